@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what building and testing Numarel needs on Debian 12, and nothing when all is there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pakete=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation2 fonts-dejavu-core
+  xvfb xauth x11-utils poppler-utils
+  locales nodejs npm
+)
+
+fehlend=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+done
+
+als_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+if [ ${#fehlend[@]} -gt 0 ]; then
+  echo "setup: installing ${fehlend[*]}"
+  als_root apt-get update -qq
+  als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi
+
+# The test suite runs once under a German locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  echo "setup: generating de_DE.UTF-8"
+  als_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | als_root tee -a /etc/locale.gen >/dev/null
+  als_root locale-gen >/dev/null
+fi
+
+# The picture pipeline's Node packages, pinned by their lockfile; installed again only when it changes.
+for dir in tools/*/; do
+  [ -f "$dir/package-lock.json" ] || continue
+  stempel="$dir/node_modules/.lock-stempel"
+  if [ ! -f "$stempel" ] || ! cmp -s "$dir/package-lock.json" "$stempel"; then
+    echo "setup: npm ci in $dir"
+    (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+    cp "$dir/package-lock.json" "$stempel"
+  fi
+done
