@@ -9,7 +9,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils poppler-utils
-  locales nodejs npm
+  locales
 )
 
 fehlend=()
@@ -20,6 +20,10 @@ done
 als_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
+
+# Node.js builds the formula pictures; a machine's own Node.js (with its npm) is used when present.
+command -v node >/dev/null 2>&1 || fehlend+=(nodejs)
+command -v npm >/dev/null 2>&1 || command -v node >/dev/null 2>&1 || fehlend+=(npm)
 
 if [ ${#fehlend[@]} -gt 0 ]; then
   echo "setup: installing ${fehlend[*]}"
