@@ -17,23 +17,27 @@ constexpr std::array<char16_t, 32> oberer_block = {
 std::optional<char16_t> zeichen(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
         char16_t z = oberer_block[byte - 0x80];
-        if (z == 0) return std::nullopt;
+        if (z == 0)
+            return std::nullopt;
         return z;
     }
     return static_cast<char16_t>(byte);
 }
 
 std::optional<unsigned char> byte_von(char16_t z) {
-    if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) return static_cast<unsigned char>(z);
+    if (z < 0x80 || (z >= 0xA0 && z <= 0xFF))
+        return static_cast<unsigned char>(z);
     for (std::size_t i = 0; i < oberer_block.size(); ++i) {
-        if (oberer_block[i] != 0 && oberer_block[i] == z) return static_cast<unsigned char>(0x80 + i);
+        if (oberer_block[i] != 0 && oberer_block[i] == z)
+            return static_cast<unsigned char>(0x80 + i);
     }
     return std::nullopt;
 }
 
 bool darstellbar(const QString& text) {
     for (QChar c : text) {
-        if (!byte_von(c.unicode())) return false;
+        if (!byte_von(c.unicode()))
+            return false;
     }
     return true;
 }

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool unbelegt(int b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+bool unbelegt(int b) {
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
 
 TEST(Cp1252, EveryAssignedByteRoundTrips) {
     int belegt = 0;
@@ -28,7 +30,8 @@ TEST(Cp1252, TypographicBlockIsNotLatin1) {
         unsigned char byte;
         char16_t zeichen;
     };
-    for (Fall f : {Fall{0x80, u'€'}, Fall{0x89, u'‰'}, Fall{0x84, u'„'}, Fall{0x96, u'–'}, Fall{0x9F, u'Ÿ'}}) {
+    for (Fall f :
+         {Fall{0x80, u'€'}, Fall{0x89, u'‰'}, Fall{0x84, u'„'}, Fall{0x96, u'–'}, Fall{0x9F, u'Ÿ'}}) {
         EXPECT_EQ(cp1252::zeichen(f.byte), f.zeichen);
     }
     EXPECT_EQ(cp1252::kodiere(QString::fromUtf8("ä ß ° ² ‰ €")), QByteArray("\xE4 \xDF \xB0 \xB2 \x89 \x80"));
