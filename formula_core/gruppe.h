@@ -70,6 +70,8 @@
 
 // --- Values ---------------------------------------------------------------------------------------------
 inline constexpr double PI = 3.141592653589793;
+// Standard gravity in m/s², the one value every group computes with.
+inline constexpr double FALLBESCHLEUNIGUNG = 9.80665;
 // Degrees to radians and back, multiplied first as the formulas are written.
 inline double bogen(double grad_wert) {
     return grad_wert * PI / 180;

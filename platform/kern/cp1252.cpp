@@ -62,4 +62,28 @@ QString dekodiere(const QByteArray& bytes) {
     return out;
 }
 
+QString dekodiere_verlustfrei(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        auto b = static_cast<unsigned char>(ch);
+        auto z = zeichen(b);
+        out.append(QChar(z ? *z : char16_t(b)));
+    }
+    return out;
+}
+
+QByteArray kodiere_verlustfrei(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        char16_t z = c.unicode();
+        auto b = byte_von(z);
+        if (!b && z >= 0x80 && z <= 0x9F && !zeichen(static_cast<unsigned char>(z)))
+            b = static_cast<unsigned char>(z);
+        out.append(static_cast<char>(b ? *b : '?'));
+    }
+    return out;
+}
+
 }  // namespace cp1252

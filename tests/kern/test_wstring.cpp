@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "platform/kern/wstring.h"
+#include "tests/kern/wstring_ausgabe.h"
 
 namespace {
 
