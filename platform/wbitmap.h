@@ -1,34 +1,31 @@
 #pragma once
-// Bitmaps and icons as plain values (shared, copy-on-write images). The empty bitmap has
-// width and height 0 and shows no picture. Loading from a module's embedded resources lives
-// with the resource ids (wresource.h).
+// Bitmaps and icons as plain values (shared, copy-on-write images). The empty one has width
+// and height 0 and shows no picture. Loading from a module's embedded resources lives with
+// the resource ids.
 
 #include <QImage>
 
-class WBitmap {
-  public:
-    WBitmap() = default;
-    explicit WBitmap(QImage bild) : bild_(std::move(bild)) {}
+// What bitmaps and icons share; they stay two types, as a picture box takes either.
+class WImageValue {
+public:
+    WImageValue() = default;
+    explicit WImageValue(QImage bild) : bild_(std::move(bild)) {}
 
     int GetWidth() const { return bild_.width(); }
     int GetHeight() const { return bild_.height(); }
     bool IsEmpty() const { return bild_.isNull(); }
     const QImage& qt() const { return bild_; }
 
-  private:
+private:
     QImage bild_;
 };
 
-class WIcon {
-  public:
-    WIcon() = default;
-    explicit WIcon(QImage bild) : bild_(std::move(bild)) {}
+class WBitmap : public WImageValue {
+public:
+    using WImageValue::WImageValue;
+};
 
-    int GetWidth() const { return bild_.width(); }
-    int GetHeight() const { return bild_.height(); }
-    bool IsEmpty() const { return bild_.isNull(); }
-    const QImage& qt() const { return bild_; }
-
-  private:
-    QImage bild_;
+class WIcon : public WImageValue {
+public:
+    using WImageValue::WImageValue;
 };
