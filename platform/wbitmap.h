@@ -5,10 +5,16 @@
 
 #include <QImage>
 
+class WResourceID;
+struct WModul;
+using HINSTANCE = const WModul*;
+
 class WBitmap {
   public:
     WBitmap() = default;
     explicit WBitmap(QImage bild) : bild_(std::move(bild)) {}
+    // The bitmap resource of that number in the module (wresource.cpp); empty when it has none.
+    WBitmap(const WResourceID& id, HINSTANCE modul);
 
     int GetWidth() const { return bild_.width(); }
     int GetHeight() const { return bild_.height(); }
@@ -23,6 +29,8 @@ class WIcon {
   public:
     WIcon() = default;
     explicit WIcon(QImage bild) : bild_(std::move(bild)) {}
+    // The icon resource of that number in the module (wresource.cpp); empty when it has none.
+    WIcon(const WResourceID& id, HINSTANCE modul);
 
     int GetWidth() const { return bild_.width(); }
     int GetHeight() const { return bild_.height(); }
