@@ -1,7 +1,7 @@
 #pragma once
-// Bitmaps and icons as plain values (shared, copy-on-write images). The empty bitmap has
-// width and height 0 and shows no picture. Loading from a module's embedded resources lives
-// with the resource ids (wresource.h).
+// Bitmaps and icons as plain values (shared, copy-on-write images). The empty one has width
+// and height 0 and shows no picture. Loading from a module's embedded resources lives with
+// the resource ids.
 
 #include <QImage>
 
@@ -9,34 +9,31 @@ class WResourceID;
 struct WModul;
 using HINSTANCE = const WModul*;
 
-class WBitmap {
-  public:
-    WBitmap() = default;
-    explicit WBitmap(QImage bild) : bild_(std::move(bild)) {}
-    // The bitmap resource of that number in the module (wresource.cpp); empty when it has none.
-    WBitmap(const WResourceID& id, HINSTANCE modul);
+// What bitmaps and icons share; they stay two types, as a picture box takes either.
+class WImageValue {
+public:
+    WImageValue() = default;
+    explicit WImageValue(QImage bild) : bild_(std::move(bild)) {}
 
     int GetWidth() const { return bild_.width(); }
     int GetHeight() const { return bild_.height(); }
     bool IsEmpty() const { return bild_.isNull(); }
     const QImage& qt() const { return bild_; }
 
-  private:
+private:
     QImage bild_;
 };
 
-class WIcon {
-  public:
-    WIcon() = default;
-    explicit WIcon(QImage bild) : bild_(std::move(bild)) {}
+class WBitmap : public WImageValue {
+public:
+    using WImageValue::WImageValue;
+    // The bitmap resource of that number in the module (wresource.cpp); empty when it has none.
+    WBitmap(const WResourceID& id, HINSTANCE modul);
+};
+
+class WIcon : public WImageValue {
+public:
+    using WImageValue::WImageValue;
     // The icon resource of that number in the module (wresource.cpp); empty when it has none.
     WIcon(const WResourceID& id, HINSTANCE modul);
-
-    int GetWidth() const { return bild_.width(); }
-    int GetHeight() const { return bild_.height(); }
-    bool IsEmpty() const { return bild_.isNull(); }
-    const QImage& qt() const { return bild_; }
-
-  private:
-    QImage bild_;
 };

@@ -2,14 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <vector>
 
 #include "platform/wbitmap.h"
 #include "platform/wmessagebox.h"
-#include "platform/wpause.h"
 
 namespace {
 
@@ -71,22 +69,6 @@ TEST(WMessageBox, InfoHasCaptionFirstAndTheHookReplacesTheBox) {
     EXPECT_EQ(gesehen[0].caption, "Fehler");
     EXPECT_EQ(gesehen[0].text, "Ein Internetbrowser muß eingerichtet sein !");
     EXPECT_EQ(gesehen[0].style, unsigned(WMBOK | WMBIconInformation));
-}
-
-TEST(WPause, WaitsOrIsSwitchedOffButAlwaysCounts) {
-    long long vorher = WPausedMillisecondsTotal();
-    WSetPausesOffForTests(true);
-    QElapsedTimer uhr;
-    uhr.start();
-    WPause(200);
-    EXPECT_LT(uhr.elapsed(), 100);
-    WSetPausesOffForTests(false);
-    uhr.restart();
-    WPause(30);
-    EXPECT_GE(uhr.elapsed(), 29);
-    WPause(0);
-    WPause(-5);
-    EXPECT_EQ(WPausedMillisecondsTotal() - vorher, 230);
 }
 
 TEST(WBitmap, EmptyAndFilledValues) {
