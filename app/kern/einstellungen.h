@@ -8,6 +8,7 @@
 //     lies_soundeffekt(*hauptfenster);    // sound_effekt
 //     lies_design(*hauptfenster);         // farb_design; setze_design applies it
 
+#include "platform/kern/wcolor.h"
 #include "platform/kern/wstring.h"
 
 struct einstellung {
@@ -43,3 +44,9 @@ template <class Form>
 void lies_design(Form& f) {
     f.farb_design = lies_einstellung(einstellungen::color);
 }
+
+// The colour design: 1 gives the windows light yellow, 0 the colour of the active window
+// border. This is the colour a design stands for; any other value also gives the border colour,
+// but setze_design then changes no control.
+inline constexpr WColor farbdesign_gelb(255, 255, 204);
+WColor farbe_des_designs(int farb_design);

@@ -47,4 +47,17 @@ TEST(Cp1252, RejectsWhatItCannotHold) {
     EXPECT_EQ(cp1252::dekodiere(QByteArray("\x81")), QString(QChar(0xFFFD)));
 }
 
+TEST(Cp1252, LosslessFormKeepsAllByteValues) {
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b) alle.append(static_cast<char>(b));
+    const QString text = cp1252::dekodiere_verlustfrei(alle);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(cp1252::kodiere_verlustfrei(text), alle);
+    // Only the unassigned bytes differ from the ordinary decoding.
+    EXPECT_EQ(text.at(0x81), QChar(0x81));
+    EXPECT_EQ(text.at(0x89), QChar(0x2030));
+    EXPECT_EQ(cp1252::kodiere_verlustfrei(QString::fromUtf8("\u0080 α")),
+              QByteArray("? ?"));  // U+0080 is not €
+}
+
 }  // namespace

@@ -100,4 +100,11 @@ TEST_F(Einstellungen, ReadingNeverCreatesTheFile) {
     EXPECT_FALSE(QFile::exists("nmrl.ini"));
 }
 
+TEST(Farbdesign, ColourOfEachDesign) {
+    EXPECT_EQ(farbe_des_designs(1), WColor(255, 255, 204));
+    EXPECT_EQ(farbe_des_designs(0), WColor(WColor::AktiverRahmen));
+    EXPECT_EQ(farbe_des_designs(2).GetColorValue(), WColor::AktiverRahmen);
+    EXPECT_EQ(farbe_des_designs(-1).GetColorValue(), WColor::AktiverRahmen);
+}
+
 }  // namespace
