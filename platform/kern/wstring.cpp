@@ -28,7 +28,10 @@ QByteArray WString::ToCp1252() const {
 }
 
 const char* WString::GetText() const {
-    utf8_ = text_.toUtf8();
+    if (!utf8_gueltig_) {
+        utf8_ = text_.toUtf8();
+        utf8_gueltig_ = true;
+    }
     return utf8_.constData();
 }
 
@@ -43,6 +46,7 @@ void WString::SetCharacter(unsigned long index, wchar_t zeichen) {
         return;
     const auto code = static_cast<unsigned long>(zeichen);
     text_[static_cast<qsizetype>(index)] = QChar(code > 0xFFFF ? char16_t(0xFFFD) : char16_t(code));
+    utf8_gueltig_ = false;
 }
 
 int WString::Find(char16_t zeichen, int start) const {
@@ -77,5 +81,6 @@ int WString::Sprintf(const char* format, ...) {
     }
     va_end(kopie);
     uselocale(vorher);
+    utf8_gueltig_ = false;
     return GetLength();
 }

@@ -21,7 +21,8 @@ class WString {
     QByteArray ToCp1252() const;
 
     const QString& qt() const { return text_; }
-    // UTF-8 bytes, valid until the text changes (for atoi, file names and the like).
+    // UTF-8 bytes, valid until the text changes (for atoi, file names and the like); calls on
+    // an unchanged text give the same pointer.
     const char* GetText() const;
 
     bool IsNull() const { return text_.isNull(); }
@@ -45,6 +46,7 @@ class WString {
 
     WString& operator+=(const WString& other) {
         text_ += other.text_;
+        utf8_gueltig_ = false;
         return *this;
     }
     friend WString operator+(const WString& a, const WString& b) { return WString(a.text_ + b.text_); }
@@ -58,4 +60,5 @@ class WString {
   private:
     QString text_;
     mutable QByteArray utf8_;
+    mutable bool utf8_gueltig_ = false;
 };

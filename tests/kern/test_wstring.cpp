@@ -78,6 +78,23 @@ TEST(WString, SprintfIgnoresAGermanNumericLocale) {
         GTEST_SKIP() << "de_DE.UTF-8 is not installed; ran under the C locale only";
 }
 
+TEST(WString, TextBytesStayValidWhileTheTextIsUnchanged) {
+    WString s("Größe");
+    const char* a = s.GetText();
+    const char* b = s.GetText();
+    EXPECT_EQ(a, b);
+    EXPECT_STREQ(a, "Größe");
+    s += "n";
+    EXPECT_STREQ(s.GetText(), "Größen");
+    s.SetCharacter(0, L'g');
+    EXPECT_STREQ(s.GetText(), "größen");
+    s.Sprintf("%d", 12);
+    EXPECT_STREQ(s.GetText(), "12");
+    WString kopie = s;
+    EXPECT_STREQ(kopie.GetText(), "12");
+    EXPECT_STREQ(WString().GetText(), "");
+}
+
 TEST(WString, Cp1252BytesRoundTrip) {
     QByteArray bytes(
         "Gr\xF6\xDF"
