@@ -36,8 +36,8 @@ constexpr Label ergebnis(const Groesse& g) {
     return zeile(ergebniszeile, g);
 }
 
-constexpr Bild zeichnung{3, "e_1_bild"};
-constexpr Option bild = bild_option("Bild", zeichnung.typ, zeichnung.schluessel);
+// Every group's last option shows the one drawing of the whole roof.
+constexpr Option bild = bild_option("Bild", 3, "e_1_bild");
 
 double hypotenuse(double a, double b) {
     return std::sqrt(a * a + b * b);
