@@ -60,15 +60,6 @@ Ergebnis doppelte_kathete(const Eingaben& e) {
     const double c = e[1], a = e[2];
     return 2 * kathete(c, a);
 }
-// Row 2 is a full width whose half is the other leg.
-Ergebnis hypotenuse_ueber_halber_breite(const Eingaben& e) {
-    const double a = e[1], breite = e[2];
-    return hypotenuse(a, 0.5 * breite);
-}
-Ergebnis kathete_ueber_halber_breite(const Eingaben& e) {
-    const double c = e[1], breite = e[2];
-    return kathete(c, 0.5 * breite);
-}
 Ergebnis differenz(const Eingaben& e) {
     const double a = e[1], b = e[2];
     return a - b;
@@ -85,18 +76,62 @@ Ergebnis rest_der_doppelten_traufe(const Eingaben& e) {
     return ((t2 - f) * 2 - erste) - zweite;
 }
 
-// The angles at the hip feet: sin E = S1 / G in the roof face, typed and shown in degrees.
-Ergebnis winkel_am_gratfuss(const Eingaben& e) {
-    const double sparren = e[1], grat = e[2];
-    return grad(arcsin(sparren / grat));
+// A right triangle over the half width B/2 with the hypotenuse `lang` and the other leg `kurz`
+// (e_4: G3 over S1, e_9: G3 over S2, e_10: S2 over H), solved for the leg, the hypotenuse or B.
+void rechne_kathete_ueber_halber_breite(Form1_Numarel& f, const char* schluessel, const Groesse& lang,
+                                        const Groesse& kurz) {
+    rechne(f, {.bild = {3, schluessel},
+               .labels = {zeile(1, lang), zeile(2, B), ergebnis(kurz)},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double c = e[1], breite = e[2];
+                   return kathete(c, 0.5 * breite);
+               }});
 }
-Ergebnis sparren_aus_winkel(const Eingaben& e) {
-    const double grat = e[1], winkel = e[2];
-    return std::sin(bogen(winkel)) * grat;
+void rechne_hypotenuse_ueber_halber_breite(Form1_Numarel& f, const char* schluessel, const Groesse& lang,
+                                           const Groesse& kurz) {
+    rechne(f, {.bild = {3, schluessel},
+               .labels = {zeile(1, kurz), zeile(2, B), ergebnis(lang)},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double a = e[1], breite = e[2];
+                   return hypotenuse(a, 0.5 * breite);
+               }});
 }
-Ergebnis grat_aus_winkel(const Eingaben& e) {
-    const double sparren = e[1], winkel = e[2];
-    return sparren / std::sin(bogen(winkel));
+void rechne_breite(Form1_Numarel& f, const char* schluessel, const Groesse& lang, const Groesse& kurz) {
+    rechne(f, {.bild = {3, schluessel},
+               .labels = {zeile(1, lang), zeile(2, kurz), ergebnis(B)},
+               .formel = doppelte_kathete});
+}
+
+// sin E = S1 / G at the foot of a hip (e_7: the long hip G1 with E1, e_8: the short hip G2 with E2),
+// typed and shown in degrees. Row 3 has no box; its label names the conversion on every run.
+void rechne_gratwinkel(Form1_Numarel& f, const char* schluessel, const Groesse& grat, const Groesse& winkel) {
+    rechne(f, {.bild = {3, schluessel},
+               .labels = {zeile(1, S1), zeile(2, grat), ergebnis(winkel)},
+               .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double sparren = e[1], grat_laenge = e[2];
+                   return grad(arcsin(sparren / grat_laenge));
+               }});
+}
+void rechne_sparren_am_grat(Form1_Numarel& f, const char* schluessel, const Groesse& grat,
+                            const Groesse& winkel) {
+    rechne(f, {.bild = {3, schluessel},
+               .labels = {zeile(1, grat), zeile(2, winkel), ergebnis(S1)},
+               .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double grat_laenge = e[1], grad_wert = e[2];
+                   return std::sin(bogen(grad_wert)) * grat_laenge;
+               }});
+}
+void rechne_grat_am_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& grat,
+                           const Groesse& winkel) {
+    rechne(f, {.bild = {3, schluessel},
+               .labels = {zeile(1, S1), zeile(2, winkel), ergebnis(grat)},
+               .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double sparren = e[1], grad_wert = e[2];
+                   return sparren / std::sin(bogen(grad_wert));
+               }});
 }
 
 }  // namespace
@@ -220,14 +255,10 @@ void berechne_e_4_1(Form1_Numarel& f) {
                }});
 }
 void berechne_e_4_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_4_2"},
-               .labels = {zeile(1, G3), zeile(2, S1), ergebnis(B)},
-               .formel = doppelte_kathete});
+    rechne_breite(f, "e_4_2", G3, S1);
 }
 void berechne_e_4_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_4_3"},
-               .labels = {zeile(1, G3), zeile(2, B), ergebnis(S1)},
-               .formel = kathete_ueber_halber_breite});
+    rechne_kathete_ueber_halber_breite(f, "e_4_3", G3, S1);
 }
 void formel_e_4(Form1_Numarel& f) {
     waehle(f,
@@ -308,25 +339,15 @@ void formel_e_6(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_e_6);
 
 // --- e_7 and e_8: sin E = S1 / G at the foot of the long and of the short hip ----------------------
-// Row 3 has no box; its label names the conversion between degrees and radians on every run.
 
 void berechne_e_7_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_7_1"},
-               .labels = {zeile(1, S1), zeile(2, G1), ergebnis(E1)},
-               .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
-               .formel = winkel_am_gratfuss});
+    rechne_gratwinkel(f, "e_7_1", G1, E1);
 }
 void berechne_e_7_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_7_2"},
-               .labels = {zeile(1, G1), zeile(2, E1), ergebnis(S1)},
-               .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = sparren_aus_winkel});
+    rechne_sparren_am_grat(f, "e_7_2", G1, E1);
 }
 void berechne_e_7_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_7_3"},
-               .labels = {zeile(1, S1), zeile(2, E1), ergebnis(G1)},
-               .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = grat_aus_winkel});
+    rechne_grat_am_winkel(f, "e_7_3", G1, E1);
 }
 void formel_e_7(Form1_Numarel& f) {
     waehle(
@@ -338,22 +359,13 @@ void formel_e_7(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_e_7);
 
 void berechne_e_8_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_8_1"},
-               .labels = {zeile(1, S1), zeile(2, G2), ergebnis(E2)},
-               .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
-               .formel = winkel_am_gratfuss});
+    rechne_gratwinkel(f, "e_8_1", G2, E2);
 }
 void berechne_e_8_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_8_2"},
-               .labels = {zeile(1, G2), zeile(2, E2), ergebnis(S1)},
-               .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = sparren_aus_winkel});
+    rechne_sparren_am_grat(f, "e_8_2", G2, E2);
 }
 void berechne_e_8_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_8_3"},
-               .labels = {zeile(1, S1), zeile(2, E2), ergebnis(G2)},
-               .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = grat_aus_winkel});
+    rechne_grat_am_winkel(f, "e_8_3", G2, E2);
 }
 void formel_e_8(Form1_Numarel& f) {
     waehle(
@@ -367,19 +379,13 @@ NUMAREL_GRUPPE(formel_e_8);
 // --- e_9: G3² = S2² + (B/2)², the rafter of the hipped square end ----------------------------------
 
 void berechne_e_9_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_9_1"},
-               .labels = {zeile(1, G3), zeile(2, B), ergebnis(S2)},
-               .formel = kathete_ueber_halber_breite});
+    rechne_kathete_ueber_halber_breite(f, "e_9_1", G3, S2);
 }
 void berechne_e_9_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_9_2"},
-               .labels = {zeile(1, S2), zeile(2, B), ergebnis(G3)},
-               .formel = hypotenuse_ueber_halber_breite});
+    rechne_hypotenuse_ueber_halber_breite(f, "e_9_2", G3, S2);
 }
 void berechne_e_9_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_9_3"},
-               .labels = {zeile(1, G3), zeile(2, S2), ergebnis(B)},
-               .formel = doppelte_kathete});
+    rechne_breite(f, "e_9_3", G3, S2);
 }
 void formel_e_9(Form1_Numarel& f) {
     waehle(f,
@@ -392,19 +398,13 @@ NUMAREL_GRUPPE(formel_e_9);
 // --- e_10: S2² = H² + (B/2)², the roof height in the section across the width -----------------------
 
 void berechne_e_10_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_10_1"},
-               .labels = {zeile(1, S2), zeile(2, B), ergebnis(H)},
-               .formel = kathete_ueber_halber_breite});
+    rechne_kathete_ueber_halber_breite(f, "e_10_1", S2, H);
 }
 void berechne_e_10_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_10_2"},
-               .labels = {zeile(1, H), zeile(2, B), ergebnis(S2)},
-               .formel = hypotenuse_ueber_halber_breite});
+    rechne_hypotenuse_ueber_halber_breite(f, "e_10_2", S2, H);
 }
 void berechne_e_10_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_10_3"},
-               .labels = {zeile(1, S2), zeile(2, H), ergebnis(B)},
-               .formel = doppelte_kathete});
+    rechne_breite(f, "e_10_3", S2, H);
 }
 void formel_e_10(Form1_Numarel& f) {
     waehle(
