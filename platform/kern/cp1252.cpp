@@ -17,23 +17,27 @@ constexpr std::array<char16_t, 32> oberer_block = {
 std::optional<char16_t> zeichen(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
         char16_t z = oberer_block[byte - 0x80];
-        if (z == 0) return std::nullopt;
+        if (z == 0)
+            return std::nullopt;
         return z;
     }
     return static_cast<char16_t>(byte);
 }
 
 std::optional<unsigned char> byte_von(char16_t z) {
-    if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) return static_cast<unsigned char>(z);
+    if (z < 0x80 || (z >= 0xA0 && z <= 0xFF))
+        return static_cast<unsigned char>(z);
     for (std::size_t i = 0; i < oberer_block.size(); ++i) {
-        if (oberer_block[i] != 0 && oberer_block[i] == z) return static_cast<unsigned char>(0x80 + i);
+        if (oberer_block[i] != 0 && oberer_block[i] == z)
+            return static_cast<unsigned char>(0x80 + i);
     }
     return std::nullopt;
 }
 
 bool darstellbar(const QString& text) {
     for (QChar c : text) {
-        if (!byte_von(c.unicode())) return false;
+        if (!byte_von(c.unicode()))
+            return false;
     }
     return true;
 }
@@ -54,6 +58,30 @@ QString dekodiere(const QByteArray& bytes) {
     for (char ch : bytes) {
         auto z = zeichen(static_cast<unsigned char>(ch));
         out.append(QChar(z ? *z : char16_t(0xFFFD)));
+    }
+    return out;
+}
+
+QString dekodiere_verlustfrei(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        auto b = static_cast<unsigned char>(ch);
+        auto z = zeichen(b);
+        out.append(QChar(z ? *z : char16_t(b)));
+    }
+    return out;
+}
+
+QByteArray kodiere_verlustfrei(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        char16_t z = c.unicode();
+        auto b = byte_von(z);
+        if (!b && z >= 0x80 && z <= 0x9F && !zeichen(static_cast<unsigned char>(z)))
+            b = static_cast<unsigned char>(z);
+        out.append(static_cast<char>(b ? *b : '?'));
     }
     return out;
 }

@@ -24,4 +24,10 @@ QByteArray kodiere(const QString& text);
 // Decodes bytes; an unassigned byte becomes U+FFFD so that nothing read is silently dropped.
 QString dekodiere(const QByteArray& bytes);
 
+// For files that are read and written back: an unassigned byte becomes the C1 control
+// character of the same number (0x81 -> U+0081) and goes back to its byte, so a rewrite keeps
+// every byte of a hand-edited file.
+QString dekodiere_verlustfrei(const QByteArray& bytes);
+QByteArray kodiere_verlustfrei(const QString& text);
+
 }  // namespace cp1252

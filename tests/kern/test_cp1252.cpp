@@ -4,7 +4,9 @@
 
 namespace {
 
-bool unbelegt(int b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+bool unbelegt(int b) {
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
 
 TEST(Cp1252, EveryAssignedByteRoundTrips) {
     int belegt = 0;
@@ -28,7 +30,8 @@ TEST(Cp1252, TypographicBlockIsNotLatin1) {
         unsigned char byte;
         char16_t zeichen;
     };
-    for (Fall f : {Fall{0x80, u'€'}, Fall{0x89, u'‰'}, Fall{0x84, u'„'}, Fall{0x96, u'–'}, Fall{0x9F, u'Ÿ'}}) {
+    for (Fall f :
+         {Fall{0x80, u'€'}, Fall{0x89, u'‰'}, Fall{0x84, u'„'}, Fall{0x96, u'–'}, Fall{0x9F, u'Ÿ'}}) {
         EXPECT_EQ(cp1252::zeichen(f.byte), f.zeichen);
     }
     EXPECT_EQ(cp1252::kodiere(QString::fromUtf8("ä ß ° ² ‰ €")), QByteArray("\xE4 \xDF \xB0 \xB2 \x89 \x80"));
@@ -42,6 +45,19 @@ TEST(Cp1252, RejectsWhatItCannotHold) {
     EXPECT_TRUE(cp1252::darstellbar(QString::fromUtf8("Größe in ‰")));
     EXPECT_EQ(cp1252::kodiere(QString::fromUtf8("aαb")), QByteArray("a?b"));
     EXPECT_EQ(cp1252::dekodiere(QByteArray("\x81")), QString(QChar(0xFFFD)));
+}
+
+TEST(Cp1252, LosslessFormKeepsAllByteValues) {
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b) alle.append(static_cast<char>(b));
+    const QString text = cp1252::dekodiere_verlustfrei(alle);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(cp1252::kodiere_verlustfrei(text), alle);
+    // Only the unassigned bytes differ from the ordinary decoding.
+    EXPECT_EQ(text.at(0x81), QChar(0x81));
+    EXPECT_EQ(text.at(0x89), QChar(0x2030));
+    EXPECT_EQ(cp1252::kodiere_verlustfrei(QString::fromUtf8("\u0080 α")),
+              QByteArray("? ?"));  // U+0080 is not €
 }
 
 }  // namespace

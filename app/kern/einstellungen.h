@@ -1,0 +1,52 @@
+#pragma once
+// The settings file "nmrl.ini" and its readers. Each value is read from the file when it is
+// needed and never held here; the options window is the only writer.
+//
+// The readers fill the main form's fields; they take any form type with those fields, so the
+// main form, the secondary windows and the tests use the same code:
+//     lies_kommastellen(*hauptfenster);   // nachkomma_parameter, nachkomma_ergebnis
+//     lies_soundeffekt(*hauptfenster);    // sound_effekt
+//     lies_design(*hauptfenster);         // farb_design; setze_design applies it
+
+#include "platform/kern/wcolor.h"
+#include "platform/kern/wstring.h"
+
+struct einstellung {
+    const char* sektion;
+    const char* schluessel;  // with its "="
+    int vorgabe;             // when the file, the section or the key is missing, or the value is empty
+};
+
+namespace einstellungen {
+inline constexpr einstellung parameter = {"[KOMMA]", "parameter=", 2};  // decimals kept in the boxes
+inline constexpr einstellung ergebnis = {"[KOMMA]", "ergebnis=", 2};    // decimals of the result
+inline constexpr einstellung effekt = {"[SOUND]", "effekt=", 1};        // 0 no sound, else sound
+inline constexpr einstellung color = {"[COLOR]", "color=", 1};          // 1 colour design, 0 standard
+inline constexpr einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read by the options window only
+}  // namespace einstellungen
+
+// One value of the settings file in the working directory: the default when it is missing or
+// empty, else its atoi value (saturated at the int range).
+int lies_einstellung(const einstellung& e);
+
+template <class Form>
+void lies_kommastellen(Form& f) {
+    f.nachkomma_parameter = lies_einstellung(einstellungen::parameter);
+    f.nachkomma_ergebnis = lies_einstellung(einstellungen::ergebnis);
+}
+
+template <class Form>
+void lies_soundeffekt(Form& f) {
+    f.sound_effekt = lies_einstellung(einstellungen::effekt);
+}
+
+template <class Form>
+void lies_design(Form& f) {
+    f.farb_design = lies_einstellung(einstellungen::color);
+}
+
+// The colour design: 1 gives the windows light yellow, 0 the colour of the active window
+// border. This is the colour a design stands for; any other value also gives the border colour,
+// but setze_design then changes no control.
+inline constexpr WColor farbdesign_gelb(255, 255, 204);
+WColor farbe_des_designs(int farb_design);

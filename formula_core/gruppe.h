@@ -1,0 +1,189 @@
+#pragma once
+// The compact form of a formula group: the only header a formula source includes.
+//
+// A group's source says only what is its own (options and captions, rows with names and units,
+// constants, hints, picture keys, conditions and the arithmetic). The routine names stay real
+// functions, each a short call into the shared driver: `waehle` runs a selection routine, `rechne`
+// a calculation, `zeige_grundformel` a base-formula view; a "Bild" option is an `Option` with a
+// picture. Texts are UTF-8 literals, exactly as the system shows them.
+//
+// Worked example, a complete group (weight force, two options, a constant in a read-only box):
+//
+//   #include "formula_core/gruppe.h"
+//
+//   void berechne_p_1_1(Form1_Numarel& f) {
+//       rechne(f, {.bild = {1, "p_1_1"},
+//                  .labels = {{1, "m - Masse", " ( kg )"},
+//                             {2, "g - Fallbeschleunigung", " ( m/ s²)"},
+//                             {ergebniszeile, "Fg - Gewichtskraft", " ( N )"}},
+//                  .festwerte = {{2, 9.80665}},
+//                  .formel = [](const Eingaben& e) -> Ergebnis { return 9.80665 * e[1]; }});
+//   }
+//   void berechne_p_1_2(Form1_Numarel& f) {
+//       rechne(f, {.bild = {1, "p_1_2"},
+//                  .labels = {{1, "Fg - Gewichtskraft", " ( N )"},
+//                             {2, "g - Fallbeschleunigung", " ( m/ s²)"},
+//                             {ergebniszeile, "m - Masse", " ( kg )"}},
+//                  .festwerte = {{2, 9.80665}},
+//                  .formel = [](const Eingaben& e) -> Ergebnis { return e[1] / 9.80665; }});
+//   }
+//   void formel_p_1(Form1_Numarel& f) {
+//       waehle(f, {.zeilen = 2,
+//                  .optionen = {{"nach Fg", berechne_p_1_1}, {"nach m", berechne_p_1_2}}});
+//   }
+//   NUMAREL_GRUPPE(formel_p_1);
+//
+// More of what a group may say (each field is optional unless noted):
+//   Label            {zeile, name, einheit = "", symbol = nullptr, bewacht = false}
+//                    symbol: Latin letter(s) drawn as Greek ("a" α, "w" ω, "D " Δ with its blank);
+//                    bewacht: part of the block that runs only while symbole_neu is set (sampled
+//                    once, at the first guarded label or hint).
+//                    {2, " - Winkel", " ( ° Grad )", "a", bewacht}
+//   Festwert         {zeile, 9.80665} shows "9,806650"; {zeile, "3,141592653589"} shows the text.
+//                    Both lock the box; the formula computes with its own double (PI).
+//   Hinweis          {zeile, text, bewacht = false}: label of a row without a box. HINWEIS_GRAD_IN_BOGEN,
+//                    HINWEIS_BOGEN_IN_GRAD, or the condition "Es gilt:  r1 < r2".
+//   Vorzeichen       .vorzeichen = Vorzeichen::zeigen (two signed solutions: sign row first, read
+//                    e.plus()), Vorzeichen::verbergen (single solution in a group that shows the row).
+//   sperre           .sperre = hook run after the hints, before reading: lock alternatives with
+//                    sperre_eingabefeld(f, k) when hat_text(f, j).
+//   formel           returns the result, or `abbruch` when an input condition fails (the result
+//                    box is then emptied; the hint row stays). Angles: bogen(grad), grad(bogen).
+//   Auswahl          .zeilen = N, .zeilen_je_option = {3, 3, 3, 3, 3, 2} (N by option, when they differ),
+//                    .vorzeichen_alle = true (the group shows the sign row for every option).
+//   Option           {"nach Fg", berechne_p_1_1}            caption "nach " + name
+//                    griechisch("nach ", "a", berechne_p_12_3) caption "nach " + 3 blanks, α over them
+//                    {"Grundformel", grundformel_p_10_1}     any literal caption
+//                    bild_option("Bild", 1, "m_42_bild")     the inline picture view
+//   Grundformel      void grundformel_p_10_1(Form1_Numarel& f) {
+//                        zeige_grundformel(f, {1, "p_10_1"}, UMFORMUNG_NOETIG); }
+//
+// A variant that departs from the common course is written from the steps of schritte.h (declared
+// below through that header), with a comment that says how it departs.
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "formula_core/kern/numerik.h"
+#include "formula_core/schritte.h"
+
+// --- Values ---------------------------------------------------------------------------------------------
+inline constexpr double PI = 3.141592653589793;
+// Standard gravity in m/s², the one value every group computes with.
+inline constexpr double FALLBESCHLEUNIGUNG = 9.80665;
+// Degrees to radians and back, multiplied first as the formulas are written.
+inline double bogen(double grad_wert) {
+    return grad_wert * PI / 180;
+}
+inline double grad(double bogen_wert) {
+    return bogen_wert * 180 / PI;
+}
+
+using Ergebnis = std::optional<double>;
+inline constexpr std::nullopt_t abbruch = std::nullopt;
+
+// --- Texts shared by many groups ------------------------------------------------------------------------
+inline constexpr const char* HINWEIS_GRAD_IN_BOGEN =
+    "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
+inline constexpr const char* HINWEIS_BOGEN_IN_GRAD =
+    "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
+inline constexpr const char* UMFORMUNG_NOETIG = "Berechnung nur nach Umformung ! ";
+inline constexpr const char* KEINE_UMFORMUNG = "Keine Umformung nötig ! ";
+
+// --- Calculation ----------------------------------------------------------------------------------------
+struct Bild {
+    int typ = 0;  // 1, 2 or 3: the picture library
+    const char* schluessel = "";
+};
+
+inline constexpr bool bewacht = true;
+
+struct Label {
+    int zeile;  // 1..7, or ergebniszeile
+    const char* name;
+    const char* einheit = "";
+    const char* symbol = nullptr;
+    bool im_block = false;
+};
+
+struct Festwert {
+    constexpr Festwert(int z, double w) : zeile(z), wert(w) {}
+    constexpr Festwert(int z, const char* t) : zeile(z), text(t) {}
+    int zeile;
+    double wert = 0;
+    const char* text = nullptr;  // set: shown as given (setze_festtext)
+};
+
+struct Hinweis {
+    int zeile;
+    const char* text;
+    bool im_block = false;
+};
+
+enum class Vorzeichen { keins, zeigen, verbergen };
+
+// What a formula reads: the boxes (lies_parameter) and the sign.
+class Eingaben {
+  public:
+    explicit Eingaben(Form1_Numarel& f) : form_(f) {}
+    double operator[](int zeile) const { return lies_parameter(form_, zeile); }
+    bool plus() const { return vorzeichen_plus_von(form_); }
+    bool hat_text(int zeile) const { return ::hat_text(form_, zeile); }
+    Form1_Numarel& form() const { return form_; }
+
+  private:
+    Form1_Numarel& form_;
+};
+
+struct Berechnung {
+    Bild bild;
+    Vorzeichen vorzeichen = Vorzeichen::keins;
+    std::initializer_list<Label> labels = {};
+    std::initializer_list<Festwert> festwerte = {};
+    std::initializer_list<Hinweis> hinweise = {};
+    void (*sperre)(Form1_Numarel&) = nullptr;
+    Ergebnis (*formel)(const Eingaben&) = nullptr;
+};
+
+// A calculating variant: sign row, picture, labels, constants, hints, locking, reading, conditions,
+// formula, then the closing tail.
+void rechne(Form1_Numarel& f, const Berechnung& b);
+
+// A base-formula view: rows hidden, picture, the notice in row 1 and any further rows of the group.
+void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,
+                       std::initializer_list<Hinweis> weitere = {});
+
+// The "Bild" view: picture, then all rows hidden.
+void zeige_bild(Form1_Numarel& f, Bild bild);
+
+// --- Selection --------------------------------------------------------------------------------------------
+struct Option {
+    const char* beschriftung;
+    Routine variante = nullptr;
+    const char* symbol = nullptr;  // set: caption gets three blanks and this letter over them
+    Bild bild{};                   // set (typ != 0) and no variante: the inline "Bild" view
+};
+
+inline constexpr Option griechisch(const char* beschriftung, const char* symbol, Routine variante) {
+    return Option{beschriftung, variante, symbol, {}};
+}
+inline constexpr Option bild_option(const char* beschriftung, int typ, const char* schluessel) {
+    return Option{beschriftung, nullptr, nullptr, {typ, schluessel}};
+}
+
+struct Auswahl {
+    int zeilen = 0;
+    std::initializer_list<int> zeilen_je_option = {};
+    bool vorzeichen_alle = false;
+    std::initializer_list<Option> optionen = {};
+};
+
+void waehle(Form1_Numarel& f, const Auswahl& a);
+
+// --- Registration by routine name
+// ---------------------------------------------------------------------------
+bool registriere_routine(const char* name, Routine routine);
+
+#define NUMAREL_GRUPPE(routine) \
+    [[maybe_unused]] static const bool numarel_registriert_##routine = registriere_routine(#routine, &routine)

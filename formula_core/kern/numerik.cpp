@@ -1,0 +1,42 @@
+#include "formula_core/kern/numerik.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// From the start 1 Newton's method settles within a few dozen steps for every value a formula meets;
+// a far root (or a power that overflows) ends in the closed form instead of a long or endless loop.
+constexpr int hoechste_schrittzahl = 1000;
+}  // namespace
+
+double nte_wurzel(double x, int n, double eps) {
+    if (std::isnan(x) || n < 1)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (x == 0)
+        return 0.0;
+    if (x < 0)
+        return n % 2 == 0 ? std::numeric_limits<double>::quiet_NaN() : -nte_wurzel(-x, n, eps);
+    double r = 1.0;
+    for (int schritt = 0; schritt < hoechste_schrittzahl; ++schritt) {
+        const double r_neu = r - (std::pow(r, n) - x) / (n * std::pow(r, n - 1));
+        const double d = std::fabs((r_neu - r) / r_neu);
+        r = r_neu;
+        if (std::isnan(d))
+            break;
+        if (d <= eps)
+            return r;
+    }
+    return std::isfinite(x) ? std::pow(x, 1.0 / n) : x;
+}
+
+double fakultaet(double n) {
+    if (n >= 171)
+        return std::numeric_limits<double>::infinity();
+    double p = 1.0;
+    for (double i = 1; i <= n; ++i) p *= i;
+    return p;
+}
+
+int entweder_oder(int a, int b) { return (a & (b == 0 ? 1 : 0)) | ((a == 0 ? 1 : 0) & b); }
+
+int gleichwertig(int a, int b) { return entweder_oder(a, b) == 0 ? 1 : 0; }

@@ -1,0 +1,34 @@
+#pragma once
+// Number texts of the formula area: the result format, the texts of fixed values, the cut of a
+// box to its decimals, and the reading of a box. Widget-free, and independent of the process locale:
+// every text is made and read by our own code with "." inside and "," shown to the user.
+
+#include <string>
+
+#include "platform/kern/wstring.h"
+
+// 1e-08 <= v <= 9999999999 or -14294967295 <= v <= -1e-08 (both ends included).
+bool im_festkommabereich(double wert);
+
+// "%.nf" for n from 0 to 10, rounding an exact tie away from zero on the value's exact decimal
+// digits; any zero gives "0.000000" whatever n is; other n give "". Infinite and undefined values
+// give "inf", "-inf" and "nan".
+std::string formatiere_dezimalen(double wert, int stellen);
+
+// "%e" as the system shows it: one digit, six decimals, a signed exponent of at least three digits
+// ("6.672590e-011"), ties away from zero; "inf", "-inf", "nan".
+std::string exponententext(double wert);
+
+// The text of the result box for `wert` with `stellen` result decimals, with the decimal comma.
+std::string ergebnistext(double wert, int stellen);
+
+// The text a fixed value shows in its read-only box, with the decimal comma.
+std::string festwerttext(double wert);
+
+// Cuts `text` n characters after a decimal comma, without rounding; the exponent stays. The text is
+// changed in place and returned. A negative n cuts nothing.
+WString kuerze_nachkomma(WString& text, int n);
+
+// The value of a box text: "," read as ".", leading blanks skipped, an optional sign, digits with an
+// optional point, an optional exponent; reading stops at the first other character; no number gives 0.
+double lies_zahl(const WString& text);

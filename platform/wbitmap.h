@@ -1,0 +1,31 @@
+#pragma once
+// Bitmaps and icons as plain values (shared, copy-on-write images). The empty one has width
+// and height 0 and shows no picture. Loading from a module's embedded resources lives with
+// the resource ids.
+
+#include <QImage>
+
+// What bitmaps and icons share; they stay two types, as a picture box takes either.
+class WImageValue {
+public:
+    WImageValue() = default;
+    explicit WImageValue(QImage bild) : bild_(std::move(bild)) {}
+
+    int GetWidth() const { return bild_.width(); }
+    int GetHeight() const { return bild_.height(); }
+    bool IsEmpty() const { return bild_.isNull(); }
+    const QImage& qt() const { return bild_; }
+
+private:
+    QImage bild_;
+};
+
+class WBitmap : public WImageValue {
+public:
+    using WImageValue::WImageValue;
+};
+
+class WIcon : public WImageValue {
+public:
+    using WImageValue::WImageValue;
+};

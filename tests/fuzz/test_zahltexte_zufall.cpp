@@ -1,0 +1,56 @@
+// Randomized checks of the number texts: any box text reads and cuts without a crash, and a shown
+// result reads back as the value it shows.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "formula_core/kern/zahltexte.h"
+
+namespace {
+
+QString zufallstext(std::mt19937_64& zufall) {
+    static const char16_t zeichen[] = u"0123456789,,..eE+-- \tx\u00e4\u20ac";
+    std::uniform_int_distribution<int> laenge(0, 40);
+    std::uniform_int_distribution<int> wahl(0, static_cast<int>(std::size(zeichen)) - 2);
+    QString text;
+    for (int i = laenge(zufall); i > 0; --i) text += QChar(zeichen[wahl(zufall)]);
+    return text;
+}
+
+TEST(ZahltexteZufall, AnyBoxTextReadsAndCuts) {
+    std::mt19937_64 zufall(20261218);
+    for (int runde = 0; runde < 20000; ++runde) {
+        const QString vorher = zufallstext(zufall);
+        (void)lies_zahl(WString(vorher));
+        for (int n : {0, 1, 2, 10}) {
+            WString text(vorher);
+            kuerze_nachkomma(text, n);
+            ASSERT_LE(text.GetLength(), vorher.size()) << vorher.toStdString();
+            WString nochmal = text;
+            kuerze_nachkomma(nochmal, n);
+            ASSERT_EQ(nochmal, text) << vorher.toStdString() << " / " << n;  // a cut text stays as it is
+        }
+    }
+}
+
+TEST(ZahltexteZufall, ShownResultsReadBack) {
+    std::mt19937_64 zufall(4711);
+    for (int runde = 0; runde < 20000; ++runde) {
+        const double wert = std::bit_cast<double>(zufall());
+        for (int stellen : {0, 2, 10}) {
+            const std::string text = ergebnistext(wert, stellen);
+            ASSERT_FALSE(text.empty()) << wert;
+            if (!std::isfinite(wert))
+                continue;
+            const double gelesen = lies_zahl(WString(text.c_str()));
+            const bool festkomma = wert == 0 || im_festkommabereich(wert);
+            const double toleranz = festkomma ? 0.5 * std::pow(10.0, -stellen) : std::fabs(wert) * 5e-7;
+            ASSERT_LE(std::fabs(gelesen - wert), toleranz + std::fabs(wert) * 1e-15) << wert << " -> " << text;
+        }
+    }
+}
+
+}  // namespace

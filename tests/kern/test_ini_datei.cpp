@@ -1,0 +1,251 @@
+// The key=value line store, against byte-exact files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/kern/ini_datei.h"
+#include "tests/kern/wstring_ausgabe.h"
+
+namespace {
+
+using Bytes = std::optional<QByteArray>;  // nullopt: no file
+const Bytes keine_datei = std::nullopt;
+
+QByteArray wiederhole(char c, int n) {
+    return QByteArray(n, c);
+}
+
+class IniDatei : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(ordner_.isValid()); }
+
+    WString pfad() const { return WString(ordner_.filePath("test.ini")); }
+
+    void lege_an(const Bytes& inhalt) {
+        QFile::remove(pfad().qt());
+        if (!inhalt)
+            return;
+        QFile f(pfad().qt());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(*inhalt);
+    }
+
+    Bytes inhalt() const {
+        QFile f(pfad().qt());
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return f.readAll();
+    }
+
+    QTemporaryDir ordner_;
+};
+
+TEST_F(IniDatei, LoadingSplitsLinesAndAddsTheEmptyLastLine) {
+    struct Fall {
+        const char* name;
+        Bytes datei;
+        std::vector<QByteArray> zeilen;
+    };
+    const QByteArray lang = wiederhole('x', 250);
+    const QByteArray genau = wiederhole('y', 119);
+    const Fall faelle[] = {
+        {"two lines, final break", QByteArray("a\r\nb\r\n"), {"a", "b", ""}},
+        {"two lines, no final break", QByteArray("a\r\nb"), {"a", "b", ""}},
+        {"bare LF breaks", QByteArray("a\nb\n"), {"a", "b", ""}},
+        {"empty file", QByteArray(""), {}},
+        {"missing file", keine_datei, {}},
+        {"a single line break", QByteArray("\r\n"), {""}},
+        {"empty first line dropped", QByteArray("\r\n[A]\r\nk=1"), {"[A]", "k=1", ""}},
+        {"250 characters", lang, {wiederhole('x', 119), wiederhole('x', 119), wiederhole('x', 12), ""}},
+        {"exactly 119 characters", genau + "\r\nz", {genau, "", "z", ""}},
+        {"CR LF behind 118 characters is one break",
+         wiederhole('w', 118) + "\r\nz",
+         {wiederhole('w', 118), "z", ""}},
+        {"a lone CR is a character", QByteArray("a\rb"), {"a\rb", ""}},
+        {"empty lines inside stay", QByteArray("a\r\n\r\n\r\nb"), {"a", "", "", "b", ""}},
+    };
+    for (const Fall& f : faelle) {
+        lege_an(f.datei);
+        ini_zeilen geladen = lade_zeilen(pfad());
+        ASSERT_EQ(geladen.size(), f.zeilen.size()) << f.name;
+        for (std::size_t i = 0; i < geladen.size(); ++i) {
+            EXPECT_EQ(geladen[i].ToCp1252(), f.zeilen[i]) << f.name << ", line " << i + 1;
+        }
+    }
+}
+
+TEST_F(IniDatei, OperationsGiveTheseValuesAndBytes) {
+    struct Fall {
+        const char* name;
+        Bytes vorher;
+        std::function<WString(const WString&)> aktion;  // its result: a read value, or ""
+        const char* wert;
+        Bytes nachher;
+    };
+    auto lies = [](const char* s, const char* k) {
+        return [=](const WString& d) { return lies_ini_wert(d, s, k); };
+    };
+    auto schreibe = [](std::vector<std::pair<const char*, const char*>> schritte) {
+        return [=](const WString& d) {
+            for (auto [s, zeile] : schritte) schreibe_ini_wert(d, s, zeile);
+            return WString("");
+        };
+    };
+    auto ersetze = [](const char* alt, const char* neu) {
+        return [=](const WString& d) {
+            ersetze_ini_zeile(d, alt, neu);
+            return WString("");
+        };
+    };
+    auto loesche_vor = [](const char* zeile) {
+        return [=](const WString& d) {
+            loesche_ini_zeilen_vor(d, zeile);
+            return WString("");
+        };
+    };
+    static const std::string lange_zeile = "Name=" + std::string(200, 'n');
+    static const std::string erstes_stueck(114, 'n');
+    const QByteArray komma_sound = "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1";
+    const QByteArray zwei_ohne_leerzeile = "[A]\r\nx=1\r\n[B]\r\ny=2";
+
+    const Fall faelle[] = {
+        // Writing.
+        {"a key into a missing file", keine_datei, schreibe({{"[KOMMA]", "parameter=2"}}), "",
+         QByteArray("[KOMMA]\r\nparameter=2")},
+        {"new keys go right below the section line, a new section behind an empty line", keine_datei,
+         schreibe({{"[KOMMA]", "parameter=2"}, {"[KOMMA]", "ergebnis=2"}, {"[SOUND]", "effekt=1"}}), "",
+         komma_sound},
+        {"rewriting a key keeps its place and adds the final break", komma_sound,
+         schreibe({{"[KOMMA]", "parameter=2"}}), "", komma_sound + "\r\n"},
+        {"rewriting a key changes only its line", QByteArray("[K]\r\na=1\r\nb=2"), schreibe({{"[K]", "a=5"}}),
+         "", QByteArray("[K]\r\na=5\r\nb=2\r\n")},
+        {"the settings file of the first OK", keine_datei,
+         schreibe({{"[KOMMA]", "parameter=2"},
+                   {"[KOMMA]", "ergebnis=2"},
+                   {"[SOUND]", "effekt=1"},
+                   {"[COLOR]", "color=1"},
+                   {"[SPRACHE]", "deutsch=1"}}),
+         "",
+         QByteArray("[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor="
+                    "1\r\n\r\n"
+                    "[SPRACHE]\r\ndeutsch=1")},
+        {"a long line is written whole", keine_datei, schreibe({{"[N]", lange_zeile.c_str()}}), "",
+         QByteArray("[N]\r\nName=") + wiederhole('n', 200)},
+        {"the dropped empty first line is not written back", QByteArray("\r\n[A]\r\nk=1"),
+         ersetze("fehlt", "x"), "", QByteArray("[A]\r\nk=1\r\n")},
+        {"replacing an absent line still writes", QByteArray("a\r\nb"), ersetze("c", "d"), "",
+         QByteArray("a\r\nb\r\n")},
+        {"replacing in a missing file creates it empty", keine_datei, ersetze("c", "d"), "", QByteArray("")},
+        {"replacing the first equal line", QByteArray("[1]\r\nName=x\r\n\r\n[2]\r\nName=x"),
+         ersetze("Name=x", "Name=y"), "", QByteArray("[1]\r\nName=y\r\n\r\n[2]\r\nName=x\r\n")},
+        {"deleting the lines in front", QByteArray("[1]\r\nk=1\r\n\r\n[2]\r\nk=2"), loesche_vor("[2]"), "",
+         QByteArray("[2]\r\nk=2\r\n")},
+        {"deleting when the line is already first writes the file", QByteArray("[2]\r\nk=2"),
+         loesche_vor("[2]"), "", QByteArray("[2]\r\nk=2\r\n")},
+        {"deleting with no matching line changes and writes nothing", QByteArray("[1]\r\nk=1"),
+         loesche_vor("[2]"), "", QByteArray("[1]\r\nk=1")},
+        {"deleting in a missing file creates nothing", keine_datei, loesche_vor("[2]"), "", keine_datei},
+        // Reading.
+        {"a key of the section", komma_sound, lies("[KOMMA]", "parameter="), "2", komma_sound},
+        {"the search ends at the empty line", komma_sound, lies("[KOMMA]", "effekt="), "", komma_sound},
+        {"without an empty line the search runs into the next section", zwei_ohne_leerzeile,
+         lies("[A]", "y="), "2", zwei_ohne_leerzeile},
+        {"the value keeps every = after the first",
+         QByteArray("[3]\r\nName=Umformungen nach x - Variante:  a * x = b"), lies("[3]", "Name="),
+         "Umformungen nach x - Variante:  a * x = b", std::nullopt},
+        {"a key given as a whole line", QByteArray("[K]\r\nk=7"), lies("[K]", "k=egal"), "7", std::nullopt},
+        {"nothing after the =", QByteArray("[C]\r\ncolor="), lies("[C]", "color="), "", std::nullopt},
+        {"the first of two equal section lines", QByteArray("[A]\r\nk=1\r\n\r\n[A]\r\nk=2"),
+         lies("[A]", "k="), "1", std::nullopt},
+        {"a missing key", QByteArray("[A]\r\nk=1"), lies("[A]", "q="), "", std::nullopt},
+        {"keys compare exactly", QByteArray("[COLOR]\r\nColor=0"), lies("[COLOR]", "color="), "",
+         std::nullopt},
+        {"a missing section", QByteArray("[A]\r\nk=1"), lies("[B]", "k="), "", std::nullopt},
+        {"a missing file", keine_datei, lies("[A]", "k="), "", keine_datei},
+        {"a long value reads back as its first piece", QByteArray("[N]\r\nName=") + wiederhole('n', 200),
+         lies("[N]", "Name="), erstes_stueck.c_str(), std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        lege_an(f.vorher);
+        EXPECT_EQ(f.aktion(pfad()), WString(f.wert)) << f.name;
+        // nullopt after an existing file: the reader left it as it was.
+        Bytes erwartet = f.nachher || !f.vorher ? f.nachher : f.vorher;
+        EXPECT_EQ(inhalt(), erwartet) << f.name;
+    }
+}
+
+TEST_F(IniDatei, SectionCheck) {
+    lege_an(QByteArray("[1]\r\nName=a\r\n\r\n[2]\r\nName=b"));
+    EXPECT_TRUE(pruefe_ini_sektion(pfad(), "[2]"));
+    EXPECT_FALSE(pruefe_ini_sektion(pfad(), "[3]"));
+    EXPECT_FALSE(pruefe_ini_sektion(pfad(), "[2"));  // whole lines only
+    lege_an(keine_datei);
+    EXPECT_FALSE(pruefe_ini_sektion(pfad(), "[1]"));
+    EXPECT_EQ(inhalt(), keine_datei);
+}
+
+TEST_F(IniDatei, KeepsEveryByteOfTheCodePage) {
+    // Umlauts, "‰", and the unassigned byte 0x81 of a hand-edited file survive a rewrite.
+    const QByteArray datei(
+        "[1]\r\nName=Gr\xF6\xDF"
+        "e \x89 \x81\r\nGruppe=1");
+    lege_an(datei);
+    EXPECT_EQ(lies_ini_wert(pfad(), "[1]", "Name="), WString("Größe ‰ \u0081"));
+    schreibe_ini_wert(pfad(), "[1]", "Gruppe=2");
+    EXPECT_EQ(inhalt(), QByteArray("[1]\r\nName=Gr\xF6\xDF"
+                                   "e \x89 \x81\r\nGruppe=2\r\n"));
+    schreibe_ini_wert(pfad(), "[1]", WString("Name=Maß in €"));
+    EXPECT_EQ(inhalt(), QByteArray("[1]\r\nName=Ma\xDF in \x80\r\nGruppe=2\r\n"));
+}
+
+TEST_F(IniDatei, AWriteReplacesTheWholeFileAtOnce) {
+    lege_an(QByteArray("[A]\r\nk=1"));
+    // A second name for the old file: a write in place would change it too.
+    const QString alter_name = ordner_.filePath("alt.ini");
+    ASSERT_EQ(::link(QFile::encodeName(pfad().qt()).constData(), QFile::encodeName(alter_name).constData()),
+              0);
+    schreibe_ini_wert(pfad(), "[A]", "k=2");
+    EXPECT_EQ(inhalt(), QByteArray("[A]\r\nk=2\r\n"));
+    QFile alt(alter_name);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("[A]\r\nk=1"));
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(IniDatei, AFileThatCannotBeWrittenStaysAsItWas) {
+    // A directory in the file's place cannot be opened for writing.
+    ASSERT_TRUE(QDir(ordner_.path()).mkdir("test.ini"));
+    schreibe_ini_wert(pfad(), "[A]", "k=2");
+    ersetze_ini_zeile(pfad(), "a", "b");
+    EXPECT_TRUE(QFileInfo(pfad().qt()).isDir());
+    EXPECT_EQ(lies_ini_wert(pfad(), "[A]", "k="), WString(""));
+    EXPECT_FALSE(speichere_zeilen(pfad(), {WString("x")}));
+    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST(IniSchritte, KeySearchAndCuts) {
+    const ini_zeilen zeilen = {"[S]", "a=1", "b==2", "c", "", "d=4"};
+    EXPECT_EQ(finde_zeile(zeilen, "[S]"), 1);
+    EXPECT_EQ(finde_zeile(zeilen, "fehlt"), 0);
+    EXPECT_EQ(finde_zeile({}, "[S]"), 0);
+    EXPECT_EQ(finde_schluessel(zeilen, "b=", 1), 3);
+    EXPECT_EQ(finde_schluessel(zeilen, "d=", 1), 0);  // behind the empty line
+    EXPECT_EQ(finde_schluessel(zeilen, "d=", 6), 6);
+    EXPECT_EQ(finde_schluessel(zeilen, "c", 1), 4);  // a key without "=" matches a line without one
+    EXPECT_EQ(wert_der_zeile(zeilen, 3), WString("=2"));
+    EXPECT_EQ(wert_der_zeile(zeilen, 4), WString(""));
+    EXPECT_EQ(wert_der_zeile(zeilen, 0), WString(""));
+    EXPECT_EQ(wert_der_zeile(zeilen, 99), WString(""));
+    EXPECT_EQ(kuerze_nach_zeichen("parameter=2", u'='), WString("parameter="));
+    EXPECT_EQ(kuerze_nach_zeichen("[KOMMA]", u'='), WString("[KOMMA]"));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "formula_core/kern/numerik.h"
+
+namespace {
+
+struct WurzelFall {
+    double x;
+    int n;
+    double erwartet;  // NaN: no real root
+};
+
+TEST(NteWurzel, RealRootsFromWorkedValues) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const WurzelFall faelle[] = {
+        {27, 3, 3},
+        {-8, 3, -2},
+        {0, 3, 0},
+        {0, 2, 0},
+        {2, 2, std::sqrt(2.0)},
+        {1000, 3, 10},
+        {-0.001, 3, -0.1},
+        {1e300, 2, 1e150},
+        {1e-300, 2, 1e-150},
+        {2.5, 1, 2.5},
+        {1.21, 10, std::pow(1.21, 0.1)},
+        {-4, 2, nan},
+        {-16, 4, nan},
+        {8, 0, nan},
+        {8, -3, nan},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.x << " " << fall.n);
+        const double r = nte_wurzel(fall.x, fall.n, 1e-08);
+        if (std::isnan(fall.erwartet)) {
+            EXPECT_TRUE(std::isnan(r));
+        } else if (fall.erwartet == 0) {
+            EXPECT_EQ(r, 0.0);
+        } else {
+            EXPECT_NEAR(r / fall.erwartet, 1.0, 1e-9);
+        }
+    }
+}
+
+TEST(NteWurzel, NoInputHangs) {
+    const auto beginn = std::chrono::steady_clock::now();
+    const double werte[] = {std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            -1e308,
+                            1e-320};
+    for (double x : werte)
+        for (int n : {1, 2, 3, 7, 1000, 1000000}) (void)nte_wurzel(x, n, 1e-08);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(2));
+}
+
+TEST(Fakultaet, WholePartAndLimits) {
+    struct Fall {
+        double n;
+        double erwartet;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Fall faelle[] = {{0, 1},        {1, 1},     {-3, 1},      {0.9, 1},     {5, 120},  {5.7, 120},
+                           {10, 3628800}, {171, inf}, {171.5, inf}, {1e300, inf}, {inf, inf}};
+    for (const auto& fall : faelle) EXPECT_EQ(fakultaet(fall.n), fall.erwartet) << fall.n;
+    // 170! = 7.257415615307998967e306
+    EXPECT_NEAR(fakultaet(170) / 7.257415615307998967e306, 1.0, 1e-12);
+    EXPECT_TRUE(std::isfinite(fakultaet(170.9)));
+}
+
+TEST(EntwederOder, BitsAsTheResetButtonUsesThem) {
+    struct Fall {
+        int a, b, oder, gleich;
+    };
+    const Fall faelle[] = {{0, 0, 0, 1}, {1, 0, 1, 0}, {0, 1, 1, 0},
+                           {1, 1, 0, 1}, {2, 0, 0, 1}, {0, 2, 0, 1}};
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(entweder_oder(fall.a, fall.b), fall.oder) << fall.a << "," << fall.b;
+        EXPECT_EQ(gleichwertig(fall.a, fall.b), fall.gleich) << fall.a << "," << fall.b;
+    }
+}
+
+}  // namespace
