@@ -5,6 +5,10 @@
 
 #include <QImage>
 
+class WResourceID;
+struct WModul;
+using HINSTANCE = const WModul*;
+
 // What bitmaps and icons share; they stay two types, as a picture box takes either.
 class WImageValue {
 public:
@@ -23,9 +27,13 @@ private:
 class WBitmap : public WImageValue {
 public:
     using WImageValue::WImageValue;
+    // The bitmap resource of that number in the module (wresource.cpp); empty when it has none.
+    WBitmap(const WResourceID& id, HINSTANCE modul);
 };
 
 class WIcon : public WImageValue {
 public:
     using WImageValue::WImageValue;
+    // The icon resource of that number in the module (wresource.cpp); empty when it has none.
+    WIcon(const WResourceID& id, HINSTANCE modul);
 };

@@ -1,0 +1,55 @@
+// The class and lookup of one picture library; built once per library, with NMRL_KLASSE naming its
+// class and NMRL_KOPF its header. Everything but the class and the entry is hidden, so the three
+// libraries never bind to each other's tables or module handles.
+#include NMRL_KOPF
+
+#include "piclib/bibliothek_daten.h"
+#include "platform/wdllapplication.h"
+
+extern "C" NUMAREL_BILDBIBLIOTHEK_EXPORT int LibMain(HINSTANCE instanz, unsigned long grund,
+                                                     void* reserviert);
+
+namespace {
+
+// The library's own module, recorded once when the library is attached, before any call.
+HINSTANCE modul_instanz = nullptr;
+
+class bibliotheks_anwendung : public WDLLApplication {};
+bibliotheks_anwendung anwendung;
+
+int bibliothek_eintritt(HINSTANCE instanz, unsigned long grund, void* reserviert) {
+    if (grund == 1)
+        modul_instanz = instanz;
+    LibMain(instanz, grund, reserviert);
+    return 1;
+}
+
+// Loading the library is the process attach, unloading it the detach.
+struct modul_start {
+    modul_start() { bibliothek_eintritt(&piclib::modul, 1, nullptr); }
+    ~modul_start() { bibliothek_eintritt(&piclib::modul, 0, nullptr); }
+} start;
+
+}  // namespace
+
+extern "C" int LibMain(HINSTANCE instanz, unsigned long grund, void*) {
+    return anwendung.Eintritt(instanz, grund);
+}
+
+NMRL_KLASSE::NMRL_KLASSE() = default;
+
+NMRL_KLASSE::~NMRL_KLASSE() = default;
+
+WBitmap NMRL_KLASSE::setze_formel(WString bildschluessel) {
+    WBitmap ergebnis;
+    // Every row is compared, also after a match: if a key stood twice, the later row would decide.
+    for (std::size_t i = 0; i < piclib::schluessel_zeilen; ++i) {
+        const piclib::tabellen_eintrag& zeile = piclib::schluessel_tabelle[i];
+        if (bildschluessel == zeile.schluessel) {
+            const WResourceID id(zeile.id);
+            const WBitmap geladen(id, modul_instanz);
+            ergebnis = geladen;
+        }
+    }
+    return ergebnis;
+}

@@ -1,0 +1,118 @@
+#include "platform/wresource.h"
+
+#include "platform/wbitmap.h"
+
+#include <QFile>
+#include <QString>
+#include <atomic>
+
+namespace {
+
+std::atomic<std::uint64_t> ladezahl{0};
+
+const WModul programm_modul{"numarel", nullptr, 0, nullptr, ":/numarel"};
+
+std::uint32_t lies_u32(const QByteArray& daten, qsizetype stelle) {
+    const auto* b = reinterpret_cast<const unsigned char*>(daten.constData()) + stelle;
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+           std::uint32_t(b[3]) << 24;
+}
+
+std::uint16_t lies_u16(const QByteArray& daten, qsizetype stelle) {
+    const auto* b = reinterpret_cast<const unsigned char*>(daten.constData()) + stelle;
+    return std::uint16_t(b[0] | b[1] << 8);
+}
+
+void schreibe_u32(QByteArray& daten, std::uint32_t wert) {
+    for (int i = 0; i < 4; ++i) daten.append(char((wert >> (8 * i)) & 0xff));
+}
+
+QByteArray lies_qt_ressource(const char* praefix, WRessourcenTyp typ, int id) {
+    const QString ordner = typ == W_RT_ICON ? QStringLiteral("icon") : QStringLiteral("bitmap");
+    const QStringList endungen = typ == W_RT_ICON ? QStringList{"ico", "png"} : QStringList{"bmp", "png"};
+    for (const QString& endung : endungen) {
+        QFile datei(
+            QStringLiteral("%1/%2/%3.%4").arg(QString::fromUtf8(praefix), ordner).arg(id).arg(endung));
+        if (datei.open(QIODevice::ReadOnly))
+            return datei.readAll();
+    }
+    return {};
+}
+
+}  // namespace
+
+HINSTANCE w_programm_instanz() {
+    return &programm_modul;
+}
+
+QByteArray w_lade_ressource(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
+    if (modul == nullptr)
+        return {};
+    if (modul->qt_praefix != nullptr)
+        return lies_qt_ressource(modul->qt_praefix, typ, id.GetID());
+    for (std::size_t i = 0; i < modul->eintraege; ++i) {
+        const WRessourcenEintrag& eintrag = modul->verzeichnis[i];
+        if (eintrag.typ == typ && eintrag.id == id.GetID()) {
+            ladezahl.fetch_add(1, std::memory_order_relaxed);
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(modul->daten + eintrag.anfang),
+                                           qsizetype(eintrag.laenge));
+        }
+    }
+    return {};
+}
+
+std::uint64_t w_ressourcen_ladezahl() {
+    return ladezahl.load(std::memory_order_relaxed);
+}
+
+QImage w_dib_dekodieren(const QByteArray& dib) {
+    constexpr qsizetype kopf = 40;
+    if (dib.size() < kopf || lies_u32(dib, 0) != kopf)
+        return {};
+    const auto breite = std::int32_t(lies_u32(dib, 4));
+    const auto hoehe = std::int32_t(lies_u32(dib, 8));
+    const std::uint16_t ebenen = lies_u16(dib, 12);
+    const std::uint16_t bits = lies_u16(dib, 14);
+    const std::uint32_t kompression = lies_u32(dib, 16);
+    const std::uint32_t farben = lies_u32(dib, 32);
+    // Only what the libraries store: 4 or 8 bits per pixel with a colour table, plain or run-length
+    // encoded, of a sane size. Anything else is refused before it reaches a decoder.
+    if (breite <= 0 || breite > 4096 || hoehe == 0 || hoehe < -4096 || hoehe > 4096 || ebenen != 1)
+        return {};
+    if (bits != 4 && bits != 8)
+        return {};
+    if (!(kompression == 0 || (kompression == 1 && bits == 8) || (kompression == 2 && bits == 4)))
+        return {};
+    if (kompression != 0 && hoehe < 0)
+        return {};
+    const std::uint32_t eintraege = farben == 0 ? (1u << bits) : farben;
+    if (eintraege > (1u << bits))
+        return {};
+    const qsizetype pixel_anfang = kopf + qsizetype(eintraege) * 4;
+    if (dib.size() < pixel_anfang)
+        return {};
+    if (kompression == 0) {
+        const qsizetype zeile = ((qsizetype(breite) * bits + 31) / 32) * 4;
+        if (dib.size() - pixel_anfang < zeile * qAbs(hoehe))
+            return {};
+    }
+    QByteArray datei("BM");
+    schreibe_u32(datei, std::uint32_t(14 + dib.size()));
+    schreibe_u32(datei, 0);
+    schreibe_u32(datei, std::uint32_t(14 + pixel_anfang));
+    datei.append(dib);
+    return QImage::fromData(datei, "BMP");
+}
+
+QImage w_lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
+    const QByteArray daten = w_lade_ressource(modul, typ, id);
+    if (daten.isEmpty())
+        return {};
+    if (modul->qt_praefix == nullptr && typ == W_RT_BITMAP)
+        return w_dib_dekodieren(daten);
+    return QImage::fromData(daten);
+}
+
+WBitmap::WBitmap(const WResourceID& id, HINSTANCE modul) : WBitmap(w_lade_bild(modul, W_RT_BITMAP, id)) {}
+
+WIcon::WIcon(const WResourceID& id, HINSTANCE modul) : WIcon(w_lade_bild(modul, W_RT_ICON, id)) {}

@@ -1,0 +1,27 @@
+#pragma once
+// What the picture build wrote for the three libraries (build/<preset>/piclib/bilder), read back for
+// the tests: every stored bitmap with its key, id and kind, and the key tables of the sources.
+
+#include <QImage>
+#include <set>
+#include <string>
+#include <vector>
+
+struct gespeichertes_bild {
+    std::string bibliothek;
+    std::string schluessel;
+    int id = 0;
+    std::string art;  // formel, grund, beispiel, figur or platzhalter
+    std::vector<std::uint8_t> dib;
+};
+
+// In table order, library by library.
+const std::vector<gespeichertes_bild>& gespeicherte_bilder();
+const gespeichertes_bild* finde_bild(const std::string& schluessel);
+
+// The keys still drawn as placeholders (platzhalter.txt).
+std::set<std::string> platzhalter_schluessel();
+
+QImage als_qimage(const std::vector<std::uint8_t>& dib);
+
+std::string quellpfad(const std::string& relativ);  // a file of the source tree

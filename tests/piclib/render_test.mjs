@@ -1,0 +1,80 @@
+// The renderer's checks on small manifests and figures: what it refuses and what it writes.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {fileURLToPath} from 'node:url';
+
+const renderer = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tools/piclib/render.mjs');
+
+function ordner_mit(dateien) {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'piclib-render-'));
+  fs.writeFileSync(path.join(ordner, 'schluessel.tsv'),
+    '# library\trow\tkey\tid\nnmrl001\t1\tm_1_1\t106\nnmrl001\t2\tm_1_2\t107\nnmrl001\t3\tm_39_bild\t1173\n');
+  fs.mkdirSync(path.join(ordner, 'quellen', 'figuren'), {recursive: true});
+  for (const [name, inhalt] of Object.entries(dateien)) fs.writeFileSync(path.join(ordner, 'quellen', name), inhalt);
+  return ordner;
+}
+
+function rendere(dateien) {
+  const ordner = ordner_mit(dateien);
+  try {
+    execFileSync(process.execPath, [renderer, path.join(ordner, 'schluessel.tsv'), path.join(ordner, 'quellen'),
+      path.join(ordner, 'aus')], {stdio: 'pipe'});
+    return {ok: true, ordner};
+  } catch (e) {
+    return {ok: false, meldung: e.stderr.toString(), ordner};
+  }
+}
+
+const abgelehnt = [
+  ['a key defined twice, across files', {'a.bilder': 'm_1_1\tformel\tK = 1\n', 'b.bilder': 'm_1_1\tformel\tK = 2\n'},
+    /already defined at a\.bilder:1/],
+  ['a key in no table', {'a.bilder': 'm_38_1\tformel\tx\n'}, /in no key table/],
+  ['an unknown kind', {'a.bilder': 'm_1_1\tbild\tx\n'}, /kind "bild"/],
+  ['a missing field', {'a.bilder': 'm_1_1\tformel\n'}, /separated by tabs/],
+  ['an undefined macro', {'a.bilder': 'm_1_1\tformel\t\\ss\n'}, /Undefined control sequence/],
+  ['unbalanced braces', {'a.bilder': 'm_1_1\tformel\t\\frac{a}{b\n'}, /m_1_1|a\.bilder/],
+  ['a raw umlaut in \\text', {'a.bilder': 'm_1_1\tformel\t\\text{Gr\u00f6\u00dfe}\n'}, /host font/],
+  ['TeX given for a figur', {'a.bilder': 'm_39_bild\tfigur\tx = 1\n'}, /figur takes @figuren/],
+  ['a figure drawn with <text>', {'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n',
+    'figuren/m_39_bild.svg': '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><text>A</text></svg>'},
+  /host font/],
+  ['a missing figure file', {'a.bilder': 'm_39_bild\tfigur\t@figuren/fehlt.svg\n'}, /cannot read/],
+];
+
+for (const [name, dateien, muster] of abgelehnt) {
+  test(`refuses ${name}`, () => {
+    const r = rendere(dateien);
+    assert.equal(r.ok, false);
+    assert.match(r.meldung, muster);
+  });
+}
+
+test('writes glyph paths for TeX and lists every picture with its size', () => {
+  const r = rendere({'a.bilder': '# comment\n\nm_1_1\tformel\tK = \\frac{AW}{IW}\nm_1_2\tformel\t\\text{Gr\\"o\\"se}\n'});
+  assert.equal(r.ok, true, r.meldung);
+  const liste = fs.readFileSync(path.join(r.ordner, 'aus', 'bilder.tsv'), 'utf8').trim().split('\n').slice(1);
+  assert.deepEqual(liste.map((z) => z.split('\t').slice(0, 2)), [['m_1_1', 'formel'], ['m_1_2', 'formel']]);
+  for (const zeile of liste) {
+    const [key, , breite, hoehe, einheit] = zeile.split('\t');
+    assert.equal(einheit, 'ex');
+    assert.ok(Number(breite) > 0 && Number(hoehe) > 0);
+    const svg = fs.readFileSync(path.join(r.ordner, 'aus', 'svg', `${key}.svg`), 'utf8');
+    assert.doesNotMatch(svg, /<text|currentColor/);
+    assert.match(svg, /<path /);
+  }
+});
+
+test('fills the TeX labels of a figure with glyphs', () => {
+  const figur = '<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60" data-ex="9">' +
+    '<line x1="10" y1="50" x2="110" y2="10" stroke="#000"/><g data-tex="\\alpha" transform="translate(20,45)"/></svg>';
+  const r = rendere({'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n', 'figuren/m_39_bild.svg': figur});
+  assert.equal(r.ok, true, r.meldung);
+  const svg = fs.readFileSync(path.join(r.ordner, 'aus', 'svg', 'm_39_bild.svg'), 'utf8');
+  assert.match(svg, /transform="translate\(20,45\)"><g transform="scale\([0-9.]+\)">/);
+  assert.match(svg, /data-c="1D6FC"/);  // the glyph of alpha
+  assert.match(fs.readFileSync(path.join(r.ordner, 'aus', 'bilder.tsv'), 'utf8'), /m_39_bild\tfigur\t120\t60\tpx/);
+});

@@ -1,0 +1,164 @@
+// The key tables against what is known of them: sizes, id ranges, families, the rules that tie the
+// tables together, and every id named for a particular key.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "bilddaten.h"
+#include "tools/piclib/tabellen.h"
+
+namespace {
+
+const std::vector<tabellen_zeile>& tabelle() {
+    static const auto t = lies_schluessel(quellpfad("piclib/schluessel.tsv"));
+    return t;
+}
+
+std::vector<tabellen_zeile> zeilen_von(const std::string& bibliothek) {
+    std::vector<tabellen_zeile> z;
+    for (const auto& zeile : tabelle())
+        if (zeile.bibliothek == bibliothek)
+            z.push_back(zeile);
+    return z;
+}
+
+struct bibliotheks_umfang {
+    std::string bibliothek;
+    std::size_t zeilen;
+    int kleinste_id;
+    int groesste_id;
+    std::set<int> luecken;
+};
+
+TEST(Schluesseltabellen, GroesseUndIdsJeBibliothek) {
+    const bibliotheks_umfang faelle[] = {
+        {"nmrl001", 1139, 100, 1239, {461}},
+        {"nmrl002", 483, 100, 582, {}},
+        {"nmrl003", 428, 100, 527, {}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.bibliothek);
+        const auto zeilen = zeilen_von(fall.bibliothek);
+        EXPECT_EQ(zeilen.size(), fall.zeilen);
+        std::set<int> ids;
+        for (const auto& z : zeilen) EXPECT_TRUE(ids.insert(z.id).second) << "id twice: " << z.id;
+        for (int id = fall.kleinste_id; id <= fall.groesste_id; ++id)
+            EXPECT_EQ(ids.count(id), fall.luecken.count(id) ? 0u : 1u) << "id " << id;
+        EXPECT_EQ(*ids.begin(), fall.kleinste_id);
+        EXPECT_EQ(*ids.rbegin(), fall.groesste_id);
+    }
+}
+
+TEST(Schluesseltabellen, KeinSchluesselZweimalUndJederVonDerRechtenForm) {
+    std::set<std::string> gesehen;
+    const std::map<std::string, std::regex> form = {
+        {"nmrl001", std::regex("[impcb]_[0-9]+_([0-9]+|bild)")},
+        {"nmrl002", std::regex("[mpcb]_[0-9]+_(([0-9]+_)?[0-9]+|bild)")},
+        {"nmrl003", std::regex("e_[0-9]+_([0-9]+|bild)")},
+    };
+    const std::map<std::string, std::pair<std::size_t, std::size_t>> laengen = {
+        {"nmrl001", {5, 10}}, {"nmrl002", {6, 9}}, {"nmrl003", {5, 9}}};
+    for (const auto& z : tabelle()) {
+        EXPECT_TRUE(gesehen.insert(z.schluessel).second) << z.schluessel << " in two rows";
+        EXPECT_TRUE(std::regex_match(z.schluessel, form.at(z.bibliothek))) << z.schluessel;
+        const auto [kurz, lang] = laengen.at(z.bibliothek);
+        EXPECT_GE(z.schluessel.size(), kurz) << z.schluessel;
+        EXPECT_LE(z.schluessel.size(), lang) << z.schluessel;
+    }
+}
+
+// Family sizes of each table, counted by subject letter and key form.
+TEST(Schluesseltabellen, FamilienJeBibliothek) {
+    std::map<std::string, int> zahl;
+    const std::regex teile("([a-z])_([0-9]+)_(.*)");
+    for (const auto& z : tabelle()) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(z.schluessel, m, teile));
+        const std::string rest = m[3];
+        const std::string form = rest == "bild" ? "bild" : rest.find('_') != std::string::npos ? "k_j" : "k";
+        ++zahl[z.bibliothek + " " + std::string(m[1]) + " " + form];
+    }
+    const std::map<std::string, int> erwartet = {
+        {"nmrl001 i k", 6},    {"nmrl001 m k", 424}, {"nmrl001 m bild", 40}, {"nmrl001 p k", 587},
+        {"nmrl001 p bild", 1}, {"nmrl001 c k", 40},  {"nmrl001 b k", 41},    {"nmrl002 m k_j", 238},
+        {"nmrl002 p k_j", 73}, {"nmrl002 c k_j", 1}, {"nmrl002 b k_j", 10},  {"nmrl002 c k", 67},
+        {"nmrl002 c bild", 3}, {"nmrl002 b k", 59},  {"nmrl002 p k", 32},    {"nmrl003 e k", 425},
+        {"nmrl003 e bild", 3},
+    };
+    EXPECT_EQ(zahl, erwartet);
+}
+
+TEST(Schluesseltabellen, UmgestellteFormelnHabenIhreGrundformelInNmrl001) {
+    std::set<std::string> nmrl001;
+    for (const auto& z : zeilen_von("nmrl001")) nmrl001.insert(z.schluessel);
+    std::set<std::string> grundformeln;
+    const std::regex umgestellt("([a-z]_[0-9]+_[0-9]+)_[0-9]+");
+    for (const auto& z : zeilen_von("nmrl002")) {
+        std::smatch m;
+        if (!std::regex_match(z.schluessel, m, umgestellt))
+            continue;
+        grundformeln.insert(m[1]);
+        EXPECT_TRUE(nmrl001.count(m[1])) << z.schluessel << " without " << m[1];
+    }
+    EXPECT_EQ(grundformeln.size(), 136u);
+}
+
+TEST(Schluesseltabellen, BerufsformelnOhne28Und36) {
+    std::set<int> nummern;
+    for (const auto& z : zeilen_von("nmrl003")) nummern.insert(std::stoi(z.schluessel.substr(2)));
+    EXPECT_EQ(nummern.size(), 136u);
+    EXPECT_FALSE(nummern.count(28));
+    EXPECT_FALSE(nummern.count(36));
+    EXPECT_EQ(*nummern.rbegin(), 138);
+}
+
+// Every id that is named for a particular key, and the first and last keys in table order.
+TEST(Schluesseltabellen, BenannteIds) {
+    struct fall {
+        const char* bibliothek;
+        const char* schluessel;
+        int id;
+    };
+    const fall faelle[] = {
+        {"nmrl001", "i_1_1", 100},       {"nmrl001", "m_41_bild", 1234}, {"nmrl001", "m_1_1", 106},
+        {"nmrl001", "m_1_2", 107},       {"nmrl001", "m_2_1", 108},      {"nmrl001", "m_2_2", 109},
+        {"nmrl001", "m_3_1", 110},       {"nmrl001", "m_3_3", 112},      {"nmrl001", "m_4_1", 135},
+        {"nmrl001", "m_4_2", 136},       {"nmrl001", "m_13_1", 232},     {"nmrl001", "m_13_2", 1062},
+        {"nmrl001", "p_7_1", 132},       {"nmrl001", "p_7_2", 134},      {"nmrl001", "p_7_3", 356},
+        {"nmrl001", "p_7_4", 133},       {"nmrl001", "p_66_1", 357},     {"nmrl001", "p_66_2", 1235},
+        {"nmrl001", "p_66_3", 358},      {"nmrl001", "p_66_4", 359},     {"nmrl001", "m_174_5", 1165},
+        {"nmrl001", "m_174_bild", 1166}, {"nmrl001", "p_185_3", 841},    {"nmrl001", "p_185_bild", 1233},
+        {"nmrl001", "m_6_2", 142},       {"nmrl001", "p_8_1", 151},      {"nmrl001", "c_3_1", 1025},
+        {"nmrl002", "m_177_1_1", 100},   {"nmrl002", "p_140_1_1", 387},  {"nmrl002", "p_139_1_1", 582},
+        {"nmrl002", "m_182_3_2", 183},   {"nmrl002", "m_182_3_3", 182},  {"nmrl002", "c_21_bild", 460},
+        {"nmrl002", "c_22_bild", 461},   {"nmrl002", "c_31_bild", 490},  {"nmrl002", "p_205_3", 555},
+        {"nmrl002", "p_205_4", 552},     {"nmrl002", "m_2_1_1", 227},    {"nmrl002", "m_2_1_8", 234},
+        {"nmrl002", "m_4_1_1", 235},     {"nmrl002", "m_4_2_2", 238},    {"nmrl002", "m_1_1_1", 239},
+        {"nmrl002", "p_196_1_1", 371},   {"nmrl003", "e_1_1", 100},      {"nmrl003", "e_138_2", 527},
+        {"nmrl003", "e_1_bild", 111},    {"nmrl003", "e_18_bild", 167},  {"nmrl003", "e_29_bild", 201},
+        {"nmrl003", "e_2_1", 103},       {"nmrl003", "e_4_1", 112},      {"nmrl003", "e_61_3", 309},
+        {"nmrl003", "e_62_1", 298},      {"nmrl003", "e_62_2", 297},     {"nmrl003", "e_63_2", 302},
+        {"nmrl003", "e_63_3", 301},      {"nmrl003", "e_70_2", 324},     {"nmrl003", "e_70_3", 323},
+        {"nmrl003", "e_56_3", 280},      {"nmrl003", "e_105_1", 421},    {"nmrl003", "e_105_2", 422},
+        {"nmrl003", "e_105_3", 423},
+    };
+    std::map<std::string, tabellen_zeile> nach_schluessel;
+    for (const auto& z : tabelle()) nach_schluessel[z.schluessel] = z;
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.schluessel);
+        ASSERT_TRUE(nach_schluessel.count(f.schluessel));
+        EXPECT_EQ(nach_schluessel[f.schluessel].bibliothek, f.bibliothek);
+        EXPECT_EQ(nach_schluessel[f.schluessel].id, f.id);
+    }
+    const std::pair<const char*, const char*> erste_letzte[] = {
+        {"i_1_1", "m_41_bild"}, {"p_140_1_1", "p_139_1_1"}, {"e_1_1", "e_138_2"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto zeilen = zeilen_von(bibliotheken()[i]);
+        EXPECT_EQ(zeilen.front().schluessel, erste_letzte[i].first);
+        EXPECT_EQ(zeilen.back().schluessel, erste_letzte[i].second);
+    }
+}
+
+}  // namespace

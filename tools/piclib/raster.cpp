@@ -1,0 +1,82 @@
+#include "tools/piclib/raster.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+struct oberflaeche_loeschen {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct zeichner_loeschen {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+struct objekt_loeschen {
+    void operator()(RsvgHandle* h) const { g_object_unref(h); }
+};
+
+}  // namespace
+
+void tinte_anwenden(grau_bild& bild, int tinte) {
+    for (std::uint8_t& g : bild.grau) g = std::uint8_t(255 - (255 - int(g)) * (255 - tinte) / 255);
+}
+
+grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen) {
+    if (!(groesse.breite > 0 && groesse.hoehe > 0))
+        throw std::runtime_error("picture without a size");
+    const double massstab = std::min({1.0, (grenzen.max_breite - 2 * bild_rand) / groesse.breite,
+                                      (grenzen.max_hoehe - 2 * bild_rand) / groesse.hoehe});
+    if (massstab < kleinster_massstab) {
+        throw std::runtime_error("picture too large to stay legible within " +
+                                 std::to_string(grenzen.max_breite) + " x " +
+                                 std::to_string(grenzen.max_hoehe) + " pixels");
+    }
+    const double breite = groesse.breite * massstab;
+    const double hoehe = groesse.hoehe * massstab;
+    grau_bild bild;
+    bild.breite = std::max(grenzen.min_breite, int(std::ceil(breite)) + 2 * bild_rand);
+    bild.hoehe = std::max(grenzen.min_hoehe, int(std::ceil(hoehe)) + 2 * bild_rand);
+
+    GError* fehler = nullptr;
+    std::unique_ptr<RsvgHandle, objekt_loeschen> dokument(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &fehler));
+    if (!dokument) {
+        std::string text = fehler ? fehler->message : "unreadable SVG";
+        if (fehler)
+            g_error_free(fehler);
+        throw std::runtime_error(text);
+    }
+    std::unique_ptr<cairo_surface_t, oberflaeche_loeschen> flaeche(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.breite, bild.hoehe));
+    std::unique_ptr<cairo_t, zeichner_loeschen> zeichner(cairo_create(flaeche.get()));
+    cairo_set_source_rgb(zeichner.get(), 1, 1, 1);
+    cairo_paint(zeichner.get());
+    // Whole pixels for the origin keep rules and fraction bars sharp.
+    const RsvgRectangle rahmen{std::floor((bild.breite - breite) / 2), std::floor((bild.hoehe - hoehe) / 2),
+                               breite, hoehe};
+    if (!rsvg_handle_render_document(dokument.get(), zeichner.get(), &rahmen, &fehler)) {
+        std::string text = fehler ? fehler->message : "SVG not drawable";
+        if (fehler)
+            g_error_free(fehler);
+        throw std::runtime_error(text);
+    }
+    cairo_surface_flush(flaeche.get());
+    const unsigned char* pixel = cairo_image_surface_get_data(flaeche.get());
+    const int schritt = cairo_image_surface_get_stride(flaeche.get());
+    bild.grau.resize(std::size_t(bild.breite) * std::size_t(bild.hoehe));
+    for (int y = 0; y < bild.hoehe; ++y) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(pixel + std::ptrdiff_t(y) * schritt);
+        for (int x = 0; x < bild.breite; ++x) {
+            const std::uint32_t p = zeile[x];
+            const int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
+            bild.at(x, y) = std::uint8_t((r * 299 + g * 587 + b * 114 + 500) / 1000);
+        }
+    }
+    tinte_anwenden(bild, grenzen.tinte);
+    return bild;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Rasterizes a rendered picture (SVG) into a grey image within a library's size bounds.
+
+#include <string>
+
+#include "tools/piclib/dib.h"
+#include "tools/piclib/tabellen.h"
+
+// Pixels per ex of MathJax's TeX fonts: formulas come out at the size of the originals.
+constexpr double pixel_pro_ex = 9.0;
+// Pictures that would need to shrink below this to fit are refused: they would become illegible.
+constexpr double kleinster_massstab = 0.6;
+constexpr int bild_rand = 6;
+
+struct bild_groesse {
+    double breite = 0;  // in pixels at scale 1
+    double hoehe = 0;
+};
+
+// Renders svg (its drawing scaled to fill `groesse`) centred on white, shrunk to fit the bounds and
+// padded to their least size, with ink grey applied. Throws std::runtime_error when the SVG cannot be
+// read or the picture does not fit.
+grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen);
+
+// Maps black to the library's ink grey, keeping white white.
+void tinte_anwenden(grau_bild& bild, int tinte);

@@ -1,0 +1,185 @@
+// Renders the picture sources of the formula-picture libraries to SVG.
+//
+//   node render.mjs <key table> <source folder> <output folder>
+//
+// Reads every *.bilder manifest of the source folder (UTF-8, tab-separated, '#' comments, one line per
+// key: key, kind, source), renders TeX with MathJax and fills the TeX labels of SVG drawings, and writes
+// <output>/svg/<key>.svg plus <output>/bilder.tsv (key, kind, width, height, unit). A key defined twice,
+// a key in no table, a TeX error or an SVG that would need host fonts stops the build with a message.
+import fs from 'node:fs';
+import path from 'node:path';
+
+class Fehler extends Error {}
+
+// MathJax comes from tools/piclib/node_modules, installed offline-ready by `npm ci` (tools/setup.sh).
+async function lade(modul) {
+  try {
+    return await import(`mathjax-full/js/${modul}`);
+  } catch {
+    throw new Fehler('MathJax is missing: run tools/setup.sh (npm ci --ignore-scripts in tools/piclib)');
+  }
+}
+let mathjax, TeX, SVG, liteAdaptor, RegisterHTMLHandler, AllPackages;
+
+export async function lade_mathjax() {
+  ({mathjax} = await lade('mathjax.js'));
+  ({TeX} = await lade('input/tex.js'));
+  ({SVG} = await lade('output/svg.js'));
+  ({liteAdaptor} = await lade('adaptors/liteAdaptor.js'));
+  ({RegisterHTMLHandler} = await lade('handlers/html.js'));
+  ({AllPackages} = await lade('input/tex/AllPackages.js'));
+}
+
+const ARTEN = new Set(['formel', 'grund', 'beispiel', 'figur']);
+
+function lies_tabelle(datei) {
+  const schluessel = new Map();
+  for (const zeile of fs.readFileSync(datei, 'utf8').split('\n')) {
+    if (zeile === '' || zeile.startsWith('#')) continue;
+    const [bibliothek, , key] = zeile.split('\t');
+    schluessel.set(key, bibliothek);
+  }
+  return schluessel;
+}
+
+// One entry per manifest line; comments and blank lines are skipped, a line with a trailing comment
+// keeps its source whole (TeX uses '#' only inside \newcommand, which the manifests do not need).
+export function lies_manifeste(ordner, tabelle) {
+  const eintraege = new Map();
+  const dateien = fs.readdirSync(ordner).filter((n) => n.endsWith('.bilder')).sort();
+  for (const name of dateien) {
+    const text = fs.readFileSync(path.join(ordner, name), 'utf8');
+    text.split('\n').forEach((rohzeile, index) => {
+      const ort = `${name}:${index + 1}`;
+      const zeile = rohzeile.replace(/\r$/, '');
+      if (zeile.trim() === '' || zeile.trimStart().startsWith('#')) return;
+      const felder = zeile.split('\t');
+      if (felder.length !== 3) throw new Fehler(`${ort}: expected key, kind and source separated by tabs`);
+      const [key, art, quelle] = felder.map((f) => f.trim());
+      if (!tabelle.has(key)) throw new Fehler(`${ort}: key "${key}" is in no key table`);
+      if (!ARTEN.has(art)) throw new Fehler(`${ort}: kind "${art}" is not one of ${[...ARTEN].join(', ')}`);
+      if (quelle === '') throw new Fehler(`${ort}: no source for "${key}"`);
+      if ((art === 'figur') !== quelle.startsWith('@')) {
+        throw new Fehler(`${ort}: a figur takes @figuren/<file>.svg, the other kinds take TeX`);
+      }
+      const frueher = eintraege.get(key);
+      if (frueher) throw new Fehler(`${ort}: key "${key}" is already defined at ${frueher.ort}`);
+      eintraege.set(key, {key, art, quelle, ort});
+    });
+  }
+  return eintraege;
+}
+
+export function neuer_setzer() {
+  const adaptor = liteAdaptor();
+  RegisterHTMLHandler(adaptor);
+  // Without 'noundefined' and 'noerrors' an unknown macro or a syntax error is an error, not grey text.
+  const pakete = AllPackages.filter((p) => p !== 'noundefined' && p !== 'noerrors');
+  const tex = new TeX({
+    packages: pakete,
+    formatError: (jax, err) => {
+      throw new Fehler(err.message);
+    },
+  });
+  const svg = new SVG({fontCache: 'none'});
+  const dokument = mathjax.document('', {InputJax: tex, OutputJax: svg});
+  return (quelle) => {
+    const knoten = dokument.convert(quelle, {display: true});
+    return adaptor.innerHTML(knoten);
+  };
+}
+
+const zahl = (text) => Number.parseFloat(text);
+
+function attribut(tag, name) {
+  const treffer = tag.match(new RegExp(`\\s${name}="([^"]*)"`));
+  return treffer ? treffer[1] : null;
+}
+
+// Checks what every picture must satisfy: no text that a host font would draw, no MathJax error node.
+function pruefe_svg(svg, ort) {
+  if (/<text[\s>]/.test(svg)) {
+    throw new Fehler(`${ort}: the picture needs a host font (a character outside MathJax's fonts; ` +
+      'write umlauts as \\"a and avoid the sharp s)');
+  }
+  if (/data-mml-node="merror"/.test(svg)) throw new Fehler(`${ort}: TeX error in the source`);
+  if (/<(script|foreignObject|image)[\s>]/.test(svg)) throw new Fehler(`${ort}: element not allowed in a picture`);
+}
+
+// The root <svg> of MathJax gives its size in ex; the rasterizer turns ex into pixels.
+export function tex_bild(setzer, quelle, ort) {
+  let svg;
+  try {
+    svg = setzer(quelle);
+  } catch (e) {
+    throw new Fehler(`${ort}: ${e.message}`);
+  }
+  pruefe_svg(svg, ort);
+  const wurzel = svg.match(/^<svg[^>]*>/)[0];
+  const breite = zahl(attribut(wurzel, 'width'));
+  const hoehe = zahl(attribut(wurzel, 'height'));
+  const ohne_stil = svg.replace(/^<svg[^>]*>/, (tag) => tag.replace(/\sstyle="[^"]*"/, ''))
+    .replaceAll('currentColor', '#000000');
+  return {svg: ohne_stil, breite, hoehe, einheit: 'ex'};
+}
+
+// A drawing is plain SVG; its labels are <g data-tex="..."/> elements that receive MathJax's glyphs,
+// scaled so that 1 ex is `ex` user units, with the label's baseline at the element's own origin.
+export function figur_bild(setzer, datei, ort) {
+  let svg;
+  try {
+    svg = fs.readFileSync(datei, 'utf8');
+  } catch {
+    throw new Fehler(`${ort}: cannot read ${datei}`);
+  }
+  const wurzel = svg.match(/<svg[^>]*>/);
+  if (!wurzel) throw new Fehler(`${ort}: ${datei} is no SVG`);
+  const breite = zahl(attribut(wurzel[0], 'width'));
+  const hoehe = zahl(attribut(wurzel[0], 'height'));
+  if (!(breite > 0 && hoehe > 0)) throw new Fehler(`${ort}: ${datei} needs width and height in pixels`);
+  const ex = zahl(attribut(wurzel[0], 'data-ex') ?? '9');
+  const gefuellt = svg.replace(/<g\s([^>]*?)data-tex="([^"]*)"([^>]*?)\/>/g, (ganz, vor, tex, nach) => {
+    const quelle = tex.replaceAll('&quot;', '"').replaceAll('&lt;', '<').replaceAll('&gt;', '>')
+      .replaceAll('&amp;', '&');
+    const teil = tex_bild(setzer, quelle, `${ort} label "${quelle}"`);
+    const innen = teil.svg.match(/^<svg[^>]*>/)[0];
+    const vb = attribut(innen, 'viewBox').split(/\s+/).map(zahl);
+    // MathJax units are 1/1000 em; 1 ex is about 0.442 em in its TeX fonts.
+    const massstab = (teil.breite * ex) / vb[2];
+    const koerper = teil.svg.replace(/^<svg[^>]*>/, '').replace(/<\/svg>$/, '');
+    return `<g ${vor}${nach}><g transform="scale(${massstab.toFixed(5)})">${koerper}</g></g>`;
+  });
+  pruefe_svg(gefuellt, ort);
+  return {svg: gefuellt, breite, hoehe, einheit: 'px'};
+}
+
+async function haupt(argumente) {
+  const [tabellen_datei, quellen_ordner, aus_ordner] = argumente;
+  if (!aus_ordner) throw new Fehler('usage: node render.mjs <key table> <source folder> <output folder>');
+  const tabelle = lies_tabelle(tabellen_datei);
+  const eintraege = lies_manifeste(quellen_ordner, tabelle);
+  await lade_mathjax();
+  const setzer = neuer_setzer();
+  const svg_ordner = path.join(aus_ordner, 'svg');
+  fs.rmSync(svg_ordner, {recursive: true, force: true});
+  fs.mkdirSync(svg_ordner, {recursive: true});
+  const liste = ['# key\tkind\twidth\theight\tunit'];
+  for (const {key, art, quelle, ort} of eintraege.values()) {
+    const bild = art === 'figur'
+      ? figur_bild(setzer, path.join(quellen_ordner, quelle.slice(1)), ort)
+      : tex_bild(setzer, quelle, ort);
+    fs.writeFileSync(path.join(svg_ordner, `${key}.svg`), bild.svg);
+    liste.push(`${key}\t${art}\t${bild.breite}\t${bild.hoehe}\t${bild.einheit}`);
+  }
+  fs.writeFileSync(path.join(aus_ordner, 'bilder.tsv'), liste.join('\n') + '\n');
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  try {
+    await haupt(process.argv.slice(2));
+  } catch (e) {
+    if (!(e instanceof Fehler)) throw e;
+    console.error(`render.mjs: ${e.message}`);
+    process.exit(1);
+  }
+}
