@@ -1,5 +1,5 @@
 // The renderer's checks on small manifests and figures: what it refuses and what it writes.
-import {test} from 'node:test';
+import {after, test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -9,8 +9,12 @@ import {fileURLToPath} from 'node:url';
 
 const renderer = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tools/piclib/render.mjs');
 
+const angelegt = [];
+after(() => angelegt.forEach((ordner) => fs.rmSync(ordner, {recursive: true, force: true})));
+
 function ordner_mit(dateien) {
   const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'piclib-render-'));
+  angelegt.push(ordner);
   fs.writeFileSync(path.join(ordner, 'schluessel.tsv'),
     '# library\trow\tkey\tid\nnmrl001\t1\tm_1_1\t106\nnmrl001\t2\tm_1_2\t107\nnmrl001\t3\tm_39_bild\t1173\n');
   fs.mkdirSync(path.join(ordner, 'quellen', 'figuren'), {recursive: true});
