@@ -6,17 +6,10 @@
 #include <QThread>
 #include <QUrl>
 
+#include "tests/ui/browser_attrappe.h"
 #include "tests/ui/fixture.h"
 
 namespace {
-
-// Takes the place of the desktop's browser for file: URLs.
-class Browser : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> geoeffnet;
-    Q_INVOKABLE void oeffne(const QUrl& url) { geoeffnet << url; }
-};
 
 class Menuebefehle : public FensterTest {
   protected:
@@ -44,7 +37,7 @@ class Menuebefehle : public FensterTest {
         return QFile::exists(pfad(datei));
     }
 
-    Browser browser_;
+    BrowserAttrappe browser_;
     QByteArray alter_pfad_;
 };
 
@@ -134,5 +127,3 @@ TEST_F(Menuebefehle, TheDesignOfTheSettingsShowsAtEveryActivation) {
 }
 
 }  // namespace
-
-#include "test_menuebefehle.moc"
