@@ -11,6 +11,7 @@ bool pruefe_eingabezeilen(Form1_Numarel& /*f*/) {
 }
 void zeige_ergebnis(Form1_Numarel& /*f*/) {}
 void schliesse_berechnung_ab(Form1_Numarel& /*f*/, double /*ergebnis_wert*/) {}
+void schliesse_umrechnung_ab(Form1_Numarel& /*f*/, std::string_view /*ergebnistext*/) {}
 void verwirf_ergebnis(Form1_Numarel& /*f*/) {}
 void verberge_eingabezeilen(Form1_Numarel& /*f*/) {}
 void bereite_optionen_vor(Form1_Numarel& /*f*/, int /*anzahl*/) {}
