@@ -1,3 +1,4 @@
 // The one main form of the program, reachable from everywhere as in the original design.
-class Form1_Numarel;
+#include "app/form1_numarel.h"
+
 Form1_Numarel* hauptfenster = nullptr;

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/kern/wrect.h"
+#include "platform/kern/wstring.h"
 #include "platform/weventgenerator.h"
 
 class WApplication : public WEventGenerator {
@@ -31,6 +32,14 @@ class WApplication : public WEventGenerator {
     // The work area of the primary screen (the screen without panels), in screen pixels, with
     // exclusive right and bottom edges. All zero without a screen.
     WRect GetWorkArea() const;
+
+    // Opens a document with the desktop's program for it, or starts a program (wexecute.cpp).
+    // A relative document path is taken from the working directory and opened by its absolute
+    // path; a program is looked up on PATH only and started without a shell. False when the
+    // document is missing, no program is found or the start fails. `parameters` may be the null
+    // text; `showMode` and `owner` change nothing on this platform.
+    bool Execute(const WString& file, const WString& parameters, const WString& directory, int showMode,
+                 const WObject* owner);
 
     // Test switch: a work area to report instead of the screen's (std::nullopt: the screen's).
     // The offscreen test platform has a small screen; tests set the size they need.

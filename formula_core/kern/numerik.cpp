@@ -40,3 +40,10 @@ double fakultaet(double n) {
 int entweder_oder(int a, int b) { return (a & (b == 0 ? 1 : 0)) | ((a == 0 ? 1 : 0) & b); }
 
 int gleichwertig(int a, int b) { return entweder_oder(a, b) == 0 ? 1 : 0; }
+
+double arcsin(double q) {
+    const double rest = 1 - q * q;
+    if (!(rest >= 0))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::atan2(q, std::sqrt(rest));
+}

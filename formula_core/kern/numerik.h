@@ -11,3 +11,7 @@ double fakultaet(double n);
 // Exclusive or and equivalence of two flags, on the bits as the reset button expects.
 int entweder_oder(int a, int b);
 int gleichwertig(int a, int b);
+
+// The arcsine as atan2(q, √(1 − q·q)), so that q = ±1 gives exactly ±π/2. NaN, not 0, when 1 − q·q
+// is negative or NaN: no angle has that sine, and a 0 would show a false angle as a result.
+double arcsin(double q);

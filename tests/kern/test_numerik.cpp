@@ -85,4 +85,36 @@ TEST(EntwederOder, BitsAsTheResetButtonUsesThem) {
     }
 }
 
+TEST(Arcsin, AnglesOfKnownSinesAndNoAngleOutsideTheRange) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double pi = 3.141592653589793;
+    const struct {
+        double q;
+        double erwartet;  // NaN: no angle has this sine
+    } faelle[] = {
+        {0, 0},
+        {0.5, pi / 6},
+        {-0.5, -pi / 6},
+        {std::sqrt(2.0) / 2, pi / 4},
+        {0.6, 0.6435011087932844},  // 3-4-5 triangle: atan(3/4)
+        {1, pi / 2},
+        {-1, -pi / 2},
+        {1.0000001, nan},
+        {-2, nan},
+        {inf, nan},
+        {-inf, nan},
+        {nan, nan},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.q);
+        const double r = arcsin(fall.q);
+        if (std::isnan(fall.erwartet)) {
+            EXPECT_TRUE(std::isnan(r));
+        } else {
+            EXPECT_NEAR(r, fall.erwartet, 1e-15);
+        }
+    }
+}
+
 }  // namespace

@@ -5,13 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 
+#include "piclib/dll_nm.h"
+#include "piclib/dll_nm_b.h"
+#include "piclib/dll_nm_e.h"
 #include "platform/wresource.h"
 
 namespace {
 
+// The loaded library, found through its class's type information, which it defines itself.
 void* bibliothek(const std::string& name) {
-    return dlopen(("lib" + name + ".so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    const std::type_info* typ = name == "nmrl001"   ? &typeid(dll_nm)
+                                : name == "nmrl002" ? &typeid(dll_nm_e)
+                                                    : &typeid(dll_nm_b);
+    Dl_info info{};
+    if (dladdr(typ, &info) == 0 || std::string(info.dli_fname).find(name) == std::string::npos)
+        return nullptr;
+    return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
 }
 
 TEST(Exporte, JedeBibliothekExportiertIhreKlasseUndLibMainUndSonstNichts) {

@@ -1,0 +1,44 @@
+// The application object and the road from the start of the process to its end.
+#include "app/anwendung.h"
+
+#include "app/form1_numarel.h"
+
+ApplicationClass::ApplicationClass() {
+    SetEventHandler(WStartEvent, this, &ApplicationClass::anwendung_start);
+    SetEventHandler(WRunEvent, this, &ApplicationClass::anwendung_lauf);
+    SetEventHandler(WEndEvent, this, &ApplicationClass::anwendung_ende);
+}
+
+bool ApplicationClass::anwendung_start(WObject*, WEventData* daten) {
+    WOptimaCreateGlobal::CreateGlobals();
+    erzeuge_hauptfenster();
+    if (!hauptfenster) {
+        if (auto* d = dynamic_cast<WApplicationEventData*>(daten)) {
+            d->exitCode = -1;
+            d->abort = true;
+        }
+    }
+    return true;
+}
+
+bool ApplicationClass::anwendung_lauf(WObject*, WEventData* daten) {
+    const int code = WCurrentThread::ProcessMessages();
+    if (auto* d = dynamic_cast<WApplicationEventData*>(daten))
+        d->exitCode = code;
+    return true;
+}
+
+bool ApplicationClass::anwendung_ende(WObject*, WEventData*) {
+    loesche_hauptfenster();
+    WOptimaCreateGlobal::DestroyGlobals();
+    return true;
+}
+
+ApplicationClass& anwendung() {
+    static ApplicationClass objekt;
+    return objekt;
+}
+
+int WinMain(const void* modul, const void* vorher, const char* kommandozeile, int anzeige) {
+    return anwendung().EntryPoint(modul, vorher, kommandozeile, anzeige);
+}

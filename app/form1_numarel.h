@@ -1,0 +1,177 @@
+#pragma once
+// The main window and the program's one context object: every handler and every formula routine
+// works on its controls (the generated base) and on the state fields below.
+//
+// Handlers bound to events have the layer's form (WObject* source, WEventData* data) -> bool.
+// Handlers that serve a row of like controls take the control's number; the numbered members
+// (bei_aenderung_parameter_1 ...) are what the event tables bind.
+
+#include "app/form1_numarel_base.h"
+
+class Form1_Numarel : public __Form1_Numarel_Base {
+  public:
+    Form1_Numarel();
+    ~Form1_Numarel() override;
+
+    // --- State (fields in declaration order) ----------------------------------------------------
+    int suchposition = 0;
+    int suchzeile = 0;
+    int suche_mathematik = 0;
+    int suche_physik = 0;
+    int suche_chemie = 0;
+    int suche_informatik = 0;
+    int suche_biologie = 0;
+    int suche_beruf = 0;
+    WString aktueller_titel = "";
+    int scroll_richtung = 3;
+    int scroll_position = 0;
+    int listen_position = 0;
+    int nachkomma_parameter = 2;
+    int nachkomma_ergebnis = 2;
+    int sound_effekt = 1;
+    int farb_design = 1;
+    // Given a defined value from the start, so that nothing reads an unset field while a title's
+    // group has not landed.
+    int aktuelle_option = 1;
+    int zeilenzahl = 0;
+    int fachgebiet = 0;
+    int eingabeart = 4;
+    bool bild_neu = false;
+    bool vorzeichen_plus = true;
+    bool symbole_neu = true;
+    bool zeilen_neu = false;
+    bool optionen_neu = false;
+    double ergebnis_wert = 0.0;
+    bool verlauf_aktiv = true;
+    int verlauf_index = 0;
+
+    // --- The program's parts of the base's events -----------------------------------------------
+    bool einrichten(WObject* quelle, WEventData* daten) override;
+    bool bei_ende(WObject* quelle, WEventData* daten) override;
+    bool verbinde_ereignisse(bool verbinden) override;
+
+    // --- Set-up -----------------------------------------------------------------------------------
+    bool pruefe_bildschirm();
+    void setze_knopftexte();
+    void setze_fenstertitel();
+    void lade_notizen();
+    void speichere_notizen();
+
+    // --- Main window handlers -------------------------------------------------------------------
+    bool bei_aktivieren(WObject* quelle, WEventData* daten);
+    void verberge_listen();
+    bool bei_klick_mathematik(WObject* quelle, WEventData* daten);
+    bool bei_klick_physik(WObject* quelle, WEventData* daten);
+    bool bei_klick_chemie(WObject* quelle, WEventData* daten);
+    bool bei_klick_informatik(WObject* quelle, WEventData* daten);
+    bool bei_klick_biologie(WObject* quelle, WEventData* daten);
+    bool bei_klick_beruf(WObject* quelle, WEventData* daten);
+    bool bei_bildlauf(WObject* quelle, WEventData* daten);
+    bool bei_klick_reset(WObject* quelle, WEventData* daten);
+
+    // Menu commands.
+    bool bei_klick_menue_hilfe(WObject* quelle, WEventData* daten);
+    bool bei_klick_menue_komplettliste(WObject* quelle, WEventData* daten);
+    bool bei_klick_menue_legende(WObject* quelle, WEventData* daten);
+    bool bei_klick_menue_optionen(WObject* quelle, WEventData* daten);
+    bool bei_klick_menue_rechner(WObject* quelle, WEventData* daten);
+    bool bei_klick_menue_beenden(WObject* quelle, WEventData* daten);
+    bool bei_klick_menue_info(WObject* quelle, WEventData* daten);
+    bool bei_klick_drucken(WObject* quelle, WEventData* daten);
+
+    // --- Handlers of the formula machinery and the catalogue (app/form1_numarel_fremde_handler.cpp)
+    bool bei_doppelklick_liste(WObject* quelle, WEventData* daten);
+    bool bei_taste_liste(WObject* quelle, WEventData* daten);
+    bool bei_maustaste_liste(WObject* quelle, WEventData* daten);
+    bool bei_doppelklick_listentitel(WObject* quelle, WEventData* daten);
+    bool bei_suchdialog_zerstoeren(WObject* quelle, WEventData* daten);
+    bool bei_suchen(WObject* quelle, WEventData* daten);
+    bool bei_aenderung_parameter(int zeile, WObject* quelle, WEventData* daten);
+    bool bei_zeichen_parameter(int zeile, WObject* quelle, WEventData* daten);
+    bool bei_klick_zurueck(WObject* quelle, WEventData* daten);
+    bool bei_klick_vor(WObject* quelle, WEventData* daten);
+    bool bei_klick_option(int option, WObject* quelle, WEventData* daten);
+    // plus: true for optb_vorzeichen_plus, false for optb_vorzeichen_minus.
+    bool bei_klick_vorzeichen(bool plus, WObject* quelle, WEventData* daten);
+    // fachgebiet 1 Mathematik ... 6 Beruf.
+    bool bei_klick_menue_suchen(int fachgebiet, WObject* quelle, WEventData* daten);
+    // Fills a subject's list with its titles (fachgebiet 1..5); the Beruf list has its own.
+    void fuelle_liste(WListBox* liste, int fachgebiet);
+    void fuelle_berufsliste();
+
+    // The numbered forms that the event tables bind.
+#define NUMAREL_ZEILE(k)                                          \
+    bool bei_aenderung_parameter_##k(WObject* q, WEventData* d) { \
+        return bei_aenderung_parameter(k, q, d);                  \
+    }                                                             \
+    bool bei_zeichen_parameter_##k(WObject* q, WEventData* d) {   \
+        return bei_zeichen_parameter(k, q, d);                    \
+    }
+    NUMAREL_ZEILE(1)
+    NUMAREL_ZEILE(2)
+    NUMAREL_ZEILE(3)
+    NUMAREL_ZEILE(4)
+    NUMAREL_ZEILE(5)
+    NUMAREL_ZEILE(6)
+    NUMAREL_ZEILE(7)
+#undef NUMAREL_ZEILE
+#define NUMAREL_OPTION(k)                                  \
+    bool bei_klick_option_##k(WObject* q, WEventData* d) { \
+        return bei_klick_option(k, q, d);                  \
+    }
+    NUMAREL_OPTION(1)
+    NUMAREL_OPTION(2)
+    NUMAREL_OPTION(3)
+    NUMAREL_OPTION(4)
+    NUMAREL_OPTION(5)
+    NUMAREL_OPTION(6)
+    NUMAREL_OPTION(7)
+    NUMAREL_OPTION(8)
+    NUMAREL_OPTION(9)
+    NUMAREL_OPTION(10)
+    NUMAREL_OPTION(11)
+    NUMAREL_OPTION(12)
+    NUMAREL_OPTION(13)
+    NUMAREL_OPTION(14)
+    NUMAREL_OPTION(15)
+#undef NUMAREL_OPTION
+    bool bei_klick_vorzeichen_minus(WObject* q, WEventData* d) {
+        return bei_klick_vorzeichen(false, q, d);
+    }
+    bool bei_klick_vorzeichen_plus(WObject* q, WEventData* d) {
+        return bei_klick_vorzeichen(true, q, d);
+    }
+    bool bei_klick_menue_suchen_mathe(WObject* q, WEventData* d) {
+        return bei_klick_menue_suchen(1, q, d);
+    }
+    bool bei_klick_menue_suchen_phys(WObject* q, WEventData* d) {
+        return bei_klick_menue_suchen(2, q, d);
+    }
+    bool bei_klick_menue_suchen_chem(WObject* q, WEventData* d) {
+        return bei_klick_menue_suchen(3, q, d);
+    }
+    bool bei_klick_menue_suchen_inf(WObject* q, WEventData* d) {
+        return bei_klick_menue_suchen(4, q, d);
+    }
+    bool bei_klick_menue_suchen_bio(WObject* q, WEventData* d) {
+        return bei_klick_menue_suchen(5, q, d);
+    }
+    bool bei_klick_menue_suchen_beruf(WObject* q, WEventData* d) {
+        return bei_klick_menue_suchen(6, q, d);
+    }
+
+  private:
+    // The layout n = 0, 1, 2 of the scroll bar's list panel.
+    void zeige_listenlayout(int n);
+};
+
+// The colour design: 0 standard, 1 light yellow, anything else changes nothing. Returns the
+// colour the design stands for (colour value 30 for anything but 1).
+WColor setze_design(Form1_Numarel& form, int design);
+
+extern Form1_Numarel* hauptfenster;
+
+// Start and end of the main window (the application's Start and End events).
+Form1_Numarel* erzeuge_hauptfenster();
+void loesche_hauptfenster();
+bool erzeuge_aus_ressource(Form1_Numarel* form, WWindow* eltern);

@@ -1,0 +1,10 @@
+#pragma once
+// A secondary window of the main window. The object lives as long as the main window's controls;
+// its window exists only while it is open.
+
+#include "platform/wform.h"
+
+class Form3_NMhilfe : public WModelessDialog {
+  public:
+    Form3_NMhilfe() = default;
+};

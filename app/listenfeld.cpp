@@ -1,0 +1,146 @@
+// The list panel: the subject buttons, the scroll bar's three-list layouts and the reset button.
+#include "app/form1_numarel.h"
+#include "formula_core/kern/numerik.h"
+#include "resources/programm_symbole.h"
+
+void Form1_Numarel::verberge_listen() {
+    for (WWindow* w : {static_cast<WWindow*>(lb_mathematik), static_cast<WWindow*>(lb_biologie),
+                       static_cast<WWindow*>(lb_physik), static_cast<WWindow*>(lb_chemie),
+                       static_cast<WWindow*>(lb_informatik), static_cast<WWindow*>(lb_beruf),
+                       static_cast<WWindow*>(label_mathematik), static_cast<WWindow*>(label_biologie),
+                       static_cast<WWindow*>(label_physik), static_cast<WWindow*>(label_chemie),
+                       static_cast<WWindow*>(label_informatik), static_cast<WWindow*>(label_beruf)})
+        w->SetVisible(false);
+}
+
+namespace {
+// Shows one subject: all lists hidden, then its list and its caption, where they were placed.
+bool zeige_fach(Form1_Numarel& f, WListBox* liste, WLabel* titel) {
+    f.verberge_listen();
+    liste->SetVisible(true);
+    titel->SetVisible(true);
+    return false;
+}
+}  // namespace
+
+bool Form1_Numarel::bei_klick_mathematik(WObject*, WEventData*) {
+    return zeige_fach(*this, lb_mathematik, label_mathematik);
+}
+bool Form1_Numarel::bei_klick_physik(WObject*, WEventData*) {
+    return zeige_fach(*this, lb_physik, label_physik);
+}
+bool Form1_Numarel::bei_klick_chemie(WObject*, WEventData*) {
+    return zeige_fach(*this, lb_chemie, label_chemie);
+}
+bool Form1_Numarel::bei_klick_informatik(WObject*, WEventData*) {
+    return zeige_fach(*this, lb_informatik, label_informatik);
+}
+bool Form1_Numarel::bei_klick_biologie(WObject*, WEventData*) {
+    return zeige_fach(*this, lb_biologie, label_biologie);
+}
+bool Form1_Numarel::bei_klick_beruf(WObject*, WEventData*) {
+    return zeige_fach(*this, lb_beruf, label_beruf);
+}
+
+void Form1_Numarel::zeige_listenlayout(int n) {
+    struct Fach {
+        WListBox* liste;
+        WLabel* titel;
+    };
+    const Fach mathe{lb_mathematik, label_mathematik}, physik{lb_physik, label_physik},
+        chemie{lb_chemie, label_chemie}, informatik{lb_informatik, label_informatik},
+        biologie{lb_biologie, label_biologie};
+    struct Layout {
+        Fach gezeigt[3];    // in the order they are shown
+        Fach platziert[3];  // from top to bottom
+        Fach verborgen[2];
+    };
+    const Layout layouts[] = {
+        {{mathe, physik, chemie}, {mathe, physik, chemie}, {informatik, biologie}},
+        {{informatik, physik, chemie}, {physik, chemie, informatik}, {mathe, biologie}},
+        {{biologie, informatik, chemie}, {chemie, informatik, biologie}, {mathe, physik}},
+    };
+    if (n < 0 || n > 2)
+        return;
+    const Layout& l = layouts[n];
+    for (const Fach& f : l.gezeigt) f.liste->SetVisible(true);
+    for (const Fach& f : l.gezeigt) f.titel->SetVisible(true);
+    int oben = 100;
+    for (const Fach& f : l.platziert) {
+        f.titel->SetTop(oben, true);
+        f.titel->SetLeft(30, true);
+        f.liste->SetTop(oben + 20, true);
+        f.liste->SetLeft(30, true);
+        oben += 20 + 445;
+    }
+    for (const Fach& f : l.verborgen) f.liste->SetVisible(false);
+    for (const Fach& f : l.verborgen) f.titel->SetVisible(false);
+}
+
+bool Form1_Numarel::bei_bildlauf(WObject*, WEventData* daten) {
+    vscroll_1->SetStep(2);
+    vscroll_1->SetIncrement(1);
+    vscroll_1->SetScrollRange(0, 2, false);
+    auto* bildlauf = dynamic_cast<WScrollEventData*>(daten);
+    if (!bildlauf)
+        return false;
+    switch (bildlauf->action) {
+        case WScrollEventData::LineUp:
+            if (listen_position >= 1)
+                zeige_listenlayout(--listen_position);
+            scroll_position = listen_position;
+            break;
+        case WScrollEventData::LineDown:
+            if (listen_position < 2)
+                zeige_listenlayout(++listen_position);
+            scroll_position = listen_position;
+            break;
+        case WScrollEventData::PageUp:
+            listen_position = 0;
+            zeige_listenlayout(0);
+            scroll_position = 0;
+            break;
+        case WScrollEventData::PageDown:
+            listen_position = 2;
+            zeige_listenlayout(2);
+            scroll_position = 2;
+            break;
+        case WScrollEventData::ThumbTrack: {
+            const int p = bildlauf->position;
+            if (p > scroll_position) {
+                scroll_richtung = 1;
+                zeige_listenlayout(++listen_position);
+            } else if (p < scroll_position) {
+                scroll_richtung = 0;
+                zeige_listenlayout(--listen_position);
+            } else {
+                scroll_richtung = 2;
+            }
+            scroll_position = p;
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
+}
+
+bool Form1_Numarel::bei_klick_reset(WObject*, WEventData*) {
+    for (int k = 1; k <= 7; ++k) {
+        WTextBox* box = parameterfeld(k);
+        const int editierbar = box->GetReadOnly() ? 0 : 1;
+        const int nicht_leer = box->GetText().IsEmpty() ? 0 : 1;
+        if (gleichwertig(editierbar, nicht_leer) == 1) {
+            box->SetText("");
+            box->SetReadOnly(false);
+            statusbild(k)->SetIcon(programm_symbol(102));
+        }
+    }
+    textb_ergebnis->SetText("");
+    for (int k = 1; k <= 7; ++k) parameterfeld(k)->SetBackColor(WColor(8));
+    optb_vorzeichen_plus->SetChecked(true);
+    optb_vorzeichen_minus->SetChecked(false);
+    vorzeichen_plus = true;
+    textb_parameter_1->SetFocus(true);
+    return false;
+}

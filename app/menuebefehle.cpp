@@ -1,0 +1,29 @@
+// The menu commands of the frame that open no window of the program: the complete formula list
+// in the browser, the calculator and the end.
+#include "app/form1_numarel.h"
+#include "app/kern/globale_texte.h"
+#include "platform/wapplication.h"
+
+namespace {
+// Opens a document or starts a program; on failure the "Fehler" box with the given text.
+void fuehre_aus(const char* datei, int fehlertext) {
+    WApplication anwendung;
+    if (!anwendung.Execute(datei, WString(), "", 5, nullptr))
+        WMessageBox::Info(nullptr, globale_texte(text::fehler), globale_texte(fehlertext));
+}
+}  // namespace
+
+bool Form1_Numarel::bei_klick_menue_komplettliste(WObject*, WEventData*) {
+    fuehre_aus("nmrl_alle_formeln.html", text::kein_browser);
+    return false;
+}
+
+bool Form1_Numarel::bei_klick_menue_rechner(WObject*, WEventData*) {
+    fuehre_aus("calc.exe", text::kein_rechner);
+    return false;
+}
+
+bool Form1_Numarel::bei_klick_menue_beenden(WObject*, WEventData*) {
+    Close();
+    return false;
+}

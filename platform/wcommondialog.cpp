@@ -1,0 +1,105 @@
+#include "platform/wcommondialog.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/wwindow.h"
+
+namespace {
+// The find dialog's window: its close box closes it as "Abbrechen" does.
+class SuchFenster : public QDialog {
+  public:
+    SuchFenster(QWidget* eltern, std::function<void()> bei_schliessen)
+        : QDialog(eltern), bei_schliessen_(std::move(bei_schliessen)) {}
+
+  protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        bei_schliessen_();
+    }
+    void reject() override { bei_schliessen_(); }
+
+  private:
+    std::function<void()> bei_schliessen_;
+};
+}  // namespace
+
+WFindReplaceDialog::WFindReplaceDialog() = default;
+
+WFindReplaceDialog::~WFindReplaceDialog() {
+    delete dialog_.data();
+}
+
+QWidget* WFindReplaceDialog::qt_widget() const {
+    return dialog_;
+}
+
+bool WFindReplaceDialog::PromptForFind() {
+    if (dialog_) {
+        dialog_->show();
+        dialog_->raise();
+        dialog_->activateWindow();
+        return true;
+    }
+    QWidget* eltern = besitzer_ ? besitzer_->qt_widget() : nullptr;
+    auto* d = new SuchFenster(eltern, [this] { schliesse(); });
+    d->setObjectName(QStringLiteral("suchdialog"));
+    d->setWindowTitle(titel_.qt());
+    d->setModal(false);
+    auto* feld = new QLineEdit(text_.qt(), d);
+    feld->setObjectName(QStringLiteral("suchtext"));
+    auto* weiter = new QPushButton(QStringLiteral("Weitersuchen"), d);
+    weiter->setObjectName(QStringLiteral("weitersuchen"));
+    weiter->setDefault(true);
+    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), d);
+    abbrechen->setObjectName(QStringLiteral("abbrechen"));
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(new QLabel(QStringLiteral("Suchen nach:"), d));
+    zeile->addWidget(feld);
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(weiter);
+    knoepfe->addWidget(abbrechen);
+    auto* ganz = new QHBoxLayout(d);
+    ganz->addLayout(zeile);
+    ganz->addLayout(knoepfe);
+    QObject::connect(feld, &QLineEdit::textEdited, d, [this](const QString& t) { text_ = WString(t); });
+    QObject::connect(weiter, &QPushButton::clicked, d, [this] {
+        WEventData daten;
+        CallEventHandler(WFindReplaceEvent, &daten);
+    });
+    QObject::connect(abbrechen, &QPushButton::clicked, d, [this] { schliesse(); });
+    dialog_ = d;
+    feld_ = feld;
+    d->show();
+    return true;
+}
+
+void WFindReplaceDialog::schliesse() {
+    if (!dialog_)
+        return;
+    QDialog* d = dialog_;
+    dialog_ = nullptr;
+    WEventData daten;
+    CallEventHandler(WDestroyEvent, &daten);
+    d->hide();
+    d->deleteLater();
+}
+
+void WFindReplaceDialog::Close() {
+    schliesse();
+}
+
+WString WFindReplaceDialog::GetFindText() const {
+    return text_;
+}
+
+void WFindReplaceDialog::SetFindText(const WString& text) {
+    text_ = text;
+    if (feld_)
+        feld_->setText(text.qt());
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The platform's common dialogs: the find dialog and the print dialog. They belong to an owner
+// window and are shown on demand.
+//
+// WFindReplaceDialog is modeless: PromptForFind opens it (or brings the open one forward, the
+// last text kept). "Weitersuchen" raises FindReplaceEvent, "Abbrechen" and the close box raise
+// DestroyEvent and close it.
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "platform/kern/wstring.h"
+#include "platform/weventgenerator.h"
+
+class WWindow;
+
+class WCommonDialog : public WEventGenerator {
+  public:
+    void SetOwner(WWindow* besitzer) { besitzer_ = besitzer; }
+    WWindow* GetOwner() const { return besitzer_; }
+    void SetTitle(const WString& titel) { titel_ = titel; }
+    const WString& GetTitle() const { return titel_; }
+    void SetStyle(unsigned stil) { stil_ = stil; }
+    unsigned GetStyle() const { return stil_; }
+
+  protected:
+    WWindow* besitzer_ = nullptr;
+    WString titel_ = "";
+    unsigned stil_ = 0;
+};
+
+class WFindReplaceDialog : public WCommonDialog {
+  public:
+    WFindReplaceDialog();
+    ~WFindReplaceDialog() override;
+
+    bool PromptForFind();
+    WString GetFindText() const;
+    void SetFindText(const WString& text);
+    bool IsOpen() const { return !dialog_.isNull(); }
+    // Closes the dialog as "Abbrechen" does.
+    void Close();
+
+    QDialog* qt_dialog() const { return dialog_; }
+    QWidget* qt_widget() const override;
+
+  private:
+    void schliesse();
+    QPointer<QDialog> dialog_;
+    QPointer<QLineEdit> feld_;
+    WString text_ = "";
+};
+
+class WPrintDialog : public WCommonDialog {
+  public:
+    void SetCopies(int anzahl) { kopien_ = anzahl; }
+    int GetCopies() const { return kopien_; }
+
+  private:
+    int kopien_ = 1;
+};

@@ -1,0 +1,62 @@
+#include "platform/wfont.h"
+
+#include <QHash>
+#include <cmath>
+
+WFont::WFont(const char* face, int punkte, int gewicht, bool kursiv, bool unterstrichen, bool durchgestrichen,
+             Zeichensatz zeichensatz)
+    : face_(face),
+      punkte_(punkte),
+      gewicht_(gewicht),
+      kursiv_(kursiv),
+      unterstrichen_(unterstrichen),
+      durchgestrichen_(durchgestrichen),
+      zeichensatz_(zeichensatz) {}
+
+int WFont::bildschirm_pixel(int punkte) {
+    return static_cast<int>(std::lround(punkte * 96.0 / 72.0));
+}
+
+QString WFont::ersatz(const QString& face) {
+    static const QHash<QString, QString> tabelle{
+        {"arial", "Liberation Sans"},     {"ms sans serif", "Liberation Sans"},
+        {"tahoma", "Liberation Sans"},    {"verdana", "DejaVu Sans"},
+        {"ms serif", "Liberation Serif"}, {"times new roman", "Liberation Serif"},
+        {"fixedsys", "DejaVu Sans Mono"}, {"courier new", "Liberation Mono"},
+        {"symbol", "DejaVu Sans"},
+    };
+    return tabelle.value(face.toLower(), face);
+}
+
+QFont WFont::qt() const {
+    QFont font(ersatz(face_.qt()));
+    font.setPixelSize(std::max(1, bildschirm_pixel(punkte_)));
+    font.setWeight(gewicht_ >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(kursiv_);
+    font.setUnderline(unterstrichen_);
+    font.setStrikeOut(durchgestrichen_);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QString symbol_nach_unicode(const QString& text) {
+    // The Symbol encoding's letters, A-Z then a-z.
+    static const char16_t gross[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι',
+                                       u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
+                                       u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+    static const char16_t klein[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
+                                       u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
+                                       u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (QChar z : text) {
+        char16_t c = z.unicode();
+        if (c >= u'A' && c <= u'Z')
+            ergebnis += QChar(gross[c - u'A']);
+        else if (c >= u'a' && c <= u'z')
+            ergebnis += QChar(klein[c - u'a']);
+        else
+            ergebnis += z;
+    }
+    return ergebnis;
+}

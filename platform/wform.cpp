@@ -1,0 +1,273 @@
+#include "platform/wform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/wapplication.h"
+#include "platform/wdialogtemplate.h"
+#include "platform/welemente.h"
+#include "platform/wmenu.h"
+
+WForm::WForm() = default;
+
+WForm::~WForm() {
+    if (menue_)
+        menue_->loese_von_form();
+}
+
+bool WForm::CreateFromTemplate(WWindow* parent, const WString& vorlagen_name, const void*) {
+    if (widget_)
+        return false;
+    const wvorlage::Vorlage* v = wvorlage::finde(vorlagen_name.qt());
+    if (!v)
+        return false;
+    vorlage_ = v;
+    einheiten_ = DialogEinheiten(QString::fromUtf8(v->schrift), v->schriftgrad);
+
+    QWidget* eltern_widget = parent ? parent->qt_widget() : nullptr;
+    auto* fenster = new QWidget(eltern_widget, Qt::Window);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (v->fensterstil & wvorlage::titelleiste)
+        flags |= Qt::WindowTitleHint;
+    if (v->fensterstil & wvorlage::systemmenue)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (v->fensterstil & wvorlage::minimieren)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (v->fensterstil & wvorlage::maximieren)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (!(v->fensterstil & wvorlage::titelleiste))
+        flags |= Qt::FramelessWindowHint;
+    fenster->setWindowFlags(flags);
+    fenster->setWindowTitle(QString::fromUtf8(v->titel));
+    fenster->setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* client = new QWidget(fenster);
+    client->setObjectName(QStringLiteral("client"));
+    client_ = client;
+    const QSize groesse(einheiten_.x(v->breite), einheiten_.y(v->hoehe));
+    fenster->setFixedSize(groesse);
+    client->setGeometry(0, 0, groesse.width(), groesse.height());
+    if (v->links >= 0)
+        fenster->move(einheiten_.x(v->links), einheiten_.y(v->oben));
+
+    const QFont vorlagen_schrift = WFont(v->schrift, v->schriftgrad).qt();
+    for (const wvorlage::Element& e : v->elemente) {
+        if (QWidget* w = welemente::erzeuge(e, client, einheiten_, vorlagen_schrift))
+            elemente_.insert(e.id, w);
+    }
+    uebernimm(fenster);
+    if (v->fensterstil & wvorlage::zentrieren)
+        Center();
+
+    WEventData daten;
+    CallEventHandler(WCreateEvent, &daten);
+    return true;
+}
+
+bool WForm::Center() {
+    if (!widget_ || widget_->isMinimized() || widget_->isMaximized())
+        return false;
+    const WRect flaeche = WApplication().GetWorkArea();
+    QRect bereich(flaeche.left, flaeche.top, flaeche.GetWidth(), flaeche.GetHeight());
+    QWidget* eltern = widget_->parentWidget();
+    const QRect ueber = eltern ? eltern->window()->frameGeometry() : bereich;
+    QRect r = widget_->frameGeometry();
+    r.moveCenter(ueber.center());
+    if (!bereich.isEmpty()) {
+        if (r.right() > bereich.right())
+            r.moveRight(bereich.right());
+        if (r.bottom() > bereich.bottom())
+            r.moveBottom(bereich.bottom());
+        if (r.left() < bereich.left())
+            r.moveLeft(bereich.left());
+        if (r.top() < bereich.top())
+            r.moveTop(bereich.top());
+    }
+    widget_->move(r.topLeft());
+    return true;
+}
+
+bool WForm::Close() {
+    if (!widget_)
+        return false;
+    QPointer<QWidget> fenster = widget_;
+    QTimer::singleShot(0, fenster, [this, fenster] {
+        if (!fenster || fenster != widget_)
+            return;
+        WEventData daten;
+        if (!CallEventHandler(WCloseEvent, &daten))
+            zerstoere_fenster();
+    });
+    return true;
+}
+
+bool WForm::zerstoere_fenster() {
+    if (!widget_)
+        return false;
+    WEventData daten;
+    CallEventHandler(WDestroyEvent, &daten);
+    if (!widget_)
+        return true;
+    QWidget* fenster = widget_;
+    widget_ = nullptr;
+    client_ = nullptr;
+    elemente_.clear();
+    fenster->hide();
+    fenster->deleteLater();
+    return true;
+}
+
+bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
+    if (objekt != widget_)
+        return false;
+    switch (ereignis->type()) {
+        case QEvent::Close: {
+            ereignis->ignore();
+            WEventData daten;
+            if (!CallEventHandler(WCloseEvent, &daten))
+                zerstoere_fenster();
+            return true;
+        }
+        case QEvent::WindowActivate: {
+            WEventData daten;
+            CallEventHandler(WActivateEvent, &daten);
+            return false;
+        }
+        case QEvent::Resize: {
+            const int menue_hoehe = menueleiste_ ? menueleiste_->sizeHint().height() : 0;
+            if (menueleiste_)
+                menueleiste_->setGeometry(0, 0, widget_->width(), menue_hoehe);
+            if (client_)
+                client_->setGeometry(0, menue_hoehe, widget_->width(), widget_->height() - menue_hoehe);
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+bool WForm::SetMenu(WMenu* menue) {
+    if (!widget_ || !menue)
+        return false;
+    if (menue_ && menue_ != menue)
+        ClearMenu();
+    menue_ = menue;
+    menueleiste_ = menue->verbinde_mit_form(this);
+    lege_menue_an();
+    return true;
+}
+
+bool WForm::ClearMenu() {
+    if (!menue_)
+        return false;
+    menue_->loese_von_form();
+    menue_ = nullptr;
+    menueleiste_ = nullptr;
+    lege_menue_an();
+    return true;
+}
+
+// Keeps the client area's size: the menu bar is added above it.
+void WForm::lege_menue_an() {
+    if (!widget_ || !client_)
+        return;
+    const int menue_hoehe = menueleiste_ ? menueleiste_->sizeHint().height() : 0;
+    const QSize client_groesse = client_->size();
+    if (menueleiste_)
+        menueleiste_->show();
+    const int alt = client_->y();
+    widget_->setFixedSize(client_groesse.width(), widget_->height() - alt + menue_hoehe);
+    QResizeEvent e(widget_->size(), widget_->size());
+    qt_ereignis(widget_, &e);
+}
+
+bool WForm::SetIcon(const WIcon& symbol) {
+    if (!widget_)
+        return false;
+    widget_->setWindowIcon(QIcon(QPixmap::fromImage(symbol.qt())));
+    return true;
+}
+
+WString WForm::GetText() const {
+    return widget_ ? WString(widget_->windowTitle()) : WString("");
+}
+
+void WForm::SetText(const WString& text) {
+    if (widget_)
+        widget_->setWindowTitle(text.qt());
+}
+
+void WForm::SetRectangle(const WRect& r, bool) {
+    if (!widget_)
+        return;
+    const QRect rahmen = widget_->frameGeometry();
+    const QRect innen = widget_->geometry();
+    const int rand_b = rahmen.width() - innen.width();
+    const int rand_h = rahmen.height() - innen.height();
+    widget_->setFixedSize(std::max(1, r.GetWidth() - rand_b), std::max(1, r.GetHeight() - rand_h));
+    widget_->move(r.left, r.top);
+}
+
+WRect WForm::GetRectangle() const {
+    if (!widget_)
+        return {};
+    const QRect g = widget_->frameGeometry();
+    return {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+}
+
+void WForm::SetVisible(bool sichtbar) {
+    if (!widget_)
+        return;
+    widget_->setVisible(sichtbar);
+    if (sichtbar) {
+        widget_->raise();
+        widget_->activateWindow();
+    }
+}
+
+void WForm::SetFont(const WFont& schrift, bool) {
+    // The form's font is for what the form draws itself; its template controls keep theirs.
+    schrift_ = schrift;
+    eigene_schrift_ = true;
+}
+
+void WForm::farben_anwenden() {
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    if (eigener_hintergrund_) {
+        palette.setColor(QPalette::Window, qt_farbe(hintergrund_));
+        widget_->setAutoFillBackground(true);
+    }
+    if (eigener_vordergrund_)
+        palette.setColor(QPalette::WindowText, qt_farbe(vordergrund_));
+    widget_->setPalette(palette);
+}
+
+bool WOptima::SetFormIcon(WForm* form, bool hauptfenster, const WIcon& symbol) {
+    if (!form || !form->SetIcon(symbol))
+        return false;
+    if (hauptfenster)
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(symbol.qt())));
+    return true;
+}
+
+bool WOptima::SetInitialControlZOrder(const std::vector<WWindowHandle>& fenster) {
+    QWidget* vorher = nullptr;
+    for (auto it = fenster.rbegin(); it != fenster.rend(); ++it)
+        if (*it)
+            (*it)->raise();
+    for (QWidget* w : fenster) {
+        if (!w)
+            continue;
+        if (w->focusPolicy() & Qt::TabFocus) {
+            if (vorher)
+                QWidget::setTabOrder(vorher, w);
+            vorher = w;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// Forms: top-level windows made from a dialog template. The form's window holds the menu bar
+// and, below it, the client area in which the template's controls lie.
+//
+// Events of a form: CreateEvent (synchronously inside CreateFromTemplate, after the template's
+// widgets exist), ActivateEvent (the window became the active one), CloseEvent (the close box,
+// the window manager's close, or a posted Close; when no handler handles it the window is
+// destroyed), DestroyEvent (inside Destroy, before the window goes).
+
+#include <QHash>
+#include <QMenuBar>
+#include <vector>
+
+#include "platform/wbitmap.h"
+#include "platform/wdialogunits.h"
+#include "platform/wwindow.h"
+
+namespace wvorlage {
+struct Vorlage;
+}
+class WMenu;
+
+class WForm : public WWindow {
+  public:
+    WForm();
+    ~WForm() override;
+
+    virtual bool Initialize() { return true; }
+
+    // Makes the window and the template's control widgets, then runs the CreateEvent. The
+    // template name is compared without regard to case. False when there is no such template
+    // or the window exists already.
+    bool CreateFromTemplate(WWindow* parent, const WString& vorlagen_name, const void* module = nullptr);
+
+    // Centres the window over its parent (the main form over the screen's work area), kept
+    // inside the work area. A minimised window is not moved.
+    bool Center();
+
+    // Posts a close request; false and nothing done when there is no window. Posted closes run
+    // in posting order once the current handler has returned.
+    bool Close();
+
+    bool SetMenu(WMenu* menue);
+    bool ClearMenu();
+    WMenu* GetMenu() const { return menue_; }
+
+    bool SetIcon(const WIcon& symbol);
+
+    WString GetText() const override;
+    void SetText(const WString& text) override;
+    void SetRectangle(const WRect& rechteck, bool neu_zeichnen = true) override;
+    WRect GetRectangle() const override;
+    void SetVisible(bool sichtbar) override;
+    void SetFont(const WFont& schrift, bool neu_zeichnen = true) override;
+
+    // The client area (below the menu bar) in which the controls lie.
+    QWidget* client() const { return client_; }
+    const DialogEinheiten& einheiten() const { return einheiten_; }
+    // The widget of a template item, null when there is none.
+    QWidget* vorlagen_widget(int dialog_id) const { return elemente_.value(dialog_id); }
+    const wvorlage::Vorlage* vorlage() const { return vorlage_; }
+
+    bool qt_ereignis(QObject* objekt, QEvent* ereignis) override;
+
+  protected:
+    // Destroys the window: DestroyEvent first, then the widget goes.
+    bool zerstoere_fenster();
+    void farben_anwenden() override;
+
+  private:
+    void lege_menue_an();
+
+    const wvorlage::Vorlage* vorlage_ = nullptr;
+    DialogEinheiten einheiten_{6, 13};
+    QPointer<QWidget> client_;
+    QHash<int, QPointer<QWidget>> elemente_;
+    WMenu* menue_ = nullptr;
+    QPointer<QMenuBar> menueleiste_;
+};
+
+class WModelessDialog : public WForm {
+  public:
+    // Runs the DestroyEvent and destroys the window; false when there is none. The object stays.
+    bool Destroy() { return zerstoere_fenster(); }
+};
+
+// The platform's embedding of controls: nothing to do with this layer.
+class WOleContainer {
+  public:
+    explicit WOleContainer(WWindow* = nullptr) {}
+    bool InitializeContainer() { return true; }
+    bool UninitializeContainer() { return true; }
+    bool SetDesignMode(bool) { return true; }
+};
+
+class WOptima {
+  public:
+    // The window's icon; the main window's icon is the application's icon too.
+    static bool SetFormIcon(WForm* form, bool hauptfenster, const WIcon& symbol);
+    // Stacking and tab order: the first control on top, the tab key follows the list. Controls
+    // without a tab stop take the focus only by a click.
+    static bool SetInitialControlZOrder(const std::vector<WWindowHandle>& fenster);
+};

@@ -1,0 +1,160 @@
+#include "platform/wlistbox.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <cstring>
+
+#include "platform/kern/wsortierung.h"
+#include "platform/welemente.h"
+
+namespace {
+constexpr int daten_rolle = Qt::UserRole + 1;
+}
+
+QListWidget* WListBox::liste() const {
+    return qobject_cast<QListWidget*>(widget_.data());
+}
+
+bool WListBox::anbinden(QWidget* widget, const char* klasse) {
+    auto* l = qobject_cast<QListWidget*>(widget);
+    if (!l || std::strcmp(klasse, "WListBox") != 0)
+        return false;
+    sortiert_ = welemente::stil(widget) & wvorlage::sortiert;
+    beobachte(l->viewport());
+    return true;
+}
+
+int WListBox::vergleiche(const QString& a, const QString& b) {
+    return vergleiche_listentexte(WString(a), WString(b));
+}
+
+int WListBox::Add(const WString& text, int position, void* daten, bool) {
+    QListWidget* l = liste();
+    if (!l)
+        return -1;
+    const int anzahl = l->count();
+    int ziel = position;
+    if (position < 0 || position > anzahl) {
+        ziel = anzahl;
+        if (sortiert_ && position < 0) {
+            // After the last row that does not sort behind the new text.
+            int unten = 0, oben = anzahl;
+            while (unten < oben) {
+                const int mitte = (unten + oben) / 2;
+                if (vergleiche(l->item(mitte)->text(), text.qt()) <= 0)
+                    unten = mitte + 1;
+                else
+                    oben = mitte;
+            }
+            ziel = unten;
+        }
+    }
+    auto* eintrag = new QListWidgetItem(text.qt());
+    eintrag->setData(daten_rolle, QVariant::fromValue(reinterpret_cast<quintptr>(daten)));
+    l->insertItem(ziel, eintrag);
+    return ziel;
+}
+
+bool WListBox::Delete(int index) {
+    QListWidget* l = liste();
+    if (!l || index < 0 || index >= l->count())
+        return false;
+    delete l->takeItem(index);
+    return true;
+}
+
+void WListBox::Reset() {
+    if (QListWidget* l = liste())
+        l->clear();
+}
+
+int WListBox::GetCount() const {
+    return liste() ? liste()->count() : 0;
+}
+
+WString WListBox::GetText(int index) const {
+    QListWidget* l = liste();
+    if (!l || index < 0 || index >= l->count())
+        return WString("");
+    return WString(l->item(index)->text());
+}
+
+void* WListBox::GetItemData(int index) const {
+    QListWidget* l = liste();
+    if (!l || index < 0 || index >= l->count())
+        return nullptr;
+    return reinterpret_cast<void*>(l->item(index)->data(daten_rolle).value<quintptr>());
+}
+
+int WListBox::GetSelected() const {
+    QListWidget* l = liste();
+    if (!l)
+        return -1;
+    const auto auswahl = l->selectedItems();
+    return auswahl.isEmpty() ? -1 : l->row(auswahl.first());
+}
+
+bool WListBox::SetSelected(int index, bool ausgewaehlt) {
+    QListWidget* l = liste();
+    if (!l || index < -1 || index >= l->count())
+        return false;
+    const QSignalBlocker still(l);
+    if (index == -1) {
+        l->clearSelection();
+        return true;
+    }
+    if (ausgewaehlt) {
+        l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        l->scrollToItem(l->item(index));
+    } else {
+        l->item(index)->setSelected(false);
+    }
+    return true;
+}
+
+int WListBox::GetTopIndex() const {
+    QListWidget* l = liste();
+    if (!l || l->count() == 0)
+        return 0;
+    QListWidgetItem* oben = l->itemAt(2, 2);
+    return oben ? l->row(oben) : 0;
+}
+
+bool WListBox::SetTopIndex(int index) {
+    QListWidget* l = liste();
+    if (!l || index < 0 || index >= l->count())
+        return false;
+    l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
+    return true;
+}
+
+bool WListBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
+    QListWidget* l = liste();
+    if (!l)
+        return false;
+    if (objekt == l && ereignis->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        WKeyEventData daten;
+        daten.key = WVirtualKeyFromQt(taste->key());
+        daten.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
+        return CallEventHandler(WKeyDownEvent, &daten);
+    }
+    if (objekt == l->viewport() &&
+        (ereignis->type() == QEvent::MouseButtonPress || ereignis->type() == QEvent::MouseButtonDblClick)) {
+        auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (maus->button() != Qt::LeftButton)
+            return false;
+        WMouseEventData daten;
+        daten.position = {static_cast<int>(maus->position().x()), static_cast<int>(maus->position().y())};
+        daten.keyState = WKeyStateFromQt(maus->modifiers(), maus->buttons());
+        if (ereignis->type() == QEvent::MouseButtonPress)
+            return CallEventHandler(WLeftButtonDownEvent, &daten);
+        // A double click first selects as a press does, then reports.
+        if (QListWidgetItem* eintrag = l->itemAt(maus->position().toPoint()))
+            l->setCurrentItem(eintrag);
+        return CallEventHandler(WDoubleClickEvent, &daten);
+    }
+    return false;
+}

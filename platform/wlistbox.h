@@ -1,0 +1,43 @@
+#pragma once
+// A list of texts. A sorted list puts each added text at its place by the layer's one
+// comparison (vergleiche_listentexte), so every sorted list and every search over it agree. Events:
+// DoubleClickEvent, LeftButtonDownEvent (before the click selects), KeyDownEvent (true swallows the key). A
+// selection that the program sets raises no event.
+
+#include "platform/wwindow.h"
+
+class QListWidget;
+
+class WListBox : public WWindow {
+  public:
+    // Adds a text at `position` (-1: at the end, or at its sorted place in a sorted list);
+    // returns the index it got.
+    int Add(const WString& text, int position = -1, void* daten = nullptr, bool neu_zeichnen = true);
+    bool Delete(int index);
+    void Reset();
+
+    int GetCount() const;
+    WString GetText(int index) const;
+    using WWindow::GetText;
+    void* GetItemData(int index) const;
+
+    // The selected index, -1 when none.
+    int GetSelected() const;
+    bool SetSelected(int index, bool ausgewaehlt = true);
+    int GetTopIndex() const;
+    bool SetTopIndex(int index);
+
+    bool IsSorted() const { return sortiert_; }
+
+    // The comparison of sorted lists: < 0, 0, > 0.
+    static int vergleiche(const QString& a, const QString& b);
+
+    bool qt_ereignis(QObject* objekt, QEvent* ereignis) override;
+
+  protected:
+    bool anbinden(QWidget* widget, const char* klasse) override;
+
+  private:
+    QListWidget* liste() const;
+    bool sortiert_ = false;
+};

@@ -1,0 +1,142 @@
+#include "platform/wrichtextbox.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <cstring>
+
+#include "platform/kern/cp1252.h"
+#include "platform/wrtf.h"
+
+namespace {
+// Larger files are not notes; reading them whole could exhaust memory.
+constexpr qint64 max_dateigroesse = 64 * 1024 * 1024;
+}  // namespace
+
+QTextEdit* WRichTextBox::qt_textedit() const {
+    return qobject_cast<QTextEdit*>(widget_.data());
+}
+
+bool WRichTextBox::anbinden(QWidget* widget, const char* klasse) {
+    return qobject_cast<QTextEdit*>(widget) && std::strcmp(klasse, "WRichTextBox") == 0;
+}
+
+bool WRichTextBox::Load(const WFilePath& datei, bool nur_text) {
+    QTextEdit* t = qt_textedit();
+    if (!t)
+        return false;
+    QFile f(datei.qt());
+    if (!f.open(QIODevice::ReadOnly) || f.size() > max_dateigroesse)
+        return false;
+    const QByteArray daten = f.readAll();
+    if (nur_text) {
+        QString text = cp1252::dekodiere(daten);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t->setPlainText(text);
+    } else {
+        QTextDocument* dokument = t->document();
+        dokument->setDefaultFont(t->font());
+        wrtf::lies(daten, *dokument);
+    }
+    t->moveCursor(QTextCursor::Start);
+    return true;
+}
+
+bool WRichTextBox::Save(const WFilePath& datei, bool nur_text) const {
+    QTextEdit* t = qt_textedit();
+    if (!t)
+        return false;
+    QByteArray daten;
+    if (nur_text) {
+        QString text = t->toPlainText();
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        daten = cp1252::kodiere(text);
+    } else {
+        t->document()->setDefaultFont(t->font());
+        daten = wrtf::schreibe(*t->document());
+    }
+    QSaveFile f(datei.qt());
+    f.setDirectWriteFallback(true);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(daten) != daten.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+WString WRichTextBox::GetText() const {
+    return qt_textedit() ? WString(qt_textedit()->toPlainText()) : WString("");
+}
+
+void WRichTextBox::SetText(const WString& text) {
+    if (QTextEdit* t = qt_textedit())
+        t->setPlainText(text.qt());
+}
+
+void WRichTextBox::SetReadOnly(bool nur_lesen) {
+    if (QTextEdit* t = qt_textedit())
+        t->setReadOnly(nur_lesen);
+}
+
+bool WRichTextBox::GetReadOnly() const {
+    return qt_textedit() && qt_textedit()->isReadOnly();
+}
+
+void WRichTextBox::SetSelection(int anfang, int ende) {
+    QTextEdit* t = qt_textedit();
+    if (!t)
+        return;
+    const int laenge = t->document()->characterCount() - 1;
+    QTextCursor c(t->document());
+    c.setPosition(std::clamp(anfang, 0, laenge));
+    c.setPosition(std::clamp(ende, 0, laenge), QTextCursor::KeepAnchor);
+    t->setTextCursor(c);
+}
+
+int WRichTextBox::GetSelectionStart() const {
+    return qt_textedit() ? qt_textedit()->textCursor().selectionStart() : 0;
+}
+
+int WRichTextBox::GetSelectionEnd() const {
+    return qt_textedit() ? qt_textedit()->textCursor().selectionEnd() : 0;
+}
+
+int WRichTextBox::FindText(const WString& text, int ab, bool gross_klein_beachten) const {
+    if (!qt_textedit() || text.IsEmpty())
+        return -1;
+    const QString inhalt = qt_textedit()->toPlainText();
+    if (ab < 0)
+        ab = 0;
+    if (ab > inhalt.size())
+        return -1;
+    return static_cast<int>(
+        inhalt.indexOf(text.qt(), ab, gross_klein_beachten ? Qt::CaseSensitive : Qt::CaseInsensitive));
+}
+
+int WRichTextBox::LineFromChar(int position) const {
+    QTextEdit* t = qt_textedit();
+    if (!t)
+        return 0;
+    const QTextBlock block = t->document()->findBlock(std::max(0, position));
+    return block.isValid() ? block.blockNumber() : std::max(0, t->document()->blockCount() - 1);
+}
+
+int WRichTextBox::GetLineCount() const {
+    return qt_textedit() ? qt_textedit()->document()->blockCount() : 0;
+}
+
+void WRichTextBox::farben_anwenden() {
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    if (eigener_hintergrund_)
+        palette.setColor(QPalette::Base, qt_farbe(hintergrund_));
+    if (eigener_vordergrund_)
+        palette.setColor(QPalette::Text, qt_farbe(vordergrund_));
+    widget_->setPalette(palette);
+}

@@ -1,0 +1,153 @@
+#include "platform/wtextbox.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+#include <cstring>
+
+#include "platform/kern/cp1252.h"
+#include "platform/welemente.h"
+
+// Checks what the user types or pastes; QLineEdit does not check a text that the program sets.
+class WTextBox::Pruefer : public QValidator {
+  public:
+    explicit Pruefer(WTextBox* feld) : QValidator(nullptr), feld_(feld) {}
+    State validate(QString& text, int&) const override { return feld_->erlaubt(text) ? Acceptable : Invalid; }
+
+  private:
+    WTextBox* feld_;
+};
+
+WTextBox::WTextBox() = default;
+
+WTextBox::~WTextBox() {
+    if (feld())
+        feld()->setValidator(nullptr);
+    delete pruefer_;
+}
+
+QLineEdit* WTextBox::feld() const {
+    return qobject_cast<QLineEdit*>(widget_.data());
+}
+
+bool WTextBox::anbinden(QWidget* widget, const char* klasse) {
+    auto* f = qobject_cast<QLineEdit*>(widget);
+    if (!f || std::strcmp(klasse, "WTextBox") != 0)
+        return false;
+    nur_ziffern_ = welemente::stil(widget) & wvorlage::nur_ziffern;
+    pruefer_ = new Pruefer(this);
+    f->setValidator(pruefer_);
+    laenge_vorher_ = static_cast<int>(f->text().size());
+    QObject::connect(f, &QLineEdit::textChanged, f,
+                     [this](const QString& t) { laenge_vorher_ = static_cast<int>(t.size()); });
+    QObject::connect(f, &QLineEdit::textEdited, f, [this](const QString&) {
+        WEventData daten;
+        CallEventHandler(WChangeEvent, &daten);
+    });
+    // White unless the program says otherwise.
+    hintergrund_ = WColor(255, 255, 255);
+    return true;
+}
+
+bool WTextBox::erlaubt(const QString& nachher) const {
+    if (programm_setzt_)
+        return true;
+    const auto laenge = static_cast<unsigned long>(nachher.size());
+    // A text longer than the limit (set by the program) may still be shortened.
+    if (laenge > grenze_ && laenge > static_cast<unsigned long>(laenge_vorher_))
+        return false;
+    if (!cp1252::darstellbar(nachher))
+        return false;
+    if (nur_ziffern_)
+        for (QChar z : nachher)
+            if (!z.isDigit() || z.unicode() > 0x7F)
+                return false;
+    return true;
+}
+
+WString WTextBox::GetText() const {
+    return feld() ? WString(feld()->text()) : WString("");
+}
+
+void WTextBox::SetText(const WString& text) {
+    if (QLineEdit* f = feld()) {
+        programm_setzt_ = true;
+        f->setText(text.qt());
+        programm_setzt_ = false;
+        f->setCursorPosition(0);
+    }
+}
+
+void WTextBox::SetTextLimit(unsigned long grenze) {
+    grenze_ = grenze == 0 ? 30000 : grenze;
+}
+
+void WTextBox::SetReadOnly(bool nur_lesen) {
+    if (QLineEdit* f = feld())
+        f->setReadOnly(nur_lesen);
+}
+
+bool WTextBox::GetReadOnly() const {
+    return feld() && feld()->isReadOnly();
+}
+
+void WTextBox::SetCaretPosition(int position, bool) {
+    if (QLineEdit* f = feld())
+        f->setCursorPosition(position);
+}
+
+int WTextBox::GetCaretPosition() const {
+    return feld() ? feld()->cursorPosition() : 0;
+}
+
+void WTextBox::SetSelection(int anfang, int ende) {
+    if (QLineEdit* f = feld())
+        f->setSelection(anfang, ende - anfang);
+}
+
+void WTextBox::farben_anwenden() {
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    if (eigener_hintergrund_)
+        palette.setColor(QPalette::Base, qt_farbe(hintergrund_));
+    if (eigener_vordergrund_)
+        palette.setColor(QPalette::Text, qt_farbe(vordergrund_));
+    widget_->setPalette(palette);
+}
+
+bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
+    if (objekt != widget_)
+        return false;
+    if (ereignis->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        WKeyEventData unten;
+        unten.key = WVirtualKeyFromQt(taste->key());
+        unten.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
+        if (CallEventHandler(WKeyDownEvent, &unten))
+            return true;
+        char16_t zeichen = 0;
+        if (!taste->text().isEmpty())
+            zeichen = taste->text().at(0).unicode();
+        else if ((taste->modifiers() & Qt::ControlModifier) && taste->key() >= Qt::Key_A &&
+                 taste->key() <= Qt::Key_Z)
+            zeichen = static_cast<char16_t>(taste->key() - Qt::Key_A + 1);
+        if (zeichen == 0)
+            return false;
+        if (zeichen >= 0x20 && !cp1252::byte_von(zeichen))
+            return true;  // cannot be stored: not typed
+        WCharacterPressEventData daten;
+        daten.character = zeichen;
+        daten.keyState = unten.keyState;
+        return CallEventHandler(WCharacterPressEvent, &daten);
+    }
+    if (ereignis->type() == QEvent::KeyRelease) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        WKeyEventData oben;
+        oben.key = WVirtualKeyFromQt(taste->key());
+        oben.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
+        return CallEventHandler(WKeyUpEvent, &oben);
+    }
+    return false;
+}

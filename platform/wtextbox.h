@@ -1,0 +1,46 @@
+#pragma once
+// A one-line text box. Events: ChangeEvent (the user changed the text: typing, paste, cut,
+// undo), KeyDownEvent, CharacterPressEvent (a typed character after an unhandled key-down) and
+// KeyUpEvent. A handler that returns true for KeyDown or CharacterPress swallows the key.
+// A text that the program sets raises no event and is not cut to the text limit; the limit
+// and the Windows-1252 rule only restrict what the user types or pastes.
+
+#include "platform/wwindow.h"
+
+class QLineEdit;
+
+class WTextBox : public WWindow {
+  public:
+    WTextBox();
+    ~WTextBox() override;
+
+    WString GetText() const override;
+    void SetText(const WString& text) override;
+
+    void SetTextLimit(unsigned long grenze);
+    unsigned long GetTextLimit() const { return grenze_; }
+    void SetReadOnly(bool nur_lesen);
+    bool GetReadOnly() const;
+
+    void SetCaretPosition(int position, bool = true);
+    int GetCaretPosition() const;
+    void SetSelection(int anfang, int ende);
+
+    bool qt_ereignis(QObject* objekt, QEvent* ereignis) override;
+
+    // Used by the input check: true when the user may turn `vorher` into `nachher`.
+    bool erlaubt(const QString& nachher) const;
+
+  protected:
+    bool anbinden(QWidget* widget, const char* klasse) override;
+    void farben_anwenden() override;
+
+  private:
+    class Pruefer;
+    QLineEdit* feld() const;
+    unsigned long grenze_ = 30000;
+    int laenge_vorher_ = 0;
+    bool nur_ziffern_ = false;
+    bool programm_setzt_ = false;
+    Pruefer* pruefer_ = nullptr;
+};

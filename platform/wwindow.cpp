@@ -1,0 +1,194 @@
+#include "platform/wwindow.h"
+
+#include <QEvent>
+#include <QPalette>
+#include <QToolTip>
+
+#include "platform/wform.h"
+
+bool wfenster_intern::Filter::eventFilter(QObject* objekt, QEvent* ereignis) {
+    return fenster_->qt_ereignis(objekt, ereignis);
+}
+
+QColor qt_farbe(const WColor& farbe) {
+    return QColor(farbe.GetRed(), farbe.GetGreen(), farbe.GetBlue());
+}
+
+WWindow::WWindow() : filter_(std::make_unique<wfenster_intern::Filter>(this)) {}
+
+WWindow::~WWindow() {
+    if (widget_) {
+        widget_->removeEventFilter(filter_.get());
+        delete widget_.data();
+    }
+}
+
+bool WWindow::Create(WWindow* parent, int dialogId, const void*) {
+    auto* form = dynamic_cast<WForm*>(parent);
+    if (!form || widget_)
+        return false;
+    QWidget* widget = form->vorlagen_widget(dialogId);
+    if (!widget)
+        return false;
+    const QByteArray klassen_name = widget->property("wklasse").toByteArray();
+    eltern_ = form;
+    if (!anbinden(widget, klassen_name.constData())) {
+        eltern_ = nullptr;
+        return false;
+    }
+    uebernimm(widget);
+    return true;
+}
+
+void WWindow::uebernimm(QWidget* widget) {
+    widget_ = widget;
+    widget->installEventFilter(filter_.get());
+    farben_anwenden();
+}
+
+void WWindow::beobachte(QObject* objekt) {
+    objekt->installEventFilter(filter_.get());
+}
+
+bool WWindow::anbinden(QWidget*, const char*) {
+    return false;
+}
+
+bool WWindow::qt_ereignis(QObject*, QEvent*) {
+    return false;
+}
+
+bool WWindow::GetVisible() const {
+    return widget_ && !widget_->isHidden();
+}
+
+void WWindow::SetVisible(bool sichtbar) {
+    if (widget_)
+        widget_->setVisible(sichtbar);
+}
+
+bool WWindow::GetEnabled() const {
+    return widget_ && widget_->isEnabled();
+}
+
+void WWindow::SetEnabled(bool an) {
+    if (widget_)
+        widget_->setEnabled(an);
+}
+
+WString WWindow::GetText() const {
+    return widget_ ? WString(widget_->windowTitle()) : WString("");
+}
+
+void WWindow::SetText(const WString& text) {
+    if (widget_)
+        widget_->setWindowTitle(text.qt());
+}
+
+void WWindow::SetName(const WString& name) {
+    if (widget_)
+        widget_->setObjectName(name.qt());
+}
+
+WString WWindow::GetName() const {
+    return widget_ ? WString(widget_->objectName()) : WString("");
+}
+
+void WWindow::SetBackColor(const WColor& farbe) {
+    hintergrund_ = farbe;
+    eigener_hintergrund_ = true;
+    farben_anwenden();
+}
+
+void WWindow::SetForeColor(const WColor& farbe) {
+    vordergrund_ = farbe;
+    eigener_vordergrund_ = true;
+    farben_anwenden();
+}
+
+void WWindow::farben_anwenden() {
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    if (eigener_hintergrund_) {
+        palette.setColor(QPalette::Window, qt_farbe(hintergrund_));
+        palette.setColor(QPalette::Base, qt_farbe(hintergrund_));
+        palette.setColor(QPalette::Button, qt_farbe(hintergrund_));
+        widget_->setAutoFillBackground(true);
+    }
+    if (eigener_vordergrund_) {
+        palette.setColor(QPalette::WindowText, qt_farbe(vordergrund_));
+        palette.setColor(QPalette::Text, qt_farbe(vordergrund_));
+        palette.setColor(QPalette::ButtonText, qt_farbe(vordergrund_));
+    }
+    widget_->setPalette(palette);
+}
+
+void WWindow::SetFont(const WFont& schrift, bool) {
+    schrift_ = schrift;
+    eigene_schrift_ = true;
+    if (widget_)
+        widget_->setFont(schrift.qt());
+}
+
+void WWindow::SetRectangle(const WRect& r, bool) {
+    if (widget_)
+        widget_->setGeometry(r.left, r.top, r.GetWidth(), r.GetHeight());
+}
+
+WRect WWindow::GetRectangle() const {
+    if (!widget_)
+        return {};
+    const QRect g = widget_->geometry();
+    return {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+}
+
+void WWindow::SetTop(const int& oben, bool) {
+    if (widget_)
+        widget_->move(widget_->x(), oben);
+}
+
+void WWindow::SetLeft(const int& links, bool) {
+    if (widget_)
+        widget_->move(links, widget_->y());
+}
+
+void WWindow::SetWidth(const int& breite, bool) {
+    if (widget_)
+        widget_->resize(std::max(0, breite), widget_->height());
+}
+
+void WWindow::SetHeight(const int& hoehe, bool) {
+    if (widget_)
+        widget_->resize(widget_->width(), std::max(0, hoehe));
+}
+
+bool WWindow::SetFocus(bool) {
+    if (!widget_)
+        return false;
+    widget_->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool WWindow::HasFocus() const {
+    return widget_ && widget_->hasFocus();
+}
+
+void WWindow::SetToolTipText(const WString& text) {
+    if (widget_)
+        widget_->setToolTip(text.qt());
+}
+
+WString WWindow::GetToolTipText() const {
+    return widget_ ? WString(widget_->toolTip()) : WString("");
+}
+
+void WWindow::Update(bool) {
+    if (widget_ && widget_->isVisible())
+        widget_->repaint();
+}
+
+void WWindow::Invalidate(bool) {
+    if (widget_)
+        widget_->update();
+}

@@ -1,0 +1,124 @@
+#pragma once
+// Base of every window object: forms and controls. A window object owns its Qt widget; deleting
+// the object destroys the widget, and a widget that Qt deletes (with its parent) leaves the
+// object without a window, never with a dangling one.
+//
+// A control is made in two steps, as on the original platform: the form creates the widgets of
+// its dialog template, then the control object attaches to its template item by dialog id
+// (Create). Geometry set by code is in pixels of the parent's client area.
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "platform/kern/wcolor.h"
+#include "platform/kern/wrect.h"
+#include "platform/kern/wstring.h"
+#include "platform/weventgenerator.h"
+#include "platform/wfont.h"
+
+class WWindow;
+class WForm;
+
+namespace wfenster_intern {
+// Carries the Qt events of a widget to its window object.
+class Filter : public QObject {
+  public:
+    explicit Filter(WWindow* fenster) : fenster_(fenster) {}
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+  private:
+    WWindow* fenster_;
+};
+}  // namespace wfenster_intern
+
+// The opaque handle by which a window is named to the layer (stacking order, owners).
+using WWindowHandle = QWidget*;
+
+class WWindow : public WEventGenerator {
+  public:
+    WWindow();
+    ~WWindow() override;
+
+    // Attaches the object to the template item `dialogId` of the parent form, whose window
+    // exists. False when there is no such item or it is of another class.
+    virtual bool Create(WWindow* parent, int dialogId, const void* module = nullptr);
+
+    QWidget* qt_widget() const override { return widget_; }
+    WWindowHandle GetHandle() const { return widget_; }
+    bool HasWindow() const { return !widget_.isNull(); }
+
+    bool GetVisible() const;
+    virtual void SetVisible(bool sichtbar);
+    bool GetEnabled() const;
+    void SetEnabled(bool an);
+
+    // The caption of a form, the content of a control.
+    virtual WString GetText() const;
+    virtual void SetText(const WString& text);
+    int GetTextLength() const { return GetText().GetLength(); }
+
+    void SetName(const WString& name);
+    WString GetName() const;
+
+    virtual void SetBackColor(const WColor& farbe);
+    virtual void SetForeColor(const WColor& farbe);
+    WColor GetBackColor() const { return hintergrund_; }
+    WColor GetForeColor() const { return vordergrund_; }
+    virtual void SetFont(const WFont& schrift, bool neu_zeichnen = true);
+    const WFont& GetFont() const { return schrift_; }
+
+    // Pixels of the parent's client area (for a form: the screen, frame included).
+    virtual void SetRectangle(const WRect& rechteck, bool neu_zeichnen = true);
+    virtual WRect GetRectangle() const;
+    void SetTop(const int& oben, bool neu_zeichnen = true);
+    void SetLeft(const int& links, bool neu_zeichnen = true);
+    void SetWidth(const int& breite, bool neu_zeichnen = true);
+    void SetHeight(const int& hoehe, bool neu_zeichnen = true);
+    int GetTop() const { return GetRectangle().top; }
+    int GetLeft() const { return GetRectangle().left; }
+    int GetWidth() const { return GetRectangle().GetWidth(); }
+    int GetHeight() const { return GetRectangle().GetHeight(); }
+
+    bool SetFocus(bool an = true);
+    bool HasFocus() const;
+
+    bool CreateToolTip(bool, int) { return HasWindow(); }
+    void SetToolTipText(const WString& text);
+    WString GetToolTipText() const;
+
+    // Paints what is pending now; marks the window for painting.
+    void Update(bool nur_dieses = false);
+    void Invalidate(bool hintergrund = true);
+
+    // Called by the widget's event filter; true swallows the Qt event.
+    virtual bool qt_ereignis(QObject* objekt, QEvent* ereignis);
+
+  protected:
+    // Takes over a widget made for this object: the layer's filter goes on it.
+    void uebernimm(QWidget* widget);
+    // Carries the Qt events of another object (a viewport) to qt_ereignis too.
+    void beobachte(QObject* objekt);
+    // A control checks the class of its template item and connects to its widget.
+    virtual bool anbinden(QWidget* widget, const char* klasse);
+    // Re-applies colours on the widget (after a change or on attach).
+    virtual void farben_anwenden();
+    // The parent form of a control, null for a form.
+    WForm* eltern_form() const { return eltern_; }
+
+    QPointer<QWidget> widget_;
+    WFont schrift_;
+    bool eigene_schrift_ = false;
+    WColor hintergrund_;
+    WColor vordergrund_{0, 0, 0};
+    bool eigener_hintergrund_ = false;
+    bool eigener_vordergrund_ = false;
+
+  private:
+    friend class WForm;
+    std::unique_ptr<wfenster_intern::Filter> filter_;
+    WForm* eltern_ = nullptr;
+};
+
+// The Qt colour of a layer colour.
+QColor qt_farbe(const WColor& farbe);

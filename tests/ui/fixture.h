@@ -1,0 +1,133 @@
+#pragma once
+// The one fixture of the widget tests. Each test runs in a fresh temporary working directory
+// (settings, notes and history files land there), with the deliberate pauses off, a work area of
+// 1280 x 1024, and a watchdog on message boxes: a box that the test did not announce with
+// erwarte_meldung fails the test (and is answered with its first button, so nothing blocks).
+//
+//     class MeinTest : public FensterTest {};
+//     TEST_F(MeinTest, Etwas) {
+//         Form1_Numarel& f = hauptform();   // the main window, made as the program makes it
+//         tippe(f.textb_parameter_1, "12,5");
+//         ...
+//     }
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/form1_numarel.h"
+#include "platform/wapplication.h"
+#include "platform/wmessagebox.h"
+#include "platform/wpause.h"
+
+class FensterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(verzeichnis_.isValid());
+        altes_verzeichnis_ = QDir::currentPath();
+        QDir::setCurrent(verzeichnis_.path());
+        WSetPausesOffForTests(true);
+        WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
+        WMessageBox::SetTestHook([this](const WMessageBoxRequest& r) {
+            meldungen_.push_back(r);
+            const bool erwartet = !erwartete_.empty() && erwartete_.front().caption == r.caption &&
+                                  erwartete_.front().text == r.text;
+            if (erwartet)
+                erwartete_.erase(erwartete_.begin());
+            else
+                ADD_FAILURE() << "unexpected message box \"" << r.caption.qt().toStdString()
+                              << "\": " << r.text.qt().toStdString();
+            return WMBResultOK;
+        });
+    }
+
+    void TearDown() override {
+        schliesse_hauptform();
+        WMessageBox::SetTestHook({});
+        WApplication::SetWorkAreaForTests(std::nullopt);
+        QDir::setCurrent(altes_verzeichnis_);
+        EXPECT_TRUE(erwartete_.empty()) << "an announced message box did not appear";
+    }
+
+    // The main window, made as the program's start makes it (once per test).
+    Form1_Numarel& hauptform() {
+        if (!hauptfenster)
+            erzeuge_hauptfenster();
+        if (!hauptfenster)
+            throw std::runtime_error("the main window could not be made");
+        return *hauptfenster;
+    }
+
+    // Destroys the main window as the close box does, then deletes the form object.
+    void schliesse_hauptform() {
+        if (hauptfenster) {
+            hauptfenster->Destroy();
+            loesche_hauptfenster();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Lets posted events (a posted Close, deferred deletes) run.
+    static void verarbeite_ereignisse() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Announces the next message box; the watchdog then accepts it.
+    void erwarte_meldung(const WString& caption, const WString& text) {
+        erwartete_.push_back({caption, text, 0});
+    }
+    const std::vector<WMessageBoxRequest>& meldungen() const { return meldungen_; }
+
+    // Types text key by key into a control, as a user does. Characters beyond ASCII come as the
+    // keyboard layout delivers them: a key press that carries the character.
+    static void tippe(WWindow* fenster, const QString& text) {
+        for (QChar z : text) {
+            if (z.unicode() < 0x80) {
+                QTest::keyClick(fenster->qt_widget(), z.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Press, fenster->qt_widget(), Qt::Key_unknown, QString(z),
+                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, fenster->qt_widget(), Qt::Key_unknown, QString(z),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+    static void taste(WWindow* fenster, Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(fenster->qt_widget(), key, mod);
+    }
+    // A click on a button, as the user makes it (on its text, where the button reacts).
+    static void klicke(WWindow* fenster) {
+        if (auto* knopf = qobject_cast<QAbstractButton*>(fenster->qt_widget()))
+            knopf->click();
+        else
+            QTest::mouseClick(fenster->qt_widget(), Qt::LeftButton);
+    }
+
+    QString pfad(const QString& datei) const { return verzeichnis_.filePath(datei); }
+
+  private:
+    QTemporaryDir verzeichnis_;
+    QString altes_verzeichnis_;
+    std::vector<WMessageBoxRequest> meldungen_;
+    std::vector<WMessageBoxRequest> erwartete_;
+};
+
+// Counts how often an event reached it; binds like any handler object.
+class Zaehler : public WObject {
+  public:
+    int anzahl = 0;
+    bool zaehle(WObject*, WEventData*) {
+        ++anzahl;
+        return false;
+    }
+};

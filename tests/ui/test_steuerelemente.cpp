@@ -1,0 +1,153 @@
+// The layer's contract on the main window's controls: only the user's actions raise events, text
+// limits restrict the user only, option buttons keep the template's groups.
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "tests/ui/fixture.h"
+
+namespace {
+
+class Steuerelemente : public FensterTest {};
+
+TEST_F(Steuerelemente, EveryControlOfTheTemplateIsAttachedByName) {
+    Form1_Numarel& f = hauptform();
+    const QList<QWidget*> kinder = f.client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    int vorlagen_elemente = 0;
+    for (QWidget* w : kinder)
+        if (w->property("wid").isValid())
+            ++vorlagen_elemente;
+    EXPECT_EQ(vorlagen_elemente, 106);
+    struct Fall {
+        WWindow* fenster;
+        const char* name;
+    };
+    const Fall faelle[] = {{f.lb_mathematik, "lb_mathematik"},
+                           {f.textb_parameter_7, "textb_parameter_7"},
+                           {f.pictb_parameter_7, "pictb_parameter_7"},
+                           {f.optb_fumstellen_15, "optb_fumstellen_15"},
+                           {f.label_symbol_optionsbutton_15, "label_symbol_optionsbutton_15"},
+                           {f.rtb_notizen, "rtb_notizen"},
+                           {f.vscroll_1, "vscroll_1"}};
+    for (const Fall& fall : faelle) {
+        ASSERT_NE(fall.fenster, nullptr) << fall.name;
+        EXPECT_EQ(fall.fenster->GetName().qt().toStdString(), fall.name);
+    }
+}
+
+TEST_F(Steuerelemente, TextSetByTheProgramRaisesNoChangeButTypingDoes) {
+    Form1_Numarel& f = hauptform();
+    Zaehler aenderungen;
+    f.textb_parameter_1->SetEventHandler(WChangeEvent, &aenderungen, &Zaehler::zaehle);
+    f.textb_parameter_1->SetVisible(true);
+    f.textb_parameter_1->SetText("12,5");
+    f.textb_parameter_1->SetText("");
+    EXPECT_EQ(aenderungen.anzahl, 0);
+    tippe(f.textb_parameter_1, "34");
+    EXPECT_EQ(aenderungen.anzahl, 2);
+    EXPECT_EQ(f.textb_parameter_1->GetText(), "34");
+}
+
+TEST_F(Steuerelemente, CheckStateSetByTheProgramRaisesNoClickButAClickDoes) {
+    Form1_Numarel& f = hauptform();
+    Zaehler klicks;
+    f.optb_fumstellen_2->SetEventHandler(WClickEvent, &klicks, &Zaehler::zaehle);
+    f.optb_fumstellen_2->SetVisible(true);
+    f.optb_fumstellen_2->SetChecked(true);
+    f.optb_fumstellen_2->SetChecked(false);
+    EXPECT_EQ(klicks.anzahl, 0);
+    klicke(f.optb_fumstellen_2);
+    EXPECT_EQ(klicks.anzahl, 1);
+    EXPECT_TRUE(f.optb_fumstellen_2->GetChecked());
+    // A click on the checked button keeps it checked, as the platform's radio buttons do.
+    klicke(f.optb_fumstellen_2);
+    EXPECT_EQ(klicks.anzahl, 2);
+    EXPECT_TRUE(f.optb_fumstellen_2->GetChecked());
+}
+
+TEST_F(Steuerelemente, OptionButtonsFollowTheTemplateGroups) {
+    Form1_Numarel& f = hauptform();
+    for (int k = 1; k <= 15; ++k) f.optionsknopf(k)->SetVisible(true);
+    f.optb_vorzeichen_minus->SetVisible(true);
+    f.optb_vorzeichen_plus->SetVisible(true);
+    f.optb_vorzeichen_plus->SetChecked(true);
+    f.optb_fumstellen_1->SetChecked(true);
+    f.optb_fumstellen_15->SetChecked(true);  // the program may check two; a click tidies up
+
+    klicke(f.optb_fumstellen_7);
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.optionsknopf(k)->GetChecked(), k == 7) << "option " << k;
+    // The sign buttons are groups of their own: neither the options nor the other sign change.
+    EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
+    klicke(f.optb_vorzeichen_minus);
+    EXPECT_TRUE(f.optb_vorzeichen_minus->GetChecked());
+    EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
+    EXPECT_TRUE(f.optb_fumstellen_7->GetChecked());
+}
+
+TEST_F(Steuerelemente, TextLimitStopsTypingAndPastingButNotTheProgram) {
+    Form1_Numarel& f = hauptform();
+    WTextBox* box = f.textb_parameter_1;
+    box->SetVisible(true);
+    box->SetFocus(true);
+    const QString lang = QStringLiteral("12345678901234567890");
+    box->SetText(lang);
+    EXPECT_EQ(box->GetText().qt(), lang) << "the program's own text is not cut";
+    taste(box, Qt::Key_End);
+    tippe(box, "9");
+    EXPECT_EQ(box->GetText().qt(), lang) << "typing onto an over-long text is refused";
+    taste(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->GetText().GetLength(), 19) << "an over-long text can still be shortened";
+
+    struct Fall {
+        const char* getippt;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"1234567890123456", "1234567890123456"},   // exactly the limit of 16
+        {"12345678901234567", "1234567890123456"},  // the 17th character is refused
+        {"1,5e-3", "1,5e-3"},
+    };
+    for (const Fall& fall : faelle) {
+        box->SetText("");
+        tippe(box, fall.getippt);
+        EXPECT_EQ(box->GetText(), fall.ergebnis) << fall.getippt;
+    }
+
+    auto* feld = qobject_cast<QLineEdit*>(box->qt_widget());
+    box->SetText("123456789012");
+    feld->setCursorPosition(12);
+    feld->insert(QStringLiteral("34567"));  // what a paste does
+    EXPECT_EQ(box->GetText(), "123456789012") << "a paste beyond the limit is refused";
+    feld->insert(QStringLiteral("3456"));
+    EXPECT_EQ(box->GetText(), "1234567890123456");
+
+    f.textb_ergebnis->SetVisible(true);
+    EXPECT_EQ(f.textb_ergebnis->GetTextLimit(), 25u);
+}
+
+TEST_F(Steuerelemente, CharactersThatTheFilesCannotHoldAreNotTyped) {
+    Form1_Numarel& f = hauptform();
+    WTextBox* box = f.textb_parameter_2;
+    box->SetVisible(true);
+    tippe(box, QString::fromUtf8("1€2\u03b13"));
+    EXPECT_EQ(box->GetText(), "1€23");
+}
+
+TEST_F(Steuerelemente, AKeyHandlerThatReturnsTrueSwallowsTheCharacter) {
+    Form1_Numarel& f = hauptform();
+    struct Filter : WObject {
+        int zeichen = 0;
+        bool nur_ziffern(WObject*, WEventData* d) {
+            ++zeichen;
+            auto* c = dynamic_cast<WCharacterPressEventData*>(d);
+            return c && !(c->character >= u'0' && c->character <= u'9');
+        }
+    } filter;
+    WTextBox* box = f.textb_parameter_3;
+    box->SetVisible(true);
+    box->SetEventHandler(WCharacterPressEvent, &filter, &Filter::nur_ziffern);
+    tippe(box, "1a2");
+    EXPECT_EQ(box->GetText(), "12");
+    EXPECT_EQ(filter.zeichen, 3);
+}
+
+}  // namespace
