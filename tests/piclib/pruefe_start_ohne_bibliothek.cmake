@@ -1,0 +1,32 @@
+# The program with one picture library missing does not start: the loader refuses it, naming the
+# library. Also checks that the program needs all three libraries and binds them at load time.
+#   cmake -DPROGRAMM=<numarel> -DORDNER=<bin folder> -DARBEIT=<scratch folder> -P <this file>
+execute_process(COMMAND readelf -d ${PROGRAMM} OUTPUT_VARIABLE dynamisch RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "readelf failed on ${PROGRAMM}")
+endif()
+foreach(bibliothek nmrl001 nmrl002 nmrl003)
+  if(NOT dynamisch MATCHES "NEEDED[^\n]*lib${bibliothek}\\.so")
+    message(FATAL_ERROR "the program does not need lib${bibliothek}")
+  endif()
+endforeach()
+if(NOT dynamisch MATCHES "BIND_NOW")
+  message(FATAL_ERROR "the program does not bind its libraries at load time")
+endif()
+
+file(REMOVE_RECURSE ${ARBEIT})
+file(MAKE_DIRECTORY ${ARBEIT})
+file(GLOB bibliotheken ${ORDNER}/lib*.so*)
+foreach(datei IN LISTS bibliotheken ITEMS ${PROGRAMM})
+  get_filename_component(name ${datei} NAME)
+  if(NOT name MATCHES "^libnmrl002")
+    file(COPY ${datei} DESTINATION ${ARBEIT} FOLLOW_SYMLINK_CHAIN)
+  endif()
+endforeach()
+get_filename_component(programm_name ${PROGRAMM} NAME)
+execute_process(COMMAND timeout 20 ${ARBEIT}/${programm_name} WORKING_DIRECTORY ${ARBEIT}
+                RESULT_VARIABLE rc ERROR_VARIABLE fehler OUTPUT_QUIET)
+file(REMOVE_RECURSE ${ARBEIT})
+if(rc EQUAL 0 OR rc EQUAL 124 OR NOT fehler MATCHES "libnmrl002")
+  message(FATAL_ERROR "the program started without libnmrl002 (exit ${rc}): ${fehler}")
+endif()
