@@ -3,36 +3,9 @@
 #include "app/form1_numarel.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/waehle_formel.h"
-#include "resources/programm_symbole.h"
+#include "formula_core/formularzugriff.h"
 
 namespace {
-
-constexpr int anzahl_parameterzeilen = 7;
-constexpr int anzahl_optionen = 15;
-constexpr int icon_leer = 103;
-
-WTextBox* parameterfeld(Form1_Numarel& f, int k) {
-    WTextBox* const felder[] = {f.textb_parameter_1, f.textb_parameter_2, f.textb_parameter_3,
-                                f.textb_parameter_4, f.textb_parameter_5, f.textb_parameter_6,
-                                f.textb_parameter_7};
-    return felder[k - 1];
-}
-
-WPictureBox* statusbild(Form1_Numarel& f, int k) {
-    WPictureBox* const bilder[] = {f.pictb_parameter_1, f.pictb_parameter_2, f.pictb_parameter_3,
-                                   f.pictb_parameter_4, f.pictb_parameter_5, f.pictb_parameter_6,
-                                   f.pictb_parameter_7};
-    return bilder[k - 1];
-}
-
-WOptionButton* optionsknopf(Form1_Numarel& f, int k) {
-    WOptionButton* const knoepfe[] = {f.optb_fumstellen_1,  f.optb_fumstellen_2,  f.optb_fumstellen_3,
-                                      f.optb_fumstellen_4,  f.optb_fumstellen_5,  f.optb_fumstellen_6,
-                                      f.optb_fumstellen_7,  f.optb_fumstellen_8,  f.optb_fumstellen_9,
-                                      f.optb_fumstellen_10, f.optb_fumstellen_11, f.optb_fumstellen_12,
-                                      f.optb_fumstellen_13, f.optb_fumstellen_14, f.optb_fumstellen_15};
-    return knoepfe[k - 1];
-}
 
 const WString& datei() {
     static const WString name(verlaufsdatei_name);
@@ -42,10 +15,10 @@ const WString& datei() {
 // The first step of both buttons. The boxes are set by the program, so no change handler runs
 // and nothing is recorded into the entry still open.
 void leere_formelbereich(Form1_Numarel& f) {
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) parameterfeld(f, k)->SetText("");
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) box_von(f, k)->SetText("");
     f.textb_ergebnis->SetText("");
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) statusbild(f, k)->SetIcon(programm_symbol(icon_leer));
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) parameterfeld(f, k)->SetBackColor(WColor(8));
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) zeige_icon(f, k, icon_leer);
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) box_von(f, k)->SetBackColor(WColor(8));
     f.eingabeart = 4;
 }
 
@@ -69,14 +42,14 @@ void aktualisiere_verlaufseintrag(Form1_Numarel& f) {
         return;
     schreibe_verlaufsoption(datei(), f.verlauf_index, f.aktuelle_option);
     for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
-        WTextBox* box = parameterfeld(f, k);
+        WTextBox* box = box_von(f, k);
         if (box->GetVisible())
             schreibe_verlaufsparameter(datei(), f.verlauf_index, k, box->GetText());
     }
 }
 
 void waehle_keine_option(Form1_Numarel& f) {
-    for (int k = 1; k <= anzahl_optionen; ++k) optionsknopf(f, k)->SetChecked(false, true);
+    for (int k = 1; k <= anzahl_optionen; ++k) optionsknopf_von(f, k)->SetChecked(false, true);
 }
 
 void bei_klick_zurueck(Form1_Numarel& f, WObject* quelle, WEventData* daten) {
@@ -114,10 +87,10 @@ void stelle_verlaufseintrag_her(Form1_Numarel& f, WObject* quelle, WEventData* d
     waehle_keine_option(f);
     // An option number outside 1..15 (a file edited by hand) checks no button.
     if (f.aktuelle_option >= 1 && f.aktuelle_option <= anzahl_optionen)
-        optionsknopf(f, f.aktuelle_option)->SetChecked(true, true);
+        optionsknopf_von(f, f.aktuelle_option)->SetChecked(true, true);
     waehle_formel(f, f.fachgebiet, f.aktueller_titel);
     for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
-        parameterfeld(f, k)->SetText(eintrag.parameter[k - 1]);
+        box_von(f, k)->SetText(eintrag.parameter[k - 1]);
         f.bei_aenderung_parameter(k, quelle, daten);
     }
 }

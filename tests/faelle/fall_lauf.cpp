@@ -10,6 +10,7 @@
 
 #include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
+#include "formula_core/formularzugriff.h"
 #include "platform/wapplication.h"
 #include "platform/wmessagebox.h"
 
@@ -27,22 +28,6 @@ void schreibe_einstellungen(const std::pair<int, int>& stellen) {
         return;
     datei.write("[KOMMA]\r\nergebnis=" + QByteArray::number(stellen.second) +
                 "\r\nparameter=" + QByteArray::number(stellen.first));
-}
-
-WTextBox* parameterfeld(Form1_Numarel& f, int k) {
-    WTextBox* const felder[] = {f.textb_parameter_1, f.textb_parameter_2, f.textb_parameter_3,
-                                f.textb_parameter_4, f.textb_parameter_5, f.textb_parameter_6,
-                                f.textb_parameter_7};
-    return felder[k - 1];
-}
-
-WOptionButton* optionsknopf(Form1_Numarel& f, int k) {
-    WOptionButton* const knoepfe[] = {f.optb_fumstellen_1,  f.optb_fumstellen_2,  f.optb_fumstellen_3,
-                                      f.optb_fumstellen_4,  f.optb_fumstellen_5,  f.optb_fumstellen_6,
-                                      f.optb_fumstellen_7,  f.optb_fumstellen_8,  f.optb_fumstellen_9,
-                                      f.optb_fumstellen_10, f.optb_fumstellen_11, f.optb_fumstellen_12,
-                                      f.optb_fumstellen_13, f.optb_fumstellen_14, f.optb_fumstellen_15};
-    return knoepfe[k - 1];
 }
 
 // Clicks a widget as a user does: a button on its face, anything else at its centre.
@@ -80,7 +65,7 @@ std::string waehle_titel(Form1_Numarel& f, const fall& c) {
 std::string waehle_option(Form1_Numarel& f, int option) {
     if (option == 0)
         return {};
-    WOptionButton* knopf = optionsknopf(f, option);
+    WOptionButton* knopf = optionsknopf_von(f, option);
     if (!knopf->GetVisible() || !knopf->GetEnabled())
         return "option " + std::to_string(option) + " is not shown";
     klicke(knopf->qt_widget());
@@ -88,7 +73,7 @@ std::string waehle_option(Form1_Numarel& f, int option) {
 }
 
 std::string tippe(Form1_Numarel& f, const eingabe& e) {
-    WTextBox* box = parameterfeld(f, e.zeile);
+    WTextBox* box = box_von(f, e.zeile);
     if (!box->GetVisible())
         return "row " + std::to_string(e.zeile) + " is hidden";
     klicke(box->qt_widget());
