@@ -11,7 +11,8 @@ constexpr int bandhoehe[] = {hoehe, 118, 82, 64, 45, 27, 10, 0};
 }  // namespace
 
 WBitmap effektbild(int nummer) {
-    if (nummer < erstes_effektbild || nummer > letztes_effektbild) return WBitmap();
+    if (nummer < erstes_effektbild || nummer > letztes_effektbild)
+        return WBitmap();
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Qt::black);
     const int band = bandhoehe[nummer - erstes_effektbild];

@@ -46,6 +46,7 @@ const abgelehnt = [
   ['a figure drawn with <text>', {'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n',
     'figuren/m_39_bild.svg': '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><text>A</text></svg>'},
   /host font/],
+  ['a figure outside figuren/', {'a.bilder': 'm_39_bild\tfigur\t@../schluessel.tsv\n'}, /figur takes @figuren/],
   ['a missing figure file', {'a.bilder': 'm_39_bild\tfigur\t@figuren/fehlt.svg\n'}, /cannot read/],
 ];
 

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 struct fundstelle {
     std::string schluessel;
     std::string ort;
+    int bildtyp;  // when the literal follows one, as in {2, "m_1_1_1"}; 0 otherwise
 };
 
 std::vector<fundstelle> schluessel_in_formeln() {
@@ -23,7 +24,7 @@ std::vector<fundstelle> schluessel_in_formeln() {
     const fs::path ordner = quellpfad("formulas");
     if (!fs::exists(ordner))
         return funde;
-    const std::regex literal("\"([a-z]_[0-9]+_(?:[0-9]+_)?(?:[0-9]+|bild))\"");
+    const std::regex literal("(?:\\{\\s*([0-9]+)\\s*,\\s*)?\"([a-z]_[0-9]+_(?:[0-9]+_)?(?:[0-9]+|bild))\"");
     for (const auto& eintrag : fs::recursive_directory_iterator(ordner)) {
         if (!eintrag.is_regular_file() || eintrag.path().extension() != ".cpp")
             continue;
@@ -31,8 +32,10 @@ std::vector<fundstelle> schluessel_in_formeln() {
         std::string zeile;
         for (int nummer = 1; std::getline(ein, zeile); ++nummer) {
             for (std::sregex_iterator it(zeile.begin(), zeile.end(), literal), ende; it != ende; ++it) {
-                funde.push_back({(*it)[1], fs::relative(eintrag.path(), quellpfad("")).string() + ":" +
-                                               std::to_string(nummer)});
+                funde.push_back(
+                    {(*it)[2],
+                     fs::relative(eintrag.path(), quellpfad("")).string() + ":" + std::to_string(nummer),
+                     (*it)[1].matched ? std::stoi((*it)[1]) : 0});
             }
         }
     }
@@ -42,8 +45,14 @@ std::vector<fundstelle> schluessel_in_formeln() {
 TEST(VerwendeteSchluessel, HabenIhrFertigesBild) {
     const std::set<std::string> platzhalter = platzhalter_schluessel();
     for (const fundstelle& f : schluessel_in_formeln()) {
-        EXPECT_NE(finde_bild(f.schluessel), nullptr)
-            << f.ort << ": \"" << f.schluessel << "\" is in no key table";
+        const gespeichertes_bild* bild = finde_bild(f.schluessel);
+        EXPECT_NE(bild, nullptr) << f.ort << ": \"" << f.schluessel << "\" is in no key table";
+        // bildtyp 1, 2 and 3 ask nmrl001, nmrl002 and nmrl003: a key sent to another library shows nothing.
+        if (bild != nullptr && f.bildtyp != 0) {
+            EXPECT_EQ(bild->bibliothek, "nmrl00" + std::to_string(f.bildtyp))
+                << f.ort << ": \"" << f.schluessel << "\" is a key of " << bild->bibliothek
+                << ", not of bildtyp " << f.bildtyp;
+        }
         EXPECT_FALSE(platzhalter.count(f.schluessel)) << f.ort << ": the picture of \"" << f.schluessel
                                                       << "\" is still a placeholder; write its source in "
                                                       << "resources/piclib/<topic>.bilder";

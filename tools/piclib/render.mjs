@@ -59,7 +59,7 @@ export function lies_manifeste(ordner, tabelle) {
       if (!tabelle.has(key)) throw new Fehler(`${ort}: key "${key}" is in no key table`);
       if (!ARTEN.has(art)) throw new Fehler(`${ort}: kind "${art}" is not one of ${[...ARTEN].join(', ')}`);
       if (quelle === '') throw new Fehler(`${ort}: no source for "${key}"`);
-      if ((art === 'figur') !== quelle.startsWith('@')) {
+      if ((art === 'figur') !== quelle.startsWith('@') || (art === 'figur' && !/^@figuren\/[\w.-]+\.svg$/.test(quelle))) {
         throw new Fehler(`${ort}: a figur takes @figuren/<file>.svg, the other kinds take TeX`);
       }
       const frueher = eintraege.get(key);

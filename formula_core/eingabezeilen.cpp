@@ -1,0 +1,162 @@
+// The parameter rows: their renewal, reading, checking, the result and the boxes' own steps.
+#include "formula_core/eingabezeilen.h"
+
+#include "app/kern/einstellungen.h"
+#include "formula_core/formularzugriff.h"
+#include "formula_core/kern/zahltexte.h"
+#include "formula_core/schritte.h"
+
+namespace {
+WString als_wstring(std::string_view text) {
+    return WString(std::string(text).c_str());
+}
+}  // namespace
+
+void leere_eingabezeilen(Form1_Numarel& f) {
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetText("");
+    f.textb_ergebnis->SetText("");
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) zeige_icon(f, zeile, icon_leer);
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetBackColor(weiss);
+}
+
+namespace {
+// Labels hidden, boxes unlocked, boxes, result box and icons hidden: the common middle of the row
+// renewal and of the base-formula and picture views.
+void verberge_zeilen(Form1_Numarel& f) {
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) label_von(f, zeile)->SetVisible(false);
+    f.label_ergebnis_2->SetVisible(false);
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetReadOnly(false);
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetVisible(false);
+    f.textb_ergebnis->SetVisible(false);
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) icon_von(f, zeile)->SetVisible(false);
+}
+}  // namespace
+
+void richte_eingabezeilen_ein(Form1_Numarel& f, int zeilen) {
+    leere_eingabezeilen(f);
+    setze_zeilensymbole_zurueck(f);
+    verberge_zeilen(f);
+    f.label_ergebnis_2->SetVisible(true);
+    f.textb_ergebnis->SetVisible(true);
+    f.zeilenzahl = zeilen;
+    for (int zeile = 1; zeile <= zeilen && zeile <= anzahl_parameterzeilen; ++zeile) {
+        label_von(f, zeile)->SetVisible(true);
+        box_von(f, zeile)->SetVisible(true);
+        icon_von(f, zeile)->SetVisible(true);
+    }
+    f.zeilen_neu = false;
+}
+
+void verberge_eingabezeilen(Form1_Numarel& f) {
+    setze_zeilensymbole_zurueck(f);
+    verberge_zeilen(f);
+}
+
+double lies_parameter(Form1_Numarel& f, int zeile) {
+    WTextBox* box = box_von(f, zeile);
+    return box == nullptr ? 0 : lies_zahl(box->GetText());
+}
+
+bool pruefe_zeilen(Form1_Numarel& f) {
+    bool alle = true;
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) {
+        WTextBox& box = *box_von(f, zeile);
+        if (!box.GetVisible())
+            continue;
+        WString text = box.GetText();
+        if (!text.IsEmpty()) {
+            if (!box.GetReadOnly())
+                box.SetText(kuerze_nachkomma(text, f.nachkomma_parameter));
+            zeige_icon(f, zeile, icon_gegeben);
+        } else {
+            zeige_icon(f, zeile, icon_fehlt);
+            if (!box.GetReadOnly())
+                alle = false;
+        }
+    }
+    return alle;
+}
+
+bool pruefe_eingabezeilen(Form1_Numarel& f) {
+    return pruefe_zeilen(f);
+}
+
+void zeige_ergebnis(Form1_Numarel& f) {
+    f.textb_ergebnis->SetText(ergebnistext(f.ergebnis_wert, f.nachkomma_ergebnis).c_str());
+}
+
+void schliesse_berechnung_ab(Form1_Numarel& f, double ergebnis_wert) {
+    f.ergebnis_wert = ergebnis_wert;
+    lies_kommastellen(f);
+    if (pruefe_eingabezeilen(f))
+        zeige_ergebnis(f);
+}
+
+void verwirf_ergebnis(Form1_Numarel& f) {
+    f.textb_ergebnis->SetText("");
+}
+
+void setze_festwert(Form1_Numarel& f, int zeile, double wert) {
+    setze_festtext(f, zeile, festwerttext(wert));
+}
+
+void setze_festtext(Form1_Numarel& f, int zeile, std::string_view text) {
+    WTextBox* box = box_von(f, zeile);
+    if (box == nullptr || zeile == ergebniszeile)
+        return;
+    box->SetText(als_wstring(text));
+    box->SetReadOnly(true);
+}
+
+void setze_textlaenge(Form1_Numarel& f, int n) {
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile)
+        box_von(f, zeile)->SetTextLimit(static_cast<unsigned long>(n < 0 ? 0 : n));
+}
+
+std::string text_von(Form1_Numarel& f, int zeile) {
+    WTextBox* box = box_von(f, zeile);
+    return box == nullptr ? std::string() : box->GetText().qt().toStdString();
+}
+
+bool hat_text(Form1_Numarel& f, int zeile) {
+    WTextBox* box = box_von(f, zeile);
+    return box != nullptr && !box->GetText().IsEmpty();
+}
+
+void setze_text(Form1_Numarel& f, int zeile, std::string_view text) {
+    if (WTextBox* box = box_von(f, zeile))
+        box->SetText(als_wstring(text));
+}
+
+void sperre_eingabefeld(Form1_Numarel& f, int zeile) {
+    WTextBox* box = box_von(f, zeile);
+    if (box == nullptr || zeile == ergebniszeile)
+        return;
+    box->SetReadOnly(true);
+    box->SetBackColor(hellgrau);
+}
+
+void zeige_zeile(Form1_Numarel& f, int zeile, bool sichtbar) {
+    if (WLabel* label = label_von(f, zeile))
+        label->SetVisible(sichtbar);
+    if (WTextBox* box = box_von(f, zeile))
+        box->SetVisible(sichtbar);
+    if (WPictureBox* icon = icon_von(f, zeile))
+        icon->SetVisible(sichtbar);
+}
+
+int option_von(const Form1_Numarel& f) {
+    return f.aktuelle_option;
+}
+bool vorzeichen_plus_von(const Form1_Numarel& f) {
+    return f.vorzeichen_plus;
+}
+bool symbole_neu_von(const Form1_Numarel& f) {
+    return f.symbole_neu;
+}
+bool zeilen_neu_von(const Form1_Numarel& f) {
+    return f.zeilen_neu;
+}
+int eingabeart_von(const Form1_Numarel& f) {
+    return f.eingabeart;
+}

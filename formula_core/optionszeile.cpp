@@ -1,0 +1,57 @@
+// The option row ("Formel umstellen"): up to fifteen solve-for options of the current formula.
+#include "formula_core/eingabezeilen.h"
+#include "formula_core/formularzugriff.h"
+#include "formula_core/schritte.h"
+#include "platform/wpause.h"
+
+namespace {
+constexpr int pause_nach_aufbau_ms = 200;
+}  // namespace
+
+void bereite_optionen_vor(Form1_Numarel& f, int anzahl) {
+    if (!f.optionen_neu)
+        return;
+    leere_eingabezeilen(f);
+    setze_optionssymbole_zurueck(f);
+    verberge_optionen(f);
+    for (int option = anzahl_optionen; option >= 1; --option)
+        optionsknopf_von(f, option)->SetFont(f.GetFont(), true);
+    f.label_formel_umstellen->SetVisible(true);
+    if (anzahl >= 1 && anzahl <= anzahl_optionen)
+        for (int option = 1; option <= anzahl; ++option) optionsknopf_von(f, option)->SetVisible(true);
+    WPause(pause_nach_aufbau_ms);
+    f.optionen_neu = false;
+}
+
+void verberge_optionen(Form1_Numarel& f) {
+    f.label_formel_umstellen->SetVisible(false);
+    for (int option = anzahl_optionen; option >= 1; --option) optionsknopf_von(f, option)->SetVisible(false);
+}
+
+void setze_optionssymbole_zurueck(Form1_Numarel& f) {
+    zeige_vorzeichen(f, false);
+    f.optb_vorzeichen_plus->SetChecked(true, true);
+    f.optb_vorzeichen_minus->SetChecked(false, true);
+    for (int option = 1; option <= anzahl_optionen; ++option) optionssymbol_von(f, option)->SetVisible(false);
+}
+
+void setze_option_mit_symbol(Form1_Numarel& f, int option, std::string& beschriftung,
+                             std::string_view symbol) {
+    beschriftung += "   ";
+    WOptionButton* knopf = optionsknopf_von(f, option);
+    WLabel* label = optionssymbol_von(f, option);
+    if (knopf == nullptr || label == nullptr)
+        return;
+    const int links = knopf->GetLeft();
+    label->SetVisible(true);
+    label->SetTop(knopf->GetTop() + 1, true);
+    label->SetLeft(links + 50, true);
+    knopf->SetText(beschriftung.c_str());
+    label->SetText(std::string(symbol).c_str());
+    label->Invalidate(true);
+}
+
+void setze_optionstext(Form1_Numarel& f, int option, std::string_view beschriftung) {
+    if (WOptionButton* knopf = optionsknopf_von(f, option))
+        knopf->SetText(std::string(beschriftung).c_str());
+}

@@ -1,0 +1,63 @@
+// Row labels with Greek-letter overlays, and the sign row.
+#include "formula_core/formularzugriff.h"
+#include "formula_core/schritte.h"
+
+namespace {
+WString als_wstring(std::string_view text) {
+    return WString(std::string(text).c_str());
+}
+}  // namespace
+
+void setze_label_mit_symbol(Form1_Numarel& f, int zeile, std::string_view symbol, std::string& text) {
+    if (!symbol.empty())
+        text.insert(0, "  ");
+    WLabel* label = label_von(f, zeile);
+    WLabel* overlay = overlay_von(f, zeile);
+    if (label != nullptr && overlay != nullptr) {
+        label->SetText(als_wstring(text));
+        overlay->SetVisible(true);
+        overlay->SetText(als_wstring(symbol));
+        overlay->SetTop(label->GetTop(), true);
+        overlay->SetLeft(label->GetLeft(), true);
+        overlay->Invalidate(true);
+    }
+    f.symbole_neu = false;
+}
+
+void zeige_zeilensymbol(Form1_Numarel& f, int zeile, std::string_view symbol, int versatz_links) {
+    WLabel* label = label_von(f, zeile);
+    WLabel* overlay = overlay_von(f, zeile);
+    if (label == nullptr || overlay == nullptr)
+        return;
+    overlay->SetVisible(true);
+    overlay->SetText(als_wstring(symbol));
+    overlay->SetTop(label->GetTop(), true);
+    overlay->SetLeft(label->GetLeft() + versatz_links, true);
+    overlay->Invalidate(true);
+}
+
+void setze_zeilensymbole_zurueck(Form1_Numarel& f) {
+    for (int zeile = 1; zeile <= ergebniszeile; ++zeile) overlay_von(f, zeile)->SetVisible(false);
+    for (int zeile = 1; zeile <= ergebniszeile; ++zeile) overlay_von(f, zeile)->SetText("");
+    f.symbole_neu = true;
+    zeige_vorzeichen(f, false);
+    f.optb_vorzeichen_plus->SetChecked(true, true);
+    f.optb_vorzeichen_minus->SetChecked(false, true);
+    f.vorzeichen_plus = true;
+}
+
+void zeige_vorzeichen(Form1_Numarel& f, bool sichtbar) {
+    f.label_parameter_vorzeichen->SetVisible(sichtbar);
+    f.optb_vorzeichen_minus->SetVisible(sichtbar);
+    f.optb_vorzeichen_plus->SetVisible(sichtbar);
+}
+
+void setze_label(Form1_Numarel& f, int zeile, std::string_view text) {
+    if (WLabel* label = label_von(f, zeile))
+        label->SetText(als_wstring(text));
+}
+
+void zeige_label(Form1_Numarel& f, int zeile, bool sichtbar) {
+    if (WLabel* label = label_von(f, zeile))
+        label->SetVisible(sichtbar);
+}

@@ -1,0 +1,176 @@
+// The common course of a formula group, run by the shared driver on the real controls.
+#include "tests/ui/formel_test.h"
+
+namespace {
+
+class Formelablauf : public FormelTest {};
+
+constexpr const char* SCHIEFE_EBENE = "Referenz - schiefe Ebene";
+constexpr const char* QUADRAT = "Referenz - Quadrat";
+
+TEST_F(Formelablauf, AListChoiceBuildsRowsLabelsConstantsAndHints) {
+    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
+
+    EXPECT_FALSE(f.zeilen_neu);
+    EXPECT_FALSE(f.optionen_neu);
+    EXPECT_FALSE(f.bild_neu);
+    EXPECT_FALSE(f.symbole_neu);  // the Greek row was labelled
+    EXPECT_EQ(f.zeilenzahl, 3);
+    for (int zeile = 1; zeile <= 7; ++zeile) {
+        SCOPED_TRACE(zeile);
+        EXPECT_EQ(box_von(f, zeile)->GetVisible(), zeile <= 3);
+        EXPECT_EQ(icon_von(f, zeile)->GetVisible(), zeile <= 3);
+        EXPECT_EQ(label_von(f, zeile)->GetVisible(), zeile <= 5);  // rows 4 and 5 are hints
+    }
+    EXPECT_TRUE(f.textb_ergebnis->GetVisible());
+    EXPECT_TRUE(f.label_ergebnis_2->GetVisible());
+
+    EXPECT_EQ(text(f.label_parameter_1), "m - Masse ( kg )");
+    EXPECT_EQ(text(f.label_parameter_2), "g - Fallbeschleunigung ( m/ s²)");
+    EXPECT_EQ(text(f.label_parameter_3), "   - Winkel ( ° Grad )");
+    EXPECT_EQ(text(f.label_parameter_4), "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !");
+    EXPECT_EQ(text(f.label_parameter_5), "Es gilt:  0 GRAD < alpha < 90 GRAD");
+    EXPECT_EQ(text(f.label_ergebnis_2), "F - Hangabtriebskraft ( N )");
+    EXPECT_TRUE(f.label_symbol_3->GetVisible());
+    EXPECT_EQ(text(f.label_symbol_3), "a");
+    EXPECT_EQ(f.label_symbol_3->GetTop(), f.label_parameter_3->GetTop());
+    EXPECT_EQ(f.label_symbol_3->GetLeft(), f.label_parameter_3->GetLeft());
+    EXPECT_FALSE(f.label_symbol_1->GetVisible());
+
+    EXPECT_EQ(text(f.textb_parameter_2), "9,806650");
+    EXPECT_TRUE(f.textb_parameter_2->GetReadOnly());
+    EXPECT_FALSE(f.textb_parameter_1->GetReadOnly());
+    // The empty angle fails the input condition, so the calculation stops before the row check.
+    for (int zeile = 1; zeile <= 4; ++zeile) EXPECT_EQ(icon_nummer(f, zeile), icon_leer) << zeile;
+    EXPECT_EQ(text(f.textb_ergebnis), "");
+
+    // The option row: three options, the third with α drawn over the blanks of its caption.
+    for (int option = 1; option <= 15; ++option)
+        EXPECT_EQ(optionsknopf_von(f, option)->GetVisible(), option <= 3) << option;
+    EXPECT_EQ(text(f.optb_fumstellen_1), "nach F");
+    EXPECT_EQ(text(f.optb_fumstellen_2), "nach m");
+    EXPECT_EQ(text(f.optb_fumstellen_3), "nach    ");
+    EXPECT_TRUE(f.label_symbol_optionsbutton_3->GetVisible());
+    EXPECT_EQ(text(f.label_symbol_optionsbutton_3), "a");
+    EXPECT_EQ(f.label_symbol_optionsbutton_3->GetLeft(), f.optb_fumstellen_3->GetLeft() + 50);
+    EXPECT_EQ(f.label_symbol_optionsbutton_3->GetTop(), f.optb_fumstellen_3->GetTop() + 1);
+    EXPECT_FALSE(f.label_symbol_optionsbutton_1->GetVisible());
+    EXPECT_TRUE(f.pictb_1->GetVisible());
+    EXPECT_EQ(f.pictb_1->GetWidth(), 528);
+    EXPECT_EQ(f.pictb_1->GetHeight(), 135);
+}
+
+TEST_F(Formelablauf, CalculatesWithTheConstantAndCutsAfterReading) {
+    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
+    struct Fall {
+        const char* masse;
+        const char* winkel;
+        const char* ergebnis;  // F = m · 9.80665 · sin α
+        const char* masse_danach;
+    };
+    const Fall faelle[] = {
+        {"10", "30", "49,03", "10"},       // 49.03325
+        {"2,345", "30", "11,50", "2,34"},  // computed with 2.345 (11.4982...), then cut
+        {"1", "90", "49,03", "1"},         // α = 90 fails the condition: the result box is emptied
+        {"1e2", "30", "490,33", "1e2"},    // 490.3325
+        {"4", "45", "27,74", "4"},         // 4 · 9.80665 · 0.70710678 = 27.7377
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.masse);
+        f.textb_ergebnis->SetText("49,03");
+        f.textb_parameter_1->SetText(fall.masse);
+        f.textb_parameter_3->SetText(fall.winkel);
+        rechne_neu();
+        EXPECT_EQ(text(f.textb_parameter_1), fall.masse_danach);
+        const bool bedingung_erfuellt = std::string(fall.winkel) != "90";
+        EXPECT_EQ(text(f.textb_ergebnis), bedingung_erfuellt ? fall.ergebnis : "");
+        EXPECT_TRUE(f.label_parameter_5->GetVisible());
+    }
+}
+
+TEST_F(Formelablauf, RecalculationLeavesGuardedGreekLabelsAlone) {
+    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
+    f.label_symbol_3->SetText("x");
+    f.label_parameter_1->SetText("anders");
+    rechne_neu();
+    EXPECT_EQ(text(f.label_symbol_3), "x");                    // guarded: set once per renewal
+    EXPECT_EQ(text(f.label_parameter_1), "m - Masse ( kg )");  // plain: written on every run
+}
+
+TEST_F(Formelablauf, GreekResultRowAndUndefinedArcSine) {
+    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE, 3);
+    EXPECT_EQ(text(f.label_ergebnis_2), "   - Winkel ( ° Grad )");
+    EXPECT_TRUE(f.label_symbol_ergebnis->GetVisible());
+    EXPECT_EQ(text(f.label_symbol_ergebnis), "a");
+    EXPECT_EQ(text(f.label_parameter_4), "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !");
+    EXPECT_EQ(icon_nummer(f, 1), icon_fehlt);
+    EXPECT_EQ(icon_nummer(f, 2), icon_gegeben);
+    EXPECT_EQ(icon_nummer(f, 3), icon_fehlt);
+    EXPECT_EQ(icon_nummer(f, 4), icon_leer);  // a hint row has no box to check
+    EXPECT_EQ(text(f.textb_ergebnis), "");
+    f.textb_parameter_1->SetText("49,03325");
+    f.textb_parameter_3->SetText("10");
+    rechne_neu();
+    EXPECT_EQ(text(f.textb_ergebnis), "30,00");
+    f.textb_parameter_1->SetText("100");  // sin α = 1.02: no angle
+    rechne_neu();
+    EXPECT_EQ(text(f.textb_ergebnis), "nan");
+}
+
+TEST_F(Formelablauf, BaseFormulaAndPictureHideAllRows) {
+    for (int option : {1, 4}) {
+        SCOPED_TRACE(option);
+        Form1_Numarel& f = waehle_gruppe("formel_t_2", QUADRAT, option);
+        for (int zeile = 1; zeile <= 7; ++zeile) {
+            EXPECT_FALSE(box_von(f, zeile)->GetVisible());
+            EXPECT_FALSE(icon_von(f, zeile)->GetVisible());
+            EXPECT_EQ(label_von(f, zeile)->GetVisible(), option == 1 && zeile == 1);
+        }
+        EXPECT_FALSE(f.textb_ergebnis->GetVisible());
+        EXPECT_FALSE(f.label_ergebnis_2->GetVisible());
+        if (option == 1) {
+            EXPECT_EQ(text(f.label_parameter_1), "Berechnung nur nach Umformung ! ");
+        }
+        EXPECT_EQ(text(f.optb_fumstellen_1), "Grundformel");
+        EXPECT_EQ(text(f.optb_fumstellen_4), "Bild");
+        schliesse_hauptform();
+    }
+}
+
+TEST_F(Formelablauf, SignRowChoosesTheRoot) {
+    Form1_Numarel& f = waehle_gruppe("formel_t_2", QUADRAT, 3);
+    EXPECT_TRUE(f.label_parameter_vorzeichen->GetVisible());
+    EXPECT_TRUE(f.optb_vorzeichen_plus->GetVisible());
+    EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
+    f.textb_parameter_1->SetText("16");
+    rechne_neu();
+    EXPECT_EQ(text(f.textb_ergebnis), "4,00");
+    f.vorzeichen_plus = false;
+    rechne_neu();
+    EXPECT_EQ(text(f.textb_ergebnis), "-4,00");
+}
+
+TEST_F(Formelablauf, AnOptionBeyondTheGroupRenewsRowsAndRunsNothing) {
+    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
+    f.textb_parameter_1->SetText("10");
+    f.aktuelle_option = 9;
+    f.zeilen_neu = true;
+    rechne_neu();
+    EXPECT_EQ(text(f.textb_parameter_1), "");
+    EXPECT_EQ(text(f.textb_parameter_2), "");                  // no variant ran: no constant
+    EXPECT_EQ(text(f.label_parameter_1), "m - Masse ( kg )");  // the old labels stay
+    EXPECT_FALSE(f.zeilen_neu);
+}
+
+TEST_F(Formelablauf, RowCountByOption) {
+    Form1_Numarel& f = waehle_gruppe("formel_t_2", QUADRAT, 2);
+    EXPECT_EQ(f.zeilenzahl, 1);
+    EXPECT_TRUE(f.textb_parameter_1->GetVisible());
+    EXPECT_FALSE(f.textb_parameter_2->GetVisible());
+    f.aktuelle_option = 1;
+    f.zeilen_neu = f.bild_neu = true;
+    rechne_neu();
+    EXPECT_EQ(f.zeilenzahl, 0);
+}
+
+}  // namespace

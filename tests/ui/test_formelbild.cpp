@@ -1,0 +1,104 @@
+// The formula picture, its change effect and the effect's frames.
+#include "formula_core/effektbilder.h"
+#include "platform/wpause.h"
+#include "tests/ui/formel_test.h"
+
+namespace {
+
+class Formelbild : public FormelTest {};
+
+int weisse_zeilen(const QImage& bild) {
+    int anzahl = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        bool weiss = true;
+        for (int x = 0; x < bild.width(); ++x) weiss = weiss && bild.pixel(x, y) == qRgb(255, 255, 255);
+        anzahl += weiss ? 1 : 0;
+    }
+    return anzahl;
+}
+
+TEST(Effektbilder, ShutterFramesCloseFromWhiteToBlack) {
+    const int band[] = {135, 118, 82, 64, 45, 27, 10, 0};
+    for (int nummer = 100; nummer <= 107; ++nummer) {
+        const QImage bild = effektbild(nummer).qt();
+        ASSERT_EQ(bild.width(), 528);
+        ASSERT_EQ(bild.height(), 135);
+        EXPECT_EQ(bild.depth(), 32);
+        EXPECT_EQ(weisse_zeilen(bild), band[nummer - 100]) << nummer;
+        // The band lies about the middle line.
+        if (band[nummer - 100] > 0) {
+            EXPECT_EQ(bild.pixel(0, 67), qRgb(255, 255, 255)) << nummer;
+        }
+    }
+    EXPECT_TRUE(effektbild(99).IsEmpty());
+    EXPECT_TRUE(effektbild(108).IsEmpty());
+}
+
+TEST_F(Formelbild, PausesOnlyWhenTheRowOrThePictureIsRenewed) {
+    const long long vorher = WPausedMillisecondsTotal();
+    Form1_Numarel& f = waehle_gruppe("formel_t_1", "Referenz - schiefe Ebene");
+    EXPECT_EQ(WPausedMillisecondsTotal() - vorher, 200 + 15 * 10);  // option row, then 15 frames
+    const long long danach = WPausedMillisecondsTotal();
+    rechne_neu();
+    EXPECT_EQ(WPausedMillisecondsTotal(), danach);
+    f.bild_neu = true;
+    rechne_neu();
+    EXPECT_EQ(WPausedMillisecondsTotal() - danach, 15 * 10);
+}
+
+TEST_F(Formelbild, LibraryPictureUnknownKeyAndUnknownType) {
+    Form1_Numarel& f = hauptform();
+    f.bild_neu = true;
+    zeige_formelbild(f, 1, "p_1_1");
+    EXPECT_FALSE(f.pictb_1->GetBitmap().IsEmpty());
+    EXPECT_FALSE(f.bild_neu);
+
+    f.bild_neu = true;
+    zeige_formelbild(f, 1, "kein_schluessel");
+    EXPECT_TRUE(f.pictb_1->GetBitmap().IsEmpty());
+
+    f.bild_neu = true;
+    zeige_formelbild(f, 7, "p_1_1");  // no such library: the last frame (white) stays
+    EXPECT_EQ(f.pictb_1->GetBitmap().qt(), effektbild(100).qt());
+    EXPECT_FALSE(f.bild_neu);
+
+    // Without bild_neu nothing changes, whatever it is given.
+    f.textb_parameter_1->SetText("5");
+    zeige_formelbild(f, 1, "p_1_1");
+    EXPECT_EQ(f.pictb_1->GetBitmap().qt(), effektbild(100).qt());
+    EXPECT_EQ(f.textb_parameter_1->GetText(), "5");
+}
+
+TEST_F(Formelbild, EffectRunsWithoutTheSoundFile) {
+    Form1_Numarel& f = hauptform();
+    for (const char* einstellung : {"[SOUND]\r\neffekt=1\r\n", "[SOUND]\r\neffekt=0\r\n"}) {
+        QFile datei("nmrl.ini");
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(einstellung);
+        datei.close();
+        const long long vorher = WPausedMillisecondsTotal();
+        spiele_bildwechsel(f);
+        EXPECT_EQ(WPausedMillisecondsTotal() - vorher, 150);
+        EXPECT_FALSE(f.mediapl_1->IsOpen());
+        EXPECT_TRUE(f.pictb_1->GetVisible());
+    }
+    EXPECT_EQ(f.sound_effekt, 0);
+}
+
+TEST_F(Formelbild, FormulaAreaShowsTheTitle) {
+    Form1_Numarel& f = hauptform();
+    f.aktueller_titel = "Mechanik - Kraft - Gewichtskraft";
+    zeige_formelbereich(f);
+    EXPECT_EQ(f.label_formelname->GetText(), "Mechanik - Kraft - Gewichtskraft");
+    for (WWindow* w : std::initializer_list<WWindow*>{
+             f.label_formelname, f.label_formel_, f.label_parametereingabe, f.label_ergebnis_1, f.cb_reset,
+             f.cb_drucken, f.cb_zurueck, f.cb_vor, f.frame_3, f.frame_4})
+        EXPECT_TRUE(w->GetVisible()) << w->GetName().qt().toStdString();
+    EXPECT_FALSE(f.pictb_1->GetVisible());
+    f.pictb_1->SetVisible(true);
+    verberge_formelbereich(f);
+    EXPECT_FALSE(f.pictb_1->GetVisible());
+    EXPECT_FALSE(f.cb_vor->GetVisible());
+}
+
+}  // namespace
