@@ -1,52 +1,55 @@
 // The Mechanik force groups as the user sees them: which quantity stands on which row for every
 // option, the constants in their read-only boxes, the Greek letters that move between a row, the
 // result and a caption, and the base formula of the lever. (Results are in tests/cases.)
-#include <QListWidget>
-
-#include "tests/ui/fixture.h"
+#include "tests/ui/formel_test.h"
 
 namespace {
 
-class MechanikKraft : public FensterTest {
+class MechanikKraft : public FormelTest {
   protected:
-    // Chooses a title of the Physik list by a double click on its entry, as the user does.
-    void waehle_titel(Form1_Numarel& f, const char* titel) {
-        klicke(f.cb_physik);
-        auto* liste = qobject_cast<QListWidget*>(f.lb_physik->qt_widget());
-        ASSERT_NE(liste, nullptr);
-        const QList<QListWidgetItem*> treffer = liste->findItems(QString::fromUtf8(titel), Qt::MatchExactly);
-        ASSERT_EQ(treffer.size(), 1) << titel;
-        liste->scrollToItem(treffer.front());
-        const QPoint mitte = liste->visualItemRect(treffer.front()).center();
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+    // The group of a title, chosen as a list choice chooses it, showing `option`.
+    Form1_Numarel& zeige(const char* titel, int option) {
+        return waehle_gruppe(routine_von(titel), titel, option);
     }
-    static WLabel* label(Form1_Numarel& f, int zeile) {
-        WLabel* const labels[] = {f.label_parameter_1, f.label_parameter_2, f.label_parameter_3,
-                                  f.label_parameter_4, f.label_parameter_5, f.label_parameter_6,
-                                  f.label_parameter_7, f.label_ergebnis_2};
-        return labels[zeile - 1];
-    }
-    static WLabel* symbol(Form1_Numarel& f, int zeile) {
-        WLabel* const symbole[] = {f.label_symbol_1, f.label_symbol_2,       f.label_symbol_3,
-                                   f.label_symbol_4, f.label_symbol_5,       f.label_symbol_6,
-                                   f.label_symbol_7, f.label_symbol_ergebnis};
-        return symbole[zeile - 1];
-    }
-    static WTextBox* feld(Form1_Numarel& f, int zeile) {
-        WTextBox* const felder[] = {f.textb_parameter_1, f.textb_parameter_2, f.textb_parameter_3,
-                                    f.textb_parameter_4, f.textb_parameter_5, f.textb_parameter_6,
-                                    f.textb_parameter_7};
-        return felder[zeile - 1];
-    }
+
+    static const char* routine_von(const char* titel);
 };
 
 constexpr const char* GEWICHTSKRAFT = "Mechanik - Kraft - Gewichtskraft";
+constexpr const char* REIBUNGSKRAFT = "Mechanik - Kraft - Reibungskraft";
+constexpr const char* RADIALKRAFT_V = "Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)";
+constexpr const char* FEDERSPANNKRAFT = "Mechanik - Kraft - Federspannkraft";
+constexpr const char* DREHMOMENT = "Mechanik - Drehmoment";
+constexpr const char* FLASCHENZUG = "Mechanik - Kraftumformung - Flaschenzug";
 constexpr const char* RADIALKRAFT_W = "Mechanik - Kraft - Radialkraft (Winkelgeschwindigkeit)";
 constexpr const char* AUFTRIEBSKRAFT = "Mechanik - Kraft - Auftriebskraft";
 constexpr const char* GRAVITATIONSKRAFT = "Mechanik - Kraft - Gravitationskraft";
 constexpr const char* GRAVITATIONSGESETZ = "Mechanik - Gravitation - Gravitationsgesetz";
 constexpr const char* HEBEL = "Mechanik - Kraftumformung - Hebel";
+
+const char* MechanikKraft::routine_von(const char* titel) {
+    struct Zuordnung {
+        const char* titel;
+        const char* routine;
+    };
+    static const Zuordnung tabelle[] = {
+        {GEWICHTSKRAFT, "formel_p_1"},
+        {REIBUNGSKRAFT, "formel_p_2"},
+        {RADIALKRAFT_V, "formel_p_3"},
+        {RADIALKRAFT_W, "formel_p_4"},
+        {FEDERSPANNKRAFT, "formel_p_5"},
+        {AUFTRIEBSKRAFT, "formel_p_6"},
+        {GRAVITATIONSKRAFT, "formel_p_7"},
+        {GRAVITATIONSGESETZ, "formel_p_7"},
+        {DREHMOMENT, "formel_p_8"},
+        {FLASCHENZUG, "formel_p_9"},
+        {HEBEL, "formel_p_10"},
+    };
+    for (const Zuordnung& z : tabelle)
+        if (std::string_view(z.titel) == titel)
+            return z.routine;
+    return "";
+}
 
 // The labels of rows 1..N and of the result row (last) for one option. A Greek label holds the two
 // blanks that its overlay letter covers.
@@ -62,28 +65,22 @@ const char* const RHO = "   - Dichte ( kg/ m³ )";
 const Beschriftung beschriftungen[] = {
     {GEWICHTSKRAFT, 1, {"m - Masse ( kg )", "g - Fallbeschleunigung ( m/ s²)", "Fg - Gewichtskraft ( N )"}},
     {GEWICHTSKRAFT, 2, {"Fg - Gewichtskraft ( N )", "g - Fallbeschleunigung ( m/ s²)", "m - Masse ( kg )"}},
-    {"Mechanik - Kraft - Reibungskraft",
-     1,
-     {"µ - Reibungszahl", "Fn - Normalkraft ( N )", "Fr - Reibungskraft ( N )"}},
-    {"Mechanik - Kraft - Reibungskraft",
-     2,
-     {"Fr - Reibungskraft ( N )", "µ - Reibungszahl", "Fn - Normalkraft ( N )"}},
-    {"Mechanik - Kraft - Reibungskraft",
-     3,
-     {"Fr - Reibungskraft ( N )", "Fn - Normalkraft ( N )", "µ - Reibungszahl"}},
-    {"Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)",
+    {REIBUNGSKRAFT, 1, {"µ - Reibungszahl", "Fn - Normalkraft ( N )", "Fr - Reibungskraft ( N )"}},
+    {REIBUNGSKRAFT, 2, {"Fr - Reibungskraft ( N )", "µ - Reibungszahl", "Fn - Normalkraft ( N )"}},
+    {REIBUNGSKRAFT, 3, {"Fr - Reibungskraft ( N )", "Fn - Normalkraft ( N )", "µ - Reibungszahl"}},
+    {RADIALKRAFT_V,
      1,
      {"m - Masse ( kg )", "v - Bahngeschwindigkeit ( m/ s )", "r - Kreisbahnradius ( m )",
       "Fr - Radialkraft ( N )"}},
-    {"Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)",
+    {RADIALKRAFT_V,
      2,
      {"Fr - Radialkraft ( N )", "r - Kreisbahnradius ( m )", "v - Bahngeschwindigkeit ( m/ s )",
       "m - Masse ( kg )"}},
-    {"Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)",
+    {RADIALKRAFT_V,
      3,
      {"Fr - Radialkraft ( N )", "r - Kreisbahnradius ( m )", "m - Masse ( kg )",
       "v - Bahngeschwindigkeit ( m/ s )"}},
-    {"Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)",
+    {RADIALKRAFT_V,
      4,
      {"m - Masse ( kg )", "v - Bahngeschwindigkeit ( m/ s )", "Fr - Radialkraft ( N )",
       "r - Kreisbahnradius ( m )"}},
@@ -91,13 +88,13 @@ const Beschriftung beschriftungen[] = {
     {RADIALKRAFT_W, 2, {"Fr - Radialkraft ( N )", OMEGA, "r - Kreisbahnradius ( m )", "m - Masse ( kg )"}},
     {RADIALKRAFT_W, 3, {"Fr - Radialkraft ( N )", "m - Masse ( kg )", "r - Kreisbahnradius ( m )", OMEGA}},
     {RADIALKRAFT_W, 4, {"Fr - Radialkraft ( N )", OMEGA, "m - Masse ( kg )", "r - Kreisbahnradius ( m )"}},
-    {"Mechanik - Kraft - Federspannkraft",
+    {FEDERSPANNKRAFT,
      1,
      {"D - Federkonstante ( N/ m )", "s - Dehnung der Feder ( m )", "Fs - Federspannkraft ( N )"}},
-    {"Mechanik - Kraft - Federspannkraft",
+    {FEDERSPANNKRAFT,
      2,
      {"Fs - Federspannkraft ( N )", "s - Dehnung der Feder ( m )", "D - Federkonstante ( N/ m )"}},
-    {"Mechanik - Kraft - Federspannkraft",
+    {FEDERSPANNKRAFT,
      3,
      {"Fs - Federspannkraft ( N )", "D - Federkonstante ( N/ m )", "s - Dehnung der Feder ( m )"}},
     {AUFTRIEBSKRAFT,
@@ -125,18 +122,12 @@ const Beschriftung beschriftungen[] = {
      4,
      {"G - Gravitationskonstante ( Nm²/ kg² )", "m1 - Masse ( kg )", "m2 - Masse ( kg )",
       "F - Gravitationskraft ( N )", "r - Abstand der Massenmittelpunkte ( m )"}},
-    {"Mechanik - Drehmoment", 1, {"r - Hebelarm ( m )", "F - Kraft ( N )", "M - Drehmoment ( Nm )"}},
-    {"Mechanik - Drehmoment", 2, {"M - Drehmoment ( Nm )", "F - Kraft ( N )", "r - Hebelarm ( m )"}},
-    {"Mechanik - Drehmoment", 3, {"M - Drehmoment ( Nm )", "r - Hebelarm ( m )", "F - Kraft ( N )"}},
-    {"Mechanik - Kraftumformung - Flaschenzug",
-     1,
-     {"G - Gewichtskraft ( N )", "n - Anzahl der tragenden Seile", "F - Zugkraft ( N )"}},
-    {"Mechanik - Kraftumformung - Flaschenzug",
-     2,
-     {"F - Zugkraft ( N )", "n - Anzahl der tragenden Seile", "G - Gewichtskraft ( N )"}},
-    {"Mechanik - Kraftumformung - Flaschenzug",
-     3,
-     {"F - Zugkraft ( N )", "G - Gewichtskraft ( N )", "n - Anzahl der tragenden Seile"}},
+    {DREHMOMENT, 1, {"r - Hebelarm ( m )", "F - Kraft ( N )", "M - Drehmoment ( Nm )"}},
+    {DREHMOMENT, 2, {"M - Drehmoment ( Nm )", "F - Kraft ( N )", "r - Hebelarm ( m )"}},
+    {DREHMOMENT, 3, {"M - Drehmoment ( Nm )", "r - Hebelarm ( m )", "F - Kraft ( N )"}},
+    {FLASCHENZUG, 1, {"G - Gewichtskraft ( N )", "n - Anzahl der tragenden Seile", "F - Zugkraft ( N )"}},
+    {FLASCHENZUG, 2, {"F - Zugkraft ( N )", "n - Anzahl der tragenden Seile", "G - Gewichtskraft ( N )"}},
+    {FLASCHENZUG, 3, {"F - Zugkraft ( N )", "G - Gewichtskraft ( N )", "n - Anzahl der tragenden Seile"}},
     {HEBEL,
      2,
      {"F2 - Kraft 2 ( N )", "l2 - Hebelarm 2 ( m )", "l1 - Hebelarm 1 ( m )", "F1 - Kraft 1 ( N )"}},
@@ -146,21 +137,19 @@ const Beschriftung beschriftungen[] = {
 };
 
 TEST_F(MechanikKraft, EveryOptionLabelsItsRowsAndShowsOnlyThem) {
-    Form1_Numarel& f = hauptform();
     for (const Beschriftung& b : beschriftungen) {
-        waehle_titel(f, b.titel);
-        if (b.option != 1)
-            klicke(f.optionsknopf(b.option));
+        Form1_Numarel& f = zeige(b.titel, b.option);
         const int zeilen = static_cast<int>(b.labels.size()) - 1;
-        for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(f.zeilenzahl, zeilen) << b.titel;
+        for (int k = 1; k <= 8; ++k) {
             SCOPED_TRACE(std::string(b.titel) + ", option " + std::to_string(b.option) + ", row " +
                          std::to_string(k));
-            EXPECT_EQ(feld(f, k)->GetVisible(), k <= zeilen);
-            if (k <= zeilen) {
-                EXPECT_EQ(label(f, k)->GetText(), b.labels[k - 1]);
+            const bool gezeigt = k <= zeilen || k == 8;
+            EXPECT_EQ(box_von(f, k)->GetVisible(), gezeigt);
+            if (gezeigt) {
+                EXPECT_EQ(text(label_von(f, k)), k == 8 ? b.labels.back() : b.labels[k - 1]);
             }
         }
-        EXPECT_EQ(label(f, 8)->GetText(), b.labels.back()) << b.titel << ", option " << b.option;
     }
 }
 
@@ -177,43 +166,42 @@ TEST_F(MechanikKraft, ConstantsStandReadOnlyInTheirRowAndAreNeverCut) {
         {GRAVITATIONSKRAFT, 1, 1, "6,672590e-011"}, {GRAVITATIONSKRAFT, 2, 3, "6,672590e-011"},
         {GRAVITATIONSKRAFT, 3, 3, "6,672590e-011"}, {GRAVITATIONSGESETZ, 4, 1, "6,672590e-011"},
     };
-    Form1_Numarel& f = hauptform();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.titel) + ", option " + std::to_string(fall.option));
-        waehle_titel(f, fall.titel);
-        if (fall.option != 1)
-            klicke(f.optionsknopf(fall.option));
-        // Typing into another row runs the row check, which cuts editable boxes only.
-        tippe(feld(f, fall.zeile == 1 ? 2 : 1), "1");
-        EXPECT_EQ(feld(f, fall.zeile)->GetText(), fall.text);
-        EXPECT_TRUE(feld(f, fall.zeile)->GetReadOnly());
+        Form1_Numarel& f = zeige(fall.titel, fall.option);
+        // A value in another row lets the row check run, which cuts editable boxes only.
+        box_von(f, fall.zeile == 1 ? 2 : 1)->SetText("1,23456");
+        rechne_neu();
+        EXPECT_EQ(text(box_von(f, fall.zeile)), fall.text);
+        EXPECT_TRUE(box_von(f, fall.zeile)->GetReadOnly());
+        EXPECT_EQ(icon_nummer(f, fall.zeile), icon_gegeben);
+        EXPECT_EQ(text(box_von(f, fall.zeile == 1 ? 2 : 1)), "1,23");
     }
 }
 
-TEST_F(MechanikKraft, OmegaMovesFromRowTwoToTheResultAndStandsOnCaptionThree) {
-    Form1_Numarel& f = hauptform();
-    waehle_titel(f, RADIALKRAFT_W);
+TEST_F(MechanikKraft, OmegaStandsOnRowTwoOrOnTheResultAndOnCaptionThree) {
+    Form1_Numarel& f = zeige(RADIALKRAFT_W, 1);
     EXPECT_TRUE(f.label_symbol_2->GetVisible());
-    EXPECT_EQ(f.label_symbol_2->GetText(), "w");
+    EXPECT_EQ(text(f.label_symbol_2), "w");
     EXPECT_EQ(f.label_symbol_2->GetLeft(), f.label_parameter_2->GetLeft());
     EXPECT_EQ(f.label_symbol_2->GetTop(), f.label_parameter_2->GetTop());
     EXPECT_FALSE(f.label_symbol_ergebnis->GetVisible());
-    // Typing runs the formula again; the overlay stays where the first run put it.
-    tippe(f.textb_parameter_1, "2");
+    // A further run (typing) keeps the Greek label of the first run.
+    f.textb_parameter_1->SetText("2");
+    rechne_neu();
     EXPECT_TRUE(f.label_symbol_2->GetVisible());
-    EXPECT_EQ(f.label_parameter_2->GetText(), OMEGA);
+    EXPECT_EQ(text(f.label_parameter_2), OMEGA);
 
-    klicke(f.optb_fumstellen_3);
+    zeige(RADIALKRAFT_W, 3);
     EXPECT_FALSE(f.label_symbol_2->GetVisible());
     EXPECT_TRUE(f.label_symbol_ergebnis->GetVisible());
-    EXPECT_EQ(f.label_symbol_ergebnis->GetText(), "w");
+    EXPECT_EQ(text(f.label_symbol_ergebnis), "w");
+    EXPECT_EQ(text(f.label_ergebnis_2), OMEGA);
 
-    EXPECT_EQ(f.optb_fumstellen_3->GetText(), "nach    ");
+    EXPECT_EQ(text(f.optb_fumstellen_3), "nach    ");
     EXPECT_TRUE(f.label_symbol_optionsbutton_3->GetVisible());
-    EXPECT_EQ(f.label_symbol_optionsbutton_3->GetText(), "w");
-    for (WLabel* ohne :
-         {f.label_symbol_optionsbutton_1, f.label_symbol_optionsbutton_2, f.label_symbol_optionsbutton_4})
-        EXPECT_FALSE(ohne->GetVisible());
+    EXPECT_EQ(text(f.label_symbol_optionsbutton_3), "w");
+    for (int option : {1, 2, 4}) EXPECT_FALSE(optionssymbol_von(f, option)->GetVisible()) << option;
 }
 
 TEST_F(MechanikKraft, RhoFollowsTheDensityToEachOfItsPlaces) {
@@ -221,34 +209,34 @@ TEST_F(MechanikKraft, RhoFollowsTheDensityToEachOfItsPlaces) {
         int option;
         int zeile;  // where ρ stands; 8 is the result row
     };
-    Form1_Numarel& f = hauptform();
-    waehle_titel(f, AUFTRIEBSKRAFT);
-    for (const Fall fall : {Fall{1, 1}, Fall{3, 2}, Fall{2, 8}, Fall{1, 1}}) {
+    for (const Fall fall : {Fall{1, 1}, Fall{3, 2}, Fall{2, 8}}) {
         SCOPED_TRACE("option " + std::to_string(fall.option));
-        klicke(f.optionsknopf(fall.option));
-        for (int k = 1; k <= 8; ++k) EXPECT_EQ(symbol(f, k)->GetVisible(), k == fall.zeile) << "row " << k;
-        EXPECT_EQ(symbol(f, fall.zeile)->GetText(), "r");
-        EXPECT_EQ(label(f, fall.zeile)->GetText(), RHO);
-        EXPECT_EQ(f.optb_fumstellen_2->GetText(), "nach    ");
+        Form1_Numarel& f = zeige(AUFTRIEBSKRAFT, fall.option);
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(overlay_von(f, k)->GetVisible(), k == fall.zeile) << "row " << k;
+        EXPECT_EQ(text(overlay_von(f, fall.zeile)), "r");
+        EXPECT_EQ(text(label_von(f, fall.zeile)), RHO);
+        EXPECT_EQ(text(f.optb_fumstellen_2), "nach    ");
         EXPECT_TRUE(f.label_symbol_optionsbutton_2->GetVisible());
+        EXPECT_EQ(text(f.label_symbol_optionsbutton_2), "r");
     }
 }
 
 TEST_F(MechanikKraft, TheLeverOpensOnItsBaseFormulaWithoutRows) {
-    Form1_Numarel& f = hauptform();
-    waehle_titel(f, HEBEL);
-    EXPECT_EQ(f.optb_fumstellen_1->GetText(), "Grundformel");
-    EXPECT_EQ(f.optb_fumstellen_2->GetText(), "nach F1");
-    EXPECT_EQ(f.optb_fumstellen_3->GetText(), "nach l1");
+    Form1_Numarel& f = zeige(HEBEL, 1);
+    EXPECT_EQ(text(f.optb_fumstellen_1), "Grundformel");
     EXPECT_TRUE(f.label_parameter_1->GetVisible());
-    EXPECT_EQ(f.label_parameter_1->GetText(), "Berechnung nur nach Umformung ! ");
-    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(feld(f, k)->GetVisible()) << "row " << k;
+    EXPECT_EQ(text(f.label_parameter_1), "Berechnung nur nach Umformung ! ");
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_FALSE(box_von(f, k)->GetVisible()) << "row " << k;
+        EXPECT_FALSE(icon_von(f, k)->GetVisible()) << "row " << k;
+    }
     EXPECT_FALSE(f.textb_ergebnis->GetVisible());
     EXPECT_FALSE(f.label_ergebnis_2->GetVisible());
 
-    // The first rearrangement brings the three rows back.
-    klicke(f.optb_fumstellen_2);
-    for (int k = 1; k <= 7; ++k) EXPECT_EQ(feld(f, k)->GetVisible(), k <= 3) << "row " << k;
+    // A rearrangement brings the three rows back.
+    zeige(HEBEL, 2);
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(box_von(f, k)->GetVisible(), k <= 3) << "row " << k;
     EXPECT_TRUE(f.textb_ergebnis->GetVisible());
 }
 
@@ -259,28 +247,38 @@ TEST_F(MechanikKraft, CaptionsOfEveryGroup) {
     };
     const Fall faelle[] = {
         {GEWICHTSKRAFT, {"nach Fg", "nach m"}},
-        {"Mechanik - Kraft - Reibungskraft", {"nach Fr", "nach Fn", "nach µ"}},
-        {"Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)", {"nach Fr", "nach m", "nach v", "nach r"}},
+        {REIBUNGSKRAFT, {"nach Fr", "nach Fn", "nach µ"}},
+        {RADIALKRAFT_V, {"nach Fr", "nach m", "nach v", "nach r"}},
         {RADIALKRAFT_W, {"nach Fr", "nach m", "nach    ", "nach r"}},
-        {"Mechanik - Kraft - Federspannkraft", {"nach Fs", "nach D", "nach s"}},
+        {FEDERSPANNKRAFT, {"nach Fs", "nach D", "nach s"}},
         {AUFTRIEBSKRAFT, {"nach Fa", "nach    ", "nach V"}},
         {GRAVITATIONSKRAFT, {"nach F", "nach m1", "nach m2", "nach r"}},
         {GRAVITATIONSGESETZ, {"nach F", "nach m1", "nach m2", "nach r"}},
-        {"Mechanik - Drehmoment", {"nach M", "nach r", "nach F"}},
-        {"Mechanik - Kraftumformung - Flaschenzug", {"nach F", "nach G", "nach n"}},
+        {DREHMOMENT, {"nach M", "nach r", "nach F"}},
+        {FLASCHENZUG, {"nach F", "nach G", "nach n"}},
+        {HEBEL, {"Grundformel", "nach F1", "nach l1"}},
     };
-    Form1_Numarel& f = hauptform();
     for (const Fall& fall : faelle) {
-        waehle_titel(f, fall.titel);
+        Form1_Numarel& f = zeige(fall.titel, 1);
         const int anzahl = static_cast<int>(fall.beschriftungen.size());
         for (int k = 1; k <= 15; ++k) {
             SCOPED_TRACE(std::string(fall.titel) + ", option " + std::to_string(k));
-            EXPECT_EQ(f.optionsknopf(k)->GetVisible(), k <= anzahl);
+            EXPECT_EQ(optionsknopf_von(f, k)->GetVisible(), k <= anzahl);
             if (k <= anzahl) {
-                EXPECT_EQ(f.optionsknopf(k)->GetText(), fall.beschriftungen[k - 1]);
+                EXPECT_EQ(text(optionsknopf_von(f, k)), fall.beschriftungen[k - 1]);
             }
         }
     }
+}
+
+// An option outside the group's range (a damaged history entry) prepares rows and captions and
+// calculates nothing.
+TEST_F(MechanikKraft, AnOptionOutsideTheGroupRunsNoVariant) {
+    Form1_Numarel& f = zeige(DREHMOMENT, 4);
+    EXPECT_EQ(f.zeilenzahl, 2);
+    EXPECT_EQ(text(f.optb_fumstellen_3), "nach F");
+    EXPECT_FALSE(f.optb_fumstellen_4->GetVisible());
+    EXPECT_TRUE(f.bild_neu);  // no picture was shown
 }
 
 }  // namespace
