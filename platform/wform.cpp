@@ -149,7 +149,8 @@ bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
             // includes the frame, so the window is fitted again once the frame is known.
             const QRect rahmen = widget_->frameGeometry();
             if (wunsch_rechteck_ && widget_->isVisible() &&
-                (rahmen.width() != wunsch_rechteck_->GetWidth() || rahmen.height() != wunsch_rechteck_->GetHeight()))
+                (rahmen.width() != wunsch_rechteck_->GetWidth() ||
+                 rahmen.height() != wunsch_rechteck_->GetHeight()))
                 QTimer::singleShot(0, widget_, [this] {
                     if (wunsch_rechteck_)
                         SetRectangle(*wunsch_rechteck_, true);
