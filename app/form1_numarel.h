@@ -7,6 +7,9 @@
 // (bei_aenderung_parameter_1 ...) are what the event tables bind.
 
 #include "app/form1_numarel_base.h"
+#include "piclib/dll_nm.h"
+#include "piclib/dll_nm_b.h"
+#include "piclib/dll_nm_e.h"
 
 class Form1_Numarel : public __Form1_Numarel_Base {
   public:
@@ -14,6 +17,10 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     ~Form1_Numarel() override;
 
     // --- State (fields in declaration order) ----------------------------------------------------
+    // The picture libraries of bildtyp 1, 2 and 3, made in this order and destroyed in reverse.
+    dll_nm bildbibliothek_1;
+    dll_nm_e bildbibliothek_2;
+    dll_nm_b bildbibliothek_3;
     int suchposition = 0;
     int suchzeile = 0;
     int suche_mathematik = 0;

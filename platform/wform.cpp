@@ -203,6 +203,7 @@ void WForm::SetText(const WString& text) {
 void WForm::SetRectangle(const WRect& r, bool) {
     if (!widget_)
         return;
+    wunsch_rechteck_ = r;
     const QRect rahmen = widget_->frameGeometry();
     const QRect innen = widget_->geometry();
     const int rand_b = rahmen.width() - innen.width();
@@ -222,6 +223,9 @@ void WForm::SetVisible(bool sichtbar) {
     if (!widget_)
         return;
     widget_->setVisible(sichtbar);
+    // The frame is known only once the window shows: the size asked for includes it.
+    if (sichtbar && wunsch_rechteck_)
+        SetRectangle(*wunsch_rechteck_, true);
     if (sichtbar) {
         widget_->raise();
         widget_->activateWindow();

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QMenuBar>
+#include <optional>
 #include <vector>
 
 #include "platform/wbitmap.h"
@@ -76,6 +77,7 @@ class WForm : public WWindow {
     QHash<int, QPointer<QWidget>> elemente_;
     WMenu* menue_ = nullptr;
     QPointer<QMenuBar> menueleiste_;
+    std::optional<WRect> wunsch_rechteck_;
 };
 
 class WModelessDialog : public WForm {

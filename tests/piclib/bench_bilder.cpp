@@ -15,8 +15,13 @@ namespace {
 
 void volle_bilderzeugung() {
     namespace fs = std::filesystem;
-    const fs::path ordner = fs::temp_directory_path() / "numarel-bench-bilder";
-    fs::remove_all(ordner);
+    // A folder of its own: several check runs may share the machine.
+    std::string muster = (fs::temp_directory_path() / "numarel-bench-bilder-XXXXXX").string();
+    if (mkdtemp(muster.data()) == nullptr) {
+        std::printf("full picture build: no temporary folder\n");
+        return;
+    }
+    const fs::path ordner = muster;
     const std::string quellen = NUMAREL_QUELLEN;
     const std::string rendern = std::string("\"") + NUMAREL_NODE + "\" \"" + quellen +
                                 "/tools/piclib/render.mjs\" \"" + quellen + "/piclib/schluessel.tsv\" \"" +
@@ -28,7 +33,8 @@ void volle_bilderzeugung() {
     const auto mitte = std::chrono::steady_clock::now();
     const int r2 = r1 == 0 ? std::system(bauen.c_str()) : -1;
     const auto ende = std::chrono::steady_clock::now();
-    fs::remove_all(ordner);
+    std::error_code egal;
+    fs::remove_all(ordner, egal);
     if (r1 != 0 || r2 != 0) {
         std::printf("full picture build failed\n");
         return;

@@ -121,7 +121,8 @@ TEST(Bildformate, JedesGespeicherteBildHaeltSeinFormat) {
         // rest after a nested <svg>) leaves more room on the right than on the left.
         if (bild.art == "formel" || bild.art == "grund" || bild.art == "beispiel") {
             EXPECT_LE(std::abs(links - (k.breite - 1 - rechts)), 10)
-                << "ink from " << links << " to " << rechts;
+                << "formula off centre (ink from x " << links << " to " << rechts
+                << "): part of it was not drawn";
         }
     }
 }
