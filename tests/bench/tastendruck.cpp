@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QKeyEvent>
 
 #include "app/form1_numarel.h"
 #include "catalogue/rechenverlauf.h"
@@ -14,6 +14,14 @@
 #include "platform/wpause.h"
 
 namespace {
+
+// One key as the keyboard delivers it: press, then release.
+void taste(QWidget* ziel, int key, const QString& zeichen) {
+    QKeyEvent druecken(QEvent::KeyPress, key, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(ziel, &druecken);
+    QKeyEvent loslassen(QEvent::KeyRelease, key, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(ziel, &loslassen);
+}
 
 constexpr const char* TITEL = "Mechanik - Kraft - Gewichtskraft";
 
@@ -37,9 +45,9 @@ void tastendruck(benchmark::State& state) {
     bool ziffer = true;
     for (auto _ : state) {
         if (ziffer) {
-            QTest::keyClick(box, '5');
+            taste(box, Qt::Key_5, "5");
         } else {
-            QTest::keyClick(box, Qt::Key_Backspace);
+            taste(box, Qt::Key_Backspace, "\b");
         }
         ziffer = !ziffer;
     }

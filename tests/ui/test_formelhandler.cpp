@@ -28,6 +28,9 @@ class Formelhandler : public FormelTest {
     // What a list choice does: state, a new history entry, the title lookup.
     Form1_Numarel& waehle_titel(const char* titel) {
         Form1_Numarel& f = hauptform();
+        // Shown and active, so that the keyboard focus can be seen.
+        f.qt_widget()->window()->show();
+        QApplication::setActiveWindow(f.qt_widget()->window());
         f.eingabeart = 4;
         f.aktuelle_option = 1;
         f.fachgebiet = 2;
@@ -59,17 +62,21 @@ TEST_F(Formelhandler, TypingCalculatesKeyByKey) {
     EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 2);
 
     // 95° fails the condition: the result that belonged to 30° must not stay.
+    taste(f.textb_parameter_3, Qt::Key_End);
     taste(f.textb_parameter_3, Qt::Key_Backspace);
     taste(f.textb_parameter_3, Qt::Key_Backspace);
     tippe(f.textb_parameter_3, "95");
     EXPECT_EQ(text(f.textb_ergebnis), "");
     EXPECT_TRUE(f.label_parameter_5->GetVisible());
 
-    // Emptying a box empties the result.
+    // Emptying a box empties the result. (Writing a box back puts its caret at the start, so the
+    // user goes to the end first.)
+    taste(f.textb_parameter_3, Qt::Key_End);
     taste(f.textb_parameter_3, Qt::Key_Backspace);
     taste(f.textb_parameter_3, Qt::Key_Backspace);
     tippe(f.textb_parameter_3, "30");
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+    taste(f.textb_parameter_1, Qt::Key_End);
     taste(f.textb_parameter_1, Qt::Key_Backspace);
     taste(f.textb_parameter_1, Qt::Key_Backspace);
     EXPECT_EQ(text(f.textb_ergebnis), "");
@@ -81,10 +88,13 @@ TEST_F(Formelhandler, TheBoxKeepsItsDecimalsAndTheCaretGoesToTheEnd) {
     tippe(f.textb_parameter_1, "3,145");
     EXPECT_EQ(text(f.textb_parameter_1), "3,14");
     EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 4);
-    // Editing in the middle puts the caret at the end.
-    taste(f.textb_parameter_1, Qt::Key_Home);
+    // Editing in the middle (the caret put there as by a click) puts the caret at the end.
+    f.textb_parameter_1->SetCaretPosition(0);
     tippe(f.textb_parameter_1, "1");
     EXPECT_EQ(text(f.textb_parameter_1), "13,14");
+    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 5);
+    // A key that changes nothing still runs the handler: the caret goes back to the end.
+    taste(f.textb_parameter_1, Qt::Key_Left);
     EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 5);
 
     QFile ini("nmrl.ini");
