@@ -121,8 +121,9 @@ TEST_F(Fachlisten, LookupRunsOnlyTheExactTitleOfItsSubject) {
         EXPECT_EQ(probe_aufrufe().size(), c.laeuft ? 1u : 0u) << c.fachgebiet << " " << c.titel;
     }
     // An Informatik title stores its key filter only when its group runs.
+    fuege_testtitel_hinzu(4, {"Test - Ohne Gruppe", "formel_test_nicht_gelandet", 3});
     f.eingabeart = 4;
-    waehle_formel(f, 4, "Umrechnung - Binär zu Dezimal");
+    waehle_formel(f, 4, "Test - Ohne Gruppe");
     EXPECT_EQ(f.eingabeart, 4);
     waehle_formel(f, 4, probe_titel_informatik);
     EXPECT_EQ(f.eingabeart, 5);
