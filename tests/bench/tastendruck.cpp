@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include "app/form1_numarel.h"
 #include "catalogue/rechenverlauf.h"
 #include "catalogue/waehle_formel.h"
+#include "platform/wapplication.h"
+#include "platform/wmessagebox.h"
 #include "platform/wpause.h"
 
 namespace {
@@ -36,9 +38,7 @@ void waehle(Form1_Numarel& f) {
     waehle_formel(f, f.fachgebiet, f.aktueller_titel);
 }
 
-void tastendruck(benchmark::State& state) {
-    Form1_Numarel& f = *hauptfenster;
-    waehle(f);
+void tippe_abwechselnd(benchmark::State& state, Form1_Numarel& f) {
     f.textb_parameter_1->SetText("2,");
     QWidget* box = f.textb_parameter_1->qt_widget();
     // Each iteration is one keystroke: a digit after "2,", then the backspace that takes it again.
@@ -53,7 +53,23 @@ void tastendruck(benchmark::State& state) {
     }
     state.SetLabel(f.textb_ergebnis->GetText().IsEmpty() ? "no result" : "result shown");
 }
+
+void tastendruck(benchmark::State& state) {
+    Form1_Numarel& f = *hauptfenster;
+    waehle(f);
+    tippe_abwechselnd(state, f);
+}
 BENCHMARK(tastendruck)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// The same with history recording off (as while browsing it): the part that is not file writing.
+void tastendruck_ohne_verlauf(benchmark::State& state) {
+    Form1_Numarel& f = *hauptfenster;
+    waehle(f);
+    f.verlauf_aktiv = false;
+    tippe_abwechselnd(state, f);
+    f.verlauf_aktiv = true;
+}
+BENCHMARK(tastendruck_ohne_verlauf)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace
 
@@ -63,11 +79,15 @@ int main(int argc, char** argv) {
     QTemporaryDir verzeichnis;
     QDir::setCurrent(verzeichnis.path());
     WSetPausesOffForTests(true);
+    // The screen check of the start would ask about the offscreen screen's small size.
+    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
+    WMessageBox::SetTestHook([](const WMessageBoxRequest&) { return WMBResultOK; });
     if (!erzeuge_hauptfenster())
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    hauptfenster->Destroy();
     loesche_hauptfenster();
     return 0;
 }
