@@ -29,7 +29,10 @@ void formel_probe(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_probe);
 
+// The machinery's two reference groups (tests/ui/referenzgruppen.cpp) get test titles as well.
 namespace {
 [[maybe_unused]] const bool probe_gelistet =
-    (fuege_testtitel_hinzu(1, {"Probe - Rechteck - Fläche", "formel_probe"}), true);
+    (fuege_testtitel_hinzu(1, {"Probe - Rechteck - Fläche", "formel_probe"}),
+     fuege_testtitel_hinzu(2, {"Referenz - schiefe Ebene", "formel_t_1"}),
+     fuege_testtitel_hinzu(1, {"Referenz - Quadrat", "formel_t_2"}), true);
 }  // namespace
