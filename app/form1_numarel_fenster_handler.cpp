@@ -32,7 +32,3 @@ bool Form1_Numarel::bei_klick_menue_info(WObject*, WEventData*) {
     fenster_info->erzeuge_aus_ressource(this);
     return false;
 }
-
-bool Form1_Numarel::bei_klick_drucken(WObject*, WEventData*) {
-    return false;
-}
