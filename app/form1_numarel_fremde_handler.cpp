@@ -2,39 +2,54 @@
 // PLACEHOLDERS: those parts replace these bodies with calls into their code. Until then each does
 // nothing and returns false, so the platform's own handling goes on.
 #include "app/form1_numarel.h"
-#include "catalogue/kern/titeltabellen.h"
+#include "catalogue/fachlisten.h"
+#include "catalogue/listensuche.h"
+#include "catalogue/rechenverlauf.h"
 
 // --- Catalogue: lists, search, history --------------------------------------------------------
-bool Form1_Numarel::bei_doppelklick_liste(WObject*, WEventData*) {
+bool Form1_Numarel::bei_doppelklick_liste(WObject* quelle, WEventData*) {
+    bei_doppelklick_fachliste(*this, fachgebiet_der_liste(*this, quelle));
     return false;
 }
-bool Form1_Numarel::bei_taste_liste(WObject*, WEventData*) {
+bool Form1_Numarel::bei_taste_liste(WObject* quelle, WEventData* daten) {
+    bei_taste_fachliste(*this, fachgebiet_der_liste(*this, quelle), daten);
     return false;
 }
-bool Form1_Numarel::bei_maustaste_liste(WObject*, WEventData*) {
+bool Form1_Numarel::bei_maustaste_liste(WObject* quelle, WEventData*) {
+    bei_maustaste_fachliste(*this, fachgebiet_der_liste(*this, quelle));
     return false;
 }
-bool Form1_Numarel::bei_doppelklick_listentitel(WObject*, WEventData*) {
+bool Form1_Numarel::bei_doppelklick_listentitel(WObject* quelle, WEventData*) {
+    WLabel* const titel[] = {label_mathematik, label_physik,   label_chemie,
+                             label_informatik, label_biologie, label_beruf};
+    for (int n = 1; n <= 6; ++n)
+        if (quelle && quelle == titel[n - 1])
+            oeffne_listensuche_vom_anfang(*this, n);
     return false;
 }
 bool Form1_Numarel::bei_suchdialog_zerstoeren(WObject*, WEventData*) {
+    beende_listensuche(*this);
     return false;
 }
 bool Form1_Numarel::bei_suchen(WObject*, WEventData*) {
+    suche_in_liste(*this);
     return false;
 }
-bool Form1_Numarel::bei_klick_zurueck(WObject*, WEventData*) {
+bool Form1_Numarel::bei_klick_zurueck(WObject* quelle, WEventData* daten) {
+    ::bei_klick_zurueck(*this, quelle, daten);
     return false;
 }
-bool Form1_Numarel::bei_klick_vor(WObject*, WEventData*) {
+bool Form1_Numarel::bei_klick_vor(WObject* quelle, WEventData* daten) {
+    ::bei_klick_vor(*this, quelle, daten);
     return false;
 }
-bool Form1_Numarel::bei_klick_menue_suchen(int, WObject*, WEventData*) {
+bool Form1_Numarel::bei_klick_menue_suchen(int fach, WObject*, WEventData*) {
+    oeffne_listensuche(*this, fach);
     return false;
 }
 
 void Form1_Numarel::fuelle_liste(WListBox* liste, int fach) {
-    fuer_jede_titelzeile(fach, [liste](const titelzeile& z) { liste->Add(z.titel, -1, nullptr, true); });
+    fuelle_fachliste(liste, fach);
 }
 
 void Form1_Numarel::fuelle_berufsliste() {

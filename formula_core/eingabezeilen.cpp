@@ -92,6 +92,18 @@ void schliesse_berechnung_ab(Form1_Numarel& f, double ergebnis_wert) {
         zeige_ergebnis(f);
 }
 
+void schliesse_umrechnung_ab(Form1_Numarel& f, std::string_view ergebnistext) {
+    lies_kommastellen(f);
+    if (!pruefe_eingabezeilen(f))
+        return;
+    std::string mit_komma(ergebnistext);
+    for (char& c : mit_komma)
+        if (c == '.')
+            c = ',';
+    WString text = als_wstring(mit_komma);
+    f.textb_ergebnis->SetText(kuerze_nachkomma(text, f.nachkomma_ergebnis));
+}
+
 void verwirf_ergebnis(Form1_Numarel& f) {
     f.textb_ergebnis->SetText("");
 }

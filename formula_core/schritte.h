@@ -21,6 +21,11 @@ void zeige_ergebnis(Form1_Numarel& f);
 // The closing tail of a calculation: stores the value, re-reads the decimals settings, checks the rows
 // and shows the result when every row is given.
 void schliesse_berechnung_ab(Form1_Numarel& f, double ergebnis_wert);
+// The closing tail of a conversion whose result is a text: re-reads the decimals settings, checks the
+// rows and, when every row is given, writes the text into the result box through the two text steps
+// of the result display ("." becomes ",", cut after the result decimals). No value is stored and no
+// number is formatted.
+void schliesse_umrechnung_ab(Form1_Numarel& f, std::string_view ergebnistext);
 // An input condition failed: the result box is emptied, so no old result stands next to inputs it
 // does not belong to. Values, icons and the stored result stay as they were.
 void verwirf_ergebnis(Form1_Numarel& f);

@@ -105,11 +105,19 @@ bool WOptionButton::GetChecked() const {
     return knopf(widget_) && knopf(widget_)->isChecked();
 }
 
-void WOptionButton::SetChecked(bool an, bool) {
-    if (auto* k = knopf(widget_)) {
-        const QSignalBlocker still(k);
-        k->setChecked(an);
-    }
+void WOptionButton::SetChecked(bool an, bool andere_abwaehlen) {
+    QAbstractButton* ich = knopf(widget_);
+    if (!ich)
+        return;
+    // Checking a button with the second argument unchecks the other buttons of its group.
+    if (an && andere_abwaehlen)
+        for (QAbstractButton* k : gruppe())
+            if (k != ich) {
+                const QSignalBlocker still(k);
+                k->setChecked(false);
+            }
+    const QSignalBlocker still(ich);
+    ich->setChecked(an);
 }
 
 // ---- WCheckBox

@@ -54,6 +54,9 @@ int WListBox::Add(const WString& text, int position, void* daten, bool) {
     auto* eintrag = new QListWidgetItem(text.qt());
     eintrag->setData(daten_rolle, QVariant::fromValue(reinterpret_cast<quintptr>(daten)));
     l->insertItem(ziel, eintrag);
+    // Without a selection the caret stays on the first row, so the list shows from its top.
+    if (l->selectedItems().isEmpty() && l->currentRow() != 0)
+        l->selectionModel()->setCurrentIndex(l->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     return ziel;
 }
 

@@ -369,6 +369,10 @@ class Leser {
         Zustand& s = z();
         if (s.ueberspringen)
             return;
+        // Control characters other than the tab have no place in a notes text (the writer
+        // drops them too).
+        if (c.unicode() < 0x20 && c != u'\t')
+            return;
         if (s.ziel == Zustand::schrifttabelle) {
             if (c == u';')
                 schrift_eintragen();
@@ -442,6 +446,7 @@ void lies(const QByteArray& daten, QTextDocument& dokument) {
         // Not Rich Text: keep what the user wrote, as plain Windows-1252 text.
         QString text = cp1252::dekodiere(daten);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n'; });
         dokument.setPlainText(text);
         return;
     }

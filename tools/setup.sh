@@ -8,7 +8,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils poppler-utils
+  xvfb xauth x11-utils xdotool poppler-utils
   librsvg2-dev
   locales
 )

@@ -7,7 +7,7 @@
 
 class BrowserAttrappe : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> geoeffnet;
     Q_INVOKABLE void oeffne(const QUrl& url) { geoeffnet << url; }
 };

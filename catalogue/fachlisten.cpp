@@ -1,0 +1,81 @@
+#include "catalogue/fachlisten.h"
+
+#include "app/form1_numarel.h"
+#include "catalogue/kern/titeltabellen.h"
+#include "catalogue/rechenverlauf.h"
+#include "catalogue/waehle_formel.h"
+
+WListBox* fachliste(Form1_Numarel& f, int fachgebiet) {
+    switch (fachgebiet) {
+        case 1:
+            return f.lb_mathematik;
+        case 2:
+            return f.lb_physik;
+        case 3:
+            return f.lb_chemie;
+        case 4:
+            return f.lb_informatik;
+        case 5:
+            return f.lb_biologie;
+        case 6:
+            return f.lb_beruf;
+        default:
+            return nullptr;
+    }
+}
+
+int fachgebiet_der_liste(Form1_Numarel& f, const WObject* quelle) {
+    for (int n = 1; n <= anzahl_fachgebiete; ++n)
+        if (quelle && fachliste(f, n) == quelle)
+            return n;
+    return 0;
+}
+
+void fuelle_fachliste(WListBox* liste, int fachgebiet) {
+    if (!liste)
+        return;
+    fuer_jede_titelzeile(fachgebiet,
+                         [liste](const titelzeile& zeile) { liste->Add(WString(zeile.titel), -1); });
+}
+
+void bei_maustaste_fachliste(Form1_Numarel& f, int fachgebiet) {
+    if (fachgebiet < 1 || fachgebiet > anzahl_fachgebiete)
+        return;
+    for (int n = 1; n <= anzahl_fachgebiete; ++n)
+        if (n != fachgebiet && fachliste(f, n))
+            fachliste(f, n)->Reset();
+    for (int n = 1; n <= anzahl_fachgebiete; ++n) {
+        if (n == fachgebiet)
+            continue;
+        if (n == 6)
+            f.fuelle_berufsliste();
+        else
+            f.fuelle_liste(fachliste(f, n), n);
+    }
+}
+
+void bei_doppelklick_fachliste(Form1_Numarel& f, int fachgebiet) {
+    WListBox* liste = fachliste(f, fachgebiet);
+    if (!liste)
+        return;
+    // The Informatik rows bring their own key filter.
+    if (fachgebiet != 4)
+        f.eingabeart = 4;
+    f.aktuelle_option = 1;
+    f.fachgebiet = fachgebiet;
+    f.zeilen_neu = true;
+    f.optionen_neu = true;
+    f.bild_neu = true;
+    f.optb_fumstellen_1->SetChecked(true, true);
+    const int gewaehlt = liste->GetSelected();
+    f.aktueller_titel = gewaehlt >= 0 ? liste->GetText(gewaehlt) : WString("");
+    beginne_verlaufseintrag(f);
+    waehle_formel(f, fachgebiet, f.aktueller_titel);
+    f.textb_parameter_1->SetFocus();
+}
+
+void bei_taste_fachliste(Form1_Numarel& f, int fachgebiet, const WEventData* daten) {
+    const auto* taste = dynamic_cast<const WKeyEventData*>(daten);
+    if (taste && taste->key == WKeySpace)
+        bei_doppelklick_fachliste(f, fachgebiet);
+}

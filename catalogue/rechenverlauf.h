@@ -1,0 +1,24 @@
+#pragma once
+// The calculation history of the main window: recording into "nmrl_log.log" and browsing it with
+// "<<" and ">>". Recording is on from the start and after every list choice or option click;
+// browsing turns it off, so nothing done while browsing changes the file.
+
+class Form1_Numarel;
+class WObject;
+class WEventData;
+
+// Opens a new entry from fachgebiet, aktueller_titel and aktuelle_option and turns recording on;
+// with 20 entries the oldest is dropped first. Sets the enabled states of "<<" and ">>".
+void beginne_verlaufseintrag(Form1_Numarel& f);
+// Writes the option and the texts of the visible parameter boxes into the entry being recorded;
+// nothing while recording is off.
+void aktualisiere_verlaufseintrag(Form1_Numarel& f);
+// Unchecks all 15 option buttons.
+void waehle_keine_option(Form1_Numarel& f);
+
+// "<<" and ">>": clear the formula area, step to the entry before or after and restore it.
+void bei_klick_zurueck(Form1_Numarel& f, WObject* quelle, WEventData* daten);
+void bei_klick_vor(Form1_Numarel& f, WObject* quelle, WEventData* daten);
+// Restores entry verlauf_index: title, subject and option, the formula, then the seven boxes, each
+// followed by its change handler (called with the click's source and data).
+void stelle_verlaufseintrag_her(Form1_Numarel& f, WObject* quelle, WEventData* daten);

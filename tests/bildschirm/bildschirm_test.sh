@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X screen (Xvfb, no window manager) in a fresh working
+# directory. Usage: bildschirm_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
+set -euo pipefail
+numarel=$1
+foto=$2
+ausgabe=$3
+titel="Numarel 1.0 - Mit uns können Sie Rechnen !"
+
+if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
+    export NUMAREL_IM_XVFB=1
+    echo "-- 1280 x 1024"
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" gross
+    echo "-- 999 x 768"
+    xvfb-run -a -s "-screen 0 999x768x24" "$0" "$@" schmal
+    exit 0
+fi
+
+export QT_QPA_PLATFORM=xcb
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+cd "$arbeit"
+
+fehler() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The id of the window with exactly that name, once it is mapped; empty after 30 s.
+warte_auf_fenster() {
+    for _ in $(seq 300); do
+        local id
+        id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}' | head -1 || true)
+        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+}
+
+wert() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -1; }
+
+case "${4:-}" in
+gross)
+    "$numarel" &
+    pid=$!
+    id=$(warte_auf_fenster "$titel")
+    [ -n "$id" ] || fehler "no window titled \"$titel\""
+    sleep 0.5
+    breite=$(wert "$id" Width)
+    hoehe=$(wert "$id" Height)
+    links=$(wert "$id" "Absolute upper-left X")
+    oben=$(wert "$id" "Absolute upper-left Y")
+    echo "window $id: ${breite}x${hoehe} at $links,$oben"
+    [ "$breite" = 1024 ] && [ "$hoehe" = 768 ] || fehler "frame ${breite}x${hoehe}, not 1024x768"
+    [ "$links" = 128 ] && [ "$oben" = 128 ] || fehler "window at $links,$oben, not centred at 128,128"
+    "$foto" "$id" "$ausgabe/hauptfenster.png" || fehler "no picture of the window"
+    # "Beenden" by its key: the notes are saved and the program ends with 0.
+    xdotool windowfocus --sync "$id" key --clearmodifiers ctrl+q
+    status=0
+    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    kill -0 $pid 2>/dev/null && { kill $pid; fehler "Ctrl+Q did not end the program"; }
+    wait $pid || status=$?
+    [ "$status" = 0 ] || fehler "exit status $status after Beenden"
+    head -c 6 notizen.txt | grep -q '{\\rtf1' || fehler "no notes file after Beenden"
+    echo "Beenden: exit status 0, notes saved"
+    ;;
+schmal)
+    "$numarel" &
+    pid=$!
+    id=$(warte_auf_fenster "NM_Hauptfenster")
+    [ -n "$id" ] || fehler "no message box on a 999-pixel screen"
+    sleep 0.5
+    "$foto" "$id" "$ausgabe/bildschirm_zu_klein.png" || true
+    xwininfo -root -tree | grep -qF "\"$titel\"" && fehler "the main window showed"
+    xdotool windowfocus --sync "$id" key Return
+    status=0
+    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    kill -0 $pid 2>/dev/null && { kill $pid; fehler "the box did not end the program"; }
+    wait $pid || status=$?
+    [ "$status" = 1 ] || fehler "exit status $status, not 1, on a narrow screen"
+    [ ! -e notizen.txt ] || fehler "the notes file was touched"
+    echo "narrow screen: box, exit status 1, notes untouched"
+    ;;
+*) fehler "unknown step ${4:-}" ;;
+esac

@@ -1,0 +1,89 @@
+#include "tests/faelle/fall_datei.h"
+
+#include <charconv>
+
+namespace {
+
+std::vector<std::string> teile(const std::string& text, char trenner) {
+    std::vector<std::string> teile;
+    size_t anfang = 0;
+    while (true) {
+        const size_t ende = text.find(trenner, anfang);
+        teile.push_back(text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang));
+        if (ende == std::string::npos)
+            return teile;
+        anfang = ende + 1;
+    }
+}
+
+std::optional<int> zahl(const std::string& text, int kleinste, int groesste) {
+    int wert = 0;
+    const char* ende = text.data() + text.size();
+    auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
+    if (text.empty() || fehler != std::errc() || stelle != ende || wert < kleinste || wert > groesste)
+        return std::nullopt;
+    return wert;
+}
+
+// Parses one case line; returns the reason when it is not a case.
+std::string lies_fall(const std::string& zeile, fall& f) {
+    const std::vector<std::string> spalten = teile(zeile, '\t');
+    if (spalten.size() < 5 || spalten.size() > 6)
+        return "expected 5 or 6 tab-separated columns";
+    const auto fachgebiet = zahl(spalten[0], 1, 6);
+    if (!fachgebiet)
+        return "subject must be 1 to 6";
+    f.fachgebiet = *fachgebiet;
+    f.titel = spalten[1];
+    if (f.titel.empty())
+        return "empty title";
+    const auto option = zahl(spalten[2], 0, 15);
+    if (!option)
+        return "option must be 0 to 15";
+    f.option = *option;
+    if (!spalten[3].empty()) {
+        for (const std::string& paar : teile(spalten[3], '|')) {
+            const size_t gleich = paar.find('=');
+            if (gleich == std::string::npos)
+                return "input without \"=\": " + paar;
+            const auto nr = zahl(paar.substr(0, gleich), 1, 7);
+            if (!nr)
+                return "input row must be 1 to 7: " + paar;
+            f.eingaben.push_back({*nr, paar.substr(gleich + 1)});
+        }
+    }
+    f.erwartet = spalten[4];
+    if (spalten.size() == 6) {
+        const std::vector<std::string> stellen = teile(spalten[5], '/');
+        const auto p = stellen.size() == 2 ? zahl(stellen[0], 0, 99) : std::nullopt;
+        const auto e = stellen.size() == 2 ? zahl(stellen[1], 0, 99) : std::nullopt;
+        if (!p || !e)
+            return "decimals must be parameter/ergebnis";
+        f.kommastellen = {{*p, *e}};
+    }
+    return {};
+}
+
+}  // namespace
+
+falldatei lies_faelle(const std::string& inhalt) {
+    falldatei datei;
+    std::vector<std::string> zeilen = teile(inhalt, '\n');
+    if (!zeilen.empty() && zeilen.back().empty())
+        zeilen.pop_back();
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        std::string zeile = zeilen[i];
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        if (zeile.empty() || zeile[0] == '#')
+            continue;
+        fall f;
+        f.zeilennummer = static_cast<int>(i) + 1;
+        const std::string grund = lies_fall(zeile, f);
+        if (grund.empty())
+            datei.faelle.push_back(std::move(f));
+        else
+            datei.fehler.push_back({f.zeilennummer, grund});
+    }
+    return datei;
+}

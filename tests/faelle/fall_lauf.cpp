@@ -1,0 +1,128 @@
+#include "tests/faelle/fall_lauf.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/form1_numarel.h"
+#include "catalogue/fachlisten.h"
+#include "formula_core/formularzugriff.h"
+#include "platform/wapplication.h"
+#include "platform/wmessagebox.h"
+
+namespace {
+
+WCommandButton* fachknopf(Form1_Numarel& f, int fachgebiet) {
+    WCommandButton* const knoepfe[] = {f.cb_mathematik, f.cb_physik,   f.cb_chemie,
+                                       f.cb_informatik, f.cb_biologie, f.cb_beruf};
+    return knoepfe[fachgebiet - 1];
+}
+
+void schreibe_einstellungen(const std::pair<int, int>& stellen) {
+    QFile datei("nmrl.ini");
+    if (!datei.open(QIODevice::WriteOnly))
+        return;
+    datei.write("[KOMMA]\r\nergebnis=" + QByteArray::number(stellen.second) +
+                "\r\nparameter=" + QByteArray::number(stellen.first));
+}
+
+// Clicks a widget as a user does: a button on its face, anything else at its centre.
+void klicke(QWidget* widget) {
+    if (auto* knopf = qobject_cast<QAbstractButton*>(widget))
+        knopf->click();
+    else
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+std::string text_von(const WWindow* fenster) {
+    return fenster->GetText().qt().toStdString();
+}
+
+// The steps of a case; each returns the reason when the case cannot go on as written.
+std::string waehle_titel(Form1_Numarel& f, const fall& c) {
+    klicke(fachknopf(f, c.fachgebiet)->qt_widget());
+    WListBox* liste = fachliste(f, c.fachgebiet);
+    auto* ansicht = qobject_cast<QListWidget*>(liste->qt_widget());
+    if (!ansicht)
+        return "the subject list is no list view";
+    const QString titel = QString::fromStdString(c.titel);
+    for (int i = 0; i < ansicht->count(); ++i) {
+        if (ansicht->item(i)->text() != titel)
+            continue;
+        ansicht->scrollToItem(ansicht->item(i));
+        const QPoint mitte = ansicht->visualItemRect(ansicht->item(i)).center();
+        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+        QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+        return {};
+    }
+    return "title not in the list of subject " + std::to_string(c.fachgebiet);
+}
+
+std::string waehle_option(Form1_Numarel& f, int option) {
+    if (option == 0)
+        return {};
+    WOptionButton* knopf = optionsknopf_von(f, option);
+    if (!knopf->GetVisible() || !knopf->GetEnabled())
+        return "option " + std::to_string(option) + " is not shown";
+    klicke(knopf->qt_widget());
+    return {};
+}
+
+std::string tippe(Form1_Numarel& f, const eingabe& e) {
+    WTextBox* box = box_von(f, e.zeile);
+    if (!box->GetVisible())
+        return "row " + std::to_string(e.zeile) + " is hidden";
+    klicke(box->qt_widget());
+    QTest::keyClicks(box->qt_widget(), QString::fromStdString(e.text));  // one key after the other
+    return {};
+}
+
+}  // namespace
+
+fallergebnis fuehre_fall_aus(const fall& c) {
+    fallergebnis ergebnis;
+    const QString vorher = QDir::currentPath();
+    QTemporaryDir ordner;
+    if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
+        ergebnis.hinweis = "no temporary working directory";
+        return ergebnis;
+    }
+    if (c.kommastellen)
+        schreibe_einstellungen(*c.kommastellen);
+
+    std::string meldungen;
+    WMessageBox::SetTestHook([&meldungen](const WMessageBoxRequest& r) {
+        meldungen +=
+            (meldungen.empty() ? "" : "; ") + r.caption.qt().toStdString() + ": " + r.text.qt().toStdString();
+        return WMBResultOK;
+    });
+
+    // The screen check at start-up wants a work area of at least 1000 pixels.
+    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
+    Form1_Numarel* form = erzeuge_hauptfenster();
+    if (!form) {
+        ergebnis.hinweis = "the main window could not be made";
+    } else {
+        std::string grund = waehle_titel(*form, c);
+        if (grund.empty())
+            grund = waehle_option(*form, c.option);
+        for (const eingabe& e : c.eingaben)
+            if (grund.empty())
+                grund = tippe(*form, e);
+        ergebnis.erhalten = text_von(form->textb_ergebnis);
+        ergebnis.hinweis = grund;
+        form->Destroy();
+        loesche_hauptfenster();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WMessageBox::SetTestHook({});
+    if (!meldungen.empty())
+        ergebnis.hinweis += (ergebnis.hinweis.empty() ? "" : "; ") + std::string("message box ") + meldungen;
+    ergebnis.bestanden = ergebnis.hinweis.empty() && ergebnis.erhalten == c.erwartet;
+    QDir::setCurrent(vorher);
+    return ergebnis;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Runs one case through the real main window, as a user would: a fresh window in a fresh working
+// directory, the subject button, a double click on the title in its list, a click on the option
+// button, the inputs typed key by key, then the text of the result box.
+
+#include <string>
+
+#include "tests/faelle/fall_datei.h"
+
+struct fallergebnis {
+    bool bestanden = false;
+    std::string erhalten;  // the text of the result box
+    std::string hinweis;   // why the case could not be run as written, empty when it could
+};
+
+fallergebnis fuehre_fall_aus(const fall& f);

@@ -1,0 +1,65 @@
+// numarel-faelle FILE...: runs the formula case tables through the real main window and prints
+// one line per failed case, then "N passed, N failed". Exit status 0 only when none failed.
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/wpause.h"
+#include "tests/faelle/fall_datei.h"
+#include "tests/faelle/fall_lauf.h"
+
+namespace {
+
+// The offscreen platform's notes ("does not support raise()") would bury the reports.
+void nur_fehler(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtCriticalMsg || art == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: numarel-faelle FILE...\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(nur_fehler);
+    QApplication anwendung(argc, argv);
+    WSetPausesOffForTests(true);
+
+    int bestanden = 0;
+    int durchgefallen = 0;
+    for (int i = 1; i < argc; ++i) {
+        const char* name = argv[i];
+        QFile datei(QString::fromLocal8Bit(name));
+        if (!datei.open(QIODevice::ReadOnly)) {
+            std::printf("%s: cannot be read\n", name);
+            ++durchgefallen;
+            continue;
+        }
+        const falldatei inhalt = lies_faelle(datei.readAll().toStdString());
+        // Reports in file order: each failed line once, with its reason.
+        std::map<int, std::string> berichte;
+        for (const fehlerhafte_zeile& z : inhalt.fehler) berichte[z.zeilennummer] = "not a case: " + z.grund;
+        for (const fall& c : inhalt.faelle) {
+            const fallergebnis e = fuehre_fall_aus(c);
+            if (e.bestanden) {
+                ++bestanden;
+                continue;
+            }
+            berichte[c.zeilennummer] = c.titel + ", option " + std::to_string(c.option) + ": expected \"" +
+                                       c.erwartet + "\", got \"" + e.erhalten + "\"" +
+                                       (e.hinweis.empty() ? "" : " - " + e.hinweis);
+        }
+        for (const auto& [zeile, bericht] : berichte)
+            std::printf("%s:%d: %s\n", name, zeile, bericht.c_str());
+        durchgefallen += static_cast<int>(berichte.size());
+    }
+    std::printf("%d passed, %d failed\n", bestanden, durchgefallen);
+    std::fflush(stdout);
+    return durchgefallen == 0 ? 0 : 1;
+}

@@ -1,0 +1,68 @@
+#include "tests/ui/katalog_probe.h"
+
+#include <QFile>
+#include <QListWidget>
+
+#include "catalogue/fachlisten.h"
+#include "catalogue/kern/titeltabellen.h"
+#include "formula_core/register.h"
+
+namespace {
+
+void formel_test_katalog(Form1_Numarel& f) {
+    probe_aufrufe().push_back({f.fachgebiet, f.aktueller_titel, f.aktuelle_option, f.eingabeart, f.zeilen_neu,
+                               f.optionen_neu, f.bild_neu});
+    // What a group's renewal does with the flags, and its three rows.
+    f.zeilen_neu = f.optionen_neu = f.bild_neu = false;
+    WTextBox* const zeilen[] = {f.textb_parameter_1, f.textb_parameter_2, f.textb_parameter_3};
+    for (WTextBox* box : zeilen) box->SetVisible(true);
+}
+
+[[maybe_unused]] const bool registriert = registriere_routine("formel_test_katalog", &formel_test_katalog);
+
+}  // namespace
+
+std::vector<probe_aufruf>& probe_aufrufe() {
+    static std::vector<probe_aufruf> aufrufe;
+    return aufrufe;
+}
+
+void KatalogTest::SetUp() {
+    FensterTest::SetUp();
+    probe_aufrufe().clear();
+    fuege_testtitel_hinzu(1, {probe_titel_mathematik, "formel_test_katalog"});
+    fuege_testtitel_hinzu(2, {probe_titel_physik, "formel_test_katalog"});
+    fuege_testtitel_hinzu(4, {probe_titel_informatik, "formel_test_katalog", 5});
+}
+
+void KatalogTest::TearDown() {
+    FensterTest::TearDown();
+    entferne_testtitel();
+}
+
+int KatalogTest::index_von(WListBox* liste, const WString& titel) {
+    for (int i = 0; i < liste->GetCount(); ++i)
+        if (liste->GetText(i) == titel)
+            return i;
+    return -1;
+}
+
+void KatalogTest::doppelklicke_titel(Form1_Numarel& f, int fachgebiet, const WString& titel) {
+    WCommandButton* const knoepfe[] = {f.cb_mathematik, f.cb_physik,   f.cb_chemie,
+                                       f.cb_informatik, f.cb_biologie, f.cb_beruf};
+    klicke(knoepfe[fachgebiet - 1]);
+    WListBox* liste = fachliste(f, fachgebiet);
+    auto* ansicht = qobject_cast<QListWidget*>(liste->qt_widget());
+    ASSERT_NE(ansicht, nullptr);
+    const int i = index_von(liste, titel);
+    ASSERT_GE(i, 0) << titel.qt().toStdString();
+    ansicht->scrollToItem(ansicht->item(i));
+    const QPoint mitte = ansicht->visualItemRect(ansicht->item(i)).center();
+    QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+    QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+}
+
+QByteArray KatalogTest::verlauf() const {
+    QFile datei(pfad("nmrl_log.log"));
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}

@@ -1,0 +1,132 @@
+// The subject lists: what they hold and in which order, choosing a title by double click and by
+// the space key, and the refill of the other lists on a press of the left button.
+#include <QListWidget>
+
+#include "catalogue/fachlisten.h"
+#include "catalogue/kern/titeltabellen.h"
+#include "catalogue/waehle_formel.h"
+#include "platform/kern/wsortierung.h"
+#include "tests/ui/katalog_probe.h"
+
+namespace {
+
+class Fachlisten : public KatalogTest {};
+
+TEST_F(Fachlisten, EachListHoldsItsTitlesSorted) {
+    Form1_Numarel& f = hauptform();
+    const int erwartet[] = {179 + 1, 216 + 1, 32, 6 + 1, 31, 152};  // with the probe's titles
+    for (int n = 1; n <= 6; ++n) {
+        WListBox* liste = fachliste(f, n);
+        ASSERT_EQ(liste->GetCount(), erwartet[n - 1]) << "fachgebiet " << n;
+        for (int i = 0; i + 1 < liste->GetCount(); ++i)
+            EXPECT_LT(vergleiche_listentexte(liste->GetText(i), liste->GetText(i + 1)), 0) << n << "/" << i;
+        for (const titelzeile& z : titeltabelle(n))
+            EXPECT_GE(index_von(liste, WString(z.titel)), 0) << z.titel;
+    }
+    EXPECT_LT(index_von(f.lb_chemie, "Chemisches Gleichgewicht - Basekonstante"),
+              index_von(f.lb_chemie, "Energetik - Gipps Helmholz Gleichung"));
+    EXPECT_EQ(f.lb_informatik->GetText(0), WString("Test - Probe (Informatik)"));
+    EXPECT_EQ(f.lb_informatik->GetText(1), WString("Umrechnung - Binär zu Dezimal"));
+    EXPECT_EQ(f.lb_informatik->GetText(6), WString("Umrechnung - Hexadezimal zu Dezimal"));
+}
+
+TEST_F(Fachlisten, DoubleClickChoosesTheTitleWithOptionOne) {
+    Form1_Numarel& f = hauptform();
+    f.eingabeart = 2;
+    f.aktuelle_option = 7;
+    f.optb_fumstellen_7->SetChecked(true, true);
+    doppelklicke_titel(f, 2, probe_titel_physik);
+
+    ASSERT_EQ(probe_aufrufe().size(), 1u);
+    const probe_aufruf& a = probe_aufrufe()[0];
+    EXPECT_EQ(a.fachgebiet, 2);
+    EXPECT_EQ(a.titel, WString(probe_titel_physik));
+    EXPECT_EQ(a.option, 1);
+    EXPECT_EQ(a.eingabeart, 4);
+    EXPECT_TRUE(a.zeilen_neu && a.optionen_neu && a.bild_neu);
+    EXPECT_TRUE(f.optb_fumstellen_1->GetChecked());
+    EXPECT_FALSE(f.optb_fumstellen_7->GetChecked());
+    EXPECT_EQ(f.aktueller_titel, WString(probe_titel_physik));
+    EXPECT_EQ(f.qt_widget()->window()->focusWidget(), f.textb_parameter_1->qt_widget());
+    // The entry is opened before the formula runs.
+    EXPECT_EQ(verlauf(), "[1]\r\nOButton=1\r\nName=Test - Probe (Physik)\r\nGruppe=2\r\n");
+}
+
+TEST_F(Fachlisten, SpaceKeyChoosesLikeADoubleClickAndOtherKeysDoNot) {
+    Form1_Numarel& f = hauptform();
+    klicke(f.cb_informatik);
+    f.lb_informatik->SetSelected(index_von(f.lb_informatik, probe_titel_informatik));
+    f.eingabeart = 3;
+    taste(f.lb_informatik, Qt::Key_Return);
+    taste(f.lb_informatik, Qt::Key_A);
+    EXPECT_TRUE(probe_aufrufe().empty());
+    taste(f.lb_informatik, Qt::Key_Space);
+    ASSERT_EQ(probe_aufrufe().size(), 1u);
+    // The Informatik row brings its own key filter; the list leaves the old one until then.
+    EXPECT_EQ(probe_aufrufe()[0].eingabeart, 5);
+    EXPECT_EQ(probe_aufrufe()[0].fachgebiet, 4);
+    EXPECT_EQ(f.eingabeart, 5);
+}
+
+TEST_F(Fachlisten, NoSelectionStillOpensAnEntryAndRunsNothing) {
+    Form1_Numarel& f = hauptform();
+    klicke(f.cb_beruf);
+    ASSERT_EQ(f.lb_beruf->GetSelected(), -1);
+    taste(f.lb_beruf, Qt::Key_Space);
+    EXPECT_TRUE(probe_aufrufe().empty());
+    EXPECT_EQ(f.aktueller_titel, WString(""));
+    EXPECT_EQ(f.fachgebiet, 6);
+    EXPECT_EQ(verlauf(), "[1]\r\nOButton=1\r\nName=\r\nGruppe=6\r\n");
+}
+
+TEST_F(Fachlisten, LeftPressInOneListClearsTheSelectionOfTheOthers) {
+    Form1_Numarel& f = hauptform();
+    f.lb_physik->SetSelected(40);
+    f.lb_beruf->SetSelected(3);
+    klicke(f.cb_chemie);
+    auto* chemie = qobject_cast<QListWidget*>(f.lb_chemie->qt_widget());
+    ASSERT_NE(chemie, nullptr);
+    QTest::mouseClick(chemie->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      chemie->visualItemRect(chemie->item(2)).center());
+    EXPECT_EQ(f.lb_physik->GetSelected(), -1);
+    EXPECT_EQ(f.lb_beruf->GetSelected(), -1);
+    EXPECT_EQ(f.lb_physik->GetCount(), 217);
+    EXPECT_EQ(f.lb_beruf->GetCount(), 152);
+    EXPECT_EQ(f.lb_physik->GetTopIndex(), 0);
+    EXPECT_EQ(f.lb_chemie->GetSelected(), 2);
+    EXPECT_EQ(f.lb_chemie->GetCount(), 32);
+    EXPECT_TRUE(probe_aufrufe().empty());
+}
+
+// The lookup: exact titles, only in their own subject, and only routines that have landed.
+TEST_F(Fachlisten, LookupRunsOnlyTheExactTitleOfItsSubject) {
+    Form1_Numarel& f = hauptform();
+    struct Fall {
+        int fachgebiet;
+        const char* titel;
+        bool laeuft;
+    };
+    const Fall faelle[] = {
+        {2, probe_titel_physik, true},
+        {1, probe_titel_physik, false},
+        {2, "Test - Probe (Physik) ", false},
+        {2, "test - Probe (Physik)", false},
+        {0, probe_titel_physik, false},
+        {7, probe_titel_physik, false},
+        {3, "", false},
+    };
+    for (const Fall& c : faelle) {
+        probe_aufrufe().clear();
+        waehle_formel(f, c.fachgebiet, WString(c.titel));
+        EXPECT_EQ(probe_aufrufe().size(), c.laeuft ? 1u : 0u) << c.fachgebiet << " " << c.titel;
+    }
+    // An Informatik title stores its key filter only when its group runs.
+    fuege_testtitel_hinzu(4, {"Test - Ohne Gruppe", "formel_test_nicht_gelandet", 3});
+    f.eingabeart = 4;
+    waehle_formel(f, 4, "Test - Ohne Gruppe");
+    EXPECT_EQ(f.eingabeart, 4);
+    waehle_formel(f, 4, probe_titel_informatik);
+    EXPECT_EQ(f.eingabeart, 5);
+}
+
+}  // namespace

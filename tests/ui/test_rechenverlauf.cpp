@@ -1,0 +1,204 @@
+// The calculation history on the main window: the bytes recorded by list choices and updates, the
+// rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, and hand-damaged
+// files, which restore nothing wrong.
+#include <QFile>
+#include <random>
+
+#include "catalogue/rechenverlauf.h"
+#include "formula_core/formularzugriff.h"
+#include "tests/ui/katalog_probe.h"
+
+namespace {
+
+class Rechenverlauf : public KatalogTest {
+  protected:
+    void schreibe_verlauf(const QByteArray& bytes) const {
+        QFile datei(pfad("nmrl_log.log"));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(bytes);
+    }
+    // A calculation as the user leaves it: the title chosen, then the probe's three boxes filled
+    // and recorded as the change handler records them.
+    void rechne(Form1_Numarel& f, int fachgebiet, const char* titel, const char* p1, const char* p2,
+                const char* p3) {
+        doppelklicke_titel(f, fachgebiet, titel);
+        box_von(f, 1)->SetText(p1);
+        box_von(f, 2)->SetText(p2);
+        box_von(f, 3)->SetText(p3);
+        aktualisiere_verlaufseintrag(f);
+    }
+};
+
+QByteArray eintrag(int n, const QByteArray& titel, int fachgebiet, int option,
+                   const QByteArray& parameter = "") {
+    return "[" + QByteArray::number(n) + "]\r\n" + parameter + "OButton=" + QByteArray::number(option) +
+           "\r\nName=" + titel + "\r\nGruppe=" + QByteArray::number(fachgebiet) + "\r\n";
+}
+
+TEST_F(Rechenverlauf, ChoicesAndUpdatesWriteTheFileByteForByte) {
+    Form1_Numarel& f = hauptform();
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    EXPECT_EQ(verlauf(), eintrag(1, "Test - Probe (Mathematik)", 1, 1));
+    EXPECT_FALSE(f.cb_zurueck->GetEnabled());
+    EXPECT_FALSE(f.cb_vor->GetEnabled());
+
+    // The probe shows boxes 1 to 3; hidden boxes are not recorded, an empty visible one is.
+    box_von(f, 1)->SetText("1000");
+    box_von(f, 3)->SetText("2");
+    box_von(f, 5)->SetText("hidden");
+    aktualisiere_verlaufseintrag(f);
+    const QByteArray erster =
+        eintrag(1, "Test - Probe (Mathematik)", 1, 1, "Parameter3=2\r\nParameter2=\r\nParameter1=1000\r\n");
+    EXPECT_EQ(verlauf(), erster);
+
+    doppelklicke_titel(f, 2, probe_titel_physik);
+    EXPECT_EQ(verlauf(), erster + "\r\n" + eintrag(2, "Test - Probe (Physik)", 2, 1));
+    EXPECT_TRUE(f.cb_zurueck->GetEnabled());
+    EXPECT_FALSE(f.cb_vor->GetEnabled());
+    EXPECT_EQ(f.verlauf_index, 2);
+}
+
+TEST_F(Rechenverlauf, TheTwentyFirstChoiceDropsTheOldestEntry) {
+    QByteArray alt;
+    for (int n = 1; n <= 20; ++n) {
+        if (n > 1)
+            alt += "\r\n";
+        alt += eintrag(n, "Alt " + QByteArray::number(n), 3, 2);
+    }
+    schreibe_verlauf(alt);
+    Form1_Numarel& f = hauptform();
+    doppelklicke_titel(f, 2, probe_titel_physik);
+    QByteArray erwartet;
+    for (int n = 2; n <= 20; ++n) erwartet += eintrag(n - 1, "Alt " + QByteArray::number(n), 3, 2) + "\r\n";
+    erwartet += eintrag(20, "Test - Probe (Physik)", 2, 1);
+    EXPECT_EQ(verlauf(), erwartet);
+    EXPECT_EQ(f.verlauf_index, 20);
+    EXPECT_TRUE(f.cb_zurueck->GetEnabled());
+}
+
+TEST_F(Rechenverlauf, BackAndForwardRestoreEachEntryAndWriteNothing) {
+    Form1_Numarel& f = hauptform();
+    rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+    rechne(f, 4, probe_titel_informatik, "A", "", "F");
+    rechne(f, 2, probe_titel_physik, "7", "8", "9");
+    const QByteArray datei = verlauf();
+    probe_aufrufe().clear();
+
+    struct Schritt {
+        bool zurueck;
+        int index;
+        const char* titel;
+        int fachgebiet;
+        int eingabeart;
+        const char* p1;
+        const char* p3;
+        bool zurueck_an;
+        bool vor_an;
+    };
+    const Schritt schritte[] = {
+        {true, 2, probe_titel_informatik, 4, 5, "A", "F", true, true},
+        {true, 1, probe_titel_mathematik, 1, 4, "1", "3", false, true},
+        {false, 2, probe_titel_informatik, 4, 5, "A", "F", true, true},
+        {false, 3, probe_titel_physik, 2, 4, "7", "9", true, false},
+    };
+    for (const Schritt& s : schritte) {
+        f.optb_fumstellen_4->SetChecked(true, true);
+        klicke(s.zurueck ? f.cb_zurueck : f.cb_vor);
+        const std::string wo = std::string(s.zurueck ? "<< to " : ">> to ") + std::to_string(s.index);
+        EXPECT_EQ(f.verlauf_index, s.index) << wo;
+        EXPECT_FALSE(f.verlauf_aktiv) << wo;
+        EXPECT_EQ(f.aktueller_titel, WString(s.titel)) << wo;
+        EXPECT_EQ(f.fachgebiet, s.fachgebiet) << wo;
+        EXPECT_EQ(f.aktuelle_option, 1) << wo;
+        EXPECT_EQ(f.eingabeart, s.eingabeart) << wo;
+        EXPECT_TRUE(f.optb_fumstellen_1->GetChecked()) << wo;
+        EXPECT_FALSE(f.optb_fumstellen_4->GetChecked()) << wo;
+        EXPECT_EQ(box_von(f, 1)->GetText(), WString(s.p1)) << wo;
+        EXPECT_EQ(box_von(f, 3)->GetText(), WString(s.p3)) << wo;
+        EXPECT_EQ(box_von(f, 4)->GetText(), WString("")) << wo;
+        EXPECT_EQ(f.cb_zurueck->GetEnabled(), s.zurueck_an) << wo;
+        EXPECT_EQ(f.cb_vor->GetEnabled(), s.vor_an) << wo;
+        ASSERT_FALSE(probe_aufrufe().empty()) << wo;
+        EXPECT_TRUE(probe_aufrufe().front().zeilen_neu && probe_aufrufe().front().optionen_neu) << wo;
+        probe_aufrufe().clear();
+    }
+    // Browsing, even onto the newest entry, records nothing.
+    box_von(f, 1)->SetText("55");
+    aktualisiere_verlaufseintrag(f);
+    EXPECT_EQ(verlauf(), datei);
+    // The next choice opens a new entry at the end and turns recording on again.
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    EXPECT_TRUE(f.verlauf_aktiv);
+    EXPECT_EQ(f.verlauf_index, 4);
+    EXPECT_EQ(verlauf(), datei + "\r\n" + eintrag(4, "Test - Probe (Mathematik)", 1, 1));
+}
+
+// Files edited by hand: what the restore of entry 1 makes of them.
+TEST_F(Rechenverlauf, DamagedEntriesRestoreNothingWrong) {
+    struct Fall {
+        const char* wie;
+        QByteArray datei;
+        int option;    // aktuelle_option afterwards
+        int geprueft;  // the checked option button, 0 for none
+        bool laeuft;   // the probe's formula ran
+        const char* p1;
+    };
+    const Fall faelle[] = {
+        {"option outside 1..15",
+         "[1]\r\nOButton=99\r\nName=Test - Probe (Physik)\r\nGruppe=2\r\n\r\n[2]\r\nName=x\r\n", 99, 0, true,
+         ""},
+        {"option 3",
+         "[1]\r\nParameter1=4\r\nOButton=3\r\nName=Test - Probe (Physik)\r\nGruppe=2\r\n\r\n[2]\r\n", 3, 3,
+         true, "4"},
+        {"subject outside 1..6",
+         "[1]\r\nParameter1=4\r\nOButton=1\r\nName=Test - Probe (Physik)\r\nGruppe=9\r\n\r\n[2]\r\n", 1, 1,
+         false, "4"},
+        {"keys missing", "[1]\r\n\r\n[2]\r\n", 0, 0, false, ""},
+        {"title of no list", "[1]\r\nOButton=2\r\nName=Gibt es nicht\r\nGruppe=1\r\n\r\n[2]\r\n", 2, 2, false,
+         ""},
+    };
+    Form1_Numarel& f = hauptform();
+    for (const Fall& c : faelle) {
+        schreibe_verlauf(c.datei);
+        probe_aufrufe().clear();
+        f.verlauf_aktiv = false;
+        f.verlauf_index = 2;
+        f.cb_zurueck->SetEnabled(true);
+        klicke(f.cb_zurueck);
+        EXPECT_EQ(f.verlauf_index, 1) << c.wie;
+        EXPECT_EQ(f.aktuelle_option, c.option) << c.wie;
+        for (int k = 1; k <= 15; ++k)
+            EXPECT_EQ(optionsknopf_von(f, k)->GetChecked(), k == c.geprueft) << c.wie << " " << k;
+        EXPECT_EQ(!probe_aufrufe().empty(), c.laeuft) << c.wie;
+        EXPECT_EQ(box_von(f, 1)->GetText(), WString(c.p1)) << c.wie;
+        EXPECT_EQ(verlauf(), c.datei) << c.wie << ": the restore changed the file";
+    }
+}
+
+// Random bytes in the history file: browsing through it never crashes and never writes it.
+TEST_F(Rechenverlauf, RandomFilesAreBrowsedSafely) {
+    Form1_Numarel& f = hauptform();
+    std::mt19937 zufall(4711);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> laenge(0, 400);
+    const char* stuecke[] = {
+        "[1]\r\n", "[2]\r\n", "[3]\n", "OButton=", "Gruppe=", "Name=", "Parameter7=", "\r\n", "2", "99"};
+    std::uniform_int_distribution<int> stueck(0, std::size(stuecke) - 1);
+    for (int runde = 0; runde < 60; ++runde) {
+        QByteArray bytes;
+        for (int n = laenge(zufall); n > 0; --n) {
+            if (byte(zufall) < 64)
+                bytes += stuecke[stueck(zufall)];
+            else
+                bytes += static_cast<char>(byte(zufall));
+        }
+        schreibe_verlauf(bytes);
+        f.verlauf_aktiv = true;
+        for (int klick = 0; klick < 4; ++klick) klicke(klick % 3 == 2 ? f.cb_vor : f.cb_zurueck);
+        ::bei_klick_zurueck(f, nullptr, nullptr);
+        ::bei_klick_vor(f, nullptr, nullptr);
+        EXPECT_EQ(verlauf(), bytes) << "round " << runde;
+    }
+}
+
+}  // namespace
