@@ -159,6 +159,19 @@ bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
                 client_->setGeometry(0, menue_hoehe, widget_->width(), widget_->height() - menue_hoehe);
             return false;
         }
+        case QEvent::Move: {
+            // A window manager adds its frame after the window shows: the rectangle asked for
+            // includes the frame, so the window is fitted again once the frame is known.
+            const QRect rahmen = widget_->frameGeometry();
+            if (wunsch_rechteck_ && widget_->isVisible() &&
+                (rahmen.width() != wunsch_rechteck_->GetWidth() ||
+                 rahmen.height() != wunsch_rechteck_->GetHeight()))
+                QTimer::singleShot(0, widget_, [this] {
+                    if (wunsch_rechteck_)
+                        SetRectangle(*wunsch_rechteck_, true);
+                });
+            return false;
+        }
         default:
             return false;
     }
