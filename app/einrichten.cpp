@@ -7,7 +7,6 @@
 #include "app/kern/globale_texte.h"
 #include "formula_core/schritte.h"
 #include "platform/wapplication.h"
-#include "resources/programm_symbole.h"
 
 bool Form1_Numarel::pruefe_bildschirm() {
     const WRect flaeche = WApplication().GetWorkArea();

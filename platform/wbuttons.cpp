@@ -1,62 +1,78 @@
 #include "platform/wbuttons.h"
 
-#include <QCheckBox>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QRadioButton>
 #include <cstring>
 
 #include "platform/wdialogtemplate.h"
 #include "platform/wform.h"
 
-namespace {
-QAbstractButton* knopf(const QPointer<QWidget>& w) {
-    return qobject_cast<QAbstractButton*>(w.data());
+// ---- WButton
+
+QAbstractButton* WButton::knopf() const {
+    return qobject_cast<QAbstractButton*>(widget_.data());
 }
-}  // namespace
+
+bool WButton::binde_knopf(QWidget* widget, const char* klasse, const char* erwartet) {
+    auto* k = qobject_cast<QAbstractButton*>(widget);
+    if (!k || std::strcmp(klasse, erwartet) != 0)
+        return false;
+    QObject::connect(k, &QAbstractButton::clicked, k, [this] { geklickt(); });
+    return true;
+}
+
+void WButton::geklickt() {
+    WEventData daten;
+    CallEventHandler(WClickEvent, &daten);
+}
+
+WString WButton::GetText() const {
+    return knopf() ? WString(knopf()->text()) : WString("");
+}
+
+void WButton::SetText(const WString& text) {
+    if (QAbstractButton* k = knopf())
+        k->setText(text.qt());
+}
 
 // ---- WCommandButton
 
 bool WCommandButton::anbinden(QWidget* widget, const char* klasse) {
-    auto* k = qobject_cast<QPushButton*>(widget);
-    if (!k || std::strcmp(klasse, "WCommandButton") != 0)
-        return false;
-    QObject::connect(k, &QPushButton::clicked, k, [this] {
-        WEventData daten;
-        CallEventHandler(WClickEvent, &daten);
-    });
-    return true;
-}
-
-WString WCommandButton::GetText() const {
-    return knopf(widget_) ? WString(knopf(widget_)->text()) : WString("");
-}
-
-void WCommandButton::SetText(const WString& text) {
-    if (auto* k = knopf(widget_))
-        k->setText(text.qt());
+    return binde_knopf(widget, klasse, "WCommandButton");
 }
 
 void WCommandButton::SetPressed(bool gedrueckt) {
-    if (auto* k = knopf(widget_))
+    if (QAbstractButton* k = knopf())
         k->setDown(gedrueckt);
+}
+
+// ---- WCheckButton
+
+bool WCheckButton::GetChecked() const {
+    return knopf() && knopf()->isChecked();
+}
+
+void WCheckButton::SetChecked(bool an, bool) {
+    if (QAbstractButton* k = knopf()) {
+        const QSignalBlocker still(k);
+        k->setChecked(an);
+    }
 }
 
 // ---- WOptionButton
 
 bool WOptionButton::anbinden(QWidget* widget, const char* klasse) {
-    auto* k = qobject_cast<QRadioButton*>(widget);
-    if (!k || std::strcmp(klasse, "WOptionButton") != 0)
+    if (!binde_knopf(widget, klasse, "WOptionButton"))
         return false;
-    k->setAutoExclusive(false);
-    QObject::connect(k, &QRadioButton::clicked, k, [this] { geklickt(); });
+    if (auto* k = qobject_cast<QRadioButton*>(widget))
+        k->setAutoExclusive(false);
     return true;
 }
 
 std::vector<QAbstractButton*> WOptionButton::gruppe() const {
-    std::vector<QAbstractButton*> mitglieder;
     const WForm* form = eltern_form();
     if (!form || !form->vorlage() || !widget_)
-        return {knopf(widget_)};
+        return {knopf()};
     const int meine_id = widget_->property("wid").toInt();
     const auto& elemente = form->vorlage()->elemente;
     std::size_t anfang = 0;
@@ -69,6 +85,7 @@ std::vector<QAbstractButton*> WOptionButton::gruppe() const {
             break;
         }
     }
+    std::vector<QAbstractButton*> mitglieder;
     for (std::size_t i = anfang; i < elemente.size(); ++i) {
         if (i > ich && (elemente[i].stil & wvorlage::gruppe))
             break;
@@ -80,75 +97,28 @@ std::vector<QAbstractButton*> WOptionButton::gruppe() const {
     return mitglieder;
 }
 
-void WOptionButton::geklickt() {
-    QAbstractButton* ich = knopf(widget_);
-    if (!ich)
+void WOptionButton::SetChecked(bool an, bool neu_zeichnen) {
+    if (!an) {
+        WCheckButton::SetChecked(false, neu_zeichnen);
         return;
+    }
+    QAbstractButton* ich = knopf();
     for (QAbstractButton* k : gruppe()) {
         const QSignalBlocker still(k);
         k->setChecked(k == ich);
     }
-    WEventData daten;
-    CallEventHandler(WClickEvent, &daten);
 }
 
-WString WOptionButton::GetText() const {
-    return knopf(widget_) ? WString(knopf(widget_)->text()) : WString("");
-}
-
-void WOptionButton::SetText(const WString& text) {
-    if (auto* k = knopf(widget_))
-        k->setText(text.qt());
-}
-
-bool WOptionButton::GetChecked() const {
-    return knopf(widget_) && knopf(widget_)->isChecked();
-}
-
-void WOptionButton::SetChecked(bool an, bool andere_abwaehlen) {
-    QAbstractButton* ich = knopf(widget_);
-    if (!ich)
+// The platform's radio button: a click always checks it, and its group follows.
+void WOptionButton::geklickt() {
+    if (!knopf())
         return;
-    // Checking a button with the second argument unchecks the other buttons of its group.
-    if (an && andere_abwaehlen)
-        for (QAbstractButton* k : gruppe())
-            if (k != ich) {
-                const QSignalBlocker still(k);
-                k->setChecked(false);
-            }
-    const QSignalBlocker still(ich);
-    ich->setChecked(an);
+    SetChecked(true);
+    WButton::geklickt();
 }
 
 // ---- WCheckBox
 
 bool WCheckBox::anbinden(QWidget* widget, const char* klasse) {
-    auto* k = qobject_cast<QCheckBox*>(widget);
-    if (!k || std::strcmp(klasse, "WCheckBox") != 0)
-        return false;
-    QObject::connect(k, &QCheckBox::clicked, k, [this] {
-        WEventData daten;
-        CallEventHandler(WClickEvent, &daten);
-    });
-    return true;
-}
-
-WString WCheckBox::GetText() const {
-    return knopf(widget_) ? WString(knopf(widget_)->text()) : WString("");
-}
-
-void WCheckBox::SetText(const WString& text) {
-    if (auto* k = knopf(widget_))
-        k->setText(text.qt());
-}
-
-bool WCheckBox::GetChecked() const {
-    return knopf(widget_) && knopf(widget_)->isChecked();
-}
-
-void WCheckBox::SetChecked(bool an, bool) {
-    if (auto* k = knopf(widget_)) {
-        const QSignalBlocker still(k);
-        k->setChecked(an);
-    }
+    return binde_knopf(widget, klasse, "WCheckBox");
 }

@@ -4,46 +4,55 @@
 //
 // Option buttons keep the groups of their template: a group starts at an item with the group
 // style and runs to the next such item, in template order. A click checks the button and
-// unchecks the other option buttons of its group, then reports.
+// unchecks the other option buttons of its group, then reports; SetChecked(true) does the same
+// without the report.
 
 #include "platform/wwindow.h"
 
 class QAbstractButton;
 
-class WCommandButton : public WWindow {
+// What the three kinds share: the caption and the click report.
+class WButton : public WWindow {
   public:
     WString GetText() const override;
     void SetText(const WString& text) override;
+
+  protected:
+    QAbstractButton* knopf() const;
+    // Attaches to a button widget of the template class `erwartet`; a user's click runs
+    // geklickt().
+    bool binde_knopf(QWidget* widget, const char* klasse, const char* erwartet);
+    virtual void geklickt();
+};
+
+class WCommandButton : public WButton {
+  public:
     void SetPressed(bool gedrueckt);
 
   protected:
     bool anbinden(QWidget* widget, const char* klasse) override;
 };
 
-class WOptionButton : public WWindow {
+// A button with a check state.
+class WCheckButton : public WButton {
   public:
-    WString GetText() const override;
-    void SetText(const WString& text) override;
     bool GetChecked() const;
     void SetChecked(bool an = true, bool = true);
+};
 
+class WOptionButton : public WCheckButton {
+  public:
+    // Checking a button also unchecks the others of its group; unchecking touches only it.
+    void SetChecked(bool an = true, bool = true);
     // The option buttons of this one's group, this one included, in template order.
     std::vector<QAbstractButton*> gruppe() const;
 
   protected:
     bool anbinden(QWidget* widget, const char* klasse) override;
-
-  private:
-    void geklickt();
+    void geklickt() override;
 };
 
-class WCheckBox : public WWindow {
-  public:
-    WString GetText() const override;
-    void SetText(const WString& text) override;
-    bool GetChecked() const;
-    void SetChecked(bool an = true, bool = true);
-
+class WCheckBox : public WCheckButton {
   protected:
     bool anbinden(QWidget* widget, const char* klasse) override;
 };

@@ -144,6 +144,19 @@ bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
                 client_->setGeometry(0, menue_hoehe, widget_->width(), widget_->height() - menue_hoehe);
             return false;
         }
+        case QEvent::Move: {
+            // A window manager adds its frame after the window shows: the rectangle asked for
+            // includes the frame, so the window is fitted again once the frame is known.
+            const QRect rahmen = widget_->frameGeometry();
+            if (wunsch_rechteck_ && widget_->isVisible() &&
+                (rahmen.width() != wunsch_rechteck_->GetWidth() ||
+                 rahmen.height() != wunsch_rechteck_->GetHeight()))
+                QTimer::singleShot(0, widget_, [this] {
+                    if (wunsch_rechteck_)
+                        SetRectangle(*wunsch_rechteck_, true);
+                });
+            return false;
+        }
         default:
             return false;
     }
@@ -239,16 +252,7 @@ void WForm::SetFont(const WFont& schrift, bool) {
 }
 
 void WForm::farben_anwenden() {
-    if (!widget_)
-        return;
-    QPalette palette = widget_->palette();
-    if (eigener_hintergrund_) {
-        palette.setColor(QPalette::Window, qt_farbe(hintergrund_));
-        widget_->setAutoFillBackground(true);
-    }
-    if (eigener_vordergrund_)
-        palette.setColor(QPalette::WindowText, qt_farbe(vordergrund_));
-    widget_->setPalette(palette);
+    faerbe({QPalette::Window}, {QPalette::WindowText}, true);
 }
 
 bool WOptima::SetFormIcon(WForm* form, bool hauptfenster, const WIcon& symbol) {

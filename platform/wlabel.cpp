@@ -46,16 +46,7 @@ void WLabel::zeige() {
 }
 
 void WLabel::farben_anwenden() {
-    if (!widget_)
-        return;
-    QPalette palette = widget_->palette();
-    if (eigener_hintergrund_) {
-        palette.setColor(QPalette::Window, qt_farbe(hintergrund_));
-        widget_->setAutoFillBackground(true);
-    }
-    if (eigener_vordergrund_)
-        palette.setColor(QPalette::WindowText, qt_farbe(vordergrund_));
-    widget_->setPalette(palette);
+    faerbe({QPalette::Window}, {QPalette::WindowText}, true);
 }
 
 bool WLabel::qt_ereignis(QObject* objekt, QEvent* ereignis) {

@@ -131,12 +131,5 @@ int WRichTextBox::GetLineCount() const {
 }
 
 void WRichTextBox::farben_anwenden() {
-    if (!widget_)
-        return;
-    QPalette palette = widget_->palette();
-    if (eigener_hintergrund_)
-        palette.setColor(QPalette::Base, qt_farbe(hintergrund_));
-    if (eigener_vordergrund_)
-        palette.setColor(QPalette::Text, qt_farbe(vordergrund_));
-    widget_->setPalette(palette);
+    faerbe({QPalette::Base}, {QPalette::Text}, false);
 }

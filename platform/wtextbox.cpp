@@ -107,14 +107,7 @@ void WTextBox::SetSelection(int anfang, int ende) {
 }
 
 void WTextBox::farben_anwenden() {
-    if (!widget_)
-        return;
-    QPalette palette = widget_->palette();
-    if (eigener_hintergrund_)
-        palette.setColor(QPalette::Base, qt_farbe(hintergrund_));
-    if (eigener_vordergrund_)
-        palette.setColor(QPalette::Text, qt_farbe(vordergrund_));
-    widget_->setPalette(palette);
+    faerbe({QPalette::Base}, {QPalette::Text}, false);
 }
 
 bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {

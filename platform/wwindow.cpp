@@ -107,20 +107,22 @@ void WWindow::SetForeColor(const WColor& farbe) {
 }
 
 void WWindow::farben_anwenden() {
+    faerbe({QPalette::Window, QPalette::Base, QPalette::Button},
+           {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, true);
+}
+
+void WWindow::faerbe(std::initializer_list<QPalette::ColorRole> hinten,
+                     std::initializer_list<QPalette::ColorRole> vorn, bool fuellen) {
     if (!widget_)
         return;
     QPalette palette = widget_->palette();
     if (eigener_hintergrund_) {
-        palette.setColor(QPalette::Window, qt_farbe(hintergrund_));
-        palette.setColor(QPalette::Base, qt_farbe(hintergrund_));
-        palette.setColor(QPalette::Button, qt_farbe(hintergrund_));
-        widget_->setAutoFillBackground(true);
+        for (QPalette::ColorRole rolle : hinten) palette.setColor(rolle, qt_farbe(hintergrund_));
+        if (fuellen)
+            widget_->setAutoFillBackground(true);
     }
-    if (eigener_vordergrund_) {
-        palette.setColor(QPalette::WindowText, qt_farbe(vordergrund_));
-        palette.setColor(QPalette::Text, qt_farbe(vordergrund_));
-        palette.setColor(QPalette::ButtonText, qt_farbe(vordergrund_));
-    }
+    if (eigener_vordergrund_)
+        for (QPalette::ColorRole rolle : vorn) palette.setColor(rolle, qt_farbe(vordergrund_));
     widget_->setPalette(palette);
 }
 

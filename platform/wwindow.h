@@ -7,8 +7,10 @@
 // its dialog template, then the control object attaches to its template item by dialog id
 // (Create). Geometry set by code is in pixels of the parent's client area.
 
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/kern/wcolor.h"
@@ -103,6 +105,10 @@ class WWindow : public WEventGenerator {
     virtual bool anbinden(QWidget* widget, const char* klasse);
     // Re-applies colours on the widget (after a change or on attach).
     virtual void farben_anwenden();
+    // Puts the object's own back and text colours on these palette roles; `fuellen` makes the
+    // widget paint its background.
+    void faerbe(std::initializer_list<QPalette::ColorRole> hinten,
+                std::initializer_list<QPalette::ColorRole> vorn, bool fuellen);
     // The parent form of a control, null for a form.
     WForm* eltern_form() const { return eltern_; }
 

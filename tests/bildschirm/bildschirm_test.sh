@@ -41,6 +41,18 @@ warte_auf_fenster() {
 
 wert() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -1; }
 
+# Waits up to 10 s for the program to end and puts its exit status into $status; fails when it
+# runs on.
+warte_auf_ende() {
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$1" 2>/dev/null; then
+        kill "$1"
+        fehler "$2"
+    fi
+    status=0
+    wait "$1" || status=$?
+}
+
 case "${4:-}" in
 gross)
     "$numarel" &
@@ -58,10 +70,7 @@ gross)
     "$foto" "$id" "$ausgabe/hauptfenster.png" || fehler "no picture of the window"
     # "Beenden" by its key: the notes are saved and the program ends with 0.
     xdotool windowfocus --sync "$id" key --clearmodifiers ctrl+q
-    status=0
-    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-    kill -0 $pid 2>/dev/null && { kill $pid; fehler "Ctrl+Q did not end the program"; }
-    wait $pid || status=$?
+    warte_auf_ende $pid "Ctrl+Q did not end the program"
     [ "$status" = 0 ] || fehler "exit status $status after Beenden"
     head -c 6 notizen.txt | grep -q '{\\rtf1' || fehler "no notes file after Beenden"
     echo "Beenden: exit status 0, notes saved"
@@ -75,10 +84,7 @@ schmal)
     "$foto" "$id" "$ausgabe/bildschirm_zu_klein.png" || true
     xwininfo -root -tree | grep -qF "\"$titel\"" && fehler "the main window showed"
     xdotool windowfocus --sync "$id" key Return
-    status=0
-    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-    kill -0 $pid 2>/dev/null && { kill $pid; fehler "the box did not end the program"; }
-    wait $pid || status=$?
+    warte_auf_ende $pid "the box did not end the program"
     [ "$status" = 1 ] || fehler "exit status $status, not 1, on a narrow screen"
     [ ! -e notizen.txt ] || fehler "the notes file was touched"
     echo "narrow screen: box, exit status 1, notes untouched"

@@ -70,8 +70,16 @@ TEST_F(Steuerelemente, OptionButtonsFollowTheTemplateGroups) {
     f.optb_vorzeichen_minus->SetVisible(true);
     f.optb_vorzeichen_plus->SetVisible(true);
     f.optb_vorzeichen_plus->SetChecked(true);
+    // The program's check also unchecks the rest of the group, without a click report.
+    Zaehler klicks;
+    f.optb_fumstellen_1->SetEventHandler(WClickEvent, &klicks, &Zaehler::zaehle);
     f.optb_fumstellen_1->SetChecked(true);
-    f.optb_fumstellen_15->SetChecked(true);  // the program may check two; a click tidies up
+    f.optb_fumstellen_15->SetChecked(true);
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.optionsknopf(k)->GetChecked(), k == 15) << "option " << k;
+    f.optb_fumstellen_15->SetChecked(false);
+    for (int k = 1; k <= 15; ++k) EXPECT_FALSE(f.optionsknopf(k)->GetChecked()) << "option " << k;
+    EXPECT_EQ(klicks.anzahl, 0);
+    f.optb_fumstellen_1->SetChecked(true);
 
     klicke(f.optb_fumstellen_7);
     for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.optionsknopf(k)->GetChecked(), k == 7) << "option " << k;

@@ -1,0 +1,120 @@
+// Pieces of the window layer that the main window relies on: dialog units, the Symbol font's
+// letters, sorted lists, the tab order.
+#include <QLabel>
+#include <QListWidget>
+
+#include "platform/wdialogunits.h"
+#include "tests/ui/fixture.h"
+
+namespace {
+
+class Fensterschicht : public FensterTest {};
+
+TEST_F(Fensterschicht, DialogUnitsRoundAsTheDialogManagerDoes) {
+    const DialogEinheiten e(6, 13);
+    struct Fall {
+        int einheiten, x, y;
+    };
+    const Fall faelle[] = {
+        {0, 0, 0}, {1, 2, 2},  // 1.5 and 1.625 round up
+        {2, 3, 3}, {4, 6, 7}, {8, 12, 13}, {708, 1062, 1151}, {-1, -2, -2},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(e.x(f.einheiten), f.x) << f.einheiten;
+        EXPECT_EQ(e.y(f.einheiten), f.y) << f.einheiten;
+    }
+    // 8-point Arial (Liberation Sans here) gives the base units of the original layout.
+    const DialogEinheiten arial(QStringLiteral("Arial"), 8);
+    EXPECT_GE(arial.basis_x(), 5);
+    EXPECT_LE(arial.basis_x(), 7);
+    EXPECT_GE(arial.basis_y(), 12);
+    EXPECT_LE(arial.basis_y(), 15);
+}
+
+TEST_F(Fensterschicht, TemplateRectanglesBecomePixelsOfTheClientArea) {
+    Form1_Numarel& f = hauptform();
+    const DialogEinheiten& e = f.einheiten();
+    // Controls the set-up does not move keep their template rectangle.
+    struct Fall {
+        WWindow* fenster;
+        int links, oben, breite, hoehe;
+    };
+    const Fall faelle[] = {{f.groupb_2, 297, 6, 375, 400},
+                           {f.cb_beruf, 202, 33, 62, 14},
+                           {f.textb_parameter_3, 557, 286, 70, 13},
+                           {f.vscroll_1, 580, 462, 1, 1}};
+    for (const Fall& fall : faelle) {
+        const WRect r = fall.fenster->GetRectangle();
+        EXPECT_EQ(r.left, e.x(fall.links)) << fall.fenster->GetName().qt().toStdString();
+        EXPECT_EQ(r.top, e.y(fall.oben));
+        EXPECT_EQ(r.GetWidth(), e.x(fall.breite));
+        EXPECT_EQ(r.GetHeight(), e.y(fall.hoehe));
+    }
+}
+
+TEST_F(Fensterschicht, SymbolFontShowsGreekAndKeepsTheLatinText) {
+    Form1_Numarel& f = hauptform();
+    struct Fall {
+        const char* gesetzt;
+        const char* gezeigt;
+    };
+    const Fall faelle[] = {
+        {"a", "α"}, {"b", "β"}, {"c", "χ"}, {"j", "ϕ"}, {"q", "θ"}, {"v", "ϖ"},   {"w", "ω"},
+        {"D", "Δ"}, {"J", "ϑ"}, {"S", "Σ"}, {"V", "ς"}, {"W", "Ω"}, {"r1", "ρ1"}, {"", ""},
+    };
+    for (const Fall& fall : faelle) {
+        f.label_symbol_1->SetText(fall.gesetzt);
+        EXPECT_EQ(f.label_symbol_1->GetText(), fall.gesetzt);
+        EXPECT_EQ(qobject_cast<QLabel*>(f.label_symbol_1->qt_widget())->text().toStdString(), fall.gezeigt);
+    }
+    // A label in another font shows the letters as they are.
+    f.label_parameter_1->SetText("a");
+    EXPECT_EQ(qobject_cast<QLabel*>(f.label_parameter_1->qt_widget())->text(), "a");
+}
+
+TEST_F(Fensterschicht, SortedListsPlaceEachRowAndSelectingRaisesNothing) {
+    Form1_Numarel& f = hauptform();
+    WListBox* l = f.lb_chemie;
+    l->Reset();
+    for (const char* t : {"Stöchiometrie - b", "kinetik", "Kinetik", "Energetik - Zelle", "Ökologie"})
+        l->Add(t);
+    std::vector<std::string> reihe;
+    for (int i = 0; i < l->GetCount(); ++i) reihe.push_back(l->GetText(i).qt().toStdString());
+    // The layer's one order: without regard to case, umlauts with their base letter.
+    std::vector<std::string> sortiert = reihe;
+    std::sort(sortiert.begin(), sortiert.end(), [](const std::string& a, const std::string& b) {
+        return WListBox::vergleiche(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+    });
+    EXPECT_EQ(reihe, sortiert);
+    EXPECT_EQ(reihe.front(), "Energetik - Zelle");
+    EXPECT_EQ(reihe.back(), "Stöchiometrie - b");
+
+    Zaehler ereignisse;
+    for (WEventID id : {WDoubleClickEvent, WLeftButtonDownEvent, WKeyDownEvent, WClickEvent})
+        l->SetEventHandler(id, &ereignisse, &Zaehler::zaehle);
+    EXPECT_EQ(l->GetSelected(), -1);
+    EXPECT_TRUE(l->SetSelected(2));
+    EXPECT_EQ(l->GetSelected(), 2);
+    EXPECT_EQ(ereignisse.anzahl, 0);
+    EXPECT_FALSE(l->SetSelected(99));
+    EXPECT_EQ(l->GetText(99), "");
+}
+
+TEST_F(Fensterschicht, TabFollowsTheDialogIdsAndReachesTheHiddenScrollBar) {
+    Form1_Numarel& f = hauptform();
+    // The tab chain over the controls that take the focus by Tab, in ascending dialog id.
+    std::vector<int> ids;
+    QWidget* w = f.lb_mathematik->qt_widget();
+    for (int i = 0; i < 400; ++i) {
+        w = w->nextInFocusChain();
+        if (w == f.lb_mathematik->qt_widget())
+            break;
+        if (w->property("wid").isValid() && (w->focusPolicy() & Qt::TabFocus))
+            ids.push_back(w->property("wid").toInt());
+    }
+    ASSERT_FALSE(ids.empty());
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 126), ids.end()) << "vscroll_1 takes part";
+}
+
+}  // namespace
