@@ -1,10 +1,10 @@
 // Handlers of the formula machinery and of the catalogue, bound in the main window's tables.
-// PLACEHOLDERS: those parts replace these bodies with calls into their code. Until then each does
-// nothing and returns false, so the platform's own handling goes on.
 #include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
 #include "catalogue/listensuche.h"
 #include "catalogue/rechenverlauf.h"
+#include "formula_core/handler.h"
+#include "platform/wevents.h"
 
 // --- Catalogue: lists, search, history --------------------------------------------------------
 bool Form1_Numarel::bei_doppelklick_liste(WObject* quelle, WEventData*) {
@@ -57,15 +57,16 @@ void Form1_Numarel::fuelle_berufsliste() {
 }
 
 // --- Formula machinery: parameter boxes, options, sign row ------------------------------------
-bool Form1_Numarel::bei_aenderung_parameter(int, WObject*, WEventData*) {
-    return false;
+bool Form1_Numarel::bei_aenderung_parameter(int zeile, WObject*, WEventData*) {
+    return bei_aenderung_parameter_ereignis(*this, zeile);
 }
-bool Form1_Numarel::bei_zeichen_parameter(int, WObject*, WEventData*) {
-    return false;
+bool Form1_Numarel::bei_zeichen_parameter(int zeile, WObject*, WEventData* daten) {
+    const auto* zeichen = dynamic_cast<const WCharacterPressEventData*>(daten);
+    return zeichen != nullptr && ::bei_zeichen_parameter(*this, zeile, *zeichen);
 }
-bool Form1_Numarel::bei_klick_option(int, WObject*, WEventData*) {
-    return false;
+bool Form1_Numarel::bei_klick_option(int option, WObject*, WEventData*) {
+    return ::bei_klick_option(*this, option);
 }
-bool Form1_Numarel::bei_klick_vorzeichen(bool, WObject*, WEventData*) {
-    return false;
+bool Form1_Numarel::bei_klick_vorzeichen(bool plus, WObject*, WEventData*) {
+    return ::bei_klick_vorzeichen(*this, plus);
 }

@@ -66,6 +66,7 @@ TEST_F(Steuerelemente, CheckStateSetByTheProgramRaisesNoClickButAClickDoes) {
 
 TEST_F(Steuerelemente, OptionButtonsFollowTheTemplateGroups) {
     Form1_Numarel& f = hauptform();
+    f.verbinde_ereignisse(false);  // the layer alone: the program's handlers would set marks and filter keys
     for (int k = 1; k <= 15; ++k) f.optionsknopf(k)->SetVisible(true);
     f.optb_vorzeichen_minus->SetVisible(true);
     f.optb_vorzeichen_plus->SetVisible(true);
@@ -134,6 +135,7 @@ TEST_F(Steuerelemente, TextLimitStopsTypingAndPastingButNotTheProgram) {
 
 TEST_F(Steuerelemente, CharactersThatTheFilesCannotHoldAreNotTyped) {
     Form1_Numarel& f = hauptform();
+    f.verbinde_ereignisse(false);  // the layer alone: the program's handlers would set marks and filter keys
     WTextBox* box = f.textb_parameter_2;
     box->SetVisible(true);
     tippe(box, QString::fromUtf8("1€2\u03b13"));
@@ -142,6 +144,7 @@ TEST_F(Steuerelemente, CharactersThatTheFilesCannotHoldAreNotTyped) {
 
 TEST_F(Steuerelemente, AKeyHandlerThatReturnsTrueSwallowsTheCharacter) {
     Form1_Numarel& f = hauptform();
+    f.verbinde_ereignisse(false);  // the layer alone: the program's handlers would set marks and filter keys
     struct Filter : WObject {
         int zeichen = 0;
         bool nur_ziffern(WObject*, WEventData* d) {

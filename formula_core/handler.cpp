@@ -1,0 +1,67 @@
+#include "formula_core/handler.h"
+
+#include "app/kern/einstellungen.h"
+#include "catalogue/rechenverlauf.h"
+#include "catalogue/waehle_formel.h"
+#include "formula_core/eingabezeilen.h"
+#include "formula_core/formularzugriff.h"
+#include "formula_core/kern/tastenfilter.h"
+#include "formula_core/schritte.h"
+#include "platform/wevents.h"
+
+namespace {
+// The current formula runs again through the title lookup; outside the six subjects nothing runs.
+void rechne_formel_neu(Form1_Numarel& f) {
+    if (f.fachgebiet >= 1 && f.fachgebiet <= 6)
+        waehle_formel(f, f.fachgebiet, f.aktueller_titel);
+}
+}  // namespace
+
+bool bei_zeichen_parameter(Form1_Numarel& f, int zeile, const WCharacterPressEventData& daten) {
+    WTextBox* box = box_von(f, zeile);
+    if (box == nullptr)
+        return false;
+    return pruefe_taste(f.eingabeart, daten.character, daten.keyState, box->GetText());
+}
+
+void bei_aenderung_parameter(Form1_Numarel& f, int zeile) {
+    lies_kommastellen(f);
+    const bool alle = pruefe_zeilen(f);
+    rechne_formel_neu(f);
+    aktualisiere_verlaufseintrag(f);
+    if (!alle)
+        f.textb_ergebnis->SetText("");
+    if (WTextBox* box = box_von(f, zeile); box != nullptr && zeile != ergebniszeile) {
+        box->SetFocus(true);
+        box->SetCaretPosition(box->GetTextLength(), false);
+    }
+}
+
+bool bei_aenderung_parameter_ereignis(Form1_Numarel& f, int zeile) {
+    bei_aenderung_parameter(f, zeile);
+    return false;
+}
+
+bool bei_klick_option(Form1_Numarel& f, int option) {
+    beginne_verlaufseintrag(f);
+    if (f.aktuelle_option != option) {
+        f.bild_neu = true;
+        f.zeilen_neu = true;
+        setze_zeilensymbole_zurueck(f);
+    }
+    f.aktuelle_option = option;
+    rechne_formel_neu(f);
+    aktualisiere_verlaufseintrag(f);
+    f.textb_parameter_1->SetFocus(true);
+    return false;
+}
+
+bool bei_klick_vorzeichen(Form1_Numarel& f, bool plus) {
+    f.vorzeichen_plus = plus;
+    f.optb_vorzeichen_plus->SetChecked(plus, true);
+    f.optb_vorzeichen_minus->SetChecked(!plus, true);
+    rechne_formel_neu(f);
+    aktualisiere_verlaufseintrag(f);
+    f.textb_parameter_1->SetFocus(true);
+    return false;
+}

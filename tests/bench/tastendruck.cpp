@@ -1,0 +1,93 @@
+// The time of one keystroke in a parameter box, from the key event to the shown result: the key
+// filter, the change handler (twice: change and key-up), the formula with its settings read, and
+// the history write. Pauses off, as in the widget tests.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include "app/form1_numarel.h"
+#include "catalogue/rechenverlauf.h"
+#include "catalogue/waehle_formel.h"
+#include "platform/wapplication.h"
+#include "platform/wmessagebox.h"
+#include "platform/wpause.h"
+
+namespace {
+
+// One key as the keyboard delivers it: press, then release.
+void taste(QWidget* ziel, int key, const QString& zeichen) {
+    QKeyEvent druecken(QEvent::KeyPress, key, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(ziel, &druecken);
+    QKeyEvent loslassen(QEvent::KeyRelease, key, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(ziel, &loslassen);
+}
+
+constexpr const char* TITEL = "Mechanik - Kraft - Gewichtskraft";
+
+// The state a list choice sets for the title, then its first run.
+void waehle(Form1_Numarel& f) {
+    f.eingabeart = 4;
+    f.aktuelle_option = 1;
+    f.fachgebiet = 2;
+    f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
+    f.aktueller_titel = TITEL;
+    beginne_verlaufseintrag(f);
+    waehle_formel(f, f.fachgebiet, f.aktueller_titel);
+}
+
+void tippe_abwechselnd(benchmark::State& state, Form1_Numarel& f) {
+    f.textb_parameter_1->SetText("2,");
+    QWidget* box = f.textb_parameter_1->qt_widget();
+    // Each iteration is one keystroke: a digit after "2,", then the backspace that takes it again.
+    bool ziffer = true;
+    for (auto _ : state) {
+        if (ziffer) {
+            taste(box, Qt::Key_5, "5");
+        } else {
+            taste(box, Qt::Key_Backspace, "\b");
+        }
+        ziffer = !ziffer;
+    }
+    state.SetLabel(f.textb_ergebnis->GetText().IsEmpty() ? "no result" : "result shown");
+}
+
+void tastendruck(benchmark::State& state) {
+    Form1_Numarel& f = *hauptfenster;
+    waehle(f);
+    tippe_abwechselnd(state, f);
+}
+BENCHMARK(tastendruck)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// The same with history recording off (as while browsing it): the part that is not file writing.
+void tastendruck_ohne_verlauf(benchmark::State& state) {
+    Form1_Numarel& f = *hauptfenster;
+    waehle(f);
+    f.verlauf_aktiv = false;
+    tippe_abwechselnd(state, f);
+    f.verlauf_aktiv = true;
+}
+BENCHMARK(tastendruck_ohne_verlauf)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir verzeichnis;
+    QDir::setCurrent(verzeichnis.path());
+    WSetPausesOffForTests(true);
+    // The screen check of the start would ask about the offscreen screen's small size.
+    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
+    WMessageBox::SetTestHook([](const WMessageBoxRequest&) { return WMBResultOK; });
+    if (!erzeuge_hauptfenster())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    hauptfenster->Destroy();
+    loesche_hauptfenster();
+    return 0;
+}

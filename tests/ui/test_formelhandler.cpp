@@ -1,0 +1,257 @@
+// The handlers of the formula area, driven as a user drives them: keys typed one by one into the
+// real boxes, clicks on the option and sign buttons.
+#include <QFile>
+
+#include "catalogue/kern/titeltabellen.h"
+#include "catalogue/rechenverlauf.h"
+#include "catalogue/waehle_formel.h"
+#include "platform/wpause.h"
+#include "tests/ui/formel_test.h"
+
+namespace {
+
+constexpr const char* SCHIEFE_EBENE = "Referenz - schiefe Ebene";
+constexpr const char* QUADRAT = "Referenz - Quadrat";
+
+class Formelhandler : public FormelTest {
+  protected:
+    void SetUp() override {
+        FormelTest::SetUp();
+        fuege_testtitel_hinzu(2, {SCHIEFE_EBENE, "formel_t_1"});
+        fuege_testtitel_hinzu(2, {QUADRAT, "formel_t_2"});
+    }
+    void TearDown() override {
+        FormelTest::TearDown();
+        entferne_testtitel();
+    }
+
+    // What a list choice does: state, a new history entry, the title lookup.
+    Form1_Numarel& waehle_titel(const char* titel) {
+        Form1_Numarel& f = hauptform();
+        // Shown and active, so that the keyboard focus can be seen.
+        f.qt_widget()->window()->show();
+        QApplication::setActiveWindow(f.qt_widget()->window());
+        f.eingabeart = 4;
+        f.aktuelle_option = 1;
+        f.fachgebiet = 2;
+        f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
+        f.aktueller_titel = titel;
+        beginne_verlaufseintrag(f);
+        waehle_formel(f, f.fachgebiet, f.aktueller_titel);
+        return f;
+    }
+
+    static int verlaufseintraege() {
+        QFile datei("nmrl_log.log");
+        if (!datei.open(QIODevice::ReadOnly))
+            return 0;
+        return static_cast<int>(datei.readAll().count("Name="));
+    }
+};
+
+TEST_F(Formelhandler, TypingCalculatesKeyByKey) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(f.textb_parameter_1, "10");
+    EXPECT_EQ(text(f.textb_ergebnis), "");  // the angle is still missing
+    EXPECT_EQ(icon_nummer(f, 1), icon_gegeben);
+    EXPECT_EQ(icon_nummer(f, 3), icon_fehlt);
+    tippe(f.textb_parameter_3, "30");
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+    EXPECT_EQ(icon_nummer(f, 3), icon_gegeben);
+    EXPECT_TRUE(f.textb_parameter_3->HasFocus());
+    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 2);
+
+    // 95° fails the condition: the result that belonged to 30° must not stay.
+    taste(f.textb_parameter_3, Qt::Key_End);
+    taste(f.textb_parameter_3, Qt::Key_Backspace);
+    taste(f.textb_parameter_3, Qt::Key_Backspace);
+    tippe(f.textb_parameter_3, "95");
+    EXPECT_EQ(text(f.textb_ergebnis), "");
+    EXPECT_TRUE(f.label_parameter_5->GetVisible());
+
+    // Emptying a box empties the result. (Writing a box back puts its caret at the start, so the
+    // user goes to the end first.)
+    taste(f.textb_parameter_3, Qt::Key_End);
+    taste(f.textb_parameter_3, Qt::Key_Backspace);
+    taste(f.textb_parameter_3, Qt::Key_Backspace);
+    tippe(f.textb_parameter_3, "30");
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+    taste(f.textb_parameter_1, Qt::Key_End);
+    taste(f.textb_parameter_1, Qt::Key_Backspace);
+    taste(f.textb_parameter_1, Qt::Key_Backspace);
+    EXPECT_EQ(text(f.textb_ergebnis), "");
+    EXPECT_EQ(icon_nummer(f, 1), icon_fehlt);
+}
+
+TEST_F(Formelhandler, TheBoxKeepsItsDecimalsAndTheCaretGoesToTheEnd) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(f.textb_parameter_1, "3,145");
+    EXPECT_EQ(text(f.textb_parameter_1), "3,14");
+    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 4);
+    // Editing in the middle (the caret put there as by a click) puts the caret at the end.
+    f.textb_parameter_1->SetCaretPosition(0);
+    tippe(f.textb_parameter_1, "1");
+    EXPECT_EQ(text(f.textb_parameter_1), "13,14");
+    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 5);
+    // A key that changes nothing still runs the handler: the caret goes back to the end.
+    taste(f.textb_parameter_1, Qt::Key_Left);
+    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 5);
+
+    QFile ini("nmrl.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[KOMMA]\r\nparameter=0\r\nergebnis=3\r\n");
+    ini.close();
+    tippe(f.textb_parameter_3, "3,");
+    EXPECT_EQ(text(f.textb_parameter_3), "3");  // with no decimals a comma never stays
+    EXPECT_EQ(text(f.textb_parameter_1), "13");
+    EXPECT_EQ(text(f.textb_ergebnis), "6,672");        // 13 · 9.80665 · sin 3° = 6.6721
+    EXPECT_EQ(text(f.textb_parameter_2), "9,806650");  // a read-only box is never cut
+}
+
+struct TippFall {
+    const char* tasten;
+    const char* bleibt;
+};
+
+// Each filter typed key by key into a real box.
+TEST_F(Formelhandler, KeyFiltersByEingabeart) {
+    const struct {
+        int eingabeart;
+        std::vector<TippFall> faelle;
+    } tabellen[] = {
+        {4,
+         {{"1e5", "1e"},
+          {"1e+5", "1e+5"},
+          {",5", "5"},
+          {"e3", "3"},
+          {"00", "0"},
+          {"05", "05"},
+          {"-00", "-0"},
+          {"-1,5e-3", "-1,5e-3"},
+          {"+1", "1"},
+          {"1-2", "12"},
+          {"12,5,3", "12,53"},
+          {"ä7", "7"}}},
+        {1, {{"Af9", "Af9"}, {"0A", "A"}, {"G1", "1"}, {"A0", "A0"}, {"ä", ""}}},
+        {2, {{"1012", "101"}, {"2", ""}, {"a1", "1"}}},
+        {3, {{"1,5", "15"}, {"-3", "3"}, {"9e9", "99"}}},
+        {5, {{"-12", "-12"}, {"5-", "5"}, {"--1", "-1"}, {"1,5", "15"}}},
+    };
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    for (const auto& tabelle : tabellen) {
+        for (const TippFall& fall : tabelle.faelle) {
+            SCOPED_TRACE(testing::Message() << "eingabeart " << tabelle.eingabeart << ": " << fall.tasten);
+            f.eingabeart = tabelle.eingabeart;
+            f.textb_parameter_1->SetText("");
+            tippe(f.textb_parameter_1, QString::fromUtf8(fall.tasten));
+            EXPECT_EQ(text(f.textb_parameter_1), fall.bleibt);
+        }
+    }
+    // The text is judged with the key at its end, wherever the caret stands.
+    f.eingabeart = 4;
+    f.textb_parameter_1->SetText("12");
+    taste(f.textb_parameter_1, Qt::Key_Home);
+    tippe(f.textb_parameter_1, "-");
+    EXPECT_EQ(text(f.textb_parameter_1), "12");
+    // Backspace passes every filter.
+    for (int art = 1; art <= 5; ++art) {
+        f.eingabeart = art;
+        f.textb_parameter_1->SetText("11");
+        f.textb_parameter_1->SetCaretPosition(2);
+        taste(f.textb_parameter_1, Qt::Key_Backspace);
+        EXPECT_EQ(text(f.textb_parameter_1), "1") << art;
+    }
+}
+
+TEST_F(Formelhandler, TextLimitOfTheBoxes) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(f.textb_parameter_1, "12345678901234567890");
+    EXPECT_EQ(text(f.textb_parameter_1), "1234567890123456");
+    f.fachgebiet = 0;  // no formula runs, so the title lookup does not set 16 again
+    setze_textlaenge(f, 4);
+    f.textb_parameter_3->SetText("");
+    tippe(f.textb_parameter_3, "123456");
+    EXPECT_EQ(text(f.textb_parameter_3), "1234");
+    f.textb_parameter_3->SetText("123456789");  // the limit restricts the user only
+    EXPECT_EQ(text(f.textb_parameter_3), "123456789");
+}
+
+TEST_F(Formelhandler, OptionChangeRenewsRowsPictureAndSign) {
+    Form1_Numarel& f = waehle_titel(QUADRAT);
+    klicke(f.optb_fumstellen_3);
+    EXPECT_EQ(f.aktuelle_option, 3);
+    EXPECT_TRUE(f.optb_vorzeichen_minus->GetVisible());
+    tippe(f.textb_parameter_1, "16");
+    EXPECT_EQ(text(f.textb_ergebnis), "4,00");
+
+    const int eintraege = verlaufseintraege();
+    klicke(f.optb_vorzeichen_minus);
+    EXPECT_FALSE(f.vorzeichen_plus);
+    EXPECT_TRUE(f.optb_vorzeichen_minus->GetChecked());
+    EXPECT_FALSE(f.optb_vorzeichen_plus->GetChecked());
+    EXPECT_EQ(text(f.textb_ergebnis), "-4,00");
+    EXPECT_EQ(text(f.textb_parameter_1), "16");
+    EXPECT_EQ(verlaufseintraege(), eintraege);  // the sign is not recorded
+    EXPECT_EQ(f.aktuelle_option, 3);
+    EXPECT_TRUE(f.textb_parameter_1->HasFocus());
+
+    // The same option again: values stay, a new entry.
+    klicke(f.optb_fumstellen_3);
+    EXPECT_EQ(text(f.textb_parameter_1), "16");
+    EXPECT_FALSE(f.vorzeichen_plus);
+    EXPECT_EQ(verlaufseintraege(), eintraege + 1);
+
+    // Another option: rows renewed and emptied, sign back to plus, the effect plays, a new entry.
+    const long long pausen = WPausedMillisecondsTotal();
+    klicke(f.optb_fumstellen_2);
+    EXPECT_EQ(WPausedMillisecondsTotal() - pausen, 150);  // the frames, not the option row
+    EXPECT_EQ(text(f.textb_parameter_1), "");
+    EXPECT_EQ(text(f.textb_ergebnis), "");
+    EXPECT_TRUE(f.vorzeichen_plus);
+    EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
+    EXPECT_FALSE(f.optb_vorzeichen_minus->GetVisible());
+    EXPECT_EQ(text(f.label_parameter_1), "a - Seite ( cm )");
+    EXPECT_EQ(verlaufseintraege(), eintraege + 2);
+    EXPECT_TRUE(f.textb_parameter_1->HasFocus());
+    tippe(f.textb_parameter_1, "1,5");
+    EXPECT_EQ(text(f.textb_ergebnis), "2,25");
+
+    // "Grundformel" hides the rows; a calculating option brings them back empty.
+    klicke(f.optb_fumstellen_1);
+    EXPECT_FALSE(f.textb_parameter_1->GetVisible());
+    EXPECT_FALSE(f.textb_ergebnis->GetVisible());
+    klicke(f.optb_fumstellen_2);
+    EXPECT_TRUE(f.textb_parameter_1->GetVisible());
+    EXPECT_EQ(text(f.textb_parameter_1), "");
+}
+
+TEST_F(Formelhandler, OptionChangeKeepsOnlyTheConstants) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(f.textb_parameter_1, "10");
+    tippe(f.textb_parameter_3, "30");
+    f.label_symbol_3->SetText("x");
+    klicke(f.optb_fumstellen_2);
+    EXPECT_EQ(text(f.textb_parameter_1), "");
+    EXPECT_EQ(text(f.textb_parameter_2), "9,806650");
+    EXPECT_EQ(text(f.textb_parameter_3), "");
+    EXPECT_EQ(text(f.label_symbol_3), "a");  // the Greek labels are drawn again
+    EXPECT_EQ(text(f.label_parameter_1), "F - Hangabtriebskraft ( N )");
+    tippe(f.textb_parameter_1, "49,03");
+    tippe(f.textb_parameter_3, "30");
+    EXPECT_EQ(text(f.textb_ergebnis), "10,00");  // 49.03 / (9.80665 · 0.5) = 9.9994
+}
+
+TEST_F(Formelhandler, OutsideTheSubjectsNothingRuns) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    f.fachgebiet = 0;
+    f.label_formelname->SetVisible(false);
+    f.textb_parameter_3->SetText("30");
+    f.textb_ergebnis->SetText("alt");
+    tippe(f.textb_parameter_1, "10");
+    EXPECT_EQ(icon_nummer(f, 1), icon_gegeben);  // the rows are still checked
+    EXPECT_EQ(icon_nummer(f, 3), icon_gegeben);
+    EXPECT_EQ(text(f.textb_ergebnis), "alt");  // but nothing is calculated
+    EXPECT_FALSE(f.label_formelname->GetVisible());
+}
+
+}  // namespace
