@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,8 +78,26 @@ std::string tippe(Form1_Numarel& f, const eingabe& e) {
     if (!box->GetVisible())
         return "row " + std::to_string(e.zeile) + " is hidden";
     klicke(box->qt_widget());
-    QTest::keyClicks(box->qt_widget(), QString::fromStdString(e.text));  // one key after the other
+    // One key after the other; a character beyond ASCII comes as a key press that carries it.
+    for (QChar zeichen : QString::fromStdString(e.text)) {
+        if (zeichen.unicode() < 0x80) {
+            QTest::keyClick(box->qt_widget(), zeichen.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, box->qt_widget(), Qt::Key_unknown, QString(zeichen),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box->qt_widget(), Qt::Key_unknown, QString(zeichen),
+                                Qt::NoModifier);
+        }
+    }
     return {};
+}
+
+// Every keystroke saves the history file, and each save waits for the disk; in memory the cases
+// run several times faster, with the same files.
+QString arbeitsordner_vorlage() {
+    const QFileInfo speicher("/dev/shm");
+    if (speicher.isDir() && speicher.isWritable()) return "/dev/shm/numarel-faelle-XXXXXX";
+    return QDir::tempPath() + "/numarel-faelle-XXXXXX";
 }
 
 }  // namespace
@@ -86,7 +105,7 @@ std::string tippe(Form1_Numarel& f, const eingabe& e) {
 fallergebnis fuehre_fall_aus(const fall& c) {
     fallergebnis ergebnis;
     const QString vorher = QDir::currentPath();
-    QTemporaryDir ordner;
+    QTemporaryDir ordner(arbeitsordner_vorlage());
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
         ergebnis.hinweis = "no temporary working directory";
         return ergebnis;
