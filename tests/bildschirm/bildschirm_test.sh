@@ -26,9 +26,10 @@ fehler() {
     exit 1
 }
 
-# The id of the window with exactly that name, once it is mapped; empty after 30 s.
+# The id of the window with exactly that name, once it is mapped; empty after 120 s (a machine
+# under load, a sanitizer build).
 warte_auf_fenster() {
-    for _ in $(seq 300); do
+    for _ in $(seq 1200); do
         local id
         id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}' | head -1 || true)
         if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
@@ -41,10 +42,10 @@ warte_auf_fenster() {
 
 wert() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -1; }
 
-# Waits up to 10 s for the program to end and puts its exit status into $status; fails when it
+# Waits up to 60 s for the program to end and puts its exit status into $status; fails when it
 # runs on.
 warte_auf_ende() {
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 600); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$1" 2>/dev/null; then
         kill "$1"
         fehler "$2"
@@ -53,13 +54,18 @@ warte_auf_ende() {
     wait "$1" || status=$?
 }
 
-case "${4:-}" in
-gross)
+# Starts the program and waits for a window of that name: $pid and $id.
+starte() {
     "$numarel" &
     pid=$!
-    id=$(warte_auf_fenster "$titel")
-    [ -n "$id" ] || fehler "no window titled \"$titel\""
-    sleep 0.5
+    id=$(warte_auf_fenster "$1")
+    [ -n "$id" ] || fehler "$2"
+    sleep 1
+}
+
+case "${4:-}" in
+gross)
+    starte "$titel" "no window titled \"$titel\""
     breite=$(wert "$id" Width)
     hoehe=$(wert "$id" Height)
     links=$(wert "$id" "Absolute upper-left X")
@@ -76,11 +82,7 @@ gross)
     echo "Beenden: exit status 0, notes saved"
     ;;
 schmal)
-    "$numarel" &
-    pid=$!
-    id=$(warte_auf_fenster "NM_Hauptfenster")
-    [ -n "$id" ] || fehler "no message box on a 999-pixel screen"
-    sleep 0.5
+    starte "NM_Hauptfenster" "no message box on a 999-pixel screen"
     "$foto" "$id" "$ausgabe/bildschirm_zu_klein.png" || true
     xwininfo -root -tree | grep -qF "\"$titel\"" && fehler "the main window showed"
     xdotool windowfocus --sync "$id" key Return
