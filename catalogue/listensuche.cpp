@@ -27,15 +27,29 @@ void setze_suchmarken(Form1_Numarel& f, int fachgebiet) {
     f.suche_beruf = fachgebiet == 6;
 }
 
-// The subject button's behaviour: that subject's list becomes the visible one.
+// The subject button's behaviour: that subject's list becomes the visible one. (A switch: GCC's
+// bounds sanitizer misreads an array of member-function pointers.)
 void zeige_fachliste(Form1_Numarel& f, int fachgebiet) {
-    using knopfhandler = bool (Form1_Numarel::*)(WObject*, WEventData*);
-    static constexpr knopfhandler knoepfe[] = {
-        &Form1_Numarel::bei_klick_mathematik, &Form1_Numarel::bei_klick_physik,
-        &Form1_Numarel::bei_klick_chemie,     &Form1_Numarel::bei_klick_informatik,
-        &Form1_Numarel::bei_klick_biologie,   &Form1_Numarel::bei_klick_beruf};
-    if (fachgebiet >= 1 && fachgebiet <= anzahl_fachgebiete)
-        (f.*knoepfe[fachgebiet - 1])(nullptr, nullptr);
+    switch (fachgebiet) {
+        case 1:
+            f.bei_klick_mathematik(nullptr, nullptr);
+            break;
+        case 2:
+            f.bei_klick_physik(nullptr, nullptr);
+            break;
+        case 3:
+            f.bei_klick_chemie(nullptr, nullptr);
+            break;
+        case 4:
+            f.bei_klick_informatik(nullptr, nullptr);
+            break;
+        case 5:
+            f.bei_klick_biologie(nullptr, nullptr);
+            break;
+        case 6:
+            f.bei_klick_beruf(nullptr, nullptr);
+            break;
+    }
 }
 
 }  // namespace
