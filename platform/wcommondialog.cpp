@@ -5,9 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/wcanvas.h"
 #include "platform/wwindow.h"
 
 namespace {
@@ -102,4 +105,41 @@ void WFindReplaceDialog::SetFindText(const WString& text) {
     text_ = text;
     if (feld_)
         feld_->setText(text.qt());
+}
+
+// ---- WPrintDialog
+
+namespace {
+WPrintDialog::TestHook& druck_testhaken() {
+    static WPrintDialog::TestHook haken;
+    return haken;
+}
+}  // namespace
+
+WPrintDialog::WPrintDialog() = default;
+
+WPrintDialog::~WPrintDialog() = default;
+
+void WPrintDialog::SetTestHook(TestHook hook) {
+    druck_testhaken() = std::move(hook);
+}
+
+bool WPrintDialog::Prompt(WWindow* besitzer, const WString& titel) {
+    gewaehlt_.reset();
+    if (druck_testhaken()) {
+        gewaehlt_ = druck_testhaken()(*this, titel);
+        return gewaehlt_ != nullptr;
+    }
+    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    drucker->setCopyCount(kopien_);
+    QPrintDialog dialog(drucker.get(), besitzer ? besitzer->qt_widget() : nullptr);
+    dialog.setWindowTitle(titel.qt());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    gewaehlt_ = std::make_unique<WPrinterCanvas>(std::move(drucker));
+    return true;
+}
+
+std::unique_ptr<WPrinterCanvas> WPrintDialog::GetPrinterCanvas() {
+    return std::move(gewaehlt_);
 }

@@ -9,11 +9,14 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <functional>
+#include <memory>
 
 #include "platform/kern/wstring.h"
 #include "platform/weventgenerator.h"
 
 class WWindow;
+class WPrinterCanvas;
 
 class WCommonDialog : public WEventGenerator {
   public:
@@ -52,11 +55,29 @@ class WFindReplaceDialog : public WCommonDialog {
     WString text_ = "";
 };
 
+// The print dialog: the system's dialog, in which a printer or a PDF file can be chosen.
 class WPrintDialog : public WCommonDialog {
   public:
+    WPrintDialog();
+    ~WPrintDialog() override;
+
     void SetCopies(int anzahl) { kopien_ = anzahl; }
     int GetCopies() const { return kopien_; }
 
+    // Shows the modal dialog with that caption over `besitzer`; false when the user cancels or
+    // no printer can be chosen.
+    bool Prompt(WWindow* besitzer, const WString& titel);
+    // A canvas on the printer chosen by the last Prompt that returned true; null before.
+    // The caller owns it.
+    std::unique_ptr<WPrinterCanvas> GetPrinterCanvas();
+
+    // Test switch: while set, Prompt shows no dialog; the hook gets the dialog and its caption
+    // and returns the canvas to print on, null for a cancelled dialog.
+    using TestHook =
+        std::function<std::unique_ptr<WPrinterCanvas>(const WPrintDialog&, const WString& titel)>;
+    static void SetTestHook(TestHook hook);
+
   private:
     int kopien_ = 1;
+    std::unique_ptr<WPrinterCanvas> gewaehlt_;
 };

@@ -1,6 +1,9 @@
 #include "platform/wfont.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
+#include <QStringList>
 #include <cmath>
 
 WFont::WFont(const char* face, int punkte, int gewicht, bool kursiv, bool unterstrichen, bool durchgestrichen,
@@ -12,6 +15,39 @@ WFont::WFont(const char* face, int punkte, int gewicht, bool kursiv, bool unters
       unterstrichen_(unterstrichen),
       durchgestrichen_(durchgestrichen),
       zeichensatz_(zeichensatz) {}
+
+WFont::WFont(const char* beschreibung, const WInfoCanvas*) {
+    const QStringList teile = QString::fromUtf8(beschreibung ? beschreibung : "").split(QLatin1Char('.'));
+    int i = 0;
+    bool zahl = false;
+    const int punkte = teile.value(0).trimmed().toInt(&zahl);
+    if (zahl) {
+        punkte_ = punkte;
+        ++i;
+    }
+    if (i < teile.size() && !teile[i].trimmed().isEmpty())
+        face_ = WString(teile[i].trimmed());
+    for (++i; i < teile.size(); ++i) {
+        const QString merkmal = teile[i].trimmed().toLower();
+        if (merkmal == QLatin1String("bold"))
+            gewicht_ = 700;
+        else if (merkmal == QLatin1String("italic"))
+            kursiv_ = true;
+        else if (merkmal == QLatin1String("underline"))
+            unterstrichen_ = true;
+        else if (merkmal == QLatin1String("strikeout"))
+            durchgestrichen_ = true;
+    }
+}
+
+int WFont::zeichenhoehe(int punkte, double anzeige_dpi) {
+    return static_cast<int>(std::lround(punkte * anzeige_dpi / 72.0));
+}
+
+double WFont::anzeige_dpi() {
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    return bildschirm ? bildschirm->logicalDotsPerInchY() : 96.0;
+}
 
 int WFont::bildschirm_pixel(int punkte) {
     return static_cast<int>(std::lround(punkte * 96.0 / 72.0));

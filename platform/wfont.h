@@ -7,6 +7,8 @@
 
 #include "platform/kern/wstring.h"
 
+class WInfoCanvas;
+
 class WFont {
   public:
     enum Zeichensatz { standard_zeichensatz = 0, symbol_zeichensatz = 2 };
@@ -14,6 +16,9 @@ class WFont {
     WFont() = default;
     WFont(const char* face, int punkte, int gewicht = 400, bool kursiv = false, bool unterstrichen = false,
           bool durchgestrichen = false, Zeichensatz zeichensatz = standard_zeichensatz);
+    // The string form "8.Arial", "8.MS Sans Serif.Bold": point size, face, then any of "Bold",
+    // "Italic", "Underline", "Strikeout". A text without a leading number keeps 8 points.
+    explicit WFont(const char* beschreibung, const WInfoCanvas* canvas = nullptr);
 
     const WString& GetFaceName() const { return face_; }
     int GetPointSize() const { return punkte_; }
@@ -25,6 +30,12 @@ class WFont {
 
     // Pixel height of a point size on the screen the layout was made for (96 DPI).
     static int bildschirm_pixel(int punkte);
+
+    // Character height in device pixels of a font made without a canvas: the point size at the
+    // display's resolution, rounded, whatever device it is drawn on.
+    static int zeichenhoehe(int punkte, double anzeige_dpi);
+    // The display's vertical pixels per inch (96 when there is no screen).
+    static double anzeige_dpi();
 
     // The free face that stands in for a face of the original desktop.
     static QString ersatz(const QString& face);

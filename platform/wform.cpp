@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -44,7 +46,10 @@ bool WForm::CreateFromTemplate(WWindow* parent, const WString& vorlagen_name, co
     fenster->setWindowTitle(QString::fromUtf8(v->titel));
     fenster->setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* client = new QWidget(fenster);
+    auto* client = new QFrame(fenster);
+    // Without a title bar the window manager draws no frame: the thin border is ours.
+    if (!(v->fensterstil & wvorlage::titelleiste) && (v->fensterstil & wvorlage::duenner_rahmen))
+        client->setFrameStyle(QFrame::Box | QFrame::Plain);
     client->setObjectName(QStringLiteral("client"));
     client_ = client;
     const QSize groesse(einheiten_.x(v->breite), einheiten_.y(v->hoehe));
@@ -59,6 +64,9 @@ bool WForm::CreateFromTemplate(WWindow* parent, const WString& vorlagen_name, co
             elemente_.insert(e.id, w);
     }
     uebernimm(fenster);
+    // Mouse moves over the client area are the form's MouseMoveEvent.
+    client->setMouseTracking(true);
+    beobachte(client);
     if (v->fensterstil & wvorlage::zentrieren)
         Center();
 
@@ -121,6 +129,13 @@ bool WForm::zerstoere_fenster() {
 }
 
 bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
+    if (objekt == client_ && objekt && ereignis->type() == QEvent::MouseMove) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        WMouseEventData daten;
+        daten.position = {maus->position().toPoint().x(), maus->position().toPoint().y()};
+        daten.keyState = WKeyStateFromQt(int(maus->modifiers()), int(maus->buttons()));
+        return CallEventHandler(WMouseMoveEvent, &daten);
+    }
     if (objekt != widget_)
         return false;
     switch (ereignis->type()) {

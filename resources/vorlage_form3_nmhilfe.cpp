@@ -1,0 +1,27 @@
+// Dialog template of the help window: the read-only text and its button. No system menu, so the
+// title bar has no close box.
+#include "platform/wdialogtemplate.h"
+
+namespace {
+
+using namespace wvorlage;
+
+const Vorlage vorlage{
+    "ID_FORM3_NMHILFE",
+    titelleiste | dialograhmen | zentrieren,
+    717,
+    290,
+    392,
+    282,
+    "Numarel Hilfe",
+    "Arial",
+    8,
+    {
+        {101, "h_rtb_1", "WRichTextBox", 5, 5, 381, 255, gruppe | kante | mehrzeilig | nur_lesen, ""},
+        {104, "cb_abbrechen", "WCommandButton", 300, 265, 85, 15, tabstopp, "Fenster schliessen"},
+    },
+};
+
+const Registrierung registrierung(&vorlage);
+
+}  // namespace

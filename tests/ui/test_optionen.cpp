@@ -1,0 +1,192 @@
+// The options window: what it shows of the settings file, its decimals and "OK" rules, the two
+// pairs that act as option buttons, and the exact file that "OK" writes.
+#include <QFile>
+
+#include "tests/ui/fixture.h"
+
+namespace {
+
+class Optionen : public FensterTest {
+  protected:
+    Form2_NMoptionen& oeffne() {
+        Form1_Numarel& f = hauptform();
+        f.menue_optionen->Click();
+        verarbeite_ereignisse();
+        return *f.fenster_optionen;
+    }
+    void schreibe_ini(const QByteArray& inhalt) {
+        QFile ini(pfad("nmrl.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(inhalt);
+    }
+    QByteArray lies_ini() {
+        QFile ini(pfad("nmrl.ini"));
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray("<no file>");
+    }
+};
+
+TEST_F(Optionen, OpensWithTheValuesOfTheSettingsFile) {
+    struct Fall {
+        const char* ini;  // nullptr: no file
+        const char* parameter;
+        const char* ergebnis;
+        bool sound, color, standard, deutsch, englisch;
+    };
+    const Fall faelle[] = {
+        {nullptr, "2", "2", true, true, false, true, false},
+        {"[KOMMA]\r\nparameter=5\r\nergebnis=0", "5", "0", true, true, false, true, false},
+        {"[KOMMA]\r\nparameter=15\r\nergebnis=10", "1", "10", true, true, false, true,
+         false},  // above 10: cut
+        {"[KOMMA]\r\nparameter=\r\nergebnis= 3", "2", " 3", true, true, false, true, false},
+        {"[SOUND]\r\neffekt=0", "2", "2", false, true, false, true, false},
+        {"[SOUND]\r\neffekt=abc", "2", "2", false, true, false, true, false},
+        {"[SOUND]\r\neffekt=7", "2", "2", true, true, false, true, false},
+        {"[COLOR]\r\ncolor=0", "2", "2", true, false, true, true, false},
+        {"[COLOR]\r\ncolor=7", "2", "2", true, false, true, true, false},
+        {"[SPRACHE]\r\ndeutsch=0", "2", "2", true, true, false, false, true},
+    };
+    for (const Fall& fall : faelle) {
+        QFile::remove(pfad("nmrl.ini"));
+        if (fall.ini)
+            schreibe_ini(fall.ini);
+        Form2_NMoptionen& o = oeffne();
+        const std::string was = fall.ini ? fall.ini : "no file";
+        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), fall.parameter) << was;
+        EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), fall.ergebnis) << was;
+        EXPECT_EQ(o.checkbox_sound->GetChecked(), fall.sound) << was;
+        EXPECT_EQ(o.checkbox_color_color->GetChecked(), fall.color) << was;
+        EXPECT_EQ(o.checkbox_color_standard->GetChecked(), fall.standard) << was;
+        EXPECT_EQ(o.checkbox_sprache_deutsch->GetChecked(), fall.deutsch) << was;
+        EXPECT_EQ(o.checkbox_sprache_englisch->GetChecked(), fall.englisch) << was;
+        EXPECT_TRUE(o.cb_ok->GetEnabled()) << was;
+        EXPECT_TRUE(o.textb_nachkomma_parameter->HasFocus() ||
+                    o.qt_widget()->focusWidget() == o.textb_nachkomma_parameter->qt_widget())
+            << was;
+        schliesse_hauptform();
+    }
+}
+
+TEST_F(Optionen, ShowsOnlyTheDecimalsTheSoundAndTheButtons) {
+    Form2_NMoptionen& o = oeffne();
+    const QRect sichtbar = o.client()->rect();
+    for (WWindow* w : std::initializer_list<WWindow*>{o.textb_nachkomma_parameter, o.textb_nachkomma_ergebnis,
+                                                      o.checkbox_sound, o.cb_ok, o.cb_abbrechen,
+                                                      o.label_nachkomma_parameter, o.label_sound_effekt})
+        EXPECT_TRUE(sichtbar.contains(w->qt_widget()->geometry())) << w->GetName().qt().toStdString();
+    for (WWindow* w : std::initializer_list<WWindow*>{o.checkbox_color_color, o.checkbox_color_standard,
+                                                      o.checkbox_sprache_deutsch, o.checkbox_sprache_englisch,
+                                                      o.label_sprache_englisch})
+        EXPECT_TRUE(sichtbar.intersected(w->qt_widget()->geometry()).isEmpty())
+            << w->GetName().qt().toStdString() << " at " << w->qt_widget()->geometry().x() << ","
+            << w->qt_widget()->geometry().y() << " " << w->qt_widget()->geometry().width() << "x"
+            << w->qt_widget()->geometry().height();
+    EXPECT_EQ(o.label_nachkomma_ergebnis->GetText(), "Kommastellen des Ergebnis");
+    EXPECT_EQ(o.label_einstellen_nachkomma->GetText(), "Setzen der Kommastellen");
+    EXPECT_EQ(o.label_sound_effekt->GetText(), "Effekt");
+    EXPECT_EQ(o.cb_ok->GetText(), "OK");
+}
+
+TEST_F(Optionen, TypedDecimalsAboveTenKeepTheirFirstDigitAndAnEmptyBoxLocksOk) {
+    Form2_NMoptionen& o = oeffne();
+    struct Fall {
+        WTextBox* Form2_NMoptionen::*box;
+        const char* getippt;  // after emptying the box; "\b" is Backspace
+        const char* text;
+        int caret;
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {&Form2_NMoptionen::textb_nachkomma_parameter, "15", "1", 1, true},
+        {&Form2_NMoptionen::textb_nachkomma_parameter, "10", "10", 2, true},
+        {&Form2_NMoptionen::textb_nachkomma_parameter, "99", "9", 1, true},
+        {&Form2_NMoptionen::textb_nachkomma_ergebnis, "7a-,", "7", 1, true},  // digits only
+        {&Form2_NMoptionen::textb_nachkomma_ergebnis, "", "", 0, false},
+        {&Form2_NMoptionen::textb_nachkomma_ergebnis, "3", "3", 1, true},
+        {&Form2_NMoptionen::textb_nachkomma_parameter, "", "", 0, false},
+        {&Form2_NMoptionen::textb_nachkomma_parameter, "105", "10", 2, true},  // at most two characters
+    };
+    for (const Fall& fall : faelle) {
+        WTextBox* box = o.*fall.box;
+        box->SetFocus();
+        QTest::keyClick(box->qt_widget(), Qt::Key_End);
+        for (int i = 0; i < 3; ++i) taste(box, Qt::Key_Backspace);
+        tippe(box, fall.getippt);
+        const std::string was = std::string(box->GetName().GetText()) + " <- " + fall.getippt;
+        EXPECT_EQ(box->GetText(), fall.text) << was;
+        EXPECT_EQ(box->GetCaretPosition(), fall.caret) << was;
+        EXPECT_EQ(o.cb_ok->GetEnabled(), fall.ok) << was;
+    }
+}
+
+TEST_F(Optionen, TheDesignAndLanguagePairsActLikeOptionButtons) {
+    Form2_NMoptionen& o = oeffne();
+    struct Fall {
+        WCheckBox* Form2_NMoptionen::*geklickt;
+        WCheckBox* Form2_NMoptionen::*an;
+        WCheckBox* Form2_NMoptionen::*aus;
+    };
+    using O = Form2_NMoptionen;
+    const Fall faelle[] = {
+        {&O::checkbox_color_color, &O::checkbox_color_color,
+         &O::checkbox_color_standard},  // ticked stays ticked
+        {&O::checkbox_color_standard, &O::checkbox_color_standard, &O::checkbox_color_color},
+        {&O::checkbox_color_standard, &O::checkbox_color_standard, &O::checkbox_color_color},
+        {&O::checkbox_color_color, &O::checkbox_color_color, &O::checkbox_color_standard},
+        {&O::checkbox_sprache_englisch, &O::checkbox_sprache_englisch, &O::checkbox_sprache_deutsch},
+        {&O::checkbox_sprache_deutsch, &O::checkbox_sprache_deutsch, &O::checkbox_sprache_englisch},
+    };
+    for (const Fall& fall : faelle) {
+        klicke(o.*fall.geklickt);
+        EXPECT_TRUE((o.*fall.an)->GetChecked()) << (o.*fall.geklickt)->GetName().GetText();
+        EXPECT_FALSE((o.*fall.aus)->GetChecked()) << (o.*fall.geklickt)->GetName().GetText();
+    }
+    // The sound box has no rule of its own: it toggles.
+    klicke(o.checkbox_sound);
+    EXPECT_FALSE(o.checkbox_sound->GetChecked());
+    klicke(o.checkbox_sound);
+    EXPECT_TRUE(o.checkbox_sound->GetChecked());
+}
+
+TEST_F(Optionen, OkWritesTheWholeFileAndAbbrechenNothing) {
+    Form1_Numarel& f = hauptform();
+    Form2_NMoptionen& o = oeffne();
+    klicke(o.cb_abbrechen);
+    verarbeite_ereignisse();
+    EXPECT_FALSE(o.HasWindow());
+    EXPECT_FALSE(QFile::exists(pfad("nmrl.ini"))) << "Abbrechen writes nothing";
+
+    oeffne();
+    klicke(o.cb_ok);
+    verarbeite_ereignisse();
+    EXPECT_FALSE(o.HasWindow());
+    EXPECT_EQ(lies_ini(),
+              QByteArray("[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\n"
+                         "color=1\r\n\r\n[SPRACHE]\r\ndeutsch=1"));
+
+    oeffne();
+    o.textb_nachkomma_parameter->SetFocus();
+    taste(o.textb_nachkomma_parameter, Qt::Key_Backspace);
+    tippe(o.textb_nachkomma_parameter, "4");
+    klicke(o.checkbox_sound);
+    klicke(o.checkbox_color_standard);
+    klicke(o.checkbox_sprache_englisch);
+    klicke(o.cb_ok);
+    verarbeite_ereignisse();
+    EXPECT_EQ(lies_ini(),
+              QByteArray("[KOMMA]\r\nergebnis=2\r\nparameter=4\r\n\r\n[SOUND]\r\neffekt=0\r\n\r\n[COLOR]\r\n"
+                         "color=0\r\n\r\n[SPRACHE]\r\ndeutsch=0\r\n"));
+
+    // The new design shows when the main window is next activated.
+    EXPECT_EQ(f.GetBackColor(), WColor(255, 255, 204));
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f.qt_widget(), &aktiv);
+    EXPECT_EQ(f.GetBackColor(), WColor(WColor::AktiverRahmen));
+
+    oeffne();
+    EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "4");
+    EXPECT_FALSE(o.checkbox_sound->GetChecked());
+    EXPECT_TRUE(o.checkbox_color_standard->GetChecked());
+    EXPECT_TRUE(o.checkbox_sprache_englisch->GetChecked());
+}
+
+}  // namespace
