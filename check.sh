@@ -5,7 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 
+# As many compile jobs as cores, but no more than the free memory carries (about 0.75 GiB each), so
+# that a busy machine slows the build down instead of running out of memory.
+frei_mib=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo)
 jobs=$(nproc)
+passt=$(( frei_mib * 4 / 3 / 1024 ))
+[ "$passt" -lt "$jobs" ] && jobs=$passt
+[ "$jobs" -lt 2 ] && jobs=2
+jobs=${NUMAREL_JOBS:-$jobs}
 
 echo "== build (default)"
 cmake --preset default >/dev/null

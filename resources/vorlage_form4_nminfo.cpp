@@ -18,8 +18,8 @@ const Vorlage vorlage{
     8,
     {
         {102, "cb_abbrechen", "WCommandButton", 123, 80, 134, 14, tabstopp, "Zurück"},
-        {103, "label_1", "WLabel", 8, 5, 41, 12, kein_stil, "Num"},
-        {104, "label_2", "WLabel", 50, 5, 51, 12, kein_stil, "arel"},
+        {103, "label_1", "WLabel", 8, 5, 41, 12, kein_stil, "Numare"},
+        {104, "label_2", "WLabel", 50, 5, 51, 12, kein_stil, "l"},
         {105, "label_3", "WLabel", 104, 5, 17, 12, kein_stil, "1.0"},
         {106, "label_4", "WLabel", 55, 5, 0, 12, kein_stil, ""},
         {107, "label_6", "WLabel", 12, 25, 111, 60, umbruch, "Adresse"},

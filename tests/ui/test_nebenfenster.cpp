@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <set>
 
 #include "app/kern/globale_texte.h"
@@ -261,6 +262,47 @@ TEST_F(Nebenfenster_, TheInfoWindowNamesTheProgram) {
     EXPECT_NE(info_bild(108).qt(), info_bild(109).qt());
     EXPECT_FALSE(info_bild(108).IsEmpty());
     EXPECT_TRUE(info_bild(110).IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Nebenfenster_, AMouseMoveOverTheInfoWindowReachesItsHandler) {
+    Form1_Numarel& f = hauptform();
+    befehle(f, "I");
+    Zaehler zaehler;
+    f.fenster_info->SetEventHandler(WMouseMoveEvent, &zaehler, &Zaehler::zaehle);
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(f.fenster_info->client(), &bewegung);
+    EXPECT_EQ(zaehler.anzahl, 1);
+    f.fenster_info->RemoveEventHandler(WMouseMoveEvent, &zaehler);
+}
+
+TEST(WFontText, TheStringFormNamesSizeFaceAndAttributes) {
+    struct Fall {
+        const char* text;
+        const char* face;
+        int punkte;
+        int gewicht;
+    };
+    const Fall faelle[] = {
+        {"8.Arial", "Arial", 8, 400},
+        {"8.MS Sans Serif.Bold", "MS Sans Serif", 8, 700},
+        {"8.Verdana.Bold", "Verdana", 8, 700},
+        {"12.Tahoma.Italic", "Tahoma", 12, 400},
+        {"Arial", "Arial", 8, 400},  // no size: 8 points
+        {"", "MS Sans Serif", 8, 400},
+    };
+    for (const Fall& fall : faelle) {
+        const WFont schrift(fall.text);
+        EXPECT_EQ(schrift.GetFaceName(), fall.face) << fall.text;
+        EXPECT_EQ(schrift.GetPointSize(), fall.punkte) << fall.text;
+        EXPECT_EQ(schrift.GetWeight(), fall.gewicht) << fall.text;
+    }
+    EXPECT_TRUE(WFont("12.Tahoma.Italic").qt().italic());
+    EXPECT_EQ(WFont("8.Verdana.Bold").qt().family(), "DejaVu Sans");
 }
 
 }  // namespace

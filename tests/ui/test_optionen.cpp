@@ -1,6 +1,9 @@
 // The options window: what it shows of the settings file, its decimals and "OK" rules, the two
 // pairs that act as option buttons, and the exact file that "OK" writes.
 #include <QFile>
+#include <random>
+
+#include "app/kern/atoi_gesaettigt.h"
 
 #include "tests/ui/fixture.h"
 
@@ -187,6 +190,40 @@ TEST_F(Optionen, OkWritesTheWholeFileAndAbbrechenNothing) {
     EXPECT_FALSE(o.checkbox_sound->GetChecked());
     EXPECT_TRUE(o.checkbox_color_standard->GetChecked());
     EXPECT_TRUE(o.checkbox_sprache_englisch->GetChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a hand-edited settings file holds, the window opens with its rules in force.
+TEST_F(Optionen, RandomSettingsFilesOpenWithTheRulesInForce) {
+    std::mt19937 zufall(4711);
+    const std::vector<QByteArray> stuecke = {
+        "[KOMMA]",  "[SOUND]", "[COLOR]", "[SPRACHE]", "parameter=", "ergebnis=", "effekt=", "color=",
+        "deutsch=", "=",       "\r\n",    "\n",        "",           " ",         "-",       "99999999999",
+        "15",       "0",       "1",       "7",         "abc",        "\xe4\xdf",  "\x89",    "[KOMMA"};
+    for (int runde = 0; runde < 150; ++runde) {
+        QByteArray inhalt;
+        const int teile = int(zufall() % 24);
+        for (int i = 0; i < teile; ++i) inhalt += stuecke[zufall() % stuecke.size()];
+        schreibe_ini(inhalt);
+        Form2_NMoptionen& o = oeffne();
+        const std::string was = "file: " + inhalt.toHex().toStdString();
+        for (WTextBox* box : {o.textb_nachkomma_parameter, o.textb_nachkomma_ergebnis}) {
+            const WString text = box->GetText();
+            EXPECT_FALSE(text.IsEmpty()) << was << ": an empty value shows the default";
+            if (text.GetLength() > 1) {
+                EXPECT_LE(atoi_gesaettigt(text), 10) << was;
+            }
+        }
+        EXPECT_TRUE(o.cb_ok->GetEnabled()) << was;
+        EXPECT_NE(o.checkbox_color_color->GetChecked(), o.checkbox_color_standard->GetChecked()) << was;
+        EXPECT_NE(o.checkbox_sprache_deutsch->GetChecked(), o.checkbox_sprache_englisch->GetChecked()) << was;
+        klicke(o.cb_abbrechen);
+        verarbeite_ereignisse();
+        EXPECT_EQ(lies_ini(), inhalt) << "Abbrechen leaves the file as it was";
+    }
 }
 
 }  // namespace
