@@ -26,9 +26,10 @@ fehler() {
     exit 1
 }
 
-# The id of the window with exactly that name, once it is mapped; empty after 30 s.
+# The id of the window with exactly that name, once it is mapped; empty after 120 s (a machine
+# under load, a sanitizer build).
 warte_auf_fenster() {
-    for _ in $(seq 300); do
+    for _ in $(seq 1200); do
         local id
         id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}' | head -1 || true)
         if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
@@ -41,10 +42,10 @@ warte_auf_fenster() {
 
 wert() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -1; }
 
-# Waits up to 10 s for the program to end and puts its exit status into $status; fails when it
+# Waits up to 60 s for the program to end and puts its exit status into $status; fails when it
 # runs on.
 warte_auf_ende() {
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 600); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$1" 2>/dev/null; then
         kill "$1"
         fehler "$2"
@@ -59,7 +60,7 @@ gross)
     pid=$!
     id=$(warte_auf_fenster "$titel")
     [ -n "$id" ] || fehler "no window titled \"$titel\""
-    sleep 0.5
+    sleep 1
     breite=$(wert "$id" Width)
     hoehe=$(wert "$id" Height)
     links=$(wert "$id" "Absolute upper-left X")

@@ -170,3 +170,25 @@ TEST_F(Einrichten, AcceleratorsRunTheFirstMatchingCommandFromAnyControl) {
 }
 
 }  // namespace
+
+namespace {
+
+class EinrichtenNebenfenster : public FensterTest {};
+
+// An owned secondary window passes the accelerators on to the main window.
+TEST_F(EinrichtenNebenfenster, AcceleratorsAlsoWorkFromAnOpenSecondaryWindow) {
+    Form1_Numarel& f = hauptform();
+    f.menue_hilfe->Click();
+    ASSERT_TRUE(f.fenster_hilfe->HasWindow());
+    Zaehler biologie;
+    f.menue_suchen_bio->SetEventHandler(WClickEvent, &biologie, &Zaehler::zaehle);
+    QTest::keyClick(f.fenster_hilfe->qt_widget(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(biologie.anzahl, 1);
+    // A window that the main window does not own does not.
+    QWidget fremd;
+    fremd.show();
+    QTest::keyClick(&fremd, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(biologie.anzahl, 1);
+}
+
+}  // namespace
