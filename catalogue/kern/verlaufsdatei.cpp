@@ -17,6 +17,23 @@ WString zahl_text(int wert) {
     return text;
 }
 
+// Whether the entry's key line already reads exactly `zeile`. Rewriting it would leave a file the
+// program wrote byte for byte as it is, and every write of the store is a whole-file save that the
+// disk must confirm; an update runs on every keystroke, so lines that did not change are skipped.
+bool steht_schon(const WString& datei, const WString& sektion, const WString& zeile) {
+    const ini_zeilen zeilen = lade_zeilen(datei);
+    const int s = finde_zeile(zeilen, sektion);
+    if (s == 0)
+        return false;
+    const int k = finde_schluessel(zeilen, zeile, s);
+    return k != 0 && zeilen[k - 1] == zeile;
+}
+
+void schreibe_wenn_neu(const WString& datei, const WString& sektion, const WString& zeile) {
+    if (!steht_schon(datei, sektion, zeile))
+        schreibe_ini_wert(datei, sektion, zeile);
+}
+
 WString parameter_schluessel(int k) {
     WString schluessel;
     schluessel.Sprintf("Parameter%d=", k);
@@ -46,11 +63,11 @@ void schreibe_verlaufsanfang(const WString& datei, int n, int fachgebiet, const 
 }
 
 void schreibe_verlaufsoption(const WString& datei, int n, int option) {
-    schreibe_ini_wert(datei, verlaufssektion(n), "OButton=" + zahl_text(option));
+    schreibe_wenn_neu(datei, verlaufssektion(n), "OButton=" + zahl_text(option));
 }
 
 void schreibe_verlaufsparameter(const WString& datei, int n, int k, const WString& text) {
-    schreibe_ini_wert(datei, verlaufssektion(n), parameter_schluessel(k) + text);
+    schreibe_wenn_neu(datei, verlaufssektion(n), parameter_schluessel(k) + text);
 }
 
 verlaufseintrag lies_verlaufseintrag(const WString& datei, int n) {

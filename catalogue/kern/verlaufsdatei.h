@@ -25,8 +25,9 @@ void kuerze_rechenverlauf(const WString& datei);
 // Opens entry n with its three lines, written as "Gruppe=", "Name=", "OButton=" in that order
 // (the store puts each new key right below the section line, so they read the other way round).
 void schreibe_verlaufsanfang(const WString& datei, int n, int fachgebiet, const WString& titel, int option);
+// The option of entry n, and box k (1..7) of entry n, also when the text is empty. A line that
+// already holds exactly that text is not written again.
 void schreibe_verlaufsoption(const WString& datei, int n, int option);
-// Box k (1..7) of entry n, also when the text is empty.
 void schreibe_verlaufsparameter(const WString& datei, int n, int k, const WString& text);
 
 // What an entry holds, read key by key; a missing entry or key reads as the empty text and 0.

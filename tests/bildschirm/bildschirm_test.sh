@@ -54,13 +54,18 @@ warte_auf_ende() {
     wait "$1" || status=$?
 }
 
-case "${4:-}" in
-gross)
+# Starts the program and waits for a window of that name: $pid and $id.
+starte() {
     "$numarel" &
     pid=$!
-    id=$(warte_auf_fenster "$titel")
-    [ -n "$id" ] || fehler "no window titled \"$titel\""
+    id=$(warte_auf_fenster "$1")
+    [ -n "$id" ] || fehler "$2"
     sleep 1
+}
+
+case "${4:-}" in
+gross)
+    starte "$titel" "no window titled \"$titel\""
     breite=$(wert "$id" Width)
     hoehe=$(wert "$id" Height)
     links=$(wert "$id" "Absolute upper-left X")
@@ -77,11 +82,7 @@ gross)
     echo "Beenden: exit status 0, notes saved"
     ;;
 schmal)
-    "$numarel" &
-    pid=$!
-    id=$(warte_auf_fenster "NM_Hauptfenster")
-    [ -n "$id" ] || fehler "no message box on a 999-pixel screen"
-    sleep 0.5
+    starte "NM_Hauptfenster" "no message box on a 999-pixel screen"
     "$foto" "$id" "$ausgabe/bildschirm_zu_klein.png" || true
     xwininfo -root -tree | grep -qF "\"$titel\"" && fehler "the main window showed"
     xdotool windowfocus --sync "$id" key Return

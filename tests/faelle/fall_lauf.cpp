@@ -77,7 +77,17 @@ std::string tippe(Form1_Numarel& f, const eingabe& e) {
     if (!box->GetVisible())
         return "row " + std::to_string(e.zeile) + " is hidden";
     klicke(box->qt_widget());
-    QTest::keyClicks(box->qt_widget(), QString::fromStdString(e.text));  // one key after the other
+    // One key after the other; a character beyond ASCII comes as a key press that carries it.
+    for (QChar zeichen : QString::fromStdString(e.text)) {
+        if (zeichen.unicode() < 0x80) {
+            QTest::keyClick(box->qt_widget(), zeichen.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, box->qt_widget(), Qt::Key_unknown, QString(zeichen),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box->qt_widget(), Qt::Key_unknown, QString(zeichen),
+                                Qt::NoModifier);
+        }
+    }
     return {};
 }
 

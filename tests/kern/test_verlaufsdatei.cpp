@@ -78,6 +78,16 @@ TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
     for (const WString& p : e2.parameter) EXPECT_TRUE(p.IsEmpty());
 }
 
+// Every keystroke updates the entry; a line that already holds its text is not saved again.
+TEST_F(Verlaufsdatei, UnchangedLinesAreNotWrittenAgain) {
+    schreibe("[1]\r\nParameter1=5\r\nOButton=2");  // as a hand edit left it: no final line break
+    schreibe_verlaufsoption(datei, 1, 2);
+    schreibe_verlaufsparameter(datei, 1, 1, "5");
+    EXPECT_EQ(inhalt(), "[1]\r\nParameter1=5\r\nOButton=2");
+    schreibe_verlaufsparameter(datei, 1, 2, "");
+    EXPECT_EQ(inhalt(), "[1]\r\nParameter2=\r\nParameter1=5\r\nOButton=2\r\n");
+}
+
 TEST_F(Verlaufsdatei, TitleWithEqualsSignRoundTrips) {
     schreibe_verlaufsanfang(datei, 1, 1, "Umformungen nach x - Variante:  a * x = b", 1);
     EXPECT_EQ(lies_verlaufseintrag(datei, 1).titel, WString("Umformungen nach x - Variante:  a * x = b"));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <random>
 
+#include "catalogue/kern/titeltabellen.h"
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formularzugriff.h"
 #include "tests/ui/katalog_probe.h"
@@ -56,6 +57,44 @@ TEST_F(Rechenverlauf, ChoicesAndUpdatesWriteTheFileByteForByte) {
     EXPECT_TRUE(f.cb_zurueck->GetEnabled());
     EXPECT_FALSE(f.cb_vor->GetEnabled());
     EXPECT_EQ(f.verlauf_index, 2);
+}
+
+// Through the real handlers: a list choice, typing, an option click, typing again, then "<<".
+TEST_F(Rechenverlauf, TypingAndOptionClicksRecordWhatTheBoxesShow) {
+    fuege_testtitel_hinzu(2, {"Referenz - schiefe Ebene", "formel_t_1"});
+    Form1_Numarel& f = hauptform();
+    doppelklicke_titel(f, 2, "Referenz - schiefe Ebene");
+    tippe(f.textb_parameter_1, "10");
+    // Rows 1 to 3 are boxes (row 2 the constant g); rows 4 and 5 hold hints.
+    const QByteArray erster =
+        "[1]\r\nParameter3=\r\nParameter2=9,806650\r\nParameter1=10\r\nOButton=1\r\n"
+        "Name=Referenz - schiefe Ebene\r\nGruppe=2\r\n";
+    EXPECT_EQ(verlauf(), erster);
+
+    // The click opens an entry that still holds the old option, then records the new one; the
+    // option change emptied the boxes but the constant.
+    klicke(f.optb_fumstellen_2);
+    tippe(f.textb_parameter_3, "30");
+    const QByteArray zweiter =
+        "[2]\r\nParameter3=30\r\nParameter2=9,806650\r\nParameter1=\r\nOButton=2\r\n"
+        "Name=Referenz - schiefe Ebene\r\nGruppe=2\r\n";
+    EXPECT_EQ(verlauf(), erster + "\r\n" + zweiter);
+
+    klicke(f.cb_zurueck);
+    EXPECT_EQ(f.aktuelle_option, 1);
+    EXPECT_TRUE(f.optb_fumstellen_1->GetChecked());
+    EXPECT_FALSE(f.optb_fumstellen_2->GetChecked());
+    EXPECT_EQ(f.textb_parameter_1->GetText(), WString("10"));
+    EXPECT_EQ(f.textb_parameter_2->GetText(), WString("9,806650"));
+    EXPECT_EQ(f.textb_ergebnis->GetText(), WString(""));  // the angle is missing
+    EXPECT_EQ(verlauf(), erster + "\r\n" + zweiter);
+
+    // Restored with all values, the formula calculates again: 10 * 9,80665 * sin 30 degrees.
+    klicke(f.cb_vor);
+    EXPECT_EQ(f.aktuelle_option, 2);
+    EXPECT_EQ(f.textb_parameter_3->GetText(), WString("30"));
+    tippe(f.textb_parameter_1, "49,04");
+    EXPECT_EQ(verlauf(), erster + "\r\n" + zweiter);
 }
 
 TEST_F(Rechenverlauf, TheTwentyFirstChoiceDropsTheOldestEntry) {

@@ -2,6 +2,7 @@
 // text, and the box texts that reach a conversion without the key filter (a restored history
 // entry), including the ones that are set back to an end of the range their label names.
 #include <QFile>
+#include <QListWidget>
 
 #include "tests/ui/formel_test.h"
 
@@ -172,6 +173,61 @@ TEST_F(Umrechnung, TextResultsTakeTheCommaAndTheResultDecimals) {
     f.textb_parameter_1->SetText("");
     schliesse_umrechnung_ab(f, "27");
     EXPECT_EQ(text(f.textb_ergebnis), "3,141e0");  // a missing row: the result box is not written
+}
+
+// As a user works: the title chosen by a double click in the Informatik list, keys typed one by one.
+class UmrechnungTippen : public FormelTest {
+  protected:
+    Form1_Numarel& doppelklicke(const char* titel) {
+        Form1_Numarel& f = hauptform();
+        klicke(f.cb_informatik);
+        auto* ansicht = qobject_cast<QListWidget*>(f.lb_informatik->qt_widget());
+        EXPECT_NE(ansicht, nullptr);
+        const auto treffer = ansicht->findItems(QString::fromUtf8(titel), Qt::MatchExactly);
+        EXPECT_EQ(treffer.size(), 1) << titel;
+        if (ansicht == nullptr || treffer.size() != 1)
+            return f;
+        const QPoint mitte = ansicht->visualItemRect(treffer.front()).center();
+        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+        QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+        return f;
+    }
+};
+
+TEST_F(UmrechnungTippen, EveryKeyConvertsAnewAndDeletingAllEmptiesTheResult) {
+    Form1_Numarel& f = doppelklicke("Umrechnung - Binär zu Hexadezimal");
+    EXPECT_EQ(f.eingabeart, 2);
+    const char* nach_jeder_taste[] = {"1", "2", "5", "b"};  // 1, 10, 101, 1011
+    for (int i = 0; i < 4; ++i) {
+        tippe(f.textb_parameter_1, QString("1011").mid(i, 1));
+        EXPECT_EQ(text(f.textb_ergebnis), nach_jeder_taste[i]) << i;
+    }
+    for (int i = 0; i < 4; ++i) taste(f.textb_parameter_1, Qt::Key_Backspace);
+    EXPECT_EQ(text(f.textb_parameter_1), "");
+    EXPECT_EQ(text(f.textb_ergebnis), "");
+    EXPECT_EQ(icon_nummer(f, 1), icon_fehlt);
+}
+
+TEST_F(UmrechnungTippen, ATypedNumberBeyondTheRangeShowsTheUpperEndInTheBox) {
+    Form1_Numarel& f = doppelklicke("Umrechnung - Dezimal zu Hexadezimal");
+    tippe(f.textb_parameter_1, "3000000000");
+    EXPECT_EQ(text(f.textb_parameter_1), "2147483647");
+    EXPECT_EQ(text(f.textb_ergebnis), "7fffffff");
+}
+
+TEST_F(UmrechnungTippen, TheHistoryBringsBackTheConversionWithItsInput) {
+    Form1_Numarel& f = doppelklicke("Umrechnung - Dezimal zu Hexadezimal");
+    tippe(f.textb_parameter_1, "-1000");
+    EXPECT_EQ(text(f.textb_ergebnis), "fffffc18");
+    doppelklicke("Umrechnung - Hexadezimal zu Binär");
+    EXPECT_EQ(f.textb_parameter_1->GetTextLimit(), 4u);
+    klicke(f.cb_zurueck);
+    EXPECT_EQ(f.aktueller_titel, "Umrechnung - Dezimal zu Hexadezimal");
+    EXPECT_EQ(f.eingabeart, 5);
+    EXPECT_EQ(f.textb_parameter_1->GetTextLimit(), 16u);
+    EXPECT_EQ(text(f.label_parameter_1), "dezimal (-2147483648 bis 2147483647)");
+    EXPECT_EQ(text(f.textb_parameter_1), "-1000");
+    EXPECT_EQ(text(f.textb_ergebnis), "fffffc18");
 }
 
 }  // namespace
