@@ -1,65 +1,108 @@
 #include "platform/kern/wsortierung.h"
 
 #include <QChar>
-#include <vector>
+#include <array>
 
 namespace {
 
-// One comparison unit: a sort class, the base letter or sign, its accent and its case.
+// What one character weighs in the comparison: a sort class, its base letter or sign, its accent
+// and its case. The sorted lists compare on every insertion, so the weights of the characters the
+// program's texts use are worked out once.
 struct gewicht {
-    int klasse;  // 0 blank and signs, 1 digits, 2 letters
-    char16_t basis;
-    char16_t akzent;  // the character without case folding, 0 when it has no accent
-    bool gross;
+    int klasse = 0;  // 0 blank and signs, 1 digits, 2 letters
+    char16_t basis = 0;
+    char16_t akzent = 0;  // the small letter itself when it carries an accent, 0 otherwise
+    bool gross = false;
+    bool ignoriert = false;  // hyphens and apostrophes count only when all else is equal
+    bool doppelt = false;    // ß weighs as two letters s
 };
 
-bool ist_bindestrich(QChar c) {
-    return c == u'-' || c == u'\'' || c == QChar(0x2013) || c == QChar(0x2019);
-}
-
-void fuege_an(std::vector<gewicht>& folge, QChar zeichen) {
-    if (zeichen == QChar(0x00DF)) {  // ß sorts as ss
-        folge.push_back({2, u's', 0x00DF, false});
-        folge.push_back({2, u's', 0x00DF, false});
-        return;
+gewicht berechne(char16_t code) {
+    const QChar zeichen(code);
+    gewicht g;
+    if (code == u'-' || code == u'\'' || code == 0x2013 || code == 0x2019) {
+        g.ignoriert = true;
+        return g;
     }
+    if (code == 0x00DF)
+        return {2, u's', 0x00DF, false, false, true};
     const QChar klein = zeichen.toLower();
-    const bool gross = zeichen != klein;
+    g.gross = zeichen != klein;
     if (klein.isLetter()) {
         // The base letter is the first character of the canonical decomposition (ä = a + ¨).
         const QString zerlegt = klein.decomposition();
         const bool zerlegbar =
             !zerlegt.isEmpty() && klein.decompositionTag() == QChar::Canonical && zerlegt.at(0).isLetter();
-        const char16_t basis = zerlegbar ? zerlegt.at(0).unicode() : klein.unicode();
-        folge.push_back({2, basis, zerlegbar ? klein.unicode() : char16_t{0}, gross});
+        g.klasse = 2;
+        g.basis = zerlegbar ? zerlegt.at(0).unicode() : klein.unicode();
+        g.akzent = zerlegbar ? klein.unicode() : char16_t{0};
     } else if (klein.isDigit()) {
-        folge.push_back({1, klein.unicode(), 0, false});
+        g.klasse = 1;
+        g.basis = klein.unicode();
     } else {
-        folge.push_back({0, klein.unicode(), 0, false});
+        g.basis = klein.unicode();
     }
+    return g;
 }
 
-std::vector<gewicht> gewichte(const QString& text) {
-    std::vector<gewicht> folge;
-    folge.reserve(text.size());
-    for (QChar c : text)
-        if (!ist_bindestrich(c))
-            fuege_an(folge, c);
-    return folge;
+constexpr char16_t tabellengrenze = 0x250;  // Latin-1 and the Latin extensions: every cp1252 letter
+
+gewicht gewicht_von(char16_t code) {
+    static const std::array<gewicht, tabellengrenze> tabelle = [] {
+        std::array<gewicht, tabellengrenze> t{};
+        for (char16_t c = 0; c < tabellengrenze; ++c) t[c] = berechne(c);
+        return t;
+    }();
+    return code < tabellengrenze ? tabelle[code] : berechne(code);
 }
 
+// Walks a text weight by weight: hyphens skipped, ß as two weights.
+class leser {
+  public:
+    explicit leser(const QString& text) : text_(text) {}
+    bool naechstes(gewicht& g) {
+        if (zweites_s_) {
+            zweites_s_ = false;
+            g = letztes_;
+            return true;
+        }
+        while (stelle_ < text_.size()) {
+            g = gewicht_von(text_[stelle_++].unicode());
+            if (g.ignoriert)
+                continue;
+            if (g.doppelt) {
+                zweites_s_ = true;
+                letztes_ = g;
+            }
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    const QString& text_;
+    qsizetype stelle_ = 0;
+    bool zweites_s_ = false;
+    gewicht letztes_;
+};
+
+// One level of the comparison: the texts' weights compared by `schluessel`, a shorter run first.
 template <class Schluessel>
-int vergleiche_folgen(const std::vector<gewicht>& a, const std::vector<gewicht>& b, Schluessel schluessel) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const auto sa = schluessel(a[i]);
-        const auto sb = schluessel(b[i]);
+int vergleiche_stufe(const QString& a, const QString& b, Schluessel schluessel) {
+    leser la(a);
+    leser lb(b);
+    gewicht ga;
+    gewicht gb;
+    while (true) {
+        const bool mehr_a = la.naechstes(ga);
+        const bool mehr_b = lb.naechstes(gb);
+        if (!mehr_a || !mehr_b)
+            return mehr_a == mehr_b ? 0 : (mehr_a ? 1 : -1);
+        const auto sa = schluessel(ga);
+        const auto sb = schluessel(gb);
         if (sa != sb)
             return sa < sb ? -1 : 1;
     }
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return 0;
 }
 
 }  // namespace
@@ -67,13 +110,11 @@ int vergleiche_folgen(const std::vector<gewicht>& a, const std::vector<gewicht>&
 int vergleiche_listentexte(const WString& a, const WString& b) {
     const QString& ta = a.qt();
     const QString& tb = b.qt();
-    const std::vector<gewicht> ga = gewichte(ta);
-    const std::vector<gewicht> gb = gewichte(tb);
-    if (int r = vergleiche_folgen(ga, gb, [](const gewicht& g) { return std::pair(g.klasse, g.basis); }))
+    if (int r = vergleiche_stufe(ta, tb, [](const gewicht& g) { return (g.klasse << 16) | g.basis; }))
         return r;
-    if (int r = vergleiche_folgen(ga, gb, [](const gewicht& g) { return g.akzent; }))
+    if (int r = vergleiche_stufe(ta, tb, [](const gewicht& g) { return g.akzent; }))
         return r;
-    if (int r = vergleiche_folgen(ga, gb, [](const gewicht& g) { return g.gross; }))
+    if (int r = vergleiche_stufe(ta, tb, [](const gewicht& g) { return g.gross; }))
         return r;
     // Equal but for hyphens: the raw characters decide, so the order is total.
     if (int r = ta.compare(tb))

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,12 +92,20 @@ std::string tippe(Form1_Numarel& f, const eingabe& e) {
     return {};
 }
 
+// Every keystroke saves the history file, and each save waits for the disk; in memory the cases
+// run several times faster, with the same files.
+QString arbeitsordner_vorlage() {
+    const QFileInfo speicher("/dev/shm");
+    if (speicher.isDir() && speicher.isWritable()) return "/dev/shm/numarel-faelle-XXXXXX";
+    return QDir::tempPath() + "/numarel-faelle-XXXXXX";
+}
+
 }  // namespace
 
 fallergebnis fuehre_fall_aus(const fall& c) {
     fallergebnis ergebnis;
     const QString vorher = QDir::currentPath();
-    QTemporaryDir ordner;
+    QTemporaryDir ordner(arbeitsordner_vorlage());
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
         ergebnis.hinweis = "no temporary working directory";
         return ergebnis;
