@@ -6,22 +6,9 @@
 #include "catalogue/waehle_formel.h"
 
 WListBox* fachliste(Form1_Numarel& f, int fachgebiet) {
-    switch (fachgebiet) {
-        case 1:
-            return f.lb_mathematik;
-        case 2:
-            return f.lb_physik;
-        case 3:
-            return f.lb_chemie;
-        case 4:
-            return f.lb_informatik;
-        case 5:
-            return f.lb_biologie;
-        case 6:
-            return f.lb_beruf;
-        default:
-            return nullptr;
-    }
+    WListBox* const listen[] = {f.lb_mathematik, f.lb_physik,   f.lb_chemie,
+                                f.lb_informatik, f.lb_biologie, f.lb_beruf};
+    return fachgebiet >= 1 && fachgebiet <= anzahl_fachgebiete ? listen[fachgebiet - 1] : nullptr;
 }
 
 int fachgebiet_der_liste(Form1_Numarel& f, const WObject* quelle) {

@@ -27,6 +27,8 @@ void setze_suchmarken(Form1_Numarel& f, int fachgebiet) {
     f.suche_beruf = fachgebiet == 6;
 }
 
+// The subject button's behaviour: that subject's list becomes the visible one. (A switch: GCC's
+// bounds sanitizer misreads an array of member-function pointers.)
 void zeige_fachliste(Form1_Numarel& f, int fachgebiet) {
     switch (fachgebiet) {
         case 1:
