@@ -1,0 +1,589 @@
+// Chemie: Elektrochemie (Faraday's two laws, the Nernst equation) and Energetik (reaction enthalpy,
+// free reaction enthalpy, free standard enthalpy, Hess's law).
+//
+// No group here tests an input: a zero divisor, the logarithm of a quotient that is not positive or
+// an exponent that grows too large gives inf or nan, which the result shows as such. Every formula
+// reads its rows in the order given and keeps the order of operations the results were always
+// computed with, so the last digit never moves.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+// A quantity as its label shows it: name, unit where it has one, and the Greek letter drawn in
+// front of the name where it has one.
+struct Groesse {
+    const char* name;
+    const char* einheit = "";
+    const char* symbol = nullptr;
+};
+
+// The Faraday constant in As/mol and the universal gas constant in J/(mol·K), as the groups have
+// always computed with them.
+constexpr double FARADAY_KONSTANTE = 96485.3;
+constexpr double GASKONSTANTE = 8.31451;
+
+// The Faraday groups show F as the text they always showed; the Nernst equation writes the value.
+constexpr const char* FARADAY_TEXT = "96485,3";
+
+// e to the power of x. An exponent that is itself infinite (a temperature of 0 in the divisor) has
+// no meaningful power: it gives nan, as the result always showed, instead of 0 or inf.
+double e_hoch(double x) {
+    if (std::isinf(x))
+        return std::nan("");
+    return std::exp(x);
+}
+
+constexpr Groesse stromausbeute{" - Stromausbeute (Wirkungsgrad)", "", "h"};
+constexpr Groesse stoffmenge{"n - Stoffmenge", " ( mol )"};
+constexpr Groesse elektronenzahl{"z - je Formelumsatz getauschter Elektronen"};
+constexpr Groesse faraday_konstante{"F - Faraday Konstante", " ( As/ mol )"};
+constexpr Groesse stromstaerke{"I - Stromstärke", " ( A )"};
+constexpr Groesse zeit{"t - Zeit", " ( s )"};
+
+}  // namespace
+
+// --- Faradaysches Gesetz (Stoffmenge): η · I · t = n · z · F
+// ------------------------------------------------- The whole label block is written only on the first run
+// after the rows were reset; η is a plain ratio (1 means 100 %).
+
+namespace {
+// Labels of the Faraday groups belong to the guarded block, written once after a row reset.
+constexpr Label im_block(int zeile, Groesse g) {
+    return {zeile, g.name, g.einheit, g.symbol, bewacht};
+}
+
+// Options 2 to 4: the charge n · z · F over the product of rows 4 and 5.
+Ergebnis ladung_durch_zwei(const Eingaben& e) {
+    const double n = e[1];
+    const double z = e[2];
+    const double a = e[4];
+    const double b = e[5];
+    return n * z * FARADAY_KONSTANTE / (a * b);
+}
+
+// Options 5 and 6: the weighted charge η · I · t over the product of row 4 and F.
+Ergebnis stromfluss_durch_faraday(const Eingaben& e) {
+    const double eta = e[1];
+    const double i = e[2];
+    const double t = e[3];
+    const double a = e[4];
+    return eta * i * t / (a * FARADAY_KONSTANTE);
+}
+}  // namespace
+
+void grundformel_c_10_1(Form1_Numarel& f) {
+    zeige_grundformel(f, {1, "c_10_1"}, UMFORMUNG_NOETIG);
+}
+
+void berechne_c_10_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "c_10_2"},
+               .labels = {im_block(ergebniszeile, stromausbeute), im_block(1, stoffmenge),
+                          im_block(2, elektronenzahl), im_block(3, faraday_konstante),
+                          im_block(4, stromstaerke), im_block(5, zeit)},
+               .festwerte = {{3, FARADAY_TEXT}},
+               .formel = ladung_durch_zwei});
+}
+
+void berechne_c_10_3(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "c_10_3"},
+               .labels = {im_block(4, stromausbeute), im_block(1, stoffmenge), im_block(2, elektronenzahl),
+                          im_block(3, faraday_konstante), im_block(ergebniszeile, stromstaerke),
+                          im_block(5, zeit)},
+               .festwerte = {{3, FARADAY_TEXT}},
+               .formel = ladung_durch_zwei});
+}
+
+void berechne_c_10_4(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "c_10_4"},
+               .labels = {im_block(4, stromausbeute), im_block(1, stoffmenge), im_block(2, elektronenzahl),
+                          im_block(3, faraday_konstante), im_block(5, stromstaerke),
+                          im_block(ergebniszeile, zeit)},
+               .festwerte = {{3, FARADAY_TEXT}},
+               .formel = ladung_durch_zwei});
+}
+
+void berechne_c_10_5(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "c_10_5"},
+               .labels = {im_block(1, stromausbeute), im_block(ergebniszeile, stoffmenge),
+                          im_block(4, elektronenzahl), im_block(5, faraday_konstante),
+                          im_block(2, stromstaerke), im_block(3, zeit)},
+               .festwerte = {{5, FARADAY_TEXT}},
+               .formel = stromfluss_durch_faraday});
+}
+
+void berechne_c_10_6(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "c_10_6"},
+               .labels = {im_block(1, stromausbeute), im_block(4, stoffmenge),
+                          im_block(ergebniszeile, elektronenzahl), im_block(5, faraday_konstante),
+                          im_block(2, stromstaerke), im_block(3, zeit)},
+               .festwerte = {{5, FARADAY_TEXT}},
+               .formel = stromfluss_durch_faraday});
+}
+
+// Option 3 solves for the current I; its caption has always read "nach l".
+void formel_c_10(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 5,
+               .optionen = {{"Grundformel", grundformel_c_10_1},
+                            griechisch("nach ", "h", berechne_c_10_2),
+                            {"nach l", berechne_c_10_3},
+                            {"nach t", berechne_c_10_4},
+                            {"nach n", berechne_c_10_5},
+                            {"nach z", berechne_c_10_6}}});
+}
+NUMAREL_GRUPPE(formel_c_10);
+
+// --- Faradaysches Gesetz (Masse): M / m = F · z / (η · I · t)
+// ------------------------------------------------- The routine names do not follow the option numbers, and
+// option 4 ("nach z") takes its picture from the second library. The labels are written in the order M, F, z,
+// m, η, I, t (option 4: z, M, η, I, t, F, m), as one block after a row reset.
+
+namespace {
+constexpr Groesse molare_masse{"M - molare Masse", " ( kg/ mol )"};
+constexpr Groesse masse{"m - Masse", " ( kg )"};
+
+// Options 2, 5, 6 and 7: ((row 2 · row 3) · F) / ((row 4 · row 5) · row 6), F in row 1.
+Ergebnis masse_ueber_strom(const Eingaben& e) {
+    const double z = e[2];
+    const double m = e[3];
+    const double a = e[4];
+    const double b = e[5];
+    const double c = e[6];
+    return z * m * FARADAY_KONSTANTE / (a * b * c);
+}
+
+// Options 3 and 4: (((M · η) · I) · t) / (row 6 · F), F in row 5.
+Ergebnis strom_ueber_masse(const Eingaben& e) {
+    const double molmasse = e[1];
+    const double eta = e[2];
+    const double i = e[3];
+    const double t = e[4];
+    const double a = e[6];
+    return molmasse * eta * i * t / (a * FARADAY_KONSTANTE);
+}
+}  // namespace
+
+void grundformel_c_11_1(Form1_Numarel& f) {
+    zeige_grundformel(f, {1, "c_11_1"}, UMFORMUNG_NOETIG);
+}
+
+void berechne_c_11_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "c_11_2"},
+               .labels = {im_block(ergebniszeile, molare_masse), im_block(1, faraday_konstante),
+                          im_block(2, elektronenzahl), im_block(3, masse), im_block(4, stromausbeute),
+                          im_block(5, stromstaerke), im_block(6, zeit)},
+               .festwerte = {{1, FARADAY_TEXT}},
+               .formel = masse_ueber_strom});
+}
+
+void berechne_c_11_3(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "c_11_3"},
+               .labels = {im_block(1, molare_masse), im_block(5, faraday_konstante),
+                          im_block(6, elektronenzahl), im_block(ergebniszeile, masse),
+                          im_block(2, stromausbeute), im_block(3, stromstaerke), im_block(4, zeit)},
+               .festwerte = {{5, FARADAY_TEXT}},
+               .formel = strom_ueber_masse});
+}
+
+void berechne_c_11_1_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_11_1_1"},
+               .labels = {im_block(ergebniszeile, elektronenzahl), im_block(1, molare_masse),
+                          im_block(2, stromausbeute), im_block(3, stromstaerke), im_block(4, zeit),
+                          im_block(5, faraday_konstante), im_block(6, masse)},
+               .festwerte = {{5, FARADAY_TEXT}},
+               .formel = strom_ueber_masse});
+}
+
+void berechne_c_11_4(Form1_Numarel& f) {
+    rechne(f,
+           {.bild = {1, "c_11_4"},
+            .labels = {im_block(4, molare_masse), im_block(1, faraday_konstante), im_block(2, elektronenzahl),
+                       im_block(3, masse), im_block(ergebniszeile, stromausbeute), im_block(5, stromstaerke),
+                       im_block(6, zeit)},
+            .festwerte = {{1, FARADAY_TEXT}},
+            .formel = masse_ueber_strom});
+}
+
+void berechne_c_11_5(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "c_11_5"},
+               .labels = {im_block(4, molare_masse), im_block(1, faraday_konstante),
+                          im_block(2, elektronenzahl), im_block(3, masse), im_block(5, stromausbeute),
+                          im_block(ergebniszeile, stromstaerke), im_block(6, zeit)},
+               .festwerte = {{1, FARADAY_TEXT}},
+               .formel = masse_ueber_strom});
+}
+
+void berechne_c_11_6(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "c_11_6"},
+               .labels = {im_block(4, molare_masse), im_block(1, faraday_konstante),
+                          im_block(2, elektronenzahl), im_block(3, masse), im_block(5, stromausbeute),
+                          im_block(6, stromstaerke), im_block(ergebniszeile, zeit)},
+               .festwerte = {{1, FARADAY_TEXT}},
+               .formel = masse_ueber_strom});
+}
+
+void formel_c_11(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 6,
+               .optionen = {{"Grundformel", grundformel_c_11_1},
+                            {"nach M", berechne_c_11_2},
+                            {"nach m", berechne_c_11_3},
+                            {"nach z", berechne_c_11_1_1},
+                            griechisch("nach ", "h", berechne_c_11_4),
+                            {"nach I", berechne_c_11_5},
+                            {"nach t", berechne_c_11_6}}});
+}
+NUMAREL_GRUPPE(formel_c_11);
+
+// --- Nernstsche Gleichung: E = E° + R · T / (z · F) · ln([Ox] / [Red])
+// --------------------------------------- All seven rows are used; R and F stand in read-only boxes. T is
+// taken as typed (kelvin), z as any real number. The logarithm is always taken of the quotient [Ox] / [Red],
+// formed first.
+
+namespace {
+constexpr Label nernst(int zeile, const char* name) {
+    return {zeile, name};
+}
+constexpr const char* redoxpotential = "E - Redoxpotential";
+constexpr const char* standardpotential = "E° - Standartpotenzial des entsprechenden Redoxpaares";
+constexpr const char* gaskonstante = "R - universelle Gaskonstante";
+constexpr const char* temperatur = "T - Temperatur";
+constexpr const char* ionenwertigkeit = "z - Ionenwertigkeit";
+constexpr const char* faraday_name = "F - Faraday Konstante";
+constexpr const char* oxidiert = "[Ox] - Konzentration der oxidierten Seite";
+constexpr const char* reduziert = "[Red] - Konzentration der reduzierten Seite";
+
+// R · T / (z · F), the factor in front of the logarithm.
+double nernst_faktor(double t, double z) {
+    return GASKONSTANTE * t / (z * FARADAY_KONSTANTE);
+}
+
+// (E - E°) · z · F / (R · T): the logarithm of [Ox] / [Red] that a potential difference stands for.
+double log_verhaeltnis(double e, double e0, double z, double t) {
+    return (e - e0) * z * FARADAY_KONSTANTE / (GASKONSTANTE * t);
+}
+}  // namespace
+
+void berechne_c_27_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_27_1"},
+               .labels = {nernst(1, standardpotential), nernst(2, gaskonstante), nernst(3, temperatur),
+                          nernst(4, ionenwertigkeit), nernst(5, faraday_name), nernst(6, oxidiert),
+                          nernst(7, reduziert), nernst(ergebniszeile, redoxpotential)},
+               .festwerte = {{2, GASKONSTANTE}, {5, FARADAY_KONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double e0 = e[1];
+                   const double t = e[3];
+                   const double z = e[4];
+                   const double ox = e[6];
+                   const double red = e[7];
+                   return nernst_faktor(t, z) * std::log(ox / red) + e0;
+               }});
+}
+
+void berechne_c_27_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_27_2"},
+               .labels = {nernst(1, redoxpotential), nernst(2, gaskonstante), nernst(3, temperatur),
+                          nernst(4, ionenwertigkeit), nernst(5, faraday_name), nernst(6, oxidiert),
+                          nernst(7, reduziert), nernst(ergebniszeile, standardpotential)},
+               .festwerte = {{2, GASKONSTANTE}, {5, FARADAY_KONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double potential = e[1];
+                   const double t = e[3];
+                   const double z = e[4];
+                   const double ox = e[6];
+                   const double red = e[7];
+                   return potential - nernst_faktor(t, z) * std::log(ox / red);
+               }});
+}
+
+void berechne_c_27_3(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_27_3"},
+               .labels = {nernst(1, redoxpotential), nernst(2, standardpotential), nernst(3, ionenwertigkeit),
+                          nernst(4, faraday_name), nernst(5, gaskonstante), nernst(6, oxidiert),
+                          nernst(7, reduziert), nernst(ergebniszeile, temperatur)},
+               .festwerte = {{5, GASKONSTANTE}, {4, FARADAY_KONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double potential = e[1];
+                   const double e0 = e[2];
+                   const double z = e[3];
+                   const double ox = e[6];
+                   const double red = e[7];
+                   return (potential - e0) * z * FARADAY_KONSTANTE / (std::log(ox / red) * GASKONSTANTE);
+               }});
+}
+
+void berechne_c_27_4(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_27_4"},
+               .labels = {nernst(1, gaskonstante), nernst(2, temperatur), nernst(3, faraday_name),
+                          nernst(4, redoxpotential), nernst(5, standardpotential), nernst(6, oxidiert),
+                          nernst(7, reduziert), nernst(ergebniszeile, ionenwertigkeit)},
+               .festwerte = {{1, GASKONSTANTE}, {3, FARADAY_KONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double t = e[2];
+                   const double potential = e[4];
+                   const double e0 = e[5];
+                   const double ox = e[6];
+                   const double red = e[7];
+                   return GASKONSTANTE * t / ((potential - e0) * FARADAY_KONSTANTE) * std::log(ox / red);
+               }});
+}
+
+void berechne_c_27_5(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_27_5"},
+               .labels = {nernst(1, reduziert), nernst(2, redoxpotential), nernst(3, standardpotential),
+                          nernst(4, ionenwertigkeit), nernst(5, faraday_name), nernst(6, gaskonstante),
+                          nernst(7, temperatur), nernst(ergebniszeile, oxidiert)},
+               .festwerte = {{6, GASKONSTANTE}, {5, FARADAY_KONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double red = e[1];
+                   const double potential = e[2];
+                   const double e0 = e[3];
+                   const double z = e[4];
+                   const double t = e[7];
+                   return e_hoch(log_verhaeltnis(potential, e0, z, t)) * red;
+               }});
+}
+
+void berechne_c_27_6(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_27_6"},
+               .labels = {nernst(1, oxidiert), nernst(2, redoxpotential), nernst(3, standardpotential),
+                          nernst(4, ionenwertigkeit), nernst(5, faraday_name), nernst(6, gaskonstante),
+                          nernst(7, temperatur), nernst(ergebniszeile, reduziert)},
+               .festwerte = {{6, GASKONSTANTE}, {5, FARADAY_KONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double ox = e[1];
+                   const double potential = e[2];
+                   const double e0 = e[3];
+                   const double z = e[4];
+                   const double t = e[7];
+                   return e_hoch(-log_verhaeltnis(potential, e0, z, t)) * ox;
+               }});
+}
+
+void formel_c_27(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 7,
+               .optionen = {{"nach E", berechne_c_27_1},
+                            {"nach E°", berechne_c_27_2},
+                            {"nach T", berechne_c_27_3},
+                            {"nach z", berechne_c_27_4},
+                            {"nach [Ox]", berechne_c_27_5},
+                            {"nach [Red]", berechne_c_27_6}}});
+}
+NUMAREL_GRUPPE(formel_c_27);
+
+// --- Energetik: the Δ in front of a label is the Symbol font's "D", drawn on every run
+// ------------------------
+
+namespace {
+// A label with the Δ overlay, written on every run (not only after a row reset).
+constexpr Label delta(int zeile, const char* name, const char* einheit = "") {
+    return {zeile, name, einheit, "D"};
+}
+constexpr Label schlicht(int zeile, const char* name, const char* einheit = "") {
+    return {zeile, name, einheit};
+}
+
+Ergebnis summe(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return a + b;
+}
+Ergebnis differenz(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return a - b;
+}
+
+constexpr const char* reaktionsenthalpie = " RH - Reaktionsenthalpie";
+}  // namespace
+
+// --- Molare Reaktionsenthalpie: ΔRH = ΔU + p · V
+// -------------------------------------------------------------
+
+namespace {
+constexpr const char* innere_energie = " U - Änderung der inneren Energie";
+constexpr const char* volumenarbeit = "p*V - Volumenarbeit";
+}  // namespace
+
+void berechne_c_28_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_28_1"},
+               .labels = {delta(1, innere_energie), schlicht(2, volumenarbeit),
+                          delta(ergebniszeile, reaktionsenthalpie)},
+               .formel = summe});
+}
+
+void berechne_c_28_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_28_2"},
+               .labels = {delta(1, reaktionsenthalpie), schlicht(2, volumenarbeit),
+                          delta(ergebniszeile, innere_energie)},
+               .formel = differenz});
+}
+
+void berechne_c_28_3(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_28_3"},
+               .labels = {delta(1, reaktionsenthalpie), delta(2, innere_energie),
+                          schlicht(ergebniszeile, volumenarbeit)},
+               .formel = differenz});
+}
+
+void formel_c_28(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach RH", berechne_c_28_1}, {"nach U", berechne_c_28_2}, {"nach p*V", berechne_c_28_3}}});
+}
+NUMAREL_GRUPPE(formel_c_28);
+
+// --- Molare freie Reaktionsenthalpie (Gibbs-Helmholtz): ΔRG = ΔRH - T · ΔRS
+// ----------------------------------- Two titles lead here. ΔRS is the reaction entropy, and its label names
+// it so.
+
+namespace {
+constexpr const char* freie_enthalpie = " RG - freie Reaktionsenthalpie";
+constexpr const char* reaktionsentropie = " RS - molare Reaktionsentropie";
+constexpr const char* reaktionstemperatur = "T - Reaktionstemperatur";
+constexpr const char* kelvin = " ( K )";
+
+// Options 3 and 4: (ΔRH - ΔRG) over row 3, which holds ΔRS or T.
+Ergebnis enthalpiedifferenz_durch(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    const double c = e[3];
+    return (a - b) / c;
+}
+}  // namespace
+
+void berechne_c_29_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_29_1"},
+               .labels = {delta(1, reaktionsenthalpie), schlicht(2, reaktionstemperatur, kelvin),
+                          delta(3, reaktionsentropie), delta(ergebniszeile, freie_enthalpie)},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double h = e[1];
+                   const double t = e[2];
+                   const double s = e[3];
+                   return h - t * s;
+               }});
+}
+
+void berechne_c_29_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_29_2"},
+               .labels = {delta(1, freie_enthalpie), schlicht(2, reaktionstemperatur, kelvin),
+                          delta(3, reaktionsentropie), delta(ergebniszeile, reaktionsenthalpie)},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double g = e[1];
+                   const double t = e[2];
+                   const double s = e[3];
+                   return t * s + g;
+               }});
+}
+
+void berechne_c_29_3(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_29_3"},
+               .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
+                          delta(3, reaktionsentropie), schlicht(ergebniszeile, reaktionstemperatur, kelvin)},
+               .formel = enthalpiedifferenz_durch});
+}
+
+void berechne_c_29_4(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_29_4"},
+               .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
+                          schlicht(3, reaktionstemperatur, kelvin), delta(ergebniszeile, reaktionsentropie)},
+               .formel = enthalpiedifferenz_durch});
+}
+
+void formel_c_29(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach RG", berechne_c_29_1},
+                            {"nach RH", berechne_c_29_2},
+                            {"nach T", berechne_c_29_3},
+                            {"nach RS", berechne_c_29_4}}});
+}
+NUMAREL_GRUPPE(formel_c_29);
+
+// --- Molare freie Standartenthalpie: ΔRG° = -R · T · ln kc
+// --------------------------------------------------- R stands in a read-only box: row 1 in option 1, row 2
+// in options 2 and 3.
+
+namespace {
+constexpr const char* freie_standardenthalpie = " RG° - freie Standartenthalpie";
+constexpr const char* gleichgewichtskonstante = "kc - Gleichgewichtskonstante";
+}  // namespace
+
+void berechne_c_30_1(Form1_Numarel& f) {
+    rechne(f,
+           {.bild = {2, "c_30_1"},
+            .labels = {schlicht(1, gaskonstante), schlicht(2, temperatur),
+                       schlicht(3, gleichgewichtskonstante), delta(ergebniszeile, freie_standardenthalpie)},
+            .festwerte = {{1, GASKONSTANTE}},
+            .formel = [](const Eingaben& e) -> Ergebnis {
+                const double t = e[2];
+                const double kc = e[3];
+                return -GASKONSTANTE * t * std::log(kc);
+            }});
+}
+
+void berechne_c_30_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_30_2"},
+               .labels = {delta(1, freie_standardenthalpie), schlicht(2, gaskonstante),
+                          schlicht(3, gleichgewichtskonstante), schlicht(ergebniszeile, temperatur)},
+               .festwerte = {{2, GASKONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double g = e[1];
+                   const double kc = e[3];
+                   return g / (-GASKONSTANTE * std::log(kc));
+               }});
+}
+
+void berechne_c_30_3(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_30_3"},
+               .labels = {delta(1, freie_standardenthalpie), schlicht(2, gaskonstante),
+                          schlicht(3, temperatur), schlicht(ergebniszeile, gleichgewichtskonstante)},
+               .festwerte = {{2, GASKONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double g = e[1];
+                   const double t = e[3];
+                   return e_hoch(g / (-GASKONSTANTE * t));
+               }});
+}
+
+void formel_c_30(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 3,
+            .optionen = {
+                {"nach RG°", berechne_c_30_1}, {"nach T", berechne_c_30_2}, {"nach kc", berechne_c_30_3}}});
+}
+NUMAREL_GRUPPE(formel_c_30);
+
+// --- Satz von Hess: ΔRH1 = ΔRH2 + ΔRH3; option 4 shows the cycle of the three reactions
+// -----------------------
+
+namespace {
+constexpr const char* enthalpie_1 = " RH1 - Reaktionsenthalpie";
+constexpr const char* enthalpie_2 = " RH2 - Reaktionsenthalpie";
+constexpr const char* enthalpie_3 = " RH3 - Reaktionsenthalpie";
+}  // namespace
+
+void berechne_c_31_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_31_1"},
+               .labels = {delta(1, enthalpie_2), delta(2, enthalpie_3), delta(ergebniszeile, enthalpie_1)},
+               .formel = summe});
+}
+
+void berechne_c_31_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_31_2"},
+               .labels = {delta(1, enthalpie_1), delta(2, enthalpie_3), delta(ergebniszeile, enthalpie_2)},
+               .formel = differenz});
+}
+
+void berechne_c_31_3(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "c_31_3"},
+               .labels = {delta(1, enthalpie_1), delta(2, enthalpie_2), delta(ergebniszeile, enthalpie_3)},
+               .formel = differenz});
+}
+
+void formel_c_31(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach RH1", berechne_c_31_1},
+                            {"nach RH2", berechne_c_31_2},
+                            {"nach RH3", berechne_c_31_3},
+                            bild_option("Bild", 2, "c_31_bild")}});
+}
+NUMAREL_GRUPPE(formel_c_31);
