@@ -336,19 +336,19 @@ constexpr const char* UMWELTBEDINGT = "VE - Umweltbendingte Varibilität";
 constexpr int zeile_vp = 2;
 constexpr int zeile_ve = 3;
 
-// The alternative that holds text locks the other one; returns which formula applies, if any.
-enum class Alternative { keine, vp, ve };
-Alternative sperre_alternative(const Eingaben& e) {
-    Alternative gewaehlt = Alternative::keine;
+// The alternative that holds text locks the other one and chooses the formula: the value computed
+// with VP, or the one computed with VE, which wins when both boxes hold text. Neither: no result.
+Ergebnis nach_alternative(const Eingaben& e, double mit_vp, double mit_ve) {
+    Ergebnis wert = abbruch;
     if (e.hat_text(zeile_vp)) {
         sperre_eingabefeld(e.form(), zeile_ve);
-        gewaehlt = Alternative::vp;
+        wert = mit_vp;
     }
     if (e.hat_text(zeile_ve)) {
         sperre_eingabefeld(e.form(), zeile_vp);
-        gewaehlt = Alternative::ve;
+        wert = mit_ve;
     }
-    return gewaehlt;
+    return wert;
 }
 
 void sperre_unbenutzte_zeile(Form1_Numarel& f) {
@@ -363,15 +363,7 @@ void berechne_b_30_1(Form1_Numarel& f) {
                  const double vg = e[1];
                  const double vp = e[zeile_vp];
                  const double ve = e[zeile_ve];
-                 switch (sperre_alternative(e)) {
-                     case Alternative::vp:
-                         return vg / vp;
-                     case Alternative::ve:
-                         return vg / (vg + ve);
-                     case Alternative::keine:
-                         break;
-                 }
-                 return abbruch;  // neither alternative given: no result
+                 return nach_alternative(e, vg / vp, vg / (vg + ve));
              });
 }
 void berechne_b_30_2(Form1_Numarel& f) {
@@ -381,15 +373,7 @@ void berechne_b_30_2(Form1_Numarel& f) {
                  const double h = e[1];
                  const double vp = e[zeile_vp];
                  const double ve = e[zeile_ve];
-                 switch (sperre_alternative(e)) {
-                     case Alternative::vp:
-                         return h * vp;
-                     case Alternative::ve:
-                         return (h * ve) / (1 - h);
-                     case Alternative::keine:
-                         break;
-                 }
-                 return abbruch;
+                 return nach_alternative(e, h * vp, (h * ve) / (1 - h));
              });
 }
 void berechne_b_30_3(Form1_Numarel& f) {

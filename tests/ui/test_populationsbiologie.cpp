@@ -217,3 +217,20 @@ TEST_F(Populationsbiologie, TheUnusedThirdRowIsLockedFromTheStartAndAgainAfterAR
 }
 
 }  // namespace
+
+namespace {
+
+// Both boxes can only hold text when they are filled from outside the keyboard (a restored entry):
+// the environmental variability then decides, and both boxes end locked.
+TEST_F(Populationsbiologie, WithBothAlternativesGivenTheEnvironmentalOneDecides) {
+    Form1_Numarel& f = waehle_titel(ERBLICHKEIT);
+    f.textb_parameter_1->SetText("2");
+    f.textb_parameter_2->SetText("4");
+    f.textb_parameter_3->SetText("6");
+    waehle_formel(f, f.fachgebiet, f.aktueller_titel);
+    EXPECT_EQ(text(f.textb_ergebnis), "0,25");  // 2 / (2 + 6), not 2 / 4
+    EXPECT_TRUE(gesperrt(f.textb_parameter_2));
+    EXPECT_TRUE(gesperrt(f.textb_parameter_3));
+}
+
+}  // namespace
