@@ -59,7 +59,24 @@
 //                        zeige_grundformel(f, {1, "p_10_1"}, UMFORMUNG_NOETIG); }
 //
 // A variant that departs from the common course is written from the steps of schritte.h (declared
-// below through that header), with a comment that says how it departs.
+// below through that header), with a comment that says how it departs. For example a refusal that
+// empties its box and lets the change handler run the formula again:
+//
+//   // Departs: n > 170 empties box 1 and runs the change handler for it.
+//   void berechne_m_38_1(Form1_Numarel& f) {
+//       zeige_formelbild(f, 1, "m_38_1");
+//       setze_label(f, 1, "n - Anzahl");
+//       setze_label(f, ergebniszeile, "P - Permutationen");
+//       zeige_label(f, 2, true);
+//       setze_label(f, 2, "Es gilt:  n < 170");
+//       const double n = lies_parameter(f, 1);
+//       if (n > 170) {
+//           setze_text(f, 1, "");
+//           bei_aenderung_parameter(f, 1);
+//           return;
+//       }
+//       schliesse_berechnung_ab(f, fakultaet(n));
+//   }
 
 #include <cmath>
 #include <initializer_list>

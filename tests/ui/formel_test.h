@@ -1,15 +1,17 @@
 #pragma once
 // The fixture of the formula machinery's widget tests: the main window with one of the two
-// reference groups (tests/ui/referenzgruppen.cpp) chosen as a list choice would choose it.
+// reference groups (tests/ui/referenzgruppen.cpp), chosen either by the state a list choice sets
+// (to run the driver alone) or by a double click on its title in the Physik list.
 
 #include <string>
 
+#include "catalogue/kern/titeltabellen.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/register.h"
 #include "resources/programm_symbole.h"
-#include "tests/ui/fixture.h"
+#include "tests/ui/katalog_probe.h"
 
-class FormelTest : public FensterTest {
+class FormelTest : public KatalogTest {
   protected:
     // The state a list choice sets before the group runs (subject Physik, option 1, all renewals).
     Form1_Numarel& waehle_gruppe(const char* routine, const char* titel, int option = 1) {
@@ -40,6 +42,25 @@ class FormelTest : public FensterTest {
             if (bild == programm_symbol(nummer).qt())
                 return nummer;
         return 0;
+    }
+
+    static constexpr const char* SCHIEFE_EBENE = "Referenz - schiefe Ebene";
+    static constexpr const char* QUADRAT = "Referenz - Quadrat";
+
+    void SetUp() override {
+        KatalogTest::SetUp();
+        fuege_testtitel_hinzu(2, {SCHIEFE_EBENE, "formel_t_1"});
+        fuege_testtitel_hinzu(2, {QUADRAT, "formel_t_2"});
+    }
+
+    // A double click on the title in the Physik list, in a shown and active window (so that the
+    // keyboard focus can be seen).
+    Form1_Numarel& doppelklicke_referenz(const char* titel) {
+        Form1_Numarel& f = hauptform();
+        f.qt_widget()->window()->show();
+        QApplication::setActiveWindow(f.qt_widget()->window());
+        doppelklicke_titel(f, 2, titel);
+        return f;
     }
 
   private:

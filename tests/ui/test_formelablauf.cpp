@@ -5,9 +5,6 @@ namespace {
 
 class Formelablauf : public FormelTest {};
 
-constexpr const char* SCHIEFE_EBENE = "Referenz - schiefe Ebene";
-constexpr const char* QUADRAT = "Referenz - Quadrat";
-
 TEST_F(Formelablauf, AListChoiceBuildsRowsLabelsConstantsAndHints) {
     Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
 
@@ -171,6 +168,53 @@ TEST_F(Formelablauf, RowCountByOption) {
     f.zeilen_neu = f.bild_neu = true;
     rechne_neu();
     EXPECT_EQ(f.zeilenzahl, 0);
+}
+
+TEST_F(Formelablauf, GreekOverlaysAndTheirEdges) {
+    Form1_Numarel& f = hauptform();
+    struct Fall {
+        int zeile;
+        const char* symbol;
+        const char* text;
+        const char* label_danach;  // the caller's text after the call
+    };
+    const Fall faelle[] = {
+        {2, "w", " - Winkelgeschwindigkeit ( 1/ s )", "   - Winkelgeschwindigkeit ( 1/ s )"},
+        {3, "a ", " - Winkel", "   - Winkel"},  // the overlay keeps its blank, the label gets two
+        {4, "", "m - Masse", "m - Masse"},      // no letter: no blanks, an empty overlay
+        {9, "a", "x", "  x"},                   // no such row: only the blanks and the flag
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        f.symbole_neu = true;
+        std::string text = fall.text;
+        setze_label_mit_symbol(f, fall.zeile, fall.symbol, text);
+        EXPECT_EQ(text, fall.label_danach);
+        EXPECT_FALSE(f.symbole_neu);
+        if (WLabel* label = label_von(f, fall.zeile)) {
+            EXPECT_EQ(label->GetText().qt().toStdString(), fall.label_danach);
+            EXPECT_TRUE(overlay_von(f, fall.zeile)->GetVisible());
+            EXPECT_EQ(overlay_von(f, fall.zeile)->GetText().qt().toStdString(), fall.symbol);
+        }
+    }
+    std::string beschriftung = "nach ";
+    setze_option_mit_symbol(f, 16, beschriftung, "a");
+    EXPECT_EQ(beschriftung, "nach    ");
+
+    f.vorzeichen_plus = false;
+    f.optb_vorzeichen_minus->SetChecked(true);
+    f.optb_vorzeichen_plus->SetChecked(false);
+    zeige_vorzeichen(f, true);
+    setze_zeilensymbole_zurueck(f);
+    EXPECT_TRUE(f.vorzeichen_plus);
+    EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
+    EXPECT_FALSE(f.optb_vorzeichen_minus->GetChecked());
+    EXPECT_FALSE(f.optb_vorzeichen_plus->GetVisible());
+    EXPECT_TRUE(f.symbole_neu);
+    for (int zeile = 1; zeile <= 8; ++zeile) {
+        EXPECT_FALSE(overlay_von(f, zeile)->GetVisible());
+        EXPECT_TRUE(overlay_von(f, zeile)->GetText().IsEmpty());
+    }
 }
 
 }  // namespace

@@ -2,51 +2,15 @@
 // real boxes, clicks on the option and sign buttons.
 #include <QFile>
 
-#include "catalogue/kern/titeltabellen.h"
-#include "catalogue/rechenverlauf.h"
-#include "catalogue/waehle_formel.h"
 #include "platform/wpause.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
 
-constexpr const char* SCHIEFE_EBENE = "Referenz - schiefe Ebene";
-constexpr const char* QUADRAT = "Referenz - Quadrat";
-
 class Formelhandler : public FormelTest {
   protected:
-    void SetUp() override {
-        FormelTest::SetUp();
-        fuege_testtitel_hinzu(2, {SCHIEFE_EBENE, "formel_t_1"});
-        fuege_testtitel_hinzu(2, {QUADRAT, "formel_t_2"});
-    }
-    void TearDown() override {
-        FormelTest::TearDown();
-        entferne_testtitel();
-    }
-
-    // What a list choice does: state, a new history entry, the title lookup.
-    Form1_Numarel& waehle_titel(const char* titel) {
-        Form1_Numarel& f = hauptform();
-        // Shown and active, so that the keyboard focus can be seen.
-        f.qt_widget()->window()->show();
-        QApplication::setActiveWindow(f.qt_widget()->window());
-        f.eingabeart = 4;
-        f.aktuelle_option = 1;
-        f.fachgebiet = 2;
-        f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
-        f.aktueller_titel = titel;
-        beginne_verlaufseintrag(f);
-        waehle_formel(f, f.fachgebiet, f.aktueller_titel);
-        return f;
-    }
-
-    static int verlaufseintraege() {
-        QFile datei("nmrl_log.log");
-        if (!datei.open(QIODevice::ReadOnly))
-            return 0;
-        return static_cast<int>(datei.readAll().count("Name="));
-    }
+    Form1_Numarel& waehle_titel(const char* titel) { return doppelklicke_referenz(titel); }
+    int verlaufseintraege() const { return static_cast<int>(verlauf().count("Name=")); }
 };
 
 TEST_F(Formelhandler, TypingCalculatesKeyByKey) {
