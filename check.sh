@@ -14,26 +14,31 @@ passt=$(( frei_mib * 4 / 3 / 1024 ))
 [ "$jobs" -lt 2 ] && jobs=2
 jobs=${NUMAREL_JOBS:-$jobs}
 
-echo "== build (default)"
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs"
-echo "== tests (default)"
-ctest --preset default -j "$jobs"
+# Configures, builds and tests one preset; further arguments run the tests once more each under
+# that environment (a locale, say).
+baue_und_pruefe() {
+  local preset=$1
+  shift
+  echo "== build ($preset)"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "== tests ($preset)"
+  ctest --preset "$preset" -j "$jobs"
+  for umgebung in "$@"; do
+    echo "== tests ($preset) under $umgebung"
+    env $umgebung ctest --preset "$preset" -j "$jobs"
+  done
+}
 
-echo "== tests under de_DE.UTF-8"
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --preset default -j "$jobs"
-
-echo "== build (AddressSanitizer, UndefinedBehaviorSanitizer)"
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
-echo "== tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
-ctest --preset asan -j "$jobs"
+baue_und_pruefe default "LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8"
+baue_und_pruefe asan   # AddressSanitizer and UndefinedBehaviorSanitizer
 
 echo "== benchmarks"
 for bench in build/default/bin/bench_*; do
   [ -x "$bench" ] || continue
   echo "-- $(basename "$bench")"
-  QT_QPA_PLATFORM=offscreen "$bench"
+  # The offscreen platform warns on every window raise; those lines carry no figure.
+  QT_QPA_PLATFORM=offscreen "$bench" 2> >(grep -v 'This plugin does not support' >&2)
 done
 
 echo "== all tests passed"

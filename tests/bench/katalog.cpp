@@ -1,18 +1,13 @@
 // The catalogue's work that a user waits for: the title lookup that every keystroke runs, the
 // refill of the other five lists on a press in one list, and a find-next in the longest list.
-#include <benchmark/benchmark.h>
+#include "tests/bench/mit_hauptfenster.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/listensuche.h"
-#include "platform/wapplication.h"
-#include "platform/wmessagebox.h"
-#include "platform/wpause.h"
 
 namespace {
 
@@ -41,19 +36,5 @@ BENCHMARK(weitersuchen_physik)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir verzeichnis;
-    QDir::setCurrent(verzeichnis.path());
-    WSetPausesOffForTests(true);
-    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
-    WMessageBox::SetTestHook([](const WMessageBoxRequest&) { return WMBResultOK; });
-    if (!erzeuge_hauptfenster())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    hauptfenster->Destroy();
-    loesche_hauptfenster();
-    return 0;
+    return laufe_mit_hauptfenster(argc, argv);
 }

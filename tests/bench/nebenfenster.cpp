@@ -1,18 +1,13 @@
 // How long a menu command takes until its secondary window shows (made from its template,
 // filled, coloured, shown) and until it is gone again; and the layout of one printed page on a
 // canvas that draws nothing, then the same page written as a PDF file.
-#include <benchmark/benchmark.h>
+#include "tests/bench/mit_hauptfenster.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include "app/drucken.h"
 #include "app/form1_numarel.h"
-#include "platform/wapplication.h"
 #include "platform/wcanvas.h"
-#include "platform/wmessagebox.h"
-#include "platform/wpause.h"
 
 namespace {
 
@@ -76,19 +71,5 @@ BENCHMARK(pdf_seite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir verzeichnis;
-    QDir::setCurrent(verzeichnis.path());
-    WSetPausesOffForTests(true);
-    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
-    WMessageBox::SetTestHook([](const WMessageBoxRequest&) { return WMBResultOK; });
-    if (!erzeuge_hauptfenster())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    hauptfenster->Destroy();
-    loesche_hauptfenster();
-    return 0;
+    return laufe_mit_hauptfenster(argc, argv);
 }

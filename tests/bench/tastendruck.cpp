@@ -1,19 +1,14 @@
 // The time of one keystroke in a parameter box, from the key event to the shown result: the key
 // filter, the change handler (twice: change and key-up), the formula with its settings read, and
 // the history write. Pauses off, as in the widget tests.
-#include <benchmark/benchmark.h>
+#include "tests/bench/mit_hauptfenster.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include "app/form1_numarel.h"
 #include "catalogue/rechenverlauf.h"
 #include "catalogue/waehle_formel.h"
-#include "platform/wapplication.h"
-#include "platform/wmessagebox.h"
-#include "platform/wpause.h"
 
 namespace {
 
@@ -74,20 +69,5 @@ BENCHMARK(tastendruck_ohne_verlauf)->Unit(benchmark::kMicrosecond)->MinTime(0.5)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir verzeichnis;
-    QDir::setCurrent(verzeichnis.path());
-    WSetPausesOffForTests(true);
-    // The screen check of the start would ask about the offscreen screen's small size.
-    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
-    WMessageBox::SetTestHook([](const WMessageBoxRequest&) { return WMBResultOK; });
-    if (!erzeuge_hauptfenster())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    hauptfenster->Destroy();
-    loesche_hauptfenster();
-    return 0;
+    return laufe_mit_hauptfenster(argc, argv);
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The start of a benchmark program that measures the main window: an offscreen main form in a
+// temporary working directory, pauses off, as the widget tests run it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "app/form1_numarel.h"
+#include "platform/wapplication.h"
+#include "platform/wmessagebox.h"
+#include "platform/wpause.h"
+
+inline int laufe_mit_hauptfenster(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir verzeichnis;
+    QDir::setCurrent(verzeichnis.path());
+    WSetPausesOffForTests(true);
+    // The start's screen check would otherwise refuse the offscreen screen's small size.
+    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
+    WMessageBox::SetTestHook([](const WMessageBoxRequest&) { return WMBResultOK; });
+    if (!erzeuge_hauptfenster()) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    hauptfenster->Destroy();
+    loesche_hauptfenster();
+    return 0;
+}
