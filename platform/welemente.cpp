@@ -50,8 +50,11 @@ QWidget* erzeuge_widget(const Element& e, QWidget* client) {
             (s & rechtsbuendig) ? Qt::AlignRight : ((s & zentriert) ? Qt::AlignHCenter : Qt::AlignLeft);
         w->setAlignment(a | Qt::AlignTop);
         w->setMargin(0);
-        if (s & transparent)
+        if (s & transparent) {
+            // An overlay (a Greek letter over a caption) is only painted: the click is the caption's.
             w->setAttribute(Qt::WA_TranslucentBackground);
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
         if (s & kein_klick)
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
         return w;
@@ -108,12 +111,16 @@ QWidget* erzeuge_widget(const Element& e, QWidget* client) {
     }
     if (!std::strcmp(k, "WGroupBox")) {
         auto* w = new QGroupBox(text, client);
+        // Group boxes and frames are only painted: a click goes to the control beneath, wherever
+        // they lie in the stacking order.
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
         return w;
     }
     if (!std::strcmp(k, "WFrame")) {
         auto* w = new QFrame(client);
         w->setFrameStyle(QFrame::Box | QFrame::Sunken);
         w->setLineWidth(1);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
         return w;
     }
     if (!std::strcmp(k, "WVScrollBar")) {
