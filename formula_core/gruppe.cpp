@@ -129,3 +129,27 @@ void waehle(Form1_Numarel& f, const Auswahl& a) {
         zeige_bild(f, gewaehlt.bild);
     }
 }
+
+Ergebnis summe(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return a + b;
+}
+
+Ergebnis differenz(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return a - b;
+}
+
+Ergebnis produkt(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return a * b;
+}
+
+Ergebnis quotient(const Eingaben& e) {
+    const double zaehler = e[1];
+    const double nenner = e[2];
+    return zaehler / nenner;
+}

@@ -167,6 +167,13 @@ struct Berechnung {
 // formula, then the closing tail.
 void rechne(Form1_Numarel& f, const Berechnung& b);
 
+// The relations of row 1 and row 2 that many groups share as their formula; each reads row 1
+// first, then row 2.
+Ergebnis summe(const Eingaben& e);      // row 1 + row 2
+Ergebnis differenz(const Eingaben& e);  // row 1 - row 2
+Ergebnis produkt(const Eingaben& e);    // row 1 * row 2
+Ergebnis quotient(const Eingaben& e);   // row 1 / row 2
+
 // A base-formula view: rows hidden, picture, the notice in row 1 and any further rows of the group.
 void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,
                        std::initializer_list<Hinweis> weitere = {});

@@ -60,10 +60,6 @@ Ergebnis doppelte_kathete(const Eingaben& e) {
     const double c = e[1], a = e[2];
     return 2 * kathete(c, a);
 }
-Ergebnis differenz(const Eingaben& e) {
-    const double a = e[1], b = e[2];
-    return a - b;
-}
 
 // Y + Z = 2 · √(G1² − S1²): e_2 options 3 and 4 subtract the other length from the doubled root.
 Ergebnis rest_der_halbsumme(const Eingaben& e) {

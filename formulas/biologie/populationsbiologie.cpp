@@ -16,26 +16,6 @@ void rechne_b(Form1_Numarel& f, const char* schluessel, std::initializer_list<La
     rechne(f, {.bild = {2, schluessel}, .labels = labels, .sperre = sperre, .formel = formel});
 }
 
-Ergebnis quotient(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a / b;
-}
-Ergebnis produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a * b;
-}
-Ergebnis summe(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a + b;
-}
-Ergebnis differenz(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a - b;
-}
 // The death-rate relation carries its minus sign on the row 1 value.
 Ergebnis negativer_quotient(const Eingaben& e) {
     const double a = e[1];

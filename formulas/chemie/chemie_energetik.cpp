@@ -381,16 +381,6 @@ constexpr Label schlicht(int zeile, const char* name, const char* einheit = "") 
     return {zeile, name, einheit};
 }
 
-Ergebnis summe(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a + b;
-}
-Ergebnis differenz(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a - b;
-}
 
 constexpr const char* reaktionsenthalpie = " RH - Reaktionsenthalpie";
 }  // namespace

@@ -61,20 +61,7 @@ void formel_p_1(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_1);
 
-// --- Two-row laws: the product of rows 1 and 2, and the quotient that solves it back ---------------------
-
-namespace {
-Ergebnis produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a * b;
-}
-Ergebnis quotient(const Eingaben& e) {
-    const double zaehler = e[1];
-    const double nenner = e[2];
-    return zaehler / nenner;
-}
-}  // namespace
+// Two-row laws use the shared product of rows 1 and 2 and the quotient that solves it back.
 
 // --- Reibungskraft: Fr = µ · Fn --------------------------------------------------------------------------
 
