@@ -163,15 +163,7 @@ TEST_F(ChemieEnergetik, ConstantsStandReadOnlyInTheirRowAndAreNeverCut) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.titel) + ", option " + std::to_string(fall.option) + ", row " +
                      std::to_string(fall.zeile));
-        Form1_Numarel& f = zeige(fall.titel, fall.option);
-        int andere = 1;
-        while (box_von(f, andere)->GetReadOnly()) ++andere;
-        box_von(f, andere)->SetText("1,23456");
-        rechne_neu();
-        EXPECT_EQ(text(box_von(f, fall.zeile)), fall.text);
-        EXPECT_TRUE(box_von(f, fall.zeile)->GetReadOnly());
-        EXPECT_EQ(icon_nummer(f, fall.zeile), icon_gegeben);
-        EXPECT_EQ(text(box_von(f, andere)), "1,23");
+        pruefe_festwert(zeige(fall.titel, fall.option), fall.zeile, fall.text);
     }
 }
 

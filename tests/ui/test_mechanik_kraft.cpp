@@ -168,14 +168,7 @@ TEST_F(MechanikKraft, ConstantsStandReadOnlyInTheirRowAndAreNeverCut) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.titel) + ", option " + std::to_string(fall.option));
-        Form1_Numarel& f = zeige(fall.titel, fall.option);
-        // A value in another row lets the row check run, which cuts editable boxes only.
-        box_von(f, fall.zeile == 1 ? 2 : 1)->SetText("1,23456");
-        rechne_neu();
-        EXPECT_EQ(text(box_von(f, fall.zeile)), fall.text);
-        EXPECT_TRUE(box_von(f, fall.zeile)->GetReadOnly());
-        EXPECT_EQ(icon_nummer(f, fall.zeile), icon_gegeben);
-        EXPECT_EQ(text(box_von(f, fall.zeile == 1 ? 2 : 1)), "1,23");
+        pruefe_festwert(zeige(fall.titel, fall.option), fall.zeile, fall.text);
     }
 }
 
