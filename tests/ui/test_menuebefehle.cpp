@@ -28,7 +28,11 @@ class Menuebefehle : public FensterTest {
         QDir().mkpath(pfad(verzeichnis));
         QFile f(pfad(verzeichnis + "/" + name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\necho \"$0 $#\" > \"" + pfad("gestartet").toUtf8() + "\"\n");
+        // The mark appears whole or not at all, so the test never reads a half-written one (PATH
+        // holds only the stand-ins, hence the full path of mv).
+        const QByteArray marke = pfad("gestartet").toUtf8();
+        f.write("#!/bin/sh\necho \"$0 $#\" > \"" + marke + ".neu\" && /bin/mv \"" + marke + ".neu\" \"" +
+                marke + "\"\n");
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
