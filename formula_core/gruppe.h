@@ -85,18 +85,6 @@
 #include "formula_core/kern/numerik.h"
 #include "formula_core/schritte.h"
 
-// --- Values ---------------------------------------------------------------------------------------------
-inline constexpr double PI = 3.141592653589793;
-// Standard gravity in m/s², the one value every group computes with.
-inline constexpr double FALLBESCHLEUNIGUNG = 9.80665;
-// Degrees to radians and back, multiplied first as the formulas are written.
-inline double bogen(double grad_wert) {
-    return grad_wert * PI / 180;
-}
-inline double grad(double bogen_wert) {
-    return bogen_wert * 180 / PI;
-}
-
 using Ergebnis = std::optional<double>;
 inline constexpr std::nullopt_t abbruch = std::nullopt;
 
@@ -123,6 +111,27 @@ struct Label {
     const char* symbol = nullptr;
     bool im_block = false;
 };
+
+// A quantity as its row label shows it: name, unit where it has one, and the Greek letter drawn in
+// front of the name where it has one (the name then starts with the blanks the letter covers, as
+// " - Winkel"). Quantities live in their topic's file: labels differ from topic to topic.
+struct Groesse {
+    const char* name;
+    const char* einheit = "";
+    const char* symbol = nullptr;
+};
+
+// The label of a quantity on a row. A label with a Greek letter belongs to the guarded block: its
+// overlay stays from the first run after the rows were reset, so it is written only then. Plain
+// labels are written on every run.
+constexpr Label auf(int zeile, const Groesse& g) {
+    return {zeile, g.name, g.einheit, g.symbol, g.symbol != nullptr};
+}
+// The label of a quantity in the guarded block, for groups that write their whole label block only
+// after a row reset.
+constexpr Label im_block(int zeile, const Groesse& g) {
+    return {zeile, g.name, g.einheit, g.symbol, bewacht};
+}
 
 struct Festwert {
     constexpr Festwert(int z, double w) : zeile(z), wert(w) {}

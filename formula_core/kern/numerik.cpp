@@ -47,3 +47,9 @@ double arcsin(double q) {
         return std::numeric_limits<double>::quiet_NaN();
     return std::atan2(q, std::sqrt(rest));
 }
+
+double arccos(double q) {
+    if (!(q >= -1 && q <= 1))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::acos(q);
+}

@@ -1,5 +1,43 @@
 #pragma once
-// Numeric helpers of the formula groups. Widget-free; no Qt.
+// Numeric helpers and physical constants of the formula groups. Widget-free; no Qt.
+//
+// Undefined values are NaN, never a false 0: std::sqrt, std::log and std::pow (a negative base with
+// a fractional exponent) already behave so and are used as they are; arcsin and arccos below do the
+// same outside -1..1. Division by zero stays inf.
+
+// --- Constants, with the digits the formulas have always computed with -----------------------------
+// A topic whose formulas state a constant with other digits keeps its own value beside these.
+inline constexpr double PI = 3.141592653589793;
+inline constexpr double FALLBESCHLEUNIGUNG = 9.80665;           // g in m/s²
+inline constexpr double GRAVITATIONSKONSTANTE = 6.67259e-11;    // G in N·m²/kg²
+inline constexpr double GASKONSTANTE = 8.31451;                 // R in J/(mol·K)
+inline constexpr double FARADAY_KONSTANTE = 96485.3;            // F in As/mol
+inline constexpr double LICHTGESCHWINDIGKEIT = 299792458;       // c in m/s
+inline constexpr double ELEKTRISCHE_FELDKONSTANTE = 8.854188e-12;  // ε0 in As/(Vm)
+inline constexpr double MAGNETISCHE_FELDKONSTANTE = 1.256637e-06;  // μ0 in Vs/(Am)
+inline constexpr double ELEMENTARLADUNG = 1.602177e-19;         // e in C
+inline constexpr double PLANCKSCHES_WIRKUNGSQUANTUM = 6.626076e-34;  // h in Js
+inline constexpr double AVOGADRO_KONSTANTE = 6.022136e+23;      // NA in 1/mol
+inline constexpr double ATOMARE_MASSENEINHEIT = 1.66054e-27;    // u in kg
+inline constexpr double PROTONENMASSE = 1.6726231e-27;          // kg
+inline constexpr double NEUTRONENMASSE = 1.6749286e-27;         // kg
+inline constexpr double ELEKTRONENMASSE = 9.1093897e-31;        // kg
+
+// The texts that read-only boxes show for some of these constants; the formulas compute with the
+// doubles above, not with the shorter text.
+inline constexpr const char* PI_TEXT = "3,141592653589";
+inline constexpr const char* MAGNETISCHE_FELDKONSTANTE_TEXT = "0,000001256637";
+inline constexpr const char* FARADAY_TEXT = "96485,3";
+inline constexpr const char* LICHTGESCHWINDIGKEIT_TEXT = "299792458";
+
+// --- Angles -------------------------------------------------------------------------------------------
+// Degrees to radians and back, multiplied first as the formulas are written: (x·π)/180, (r·180)/π.
+inline double bogen(double grad_wert) {
+    return grad_wert * PI / 180;
+}
+inline double grad(double bogen_wert) {
+    return bogen_wert * 180 / PI;
+}
 
 // The real n-th root: 0 for 0, the negative root of a negative x when n is odd, NaN when n is even
 // (or n < 1). Newton's method from 1, with a bounded number of steps so that no input can hang.
@@ -15,3 +53,6 @@ int gleichwertig(int a, int b);
 // The arcsine as atan2(q, √(1 − q·q)), so that q = ±1 gives exactly ±π/2. NaN, not 0, when 1 − q·q
 // is negative or NaN: no angle has that sine, and a 0 would show a false angle as a result.
 double arcsin(double q);
+
+// The arccosine, NaN (not 0) outside -1..1 and for NaN: no angle has that cosine.
+double arccos(double q);

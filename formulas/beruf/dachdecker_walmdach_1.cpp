@@ -7,11 +7,6 @@
 
 namespace {
 
-struct Groesse {
-    const char* name;
-    const char* einheit;
-};
-
 constexpr const char* METER = " ( m )";
 constexpr Groesse B{"B - Dachbreite", METER};
 constexpr Groesse Y{"Y - schräge Trauflänge", METER};
@@ -30,7 +25,7 @@ constexpr Groesse E2{"E2 - Winkel", " ( ° Grad )"};
 
 // The roof groups write their labels only while the row symbols are renewed.
 constexpr Label zeile(int nummer, const Groesse& g) {
-    return {nummer, g.name, g.einheit, nullptr, bewacht};
+    return im_block(nummer, g);
 }
 constexpr Label ergebnis(const Groesse& g) {
     return zeile(ergebniszeile, g);

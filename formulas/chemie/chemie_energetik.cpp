@@ -9,21 +9,7 @@
 
 namespace {
 
-// A quantity as its label shows it: name, unit where it has one, and the Greek letter drawn in
-// front of the name where it has one.
-struct Groesse {
-    const char* name;
-    const char* einheit = "";
-    const char* symbol = nullptr;
-};
-
-// The Faraday constant in As/mol and the universal gas constant in J/(mol·K), as the groups have
-// always computed with them.
-constexpr double FARADAY_KONSTANTE = 96485.3;
-constexpr double GASKONSTANTE = 8.31451;
-
-// The Faraday groups show F as the text they always showed; the Nernst equation writes the value.
-constexpr const char* FARADAY_TEXT = "96485,3";
+// The Faraday groups show F as its text (FARADAY_TEXT); the Nernst equation writes the value.
 
 // e to the power of x. An exponent that is itself infinite (a temperature of 0 in the divisor) has
 // no meaningful power: it gives nan, as the result always showed, instead of 0 or inf.
@@ -47,10 +33,7 @@ constexpr Groesse zeit{"t - Zeit", " ( s )"};
 // after the rows were reset; η is a plain ratio (1 means 100 %).
 
 namespace {
-// Labels of the Faraday groups belong to the guarded block, written once after a row reset.
-constexpr Label im_block(int zeile, Groesse g) {
-    return {zeile, g.name, g.einheit, g.symbol, bewacht};
-}
+// Labels of the Faraday groups belong to the guarded block (im_block), written once after a row reset.
 
 // Options 2 to 4: the charge n · z · F over the product of rows 4 and 5.
 Ergebnis ladung_durch_zwei(const Eingaben& e) {

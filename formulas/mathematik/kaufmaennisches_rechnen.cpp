@@ -8,19 +8,11 @@
 
 namespace {
 
-// A quantity as its label shows it: the name and, where it has one, its unit.
-struct Groesse {
-    const char* name;
-    const char* einheit = "";
-};
-
 // A calculation of two input rows and the result.
 void rechne_zwei(Form1_Numarel& f, Bild bild, Groesse zeile_1, Groesse zeile_2, Groesse ergebnis,
                  Ergebnis (*formel)(const Eingaben&)) {
     rechne(f, {.bild = bild,
-               .labels = {{1, zeile_1.name, zeile_1.einheit},
-                          {2, zeile_2.name, zeile_2.einheit},
-                          {ergebniszeile, ergebnis.name, ergebnis.einheit}},
+               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
                .formel = formel});
 }
 

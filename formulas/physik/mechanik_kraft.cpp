@@ -8,23 +8,6 @@
 
 namespace {
 
-// A quantity as its label shows it: name, unit where it has one, and the Greek letter drawn in
-// front of the name where it has one.
-struct Groesse {
-    const char* name;
-    const char* einheit = "";
-    const char* symbol = nullptr;
-};
-
-// The label of a quantity on a row. A label with a Greek letter keeps its overlay from the first
-// run after the rows were reset, so it is written only then; plain labels are written on every run.
-constexpr Label auf(int zeile, Groesse g) {
-    return {zeile, g.name, g.einheit, g.symbol, g.symbol != nullptr};
-}
-
-// The gravitational constant in N·m²/kg², as the group has always shown it ("6,672590e-011").
-constexpr double GRAVITATIONSKONSTANTE = 6.67259e-11;
-
 constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
 

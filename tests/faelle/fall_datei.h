@@ -1,10 +1,31 @@
 #pragma once
-// A case table: one formula case per line, tab-separated (UTF-8):
+// A case table: one case per line, tab-separated (UTF-8). Lines starting with "#" and empty lines
+// are skipped. Two kinds of line:
+//
+// A result line:
 //   subject  title  option  inputs  expected  [decimals]
 // subject 1-6 as fachgebiet; title exact; option 1-15, or 0 for a title without an option row;
 // inputs "row=text" pairs joined by "|" (empty for none), typed in that order; expected the exact
 // text of the result box after the last key; decimals "parameter/ergebnis" for nmrl.ini (none:
-// no settings file). Lines starting with "#" and empty lines are skipped.
+// no settings file).
+//
+// A display line: what the user reads beside the result, after the same steps:
+//   subject  title  option  inputs  zeigt  check  [check ...]
+// The fifth column is the word "zeigt"; each further column is one check "what=text", and every
+// check that differs is reported (and counted) as a failed case of its own, with the expected and
+// the shown text. Texts are compared exactly, blanks included. The checks:
+//   bild=KEY        the formula picture shown is the picture of KEY (in whichever library has it)
+//   zeileN=TEXT     row N (1-7) shows its box and the label TEXT
+//   ergebnis=TEXT   the result row's label
+//   hinweisN=TEXT   row N shows the label TEXT and no box (a hint or condition row)
+//   festN=TEXT      row N's box is read-only and holds TEXT (a constant)
+//   gesperrtN=ja    row N's box is read-only ("nein": it can be typed in)
+//   optionN=TEXT    option N is shown with the caption TEXT
+//   optionen=N      N option buttons are shown
+//   zeilen=N        N parameter boxes are shown
+//   vorzeichen=ja   the sign row is shown ("nein": hidden)
+// A label or caption with a Greek letter is read as the user reads it: the letter stands where it is
+// drawn, in place of the blanks left for it ("α - Winkel ( ° Grad )", "nach α").
 
 #include <optional>
 #include <string>

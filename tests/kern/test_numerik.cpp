@@ -117,4 +117,54 @@ TEST(Arcsin, AnglesOfKnownSinesAndNoAngleOutsideTheRange) {
     }
 }
 
+TEST(Numerik, ArccosGivesNanOutsideItsDomain) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double q;
+        double erwartet;  // NaN: no angle has this cosine
+    } faelle[] = {
+        {1, 0},
+        {0.5, PI / 3},
+        {0, PI / 2},
+        {-0.5, 2 * PI / 3},
+        {-1, PI},
+        {0.8, 0.6435011087932844},  // 3-4-5 triangle: the angle at the side 4
+        {1.0000001, nan},
+        {-1.0000001, nan},
+        {inf, nan},
+        {-inf, nan},
+        {nan, nan},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.q);
+        const double r = arccos(fall.q);
+        if (std::isnan(fall.erwartet)) {
+            EXPECT_TRUE(std::isnan(r));
+        } else {
+            EXPECT_NEAR(r, fall.erwartet, 1e-15);
+        }
+    }
+}
+
+// The conversions multiply before they divide, (x·π)/180 and (r·180)/π, so the common angles come
+// out as the doubles of the hand-written fractions and 180° turns into π exactly.
+TEST(Numerik, DegreesAndRadiansInTheOrderTheFormulasUse) {
+    const struct {
+        double grad_wert;
+        double bogen_wert;
+    } faelle[] = {
+        {0, 0}, {180, PI}, {-180, -PI}, {90, PI * 90 / 180}, {30, 30 * PI / 180}, {45, 45 * PI / 180},
+        {360, 360 * PI / 180}, {1e300, 1e300 * PI / 180},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.grad_wert);
+        EXPECT_EQ(bogen(fall.grad_wert), fall.bogen_wert);
+        EXPECT_EQ(grad(fall.bogen_wert), fall.bogen_wert * 180 / PI);
+    }
+    EXPECT_EQ(grad(PI), 180.0);
+    EXPECT_NEAR(grad(bogen(60)), 60.0, 1e-13);
+    EXPECT_TRUE(std::isnan(bogen(std::numeric_limits<double>::quiet_NaN())));
+}
+
 }  // namespace
