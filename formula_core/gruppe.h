@@ -33,6 +33,64 @@
 //   }
 //   NUMAREL_GRUPPE(formel_p_1);
 //
+// A second complete group: a quadratic relation with two signed solutions (sign row), an input
+// condition with its hint row, a constant shown as text, Greek letters, and a "Bild" option. The
+// quantities are declared once and put on rows with `auf`:
+//
+//   namespace {
+//   constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
+//   constexpr Groesse radius{"r - Radius", " ( m )"};
+//   constexpr Groesse kreiszahl{" - Kreiszahl", "", "p"};   // π drawn in front
+//   constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
+//   }  // namespace
+//
+//   void berechne_m_99_1(Form1_Numarel& f) {           // A = π · r²
+//       rechne(f, {.bild = {1, "m_99_1"},
+//                  .vorzeichen = Vorzeichen::verbergen,  // single solution in a group with signs
+//                  .labels = {auf(1, radius), auf(2, kreiszahl), auf(ergebniszeile, flaeche)},
+//                  .festwerte = {{2, PI_TEXT}},           // shows "3,141592653589", computes with PI
+//                  .formel = [](const Eingaben& e) -> Ergebnis { return PI * e[1] * e[1]; }});
+//   }
+//   void berechne_m_99_2(Form1_Numarel& f) {           // r = ±√(A / π), A ≥ 0
+//       rechne(f, {.bild = {1, "m_99_2"},
+//                  .vorzeichen = Vorzeichen::zeigen,     // the sign row, shown first
+//                  .labels = {auf(1, flaeche), auf(2, kreiszahl), auf(ergebniszeile, radius)},
+//                  .festwerte = {{2, PI_TEXT}},
+//                  .hinweise = {{3, "Es gilt:  A >= 0"}}, // row 3 has no box: a hint row
+//                  .formel = [](const Eingaben& e) -> Ergebnis {
+//                      const double a = e[1];
+//                      if (a < 0)
+//                          return abbruch;                 // empties the result box
+//                      const double r = std::sqrt(a / PI);
+//                      return e.plus() ? r : -r;
+//                  }});
+//   }
+//   void berechne_m_99_3(Form1_Numarel& f) {           // α = (A · 360) / (π · r²), in degrees
+//       rechne(f, {.bild = {1, "m_99_3"},
+//                  .labels = {auf(1, flaeche), auf(2, radius), auf(ergebniszeile, winkel)},
+//                  .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
+//                  .formel = [](const Eingaben& e) -> Ergebnis {
+//                      const double a = e[1], r = e[2];
+//                      return grad(2 * a / (r * r));
+//                  }});
+//   }
+//   void formel_m_99(Form1_Numarel& f) {
+//       waehle(f, {.zeilen = 2,
+//                  .optionen = {{"nach A", berechne_m_99_1}, {"nach r", berechne_m_99_2},
+//                               griechisch("nach ", "a", berechne_m_99_3),  // caption "nach α"
+//                               bild_option("Bild", 3, "m_99_bild")}});     // a drawing, no rows
+//   }
+//   NUMAREL_GRUPPE(formel_m_99);
+//
+// Its case table (tests/cases/<topic>.tsv; format in tests/faelle/fall_datei.h) states results and
+// what the user reads beside them:
+//
+//   1  Kreis - Fläche  2  1=12,56637     2,00             (sign "+": r = √(12,56637 / π) = 2)
+//   1  Kreis - Fläche  2  1=-1                            (refused: empty result box)
+//   1  Kreis - Fläche  2                 zeigt  vorzeichen=ja  fest2=3,141592653589
+//                                               hinweis3=Es gilt:  A >= 0  zeile2=π - Kreiszahl
+//   1  Kreis - Fläche  4                 zeigt  bild=m_99_bild  zeilen=0  option3=nach α
+//
 // More of what a group may say (each field is optional unless noted):
 //   Label            {zeile, name, einheit = "", symbol = nullptr, bewacht = false}
 //                    symbol: Latin letter(s) drawn as Greek ("a" α, "w" ω, "D " Δ with its blank);

@@ -25,10 +25,70 @@ std::optional<int> zahl(const std::string& text, int kleinste, int groesste) {
     return wert;
 }
 
+// The keys of a display check, with the row numbers each takes (0: none).
+struct pruefart {
+    const char* was;
+    int kleinste_zeile;
+    int groesste_zeile;
+};
+constexpr pruefart pruefarten[] = {
+    {"bild", 0, 0},     {"zeile", 1, 7},    {"ergebnis", 0, 0}, {"hinweis", 1, 7}, {"fest", 1, 7},
+    {"gesperrt", 1, 7}, {"option", 1, 15},  {"optionen", 0, 0}, {"zeilen", 0, 0},  {"vorzeichen", 0, 0},
+};
+
+std::string lies_pruefung(const std::string& spalte, pruefung& p) {
+    const size_t gleich = spalte.find('=');
+    if (gleich == std::string::npos)
+        return "check without \"=\": " + spalte;
+    const std::string schluessel = spalte.substr(0, gleich);
+    p.text = spalte.substr(gleich + 1);
+    for (const pruefart& art : pruefarten) {
+        const std::string was = art.was;
+        if (schluessel.compare(0, was.size(), was) != 0)
+            continue;
+        const std::string nummer = schluessel.substr(was.size());
+        if (art.groesste_zeile == 0) {
+            if (!nummer.empty())
+                continue;
+        } else {
+            const auto nr = zahl(nummer, art.kleinste_zeile, art.groesste_zeile);
+            if (!nr)
+                continue;
+            p.zeile = *nr;
+        }
+        p.was = was;
+        const bool ja_nein = was == "gesperrt" || was == "vorzeichen";
+        if (ja_nein && p.text != "ja" && p.text != "nein")
+            return "check " + schluessel + " takes ja or nein";
+        if ((was == "optionen" || was == "zeilen") && !zahl(p.text, 0, 15))
+            return "check " + schluessel + " takes a count";
+        return {};
+    }
+    return "unknown check: " + schluessel;
+}
+
+std::string lies_eingaben(const std::string& spalte, fall& f) {
+    if (spalte.empty())
+        return {};
+    for (const std::string& paar : teile(spalte, '|')) {
+        const size_t gleich = paar.find('=');
+        if (gleich == std::string::npos)
+            return "input without \"=\": " + paar;
+        const auto nr = zahl(paar.substr(0, gleich), 1, 7);
+        if (!nr)
+            return "input row must be 1 to 7: " + paar;
+        f.eingaben.push_back({*nr, paar.substr(gleich + 1)});
+    }
+    return {};
+}
+
 // Parses one case line; returns the reason when it is not a case.
 std::string lies_fall(const std::string& zeile, fall& f) {
     const std::vector<std::string> spalten = teile(zeile, '\t');
-    if (spalten.size() < 5 || spalten.size() > 6)
+    const bool anzeige = spalten.size() >= 5 && spalten[4] == "zeigt";
+    if (anzeige && spalten.size() < 6)
+        return "a display line needs at least one check";
+    if (!anzeige && (spalten.size() < 5 || spalten.size() > 6))
         return "expected 5 or 6 tab-separated columns";
     const auto fachgebiet = zahl(spalten[0], 1, 6);
     if (!fachgebiet)
@@ -41,16 +101,16 @@ std::string lies_fall(const std::string& zeile, fall& f) {
     if (!option)
         return "option must be 0 to 15";
     f.option = *option;
-    if (!spalten[3].empty()) {
-        for (const std::string& paar : teile(spalten[3], '|')) {
-            const size_t gleich = paar.find('=');
-            if (gleich == std::string::npos)
-                return "input without \"=\": " + paar;
-            const auto nr = zahl(paar.substr(0, gleich), 1, 7);
-            if (!nr)
-                return "input row must be 1 to 7: " + paar;
-            f.eingaben.push_back({*nr, paar.substr(gleich + 1)});
+    if (std::string grund = lies_eingaben(spalten[3], f); !grund.empty())
+        return grund;
+    if (anzeige) {
+        for (size_t i = 5; i < spalten.size(); ++i) {
+            pruefung p;
+            if (std::string grund = lies_pruefung(spalten[i], p); !grund.empty())
+                return grund;
+            f.pruefungen.push_back(std::move(p));
         }
+        return {};
     }
     f.erwartet = spalten[4];
     if (spalten.size() == 6) {

@@ -36,13 +36,22 @@ struct eingabe {
     std::string text;
 };
 
+// One check of a display line: `was` is the key without its row number ("zeile", "fest", ...),
+// `zeile` that number (0 where the key has none), `text` what must be shown.
+struct pruefung {
+    std::string was;
+    int zeile = 0;
+    std::string text;
+};
+
 struct fall {
     int zeilennummer = 0;  // line in the file, from 1
     int fachgebiet = 0;
     std::string titel;
     int option = 0;
     std::vector<eingabe> eingaben;
-    std::string erwartet;
+    std::string erwartet;                 // result lines
+    std::vector<pruefung> pruefungen;     // display lines: not empty
     std::optional<std::pair<int, int>> kommastellen;  // parameter, ergebnis
 };
 

@@ -14,6 +14,7 @@
 #include "formula_core/formularzugriff.h"
 #include "platform/wapplication.h"
 #include "platform/wmessagebox.h"
+#include "tests/faelle/anzeige.h"
 
 namespace {
 
@@ -134,6 +135,11 @@ fallergebnis fuehre_fall_aus(const fall& c) {
                 grund = tippe(*form, e);
         ergebnis.erhalten = text_von(form->textb_ergebnis);
         ergebnis.hinweis = grund;
+        if (grund.empty())
+            for (const pruefung& p : c.pruefungen)
+                if (std::string gezeigt = angezeigt(*form, p); gezeigt != p.text)
+                    ergebnis.abweichungen.push_back(
+                        {p.was + (p.zeile ? std::to_string(p.zeile) : ""), p.text, std::move(gezeigt)});
         form->Destroy();
         loesche_hauptfenster();
     }
@@ -141,7 +147,9 @@ fallergebnis fuehre_fall_aus(const fall& c) {
     WMessageBox::SetTestHook({});
     if (!meldungen.empty())
         ergebnis.hinweis += (ergebnis.hinweis.empty() ? "" : "; ") + std::string("message box ") + meldungen;
-    ergebnis.bestanden = ergebnis.hinweis.empty() && ergebnis.erhalten == c.erwartet;
+    const bool anzeige = !c.pruefungen.empty();
+    ergebnis.bestanden = ergebnis.hinweis.empty() &&
+                         (anzeige ? ergebnis.abweichungen.empty() : ergebnis.erhalten == c.erwartet);
     QDir::setCurrent(vorher);
     return ergebnis;
 }

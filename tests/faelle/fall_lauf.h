@@ -7,9 +7,19 @@
 
 #include "tests/faelle/fall_datei.h"
 
+#include <vector>
+
+// A check of a display line that did not hold.
+struct abweichung {
+    std::string was;  // the check's key as written ("zeile2", "bild")
+    std::string erwartet;
+    std::string gezeigt;
+};
+
 struct fallergebnis {
     bool bestanden = false;
     std::string erhalten;  // the text of the result box
+    std::vector<abweichung> abweichungen;  // display lines: each check that differs
     std::string hinweis;   // why the case could not be run as written, empty when it could
 };
 

@@ -42,18 +42,30 @@ int main(int argc, char** argv) {
             continue;
         }
         const falldatei inhalt = lies_faelle(datei.readAll().toStdString());
-        // Reports in file order: each failed line once, with its reason.
-        std::map<int, std::string> berichte;
-        for (const fehlerhafte_zeile& z : inhalt.fehler) berichte[z.zeilennummer] = "not a case: " + z.grund;
+        // Reports in file order: each failed result line once, with its reason; each differing check
+        // of a display line as a failure of its own.
+        std::multimap<int, std::string> berichte;
+        for (const fehlerhafte_zeile& z : inhalt.fehler) berichte.emplace(z.zeilennummer, "not a case: " + z.grund);
         for (const fall& c : inhalt.faelle) {
             const fallergebnis e = fuehre_fall_aus(c);
-            if (e.bestanden) {
-                ++bestanden;
+            const std::string wo = c.titel + ", option " + std::to_string(c.option) + ": ";
+            if (c.pruefungen.empty()) {
+                if (e.bestanden) {
+                    ++bestanden;
+                    continue;
+                }
+                berichte.emplace(c.zeilennummer, wo + "expected \"" + c.erwartet + "\", got \"" + e.erhalten +
+                                                     "\"" + (e.hinweis.empty() ? "" : " - " + e.hinweis));
                 continue;
             }
-            berichte[c.zeilennummer] = c.titel + ", option " + std::to_string(c.option) + ": expected \"" +
-                                       c.erwartet + "\", got \"" + e.erhalten + "\"" +
-                                       (e.hinweis.empty() ? "" : " - " + e.hinweis);
+            if (!e.hinweis.empty()) {
+                berichte.emplace(c.zeilennummer, wo + "display not checked - " + e.hinweis);
+                continue;
+            }
+            bestanden += static_cast<int>(c.pruefungen.size() - e.abweichungen.size());
+            for (const abweichung& a : e.abweichungen)
+                berichte.emplace(c.zeilennummer,
+                                 wo + a.was + " expected \"" + a.erwartet + "\", shown \"" + a.gezeigt + "\"");
         }
         for (const auto& [zeile, bericht] : berichte)
             std::printf("%s:%d: %s\n", name, zeile, bericht.c_str());

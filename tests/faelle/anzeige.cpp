@@ -1,0 +1,143 @@
+#include "tests/faelle/anzeige.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTextStream>
+#include <vector>
+
+#include "formula_core/eingabezeilen.h"
+#include "formula_core/formularzugriff.h"
+#include "formula_core/schritte.h"
+
+namespace {
+
+// The letters an overlay label paints: in the Symbol font its Latin text shows as Greek.
+QString gemalt(const WLabel* overlay) {
+    if (auto* label = qobject_cast<QLabel*>(overlay->qt_widget()))
+        return label->text();
+    return overlay->GetText().qt();
+}
+
+// A row label with its overlay: the letter takes the place of the (up to two) blanks left for it
+// where it is drawn. setze_label_mit_symbol draws it at the label's left edge; a group may draw it
+// further right, which is mapped to the character under that spot.
+QString zeilenlabel(Form1_Numarel& f, int zeile) {
+    WLabel* label = label_von(f, zeile);
+    WLabel* overlay = overlay_von(f, zeile);
+    QString text = label->GetText().qt();
+    if (!overlay->GetVisible() || overlay->GetText().qt().isEmpty())
+        return text;
+    const int versatz = overlay->GetLeft() - label->GetLeft();
+    int stelle = 0;
+    if (versatz > 0) {
+        const QFontMetrics masse(label->qt_widget()->font());
+        while (stelle < text.size() && masse.horizontalAdvance(text.left(stelle)) < versatz) ++stelle;
+    }
+    int blanks = 0;
+    while (blanks < 2 && stelle + blanks < text.size() && text[stelle + blanks] == ' ') ++blanks;
+    return text.left(stelle) + gemalt(overlay) + text.mid(stelle + blanks);
+}
+
+// An option caption with its overlay: setze_option_mit_symbol appends three blanks for the letter.
+QString optionstext(Form1_Numarel& f, int option) {
+    QString text = optionsknopf_von(f, option)->GetText().qt();
+    WLabel* overlay = optionssymbol_von(f, option);
+    if (!overlay->GetVisible() || overlay->GetText().qt().isEmpty())
+        return text;
+    if (text.endsWith("   "))
+        text.chop(3);
+    return text + gemalt(overlay);
+}
+
+std::string ja_nein(bool wert) {
+    return wert ? "ja" : "nein";
+}
+
+struct schluesselzeile {
+    int bibliothek;
+    QString schluessel;
+};
+
+// The picture keys of the three libraries, from the key tables the libraries are built from.
+const std::vector<schluesselzeile>& alle_schluessel() {
+    static const std::vector<schluesselzeile> zeilen = [] {
+        std::vector<schluesselzeile> gelesen;
+        QFile datei(NUMAREL_SCHLUESSELTABELLE);
+        if (!datei.open(QIODevice::ReadOnly))
+            return gelesen;
+        QTextStream strom(&datei);
+        while (!strom.atEnd()) {
+            const QStringList spalten = strom.readLine().split('\t');
+            if (spalten.size() < 3 || spalten[0].startsWith('#'))
+                continue;
+            const int bibliothek = spalten[0].right(1).toInt();
+            if (bibliothek >= 1 && bibliothek <= 3)
+                gelesen.push_back({bibliothek, spalten[2]});
+        }
+        return gelesen;
+    }();
+    return zeilen;
+}
+
+std::string gezeigtes_bild(Form1_Numarel& f, const std::string& erwartet) {
+    const QImage gezeigt = f.pictb_1->GetBitmap().qt();
+    if (!f.pictb_1->GetVisible() || gezeigt.isNull())
+        return "[no picture]";
+    const QString gesucht = QString::fromStdString(erwartet);
+    // The expected key first: another key may share its bitmap.
+    for (const schluesselzeile& z : alle_schluessel())
+        if (z.schluessel == gesucht && formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt)
+            return erwartet;
+    for (const schluesselzeile& z : alle_schluessel())
+        if (formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt)
+            return z.schluessel.toStdString();
+    return "[a picture of no key]";
+}
+
+std::string mit_zustand(const QString& text, const char* zustand) {
+    return text.toStdString() + (zustand ? std::string(" [") + zustand + "]" : "");
+}
+
+}  // namespace
+
+std::string angezeigt(Form1_Numarel& f, const pruefung& p) {
+    const int n = p.zeile;
+    if (p.was == "bild")
+        return gezeigtes_bild(f, p.text);
+    if (p.was == "zeile" || p.was == "ergebnis" || p.was == "hinweis") {
+        const int zeile = p.was == "ergebnis" ? ergebniszeile : n;
+        if (!label_von(f, zeile)->GetVisible())
+            return "[hidden]";
+        const bool mit_box = box_von(f, zeile)->GetVisible();
+        const char* zustand = nullptr;
+        if (p.was == "hinweis" && mit_box)
+            zustand = "with a box";
+        if (p.was != "hinweis" && !mit_box)
+            zustand = "no box";
+        return mit_zustand(zeilenlabel(f, zeile), zustand);
+    }
+    if (p.was == "fest") {
+        WTextBox* box = box_von(f, n);
+        if (!box->GetVisible())
+            return "[hidden]";
+        return mit_zustand(box->GetText().qt(), box->GetReadOnly() ? nullptr : "not read-only");
+    }
+    if (p.was == "gesperrt")
+        return ja_nein(box_von(f, n)->GetReadOnly());
+    if (p.was == "option") {
+        if (!optionsknopf_von(f, n)->GetVisible())
+            return "[hidden]";
+        return optionstext(f, n).toStdString();
+    }
+    if (p.was == "optionen" || p.was == "zeilen") {
+        const bool optionen = p.was == "optionen";
+        int gezeigt = 0;
+        for (int i = 1; i <= (optionen ? anzahl_optionen : anzahl_parameterzeilen); ++i)
+            gezeigt += (optionen ? optionsknopf_von(f, i)->GetVisible() : box_von(f, i)->GetVisible()) ? 1 : 0;
+        return std::to_string(gezeigt);
+    }
+    if (p.was == "vorzeichen")
+        return ja_nein(f.optb_vorzeichen_plus->GetVisible());
+    return "[unknown check]";
+}

@@ -1,0 +1,14 @@
+#pragma once
+// What the formula area shows, read as the user reads it, for the checks of a display line.
+
+#include <string>
+
+#include "tests/faelle/fall_datei.h"
+
+class Form1_Numarel;
+
+// The text the window shows for what the check asks about, in the check's own terms: a label as
+// read with its Greek letter, a count, "ja"/"nein", a picture key. Where the row or option is not in
+// the state the check implies (a label without its box, a constant in an editable box) the text
+// says so in brackets, so it differs from any expected text.
+std::string angezeigt(Form1_Numarel& f, const pruefung& p);
