@@ -77,7 +77,12 @@ std::string lies_eingaben(const std::string& spalte, fall& f) {
         const auto nr = zahl(paar.substr(0, gleich), 1, 7);
         if (!nr)
             return "input row must be 1 to 7: " + paar;
-        f.eingaben.push_back({*nr, paar.substr(gleich + 1)});
+        const std::string text = paar.substr(gleich + 1);
+        // A control character is no key a user types; the key simulation would abort the run.
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                return "input holds a character that cannot be typed: " + std::to_string(*nr);
+        f.eingaben.push_back({*nr, text});
     }
     return {};
 }
