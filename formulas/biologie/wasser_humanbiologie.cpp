@@ -44,14 +44,16 @@ constexpr Groesse frischgewicht{"FG - Frischgewicht", " ( kg )"};
 constexpr Groesse wassergehalt{"WG - Wassergehalt", " ( kg )"};
 constexpr Groesse koerpermasse{"mK - Körpermasse", " ( kg )"};
 constexpr Groesse probenvolumen{"V - Volumen der Wasserprobe", " ( ml )"};
+// "(O²)" is how the system's texts write O₂; β is drawn over the blanks in front.
 constexpr Groesse sauerstoffgehalt_frisch{" (O²) - gemessener Sauerstoffgehalt der Frischprobe", "", "b"};
 constexpr Groesse saettigungswert{" (O²)S - theoretischer Sauerstoffsättigungswert", "", "b"};
 
 }  // namespace
 
 // --- Trockengewicht: TG = FG - WG ----------------------------------------------------------------------
-// Its labels, and those of the next groups up to the body surface, stand in the block that runs only
-// while symbole_neu is set; nothing in these groups clears it, so they are written on every run.
+// Its labels, like those of the groups up to the body surface (the balance quotient aside), stand in
+// the block that runs only while symbole_neu is set; nothing in these groups clears the flag, so in
+// practice they are written on every run.
 
 void berechne_b_9_1(Form1_Numarel& f) {
     rechne_b(f, {1, "b_9_1"},
