@@ -26,7 +26,7 @@ constexpr Groesse kraft{"F - Kraft", " ( N )"};
 constexpr Groesse feldstaerke{"E - elektrische Feldstärke", " ( V/ m )"};
 constexpr Groesse flussdichte{"D - elektrische Flussdichte", " ( C/ m² )"};
 constexpr Groesse feldkonstante{"o - elektrische Feldkonstante", " ( As/ Vm )", "e"};  // εo
-constexpr Groesse dielektrizitaetszahl{"r - Dielektrizitätszahl", "", "e"};         // εr
+constexpr Groesse dielektrizitaetszahl{"r - Dielektrizitätszahl", "", "e"};            // εr
 
 // A law  produkt = faktor_1 · faktor_2  over two rows, solved for each of its three quantities.
 // Most groups here are such a law; their options differ only in which quantity is the result.
@@ -38,26 +38,26 @@ struct Produktgesetz {
 
 // produkt = faktor_1 · faktor_2
 void rechne_produkt(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {im_block(1, g.faktor_1), im_block(2, g.faktor_2),
-                          im_block(ergebniszeile, g.produkt)},
-               .formel = produkt});
+    rechne(f,
+           {.bild = {1, schluessel},
+            .labels = {im_block(1, g.faktor_1), im_block(2, g.faktor_2), im_block(ergebniszeile, g.produkt)},
+            .formel = produkt});
 }
 
 // faktor_1 = produkt / faktor_2
 void rechne_faktor_1(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {im_block(1, g.produkt), im_block(2, g.faktor_2),
-                          im_block(ergebniszeile, g.faktor_1)},
-               .formel = quotient});
+    rechne(f,
+           {.bild = {1, schluessel},
+            .labels = {im_block(1, g.produkt), im_block(2, g.faktor_2), im_block(ergebniszeile, g.faktor_1)},
+            .formel = quotient});
 }
 
 // faktor_2 = produkt / faktor_1
 void rechne_faktor_2(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {im_block(1, g.produkt), im_block(2, g.faktor_1),
-                          im_block(ergebniszeile, g.faktor_2)},
-               .formel = quotient});
+    rechne(f,
+           {.bild = {1, schluessel},
+            .labels = {im_block(1, g.produkt), im_block(2, g.faktor_1), im_block(ergebniszeile, g.faktor_2)},
+            .formel = quotient});
 }
 
 }  // namespace
@@ -79,10 +79,10 @@ void berechne_p_144_3(Form1_Numarel& f) {
 }
 
 void formel_p_144(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach U", berechne_p_144_1},
-                            {"nach W", berechne_p_144_2},
-                            {"nach Q", berechne_p_144_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach U", berechne_p_144_1}, {"nach W", berechne_p_144_2}, {"nach Q", berechne_p_144_3}}});
 }
 NUMAREL_GRUPPE(formel_p_144);
 
@@ -103,10 +103,10 @@ void berechne_p_145_3(Form1_Numarel& f) {
 }
 
 void formel_p_145(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach I", berechne_p_145_1},
-                            {"nach Q", berechne_p_145_2},
-                            {"nach t", berechne_p_145_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach I", berechne_p_145_1}, {"nach Q", berechne_p_145_2}, {"nach t", berechne_p_145_3}}});
 }
 NUMAREL_GRUPPE(formel_p_145);
 
@@ -127,10 +127,10 @@ void berechne_p_146_3(Form1_Numarel& f) {
 }
 
 void formel_p_146(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach R", berechne_p_146_1},
-                            {"nach U", berechne_p_146_2},
-                            {"nach I", berechne_p_146_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach R", berechne_p_146_1}, {"nach U", berechne_p_146_2}, {"nach I", berechne_p_146_3}}});
 }
 NUMAREL_GRUPPE(formel_p_146);
 
@@ -151,10 +151,10 @@ void berechne_p_147_3(Form1_Numarel& f) {
 }
 
 void formel_p_147(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach P", berechne_p_147_1},
-                            {"nach U", berechne_p_147_2},
-                            {"nach I", berechne_p_147_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach P", berechne_p_147_1}, {"nach U", berechne_p_147_2}, {"nach I", berechne_p_147_3}}});
 }
 NUMAREL_GRUPPE(formel_p_147);
 
@@ -391,10 +391,10 @@ void berechne_p_152_3(Form1_Numarel& f) {
 }
 
 void formel_p_152(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach E", berechne_p_152_1},
-                            {"nach F", berechne_p_152_2},
-                            {"nach Q", berechne_p_152_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach E", berechne_p_152_1}, {"nach F", berechne_p_152_2}, {"nach Q", berechne_p_152_3}}});
 }
 NUMAREL_GRUPPE(formel_p_152);
 
@@ -416,10 +416,10 @@ void berechne_p_153_3(Form1_Numarel& f) {
 }
 
 void formel_p_153(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach E", berechne_p_153_1},
-                            {"nach U", berechne_p_153_2},
-                            {"nach s", berechne_p_153_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach E", berechne_p_153_1}, {"nach U", berechne_p_153_2}, {"nach s", berechne_p_153_3}}});
 }
 NUMAREL_GRUPPE(formel_p_153);
 
@@ -497,9 +497,9 @@ NUMAREL_GRUPPE(formel_p_155);
 // --- elektrisches Potential: W = φ · Q -----------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz potentialgesetz{
-    {"W - Verschiebungsarbeit an einer Ladung", " ( J )"}, {" - elektrisches Potential", " ( V )", "j"},
-    ladung};  // φ
+constexpr Produktgesetz potentialgesetz{{"W - Verschiebungsarbeit an einer Ladung", " ( J )"},
+                                        {" - elektrisches Potential", " ( V )", "j"},
+                                        ladung};  // φ
 }  // namespace
 
 void berechne_p_156_1(Form1_Numarel& f) {
