@@ -115,16 +115,15 @@ void grundformel_m_17_1(Form1_Numarel& f) {
 // x = a · b. a is the divisor of the given equation: with a = 0 the product would be 0, a false
 // answer to an equation that has none, so a = 0 is refused.
 void berechne_m_17_2(Form1_Numarel& f) {
-    loese_aus_ab(
-        f, "m_17_2",
-        [](const Eingaben& e) -> Ergebnis {
-            const double a = e[1];
-            const double b = e[2];
-            if (a == 0)
-                return abbruch;
-            return a * b;
-        },
-        {{3, A_NICHT_NULL}});
+    loese_aus_ab(f, "m_17_2",
+                 [](const Eingaben& e) -> Ergebnis {
+                     const double a = e[1];
+                     const double b = e[2];
+                     if (a == 0)
+                         return abbruch;
+                     return a * b;
+                 },
+                 {{3, A_NICHT_NULL}});
 }
 
 void formel_m_17(Form1_Numarel& f) {
@@ -141,16 +140,15 @@ void grundformel_m_21_1(Form1_Numarel& f) {
 // x = a / b. With a = 0 the quotient 0 (or 0 / 0) would stand for an x that cannot be a divisor, so
 // a = 0 is refused; b = 0 with a ≠ 0 has no solution and shows inf.
 void berechne_m_21_2(Form1_Numarel& f) {
-    loese_aus_ab(
-        f, "m_21_2",
-        [](const Eingaben& e) -> Ergebnis {
-            const double a = e[1];
-            const double b = e[2];
-            if (a == 0)
-                return abbruch;
-            return a / b;
-        },
-        {{3, A_NICHT_NULL}});
+    loese_aus_ab(f, "m_21_2",
+                 [](const Eingaben& e) -> Ergebnis {
+                     const double a = e[1];
+                     const double b = e[2];
+                     if (a == 0)
+                         return abbruch;
+                     return a / b;
+                 },
+                 {{3, A_NICHT_NULL}});
 }
 
 void formel_m_21(Form1_Numarel& f) {
@@ -227,17 +225,16 @@ void grundformel_m_22_1(Form1_Numarel& f) {
 // x = a / (c - b). With a = 0 and c ≠ b the quotient would be 0, yet 0 / x + b = c has no solution;
 // a = 0 is refused. c = b with a ≠ 0 has no solution either and shows inf.
 void berechne_m_22_2(Form1_Numarel& f) {
-    loese_aus_abc(
-        f, "m_22_2",
-        [](const Eingaben& e) -> Ergebnis {
-            const double a = e[1];
-            const double b = e[2];
-            const double c = e[3];
-            if (a == 0)
-                return abbruch;
-            return a / (c - b);
-        },
-        {{4, A_NICHT_NULL}});
+    loese_aus_abc(f, "m_22_2",
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double b = e[2];
+                      const double c = e[3];
+                      if (a == 0)
+                          return abbruch;
+                      return a / (c - b);
+                  },
+                  {{4, A_NICHT_NULL}});
 }
 
 void formel_m_22(Form1_Numarel& f) {
@@ -251,7 +248,9 @@ NUMAREL_GRUPPE(formel_m_22);
 
 namespace {
 void wurzel_aus_a(Form1_Numarel& f, const char* schluessel, const Groesse& ergebnis, Formel formel) {
-    rechne(f, {.bild = {1, schluessel}, .labels = {auf(1, zahl_a), auf(ergebniszeile, ergebnis)}, .formel = formel});
+    rechne(f, {.bild = {1, schluessel},
+               .labels = {auf(1, zahl_a), auf(ergebniszeile, ergebnis)},
+               .formel = formel});
 }
 }  // namespace
 
@@ -274,9 +273,9 @@ void berechne_m_23_3(Form1_Numarel& f) {  // x2 = -√a; a = 0 gives -0, which s
 }
 
 void formel_m_23(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 1,
-               .optionen = {{"nach a", grundformel_m_23_1},
-                            {"nach x1", berechne_m_23_2},
-                            {"nach x2", berechne_m_23_3}}});
+    waehle(f,
+           {.zeilen = 1,
+            .optionen = {
+                {"nach a", grundformel_m_23_1}, {"nach x1", berechne_m_23_2}, {"nach x2", berechne_m_23_3}}});
 }
 NUMAREL_GRUPPE(formel_m_23);
