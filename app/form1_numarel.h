@@ -51,6 +51,8 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     double ergebnis_wert = 0.0;
     bool verlauf_aktiv = true;
     int verlauf_index = 0;
+    // The notes file exists but could not be loaded (unreadable, too large): it is never saved over.
+    bool notizen_unlesbar = false;
 
     // --- The program's parts of the base's events -----------------------------------------------
     bool einrichten(WObject* quelle, WEventData* daten) override;

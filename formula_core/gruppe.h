@@ -86,6 +86,7 @@
 // what the user reads beside them:
 //
 //   1  Kreis - Fläche  2  1=12,56637     2,00             (sign "+": r = √(12,56637 / π) = 2)
+//   1  Kreis - Fläche  2  vorzeichen=minus|1=12,56637  -2,00   (the "-" button, then the value)
 //   1  Kreis - Fläche  2  1=-1                            (refused: empty result box)
 //   1  Kreis - Fläche  2                 zeigt  vorzeichen=ja  fest2=3,141592653589
 //                                               hinweis3=Es gilt:  A >= 0  zeile2=π - Kreiszahl

@@ -1,7 +1,6 @@
 #include "platform/wrichtextbox.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,6 +8,7 @@
 #include <cstring>
 
 #include "platform/kern/cp1252.h"
+#include "platform/kern/ganze_datei.h"
 #include "platform/wrtf.h"
 
 namespace {
@@ -58,15 +58,7 @@ bool WRichTextBox::Save(const WFilePath& datei, bool nur_text) const {
         t->document()->setDefaultFont(t->font());
         daten = wrtf::schreibe(*t->document());
     }
-    QSaveFile f(datei.qt());
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(daten) != daten.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return ersetze_datei(datei.qt(), daten);
 }
 
 WString WRichTextBox::GetText() const {

@@ -1,32 +1,46 @@
 #include "app/kern/ini_datei.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/kern/cp1252.h"
+#include "platform/kern/ganze_datei.h"
 
 namespace {
 
-// Reads one line from `pos` on; false when it met the end of the file before any character.
+// Reads one line from `pos` on; false when it met the end of the file before any character. A
+// line ends at LF or at CR LF (a lone CR is part of the line); after ini_zeilenstueck characters
+// without a break the piece ends, and a break right behind it is read as a line of its own. The
+// break is searched in one pass over the piece, so a large file costs one scan.
 bool lies_zeile(const QByteArray& bytes, qsizetype& pos, QByteArray& zeile) {
-    zeile.clear();
     const qsizetype ende = bytes.size();
-    while (zeile.size() < ini_zeilenstueck) {
-        if (pos >= ende)
-            return !zeile.isEmpty();
-        char c = bytes[pos];
-        if (c == '\n') {
-            ++pos;
-            return true;
-        }
-        if (c == '\r' && pos + 1 < ende && bytes[pos + 1] == '\n') {  // CR LF is one break
-            pos += 2;
-            return true;
-        }
-        zeile.append(c);
-        ++pos;
+    const qsizetype rest = ende - pos;
+    if (rest <= 0) {
+        zeile.clear();
+        return false;
     }
-    return true;  // a full piece: a break right behind it is read as a line of its own
+    // A CR LF whose CR is the piece's last character still ends it: look one byte further.
+    const qsizetype fenster = std::min<qsizetype>(rest, ini_zeilenstueck + 1);
+    const char* anfang = bytes.constData() + pos;
+    const auto* lf = static_cast<const char*>(std::memchr(anfang, '\n', static_cast<size_t>(fenster)));
+    if (lf != nullptr) {
+        const qsizetype k = lf - anfang;
+        if (k > 0 && anfang[k - 1] == '\r') {
+            zeile = QByteArray(anfang, k - 1);
+            pos += k + 1;
+            return true;
+        }
+        if (k < ini_zeilenstueck) {
+            zeile = QByteArray(anfang, k);
+            pos += k + 1;
+            return true;
+        }
+    }
+    const qsizetype laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
+    zeile = QByteArray(anfang, laenge);
+    pos += laenge;
+    return true;
 }
 
 WString als_text(const QByteArray& bytes) {
@@ -66,16 +80,7 @@ bool speichere_zeilen(const WString& datei, const ini_zeilen& zeilen) {
             bytes.append("\r\n");
         bytes.append(cp1252::kodiere_verlustfrei(zeilen[i].qt()));
     }
-    QSaveFile f(datei.qt());
-    // Where no temporary file can be made beside it, write in place as the original did.
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return ersetze_datei(datei.qt(), bytes);
 }
 
 int finde_zeile(const ini_zeilen& zeilen, const WString& text) {
@@ -112,7 +117,10 @@ WString wert_der_zeile(const ini_zeilen& zeilen, int nummer) {
 }
 
 WString lies_ini_wert(const WString& datei, const WString& sektion, const WString& schluessel) {
-    const ini_zeilen zeilen = lade_zeilen(datei);
+    return wert_in_sektion(lade_zeilen(datei), sektion, schluessel);
+}
+
+WString wert_in_sektion(const ini_zeilen& zeilen, const WString& sektion, const WString& schluessel) {
     int s = finde_zeile(zeilen, sektion);
     if (s == 0)
         return WString("");

@@ -56,6 +56,9 @@ int finde_zeile(const ini_zeilen& zeilen, const WString& text);
 // comes first.
 int finde_schluessel(const ini_zeilen& zeilen, const WString& schluessel, int start);
 
+// What lies_ini_wert gives, on lines already read (several keys from one read of the file).
+WString wert_in_sektion(const ini_zeilen& zeilen, const WString& sektion, const WString& schluessel);
+
 // The text after the first "=" of line `nummer`, "" when it has none.
 WString wert_der_zeile(const ini_zeilen& zeilen, int nummer);
 

@@ -3,6 +3,8 @@
 #include "app/kern/atoi_gesaettigt.h"
 #include "app/kern/ini_datei.h"
 
+#include <QSet>
+
 WString verlaufssektion(int n) {
     WString sektion;
     sektion.Sprintf("[%d]", n);
@@ -43,9 +45,13 @@ WString parameter_schluessel(int k) {
 }  // namespace
 
 int zaehle_verlaufseintraege(const WString& datei) {
+    // One read of the file, then "[1]", "[2]", ... looked up among its lines: a file grown by hand
+    // to thousands of entries is counted as fast as it is read.
+    QSet<QString> zeilen;
+    for (const WString& zeile : lade_zeilen(datei)) zeilen.insert(zeile.qt());
     int n = 0;
     // The history never holds more entries than the file has lines, so the count ends.
-    while (pruefe_ini_sektion(datei, verlaufssektion(n + 1))) ++n;
+    while (zeilen.contains(verlaufssektion(n + 1).qt())) ++n;
     return n;
 }
 
@@ -71,12 +77,14 @@ void schreibe_verlaufsparameter(const WString& datei, int n, int k, const WStrin
 }
 
 verlaufseintrag lies_verlaufseintrag(const WString& datei, int n) {
+    // One read of the file for the whole entry; each key is looked up as lies_ini_wert does.
+    const ini_zeilen zeilen = lade_zeilen(datei);
     const WString sektion = verlaufssektion(n);
+    const auto wert = [&](const WString& schluessel) { return wert_in_sektion(zeilen, sektion, schluessel); };
     verlaufseintrag eintrag;
-    eintrag.titel = lies_ini_wert(datei, sektion, "Name=");
-    eintrag.fachgebiet = atoi_gesaettigt(lies_ini_wert(datei, sektion, "Gruppe="));
-    eintrag.option = atoi_gesaettigt(lies_ini_wert(datei, sektion, "OButton="));
-    for (int k = 1; k <= 7; ++k)
-        eintrag.parameter[k - 1] = lies_ini_wert(datei, sektion, parameter_schluessel(k));
+    eintrag.titel = wert("Name=");
+    eintrag.fachgebiet = atoi_gesaettigt(wert("Gruppe="));
+    eintrag.option = atoi_gesaettigt(wert("OButton="));
+    for (int k = 1; k <= 7; ++k) eintrag.parameter[k - 1] = wert(parameter_schluessel(k));
     return eintrag;
 }

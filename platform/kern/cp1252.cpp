@@ -52,25 +52,31 @@ QByteArray kodiere(const QString& text) {
     return out;
 }
 
-QString dekodiere(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
+namespace {
+// One character per byte, written in place: the store decodes whole files on every access.
+template <typename Ersatz>
+QString dekodiere_mit(const QByteArray& bytes, Ersatz ersatz) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* ziel = out.data();
     for (char ch : bytes) {
-        auto z = zeichen(static_cast<unsigned char>(ch));
-        out.append(QChar(z ? *z : char16_t(0xFFFD)));
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            *ziel++ = QChar(char16_t(b));
+            continue;
+        }
+        const auto z = zeichen(b);
+        *ziel++ = QChar(z ? *z : ersatz(b));
     }
     return out;
 }
+}  // namespace
+
+QString dekodiere(const QByteArray& bytes) {
+    return dekodiere_mit(bytes, [](unsigned char) { return char16_t(0xFFFD); });
+}
 
 QString dekodiere_verlustfrei(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        auto b = static_cast<unsigned char>(ch);
-        auto z = zeichen(b);
-        out.append(QChar(z ? *z : char16_t(b)));
-    }
-    return out;
+    return dekodiere_mit(bytes, [](unsigned char b) { return char16_t(b); });
 }
 
 QByteArray kodiere_verlustfrei(const QString& text) {

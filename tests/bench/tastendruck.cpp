@@ -4,6 +4,7 @@
 #include "tests/bench/mit_hauptfenster.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 
 #include "app/form1_numarel.h"
@@ -65,6 +66,26 @@ void tastendruck_ohne_verlauf(benchmark::State& state) {
     f.verlauf_aktiv = true;
 }
 BENCHMARK(tastendruck_ohne_verlauf)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// A history file grown by hand far beyond its 20 entries (3,000 entries, about 250 KB): every
+// keystroke still reads and updates the store, so its cost must not grow with the entries.
+void schreibe_langen_verlauf() {
+    QFile datei("nmrl_log.log");
+    if (!datei.open(QIODevice::WriteOnly))
+        return;
+    for (int n = 1; n <= 3000; ++n)
+        datei.write("[" + QByteArray::number(n) + "]\r\nOButton=1\r\nName=Mechanik - Kraft - Gewichtskraft\r\n"
+                    "Gruppe=2\r\nParameter1=12,5\r\nParameter2=9,806650\r\n\r\n");
+}
+
+void tastendruck_bei_beschaedigtem_verlauf(benchmark::State& state) {
+    schreibe_langen_verlauf();
+    Form1_Numarel& f = *hauptfenster;
+    waehle(f);
+    tippe_abwechselnd(state, f);
+    QFile::remove("nmrl_log.log");
+}
+BENCHMARK(tastendruck_bei_beschaedigtem_verlauf)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 }  // namespace
 

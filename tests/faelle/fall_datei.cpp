@@ -74,10 +74,22 @@ std::string lies_eingaben(const std::string& spalte, fall& f) {
         const size_t gleich = paar.find('=');
         if (gleich == std::string::npos)
             return "input without \"=\": " + paar;
+        if (paar.substr(0, gleich) == "vorzeichen") {
+            const std::string seite = paar.substr(gleich + 1);
+            if (seite != "plus" && seite != "minus")
+                return "vorzeichen takes plus or minus: " + paar;
+            f.eingaben.push_back({0, seite});
+            continue;
+        }
         const auto nr = zahl(paar.substr(0, gleich), 1, 7);
         if (!nr)
             return "input row must be 1 to 7: " + paar;
-        f.eingaben.push_back({*nr, paar.substr(gleich + 1)});
+        const std::string text = paar.substr(gleich + 1);
+        // A control character is no key a user types; the key simulation would abort the run.
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                return "input holds a character that cannot be typed: " + std::to_string(*nr);
+        f.eingaben.push_back({*nr, text});
     }
     return {};
 }

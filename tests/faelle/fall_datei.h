@@ -5,7 +5,8 @@
 // A result line:
 //   subject  title  option  inputs  expected  [decimals]
 // subject 1-6 as fachgebiet; title exact; option 1-15, or 0 for a title without an option row;
-// inputs "row=text" pairs joined by "|" (empty for none), typed in that order; expected the exact
+// inputs "row=text" pairs joined by "|" (empty for none), typed in that order, where
+// "vorzeichen=plus" or "vorzeichen=minus" clicks that sign button at its place; expected the exact
 // text of the result box after the last key; decimals "parameter/ergebnis" for nmrl.ini (none:
 // no settings file).
 //
@@ -32,7 +33,7 @@
 #include <vector>
 
 struct eingabe {
-    int zeile;  // 1..7
+    int zeile;  // 1..7; 0: a click on the sign button named by text ("plus", "minus")
     std::string text;
 };
 

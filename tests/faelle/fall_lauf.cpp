@@ -74,7 +74,17 @@ std::string waehle_option(Form1_Numarel& f, int option) {
     return {};
 }
 
+std::string klicke_vorzeichen(Form1_Numarel& f, const std::string& seite) {
+    WOptionButton* knopf = seite == "plus" ? f.optb_vorzeichen_plus : f.optb_vorzeichen_minus;
+    if (!knopf->GetVisible())
+        return "the sign row is hidden";
+    klicke(knopf->qt_widget());
+    return {};
+}
+
 std::string tippe(Form1_Numarel& f, const eingabe& e) {
+    if (e.zeile == 0)
+        return klicke_vorzeichen(f, e.text);
     WTextBox* box = box_von(f, e.zeile);
     if (!box->GetVisible())
         return "row " + std::to_string(e.zeile) + " is hidden";

@@ -1,5 +1,6 @@
 // The notes box and its file: loaded at the set-up, saved when the window goes, by either road.
 #include <QFile>
+#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -102,6 +103,38 @@ TEST_F(Notizen, FilesThatAreNotRichTextStillShowWhatTheyHold) {
         EXPECT_EQ(f.rtb_notizen->GetText().qt().toStdString(), fall.text) << fall.was;
         schliesse_hauptform();
         EXPECT_TRUE(lies("notizen.txt").startsWith("{\\rtf1")) << "saved as rich text again: " << fall.was;
+    }
+}
+
+// Notes the box could not load are still the user's: a start and "Beenden" leave the file as it was.
+TEST_F(Notizen, NotesThatCouldNotBeLoadedAreNeverSavedOver) {
+    // One byte over the size the reader takes, as a sparse file.
+    {
+        QFile gross(pfad("notizen.txt"));
+        ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+        gross.write("{\\rtf1 wichtig}");
+        ASSERT_TRUE(gross.resize(64 * 1024 * 1024 + 1));
+    }
+    Form1_Numarel& f = hauptform();
+    EXPECT_EQ(f.rtb_notizen->GetText(), "");
+    f.menue_beenden->Click();
+    verarbeite_ereignisse();
+    loesche_hauptfenster();
+    EXPECT_EQ(QFileInfo(pfad("notizen.txt")).size(), 64 * 1024 * 1024 + 1);
+    EXPECT_TRUE(lies("notizen.txt").startsWith("{\\rtf1 wichtig}"));
+
+    // A file the program may not read (where the user running the tests can read anything, such as
+    // root, there is no such file and this half proves nothing).
+    schreibe("notizen.txt", "{\\rtf1 geheim}");
+    QFile::setPermissions(pfad("notizen.txt"), QFileDevice::WriteOwner);
+    QFile probe(pfad("notizen.txt"));
+    const bool lesbar = probe.open(QIODevice::ReadOnly);
+    probe.close();
+    if (!lesbar) {
+        hauptform();
+        schliesse_hauptform();
+        QFile::setPermissions(pfad("notizen.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(lies("notizen.txt"), "{\\rtf1 geheim}");
     }
 }
 

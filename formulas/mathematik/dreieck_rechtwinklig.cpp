@@ -1,0 +1,350 @@
+// Dreieck rechtwinklig: the right-angled triangle ABC with the right angle at C, legs a (B to C)
+// and b (A to C), hypotenuse c, the altitude h from C onto c and the sections p (next to B) and
+// q (next to A) into which its foot divides c. Six groups relate lengths (two areas, the altitude
+// theorem, Pythagoras, the leg theorems for a and b) and share one drawing; three apply the
+// definitions of sine, cosine and tangent of the angle α at A and share another.
+//
+// No group tests whether its inputs fit a right triangle: a zero divisor gives inf or nan, the
+// root of a negative value nan, and data that fit no triangle (an altitude above c / 2, a section
+// longer than the hypotenuse) give the number the formula gives. Where no angle has the typed
+// ratio as its sine or cosine, the angle is undefined ("nan"), never a false 0. Angles are typed
+// and shown in degrees and converted silently. Every formula reads row 1 before row 2 and keeps the
+// order of operations the results were always computed with, so the last digit never moves.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr const char* CM = " ( cm )";
+constexpr Groesse kathete_a{"a - Kathete", CM};
+constexpr Groesse kathete_b{"b - Kathete", CM};
+constexpr Groesse hypotenuse{"c - Hypothenuse", CM};
+constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
+constexpr Groesse hoehe{"h - Höhe", CM};
+constexpr Groesse abschnitt_p{"p - Hypothenusenabschnitt", CM};
+constexpr Groesse abschnitt_q{"q - Hypothenusenabschnitt", CM};
+constexpr Groesse gegenkathete{"a - Gegenkathete", CM};
+constexpr Groesse ankathete{"b - Ankathete", CM};
+// α is drawn over the blanks in front of the name; its label is written after a row reset only.
+constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
+
+// The length groups show the drawing with altitude and sections, the angle groups the plain one.
+constexpr Option bild_hoehe = bild_option("Bild", 1, "m_55_bild");
+constexpr Option bild_winkel = bild_option("Bild", 1, "m_171_bild");
+
+// Every calculation here reads two rows and shows one result.
+void rechne_zwei(Form1_Numarel& f, Bild bild, const Groesse& zeile_1, const Groesse& zeile_2,
+                 const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&),
+                 Vorzeichen vorzeichen = Vorzeichen::keins) {
+    rechne(f, {.bild = bild,
+               .vorzeichen = vorzeichen,
+               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
+               .formel = formel});
+}
+
+// The length relations, each with row 1 and row 2 in the order the rows are read.
+Ergebnis halbes_produkt(const Eingaben& e) {  // A = a · b / 2, A = c · h / 2
+    const double x = e[1];
+    const double y = e[2];
+    return (x * y) * 0.5;
+}
+Ergebnis doppelt_durch(const Eingaben& e) {  // a leg or side from the area: A · 2 / other side
+    const double flaeche_wert = e[1];
+    const double seite = e[2];
+    return (flaeche_wert * 2.0) / seite;
+}
+Ergebnis wurzel_aus_produkt(const Eingaben& e) {  // h = √(p · q), a = √(c · p), b = √(c · q)
+    const double x = e[1];
+    const double y = e[2];
+    return std::sqrt(x * y);
+}
+Ergebnis quadrat_durch(const Eingaben& e) {  // row 1 squared over row 2: c = a² / p, p = a² / c
+    const double x = e[1];
+    const double teiler = e[2];
+    return (x * x) / teiler;
+}
+Ergebnis durch_quadrat(const Eingaben& e) {  // row 2 squared over row 1: q = h² / p, p = h² / q
+    const double teiler = e[1];
+    const double x = e[2];
+    return x * x / teiler;
+}
+
+}  // namespace
+
+// --- Fläche (gegeben: 2 Seiten): A = a · b / 2 ------------------------------------------------------------
+
+void berechne_m_55_1(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_55_1"}, kathete_a, kathete_b, flaeche, halbes_produkt);
+}
+void berechne_m_55_2(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_55_2"}, flaeche, kathete_b, kathete_a, doppelt_durch);
+}
+// The given leg stands in row 1 and the area in row 2 here, unlike option 2.
+void berechne_m_55_3(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_55_3"}, kathete_a, flaeche, kathete_b, [](const Eingaben& e) -> Ergebnis {
+        const double a = e[1];
+        const double flaeche_wert = e[2];
+        return (flaeche_wert * 2.0) / a;
+    });
+}
+
+void formel_m_55(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach A", berechne_m_55_1},
+                            {"nach a", berechne_m_55_2},
+                            {"nach b", berechne_m_55_3},
+                            bild_hoehe}});
+}
+NUMAREL_GRUPPE(formel_m_55);
+
+// --- Fläche (gegeben: Hypothenuse, Höhe): A = c · h / 2 -----------------------------------------------
+
+void berechne_m_56_1(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_56_1"}, hypotenuse, hoehe, flaeche, halbes_produkt);
+}
+void berechne_m_56_2(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_56_2"}, flaeche, hoehe, hypotenuse, doppelt_durch);
+}
+void berechne_m_56_3(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_56_3"}, flaeche, hypotenuse, hoehe, doppelt_durch);
+}
+
+void formel_m_56(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach A", berechne_m_56_1},
+                            {"nach c", berechne_m_56_2},
+                            {"nach h", berechne_m_56_3},
+                            bild_hoehe}});
+}
+NUMAREL_GRUPPE(formel_m_56);
+
+// --- Höhensatz: h² = p · q ------------------------------------------------------------------------------
+
+void berechne_m_57_1(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_57_1"}, abschnitt_p, abschnitt_q, hoehe, wurzel_aus_produkt);
+}
+void berechne_m_57_2(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_57_2"}, abschnitt_p, hoehe, abschnitt_q, durch_quadrat);
+}
+void berechne_m_57_3(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_57_3"}, abschnitt_q, hoehe, abschnitt_p, durch_quadrat);
+}
+
+void formel_m_57(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach h", berechne_m_57_1},
+                            {"nach q", berechne_m_57_2},
+                            {"nach p", berechne_m_57_3},
+                            bild_hoehe}});
+}
+NUMAREL_GRUPPE(formel_m_57);
+
+// --- Satz des Pythagoras: a² + b² = c² --------------------------------------------------------------------
+// Options 2 to 4 take the sign of the root from the sign row, so the minus sign gives a negative
+// length; "Grundformel" calculates c² and neither shows nor reads the sign.
+
+namespace {
+// c² is an area: its unit is the square of the sides' unit.
+constexpr Groesse hypotenusenquadrat{"c² - Hypothenuse", " ( cm² )"};
+
+double mit_vorzeichen(const Eingaben& e, double wurzel) {
+    return e.plus() ? wurzel : -wurzel;
+}
+Ergebnis kathete_aus_hypotenuse(const Eingaben& e) {  // a = ±√(c² − b²), b = ±√(c² − a²)
+    const double c = e[1];
+    const double andere = e[2];
+    return mit_vorzeichen(e, std::sqrt(c * c - andere * andere));
+}
+}  // namespace
+
+void berechne_m_58_1_1(Form1_Numarel& f) {
+    rechne_zwei(f, {2, "m_58_1_1"}, kathete_a, kathete_b, hypotenusenquadrat,
+                [](const Eingaben& e) -> Ergebnis {
+                    const double a = e[1];
+                    const double b = e[2];
+                    return a * a + b * b;
+                });
+}
+void berechne_m_58_1(Form1_Numarel& f) {
+    rechne_zwei(
+        f, {1, "m_58_1"}, kathete_a, kathete_b, hypotenuse,
+        [](const Eingaben& e) -> Ergebnis {
+            const double a = e[1];
+            const double b = e[2];
+            return mit_vorzeichen(e, std::sqrt(a * a + b * b));
+        },
+        Vorzeichen::zeigen);
+}
+void berechne_m_58_2(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_58_2"}, hypotenuse, kathete_b, kathete_a, kathete_aus_hypotenuse,
+                Vorzeichen::zeigen);
+}
+void berechne_m_58_3(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_58_3"}, hypotenuse, kathete_a, kathete_b, kathete_aus_hypotenuse,
+                Vorzeichen::zeigen);
+}
+
+void formel_m_58(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"Grundformel", berechne_m_58_1_1},
+                            {"nach c", berechne_m_58_1},
+                            {"nach a", berechne_m_58_2},
+                            {"nach b", berechne_m_58_3},
+                            bild_hoehe}});
+}
+NUMAREL_GRUPPE(formel_m_58);
+
+// --- Kathetensatz (gesucht: a): a² = c · p -----------------------------------------------------------------
+
+void berechne_m_59_1(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_59_1"}, kathete_a, abschnitt_p, hypotenuse, quadrat_durch);
+}
+void berechne_m_59_2(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_59_2"}, hypotenuse, abschnitt_p, kathete_a, wurzel_aus_produkt);
+}
+void berechne_m_59_3(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_59_3"}, kathete_a, hypotenuse, abschnitt_p, quadrat_durch);
+}
+
+void formel_m_59(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach c", berechne_m_59_1},
+                            {"nach a", berechne_m_59_2},
+                            {"nach p", berechne_m_59_3},
+                            bild_hoehe}});
+}
+NUMAREL_GRUPPE(formel_m_59);
+
+// --- Kathetensatz (gesucht: b): b² = c · q -----------------------------------------------------------------
+
+namespace {
+// The square b² keeps the label it has always had: the leg's name, its length unit and a trailing "²".
+constexpr Groesse kathetenquadrat{"b - Kathete", " ( cm )²"};
+}  // namespace
+
+void berechne_m_60_1(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_60_1"}, kathete_b, abschnitt_q, hypotenuse, quadrat_durch);
+}
+void berechne_m_60_2(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_60_2"}, hypotenuse, abschnitt_q, kathete_b, wurzel_aus_produkt);
+}
+void berechne_m_60_3(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_60_3"}, kathete_b, hypotenuse, abschnitt_q, quadrat_durch);
+}
+void berechne_m_60_4(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_60_4"}, hypotenuse, abschnitt_q, kathetenquadrat, produkt);
+}
+
+void formel_m_60(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach c", berechne_m_60_1},
+                            {"nach b", berechne_m_60_2},
+                            {"nach q", berechne_m_60_3},
+                            {"nach b²", berechne_m_60_4},
+                            bild_hoehe}});
+}
+NUMAREL_GRUPPE(formel_m_60);
+
+// --- Definitionen: sin α = a / c, cos α = b / c, tan α = a / b ------------------------------------------
+// Each group solves its definition for α (from the two sides in rows 1 and 2), for the side that
+// the function multiplies (angle in row 1, the other side in row 2) and for the side it divides.
+
+namespace {
+
+double sinus(double x) {
+    return std::sin(x);
+}
+double kosinus(double x) {
+    return std::cos(x);
+}
+double tangens(double x) {
+    return std::tan(x);
+}
+// The principal value, strictly inside ±90° for a finite ratio and exactly ±90° for an infinite one
+// (a zero adjacent leg).
+double arctan(double q) {
+    return std::atan2(q, 1.0);
+}
+
+template <double (*umkehrung)(double)>
+Ergebnis winkel_aus(const Eingaben& e) {  // α = arc(row 1 / row 2), in degrees
+    const double zaehler = e[1];
+    const double nenner = e[2];
+    return grad(umkehrung(zaehler / nenner));
+}
+template <double (*funktion)(double)>
+Ergebnis seite_mal(const Eingaben& e) {  // side = f(α) · row 2
+    const double alpha = e[1];
+    const double seite = e[2];
+    return funktion(bogen(alpha)) * seite;
+}
+template <double (*funktion)(double)>
+Ergebnis seite_durch(const Eingaben& e) {  // side = row 2 / f(α)
+    const double alpha = e[1];
+    const double seite = e[2];
+    return seite / funktion(bogen(alpha));
+}
+
+}  // namespace
+
+// Definition - Sinus (sin)
+
+void berechne_m_171_1(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_171_1"}, gegenkathete, hypotenuse, winkel, winkel_aus<arcsin>);
+}
+void berechne_m_171_2(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_171_2"}, winkel, hypotenuse, gegenkathete, seite_mal<sinus>);
+}
+void berechne_m_171_3(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_171_3"}, winkel, gegenkathete, hypotenuse, seite_durch<sinus>);
+}
+
+void formel_m_171(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "a", berechne_m_171_1),
+                            {"nach a", berechne_m_171_2},
+                            {"nach c", berechne_m_171_3},
+                            bild_winkel}});
+}
+NUMAREL_GRUPPE(formel_m_171);
+
+// Definition - Kosinus (cos)
+
+void berechne_m_172_1(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_172_1"}, ankathete, hypotenuse, winkel, winkel_aus<arccos>);
+}
+void berechne_m_172_2(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_172_2"}, winkel, hypotenuse, ankathete, seite_mal<kosinus>);
+}
+void berechne_m_172_3(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_172_3"}, winkel, ankathete, hypotenuse, seite_durch<kosinus>);
+}
+
+void formel_m_172(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "a", berechne_m_172_1),
+                            {"nach b", berechne_m_172_2},
+                            {"nach c", berechne_m_172_3},
+                            bild_winkel}});
+}
+NUMAREL_GRUPPE(formel_m_172);
+
+// Definition - Tangens (tan)
+
+void berechne_m_173_1(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_173_1"}, gegenkathete, ankathete, winkel, winkel_aus<arctan>);
+}
+void berechne_m_173_2(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_173_2"}, winkel, ankathete, gegenkathete, seite_mal<tangens>);
+}
+void berechne_m_173_3(Form1_Numarel& f) {
+    rechne_zwei(f, {1, "m_173_3"}, winkel, gegenkathete, ankathete, seite_durch<tangens>);
+}
+
+void formel_m_173(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "a", berechne_m_173_1),
+                            {"nach a", berechne_m_173_2},
+                            {"nach b", berechne_m_173_3},
+                            bild_winkel}});
+}
+NUMAREL_GRUPPE(formel_m_173);
