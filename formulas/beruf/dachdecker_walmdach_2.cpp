@@ -88,6 +88,14 @@ void rechne_sparren(Form1_Numarel& f, const char* schluessel, const Groesse& spa
                }});
 }
 
+// The rows of a relation solved for one of its quantities: all the others, in their order.
+template <int n>
+void ausser(const Groesse* const (&alle)[n], int gesucht, const Groesse* (&zeilen)[n - 1]) {
+    for (int i = 0, j = 0; i < n; ++i)
+        if (i != gesucht)
+            zeilen[j++] = alle[i];
+}
+
 // --- A gable: a triangle with its eaves as base and its rafter as height, A = base · rafter / 2.
 Ergebnis halbes_produkt(const Eingaben& e) {
     const double a = e[1], b = e[2];
@@ -97,11 +105,22 @@ Ergebnis doppelter_quotient(const Eingaben& e) {
     const double a = e[1], b = e[2];
     return (a * 2.0) / b;
 }
+// Solved for the area, the eaves or the rafter (gesucht 0..2), the other two on the rows.
+void rechne_giebel(Form1_Numarel& f, const char* schluessel, const Groesse& flaeche, const Groesse& traufe,
+                   const Groesse& sparren, int gesucht) {
+    constexpr Ergebnis (*formeln[])(const Eingaben&) = {halbes_produkt, doppelter_quotient, doppelter_quotient};
+    const Groesse* const alle[3] = {&flaeche, &traufe, &sparren};
+    const Groesse* z[2] = {};
+    ausser(alle, gesucht, z);
+    rechne(f, {.bild = {3, schluessel},
+               .labels = {zeile(1, *z[0]), zeile(2, *z[1]), ergebnis(*alle[gesucht])},
+               .formel = formeln[gesucht]});
+}
 
 // --- A side: a trapezoid between eaves and ridge of height S1. Its mean width is F + (B + Y ± Z)/4,
 // since the long eaves exceed the ridge by (B + Y + Z)/2 and the short ones by (B + Y − Z)/2. Z
 // counts with `z_vorzeichen`: +1 on the long side, −1 on the short one (adding −Z is subtracting Z
-// exactly). Rows in their order: the first two, then B, Y, Z (F, B, Y, Z for the area and the rafter).
+// exactly). The formulas read the rows in their order.
 template <int z_vorzeichen>
 double viertel_zuschlag(double b, double y, double z) {
     return ((b + y) + z_vorzeichen * z) * 0.25;
@@ -129,6 +148,24 @@ Ergebnis rest_der_seite(const Eingaben& e) {
     return ((flaeche / s1 - first) * 4.0 - abzug) - z_vorzeichen * letzte;
 }
 
+// A side solved for one of A, S1, F, B, Y (gesucht 0..4), the other five on the rows. Z (the last
+// quantity) is solved for with rows of its own order, by each group itself.
+template <int z_vorzeichen>
+void rechne_seite(Form1_Numarel& f, const char* schluessel, const Groesse& flaeche, int gesucht) {
+    constexpr Ergebnis (*formeln[])(const Eingaben&) = {seitenflaeche<z_vorzeichen>,
+                                                        sparren_der_seite<z_vorzeichen>,
+                                                        first_der_seite<z_vorzeichen>,
+                                                        rest_der_seite<z_vorzeichen>,
+                                                        rest_der_seite<z_vorzeichen>};
+    const Groesse* const alle[6] = {&flaeche, &S1, &F, &B, &Y, &Z};
+    const Groesse* z[5] = {};
+    ausser(alle, gesucht, z);
+    rechne(f, {.bild = {3, schluessel},
+               .labels = {zeile(1, *z[0]), zeile(2, *z[1]), zeile(3, *z[2]), zeile(4, *z[3]), zeile(5, *z[4]),
+                          ergebnis(*alle[gesucht])},
+               .formel = formeln[gesucht]});
+}
+
 // --- Ages = A1 + A2 + A3 + A4, and each face as the total less the other three, in index order.
 Ergebnis summe_der_flaechen(const Eingaben& e) {
     const double a = e[1], b = e[2], c = e[3], d = e[4];
@@ -138,21 +175,17 @@ Ergebnis rest_der_flaechen(const Eingaben& e) {
     const double gesamt = e[1], b = e[2], c = e[3], d = e[4];
     return ((gesamt - b) - c) - d;
 }
-void rechne_gesamtflaeche(Form1_Numarel& f, const Dachflaechen& d) {
-    rechne(f, {.bild = {3, "e_17_1"},
-               .labels = {zeile(1, d.a[0]), zeile(2, d.a[1]), zeile(3, d.a[2]), zeile(4, d.a[3]), ergebnis(AGES)},
-               .formel = summe_der_flaechen});
-}
-// Face k (0..3) from the total: rows Ages and the three other faces.
-void rechne_teilflaeche(Form1_Numarel& f, const char* schluessel, const Dachflaechen& d, int k) {
-    const Groesse* andere[3] = {};
-    for (int i = 0, j = 0; i < 4; ++i)
-        if (i != k)
-            andere[j++] = &d.a[i];
+// Solved for the total or for face k (gesucht 0, or k + 1), the other four on the rows.
+void rechne_flaechen(Form1_Numarel& f, const char* schluessel, const Dachflaechen& d, int gesucht) {
+    constexpr Ergebnis (*formeln[])(const Eingaben&) = {summe_der_flaechen, rest_der_flaechen, rest_der_flaechen,
+                                                        rest_der_flaechen, rest_der_flaechen};
+    const Groesse* const alle[5] = {&AGES, &d.a[0], &d.a[1], &d.a[2], &d.a[3]};
+    const Groesse* z[4] = {};
+    ausser(alle, gesucht, z);
     rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, AGES), zeile(2, *andere[0]), zeile(3, *andere[1]), zeile(4, *andere[2]),
-                          ergebnis(d.a[k])},
-               .formel = rest_der_flaechen});
+               .labels = {zeile(1, *z[0]), zeile(2, *z[1]), zeile(3, *z[2]), zeile(4, *z[3]),
+                          ergebnis(*alle[gesucht])},
+               .formel = formeln[gesucht]});
 }
 
 // The select of both total-area groups: the total, the four faces, then the roof's drawing.
@@ -211,19 +244,13 @@ NUMAREL_GRUPPE(formel_e_12);
 // --- e_13: A1 = Y · S1 / 2, the oblique gable ----------------------------------------------------------
 
 void berechne_e_13_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_13_1"},
-               .labels = {zeile(1, Y), zeile(2, S1), ergebnis(A1)},
-               .formel = halbes_produkt});
+    rechne_giebel(f, "e_13_1", A1, Y, S1, 0);
 }
 void berechne_e_13_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_13_2"},
-               .labels = {zeile(1, A1), zeile(2, S1), ergebnis(Y)},
-               .formel = doppelter_quotient});
+    rechne_giebel(f, "e_13_2", A1, Y, S1, 1);
 }
 void berechne_e_13_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_13_3"},
-               .labels = {zeile(1, A1), zeile(2, Y), ergebnis(S1)},
-               .formel = doppelter_quotient});
+    rechne_giebel(f, "e_13_3", A1, Y, S1, 2);
 }
 void formel_e_13(Form1_Numarel& f) {
     waehle(
@@ -237,29 +264,19 @@ NUMAREL_GRUPPE(formel_e_13);
 // --- e_14: A2 = S1 · (F + (B + Y + Z)/4), the long side ------------------------------------------------
 
 void berechne_e_14_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_14_1"},
-               .labels = {zeile(1, S1), zeile(2, F), zeile(3, B), zeile(4, Y), zeile(5, Z), ergebnis(A2)},
-               .formel = seitenflaeche<+1>});
+    rechne_seite<+1>(f, "e_14_1", A2, 0);
 }
 void berechne_e_14_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_14_2"},
-               .labels = {zeile(1, A2), zeile(2, F), zeile(3, B), zeile(4, Y), zeile(5, Z), ergebnis(S1)},
-               .formel = sparren_der_seite<+1>});
+    rechne_seite<+1>(f, "e_14_2", A2, 1);
 }
 void berechne_e_14_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_14_3"},
-               .labels = {zeile(1, A2), zeile(2, S1), zeile(3, B), zeile(4, Y), zeile(5, Z), ergebnis(F)},
-               .formel = first_der_seite<+1>});
+    rechne_seite<+1>(f, "e_14_3", A2, 2);
 }
 void berechne_e_14_4(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_14_4"},
-               .labels = {zeile(1, A2), zeile(2, S1), zeile(3, F), zeile(4, Y), zeile(5, Z), ergebnis(B)},
-               .formel = rest_der_seite<+1>});
+    rechne_seite<+1>(f, "e_14_4", A2, 3);
 }
 void berechne_e_14_5(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_14_5"},
-               .labels = {zeile(1, A2), zeile(2, S1), zeile(3, F), zeile(4, B), zeile(5, Z), ergebnis(Y)},
-               .formel = rest_der_seite<+1>});
+    rechne_seite<+1>(f, "e_14_5", A2, 4);
 }
 // Y stands before B here, in the order in which the picture subtracts them.
 void berechne_e_14_6(Form1_Numarel& f) {
@@ -282,19 +299,13 @@ NUMAREL_GRUPPE(formel_e_14);
 // --- e_15: A3 = B · S2 / 2, the straight gable ---------------------------------------------------------
 
 void berechne_e_15_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_15_1"},
-               .labels = {zeile(1, B), zeile(2, S2), ergebnis(A3)},
-               .formel = halbes_produkt});
+    rechne_giebel(f, "e_15_1", A3, B, S2, 0);
 }
 void berechne_e_15_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_15_2"},
-               .labels = {zeile(1, A3), zeile(2, S2), ergebnis(B)},
-               .formel = doppelter_quotient});
+    rechne_giebel(f, "e_15_2", A3, B, S2, 1);
 }
 void berechne_e_15_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_15_3"},
-               .labels = {zeile(1, A3), zeile(2, B), ergebnis(S2)},
-               .formel = doppelter_quotient});
+    rechne_giebel(f, "e_15_3", A3, B, S2, 2);
 }
 void formel_e_15(Form1_Numarel& f) {
     waehle(
@@ -308,29 +319,19 @@ NUMAREL_GRUPPE(formel_e_15);
 // --- e_16: A4 = S1 · (F + (B + Y − Z)/4), the short side -----------------------------------------------
 
 void berechne_e_16_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_16_1"},
-               .labels = {zeile(1, S1), zeile(2, F), zeile(3, B), zeile(4, Y), zeile(5, Z), ergebnis(A4)},
-               .formel = seitenflaeche<-1>});
+    rechne_seite<-1>(f, "e_16_1", A4, 0);
 }
 void berechne_e_16_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_16_2"},
-               .labels = {zeile(1, A4), zeile(2, F), zeile(3, B), zeile(4, Y), zeile(5, Z), ergebnis(S1)},
-               .formel = sparren_der_seite<-1>});
+    rechne_seite<-1>(f, "e_16_2", A4, 1);
 }
 void berechne_e_16_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_16_3"},
-               .labels = {zeile(1, A4), zeile(2, S1), zeile(3, B), zeile(4, Y), zeile(5, Z), ergebnis(F)},
-               .formel = first_der_seite<-1>});
+    rechne_seite<-1>(f, "e_16_3", A4, 2);
 }
 void berechne_e_16_4(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_16_4"},
-               .labels = {zeile(1, A4), zeile(2, S1), zeile(3, F), zeile(4, Y), zeile(5, Z), ergebnis(B)},
-               .formel = rest_der_seite<-1>});
+    rechne_seite<-1>(f, "e_16_4", A4, 3);
 }
 void berechne_e_16_5(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_16_5"},
-               .labels = {zeile(1, A4), zeile(2, S1), zeile(3, F), zeile(4, B), zeile(5, Z), ergebnis(Y)},
-               .formel = rest_der_seite<-1>});
+    rechne_seite<-1>(f, "e_16_5", A4, 4);
 }
 // Z = (B + Y) − 4 · (A4 / S1 − F): B and Y come first here, A4 stands in row 3.
 void berechne_e_16_6(Form1_Numarel& f) {
@@ -356,19 +357,19 @@ NUMAREL_GRUPPE(formel_e_16);
 // --- e_17: Ages = A1 + A2 + A3 + A4 ------------------------------------------------------------------------
 
 void berechne_e_17_1(Form1_Numarel& f) {
-    rechne_gesamtflaeche(f, SCHRAEGE_TRAUFE);
+    rechne_flaechen(f, "e_17_1", SCHRAEGE_TRAUFE, 0);
 }
 void berechne_e_17_2(Form1_Numarel& f) {
-    rechne_teilflaeche(f, "e_17_2", SCHRAEGE_TRAUFE, 0);
+    rechne_flaechen(f, "e_17_2", SCHRAEGE_TRAUFE, 1);
 }
 void berechne_e_17_3(Form1_Numarel& f) {
-    rechne_teilflaeche(f, "e_17_3", SCHRAEGE_TRAUFE, 1);
+    rechne_flaechen(f, "e_17_3", SCHRAEGE_TRAUFE, 2);
 }
 void berechne_e_17_4(Form1_Numarel& f) {
-    rechne_teilflaeche(f, "e_17_4", SCHRAEGE_TRAUFE, 2);
+    rechne_flaechen(f, "e_17_4", SCHRAEGE_TRAUFE, 3);
 }
 void berechne_e_17_5(Form1_Numarel& f) {
-    rechne_teilflaeche(f, "e_17_5", SCHRAEGE_TRAUFE, 3);
+    rechne_flaechen(f, "e_17_5", SCHRAEGE_TRAUFE, 4);
 }
 void formel_e_17(Form1_Numarel& f) {
     waehle_flaechen(f, {berechne_e_17_1, berechne_e_17_2, berechne_e_17_3, berechne_e_17_4, berechne_e_17_5},
@@ -381,19 +382,19 @@ NUMAREL_GRUPPE(formel_e_17);
 // drawing is that of the roof with different pitches under both titles.
 
 void berechne_e_28_1(Form1_Numarel& f) {
-    rechne_gesamtflaeche(f, VERSCHIEDENE_NEIGUNG);
+    rechne_flaechen(f, "e_17_1", VERSCHIEDENE_NEIGUNG, 0);
 }
 void berechne_e_28_2(Form1_Numarel& f) {
-    rechne_teilflaeche(f, "e_17_2", VERSCHIEDENE_NEIGUNG, 0);
+    rechne_flaechen(f, "e_17_2", VERSCHIEDENE_NEIGUNG, 1);
 }
 void berechne_e_28_3(Form1_Numarel& f) {
-    rechne_teilflaeche(f, "e_17_3", VERSCHIEDENE_NEIGUNG, 1);
+    rechne_flaechen(f, "e_17_3", VERSCHIEDENE_NEIGUNG, 2);
 }
 void berechne_e_28_4(Form1_Numarel& f) {
-    rechne_teilflaeche(f, "e_17_4", VERSCHIEDENE_NEIGUNG, 2);
+    rechne_flaechen(f, "e_17_4", VERSCHIEDENE_NEIGUNG, 3);
 }
 void berechne_e_28_5(Form1_Numarel& f) {
-    rechne_teilflaeche(f, "e_17_5", VERSCHIEDENE_NEIGUNG, 3);
+    rechne_flaechen(f, "e_17_5", VERSCHIEDENE_NEIGUNG, 4);
 }
 void formel_e_28(Form1_Numarel& f) {
     waehle_flaechen(f, {berechne_e_28_1, berechne_e_28_2, berechne_e_28_3, berechne_e_28_4, berechne_e_28_5},
