@@ -19,7 +19,8 @@ void bereite_optionen_vor(Form1_Numarel& f, int anzahl) {
     f.label_formel_umstellen->SetVisible(true);
     if (anzahl >= 1 && anzahl <= anzahl_optionen)
         for (int option = 1; option <= anzahl; ++option) optionsknopf_von(f, option)->SetVisible(true);
-    WPause(pause_nach_aufbau_ms);
+    // A plain wait: painting here would flash the buttons' old captions before the group sets its own.
+    WPause(pause_nach_aufbau_ms, false);
     f.optionen_neu = false;
 }
 

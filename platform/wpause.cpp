@@ -12,13 +12,13 @@ long long summe_ms = 0;
 
 }  // namespace
 
-void WPause(int milliseconds) {
+void WPause(int milliseconds, bool repaint) {
     if (milliseconds <= 0)
         return;
     summe_ms += milliseconds;
     if (pausen_aus)
         return;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (repaint && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // repaint() paints synchronously and dispatches nothing, unlike processEvents().
         for (QWidget* fenster : QApplication::topLevelWidgets()) {
             if (fenster->isVisible())

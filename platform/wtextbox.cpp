@@ -13,7 +13,10 @@
 class WTextBox::Pruefer : public QValidator {
   public:
     explicit Pruefer(WTextBox* feld) : QValidator(nullptr), feld_(feld) {}
-    State validate(QString& text, int&) const override { return feld_->erlaubt(text) ? Acceptable : Invalid; }
+    State validate(QString& text, int& stelle) const override {
+        feld_->kuerze_auf_grenze(text, stelle);
+        return feld_->erlaubt(text) ? Acceptable : Invalid;
+    }
 
   private:
     WTextBox* feld_;
@@ -48,6 +51,20 @@ bool WTextBox::anbinden(QWidget* widget, const char* klasse) {
     // White unless the program says otherwise.
     hintergrund_ = WColor(255, 255, 255);
     return true;
+}
+
+void WTextBox::kuerze_auf_grenze(QString& nachher, int& stelle) const {
+    if (programm_setzt_)
+        return;
+    // What the user inserted ends at the caret; of a paste that would pass the limit, the part
+    // that fits goes in, as the original's edit control does. A text the program made longer
+    // than the limit is left alone (it may only be shortened).
+    const qsizetype zu_viel = nachher.size() - static_cast<qsizetype>(grenze_);
+    const qsizetype eingefuegt = nachher.size() - laenge_vorher_;
+    if (zu_viel <= 0 || laenge_vorher_ > static_cast<int>(grenze_) || zu_viel > eingefuegt || zu_viel > stelle)
+        return;
+    nachher.remove(stelle - zu_viel, zu_viel);
+    stelle -= static_cast<int>(zu_viel);
 }
 
 bool WTextBox::erlaubt(const QString& nachher) const {
@@ -120,6 +137,10 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         unten.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
         if (CallEventHandler(WKeyDownEvent, &unten))
             return true;
+        // Tab and Shift+Tab move the focus and Delete deletes forward: they are no characters to
+        // the original platform, though the X server sends them with "\t" and U+007F.
+        if (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab || taste->key() == Qt::Key_Delete)
+            return false;
         char16_t zeichen = 0;
         if (!taste->text().isEmpty())
             zeichen = taste->text().at(0).unicode();

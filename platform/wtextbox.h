@@ -30,6 +30,8 @@ class WTextBox : public WWindow {
 
     // Used by the input check: true when the user may turn `vorher` into `nachher`.
     bool erlaubt(const QString& nachher) const;
+    // Cuts an insertion that would pass the text limit to the part that fits.
+    void kuerze_auf_grenze(QString& nachher, int& stelle) const;
 
   protected:
     bool anbinden(QWidget* widget, const char* klasse) override;

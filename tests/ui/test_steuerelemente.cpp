@@ -125,9 +125,18 @@ TEST_F(Steuerelemente, TextLimitStopsTypingAndPastingButNotTheProgram) {
     box->SetText("123456789012");
     feld->setCursorPosition(12);
     feld->insert(QStringLiteral("34567"));  // what a paste does
-    EXPECT_EQ(box->GetText(), "123456789012") << "a paste beyond the limit is refused";
-    feld->insert(QStringLiteral("3456"));
-    EXPECT_EQ(box->GetText(), "1234567890123456");
+    EXPECT_EQ(box->GetText(), "1234567890123456") << "of a paste beyond the limit, what fits goes in";
+    EXPECT_EQ(feld->cursorPosition(), 16);
+    feld->insert(QStringLiteral("7"));
+    EXPECT_EQ(box->GetText(), "1234567890123456") << "a full box takes nothing more";
+    box->SetText("123456789012");
+    feld->setCursorPosition(6);
+    feld->insert(QStringLiteral("abcdef"));
+    EXPECT_EQ(box->GetText(), "123456abcd789012") << "a paste in the middle keeps its first characters";
+    box->SetText("123456789012");
+    feld->setSelection(2, 2);
+    feld->insert(QStringLiteral("abcdefg"));
+    EXPECT_EQ(box->GetText(), "12abcdef56789012") << "a paste over a selection has the selection's room too";
 
     f.textb_ergebnis->SetVisible(true);
     EXPECT_EQ(f.textb_ergebnis->GetTextLimit(), 25u);

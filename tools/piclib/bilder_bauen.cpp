@@ -30,16 +30,17 @@ namespace {
 struct gerendert {
     std::string art;
     bild_groesse groesse;
+    std::string thema;  // the manifest the picture comes from, without ".bilder"
 };
 
 std::map<std::string, gerendert> lies_gerendert(const fs::path& ordner) {
     std::map<std::string, gerendert> bilder;
     for (const auto& [nummer, zeile] : datenzeilen((ordner / "bilder.tsv").string())) {
         const auto f = felder(zeile);
-        if (f.size() != 5)
+        if (f.size() != 6)
             throw std::runtime_error("bilder.tsv:" + std::to_string(nummer) + ": malformed");
         const double faktor = f[4] == "ex" ? pixel_pro_ex : 1.0;
-        bilder[f[0]] = {f[1], {std::stod(f[2]) * faktor, std::stod(f[3]) * faktor}};
+        bilder[f[0]] = {f[1], {std::stod(f[2]) * faktor, std::stod(f[3]) * faktor}, f[5]};
     }
     return bilder;
 }
@@ -110,6 +111,8 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     platzhalter << "# Keys whose picture is still a placeholder: library, key.\n";
     std::map<std::string, int> platzhalter_zahl;
     std::vector<bogen_bild> fertige;
+    // One sheet per topic as well: the pictures a formula subsystem brings, to review them together.
+    std::map<std::string, std::vector<bogen_bild>> je_thema;
     for (const std::string& bibliothek : bibliotheken()) {
         const groessen_grenzen& g = grenzen.at(bibliothek);
         std::vector<tabellen_zeile> zeilen;
@@ -147,8 +150,10 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
             blob.append(reinterpret_cast<const char*>(dib.data()), dib.size());
             if (!boegen.empty()) {
                 bogen.push_back({z.schluessel, gespeichert(std::move(bild), formate.at(z.schluessel))});
-                if (art != "platzhalter")
+                if (art != "platzhalter") {
                     fertige.push_back(bogen.back());
+                    je_thema[bilder.at(z.schluessel).thema].push_back(bogen.back());
+                }
             }
         }
         if (!boegen.empty()) {
@@ -166,6 +171,8 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     schreibe_wenn_anders(aus / "platzhalter.txt", platzhalter.str());
     if (!boegen.empty()) {
         schreibe_kontaktbogen((boegen / "fertig.png").string(), "fertige bilder", fertige);
+        for (const auto& [thema, bogen] : je_thema)
+            schreibe_kontaktbogen((boegen / (thema + ".png")).string(), thema, bogen);
         std::printf("piclib: contact sheets written to %s\n", boegen.string().c_str());
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();

@@ -4,7 +4,7 @@
 //
 // Reads every *.bilder manifest of the source folder (UTF-8, tab-separated, '#' comments, one line per
 // key: key, kind, source), renders TeX with MathJax and fills the TeX labels of SVG drawings, and writes
-// <output>/svg/<key>.svg plus <output>/bilder.tsv (key, kind, width, height, unit). A key defined twice,
+// <output>/svg/<key>.svg plus <output>/bilder.tsv (key, kind, width, height, unit, manifest name). A key defined twice,
 // a key in no table, a TeX error or an SVG that would need host fonts stops the build with a message.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -64,7 +64,7 @@ export function lies_manifeste(ordner, tabelle) {
       }
       const frueher = eintraege.get(key);
       if (frueher) throw new Fehler(`${ort}: key "${key}" is already defined at ${frueher.ort}`);
-      eintraege.set(key, {key, art, quelle, ort});
+      eintraege.set(key, {key, art, quelle, ort, thema: name.replace(/\.bilder$/, '')});
     });
   }
   return eintraege;
@@ -163,13 +163,13 @@ async function haupt(argumente) {
   const svg_ordner = path.join(aus_ordner, 'svg');
   fs.rmSync(svg_ordner, {recursive: true, force: true});
   fs.mkdirSync(svg_ordner, {recursive: true});
-  const liste = ['# key\tkind\twidth\theight\tunit'];
-  for (const {key, art, quelle, ort} of eintraege.values()) {
+  const liste = ['# key\tkind\twidth\theight\tunit\ttopic'];
+  for (const {key, art, quelle, ort, thema} of eintraege.values()) {
     const bild = art === 'figur'
       ? figur_bild(setzer, path.join(quellen_ordner, quelle.slice(1)), ort)
       : tex_bild(setzer, quelle, ort);
     fs.writeFileSync(path.join(svg_ordner, `${key}.svg`), bild.svg);
-    liste.push(`${key}\t${art}\t${bild.breite}\t${bild.hoehe}\t${bild.einheit}`);
+    liste.push(`${key}\t${art}\t${bild.breite}\t${bild.hoehe}\t${bild.einheit}\t${thema}`);
   }
   fs.writeFileSync(path.join(aus_ordner, 'bilder.tsv'), liste.join('\n') + '\n');
 }

@@ -1,0 +1,69 @@
+// Keys in a parameter box as the X server delivers them (each with the text it carries): a key
+// filter sees only character keys, Delete deletes forward, Tab and Shift+Tab move the focus.
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "tests/ui/formel_test.h"
+
+namespace {
+
+class Tastatur : public FormelTest {};
+
+// One key as xcb sends it: press and release with its text, each to the widget that has the focus
+// at that moment (after a Tab the release goes to the next box).
+void sende(int key, const QString& text, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QKeyEvent druecken(QEvent::KeyPress, key, mod, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &druecken);
+    QKeyEvent loslassen(QEvent::KeyRelease, key, mod, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &loslassen);
+}
+
+TEST_F(Tastatur, ControlKeysKeepTheirEffectAndOnlyCharactersReachTheFilter) {
+    Form1_Numarel& f = waehle_gruppe("formel_p_2", "Mechanik - Kraft - Reibungskraft");
+    f.qt_widget()->show();
+    QApplication::setActiveWindow(f.qt_widget());
+    verarbeite_ereignisse();
+    f.textb_parameter_1->SetFocus(true);
+    QApplication::clipboard()->setText("5");
+    struct Schritt {
+        const char* was;
+        int key;
+        const char* text;
+        Qt::KeyboardModifiers mod;
+        const char* box_1;
+        const char* box_2;
+        int caret;  // in the box that has the focus
+        // key 0: no key, the caret put before the first character as a click there does
+        int fokus;  // 1 or 2: the box with the focus
+    };
+    const Schritt schritte[] = {
+        {"digit", Qt::Key_2, "2", Qt::NoModifier, "2", "", 1, 1},
+        {"digit", Qt::Key_0, "0", Qt::NoModifier, "20", "", 2, 1},
+        {"digit", Qt::Key_0, "0", Qt::NoModifier, "200", "", 3, 1},
+        {"Tab moves on", Qt::Key_Tab, "\t", Qt::NoModifier, "200", "", 0, 2},
+        {"digit in box 2", Qt::Key_1, "1", Qt::NoModifier, "200", "1", 1, 2},
+        {"comma", Qt::Key_Comma, ",", Qt::NoModifier, "200", "1,", 2, 2},
+        {"Ctrl+V pastes", Qt::Key_V, "\x16", Qt::ControlModifier, "200", "1,5", 3, 2},
+        {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier, "200", "1,", 2, 2},
+        {"Shift+Tab moves back", Qt::Key_Backtab, "\t", Qt::ShiftModifier, "200", "1,", 3, 1},
+        // A click before the first digit puts the caret there (a key's release moves it to the end).
+        {"click before the 2", 0, "", Qt::NoModifier, "200", "1,", 0, 1},
+        {"Delete deletes forward", Qt::Key_Delete, "\x7f", Qt::NoModifier, "00", "1,", 2, 1},
+    };
+    for (const Schritt& s : schritte) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << s.was;
+        if (s.key == 0)
+            f.textb_parameter_1->SetCaretPosition(0, false);
+        else
+            sende(s.key, QString::fromLatin1(s.text), s.mod);
+        EXPECT_EQ(text(f.textb_parameter_1), s.box_1) << s.was;
+        EXPECT_EQ(text(f.textb_parameter_2), s.box_2) << s.was;
+        WTextBox* erwartet = s.fokus == 1 ? f.textb_parameter_1 : f.textb_parameter_2;
+        EXPECT_EQ(QApplication::focusWidget(), erwartet->qt_widget()) << s.was;
+        EXPECT_EQ(erwartet->GetCaretPosition(), s.caret) << s.was;
+    }
+}
+
+}  // namespace
