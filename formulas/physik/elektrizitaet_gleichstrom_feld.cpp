@@ -1,0 +1,521 @@
+// Elektrizitätslehre: direct current (voltage, current, resistance, power, work, the resistance of
+// a conductor) and the electric field (charge, Coulomb's law, field strength, flux density, flux,
+// potential). The groups of Ohm's law, power, work and the conductor's resistance are also listed
+// under Beruf "Elektrotechnik" titles and behave the same from either list.
+//
+// No group tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value give
+// nan, and the result box shows them as such. Every formula keeps the grouping of operations the
+// results were always computed with, so the last digit never moves. Constants in read-only rows are
+// never read back: the formulas compute with the doubles (π with all its digits, not the twelve
+// decimals of its box).
+//
+// Every label of a variant belongs to the guarded block: a variant with a Greek letter writes its
+// labels once after each row reset, one without keeps symbole_neu set and so writes them on every
+// run. "R - elektrische Widerstand" and "W - mechanische Arbeit" are the system's own texts and
+// stay as spelled.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr Groesse spannung{"U - elektrische Spannung", " ( V )"};
+constexpr Groesse ladung{"Q - elektrische Ladung", " ( C )"};
+constexpr Groesse stromstaerke{"I - elektrische Stromstärke", " ( A )"};
+constexpr Groesse zeit{"t - Zeit", " ( s )"};
+constexpr Groesse widerstand{"R - elektrische Widerstand", " ( Ohm )"};
+constexpr Groesse kraft{"F - Kraft", " ( N )"};
+constexpr Groesse feldstaerke{"E - elektrische Feldstärke", " ( V/ m )"};
+constexpr Groesse flussdichte{"D - elektrische Flussdichte", " ( C/ m² )"};
+constexpr Groesse feldkonstante{"o - elektrische Feldkonstante", " ( As/ Vm )", "e"};  // εo
+constexpr Groesse dielektrizitaetszahl{"r - Dielektrizitätszahl", "", "e"};            // εr
+
+// A law  produkt = faktor_1 · faktor_2  over two rows, solved for each of its three quantities.
+// Most groups here are such a law; their options differ only in which quantity is the result.
+struct Produktgesetz {
+    Groesse produkt;
+    Groesse faktor_1;
+    Groesse faktor_2;
+};
+
+// produkt = faktor_1 · faktor_2
+void rechne_produkt(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
+    rechne(f,
+           {.bild = {1, schluessel},
+            .labels = {im_block(1, g.faktor_1), im_block(2, g.faktor_2), im_block(ergebniszeile, g.produkt)},
+            .formel = produkt});
+}
+
+// faktor_1 = produkt / faktor_2
+void rechne_faktor_1(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
+    rechne(f,
+           {.bild = {1, schluessel},
+            .labels = {im_block(1, g.produkt), im_block(2, g.faktor_2), im_block(ergebniszeile, g.faktor_1)},
+            .formel = quotient});
+}
+
+// faktor_2 = produkt / faktor_1
+void rechne_faktor_2(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
+    rechne(f,
+           {.bild = {1, schluessel},
+            .labels = {im_block(1, g.produkt), im_block(2, g.faktor_1), im_block(ergebniszeile, g.faktor_2)},
+            .formel = quotient});
+}
+
+}  // namespace
+
+// --- elektrische Spannung: W = U · Q ------------------------------------------------------------------
+
+namespace {
+constexpr Produktgesetz spannungsgesetz{{"W - mechanische Arbeit", " ( J )"}, spannung, ladung};
+}  // namespace
+
+void berechne_p_144_1(Form1_Numarel& f) {
+    rechne_faktor_1(f, "p_144_1", spannungsgesetz);
+}
+void berechne_p_144_2(Form1_Numarel& f) {
+    rechne_produkt(f, "p_144_2", spannungsgesetz);
+}
+void berechne_p_144_3(Form1_Numarel& f) {
+    rechne_faktor_2(f, "p_144_3", spannungsgesetz);
+}
+
+void formel_p_144(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach U", berechne_p_144_1}, {"nach W", berechne_p_144_2}, {"nach Q", berechne_p_144_3}}});
+}
+NUMAREL_GRUPPE(formel_p_144);
+
+// --- elektrische Stromstärke: Q = I · t ---------------------------------------------------------------
+
+namespace {
+constexpr Produktgesetz stromgesetz{ladung, stromstaerke, zeit};
+}  // namespace
+
+void berechne_p_145_1(Form1_Numarel& f) {
+    rechne_faktor_1(f, "p_145_1", stromgesetz);
+}
+void berechne_p_145_2(Form1_Numarel& f) {
+    rechne_produkt(f, "p_145_2", stromgesetz);
+}
+void berechne_p_145_3(Form1_Numarel& f) {
+    rechne_faktor_2(f, "p_145_3", stromgesetz);
+}
+
+void formel_p_145(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach I", berechne_p_145_1}, {"nach Q", berechne_p_145_2}, {"nach t", berechne_p_145_3}}});
+}
+NUMAREL_GRUPPE(formel_p_145);
+
+// --- elektrischer Widerstand (Ohmsches Gesetz): U = R · I ---------------------------------------------
+
+namespace {
+constexpr Produktgesetz ohmsches_gesetz{spannung, widerstand, stromstaerke};
+}  // namespace
+
+void berechne_p_146_1(Form1_Numarel& f) {
+    rechne_faktor_1(f, "p_146_1", ohmsches_gesetz);
+}
+void berechne_p_146_2(Form1_Numarel& f) {
+    rechne_produkt(f, "p_146_2", ohmsches_gesetz);
+}
+void berechne_p_146_3(Form1_Numarel& f) {
+    rechne_faktor_2(f, "p_146_3", ohmsches_gesetz);
+}
+
+void formel_p_146(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach R", berechne_p_146_1}, {"nach U", berechne_p_146_2}, {"nach I", berechne_p_146_3}}});
+}
+NUMAREL_GRUPPE(formel_p_146);
+
+// --- elektrische Leistung: P = U · I ------------------------------------------------------------------
+
+namespace {
+constexpr Produktgesetz leistungsgesetz{{"P - elektrische Leistung", " ( W )"}, spannung, stromstaerke};
+}  // namespace
+
+void berechne_p_147_1(Form1_Numarel& f) {
+    rechne_produkt(f, "p_147_1", leistungsgesetz);
+}
+void berechne_p_147_2(Form1_Numarel& f) {
+    rechne_faktor_1(f, "p_147_2", leistungsgesetz);
+}
+void berechne_p_147_3(Form1_Numarel& f) {
+    rechne_faktor_2(f, "p_147_3", leistungsgesetz);
+}
+
+void formel_p_147(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach P", berechne_p_147_1}, {"nach U", berechne_p_147_2}, {"nach I", berechne_p_147_3}}});
+}
+NUMAREL_GRUPPE(formel_p_147);
+
+// --- elektrische Arbeit: W = U · I · t, in watt-seconds ------------------------------------------------
+
+namespace {
+constexpr Groesse arbeit_elektrisch{"W - elektrische Arbeit", " ( Ws )"};
+
+// One factor from the work: W in row 1, the two other factors in rows 2 and 3, divided once by
+// their product.
+void rechne_arbeitsfaktor(Form1_Numarel& f, const char* schluessel, const Groesse& ergebnis,
+                          const Groesse& zweiter, const Groesse& dritter) {
+    rechne(f, {.bild = {1, schluessel},
+               .labels = {im_block(1, arbeit_elektrisch), im_block(2, zweiter), im_block(3, dritter),
+                          im_block(ergebniszeile, ergebnis)},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double w = e[1];
+                   const double b = e[2];
+                   const double c = e[3];
+                   return w / (b * c);
+               }});
+}
+}  // namespace
+
+void berechne_p_148_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_148_1"},
+               .labels = {im_block(1, spannung), im_block(2, stromstaerke), im_block(3, zeit),
+                          im_block(ergebniszeile, arbeit_elektrisch)},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double u = e[1];
+                   const double i = e[2];
+                   const double t = e[3];
+                   return (u * i) * t;
+               }});
+}
+void berechne_p_148_2(Form1_Numarel& f) {
+    rechne_arbeitsfaktor(f, "p_148_2", spannung, stromstaerke, zeit);
+}
+void berechne_p_148_3(Form1_Numarel& f) {
+    rechne_arbeitsfaktor(f, "p_148_3", stromstaerke, spannung, zeit);
+}
+void berechne_p_148_4(Form1_Numarel& f) {
+    rechne_arbeitsfaktor(f, "p_148_4", zeit, spannung, stromstaerke);
+}
+
+void formel_p_148(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach W", berechne_p_148_1},
+                            {"nach U", berechne_p_148_2},
+                            {"nach I", berechne_p_148_3},
+                            {"nach t", berechne_p_148_4}}});
+}
+NUMAREL_GRUPPE(formel_p_148);
+
+// --- Widerstandsgesetz: R · A = ρ · l, with A in mm² as typed ---------------------------------------
+// The specific resistance is given per mm²/m, so the cross-section enters in mm² without conversion.
+
+namespace {
+constexpr Groesse spezifischer_widerstand{" - spezifischer elektrischer Widerstand", " ( Ohm*mm²/ m )",
+                                          "r"};  // ρ
+constexpr Groesse laenge{"l - Länge", " ( m )"};
+constexpr Groesse querschnitt{"A - Fläche", " ( mm² )"};
+
+// Every option is (row 1 · row 2) / row 3: the product first, then the quotient.
+void rechne_leiter(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groesse& zweite,
+                   const Groesse& dritte, const Groesse& ergebnis) {
+    rechne(f, {.bild = bild,
+               .labels = {im_block(1, erste), im_block(2, zweite), im_block(3, dritte),
+                          im_block(ergebniszeile, ergebnis)},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double a = e[1];
+                   const double b = e[2];
+                   const double c = e[3];
+                   return (a * b) / c;
+               }});
+}
+}  // namespace
+
+void berechne_p_149_1_1(Form1_Numarel& f) {  // ρ = R · A / l
+    rechne_leiter(f, {2, "p_149_1_1"}, widerstand, querschnitt, laenge, spezifischer_widerstand);
+}
+void berechne_p_149_1(Form1_Numarel& f) {  // R = ρ · l / A
+    rechne_leiter(f, {1, "p_149_1"}, spezifischer_widerstand, laenge, querschnitt, widerstand);
+}
+void berechne_p_149_2(Form1_Numarel& f) {  // l = R · A / ρ
+    rechne_leiter(f, {1, "p_149_2"}, widerstand, querschnitt, spezifischer_widerstand, laenge);
+}
+void berechne_p_149_3(Form1_Numarel& f) {  // A = ρ · l / R
+    rechne_leiter(f, {1, "p_149_3"}, spezifischer_widerstand, laenge, widerstand, querschnitt);
+}
+
+void formel_p_149(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {griechisch("nach ", "r", berechne_p_149_1_1),
+                            {"nach R", berechne_p_149_1},
+                            {"nach l", berechne_p_149_2},
+                            {"nach A", berechne_p_149_3}}});
+}
+NUMAREL_GRUPPE(formel_p_149);
+
+// --- elektrische Ladung: Q = N · e ---------------------------------------------------------------------
+// The count is a plain number: nothing rounds it to a whole one or refuses a fraction.
+
+namespace {
+constexpr Groesse teilchenzahl{"N - Anzahl der Teilchen"};
+constexpr Groesse elementarladung{"e - Elementarladung", " ( C )"};
+}  // namespace
+
+void berechne_p_150_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_150_1"},
+               .labels = {im_block(1, teilchenzahl), im_block(2, elementarladung),
+                          im_block(ergebniszeile, ladung)},
+               .festwerte = {{2, ELEMENTARLADUNG}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double n = e[1];
+                   return ELEMENTARLADUNG * n;
+               }});
+}
+void berechne_p_150_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_150_2"},
+               .labels = {im_block(1, ladung), im_block(2, elementarladung),
+                          im_block(ergebniszeile, teilchenzahl)},
+               .festwerte = {{2, ELEMENTARLADUNG}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double q = e[1];
+                   return q / ELEMENTARLADUNG;
+               }});
+}
+
+void formel_p_150(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2, .optionen = {{"nach Q", berechne_p_150_1}, {"nach N", berechne_p_150_2}}});
+}
+NUMAREL_GRUPPE(formel_p_150);
+
+// --- coulombsches Gesetz: F = Q1 · Q2 / (4 · π · ε0 · εr · r²) ----------------------------------------
+// π and ε0 stand in rows 1 and 2 in every option; the four other quantities change rows.
+
+namespace {
+constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π
+constexpr Groesse coulombkraft{"F - Kraft", " ( N )"};
+constexpr Groesse ladung_1{"Q1 - elektrische Ladung 1", " ( C )"};
+constexpr Groesse ladung_2{"Q2 - elektrische Ladung 2", " ( C )"};
+constexpr Groesse abstand{"r - Abstand der Punktladung", " ( m )"};
+
+// 4 · π · ε0, multiplied in this order.
+constexpr double vier_pi_epsilon_0 = (PI * 4) * ELEKTRISCHE_FELDKONSTANTE;
+
+void rechne_coulomb(Form1_Numarel& f, Bild bild, const Groesse& zeile_3, const Groesse& zeile_4,
+                    const Groesse& zeile_5, const Groesse& zeile_6, const Groesse& ergebnis,
+                    Ergebnis (*formel)(const Eingaben&)) {
+    rechne(f, {.bild = bild,
+               .labels = {im_block(1, kreiszahl), im_block(2, feldkonstante), im_block(3, zeile_3),
+                          im_block(4, zeile_4), im_block(5, zeile_5), im_block(6, zeile_6),
+                          im_block(ergebniszeile, ergebnis)},
+               .festwerte = {{1, PI_TEXT}, {2, ELEKTRISCHE_FELDKONSTANTE}},
+               .formel = formel});
+}
+
+// Q1 from Q2 or Q2 from Q1: the same rows, the known charge in row 6.
+Ergebnis eine_ladung(const Eingaben& e) {
+    const double er = e[3];
+    const double kraft_f = e[4];
+    const double r = e[5];
+    const double andere = e[6];
+    return (((r * r) * kraft_f) / andere) * (vier_pi_epsilon_0 * er);
+}
+}  // namespace
+
+void berechne_p_151_1(Form1_Numarel& f) {
+    rechne_coulomb(f, {1, "p_151_1"}, dielektrizitaetszahl, ladung_1, ladung_2, abstand, coulombkraft,
+                   [](const Eingaben& e) -> Ergebnis {
+                       const double er = e[3];
+                       const double q1 = e[4];
+                       const double q2 = e[5];
+                       const double r = e[6];
+                       const double a = 1 / (vier_pi_epsilon_0 * er);
+                       return a * ((q1 * q2) / (r * r));
+                   });
+}
+void berechne_p_151_2(Form1_Numarel& f) {
+    rechne_coulomb(f, {1, "p_151_2"}, dielektrizitaetszahl, coulombkraft, abstand, ladung_2, ladung_1,
+                   eine_ladung);
+}
+void berechne_p_151_1_1(Form1_Numarel& f) {
+    rechne_coulomb(f, {2, "p_151_1_1"}, dielektrizitaetszahl, coulombkraft, abstand, ladung_1, ladung_2,
+                   eine_ladung);
+}
+void berechne_p_151_1_2(Form1_Numarel& f) {
+    rechne_coulomb(f, {2, "p_151_1_2"}, ladung_2, ladung_1, coulombkraft, abstand, dielektrizitaetszahl,
+                   [](const Eingaben& e) -> Ergebnis {
+                       const double q2 = e[3];
+                       const double q1 = e[4];
+                       const double kraft_f = e[5];
+                       const double r = e[6];
+                       return ((q2 * q1) / ((r * r) * kraft_f)) * (1 / vier_pi_epsilon_0);
+                   });
+}
+void berechne_p_151_3(Form1_Numarel& f) {
+    rechne_coulomb(f, {1, "p_151_3"}, dielektrizitaetszahl, ladung_1, ladung_2, coulombkraft, abstand,
+                   [](const Eingaben& e) -> Ergebnis {
+                       const double er = e[3];
+                       const double q1 = e[4];
+                       const double q2 = e[5];
+                       const double kraft_f = e[6];
+                       return std::sqrt((1 / (vier_pi_epsilon_0 * er)) * ((q1 * q2) / kraft_f));
+                   });
+}
+
+// The caption "et" of the εr option is drawn as ετ: the Symbol font has no Latin r to follow ε.
+void formel_p_151(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 6,
+               .optionen = {{"nach F", berechne_p_151_1},
+                            {"nach Q1", berechne_p_151_2},
+                            {"nach Q2", berechne_p_151_1_1},
+                            griechisch("nach ", "et", berechne_p_151_1_2),
+                            {"nach r", berechne_p_151_3}}});
+}
+NUMAREL_GRUPPE(formel_p_151);
+
+// --- Feldstärke (Kraft): F = E · Q ---------------------------------------------------------------------
+
+namespace {
+constexpr Produktgesetz feld_aus_kraft{kraft, feldstaerke, ladung};
+}  // namespace
+
+void berechne_p_152_1(Form1_Numarel& f) {
+    rechne_faktor_1(f, "p_152_1", feld_aus_kraft);
+}
+void berechne_p_152_2(Form1_Numarel& f) {
+    rechne_produkt(f, "p_152_2", feld_aus_kraft);
+}
+void berechne_p_152_3(Form1_Numarel& f) {
+    rechne_faktor_2(f, "p_152_3", feld_aus_kraft);
+}
+
+void formel_p_152(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach E", berechne_p_152_1}, {"nach F", berechne_p_152_2}, {"nach Q", berechne_p_152_3}}});
+}
+NUMAREL_GRUPPE(formel_p_152);
+
+// --- Feldstärke (Spannung): U = E · s ------------------------------------------------------------------
+
+namespace {
+constexpr Produktgesetz feld_aus_spannung{
+    spannung, feldstaerke, {"s - Abstand in dem die Spannung besteht", " ( m )"}};
+}  // namespace
+
+void berechne_p_153_1(Form1_Numarel& f) {
+    rechne_faktor_1(f, "p_153_1", feld_aus_spannung);
+}
+void berechne_p_153_2(Form1_Numarel& f) {
+    rechne_produkt(f, "p_153_2", feld_aus_spannung);
+}
+void berechne_p_153_3(Form1_Numarel& f) {
+    rechne_faktor_2(f, "p_153_3", feld_aus_spannung);
+}
+
+void formel_p_153(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach E", berechne_p_153_1}, {"nach U", berechne_p_153_2}, {"nach s", berechne_p_153_3}}});
+}
+NUMAREL_GRUPPE(formel_p_153);
+
+// --- elektrische Flussdichte: D = ε0 · εr · E ----------------------------------------------------------
+// ε0 stands in row 1 for D and in row 2 for the two other options.
+
+void berechne_p_154_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_154_1"},
+               .labels = {im_block(ergebniszeile, flussdichte), im_block(1, feldkonstante),
+                          im_block(2, dielektrizitaetszahl), im_block(3, feldstaerke)},
+               .festwerte = {{1, ELEKTRISCHE_FELDKONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double er = e[2];
+                   const double feld = e[3];
+                   return (ELEKTRISCHE_FELDKONSTANTE * er) * feld;
+               }});
+}
+
+namespace {
+// εr or E from D: D in row 1, ε0 in row 2, the other of the two in row 3; D divided once by ε0
+// times row 3.
+void rechne_aus_flussdichte(Form1_Numarel& f, Bild bild, const Groesse& zeile_3, const Groesse& ergebnis) {
+    rechne(f, {.bild = bild,
+               .labels = {im_block(1, flussdichte), im_block(2, feldkonstante), im_block(3, zeile_3),
+                          im_block(ergebniszeile, ergebnis)},
+               .festwerte = {{2, ELEKTRISCHE_FELDKONSTANTE}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double zeile3 = e[3];
+                   const double d = e[1];
+                   return d / (ELEKTRISCHE_FELDKONSTANTE * zeile3);
+               }});
+}
+}  // namespace
+
+void berechne_p_154_1_1(Form1_Numarel& f) {  // εr = D / (ε0 · E)
+    rechne_aus_flussdichte(f, {2, "p_154_1_1"}, feldstaerke, dielektrizitaetszahl);
+}
+void berechne_p_154_2(Form1_Numarel& f) {  // E = D / (ε0 · εr)
+    rechne_aus_flussdichte(f, {1, "p_154_2"}, dielektrizitaetszahl, feldstaerke);
+}
+
+void formel_p_154(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach D", berechne_p_154_1},
+                            griechisch("nach ", "et", berechne_p_154_1_1),
+                            {"nach E", berechne_p_154_2}}});
+}
+NUMAREL_GRUPPE(formel_p_154);
+
+// --- elektrischer Fluss: Ψ = D · A ---------------------------------------------------------------------
+
+namespace {
+constexpr Produktgesetz flussgesetz{
+    {" - elektrischer Fluss", " ( C )", "Y"}, flussdichte, {"A - Fläche", " ( m² )"}};  // Ψ
+}  // namespace
+
+void berechne_p_155_1(Form1_Numarel& f) {
+    rechne_produkt(f, "p_155_1", flussgesetz);
+}
+void berechne_p_155_2(Form1_Numarel& f) {
+    rechne_faktor_1(f, "p_155_2", flussgesetz);
+}
+void berechne_p_155_3(Form1_Numarel& f) {
+    rechne_faktor_2(f, "p_155_3", flussgesetz);
+}
+
+void formel_p_155(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "Y", berechne_p_155_1),
+                            {"nach D", berechne_p_155_2},
+                            {"nach A", berechne_p_155_3}}});
+}
+NUMAREL_GRUPPE(formel_p_155);
+
+// --- elektrisches Potential: W = φ · Q -----------------------------------------------------------------
+
+namespace {
+constexpr Produktgesetz potentialgesetz{{"W - Verschiebungsarbeit an einer Ladung", " ( J )"},
+                                        {" - elektrisches Potential", " ( V )", "j"},
+                                        ladung};  // φ
+}  // namespace
+
+void berechne_p_156_1(Form1_Numarel& f) {
+    rechne_faktor_1(f, "p_156_1", potentialgesetz);
+}
+void berechne_p_156_2(Form1_Numarel& f) {
+    rechne_produkt(f, "p_156_2", potentialgesetz);
+}
+void berechne_p_156_3(Form1_Numarel& f) {
+    rechne_faktor_2(f, "p_156_3", potentialgesetz);
+}
+
+void formel_p_156(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "j", berechne_p_156_1),
+                            {"nach W", berechne_p_156_2},
+                            {"nach Q", berechne_p_156_3}}});
+}
+NUMAREL_GRUPPE(formel_p_156);
