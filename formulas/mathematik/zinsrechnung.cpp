@@ -10,8 +10,6 @@
 
 namespace {
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 constexpr Groesse kapital{"K - Kapital", " ( EUR )"};
 constexpr Groesse zinssatz{"p - Zinssatz", " ( % )"};
 constexpr Groesse zinsfaktor_q{"q - Zinsfaktor"};
@@ -23,21 +21,6 @@ constexpr Groesse endkapital_vorschuessig{"Kn - Kapital (vorschüssig)", " ( EUR
 constexpr Groesse betrag{"R - Betrag", " ( EUR )"};
 constexpr Groesse schuld{"S - Schuld", " ( EUR )"};
 constexpr Groesse jahresrate{"Rn - Jahresrate", " ( EUR )"};
-
-void rechne_mit(Form1_Numarel& f, Bild bild, Groesse zeile_1, Groesse zeile_2, Groesse zeile_3,
-                Groesse ergebnis, Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(3, zeile_3), auf(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
-void rechne_mit(Form1_Numarel& f, Bild bild, Groesse zeile_1, Groesse zeile_2, Groesse zeile_3,
-                Groesse zeile_4, Groesse ergebnis, Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(3, zeile_3), auf(4, zeile_4),
-                          auf(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
 
 // The interest factor q = 1 + p / 100 comes in two forms, which differ at most in the last bit:
 // the factor and compound-interest groups divide first, the payment groups add 100 first. Each
@@ -94,20 +77,20 @@ Ergebnis aus_zinsen(const Eingaben& e) {
 
 template <const Zeitraum& z>
 void nach_zinsen(Form1_Numarel& f) {
-    rechne_mit(f, {1, z.bilder[0]}, kapital, zinssatz, z.dauer, z.zinsen, zinsen<z>);
+    rechne_zeilen(f, {1, z.bilder[0]}, {kapital, zinssatz, z.dauer}, z.zinsen, zinsen<z>);
 }
 template <const Zeitraum& z>
 void nach_zinssatz(Form1_Numarel& f) {
-    rechne_mit(f, {1, z.bilder[1]}, kapital, z.zinsen, z.dauer, zinssatz, aus_zinsen<z>);
+    rechne_zeilen(f, {1, z.bilder[1]}, {kapital, z.zinsen, z.dauer}, zinssatz, aus_zinsen<z>);
 }
 template <const Zeitraum& z>
 void nach_kapital(Form1_Numarel& f) {
-    rechne_mit(f, {1, z.bilder[2]}, zinssatz, z.zinsen, z.dauer, kapital, aus_zinsen<z>);
+    rechne_zeilen(f, {1, z.bilder[2]}, {zinssatz, z.zinsen, z.dauer}, kapital, aus_zinsen<z>);
 }
 // The period's rows stand in another order: rate, interest, capital.
 template <const Zeitraum& z>
 void nach_dauer(Form1_Numarel& f) {
-    rechne_mit(f, {1, z.bilder[3]}, zinssatz, z.zinsen, kapital, z.dauer, aus_zinsen<z>);
+    rechne_zeilen(f, {1, z.bilder[3]}, {zinssatz, z.zinsen, kapital}, z.dauer, aus_zinsen<z>);
 }
 
 }  // namespace
@@ -211,43 +194,47 @@ NUMAREL_GRUPPE(formel_m_8);
 // whole-number root degree would cut it).
 
 void berechne_m_9_1(Form1_Numarel& f) {
-    rechne_mit(f, {1, "m_9_1"}, grundkapital, zinssatz, jahre, endkapital, [](const Eingaben& e) -> Ergebnis {
-        const double ko = e[1];
-        const double p = e[2];
-        const double n = e[3];
-        return std::pow(zinsfaktor(p), n) * ko;
-    });
+    rechne_zeilen(f, {1, "m_9_1"}, {grundkapital, zinssatz, jahre}, endkapital,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double ko = e[1];
+                      const double p = e[2];
+                      const double n = e[3];
+                      return std::pow(zinsfaktor(p), n) * ko;
+                  });
 }
 
 void berechne_m_9_2(Form1_Numarel& f) {
-    rechne_mit(f, {1, "m_9_2"}, endkapital, zinssatz, jahre, grundkapital, [](const Eingaben& e) -> Ergebnis {
-        const double kn = e[1];
-        const double p = e[2];
-        const double n = e[3];
-        return kn / std::pow(zinsfaktor(p), n);
-    });
+    rechne_zeilen(f, {1, "m_9_2"}, {endkapital, zinssatz, jahre}, grundkapital,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double kn = e[1];
+                      const double p = e[2];
+                      const double n = e[3];
+                      return kn / std::pow(zinsfaktor(p), n);
+                  });
 }
 
 void berechne_m_9_3(Form1_Numarel& f) {
-    rechne_mit(f, {1, "m_9_3"}, grundkapital, zinssatz, endkapital, jahre, [](const Eingaben& e) -> Ergebnis {
-        const double ko = e[1];
-        const double p = e[2];
-        const double kn = e[3];
-        return (std::log(kn) - std::log(ko)) / std::log(zinsfaktor(p));
-    });
+    rechne_zeilen(f, {1, "m_9_3"}, {grundkapital, zinssatz, endkapital}, jahre,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double ko = e[1];
+                      const double p = e[2];
+                      const double kn = e[3];
+                      return (std::log(kn) - std::log(ko)) / std::log(zinsfaktor(p));
+                  });
 }
 
 // Both capitals and the years must be positive. A refused run empties the result box; the group has
 // never shown a hint row for this condition.
 void berechne_m_9_4(Form1_Numarel& f) {
-    rechne_mit(f, {1, "m_9_4"}, grundkapital, endkapital, jahre, zinssatz, [](const Eingaben& e) -> Ergebnis {
-        const double ko = e[1];
-        const double kn = e[2];
-        const double n = e[3];
-        if (kn <= 0 || ko <= 0 || n <= 0)
-            return abbruch;
-        return (std::pow(kn / ko, 1 / n) - 1) * 100;
-    });
+    rechne_zeilen(f, {1, "m_9_4"}, {grundkapital, endkapital, jahre}, zinssatz,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double ko = e[1];
+                      const double kn = e[2];
+                      const double n = e[3];
+                      if (kn <= 0 || ko <= 0 || n <= 0)
+                          return abbruch;
+                      return (std::pow(kn / ko, 1 / n) - 1) * 100;
+                  });
 }
 
 void formel_m_9(Form1_Numarel& f) {
@@ -315,28 +302,28 @@ Ergebnis jahre_aus_endwert(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_10_1(Form1_Numarel& f) {
-    rechne_mit(f, {1, "m_10_1"}, betrag, zinssatz, jahre, endkapital_nachschuessig,
-               zahlungsendwert<Zahlung::nachschuessig>);
+    rechne_zeilen(f, {1, "m_10_1"}, {betrag, zinssatz, jahre}, endkapital_nachschuessig,
+                  zahlungsendwert<Zahlung::nachschuessig>);
 }
 void berechne_m_10_1_1(Form1_Numarel& f) {
-    rechne_mit(f, {2, "m_10_1_1"}, endkapital_nachschuessig, zinssatz, jahre, betrag,
-               zahlung_aus_endwert<Zahlung::nachschuessig>);
+    rechne_zeilen(f, {2, "m_10_1_1"}, {endkapital_nachschuessig, zinssatz, jahre}, betrag,
+                  zahlung_aus_endwert<Zahlung::nachschuessig>);
 }
 void berechne_m_10_1_2(Form1_Numarel& f) {
-    rechne_mit(f, {2, "m_10_1_2"}, endkapital_nachschuessig, zinssatz, betrag, jahre,
-               jahre_aus_endwert<Zahlung::nachschuessig>);
+    rechne_zeilen(f, {2, "m_10_1_2"}, {endkapital_nachschuessig, zinssatz, betrag}, jahre,
+                  jahre_aus_endwert<Zahlung::nachschuessig>);
 }
 void berechne_m_10_2(Form1_Numarel& f) {
-    rechne_mit(f, {1, "m_10_2"}, betrag, zinssatz, jahre, endkapital_vorschuessig,
-               zahlungsendwert<Zahlung::vorschuessig>);
+    rechne_zeilen(f, {1, "m_10_2"}, {betrag, zinssatz, jahre}, endkapital_vorschuessig,
+                  zahlungsendwert<Zahlung::vorschuessig>);
 }
 void berechne_m_10_1_3(Form1_Numarel& f) {
-    rechne_mit(f, {2, "m_10_1_3"}, endkapital_vorschuessig, zinssatz, jahre, betrag,
-               zahlung_aus_endwert<Zahlung::vorschuessig>);
+    rechne_zeilen(f, {2, "m_10_1_3"}, {endkapital_vorschuessig, zinssatz, jahre}, betrag,
+                  zahlung_aus_endwert<Zahlung::vorschuessig>);
 }
 void berechne_m_10_1_4(Form1_Numarel& f) {
-    rechne_mit(f, {2, "m_10_1_4"}, endkapital_vorschuessig, zinssatz, betrag, jahre,
-               jahre_aus_endwert<Zahlung::vorschuessig>);
+    rechne_zeilen(f, {2, "m_10_1_4"}, {endkapital_vorschuessig, zinssatz, betrag}, jahre,
+                  jahre_aus_endwert<Zahlung::vorschuessig>);
 }
 
 void formel_m_10(Form1_Numarel& f) {
@@ -398,14 +385,14 @@ constexpr const Groesse& endkapital_bei =
 
 template <Zahlung z, Richtung s>
 void nach_endkapital(Form1_Numarel& f, Bild bild) {
-    rechne_mit(f, bild, betrag, zinssatz, jahre, grundkapital, endkapital_bei<z>,
-               kapital_mit_zahlungen<z, s>);
+    rechne_zeilen(f, bild, {betrag, zinssatz, jahre, grundkapital}, endkapital_bei<z>,
+                  kapital_mit_zahlungen<z, s>);
 }
 
 template <Zahlung z, Richtung s>
 void nach_grundkapital(Form1_Numarel& f, Bild bild) {
-    rechne_mit(f, bild, endkapital_bei<z>, zinssatz, betrag, jahre, grundkapital,
-               grundkapital_mit_zahlungen<z, s>);
+    rechne_zeilen(f, bild, {endkapital_bei<z>, zinssatz, betrag, jahre}, grundkapital,
+                  grundkapital_mit_zahlungen<z, s>);
 }
 
 template <Zahlung z, Richtung s, Zeilen zeilen>
@@ -415,7 +402,8 @@ void nach_betrag(Form1_Numarel& f, Bild bild) {
     zeile[zeilen.ko] = grundkapital;
     zeile[zeilen.p] = zinssatz;
     zeile[zeilen.n] = jahre;
-    rechne_mit(f, bild, zeile[1], zeile[2], zeile[3], zeile[4], betrag, zahlung_aus_kapital<z, s, zeilen>);
+    rechne_zeilen(f, bild, {zeile[1], zeile[2], zeile[3], zeile[4]}, betrag,
+                  zahlung_aus_kapital<z, s, zeilen>);
 }
 
 constexpr Zeilen kn_ko_p_n{1, 2, 3, 4};
@@ -491,7 +479,7 @@ NUMAREL_GRUPPE(formel_m_12);
 // --- Tilgungsrate einer Schuld: Rn = S · qⁿ · (q − 1) / (qⁿ − 1) ----------------------------------------
 
 void berechne_m_13_1(Form1_Numarel& f) {
-    rechne_mit(f, {1, "m_13_1"}, schuld, zinssatz, jahre, jahresrate, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_13_1"}, {schuld, zinssatz, jahre}, jahresrate, [](const Eingaben& e) -> Ergebnis {
         const double s = e[1];
         const double p = e[2];
         const double n = e[3];
@@ -502,7 +490,7 @@ void berechne_m_13_1(Form1_Numarel& f) {
 }
 
 void berechne_m_13_2(Form1_Numarel& f) {
-    rechne_mit(f, {1, "m_13_2"}, jahresrate, zinssatz, jahre, schuld, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_13_2"}, {jahresrate, zinssatz, jahre}, schuld, [](const Eingaben& e) -> Ergebnis {
         const double rn = e[1];
         const double p = e[2];
         const double n = e[3];
