@@ -78,10 +78,10 @@ void berechne_p_61_3(Form1_Numarel& f) {
 }
 
 void formel_p_61(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Epot", berechne_p_61_1},
-                            {"nach Fg", berechne_p_61_2},
-                            {"nach h", berechne_p_61_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Epot", berechne_p_61_1}, {"nach Fg", berechne_p_61_2}, {"nach h", berechne_p_61_3}}});
 }
 NUMAREL_GRUPPE(formel_p_61);
 
@@ -103,10 +103,10 @@ void berechne_p_62_3(Form1_Numarel& f) {
 }
 
 void formel_p_62(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Epot", berechne_p_62_1},
-                            {"nach Fe", berechne_p_62_2},
-                            {"nach s", berechne_p_62_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Epot", berechne_p_62_1}, {"nach Fe", berechne_p_62_2}, {"nach s", berechne_p_62_3}}});
 }
 NUMAREL_GRUPPE(formel_p_62);
 
@@ -123,10 +123,10 @@ void berechne_p_63_3(Form1_Numarel& f) {
 }
 
 void formel_p_63(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Ekin", berechne_p_63_1},
-                            {"nach m", berechne_p_63_2},
-                            {"nach v", berechne_p_63_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Ekin", berechne_p_63_1}, {"nach m", berechne_p_63_2}, {"nach v", berechne_p_63_3}}});
 }
 NUMAREL_GRUPPE(formel_p_63);
 
@@ -137,7 +137,8 @@ constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
 }  // namespace
 
 void berechne_p_64_1(Form1_Numarel& f) {
-    rechne_im_block(f, "p_64_1", traegheitsmoment, winkelgeschwindigkeit, kinetische_energie, halb_mal_quadrat);
+    rechne_im_block(f, "p_64_1", traegheitsmoment, winkelgeschwindigkeit, kinetische_energie,
+                    halb_mal_quadrat);
 }
 void berechne_p_64_2(Form1_Numarel& f) {
     rechne_im_block(f, "p_64_2", kinetische_energie, winkelgeschwindigkeit, traegheitsmoment,
@@ -176,7 +177,8 @@ void berechne_p_65_3(Form1_Numarel& f) {
 
 void formel_p_65(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach P", berechne_p_65_1}, {"nach W", berechne_p_65_2}, {"nach t", berechne_p_65_3}}});
+               .optionen = {
+                   {"nach P", berechne_p_65_1}, {"nach W", berechne_p_65_2}, {"nach t", berechne_p_65_3}}});
 }
 NUMAREL_GRUPPE(formel_p_65);
 
@@ -232,7 +234,8 @@ void berechne_p_67_3(Form1_Numarel& f) {
 
 void formel_p_67(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach P", berechne_p_67_1}, {"nach F", berechne_p_67_2}, {"nach v", berechne_p_67_3}}});
+               .optionen = {
+                   {"nach P", berechne_p_67_1}, {"nach F", berechne_p_67_2}, {"nach v", berechne_p_67_3}}});
 }
 NUMAREL_GRUPPE(formel_p_67);
 
