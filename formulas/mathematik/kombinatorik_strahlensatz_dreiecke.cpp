@@ -477,6 +477,7 @@ NUMAREL_GRUPPE(formel_m_43);
 
 namespace {
 
+// "W" and the two blanks the Greek letter covers, then the name and the unit.
 constexpr const char* WINKELHALBIERENDE =
     "W  "
     " - Winkelhalbierende"
