@@ -89,6 +89,12 @@ void rechne(Form1_Numarel& f, const Berechnung& b) {
 
 void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
                    Ergebnis (*formel)(const Eingaben&), Vorzeichen vorzeichen) {
+    rechne_zeilen(f, bild, zeilen, ergebnis, {}, formel, vorzeichen);
+}
+
+void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
+                   std::initializer_list<Festwert> festwerte, Ergebnis (*formel)(const Eingaben&),
+                   Vorzeichen vorzeichen) {
     constexpr std::size_t parameterzeilen = 7;
     std::array<Label, parameterzeilen + 1> labels{};
     std::size_t n = 0;
@@ -99,7 +105,8 @@ void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> z
         ++n;
     }
     labels[n++] = auf(ergebniszeile, ergebnis);
-    rechne_mit_labels(f, {.bild = bild, .vorzeichen = vorzeichen, .formel = formel}, std::span<const Label>(labels.data(), n));
+    rechne_mit_labels(f, {.bild = bild, .vorzeichen = vorzeichen, .festwerte = festwerte, .formel = formel},
+                      std::span<const Label>(labels.data(), n));
 }
 
 void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,
