@@ -2,6 +2,8 @@
 // calculation, written once from the public steps.
 #include "formula_core/gruppe.h"
 
+#include <array>
+#include <span>
 #include <string>
 
 namespace {
@@ -39,9 +41,9 @@ void schreibe_hinweis(Form1_Numarel& f, const Hinweis& h) {
     setze_label(f, h.zeile, h.text);
 }
 
-}  // namespace
-
-void rechne(Form1_Numarel& f, const Berechnung& b) {
+// The common course of a calculation, with its labels given apart so that they may come from a
+// list built at run time (rechne_zeilen) as well as from the group's own braces.
+void rechne_mit_labels(Form1_Numarel& f, const Berechnung& b, std::span<const Label> labels) {
     if (b.vorzeichen == Vorzeichen::zeigen)
         zeige_vorzeichen(f, true);
     zeige_formelbild(f, b.bild.typ, b.bild.schluessel);
@@ -49,7 +51,7 @@ void rechne(Form1_Numarel& f, const Berechnung& b) {
         zeige_vorzeichen(f, false);
 
     Block block(f);
-    for (const Label& l : b.labels) {
+    for (const Label& l : labels) {
         if (l.im_block && !block.laeuft())
             continue;
         schreibe_label(f, l);
@@ -77,6 +79,34 @@ void rechne(Form1_Numarel& f, const Berechnung& b) {
         return;
     }
     schliesse_berechnung_ab(f, *wert);
+}
+
+}  // namespace
+
+void rechne(Form1_Numarel& f, const Berechnung& b) {
+    rechne_mit_labels(f, b, std::span<const Label>(b.labels.begin(), b.labels.size()));
+}
+
+void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
+                   Ergebnis (*formel)(const Eingaben&), Vorzeichen vorzeichen) {
+    rechne_zeilen(f, bild, zeilen, ergebnis, {}, formel, vorzeichen);
+}
+
+void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
+                   std::initializer_list<Festwert> festwerte, Ergebnis (*formel)(const Eingaben&),
+                   Vorzeichen vorzeichen) {
+    constexpr std::size_t parameterzeilen = 7;
+    std::array<Label, parameterzeilen + 1> labels{};
+    std::size_t n = 0;
+    for (const Groesse& g : zeilen) {
+        if (n == parameterzeilen)
+            break;
+        labels[n] = auf(static_cast<int>(n) + 1, g);
+        ++n;
+    }
+    labels[n++] = auf(ergebniszeile, ergebnis);
+    rechne_mit_labels(f, {.bild = bild, .vorzeichen = vorzeichen, .festwerte = festwerte, .formel = formel},
+                      std::span<const Label>(labels.data(), n));
 }
 
 void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,

@@ -235,6 +235,19 @@ struct Berechnung {
 // formula, then the closing tail.
 void rechne(Form1_Numarel& f, const Berechnung& b);
 
+// The most common calculation: the quantities on rows 1, 2, ... in the order given (at most seven),
+// the result quantity on the result row, labels as `auf` writes them, and the formula. The same as
+// rechne with .labels = {auf(1, a), auf(2, b), ..., auf(ergebniszeile, e)}:
+//   rechne_zeilen(f, {1, "c_2_1"}, {masse, molare_masse}, stoffmenge, quotient);
+void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
+                   Ergebnis (*formel)(const Eingaben&), Vorzeichen vorzeichen = Vorzeichen::keins);
+// The same with constants in read-only rows, as their quantities' rows:
+//   rechne_zeilen(f, {1, "p_1_1"}, {masse, fallbeschleunigung}, gewichtskraft,
+//                 {{2, FALLBESCHLEUNIGUNG}}, formel);
+void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
+                   std::initializer_list<Festwert> festwerte, Ergebnis (*formel)(const Eingaben&),
+                   Vorzeichen vorzeichen = Vorzeichen::keins);
+
 // The relations of row 1 and row 2 that many groups share as their formula; each reads row 1
 // first, then row 2.
 Ergebnis summe(const Eingaben& e);      // row 1 + row 2

@@ -12,26 +12,6 @@ namespace {
 
 using Formel = Ergebnis (*)(const Eingaben&);
 
-// The variants differ only in which quantity stands on which row and in their formula: the quantities
-// are passed in row order, the result's last.
-void eine_zeile(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& ergebnis, Formel formel) {
-    rechne(f, {.bild = bild, .labels = {auf(ergebniszeile, ergebnis), auf(1, z1)}, .formel = formel});
-}
-
-void zwei_zeilen(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& ergebnis,
-                 Formel formel) {
-    rechne(
-        f,
-        {.bild = bild, .labels = {auf(ergebniszeile, ergebnis), auf(1, z1), auf(2, z2)}, .formel = formel});
-}
-
-void drei_zeilen(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
-                 const Groesse& ergebnis, Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, z1), auf(2, z2), auf(3, z3), auf(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
 // The negative decimal logarithm (pH, pKs, pKB) and its inverse. −lg 1 is −0, which the result shows
 // as 0,00 like any zero.
 Ergebnis minus_lg(const Eingaben& e) {
@@ -53,13 +33,13 @@ constexpr Groesse molare_masse{"M - molare Masse", " ( kg/ mol )"};
 }  // namespace
 
 void berechne_c_2_1(Form1_Numarel& f) {
-    zwei_zeilen(f, {1, "c_2_1"}, masse, molare_masse, stoffmenge, quotient);
+    rechne_zeilen(f, {1, "c_2_1"}, {masse, molare_masse}, stoffmenge, quotient);
 }
 void berechne_c_2_2(Form1_Numarel& f) {
-    zwei_zeilen(f, {1, "c_2_2"}, stoffmenge, molare_masse, masse, produkt);
+    rechne_zeilen(f, {1, "c_2_2"}, {stoffmenge, molare_masse}, masse, produkt);
 }
 void berechne_c_2_3(Form1_Numarel& f) {
-    zwei_zeilen(f, {1, "c_2_3"}, masse, stoffmenge, molare_masse, quotient);
+    rechne_zeilen(f, {1, "c_2_3"}, {masse, stoffmenge}, molare_masse, quotient);
 }
 
 void formel_c_2(Form1_Numarel& f) {
@@ -78,13 +58,13 @@ constexpr Groesse molares_volumen{"Vm - molares Volumen", " ( m³/ mol )"};
 }  // namespace
 
 void berechne_c_3_1(Form1_Numarel& f) {
-    zwei_zeilen(f, {1, "c_3_1"}, volumen, molares_volumen, stoffmenge, quotient);
+    rechne_zeilen(f, {1, "c_3_1"}, {volumen, molares_volumen}, stoffmenge, quotient);
 }
 void berechne_c_3_2(Form1_Numarel& f) {
-    zwei_zeilen(f, {1, "c_3_2"}, stoffmenge, molares_volumen, volumen, produkt);
+    rechne_zeilen(f, {1, "c_3_2"}, {stoffmenge, molares_volumen}, volumen, produkt);
 }
 void berechne_c_3_3(Form1_Numarel& f) {
-    zwei_zeilen(f, {1, "c_3_3"}, volumen, stoffmenge, molares_volumen, quotient);
+    rechne_zeilen(f, {1, "c_3_3"}, {volumen, stoffmenge}, molares_volumen, quotient);
 }
 
 void formel_c_3(Form1_Numarel& f) {
@@ -190,10 +170,10 @@ constexpr Groesse ph_wert{"pH - ph Wert"};
 }  // namespace
 
 void berechne_c_20_1(Form1_Numarel& f) {
-    eine_zeile(f, {2, "c_20_1"}, oxonium_in_mol_je_liter, ph_wert, minus_lg);
+    rechne_zeilen(f, {2, "c_20_1"}, {oxonium_in_mol_je_liter}, ph_wert, minus_lg);
 }
 void berechne_c_20_2(Form1_Numarel& f) {
-    eine_zeile(f, {2, "c_20_2"}, ph_wert, oxonium_in_mol_je_liter, zehn_hoch_minus);
+    rechne_zeilen(f, {2, "c_20_2"}, {ph_wert}, oxonium_in_mol_je_liter, zehn_hoch_minus);
 }
 
 void formel_c_20(Form1_Numarel& f) {
@@ -226,7 +206,7 @@ Ergebnis produkt_durch_drittes(const Eingaben& e) {
 
 void konstante(Form1_Numarel& f, const char* schluessel, const Groesse& z1, const Groesse& z2,
                const Groesse& z3, const Groesse& ergebnis) {
-    drei_zeilen(f, {2, schluessel}, z1, z2, z3, ergebnis, produkt_durch_drittes);
+    rechne_zeilen(f, {2, schluessel}, {z1, z2, z3}, ergebnis, produkt_durch_drittes);
 }
 }  // namespace
 
@@ -284,10 +264,10 @@ constexpr Groesse pkb_wert{"pKB - pKB Wert"};
 }  // namespace
 
 void berechne_c_23_1(Form1_Numarel& f) {
-    eine_zeile(f, {2, "c_23_1"}, saeurekonstante, pks_wert, minus_lg);
+    rechne_zeilen(f, {2, "c_23_1"}, {saeurekonstante}, pks_wert, minus_lg);
 }
 void berechne_c_23_2(Form1_Numarel& f) {
-    eine_zeile(f, {2, "c_23_2"}, pks_wert, saeurekonstante, zehn_hoch_minus);
+    rechne_zeilen(f, {2, "c_23_2"}, {pks_wert}, saeurekonstante, zehn_hoch_minus);
 }
 
 void formel_c_23(Form1_Numarel& f) {
@@ -296,10 +276,10 @@ void formel_c_23(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_23);
 
 void berechne_c_24_1(Form1_Numarel& f) {
-    eine_zeile(f, {2, "c_24_1"}, basekonstante, pkb_wert, minus_lg);
+    rechne_zeilen(f, {2, "c_24_1"}, {basekonstante}, pkb_wert, minus_lg);
 }
 void berechne_c_24_2(Form1_Numarel& f) {
-    eine_zeile(f, {2, "c_24_2"}, pkb_wert, basekonstante, zehn_hoch_minus);
+    rechne_zeilen(f, {2, "c_24_2"}, {pkb_wert}, basekonstante, zehn_hoch_minus);
 }
 
 void formel_c_24(Form1_Numarel& f) {
@@ -321,10 +301,10 @@ void grundformel_c_25_1(Form1_Numarel& f) {
     zeige_grundformel(f, {2, "c_25_1"}, UMFORMUNG_NOETIG);
 }
 void berechne_c_25_2(Form1_Numarel& f) {
-    eine_zeile(f, {2, "c_25_2"}, pkb_wert, pks_wert, vierzehn_minus);
+    rechne_zeilen(f, {2, "c_25_2"}, {pkb_wert}, pks_wert, vierzehn_minus);
 }
 void berechne_c_25_3(Form1_Numarel& f) {
-    eine_zeile(f, {2, "c_25_3"}, pks_wert, pkb_wert, vierzehn_minus);
+    rechne_zeilen(f, {2, "c_25_3"}, {pks_wert}, pkb_wert, vierzehn_minus);
 }
 
 void formel_c_25(Form1_Numarel& f) {
@@ -340,7 +320,7 @@ NUMAREL_GRUPPE(formel_c_25);
 // rows 2 and 3, times row 1.
 
 void berechne_c_26_1(Form1_Numarel& f) {
-    drei_zeilen(f, {2, "c_26_1"}, pks_wert, anion, saeure, ph_wert, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "c_26_1"}, {pks_wert, anion, saeure}, ph_wert, [](const Eingaben& e) -> Ergebnis {
         const double pks = e[1];
         const double a = e[2];
         const double ha = e[3];
@@ -348,7 +328,7 @@ void berechne_c_26_1(Form1_Numarel& f) {
     });
 }
 void berechne_c_26_2(Form1_Numarel& f) {
-    drei_zeilen(f, {2, "c_26_2"}, ph_wert, anion, saeure, pks_wert, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "c_26_2"}, {ph_wert, anion, saeure}, pks_wert, [](const Eingaben& e) -> Ergebnis {
         const double ph = e[1];
         const double a = e[2];
         const double ha = e[3];
@@ -356,7 +336,7 @@ void berechne_c_26_2(Form1_Numarel& f) {
     });
 }
 void berechne_c_26_3(Form1_Numarel& f) {
-    drei_zeilen(f, {2, "c_26_3"}, saeure, ph_wert, pks_wert, anion, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "c_26_3"}, {saeure, ph_wert, pks_wert}, anion, [](const Eingaben& e) -> Ergebnis {
         const double ha = e[1];
         const double ph = e[2];
         const double pks = e[3];
@@ -364,7 +344,7 @@ void berechne_c_26_3(Form1_Numarel& f) {
     });
 }
 void berechne_c_26_4(Form1_Numarel& f) {
-    drei_zeilen(f, {2, "c_26_4"}, anion, ph_wert, pks_wert, saeure, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "c_26_4"}, {anion, ph_wert, pks_wert}, saeure, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double ph = e[2];
         const double pks = e[3];

@@ -31,16 +31,6 @@ constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
 constexpr Option bild_hoehe = bild_option("Bild", 1, "m_55_bild");
 constexpr Option bild_winkel = bild_option("Bild", 1, "m_171_bild");
 
-// Every calculation here reads two rows and shows one result.
-void rechne_zwei(Form1_Numarel& f, Bild bild, const Groesse& zeile_1, const Groesse& zeile_2,
-                 const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&),
-                 Vorzeichen vorzeichen = Vorzeichen::keins) {
-    rechne(f, {.bild = bild,
-               .vorzeichen = vorzeichen,
-               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
 // The length relations, each with row 1 and row 2 in the order the rows are read.
 Ergebnis halbes_produkt(const Eingaben& e) {  // A = a · b / 2, A = c · h / 2
     const double x = e[1];
@@ -73,14 +63,14 @@ Ergebnis durch_quadrat(const Eingaben& e) {  // row 2 squared over row 1: q = h�
 // --- Fläche (gegeben: 2 Seiten): A = a · b / 2 ------------------------------------------------------------
 
 void berechne_m_55_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_55_1"}, kathete_a, kathete_b, flaeche, halbes_produkt);
+    rechne_zeilen(f, {1, "m_55_1"}, {kathete_a, kathete_b}, flaeche, halbes_produkt);
 }
 void berechne_m_55_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_55_2"}, flaeche, kathete_b, kathete_a, doppelt_durch);
+    rechne_zeilen(f, {1, "m_55_2"}, {flaeche, kathete_b}, kathete_a, doppelt_durch);
 }
 // The given leg stands in row 1 and the area in row 2 here, unlike option 2.
 void berechne_m_55_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_55_3"}, kathete_a, flaeche, kathete_b, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_55_3"}, {kathete_a, flaeche}, kathete_b, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double flaeche_wert = e[2];
         return (flaeche_wert * 2.0) / a;
@@ -99,13 +89,13 @@ NUMAREL_GRUPPE(formel_m_55);
 // --- Fläche (gegeben: Hypothenuse, Höhe): A = c · h / 2 -----------------------------------------------
 
 void berechne_m_56_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_56_1"}, hypotenuse, hoehe, flaeche, halbes_produkt);
+    rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse, hoehe}, flaeche, halbes_produkt);
 }
 void berechne_m_56_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_56_2"}, flaeche, hoehe, hypotenuse, doppelt_durch);
+    rechne_zeilen(f, {1, "m_56_2"}, {flaeche, hoehe}, hypotenuse, doppelt_durch);
 }
 void berechne_m_56_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_56_3"}, flaeche, hypotenuse, hoehe, doppelt_durch);
+    rechne_zeilen(f, {1, "m_56_3"}, {flaeche, hypotenuse}, hoehe, doppelt_durch);
 }
 
 void formel_m_56(Form1_Numarel& f) {
@@ -120,13 +110,13 @@ NUMAREL_GRUPPE(formel_m_56);
 // --- Höhensatz: h² = p · q ------------------------------------------------------------------------------
 
 void berechne_m_57_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_57_1"}, abschnitt_p, abschnitt_q, hoehe, wurzel_aus_produkt);
+    rechne_zeilen(f, {1, "m_57_1"}, {abschnitt_p, abschnitt_q}, hoehe, wurzel_aus_produkt);
 }
 void berechne_m_57_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_57_2"}, abschnitt_p, hoehe, abschnitt_q, durch_quadrat);
+    rechne_zeilen(f, {1, "m_57_2"}, {abschnitt_p, hoehe}, abschnitt_q, durch_quadrat);
 }
 void berechne_m_57_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_57_3"}, abschnitt_q, hoehe, abschnitt_p, durch_quadrat);
+    rechne_zeilen(f, {1, "m_57_3"}, {abschnitt_q, hoehe}, abschnitt_p, durch_quadrat);
 }
 
 void formel_m_57(Form1_Numarel& f) {
@@ -157,7 +147,7 @@ Ergebnis kathete_aus_hypotenuse(const Eingaben& e) {  // a = ±√(c² − b²),
 }  // namespace
 
 void berechne_m_58_1_1(Form1_Numarel& f) {
-    rechne_zwei(f, {2, "m_58_1_1"}, kathete_a, kathete_b, hypotenusenquadrat,
+    rechne_zeilen(f, {2, "m_58_1_1"}, {kathete_a, kathete_b}, hypotenusenquadrat,
                 [](const Eingaben& e) -> Ergebnis {
                     const double a = e[1];
                     const double b = e[2];
@@ -165,8 +155,7 @@ void berechne_m_58_1_1(Form1_Numarel& f) {
                 });
 }
 void berechne_m_58_1(Form1_Numarel& f) {
-    rechne_zwei(
-        f, {1, "m_58_1"}, kathete_a, kathete_b, hypotenuse,
+    rechne_zeilen(f, {1, "m_58_1"}, {kathete_a, kathete_b}, hypotenuse,
         [](const Eingaben& e) -> Ergebnis {
             const double a = e[1];
             const double b = e[2];
@@ -175,11 +164,11 @@ void berechne_m_58_1(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void berechne_m_58_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_58_2"}, hypotenuse, kathete_b, kathete_a, kathete_aus_hypotenuse,
+    rechne_zeilen(f, {1, "m_58_2"}, {hypotenuse, kathete_b}, kathete_a, kathete_aus_hypotenuse,
                 Vorzeichen::zeigen);
 }
 void berechne_m_58_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_58_3"}, hypotenuse, kathete_a, kathete_b, kathete_aus_hypotenuse,
+    rechne_zeilen(f, {1, "m_58_3"}, {hypotenuse, kathete_a}, kathete_b, kathete_aus_hypotenuse,
                 Vorzeichen::zeigen);
 }
 
@@ -196,13 +185,13 @@ NUMAREL_GRUPPE(formel_m_58);
 // --- Kathetensatz (gesucht: a): a² = c · p -----------------------------------------------------------------
 
 void berechne_m_59_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_59_1"}, kathete_a, abschnitt_p, hypotenuse, quadrat_durch);
+    rechne_zeilen(f, {1, "m_59_1"}, {kathete_a, abschnitt_p}, hypotenuse, quadrat_durch);
 }
 void berechne_m_59_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_59_2"}, hypotenuse, abschnitt_p, kathete_a, wurzel_aus_produkt);
+    rechne_zeilen(f, {1, "m_59_2"}, {hypotenuse, abschnitt_p}, kathete_a, wurzel_aus_produkt);
 }
 void berechne_m_59_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_59_3"}, kathete_a, hypotenuse, abschnitt_p, quadrat_durch);
+    rechne_zeilen(f, {1, "m_59_3"}, {kathete_a, hypotenuse}, abschnitt_p, quadrat_durch);
 }
 
 void formel_m_59(Form1_Numarel& f) {
@@ -222,16 +211,16 @@ constexpr Groesse kathetenquadrat{"b - Kathete", " ( cm )²"};
 }  // namespace
 
 void berechne_m_60_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_60_1"}, kathete_b, abschnitt_q, hypotenuse, quadrat_durch);
+    rechne_zeilen(f, {1, "m_60_1"}, {kathete_b, abschnitt_q}, hypotenuse, quadrat_durch);
 }
 void berechne_m_60_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_60_2"}, hypotenuse, abschnitt_q, kathete_b, wurzel_aus_produkt);
+    rechne_zeilen(f, {1, "m_60_2"}, {hypotenuse, abschnitt_q}, kathete_b, wurzel_aus_produkt);
 }
 void berechne_m_60_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_60_3"}, kathete_b, hypotenuse, abschnitt_q, quadrat_durch);
+    rechne_zeilen(f, {1, "m_60_3"}, {kathete_b, hypotenuse}, abschnitt_q, quadrat_durch);
 }
 void berechne_m_60_4(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_60_4"}, hypotenuse, abschnitt_q, kathetenquadrat, produkt);
+    rechne_zeilen(f, {1, "m_60_4"}, {hypotenuse, abschnitt_q}, kathetenquadrat, produkt);
 }
 
 void formel_m_60(Form1_Numarel& f) {
@@ -289,13 +278,13 @@ Ergebnis seite_durch(const Eingaben& e) {  // side = row 2 / f(α)
 // Definition - Sinus (sin)
 
 void berechne_m_171_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_171_1"}, gegenkathete, hypotenuse, winkel, winkel_aus<arcsin>);
+    rechne_zeilen(f, {1, "m_171_1"}, {gegenkathete, hypotenuse}, winkel, winkel_aus<arcsin>);
 }
 void berechne_m_171_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_171_2"}, winkel, hypotenuse, gegenkathete, seite_mal<sinus>);
+    rechne_zeilen(f, {1, "m_171_2"}, {winkel, hypotenuse}, gegenkathete, seite_mal<sinus>);
 }
 void berechne_m_171_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_171_3"}, winkel, gegenkathete, hypotenuse, seite_durch<sinus>);
+    rechne_zeilen(f, {1, "m_171_3"}, {winkel, gegenkathete}, hypotenuse, seite_durch<sinus>);
 }
 
 void formel_m_171(Form1_Numarel& f) {
@@ -310,13 +299,13 @@ NUMAREL_GRUPPE(formel_m_171);
 // Definition - Kosinus (cos)
 
 void berechne_m_172_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_172_1"}, ankathete, hypotenuse, winkel, winkel_aus<arccos>);
+    rechne_zeilen(f, {1, "m_172_1"}, {ankathete, hypotenuse}, winkel, winkel_aus<arccos>);
 }
 void berechne_m_172_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_172_2"}, winkel, hypotenuse, ankathete, seite_mal<kosinus>);
+    rechne_zeilen(f, {1, "m_172_2"}, {winkel, hypotenuse}, ankathete, seite_mal<kosinus>);
 }
 void berechne_m_172_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_172_3"}, winkel, ankathete, hypotenuse, seite_durch<kosinus>);
+    rechne_zeilen(f, {1, "m_172_3"}, {winkel, ankathete}, hypotenuse, seite_durch<kosinus>);
 }
 
 void formel_m_172(Form1_Numarel& f) {
@@ -331,13 +320,13 @@ NUMAREL_GRUPPE(formel_m_172);
 // Definition - Tangens (tan)
 
 void berechne_m_173_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_173_1"}, gegenkathete, ankathete, winkel, winkel_aus<arctan>);
+    rechne_zeilen(f, {1, "m_173_1"}, {gegenkathete, ankathete}, winkel, winkel_aus<arctan>);
 }
 void berechne_m_173_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_173_2"}, winkel, ankathete, gegenkathete, seite_mal<tangens>);
+    rechne_zeilen(f, {1, "m_173_2"}, {winkel, ankathete}, gegenkathete, seite_mal<tangens>);
 }
 void berechne_m_173_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_173_3"}, winkel, gegenkathete, ankathete, seite_durch<tangens>);
+    rechne_zeilen(f, {1, "m_173_3"}, {winkel, gegenkathete}, ankathete, seite_durch<tangens>);
 }
 
 void formel_m_173(Form1_Numarel& f) {

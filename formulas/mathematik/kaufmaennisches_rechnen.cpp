@@ -6,18 +6,6 @@
 // rounding stays the same ("1327,15").
 #include "formula_core/gruppe.h"
 
-namespace {
-
-// A calculation of two input rows and the result.
-void rechne_zwei(Form1_Numarel& f, Bild bild, Groesse zeile_1, Groesse zeile_2, Groesse ergebnis,
-                 Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
-}  // namespace
-
 // --- Währungsrechnen: K = AW / IW ----------------------------------------------------------------------
 
 namespace {
@@ -27,7 +15,7 @@ constexpr Groesse K{"K - Kurs"};
 }  // namespace
 
 void berechne_m_1_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_1_1"}, AW, IW, K, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_1_1"}, {AW, IW}, K, [](const Eingaben& e) -> Ergebnis {
         const double aw = e[1];
         const double iw = e[2];
         return aw / iw;
@@ -35,7 +23,7 @@ void berechne_m_1_1(Form1_Numarel& f) {
 }
 
 void berechne_m_1_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_1_2"}, K, IW, AW, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_1_2"}, {K, IW}, AW, [](const Eingaben& e) -> Ergebnis {
         const double k = e[1];
         const double iw = e[2];
         return k * iw;
@@ -43,7 +31,7 @@ void berechne_m_1_2(Form1_Numarel& f) {
 }
 
 void berechne_m_1_1_1(Form1_Numarel& f) {
-    rechne_zwei(f, {2, "m_1_1_1"}, AW, K, IW, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "m_1_1_1"}, {AW, K}, IW, [](const Eingaben& e) -> Ergebnis {
         const double aw = e[1];
         const double k = e[2];
         return aw / k;
@@ -145,7 +133,7 @@ constexpr Groesse p{"p - Prozentsatz", " ( % )"};
 }  // namespace
 
 void berechne_m_3_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_3_1"}, G, p, P, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_3_1"}, {G, p}, P, [](const Eingaben& e) -> Ergebnis {
         const double grundwert = e[1];
         const double prozentsatz = e[2];
         return grundwert * prozentsatz / 100.0;
@@ -153,7 +141,7 @@ void berechne_m_3_1(Form1_Numarel& f) {
 }
 
 void berechne_m_3_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_3_2"}, G, P, p, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_3_2"}, {G, P}, p, [](const Eingaben& e) -> Ergebnis {
         const double grundwert = e[1];
         const double prozentwert = e[2];
         return prozentwert * 100.0 / grundwert;
@@ -161,7 +149,7 @@ void berechne_m_3_2(Form1_Numarel& f) {
 }
 
 void berechne_m_3_3(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_3_3"}, p, P, G, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_3_3"}, {p, P}, G, [](const Eingaben& e) -> Ergebnis {
         const double prozentsatz = e[1];
         const double prozentwert = e[2];
         return prozentwert * 100.0 / prozentsatz;
@@ -184,7 +172,7 @@ constexpr Groesse G_vermindert{"`G - Grundwert (vermindert)"};
 }  // namespace
 
 void berechne_m_4_1(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_4_1"}, p, G, G_vermehrt, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_4_1"}, {p, G}, G_vermehrt, [](const Eingaben& e) -> Ergebnis {
         const double prozentsatz = e[1];
         const double grundwert = e[2];
         return (prozentsatz + 100.0) / 100.0 * grundwert;
@@ -192,7 +180,7 @@ void berechne_m_4_1(Form1_Numarel& f) {
 }
 
 void berechne_m_4_1_1(Form1_Numarel& f) {
-    rechne_zwei(f, {2, "m_4_1_1"}, G_vermehrt, p, G, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "m_4_1_1"}, {G_vermehrt, p}, G, [](const Eingaben& e) -> Ergebnis {
         const double vermehrt = e[1];
         const double prozentsatz = e[2];
         return 100.0 / (prozentsatz + 100.0) * vermehrt;
@@ -200,7 +188,7 @@ void berechne_m_4_1_1(Form1_Numarel& f) {
 }
 
 void berechne_m_4_1_2(Form1_Numarel& f) {
-    rechne_zwei(f, {2, "m_4_1_2"}, G_vermehrt, G, p, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "m_4_1_2"}, {G_vermehrt, G}, p, [](const Eingaben& e) -> Ergebnis {
         const double vermehrt = e[1];
         const double grundwert = e[2];
         return vermehrt / grundwert * 100.0 - 100.0;
@@ -208,7 +196,7 @@ void berechne_m_4_1_2(Form1_Numarel& f) {
 }
 
 void berechne_m_4_2(Form1_Numarel& f) {
-    rechne_zwei(f, {1, "m_4_2"}, p, G, G_vermindert, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_4_2"}, {p, G}, G_vermindert, [](const Eingaben& e) -> Ergebnis {
         const double prozentsatz = e[1];
         const double grundwert = e[2];
         return (100.0 - prozentsatz) / 100.0 * grundwert;
@@ -216,7 +204,7 @@ void berechne_m_4_2(Form1_Numarel& f) {
 }
 
 void berechne_m_4_2_1(Form1_Numarel& f) {
-    rechne_zwei(f, {2, "m_4_2_1"}, G_vermindert, p, G, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "m_4_2_1"}, {G_vermindert, p}, G, [](const Eingaben& e) -> Ergebnis {
         const double vermindert = e[1];
         const double prozentsatz = e[2];
         return 100.0 / (100.0 - prozentsatz) * vermindert;
@@ -224,7 +212,7 @@ void berechne_m_4_2_1(Form1_Numarel& f) {
 }
 
 void berechne_m_4_2_2(Form1_Numarel& f) {
-    rechne_zwei(f, {2, "m_4_2_2"}, G_vermindert, G, p, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "m_4_2_2"}, {G_vermindert, G}, p, [](const Eingaben& e) -> Ergebnis {
         const double vermindert = e[1];
         const double grundwert = e[2];
         return 100.0 - vermindert / grundwert * 100.0;

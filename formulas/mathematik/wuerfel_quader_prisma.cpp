@@ -29,23 +29,6 @@ constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
 
 using Formel = Ergebnis (*)(const Eingaben&);
 
-// Every picture of these groups is in library 1.
-void loese(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels, Formel formel) {
-    rechne(f, {.bild = {1, schluessel}, .labels = labels, .formel = formel});
-}
-
-// A one-row calculation: the row's quantity, the result's quantity.
-void loese(Form1_Numarel& f, const char* schluessel, const Groesse& gegeben, const Groesse& gesucht,
-           Formel formel) {
-    loese(f, schluessel, {auf(1, gegeben), auf(ergebniszeile, gesucht)}, formel);
-}
-
-// A three-row calculation: rows 1 to 3, then the result.
-void loese(Form1_Numarel& f, const char* schluessel, const Groesse& z1, const Groesse& z2, const Groesse& z3,
-           const Groesse& gesucht, Formel formel) {
-    loese(f, schluessel, {auf(1, z1), auf(2, z2), auf(3, z3), auf(ergebniszeile, gesucht)}, formel);
-}
-
 // The values of rows 1 to 3; a braced list reads them in row order.
 struct Drei {
     double z1, z2, z3;
@@ -70,14 +53,14 @@ void waehle_quader(Form1_Numarel& f, Option o1, Option o2, Option o3, Option o4)
 // --- Würfel - Körperdiagonale: e = √3 · a ---------------------------------------------------------------
 
 void berechne_m_105_1(Form1_Numarel& f) {
-    loese(f, "m_105_1", kante_a, diagonale, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_105_1"}, {kante_a}, diagonale, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return std::sqrt(3.0) * a;
     });
 }
 
 void berechne_m_105_2(Form1_Numarel& f) {
-    loese(f, "m_105_2", diagonale, kante_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_105_2"}, {diagonale}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double d = e[1];
         return (std::sqrt(3.0) * (1.0 / 3)) * d;
     });
@@ -91,14 +74,14 @@ NUMAREL_GRUPPE(formel_m_105);
 // --- Würfel - Mantelfläche: Am = 4 · a² ------------------------------------------------------------------
 
 void berechne_m_106_1(Form1_Numarel& f) {
-    loese(f, "m_106_1", kante_a, mantelflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_106_1"}, {kante_a}, mantelflaeche, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return (a * a) * 4.0;
     });
 }
 
 void berechne_m_106_2(Form1_Numarel& f) {
-    loese(f, "m_106_2", mantelflaeche, kante_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_106_2"}, {mantelflaeche}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double am = e[1];
         return std::sqrt(am) * 0.5;
     });
@@ -112,14 +95,14 @@ NUMAREL_GRUPPE(formel_m_106);
 // --- Würfel - Oberfläche: Ao = 6 · a² --------------------------------------------------------------------
 
 void berechne_m_107_1(Form1_Numarel& f) {
-    loese(f, "m_107_1", kante_a, oberflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_107_1"}, {kante_a}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return (a * a) * 6.0;
     });
 }
 
 void berechne_m_107_2(Form1_Numarel& f) {
-    loese(f, "m_107_2", oberflaeche, kante_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_107_2"}, {oberflaeche}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double ao = e[1];
         return std::sqrt(ao * (1.0 / 6));
     });
@@ -133,14 +116,14 @@ NUMAREL_GRUPPE(formel_m_107);
 // --- Würfel - Volumen: V = a³ ---------------------------------------------------------------------------
 
 void berechne_m_108_1(Form1_Numarel& f) {
-    loese(f, "m_108_1", kante_a, volumen, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_108_1"}, {kante_a}, volumen, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return (a * a) * a;
     });
 }
 
 void berechne_m_108_2(Form1_Numarel& f) {
-    loese(f, "m_108_2", volumen, kante_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_108_2"}, {volumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double v = e[1];
         return nte_wurzel(v, 3, 1e-08);
     });
@@ -162,14 +145,14 @@ double kante_aus_diagonale(double p, double q, double e) {
 }  // namespace
 
 void berechne_m_109_1(Form1_Numarel& f) {
-    loese(f, "m_109_1", kante_a, kante_b, kante_c, diagonale, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_109_1"}, {kante_a, kante_b, kante_c}, diagonale, [](const Eingaben& e) -> Ergebnis {
         const auto [a, b, c] = lies_drei(e);
         return std::sqrt((a * a + b * b) + c * c);
     });
 }
 
 void berechne_m_109_2(Form1_Numarel& f) {
-    loese(f, "m_109_2", kante_a, kante_b, diagonale, kante_c, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_109_2"}, {kante_a, kante_b, diagonale}, kante_c, [](const Eingaben& e) -> Ergebnis {
         const auto [a, b, d] = lies_drei(e);
         return kante_aus_diagonale(a, b, d);
     });
@@ -184,11 +167,11 @@ Ergebnis kante_um_diagonale(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_109_3(Form1_Numarel& f) {
-    loese(f, "m_109_3", kante_a, diagonale, kante_c, kante_b, kante_um_diagonale);
+    rechne_zeilen(f, {1, "m_109_3"}, {kante_a, diagonale, kante_c}, kante_b, kante_um_diagonale);
 }
 
 void berechne_m_109_4(Form1_Numarel& f) {
-    loese(f, "m_109_4", kante_b, diagonale, kante_c, kante_a, kante_um_diagonale);
+    rechne_zeilen(f, {1, "m_109_4"}, {kante_b, diagonale, kante_c}, kante_a, kante_um_diagonale);
 }
 
 // The edges are offered last to first.
@@ -201,7 +184,7 @@ NUMAREL_GRUPPE(formel_m_109);
 // --- Quader - Mantelfläche: Am = 2 · (a + b) · c, the four faces around a · b ----------------------------
 
 void berechne_m_110_1(Form1_Numarel& f) {
-    loese(f, "m_110_1", kante_a, kante_b, kante_c, mantelflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_110_1"}, {kante_a, kante_b, kante_c}, mantelflaeche, [](const Eingaben& e) -> Ergebnis {
         const auto [a, b, c] = lies_drei(e);
         return (a * c + b * c) * 2.0;
     });
@@ -216,15 +199,15 @@ Ergebnis kante_aus_mantel(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_110_2(Form1_Numarel& f) {
-    loese(f, "m_110_2", kante_b, mantelflaeche, kante_c, kante_a, kante_aus_mantel);
+    rechne_zeilen(f, {1, "m_110_2"}, {kante_b, mantelflaeche, kante_c}, kante_a, kante_aus_mantel);
 }
 
 void berechne_m_110_3(Form1_Numarel& f) {
-    loese(f, "m_110_3", kante_a, mantelflaeche, kante_c, kante_b, kante_aus_mantel);
+    rechne_zeilen(f, {1, "m_110_3"}, {kante_a, mantelflaeche, kante_c}, kante_b, kante_aus_mantel);
 }
 
 void berechne_m_110_4(Form1_Numarel& f) {
-    loese(f, "m_110_4", kante_a, kante_b, mantelflaeche, kante_c, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_110_4"}, {kante_a, kante_b, mantelflaeche}, kante_c, [](const Eingaben& e) -> Ergebnis {
         const auto [a, b, am] = lies_drei(e);
         return am / ((a + b) * 2.0);
     });
@@ -251,22 +234,22 @@ Ergebnis kante_um_oberflaeche(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_111_1(Form1_Numarel& f) {
-    loese(f, "m_111_1", kante_a, kante_b, kante_c, oberflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_111_1"}, {kante_a, kante_b, kante_c}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
         const auto [a, b, c] = lies_drei(e);
         return ((a * b + a * c) + b * c) * 2.0;
     });
 }
 
 void berechne_m_111_2(Form1_Numarel& f) {
-    loese(f, "m_111_2", kante_b, oberflaeche, kante_c, kante_a, kante_um_oberflaeche);
+    rechne_zeilen(f, {1, "m_111_2"}, {kante_b, oberflaeche, kante_c}, kante_a, kante_um_oberflaeche);
 }
 
 void berechne_m_111_3(Form1_Numarel& f) {
-    loese(f, "m_111_3", kante_a, oberflaeche, kante_c, kante_b, kante_um_oberflaeche);
+    rechne_zeilen(f, {1, "m_111_3"}, {kante_a, oberflaeche, kante_c}, kante_b, kante_um_oberflaeche);
 }
 
 void berechne_m_111_4(Form1_Numarel& f) {
-    loese(f, "m_111_4", kante_a, kante_b, oberflaeche, kante_c, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_111_4"}, {kante_a, kante_b, oberflaeche}, kante_c, [](const Eingaben& e) -> Ergebnis {
         const auto [a, b, ao] = lies_drei(e);
         return kante_aus_oberflaeche(a, b, ao);
     });
@@ -281,28 +264,28 @@ NUMAREL_GRUPPE(formel_m_111);
 // --- Quader - Volumen: V = a · b · c, V in the row of the edge each option solves for ---------------------
 
 void berechne_m_112_1(Form1_Numarel& f) {
-    loese(f, "m_112_1", kante_a, kante_b, kante_c, volumen, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_112_1"}, {kante_a, kante_b, kante_c}, volumen, [](const Eingaben& e) -> Ergebnis {
         const auto [a, b, c] = lies_drei(e);
         return (a * b) * c;
     });
 }
 
 void berechne_m_112_2(Form1_Numarel& f) {
-    loese(f, "m_112_2", volumen, kante_b, kante_c, kante_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_112_2"}, {volumen, kante_b, kante_c}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const auto [v, b, c] = lies_drei(e);
         return v / (b * c);
     });
 }
 
 void berechne_m_112_3(Form1_Numarel& f) {
-    loese(f, "m_112_3", kante_a, volumen, kante_c, kante_b, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_112_3"}, {kante_a, volumen, kante_c}, kante_b, [](const Eingaben& e) -> Ergebnis {
         const auto [a, v, c] = lies_drei(e);
         return v / (a * c);
     });
 }
 
 void berechne_m_112_4(Form1_Numarel& f) {
-    loese(f, "m_112_4", kante_a, kante_b, volumen, kante_c, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_112_4"}, {kante_a, kante_b, volumen}, kante_c, [](const Eingaben& e) -> Ergebnis {
         const auto [a, b, v] = lies_drei(e);
         return v / (a * b);
     });
@@ -317,15 +300,15 @@ NUMAREL_GRUPPE(formel_m_112);
 // --- Prisma allgemein - Volumen: V = Ag · h -------------------------------------------------------------
 
 void berechne_m_113_1(Form1_Numarel& f) {
-    loese(f, "m_113_1", {auf(1, grundflaeche), auf(2, hoehe), auf(ergebniszeile, volumen)}, produkt);
+    rechne_zeilen(f, {1, "m_113_1"}, {grundflaeche, hoehe}, volumen, produkt);
 }
 
 void berechne_m_113_2(Form1_Numarel& f) {
-    loese(f, "m_113_2", {auf(1, volumen), auf(2, hoehe), auf(ergebniszeile, grundflaeche)}, quotient);
+    rechne_zeilen(f, {1, "m_113_2"}, {volumen, hoehe}, grundflaeche, quotient);
 }
 
 void berechne_m_113_3(Form1_Numarel& f) {
-    loese(f, "m_113_3", {auf(1, volumen), auf(2, grundflaeche), auf(ergebniszeile, hoehe)}, quotient);
+    rechne_zeilen(f, {1, "m_113_3"}, {volumen, grundflaeche}, hoehe, quotient);
 }
 
 void formel_m_113(Form1_Numarel& f) {

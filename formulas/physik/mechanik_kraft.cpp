@@ -20,23 +20,19 @@ constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", " ( N )"};
 }  // namespace
 
 void berechne_p_1_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_1_1"},
-               .labels = {auf(1, masse), auf(2, fallbeschleunigung), auf(ergebniszeile, gewichtskraft)},
-               .festwerte = {{2, FALLBESCHLEUNIGUNG}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double m = e[1];
-                   return FALLBESCHLEUNIGUNG * m;
-               }});
+    rechne_zeilen(f, {1, "p_1_1"}, {masse, fallbeschleunigung}, gewichtskraft, {{2, FALLBESCHLEUNIGUNG}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double m = e[1];
+                      return FALLBESCHLEUNIGUNG * m;
+                  });
 }
 
 void berechne_p_1_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_1_2"},
-               .labels = {auf(1, gewichtskraft), auf(2, fallbeschleunigung), auf(ergebniszeile, masse)},
-               .festwerte = {{2, FALLBESCHLEUNIGUNG}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double fg = e[1];
-                   return fg / FALLBESCHLEUNIGUNG;
-               }});
+    rechne_zeilen(f, {1, "p_1_2"}, {gewichtskraft, fallbeschleunigung}, masse, {{2, FALLBESCHLEUNIGUNG}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double fg = e[1];
+                      return fg / FALLBESCHLEUNIGUNG;
+                  });
 }
 
 void formel_p_1(Form1_Numarel& f) {

@@ -9,6 +9,7 @@
 #include "formula_core/eingabezeilen.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
+#include "resources/programm_symbole.h"
 
 namespace {
 
@@ -136,6 +137,15 @@ std::string angezeigt(Form1_Numarel& f, const pruefung& p) {
         for (int i = 1; i <= (optionen ? anzahl_optionen : anzahl_parameterzeilen); ++i)
             gezeigt += (optionen ? optionsknopf_von(f, i)->GetVisible() : box_von(f, i)->GetVisible()) ? 1 : 0;
         return std::to_string(gezeigt);
+    }
+    if (p.was == "icon") {
+        if (!icon_von(f, n)->GetVisible())
+            return "[hidden]";
+        const QImage gezeigt = icon_von(f, n)->GetIcon().qt();
+        for (int nummer : {icon_gegeben, icon_fehlt, icon_leer})
+            if (gezeigt == programm_symbol(nummer).qt())
+                return std::to_string(nummer);
+        return "[another picture]";
     }
     if (p.was == "vorzeichen")
         return ja_nein(f.optb_vorzeichen_plus->GetVisible());

@@ -34,6 +34,7 @@ struct pruefart {
 constexpr pruefart pruefarten[] = {
     {"bild", 0, 0},     {"zeile", 1, 7},    {"ergebnis", 0, 0}, {"hinweis", 1, 7}, {"fest", 1, 7},
     {"gesperrt", 1, 7}, {"option", 1, 15},  {"optionen", 0, 0}, {"zeilen", 0, 0},  {"vorzeichen", 0, 0},
+    {"icon", 1, 7},
 };
 
 std::string lies_pruefung(const std::string& spalte, pruefung& p) {
@@ -62,6 +63,8 @@ std::string lies_pruefung(const std::string& spalte, pruefung& p) {
             return "check " + schluessel + " takes ja or nein";
         if ((was == "optionen" || was == "zeilen") && !zahl(p.text, 0, 15))
             return "check " + schluessel + " takes a count";
+        if (was == "icon" && p.text != "101" && p.text != "102" && p.text != "103")
+            return "check " + schluessel + " takes 101, 102 or 103";
         return {};
     }
     return "unknown check: " + schluessel;
@@ -74,6 +77,13 @@ std::string lies_eingaben(const std::string& spalte, fall& f) {
         const size_t gleich = paar.find('=');
         if (gleich == std::string::npos)
             return "input without \"=\": " + paar;
+        if (paar.substr(0, gleich) == "leere") {
+            const auto nr = zahl(paar.substr(gleich + 1), 1, 7);
+            if (!nr)
+                return "leere takes a row from 1 to 7: " + paar;
+            f.eingaben.push_back({-*nr, ""});
+            continue;
+        }
         if (paar.substr(0, gleich) == "vorzeichen") {
             const std::string seite = paar.substr(gleich + 1);
             if (seite != "plus" && seite != "minus")

@@ -6,7 +6,8 @@
 //   subject  title  option  inputs  expected  [decimals]
 // subject 1-6 as fachgebiet; title exact; option 1-15, or 0 for a title without an option row;
 // inputs "row=text" pairs joined by "|" (empty for none), typed in that order, where
-// "vorzeichen=plus" or "vorzeichen=minus" clicks that sign button at its place; expected the exact
+// "vorzeichen=plus" or "vorzeichen=minus" clicks that sign button at its place and "leere=N" empties
+// box N as a user does (Backspace from its end); expected the exact
 // text of the result box after the last key; decimals "parameter/ergebnis" for nmrl.ini (none:
 // no settings file).
 //
@@ -25,6 +26,7 @@
 //   optionen=N      N option buttons are shown
 //   zeilen=N        N parameter boxes are shown
 //   vorzeichen=ja   the sign row is shown ("nein": hidden)
+//   iconN=101       row N shows status icon 101 (given), 102 (missing) or 103 (not checked yet)
 // A label or caption with a Greek letter is read as the user reads it: the letter stands where it is
 // drawn, in place of the blanks left for it ("α - Winkel ( ° Grad )", "nach α").
 
@@ -33,7 +35,7 @@
 #include <vector>
 
 struct eingabe {
-    int zeile;  // 1..7; 0: a click on the sign button named by text ("plus", "minus")
+    int zeile;  // 1..7; 0: a click on the sign button named by text ("plus", "minus"); -N: empty box N
     std::string text;
 };
 

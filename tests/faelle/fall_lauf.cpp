@@ -82,9 +82,24 @@ std::string klicke_vorzeichen(Form1_Numarel& f, const std::string& seite) {
     return {};
 }
 
+// Empties a box as a user does: Backspace from the end until nothing is left (a selection made by
+// keys would not last: every key's release writes the box text back).
+std::string leere(Form1_Numarel& f, int zeile) {
+    WTextBox* box = box_von(f, zeile);
+    if (!box->GetVisible())
+        return "row " + std::to_string(zeile) + " is hidden";
+    klicke(box->qt_widget());
+    QTest::keyClick(box->qt_widget(), Qt::Key_End);
+    for (int rest = box->GetText().GetLength(); rest > 0; --rest)
+        QTest::keyClick(box->qt_widget(), Qt::Key_Backspace);
+    return {};
+}
+
 std::string tippe(Form1_Numarel& f, const eingabe& e) {
     if (e.zeile == 0)
         return klicke_vorzeichen(f, e.text);
+    if (e.zeile < 0)
+        return leere(f, -e.zeile);
     WTextBox* box = box_von(f, e.zeile);
     if (!box->GetVisible())
         return "row " + std::to_string(e.zeile) + " is hidden";

@@ -1,0 +1,421 @@
+// Mathematik: the kite's perimeter, the cyclic quadrilateral's diagonals (Ptolemy) and area
+// (Brahmagupta), and the circle: circumference, area, radius and diameter, tangent-chord and central
+// angle, arc length and sector area with the angle in radians or in degrees, and the radius and
+// diameter of a cylinder's base circle. Each group solves its relation for every quantity in it; its
+// last option shows the figure's drawing, which the groups of one figure share.
+//
+// No group tests a value: a zero divisor gives inf or nan, the root of a negative value nan, and a
+// negative length goes through the formula as typed. Lengths in cm, areas in cm²; an angle is
+// converted nowhere: the radian groups take radians as typed, the degree groups work through the
+// factor 360. Where π enters, the formula computes with the double PI; the read-only row shows the
+// shorter text and is never read.
+//
+// Every formula reads its rows in row order and keeps the order of operations the results were
+// always computed with (halves as a product with 0.5), so the last digit never moves.
+#include <array>
+
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr const char* ZENTIMETER = " ( cm )";
+constexpr Groesse seite_a{"a - Seitenlänge", ZENTIMETER};
+constexpr Groesse seite_b{"b - Seitenlänge", ZENTIMETER};
+constexpr Groesse seite_c{"c - Seitenlänge", ZENTIMETER};
+constexpr Groesse seite_d{"d - Seitenlänge", ZENTIMETER};
+constexpr Groesse diagonale_e{"e - Diagonale", ZENTIMETER};
+constexpr Groesse diagonale_f{"f - Diagonale", ZENTIMETER};
+constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
+constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
+// s is half the perimeter, not a median ("Seitenhalbierende"), which the label once called it.
+constexpr Groesse halber_umfang{"s - halber Umfang", ZENTIMETER};
+constexpr Groesse durchmesser{"d - Durchmesser", ZENTIMETER};
+constexpr Groesse radius{"r - Radius", ZENTIMETER};
+constexpr Groesse kreisbogen{"b - Kreisbogen", ZENTIMETER};
+// π and the angles: the Greek letter covers the blanks in front of the name.
+constexpr Groesse kreiszahl{" - Pi", "", "p"};
+constexpr Groesse zentriwinkel_grad{" - Zentriwinkel", " ( ° Grad )", "a"};
+constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", " ( rad Bogenmaß )", "a"};
+constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", " ( ° Grad )", "b"};
+constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", " ( ° Grad )", "a"};
+
+using Formel = Ergebnis (*)(const Eingaben&);
+
+// Rows 1..N in row order; index 0 is unused so that z[k] is row k.
+template <int N>
+std::array<double, N + 1> lies_zeilen(const Eingaben& e) {
+    std::array<double, N + 1> z{};
+    for (int k = 1; k <= N; ++k) z[k] = e[k];
+    return z;
+}
+
+// The groups that show π: the typed rows, then π in the row below them (read-only, labelled only on
+// the first run after a reset, like every Greek label), then the result.
+void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& eingabe, const Groesse& ergebnis,
+                   Formel formel) {
+    rechne(f, {.bild = bild,
+               .labels = {auf(1, eingabe), auf(2, kreiszahl), auf(ergebniszeile, ergebnis)},
+               .festwerte = {{2, PI_TEXT}},
+               .formel = formel});
+}
+void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
+                   const Groesse& ergebnis, Formel formel) {
+    rechne(f, {.bild = bild,
+               .labels = {auf(1, zeile1), auf(2, zeile2), auf(3, kreiszahl), auf(ergebniszeile, ergebnis)},
+               .festwerte = {{3, PI_TEXT}},
+               .formel = formel});
+}
+
+// A group whose options solve for the quantities in turn, then the figure's drawing.
+void waehle_mit_bild(Form1_Numarel& f, int zeilen, Option erste, Option zweite, const char* zeichnung) {
+    waehle(f, {.zeilen = zeilen, .optionen = {erste, zweite, bild_option("Bild", 1, zeichnung)}});
+}
+void waehle_mit_bild(Form1_Numarel& f, int zeilen, Option erste, Option zweite, Option dritte,
+                     const char* zeichnung) {
+    waehle(f, {.zeilen = zeilen, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, zeichnung)}});
+}
+
+// The half perimeter s = (a + b + c + d) / 2 of the four sides in rows 1 to 4.
+double halbe_summe(const std::array<double, 5>& z) {
+    return (((z[1] + z[2]) + z[3]) + z[4]) * 0.5;
+}
+
+// A side of the kite, or of any figure with u = 2 · (x + y): x = u / 2 − y, u in row 1.
+Ergebnis seite_aus_umfang(const Eingaben& e) {
+    const double u = e[1];
+    const double andere = e[2];
+    return u * 0.5 - andere;
+}
+
+// A diagonal of the cyclic quadrilateral from the sides a, b, c, d (rows 1 to 4) and the other
+// diagonal (row 5): e = (a · c + b · d) / f, f = (a · c + b · d) / e.
+Ergebnis diagonale_aus_seiten(const Eingaben& e) {
+    const auto z = lies_zeilen<5>(e);
+    return (z[1] * z[3] + z[2] * z[4]) / z[5];
+}
+
+// A side of the cyclic quadrilateral from its area A (row 1), the three other sides (rows 2 to 4)
+// and the half perimeter s (row 5): A² = (s − x)(s − p)(s − q)(s − r), so
+// x = s − A² / ((s − p)(s − q)(s − r)). s is taken as typed, not compared with the sides.
+Ergebnis seite_aus_flaeche(const Eingaben& e) {
+    const auto z = lies_zeilen<5>(e);
+    const double s = z[5];
+    const double produkt_der_reste = ((s - z[2]) * (s - z[3])) * (s - z[4]);
+    return s - (z[1] * z[1]) / produkt_der_reste;
+}
+
+}  // namespace
+
+// --- Vierecke Drachenviereck - Umfang: u = 2 · (a + c) --------------------------------------------
+
+void berechne_m_82_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_82_1"}, {seite_a, seite_c}, umfang, [](const Eingaben& e) -> Ergebnis {
+        const double a = e[1];
+        const double c = e[2];
+        return (a + c) * 2.0;
+    });
+}
+void berechne_m_82_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_82_2"}, {umfang, seite_c}, seite_a, seite_aus_umfang);
+}
+void berechne_m_82_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_82_3"}, {umfang, seite_a}, seite_c, seite_aus_umfang);
+}
+void formel_m_82(Form1_Numarel& f) {
+    waehle_mit_bild(f, 2, {"nach u", berechne_m_82_1}, {"nach a", berechne_m_82_2},
+                    {"nach c", berechne_m_82_3}, "m_82_bild");
+}
+NUMAREL_GRUPPE(formel_m_82);
+
+// --- Vierecke Sehnenviereck - Diagonalen: e · f = a · c + b · d (Ptolemy) -------------------------
+// The options come in the order e, f, a, c, b, d, and the rows move with them: a diagonal that is given
+// stands in row 5 (e) or in row 1 or 3 (f). Each formula forms both products, adds or subtracts them, and
+// divides last.
+
+void berechne_m_85_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_85_1"}, {seite_a, seite_b, seite_c, seite_d, diagonale_f}, diagonale_e,
+                  diagonale_aus_seiten);
+}
+void berechne_m_85_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_85_2"}, {seite_a, seite_b, seite_c, seite_d, diagonale_e}, diagonale_f,
+                  diagonale_aus_seiten);
+}
+void berechne_m_85_3(Form1_Numarel& f) {  // a = (f · e − b · d) / c
+    rechne_zeilen(f, {1, "m_85_3"}, {diagonale_f, seite_b, seite_c, seite_d, diagonale_e}, seite_a,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto z = lies_zeilen<5>(e);
+                      return (z[1] * z[5] - z[2] * z[4]) / z[3];
+                  });
+}
+void berechne_m_85_4(Form1_Numarel& f) {  // c = (e · f − b · d) / a
+    rechne_zeilen(f, {1, "m_85_4"}, {seite_a, seite_b, diagonale_f, seite_d, diagonale_e}, seite_c,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto z = lies_zeilen<5>(e);
+                      return (z[5] * z[3] - z[2] * z[4]) / z[1];
+                  });
+}
+void berechne_m_85_5(Form1_Numarel& f) {  // b = (e · f − a · c) / d
+    rechne_zeilen(f, {1, "m_85_5"}, {seite_a, seite_c, diagonale_f, seite_d, diagonale_e}, seite_b,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto z = lies_zeilen<5>(e);
+                      return (z[5] * z[3] - z[1] * z[2]) / z[4];
+                  });
+}
+void berechne_m_85_6(Form1_Numarel& f) {  // d = (e · f − a · c) / b
+    rechne_zeilen(f, {1, "m_85_6"}, {seite_a, seite_b, diagonale_f, seite_c, diagonale_e}, seite_d,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto z = lies_zeilen<5>(e);
+                      return (z[5] * z[3] - z[1] * z[4]) / z[2];
+                  });
+}
+void formel_m_85(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 5,
+               .optionen = {{"nach e", berechne_m_85_1},
+                            {"nach f", berechne_m_85_2},
+                            {"nach a", berechne_m_85_3},
+                            {"nach c", berechne_m_85_4},
+                            {"nach b", berechne_m_85_5},
+                            {"nach d", berechne_m_85_6},
+                            bild_option("Bild", 1, "m_84_bild")}});
+}
+NUMAREL_GRUPPE(formel_m_85);
+
+// --- Vierecke Sehnenviereck - Fläche: A = √((s − a)(s − b)(s − c)(s − d)), s = (a + b + c + d) / 2
+// Options 1 and 6 work on the four sides, the side options on five rows (A, the other three sides in the
+// order a, b, c, d, and s); the drawing and any other option take five. The product under the root is not
+// tested: four sides that close no quadrilateral give nan.
+
+void berechne_m_86_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_86_1"}, {seite_a, seite_b, seite_c, seite_d}, flaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto z = lies_zeilen<4>(e);
+                      const double s = halbe_summe(z);
+                      return std::sqrt((s - z[1]) * (s - z[2]) * (s - z[3]) * (s - z[4]));
+                  });
+}
+void berechne_m_86_1_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_86_1_2"}, {flaeche, seite_b, seite_c, seite_d, halber_umfang}, seite_a,
+                  seite_aus_flaeche);
+}
+void berechne_m_86_1_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_86_1_3"}, {flaeche, seite_a, seite_c, seite_d, halber_umfang}, seite_b,
+                  seite_aus_flaeche);
+}
+void berechne_m_86_1_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_86_1_4"}, {flaeche, seite_a, seite_b, seite_d, halber_umfang}, seite_c,
+                  seite_aus_flaeche);
+}
+void berechne_m_86_1_5(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_86_1_5"}, {flaeche, seite_a, seite_b, seite_c, halber_umfang}, seite_d,
+                  seite_aus_flaeche);
+}
+void berechne_m_86_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_86_1_1"}, {seite_a, seite_b, seite_c, seite_d}, halber_umfang,
+                  [](const Eingaben& e) -> Ergebnis { return halbe_summe(lies_zeilen<4>(e)); });
+}
+void formel_m_86(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 5,
+               .zeilen_je_option = {4, 5, 5, 5, 5, 4},
+               .optionen = {{"nach A", berechne_m_86_1},
+                            {"nach a", berechne_m_86_1_2},
+                            {"nach b", berechne_m_86_1_3},
+                            {"nach c", berechne_m_86_1_4},
+                            {"nach d", berechne_m_86_1_5},
+                            {"s entspricht", berechne_m_86_1_1},
+                            bild_option("Bild", 1, "m_84_bild")}});
+}
+NUMAREL_GRUPPE(formel_m_86);
+
+// --- Kreis - Umfang: u = π · d --------------------------------------------------------------------
+
+void berechne_m_87_1(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_87_1"}, durchmesser, umfang,
+                  [](const Eingaben& e) -> Ergebnis { return PI * e[1]; });
+}
+void berechne_m_87_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_87_2"}, umfang, durchmesser,
+                  [](const Eingaben& e) -> Ergebnis { return e[1] / PI; });
+}
+void formel_m_87(Form1_Numarel& f) {
+    waehle_mit_bild(f, 2, {"nach u", berechne_m_87_1}, {"nach d", berechne_m_87_2}, "m_87_bild");
+}
+NUMAREL_GRUPPE(formel_m_87);
+
+// --- Kreis - Fläche: A = r² · π -------------------------------------------------------------------
+// The title names the diameter, but the group has always worked with the radius; the title stays, as the
+// lists and the history know it by it.
+
+void berechne_m_88_1(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_88_1"}, radius, flaeche, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        return (r * r) * PI;
+    });
+}
+void berechne_m_88_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_88_2"}, flaeche, radius,
+                  [](const Eingaben& e) -> Ergebnis { return std::sqrt(e[1] / PI); });
+}
+void formel_m_88(Form1_Numarel& f) {
+    waehle_mit_bild(f, 2, {"nach A", berechne_m_88_1}, {"nach r", berechne_m_88_2}, "m_87_bild");
+}
+NUMAREL_GRUPPE(formel_m_88);
+
+// --- Kreis - Radius <-> Durchmesser: d = 2 · r ----------------------------------------------------
+// The cylinder's, the cone's and the sphere's base circle use the same two calculations.
+
+void berechne_m_89_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_89_1"}, {radius}, durchmesser,
+                  [](const Eingaben& e) -> Ergebnis { return e[1] * 2.0; });
+}
+void berechne_m_89_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_89_2"}, {durchmesser}, radius,
+                  [](const Eingaben& e) -> Ergebnis { return e[1] * 0.5; });
+}
+void formel_m_89(Form1_Numarel& f) {
+    waehle_mit_bild(f, 1, {"nach d", berechne_m_89_1}, {"nach r", berechne_m_89_2}, "m_87_bild");
+}
+NUMAREL_GRUPPE(formel_m_89);
+
+// --- Kreis - Sehnentangentenwinkel / Zentriwinkel: α = β / 2, both in degrees ---------------------
+
+void berechne_m_90_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "m_90_1"},
+               .labels = {auf(1, zentriwinkel_beta), auf(ergebniszeile, sehnentangentenwinkel)},
+               .formel = [](const Eingaben& e) -> Ergebnis { return e[1] * 0.5; }});
+}
+void berechne_m_90_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "m_90_2"},
+               .labels = {auf(ergebniszeile, zentriwinkel_beta), auf(1, sehnentangentenwinkel)},
+               .formel = [](const Eingaben& e) -> Ergebnis { return e[1] * 2.0; }});
+}
+void formel_m_90(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 1,
+               .optionen = {griechisch("nach ", "a", berechne_m_90_1),
+                            griechisch("nach ", "b", berechne_m_90_2), bild_option("Bild", 1, "m_90_bild")}});
+}
+NUMAREL_GRUPPE(formel_m_90);
+
+// --- Kreis - Kreisbogen (Bogenmaß): b = r · α, α in radians ---------------------------------------
+
+void berechne_m_91_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_91_1"}, {radius, zentriwinkel_bogen}, kreisbogen, produkt);
+}
+void berechne_m_91_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_91_2"}, {kreisbogen, zentriwinkel_bogen}, radius, quotient);
+}
+void berechne_m_91_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_91_3"}, {radius, kreisbogen}, zentriwinkel_bogen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double b = e[2];
+                      return b / r;
+                  });
+}
+void formel_m_91(Form1_Numarel& f) {
+    waehle_mit_bild(f, 2, {"nach b", berechne_m_91_1}, {"nach r", berechne_m_91_2},
+                    griechisch("nach ", "a", berechne_m_91_3), "m_91_bild");
+}
+NUMAREL_GRUPPE(formel_m_91);
+
+// --- Kreis - Kreisbogen (Grad): b = 2 · π · r · α / 360, α in degrees -----------------------------
+
+void berechne_m_92_1(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_92_1"}, radius, zentriwinkel_grad, kreisbogen, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        const double alpha = e[2];
+        return (((r * 2.0) * PI) * alpha) / 360.0;
+    });
+}
+void berechne_m_92_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_92_2"}, kreisbogen, zentriwinkel_grad, radius, [](const Eingaben& e) -> Ergebnis {
+        const double b = e[1];
+        const double alpha = e[2];
+        return (b * 360.0) / ((alpha * PI) * 2.0);
+    });
+}
+void berechne_m_92_3(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_92_3"}, radius, kreisbogen, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        const double b = e[2];
+        return (b * 360.0) / ((r * PI) * 2.0);
+    });
+}
+void formel_m_92(Form1_Numarel& f) {
+    waehle_mit_bild(f, 3, {"nach b", berechne_m_92_1}, {"nach r", berechne_m_92_2},
+                    griechisch("nach ", "a", berechne_m_92_3), "m_91_bild");
+}
+NUMAREL_GRUPPE(formel_m_92);
+
+// --- Kreis - Fläche Kreissektor (Bogenmaß): A = r² · α / 2, α in radians --------------------------
+
+void berechne_m_93_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_93_1"}, {radius, zentriwinkel_bogen}, flaeche, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        const double alpha = e[2];
+        return ((r * r) * alpha) * 0.5;
+    });
+}
+void berechne_m_93_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_93_2"}, {flaeche, zentriwinkel_bogen}, radius, [](const Eingaben& e) -> Ergebnis {
+        const double a = e[1];
+        const double alpha = e[2];
+        return std::sqrt((a * 2.0) / alpha);
+    });
+}
+void berechne_m_93_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_93_3"}, {radius, flaeche}, zentriwinkel_bogen, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        const double a = e[2];
+        return (a * 2.0) / (r * r);
+    });
+}
+void formel_m_93(Form1_Numarel& f) {
+    waehle_mit_bild(f, 2, {"nach A", berechne_m_93_1}, {"nach r", berechne_m_93_2},
+                    griechisch("nach ", "a", berechne_m_93_3), "m_91_bild");
+}
+NUMAREL_GRUPPE(formel_m_93);
+
+// --- Kreis - Fläche Kreissektor (Grad): A = r² · π · α / 360, α in degrees ------------------------
+
+void berechne_m_94_1(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_94_1"}, radius, zentriwinkel_grad, flaeche, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        const double alpha = e[2];
+        return (((r * r) * PI) * alpha) / 360.0;
+    });
+}
+void berechne_m_94_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_94_2"}, flaeche, zentriwinkel_grad, radius, [](const Eingaben& e) -> Ergebnis {
+        const double a = e[1];
+        const double alpha = e[2];
+        return std::sqrt((a * 360.0) / (alpha * PI));
+    });
+}
+void berechne_m_94_3(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_94_3"}, radius, flaeche, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        const double a = e[2];
+        return (a * 360.0) / ((r * r) * PI);
+    });
+}
+void formel_m_94(Form1_Numarel& f) {
+    waehle_mit_bild(f, 3, {"nach A", berechne_m_94_1}, {"nach r", berechne_m_94_2},
+                    griechisch("nach ", "a", berechne_m_94_3), "m_91_bild");
+}
+NUMAREL_GRUPPE(formel_m_94);
+
+// --- Kreiszylinder gerade - Durchmesser / Radius --------------------------------------------------
+// The base circle's radius and diameter: the circle's own calculations, with their pictures and labels.
+// The cone's and the sphere's groups run these two as well; they read nothing that would tell them which
+// group called them.
+
+void berechne_m_138_1(Form1_Numarel& f) {
+    berechne_m_89_1(f);
+}
+void berechne_m_138_2(Form1_Numarel& f) {
+    berechne_m_89_2(f);
+}
+void formel_m_138(Form1_Numarel& f) {
+    waehle_mit_bild(f, 1, {"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2}, "m_138_bild");
+}
+NUMAREL_GRUPPE(formel_m_138);

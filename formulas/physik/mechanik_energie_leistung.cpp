@@ -1,0 +1,317 @@
+// Mechanik: energy (potential energy from weight and from a spring's extension, kinetic energy of
+// translation and of rotation), power (from work and time, from constant force along a path, from
+// constant force and speed, from constant torque and angular velocity), efficiency and density.
+//
+// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
+// which the result shows as such. Solving a square for its base takes the non-negative root, as no
+// group has a sign row. Every formula reads its rows in the order given and keeps the order of
+// operations the results were always computed with, so the last digit never moves.
+//
+// The groups with a Greek letter (ω, η, ρ) write their whole label block only on the first run after
+// the rows were reset; the plain groups write their labels on every run.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr Groesse potentielle_energie{"Epot - potentielle Energie", " ( J )"};
+constexpr Groesse kinetische_energie{"Ekin - kinetische Energie", " ( J )"};
+constexpr Groesse masse{"m - Masse", " ( kg )"};
+constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
+constexpr Groesse winkelgeschwindigkeit{" - Winkelgeschwindigkeit", " ( 1/ s )", "w"};
+constexpr Groesse zeit{"t - Zeit", " ( s )"};
+constexpr Groesse kraft{"F - Kraft", " ( N )"};
+constexpr Groesse leistung{"P - Leistung", " ( W )"};
+
+// Two rows and the result of a group with a Greek letter: the whole block waits for the next reset.
+void rechne_im_block(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
+                     const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+    rechne(f, {.bild = {1, schluessel},
+               .labels = {im_block(1, zeile_1), im_block(2, zeile_2), im_block(ergebniszeile, ergebnis)},
+               .formel = formel});
+}
+
+// The halves and doubles of E = ½ · F · s and E = ½ · m · v², each on row 1 (a) and row 2 (b). The
+// factor is applied to row 1 before row 2 enters, in the order the results were always computed in.
+Ergebnis halb_mal(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return (a * 0.5) * b;
+}
+Ergebnis doppelt_durch(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return (a * 2.0) / b;
+}
+Ergebnis halb_mal_quadrat(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return (b * b) * (a * 0.5);
+}
+Ergebnis doppelt_durch_quadrat(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return (a * 2.0) / (b * b);
+}
+Ergebnis wurzel_doppelt_durch(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return std::sqrt((a * 2.0) / b);
+}
+
+}  // namespace
+
+// --- Energie - potentiell (Gewichtskraft): Epot = Fg · h ---------------------------------------------
+
+namespace {
+constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", " ( N )"};
+constexpr Groesse hoehe{"h - Höhe", " ( m )"};
+}  // namespace
+
+void berechne_p_61_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_61_1"}, {gewichtskraft, hoehe}, potentielle_energie, produkt);
+}
+void berechne_p_61_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_61_2"}, {potentielle_energie, hoehe}, gewichtskraft, quotient);
+}
+void berechne_p_61_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_61_3"}, {potentielle_energie, gewichtskraft}, hoehe, quotient);
+}
+
+void formel_p_61(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Epot", berechne_p_61_1}, {"nach Fg", berechne_p_61_2}, {"nach h", berechne_p_61_3}}});
+}
+NUMAREL_GRUPPE(formel_p_61);
+
+// --- Energie - potentiell (Dehnung): Epot = ½ · Fe · s -------------------------------------------------
+
+namespace {
+constexpr Groesse endkraft{"Fe - Endkraft", " ( N )"};
+constexpr Groesse dehnung{"s - Dehnung der Feder", " ( m )"};
+}  // namespace
+
+void berechne_p_62_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_62_1"}, {endkraft, dehnung}, potentielle_energie, halb_mal);
+}
+void berechne_p_62_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_62_2"}, {potentielle_energie, dehnung}, endkraft, doppelt_durch);
+}
+void berechne_p_62_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_62_3"}, {potentielle_energie, endkraft}, dehnung, doppelt_durch);
+}
+
+void formel_p_62(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Epot", berechne_p_62_1}, {"nach Fe", berechne_p_62_2}, {"nach s", berechne_p_62_3}}});
+}
+NUMAREL_GRUPPE(formel_p_62);
+
+// --- Energie - kinetisch (Translation): Ekin = ½ · m · v² ---------------------------------------------
+
+void berechne_p_63_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_63_1"}, {masse, geschwindigkeit}, kinetische_energie, halb_mal_quadrat);
+}
+void berechne_p_63_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_63_2"}, {kinetische_energie, geschwindigkeit}, masse, doppelt_durch_quadrat);
+}
+void berechne_p_63_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_63_3"}, {kinetische_energie, masse}, geschwindigkeit, wurzel_doppelt_durch);
+}
+
+void formel_p_63(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Ekin", berechne_p_63_1}, {"nach m", berechne_p_63_2}, {"nach v", berechne_p_63_3}}});
+}
+NUMAREL_GRUPPE(formel_p_63);
+
+// --- Energie - kinetisch (Rotation): Ekin = ½ · J · ω² ------------------------------------------------
+
+namespace {
+constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
+}  // namespace
+
+void berechne_p_64_1(Form1_Numarel& f) {
+    rechne_im_block(f, "p_64_1", traegheitsmoment, winkelgeschwindigkeit, kinetische_energie,
+                    halb_mal_quadrat);
+}
+void berechne_p_64_2(Form1_Numarel& f) {
+    rechne_im_block(f, "p_64_2", kinetische_energie, winkelgeschwindigkeit, traegheitsmoment,
+                    doppelt_durch_quadrat);
+}
+void berechne_p_64_3(Form1_Numarel& f) {
+    rechne_im_block(f, "p_64_3", kinetische_energie, traegheitsmoment, winkelgeschwindigkeit,
+                    wurzel_doppelt_durch);
+}
+
+void formel_p_64(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach Ekin", berechne_p_64_1},
+                            {"nach J", berechne_p_64_2},
+                            griechisch("nach ", "w", berechne_p_64_3)}});
+}
+NUMAREL_GRUPPE(formel_p_64);
+
+// --- Leistung: P = W / t -------------------------------------------------------------------------------
+
+namespace {
+constexpr Groesse arbeit{"W - verrichtete Arbeit", " ( J )"};
+// This group alone calls the power "mechanische Leistung".
+constexpr Groesse mechanische_leistung{"P - mechanische Leistung", " ( W )"};
+}  // namespace
+
+void berechne_p_65_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_65_1"}, {arbeit, zeit}, mechanische_leistung, quotient);
+}
+void berechne_p_65_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_65_2"}, {mechanische_leistung, zeit}, arbeit, produkt);
+}
+void berechne_p_65_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_65_3"}, {arbeit, mechanische_leistung}, zeit, quotient);
+}
+
+void formel_p_65(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach P", berechne_p_65_1}, {"nach W", berechne_p_65_2}, {"nach t", berechne_p_65_3}}});
+}
+NUMAREL_GRUPPE(formel_p_65);
+
+// --- Leistung (Kraft konstant): P = F · s / t ----------------------------------------------------------
+// Every option is the same expression of its rows, row 1 · row 2 / row 3: the rows are laid out so that
+// each solved form has the two factors on top and the divisor last.
+
+namespace {
+constexpr Groesse weg{"s - Weg", " ( m )"};
+
+Ergebnis produkt_durch_zeile_3(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    const double c = e[3];
+    return (a * b) / c;
+}
+}  // namespace
+
+void berechne_p_66_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_66_1"}, {kraft, weg, zeit}, leistung, produkt_durch_zeile_3);
+}
+void berechne_p_66_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_66_2"}, {leistung, zeit, weg}, kraft, produkt_durch_zeile_3);
+}
+void berechne_p_66_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_66_3"}, {leistung, zeit, kraft}, weg, produkt_durch_zeile_3);
+}
+void berechne_p_66_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_66_4"}, {kraft, weg, leistung}, zeit, produkt_durch_zeile_3);
+}
+
+void formel_p_66(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach P", berechne_p_66_1},
+                            {"nach F", berechne_p_66_2},
+                            {"nach s", berechne_p_66_3},
+                            {"nach t", berechne_p_66_4}}});
+}
+NUMAREL_GRUPPE(formel_p_66);
+
+// --- Leistung (Kraft, Geschwindigkeit konstant): P = F · v ---------------------------------------------
+// Also listed under Metallbau; it reads nothing of the list it was picked from.
+
+void berechne_p_67_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_67_1"}, {kraft, geschwindigkeit}, leistung, produkt);
+}
+void berechne_p_67_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_67_2"}, {leistung, geschwindigkeit}, kraft, quotient);
+}
+void berechne_p_67_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_67_3"}, {leistung, kraft}, geschwindigkeit, quotient);
+}
+
+void formel_p_67(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach P", berechne_p_67_1}, {"nach F", berechne_p_67_2}, {"nach v", berechne_p_67_3}}});
+}
+NUMAREL_GRUPPE(formel_p_67);
+
+// --- Leistung (Drehmoment, Winkelgeschwindigkeit konstant): P = M · ω ----------------------------------
+
+namespace {
+constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
+}  // namespace
+
+void berechne_p_68_1(Form1_Numarel& f) {
+    rechne_im_block(f, "p_68_1", drehmoment, winkelgeschwindigkeit, leistung, produkt);
+}
+void berechne_p_68_2(Form1_Numarel& f) {
+    rechne_im_block(f, "p_68_2", leistung, winkelgeschwindigkeit, drehmoment, quotient);
+}
+void berechne_p_68_3(Form1_Numarel& f) {
+    rechne_im_block(f, "p_68_3", leistung, drehmoment, winkelgeschwindigkeit, quotient);
+}
+
+void formel_p_68(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach P", berechne_p_68_1},
+                            {"nach M", berechne_p_68_2},
+                            griechisch("nach ", "w", berechne_p_68_3)}});
+}
+NUMAREL_GRUPPE(formel_p_68);
+
+// --- Wirkungsgrad: η = Pab / Pzu -----------------------------------------------------------------------
+// η is a plain ratio (0,85), not a percentage, and is not compared with 1. Also listed under
+// Metallbau; it reads nothing of the list it was picked from.
+
+namespace {
+constexpr Groesse abgegebene_leistung{"Pab - abgegebene Leistung", " ( W )"};
+constexpr Groesse zugefuehrte_leistung{"Pzu - zugeführte Leistung", " ( W )"};
+constexpr Groesse wirkungsgrad{" - Wirkungsgrad", "", "h"};
+}  // namespace
+
+void berechne_p_69_1(Form1_Numarel& f) {
+    rechne_im_block(f, "p_69_1", abgegebene_leistung, zugefuehrte_leistung, wirkungsgrad, quotient);
+}
+void berechne_p_69_2(Form1_Numarel& f) {
+    rechne_im_block(f, "p_69_2", wirkungsgrad, zugefuehrte_leistung, abgegebene_leistung, produkt);
+}
+void berechne_p_69_3(Form1_Numarel& f) {
+    rechne_im_block(f, "p_69_3", abgegebene_leistung, wirkungsgrad, zugefuehrte_leistung, quotient);
+}
+
+void formel_p_69(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "h", berechne_p_69_1),
+                            {"nach Pab", berechne_p_69_2},
+                            {"nach Pzu", berechne_p_69_3}}});
+}
+NUMAREL_GRUPPE(formel_p_69);
+
+// --- Dichte: ρ = m / V ---------------------------------------------------------------------------------
+
+namespace {
+constexpr Groesse volumen{"V - Volumen", " ( m³ )"};
+constexpr Groesse dichte{" - Dichte", " ( kg/ m³ )", "r"};
+}  // namespace
+
+void berechne_p_70_1(Form1_Numarel& f) {
+    rechne_im_block(f, "p_70_1", masse, volumen, dichte, quotient);
+}
+void berechne_p_70_2(Form1_Numarel& f) {
+    rechne_im_block(f, "p_70_2", dichte, volumen, masse, produkt);
+}
+void berechne_p_70_3(Form1_Numarel& f) {
+    rechne_im_block(f, "p_70_3", masse, dichte, volumen, quotient);
+}
+
+void formel_p_70(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "r", berechne_p_70_1),
+                            {"nach m", berechne_p_70_2},
+                            {"nach V", berechne_p_70_3}}});
+}
+NUMAREL_GRUPPE(formel_p_70);

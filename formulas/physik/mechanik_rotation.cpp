@@ -1,0 +1,397 @@
+// Mechanik: rotation (uniform rotation, angular velocity from the period and from the rotational
+// speed, uniformly accelerated rotation, angular acceleration, moment of inertia of a point mass, the
+// fundamental law of rotation, rotational energy), Newton's fundamental law, and the relations of
+// translation and rotation for distance and velocity.
+//
+// Every group has two rows. No group tests an input: a zero divisor or the root of a negative value
+// gives inf or nan, which the result shows as such. Every formula keeps the order of operations the
+// results were always computed with, so the last digit never moves.
+//
+// The angle σ is typed and shown in degrees, as its label says, while the laws that contain it
+// (σ = ω · t, σ = ½ · α · t², s = σ · r) hold in radians: an angle typed is converted to radians
+// before it enters a law, and an angle computed is converted back to degrees. Without that the
+// groups would, for example, give a path of 180 m for a quarter turn on a radius of 2 m.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr Groesse winkelgeschwindigkeit{" - Winkelgeschwindigkeit", " ( 1/ s )", "w"};
+// The spelling is the system's own text and stays as it is.
+constexpr Groesse winkelbeschleunigung{" - Winkelbeschleunignung", " ( 1/ s² )", "a"};
+constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "s"};
+constexpr Groesse zeit{"t - Zeit", " ( s )"};
+constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
+constexpr Groesse masse{"m - Masse", " ( kg )"};
+constexpr Groesse radius{"r - Radius", " ( m )"};
+
+// All groups: row 1, row 2 and the result, each with its quantity's label.
+void rechne_zweizeilig(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
+                       const Groesse& zeile_2, const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+    rechne(f, {.bild = {1, schluessel},
+               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
+               .formel = formel});
+}
+
+// The three shapes of the quadratic laws σ = ½ · α · t² and E = ½ · J · ω², solved for each quantity.
+double halb_mal_quadrat(double a, double b) {
+    return (a * 0.5) * (b * b);
+}
+double doppelt_durch_quadrat(double a, double b) {
+    return (a * 2.0) / (b * b);
+}
+double wurzel_doppelt_durch(double a, double b) {
+    return std::sqrt((a * 2.0) / b);
+}
+
+}  // namespace
+
+// --- Gleichförmige Rotation: σ = ω · t -----------------------------------------------------------------
+// The input angle's letter carries a blank ("s "), the result's does not: the labels have always
+// been drawn so.
+
+namespace {
+constexpr Groesse winkel_eingabe{" - Winkel", " ( ° Grad )", "s "};
+
+Ergebnis winkel_aus_produkt(const Eingaben& e) {
+    const double w = e[1];
+    const double t = e[2];
+    return grad(w * t);
+}
+
+// ω = σ / t and t = σ / ω: the angle in row 1, in degrees.
+Ergebnis winkel_durch(const Eingaben& e) {
+    const double sigma = bogen(e[1]);
+    const double nenner = e[2];
+    return sigma / nenner;
+}
+}  // namespace
+
+void berechne_p_38_1(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_38_1", winkelgeschwindigkeit, zeit, winkel, winkel_aus_produkt);
+}
+void berechne_p_38_2(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_38_2", winkel_eingabe, zeit, winkelgeschwindigkeit, winkel_durch);
+}
+void berechne_p_38_3(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_38_3", winkel_eingabe, winkelgeschwindigkeit, zeit, winkel_durch);
+}
+
+void formel_p_38(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "s", berechne_p_38_1),
+                            griechisch("nach ", "w", berechne_p_38_2),
+                            {"nach t", berechne_p_38_3}}});
+}
+NUMAREL_GRUPPE(formel_p_38);
+
+// --- Winkelgeschwindigkeit: ω = 2 · π / T and ω = 2 · π · n ---------------------------------------------
+// π stands in a read-only row, written on every run; the formula computes with PI, never with the
+// shorter box text.
+
+namespace {
+constexpr Groesse kreiszahl{" - Pi", "", "p"};
+constexpr Groesse umlaufzeit{"T - Umlaufzeit", " ( s )"};
+constexpr Groesse drehzahl{"n - Drehzahl", " ( 1/ s )"};
+
+void rechne_mit_pi(Form1_Numarel& f, const char* schluessel, int pi_zeile, const Groesse& zeile_1,
+                   const Groesse& zeile_2, const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+    rechne(f, {.bild = {1, schluessel},
+               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
+               .festwerte = {{pi_zeile, PI_TEXT}},
+               .formel = formel});
+}
+
+// ω from T and T from ω alike: 2π over row 2.
+Ergebnis zwei_pi_durch(const Eingaben& e) {
+    const double nenner = e[2];
+    return (PI * 2.0) / nenner;
+}
+Ergebnis zwei_pi_mal(const Eingaben& e) {
+    const double n = e[2];
+    return (PI * 2.0) * n;
+}
+Ergebnis durch_zwei_pi(const Eingaben& e) {
+    const double w = e[1];
+    return w / (PI * 2.0);
+}
+}  // namespace
+
+void berechne_p_39_1(Form1_Numarel& f) {
+    rechne_mit_pi(f, "p_39_1", 1, kreiszahl, umlaufzeit, winkelgeschwindigkeit, zwei_pi_durch);
+}
+void berechne_p_39_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, "p_39_2", 1, kreiszahl, winkelgeschwindigkeit, umlaufzeit, zwei_pi_durch);
+}
+
+void formel_p_39(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "w", berechne_p_39_1), {"nach T", berechne_p_39_2}}});
+}
+NUMAREL_GRUPPE(formel_p_39);
+
+// The π row moves: row 1 when solving for ω, row 2 when solving for n.
+void berechne_p_40_1(Form1_Numarel& f) {
+    rechne_mit_pi(f, "p_40_1", 1, kreiszahl, drehzahl, winkelgeschwindigkeit, zwei_pi_mal);
+}
+void berechne_p_40_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, "p_40_2", 2, winkelgeschwindigkeit, kreiszahl, drehzahl, durch_zwei_pi);
+}
+
+void formel_p_40(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "w", berechne_p_40_1), {"nach n", berechne_p_40_2}}});
+}
+NUMAREL_GRUPPE(formel_p_40);
+
+// --- Beschleunigung (Winkel): σ = ½ · α · t² --------------------------------------------------------------
+
+namespace {
+Ergebnis winkel_beschleunigt(const Eingaben& e) {
+    const double alpha = e[1];
+    const double t = e[2];
+    return grad(halb_mal_quadrat(alpha, t));
+}
+Ergebnis beschleunigung_aus_winkel(const Eingaben& e) {
+    const double sigma = bogen(e[1]);
+    const double t = e[2];
+    return doppelt_durch_quadrat(sigma, t);
+}
+Ergebnis zeit_aus_winkel(const Eingaben& e) {
+    const double sigma = bogen(e[1]);
+    const double alpha = e[2];
+    return wurzel_doppelt_durch(sigma, alpha);
+}
+}  // namespace
+
+void berechne_p_41_1(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_41_1", winkelbeschleunigung, zeit, winkel, winkel_beschleunigt);
+}
+void berechne_p_41_2(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_41_2", winkel, zeit, winkelbeschleunigung, beschleunigung_aus_winkel);
+}
+void berechne_p_41_3(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_41_3", winkel, winkelbeschleunigung, zeit, zeit_aus_winkel);
+}
+
+void formel_p_41(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "s", berechne_p_41_1),
+                            griechisch("nach ", "a", berechne_p_41_2),
+                            {"nach t", berechne_p_41_3}}});
+}
+NUMAREL_GRUPPE(formel_p_41);
+
+// --- Beschleunigung (Winkelgeschwindigkeit): α = ω / t ------------------------------------------------
+
+void berechne_p_42_1(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_42_1", winkelgeschwindigkeit, zeit, winkelbeschleunigung, quotient);
+}
+void berechne_p_42_2(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_42_2", winkelbeschleunigung, zeit, winkelgeschwindigkeit, produkt);
+}
+void berechne_p_42_3(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_42_3", winkelgeschwindigkeit, winkelbeschleunigung, zeit, quotient);
+}
+
+void formel_p_42(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "a", berechne_p_42_1),
+                            griechisch("nach ", "w", berechne_p_42_2),
+                            {"nach t", berechne_p_42_3}}});
+}
+NUMAREL_GRUPPE(formel_p_42);
+
+// --- Trägheitsmoment eines Massepunkts: J = m · r² -------------------------------------------------------
+
+namespace {
+constexpr Groesse abstand{"r - Abstand zw. Massepunkt und Drehachse", " ( m )"};
+
+Ergebnis traegheitsmoment_punkt(const Eingaben& e) {
+    const double r = e[1];
+    const double m = e[2];
+    return (r * r) * m;
+}
+Ergebnis abstand_aus_moment(const Eingaben& e) {
+    const double j = e[1];
+    const double m = e[2];
+    return std::sqrt(j / m);
+}
+Ergebnis masse_aus_moment(const Eingaben& e) {
+    const double j = e[1];
+    const double r = e[2];
+    return j / (r * r);
+}
+}  // namespace
+
+void berechne_p_43_1(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_43_1", abstand, masse, traegheitsmoment, traegheitsmoment_punkt);
+}
+void berechne_p_43_2(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_43_2", traegheitsmoment, masse, abstand, abstand_aus_moment);
+}
+void berechne_p_43_3(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_43_3", traegheitsmoment, abstand, masse, masse_aus_moment);
+}
+
+void formel_p_43(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach J", berechne_p_43_1}, {"nach r", berechne_p_43_2}, {"nach m", berechne_p_43_3}}});
+}
+NUMAREL_GRUPPE(formel_p_43);
+
+// --- Grundgesetz der Rotation: M = J · α ---------------------------------------------------------------
+
+namespace {
+constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
+}  // namespace
+
+void berechne_p_44_1(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_44_1", traegheitsmoment, winkelbeschleunigung, drehmoment, produkt);
+}
+void berechne_p_44_2(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_44_2", drehmoment, winkelbeschleunigung, traegheitsmoment, quotient);
+}
+void berechne_p_44_3(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_44_3", drehmoment, traegheitsmoment, winkelbeschleunigung, quotient);
+}
+
+void formel_p_44(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach M", berechne_p_44_1},
+                            {"nach J", berechne_p_44_2},
+                            griechisch("nach ", "a", berechne_p_44_3)}});
+}
+NUMAREL_GRUPPE(formel_p_44);
+
+// --- Rotationsenergie: E = ½ · J · ω² -------------------------------------------------------------------
+// Solving for ω takes the non-negative root: the group has no sign row.
+
+namespace {
+constexpr Groesse rotationsenergie{"E - Rotationsenergie", " ( J )"};
+
+Ergebnis energie(const Eingaben& e) {
+    const double j = e[1];
+    const double w = e[2];
+    return halb_mal_quadrat(j, w);
+}
+Ergebnis moment_aus_energie(const Eingaben& e) {
+    const double energie_wert = e[1];
+    const double w = e[2];
+    return doppelt_durch_quadrat(energie_wert, w);
+}
+Ergebnis winkelgeschwindigkeit_aus_energie(const Eingaben& e) {
+    const double energie_wert = e[1];
+    const double j = e[2];
+    return wurzel_doppelt_durch(energie_wert, j);
+}
+}  // namespace
+
+void berechne_p_45_1(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_45_1", traegheitsmoment, winkelgeschwindigkeit, rotationsenergie, energie);
+}
+void berechne_p_45_2(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_45_2", rotationsenergie, winkelgeschwindigkeit, traegheitsmoment,
+                      moment_aus_energie);
+}
+void berechne_p_45_3(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_45_3", rotationsenergie, traegheitsmoment, winkelgeschwindigkeit,
+                      winkelgeschwindigkeit_aus_energie);
+}
+
+void formel_p_45(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach E", berechne_p_45_1},
+                            {"nach J", berechne_p_45_2},
+                            griechisch("nach ", "w", berechne_p_45_3)}});
+}
+NUMAREL_GRUPPE(formel_p_45);
+
+// --- Newtonsches Grundgesetz: F = m · a -----------------------------------------------------------------
+
+namespace {
+constexpr Groesse kraft{"F - Kraft", " ( N )"};
+constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
+}  // namespace
+
+void berechne_p_46_1(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_46_1", masse, beschleunigung, kraft, produkt);
+}
+void berechne_p_46_2(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_46_2", kraft, beschleunigung, masse, quotient);
+}
+void berechne_p_46_3(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_46_3", kraft, masse, beschleunigung, quotient);
+}
+
+void formel_p_46(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach F", berechne_p_46_1}, {"nach m", berechne_p_46_2}, {"nach a", berechne_p_46_3}}});
+}
+NUMAREL_GRUPPE(formel_p_46);
+
+// --- Translation und Rotation, Weg: s = σ · r -------------------------------------------------------------
+// The path keeps the Latin "s" in its label; only the angle is drawn as σ.
+
+namespace {
+constexpr Groesse weg{"s - Weg", " ( m )"};
+
+Ergebnis weg_aus_winkel(const Eingaben& e) {
+    const double sigma = bogen(e[1]);
+    const double r = e[2];
+    return sigma * r;
+}
+Ergebnis winkel_aus_weg(const Eingaben& e) {
+    const double s = e[1];
+    const double r = e[2];
+    return grad(s / r);
+}
+Ergebnis radius_aus_weg(const Eingaben& e) {
+    const double s = e[1];
+    const double sigma = bogen(e[2]);
+    return s / sigma;
+}
+}  // namespace
+
+void berechne_p_47_1(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_47_1", winkel, radius, weg, weg_aus_winkel);
+}
+void berechne_p_47_2(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_47_2", weg, radius, winkel, winkel_aus_weg);
+}
+void berechne_p_47_3(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_47_3", weg, winkel, radius, radius_aus_weg);
+}
+
+void formel_p_47(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach s", berechne_p_47_1},
+                            griechisch("nach ", "s", berechne_p_47_2),
+                            {"nach r", berechne_p_47_3}}});
+}
+NUMAREL_GRUPPE(formel_p_47);
+
+// --- Translation und Rotation, Geschwindigkeit: v = ω · r ----------------------------------------------
+
+namespace {
+constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
+}  // namespace
+
+void berechne_p_48_1(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_48_1", winkelgeschwindigkeit, radius, geschwindigkeit, produkt);
+}
+void berechne_p_48_2(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_48_2", geschwindigkeit, radius, winkelgeschwindigkeit, quotient);
+}
+void berechne_p_48_3(Form1_Numarel& f) {
+    rechne_zweizeilig(f, "p_48_3", geschwindigkeit, winkelgeschwindigkeit, radius, quotient);
+}
+
+void formel_p_48(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach v", berechne_p_48_1},
+                            griechisch("nach ", "w", berechne_p_48_2),
+                            {"nach r", berechne_p_48_3}}});
+}
+NUMAREL_GRUPPE(formel_p_48);
