@@ -1,0 +1,516 @@
+// Mechanik: pressure (force per area, weight pressure from force, mass and density, hydraulic and
+// pneumatic systems, gauge pressure, hydrostatic pressure) and flow (continuity equation, Stokes'
+// law, drag of a body, mean velocity of a laminar pipe flow).
+//
+// No group tests an input: a zero divisor or the root of a negative value gives inf or nan, which
+// the result shows as such. Every formula reads its rows in the order given and keeps the order of
+// operations the results were always computed with, so the last digit never moves. All quantities
+// are in the units their labels name; no formula applies a unit factor.
+#include <array>
+
+#include "formula_core/gruppe.h"
+
+namespace {
+
+using Formel = Ergebnis (*)(const Eingaben&);
+
+constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
+constexpr Groesse schweredruck{"p - Schweredruck", " ( Pa )"};
+constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
+constexpr Groesse dichte{" - Dichte", " ( kg/ m³ )", "r"};
+constexpr Groesse viskositaet{" - dynamische Viskosität", " ( Pas )", "h"};
+constexpr Groesse geschwindigkeit_koerper{"v - Geschwindigkeit (Strömung od. Körper)", " ( m/ s )"};
+
+// Rows 1 to N, one of which holds a constant in a read-only box: the row on which the constant's
+// quantity stands. The constant is written on every run; the formula computes with its own double,
+// never with the text of the box.
+template <std::size_t N>
+void rechne_mit_konstante(Form1_Numarel& f, Bild bild, const std::array<Groesse, N>& zeilen,
+                          const Groesse& ergebnis, const Groesse& konstante, Festwert wert, Formel formel) {
+    static_assert(N == 3 || N == 4, "the groups with a constant have three or four rows");
+    for (std::size_t k = 0; k < N; ++k) {
+        if (zeilen[k].name == konstante.name)
+            wert.zeile = static_cast<int>(k) + 1;
+    }
+    if constexpr (N == 3) {
+        rechne(f, {.bild = bild,
+                   .labels = {auf(1, zeilen[0]), auf(2, zeilen[1]), auf(3, zeilen[2]),
+                              auf(ergebniszeile, ergebnis)},
+                   .festwerte = {wert},
+                   .formel = formel});
+    } else {
+        rechne(f, {.bild = bild,
+                   .labels = {auf(1, zeilen[0]), auf(2, zeilen[1]), auf(3, zeilen[2]), auf(4, zeilen[3]),
+                              auf(ergebniszeile, ergebnis)},
+                   .festwerte = {wert},
+                   .formel = formel});
+    }
+}
+
+// Three rows with the standard gravity g among them.
+void rechne_mit_g(Form1_Numarel& f, Bild bild, const std::array<Groesse, 3>& zeilen, const Groesse& ergebnis,
+                  Formel formel) {
+    rechne_mit_konstante(f, bild, zeilen, ergebnis, fallbeschleunigung, {0, FALLBESCHLEUNIGUNG}, formel);
+}
+
+// Row 1 times row 2, divided by row 3: the solved forms of F1 / A1 = F2 / A2 and A1 · v1 = A2 · v2.
+Ergebnis produkt_durch_dritte(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    const double c = e[3];
+    return (a * b) / c;
+}
+
+}  // namespace
+
+// --- Druck: p = F / A ----------------------------------------------------------------------------------
+
+namespace {
+constexpr Groesse kraft{"F - Kraft", " ( N )"};
+constexpr Groesse druck{"p - Druck", " ( Pa )"};
+}  // namespace
+
+void berechne_p_71_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_71_1"}, {kraft, flaeche}, druck, quotient);
+}
+
+void berechne_p_71_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_71_2"}, {druck, flaeche}, kraft, produkt);
+}
+
+void berechne_p_71_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_71_3"}, {kraft, druck}, flaeche, quotient);
+}
+
+void formel_p_71(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach p", berechne_p_71_1}, {"nach F", berechne_p_71_2}, {"nach A", berechne_p_71_3}}});
+}
+NUMAREL_GRUPPE(formel_p_71);
+
+// --- Schweredruck (Kraft): p = Fg / A ------------------------------------------------------------------
+
+namespace {
+constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", " ( N )"};
+}  // namespace
+
+void berechne_p_72_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_72_1"}, {gewichtskraft, flaeche}, schweredruck, quotient);
+}
+
+void berechne_p_72_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_72_2"}, {schweredruck, flaeche}, gewichtskraft, produkt);
+}
+
+void berechne_p_72_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_72_3"}, {gewichtskraft, schweredruck}, flaeche, quotient);
+}
+
+void formel_p_72(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach p", berechne_p_72_1}, {"nach Fg", berechne_p_72_2}, {"nach A", berechne_p_72_3}}});
+}
+NUMAREL_GRUPPE(formel_p_72);
+
+// --- Schweredruck (Masse): p = m · g / A ---------------------------------------------------------------
+// g stands in row 2, except when solving for m, where it moves to row 3.
+
+namespace {
+constexpr Groesse masse{"m - Masse", " ( kg )"};
+
+Ergebnis masse_mal_g_durch(const Eingaben& e) {
+    const double m = e[1];
+    const double teiler = e[3];
+    return (m * FALLBESCHLEUNIGUNG) / teiler;
+}
+}  // namespace
+
+void berechne_p_73_1(Form1_Numarel& f) {
+    rechne_mit_g(f, {1, "p_73_1"}, {masse, fallbeschleunigung, flaeche}, schweredruck, masse_mal_g_durch);
+}
+
+void berechne_p_73_2(Form1_Numarel& f) {
+    rechne_mit_g(f, {1, "p_73_2"}, {schweredruck, flaeche, fallbeschleunigung}, masse,
+                 [](const Eingaben& e) -> Ergebnis {
+                     const double p = e[1];
+                     const double a = e[2];
+                     return (p * a) / FALLBESCHLEUNIGUNG;
+                 });
+}
+
+void berechne_p_73_3(Form1_Numarel& f) {
+    rechne_mit_g(f, {1, "p_73_3"}, {masse, fallbeschleunigung, schweredruck}, flaeche, masse_mal_g_durch);
+}
+
+void formel_p_73(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {
+                   {"nach p", berechne_p_73_1}, {"nach m", berechne_p_73_2}, {"nach A", berechne_p_73_3}}});
+}
+NUMAREL_GRUPPE(formel_p_73);
+
+// --- Schweredruck (Dichte): p = ρ · g · h --------------------------------------------------------------
+// g stands in row 3 for every option.
+
+namespace {
+constexpr Groesse hoehe{"h - Höhe", " ( m )"};
+
+// ρ = p / (h · g) and h = p / (ρ · g), here and for the hydrostatic pressure: row 1 over row 2
+// times g.
+Ergebnis durch_zeile_2_mal_g(const Eingaben& e) {
+    const double p = e[1];
+    const double faktor = e[2];
+    return p / (faktor * FALLBESCHLEUNIGUNG);
+}
+}  // namespace
+
+void berechne_p_74_1(Form1_Numarel& f) {
+    rechne_mit_g(f, {1, "p_74_1"}, {dichte, hoehe, fallbeschleunigung}, schweredruck,
+                 [](const Eingaben& e) -> Ergebnis {
+                     const double rho = e[1];
+                     const double h = e[2];
+                     return (rho * h) * FALLBESCHLEUNIGUNG;
+                 });
+}
+
+void berechne_p_74_2(Form1_Numarel& f) {
+    rechne_mit_g(f, {1, "p_74_2"}, {schweredruck, hoehe, fallbeschleunigung}, dichte, durch_zeile_2_mal_g);
+}
+
+void berechne_p_74_3(Form1_Numarel& f) {
+    rechne_mit_g(f, {1, "p_74_3"}, {schweredruck, dichte, fallbeschleunigung}, hoehe, durch_zeile_2_mal_g);
+}
+
+void formel_p_74(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach p", berechne_p_74_1},
+                            griechisch("nach ", "r", berechne_p_74_2),
+                            {"nach h", berechne_p_74_3}}});
+}
+NUMAREL_GRUPPE(formel_p_74);
+
+// --- Hydraulische und pneumatische Anlagen: F1 / A1 = F2 / A2 ------------------------------------------
+
+namespace {
+constexpr Groesse kolbenkraft_1{"F1 - Kraft am Kolben 1", " ( N )"};
+constexpr Groesse kolbenkraft_2{"F2 - Kraft am Kolben 2", " ( N )"};
+constexpr Groesse kolbenflaeche_1{"A1 - Fläche des Kolben 1", " ( m² )"};
+constexpr Groesse kolbenflaeche_2{"A2 - Fläche des Kolben 2", " ( m² )"};
+}  // namespace
+
+void grundformel_p_75_1(Form1_Numarel& f) {
+    zeige_grundformel(f, {1, "p_75_1"}, UMFORMUNG_NOETIG);
+}
+
+void berechne_p_75_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_75_2"}, {kolbenkraft_2, kolbenflaeche_1, kolbenflaeche_2}, kolbenkraft_1,
+                  produkt_durch_dritte);
+}
+
+void berechne_p_75_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_75_3"}, {kolbenkraft_1, kolbenflaeche_2, kolbenkraft_2}, kolbenflaeche_1,
+                  produkt_durch_dritte);
+}
+
+void formel_p_75(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"Grundformel", grundformel_p_75_1},
+                            {"nach F1", berechne_p_75_2},
+                            {"nach A1", berechne_p_75_3}}});
+}
+NUMAREL_GRUPPE(formel_p_75);
+
+// --- Kontinuitätsgleichung: A1 · v1 = A2 · v2 ----------------------------------------------------------
+
+namespace {
+constexpr Groesse flaeche_1{"A1 - Fläche 1", " ( m² )"};
+constexpr Groesse flaeche_2{"A2 - Fläche 2", " ( m² )"};
+constexpr Groesse stroemung_1{"v1 - Geschwindigkeit der Strömung 1", " ( m/ s )"};
+constexpr Groesse stroemung_2{"v2 - Geschwindigkeit der Strömung 2", " ( m/ s )"};
+}  // namespace
+
+void grundformel_p_76_1(Form1_Numarel& f) {
+    zeige_grundformel(f, {1, "p_76_1"}, UMFORMUNG_NOETIG);
+}
+
+void berechne_p_76_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_76_2"}, {flaeche_2, stroemung_2, stroemung_1}, flaeche_1, produkt_durch_dritte);
+}
+
+void berechne_p_76_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_76_3"}, {flaeche_2, stroemung_2, flaeche_1}, stroemung_1, produkt_durch_dritte);
+}
+
+void formel_p_76(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"Grundformel", grundformel_p_76_1},
+                            {"nach A1", berechne_p_76_2},
+                            {"nach v1", berechne_p_76_3}}});
+}
+NUMAREL_GRUPPE(formel_p_76);
+
+// --- Stokessches Gesetz: Fw = 6 · π · η · rk · v -------------------------------------------------------
+// π stands as text in a read-only row: row 1 when solving for Fw, row 2 otherwise. The viscosity is
+// read and shown in Pa·s, as its label says. (A scale of 1 000 000 between the row and the formula,
+// which the label did not name, made water's 0,001 Pa·s give a force a million times too small.)
+
+namespace {
+constexpr Groesse kugelwiderstand{"Fw - Strömungswiderstand einer Kugel", " ( N )"};
+constexpr Groesse kreiszahl{" - Pi", "", "p"};
+constexpr Groesse kugelradius{"rk - Radius der Kugel", " ( m )"};
+
+void rechne_mit_pi(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& zeilen, const Groesse& ergebnis,
+                   Formel formel) {
+    rechne_mit_konstante(f, bild, zeilen, ergebnis, kreiszahl, {0, PI_TEXT}, formel);
+}
+
+// η, rk and v each equal Fw over 6π times the other two, which stand in rows 3 and 4.
+Ergebnis kugel_aufgeloest(const Eingaben& e) {
+    const double fw = e[1];
+    const double a = e[3];
+    const double b = e[4];
+    return fw / (PI * 6 * a * b);
+}
+}  // namespace
+
+void berechne_p_77_1(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "p_77_1"}, {kreiszahl, viskositaet, kugelradius, geschwindigkeit_koerper},
+                  kugelwiderstand, [](const Eingaben& e) -> Ergebnis {
+                      const double eta = e[2];
+                      const double rk = e[3];
+                      const double v = e[4];
+                      return PI * 6 * eta * rk * v;
+                  });
+}
+
+void berechne_p_77_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "p_77_2"}, {kugelwiderstand, kreiszahl, kugelradius, geschwindigkeit_koerper},
+                  viskositaet, kugel_aufgeloest);
+}
+
+void berechne_p_77_3(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "p_77_3"}, {kugelwiderstand, kreiszahl, viskositaet, geschwindigkeit_koerper},
+                  kugelradius, kugel_aufgeloest);
+}
+
+void berechne_p_77_4(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "p_77_4"}, {kugelwiderstand, kreiszahl, kugelradius, viskositaet},
+                  geschwindigkeit_koerper, kugel_aufgeloest);
+}
+
+void formel_p_77(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 4,
+               .optionen = {{"nach Fw", berechne_p_77_1},
+                            griechisch("nach ", "h", berechne_p_77_2),
+                            {"nach rk", berechne_p_77_3},
+                            {"nach v", berechne_p_77_4}}});
+}
+NUMAREL_GRUPPE(formel_p_77);
+
+// --- Strömungswiderstand (Körper): Fwl = cw · A · ρ · v² / 2 -------------------------------------------
+// v is found by the positive root alone; its sign has no effect where it enters squared.
+
+namespace {
+constexpr Groesse widerstandskraft{"Fwl - Strömungswiderstandskraft", " ( N )"};
+constexpr Groesse widerstandszahl{"cw - Luftwiderstandszahl"};
+
+// cw, A and ρ each equal 2 · Fwl over v² times the other two, which stand in rows 2 and 3.
+Ergebnis doppelte_kraft_durch(const Eingaben& e) {
+    const double fwl = e[1];
+    const double a = e[2];
+    const double b = e[3];
+    const double v = e[4];
+    return (fwl * 2) / (a * b * (v * v));
+}
+}  // namespace
+
+void berechne_p_78_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_78_1"}, {widerstandszahl, flaeche, dichte, geschwindigkeit_koerper},
+                  widerstandskraft, [](const Eingaben& e) -> Ergebnis {
+                      const double cw = e[1];
+                      const double a = e[2];
+                      const double rho = e[3];
+                      const double v = e[4];
+                      return cw * 0.5 * a * rho * (v * v);
+                  });
+}
+
+void berechne_p_78_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_78_2"}, {widerstandskraft, flaeche, dichte, geschwindigkeit_koerper},
+                  widerstandszahl, doppelte_kraft_durch);
+}
+
+void berechne_p_78_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_78_3"}, {widerstandskraft, widerstandszahl, dichte, geschwindigkeit_koerper},
+                  flaeche, doppelte_kraft_durch);
+}
+
+void berechne_p_78_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_78_4"}, {widerstandskraft, widerstandszahl, flaeche, geschwindigkeit_koerper},
+                  dichte, doppelte_kraft_durch);
+}
+
+void berechne_p_78_5(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_78_5"}, {widerstandskraft, widerstandszahl, flaeche, dichte},
+                  geschwindigkeit_koerper, [](const Eingaben& e) -> Ergebnis {
+                      const double fwl = e[1];
+                      const double cw = e[2];
+                      const double a = e[3];
+                      const double rho = e[4];
+                      return std::sqrt((fwl * 2) / (cw * a * rho));
+                  });
+}
+
+void formel_p_78(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 4,
+               .optionen = {{"nach Fwl", berechne_p_78_1},
+                            {"nach cw", berechne_p_78_2},
+                            {"nach A", berechne_p_78_3},
+                            griechisch("nach ", "r", berechne_p_78_4),
+                            {"nach v", berechne_p_78_5}}});
+}
+NUMAREL_GRUPPE(formel_p_78);
+
+// --- Mittlere Strömungsgeschwindigkeit: v = r² · p / (8 · η · l) ---------------------------------------
+// The laminar flow through a round pipe. Solving for η takes its picture from the second library;
+// solving for r takes the positive root alone.
+
+namespace {
+constexpr Groesse mittlere_geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
+constexpr Groesse innenradius{"r - Innenradius des Rohres", " ( m )"};
+constexpr Groesse druckdifferenz{"p - Druckdifferenz", " ( Pa )"};
+constexpr Groesse rohrlaenge{"l - Rohrlänge", " ( m )"};
+
+// v and l: r² over 8 times row 2, times row 3 over row 4.
+Ergebnis radius_quadrat_druck(const Eingaben& e) {
+    const double r = e[1];
+    const double a = e[2];
+    const double b = e[3];
+    const double c = e[4];
+    return (r * r / (a * 8)) * (b / c);
+}
+}  // namespace
+
+void berechne_p_108_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_108_1"}, {innenradius, viskositaet, druckdifferenz, rohrlaenge},
+                  mittlere_geschwindigkeit, radius_quadrat_druck);
+}
+
+void berechne_p_108_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_108_2"}, {mittlere_geschwindigkeit, viskositaet, rohrlaenge, druckdifferenz},
+                  innenradius, [](const Eingaben& e) -> Ergebnis {
+                      const double v = e[1];
+                      const double eta = e[2];
+                      const double l = e[3];
+                      const double p = e[4];
+                      return std::sqrt(v * 8 * eta * l / p);
+                  });
+}
+
+void berechne_p_108_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_108_3"}, {mittlere_geschwindigkeit, viskositaet, rohrlaenge, innenradius},
+                  druckdifferenz, [](const Eingaben& e) -> Ergebnis {
+                      const double v = e[1];
+                      const double eta = e[2];
+                      const double l = e[3];
+                      const double r = e[4];
+                      return (v * 8 * eta * l) / (r * r);
+                  });
+}
+
+void berechne_p_108_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_108_1_1"}, {innenradius, druckdifferenz, mittlere_geschwindigkeit, rohrlaenge},
+                  viskositaet, [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double p = e[2];
+                      const double v = e[3];
+                      const double l = e[4];
+                      return (r * r / (v * 8)) * (p / l);
+                  });
+}
+
+void berechne_p_108_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_108_4"}, {innenradius, viskositaet, druckdifferenz, mittlere_geschwindigkeit},
+                  rohrlaenge, radius_quadrat_druck);
+}
+
+void formel_p_108(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 4,
+               .optionen = {{"nach v", berechne_p_108_1},
+                            {"nach r", berechne_p_108_2},
+                            {"nach p", berechne_p_108_3},
+                            griechisch("nach ", "h", berechne_p_108_1_1),
+                            {"nach l", berechne_p_108_4}}});
+}
+NUMAREL_GRUPPE(formel_p_108);
+
+// --- Überdruck: pe = pabs − pamb -----------------------------------------------------------------------
+// All three pressures in bar; a pressure below the air pressure gives a negative pe.
+
+namespace {
+constexpr Groesse ueberdruck{"pe - Überdruck", " ( bar )"};
+constexpr Groesse absoluter_druck{"pabs - absoluter Druck", " ( bar )"};
+constexpr Groesse luftdruck{"pamb - Luftdruck", " ( bar )"};
+}  // namespace
+
+void berechne_p_206_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_206_1"}, {absoluter_druck, luftdruck}, ueberdruck, differenz);
+}
+
+void berechne_p_206_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_206_2"}, {ueberdruck, luftdruck}, absoluter_druck, summe);
+}
+
+void berechne_p_206_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_206_3"}, {absoluter_druck, ueberdruck}, luftdruck, differenz);
+}
+
+void formel_p_206(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach pe", berechne_p_206_1},
+                            {"nach pabs", berechne_p_206_2},
+                            {"nach pamb", berechne_p_206_3}}});
+}
+NUMAREL_GRUPPE(formel_p_206);
+
+// --- Hydrostatischer Druck: pe = g · ρ · h -------------------------------------------------------------
+// The rows keep the order pe, ρ, h; g takes the row of the quantity being computed.
+
+namespace {
+constexpr Groesse hydrostatischer_druck{"pe - hydrostatischer Druck", " ( Pa )"};
+constexpr Groesse dichte_fluessigkeit{" - Dichte der Flüssigkeit", " ( kg/ m³ )", "r"};
+constexpr Groesse fluessigkeitstiefe{"h - Flüssigkeitstiefe", " ( m )"};
+}  // namespace
+
+void berechne_p_207_1(Form1_Numarel& f) {
+    rechne_mit_g(f, {2, "p_207_1"}, {fallbeschleunigung, dichte_fluessigkeit, fluessigkeitstiefe},
+                 hydrostatischer_druck, [](const Eingaben& e) -> Ergebnis {
+                     const double rho = e[2];
+                     const double h = e[3];
+                     return (FALLBESCHLEUNIGUNG * rho) * h;
+                 });
+}
+
+void berechne_p_207_2(Form1_Numarel& f) {
+    rechne_mit_g(f, {2, "p_207_2"}, {hydrostatischer_druck, fallbeschleunigung, fluessigkeitstiefe},
+                 dichte_fluessigkeit, [](const Eingaben& e) -> Ergebnis {
+                     const double pe = e[1];
+                     const double h = e[3];
+                     return pe / (FALLBESCHLEUNIGUNG * h);
+                 });
+}
+
+void berechne_p_207_3(Form1_Numarel& f) {
+    rechne_mit_g(f, {2, "p_207_3"}, {hydrostatischer_druck, dichte_fluessigkeit, fallbeschleunigung},
+                 fluessigkeitstiefe, durch_zeile_2_mal_g);
+}
+
+void formel_p_207(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach pe", berechne_p_207_1},
+                            griechisch("nach ", "r", berechne_p_207_2),
+                            {"nach h", berechne_p_207_3}}});
+}
+NUMAREL_GRUPPE(formel_p_207);

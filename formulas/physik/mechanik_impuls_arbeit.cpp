@@ -1,0 +1,361 @@
+// Mechanik: the relation of path and angular acceleration, momentum (from velocity and from force),
+// angular momentum (from moment of inertia and from torque), and work: the fundamental law, lifting
+// work, work of acceleration (from force and from speed), friction work and the work stored in a
+// spring (from its end force and from its spring constant).
+//
+// Every group is one law of three quantities on two rows, solved for each of them: option 1 for the
+// law's left side from its two factors, option 2 for the first factor, option 3 for the second. No
+// group tests an input: a zero divisor or the root of a negative value gives inf or nan, which the
+// result shows as such. Solving a square for its base takes the non-negative root, as no group has a
+// sign row. Every formula reads row 1 before row 2 and keeps the order of operations the results were
+// always computed with, so the last digit never moves.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+// A law z = f(x, y) with its three solved forms: z from (x, y), x from (z, y) and y from (z, x).
+struct Gesetz {
+    Groesse faktor_1;
+    Groesse faktor_2;
+    Groesse ergebnis;
+    Ergebnis (*nach_ergebnis)(const Eingaben&);
+    Ergebnis (*nach_faktor_1)(const Eingaben&);
+    Ergebnis (*nach_faktor_2)(const Eingaben&);
+};
+
+void rechne_nach_ergebnis(Form1_Numarel& f, const char* schluessel, const Gesetz& g) {
+    rechne_zeilen(f, {1, schluessel}, {g.faktor_1, g.faktor_2}, g.ergebnis, g.nach_ergebnis);
+}
+void rechne_nach_faktor_1(Form1_Numarel& f, const char* schluessel, const Gesetz& g) {
+    rechne_zeilen(f, {1, schluessel}, {g.ergebnis, g.faktor_2}, g.faktor_1, g.nach_faktor_1);
+}
+void rechne_nach_faktor_2(Form1_Numarel& f, const char* schluessel, const Gesetz& g) {
+    rechne_zeilen(f, {1, schluessel}, {g.ergebnis, g.faktor_1}, g.faktor_2, g.nach_faktor_2);
+}
+
+
+constexpr Groesse masse{"m - Masse", " ( kg )"};
+constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
+constexpr Groesse kraft{"F - Kraft", " ( N )"};
+constexpr Groesse zeit{"t - Zeit", " ( s )"};
+constexpr Groesse impuls{"p - Impuls", " ( Ns )"};
+constexpr Groesse drehimpuls{"L - Drehimpuls", " ( Nms )"};
+constexpr Groesse weg{"s - Weg", " ( m )"};
+constexpr Groesse beschleunigungsarbeit{"W - Beschleunigungsarbeit", " ( J )"};
+constexpr Groesse federspannarbeit{"W - Federspannarbeit", " ( J )"};
+constexpr Groesse dehnung{"s - Dehnung der Feder", " ( m )"};
+
+}  // namespace
+
+// --- Zusammenhang Translation / Rotation (Beschleunigung): a = α · r ----------------------------------
+// Only α is drawn as a Greek letter; the path acceleration keeps the Latin "a" in its label and in the
+// caption of option 1.
+
+namespace {
+// The spelling is the system's own text and stays as it is. The unit of α has a blank before its
+// closing parenthesis, the unit of a has none.
+constexpr Gesetz bahnbeschleunigung{{" - Winkelbeschleunignung", " ( 1/ s² )", "a"},
+                                    {"r - Radius", " ( m )"},
+                                    {"a - Beschleunigung", " ( m/ s²)"},
+                                    produkt,
+                                    quotient,
+                                    quotient};
+}  // namespace
+
+void berechne_p_49_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_49_1", bahnbeschleunigung);
+}
+void berechne_p_49_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_49_2", bahnbeschleunigung);
+}
+void berechne_p_49_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_49_3", bahnbeschleunigung);
+}
+
+void formel_p_49(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach a", berechne_p_49_1},
+                            griechisch("nach ", "a", berechne_p_49_2),
+                            {"nach r", berechne_p_49_3}}});
+}
+NUMAREL_GRUPPE(formel_p_49);
+
+// --- Impuls (Geschwindigkeit): p = m · v ------------------------------------------------------------
+
+namespace {
+constexpr Gesetz impuls_aus_geschwindigkeit{masse, geschwindigkeit, impuls, produkt, quotient, quotient};
+}  // namespace
+
+void berechne_p_50_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_50_1", impuls_aus_geschwindigkeit);
+}
+void berechne_p_50_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_50_2", impuls_aus_geschwindigkeit);
+}
+void berechne_p_50_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_50_3", impuls_aus_geschwindigkeit);
+}
+
+void formel_p_50(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach p", berechne_p_50_1}, {"nach m", berechne_p_50_2}, {"nach v", berechne_p_50_3}}});
+}
+NUMAREL_GRUPPE(formel_p_50);
+
+// --- Impuls (Kraft): p = F · t ---------------------------------------------------------------------
+
+namespace {
+constexpr Gesetz kraftstoss{kraft, zeit, impuls, produkt, quotient, quotient};
+}  // namespace
+
+void berechne_p_51_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_51_1", kraftstoss);
+}
+void berechne_p_51_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_51_2", kraftstoss);
+}
+void berechne_p_51_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_51_3", kraftstoss);
+}
+
+void formel_p_51(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach p", berechne_p_51_1}, {"nach F", berechne_p_51_2}, {"nach t", berechne_p_51_3}}});
+}
+NUMAREL_GRUPPE(formel_p_51);
+
+// --- Impuls - Drehimpuls (Trägheitsmoment): L = J · ω -----------------------------------------------
+
+namespace {
+constexpr Gesetz drehimpuls_aus_traegheit{{"J - Trägheitsmoment", " ( kg m² )"},
+                                          {" - Winkelgeschwindigkeit", " ( 1/ s )", "w"},
+                                          drehimpuls,
+                                          produkt,
+                                          quotient,
+                                          quotient};
+}  // namespace
+
+void berechne_p_52_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_52_1", drehimpuls_aus_traegheit);
+}
+void berechne_p_52_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_52_2", drehimpuls_aus_traegheit);
+}
+void berechne_p_52_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_52_3", drehimpuls_aus_traegheit);
+}
+
+void formel_p_52(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach L", berechne_p_52_1},
+                            {"nach J", berechne_p_52_2},
+                            griechisch("nach ", "w", berechne_p_52_3)}});
+}
+NUMAREL_GRUPPE(formel_p_52);
+
+// --- Impuls - Drehimpuls (Drehmoment): L = M · t ----------------------------------------------------
+
+namespace {
+constexpr Gesetz drehimpuls_aus_drehmoment{
+    {"M - Drehmoment", " ( Nm )"}, zeit, drehimpuls, produkt, quotient, quotient};
+}  // namespace
+
+void berechne_p_53_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_53_1", drehimpuls_aus_drehmoment);
+}
+void berechne_p_53_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_53_2", drehimpuls_aus_drehmoment);
+}
+void berechne_p_53_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_53_3", drehimpuls_aus_drehmoment);
+}
+
+void formel_p_53(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach L", berechne_p_53_1}, {"nach M", berechne_p_53_2}, {"nach t", berechne_p_53_3}}});
+}
+NUMAREL_GRUPPE(formel_p_53);
+
+// --- Arbeit - Grundgesetz: W = F · s ------------------------------------------------------------------
+
+namespace {
+constexpr Gesetz arbeit{kraft, weg, {"W - mechanische Arbeit", " ( J )"}, produkt, quotient, quotient};
+}  // namespace
+
+void berechne_p_54_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_54_1", arbeit);
+}
+void berechne_p_54_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_54_2", arbeit);
+}
+void berechne_p_54_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_54_3", arbeit);
+}
+
+void formel_p_54(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach W", berechne_p_54_1}, {"nach F", berechne_p_54_2}, {"nach s", berechne_p_54_3}}});
+}
+NUMAREL_GRUPPE(formel_p_54);
+
+// --- Arbeit - Hubarbeit: W = Fg · s -------------------------------------------------------------------
+
+namespace {
+constexpr Gesetz hubarbeit{
+    {"Fg - Gewichtskraft", " ( N )"}, weg, {"W - Hubarbeit", " ( J )"}, produkt, quotient, quotient};
+}  // namespace
+
+void berechne_p_55_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_55_1", hubarbeit);
+}
+void berechne_p_55_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_55_2", hubarbeit);
+}
+void berechne_p_55_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_55_3", hubarbeit);
+}
+
+void formel_p_55(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach W", berechne_p_55_1}, {"nach Fg", berechne_p_55_2}, {"nach s", berechne_p_55_3}}});
+}
+NUMAREL_GRUPPE(formel_p_55);
+
+// --- Arbeit - Beschleunigungsarbeit (Kraft): W = Fb · s -----------------------------------------------
+
+namespace {
+constexpr Gesetz beschleunigungsarbeit_kraft{
+    {"Fb - Beschleunigungskraft", " ( N )"}, weg, beschleunigungsarbeit, produkt, quotient, quotient};
+}  // namespace
+
+void berechne_p_56_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_56_1", beschleunigungsarbeit_kraft);
+}
+void berechne_p_56_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_56_2", beschleunigungsarbeit_kraft);
+}
+void berechne_p_56_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_56_3", beschleunigungsarbeit_kraft);
+}
+
+void formel_p_56(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach W", berechne_p_56_1}, {"nach Fb", berechne_p_56_2}, {"nach s", berechne_p_56_3}}});
+}
+NUMAREL_GRUPPE(formel_p_56);
+
+// --- Arbeit - Beschleunigungsarbeit (Geschwindigkeit): W = ½ · m · v² ---------------------------------
+// v is used only squared, so its sign does not matter; solving for v gives the non-negative root.
+
+namespace {
+constexpr Gesetz beschleunigungsarbeit_geschwindigkeit{masse,
+                                                       geschwindigkeit,
+                                                       beschleunigungsarbeit,
+                                                       aus_zeilen<halb_mal_quadrat>,
+                                                       aus_zeilen<doppelt_durch_quadrat>,
+                                                       aus_zeilen<wurzel_doppelt_durch>};
+}  // namespace
+
+void berechne_p_57_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_57_1", beschleunigungsarbeit_geschwindigkeit);
+}
+void berechne_p_57_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_57_2", beschleunigungsarbeit_geschwindigkeit);
+}
+void berechne_p_57_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_57_3", beschleunigungsarbeit_geschwindigkeit);
+}
+
+void formel_p_57(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach W", berechne_p_57_1}, {"nach m", berechne_p_57_2}, {"nach v", berechne_p_57_3}}});
+}
+NUMAREL_GRUPPE(formel_p_57);
+
+// --- Arbeit - Reibungsarbeit: W = Fr · s --------------------------------------------------------------
+
+namespace {
+constexpr Gesetz reibungsarbeit{
+    {"Fr - Reibungskraft", " ( N )"}, weg, {"W - Reibungsarbeit", " ( J )"}, produkt, quotient, quotient};
+}  // namespace
+
+void berechne_p_58_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_58_1", reibungsarbeit);
+}
+void berechne_p_58_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_58_2", reibungsarbeit);
+}
+void berechne_p_58_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_58_3", reibungsarbeit);
+}
+
+void formel_p_58(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach W", berechne_p_58_1}, {"nach Fr", berechne_p_58_2}, {"nach s", berechne_p_58_3}}});
+}
+NUMAREL_GRUPPE(formel_p_58);
+
+// --- Arbeit - Federspannarbeit (Endkraft): W = ½ · Fe · s ---------------------------------------------
+// The force of a spring grows from 0 to its end force Fe along the extension, so the work is half of
+// Fe · s.
+
+namespace {
+constexpr Gesetz federspannarbeit_endkraft{
+    {"Fe - Endkraft", " ( N )"}, dehnung, federspannarbeit, aus_zeilen<halb_mal>, aus_zeilen<doppelt_durch>,
+    aus_zeilen<doppelt_durch>};
+}  // namespace
+
+void berechne_p_59_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_59_1", federspannarbeit_endkraft);
+}
+void berechne_p_59_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_59_2", federspannarbeit_endkraft);
+}
+void berechne_p_59_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_59_3", federspannarbeit_endkraft);
+}
+
+void formel_p_59(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach W", berechne_p_59_1}, {"nach Fe", berechne_p_59_2}, {"nach s", berechne_p_59_3}}});
+}
+NUMAREL_GRUPPE(formel_p_59);
+
+// --- Arbeit - Federspannarbeit (Federkonstante): W = ½ · D · s² ----------------------------------------
+// The sign of the extension does not matter (pulled or pushed); solving for s gives the non-negative
+// root.
+
+namespace {
+constexpr Gesetz federspannarbeit_federkonstante{{"D - Federkonstante", " ( N/ m )"},
+                                                 dehnung,
+                                                 federspannarbeit,
+                                                 aus_zeilen<halb_mal_quadrat>,
+                                                 aus_zeilen<doppelt_durch_quadrat>,
+                                                 aus_zeilen<wurzel_doppelt_durch>};
+}  // namespace
+
+void berechne_p_60_1(Form1_Numarel& f) {
+    rechne_nach_ergebnis(f, "p_60_1", federspannarbeit_federkonstante);
+}
+void berechne_p_60_2(Form1_Numarel& f) {
+    rechne_nach_faktor_1(f, "p_60_2", federspannarbeit_federkonstante);
+}
+void berechne_p_60_3(Form1_Numarel& f) {
+    rechne_nach_faktor_2(f, "p_60_3", federspannarbeit_federkonstante);
+}
+
+void formel_p_60(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach W", berechne_p_60_1}, {"nach D", berechne_p_60_2}, {"nach s", berechne_p_60_3}}});
+}
+NUMAREL_GRUPPE(formel_p_60);

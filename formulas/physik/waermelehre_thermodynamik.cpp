@@ -1,0 +1,451 @@
+// Wärmelehre: heat quantity, heat capacity (from temperature and from mass), heat of combustion (by
+// mass and by volume), power of heat sources, thermal efficiency, and the Thermodynamik groups: first
+// law, internal energy (from particle energy and from temperature), volume work and enthalpy (from
+// volume and from temperature).
+//
+// No group tests an input: a zero divisor gives inf, or nan when the dividend is zero as well, and the
+// result shows it as such. Temperatures are used in kelvin exactly as typed; no offset and no unit
+// factor enters any formula. Every formula keeps the order of operations the results were always
+// computed with (the product of rows 2 and 3 first, then row 1 divided by it), so the last digit never
+// moves.
+//
+// The specific heat capacity c (Wärmemenge, Wärmekapazität (Masse)) carries J/(kg·K), per kilogram
+// of the body; J/K is the unit of the body's whole heat capacity Cth and belongs to that row only.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr Groesse waerme{"Q - Wärme (Wärmemenge)", " ( J )"};
+constexpr Groesse masse{"m - Masse", " ( kg )"};
+constexpr Groesse spezifische_waermekapazitaet{"c - spezifische Wärmekapazität", " ( J/ kg*K )"};
+constexpr Groesse waermekapazitaet{"Cth - Wärmekapazität (Wärmeinhalt)", " ( J/ K )"};
+// The temperature difference of the heat laws, named as the system has always named it.
+constexpr Groesse temperatur_theta{" - Temperatur", " ( K )", "J"};
+constexpr Groesse temperatur{"T - Temperatur", " ( K )"};
+constexpr Groesse innere_energie{"U - innere Energie", " ( J )"};
+constexpr Groesse abgegebene_waerme{"Qab - abgegebene (nutzbare) Wärme", " ( J )"};
+constexpr Groesse druck{"p - Druck", " ( Pa )"};
+// Volume work and enthalpy take the volume as it is typed (the change of volume in W = −p · V).
+constexpr Groesse volumen{"V - Volumen", " ( m³ )"};
+constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", " ( J )"};
+
+// The three-factor laws Q = c · m · ϑ, U = cv · m · T and H = cp · m · T, and their solutions.
+Ergebnis produkt_dreier(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    const double c = e[3];
+    return (a * b) * c;
+}
+Ergebnis quotient_durch_produkt(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    const double c = e[3];
+    return a / (b * c);
+}
+
+}  // namespace
+
+// --- Wärmemenge: Q = c · m · ϑ -----------------------------------------------------------------------------
+
+void berechne_p_116_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_116_1"}, {spezifische_waermekapazitaet, masse, temperatur_theta}, waerme,
+                  produkt_dreier);
+}
+
+void berechne_p_116_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_116_1_1"}, {waerme, masse, temperatur_theta}, spezifische_waermekapazitaet,
+                  quotient_durch_produkt);
+}
+
+void berechne_p_116_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_116_2"}, {waerme, spezifische_waermekapazitaet, temperatur_theta}, masse,
+                  quotient_durch_produkt);
+}
+
+void berechne_p_116_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_116_3"}, {waerme, spezifische_waermekapazitaet, masse}, temperatur_theta,
+                  quotient_durch_produkt);
+}
+
+void formel_p_116(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach Q", berechne_p_116_1},
+                            {"nach c", berechne_p_116_1_1},
+                            {"nach m", berechne_p_116_2},
+                            griechisch("nach ", "J", berechne_p_116_3)}});
+}
+NUMAREL_GRUPPE(formel_p_116);
+
+// --- Wärmekapazität (Temperatur): Cth = Q / ϑ --------------------------------------------------------------
+
+void berechne_p_117_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_117_1"}, {waerme, temperatur_theta}, waermekapazitaet, quotient);
+}
+
+void berechne_p_117_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_117_2"}, {waermekapazitaet, temperatur_theta}, waerme, produkt);
+}
+
+void berechne_p_117_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_117_3"}, {waerme, waermekapazitaet}, temperatur_theta, quotient);
+}
+
+void formel_p_117(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach Cth", berechne_p_117_1},
+                            {"nach Q", berechne_p_117_2},
+                            griechisch("nach ", "J", berechne_p_117_3)}});
+}
+NUMAREL_GRUPPE(formel_p_117);
+
+// --- Wärmekapazität (Masse): Cth = c · m -------------------------------------------------------------------
+
+void berechne_p_118_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_118_1"}, {spezifische_waermekapazitaet, masse}, waermekapazitaet, produkt);
+}
+
+void berechne_p_118_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_118_1_1"}, {waermekapazitaet, masse}, spezifische_waermekapazitaet, quotient);
+}
+
+void berechne_p_118_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_118_2"}, {waermekapazitaet, spezifische_waermekapazitaet}, masse, quotient);
+}
+
+void formel_p_118(Form1_Numarel& f) {
+    // "Cht" for Cth is the caption the option has always carried.
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach Cht", berechne_p_118_1},
+                            {"nach c", berechne_p_118_1_1},
+                            {"nach m", berechne_p_118_2}}});
+}
+NUMAREL_GRUPPE(formel_p_118);
+
+// --- Verbrennungswärme (Masse): Q = H · m ------------------------------------------------------------------
+
+namespace {
+constexpr Groesse heizwert_masse{"H - Heizwert", " ( J/ kg )"};
+}  // namespace
+
+void berechne_p_119_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_119_1"}, {heizwert_masse, masse}, waerme, produkt);
+}
+
+void berechne_p_119_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_119_1_1"}, {waerme, masse}, heizwert_masse, quotient);
+}
+
+void berechne_p_119_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_119_2"}, {waerme, heizwert_masse}, masse, quotient);
+}
+
+void formel_p_119(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Q", berechne_p_119_1}, {"nach H", berechne_p_119_1_1}, {"nach m", berechne_p_119_2}}});
+}
+NUMAREL_GRUPPE(formel_p_119);
+
+// --- Verbrennungswärme (Volumen): Q = H · Vn ---------------------------------------------------------------
+// The volume typed is taken as the volume under standard conditions; nothing converts it.
+
+namespace {
+constexpr Groesse heizwert_volumen{"H - Heizwert", " ( J/ m³ )"};
+constexpr Groesse normvolumen{"Vn - Volumen im Normalzustand", " ( m³ )"};
+}  // namespace
+
+void berechne_p_120_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_120_1"}, {heizwert_volumen, normvolumen}, waerme, produkt);
+}
+
+void berechne_p_120_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_120_1_1"}, {waerme, normvolumen}, heizwert_volumen, quotient);
+}
+
+void berechne_p_120_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_120_2"}, {waerme, heizwert_volumen}, normvolumen, quotient);
+}
+
+void formel_p_120(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach Q", berechne_p_120_1},
+                            {"nach H", berechne_p_120_1_1},
+                            {"nach Vn", berechne_p_120_2}}});
+}
+NUMAREL_GRUPPE(formel_p_120);
+
+// --- Leistung von Wärmequellen: Pht = Qab / t --------------------------------------------------------------
+
+namespace {
+constexpr Groesse waermeleistung{"Pht - Leistung von Wärmequellen", " ( W )"};
+constexpr Groesse zeit{"t - Zeit", " ( s )"};
+}  // namespace
+
+void berechne_p_121_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_121_1"}, {abgegebene_waerme, zeit}, waermeleistung, quotient);
+}
+
+void berechne_p_121_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_121_2"}, {waermeleistung, zeit}, abgegebene_waerme, produkt);
+}
+
+void berechne_p_121_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_121_3"}, {abgegebene_waerme, waermeleistung}, zeit, quotient);
+}
+
+void formel_p_121(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach Pht", berechne_p_121_1},
+                            {"nach Qab", berechne_p_121_2},
+                            {"nach t", berechne_p_121_3}}});
+}
+NUMAREL_GRUPPE(formel_p_121);
+
+// --- Thermischer Wirkungsgrad: η = Qab / Qzu ---------------------------------------------------------------
+// η is a plain ratio (0,35 for 35 %): never scaled by 100 and never held below 1.
+
+namespace {
+constexpr Groesse zugefuehrte_waerme{"Qzu - zugeführte (aufgewandte) Wärme", " ( J )"};
+constexpr Groesse wirkungsgrad{" - Thermischer Wirkungsgrad", "", "h"};
+}  // namespace
+
+void berechne_p_122_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_122_1"}, {abgegebene_waerme, zugefuehrte_waerme}, wirkungsgrad, quotient);
+}
+
+void berechne_p_122_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_122_2"}, {wirkungsgrad, zugefuehrte_waerme}, abgegebene_waerme, produkt);
+}
+
+void berechne_p_122_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_122_3"}, {abgegebene_waerme, wirkungsgrad}, zugefuehrte_waerme, quotient);
+}
+
+void formel_p_122(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "h", berechne_p_122_1),
+                            {"nach Qab", berechne_p_122_2},
+                            {"nach Qzu", berechne_p_122_3}}});
+}
+NUMAREL_GRUPPE(formel_p_122);
+
+// --- 1. Hauptsatz: U = Q + W -------------------------------------------------------------------------------
+// Heat and work both count as added to the system, so they enter with the same sign.
+
+namespace {
+constexpr Groesse waerme_hauptsatz{"Q - Wärme", " ( J )"};
+constexpr Groesse arbeit{"W - Arbeit", " ( J )"};
+}  // namespace
+
+void berechne_p_123_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_123_1"}, {waerme_hauptsatz, arbeit}, innere_energie, summe);
+}
+
+void berechne_p_123_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_123_2"}, {innere_energie, arbeit}, waerme_hauptsatz, differenz);
+}
+
+void berechne_p_123_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_123_3"}, {innere_energie, waerme_hauptsatz}, arbeit, differenz);
+}
+
+void formel_p_123(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach U", berechne_p_123_1}, {"nach Q", berechne_p_123_2}, {"nach W", berechne_p_123_3}}});
+}
+NUMAREL_GRUPPE(formel_p_123);
+
+// --- Innere Energie aus der Teilchenenergie: U = N · EK ----------------------------------------------------
+// The particle number is an ordinary number: typed or computed, it is never rounded to a whole one.
+
+namespace {
+constexpr Groesse teilchenzahl{"N - Anzahl der Teilchen"};
+constexpr Groesse teilchenenergie{"EK - mittlere kinetische Energie der Teilchen", " ( J )"};
+}  // namespace
+
+void berechne_p_124_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_124_1"}, {teilchenzahl, teilchenenergie}, innere_energie, produkt);
+}
+
+void berechne_p_124_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_124_2"}, {innere_energie, teilchenenergie}, teilchenzahl, quotient);
+}
+
+void berechne_p_124_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_124_3"}, {innere_energie, teilchenzahl}, teilchenenergie, quotient);
+}
+
+void formel_p_124(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach U", berechne_p_124_1}, {"nach N", berechne_p_124_2}, {"nach EK", berechne_p_124_3}}});
+}
+NUMAREL_GRUPPE(formel_p_124);
+
+// --- Innere Energie aus der Temperatur (kalorische Zustandsgleichung): U = cv · m · T ----------------------
+// The picture keys of options 3 and 4 are one below the option number: option 2's picture comes from
+// the library of rearranged formulas.
+
+namespace {
+constexpr Groesse waermekapazitaet_volumen{"cv - Wärmekapazität des Gases (Volumen konstant)",
+                                           " ( J/ kg*K )"};
+}  // namespace
+
+void berechne_p_125_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_125_1"}, {waermekapazitaet_volumen, masse, temperatur}, innere_energie,
+                  produkt_dreier);
+}
+
+void berechne_p_125_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_125_1_1"}, {innere_energie, masse, temperatur}, waermekapazitaet_volumen,
+                  quotient_durch_produkt);
+}
+
+void berechne_p_125_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_125_2"}, {innere_energie, waermekapazitaet_volumen, temperatur}, masse,
+                  quotient_durch_produkt);
+}
+
+void berechne_p_125_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_125_3"}, {innere_energie, waermekapazitaet_volumen, masse}, temperatur,
+                  quotient_durch_produkt);
+}
+
+void formel_p_125(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach U", berechne_p_125_1},
+                            {"nach cv", berechne_p_125_1_1},
+                            {"nach m", berechne_p_125_2},
+                            {"nach T", berechne_p_125_3}}});
+}
+NUMAREL_GRUPPE(formel_p_125);
+
+// --- Volumenarbeit: W = −p · V -----------------------------------------------------------------------------
+// The minus sign belongs to every form: work done on the gas (a shrinking volume) counts as positive.
+
+namespace {
+constexpr Groesse volumenarbeit{"W - Volumenarbeit", " ( J )"};
+
+Ergebnis negatives_produkt(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return (-a) * b;
+}
+Ergebnis negativer_dividend(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return (-a) / b;
+}
+Ergebnis negativer_quotient(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return -(a / b);
+}
+}  // namespace
+
+void berechne_p_126_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_126_1"}, {druck, volumen}, volumenarbeit, negatives_produkt);
+}
+
+void berechne_p_126_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_126_2"}, {volumenarbeit, volumen}, druck, negativer_dividend);
+}
+
+void berechne_p_126_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_126_3"}, {volumenarbeit, druck}, volumen, negativer_quotient);
+}
+
+void formel_p_126(Form1_Numarel& f) {
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach W", berechne_p_126_1}, {"nach p", berechne_p_126_2}, {"nach V", berechne_p_126_3}}});
+}
+NUMAREL_GRUPPE(formel_p_126);
+
+// --- Enthalpie (Volumen): H = U + p · V --------------------------------------------------------------------
+
+namespace {
+Ergebnis summe_mit_produkt(const Eingaben& e) {
+    const double u = e[1];
+    const double p = e[2];
+    const double v = e[3];
+    return (p * v) + u;
+}
+Ergebnis differenz_mit_produkt(const Eingaben& e) {
+    const double h = e[1];
+    const double p = e[2];
+    const double v = e[3];
+    return h - (p * v);
+}
+// p = (H − U) / V and V = (H − U) / p: the same shape on the same rows.
+Ergebnis differenz_durch(const Eingaben& e) {
+    const double h = e[1];
+    const double u = e[2];
+    const double teiler = e[3];
+    return (h - u) / teiler;
+}
+}  // namespace
+
+void berechne_p_127_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_127_1"}, {innere_energie, druck, volumen}, enthalpie, summe_mit_produkt);
+}
+
+void berechne_p_127_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_127_2"}, {enthalpie, druck, volumen}, innere_energie, differenz_mit_produkt);
+}
+
+void berechne_p_127_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_127_3"}, {enthalpie, innere_energie, volumen}, druck, differenz_durch);
+}
+
+void berechne_p_127_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_127_4"}, {enthalpie, innere_energie, druck}, volumen, differenz_durch);
+}
+
+void formel_p_127(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach H", berechne_p_127_1},
+                            {"nach U", berechne_p_127_2},
+                            {"nach p", berechne_p_127_3},
+                            {"nach V", berechne_p_127_4}}});
+}
+NUMAREL_GRUPPE(formel_p_127);
+
+// --- Enthalpie (Temperatur): H = cp · m · T ----------------------------------------------------------------
+
+namespace {
+constexpr Groesse waermekapazitaet_druck{"cp - Wärmekapazität d.Gases (Druck konstant)", " ( J/ kg*K )"};
+}  // namespace
+
+void berechne_p_128_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_128_1"}, {waermekapazitaet_druck, masse, temperatur}, enthalpie, produkt_dreier);
+}
+
+void berechne_p_128_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_128_1_1"}, {enthalpie, masse, temperatur}, waermekapazitaet_druck,
+                  quotient_durch_produkt);
+}
+
+void berechne_p_128_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_128_2"}, {enthalpie, waermekapazitaet_druck, temperatur}, masse,
+                  quotient_durch_produkt);
+}
+
+void berechne_p_128_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_128_3"}, {enthalpie, waermekapazitaet_druck, masse}, temperatur,
+                  quotient_durch_produkt);
+}
+
+void formel_p_128(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach H", berechne_p_128_1},
+                            {"nach cp", berechne_p_128_1_1},
+                            {"nach m", berechne_p_128_2},
+                            {"nach T", berechne_p_128_3}}});
+}
+NUMAREL_GRUPPE(formel_p_128);
