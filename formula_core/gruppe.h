@@ -255,6 +255,15 @@ Ergebnis differenz(const Eingaben& e);  // row 1 - row 2
 Ergebnis produkt(const Eingaben& e);    // row 1 * row 2
 Ergebnis quotient(const Eingaben& e);   // row 1 / row 2
 
+// A relation of two values (numerik.h) as a group's formula: row 1 is read before row 2.
+//   rechne_zeilen(f, {1, "p_62_2"}, {energie, dehnung}, federkonstante, aus_zeilen<doppelt_durch_quadrat>);
+template <double (*relation)(double, double)>
+Ergebnis aus_zeilen(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    return relation(a, b);
+}
+
 // A base-formula view: rows hidden, picture, the notice in row 1 and any further rows of the group.
 void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,
                        std::initializer_list<Hinweis> weitere = {});

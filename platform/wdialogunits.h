@@ -1,7 +1,8 @@
 #pragma once
 // Dialog units of a template font, computed as the original dialog manager computed them: the
 // horizontal base is the rounded average width of "A".."Z" and "a".."z", the vertical base the
-// font's height; a horizontal unit is a quarter of the one, a vertical unit an eighth of the other.
+// font's cell height as the original desktop reports it; a horizontal unit is a quarter of the
+// one, a vertical unit an eighth of the other.
 
 #include <QRect>
 #include <QString>

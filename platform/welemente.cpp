@@ -1,14 +1,19 @@
 #include "platform/welemente.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <cstring>
 
@@ -17,6 +22,40 @@ namespace welemente {
 using namespace wvorlage;
 
 namespace {
+
+// The original platform's check and radio buttons: a box of 13 pixels, the caption half a digit's
+// width behind it. The templates' captions were fitted to that; Fusion takes 14 and 6, and a
+// desktop's own style what it likes. Built on Fusion, so the metrics hold whatever the desktop.
+class KnopfStil : public QProxyStyle {
+  public:
+    KnopfStil() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metrik) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+                return 13;
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing: {
+                const QFont schrift = widget ? widget->font() : QApplication::font();
+                return QFontMetrics(schrift).horizontalAdvance(QLatin1Char('0')) / 2;
+            }
+            default:
+                return QProxyStyle::pixelMetric(metrik, option, widget);
+        }
+    }
+};
+
+QStyle* knopf_stil() {
+    static QPointer<QStyle> stil;
+    if (!stil) {
+        stil = new KnopfStil;
+        stil->setParent(QCoreApplication::instance());
+    }
+    return stil;
+}
 
 void setze_rahmen(QFrame* f, std::uint32_t s) {
     if (s & kante)
@@ -92,6 +131,7 @@ QWidget* erzeuge_widget(const Element& e, QWidget* client) {
     }
     if (!std::strcmp(k, "WOptionButton")) {
         auto* w = new QRadioButton(text, client);
+        w->setStyle(knopf_stil());
         w->setAutoExclusive(false);  // the control object keeps the template's groups
         if (s & text_links)
             w->setLayoutDirection(Qt::RightToLeft);
@@ -99,6 +139,7 @@ QWidget* erzeuge_widget(const Element& e, QWidget* client) {
     }
     if (!std::strcmp(k, "WCheckBox")) {
         auto* w = new QCheckBox(text, client);
+        w->setStyle(knopf_stil());
         if (s & text_links)
             w->setLayoutDirection(Qt::RightToLeft);
         return w;

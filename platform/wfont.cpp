@@ -53,20 +53,41 @@ int WFont::bildschirm_pixel(int punkte) {
     return static_cast<int>(std::lround(punkte * 96.0 / 72.0));
 }
 
-QString WFont::ersatz(const QString& face) {
-    static const QHash<QString, QString> tabelle{
-        {"arial", "Liberation Sans"},     {"ms sans serif", "Liberation Sans"},
-        {"tahoma", "Liberation Sans"},    {"verdana", "DejaVu Sans"},
-        {"ms serif", "Liberation Serif"}, {"times new roman", "Liberation Serif"},
-        {"fixedsys", "DejaVu Sans Mono"}, {"courier new", "Liberation Mono"},
-        {"symbol", "DejaVu Sans"},
+namespace {
+// The free face that stands in for a face of the original desktop, and the width it is set at,
+// in percent of its own.
+struct Ersatz {
+    const char* face;
+    int breite;
+};
+
+// MS Sans Serif is a bitmap face: its letters run narrower than Arial's at the same height (even
+// Tahoma, a little wider, crops texts that were fitted to it). Liberation Sans at nine tenths of
+// its width keeps the height of those letters and their room: the 50-unit option buttons, laid
+// out on MS Sans Serif, hold "Grundformel" and "nach (O²)Def".
+const Ersatz& ersatz_fuer(const QString& face) {
+    static const QHash<QString, Ersatz> tabelle{
+        {"arial", {"Liberation Sans", 100}},     {"ms sans serif", {"Liberation Sans", 90}},
+        {"tahoma", {"Liberation Sans", 100}},    {"verdana", {"DejaVu Sans", 100}},
+        {"ms serif", {"Liberation Serif", 100}}, {"times new roman", {"Liberation Serif", 100}},
+        {"fixedsys", {"DejaVu Sans Mono", 100}}, {"courier new", {"Liberation Mono", 100}},
+        {"symbol", {"DejaVu Sans", 100}},
     };
-    return tabelle.value(face.toLower(), face);
+    static const Ersatz unbekannt{nullptr, 100};
+    const auto it = tabelle.constFind(face.toLower());
+    return it == tabelle.constEnd() ? unbekannt : *it;
+}
+}  // namespace
+
+QString WFont::ersatz(const QString& face) {
+    const Ersatz& e = ersatz_fuer(face);
+    return e.face ? QString::fromLatin1(e.face) : face;
 }
 
 QFont WFont::qt() const {
     QFont font(ersatz(face_.qt()));
     font.setPixelSize(std::max(1, bildschirm_pixel(punkte_)));
+    font.setStretch(ersatz_fuer(face_.qt()).breite);
     font.setWeight(gewicht_ >= 600 ? QFont::Bold : QFont::Normal);
     font.setItalic(kursiv_);
     font.setUnderline(unterstrichen_);

@@ -53,3 +53,19 @@ double arccos(double q) {
         return std::numeric_limits<double>::quiet_NaN();
     return std::acos(q);
 }
+
+double halb_mal(double a, double b) {
+    return (a * 0.5) * b;
+}
+double doppelt_durch(double a, double b) {
+    return (a * 2.0) / b;
+}
+double halb_mal_quadrat(double a, double b) {
+    return (b * b) * (a * 0.5);
+}
+double doppelt_durch_quadrat(double a, double b) {
+    return (a * 2.0) / (b * b);
+}
+double wurzel_doppelt_durch(double a, double b) {
+    return std::sqrt((a * 2.0) / b);
+}

@@ -50,6 +50,15 @@ double fakultaet(double n);
 int entweder_oder(int a, int b);
 int gleichwertig(int a, int b);
 
+// The solved forms of the laws W = ½ · a · b and W = ½ · a · b² (work, energy, the angle of a
+// uniform acceleration). The ½ and the 2 go with a first, in the order the results have always
+// been computed in, so the last digit of a result never moves.
+double halb_mal(double a, double b);               // (a · 0.5) · b
+double doppelt_durch(double a, double b);          // (a · 2) / b
+double halb_mal_quadrat(double a, double b);       // (b · b) · (a · 0.5)
+double doppelt_durch_quadrat(double a, double b);  // (a · 2) / (b · b)
+double wurzel_doppelt_durch(double a, double b);   // √((a · 2) / b); NaN for a negative quotient
+
 // The arcsine as atan2(q, √(1 − q·q)), so that q = ±1 gives exactly ±π/2. NaN, not 0, when 1 − q·q
 // is negative or NaN: no angle has that sine, and a 0 would show a false angle as a result.
 double arcsin(double q);

@@ -37,11 +37,6 @@ Ergebnis halbes_produkt(const Eingaben& e) {  // A = a · b / 2, A = c · h / 2
     const double y = e[2];
     return (x * y) * 0.5;
 }
-Ergebnis doppelt_durch(const Eingaben& e) {  // a leg or side from the area: A · 2 / other side
-    const double flaeche_wert = e[1];
-    const double seite = e[2];
-    return (flaeche_wert * 2.0) / seite;
-}
 Ergebnis wurzel_aus_produkt(const Eingaben& e) {  // h = √(p · q), a = √(c · p), b = √(c · q)
     const double x = e[1];
     const double y = e[2];
@@ -66,7 +61,7 @@ void berechne_m_55_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_55_1"}, {kathete_a, kathete_b}, flaeche, halbes_produkt);
 }
 void berechne_m_55_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_55_2"}, {flaeche, kathete_b}, kathete_a, doppelt_durch);
+    rechne_zeilen(f, {1, "m_55_2"}, {flaeche, kathete_b}, kathete_a, aus_zeilen<doppelt_durch>);
 }
 // The given leg stands in row 1 and the area in row 2 here, unlike option 2.
 void berechne_m_55_3(Form1_Numarel& f) {
@@ -92,10 +87,10 @@ void berechne_m_56_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse, hoehe}, flaeche, halbes_produkt);
 }
 void berechne_m_56_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_2"}, {flaeche, hoehe}, hypotenuse, doppelt_durch);
+    rechne_zeilen(f, {1, "m_56_2"}, {flaeche, hoehe}, hypotenuse, aus_zeilen<doppelt_durch>);
 }
 void berechne_m_56_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_3"}, {flaeche, hypotenuse}, hoehe, doppelt_durch);
+    rechne_zeilen(f, {1, "m_56_3"}, {flaeche, hypotenuse}, hoehe, aus_zeilen<doppelt_durch>);
 }
 
 void formel_m_56(Form1_Numarel& f) {

@@ -583,8 +583,9 @@ void berechne_m_47_3(Form1_Numarel& f) {
 }
 
 // Option 7 computes s from the three sides with the half-perimeter routine of the three-sides area
-// group, which belongs to that group; until that routine is linked in, the option shows its caption
-// and three empty rows and runs nothing.
+// group, which belongs to that group; the three rows it needs are shown here before it runs.
+void berechne_m_51_1_4(Form1_Numarel&);
+
 void formel_m_46(Form1_Numarel& f) {
     waehle(f, {.zeilen = 4,
                .zeilen_je_option = {4, 3, 4, 3, 4, 3, 3, 4},
@@ -594,7 +595,7 @@ void formel_m_46(Form1_Numarel& f) {
                             {"nach b", berechne_m_47_2},
                             griechisch("nach W", "g", berechne_m_46_3),
                             {"nach c", berechne_m_47_3},
-                            {"s entspricht"},
+                            {"s entspricht", berechne_m_51_1_4},
                             bild_option("Bild", 1, "m_46_bild")}});
 }
 NUMAREL_GRUPPE(formel_m_46);

@@ -30,33 +30,6 @@ void rechne_im_block(Form1_Numarel& f, const char* schluessel, const Groesse& ze
                .formel = formel});
 }
 
-// The halves and doubles of E = ½ · F · s and E = ½ · m · v², each on row 1 (a) and row 2 (b). The
-// factor is applied to row 1 before row 2 enters, in the order the results were always computed in.
-Ergebnis halb_mal(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a * 0.5) * b;
-}
-Ergebnis doppelt_durch(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a * 2.0) / b;
-}
-Ergebnis halb_mal_quadrat(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (b * b) * (a * 0.5);
-}
-Ergebnis doppelt_durch_quadrat(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a * 2.0) / (b * b);
-}
-Ergebnis wurzel_doppelt_durch(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return std::sqrt((a * 2.0) / b);
-}
 
 }  // namespace
 
@@ -93,13 +66,13 @@ constexpr Groesse dehnung{"s - Dehnung der Feder", " ( m )"};
 }  // namespace
 
 void berechne_p_62_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_62_1"}, {endkraft, dehnung}, potentielle_energie, halb_mal);
+    rechne_zeilen(f, {1, "p_62_1"}, {endkraft, dehnung}, potentielle_energie, aus_zeilen<halb_mal>);
 }
 void berechne_p_62_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_62_2"}, {potentielle_energie, dehnung}, endkraft, doppelt_durch);
+    rechne_zeilen(f, {1, "p_62_2"}, {potentielle_energie, dehnung}, endkraft, aus_zeilen<doppelt_durch>);
 }
 void berechne_p_62_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_62_3"}, {potentielle_energie, endkraft}, dehnung, doppelt_durch);
+    rechne_zeilen(f, {1, "p_62_3"}, {potentielle_energie, endkraft}, dehnung, aus_zeilen<doppelt_durch>);
 }
 
 void formel_p_62(Form1_Numarel& f) {
@@ -113,13 +86,13 @@ NUMAREL_GRUPPE(formel_p_62);
 // --- Energie - kinetisch (Translation): Ekin = ½ · m · v² ---------------------------------------------
 
 void berechne_p_63_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_63_1"}, {masse, geschwindigkeit}, kinetische_energie, halb_mal_quadrat);
+    rechne_zeilen(f, {1, "p_63_1"}, {masse, geschwindigkeit}, kinetische_energie, aus_zeilen<halb_mal_quadrat>);
 }
 void berechne_p_63_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_63_2"}, {kinetische_energie, geschwindigkeit}, masse, doppelt_durch_quadrat);
+    rechne_zeilen(f, {1, "p_63_2"}, {kinetische_energie, geschwindigkeit}, masse, aus_zeilen<doppelt_durch_quadrat>);
 }
 void berechne_p_63_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_63_3"}, {kinetische_energie, masse}, geschwindigkeit, wurzel_doppelt_durch);
+    rechne_zeilen(f, {1, "p_63_3"}, {kinetische_energie, masse}, geschwindigkeit, aus_zeilen<wurzel_doppelt_durch>);
 }
 
 void formel_p_63(Form1_Numarel& f) {
@@ -138,15 +111,15 @@ constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
 
 void berechne_p_64_1(Form1_Numarel& f) {
     rechne_im_block(f, "p_64_1", traegheitsmoment, winkelgeschwindigkeit, kinetische_energie,
-                    halb_mal_quadrat);
+                    aus_zeilen<halb_mal_quadrat>);
 }
 void berechne_p_64_2(Form1_Numarel& f) {
     rechne_im_block(f, "p_64_2", kinetische_energie, winkelgeschwindigkeit, traegheitsmoment,
-                    doppelt_durch_quadrat);
+                    aus_zeilen<doppelt_durch_quadrat>);
 }
 void berechne_p_64_3(Form1_Numarel& f) {
     rechne_im_block(f, "p_64_3", kinetische_energie, traegheitsmoment, winkelgeschwindigkeit,
-                    wurzel_doppelt_durch);
+                    aus_zeilen<wurzel_doppelt_durch>);
 }
 
 void formel_p_64(Form1_Numarel& f) {

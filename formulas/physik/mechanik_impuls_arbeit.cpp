@@ -33,32 +33,6 @@ void rechne_nach_faktor_2(Form1_Numarel& f, const char* schluessel, const Gesetz
     rechne_zeilen(f, {1, schluessel}, {g.ergebnis, g.faktor_1}, g.faktor_2, g.nach_faktor_2);
 }
 
-// The spring and acceleration laws W = ½ · a · b and W = ½ · a · b² in their solved forms, with a the
-// value of row 1 and b that of row 2 (W stands on row 1 when it is given). The ½ and the 2 go with a
-// first, so the last digit of a result stays what it always was.
-double halb_mal(double a, double b) {
-    return (a * 0.5) * b;
-}
-double doppelt_durch(double a, double b) {
-    return (a * 2.0) / b;
-}
-double halb_mal_quadrat(double a, double b) {
-    return (b * b) * (a * 0.5);
-}
-double doppelt_durch_quadrat(double a, double b) {
-    return (a * 2.0) / (b * b);
-}
-double wurzel_doppelt_durch(double a, double b) {
-    return std::sqrt((a * 2.0) / b);
-}
-
-// One of these relations as a group's formula: row 1 is read before row 2.
-template <double (*relation)(double, double)>
-Ergebnis aus_zeilen(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return relation(a, b);
-}
 
 constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};

@@ -24,25 +24,6 @@ constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
 constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse radius{"r - Radius", " ( m )"};
 
-// All groups: row 1, row 2 and the result, each with its quantity's label.
-void rechne_zweizeilig(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
-                       const Groesse& zeile_2, const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
-// The three shapes of the quadratic laws σ = ½ · α · t² and E = ½ · J · ω², solved for each quantity.
-double halb_mal_quadrat(double a, double b) {
-    return (a * 0.5) * (b * b);
-}
-double doppelt_durch_quadrat(double a, double b) {
-    return (a * 2.0) / (b * b);
-}
-double wurzel_doppelt_durch(double a, double b) {
-    return std::sqrt((a * 2.0) / b);
-}
-
 }  // namespace
 
 // --- Gleichförmige Rotation: σ = ω · t -----------------------------------------------------------------
@@ -67,13 +48,13 @@ Ergebnis winkel_durch(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_38_1(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_38_1", winkelgeschwindigkeit, zeit, winkel, winkel_aus_produkt);
+    rechne_zeilen(f, {1, "p_38_1"}, {winkelgeschwindigkeit, zeit}, winkel, winkel_aus_produkt);
 }
 void berechne_p_38_2(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_38_2", winkel_eingabe, zeit, winkelgeschwindigkeit, winkel_durch);
+    rechne_zeilen(f, {1, "p_38_2"}, {winkel_eingabe, zeit}, winkelgeschwindigkeit, winkel_durch);
 }
 void berechne_p_38_3(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_38_3", winkel_eingabe, winkelgeschwindigkeit, zeit, winkel_durch);
+    rechne_zeilen(f, {1, "p_38_3"}, {winkel_eingabe, winkelgeschwindigkeit}, zeit, winkel_durch);
 }
 
 void formel_p_38(Form1_Numarel& f) {
@@ -164,13 +145,13 @@ Ergebnis zeit_aus_winkel(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_41_1(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_41_1", winkelbeschleunigung, zeit, winkel, winkel_beschleunigt);
+    rechne_zeilen(f, {1, "p_41_1"}, {winkelbeschleunigung, zeit}, winkel, winkel_beschleunigt);
 }
 void berechne_p_41_2(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_41_2", winkel, zeit, winkelbeschleunigung, beschleunigung_aus_winkel);
+    rechne_zeilen(f, {1, "p_41_2"}, {winkel, zeit}, winkelbeschleunigung, beschleunigung_aus_winkel);
 }
 void berechne_p_41_3(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_41_3", winkel, winkelbeschleunigung, zeit, zeit_aus_winkel);
+    rechne_zeilen(f, {1, "p_41_3"}, {winkel, winkelbeschleunigung}, zeit, zeit_aus_winkel);
 }
 
 void formel_p_41(Form1_Numarel& f) {
@@ -184,13 +165,13 @@ NUMAREL_GRUPPE(formel_p_41);
 // --- Beschleunigung (Winkelgeschwindigkeit): α = ω / t ------------------------------------------------
 
 void berechne_p_42_1(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_42_1", winkelgeschwindigkeit, zeit, winkelbeschleunigung, quotient);
+    rechne_zeilen(f, {1, "p_42_1"}, {winkelgeschwindigkeit, zeit}, winkelbeschleunigung, quotient);
 }
 void berechne_p_42_2(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_42_2", winkelbeschleunigung, zeit, winkelgeschwindigkeit, produkt);
+    rechne_zeilen(f, {1, "p_42_2"}, {winkelbeschleunigung, zeit}, winkelgeschwindigkeit, produkt);
 }
 void berechne_p_42_3(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_42_3", winkelgeschwindigkeit, winkelbeschleunigung, zeit, quotient);
+    rechne_zeilen(f, {1, "p_42_3"}, {winkelgeschwindigkeit, winkelbeschleunigung}, zeit, quotient);
 }
 
 void formel_p_42(Form1_Numarel& f) {
@@ -224,13 +205,13 @@ Ergebnis masse_aus_moment(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_43_1(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_43_1", abstand, masse, traegheitsmoment, traegheitsmoment_punkt);
+    rechne_zeilen(f, {1, "p_43_1"}, {abstand, masse}, traegheitsmoment, traegheitsmoment_punkt);
 }
 void berechne_p_43_2(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_43_2", traegheitsmoment, masse, abstand, abstand_aus_moment);
+    rechne_zeilen(f, {1, "p_43_2"}, {traegheitsmoment, masse}, abstand, abstand_aus_moment);
 }
 void berechne_p_43_3(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_43_3", traegheitsmoment, abstand, masse, masse_aus_moment);
+    rechne_zeilen(f, {1, "p_43_3"}, {traegheitsmoment, abstand}, masse, masse_aus_moment);
 }
 
 void formel_p_43(Form1_Numarel& f) {
@@ -247,13 +228,13 @@ constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
 }  // namespace
 
 void berechne_p_44_1(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_44_1", traegheitsmoment, winkelbeschleunigung, drehmoment, produkt);
+    rechne_zeilen(f, {1, "p_44_1"}, {traegheitsmoment, winkelbeschleunigung}, drehmoment, produkt);
 }
 void berechne_p_44_2(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_44_2", drehmoment, winkelbeschleunigung, traegheitsmoment, quotient);
+    rechne_zeilen(f, {1, "p_44_2"}, {drehmoment, winkelbeschleunigung}, traegheitsmoment, quotient);
 }
 void berechne_p_44_3(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_44_3", drehmoment, traegheitsmoment, winkelbeschleunigung, quotient);
+    rechne_zeilen(f, {1, "p_44_3"}, {drehmoment, traegheitsmoment}, winkelbeschleunigung, quotient);
 }
 
 void formel_p_44(Form1_Numarel& f) {
@@ -288,14 +269,14 @@ Ergebnis winkelgeschwindigkeit_aus_energie(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_45_1(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_45_1", traegheitsmoment, winkelgeschwindigkeit, rotationsenergie, energie);
+    rechne_zeilen(f, {1, "p_45_1"}, {traegheitsmoment, winkelgeschwindigkeit}, rotationsenergie, energie);
 }
 void berechne_p_45_2(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_45_2", rotationsenergie, winkelgeschwindigkeit, traegheitsmoment,
+    rechne_zeilen(f, {1, "p_45_2"}, {rotationsenergie, winkelgeschwindigkeit}, traegheitsmoment,
                       moment_aus_energie);
 }
 void berechne_p_45_3(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_45_3", rotationsenergie, traegheitsmoment, winkelgeschwindigkeit,
+    rechne_zeilen(f, {1, "p_45_3"}, {rotationsenergie, traegheitsmoment}, winkelgeschwindigkeit,
                       winkelgeschwindigkeit_aus_energie);
 }
 
@@ -315,13 +296,13 @@ constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
 }  // namespace
 
 void berechne_p_46_1(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_46_1", masse, beschleunigung, kraft, produkt);
+    rechne_zeilen(f, {1, "p_46_1"}, {masse, beschleunigung}, kraft, produkt);
 }
 void berechne_p_46_2(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_46_2", kraft, beschleunigung, masse, quotient);
+    rechne_zeilen(f, {1, "p_46_2"}, {kraft, beschleunigung}, masse, quotient);
 }
 void berechne_p_46_3(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_46_3", kraft, masse, beschleunigung, quotient);
+    rechne_zeilen(f, {1, "p_46_3"}, {kraft, masse}, beschleunigung, quotient);
 }
 
 void formel_p_46(Form1_Numarel& f) {
@@ -355,13 +336,13 @@ Ergebnis radius_aus_weg(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_47_1(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_47_1", winkel, radius, weg, weg_aus_winkel);
+    rechne_zeilen(f, {1, "p_47_1"}, {winkel, radius}, weg, weg_aus_winkel);
 }
 void berechne_p_47_2(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_47_2", weg, radius, winkel, winkel_aus_weg);
+    rechne_zeilen(f, {1, "p_47_2"}, {weg, radius}, winkel, winkel_aus_weg);
 }
 void berechne_p_47_3(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_47_3", weg, winkel, radius, radius_aus_weg);
+    rechne_zeilen(f, {1, "p_47_3"}, {weg, winkel}, radius, radius_aus_weg);
 }
 
 void formel_p_47(Form1_Numarel& f) {
@@ -379,13 +360,13 @@ constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
 }  // namespace
 
 void berechne_p_48_1(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_48_1", winkelgeschwindigkeit, radius, geschwindigkeit, produkt);
+    rechne_zeilen(f, {1, "p_48_1"}, {winkelgeschwindigkeit, radius}, geschwindigkeit, produkt);
 }
 void berechne_p_48_2(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_48_2", geschwindigkeit, radius, winkelgeschwindigkeit, quotient);
+    rechne_zeilen(f, {1, "p_48_2"}, {geschwindigkeit, radius}, winkelgeschwindigkeit, quotient);
 }
 void berechne_p_48_3(Form1_Numarel& f) {
-    rechne_zweizeilig(f, "p_48_3", geschwindigkeit, winkelgeschwindigkeit, radius, quotient);
+    rechne_zeilen(f, {1, "p_48_3"}, {geschwindigkeit, winkelgeschwindigkeit}, radius, quotient);
 }
 
 void formel_p_48(Form1_Numarel& f) {

@@ -23,12 +23,11 @@ TEST_F(Fensterschicht, DialogUnitsRoundAsTheDialogManagerDoes) {
         EXPECT_EQ(e.x(f.einheiten), f.x) << f.einheiten;
         EXPECT_EQ(e.y(f.einheiten), f.y) << f.einheiten;
     }
-    // 8-point Arial (Liberation Sans here) gives the base units of the original layout.
+    // 8-point Arial (Liberation Sans here) gives the base units of the original layout: the width
+    // measured from the metric-compatible substitute, the height of Arial's own cell.
     const DialogEinheiten arial(QStringLiteral("Arial"), 8);
-    EXPECT_GE(arial.basis_x(), 5);
-    EXPECT_LE(arial.basis_x(), 7);
-    EXPECT_GE(arial.basis_y(), 12);
-    EXPECT_LE(arial.basis_y(), 15);
+    EXPECT_EQ(arial.basis_x(), 6);
+    EXPECT_EQ(arial.basis_y(), 14);
 }
 
 TEST_F(Fensterschicht, TemplateRectanglesBecomePixelsOfTheClientArea) {

@@ -1,0 +1,343 @@
+// Dreieck allgemein, first part: the general triangle ABC with side a opposite A, b opposite B,
+// c opposite C (the base g = c), the angles α, β, γ at A, B, C and the height h from C onto the base.
+// Its area from base and height (two groups with the same three calculations in another order), from
+// two sides and the angle between them, and from three sides (Heron, with the half perimeter s as a
+// row of its own); its perimeter; its circumradius.
+//
+// No group tests whether its inputs fit a triangle: a zero divisor gives inf or nan, the root of a
+// negative value nan, and lengths that fit no triangle give the number the formula gives. s is taken
+// as typed and never compared with (a + b + c) / 2. Where no angle has the typed ratio as its sine,
+// the angle is undefined ("nan"), never a false 0; only the acute angle is offered. Every formula
+// reads its rows in order and keeps the order of operations the results were always computed with,
+// so the last digit never moves.
+#include <array>
+
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr const char* CM = " ( cm )";
+constexpr const char* CM2 = " ( cm² )";
+constexpr Groesse seite_a{"a - Seitenlänge", CM};
+constexpr Groesse seite_b{"b - Seitenlänge", CM};
+constexpr Groesse seite_c{"c - Seitenlänge", CM};
+constexpr Groesse grundseite{"g - Grundseite", CM};
+constexpr Groesse hoehe{"h - Höhe", CM};
+constexpr Groesse flaeche{"A - Fläche", CM2};
+constexpr Groesse umfang{"u - Umfang", CM};
+// s is half the perimeter, (a + b + c) / 2, not a median.
+constexpr Groesse halber_umfang{"s - halber Umfang", CM};
+constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
+// The Greek letter is drawn over the blanks in front of the name; its label is written after a row
+// reset only.
+constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
+constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
+constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
+
+// The general triangle with its base and height, shared by the area groups.
+constexpr Option bild_dreieck = bild_option("Bild", 1, "m_48_bild");
+// The triangle with its circumcircle beside one with its incircle.
+constexpr Option bild_kreise = bild_option("Bild", 1, "m_46_bild");
+
+// Rows 1 to n as read, in order; index 0 is unused so that a row keeps its number.
+template <int n>
+std::array<double, n + 1> lies_zeilen(const Eingaben& e) {
+    std::array<double, n + 1> z{};
+    for (int k = 1; k <= n; ++k) z[k] = e[k];
+    return z;
+}
+
+}  // namespace
+
+// --- Fläche (gegeben: Grundseite, Höhe): A = g · h / 2 ---------------------------------------
+// The height group offers the same three calculations, the height first.
+
+namespace {
+Ergebnis doppelt_durch(const Eingaben& e) {  // g = A · 2 / h, h = A · 2 / g
+    const double flaeche_wert = e[1];
+    const double teiler = e[2];
+    return (flaeche_wert * 2.0) / teiler;
+}
+}  // namespace
+
+void berechne_m_48_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_48_1"}, {grundseite, hoehe}, flaeche, [](const Eingaben& e) -> Ergebnis {
+        const double g = e[1];
+        const double h = e[2];
+        return (g * h) * 0.5;
+    });
+}
+void berechne_m_48_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_48_2"}, {flaeche, hoehe}, grundseite, doppelt_durch);
+}
+void berechne_m_48_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_48_3"}, {flaeche, grundseite}, hoehe, doppelt_durch);
+}
+
+void formel_m_48(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach A", berechne_m_48_1},
+                            {"nach g", berechne_m_48_2},
+                            {"nach h", berechne_m_48_3},
+                            bild_dreieck}});
+}
+NUMAREL_GRUPPE(formel_m_48);
+
+void formel_m_54(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach h", berechne_m_48_3},
+                            {"nach A", berechne_m_48_1},
+                            {"nach g", berechne_m_48_2},
+                            bild_dreieck}});
+}
+NUMAREL_GRUPPE(formel_m_54);
+
+// --- Fläche (gegeben: 2 Seiten, 1 Winkel): A = ½ · a · b · sin γ and its cyclic forms -----
+// Three forms of one law (A1 with γ, A2 with β, A3 with α), each solved for the area, its two sides
+// and its angle. Angles are typed and shown in degrees; row 4 says which way they are converted.
+
+namespace {
+
+// The area from the angle in row w and the sides in rows x and y: (x · ½) · y · sin w.
+template <int w, int x, int y>
+Ergebnis flaeche_aus_winkel(const Eingaben& e) {
+    const auto z = lies_zeilen<3>(e);
+    const double r = bogen(z[w]);
+    double t = z[x] * 0.5;
+    t = t * z[y];
+    return t * std::sin(r);
+}
+
+// A side from the area (row 1), the other side (row 2) and the angle between them (row 3).
+Ergebnis seite_aus_flaeche(const Eingaben& e) {
+    const auto z = lies_zeilen<3>(e);
+    const double r = bogen(z[3]);
+    const double d = std::sin(r) * z[2];
+    const double n = z[1] * 2;
+    return n / d;
+}
+
+// The angle between two sides (rows 2 and 3) from the area (row 1): the acute one, and nan where
+// no angle has that sine (an area too large for the sides, or a zero side).
+Ergebnis winkel_aus_flaeche(const Eingaben& e) {
+    const auto z = lies_zeilen<3>(e);
+    const double d = z[2] * z[3];
+    const double n = z[1] * 2;
+    return grad(arcsin(n / d));
+}
+
+// Three rows and the result, with the hint row that tells which way the angle is converted.
+void rechne_mit_winkel(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
+                       const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+    const bool winkel_gesucht = ergebnis.symbol != nullptr;
+    rechne(f, {.bild = bild,
+               .labels = {auf(1, z1), auf(2, z2), auf(3, z3), auf(ergebniszeile, ergebnis)},
+               .hinweise = {{4, winkel_gesucht ? HINWEIS_BOGEN_IN_GRAD : HINWEIS_GRAD_IN_BOGEN}},
+               .formel = formel});
+}
+
+}  // namespace
+
+void berechne_m_49_1(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {1, "m_49_1"}, seite_a, seite_b, winkel_gamma, flaeche, flaeche_aus_winkel<3, 1, 2>);
+}
+void berechne_m_49_1_1(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {2, "m_49_1_1"}, flaeche, seite_b, winkel_gamma, seite_a, seite_aus_flaeche);
+}
+void berechne_m_49_1_2(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {2, "m_49_1_2"}, flaeche, seite_a, winkel_gamma, seite_b, seite_aus_flaeche);
+}
+void berechne_m_49_1_3(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {2, "m_49_1_3"}, flaeche, seite_a, seite_b, winkel_gamma, winkel_aus_flaeche);
+}
+void berechne_m_49_2(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {1, "m_49_2"}, seite_a, winkel_beta, seite_c, flaeche, flaeche_aus_winkel<2, 3, 1>);
+}
+void berechne_m_49_2_1(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {2, "m_49_2_1"}, flaeche, seite_a, winkel_beta, seite_c, seite_aus_flaeche);
+}
+void berechne_m_49_2_2(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {2, "m_49_2_2"}, flaeche, seite_c, winkel_beta, seite_a, seite_aus_flaeche);
+}
+void berechne_m_49_2_3(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {2, "m_49_2_3"}, flaeche, seite_c, seite_a, winkel_beta, winkel_aus_flaeche);
+}
+void berechne_m_49_3(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {1, "m_49_3"}, winkel_alpha, seite_b, seite_c, flaeche, flaeche_aus_winkel<1, 2, 3>);
+}
+void berechne_m_49_3_1(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {2, "m_49_3_1"}, flaeche, seite_c, winkel_alpha, seite_b, seite_aus_flaeche);
+}
+void berechne_m_49_3_2(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {2, "m_49_3_2"}, flaeche, seite_b, winkel_alpha, seite_c, seite_aus_flaeche);
+}
+void berechne_m_49_3_3(Form1_Numarel& f) {
+    rechne_mit_winkel(f, {2, "m_49_3_3"}, flaeche, seite_b, seite_c, winkel_alpha, winkel_aus_flaeche);
+}
+
+void formel_m_49(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"A1 nach A", berechne_m_49_1},
+                            {"A1 nach a", berechne_m_49_1_1},
+                            {"A1 nach b", berechne_m_49_1_2},
+                            griechisch("A1 nach", "g", berechne_m_49_1_3),
+                            {"A2 nach A", berechne_m_49_2},
+                            {"A2 nach c", berechne_m_49_2_1},
+                            {"A2 nach a", berechne_m_49_2_2},
+                            griechisch("A2 nach", "b", berechne_m_49_2_3),
+                            {"A3 nach A", berechne_m_49_3},
+                            {"A3 nach b", berechne_m_49_3_1},
+                            {"A3 nach c", berechne_m_49_3_2},
+                            griechisch("A3 nach", "a", berechne_m_49_3_3),
+                            bild_dreieck}});
+}
+NUMAREL_GRUPPE(formel_m_49);
+
+// --- Umfang (gegeben: 3 Seiten): u = a + b + c --------------------------------------------------
+// The caption says "nach U" while the rows name the perimeter u.
+
+namespace {
+// The side sought from the perimeter in row u and the other two sides in rows x and y.
+template <int u, int x, int y>
+Ergebnis seite_aus_umfang(const Eingaben& e) {
+    const auto z = lies_zeilen<3>(e);
+    return (z[u] - z[x]) - z[y];
+}
+}  // namespace
+
+void berechne_m_50_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_50_1"}, {seite_a, seite_b, seite_c}, umfang, [](const Eingaben& e) -> Ergebnis {
+        const auto z = lies_zeilen<3>(e);
+        return (z[1] + z[2]) + z[3];
+    });
+}
+void berechne_m_50_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_50_2"}, {umfang, seite_b, seite_c}, seite_a, seite_aus_umfang<1, 2, 3>);
+}
+void berechne_m_50_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_50_3"}, {seite_a, umfang, seite_c}, seite_b, seite_aus_umfang<2, 1, 3>);
+}
+void berechne_m_50_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_50_4"}, {seite_a, seite_b, umfang}, seite_c, seite_aus_umfang<3, 1, 2>);
+}
+
+void formel_m_50(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach U", berechne_m_50_1},
+                            {"nach a", berechne_m_50_2},
+                            {"nach b", berechne_m_50_3},
+                            {"nach c", berechne_m_50_4},
+                            bild_kreise}});
+}
+NUMAREL_GRUPPE(formel_m_50);
+
+// --- Fläche (gegeben: 3 Seiten): A = √(s · (s − a) · (s − b) · (s − c)) -------------
+// A side is the one factor (s − x) that holds it, so it has a single solution. The half perimeter
+// from the three sides is also an option of the angle-bisector and incircle groups, which show its
+// three rows themselves before they run it.
+
+namespace {
+
+// A side from s (row 1), the area (row 2) and the two other sides (rows 3 and 4).
+Ergebnis seite_aus_heron(const Eingaben& e) {
+    const auto z = lies_zeilen<4>(e);
+    const double s = z[1];
+    const double flaeche_wert = z[2];
+    double q = (s - z[3]) * s;
+    q = q * (s - z[4]);
+    return s - (flaeche_wert * flaeche_wert) / q;
+}
+
+// Departs from the common "Bild" view in its order: the rows are hidden before the picture changes,
+// so they are already gone while it changes. The end state is the same.
+void zeige_dreieck_ohne_zeilen(Form1_Numarel& f) {
+    verberge_eingabezeilen(f);
+    zeige_formelbild(f, 1, "m_48_bild");
+}
+
+}  // namespace
+
+void berechne_m_51_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_51_1"}, {halber_umfang, seite_a, seite_b, seite_c}, flaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto z = lies_zeilen<4>(e);
+                      const double s = z[1];
+                      double p = (s - z[2]) * s;
+                      p = p * (s - z[3]);
+                      p = p * (s - z[4]);
+                      return std::sqrt(p);
+                  });
+}
+void berechne_m_51_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_51_1_1"}, {halber_umfang, flaeche, seite_b, seite_c}, seite_a, seite_aus_heron);
+}
+void berechne_m_51_1_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_51_1_2"}, {halber_umfang, flaeche, seite_a, seite_c}, seite_b, seite_aus_heron);
+}
+void berechne_m_51_1_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_51_1_3"}, {halber_umfang, flaeche, seite_a, seite_b}, seite_c, seite_aus_heron);
+}
+// s = (a + b + c) / 2 on rows 1 to 3; it relies on the caller having shown exactly those rows.
+void berechne_m_51_1_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_51_1_4"}, {seite_a, seite_b, seite_c}, halber_umfang,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto z = lies_zeilen<3>(e);
+                      return ((z[1] + z[2]) + z[3]) * 0.5;
+                  });
+}
+
+void formel_m_51(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 4,
+               .zeilen_je_option = {4, 4, 4, 4, 3, 4},
+               .optionen = {{"nach A", berechne_m_51_1},
+                            {"nach a", berechne_m_51_1_1},
+                            {"nach b", berechne_m_51_1_2},
+                            {"nach c", berechne_m_51_1_3},
+                            {"s entspricht", berechne_m_51_1_4},
+                            {"Bild", zeige_dreieck_ohne_zeilen}}});
+}
+NUMAREL_GRUPPE(formel_m_51);
+
+// --- Umkreisradius (gegeben: 3 Seiten, Fläche): r = a · b · c / (4 · A) ---------------------
+
+namespace {
+// r from the sides and A, or A from the sides and r: ((row 1 · row 2) · row 3) / (row 4 · 4).
+Ergebnis produkt_durch_vierfaches(const Eingaben& e) {
+    const auto z = lies_zeilen<4>(e);
+    return ((z[1] * z[2]) * z[3]) / (z[4] * 4.0);
+}
+// A side from A, r and the two other sides: ((row 1 · 4) · row 2) / (row 3 · row 4).
+Ergebnis seite_aus_umkreis(const Eingaben& e) {
+    const auto z = lies_zeilen<4>(e);
+    return ((z[1] * 4.0) * z[2]) / (z[3] * z[4]);
+}
+}  // namespace
+
+void berechne_m_52_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_52_1"}, {seite_a, seite_b, seite_c, flaeche}, umkreisradius,
+                  produkt_durch_vierfaches);
+}
+void berechne_m_52_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_52_1_1"}, {flaeche, umkreisradius, seite_b, seite_c}, seite_a, seite_aus_umkreis);
+}
+void berechne_m_52_1_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_52_1_2"}, {flaeche, umkreisradius, seite_a, seite_c}, seite_b, seite_aus_umkreis);
+}
+void berechne_m_52_1_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_52_1_3"}, {flaeche, umkreisradius, seite_a, seite_b}, seite_c, seite_aus_umkreis);
+}
+void berechne_m_52_1_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_52_1_4"}, {seite_a, seite_b, seite_c, umkreisradius}, flaeche,
+                  produkt_durch_vierfaches);
+}
+
+void formel_m_52(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 4,
+               .optionen = {{"nach r", berechne_m_52_1},
+                            {"nach a", berechne_m_52_1_1},
+                            {"nach b", berechne_m_52_1_2},
+                            {"nach c", berechne_m_52_1_3},
+                            {"nach A", berechne_m_52_1_4},
+                            bild_kreise}});
+}
+NUMAREL_GRUPPE(formel_m_52);
