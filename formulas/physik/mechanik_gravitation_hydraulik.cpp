@@ -63,10 +63,10 @@ void berechne_p_109_3(Form1_Numarel& f) {
 }
 
 void formel_p_109(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach G*", berechne_p_109_1},
-                            {"nach F", berechne_p_109_2},
-                            {"nach m1", berechne_p_109_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach G*", berechne_p_109_1}, {"nach F", berechne_p_109_2}, {"nach m1", berechne_p_109_3}}});
 }
 NUMAREL_GRUPPE(formel_p_109);
 
@@ -105,10 +105,10 @@ void berechne_p_110_3(Form1_Numarel& f) {
 }
 
 void formel_p_110(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 3,
-               .optionen = {{"nach G*", berechne_p_110_1},
-                            {"nach m2", berechne_p_110_2},
-                            {"nach r", berechne_p_110_3}}});
+    waehle(f,
+           {.zeilen = 3,
+            .optionen = {
+                {"nach G*", berechne_p_110_1}, {"nach m2", berechne_p_110_2}, {"nach r", berechne_p_110_3}}});
 }
 NUMAREL_GRUPPE(formel_p_110);
 
@@ -148,9 +148,10 @@ void berechne_p_111_3(Form1_Numarel& f) {
 }
 
 void formel_p_111(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 3,
-               .optionen = {
-                   {"nach W", berechne_p_111_1}, {"nach m", berechne_p_111_2}, {"nach h", berechne_p_111_3}}});
+    waehle(f,
+           {.zeilen = 3,
+            .optionen = {
+                {"nach W", berechne_p_111_1}, {"nach m", berechne_p_111_2}, {"nach h", berechne_p_111_3}}});
 }
 NUMAREL_GRUPPE(formel_p_111);
 
@@ -256,8 +257,8 @@ Ergebnis luft_je_faktor(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_205_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_205_1"}, {zylinderflaeche, kolbenhub, hubzahl, ueberdruck, luftdruck}, luftverbrauch,
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "p_205_1"}, {zylinderflaeche, kolbenhub, hubzahl, ueberdruck, luftdruck},
+                  luftverbrauch, [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
                       const double s = e[2];
                       const double n = e[3];
@@ -268,23 +269,23 @@ void berechne_p_205_1(Form1_Numarel& f) {
 }
 
 void berechne_p_205_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_205_2"}, {luftverbrauch, kolbenhub, hubzahl, luftdruck, ueberdruck}, zylinderflaeche,
-                  luft_je_faktor);
+    rechne_zeilen(f, {2, "p_205_2"}, {luftverbrauch, kolbenhub, hubzahl, luftdruck, ueberdruck},
+                  zylinderflaeche, luft_je_faktor);
 }
 
 void berechne_p_205_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_205_3"}, {luftverbrauch, zylinderflaeche, hubzahl, luftdruck, ueberdruck}, kolbenhub,
-                  luft_je_faktor);
+    rechne_zeilen(f, {2, "p_205_3"}, {luftverbrauch, zylinderflaeche, hubzahl, luftdruck, ueberdruck},
+                  kolbenhub, luft_je_faktor);
 }
 
 void berechne_p_205_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_205_4"}, {luftverbrauch, kolbenhub, zylinderflaeche, luftdruck, ueberdruck}, hubzahl,
-                  luft_je_faktor);
+    rechne_zeilen(f, {2, "p_205_4"}, {luftverbrauch, kolbenhub, zylinderflaeche, luftdruck, ueberdruck},
+                  hubzahl, luft_je_faktor);
 }
 
 void berechne_p_205_5(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_205_5"}, {luftdruck, luftverbrauch, zylinderflaeche, kolbenhub, hubzahl}, ueberdruck,
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "p_205_5"}, {luftdruck, luftverbrauch, zylinderflaeche, kolbenhub, hubzahl},
+                  ueberdruck, [](const Eingaben& e) -> Ergebnis {
                       const double pamb = e[1];
                       const double q = e[2];
                       const double a = e[3];
@@ -295,8 +296,8 @@ void berechne_p_205_5(Form1_Numarel& f) {
 }
 
 void berechne_p_205_6(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_205_6"}, {ueberdruck, zylinderflaeche, kolbenhub, hubzahl, luftverbrauch}, luftdruck,
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "p_205_6"}, {ueberdruck, zylinderflaeche, kolbenhub, hubzahl, luftverbrauch},
+                  luftdruck, [](const Eingaben& e) -> Ergebnis {
                       const double pe = e[1];
                       const double a = e[2];
                       const double s = e[3];
@@ -331,17 +332,20 @@ void berechne_p_208_1(Form1_Numarel& f) {
 }
 
 void berechne_p_208_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_208_2"}, {volumenstrom, durchflussgeschwindigkeit}, querschnittsflaeche, quotient);
+    rechne_zeilen(f, {2, "p_208_2"}, {volumenstrom, durchflussgeschwindigkeit}, querschnittsflaeche,
+                  quotient);
 }
 
 void berechne_p_208_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_208_3"}, {volumenstrom, querschnittsflaeche}, durchflussgeschwindigkeit, quotient);
+    rechne_zeilen(f, {2, "p_208_3"}, {volumenstrom, querschnittsflaeche}, durchflussgeschwindigkeit,
+                  quotient);
 }
 
 void formel_p_208(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {
-                   {"nach Q", berechne_p_208_1}, {"nach A", berechne_p_208_2}, {"nach v", berechne_p_208_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Q", berechne_p_208_1}, {"nach A", berechne_p_208_2}, {"nach v", berechne_p_208_3}}});
 }
 NUMAREL_GRUPPE(formel_p_208);
 
@@ -366,9 +370,10 @@ void berechne_p_209_2(Form1_Numarel& f) {
 }
 
 void formel_p_209(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {
-                   {"nach v", berechne_p_209_3}, {"nach Q", berechne_p_209_1}, {"nach A", berechne_p_209_2}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach v", berechne_p_209_3}, {"nach Q", berechne_p_209_1}, {"nach A", berechne_p_209_2}}});
 }
 NUMAREL_GRUPPE(formel_p_209);
 
@@ -381,15 +386,16 @@ constexpr Groesse hydrostatischer_druck{"pe - hydrostatischer Druck", " ( Pa )"}
 constexpr Groesse wirkungsgrad_zylinder{" - Wirkungsgrad des Zylinders", "", "h"};
 
 // The whole label block, plain labels included, waits for the next reset of the rows.
-void rechne_mit_eta(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels, Formel formel) {
+void rechne_mit_eta(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels,
+                    Formel formel) {
     rechne(f, {.bild = {2, schluessel}, .labels = labels, .formel = formel});
 }
 }  // namespace
 
 void berechne_p_210_1(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_1",
-                   {im_block(1, hydrostatischer_druck), im_block(3, wirkungsgrad_zylinder), im_block(2, kolbenflaeche),
-                    im_block(ergebniszeile, kolbenkraft)},
+                   {im_block(1, hydrostatischer_druck), im_block(3, wirkungsgrad_zylinder),
+                    im_block(2, kolbenflaeche), im_block(ergebniszeile, kolbenkraft)},
                    produkt_mal_dritte);
 }
 
@@ -402,8 +408,8 @@ void berechne_p_210_2(Form1_Numarel& f) {
 
 void berechne_p_210_3(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_3",
-                   {im_block(1, kolbenkraft), im_block(3, wirkungsgrad_zylinder), im_block(2, hydrostatischer_druck),
-                    im_block(ergebniszeile, kolbenflaeche)},
+                   {im_block(1, kolbenkraft), im_block(3, wirkungsgrad_zylinder),
+                    im_block(2, hydrostatischer_druck), im_block(ergebniszeile, kolbenflaeche)},
                    durch_produkt);
 }
 
@@ -481,31 +487,31 @@ void grundformel_p_211_1(Form1_Numarel& f) {
 }
 
 void berechne_p_211_2(Form1_Numarel& f) {  // F1 = A1 / A2 · F2 = s2 / s1 · F2
-    rechne_verhaeltnis(f, "p_211_2",
-                       {flaeche_druckkolben, flaeche_arbeitskolben, kraft_arbeitskolben, hub_arbeitskolben,
-                        hub_druckkolben},
-                       kraft_druckkolben);
+    rechne_verhaeltnis(
+        f, "p_211_2",
+        {flaeche_druckkolben, flaeche_arbeitskolben, kraft_arbeitskolben, hub_arbeitskolben, hub_druckkolben},
+        kraft_druckkolben);
 }
 
 void berechne_p_211_3(Form1_Numarel& f) {  // F2 = A2 / A1 · F1 = s1 / s2 · F1
-    rechne_verhaeltnis(f, "p_211_3",
-                       {flaeche_arbeitskolben, flaeche_druckkolben, kraft_druckkolben, hub_druckkolben,
-                        hub_arbeitskolben},
-                       kraft_arbeitskolben);
+    rechne_verhaeltnis(
+        f, "p_211_3",
+        {flaeche_arbeitskolben, flaeche_druckkolben, kraft_druckkolben, hub_druckkolben, hub_arbeitskolben},
+        kraft_arbeitskolben);
 }
 
 void berechne_p_211_4(Form1_Numarel& f) {  // A1 = F1 / F2 · A2 = s2 / s1 · A2
-    rechne_verhaeltnis(f, "p_211_4",
-                       {kraft_druckkolben, kraft_arbeitskolben, flaeche_arbeitskolben, hub_arbeitskolben,
-                        hub_druckkolben},
-                       flaeche_druckkolben);
+    rechne_verhaeltnis(
+        f, "p_211_4",
+        {kraft_druckkolben, kraft_arbeitskolben, flaeche_arbeitskolben, hub_arbeitskolben, hub_druckkolben},
+        flaeche_druckkolben);
 }
 
 void berechne_p_211_5(Form1_Numarel& f) {  // A2 = F2 / F1 · A1 = s1 / s2 · A1
-    rechne_verhaeltnis(f, "p_211_5",
-                       {kraft_arbeitskolben, kraft_druckkolben, flaeche_druckkolben, hub_druckkolben,
-                        hub_arbeitskolben},
-                       flaeche_arbeitskolben);
+    rechne_verhaeltnis(
+        f, "p_211_5",
+        {kraft_arbeitskolben, kraft_druckkolben, flaeche_druckkolben, hub_druckkolben, hub_arbeitskolben},
+        flaeche_arbeitskolben);
 }
 
 void berechne_p_211_6(Form1_Numarel& f) {  // s1 = F2 / F1 · s2 = A2 / A1 · s2
@@ -516,10 +522,10 @@ void berechne_p_211_6(Form1_Numarel& f) {  // s1 = F2 / F1 · s2 = A2 / A1 · s2
 }
 
 void berechne_p_211_7(Form1_Numarel& f) {  // s2 = F1 / F2 · s1 = A1 / A2 · s1
-    rechne_verhaeltnis(f, "p_211_7",
-                       {kraft_druckkolben, kraft_arbeitskolben, hub_druckkolben, flaeche_druckkolben,
-                        flaeche_arbeitskolben},
-                       hub_arbeitskolben);
+    rechne_verhaeltnis(
+        f, "p_211_7",
+        {kraft_druckkolben, kraft_arbeitskolben, hub_druckkolben, flaeche_druckkolben, flaeche_arbeitskolben},
+        hub_arbeitskolben);
 }
 
 void formel_p_211(Form1_Numarel& f) {
@@ -560,17 +566,20 @@ void berechne_p_212_1(Form1_Numarel& f) {
 }
 
 void berechne_p_212_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_212_2"}, {abgegebene_leistung_kw, ueberdruck}, volumenstrom_werkstatt, mal_600_durch);
+    rechne_zeilen(f, {2, "p_212_2"}, {abgegebene_leistung_kw, ueberdruck}, volumenstrom_werkstatt,
+                  mal_600_durch);
 }
 
 void berechne_p_212_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_212_3"}, {abgegebene_leistung_kw, volumenstrom_werkstatt}, ueberdruck, mal_600_durch);
+    rechne_zeilen(f, {2, "p_212_3"}, {abgegebene_leistung_kw, volumenstrom_werkstatt}, ueberdruck,
+                  mal_600_durch);
 }
 
 void formel_p_212(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {
-                   {"nach P2", berechne_p_212_1}, {"nach Q", berechne_p_212_2}, {"nach pe", berechne_p_212_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach P2", berechne_p_212_1}, {"nach Q", berechne_p_212_2}, {"nach pe", berechne_p_212_3}}});
 }
 NUMAREL_GRUPPE(formel_p_212);
 
