@@ -8,22 +8,6 @@
 // rate take their pictures from the first library, the solutions from the second.
 #include "formula_core/gruppe.h"
 
-namespace {
-
-using Formel = Ergebnis (*)(const Eingaben&);
-
-// The groups with a Greek letter write their whole label block, plain labels included, only on the
-// first run after the rows were reset: the letter's overlay must not be drawn again on every key.
-// Rows 1 and 2, then the result row.
-void rechne_im_block(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2,
-                     const Groesse& ergebnis, Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, z1), im_block(2, z2), im_block(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
-}  // namespace
-
 // --- Stöchiometrie - Verhältnisse (Masse / Volumen): m1 / V2 = (M1 · n1) / (Vn2 · n2)
 // Option 1 shows the base formula. Options 2 to 7 place their five quantities so that one expression
 // serves all six: the first three rows form the numerator, rows 4 and 5 the denominator.
@@ -174,35 +158,73 @@ void formel_c_9(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_9);
 
 // --- Zusammensetzung von Lösungen: a part over the whole (wi = mi / m, φi = Vi / Vo, ...)
-// Each of these groups solves one quotient three ways: option 1 for the fraction or concentration,
-// option 2 for the whole (part / fraction), option 3 for the part (whole · fraction). Masses are in
-// g, volumes in m³, amounts in mol.
+// Six groups solve one quotient, share = part / whole, in the same three ways: option 1 the share
+// from part and whole, option 2 the whole from part and share, option 3 the part from whole and
+// share. Masses are in g, volumes in m³, amounts in mol. Each writes its label block only while
+// symbole_neu is set; where the share has a Greek letter, the letter's label clears the flag, so
+// typing leaves the labels and the overlay as they are.
 
 namespace {
+struct Zusammensetzung {
+    Groesse teil;
+    Groesse ganzes;
+    Groesse anteil;
+};
+
+void nach_anteil(Form1_Numarel& f, Bild bild, const Zusammensetzung& z) {
+    rechne(f, {.bild = bild,
+               .labels = {im_block(1, z.teil), im_block(2, z.ganzes), im_block(ergebniszeile, z.anteil)},
+               .formel = quotient});
+}
+void nach_ganzem(Form1_Numarel& f, Bild bild, const Zusammensetzung& z) {
+    rechne(f, {.bild = bild,
+               .labels = {im_block(1, z.teil), im_block(2, z.anteil), im_block(ergebniszeile, z.ganzes)},
+               .formel = quotient});
+}
+void nach_teil(Form1_Numarel& f, Bild bild, const Zusammensetzung& z) {
+    rechne(f, {.bild = bild,
+               .labels = {im_block(1, z.ganzes), im_block(2, z.anteil), im_block(ergebniszeile, z.teil)},
+               .formel = produkt});
+}
+
 constexpr Groesse masse_i{"mi - Masse der Komponente i", " ( g )"};
 constexpr Groesse volumen_i{"Vi - Volumen der Komponente i", " ( m³ )"};
 // An amount of substance is counted in mol, not weighed in g.
 constexpr Groesse stoffmenge_i{"ni - Stoffmenge der Komponente i", " ( mol )"};
 constexpr Groesse gesamtvolumen_nach{"V - Gesamtvolumen nach dem Mischvorgang", " ( m³ )"};
-}  // namespace
 
 // Masseanteil: wi = mi / m.
-
-namespace {
-constexpr Groesse gesamtmasse{"m - Gesamtmenge des Stoffgemisches", " ( g )"};
-constexpr Groesse massenanteil{"wi - Massenanteil der Komponente i"};
+constexpr Zusammensetzung masseanteil{
+    masse_i, {"m - Gesamtmenge des Stoffgemisches", " ( g )"}, {"wi - Massenanteil der Komponente i"}};
+// Volumenanteil: φi = Vi / Vo, with Vo the total volume before mixing.
+constexpr Zusammensetzung volumenanteil{volumen_i,
+                                        {"Vo - Gesamtvolumen vor dem Mischvorgang", " ( m³ )"},
+                                        {" i - Volumenanteil der Komponente i", "", "j"}};
+// Stoffmengenanteil: Ki = ni / n. A fraction of two amounts has no unit; n keeps its label without
+// one.
+constexpr Zusammensetzung stoffmengenanteil{
+    stoffmenge_i, {"n - Gesamtstoffmenge des Stoffgemisches"}, {"Ki - Stoffmengenanteil der Komponente i"}};
+// Massekonzentration: βi = mi / V, with V the total volume after mixing; βi keeps its label without
+// a unit.
+constexpr Zusammensetzung massekonzentration{
+    masse_i, gesamtvolumen_nach, {" i - Massekonzentration der Komponente i", "", "b"}};
+// Volumenkonzentration: σi = Vi / V.
+constexpr Zusammensetzung volumenkonzentration{
+    volumen_i, gesamtvolumen_nach, {" i - Volumenkonzentration der Komponente i", "", "s"}};
+// Stoffmengenkonzentration: ci = ni / V; ci keeps its label without a unit.
+constexpr Zusammensetzung stoffmengenkonzentration_i{
+    stoffmenge_i, gesamtvolumen_nach, {"ci - Stoffmengenkonzentration der Komponente i"}};
 }  // namespace
 
 void berechne_c_12_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "c_12_1"}, {masse_i, gesamtmasse}, massenanteil, quotient);
+    nach_anteil(f, {2, "c_12_1"}, masseanteil);
 }
 void berechne_c_12_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "c_12_2"}, {masse_i, massenanteil}, gesamtmasse, quotient);
+    nach_ganzem(f, {2, "c_12_2"}, masseanteil);
 }
 void berechne_c_12_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "c_12_3"}, {gesamtmasse, massenanteil}, masse_i, produkt);
+    nach_teil(f, {2, "c_12_3"}, masseanteil);
 }
-
 void formel_c_12(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
@@ -210,23 +232,15 @@ void formel_c_12(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_c_12);
 
-// Volumenanteil: φi = Vi / Vo, with Vo the total volume before mixing.
-
-namespace {
-constexpr Groesse gesamtvolumen_vor{"Vo - Gesamtvolumen vor dem Mischvorgang", " ( m³ )"};
-constexpr Groesse volumenanteil{" i - Volumenanteil der Komponente i", "", "j"};
-}  // namespace
-
 void berechne_c_13_1(Form1_Numarel& f) {
-    rechne_im_block(f, {2, "c_13_1"}, volumen_i, gesamtvolumen_vor, volumenanteil, quotient);
+    nach_anteil(f, {2, "c_13_1"}, volumenanteil);
 }
 void berechne_c_13_2(Form1_Numarel& f) {
-    rechne_im_block(f, {2, "c_13_2"}, volumen_i, volumenanteil, gesamtvolumen_vor, quotient);
+    nach_ganzem(f, {2, "c_13_2"}, volumenanteil);
 }
 void berechne_c_13_3(Form1_Numarel& f) {
-    rechne_im_block(f, {2, "c_13_3"}, gesamtvolumen_vor, volumenanteil, volumen_i, produkt);
+    nach_teil(f, {2, "c_13_3"}, volumenanteil);
 }
-
 void formel_c_13(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "j", berechne_c_13_1),
@@ -235,24 +249,15 @@ void formel_c_13(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_c_13);
 
-// Stoffmengenanteil: Ki = ni / n. The fraction of two amounts has no unit. n keeps its label without
-// a unit.
-
-namespace {
-constexpr Groesse gesamtstoffmenge{"n - Gesamtstoffmenge des Stoffgemisches"};
-constexpr Groesse stoffmengenanteil{"Ki - Stoffmengenanteil der Komponente i"};
-}  // namespace
-
 void berechne_c_14_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "c_14_1"}, {stoffmenge_i, gesamtstoffmenge}, stoffmengenanteil, quotient);
+    nach_anteil(f, {2, "c_14_1"}, stoffmengenanteil);
 }
 void berechne_c_14_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "c_14_2"}, {stoffmenge_i, stoffmengenanteil}, gesamtstoffmenge, quotient);
+    nach_ganzem(f, {2, "c_14_2"}, stoffmengenanteil);
 }
 void berechne_c_14_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "c_14_3"}, {gesamtstoffmenge, stoffmengenanteil}, stoffmenge_i, produkt);
+    nach_teil(f, {2, "c_14_3"}, stoffmengenanteil);
 }
-
 void formel_c_14(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
@@ -260,23 +265,15 @@ void formel_c_14(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_c_14);
 
-// Massekonzentration: βi = mi / V, with V the total volume after mixing. βi keeps its label without
-// a unit.
-
-namespace {
-constexpr Groesse massekonzentration{" i - Massekonzentration der Komponente i", "", "b"};
-}  // namespace
-
 void berechne_c_15_1(Form1_Numarel& f) {
-    rechne_im_block(f, {2, "c_15_1"}, masse_i, gesamtvolumen_nach, massekonzentration, quotient);
+    nach_anteil(f, {2, "c_15_1"}, massekonzentration);
 }
 void berechne_c_15_2(Form1_Numarel& f) {
-    rechne_im_block(f, {2, "c_15_2"}, masse_i, massekonzentration, gesamtvolumen_nach, quotient);
+    nach_ganzem(f, {2, "c_15_2"}, massekonzentration);
 }
 void berechne_c_15_3(Form1_Numarel& f) {
-    rechne_im_block(f, {2, "c_15_3"}, gesamtvolumen_nach, massekonzentration, masse_i, produkt);
+    nach_teil(f, {2, "c_15_3"}, massekonzentration);
 }
-
 void formel_c_15(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "b", berechne_c_15_1),
@@ -285,22 +282,15 @@ void formel_c_15(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_c_15);
 
-// Volumenkonzentration: σi = Vi / V, with V the total volume after mixing.
-
-namespace {
-constexpr Groesse volumenkonzentration{" i - Volumenkonzentration der Komponente i", "", "s"};
-}  // namespace
-
 void berechne_c_16_1(Form1_Numarel& f) {
-    rechne_im_block(f, {2, "c_16_1"}, volumen_i, gesamtvolumen_nach, volumenkonzentration, quotient);
+    nach_anteil(f, {2, "c_16_1"}, volumenkonzentration);
 }
 void berechne_c_16_2(Form1_Numarel& f) {
-    rechne_im_block(f, {2, "c_16_2"}, volumen_i, volumenkonzentration, gesamtvolumen_nach, quotient);
+    nach_ganzem(f, {2, "c_16_2"}, volumenkonzentration);
 }
 void berechne_c_16_3(Form1_Numarel& f) {
-    rechne_im_block(f, {2, "c_16_3"}, gesamtvolumen_nach, volumenkonzentration, volumen_i, produkt);
+    nach_teil(f, {2, "c_16_3"}, volumenkonzentration);
 }
-
 void formel_c_16(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_c_16_1),
@@ -309,22 +299,15 @@ void formel_c_16(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_c_16);
 
-// Stoffmengenkonzentration: ci = ni / V. ci keeps its label without a unit.
-
-namespace {
-constexpr Groesse stoffmengenkonzentration_i{"ci - Stoffmengenkonzentration der Komponente i"};
-}  // namespace
-
 void berechne_c_17_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "c_17_1"}, {stoffmenge_i, gesamtvolumen_nach}, stoffmengenkonzentration_i, quotient);
+    nach_anteil(f, {2, "c_17_1"}, stoffmengenkonzentration_i);
 }
 void berechne_c_17_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "c_17_2"}, {stoffmenge_i, stoffmengenkonzentration_i}, gesamtvolumen_nach, quotient);
+    nach_ganzem(f, {2, "c_17_2"}, stoffmengenkonzentration_i);
 }
 void berechne_c_17_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "c_17_3"}, {gesamtvolumen_nach, stoffmengenkonzentration_i}, stoffmenge_i, produkt);
+    nach_teil(f, {2, "c_17_3"}, stoffmengenkonzentration_i);
 }
-
 void formel_c_17(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
