@@ -132,8 +132,9 @@ NUMAREL_GRUPPE(formel_m_53);
 
 namespace {
 
-// The pair in rows p and 3 or the pair in rows 4 and 5, with the locks its first text sets. The
-// second pair's test comes after the first's, so its value stands when both hold text.
+// The first pair (rows erstes_paar and 3) or the second (rows 4 and 5), with the locks that the
+// first text in a pair sets. The second pair is tested after the first, so its value stands when
+// both hold text.
 template <bool winkel_gesucht>
 Ergebnis nach_sinussatz(const Eingaben& e) {
     constexpr int erstes_paar = winkel_gesucht ? 2 : 1;  // with row 3
