@@ -1,0 +1,448 @@
+// Mathematik: the annulus (ring width, perimeter, area), the circular segment (chord, height, area
+// from four lengths and from the central angle) and the regular polygon (central angle, perimeter and
+// side, area). Each group solves its relation for the quantities in it; its last option shows the
+// figure's drawing, which the groups of one figure share.
+//
+// Lengths in cm, areas in cm². Angles are typed and shown in degrees; the segment formulas turn them
+// into radians inside, the polygon works in degrees throughout. Where π enters, the formula computes
+// with the double PI; the read-only row shows the shorter text and is never read.
+//
+// Only the two guards below refuse values: an annulus option that takes both radii wants r1 ≤ r2, and
+// the segment angle from the height wants h ≤ r. A refused run empties the result box, so no answer to
+// other values stays next to these. Nothing else is tested: a zero divisor gives inf or nan, an angle
+// that no sine or chord fits gives nan, and a negative length goes through the formula as typed.
+//
+// Every formula reads its rows in row order and keeps the order of operations the results were
+// always computed with (halves as a product with 0.5), so the last digit never moves.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr const char* ZENTIMETER = " ( cm )";
+constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
+constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
+// π and the angle: the Greek letter covers the blanks in front of the name.
+constexpr Groesse kreiszahl{" - Pi", "", "p"};
+constexpr Groesse zentriwinkel{" - Zentriwinkel", " ( ° Grad )", "a"};
+
+using Formel = Ergebnis (*)(const Eingaben&);
+
+// The groups that show π: the two typed rows, then π in row 3 (read-only, labelled only on the first
+// run after a reset, like every Greek label), then the result.
+void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
+                   const Groesse& ergebnis, Formel formel) {
+    rechne_zeilen(f, bild, {zeile1, zeile2, kreiszahl}, ergebnis, {{3, PI_TEXT}}, formel);
+}
+
+}  // namespace
+
+// --- Kreisring: a = r2 − r1, u = 2 · π · (r1 + r2), A = π · (r2² − r1²) ------------------------------
+// The option that takes both radii states r1 < r2 on the label of the first row it does not use, on
+// every run, and refuses an inner radius greater than the outer one; equal radii are calculated. The
+// options that solve for a radius test nothing: a result that is no radius of a ring is shown as computed.
+
+namespace {
+constexpr Groesse innerer_radius{"r1 - innerer Radius", ZENTIMETER};
+constexpr Groesse aeusserer_radius{"r2 - äußerer Radius", ZENTIMETER};
+constexpr Groesse ringbreite{"a - Ringbreite", ZENTIMETER};
+constexpr const char* R1_KLEINER_R2 = "Es gilt:  r1 < r2";
+// The drawing of the annulus, which all three ring groups show.
+constexpr const char* RING_BILD = "m_95_bild";
+
+// The perimeter and the area: r1 and r2, π in row 3 and the condition on row 4.
+void rechne_ring_aus_radien(Form1_Numarel& f, Bild bild, const Groesse& ergebnis, Formel formel) {
+    rechne(f, {.bild = bild,
+               .labels = {auf(1, innerer_radius), auf(2, aeusserer_radius), auf(3, kreiszahl),
+                          auf(ergebniszeile, ergebnis)},
+               .festwerte = {{3, PI_TEXT}},
+               .hinweise = {{4, R1_KLEINER_R2}},
+               .formel = formel});
+}
+
+}  // namespace
+
+void berechne_m_95_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "m_95_1"},
+               .labels = {auf(1, innerer_radius), auf(2, aeusserer_radius), auf(ergebniszeile, ringbreite)},
+               .hinweise = {{3, R1_KLEINER_R2}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double r1 = e[1];
+                   const double r2 = e[2];
+                   if (r1 > r2)
+                       return abbruch;
+                   return r2 - r1;
+               }});
+}
+void berechne_m_95_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_95_2"}, {innerer_radius, ringbreite}, aeusserer_radius, summe);
+}
+void berechne_m_95_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_95_3"}, {ringbreite, aeusserer_radius}, innerer_radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double r2 = e[2];
+                      return r2 - a;
+                  });
+}
+void formel_m_95(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach a", berechne_m_95_1},
+                            {"nach r2", berechne_m_95_2},
+                            {"nach r1", berechne_m_95_3},
+                            bild_option("Bild", 1, RING_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_95);
+
+void berechne_m_96_1(Form1_Numarel& f) {
+    rechne_ring_aus_radien(f, {1, "m_96_1"}, umfang, [](const Eingaben& e) -> Ergebnis {
+        const double r1 = e[1];
+        const double r2 = e[2];
+        if (r1 > r2)
+            return abbruch;
+        return (r1 + r2) * (PI * 2.0);
+    });
+}
+// A radius from the perimeter: r = u / (2 · π) − the other radius. A perimeter too short for the other
+// radius gives a negative radius, shown as computed.
+void berechne_m_96_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_96_2"}, umfang, aeusserer_radius, innerer_radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double u = e[1];
+                      const double r2 = e[2];
+                      return u / (PI * 2.0) - r2;
+                  });
+}
+void berechne_m_96_3(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_96_3"}, innerer_radius, umfang, aeusserer_radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r1 = e[1];
+                      const double u = e[2];
+                      return u / (PI * 2.0) - r1;
+                  });
+}
+void formel_m_96(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach u", berechne_m_96_1},
+                            {"nach r1", berechne_m_96_2},
+                            {"nach r2", berechne_m_96_3},
+                            bild_option("Bild", 1, RING_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_96);
+
+void berechne_m_97_1(Form1_Numarel& f) {
+    rechne_ring_aus_radien(f, {1, "m_97_1"}, flaeche, [](const Eingaben& e) -> Ergebnis {
+        const double r1 = e[1];
+        const double r2 = e[2];
+        if (r1 > r2)
+            return abbruch;
+        return (r2 * r2 - r1 * r1) * PI;
+    });
+}
+// An area larger than the outer circle's leaves a negative value under the root: nan.
+void berechne_m_97_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_97_2"}, flaeche, aeusserer_radius, innerer_radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double flaecheninhalt = e[1];
+                      const double r2 = e[2];
+                      return std::sqrt(r2 * r2 - flaecheninhalt / PI);
+                  });
+}
+void berechne_m_97_3(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_97_3"}, innerer_radius, flaeche, aeusserer_radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r1 = e[1];
+                      const double flaecheninhalt = e[2];
+                      return std::sqrt(flaecheninhalt / PI + r1 * r1);
+                  });
+}
+void formel_m_97(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach A", berechne_m_97_1},
+                            {"nach r1", berechne_m_97_2},
+                            {"nach r2", berechne_m_97_3},
+                            bild_option("Bild", 1, RING_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_97);
+
+// --- Kreisabschnitt/segment - Sehne: s = 2 · r · sin(α / 2), α in degrees -----------------------------
+// The angle from the chord takes the principal arc sine, so it is the central angle of the smaller
+// segment (at most 180°). A chord longer than the diameter, or a radius of 0, fits no angle: nan.
+
+namespace {
+constexpr Groesse radius{"r - Radius", ZENTIMETER};
+constexpr Groesse sehne{"s - Sehne", ZENTIMETER};
+constexpr Groesse abschnittshoehe{"h - Abschnittshöhe", ZENTIMETER};
+constexpr Groesse kreisbogen{"b - Kreisbogen", ZENTIMETER};
+// The drawing of the segment, which all four segment groups show.
+constexpr const char* ABSCHNITT_BILD = "m_98_bild";
+
+// Half the central angle, in radians, of an angle typed in degrees.
+double halber_winkel(double alpha) {
+    return bogen(alpha) * 0.5;
+}
+}  // namespace
+
+void berechne_m_98_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_98_1"}, {radius, zentriwinkel}, sehne, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        const double alpha = e[2];
+        return (r * 2.0) * std::sin(halber_winkel(alpha));
+    });
+}
+void berechne_m_98_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_98_2"}, {sehne, zentriwinkel}, radius, [](const Eingaben& e) -> Ergebnis {
+        const double s = e[1];
+        const double alpha = e[2];
+        return s / (std::sin(halber_winkel(alpha)) * 2.0);
+    });
+}
+void berechne_m_98_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_98_3"}, {sehne, radius}, zentriwinkel, [](const Eingaben& e) -> Ergebnis {
+        const double s = e[1];
+        const double r = e[2];
+        return grad(arcsin(s / (r * 2.0)) * 2.0);
+    });
+}
+void formel_m_98(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach s", berechne_m_98_1},
+                            {"nach r", berechne_m_98_2},
+                            griechisch("nach ", "a", berechne_m_98_3),
+                            bild_option("Bild", 1, ABSCHNITT_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_98);
+
+// --- Kreisabschnitt/segment - Abschnittshöhe: h = 2 · r · sin²(α / 4), α in degrees -------------------
+// The angle from the height states h < r on the label of row 4, on every run, and refuses a height
+// greater than the radius; h = r is the half circle and is calculated. A negative height, or h = r = 0,
+// fits no angle: nan.
+
+namespace {
+constexpr const char* H_KLEINER_R = "Es gilt:  h < r";
+
+// sin²(α / 4) of an angle typed in degrees.
+double sinus_quadrat_viertelwinkel(double alpha) {
+    const double s = std::sin(bogen(alpha) * 0.25);
+    return s * s;
+}
+}  // namespace
+
+void berechne_m_99_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_99_1"}, {radius, zentriwinkel}, abschnittshoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double alpha = e[2];
+                      return sinus_quadrat_viertelwinkel(alpha) * (r * 2.0);
+                  });
+}
+void berechne_m_99_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_99_2"}, {abschnittshoehe, zentriwinkel}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double h = e[1];
+                      const double alpha = e[2];
+                      return h / (sinus_quadrat_viertelwinkel(alpha) * 2.0);
+                  });
+}
+void berechne_m_99_3(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "m_99_3"},
+               .labels = {auf(1, abschnittshoehe), auf(2, radius), auf(ergebniszeile, zentriwinkel)},
+               .hinweise = {{4, H_KLEINER_R}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double h = e[1];
+                   const double r = e[2];
+                   if (h > r)
+                       return abbruch;
+                   return grad(arcsin(std::sqrt(h / (r * 2.0))) * 4.0);
+               }});
+}
+void formel_m_99(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach h", berechne_m_99_1},
+                            {"nach r", berechne_m_99_2},
+                            griechisch("nach ", "a", berechne_m_99_3),
+                            bild_option("Bild", 1, ABSCHNITT_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_99);
+
+// --- Kreisabschnitt/segment - Fläche (gegeben: r, b, s, h): A = (r · (b − s) + s · h) / 2 --------------
+// The four lengths are taken as typed, not checked against one circle. The picture of the arc length
+// comes from the library of the rearranged formulas.
+
+void berechne_m_100_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_100_1"}, {radius, kreisbogen, sehne, abschnittshoehe}, flaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double b = e[2];
+                      const double s = e[3];
+                      const double h = e[4];
+                      return ((b - s) * r + s * h) * 0.5;
+                  });
+}
+void berechne_m_100_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_100_2"}, {radius, kreisbogen, sehne, flaeche}, abschnittshoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double b = e[2];
+                      const double s = e[3];
+                      const double flaecheninhalt = e[4];
+                      return (flaecheninhalt * 2.0 - r * b) / s + r;
+                  });
+}
+void berechne_m_100_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_100_3"}, {abschnittshoehe, kreisbogen, sehne, flaeche}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double h = e[1];
+                      const double b = e[2];
+                      const double s = e[3];
+                      const double flaecheninhalt = e[4];
+                      return (flaecheninhalt * 2.0 - s * h) / (b - s);
+                  });
+}
+void berechne_m_100_1_1(Form1_Numarel& f) {  // b = (2 · A + s · r − h · s) / r
+    rechne_zeilen(f, {2, "m_100_1_1"}, {flaeche, abschnittshoehe, sehne, radius}, kreisbogen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double flaecheninhalt = e[1];
+                      const double h = e[2];
+                      const double s = e[3];
+                      const double r = e[4];
+                      return -(((h * s) + flaecheninhalt * (-2.0)) - s * r) / r;
+                  });
+}
+void formel_m_100(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 4,
+               .optionen = {{"nach A", berechne_m_100_1},
+                            {"nach h", berechne_m_100_2},
+                            {"nach r", berechne_m_100_3},
+                            {"nach b", berechne_m_100_1_1},
+                            bild_option("Bild", 1, ABSCHNITT_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_100);
+
+// --- Kreisabschnitt/segment - Fläche (gegeben: Zentriwinkel, r): A = r² / 2 · (α − sin α) --------------
+// α is typed in degrees and enters as radians. The radius from an angle of 0 divides by 0, and from a
+// negative angle with a positive area takes the root of a negative value.
+
+void berechne_m_101_1(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_101_1"}, zentriwinkel, radius, flaeche, [](const Eingaben& e) -> Ergebnis {
+        const double alpha = e[1];
+        const double r = e[2];
+        const double halbes_quadrat = r * r * 0.5;
+        const double a = bogen(alpha);
+        return (a - std::sin(a)) * halbes_quadrat;
+    });
+}
+void berechne_m_101_2(Form1_Numarel& f) {
+    rechne_mit_pi(f, {1, "m_101_2"}, zentriwinkel, flaeche, radius, [](const Eingaben& e) -> Ergebnis {
+        const double alpha = e[1];
+        const double flaecheninhalt = e[2];
+        const double a = bogen(alpha);
+        return std::sqrt((flaecheninhalt * 2.0) / (a - std::sin(a)));
+    });
+}
+void formel_m_101(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach A", berechne_m_101_1},
+                            {"nach r", berechne_m_101_2},
+                            bild_option("Bild", 1, ABSCHNITT_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_101);
+
+// --- Regelmäßige Vielecke (n-Ecke) -----------------------------------------------------------------------
+// n is a plain number: it is neither rounded to a whole number nor required to be at least 3, and a
+// number of corners that the formulas give back is shown with its decimals.
+
+namespace {
+constexpr Groesse anzahl_ecken{"n - Anzahl der Ecken"};
+constexpr Groesse seitenlaenge{"a - Seitenlänge", ZENTIMETER};
+constexpr Groesse inkreisradius{"r1 - Inkreisradius", ZENTIMETER};
+// The drawing of the regular polygon, which all three polygon groups show.
+constexpr const char* VIELECK_BILD = "m_102_bild";
+
+// α = 360° / n and n = 360° / α: the full angle divided by row 1.
+Ergebnis vollwinkel_durch(const Eingaben& e) {
+    return 360.0 / e[1];
+}
+
+// A = n · a · r1 / 2 solved for a or r1: A (row 2) over half n (row 1) times the third quantity (row 3).
+Ergebnis flaeche_durch_halbe_ecken(const Eingaben& e) {
+    const double n = e[1];
+    const double flaecheninhalt = e[2];
+    const double andere = e[3];
+    return flaecheninhalt / ((n * 0.5) * andere);
+}
+}  // namespace
+
+// --- Zentriwinkel: α = 360° / n
+
+void berechne_m_102_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_102_1"}, {anzahl_ecken}, zentriwinkel, vollwinkel_durch);
+}
+void berechne_m_102_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_102_2"}, {zentriwinkel}, anzahl_ecken, vollwinkel_durch);
+}
+void formel_m_102(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 1,
+               .optionen = {griechisch("nach ", "a", berechne_m_102_1),
+                            {"nach n", berechne_m_102_2},
+                            bild_option("Bild", 1, VIELECK_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_102);
+
+// --- Umfang / Seitenlänge: u = n · a
+
+void berechne_m_103_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_103_1"}, {anzahl_ecken, seitenlaenge}, umfang, produkt);
+}
+void berechne_m_103_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_103_2"}, {umfang, seitenlaenge}, anzahl_ecken, quotient);
+}
+void berechne_m_103_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_103_3"}, {umfang, anzahl_ecken}, seitenlaenge, quotient);
+}
+void formel_m_103(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach u", berechne_m_103_1},
+                            {"nach n", berechne_m_103_2},
+                            {"nach a", berechne_m_103_3},
+                            bild_option("Bild", 1, VIELECK_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_103);
+
+// --- Fläche: A = n · a · r1 / 2, n triangles of base a and height r1. The picture of the number of
+// corners comes from the library of the rearranged formulas.
+
+void berechne_m_104_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seitenlaenge, inkreisradius}, flaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double n = e[1];
+                      const double a = e[2];
+                      const double r1 = e[3];
+                      return ((n * 0.5) * a) * r1;
+                  });
+}
+void berechne_m_104_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_104_1_1"}, {flaeche, seitenlaenge, inkreisradius}, anzahl_ecken,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double flaecheninhalt = e[1];
+                      const double a = e[2];
+                      const double r1 = e[3];
+                      return (flaecheninhalt * 2.0) / (a * r1);
+                  });
+}
+void berechne_m_104_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, flaeche, inkreisradius}, seitenlaenge,
+                  flaeche_durch_halbe_ecken);
+}
+void berechne_m_104_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, flaeche, seitenlaenge}, inkreisradius,
+                  flaeche_durch_halbe_ecken);
+}
+void formel_m_104(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach A", berechne_m_104_1},
+                            {"nach n", berechne_m_104_1_1},
+                            {"nach a", berechne_m_104_2},
+                            {"nach r1", berechne_m_104_3},
+                            bild_option("Bild", 1, VIELECK_BILD)}});
+}
+NUMAREL_GRUPPE(formel_m_104);
