@@ -38,8 +38,7 @@ constexpr Groesse beleuchtungsstaerke{"E - Beleuchtungsstärke", " ( lx )"};
 
 // A law  produkt = faktor_1 · faktor_2  over two rows, solved for each of its three quantities: the
 // product from the two factors, or one factor as the product divided by the other. Most groups here
-// are such a law, read as a quotient where the Parts of the list call it one (V = so / f is
-// so = V · f).
+// are such a law; a ratio is written in its product form (V = so / f as so = V · f).
 struct Produktgesetz {
     Groesse produkt;
     Groesse faktor_1;
@@ -115,39 +114,42 @@ NUMAREL_GRUPPE(formel_p_172);
 namespace {
 constexpr Groesse phasenwinkel{" - Phasenverschiebungswinkel", GRAD, "a"};  // α
 
-double kosinus(double x) {
-    return std::cos(x);
-}
-double sinus(double x) {
-    return std::sin(x);
-}
+// The angle function of each law with its inverse, which finds α from the quotient of the powers.
+struct Kosinus {
+    static double von(double bogen_wert) { return std::cos(bogen_wert); }
+    static double umkehrung(double q) { return arccos(q); }
+};
+struct Sinus {
+    static double von(double bogen_wert) { return std::sin(bogen_wert); }
+    static double umkehrung(double q) { return arcsin(q); }
+};
 
 // The power from U (row 1), I (row 2) and α (row 3): U · I first, then times the angle function.
-template <double (*winkelfunktion)(double)>
+template <class Winkelfunktion>
 Ergebnis leistung_aus_winkel(const Eingaben& e) {
     const double u = e[1];
     const double i = e[2];
     const double alpha = e[3];
-    return (u * i) * winkelfunktion(bogen(alpha));
+    return (u * i) * Winkelfunktion::von(bogen(alpha));
 }
 
 // U or I from the power (row 1), the other of the two (row 2) and α (row 3): the angle function
 // times row 2 first, then the power divided by it.
-template <double (*winkelfunktion)(double)>
+template <class Winkelfunktion>
 Ergebnis faktor_aus_winkel(const Eingaben& e) {
     const double leistung = e[1];
     const double anderer = e[2];
     const double alpha = e[3];
-    return leistung / (winkelfunktion(bogen(alpha)) * anderer);
+    return leistung / (Winkelfunktion::von(bogen(alpha)) * anderer);
 }
 
 // α from the power (row 1), U (row 2) and I (row 3); nan where the quotient has no angle.
-template <double (*umkehrfunktion)(double)>
+template <class Winkelfunktion>
 Ergebnis winkel_aus_leistung(const Eingaben& e) {
     const double leistung = e[1];
     const double u = e[2];
     const double i = e[3];
-    return grad(umkehrfunktion(leistung / (u * i)));
+    return grad(Winkelfunktion::umkehrung(leistung / (u * i)));
 }
 
 // Options 1 to 3: the angle on row 3, the result first in the block as the groups have always
@@ -176,16 +178,16 @@ constexpr Groesse blindleistung{"Q - Blindleistung", " ( W )"};
 }  // namespace
 
 void berechne_p_173_1(Form1_Numarel& f) {
-    rechne_mit_winkel(f, "p_173_1", spannung, stromstaerke, wirkleistung, leistung_aus_winkel<kosinus>);
+    rechne_mit_winkel(f, "p_173_1", spannung, stromstaerke, wirkleistung, leistung_aus_winkel<Kosinus>);
 }
 void berechne_p_173_2(Form1_Numarel& f) {
-    rechne_mit_winkel(f, "p_173_2", wirkleistung, stromstaerke, spannung, faktor_aus_winkel<kosinus>);
+    rechne_mit_winkel(f, "p_173_2", wirkleistung, stromstaerke, spannung, faktor_aus_winkel<Kosinus>);
 }
 void berechne_p_173_3(Form1_Numarel& f) {
-    rechne_mit_winkel(f, "p_173_3", wirkleistung, spannung, stromstaerke, faktor_aus_winkel<kosinus>);
+    rechne_mit_winkel(f, "p_173_3", wirkleistung, spannung, stromstaerke, faktor_aus_winkel<Kosinus>);
 }
 void berechne_p_173_1_1(Form1_Numarel& f) {
-    rechne_phasenwinkel(f, "p_173_1_1", wirkleistung, winkel_aus_leistung<arccos>);
+    rechne_phasenwinkel(f, "p_173_1_1", wirkleistung, winkel_aus_leistung<Kosinus>);
 }
 
 void formel_p_173(Form1_Numarel& f) {
@@ -198,16 +200,16 @@ void formel_p_173(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_173);
 
 void berechne_p_174_1(Form1_Numarel& f) {
-    rechne_mit_winkel(f, "p_174_1", spannung, stromstaerke, blindleistung, leistung_aus_winkel<sinus>);
+    rechne_mit_winkel(f, "p_174_1", spannung, stromstaerke, blindleistung, leistung_aus_winkel<Sinus>);
 }
 void berechne_p_174_2(Form1_Numarel& f) {
-    rechne_mit_winkel(f, "p_174_2", blindleistung, stromstaerke, spannung, faktor_aus_winkel<sinus>);
+    rechne_mit_winkel(f, "p_174_2", blindleistung, stromstaerke, spannung, faktor_aus_winkel<Sinus>);
 }
 void berechne_p_174_3(Form1_Numarel& f) {
-    rechne_mit_winkel(f, "p_174_3", blindleistung, spannung, stromstaerke, faktor_aus_winkel<sinus>);
+    rechne_mit_winkel(f, "p_174_3", blindleistung, spannung, stromstaerke, faktor_aus_winkel<Sinus>);
 }
 void berechne_p_174_1_1(Form1_Numarel& f) {
-    rechne_phasenwinkel(f, "p_174_1_1", blindleistung, winkel_aus_leistung<arcsin>);
+    rechne_phasenwinkel(f, "p_174_1_1", blindleistung, winkel_aus_leistung<Sinus>);
 }
 
 void formel_p_174(Form1_Numarel& f) {
