@@ -12,9 +12,9 @@
 //
 // The texts are the system's own and stay as they stand: the powers S and Q carry " ( W )" as P does
 // (the text table has no volt-ampere unit), luminous intensity is written "lv", the luminous flux
-// caption draws "FÚ" (Φ∨ in the Symbol font), and " 1 - Sehwinkel ohne optischem Gerät" keeps its grammar. The solid angle is
-// the one exception: it is a number of steradians, used unconverted, so it carries " ( sr )" and not
-// a degree unit that would promise a conversion nobody makes.
+// caption draws "FÚ" (Φ∨ in the Symbol font), and " 1 - Sehwinkel ohne optischem Gerät" keeps its
+// grammar. The solid angle is the one exception: it is a number of steradians, used unconverted, so it
+// carries " ( sr )" and not a degree unit that would promise a conversion nobody makes.
 #include "formula_core/gruppe.h"
 
 namespace {
