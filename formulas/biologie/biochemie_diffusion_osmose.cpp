@@ -415,27 +415,24 @@ NUMAREL_GRUPPE(formel_b_5);
 
 namespace {
 constexpr Groesse saugkraft{"S - Saugkraft der Zelle", " ( Pa )"};
-constexpr Groesse osmotischer_druck_zelle{"O - osmotischer Druck", " ( Pa )"};
+constexpr Groesse osmotischer_druck{"O - osmotischer Druck", " ( Pa )"};
 constexpr Groesse turgordruck{"W - Turgordruck od. Wanddruck", " ( Pa )"};
 }  // namespace
 
 void berechne_b_7_1(Form1_Numarel& f) {
-    rechne_b(
-        f, {1, "b_7_1"},
-        {im_block(ergebniszeile, saugkraft), im_block(1, osmotischer_druck_zelle), im_block(2, turgordruck)},
-        differenz);
+    rechne_b(f, {1, "b_7_1"},
+             {im_block(ergebniszeile, saugkraft), im_block(1, osmotischer_druck), im_block(2, turgordruck)},
+             differenz);
 }
 void berechne_b_7_2(Form1_Numarel& f) {
-    rechne_b(
-        f, {1, "b_7_2"},
-        {im_block(ergebniszeile, osmotischer_druck_zelle), im_block(1, saugkraft), im_block(2, turgordruck)},
-        summe);
+    rechne_b(f, {1, "b_7_2"},
+             {im_block(ergebniszeile, osmotischer_druck), im_block(1, saugkraft), im_block(2, turgordruck)},
+             summe);
 }
 void berechne_b_7_3(Form1_Numarel& f) {
-    rechne_b(
-        f, {1, "b_7_3"},
-        {im_block(ergebniszeile, turgordruck), im_block(1, osmotischer_druck_zelle), im_block(2, saugkraft)},
-        differenz);
+    rechne_b(f, {1, "b_7_3"},
+             {im_block(ergebniszeile, turgordruck), im_block(1, osmotischer_druck), im_block(2, saugkraft)},
+             differenz);
 }
 void formel_b_7(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -449,7 +446,6 @@ NUMAREL_GRUPPE(formel_b_7);
 // constant itself, never the box. The temperature is taken in kelvin as typed; c has no unit text.
 
 namespace {
-constexpr Groesse osmotischer_druck{"O - osmotischer Druck", " ( Pa )"};
 constexpr Groesse gaskonstante_osmose{"R - universelle Gaskonstante", " ( J/ K mol )"};
 constexpr Groesse absolute_temperatur{"T - absolute Temperatur", " ( K )"};
 
