@@ -51,42 +51,41 @@ NUMAREL_GRUPPE(formel_e_41);
 namespace {
 constexpr Groesse kreiszahl{" - Pi", "", "p"};
 constexpr Groesse bogenwinkel{" - Winkel des Kreisbogen", " ( ° Grad )", "a"};
+
+// The three options differ in rows 1 and 3, the result and the direction of the degree hint.
+void rechne_kreisbogen(Form1_Numarel& f, const char* schluessel, const Groesse& erste, const Groesse& dritte,
+                       const Groesse& ergebnis, const char* hinweis, Ergebnis (*formel)(const Eingaben&)) {
+    rechne(f, {.bild = {3, schluessel},
+               .labels = {im_block(1, erste), im_block(2, kreiszahl), im_block(3, dritte),
+                          im_block(ergebniszeile, ergebnis)},
+               .festwerte = {{2, PI_TEXT}},
+               .hinweise = {{4, hinweis}},
+               .formel = formel});
+}
 }  // namespace
 
 void berechne_e_42_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_42_1"},
-               .labels = {im_block(1, sehnenlaenge), im_block(2, kreiszahl), im_block(3, bogenwinkel),
-                          im_block(ergebniszeile, ys)},
-               .festwerte = {{2, PI_TEXT}},
-               .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double l = e[1], alpha = e[3];
-                   return l / bogen(alpha);
-               }});
+    rechne_kreisbogen(f, "e_42_1", sehnenlaenge, bogenwinkel, ys, HINWEIS_GRAD_IN_BOGEN,
+                      [](const Eingaben& e) -> Ergebnis {
+                          const double l = e[1], alpha = e[3];
+                          return l / bogen(alpha);
+                      });
 }
 
 void berechne_e_42_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_42_2"},
-               .labels = {im_block(1, ys), im_block(2, kreiszahl), im_block(3, bogenwinkel),
-                          im_block(ergebniszeile, sehnenlaenge)},
-               .festwerte = {{2, PI_TEXT}},
-               .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double abstand = e[1], alpha = e[3];
-                   return abstand * bogen(alpha);
-               }});
+    rechne_kreisbogen(f, "e_42_2", ys, bogenwinkel, sehnenlaenge, HINWEIS_GRAD_IN_BOGEN,
+                      [](const Eingaben& e) -> Ergebnis {
+                          const double abstand = e[1], alpha = e[3];
+                          return abstand * bogen(alpha);
+                      });
 }
 
 void berechne_e_42_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_42_3"},
-               .labels = {im_block(1, sehnenlaenge), im_block(2, kreiszahl), im_block(3, ys),
-                          im_block(ergebniszeile, bogenwinkel)},
-               .festwerte = {{2, PI_TEXT}},
-               .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double l = e[1], abstand = e[3];
-                   return grad(l / abstand);
-               }});
+    rechne_kreisbogen(f, "e_42_3", sehnenlaenge, ys, bogenwinkel, HINWEIS_BOGEN_IN_GRAD,
+                      [](const Eingaben& e) -> Ergebnis {
+                          const double l = e[1], abstand = e[3];
+                          return grad(l / abstand);
+                      });
 }
 
 void formel_e_42(Form1_Numarel& f) {
@@ -221,9 +220,8 @@ void berechne_e_46_3(Form1_Numarel& f) {
 
 void formel_e_46(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach ys", berechne_e_46_1},
-                            {"nach l", berechne_e_46_2},
-                            {"nach A", berechne_e_46_3}}});
+               .optionen = {
+                   {"nach ys", berechne_e_46_1}, {"nach l", berechne_e_46_2}, {"nach A", berechne_e_46_3}}});
 }
 NUMAREL_GRUPPE(formel_e_46);
 
