@@ -18,7 +18,8 @@ constexpr int beruf = 3;  // the picture library of the Beruf groups
 // writes its plain labels on every run.
 void festigkeit(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
                 const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    const bool mit_symbol = zeile1.symbol != nullptr || zeile2.symbol != nullptr || ergebnis.symbol != nullptr;
+    const bool mit_symbol =
+        zeile1.symbol != nullptr || zeile2.symbol != nullptr || ergebnis.symbol != nullptr;
     if (!mit_symbol) {
         rechne_zeilen(f, {beruf, schluessel}, {zeile1, zeile2}, ergebnis, formel);
         return;
@@ -58,6 +59,43 @@ Ergebnis produkt_durch_hundert(const Eingaben& e) {  // (a · b) / 100
     return (a * b) / 100;
 }
 
+// Most groups relate a quantity x to two others a and b and solve for each in turn on the same
+// rows: x from a and b (rows a, b), a from x and b (rows x, b), b from a and x (rows a, x). A
+// relation gives the formula for each of the three.
+struct Beziehung {
+    Ergebnis (*nach_x)(const Eingaben&);
+    Ergebnis (*nach_a)(const Eingaben&);
+    Ergebnis (*nach_b)(const Eingaben&);
+};
+constexpr Beziehung teilung{quotient, produkt, quotient};  // x = a / b
+constexpr Beziehung zuwachs{prozent_zuwachs, laenge_aus_prozent,
+                            anfang_aus_prozent};  // x = (a - b) / b · 100
+constexpr Beziehung teilung_prozent{quotient_mal_hundert, produkt_durch_hundert,
+                                    quotient_mal_hundert};  // x = a / b · 100
+
+struct Dreiklang {
+    Beziehung beziehung;
+    Groesse a;
+    Groesse b;
+    Groesse x;
+};
+
+enum class Nach { x, a, b };
+
+void loese(Form1_Numarel& f, const Dreiklang& d, Nach nach, const char* schluessel) {
+    switch (nach) {
+        case Nach::x:
+            festigkeit(f, schluessel, d.a, d.b, d.x, d.beziehung.nach_x);
+            break;
+        case Nach::a:
+            festigkeit(f, schluessel, d.x, d.b, d.a, d.beziehung.nach_a);
+            break;
+        case Nach::b:
+            festigkeit(f, schluessel, d.a, d.x, d.b, d.beziehung.nach_b);
+            break;
+    }
+}
+
 constexpr Groesse querschnitt{"S - Querschnittsfläche", " ( m² )"};
 constexpr Groesse zugspannung{" - Zugspannung", " ( N/ m² )", "s"};
 constexpr Groesse hoechstzugkraft{"Fm - Höchstzugkraft", " ( N )"};
@@ -70,21 +108,23 @@ constexpr Groesse anfangsmesslaenge{"Lo - Anfangsmesslänge", " ( cm )"};
 
 namespace {
 constexpr Groesse zugkraft{"F - Zugkraft", " ( N )"};
+constexpr Dreiklang zug_spannung{teilung, zugkraft, querschnitt, zugspannung};
 }  // namespace
 
 void berechne_e_58_1(Form1_Numarel& f) {
-    festigkeit(f, "e_58_1", zugkraft, querschnitt, zugspannung, quotient);
+    loese(f, zug_spannung, Nach::x, "e_58_1");
 }
 void berechne_e_58_2(Form1_Numarel& f) {
-    festigkeit(f, "e_58_2", zugspannung, querschnitt, zugkraft, produkt);
+    loese(f, zug_spannung, Nach::a, "e_58_2");
 }
 void berechne_e_58_3(Form1_Numarel& f) {
-    festigkeit(f, "e_58_3", zugkraft, zugspannung, querschnitt, quotient);
+    loese(f, zug_spannung, Nach::b, "e_58_3");
 }
 
 void formel_e_58(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {griechisch("nach ", "s", berechne_e_58_1), {"nach F", berechne_e_58_2},
+               .optionen = {griechisch("nach ", "s", berechne_e_58_1),
+                            {"nach F", berechne_e_58_2},
                             {"nach S", berechne_e_58_3}}});
 }
 NUMAREL_GRUPPE(formel_e_58);
@@ -95,21 +135,24 @@ namespace {
 constexpr Groesse werkstoffkennwert{"R - Streckgrenze / Zugfestigkeit des Werkstoff", " ( N/ mm² )"};
 constexpr Groesse sicherheitszahl{"v - Sicherheitszahl"};
 constexpr Groesse zulaessige_spannung_mm{" zul - zulässige Zugspannung", " ( N/ mm² )", "s"};
+constexpr Dreiklang zulaessige_zug_spannung{teilung, werkstoffkennwert, sicherheitszahl,
+                                            zulaessige_spannung_mm};
 }  // namespace
 
 void berechne_e_60_1(Form1_Numarel& f) {
-    festigkeit(f, "e_60_1", werkstoffkennwert, sicherheitszahl, zulaessige_spannung_mm, quotient);
+    loese(f, zulaessige_zug_spannung, Nach::x, "e_60_1");
 }
 void berechne_e_60_2(Form1_Numarel& f) {
-    festigkeit(f, "e_60_2", zulaessige_spannung_mm, sicherheitszahl, werkstoffkennwert, produkt);
+    loese(f, zulaessige_zug_spannung, Nach::a, "e_60_2");
 }
 void berechne_e_60_3(Form1_Numarel& f) {
-    festigkeit(f, "e_60_3", werkstoffkennwert, zulaessige_spannung_mm, sicherheitszahl, quotient);
+    loese(f, zulaessige_zug_spannung, Nach::b, "e_60_3");
 }
 
 void formel_e_60(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {griechisch("nach ", "s", berechne_e_60_1), {"nach R", berechne_e_60_2},
+               .optionen = {griechisch("nach ", "s", berechne_e_60_1),
+                            {"nach R", berechne_e_60_2},
                             {"nach v", berechne_e_60_3}}});
 }
 NUMAREL_GRUPPE(formel_e_60);
@@ -119,21 +162,23 @@ NUMAREL_GRUPPE(formel_e_60);
 namespace {
 constexpr Groesse messlaenge{"L - Messlänge", " ( cm )"};
 constexpr Groesse dehnung{" - Dehnung", " ( % )", "e"};
+constexpr Dreiklang zugversuch_dehnung{zuwachs, messlaenge, anfangsmesslaenge, dehnung};
 }  // namespace
 
 void berechne_e_63_1(Form1_Numarel& f) {
-    festigkeit(f, "e_63_1", messlaenge, anfangsmesslaenge, dehnung, prozent_zuwachs);
+    loese(f, zugversuch_dehnung, Nach::x, "e_63_1");
 }
 void berechne_e_63_2(Form1_Numarel& f) {
-    festigkeit(f, "e_63_2", dehnung, anfangsmesslaenge, messlaenge, laenge_aus_prozent);
+    loese(f, zugversuch_dehnung, Nach::a, "e_63_2");
 }
 void berechne_e_63_3(Form1_Numarel& f) {
-    festigkeit(f, "e_63_3", messlaenge, dehnung, anfangsmesslaenge, anfang_aus_prozent);
+    loese(f, zugversuch_dehnung, Nach::b, "e_63_3");
 }
 
 void formel_e_63(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {griechisch("nach ", "e", berechne_e_63_1), {"nach L", berechne_e_63_2},
+               .optionen = {griechisch("nach ", "e", berechne_e_63_1),
+                            {"nach L", berechne_e_63_2},
                             {"nach Lo", berechne_e_63_3}}});
 }
 NUMAREL_GRUPPE(formel_e_63);
@@ -143,22 +188,25 @@ NUMAREL_GRUPPE(formel_e_63);
 namespace {
 constexpr Groesse zulaessige_zugkraft{"Fzul - zulässige Zugkraft", " ( N )"};
 constexpr Groesse zulaessige_spannung{" zul - zulässige Zugspannung", " ( N/ m² )", "s"};
+// Read as σzul = Fzul / S, so the force is the a of the quotient.
+constexpr Dreiklang zulaessige_zug_kraft{teilung, zulaessige_zugkraft, querschnitt, zulaessige_spannung};
 }  // namespace
 
 void berechne_e_64_1(Form1_Numarel& f) {
-    festigkeit(f, "e_64_1", zulaessige_spannung, querschnitt, zulaessige_zugkraft, produkt);
+    loese(f, zulaessige_zug_kraft, Nach::a, "e_64_1");
 }
 void berechne_e_64_2(Form1_Numarel& f) {
-    festigkeit(f, "e_64_2", zulaessige_zugkraft, querschnitt, zulaessige_spannung, quotient);
+    loese(f, zulaessige_zug_kraft, Nach::x, "e_64_2");
 }
 void berechne_e_64_3(Form1_Numarel& f) {
-    festigkeit(f, "e_64_3", zulaessige_zugkraft, zulaessige_spannung, querschnitt, quotient);
+    loese(f, zulaessige_zug_kraft, Nach::b, "e_64_3");
 }
 
 // The stress is the second option here: a newly chosen title starts with the force.
 void formel_e_64(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Fzul", berechne_e_64_1}, griechisch("nach ", "s", berechne_e_64_2),
+               .optionen = {{"nach Fzul", berechne_e_64_1},
+                            griechisch("nach ", "s", berechne_e_64_2),
                             {"nach S", berechne_e_64_3}}});
 }
 NUMAREL_GRUPPE(formel_e_64);
@@ -167,22 +215,24 @@ NUMAREL_GRUPPE(formel_e_64);
 
 namespace {
 constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", " ( N/ m² )"};
+constexpr Dreiklang zugversuch_festigkeit{teilung, hoechstzugkraft, anfangsquerschnitt_probe, zugfestigkeit};
 }  // namespace
 
 void berechne_e_65_1(Form1_Numarel& f) {
-    festigkeit(f, "e_65_1", hoechstzugkraft, anfangsquerschnitt_probe, zugfestigkeit, quotient);
+    loese(f, zugversuch_festigkeit, Nach::x, "e_65_1");
 }
 void berechne_e_65_2(Form1_Numarel& f) {
-    festigkeit(f, "e_65_2", zugfestigkeit, anfangsquerschnitt_probe, hoechstzugkraft, produkt);
+    loese(f, zugversuch_festigkeit, Nach::a, "e_65_2");
 }
 void berechne_e_65_3(Form1_Numarel& f) {
-    festigkeit(f, "e_65_3", hoechstzugkraft, zugfestigkeit, anfangsquerschnitt_probe, quotient);
+    loese(f, zugversuch_festigkeit, Nach::b, "e_65_3");
 }
 
 void formel_e_65(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Rm", berechne_e_65_1}, {"nach Fm", berechne_e_65_2},
-                            {"nach So", berechne_e_65_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Rm", berechne_e_65_1}, {"nach Fm", berechne_e_65_2}, {"nach So", berechne_e_65_3}}});
 }
 NUMAREL_GRUPPE(formel_e_65);
 
@@ -191,22 +241,23 @@ NUMAREL_GRUPPE(formel_e_65);
 namespace {
 constexpr Groesse messlaenge_bruch{"Lu - Messlänge nach dem Bruch", " ( cm )"};
 constexpr Groesse bruchdehnung{"A - Bruchdehnung", " ( % )"};
+constexpr Dreiklang zugversuch_bruchdehnung{zuwachs, messlaenge_bruch, anfangsmesslaenge, bruchdehnung};
 }  // namespace
 
 void berechne_e_66_1(Form1_Numarel& f) {
-    festigkeit(f, "e_66_1", messlaenge_bruch, anfangsmesslaenge, bruchdehnung, prozent_zuwachs);
+    loese(f, zugversuch_bruchdehnung, Nach::x, "e_66_1");
 }
 void berechne_e_66_2(Form1_Numarel& f) {
-    festigkeit(f, "e_66_2", bruchdehnung, anfangsmesslaenge, messlaenge_bruch, laenge_aus_prozent);
+    loese(f, zugversuch_bruchdehnung, Nach::a, "e_66_2");
 }
 void berechne_e_66_3(Form1_Numarel& f) {
-    festigkeit(f, "e_66_3", messlaenge_bruch, bruchdehnung, anfangsmesslaenge, anfang_aus_prozent);
+    loese(f, zugversuch_bruchdehnung, Nach::b, "e_66_3");
 }
 
 void formel_e_66(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach A", berechne_e_66_1}, {"nach Lu", berechne_e_66_2},
-                            {"nach Lo", berechne_e_66_3}}});
+               .optionen = {
+                   {"nach A", berechne_e_66_1}, {"nach Lu", berechne_e_66_2}, {"nach Lo", berechne_e_66_3}}});
 }
 NUMAREL_GRUPPE(formel_e_66);
 
@@ -245,8 +296,8 @@ void berechne_e_67_3(Form1_Numarel& f) {  // ((100 − Z) · So) / 100
 
 void formel_e_67(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Z", berechne_e_67_1}, {"nach So", berechne_e_67_2},
-                            {"nach Su", berechne_e_67_3}}});
+               .optionen = {
+                   {"nach Z", berechne_e_67_1}, {"nach So", berechne_e_67_2}, {"nach Su", berechne_e_67_3}}});
 }
 NUMAREL_GRUPPE(formel_e_67);
 
@@ -254,21 +305,23 @@ NUMAREL_GRUPPE(formel_e_67);
 
 namespace {
 constexpr Groesse elastizitaetsmodul{"E - Elastizitätsmodul", " ( N/ m² )"};
+constexpr Dreiklang zugversuch_modul{teilung_prozent, zugspannung, dehnung, elastizitaetsmodul};
 }  // namespace
 
 void berechne_e_68_1(Form1_Numarel& f) {
-    festigkeit(f, "e_68_1", zugspannung, dehnung, elastizitaetsmodul, quotient_mal_hundert);
+    loese(f, zugversuch_modul, Nach::x, "e_68_1");
 }
 void berechne_e_68_2(Form1_Numarel& f) {
-    festigkeit(f, "e_68_2", elastizitaetsmodul, dehnung, zugspannung, produkt_durch_hundert);
+    loese(f, zugversuch_modul, Nach::a, "e_68_2");
 }
 void berechne_e_68_3(Form1_Numarel& f) {
-    festigkeit(f, "e_68_3", zugspannung, elastizitaetsmodul, dehnung, quotient_mal_hundert);
+    loese(f, zugversuch_modul, Nach::b, "e_68_3");
 }
 
 void formel_e_68(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach E", berechne_e_68_1}, griechisch("nach ", "s", berechne_e_68_2),
+               .optionen = {{"nach E", berechne_e_68_1},
+                            griechisch("nach ", "s", berechne_e_68_2),
                             griechisch("nach ", "e", berechne_e_68_3)}});
 }
 NUMAREL_GRUPPE(formel_e_68);
@@ -278,21 +331,24 @@ NUMAREL_GRUPPE(formel_e_68);
 
 namespace {
 constexpr Groesse zugfestigkeit_kunststoff{" m - Zugfestigkeit", " ( N/ m² )", "s"};
+constexpr Dreiklang kunststoff_zugfestigkeit{teilung, hoechstzugkraft, anfangsquerschnitt_probe,
+                                             zugfestigkeit_kunststoff};
 }  // namespace
 
 void berechne_e_69_1(Form1_Numarel& f) {
-    festigkeit(f, "e_69_1", hoechstzugkraft, anfangsquerschnitt_probe, zugfestigkeit_kunststoff, quotient);
+    loese(f, kunststoff_zugfestigkeit, Nach::x, "e_69_1");
 }
 void berechne_e_69_2(Form1_Numarel& f) {
-    festigkeit(f, "e_69_2", zugfestigkeit_kunststoff, anfangsquerschnitt_probe, hoechstzugkraft, produkt);
+    loese(f, kunststoff_zugfestigkeit, Nach::a, "e_69_2");
 }
 void berechne_e_69_3(Form1_Numarel& f) {
-    festigkeit(f, "e_69_3", hoechstzugkraft, zugfestigkeit_kunststoff, anfangsquerschnitt_probe, quotient);
+    loese(f, kunststoff_zugfestigkeit, Nach::b, "e_69_3");
 }
 
 void formel_e_69(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {griechisch("nach ", "s", berechne_e_69_1), {"nach Fm", berechne_e_69_2},
+               .optionen = {griechisch("nach ", "s", berechne_e_69_1),
+                            {"nach Fm", berechne_e_69_2},
                             {"nach So", berechne_e_69_3}}});
 }
 NUMAREL_GRUPPE(formel_e_69);
@@ -302,21 +358,24 @@ NUMAREL_GRUPPE(formel_e_69);
 namespace {
 constexpr Groesse streckspannungskraft{"Fy - Streckspannungskraft", " ( N )"};
 constexpr Groesse streckspannung{" y - Streckspannung", " ( N/ m² )", "s"};
+constexpr Dreiklang kunststoff_streckspannung{teilung, streckspannungskraft, anfangsquerschnitt_probe,
+                                              streckspannung};
 }  // namespace
 
 void berechne_e_70_1(Form1_Numarel& f) {
-    festigkeit(f, "e_70_1", streckspannungskraft, anfangsquerschnitt_probe, streckspannung, quotient);
+    loese(f, kunststoff_streckspannung, Nach::x, "e_70_1");
 }
 void berechne_e_70_2(Form1_Numarel& f) {
-    festigkeit(f, "e_70_2", streckspannung, anfangsquerschnitt_probe, streckspannungskraft, produkt);
+    loese(f, kunststoff_streckspannung, Nach::a, "e_70_2");
 }
 void berechne_e_70_3(Form1_Numarel& f) {
-    festigkeit(f, "e_70_3", streckspannungskraft, streckspannung, anfangsquerschnitt_probe, quotient);
+    loese(f, kunststoff_streckspannung, Nach::b, "e_70_3");
 }
 
 void formel_e_70(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {griechisch("nach ", "s", berechne_e_70_1), {"nach Fy", berechne_e_70_2},
+               .optionen = {griechisch("nach ", "s", berechne_e_70_1),
+                            {"nach Fy", berechne_e_70_2},
                             {"nach So", berechne_e_70_3}}});
 }
 NUMAREL_GRUPPE(formel_e_70);
