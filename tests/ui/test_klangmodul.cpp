@@ -1,0 +1,75 @@
+// The sound player's module: the start does without Qt Multimedia, the first sound file brings it.
+#include <dlfcn.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/ui/fixture.h"
+
+namespace {
+
+class Klangmodul : public FensterTest {};
+
+bool geladen(const char* bibliothek) {
+    void* handle = dlopen(bibliothek, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+// A valid WAV file of a few silent samples.
+QByteArray stille_wav() {
+    QByteArray daten;
+    auto wort = [&](quint32 w, int bytes) {
+        for (int i = 0; i < bytes; ++i) daten.append(static_cast<char>((w >> (8 * i)) & 0xFF));
+    };
+    const quint32 nutzdaten = 8;
+    daten.append("RIFF");
+    wort(36 + nutzdaten, 4);
+    daten.append("WAVEfmt ");
+    wort(16, 4);
+    wort(1, 2);      // PCM
+    wort(1, 2);      // mono
+    wort(8000, 4);   // samples per second
+    wort(16000, 4);  // bytes per second
+    wort(2, 2);
+    wort(16, 2);
+    daten.append("data");
+    wort(nutzdaten, 4);
+    daten.append(QByteArray(nutzdaten, '\0'));
+    return daten;
+}
+
+TEST_F(Klangmodul, TheMainWindowStartsWithoutQtMultimedia) {
+    hauptform();
+    EXPECT_FALSE(geladen("libQt6Multimedia.so.6"));
+}
+
+TEST_F(Klangmodul, OpeningASoundFileLoadsTheModuleAndPlays) {
+    Form1_Numarel& f = hauptform();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("klang.wav");
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(stille_wav());
+    datei.close();
+    ASSERT_TRUE(f.mediapl_1->Open(WFilePath(WString(pfad))));
+    EXPECT_TRUE(geladen("libQt6Multimedia.so.6")) << "the sound module beside the layer did not load";
+    EXPECT_TRUE(f.mediapl_1->Play());
+    EXPECT_TRUE(f.mediapl_1->Stop());
+}
+
+TEST_F(Klangmodul, AFileThatIsNoWaveNeitherOpensNorLoadsTheModule) {
+    Form1_Numarel& f = hauptform();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("kein.wav");
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("RIFF....AVI LIST");
+    datei.close();
+    EXPECT_FALSE(f.mediapl_1->Open(WFilePath(WString(pfad))));
+    EXPECT_FALSE(f.mediapl_1->Play());
+    EXPECT_FALSE(geladen("libQt6Multimedia.so.6"));
+}
+
+}  // namespace
