@@ -97,7 +97,7 @@ QFont WFont::qt() const {
 }
 
 QString symbol_nach_unicode(const QString& text) {
-    // The Symbol encoding's letters, A-Z then a-z.
+    // The Symbol encoding's letters, A-Z then a-z, and of its other signs the one the texts use.
     static const char16_t gross[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι',
                                        u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
                                        u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
@@ -112,6 +112,8 @@ QString symbol_nach_unicode(const QString& text) {
             ergebnis += QChar(gross[c - u'A']);
         else if (c >= u'a' && c <= u'z')
             ergebnis += QChar(klein[c - u'a']);
+        else if (c == u'Ú')  // 0xDA, the logical or, drawn as the small "v" of a luminous flux Φv
+            ergebnis += QChar(u'∨');
         else
             ergebnis += z;
     }

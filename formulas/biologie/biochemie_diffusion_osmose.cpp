@@ -1,0 +1,568 @@
+// Biologie, Biochemie: the biomass balance of photosynthesis (Stoffgewinn, Primärproduktion), diffusion
+// (the first and second law of diffusion, diffusion through a membrane, the diffusion potential) and
+// osmosis (suction force of a cell, osmotic pressure).
+//
+// No group here tests an input: a zero divisor gives inf or nan, the root of a negative time and the
+// logarithm of a non-positive quotient give nan, and the result shows them as such. Every formula
+// keeps the order of operations the results were always computed with, so the last digit never
+// moves. The groups up to the osmotic pressure write their labels in the block that runs only while
+// symbole_neu is set; nothing here clears the flag, so in practice they are written on every run.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+// Every calculation of the groups without constants is its picture, its labels and its formula.
+void rechne_b(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels,
+              Ergebnis (*formel)(const Eingaben&)) {
+    rechne(f, {.bild = bild, .labels = labels, .formel = formel});
+}
+
+constexpr Groesse brutto_primaerproduktion{"Pb - Brutto Primärproduktion", " ( kg )"};
+constexpr Groesse atmungsverlust{"R - Stoffverlust durch Atmung", " ( kg )"};
+
+}  // namespace
+
+// --- Stoffgewinn: S = Pb - (R + mv) ------------------------------------------------------------------------
+
+namespace {
+constexpr Groesse stoffgewinn{"S - Stoffgewinn des Organismus", " ( kg )"};
+constexpr Groesse verlustmasse{"mv - Verlustmasse", " ( kg )"};
+
+// row 1 - (row 2 + row 3): what is left of the gross production once two parts are taken off.
+Ergebnis rest_nach_abzug(const Eingaben& e) {
+    const double ganzes = e[1];
+    const double teil_1 = e[2];
+    const double teil_2 = e[3];
+    return ganzes - (teil_1 + teil_2);
+}
+}  // namespace
+
+void berechne_b_1_1(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_1_1"},
+             {im_block(ergebniszeile, stoffgewinn), im_block(1, brutto_primaerproduktion),
+              im_block(2, atmungsverlust), im_block(3, verlustmasse)},
+             rest_nach_abzug);
+}
+void berechne_b_1_2(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_1_2"},
+             {im_block(ergebniszeile, brutto_primaerproduktion), im_block(1, stoffgewinn),
+              im_block(2, atmungsverlust), im_block(3, verlustmasse)},
+             [](const Eingaben& e) -> Ergebnis {
+                 const double s = e[1];
+                 const double r = e[2];
+                 const double mv = e[3];
+                 return (r + mv) + s;
+             });
+}
+void berechne_b_1_3(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_1_3"},
+             {im_block(ergebniszeile, atmungsverlust), im_block(1, brutto_primaerproduktion),
+              im_block(2, stoffgewinn), im_block(3, verlustmasse)},
+             rest_nach_abzug);
+}
+void berechne_b_1_4(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_1_4"},
+             {im_block(ergebniszeile, verlustmasse), im_block(1, brutto_primaerproduktion),
+              im_block(2, stoffgewinn), im_block(3, atmungsverlust)},
+             rest_nach_abzug);
+}
+void formel_b_1(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach S", berechne_b_1_1},
+                            {"nach Pb", berechne_b_1_2},
+                            {"nach R", berechne_b_1_3},
+                            {"nach mv", berechne_b_1_4}}});
+}
+NUMAREL_GRUPPE(formel_b_1);
+
+// --- Primärproduktion: Pn = Pb - R -------------------------------------------------------------------------
+
+namespace {
+constexpr Groesse netto_primaerproduktion{"Pn - Netto Primärproduktion", " ( kg )"};
+}  // namespace
+
+void berechne_b_2_1(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_2_1"},
+             {im_block(ergebniszeile, netto_primaerproduktion), im_block(1, brutto_primaerproduktion),
+              im_block(2, atmungsverlust)},
+             differenz);
+}
+void berechne_b_2_2(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_2_2"},
+             {im_block(ergebniszeile, brutto_primaerproduktion), im_block(1, netto_primaerproduktion),
+              im_block(2, atmungsverlust)},
+             summe);
+}
+void berechne_b_2_3(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_2_3"},
+             {im_block(ergebniszeile, atmungsverlust), im_block(1, brutto_primaerproduktion),
+              im_block(2, netto_primaerproduktion)},
+             differenz);
+}
+void formel_b_2(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach Pn", berechne_b_2_1}, {"nach Pb", berechne_b_2_2}, {"nach R", berechne_b_2_3}}});
+}
+NUMAREL_GRUPPE(formel_b_2);
+
+// --- Fick's first law, for a path (1.ficksches Gesetz) and through a membrane (Membran) -------------------
+// n / t = -D · A · c / x. The membrane group writes the concentration as the difference ci - ca of two
+// rows and the path as the thickness z; otherwise both groups solve the same law in the same order of
+// operations, so the solved forms below serve both: KONZENTRATION names the one row of c, DIFFERENZ
+// the two rows of ci and ca. D, c, ci and ca carry no unit text. The minus sign of the law stays in
+// every solved form, so positive inputs give a negative result (the sign stands for the direction of
+// the gradient).
+
+namespace {
+constexpr Groesse stoffmenge{"n - Stoffmenge", " ( mol )"};
+constexpr Groesse diffusionszeit{"t - Diffusionszeit", " ( s )"};
+constexpr Groesse diffusionskonstante{"D - Diffusionskonstante"};
+constexpr Groesse durchtrittsflaeche{"A - Durchtrittsfläche", " ( m² )"};
+constexpr Groesse konzentration{"c - Konzentration"};
+constexpr Groesse diffusionsweg{"x - Diffusionsweg", " ( m )"};
+
+constexpr int KONZENTRATION = 1;
+constexpr int DIFFERENZ = 2;
+
+// The concentration term from row `zeile` on: c, or ci - ca.
+template <int breite>
+double gefaelle(const Eingaben& e, int zeile) {
+    if constexpr (breite == KONZENTRATION) {
+        return e[zeile];
+    } else {
+        const double innen = e[zeile];
+        const double aussen = e[zeile + 1];
+        return innen - aussen;
+    }
+}
+
+// n = ((-D) · t · A) · (c / x): D, t, A, the term, then x (or z).
+template <int breite>
+Ergebnis fick_stoffmenge(const Eingaben& e) {
+    const double d = e[1];
+    const double t = e[2];
+    const double a = e[3];
+    const double c = gefaelle<breite>(e, 4);
+    const double x = e[4 + breite];
+    return -d * t * a * (c / x);
+}
+
+// (row 1 · row 2) / ((-row 3) · row 4 · term from row 5): t, A or c of the first law, t or A of
+// the membrane; the rows hold n, x (or z), then the two other factors of the divisor.
+template <int breite>
+Ergebnis fick_durch_minus(const Eingaben& e) {
+    const double n = e[1];
+    const double x = e[2];
+    const double p = e[3];
+    const double q = e[4];
+    const double c = gefaelle<breite>(e, 5);
+    return n * x / (-p * q * c);
+}
+
+// D = ((-row 1) · row 2) / (t · A · term from row 5): x (or n), n (or z), t, A, the term.
+template <int breite>
+Ergebnis fick_konstante(const Eingaben& e) {
+    const double a = e[1];
+    const double b = e[2];
+    const double t = e[3];
+    const double fl = e[4];
+    const double c = gefaelle<breite>(e, 5);
+    return -a * b / (t * fl * c);
+}
+
+// x = ((-D) · t · A · c) / n: D, t, A, the term, then n.
+template <int breite>
+Ergebnis fick_weg(const Eingaben& e) {
+    const double d = e[1];
+    const double t = e[2];
+    const double a = e[3];
+    const double c = gefaelle<breite>(e, 4);
+    const double n = e[4 + breite];
+    return -d * t * a * c / n;
+}
+}  // namespace
+
+void grundformel_b_3_1(Form1_Numarel& f) {
+    zeige_grundformel(f, {1, "b_3_1"}, UMFORMUNG_NOETIG);
+}
+void berechne_b_3_2(Form1_Numarel& f) {
+    rechne_b(
+        f, {1, "b_3_2"},
+        {im_block(ergebniszeile, stoffmenge), im_block(1, diffusionskonstante), im_block(2, diffusionszeit),
+         im_block(3, durchtrittsflaeche), im_block(4, konzentration), im_block(5, diffusionsweg)},
+        fick_stoffmenge<KONZENTRATION>);
+}
+void berechne_b_3_3(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_3_3"},
+             {im_block(ergebniszeile, diffusionszeit), im_block(1, stoffmenge), im_block(2, diffusionsweg),
+              im_block(3, diffusionskonstante), im_block(4, durchtrittsflaeche), im_block(5, konzentration)},
+             fick_durch_minus<KONZENTRATION>);
+}
+void berechne_b_3_1_1(Form1_Numarel& f) {
+    rechne_b(
+        f, {2, "b_3_1_1"},
+        {im_block(ergebniszeile, diffusionskonstante), im_block(1, diffusionsweg), im_block(2, stoffmenge),
+         im_block(3, diffusionszeit), im_block(4, durchtrittsflaeche), im_block(5, konzentration)},
+        fick_konstante<KONZENTRATION>);
+}
+void berechne_b_3_4(Form1_Numarel& f) {
+    rechne_b(
+        f, {1, "b_3_4"},
+        {im_block(ergebniszeile, durchtrittsflaeche), im_block(1, stoffmenge), im_block(2, diffusionsweg),
+         im_block(3, diffusionskonstante), im_block(4, diffusionszeit), im_block(5, konzentration)},
+        fick_durch_minus<KONZENTRATION>);
+}
+// c takes the place of the term in the divisor, and A that of c: the same expression of the rows.
+void berechne_b_3_5(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_3_5"},
+             {im_block(ergebniszeile, konzentration), im_block(1, stoffmenge), im_block(2, diffusionsweg),
+              im_block(3, diffusionskonstante), im_block(4, diffusionszeit), im_block(5, durchtrittsflaeche)},
+             fick_durch_minus<KONZENTRATION>);
+}
+void berechne_b_3_6(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_3_6"},
+             {im_block(ergebniszeile, diffusionsweg), im_block(1, diffusionskonstante),
+              im_block(2, diffusionszeit), im_block(3, durchtrittsflaeche), im_block(4, konzentration),
+              im_block(5, stoffmenge)},
+             fick_weg<KONZENTRATION>);
+}
+void formel_b_3(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 5,
+               .optionen = {{"Grundformel", grundformel_b_3_1},
+                            {"nach n", berechne_b_3_2},
+                            {"nach t", berechne_b_3_3},
+                            {"nach D", berechne_b_3_1_1},
+                            {"nach A", berechne_b_3_4},
+                            {"nach c", berechne_b_3_5},
+                            {"nach x", berechne_b_3_6}}});
+}
+NUMAREL_GRUPPE(formel_b_3);
+
+namespace {
+constexpr Groesse konzentration_innen{"ci - Konzentration innen"};
+constexpr Groesse konzentration_aussen{"ca - Konzentration außen"};
+constexpr Groesse membrandicke{"z - Dicke der Membran", " ( m )"};
+
+// n · z / (D · A · t), the concentration step across the membrane; the rows hold n, z, D, A, t from
+// row 2 on.
+double konzentrationssprung(const Eingaben& e) {
+    const double n = e[2];
+    const double z = e[3];
+    const double d = e[4];
+    const double a = e[5];
+    const double t = e[6];
+    return n * z / (d * a * t);
+}
+}  // namespace
+
+void grundformel_b_6_1(Form1_Numarel& f) {
+    zeige_grundformel(f, {1, "b_6_1"}, UMFORMUNG_NOETIG);
+}
+void berechne_b_6_2(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_6_2"},
+             {im_block(ergebniszeile, stoffmenge), im_block(1, diffusionskonstante),
+              im_block(2, diffusionszeit), im_block(3, durchtrittsflaeche), im_block(4, konzentration_innen),
+              im_block(5, konzentration_aussen), im_block(6, membrandicke)},
+             fick_stoffmenge<DIFFERENZ>);
+}
+void berechne_b_6_3(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_6_3"},
+             {im_block(ergebniszeile, diffusionszeit), im_block(1, stoffmenge), im_block(2, membrandicke),
+              im_block(3, diffusionskonstante), im_block(4, durchtrittsflaeche),
+              im_block(5, konzentration_innen), im_block(6, konzentration_aussen)},
+             fick_durch_minus<DIFFERENZ>);
+}
+void berechne_b_6_1_1(Form1_Numarel& f) {
+    rechne_b(f, {2, "b_6_1_1"},
+             {im_block(ergebniszeile, diffusionskonstante), im_block(1, stoffmenge),
+              im_block(2, membrandicke), im_block(3, diffusionszeit), im_block(4, durchtrittsflaeche),
+              im_block(5, konzentration_innen), im_block(6, konzentration_aussen)},
+             fick_konstante<DIFFERENZ>);
+}
+void berechne_b_6_4(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_6_4"},
+             {im_block(ergebniszeile, durchtrittsflaeche), im_block(1, stoffmenge), im_block(2, membrandicke),
+              im_block(3, diffusionskonstante), im_block(4, diffusionszeit), im_block(5, konzentration_innen),
+              im_block(6, konzentration_aussen)},
+             fick_durch_minus<DIFFERENZ>);
+}
+void berechne_b_6_1_2(Form1_Numarel& f) {
+    rechne_b(f, {2, "b_6_1_2"},
+             {im_block(ergebniszeile, konzentration_innen), im_block(1, konzentration_aussen),
+              im_block(2, stoffmenge), im_block(3, membrandicke), im_block(4, diffusionskonstante),
+              im_block(5, durchtrittsflaeche), im_block(6, diffusionszeit)},
+             [](const Eingaben& e) -> Ergebnis {
+                 const double ca = e[1];
+                 return ca - konzentrationssprung(e);
+             });
+}
+void berechne_b_6_1_3(Form1_Numarel& f) {
+    rechne_b(f, {2, "b_6_1_3"},
+             {im_block(ergebniszeile, konzentration_aussen), im_block(1, konzentration_innen),
+              im_block(2, stoffmenge), im_block(3, membrandicke), im_block(4, diffusionskonstante),
+              im_block(5, durchtrittsflaeche), im_block(6, diffusionszeit)},
+             [](const Eingaben& e) -> Ergebnis {
+                 const double ci = e[1];
+                 return konzentrationssprung(e) + ci;
+             });
+}
+void berechne_b_6_5(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_6_5"},
+             {im_block(ergebniszeile, membrandicke), im_block(1, diffusionskonstante),
+              im_block(2, diffusionszeit), im_block(3, durchtrittsflaeche), im_block(4, konzentration_innen),
+              im_block(5, konzentration_aussen), im_block(6, stoffmenge)},
+             fick_weg<DIFFERENZ>);
+}
+void formel_b_6(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 6,
+               .optionen = {{"Grundformel", grundformel_b_6_1},
+                            {"nach n", berechne_b_6_2},
+                            {"nach t", berechne_b_6_3},
+                            {"nach D", berechne_b_6_1_1},
+                            {"nach A", berechne_b_6_4},
+                            {"nach ci", berechne_b_6_1_2},
+                            {"nach ca", berechne_b_6_1_3},
+                            {"nach z", berechne_b_6_5}}});
+}
+NUMAREL_GRUPPE(formel_b_6);
+
+// --- 2.ficksches Gesetz (Weg): x = D · √t ------------------------------------------------------------------
+// The relation as the group has always stated it: D stands as the factor of √t, not as a diffusion
+// coefficient in m²/s (for which the path would be √(2 · D · t), as the time group below implies).
+
+void berechne_b_4_1(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_4_1"},
+             {im_block(ergebniszeile, diffusionsweg), im_block(1, diffusionskonstante),
+              im_block(2, diffusionszeit)},
+             [](const Eingaben& e) -> Ergebnis {
+                 const double d = e[1];
+                 const double t = e[2];
+                 return std::sqrt(t) * d;
+             });
+}
+void berechne_b_4_2(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_4_2"},
+             {im_block(ergebniszeile, diffusionskonstante), im_block(1, diffusionsweg),
+              im_block(2, diffusionszeit)},
+             [](const Eingaben& e) -> Ergebnis {
+                 const double x = e[1];
+                 const double t = e[2];
+                 return x / std::sqrt(t);
+             });
+}
+void berechne_b_4_3(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_4_3"},
+             {im_block(ergebniszeile, diffusionszeit), im_block(1, diffusionsweg),
+              im_block(2, diffusionskonstante)},
+             [](const Eingaben& e) -> Ergebnis {
+                 const double x = e[1];
+                 const double d = e[2];
+                 const double q = x / d;
+                 return q * q;
+             });
+}
+void formel_b_4(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach x", berechne_b_4_1}, {"nach D", berechne_b_4_2}, {"nach t", berechne_b_4_3}}});
+}
+NUMAREL_GRUPPE(formel_b_4);
+
+// --- 2.ficksches Gesetz (Zeit): tmax = x² / (2 · D) --------------------------------------------------------
+
+namespace {
+constexpr Groesse maximale_diffusionszeit{"tmax - maximale Diffusionszeit", " ( s )"};
+
+// (row 1 · row 1) / (row 2 · 2): tmax from x and D, or D from x and tmax.
+Ergebnis quadrat_durch_doppelt(const Eingaben& e) {
+    const double x = e[1];
+    const double b = e[2];
+    return x * x / (b * 2);
+}
+}  // namespace
+
+void berechne_b_5_1(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_5_1"},
+             {im_block(ergebniszeile, maximale_diffusionszeit), im_block(1, diffusionsweg),
+              im_block(2, diffusionskonstante)},
+             quadrat_durch_doppelt);
+}
+void berechne_b_5_2(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_5_2"},
+             {im_block(ergebniszeile, diffusionsweg), im_block(1, maximale_diffusionszeit),
+              im_block(2, diffusionskonstante)},
+             [](const Eingaben& e) -> Ergebnis {
+                 const double tmax = e[1];
+                 const double d = e[2];
+                 return std::sqrt(tmax * 2 * d);
+             });
+}
+void berechne_b_5_3(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_5_3"},
+             {im_block(ergebniszeile, diffusionskonstante), im_block(1, diffusionsweg),
+              im_block(2, maximale_diffusionszeit)},
+             quadrat_durch_doppelt);
+}
+void formel_b_5(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach tmax", berechne_b_5_1}, {"nach x", berechne_b_5_2}, {"nach D", berechne_b_5_3}}});
+}
+NUMAREL_GRUPPE(formel_b_5);
+
+// --- Saugkraft einer Zelle: S = O - W ----------------------------------------------------------------------
+
+namespace {
+constexpr Groesse saugkraft{"S - Saugkraft der Zelle", " ( Pa )"};
+constexpr Groesse osmotischer_druck{"O - osmotischer Druck", " ( Pa )"};
+constexpr Groesse turgordruck{"W - Turgordruck od. Wanddruck", " ( Pa )"};
+}  // namespace
+
+void berechne_b_7_1(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_7_1"},
+             {im_block(ergebniszeile, saugkraft), im_block(1, osmotischer_druck), im_block(2, turgordruck)},
+             differenz);
+}
+void berechne_b_7_2(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_7_2"},
+             {im_block(ergebniszeile, osmotischer_druck), im_block(1, saugkraft), im_block(2, turgordruck)},
+             summe);
+}
+void berechne_b_7_3(Form1_Numarel& f) {
+    rechne_b(f, {1, "b_7_3"},
+             {im_block(ergebniszeile, turgordruck), im_block(1, osmotischer_druck), im_block(2, saugkraft)},
+             differenz);
+}
+void formel_b_7(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach S", berechne_b_7_1}, {"nach O", berechne_b_7_2}, {"nach W", berechne_b_7_3}}});
+}
+NUMAREL_GRUPPE(formel_b_7);
+
+// --- osmotischer Druck: O = c · R · T ----------------------------------------------------------------------
+// R stands locked in row 2 and is written on every run, outside the label block; the formulas use the
+// constant itself, never the box. The temperature is taken in kelvin as typed; c has no unit text.
+
+namespace {
+constexpr Groesse gaskonstante_osmose{"R - universelle Gaskonstante", " ( J/ K mol )"};
+constexpr Groesse absolute_temperatur{"T - absolute Temperatur", " ( K )"};
+
+void rechne_osmose(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_3,
+                   const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+    rechne(f, {.bild = {1, schluessel},
+               .labels = {im_block(ergebniszeile, ergebnis), im_block(1, zeile_1),
+                          im_block(2, gaskonstante_osmose), im_block(3, zeile_3)},
+               .festwerte = {{2, GASKONSTANTE}},
+               .formel = formel});
+}
+
+// row 1 / (R · row 3): c from O and T, or T from O and c.
+Ergebnis durch_r_mal(const Eingaben& e) {
+    const double o = e[1];
+    const double b = e[3];
+    return o / (GASKONSTANTE * b);
+}
+}  // namespace
+
+void berechne_b_8_1(Form1_Numarel& f) {
+    rechne_osmose(f, "b_8_1", konzentration, absolute_temperatur, osmotischer_druck,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double c = e[1];
+                      const double t = e[3];
+                      return c * GASKONSTANTE * t;
+                  });
+}
+void berechne_b_8_2(Form1_Numarel& f) {
+    rechne_osmose(f, "b_8_2", osmotischer_druck, absolute_temperatur, konzentration, durch_r_mal);
+}
+void berechne_b_8_3(Form1_Numarel& f) {
+    rechne_osmose(f, "b_8_3", osmotischer_druck, konzentration, absolute_temperatur, durch_r_mal);
+}
+void formel_b_8(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {
+                   {"nach O", berechne_b_8_1}, {"nach c", berechne_b_8_2}, {"nach T", berechne_b_8_3}}});
+}
+NUMAREL_GRUPPE(formel_b_8);
+
+// --- Diffusionspotential (Nernst): ED = (R · T) / (z · F) · ln([Ion] I / [Ion] II) -------------------------
+// Names only, no unit texts, written on every run (this group has no label block). R and F stand
+// locked in their rows; the formulas use the constants themselves. The logarithm is taken of the
+// quotient of the concentrations, so two negative concentrations give the potential of their
+// absolute values, and concentrations of opposite sign give nan.
+
+namespace {
+constexpr Groesse diffusionspotential{"ED - Diffusionspotential"};
+constexpr Groesse temperatur{"T - Temperatur"};
+constexpr Groesse ionenwertigkeit{"z - Ionenwertigkeit"};
+constexpr Groesse ion_1{"[Ion] I - Ionenkonzentration der Lösung I"};
+constexpr Groesse ion_2{"[Ion] II - Ionenkonzentration der Lösung II"};
+constexpr Groesse gaskonstante{"R - universelle Gaskonstante"};
+constexpr Groesse faraday_konstante{"F - Faraday Konstante"};
+
+// ((R · T) / (row 3 · F)) · ln(row 5 / row 6): ED from z, or z from ED; T in row 2.
+Ergebnis nernst_faktor(const Eingaben& e) {
+    const double t = e[2];
+    const double teiler = e[3];
+    const double i1 = e[5];
+    const double i2 = e[6];
+    return GASKONSTANTE * t / (teiler * FARADAY_KONSTANTE) * std::log(i1 / i2);
+}
+
+// (ED · z · F) / (R · T), the exponent of the concentration ratio; ED, z in rows 2, 3, T in row 6.
+double nernst_exponent(const Eingaben& e) {
+    const double ed = e[2];
+    const double z = e[3];
+    const double t = e[6];
+    return ed * z * FARADAY_KONSTANTE / (GASKONSTANTE * t);
+}
+}  // namespace
+
+void berechne_b_14_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "b_14_1"},
+                  {gaskonstante, temperatur, ionenwertigkeit, faraday_konstante, ion_1, ion_2},
+                  diffusionspotential, {{1, GASKONSTANTE}, {4, FARADAY_KONSTANTE}}, nernst_faktor);
+}
+void berechne_b_14_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "b_14_2"},
+                  {diffusionspotential, ionenwertigkeit, faraday_konstante, gaskonstante, ion_1, ion_2},
+                  temperatur, {{3, FARADAY_KONSTANTE}, {4, GASKONSTANTE}}, [](const Eingaben& e) -> Ergebnis {
+                      const double ed = e[1];
+                      const double z = e[2];
+                      const double i1 = e[5];
+                      const double i2 = e[6];
+                      return ed * z * FARADAY_KONSTANTE / (std::log(i1 / i2) * GASKONSTANTE);
+                  });
+}
+void berechne_b_14_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "b_14_3"},
+                  {gaskonstante, temperatur, diffusionspotential, faraday_konstante, ion_1, ion_2},
+                  ionenwertigkeit, {{1, GASKONSTANTE}, {4, FARADAY_KONSTANTE}}, nernst_faktor);
+}
+void berechne_b_14_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "b_14_4"},
+                  {ion_2, diffusionspotential, ionenwertigkeit, faraday_konstante, gaskonstante, temperatur},
+                  ion_1, {{4, FARADAY_KONSTANTE}, {5, GASKONSTANTE}}, [](const Eingaben& e) -> Ergebnis {
+                      const double i2 = e[1];
+                      return i2 * std::exp(nernst_exponent(e));
+                  });
+}
+void berechne_b_14_5(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "b_14_5"},
+                  {ion_1, diffusionspotential, ionenwertigkeit, faraday_konstante, gaskonstante, temperatur},
+                  ion_2, {{4, FARADAY_KONSTANTE}, {5, GASKONSTANTE}}, [](const Eingaben& e) -> Ergebnis {
+                      const double i1 = e[1];
+                      return i1 * std::exp(-nernst_exponent(e));
+                  });
+}
+void formel_b_14(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 6,
+               .optionen = {{"nach ED", berechne_b_14_1},
+                            {"nach T", berechne_b_14_2},
+                            {"nach z", berechne_b_14_3},
+                            {"nach [Ion] I", berechne_b_14_4},
+                            {"nach [Ion] II", berechne_b_14_5}}});
+}
+NUMAREL_GRUPPE(formel_b_14);

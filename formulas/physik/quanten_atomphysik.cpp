@@ -1,0 +1,429 @@
+// Quantenphysik (work function, photon energy from frequency and wavelength, de Broglie, Compton)
+// and Atomphysik (relative atomic mass, also from the Chemie list; nucleon number; binding energy;
+// nuclear mass; absorbed and equivalent dose; mass defect; activity).
+//
+// Every constant is built into its formula and shown read-only in its row; the formula never reads
+// that box back. No group tests an input: a zero divisor gives inf, and the result shows it as such.
+// Masses and energies of single particles lie far below 1e-08, so most results take the exponent
+// form. The groups whose labels carry a Greek letter (photon energy from the wavelength, de Broglie,
+// Compton) write their whole label block once after the rows were reset; the others on every run.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr double H = PLANCKSCHES_WIRKUNGSQUANTUM;
+constexpr double C = LICHTGESCHWINDIGKEIT;
+
+constexpr Groesse planck{"h - Planck-Konstante", " ( Js )"};
+constexpr Groesse lichtgeschwindigkeit{"c - Lichtgeschwindigkeit", " ( m/ s )"};
+constexpr Groesse wellenlaenge{" - Wellenlänge", " ( m )", "l"};
+
+constexpr Groesse masse_des_atoms{"mA - Masse des Atoms", " ( kg )"};
+constexpr Groesse kernmasse{"mk - Kernmasse", " ( kg )"};
+constexpr Groesse massendefekt{"m - Massendefekt", " ( kg )"};
+constexpr Groesse protonenzahl{"Z - Protonenzahl (Kernladungszahl)"};
+constexpr Groesse neutronenzahl{"N - Neutronenzahl"};
+
+// E = h · x with h in row 1 and the frequency in row 2, and back: x = E / h with E in row 1.
+Ergebnis h_mal_zeile_2(const Eingaben& e) {
+    const double x = e[2];
+    return H * x;
+}
+Ergebnis zeile_1_durch_h(const Eingaben& e) {
+    const double x = e[1];
+    return x / H;
+}
+
+}  // namespace
+
+// --- Quantenphysik - Austrittsarbeit von Elektronen: WA = h · fG --------------------------------------------
+
+namespace {
+constexpr Groesse austrittsarbeit{"WA - Austrittsarbeit aus Oberflächen", " ( J )"};
+constexpr Groesse grundfrequenz{"fG - Grundfrequenz", " ( Hz )"};
+}  // namespace
+
+void berechne_p_192_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_192_1"}, {planck, grundfrequenz}, austrittsarbeit, {{1, H}}, h_mal_zeile_2);
+}
+void berechne_p_192_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_192_2"}, {austrittsarbeit, planck}, grundfrequenz, {{2, H}}, zeile_1_durch_h);
+}
+void formel_p_192(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2, .optionen = {{"nach WA", berechne_p_192_1}, {"nach fG", berechne_p_192_2}}});
+}
+NUMAREL_GRUPPE(formel_p_192);
+
+// --- Quantenphysik - Energie eines Lichtquants (Frequenz): E = h · f ------------------------------------------
+
+namespace {
+constexpr Groesse photonenenergie{"E - Energie eines Lichtquants (Photons)", " ( J )"};
+constexpr Groesse frequenz{"f - Frequenz", " ( Hz )"};
+}  // namespace
+
+void berechne_p_193_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_193_1"}, {planck, frequenz}, photonenenergie, {{1, H}}, h_mal_zeile_2);
+}
+void berechne_p_193_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_193_2"}, {photonenenergie, planck}, frequenz, {{2, H}}, zeile_1_durch_h);
+}
+void formel_p_193(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2, .optionen = {{"nach E", berechne_p_193_1}, {"nach f", berechne_p_193_2}}});
+}
+NUMAREL_GRUPPE(formel_p_193);
+
+// --- Quantenphysik - Energie eines Lichtquants (Wellenlänge): E = (c / λ) · h ----------------------------------
+// E · λ = h · c, so both options evaluate the same expression of row 3: λ gives E, E gives λ.
+
+namespace {
+Ergebnis c_durch_zeile_3_mal_h(const Eingaben& e) {
+    const double x = e[3];
+    return (C / x) * H;
+}
+}  // namespace
+
+void berechne_p_194_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_194_1"},
+               .labels = {im_block(ergebniszeile, photonenenergie), im_block(1, planck),
+                          im_block(2, lichtgeschwindigkeit), im_block(3, wellenlaenge)},
+               .festwerte = {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}},
+               .formel = c_durch_zeile_3_mal_h});
+}
+void berechne_p_194_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_194_2"},
+               .labels = {im_block(3, photonenenergie), im_block(1, planck), im_block(2, lichtgeschwindigkeit),
+                          im_block(ergebniszeile, wellenlaenge)},
+               .festwerte = {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}},
+               .formel = c_durch_zeile_3_mal_h});
+}
+void formel_p_194(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach E", berechne_p_194_1}, griechisch("nach ", "l", berechne_p_194_2)}});
+}
+NUMAREL_GRUPPE(formel_p_194);
+
+// --- Quantenphysik - de-Broglie-Gleichung: λ = h / (m · v) -----------------------------------------------------
+// λ · m · v = h, so each option divides h by the product of rows 2 and 3.
+
+namespace {
+constexpr Groesse masse{"m - Masse", " ( kg )"};
+constexpr Groesse elektronengeschwindigkeit{"v - Geschwindigkeit eines Elektrons", " ( m/ s )"};
+
+Ergebnis h_durch_produkt(const Eingaben& e) {
+    const double a = e[2];
+    const double b = e[3];
+    return H / (a * b);
+}
+}  // namespace
+
+void berechne_p_195_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_195_1"},
+               .labels = {im_block(ergebniszeile, wellenlaenge), im_block(1, planck), im_block(2, masse),
+                          im_block(3, elektronengeschwindigkeit)},
+               .festwerte = {{1, H}},
+               .formel = h_durch_produkt});
+}
+void berechne_p_195_2(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_195_2"},
+               .labels = {im_block(2, wellenlaenge), im_block(1, planck), im_block(ergebniszeile, masse),
+                          im_block(3, elektronengeschwindigkeit)},
+               .festwerte = {{1, H}},
+               .formel = h_durch_produkt});
+}
+void berechne_p_195_3(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_195_3"},
+               .labels = {im_block(2, wellenlaenge), im_block(1, planck), im_block(3, masse),
+                          im_block(ergebniszeile, elektronengeschwindigkeit)},
+               .festwerte = {{1, H}},
+               .formel = h_durch_produkt});
+}
+void formel_p_195(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {griechisch("nach ", "l", berechne_p_195_1),
+                            {"nach m", berechne_p_195_2},
+                            {"nach v", berechne_p_195_3}}});
+}
+NUMAREL_GRUPPE(formel_p_195);
+
+// --- Quantenphysik - Compton-Effekt: Δλ = (1 − cos υ) · λC -----------------------------------------------------
+// The Compton wavelength is kept with the three digits it has always been shown with. The angle is
+// typed and shown in degrees. The caption of option 2 is the plain letter "v" although the angle's
+// labels show υ: it has always read so.
+
+namespace {
+constexpr double COMPTON_WELLENLAENGE = 2.42e-12;  // λC in m
+
+// No Δ is drawn: the one λ overlay and the name tell the two lengths apart.
+constexpr Groesse wellenlaengenzunahme{" - Wellenlängenzunahme", " ( m )", "l"};
+constexpr Groesse compton_wellenlaenge{"c - Compton-Wellenlänge", " ( m )", "l"};
+constexpr Groesse streuwinkel{" - Streuwinkel", " ( ° Grad )", "u"};
+}  // namespace
+
+void berechne_p_196_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {1, "p_196_1"},
+               .labels = {im_block(ergebniszeile, wellenlaengenzunahme), im_block(1, compton_wellenlaenge),
+                          im_block(2, streuwinkel)},
+               .festwerte = {{1, COMPTON_WELLENLAENGE}},
+               .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN, bewacht}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double winkel = bogen(e[2]);
+                   return (1 - std::cos(winkel)) * COMPTON_WELLENLAENGE;
+               }});
+}
+// An increase beyond 2 · λC (or below 0) has no scattering angle: arccos gives nan, not a false 0°.
+void berechne_p_196_1_1(Form1_Numarel& f) {
+    rechne(f, {.bild = {2, "p_196_1_1"},
+               .labels = {im_block(1, wellenlaengenzunahme), im_block(2, compton_wellenlaenge),
+                          im_block(ergebniszeile, streuwinkel)},
+               .festwerte = {{2, COMPTON_WELLENLAENGE}},
+               .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD, bewacht}},
+               .formel = [](const Eingaben& e) -> Ergebnis {
+                   const double zunahme = e[1];
+                   return grad(arccos(1 - zunahme / COMPTON_WELLENLAENGE));
+               }});
+}
+void formel_p_196(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "l", berechne_p_196_1), {"nach v", berechne_p_196_1_1}}});
+}
+NUMAREL_GRUPPE(formel_p_196);
+
+// --- Atomphysik - Atome - relative Atommasse: Ar = mA / u --------------------------------------------------------
+// The Chemie title "Stöchiometrie - relative Atommasse" runs the same group.
+
+namespace {
+constexpr double U = ATOMARE_MASSENEINHEIT;
+constexpr Groesse masseneinheit{"u - atomare Masseneinheit", " ( kg )"};
+constexpr Groesse relative_atommasse{"Ar - relative Atommasse"};
+}  // namespace
+
+void berechne_p_197_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_197_1"}, {masse_des_atoms, masseneinheit}, relative_atommasse, {{2, U}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double ma = e[1];
+                      return ma / U;
+                  });
+}
+void berechne_p_197_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_197_2"}, {relative_atommasse, masseneinheit}, masse_des_atoms, {{2, U}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double ar = e[1];
+                      return U * ar;
+                  });
+}
+void formel_p_197(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2, .optionen = {{"nach Ar", berechne_p_197_1}, {"nach mA", berechne_p_197_2}}});
+}
+NUMAREL_GRUPPE(formel_p_197);
+
+void formel_c_1(Form1_Numarel& f) {
+    formel_p_197(f);
+}
+NUMAREL_GRUPPE(formel_c_1);
+
+// --- Atomphysik - Atome - Nukleonenanzahl: A = Z + N -------------------------------------------------------------
+// The counts are plain numbers: neither rounded nor required to be whole or positive.
+
+namespace {
+constexpr Groesse nukleonenanzahl{"A - Nukleonenanzahl (Massenzahl)"};
+}  // namespace
+
+void berechne_p_198_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_198_1"}, {protonenzahl, neutronenzahl}, nukleonenanzahl, summe);
+}
+void berechne_p_198_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_198_2"}, {nukleonenanzahl, neutronenzahl}, protonenzahl, differenz);
+}
+void berechne_p_198_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_198_3"}, {nukleonenanzahl, protonenzahl}, neutronenzahl, differenz);
+}
+void formel_p_198(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach A", berechne_p_198_1}, {"nach Z", berechne_p_198_2}, {"nach N", berechne_p_198_3}}});
+}
+NUMAREL_GRUPPE(formel_p_198);
+
+// --- Atomphysik - Atome - Kernbindungsenergie: EB = m · c² -------------------------------------------------------
+
+namespace {
+constexpr Groesse kernbindungsenergie{"EB - Kernbindungsenergie", " ( J )"};
+}  // namespace
+
+void berechne_p_199_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_199_1"}, {massendefekt, lichtgeschwindigkeit}, kernbindungsenergie,
+                  {{2, LICHTGESCHWINDIGKEIT_TEXT}}, [](const Eingaben& e) -> Ergebnis {
+                      const double m = e[1];
+                      return (C * C) * m;
+                  });
+}
+void berechne_p_199_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_199_2"}, {kernbindungsenergie, lichtgeschwindigkeit}, massendefekt,
+                  {{2, LICHTGESCHWINDIGKEIT_TEXT}}, [](const Eingaben& e) -> Ergebnis {
+                      const double eb = e[1];
+                      return eb / (C * C);
+                  });
+}
+void formel_p_199(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2, .optionen = {{"nach EB", berechne_p_199_1}, {"nach m", berechne_p_199_2}}});
+}
+NUMAREL_GRUPPE(formel_p_199);
+
+// --- Atomphysik - Atome - Kernmasse: mk = mA − Z · me -----------------------------------------------------------
+
+namespace {
+constexpr double ME = ELEKTRONENMASSE;
+constexpr Groesse elektronenmasse{"me - Masse eines Elektrons", " ( kg )"};
+}  // namespace
+
+void berechne_p_200_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_200_1"}, {masse_des_atoms, protonenzahl, elektronenmasse}, kernmasse, {{3, ME}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double ma = e[1];
+                      const double z = e[2];
+                      return ma - (z * ME);
+                  });
+}
+void berechne_p_200_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_200_2"}, {kernmasse, protonenzahl, elektronenmasse}, masse_des_atoms, {{3, ME}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double mk = e[1];
+                      const double z = e[2];
+                      return (z * ME) + mk;
+                  });
+}
+void berechne_p_200_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_200_3"}, {kernmasse, masse_des_atoms, elektronenmasse}, protonenzahl, {{3, ME}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double ma = e[2];
+                      const double mk = e[1];
+                      return (ma - mk) / ME;
+                  });
+}
+void formel_p_200(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {
+                   {"nach mk", berechne_p_200_1}, {"nach mA", berechne_p_200_2}, {"nach Z", berechne_p_200_3}}});
+}
+NUMAREL_GRUPPE(formel_p_200);
+
+// --- Atomphysik - Strahlung - Energiedosis: D = E / m ----------------------------------------------------------
+
+namespace {
+constexpr Groesse energiedosis{"D - Energiedosis", " ( Gy )"};
+constexpr Groesse strahlungsenergie{"E - aufgenommene Strahlungsenergie", " ( J )"};
+constexpr Groesse masse_des_koerpers{"m - Masse des Körpers", " ( kg )"};
+}  // namespace
+
+void berechne_p_201_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_201_1"}, {strahlungsenergie, masse_des_koerpers}, energiedosis, quotient);
+}
+void berechne_p_201_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_201_2"}, {energiedosis, masse_des_koerpers}, strahlungsenergie, produkt);
+}
+void berechne_p_201_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_201_3"}, {strahlungsenergie, energiedosis}, masse_des_koerpers, quotient);
+}
+void formel_p_201(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach D", berechne_p_201_1}, {"nach E", berechne_p_201_2}, {"nach m", berechne_p_201_3}}});
+}
+NUMAREL_GRUPPE(formel_p_201);
+
+// --- Atomphysik - Strahlung - Äquivalentdosis: H = D · q ---------------------------------------------------------
+
+namespace {
+constexpr Groesse aequivalentdosis{"H - Äquivalentdosis", " ( Sv )"};
+constexpr Groesse qualitaetsfaktor{"q - Qualitätsfaktor"};
+}  // namespace
+
+void berechne_p_202_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_202_1"}, {energiedosis, qualitaetsfaktor}, aequivalentdosis, produkt);
+}
+void berechne_p_202_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_202_2"}, {aequivalentdosis, qualitaetsfaktor}, energiedosis, quotient);
+}
+void berechne_p_202_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_202_3"}, {aequivalentdosis, energiedosis}, qualitaetsfaktor, quotient);
+}
+void formel_p_202(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach H", berechne_p_202_1}, {"nach D", berechne_p_202_2}, {"nach q", berechne_p_202_3}}});
+}
+NUMAREL_GRUPPE(formel_p_202);
+
+// --- Atomphysik - Strahlung - Massendefekt: m = (Z · mp + N · mn) − mk ------------------------------------------
+// The proton and neutron masses move with the option: rows 2 and 4 when Z and N are typed, rows 4 and 5
+// otherwise. Options 1 and 2 are one computation; only the labels of row 5 and the result swap.
+
+namespace {
+constexpr double MP = PROTONENMASSE;
+constexpr double MN = NEUTRONENMASSE;
+constexpr Groesse protonenmasse{"mp - Masse eines Protons", " ( kg )"};
+constexpr Groesse neutronenmasse{"mn - Masse eines Neutrons", " ( kg )"};
+
+Ergebnis nukleonen_minus_zeile_5(const Eingaben& e) {
+    const double z = e[1];
+    const double n = e[3];
+    const double masse_zeile_5 = e[5];
+    return (z * MP + n * MN) - masse_zeile_5;
+}
+}  // namespace
+
+void berechne_p_203_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_203_1"}, {protonenzahl, protonenmasse, neutronenzahl, neutronenmasse, kernmasse},
+                  massendefekt, {{2, MP}, {4, MN}}, nukleonen_minus_zeile_5);
+}
+void berechne_p_203_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_203_2"}, {protonenzahl, protonenmasse, neutronenzahl, neutronenmasse, massendefekt},
+                  kernmasse, {{2, MP}, {4, MN}}, nukleonen_minus_zeile_5);
+}
+void berechne_p_203_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_203_1_1"}, {massendefekt, kernmasse, neutronenzahl, neutronenmasse, protonenmasse},
+                  protonenzahl, {{5, MP}, {4, MN}}, [](const Eingaben& e) -> Ergebnis {
+                      const double m = e[1];
+                      const double mk = e[2];
+                      const double n = e[3];
+                      return ((m + mk) - n * MN) / MP;
+                  });
+}
+void berechne_p_203_1_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "p_203_1_2"}, {massendefekt, kernmasse, protonenzahl, protonenmasse, neutronenmasse},
+                  neutronenzahl, {{4, MP}, {5, MN}}, [](const Eingaben& e) -> Ergebnis {
+                      const double m = e[1];
+                      const double mk = e[2];
+                      const double z = e[3];
+                      return ((m + mk) - z * MP) / MN;
+                  });
+}
+void formel_p_203(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 5,
+               .optionen = {{"nach m", berechne_p_203_1},
+                            {"nach mk", berechne_p_203_2},
+                            {"nach Z", berechne_p_203_1_1},
+                            {"nach N", berechne_p_203_1_2}}});
+}
+NUMAREL_GRUPPE(formel_p_203);
+
+// --- Atomphysik - Strahlung - radioaktive Aktivität: A = N / t ----------------------------------------------------
+// Decayed nuclei per time span: no decay constant and no exponential law.
+
+namespace {
+constexpr Groesse aktivitaet{"A - radioaktive Aktivität", " ( Bq )"};
+constexpr Groesse zerfallene_kerne{"N - Anzahl der zerfallenen Atomkerne"};
+constexpr Groesse zeitspanne{"t - Zeitspanne", " ( s )"};
+}  // namespace
+
+void berechne_p_204_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_204_1"}, {zerfallene_kerne, zeitspanne}, aktivitaet, quotient);
+}
+void berechne_p_204_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_204_2"}, {aktivitaet, zeitspanne}, zerfallene_kerne, produkt);
+}
+void berechne_p_204_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_204_3"}, {zerfallene_kerne, aktivitaet}, zeitspanne, quotient);
+}
+void formel_p_204(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach A", berechne_p_204_1}, {"nach N", berechne_p_204_2}, {"nach t", berechne_p_204_3}}});
+}
+NUMAREL_GRUPPE(formel_p_204);

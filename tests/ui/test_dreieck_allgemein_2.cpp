@@ -1,0 +1,72 @@
+// The sine rule's locked pairs over the life of the rows: what a case line cannot state, because it
+// starts each case from a fresh choice of the title (results and the locks that typing sets are in
+// tests/cases/dreieck_allgemein_2.tsv).
+#include "catalogue/rechenverlauf.h"
+#include "catalogue/waehle_formel.h"
+#include "tests/ui/formel_test.h"
+
+namespace {
+
+constexpr int MATHEMATIK = 1;
+constexpr const char* SINUSSATZ = "Dreieck allgemein - Sinussatz";
+
+class DreieckAllgemein2 : public FormelTest {
+  protected:
+    // What a list choice does: state, a new history entry, the title lookup.
+    Form1_Numarel& waehle_sinussatz(int option) {
+        Form1_Numarel& f = hauptform();
+        f.eingabeart = 4;
+        f.aktuelle_option = 1;
+        f.fachgebiet = MATHEMATIK;
+        f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
+        f.aktueller_titel = SINUSSATZ;
+        beginne_verlaufseintrag(f);
+        waehle_formel(f, f.fachgebiet, f.aktueller_titel);
+        klicke(optionsknopf_von(f, option));
+        return f;
+    }
+
+    static bool gesperrt(WTextBox* box) { return box->GetReadOnly() && box->GetBackColor() == hellgrau; }
+    static bool frei(WTextBox* box) { return !box->GetReadOnly() && box->GetBackColor() == weiss; }
+};
+
+TEST_F(DreieckAllgemein2, ThePairLocksLastUntilAnotherOptionOrTheResetButton) {
+    Form1_Numarel& f = waehle_sinussatz(2);
+    tippe(f.textb_parameter_1, "5");
+    tippe(f.textb_parameter_2, "30");
+    tippe(f.textb_parameter_3, "45");
+    EXPECT_EQ(text(f.textb_ergebnis), "3,54");
+    EXPECT_TRUE(gesperrt(f.textb_parameter_4));
+    EXPECT_TRUE(gesperrt(f.textb_parameter_5));
+
+    // A click on the current option runs it again: the values, the locks and the result stay.
+    klicke(f.optb_fumstellen_2);
+    EXPECT_TRUE(gesperrt(f.textb_parameter_4));
+    EXPECT_TRUE(gesperrt(f.textb_parameter_5));
+    EXPECT_EQ(text(f.textb_ergebnis), "3,54");
+
+    // Another option and back renews the rows: all five are free, and the second pair can be used.
+    klicke(f.optb_fumstellen_3);
+    klicke(f.optb_fumstellen_2);
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(frei(box_von(f, k))) << "row " << k;
+    tippe(f.textb_parameter_2, "30");
+    tippe(f.textb_parameter_4, "7");
+    tippe(f.textb_parameter_5, "90");
+    EXPECT_TRUE(gesperrt(f.textb_parameter_1));
+    EXPECT_TRUE(gesperrt(f.textb_parameter_3));
+    EXPECT_EQ(text(f.textb_ergebnis), "3,50");
+
+    // The reset button empties and unlocks every box without running the formula; the first text
+    // typed afterwards chooses a pair anew.
+    klicke(f.cb_reset);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_TRUE(frei(box_von(f, k))) << "row " << k;
+        EXPECT_EQ(text(box_von(f, k)), "") << "row " << k;
+    }
+    tippe(f.textb_parameter_1, "5");
+    EXPECT_TRUE(gesperrt(f.textb_parameter_4));
+    EXPECT_TRUE(gesperrt(f.textb_parameter_5));
+    EXPECT_TRUE(frei(f.textb_parameter_3));
+}
+
+}  // namespace
