@@ -40,6 +40,15 @@ QByteArray stille_wav() {
     return daten;
 }
 
+// The file `name` in `ordner` with `inhalt`; its path.
+QString schreibe(const QTemporaryDir& ordner, const char* name, const QByteArray& inhalt) {
+    const QString pfad = ordner.filePath(QString::fromUtf8(name));
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly))
+        datei.write(inhalt);
+    return pfad;
+}
+
 TEST_F(Klangmodul, TheMainWindowStartsWithoutQtMultimedia) {
     hauptform();
     EXPECT_FALSE(geladen("libQt6Multimedia.so.6"));
@@ -48,11 +57,7 @@ TEST_F(Klangmodul, TheMainWindowStartsWithoutQtMultimedia) {
 TEST_F(Klangmodul, OpeningASoundFileLoadsTheModuleAndPlays) {
     Form1_Numarel& f = hauptform();
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath("klang.wav");
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(stille_wav());
-    datei.close();
+    const QString pfad = schreibe(ordner, "klang.wav", stille_wav());
     ASSERT_TRUE(f.mediapl_1->Open(WFilePath(WString(pfad))));
     EXPECT_TRUE(geladen("libQt6Multimedia.so.6")) << "the sound module beside the layer did not load";
     EXPECT_TRUE(f.mediapl_1->Play());
@@ -62,11 +67,7 @@ TEST_F(Klangmodul, OpeningASoundFileLoadsTheModuleAndPlays) {
 TEST_F(Klangmodul, AFileThatIsNoWaveNeitherOpensNorLoadsTheModule) {
     Form1_Numarel& f = hauptform();
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath("kein.wav");
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write("RIFF....AVI LIST");
-    datei.close();
+    const QString pfad = schreibe(ordner, "kein.wav", "RIFF....AVI LIST");
     EXPECT_FALSE(f.mediapl_1->Open(WFilePath(WString(pfad))));
     EXPECT_FALSE(f.mediapl_1->Play());
     EXPECT_FALSE(geladen("libQt6Multimedia.so.6"));
