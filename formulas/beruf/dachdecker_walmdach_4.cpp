@@ -316,10 +316,8 @@ NUMAREL_GRUPPE(formel_e_39);
 // --- e_40: A1 = B · S3 / 2, a gable face as a triangle over the whole width ----------------------------
 
 void berechne_e_40_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_40_1"}, {B, WALMSPARREN}, GIEBELFLAECHE, [](const Eingaben& e) -> Ergebnis {
-        const double b = e[1], s = e[2];
-        return (b * s) * 0.5;
-    });
+    // Halving B before or after the product gives the same double: a factor 0.5 is exact.
+    rechne_zeilen(f, {3, "e_40_1"}, {B, WALMSPARREN}, GIEBELFLAECHE, aus_zeilen<halb_mal>);
 }
 void berechne_e_40_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_40_2"}, {GIEBELFLAECHE, WALMSPARREN}, B, aus_zeilen<doppelt_durch>);
