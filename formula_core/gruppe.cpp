@@ -92,21 +92,37 @@ void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> z
     rechne_zeilen(f, bild, zeilen, ergebnis, {}, formel, vorzeichen);
 }
 
+namespace {
+// The labels of quantities on rows 1, 2, ... and the result row, as `auf` writes them.
+struct Zeilenlabels {
+    Zeilenlabels(std::initializer_list<Groesse> zeilen, const Groesse& ergebnis) {
+        constexpr std::size_t parameterzeilen = 7;
+        for (const Groesse& g : zeilen) {
+            if (anzahl == parameterzeilen)
+                break;
+            labels[anzahl] = auf(static_cast<int>(anzahl) + 1, g);
+            ++anzahl;
+        }
+        labels[anzahl++] = auf(ergebniszeile, ergebnis);
+    }
+    std::span<const Label> alle() const { return {labels.data(), anzahl}; }
+    std::array<Label, 8> labels{};
+    std::size_t anzahl = 0;
+};
+}  // namespace
+
 void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
                    std::initializer_list<Festwert> festwerte, Ergebnis (*formel)(const Eingaben&),
                    Vorzeichen vorzeichen) {
-    constexpr std::size_t parameterzeilen = 7;
-    std::array<Label, parameterzeilen + 1> labels{};
-    std::size_t n = 0;
-    for (const Groesse& g : zeilen) {
-        if (n == parameterzeilen)
-            break;
-        labels[n] = auf(static_cast<int>(n) + 1, g);
-        ++n;
-    }
-    labels[n++] = auf(ergebniszeile, ergebnis);
+    const Zeilenlabels labels(zeilen, ergebnis);
     rechne_mit_labels(f, {.bild = bild, .vorzeichen = vorzeichen, .festwerte = festwerte, .formel = formel},
-                      std::span<const Label>(labels.data(), n));
+                      labels.alle());
+}
+
+void rechne_zeilen_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                               const Groesse& ergebnis, Hinweis hinweis, Ergebnis (*formel)(const Eingaben&)) {
+    const Zeilenlabels labels(zeilen, ergebnis);
+    rechne_mit_labels(f, {.bild = bild, .hinweise = {hinweis}, .formel = formel}, labels.alle());
 }
 
 void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,

@@ -248,6 +248,11 @@ void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> z
                    std::initializer_list<Festwert> festwerte, Ergebnis (*formel)(const Eingaben&),
                    Vorzeichen vorzeichen = Vorzeichen::keins);
 
+// The same with one hint row (an angle's conversion notice, a condition) written on every run:
+//   rechne_zeilen_mit_hinweis(f, {3, "e_18_1"}, {H, B}, D1, {3, HINWEIS_BOGEN_IN_GRAD}, formel);
+void rechne_zeilen_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                               const Groesse& ergebnis, Hinweis hinweis, Ergebnis (*formel)(const Eingaben&));
+
 // The relations of row 1 and row 2 that many groups share as their formula; each reads row 1
 // first, then row 2.
 Ergebnis summe(const Eingaben& e);      // row 1 + row 2
