@@ -3,6 +3,7 @@
 #include "app/form1_numarel.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/rechenverlauf.h"
+#include "catalogue/titelordnung.h"
 #include "catalogue/waehle_formel.h"
 
 WListBox* fachliste(Form1_Numarel& f, int fachgebiet) {
@@ -21,8 +22,11 @@ int fachgebiet_der_liste(Form1_Numarel& f, const WObject* quelle) {
 void fuelle_fachliste(WListBox* liste, int fachgebiet) {
     if (!liste)
         return;
-    fuer_jede_titelzeile(fachgebiet,
-                         [liste](const titelzeile& zeile) { liste->Add(WString(zeile.titel), -1); });
+    // The fixed titles come in their display order, so that each one lands behind the last row
+    // and the list sorts nothing; the test suite's rows then sort in where they belong.
+    const auto tabelle = titeltabelle(fachgebiet);
+    for (unsigned short i : titelordnung(fachgebiet)) liste->Add(WString(tabelle[i].titel), -1);
+    for (const titelzeile& zeile : testtitel(fachgebiet)) liste->Add(WString(zeile.titel), -1);
 }
 
 void bei_maustaste_fachliste(Form1_Numarel& f, int fachgebiet) {

@@ -38,9 +38,10 @@ int WListBox::Add(const WString& text, int position, void* daten, bool) {
     int ziel = position;
     if (position < 0 || position > anzahl) {
         ziel = anzahl;
-        if (sortiert_ && position < 0) {
-            // After the last row that does not sort behind the new text.
-            int unten = 0, oben = anzahl;
+        // After the last row that does not sort behind the new text. Texts that come in order
+        // (the subject lists at the start) take one comparison with the last row.
+        if (sortiert_ && position < 0 && anzahl > 0 && vergleiche(l->item(anzahl - 1)->text(), text.qt()) > 0) {
+            int unten = 0, oben = anzahl - 1;
             while (unten < oben) {
                 const int mitte = (unten + oben) / 2;
                 if (vergleiche(l->item(mitte)->text(), text.qt()) <= 0)

@@ -3,12 +3,8 @@
 // (it exists and is a WAV file); Play starts it without waiting; a machine without sound plays
 // nothing and reports nothing.
 
-#include <memory>
-
 #include "platform/kern/wfilepath.h"
 #include "platform/wwindow.h"
-
-class QSoundEffect;
 
 class WMediaPlayer : public WWindow {
   public:
@@ -29,5 +25,5 @@ class WMediaPlayer : public WWindow {
   private:
     bool offen_ = false;
     QString pfad_;
-    std::unique_ptr<QSoundEffect> klang_;
+    void* klang_ = nullptr;  // the sound module's player, made on the first Open
 };

@@ -1,9 +1,20 @@
 // Start-up cost of the main window against a bare Qt window of the same size, started the same
-// way: each start runs in a fresh child process from the fork to the window's first exposure,
-// its time and peak memory measured there. Prints the medians and their ratios.
+// way, in two settings:
+// - after a fork of this process (libraries already loaded, offscreen platform): the set-up alone,
+//   from the fork to the window's first exposure, time and peak memory measured in the child;
+// - as fresh processes of the real program and of a bare Qt program (leeres_fenster), dynamic
+//   loading included, on a virtual X screen of their own: from the exec to the MapNotify of the
+//   first top-level window, peak memory from wait4. These are the figures a user waits for.
+// Prints the medians and their ratios.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef NUMAREL_MIT_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +24,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/form1_numarel.h"
@@ -99,22 +113,195 @@ Messung median(std::vector<Messung> werte) {
     return m;
 }
 
-}  // namespace
 
-int main() {
-    constexpr int runden = 7;
-    std::vector<Messung> qt, programm;
-    for (int i = 0; i < runden; ++i) {
-        qt.push_back(in_kindprozess(bare_qt));
-        programm.push_back(in_kindprozess(numarel));
-    }
-    const Messung q = median(qt), p = median(programm);
-    std::printf("start to shown window (median of %d, fork to first exposure):\n", runden);
+void drucke(const char* kopf, const Messung& q, const Messung& p) {
+    std::printf("%s\n", kopf);
     std::printf("  bare Qt window 1024x768: %8.1f ms  %7ld KB peak\n", q.millisekunden, q.speicher_kb);
     std::printf("  Numarel main window:     %8.1f ms  %7ld KB peak\n", p.millisekunden, p.speicher_kb);
     if (q.millisekunden > 0 && q.speicher_kb > 0)
         std::printf("  ratio Numarel / bare Qt: %8.2f x time  %6.2f x memory\n",
                     p.millisekunden / q.millisekunden,
                     static_cast<double>(p.speicher_kb) / static_cast<double>(q.speicher_kb));
+}
+
+#ifdef NUMAREL_MIT_XCB
+// A virtual X screen of the size the program accepts, without a window manager, so that a
+// top-level window's MapNotify comes straight from the client's own map request.
+class VirtuellerBildschirm {
+  public:
+    // Empty `fehler()` when the screen is up and watched.
+    VirtuellerBildschirm() {
+        int rohr[2];
+        if (pipe(rohr) != 0) {
+            fehler_ = "no pipe";
+            return;
+        }
+        server_ = fork();
+        if (server_ == 0) {
+            close(rohr[0]);
+            const int leer = open("/dev/null", O_WRONLY);
+            dup2(leer, 1);
+            dup2(leer, 2);
+            const std::string fd = std::to_string(rohr[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(rohr[1]);
+        // Xvfb writes the number of the display it took once it accepts clients.
+        std::string nummer;
+        pollfd warten{rohr[0], POLLIN, 0};
+        char zeichen = 0;
+        while (poll(&warten, 1, 10000) == 1 && read(rohr[0], &zeichen, 1) == 1 && zeichen != '\n')
+            nummer += zeichen;
+        close(rohr[0]);
+        if (nummer.empty()) {
+            fehler_ = "Xvfb is not installed or did not start";
+            return;
+        }
+        anzeige_ = ":" + nummer;
+        x_ = xcb_connect(anzeige_.c_str(), nullptr);
+        if (xcb_connection_has_error(x_)) {
+            fehler_ = "cannot connect to Xvfb on " + anzeige_;
+            return;
+        }
+        wurzel_ = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+        const uint32_t maske = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(x_, wurzel_, XCB_CW_EVENT_MASK, &maske);
+        xcb_flush(x_);
+    }
+    ~VirtuellerBildschirm() {
+        if (x_)
+            xcb_disconnect(x_);
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+    }
+    const std::string& fehler() const { return fehler_; }
+
+    // Starts `programm` in a fresh working directory and measures it up to its first mapped
+    // top-level window; then ends it. Zero figures when no window showed within 20 s.
+    Messung starte(const std::string& programm) {
+        vergiss_alte_ereignisse();
+        char vorlage[] = "/tmp/bench_start_XXXXXX";
+        const char* arbeit = mkdtemp(vorlage);
+        if (!arbeit)
+            return {};
+        const Uhr::time_point beginn = Uhr::now();
+        const pid_t kind = fork();
+        if (kind == 0) {
+            if (chdir(arbeit) != 0)
+                _exit(126);
+            setenv("DISPLAY", anzeige_.c_str(), 1);
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            execl(programm.c_str(), programm.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        Messung m;
+        if (warte_auf_abbildung(kind))
+            m.millisekunden = std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
+        kill(kind, SIGKILL);
+        int status = 0;
+        rusage nutzung{};
+        wait4(kind, &status, 0, &nutzung);
+        if (m.millisekunden > 0)
+            m.speicher_kb = nutzung.ru_maxrss;
+        std::error_code egal;
+        std::filesystem::remove_all(arbeit, egal);
+        return m;
+    }
+
+  private:
+    bool warte_auf_abbildung(pid_t kind) {
+        const Uhr::time_point frist = Uhr::now() + std::chrono::seconds(20);
+        pollfd warten{xcb_get_file_descriptor(x_), POLLIN, 0};
+        while (Uhr::now() < frist) {
+            while (xcb_generic_event_t* ereignis = xcb_poll_for_event(x_)) {
+                const bool abgebildet = (ereignis->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                                        reinterpret_cast<xcb_map_notify_event_t*>(ereignis)->event == wurzel_;
+                std::free(ereignis);
+                if (abgebildet)
+                    return true;
+            }
+            if (xcb_connection_has_error(x_) || waitpid(kind, nullptr, WNOHANG) == kind)
+                return false;
+            poll(&warten, 1, 50);
+        }
+        return false;
+    }
+
+    // The windows of the last start go with its connection; their notifications must not end the
+    // next measurement.
+    void vergiss_alte_ereignisse() {
+        usleep(50000);
+        std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+        while (xcb_generic_event_t* ereignis = xcb_poll_for_event(x_)) std::free(ereignis);
+    }
+
+    pid_t server_ = -1;
+    std::string anzeige_;
+    std::string fehler_;
+    xcb_connection_t* x_ = nullptr;
+    xcb_window_t wurzel_ = 0;
+};
+#endif
+
+// The folder of this bench, where the build puts the program and the bare window beside it.
+std::string eigener_ordner() {
+    std::error_code fehler;
+    const auto pfad = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    return fehler ? std::string(".") : pfad.parent_path().string();
+}
+
+void frische_prozesse(int runden) {
+#ifdef NUMAREL_MIT_XCB
+    const std::string ordner = eigener_ordner();
+    const std::string programm = ordner + "/numarel", leer = ordner + "/leeres_fenster";
+    for (const std::string& datei : {programm, leer})
+        if (access(datei.c_str(), X_OK) != 0) {
+            std::printf("fresh processes: skipped, %s is not built\n", datei.c_str());
+            return;
+        }
+    VirtuellerBildschirm bildschirm;
+    if (!bildschirm.fehler().empty()) {
+        std::printf("fresh processes: skipped, %s\n", bildschirm.fehler().c_str());
+        return;
+    }
+    // One start of each first, not counted: it only fills the page cache.
+    bildschirm.starte(leer);
+    bildschirm.starte(programm);
+    std::vector<Messung> qt, p;
+    for (int i = 0; i < runden; ++i) {
+        qt.push_back(bildschirm.starte(leer));
+        p.push_back(bildschirm.starte(programm));
+    }
+    char kopf[160];
+    std::snprintf(kopf, sizeof kopf,
+                  "fresh processes on Xvfb 1280x1024 (median of %d, exec to MapNotify, peak from wait4):", runden);
+    drucke(kopf, median(qt), median(p));
+#else
+    (void)runden;
+    std::printf("fresh processes: skipped, built without libxcb\n");
+#endif
+}
+
+}  // namespace
+
+int main() {
+    constexpr int runden = 7;
+    // The forked starts need no display; the fresh ones bring their own.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::vector<Messung> qt, programm;
+    for (int i = 0; i < runden; ++i) {
+        qt.push_back(in_kindprozess(bare_qt));
+        programm.push_back(in_kindprozess(numarel));
+    }
+    const Messung q = median(qt), p = median(programm);
+    char kopf[120];
+    std::snprintf(kopf, sizeof kopf, "start to shown window after a fork (median of %d, fork to first exposure):",
+                  runden);
+    drucke(kopf, q, p);
+    frische_prozesse(runden);
     return p.millisekunden > 0 ? 0 : 1;
 }

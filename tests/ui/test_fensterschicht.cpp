@@ -99,6 +99,25 @@ TEST_F(Fensterschicht, SortedListsPlaceEachRowAndSelectingRaisesNothing) {
     EXPECT_EQ(l->GetText(99), "");
 }
 
+TEST_F(Fensterschicht, SortedListsPutAnEqualTextBehindItsEqualsWhereverItArrives) {
+    Form1_Numarel& f = hauptform();
+    WListBox* l = f.lb_physik;
+    l->Reset();
+    struct Zeile {
+        const char* text;
+        int ziel;  // the row Add reports
+    };
+    // In order, between the last two rows, behind an equal last row, behind an equal inner row,
+    // before all.
+    const Zeile zeilen[] = {{"b", 0}, {"d", 1}, {"c", 1}, {"d", 3}, {"c", 2}, {"a", 0}};
+    std::intptr_t nummer = 0;
+    for (const Zeile& z : zeilen)
+        EXPECT_EQ(l->Add(z.text, -1, reinterpret_cast<void*>(++nummer)), z.ziel) << z.text << " " << nummer;
+    const std::intptr_t erwartet[] = {6, 1, 3, 5, 2, 4};
+    ASSERT_EQ(l->GetCount(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(reinterpret_cast<std::intptr_t>(l->GetItemData(i)), erwartet[i]) << i;
+}
+
 TEST_F(Fensterschicht, TabFollowsTheDialogIdsAndReachesTheHiddenScrollBar) {
     Form1_Numarel& f = hauptform();
     // The tab chain over the controls that take the focus by Tab, in ascending dialog id.
