@@ -38,8 +38,18 @@ constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 
 using Formel = Ergebnis (*)(const Eingaben&);
 
-// The hollow cylinder's options that take both radii: four rows (π among them, read-only), the hint in
-// row 6, and a formula that returns `abbruch` for r1 > r2.
+// The hollow cylinder's options that take both radii refuse r1 > r2 (rows r1_zeile, r2_zeile) before
+// their relation is computed; equal radii pass.
+template <int r1_zeile, int r2_zeile, Ergebnis (*relation)(const Eingaben&)>
+Ergebnis mit_radienpruefung(const Eingaben& e) {
+    const double r1 = e[r1_zeile];
+    const double r2 = e[r2_zeile];
+    if (r1 > r2)
+        return abbruch;
+    return relation(e);
+}
+
+// Those options show four rows (π among them, read-only) and the hint in row 6.
 void rechne_mit_radienbedingung(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z,
                                 const Groesse& ergebnis, int pi_zeile, Formel formel) {
     rechne(f, {.bild = bild,
@@ -116,6 +126,51 @@ Ergebnis radius_aus_hohlmantel(const Eingaben& e) {
     const double andere = e[2];
     const double h = e[3];
     return am / ((PI * 2.0) * h) - andere;
+}
+
+// --- The hollow cylinder's relations that take both radii -----------------------------------------------
+
+Ergebnis wanddicke_aus_radien(const Eingaben& e) {  // rows r1, r2
+    const double r1 = e[1];
+    const double r2 = e[2];
+    return r2 - r1;
+}
+Ergebnis hohlmantel(const Eingaben& e) {  // rows r1, r2, h
+    const double r1 = e[1];
+    const double r2 = e[2];
+    const double h = e[3];
+    return ((PI * 2.0) * h) * (r2 + r1);
+}
+Ergebnis hoehe_aus_hohlmantel(const Eingaben& e) {  // rows Am, r1, r2
+    const double am = e[1];
+    const double r1 = e[2];
+    const double r2 = e[3];
+    return am / ((r1 + r2) * (PI * 2.0));
+}
+Ergebnis hohloberflaeche(const Eingaben& e) {  // rows r1, r2, h
+    const double r1 = e[1];
+    const double r2 = e[2];
+    const double h = e[3];
+    return ((r2 + r1) * (PI * 2.0)) * ((r2 + h) - r1);
+}
+// h = (Ao − 2π · (r2² − r1²)) / (2π · (r1 + r2)); rows Ao, π, r1, r2.
+Ergebnis hoehe_aus_hohloberflaeche(const Eingaben& e) {
+    const double ao = e[1];
+    const double r1 = e[3];
+    const double r2 = e[4];
+    return -((((-ao) - (r1 * r1) * (PI * 2.0)) + (r2 * r2) * (PI * 2.0)) / ((PI * 2.0) * (r1 + r2)));
+}
+Ergebnis hohlvolumen(const Eingaben& e) {  // rows r1, r2, h
+    const double r1 = e[1];
+    const double r2 = e[2];
+    const double h = e[3];
+    return ((r2 * r2 - r1 * r1) * PI) * h;
+}
+Ergebnis hoehe_aus_hohlvolumen(const Eingaben& e) {  // rows V, r2, r1
+    const double v = e[1];
+    const double r2 = e[2];
+    const double r1 = e[3];
+    return v / ((r2 * r2 - r1 * r1) * PI);
 }
 
 }  // namespace
@@ -326,13 +381,7 @@ void berechne_m_142_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_142_1"},
                .labels = {auf(1, innenradius), auf(2, aussenradius), auf(ergebniszeile, wanddicke)},
                .hinweise = {{4, RADIEN_HINWEIS}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double r1 = e[1];
-                   const double r2 = e[2];
-                   if (r1 > r2)
-                       return abbruch;
-                   return r2 - r1;
-               }});
+               .formel = mit_radienpruefung<1, 2, wanddicke_aus_radien>});
 }
 void berechne_m_142_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_142_2"}, {wanddicke, aussenradius}, innenradius, [](const Eingaben& e) -> Ergebnis {
@@ -358,14 +407,7 @@ NUMAREL_GRUPPE(formel_m_142);
 
 void berechne_m_143_1(Form1_Numarel& f) {
     rechne_mit_radienbedingung(f, {1, "m_143_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, mantelflaeche, 4,
-                               [](const Eingaben& e) -> Ergebnis {
-                                   const double r1 = e[1];
-                                   const double r2 = e[2];
-                                   const double h = e[3];
-                                   if (r1 > r2)
-                                       return abbruch;
-                                   return ((PI * 2.0) * h) * (r2 + r1);
-                               });
+                               mit_radienpruefung<1, 2, hohlmantel>);
 }
 void berechne_m_143_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_143_2"}, {mantelflaeche, aussenradius, hoehe, kreiszahl}, innenradius,
@@ -377,14 +419,7 @@ void berechne_m_143_3(Form1_Numarel& f) {
 }
 void berechne_m_143_4(Form1_Numarel& f) {
     rechne_mit_radienbedingung(f, {1, "m_143_4"}, {mantelflaeche, innenradius, aussenradius, kreiszahl}, hoehe, 4,
-                               [](const Eingaben& e) -> Ergebnis {
-                                   const double am = e[1];
-                                   const double r1 = e[2];
-                                   const double r2 = e[3];
-                                   if (r1 > r2)
-                                       return abbruch;
-                                   return am / ((r1 + r2) * (PI * 2.0));
-                               });
+                               mit_radienpruefung<2, 3, hoehe_aus_hohlmantel>);
 }
 void formel_m_143(Form1_Numarel& f) {
     waehle_vier(f, 4, {"nach Am", berechne_m_143_1}, {"nach r1", berechne_m_143_2},
@@ -398,27 +433,11 @@ NUMAREL_GRUPPE(formel_m_143);
 
 void berechne_m_144_1(Form1_Numarel& f) {
     rechne_mit_radienbedingung(f, {1, "m_144_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, oberflaeche, 4,
-                               [](const Eingaben& e) -> Ergebnis {
-                                   const double r1 = e[1];
-                                   const double r2 = e[2];
-                                   const double h = e[3];
-                                   if (r1 > r2)
-                                       return abbruch;
-                                   return ((r2 + r1) * (PI * 2.0)) * ((r2 + h) - r1);
-                               });
+                               mit_radienpruefung<1, 2, hohloberflaeche>);
 }
-// h = (Ao − 2π · (r2² − r1²)) / (2π · (r1 + r2)).
 void berechne_m_144_1_1(Form1_Numarel& f) {
     rechne_mit_radienbedingung(f, {2, "m_144_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius}, hoehe, 2,
-                               [](const Eingaben& e) -> Ergebnis {
-                                   const double ao = e[1];
-                                   const double r1 = e[3];
-                                   const double r2 = e[4];
-                                   if (r1 > r2)
-                                       return abbruch;
-                                   return -((((-ao) - (r1 * r1) * (PI * 2.0)) + (r2 * r2) * (PI * 2.0)) /
-                                            ((PI * 2.0) * (r1 + r2)));
-                               });
+                               mit_radienpruefung<3, 4, hoehe_aus_hohloberflaeche>);
 }
 // r1² − h · r1 + (Ao / 2π − r2 · h − r2²) = 0; "+" is the larger root (the one above r2 for the usual
 // inputs), as it always was.
@@ -464,25 +483,11 @@ NUMAREL_GRUPPE(formel_m_144);
 
 void berechne_m_145_1(Form1_Numarel& f) {
     rechne_mit_radienbedingung(f, {1, "m_145_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, volumen, 4,
-                               [](const Eingaben& e) -> Ergebnis {
-                                   const double r1 = e[1];
-                                   const double r2 = e[2];
-                                   const double h = e[3];
-                                   if (r1 > r2)
-                                       return abbruch;
-                                   return ((r2 * r2 - r1 * r1) * PI) * h;
-                               });
+                               mit_radienpruefung<1, 2, hohlvolumen>);
 }
 void berechne_m_145_1_1(Form1_Numarel& f) {
     rechne_mit_radienbedingung(f, {2, "m_145_1_1"}, {volumen, aussenradius, innenradius, kreiszahl}, hoehe, 4,
-                               [](const Eingaben& e) -> Ergebnis {
-                                   const double v = e[1];
-                                   const double r2 = e[2];
-                                   const double r1 = e[3];
-                                   if (r1 > r2)
-                                       return abbruch;
-                                   return v / ((r2 * r2 - r1 * r1) * PI);
-                               });
+                               mit_radienpruefung<3, 2, hoehe_aus_hohlvolumen>);
 }
 void berechne_m_145_1_2(Form1_Numarel& f) {
     rechne_zeilen(
