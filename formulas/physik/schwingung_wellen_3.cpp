@@ -188,6 +188,16 @@ constexpr Hinweis ergebnis_in_grad{5, HINWEIS_BOGEN_IN_GRAD};
 double phase(double w, double t, double phi0_grad) {
     return w * t + bogen(phi0_grad);
 }
+
+// ω · t = arcsin(y / ŷ) - φ0, solved for the factor in row 1 (t for ω, ω for t); rows 2 to 4 hold
+// y, ŷ and φ0.
+Ergebnis faktor_der_phase(const Eingaben& e) {
+    const double anderer = e[1];
+    const double y = e[2];
+    const double y_dach = e[3];
+    const double phi0 = e[4];
+    return (arcsin(y / y_dach) - bogen(phi0)) * (1 / anderer);
+}
 }  // namespace
 
 void berechne_p_114_1(Form1_Numarel& f) {
@@ -210,26 +220,13 @@ void berechne_p_114_2(Form1_Numarel& f) {
                                   return y / std::sin(phase(w, t, phi0));
                               });
 }
-// ω and t are solved alike: the angle of the sine, less the phase angle, over the other factor.
 void berechne_p_114_1_1(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {2, "p_114_1_1"}, {zeit, auslenkung, amplitude, phasenwinkel}, kreisfrequenz,
-                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
-                                  const double t = e[1];
-                                  const double y = e[2];
-                                  const double y_dach = e[3];
-                                  const double phi0 = e[4];
-                                  return (arcsin(y / y_dach) - bogen(phi0)) * (1 / t);
-                              });
+                              parameter_in_grad, faktor_der_phase);
 }
 void berechne_p_114_1_2(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {2, "p_114_1_2"}, {kreisfrequenz, auslenkung, amplitude, phasenwinkel}, zeit,
-                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
-                                  const double w = e[1];
-                                  const double y = e[2];
-                                  const double y_dach = e[3];
-                                  const double phi0 = e[4];
-                                  return (arcsin(y / y_dach) - bogen(phi0)) * (1 / w);
-                              });
+                              parameter_in_grad, faktor_der_phase);
 }
 void berechne_p_114_1_3(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {2, "p_114_1_3"}, {auslenkung, amplitude, kreisfrequenz, zeit}, phasenwinkel,
