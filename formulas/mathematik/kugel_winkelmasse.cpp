@@ -382,7 +382,7 @@ void berechne_m_164_1_1(Form1_Numarel& f) {
             const double h = e.plus() ? (p + w) / n : (p - w) / n;
             // The boundary root h = 2r (k = 4r) must pass despite rounding: a relative margin.
             const double k = ao / (PI * r);
-            if (k - h * 2.0 < -1e-9 * std::abs(k))
+            if (k - h * 2.0 < -1e-9 * (std::abs(k) + std::abs(r)))
                 return NAN_WERT;
             return h;
         },
