@@ -48,19 +48,21 @@ bool radien_verkehrt(double r1, double r2) {
 // the condition in row 6.
 void rechne_stumpf(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z, const Groesse& ergebnis,
                    int pi_zeile, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins) {
-    rechne(f, {.bild = bild,
-               .vorzeichen = vorzeichen,
-               .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{pi_zeile, PI_TEXT}},
-               .formel = formel});
+    rechne(f,
+           {.bild = bild,
+            .vorzeichen = vorzeichen,
+            .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
+            .festwerte = {{pi_zeile, PI_TEXT}},
+            .formel = formel});
 }
 void rechne_stumpf_geprueft(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z,
                             const Groesse& ergebnis, int pi_zeile, Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{pi_zeile, PI_TEXT}},
-               .hinweise = {{6, RADIEN_HINWEIS}},
-               .formel = formel});
+    rechne(f,
+           {.bild = bild,
+            .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
+            .festwerte = {{pi_zeile, PI_TEXT}},
+            .hinweise = {{6, RADIEN_HINWEIS}},
+            .formel = formel});
 }
 
 // The cone's groups: three calculating options and the drawing; the truncated cone's: four.
@@ -139,7 +141,8 @@ double schraege(double s, double h) {
 
 void formel_m_146(Form1_Numarel& f) {
     waehle(f, {.zeilen = 1,
-               .optionen = {{"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2},
+               .optionen = {{"nach d", berechne_m_138_1},
+                            {"nach r", berechne_m_138_2},
                             bild_option("Bild", 1, KEGEL_BILD)}});
 }
 NUMAREL_GRUPPE(formel_m_146);
@@ -157,7 +160,8 @@ void berechne_m_147_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_147_3"}, {mantellinie, hoehe}, radius, kathete);
 }
 void formel_m_147(Form1_Numarel& f) {
-    waehle_kegel(f, 2, {"nach s", berechne_m_147_1}, {"nach h", berechne_m_147_2}, {"nach r", berechne_m_147_3});
+    waehle_kegel(f, 2, {"nach s", berechne_m_147_1}, {"nach h", berechne_m_147_2},
+                 {"nach r", berechne_m_147_3});
 }
 NUMAREL_GRUPPE(formel_m_147);
 
@@ -271,8 +275,8 @@ NUMAREL_GRUPPE(formel_m_150);
 // other end of the solid.
 
 void berechne_m_152_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {1, "m_152_1"}, {innenradius, aussenradius, mantellinie, kreiszahl}, mantelflaeche,
-                           4, [](const Eingaben& e) -> Ergebnis {
+    rechne_stumpf_geprueft(f, {1, "m_152_1"}, {innenradius, aussenradius, mantellinie, kreiszahl},
+                           mantelflaeche, 4, [](const Eingaben& e) -> Ergebnis {
                                const double r1 = e[1];
                                const double r2 = e[2];
                                const double s = e[3];
@@ -311,8 +315,8 @@ NUMAREL_GRUPPE(formel_m_152);
 // the same quadratic.
 
 void berechne_m_153_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {1, "m_153_1"}, {kreiszahl, aussenradius, innenradius, mantellinie}, oberflaeche,
-                           1, [](const Eingaben& e) -> Ergebnis {
+    rechne_stumpf_geprueft(f, {1, "m_153_1"}, {kreiszahl, aussenradius, innenradius, mantellinie},
+                           oberflaeche, 1, [](const Eingaben& e) -> Ergebnis {
                                const double r2 = e[2];
                                const double r1 = e[3];
                                const double s = e[4];
