@@ -7,7 +7,7 @@
 // library, the bitmaps as one block (<lib>.blob), the source that embeds it with the key table and the
 // resource directory (<lib>_ressourcen.cpp), an index for review tools (<lib>_index.tsv), and the list
 // of placeholders (platzhalter.txt). With a contact sheet folder it also writes one sheet per library
-// and one of all finished pictures (fertig.png).
+// and one per topic with the finished pictures of its manifest.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -110,7 +110,6 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     std::ostringstream platzhalter;
     platzhalter << "# Keys whose picture is still a placeholder: library, key.\n";
     std::map<std::string, int> platzhalter_zahl;
-    std::vector<bogen_bild> fertige;
     // One sheet per topic as well: the pictures a formula subsystem brings, to review them together.
     std::map<std::string, std::vector<bogen_bild>> je_thema;
     for (const std::string& bibliothek : bibliotheken()) {
@@ -150,10 +149,8 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
             blob.append(reinterpret_cast<const char*>(dib.data()), dib.size());
             if (!boegen.empty()) {
                 bogen.push_back({z.schluessel, gespeichert(std::move(bild), formate.at(z.schluessel))});
-                if (art != "platzhalter") {
-                    fertige.push_back(bogen.back());
+                if (art != "platzhalter")
                     je_thema[bilder.at(z.schluessel).thema].push_back(bogen.back());
-                }
             }
         }
         if (!boegen.empty()) {
@@ -170,7 +167,8 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     }
     schreibe_wenn_anders(aus / "platzhalter.txt", platzhalter.str());
     if (!boegen.empty()) {
-        schreibe_kontaktbogen((boegen / "fertig.png").string(), "fertige bilder", fertige);
+        // The finished pictures are reviewed topic by topic: all of them on one sheet would pass the
+        // largest image cairo can make.
         for (const auto& [thema, bogen] : je_thema)
             schreibe_kontaktbogen((boegen / (thema + ".png")).string(), thema, bogen);
         std::printf("piclib: contact sheets written to %s\n", boegen.string().c_str());

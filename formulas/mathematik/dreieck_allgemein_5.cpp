@@ -1,0 +1,224 @@
+// Dreieck allgemein, fifth part: the general triangle ABC with side a opposite the angle α at A,
+// b opposite β at B, c opposite γ at C, and its circumradius r. Two groups: the projection theorem
+// (each side is the sum of the projections of the two others onto it), solved for each of its
+// quantities, and the circumradius from one side and the angle opposite it.
+//
+// The inputs are taken as typed, triangle or not: a zero divisor gives inf or nan, and a typed 90°
+// under a cosine divisor gives the huge finite number its computed cosine (about 6e-17) leads to.
+// An angle that no cosine or sine of the data belongs to is undefined and shown as "nan", never as
+// a plausible 0. The arcsine gives the acute angle only.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr const char* CM = " ( cm )";
+constexpr Groesse seite_a{"a - Seitenlänge", CM};
+constexpr Groesse seite_b{"b - Seitenlänge", CM};
+constexpr Groesse seite_c{"c - Seitenlänge", CM};
+constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
+// Angles in degrees, with their Greek letter drawn in front of the name (only after a row reset).
+constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
+constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
+constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
+
+}  // namespace
+
+// --- Projektionssatz: a = b · cos γ + c · cos β, b = c · cos α + a · cos γ, c = a · cos β + b · cos α
+// Three blocks of five options, one per side: the side itself, then the equation solved for each of
+// the two other sides and for each of the two angles. Every option shows in row 5 that the typed
+// angles are converted; row 6 points to the sine rule where a side is sought from all four others,
+// and says that an angle result is converted back.
+
+namespace {
+
+constexpr const char* SINUSSATZ = "1 Winkel fehlt? ->  Sinussatz";
+
+// The side: row 1 · cos(row 4) + row 2 · cos(row 3). Rows 1 and 2 are the other sides, each paired
+// with the angle opposite the other one (b · cos γ + c · cos β).
+Ergebnis seite(const Eingaben& e) {
+    const double s1 = e[1];
+    const double s2 = e[2];
+    const double w3 = e[3];
+    const double w4 = e[4];
+    return s1 * std::cos(bogen(w4)) + s2 * std::cos(bogen(w3));
+}
+
+// One side of the sum from the other: (row 1 − row 2 · cos(row 3)) / cos(row 4).
+Ergebnis seite_umgestellt(const Eingaben& e) {
+    const double s1 = e[1];
+    const double s2 = e[2];
+    const double w3 = e[3];
+    const double w4 = e[4];
+    return (s1 - s2 * std::cos(bogen(w3))) / std::cos(bogen(w4));
+}
+
+// The angle of the other projection: arccos((row 1 − row 2 · cos(row 3)) / row 4), row 4 a side.
+Ergebnis winkel_umgestellt(const Eingaben& e) {
+    const double s1 = e[1];
+    const double s2 = e[2];
+    const double w3 = e[3];
+    const double s4 = e[4];
+    return grad(arccos((s1 - s2 * std::cos(bogen(w3))) / s4));
+}
+
+// Rows 1 to 4, the result, the conversion hint of row 5 and, where it has one, the hint of row 6.
+void rechne_projektion(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
+                       const char* hinweis6, Ergebnis (*formel)(const Eingaben&)) {
+    const std::initializer_list<Hinweis> nur_parameter = {{5, HINWEIS_GRAD_IN_BOGEN}};
+    const std::initializer_list<Hinweis> zwei = {{5, HINWEIS_GRAD_IN_BOGEN}, {6, hinweis6}};
+    rechne(f, {.bild = bild,
+               .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
+               .hinweise = hinweis6 ? zwei : nur_parameter,
+               .formel = formel});
+}
+
+void projektion_seite(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {
+    rechne_projektion(f, bild, z, ergebnis, SINUSSATZ, seite);
+}
+void projektion_nach_seite(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {
+    rechne_projektion(f, bild, z, ergebnis, nullptr, seite_umgestellt);
+}
+void projektion_nach_winkel(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {
+    rechne_projektion(f, bild, z, ergebnis, HINWEIS_BOGEN_IN_GRAD, winkel_umgestellt);
+}
+
+}  // namespace
+
+void berechne_m_182_1(Form1_Numarel& f) {  // a = b · cos γ + c · cos β
+    projektion_seite(f, {1, "m_182_1"}, {seite_b, seite_c, winkel_beta, winkel_gamma}, seite_a);
+}
+void berechne_m_182_1_1(Form1_Numarel& f) {  // b = (a − c · cos β) / cos γ
+    projektion_nach_seite(f, {2, "m_182_1_1"}, {seite_a, seite_c, winkel_beta, winkel_gamma}, seite_b);
+}
+void berechne_m_182_1_2(Form1_Numarel& f) {  // c = (a − b · cos γ) / cos β
+    projektion_nach_seite(f, {2, "m_182_1_2"}, {seite_a, seite_b, winkel_gamma, winkel_beta}, seite_c);
+}
+void berechne_m_182_1_3(Form1_Numarel& f) {  // β = arccos((a − b · cos γ) / c)
+    projektion_nach_winkel(f, {2, "m_182_1_3"}, {seite_a, seite_b, winkel_gamma, seite_c}, winkel_beta);
+}
+void berechne_m_182_1_4(Form1_Numarel& f) {  // γ = arccos((a − c · cos β) / b)
+    projektion_nach_winkel(f, {2, "m_182_1_4"}, {seite_a, seite_c, winkel_beta, seite_b}, winkel_gamma);
+}
+void berechne_m_182_2(Form1_Numarel& f) {  // b = a · cos γ + c · cos α
+    projektion_seite(f, {1, "m_182_2"}, {seite_a, seite_c, winkel_alpha, winkel_gamma}, seite_b);
+}
+void berechne_m_182_2_1(Form1_Numarel& f) {  // a = (b − c · cos α) / cos γ
+    projektion_nach_seite(f, {2, "m_182_2_1"}, {seite_b, seite_c, winkel_alpha, winkel_gamma}, seite_a);
+}
+void berechne_m_182_2_2(Form1_Numarel& f) {  // c = (b − a · cos γ) / cos α
+    projektion_nach_seite(f, {2, "m_182_2_2"}, {seite_b, seite_a, winkel_gamma, winkel_alpha}, seite_c);
+}
+void berechne_m_182_2_3(Form1_Numarel& f) {  // γ = arccos((b − c · cos α) / a)
+    projektion_nach_winkel(f, {2, "m_182_2_3"}, {seite_b, seite_c, winkel_alpha, seite_a}, winkel_gamma);
+}
+void berechne_m_182_2_4(Form1_Numarel& f) {  // α = arccos((b − a · cos γ) / c)
+    projektion_nach_winkel(f, {2, "m_182_2_4"}, {seite_b, seite_a, winkel_gamma, seite_c}, winkel_alpha);
+}
+void berechne_m_182_3(Form1_Numarel& f) {  // c = a · cos β + b · cos α
+    projektion_seite(f, {1, "m_182_3"}, {seite_a, seite_b, winkel_alpha, winkel_beta}, seite_c);
+}
+void berechne_m_182_3_1(Form1_Numarel& f) {  // a = (c − b · cos α) / cos β
+    projektion_nach_seite(f, {2, "m_182_3_1"}, {seite_c, seite_b, winkel_alpha, winkel_beta}, seite_a);
+}
+void berechne_m_182_3_2(Form1_Numarel& f) {  // b = (c − a · cos β) / cos α
+    projektion_nach_seite(f, {2, "m_182_3_2"}, {seite_c, seite_a, winkel_beta, winkel_alpha}, seite_b);
+}
+void berechne_m_182_3_3(Form1_Numarel& f) {  // β = arccos((c − b · cos α) / a)
+    projektion_nach_winkel(f, {2, "m_182_3_3"}, {seite_c, seite_b, winkel_alpha, seite_a}, winkel_beta);
+}
+void berechne_m_182_3_4(Form1_Numarel& f) {  // α = arccos((c − a · cos β) / b)
+    projektion_nach_winkel(f, {2, "m_182_3_4"}, {seite_c, seite_a, winkel_beta, seite_b}, winkel_alpha);
+}
+
+void formel_m_182(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 4,
+               .optionen = {{"nach a", berechne_m_182_1},
+                            {"a nach b", berechne_m_182_1_1},
+                            {"a nach c", berechne_m_182_1_2},
+                            griechisch("a nach ", "b", berechne_m_182_1_3),
+                            griechisch("a nach ", "g", berechne_m_182_1_4),
+                            {"nach b", berechne_m_182_2},
+                            {"b nach a", berechne_m_182_2_1},
+                            {"b nach c", berechne_m_182_2_2},
+                            griechisch("b nach ", "g", berechne_m_182_2_3),
+                            griechisch("b nach ", "a", berechne_m_182_2_4),
+                            {"nach c", berechne_m_182_3},
+                            {"c nach a", berechne_m_182_3_1},
+                            {"c nach b", berechne_m_182_3_2},
+                            griechisch("c nach ", "b", berechne_m_182_3_3),
+                            griechisch("c nach ", "a", berechne_m_182_3_4)}});
+}
+NUMAREL_GRUPPE(formel_m_182);
+
+// --- Umkreisradius: r = a / (2 · sin α) = b / (2 · sin β) = c / (2 · sin γ) -----------------------
+// One block of three options per pair of a side and its opposite angle: r, the side, the angle. The
+// angles are converted without a hint.
+
+namespace {
+
+// r from the side (row 1) and the angle (row 2): side / (2 · sin θ).
+Ergebnis radius(const Eingaben& e) {
+    const double s = e[1];
+    const double w = e[2];
+    return s / (2.0 * std::sin(bogen(w)));
+}
+
+// The side from r (row 1) and the angle (row 2): (2 · r) · sin θ.
+Ergebnis seite_aus_radius(const Eingaben& e) {
+    const double r = e[1];
+    const double w = e[2];
+    return (2.0 * r) * std::sin(bogen(w));
+}
+
+// The angle from the side (row 1) and r (row 2): arcsin(side / (2 · r)), the acute one.
+Ergebnis winkel_aus_radius(const Eingaben& e) {
+    const double s = e[1];
+    const double r = e[2];
+    return grad(arcsin(s / (2.0 * r)));
+}
+
+}  // namespace
+
+void berechne_m_183_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_183_1"}, {seite_a, winkel_alpha}, umkreisradius, radius);
+}
+void berechne_m_183_1_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_183_1_1"}, {umkreisradius, winkel_alpha}, seite_a, seite_aus_radius);
+}
+void berechne_m_183_1_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_183_1_2"}, {seite_a, umkreisradius}, winkel_alpha, winkel_aus_radius);
+}
+void berechne_m_183_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_183_2"}, {seite_b, winkel_beta}, umkreisradius, radius);
+}
+void berechne_m_183_2_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_183_2_1"}, {umkreisradius, winkel_beta}, seite_b, seite_aus_radius);
+}
+void berechne_m_183_2_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_183_2_2"}, {seite_b, umkreisradius}, winkel_beta, winkel_aus_radius);
+}
+void berechne_m_183_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "m_183_3"}, {seite_c, winkel_gamma}, umkreisradius, radius);
+}
+void berechne_m_183_3_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_183_3_1"}, {umkreisradius, winkel_gamma}, seite_c, seite_aus_radius);
+}
+void berechne_m_183_3_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {2, "m_183_3_2"}, {seite_c, umkreisradius}, winkel_gamma, winkel_aus_radius);
+}
+
+void formel_m_183(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"r1 nach r", berechne_m_183_1},
+                            {"r1 nach a", berechne_m_183_1_1},
+                            griechisch("r1 nach ", "a", berechne_m_183_1_2),
+                            {"r2 nach r", berechne_m_183_2},
+                            {"r2 nach b", berechne_m_183_2_1},
+                            griechisch("r2 nach ", "b", berechne_m_183_2_2),
+                            {"r3 nach r", berechne_m_183_3},
+                            {"r3 nach c", berechne_m_183_3_1},
+                            griechisch("r3 nach ", "g", berechne_m_183_3_2),
+                            // The general triangle with its sides and angles, shared with its family.
+                            bild_option("Bild", 1, "m_46_bild")}});
+}
+NUMAREL_GRUPPE(formel_m_183);

@@ -1,0 +1,354 @@
+// Physik, Schwingung und Wellen: wave speed, sound intensity from energy and from power, period and
+// frequency from a count of oscillations in a time, angular frequency, the displacement-time and
+// acceleration-time laws of a harmonic oscillation, and the period of an electromagnetic circuit.
+//
+// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
+// which the result shows as such. Where an arcsine has no angle (a sine ratio outside -1..1) the
+// result is nan, never a false angle of 0.
+#include "formula_core/gruppe.h"
+
+namespace {
+
+constexpr Groesse frequenz{"f - Frequenz", " ( Hz )"};
+constexpr Groesse zeit{"t - Zeit", " ( s )"};
+constexpr Groesse schallintensitaet{"I - Schallintensität", " ( W/ m² )"};
+constexpr Groesse flaeche{"A - durchdringende Fläche", " ( m² )"};
+constexpr Groesse anzahl{"n - Anzahl der Schwingung"};
+constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
+constexpr Groesse pi_zeile{" - Pi", "", "p"};
+
+}  // namespace
+
+// --- Ausbreitungsgeschwindigkeit: c = λ · f ---------------------------------------------------------------
+
+namespace {
+constexpr Groesse geschwindigkeit{"c - Schallgeschwindigkeit", " ( m/ s )"};
+constexpr Groesse wellenlaenge{" - Wellenlänge", " ( m )", "l"};
+}  // namespace
+
+void berechne_p_96_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_96_1"}, {wellenlaenge, frequenz}, geschwindigkeit, produkt);
+}
+void berechne_p_96_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_96_2"}, {geschwindigkeit, frequenz}, wellenlaenge, quotient);
+}
+void berechne_p_96_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_96_3"}, {geschwindigkeit, wellenlaenge}, frequenz, quotient);
+}
+
+void formel_p_96(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach c", berechne_p_96_1},
+                            griechisch("nach ", "l", berechne_p_96_2),
+                            {"nach f", berechne_p_96_3}}});
+}
+NUMAREL_GRUPPE(formel_p_96);
+
+// --- Schallintensität (Energie): I = E / (t · A) ------------------------------------------------------------
+
+namespace {
+constexpr Groesse schallenergie{"E - Schallenergie", " ( J )"};
+
+// Row 1 over the product of rows 2 and 3: I, t and A are all solved this way.
+Ergebnis durch_produkt(const Eingaben& e) {
+    const double b = e[2];
+    const double c = e[3];
+    const double a = e[1];
+    return a / (b * c);
+}
+}  // namespace
+
+void berechne_p_97_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_97_1"}, {schallenergie, zeit, flaeche}, schallintensitaet, durch_produkt);
+}
+void berechne_p_97_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_97_2"}, {schallintensitaet, zeit, flaeche}, schallenergie,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double i = e[1];
+                      const double t = e[2];
+                      const double a = e[3];
+                      return i * t * a;
+                  });
+}
+void berechne_p_97_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_97_3"}, {schallenergie, schallintensitaet, flaeche}, zeit, durch_produkt);
+}
+void berechne_p_97_4(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_97_4"}, {schallenergie, schallintensitaet, zeit}, flaeche, durch_produkt);
+}
+
+void formel_p_97(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach I", berechne_p_97_1},
+                            {"nach E", berechne_p_97_2},
+                            {"nach t", berechne_p_97_3},
+                            {"nach A", berechne_p_97_4}}});
+}
+NUMAREL_GRUPPE(formel_p_97);
+
+// --- Schallintensität (Leistung): I = P / A ------------------------------------------------------------------
+
+namespace {
+constexpr Groesse leistung{"P - Leistung", " ( W )"};
+}  // namespace
+
+void berechne_p_98_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_98_1"}, {leistung, flaeche}, schallintensitaet, quotient);
+}
+void berechne_p_98_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_98_2"}, {schallintensitaet, flaeche}, leistung, produkt);
+}
+void berechne_p_98_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_98_3"}, {leistung, schallintensitaet}, flaeche, quotient);
+}
+
+void formel_p_98(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach I", berechne_p_98_1}, {"nach P", berechne_p_98_2}, {"nach A", berechne_p_98_3}}});
+}
+NUMAREL_GRUPPE(formel_p_98);
+
+// --- Periodendauer (Zeit): T = t / n ---------------------------------------------------------------------------
+
+namespace {
+// The period has always been shown without a unit here, unlike the circuit's period further down.
+constexpr Groesse periodendauer_ohne_einheit{"T - Periodendauer"};
+}  // namespace
+
+void berechne_p_99_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_99_1"}, {zeit, anzahl}, periodendauer_ohne_einheit, quotient);
+}
+void berechne_p_99_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_99_2"}, {periodendauer_ohne_einheit, anzahl}, zeit, produkt);
+}
+void berechne_p_99_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_99_3"}, {zeit, periodendauer_ohne_einheit}, anzahl, quotient);
+}
+
+void formel_p_99(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach T", berechne_p_99_1}, {"nach t", berechne_p_99_2}, {"nach n", berechne_p_99_3}}});
+}
+NUMAREL_GRUPPE(formel_p_99);
+
+// --- Frequenz (Zeit): f = n / t -----------------------------------------------------------------------------------
+
+void berechne_p_100_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_100_1"}, {anzahl, zeit}, frequenz, quotient);
+}
+void berechne_p_100_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_100_2"}, {frequenz, zeit}, anzahl, produkt);
+}
+void berechne_p_100_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_100_3"}, {anzahl, frequenz}, zeit, quotient);
+}
+
+void formel_p_100(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {{"nach f", berechne_p_100_1}, {"nach n", berechne_p_100_2}, {"nach t", berechne_p_100_3}}});
+}
+NUMAREL_GRUPPE(formel_p_100);
+
+// --- Kreisfrequenz: ω = 2 · π · f ------------------------------------------------------------------------------
+// π stands in a read-only row for the reader; the formula computes with the double, with π · 2 first.
+
+void berechne_p_101_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_101_1"}, {pi_zeile, frequenz}, kreisfrequenz, {{1, PI_TEXT}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double fr = e[2];
+                      return PI * 2 * fr;
+                  });
+}
+void berechne_p_101_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_101_2"}, {kreisfrequenz, pi_zeile}, frequenz, {{2, PI_TEXT}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double w = e[1];
+                      return w / (PI * 2);
+                  });
+}
+
+void formel_p_101(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 2,
+               .optionen = {griechisch("nach ", "w", berechne_p_101_1), {"nach f", berechne_p_101_2}}});
+}
+NUMAREL_GRUPPE(formel_p_101);
+
+// --- Weg Zeit Gesetz: y = ŷ · sin(ω · t + φ0) -------------------------------------------------------------------
+// φ0 is typed and shown in degrees; row 5 says so on every run.
+
+namespace {
+constexpr Groesse auslenkung{"y - Auslenkung", " ( m )"};
+constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
+constexpr Groesse phasenwinkel{" o - Phasenwinkel", " ( ° Grad )", "j"};
+
+constexpr Hinweis parameter_in_grad{5, HINWEIS_GRAD_IN_BOGEN};
+constexpr Hinweis ergebnis_in_grad{5, HINWEIS_BOGEN_IN_GRAD};
+
+// The phase of the oscillation at the time t, in radians.
+double phase(double w, double t, double phi0_grad) {
+    return w * t + bogen(phi0_grad);
+}
+
+// ω · t = arcsin(y / ŷ) - φ0, solved for the factor in row 1 (t for ω, ω for t); rows 2 to 4 hold
+// y, ŷ and φ0.
+Ergebnis faktor_der_phase(const Eingaben& e) {
+    const double anderer = e[1];
+    const double y = e[2];
+    const double y_dach = e[3];
+    const double phi0 = e[4];
+    return (arcsin(y / y_dach) - bogen(phi0)) * (1 / anderer);
+}
+}  // namespace
+
+void berechne_p_114_1(Form1_Numarel& f) {
+    rechne_zeilen_mit_hinweis(f, {1, "p_114_1"}, {amplitude, kreisfrequenz, zeit, phasenwinkel}, auslenkung,
+                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
+                                  const double t = e[3];
+                                  const double y_dach = e[1];
+                                  const double w = e[2];
+                                  const double phi0 = e[4];
+                                  return y_dach * std::sin(phase(w, t, phi0));
+                              });
+}
+void berechne_p_114_2(Form1_Numarel& f) {
+    rechne_zeilen_mit_hinweis(f, {1, "p_114_2"}, {auslenkung, kreisfrequenz, zeit, phasenwinkel}, amplitude,
+                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
+                                  const double t = e[3];
+                                  const double y = e[1];
+                                  const double w = e[2];
+                                  const double phi0 = e[4];
+                                  return y / std::sin(phase(w, t, phi0));
+                              });
+}
+void berechne_p_114_1_1(Form1_Numarel& f) {
+    rechne_zeilen_mit_hinweis(f, {2, "p_114_1_1"}, {zeit, auslenkung, amplitude, phasenwinkel}, kreisfrequenz,
+                              parameter_in_grad, faktor_der_phase);
+}
+void berechne_p_114_1_2(Form1_Numarel& f) {
+    rechne_zeilen_mit_hinweis(f, {2, "p_114_1_2"}, {kreisfrequenz, auslenkung, amplitude, phasenwinkel}, zeit,
+                              parameter_in_grad, faktor_der_phase);
+}
+void berechne_p_114_1_3(Form1_Numarel& f) {
+    rechne_zeilen_mit_hinweis(f, {2, "p_114_1_3"}, {auslenkung, amplitude, kreisfrequenz, zeit}, phasenwinkel,
+                              ergebnis_in_grad, [](const Eingaben& e) -> Ergebnis {
+                                  const double y = e[1];
+                                  const double y_dach = e[2];
+                                  const double w = e[3];
+                                  const double t = e[4];
+                                  return grad(arcsin(y / y_dach) - w * t);
+                              });
+}
+
+void formel_p_114(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 4,
+               .optionen = {{"nach y", berechne_p_114_1},
+                            {"nach ý", berechne_p_114_2},
+                            griechisch("nach ", "w", berechne_p_114_1_1),
+                            {"nach t", berechne_p_114_1_2},
+                            griechisch("nach ", "jo", berechne_p_114_1_3)}});
+}
+NUMAREL_GRUPPE(formel_p_114);
+
+// --- Beschleunigung Zeit Gesetz: a = -ŷ · ω² · sin(ω · t + φ0) -----------------------------------------------
+// The second derivative of the displacement law above, so the phase angle is added to ω · t just as
+// there. The caption "nach y" of the amplitude option has always read so.
+
+namespace {
+constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
+
+// The angle whose sine gives the acceleration a of an oscillation with amplitude ŷ and ω; nan
+// where no angle has that sine.
+double winkel_der_beschleunigung(double a, double y_dach, double w) {
+    return arcsin(-a / (y_dach * (w * w)));
+}
+}  // namespace
+
+void berechne_p_115_1(Form1_Numarel& f) {
+    rechne_zeilen_mit_hinweis(f, {1, "p_115_1"}, {amplitude, kreisfrequenz, zeit, phasenwinkel}, beschleunigung,
+                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
+                                  const double t = e[3];
+                                  const double y_dach = e[1];
+                                  const double w = e[2];
+                                  const double phi0 = e[4];
+                                  return w * w * -y_dach * std::sin(phase(w, t, phi0));
+                              });
+}
+void berechne_p_115_1_1(Form1_Numarel& f) {
+    rechne_zeilen_mit_hinweis(f, {2, "p_115_1_1"}, {beschleunigung, kreisfrequenz, zeit, phasenwinkel}, amplitude,
+                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
+                                  const double a = e[1];
+                                  const double w = e[2];
+                                  const double t = e[3];
+                                  const double phi0 = e[4];
+                                  return -(a / (w * w * std::sin(phase(w, t, phi0))));
+                              });
+}
+void berechne_p_115_1_2(Form1_Numarel& f) {
+    rechne_zeilen_mit_hinweis(f, {2, "p_115_1_2"}, {kreisfrequenz, phasenwinkel, beschleunigung, amplitude}, zeit,
+                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
+                                  const double w = e[1];
+                                  const double phi0 = e[2];
+                                  const double a = e[3];
+                                  const double y_dach = e[4];
+                                  return (winkel_der_beschleunigung(a, y_dach, w) - bogen(phi0)) / w;
+                              });
+}
+void berechne_p_115_1_3(Form1_Numarel& f) {
+    rechne_zeilen_mit_hinweis(f, {2, "p_115_1_3"}, {kreisfrequenz, zeit, beschleunigung, amplitude}, phasenwinkel,
+                              ergebnis_in_grad, [](const Eingaben& e) -> Ergebnis {
+                                  const double w = e[1];
+                                  const double t = e[2];
+                                  const double a = e[3];
+                                  const double y_dach = e[4];
+                                  return grad(winkel_der_beschleunigung(a, y_dach, w) - w * t);
+                              });
+}
+
+void formel_p_115(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 4,
+               .optionen = {{"nach a", berechne_p_115_1},
+                            {"nach y", berechne_p_115_1_1},
+                            {"nach t", berechne_p_115_1_2},
+                            griechisch("nach ", "jo", berechne_p_115_1_3)}});
+}
+NUMAREL_GRUPPE(formel_p_115);
+
+// --- Periodendauer (elektromagn.): T = 2 · π · √(L · C) ----------------------------------------------------------
+// L and C are solved alike: the period over (2π times the root of the other), squared. The
+// inductance is in henry.
+
+namespace {
+constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
+constexpr Groesse induktivitaet{"L - Induktivität", " ( H )"};
+constexpr Groesse kapazitaet{"C - Kapazität", " ( F )"};
+
+Ergebnis aus_periodendauer(const Eingaben& e) {
+    const double andere = e[3];
+    const double t = e[1];
+    const double q = t / (std::sqrt(andere) * (PI * 2));
+    return q * q;
+}
+}  // namespace
+
+void berechne_p_175_1(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_175_1"}, {pi_zeile, induktivitaet, kapazitaet}, periodendauer, {{1, PI_TEXT}},
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double l = e[2];
+                      const double c = e[3];
+                      return std::sqrt(l * c) * (PI * 2);
+                  });
+}
+void berechne_p_175_2(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_175_2"}, {periodendauer, pi_zeile, kapazitaet}, induktivitaet, {{2, PI_TEXT}},
+                  aus_periodendauer);
+}
+void berechne_p_175_3(Form1_Numarel& f) {
+    rechne_zeilen(f, {1, "p_175_3"}, {periodendauer, pi_zeile, induktivitaet}, kapazitaet, {{2, PI_TEXT}},
+                  aus_periodendauer);
+}
+
+void formel_p_175(Form1_Numarel& f) {
+    waehle(f, {.zeilen = 3,
+               .optionen = {{"nach T", berechne_p_175_1}, {"nach L", berechne_p_175_2}, {"nach C", berechne_p_175_3}}});
+}
+NUMAREL_GRUPPE(formel_p_175);
