@@ -35,7 +35,6 @@ void waehle_dreier(Form1_Numarel& f, const Option& erste, const Option& zweite, 
     waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild}});
 }
 
-
 // --- tan D = rise / run: the main faces rise H over half the width B (e_18), a hip face rises H over
 // its run X (e_22). With `halb` the run's row holds the whole width, so the formulas double H where
 // the run is divided and halve B where it multiplies, in the order the roof formulas are written.
@@ -63,13 +62,16 @@ void rechne_neigungsdreieck(Form1_Numarel& f, const char* schluessel, const Groe
                             const Groesse& neigung, Neigungsgroesse gesucht) {
     switch (gesucht) {
         case Neigungsgroesse::neigung:
-            rechne_zeilen_mit_hinweis(f, {3, schluessel}, {H, lauf}, neigung, {3, HINWEIS_BOGEN_IN_GRAD}, neigung_aus<halb>);
+            rechne_zeilen_mit_hinweis(f, {3, schluessel}, {H, lauf}, neigung, {3, HINWEIS_BOGEN_IN_GRAD},
+                                      neigung_aus<halb>);
             return;
         case Neigungsgroesse::hoehe:
-            rechne_zeilen_mit_hinweis(f, {3, schluessel}, {lauf, neigung}, H, {3, HINWEIS_GRAD_IN_BOGEN}, hoehe_aus<halb>);
+            rechne_zeilen_mit_hinweis(f, {3, schluessel}, {lauf, neigung}, H, {3, HINWEIS_GRAD_IN_BOGEN},
+                                      hoehe_aus<halb>);
             return;
         case Neigungsgroesse::lauf:
-            rechne_zeilen_mit_hinweis(f, {3, schluessel}, {H, neigung}, lauf, {3, HINWEIS_GRAD_IN_BOGEN}, lauf_aus<halb>);
+            rechne_zeilen_mit_hinweis(f, {3, schluessel}, {H, neigung}, lauf, {3, HINWEIS_GRAD_IN_BOGEN},
+                                      lauf_aus<halb>);
             return;
     }
 }
@@ -161,25 +163,25 @@ NUMAREL_GRUPPE(formel_e_18);
 // which would read as a flat hip and equals the true answer for X1 = S2.
 
 void berechne_e_19_1(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {3, "e_19_1"}, {WALMLAENGE, WALMSPARREN}, WALMNEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD},
-                      [](const Eingaben& e) -> Ergebnis {
-                          const double x = e[1], s = e[2];
-                          return grad(arccos(x / s));
-                      });
+    rechne_zeilen_mit_hinweis(f, {3, "e_19_1"}, {WALMLAENGE, WALMSPARREN}, WALMNEIGUNG,
+                              {3, HINWEIS_BOGEN_IN_GRAD}, [](const Eingaben& e) -> Ergebnis {
+                                  const double x = e[1], s = e[2];
+                                  return grad(arccos(x / s));
+                              });
 }
 void berechne_e_19_2(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {3, "e_19_2"}, {WALMSPARREN, WALMNEIGUNG}, WALMLAENGE, {3, HINWEIS_GRAD_IN_BOGEN},
-                      [](const Eingaben& e) -> Ergebnis {
-                          const double s = e[1], d = e[2];
-                          return std::cos(bogen(d)) * s;
-                      });
+    rechne_zeilen_mit_hinweis(f, {3, "e_19_2"}, {WALMSPARREN, WALMNEIGUNG}, WALMLAENGE,
+                              {3, HINWEIS_GRAD_IN_BOGEN}, [](const Eingaben& e) -> Ergebnis {
+                                  const double s = e[1], d = e[2];
+                                  return std::cos(bogen(d)) * s;
+                              });
 }
 void berechne_e_19_3(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {3, "e_19_3"}, {WALMLAENGE, WALMNEIGUNG}, WALMSPARREN, {3, HINWEIS_GRAD_IN_BOGEN},
-                      [](const Eingaben& e) -> Ergebnis {
-                          const double x = e[1], d = e[2];
-                          return x / std::cos(bogen(d));
-                      });
+    rechne_zeilen_mit_hinweis(f, {3, "e_19_3"}, {WALMLAENGE, WALMNEIGUNG}, WALMSPARREN,
+                              {3, HINWEIS_GRAD_IN_BOGEN}, [](const Eingaben& e) -> Ergebnis {
+                                  const double x = e[1], d = e[2];
+                                  return x / std::cos(bogen(d));
+                              });
 }
 void formel_e_19(Form1_Numarel& f) {
     waehle_dreier(f, {"nach D2-D3", berechne_e_19_1}, {"nach X1-X2", berechne_e_19_2},

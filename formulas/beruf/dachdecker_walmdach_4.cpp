@@ -43,7 +43,6 @@ void waehle_dreier(Form1_Numarel& f, const Option& erste, const Option& zweite, 
     waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild}});
 }
 
-
 // --- sin D = H / S: the height is the side opposite the pitch, the rafter the hypotenuse (the side
 // faces in e_29, the hip faces in e_30). A height longer than the rafter has no pitch: nan.
 Ergebnis neigung_aus_sinus(const Eingaben& e) {
@@ -120,13 +119,16 @@ Ergebnis rest_zum_gestreckten_winkel(const Eingaben& e) {
 // --- e_29: sin D1 = H / S1, the pitch of the side faces -------------------------------------------------
 
 void berechne_e_29_1(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {3, "e_29_1"}, {H, SPARREN}, NEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD}, neigung_aus_sinus);
+    rechne_zeilen_mit_hinweis(f, {3, "e_29_1"}, {H, SPARREN}, NEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD},
+                              neigung_aus_sinus);
 }
 void berechne_e_29_2(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {3, "e_29_2"}, {SPARREN, NEIGUNG}, H, {3, HINWEIS_GRAD_IN_BOGEN}, hoehe_aus_sinus);
+    rechne_zeilen_mit_hinweis(f, {3, "e_29_2"}, {SPARREN, NEIGUNG}, H, {3, HINWEIS_GRAD_IN_BOGEN},
+                              hoehe_aus_sinus);
 }
 void berechne_e_29_3(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {3, "e_29_3"}, {H, NEIGUNG}, SPARREN, {3, HINWEIS_GRAD_IN_BOGEN}, sparren_aus_sinus);
+    rechne_zeilen_mit_hinweis(f, {3, "e_29_3"}, {H, NEIGUNG}, SPARREN, {3, HINWEIS_GRAD_IN_BOGEN},
+                              sparren_aus_sinus);
 }
 void formel_e_29(Form1_Numarel& f) {
     waehle_sinusdreieck(f, "nach D1-D2", "nach S1-S2", berechne_e_29_1, berechne_e_29_2, berechne_e_29_3);
@@ -136,13 +138,16 @@ NUMAREL_GRUPPE(formel_e_29);
 // --- e_30: sin D3 = H / S3, the pitch of the hip faces --------------------------------------------------
 
 void berechne_e_30_1(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {3, "e_30_1"}, {H, WALMSPARREN}, WALMNEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD}, neigung_aus_sinus);
+    rechne_zeilen_mit_hinweis(f, {3, "e_30_1"}, {H, WALMSPARREN}, WALMNEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD},
+                              neigung_aus_sinus);
 }
 void berechne_e_30_2(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {3, "e_30_2"}, {WALMSPARREN, WALMNEIGUNG}, H, {3, HINWEIS_GRAD_IN_BOGEN}, hoehe_aus_sinus);
+    rechne_zeilen_mit_hinweis(f, {3, "e_30_2"}, {WALMSPARREN, WALMNEIGUNG}, H, {3, HINWEIS_GRAD_IN_BOGEN},
+                              hoehe_aus_sinus);
 }
 void berechne_e_30_3(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {3, "e_30_3"}, {H, WALMNEIGUNG}, WALMSPARREN, {3, HINWEIS_GRAD_IN_BOGEN}, sparren_aus_sinus);
+    rechne_zeilen_mit_hinweis(f, {3, "e_30_3"}, {H, WALMNEIGUNG}, WALMSPARREN, {3, HINWEIS_GRAD_IN_BOGEN},
+                              sparren_aus_sinus);
 }
 void formel_e_30(Form1_Numarel& f) {
     waehle_sinusdreieck(f, "nach D3-D4", "nach S3-S4", berechne_e_30_1, berechne_e_30_2, berechne_e_30_3);
@@ -279,24 +284,24 @@ NUMAREL_GRUPPE(formel_e_38);
 
 void berechne_e_39_1(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_39_1"}, {SPARREN, NEIGUNG}, TEILBREITE, {3, HINWEIS_GRAD_IN_BOGEN},
-                        [](const Eingaben& e) -> Ergebnis {
-                            const double s = e[1], d = e[2];
-                            return std::cos(bogen(d)) * s;
-                        });
+                              [](const Eingaben& e) -> Ergebnis {
+                                  const double s = e[1], d = e[2];
+                                  return std::cos(bogen(d)) * s;
+                              });
 }
 void berechne_e_39_2(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_39_2"}, {TEILBREITE, NEIGUNG}, SPARREN, {3, HINWEIS_GRAD_IN_BOGEN},
-                        [](const Eingaben& e) -> Ergebnis {
-                            const double b = e[1], d = e[2];
-                            return b / std::cos(bogen(d));
-                        });
+                              [](const Eingaben& e) -> Ergebnis {
+                                  const double b = e[1], d = e[2];
+                                  return b / std::cos(bogen(d));
+                              });
 }
 void berechne_e_39_3(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_39_3"}, {TEILBREITE, SPARREN}, NEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD},
-                        [](const Eingaben& e) -> Ergebnis {
-                            const double b = e[1], s = e[2];
-                            return grad(arccos(b / s));
-                        });
+                              [](const Eingaben& e) -> Ergebnis {
+                                  const double b = e[1], s = e[2];
+                                  return grad(arccos(b / s));
+                              });
 }
 void formel_e_39(Form1_Numarel& f) {
     waehle_dreier(f, {"nach B1-B2", berechne_e_39_1}, {"nach S1-S2", berechne_e_39_2},

@@ -143,14 +143,15 @@ Ergebnis kathete_aus_hypotenuse(const Eingaben& e) {  // a = ±√(c² − b²),
 
 void berechne_m_58_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_58_1_1"}, {kathete_a, kathete_b}, hypotenusenquadrat,
-                [](const Eingaben& e) -> Ergebnis {
-                    const double a = e[1];
-                    const double b = e[2];
-                    return a * a + b * b;
-                });
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double b = e[2];
+                      return a * a + b * b;
+                  });
 }
 void berechne_m_58_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_58_1"}, {kathete_a, kathete_b}, hypotenuse,
+    rechne_zeilen(
+        f, {1, "m_58_1"}, {kathete_a, kathete_b}, hypotenuse,
         [](const Eingaben& e) -> Ergebnis {
             const double a = e[1];
             const double b = e[2];
@@ -160,11 +161,11 @@ void berechne_m_58_1(Form1_Numarel& f) {
 }
 void berechne_m_58_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_58_2"}, {hypotenuse, kathete_b}, kathete_a, kathete_aus_hypotenuse,
-                Vorzeichen::zeigen);
+                  Vorzeichen::zeigen);
 }
 void berechne_m_58_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_58_3"}, {hypotenuse, kathete_a}, kathete_b, kathete_aus_hypotenuse,
-                Vorzeichen::zeigen);
+                  Vorzeichen::zeigen);
 }
 
 void formel_m_58(Form1_Numarel& f) {

@@ -145,17 +145,19 @@ double kante_aus_diagonale(double p, double q, double e) {
 }  // namespace
 
 void berechne_m_109_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_109_1"}, {kante_a, kante_b, kante_c}, diagonale, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, c] = lies_drei(e);
-        return std::sqrt((a * a + b * b) + c * c);
-    });
+    rechne_zeilen(f, {1, "m_109_1"}, {kante_a, kante_b, kante_c}, diagonale,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto [a, b, c] = lies_drei(e);
+                      return std::sqrt((a * a + b * b) + c * c);
+                  });
 }
 
 void berechne_m_109_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_109_2"}, {kante_a, kante_b, diagonale}, kante_c, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, d] = lies_drei(e);
-        return kante_aus_diagonale(a, b, d);
-    });
+    rechne_zeilen(f, {1, "m_109_2"}, {kante_a, kante_b, diagonale}, kante_c,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto [a, b, d] = lies_drei(e);
+                      return kante_aus_diagonale(a, b, d);
+                  });
 }
 
 namespace {
@@ -184,10 +186,11 @@ NUMAREL_GRUPPE(formel_m_109);
 // --- Quader - Mantelfläche: Am = 2 · (a + b) · c, the four faces around a · b ----------------------------
 
 void berechne_m_110_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_110_1"}, {kante_a, kante_b, kante_c}, mantelflaeche, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, c] = lies_drei(e);
-        return (a * c + b * c) * 2.0;
-    });
+    rechne_zeilen(f, {1, "m_110_1"}, {kante_a, kante_b, kante_c}, mantelflaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto [a, b, c] = lies_drei(e);
+                      return (a * c + b * c) * 2.0;
+                  });
 }
 
 namespace {
@@ -207,10 +210,11 @@ void berechne_m_110_3(Form1_Numarel& f) {
 }
 
 void berechne_m_110_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_110_4"}, {kante_a, kante_b, mantelflaeche}, kante_c, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, am] = lies_drei(e);
-        return am / ((a + b) * 2.0);
-    });
+    rechne_zeilen(f, {1, "m_110_4"}, {kante_a, kante_b, mantelflaeche}, kante_c,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto [a, b, am] = lies_drei(e);
+                      return am / ((a + b) * 2.0);
+                  });
 }
 
 void formel_m_110(Form1_Numarel& f) {
@@ -234,10 +238,11 @@ Ergebnis kante_um_oberflaeche(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_111_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_111_1"}, {kante_a, kante_b, kante_c}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, c] = lies_drei(e);
-        return ((a * b + a * c) + b * c) * 2.0;
-    });
+    rechne_zeilen(f, {1, "m_111_1"}, {kante_a, kante_b, kante_c}, oberflaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto [a, b, c] = lies_drei(e);
+                      return ((a * b + a * c) + b * c) * 2.0;
+                  });
 }
 
 void berechne_m_111_2(Form1_Numarel& f) {
@@ -249,10 +254,11 @@ void berechne_m_111_3(Form1_Numarel& f) {
 }
 
 void berechne_m_111_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_111_4"}, {kante_a, kante_b, oberflaeche}, kante_c, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, ao] = lies_drei(e);
-        return kante_aus_oberflaeche(a, b, ao);
-    });
+    rechne_zeilen(f, {1, "m_111_4"}, {kante_a, kante_b, oberflaeche}, kante_c,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const auto [a, b, ao] = lies_drei(e);
+                      return kante_aus_oberflaeche(a, b, ao);
+                  });
 }
 
 void formel_m_111(Form1_Numarel& f) {

@@ -30,7 +30,6 @@ void rechne_im_block(Form1_Numarel& f, const char* schluessel, const Groesse& ze
                .formel = formel});
 }
 
-
 }  // namespace
 
 // --- Energie - potentiell (Gewichtskraft): Epot = Fg · h ---------------------------------------------
@@ -86,13 +85,16 @@ NUMAREL_GRUPPE(formel_p_62);
 // --- Energie - kinetisch (Translation): Ekin = ½ · m · v² ---------------------------------------------
 
 void berechne_p_63_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_63_1"}, {masse, geschwindigkeit}, kinetische_energie, aus_zeilen<halb_mal_quadrat>);
+    rechne_zeilen(f, {1, "p_63_1"}, {masse, geschwindigkeit}, kinetische_energie,
+                  aus_zeilen<halb_mal_quadrat>);
 }
 void berechne_p_63_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_63_2"}, {kinetische_energie, geschwindigkeit}, masse, aus_zeilen<doppelt_durch_quadrat>);
+    rechne_zeilen(f, {1, "p_63_2"}, {kinetische_energie, geschwindigkeit}, masse,
+                  aus_zeilen<doppelt_durch_quadrat>);
 }
 void berechne_p_63_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_63_3"}, {kinetische_energie, masse}, geschwindigkeit, aus_zeilen<wurzel_doppelt_durch>);
+    rechne_zeilen(f, {1, "p_63_3"}, {kinetische_energie, masse}, geschwindigkeit,
+                  aus_zeilen<wurzel_doppelt_durch>);
 }
 
 void formel_p_63(Form1_Numarel& f) {

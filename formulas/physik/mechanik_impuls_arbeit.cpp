@@ -33,7 +33,6 @@ void rechne_nach_faktor_2(Form1_Numarel& f, const char* schluessel, const Gesetz
     rechne_zeilen(f, {1, schluessel}, {g.ergebnis, g.faktor_1}, g.faktor_2, g.nach_faktor_2);
 }
 
-
 constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
 constexpr Groesse kraft{"F - Kraft", " ( N )"};

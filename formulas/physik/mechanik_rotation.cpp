@@ -273,11 +273,11 @@ void berechne_p_45_1(Form1_Numarel& f) {
 }
 void berechne_p_45_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_45_2"}, {rotationsenergie, winkelgeschwindigkeit}, traegheitsmoment,
-                      moment_aus_energie);
+                  moment_aus_energie);
 }
 void berechne_p_45_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_45_3"}, {rotationsenergie, traegheitsmoment}, winkelgeschwindigkeit,
-                      winkelgeschwindigkeit_aus_energie);
+                  winkelgeschwindigkeit_aus_energie);
 }
 
 void formel_p_45(Form1_Numarel& f) {

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -114,6 +115,17 @@ class FensterTest : public ::testing::Test {
     }
 
     QString pfad(const QString& datei) const { return verzeichnis_.filePath(datei); }
+
+    // A file of the working directory as bytes (empty when it cannot be read), and one written whole.
+    QByteArray lies_datei(const QString& datei) const {
+        QFile f(pfad(datei));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void schreibe_datei(const QString& datei, const QByteArray& inhalt) const {
+        QFile f(pfad(datei));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
 
   private:
     QTemporaryDir verzeichnis_;

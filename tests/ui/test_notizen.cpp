@@ -13,15 +13,6 @@ namespace {
 
 class Notizen : public FensterTest {
   protected:
-    QByteArray lies(const QString& datei) {
-        QFile f(pfad(datei));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void schreibe(const QString& datei, const QByteArray& inhalt) {
-        QFile f(pfad(datei));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
     // Types into the notes box and makes the middle word bold, as a user with the box would.
     void schreibe_formatiert(Form1_Numarel& f) {
         QTextEdit* t = f.rtb_notizen->qt_textedit();
@@ -54,7 +45,7 @@ TEST_F(Notizen, AFirstStartShowsNoNotesAndTheEndWritesRichText) {
     Form1_Numarel& f = hauptform();
     EXPECT_EQ(f.rtb_notizen->GetText(), "");
     schliesse_hauptform();
-    EXPECT_TRUE(lies("notizen.txt").startsWith("{\\rtf1"));
+    EXPECT_TRUE(lies_datei("notizen.txt").startsWith("{\\rtf1"));
 }
 
 TEST_F(Notizen, FormattedNotesSurviveBeendenAndTheCloseBox) {
@@ -98,11 +89,11 @@ TEST_F(Notizen, FilesThatAreNotRichTextStillShowWhatTheyHold) {
         {"unicode and fallback", QByteArray("{\\rtf1\\uc1 \\u945?\\u-4064?z}"), "α\xef\x80\xa0z"},
     };
     for (const Fall& fall : faelle) {
-        schreibe("notizen.txt", fall.inhalt);
+        schreibe_datei("notizen.txt", fall.inhalt);
         Form1_Numarel& f = hauptform();
         EXPECT_EQ(f.rtb_notizen->GetText().qt().toStdString(), fall.text) << fall.was;
         schliesse_hauptform();
-        EXPECT_TRUE(lies("notizen.txt").startsWith("{\\rtf1")) << "saved as rich text again: " << fall.was;
+        EXPECT_TRUE(lies_datei("notizen.txt").startsWith("{\\rtf1")) << "saved as rich text again: " << fall.was;
     }
 }
 
@@ -121,11 +112,11 @@ TEST_F(Notizen, NotesThatCouldNotBeLoadedAreNeverSavedOver) {
     verarbeite_ereignisse();
     loesche_hauptfenster();
     EXPECT_EQ(QFileInfo(pfad("notizen.txt")).size(), 64 * 1024 * 1024 + 1);
-    EXPECT_TRUE(lies("notizen.txt").startsWith("{\\rtf1 wichtig}"));
+    EXPECT_TRUE(lies_datei("notizen.txt").startsWith("{\\rtf1 wichtig}"));
 
     // A file the program may not read (where the user running the tests can read anything, such as
     // root, there is no such file and this half proves nothing).
-    schreibe("notizen.txt", "{\\rtf1 geheim}");
+    schreibe_datei("notizen.txt", "{\\rtf1 geheim}");
     QFile::setPermissions(pfad("notizen.txt"), QFileDevice::WriteOwner);
     QFile probe(pfad("notizen.txt"));
     const bool lesbar = probe.open(QIODevice::ReadOnly);
@@ -134,7 +125,7 @@ TEST_F(Notizen, NotesThatCouldNotBeLoadedAreNeverSavedOver) {
         hauptform();
         schliesse_hauptform();
         QFile::setPermissions(pfad("notizen.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        EXPECT_EQ(lies("notizen.txt"), "{\\rtf1 geheim}");
+        EXPECT_EQ(lies_datei("notizen.txt"), "{\\rtf1 geheim}");
     }
 }
 

@@ -14,18 +14,7 @@
 
 namespace {
 
-class VollePlatte : public FensterTest {
-  protected:
-    QByteArray lies(const QString& datei) {
-        QFile f(pfad(datei));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void schreibe(const QString& datei, const QByteArray& inhalt) {
-        QFile f(pfad(datei));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-};
+class VollePlatte : public FensterTest {};
 
 // Runs the save in a child process that may write no file beyond `grenze` bytes (the signal a
 // process gets there is ignored, so the write itself fails, as on a full disk). The child's exit
@@ -45,24 +34,24 @@ int speichere_mit_grenze(rlim_t grenze, const std::function<bool()>& speichern) 
 
 TEST_F(VollePlatte, AStoreSaveBeyondTheLimitFailsAndKeepsTheOldFile) {
     const QByteArray alt = "[KOMMA]\r\nergebnis=2\r\nparameter=2";
-    schreibe("nmrl.ini", alt);
+    schreibe_datei("nmrl.ini", alt);
     ini_zeilen zeilen = lade_zeilen(pfad("nmrl.ini"));
     for (int i = 0; i < 200; ++i) zeilen.push_back(WString("Parameter1=12345678901234567890"));
     EXPECT_EQ(speichere_mit_grenze(64, [&] { return speichere_zeilen(pfad("nmrl.ini"), zeilen); }), 0);
-    EXPECT_EQ(lies("nmrl.ini"), alt);
+    EXPECT_EQ(lies_datei("nmrl.ini"), alt);
     // The same save without the limit goes through.
     EXPECT_TRUE(speichere_zeilen(pfad("nmrl.ini"), zeilen));
-    EXPECT_GT(lies("nmrl.ini").size(), 1000);
+    EXPECT_GT(lies_datei("nmrl.ini").size(), 1000);
 }
 
 TEST_F(VollePlatte, ANotesSaveBeyondTheLimitFailsAndKeepsTheOldFile) {
     const QByteArray alt = "{\\rtf1 alte Notiz}";
-    schreibe("notizen.txt", alt);
+    schreibe_datei("notizen.txt", alt);
     Form1_Numarel& f = hauptform();
     f.rtb_notizen->SetText(WString(QString(5000, QChar('x'))));
     const WFilePath datei(pfad("notizen.txt"));
     EXPECT_EQ(speichere_mit_grenze(64, [&] { return f.rtb_notizen->Save(datei, false); }), 0);
-    EXPECT_EQ(lies("notizen.txt"), alt);
+    EXPECT_EQ(lies_datei("notizen.txt"), alt);
 }
 
 // Where no new file can be made beside the target (a folder the user may not write to), the save
