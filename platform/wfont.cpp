@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <cmath>
+#include <iterator>
 
 WFont::WFont(const char* face, int punkte, int gewicht, bool kursiv, bool unterstrichen, bool durchgestrichen,
              Zeichensatz zeichensatz)
@@ -96,14 +97,28 @@ QFont WFont::qt() const {
     return font;
 }
 
+namespace {
+// The Symbol encoding's signs from 0xA1 to 0xE5. The bytes above are pieces of large brackets and
+// keep their own character.
+constexpr char16_t symbol_zeichen_ab_a1[] = {
+    u'ϒ', u'′', u'≤', u'⁄', u'∞', u'ƒ', u'♣', u'♦', u'♥', u'♠', u'↔', u'←', u'↑', u'→', u'↓',  // A1-AF
+    u'°', u'±', u'″', u'≥', u'×', u'∝', u'∂', u'•', u'÷', u'≠', u'≡', u'≈', u'…', u'⏐', u'⎯', u'↵',  // B0-BF
+    u'ℵ', u'ℑ', u'ℜ', u'℘', u'⊗', u'⊕', u'∅', u'∩', u'∪', u'⊃', u'⊇', u'⊄', u'⊂', u'⊆', u'∈', u'∉',  // C0-CF
+    u'∠', u'∇', u'®', u'©', u'™', u'∏', u'√', u'⋅', u'¬', u'∧', u'∨', u'⇔', u'⇐', u'⇑', u'⇒', u'⇓',  // D0-DF
+    u'◊', u'〈', u'®', u'©', u'™', u'∑',                                                            // E0-E5
+};
+}  // namespace
+
 QString symbol_nach_unicode(const QString& text) {
-    // The Symbol encoding's letters, A-Z then a-z, and of its other signs the one the texts use.
+    // The Symbol encoding's letters, A-Z then a-z; its signs from 0xA1 on.
     static const char16_t gross[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι',
                                        u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
                                        u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
     static const char16_t klein[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
                                        u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
                                        u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+    constexpr char16_t erstes_zeichen = 0xA1;
+    constexpr auto zeichenzahl = static_cast<char16_t>(std::size(symbol_zeichen_ab_a1));
     QString ergebnis;
     ergebnis.reserve(text.size());
     for (QChar z : text) {
@@ -112,8 +127,8 @@ QString symbol_nach_unicode(const QString& text) {
             ergebnis += QChar(gross[c - u'A']);
         else if (c >= u'a' && c <= u'z')
             ergebnis += QChar(klein[c - u'a']);
-        else if (c == u'Ú')  // 0xDA, the logical or, drawn as the small "v" of a luminous flux Φv
-            ergebnis += QChar(u'∨');
+        else if (c >= erstes_zeichen && c - erstes_zeichen < zeichenzahl)
+            ergebnis += QChar(symbol_zeichen_ab_a1[c - erstes_zeichen]);
         else
             ergebnis += z;
     }
