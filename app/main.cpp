@@ -2,9 +2,14 @@
 
 #include "app/anwendung.h"
 #include "app/qt_deutsch.h"
+#include "app/schriften_vorladen.h"
+#include "platform/wqt_einrichtung.h"
 
 int main(int argc, char** argv) {
+    SchriftkonfigurationVorladen schriften;
     QApplication app(argc, argv);
+    schriften.abwarten();
     lade_qt_deutsch();
+    w_richte_qt_ein();
     return WinMain(nullptr, nullptr, "", 10);
 }

@@ -5,10 +5,10 @@ cd "$(dirname "$0")/.."
 
 pakete=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev qt6-translations-l10n libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils xdotool poppler-utils
+  xvfb xauth x11-utils xdotool poppler-utils dbus-daemon
   librsvg2-dev
   locales
 )

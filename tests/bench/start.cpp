@@ -4,7 +4,10 @@
 //   from the fork to the window's first exposure, time and peak memory measured in the child;
 // - as fresh processes of the real program and of a bare Qt program (leeres_fenster), dynamic
 //   loading included, on a virtual X screen of their own: from the exec to the MapNotify of the
-//   first top-level window, peak memory from wait4. These are the figures a user waits for.
+//   first top-level window, peak memory from wait4. These are the figures a user waits for. A
+//   desktop session has a session bus, which Qt's accessibility bridge asks as the first widgets
+//   are made; without one, libdbus tries to launch one on every start. So the bench runs a
+//   session bus of its own for both programs when dbus-daemon is installed, and says so.
 // Prints the medians and their ratios.
 #include <fcntl.h>
 #include <poll.h>
@@ -113,7 +116,6 @@ Messung median(std::vector<Messung> werte) {
     return m;
 }
 
-
 void drucke(const char* kopf, const Messung& q, const Messung& p) {
     std::printf("%s\n", kopf);
     std::printf("  bare Qt window 1024x768: %8.1f ms  %7ld KB peak\n", q.millisekunden, q.speicher_kb);
@@ -125,6 +127,43 @@ void drucke(const char* kopf, const Messung& q, const Messung& p) {
 }
 
 #ifdef NUMAREL_MIT_XCB
+// A private session bus, as a desktop session has; empty `adresse()` when none could be started.
+class SitzungsBus {
+  public:
+    SitzungsBus() {
+        int rohr[2];
+        if (pipe(rohr) != 0)
+            return;
+        daemon_ = fork();
+        if (daemon_ == 0) {
+            close(rohr[0]);
+            const int leer = open("/dev/null", O_WRONLY);
+            dup2(leer, 2);
+            const std::string fd = "--print-address=" + std::to_string(rohr[1]);
+            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(rohr[1]);
+        pollfd warten{rohr[0], POLLIN, 0};
+        char zeichen = 0;
+        while (poll(&warten, 1, 10000) == 1 && read(rohr[0], &zeichen, 1) == 1 && zeichen != '\n')
+            adresse_ += zeichen;
+        close(rohr[0]);
+    }
+    ~SitzungsBus() {
+        if (daemon_ > 0) {
+            kill(daemon_, SIGTERM);
+            waitpid(daemon_, nullptr, 0);
+        }
+    }
+    const std::string& adresse() const { return adresse_; }
+
+  private:
+    pid_t daemon_ = -1;
+    std::string adresse_;
+};
+
 // A virtual X screen of the size the program accepts, without a window manager, so that a
 // top-level window's MapNotify comes straight from the client's own map request.
 class VirtuellerBildschirm {
@@ -143,8 +182,8 @@ class VirtuellerBildschirm {
             dup2(leer, 1);
             dup2(leer, 2);
             const std::string fd = std::to_string(rohr[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(rohr[1]);
@@ -182,7 +221,7 @@ class VirtuellerBildschirm {
 
     // Starts `programm` in a fresh working directory and measures it up to its first mapped
     // top-level window; then ends it. Zero figures when no window showed within 20 s.
-    Messung starte(const std::string& programm) {
+    Messung starte(const std::string& programm, const std::string& bus) {
         vergiss_alte_ereignisse();
         char vorlage[] = "/tmp/bench_start_XXXXXX";
         const char* arbeit = mkdtemp(vorlage);
@@ -195,6 +234,8 @@ class VirtuellerBildschirm {
                 _exit(126);
             setenv("DISPLAY", anzeige_.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
+            if (!bus.empty())
+                setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
             execl(programm.c_str(), programm.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -268,17 +309,20 @@ void frische_prozesse(int runden) {
         std::printf("fresh processes: skipped, %s\n", bildschirm.fehler().c_str());
         return;
     }
+    const SitzungsBus bus;
     // One start of each first, not counted: it only fills the page cache.
-    bildschirm.starte(leer);
-    bildschirm.starte(programm);
+    bildschirm.starte(leer, bus.adresse());
+    bildschirm.starte(programm, bus.adresse());
     std::vector<Messung> qt, p;
     for (int i = 0; i < runden; ++i) {
-        qt.push_back(bildschirm.starte(leer));
-        p.push_back(bildschirm.starte(programm));
+        qt.push_back(bildschirm.starte(leer, bus.adresse()));
+        p.push_back(bildschirm.starte(programm, bus.adresse()));
     }
-    char kopf[160];
+    char kopf[200];
     std::snprintf(kopf, sizeof kopf,
-                  "fresh processes on Xvfb 1280x1024 (median of %d, exec to MapNotify, peak from wait4):", runden);
+                  "fresh processes on Xvfb 1280x1024, %s (median of %d, exec to MapNotify, peak from wait4):",
+                  bus.adresse().empty() ? "no session bus (dbus-daemon did not start)" : "with a session bus",
+                  runden);
     drucke(kopf, median(qt), median(p));
 #else
     (void)runden;
@@ -299,9 +343,10 @@ int main() {
     }
     const Messung q = median(qt), p = median(programm);
     char kopf[120];
-    std::snprintf(kopf, sizeof kopf, "start to shown window after a fork (median of %d, fork to first exposure):",
-                  runden);
+    std::snprintf(kopf, sizeof kopf,
+                  "start to shown window after a fork (median of %d, fork to first exposure):", runden);
     drucke(kopf, q, p);
-    frische_prozesse(runden);
+    // Fresh starts vary more from one to the next (the machine's own load shows in them).
+    frische_prozesse(3 * runden);
     return p.millisekunden > 0 ? 0 : 1;
 }
