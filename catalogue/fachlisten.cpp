@@ -22,10 +22,13 @@ int fachgebiet_der_liste(Form1_Numarel& f, const WObject* quelle) {
 void fuelle_fachliste(WListBox* liste, int fachgebiet) {
     if (!liste)
         return;
-    // The fixed titles come in their display order, so that each one lands behind the last row
-    // and the list sorts nothing; the test suite's rows then sort in where they belong.
+    // The fixed titles come in their display order, so that they go in at once behind the last
+    // row and the list sorts nothing; the test suite's rows then sort in where they belong.
     const auto tabelle = titeltabelle(fachgebiet);
-    for (unsigned short i : titelordnung(fachgebiet)) liste->Add(WString(tabelle[i].titel), -1);
+    std::vector<WString> titel;
+    titel.reserve(titelordnung(fachgebiet).size());
+    for (unsigned short i : titelordnung(fachgebiet)) titel.emplace_back(tabelle[i].titel);
+    liste->AddItems(titel);
     for (const titelzeile& zeile : testtitel(fachgebiet)) liste->Add(WString(zeile.titel), -1);
 }
 

@@ -40,7 +40,8 @@ int WListBox::Add(const WString& text, int position, void* daten, bool) {
         ziel = anzahl;
         // After the last row that does not sort behind the new text. Texts that come in order
         // (the subject lists at the start) take one comparison with the last row.
-        if (sortiert_ && position < 0 && anzahl > 0 && vergleiche(l->item(anzahl - 1)->text(), text.qt()) > 0) {
+        if (sortiert_ && position < 0 && anzahl > 0 &&
+            vergleiche(l->item(anzahl - 1)->text(), text.qt()) > 0) {
             int unten = 0, oben = anzahl - 1;
             while (unten < oben) {
                 const int mitte = (unten + oben) / 2;
@@ -55,10 +56,43 @@ int WListBox::Add(const WString& text, int position, void* daten, bool) {
     auto* eintrag = new QListWidgetItem(text.qt());
     eintrag->setData(daten_rolle, QVariant::fromValue(reinterpret_cast<quintptr>(daten)));
     l->insertItem(ziel, eintrag);
-    // Without a selection the caret stays on the first row, so the list shows from its top.
-    if (l->selectedItems().isEmpty() && l->currentRow() != 0)
-        l->selectionModel()->setCurrentIndex(l->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    caret_oben_lassen();
     return ziel;
+}
+
+void WListBox::AddItems(const std::vector<WString>& texte) {
+    QListWidget* l = liste();
+    if (!l)
+        return;
+    bool der_reihe_nach = true;
+    if (sortiert_) {
+        bool erste = l->count() == 0;
+        QString vorher = erste ? QString() : l->item(l->count() - 1)->text();
+        for (const WString& text : texte) {
+            if (!erste && vergleiche(vorher, text.qt()) > 0) {
+                der_reihe_nach = false;
+                break;
+            }
+            vorher = text.qt();
+            erste = false;
+        }
+    }
+    if (!der_reihe_nach) {
+        for (const WString& text : texte) Add(text);
+        return;
+    }
+    QStringList zeilen;
+    zeilen.reserve(static_cast<qsizetype>(texte.size()));
+    for (const WString& text : texte) zeilen.append(text.qt());
+    // One insertion for all rows: the view reacts once instead of once per row.
+    l->insertItems(l->count(), zeilen);
+    caret_oben_lassen();
+}
+
+void WListBox::caret_oben_lassen() {
+    QListWidget* l = liste();
+    if (l->count() > 0 && l->currentRow() != 0 && !l->selectionModel()->hasSelection())
+        l->selectionModel()->setCurrentIndex(l->model()->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 bool WListBox::Delete(int index) {

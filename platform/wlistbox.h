@@ -4,6 +4,8 @@
 // DoubleClickEvent, LeftButtonDownEvent (before the click selects), KeyDownEvent (true swallows the key). A
 // selection that the program sets raises no event.
 
+#include <vector>
+
 #include "platform/wwindow.h"
 
 class QListWidget;
@@ -13,6 +15,9 @@ class WListBox : public WWindow {
     // Adds a text at `position` (-1: at the end, or at its sorted place in a sorted list);
     // returns the index it got.
     int Add(const WString& text, int position = -1, void* daten = nullptr, bool neu_zeichnen = true);
+    // Adds the texts as Add(text) one after the other would, without item data. Texts that come
+    // in the list's order behind its last row go in at once, which a long list fills much faster.
+    void AddItems(const std::vector<WString>& texte);
     bool Delete(int index);
     void Reset();
 
@@ -39,5 +44,7 @@ class WListBox : public WWindow {
 
   private:
     QListWidget* liste() const;
+    // Without a selection the caret stays on the first row, so the list shows from its top.
+    void caret_oben_lassen();
     bool sortiert_ = false;
 };

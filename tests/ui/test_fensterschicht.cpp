@@ -115,7 +115,47 @@ TEST_F(Fensterschicht, SortedListsPutAnEqualTextBehindItsEqualsWhereverItArrives
         EXPECT_EQ(l->Add(z.text, -1, reinterpret_cast<void*>(++nummer)), z.ziel) << z.text << " " << nummer;
     const std::intptr_t erwartet[] = {6, 1, 3, 5, 2, 4};
     ASSERT_EQ(l->GetCount(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(reinterpret_cast<std::intptr_t>(l->GetItemData(i)), erwartet[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(reinterpret_cast<std::intptr_t>(l->GetItemData(i)), erwartet[i]) << i;
+}
+
+TEST_F(Fensterschicht, RowsAddedAtOnceLandWhereAddingThemOneByOnePutsThem) {
+    Form1_Numarel& f = hauptform();
+    struct Fall {
+        std::vector<const char*> vorher, neu;
+    };
+    // In order into an empty list, behind the last row, before the last row, out of order, none.
+    const Fall faelle[] = {
+        {{}, {"a", "b", "B", "c"}},
+        {{"a", "m"}, {"n", "Ökologie", "z"}},
+        {{"a", "m"}, {"c", "d"}},
+        {{}, {"b", "a", "c"}},
+        {{"a"}, {}},
+    };
+    auto inhalt = [](WListBox* l) {
+        std::vector<std::string> reihe;
+        for (int i = 0; i < l->GetCount(); ++i) {
+            reihe.push_back(l->GetText(i).qt().toStdString());
+            EXPECT_EQ(l->GetItemData(i), nullptr) << i;
+        }
+        return reihe;
+    };
+    for (const Fall& fall : faelle) {
+        WListBox* einzeln = f.lb_physik;
+        WListBox* auf_einmal = f.lb_chemie;
+        std::vector<WString> neu;
+        for (const char* t : fall.neu) neu.emplace_back(t);
+        for (WListBox* l : {einzeln, auf_einmal}) {
+            l->Reset();
+            for (const char* t : fall.vorher) l->Add(t);
+        }
+        for (const WString& t : neu) einzeln->Add(t);
+        auf_einmal->AddItems(neu);
+        EXPECT_EQ(inhalt(auf_einmal), inhalt(einzeln)) << fall.neu.size();
+        auto* liste = qobject_cast<QListWidget*>(auf_einmal->qt_widget());
+        EXPECT_EQ(liste->currentRow(), liste->count() > 0 ? 0 : -1) << "the list shows from its top";
+        EXPECT_EQ(auf_einmal->GetSelected(), -1);
+    }
 }
 
 TEST_F(Fensterschicht, TabFollowsTheDialogIdsAndReachesTheHiddenScrollBar) {
