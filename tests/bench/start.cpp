@@ -127,41 +127,56 @@ void drucke(const char* kopf, const Messung& q, const Messung& p) {
 }
 
 #ifdef NUMAREL_MIT_XCB
-// A private session bus, as a desktop session has; empty `adresse()` when none could be started.
-class SitzungsBus {
-  public:
-    SitzungsBus() {
+// A server of the bench's own (the X screen, the session bus): it writes one line, its display
+// or its address, to the file descriptor it is told, once it accepts clients. `argumente` holds
+// "{fd}" where that number goes.
+struct Dienst {
+    pid_t pid = -1;
+    std::string zeile;  // empty when it did not start
+
+    explicit Dienst(std::vector<std::string> argumente) {
         int rohr[2];
         if (pipe(rohr) != 0)
             return;
-        daemon_ = fork();
-        if (daemon_ == 0) {
+        for (std::string& a : argumente)
+            if (const auto stelle = a.find("{fd}"); stelle != std::string::npos)
+                a.replace(stelle, 4, std::to_string(rohr[1]));
+        pid = fork();
+        if (pid == 0) {
             close(rohr[0]);
             const int leer = open("/dev/null", O_WRONLY);
+            dup2(leer, 1);
             dup2(leer, 2);
-            const std::string fd = "--print-address=" + std::to_string(rohr[1]);
-            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(),
-                   static_cast<char*>(nullptr));
+            std::vector<char*> argv;
+            for (std::string& a : argumente) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         close(rohr[1]);
         pollfd warten{rohr[0], POLLIN, 0};
         char zeichen = 0;
         while (poll(&warten, 1, 10000) == 1 && read(rohr[0], &zeichen, 1) == 1 && zeichen != '\n')
-            adresse_ += zeichen;
+            zeile += zeichen;
         close(rohr[0]);
     }
-    ~SitzungsBus() {
-        if (daemon_ > 0) {
-            kill(daemon_, SIGTERM);
-            waitpid(daemon_, nullptr, 0);
+    ~Dienst() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
         }
     }
-    const std::string& adresse() const { return adresse_; }
+    Dienst(const Dienst&) = delete;
+    Dienst& operator=(const Dienst&) = delete;
+};
+
+// A private session bus, as a desktop session has; empty `adresse()` when none could be started.
+class SitzungsBus {
+  public:
+    const std::string& adresse() const { return daemon_.zeile; }
 
   private:
-    pid_t daemon_ = -1;
-    std::string adresse_;
+    Dienst daemon_{{"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"}};
 };
 
 // A virtual X screen of the size the program accepts, without a window manager, so that a
@@ -170,35 +185,11 @@ class VirtuellerBildschirm {
   public:
     // Empty `fehler()` when the screen is up and watched.
     VirtuellerBildschirm() {
-        int rohr[2];
-        if (pipe(rohr) != 0) {
-            fehler_ = "no pipe";
-            return;
-        }
-        server_ = fork();
-        if (server_ == 0) {
-            close(rohr[0]);
-            const int leer = open("/dev/null", O_WRONLY);
-            dup2(leer, 1);
-            dup2(leer, 2);
-            const std::string fd = std::to_string(rohr[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                   "tcp", "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(rohr[1]);
-        // Xvfb writes the number of the display it took once it accepts clients.
-        std::string nummer;
-        pollfd warten{rohr[0], POLLIN, 0};
-        char zeichen = 0;
-        while (poll(&warten, 1, 10000) == 1 && read(rohr[0], &zeichen, 1) == 1 && zeichen != '\n')
-            nummer += zeichen;
-        close(rohr[0]);
-        if (nummer.empty()) {
+        if (server_.zeile.empty()) {
             fehler_ = "Xvfb is not installed or did not start";
             return;
         }
-        anzeige_ = ":" + nummer;
+        anzeige_ = ":" + server_.zeile;
         x_ = xcb_connect(anzeige_.c_str(), nullptr);
         if (xcb_connection_has_error(x_)) {
             fehler_ = "cannot connect to Xvfb on " + anzeige_;
@@ -212,10 +203,6 @@ class VirtuellerBildschirm {
     ~VirtuellerBildschirm() {
         if (x_)
             xcb_disconnect(x_);
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
     }
     const std::string& fehler() const { return fehler_; }
 
@@ -280,7 +267,8 @@ class VirtuellerBildschirm {
         while (xcb_generic_event_t* ereignis = xcb_poll_for_event(x_)) std::free(ereignis);
     }
 
-    pid_t server_ = -1;
+    Dienst server_{
+        {"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}};
     std::string anzeige_;
     std::string fehler_;
     xcb_connection_t* x_ = nullptr;
