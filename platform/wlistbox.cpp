@@ -39,7 +39,7 @@ int WListBox::Add(const WString& text, int position, void* daten, bool) {
     if (position < 0 || position > anzahl) {
         ziel = anzahl;
         // After the last row that does not sort behind the new text. Texts that come in order
-        // (the subject lists at the start) take one comparison with the last row.
+        // take one comparison with the last row.
         if (sortiert_ && position < 0 && anzahl > 0 &&
             vergleiche(l->item(anzahl - 1)->text(), text.qt()) > 0) {
             int unten = 0, oben = anzahl - 1;
@@ -64,18 +64,13 @@ void WListBox::AddItems(const std::vector<WString>& texte) {
     QListWidget* l = liste();
     if (!l)
         return;
+    // In order: each text sorts no earlier than the one before it, the first no earlier than
+    // the last row.
     bool der_reihe_nach = true;
-    if (sortiert_) {
-        bool erste = l->count() == 0;
-        QString vorher = erste ? QString() : l->item(l->count() - 1)->text();
-        for (const WString& text : texte) {
-            if (!erste && vergleiche(vorher, text.qt()) > 0) {
-                der_reihe_nach = false;
-                break;
-            }
-            vorher = text.qt();
-            erste = false;
-        }
+    QString vorher = l->count() > 0 ? l->item(l->count() - 1)->text() : QString();
+    for (std::size_t i = 0; sortiert_ && der_reihe_nach && i < texte.size(); ++i) {
+        der_reihe_nach = (i == 0 && l->count() == 0) || vergleiche(vorher, texte[i].qt()) <= 0;
+        vorher = texte[i].qt();
     }
     if (!der_reihe_nach) {
         for (const WString& text : texte) Add(text);
