@@ -11,6 +11,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {bruch_in_textgroesse, kleinste_glyphe} from './schriftgroesse.mjs';
+import {satzfehler} from './satzregeln.mjs';
 
 class Fehler extends Error {}
 
@@ -161,6 +162,14 @@ async function haupt(argumente) {
   if (!aus_ordner) throw new Fehler('usage: node render.mjs <key table> <source folder> <output folder>');
   const tabelle = lies_tabelle(tabellen_datei);
   const eintraege = lies_manifeste(quellen_ordner, tabelle);
+  const gegen_satz = [];
+  for (const {key, art, quelle, ort} of eintraege.values()) {
+    if (art !== 'figur') gegen_satz.push(...satzfehler(quelle).map((f) => `\n  ${ort} ${key}: ${f}`));
+  }
+  if (gegen_satz.length > 0) {
+    throw new Fehler('italic letters side by side: write an abbreviation or a descriptive subscript as ' +
+      `\\mathrm{...}, a product with \\cdot (resources/piclib/README.md)${gegen_satz.join('')}`);
+  }
   await lade_mathjax();
   const setzer = neuer_setzer();
   const svg_ordner = path.join(aus_ordner, 'svg');
