@@ -167,7 +167,7 @@ async function haupt(argumente) {
     if (art !== 'figur') gegen_satz.push(...satzfehler(quelle).map((f) => `\n  ${ort} ${key}: ${f}`));
   }
   if (gegen_satz.length > 0) {
-    throw new Fehler('italic letters side by side: write an abbreviation or a descriptive subscript as ' +
+    throw new Fehler('factors side by side without an operator: write an abbreviation or a descriptive subscript as ' +
       `\\mathrm{...}, a product with \\cdot (resources/piclib/README.md)${gegen_satz.join('')}`);
   }
   await lade_mathjax();
