@@ -14,7 +14,8 @@ const erlaubt = [
   'N_0 = 2^{\\log_{\\scriptstyle 2} N_{\\scriptstyle 1}}',
   '\\frac{\\overline{ZA}}{\\overline{ZA\'}} = \\frac{\\overline{ZB}}{\\overline{ZB\'}}',
   'T = 2 \\cdot \\pi \\cdot \\sqrt[\\scriptstyle 3]{\\frac{l}{g}}',
-  '\\begin{array}{ll} 202_{10} = 0000\\;1100\\;1010_{2} \\\\[6pt] \\text{mit} \\quad s = \\dfrac{a + b}{2} \\end{array}',
+  '\\begin{array}{ll} 202_{10} = 0000\\;1100\\;1010_{2} \\\\[6pt] ' +
+    '\\text{mit} \\quad s = \\dfrac{a + b}{2} \\end{array}',
   'c = \\frac{b^2}{q} \\qquad b^2 = c \\cdot q',
   'y = \\hat{y} \\cdot \\sin(\\omega \\cdot t + \\varphi_0)',
   '\\tau_\\mathrm{aB} \\approx 0{,}8 \\cdot R_\\mathrm{m}',

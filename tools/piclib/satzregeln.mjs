@@ -21,7 +21,8 @@ const NEUTRAL = new Set(['\\,', '\\;', '\\:', '\\!', '\\ ', '~', '\\left', '\\ri
   '\\Bigl', '\\Bigr', '\\biggl', '\\biggr', '\\Biggl', '\\Biggr']);
 
 function zerlege(quelle) {
-  return [...quelle.matchAll(/\\[a-zA-Z]+|\\.|[a-zA-Z]|[0-9]+|\s+|./gs)].map((t) => t[0]).filter((t) => !/^\s+$/.test(t));
+  return [...quelle.matchAll(/\\[a-zA-Z]+|\\.|[a-zA-Z]|[0-9]+|\s+|./gs)].map((t) => t[0])
+    .filter((t) => !/^\s+$/.test(t));
 }
 
 // The index after the group that starts at i: a braced group, an optional [argument] or one token.
