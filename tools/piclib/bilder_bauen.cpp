@@ -21,6 +21,7 @@
 #include "tools/piclib/kontaktbogen.h"
 #include "tools/piclib/platzhalter.h"
 #include "tools/piclib/raster.h"
+#include "tools/piclib/schriftgroesse.h"
 #include "tools/piclib/tabellen.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +106,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     const auto formate = lies_formate((piclib / "formate.tsv").string(), tabelle);
     const auto grenzen = lies_groessen((piclib / "groessen.tsv").string());
     const auto bilder = lies_gerendert(gerendert_ordner);
+    schrift_bericht schrift(gerendert_ordner);
     fs::create_directories(aus);
 
     std::ostringstream platzhalter;
@@ -131,6 +133,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                 try {
                     bild = rastere_svg(lies_datei(gerendert_ordner / "svg" / (z.schluessel + ".svg")),
                                        b->second.groesse, g);
+                    schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
                 } catch (const std::exception& e) {
                     throw std::runtime_error("picture " + z.schluessel + ": " + e.what());
                 }
@@ -166,6 +169,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                     zeilen.size(), platzhalter_zahl[bibliothek], blob.size());
     }
     schreibe_wenn_anders(aus / "platzhalter.txt", platzhalter.str());
+    schrift.pruefe(aus);
     if (!boegen.empty()) {
         // The finished pictures are reviewed topic by topic: all of them on one sheet would pass the
         // largest image cairo can make.
