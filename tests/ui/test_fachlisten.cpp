@@ -102,7 +102,7 @@ TEST_F(Fachlisten, LeftPressInOneListClearsTheSelectionOfTheOthers) {
     EXPECT_TRUE(probe_aufrufe().empty());
 }
 
-// The lookup: exact titles, only in their own subject, and only routines that have landed.
+// The lookup: exact titles, only in their own subject, and only routines that are registered.
 TEST_F(Fachlisten, LookupRunsOnlyTheExactTitleOfItsSubject) {
     Form1_Numarel& f = hauptform();
     struct Fall {
