@@ -2,6 +2,7 @@
 // tables together, and every id named for a particular key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -144,12 +145,22 @@ TEST(Schluesseltabellen, BenannteIds) {
         EXPECT_EQ(nach_schluessel[f.schluessel].bibliothek, f.bibliothek);
         EXPECT_EQ(nach_schluessel[f.schluessel].id, f.id);
     }
+    // A key added later follows the last of these, with an id above every id before it.
     const std::pair<const char*, const char*> erste_letzte[] = {
         {"i_1_1", "m_41_bild"}, {"p_140_1_1", "p_139_1_1"}, {"e_1_1", "e_138_2"}};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto zeilen = zeilen_von(bibliotheken()[i]);
+        ASSERT_FALSE(zeilen.empty());
         EXPECT_EQ(zeilen.front().schluessel, erste_letzte[i].first);
-        EXPECT_EQ(zeilen.back().schluessel, erste_letzte[i].second);
+        std::size_t letzte = 0;
+        while (letzte < zeilen.size() && zeilen[letzte].schluessel != erste_letzte[i].second) ++letzte;
+        ASSERT_LT(letzte, zeilen.size()) << erste_letzte[i].second;
+        int hoechste = 0;
+        for (std::size_t k = 0; k <= letzte; ++k) hoechste = std::max(hoechste, zeilen[k].id);
+        for (std::size_t k = letzte + 1; k < zeilen.size(); ++k) {
+            EXPECT_GT(zeilen[k].id, hoechste) << zeilen[k].schluessel << ": a new key takes the next free id";
+            hoechste = zeilen[k].id;
+        }
     }
 }
 
