@@ -169,6 +169,3 @@ bool symbole_neu_von(const Form1_Numarel& f) {
 bool zeilen_neu_von(const Form1_Numarel& f) {
     return f.zeilen_neu;
 }
-int eingabeart_von(const Form1_Numarel& f) {
-    return f.eingabeart;
-}

@@ -1,8 +1,8 @@
 // Every caption the user reads fits the control that shows it, and no control lies over another:
-// the texts of every window's template as its creation leaves them, and what the landed formula
-// groups write into the main window (the formula's title, every option caption, the Greek letters
-// over them), measured in the control's own font and rectangle where its style draws the text. The
-// groups are found through the title tables and the registry, so each group that lands is checked.
+// the texts of every window's template as its creation leaves them, and what the formula groups
+// write into the main window (the formula's title, every option caption, the Greek letters over
+// them), measured in the control's own font and rectangle where its style draws the text. The
+// groups are found through the title tables and the registry, so a new group is checked as well.
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -125,10 +125,10 @@ class Beschriftungen : public FensterTest {
             QDir::setCurrent(im_speicher_.path());
     }
 
-    // Chooses every title of the six lists, then clicks each option of a landed group (whose
-    // routine writes the captions again); `pruefe` sees the window after each step. A title whose
-    // group has not landed shows only its name. The choice sets what the list's double click sets
-    // but starts no history entry, which nothing here reads.
+    // Chooses every title of the six lists, then clicks each option of its group (whose routine
+    // writes the captions again); `pruefe` sees the window after each step. A title whose routine
+    // is not registered shows only its name. The choice sets what the list's double click sets but
+    // starts no history entry, which nothing here reads.
     void fuer_jede_variante(Form1_Numarel& f, const std::function<void(const std::string&)>& pruefe) {
         for (int fach = 1; fach <= anzahl_fachgebiete; ++fach) {
             fuer_jede_titelzeile(fach, [&](const titelzeile& zeile) {
@@ -221,7 +221,7 @@ TEST_F(Beschriftungen, EveryTitleAndOptionCaptionOfTheLandedGroupsFits) {
         }
     });
     EXPECT_TRUE(fehler.empty()) << "captions that do not fit:" << zusammen(fehler);
-    EXPECT_GT(gelandet_, 0) << "no formula group has landed";
+    EXPECT_GT(gelandet_, 0) << "no formula group is registered";
 }
 
 // What a control paints over the window: its rectangle; a picture box without a frame only its
