@@ -145,9 +145,9 @@ TEST_F(Umrechnung, DecimalsSettingsChangeNoResult) {
     rechne_mit(f, "-1");
     EXPECT_EQ(text(f.textb_ergebnis), "ffffffff");
     EXPECT_EQ(f.nachkomma_ergebnis, 0);
-    rechne_mit(f, "12,7");  // the row check cuts at the comma after the conversion read 12
+    rechne_mit(f, "12,7");  // the row check cuts behind the comma after the conversion read 12
     EXPECT_EQ(text(f.textb_ergebnis), "c");
-    EXPECT_EQ(text(f.textb_parameter_1), "12");
+    EXPECT_EQ(text(f.textb_parameter_1), "12,");
 }
 
 // The closing step of a text result takes the two text steps of the result display.
