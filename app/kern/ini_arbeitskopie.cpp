@@ -14,11 +14,11 @@ namespace {
 // line ends at LF or at CR LF (a lone CR is part of the line); after ini_zeilenstueck characters
 // without a break the piece ends (`abgeschnitten`), and a break right behind it is read as a line
 // of its own. The piece points into `bytes`, which must outlive it.
-bool lies_stueck(const QByteArray& bytes, qsizetype& pos, QByteArray& stueck, bool& abgeschnitten) {
+bool lies_stueck(const QByteArray& bytes, qsizetype& pos, QByteArrayView& stueck, bool& abgeschnitten) {
     abgeschnitten = false;
     const qsizetype rest = bytes.size() - pos;
     if (rest <= 0) {
-        stueck = QByteArray();
+        stueck = QByteArrayView();
         return false;
     }
     // A CR LF whose CR is the piece's last character still ends it: look one byte further.
@@ -28,19 +28,19 @@ bool lies_stueck(const QByteArray& bytes, qsizetype& pos, QByteArray& stueck, bo
     if (lf != nullptr) {
         const qsizetype k = lf - anfang;
         if (k > 0 && anfang[k - 1] == '\r') {
-            stueck = QByteArray::fromRawData(anfang, k - 1);
+            stueck = QByteArrayView(anfang, k - 1);
             pos += k + 1;
             return true;
         }
         if (k < ini_zeilenstueck) {
-            stueck = QByteArray::fromRawData(anfang, k);
+            stueck = QByteArrayView(anfang, k);
             pos += k + 1;
             return true;
         }
     }
     const qsizetype laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
     abgeschnitten = laenge == ini_zeilenstueck;
-    stueck = QByteArray::fromRawData(anfang, laenge);
+    stueck = QByteArrayView(anfang, laenge);
     pos += laenge;
     return true;
 }
@@ -54,21 +54,34 @@ std::optional<QByteArray> genau_kodiert(const WString& text) {
     return bytes;
 }
 
-QByteArray schluesselteil(const QByteArray& zeile) {
+QByteArrayView schluesselteil(QByteArrayView zeile) {
     const qsizetype pos = zeile.indexOf('=');
-    return pos < 0 ? zeile : zeile.left(pos + 1);
+    return pos < 0 ? zeile : zeile.first(pos + 1);
 }
 
 // A line that reads back as itself when it is written with a break after it.
-bool liest_sich_zurueck(const QByteArray& text) {
+bool liest_sich_zurueck(QByteArrayView text) {
     return text.size() < ini_zeilenstueck && !text.contains('\n');
+}
+
+// Counted with memchr, which looks at many bytes at a time.
+std::size_t zeilenumbrueche(const QByteArray& bytes) {
+    std::size_t anzahl = 0;
+    const char* p = bytes.constData();
+    const char* const ende = p + bytes.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)))) != nullptr) {
+        ++anzahl;
+        ++p;
+    }
+    return anzahl;
 }
 
 }  // namespace
 
 std::vector<ini_arbeitskopie::zeile_t> ini_arbeitskopie::zerlege(const QByteArray& bytes) {
     std::vector<zeile_t> zeilen;
-    zeilen.reserve(static_cast<std::size_t>(bytes.size() / 16 + 1));
+    // A line per break and one more at the end; pieces of long lines make the list grow.
+    zeilen.reserve(zeilenumbrueche(bytes) + 2);
     qsizetype pos = 0;
     zeile_t z;
     bool gelesen = lies_stueck(bytes, pos, z.text, z.abgeschnitten);
@@ -104,7 +117,7 @@ ini_arbeitskopie::ini_arbeitskopie(const WString& datei) : datei_(datei) {
 std::vector<WString> ini_arbeitskopie::als_texte() const {
     std::vector<WString> texte;
     texte.reserve(zeilen_.size());
-    for (const zeile_t& z : zeilen_) texte.emplace_back(cp1252::dekodiere_verlustfrei(z.text));
+    for (const zeile_t& z : zeilen_) texte.emplace_back(cp1252::dekodiere_verlustfrei(z.text.toByteArray()));
     return texte;
 }
 
@@ -136,9 +149,9 @@ int ini_arbeitskopie::finde_schluessel(const WString& schluessel, int start) con
     const std::optional<QByteArray> kodiert = genau_kodiert(schluessel);
     if (!kodiert)
         return 0;
-    const QByteArray gesucht = schluesselteil(*kodiert);
+    const QByteArrayView gesucht = schluesselteil(*kodiert);
     for (int i = std::max(start, 1); i <= anzahl(); ++i) {
-        const QByteArray& text = zeile(i);
+        const QByteArrayView text = zeile(i);
         if (text.isEmpty())
             return 0;
         if (schluesselteil(text) == gesucht)
@@ -152,19 +165,21 @@ WString ini_arbeitskopie::wert(const WString& sektion, const WString& schluessel
     const int k = s == 0 ? 0 : finde_schluessel(schluessel, s);
     if (k == 0)
         return WString("");
-    const QByteArray& text = zeile(k);
+    const QByteArrayView text = zeile(k);
     const qsizetype pos = text.indexOf('=');
-    return WString(pos < 0 ? QString("") : cp1252::dekodiere_verlustfrei(text.mid(pos + 1)));
+    return WString(pos < 0 ? QString("") : cp1252::dekodiere_verlustfrei(text.sliced(pos + 1).toByteArray()));
 }
 
 bool ini_arbeitskopie::steht_schon(const WString& sektion, const WString& schluesselzeile) const {
     const int s = finde_zeile(sektion);
     const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
-    return k != 0 && zeile(k) == genau_kodiert(schluesselzeile);
+    const std::optional<QByteArray> gesucht = genau_kodiert(schluesselzeile);
+    return k != 0 && gesucht && zeile(k) == *gesucht;
 }
 
 void ini_arbeitskopie::setze(std::size_t index, const WString& text) {
-    zeilen_[index] = {cp1252::kodiere_verlustfrei(text.qt()), false};
+    puffer_.push_back(cp1252::kodiere_verlustfrei(text.qt()));
+    zeilen_[index] = {QByteArrayView(puffer_.back()), false};
 }
 
 void ini_arbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {

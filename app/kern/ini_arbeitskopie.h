@@ -12,6 +12,7 @@
 // back as it was read, and saving never makes such a file grow.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <optional>
 #include <vector>
 
@@ -29,8 +30,8 @@ class ini_arbeitskopie {
     ini_arbeitskopie& operator=(const ini_arbeitskopie&) = delete;
 
     int anzahl() const { return static_cast<int>(zeilen_.size()); }
-    // Line `nummer` (1 is the first) as bytes; valid while the copy is not changed.
-    const QByteArray& zeile(int nummer) const { return zeilen_[static_cast<std::size_t>(nummer - 1)].text; }
+    // Line `nummer` (1 is the first) as bytes; valid as long as the copy.
+    QByteArrayView zeile(int nummer) const { return zeilen_[static_cast<std::size_t>(nummer - 1)].text; }
     std::vector<WString> als_texte() const;
 
     // Number of the first line equal to the text, 0 when none.
@@ -58,7 +59,7 @@ class ini_arbeitskopie {
 
   private:
     struct zeile_t {
-        QByteArray text;
+        QByteArrayView text;  // into puffer_
         bool abgeschnitten = false;  // the reader cut the line here; the file's line goes on
     };
     static std::vector<zeile_t> zerlege(const QByteArray& bytes);
@@ -71,7 +72,8 @@ class ini_arbeitskopie {
 
     WString datei_;
     QByteArray gelesen_;
-    // The bytes the lines point into: what was read, and what a re-read of long lines made.
+    // The bytes the lines point into: what was read, new lines, and what a re-read of long lines
+    // made. Moving a QByteArray keeps its bytes in place.
     std::vector<QByteArray> puffer_;
     bool vorhanden_ = false;
     bool lesbar_ = true;

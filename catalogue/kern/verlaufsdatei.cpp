@@ -32,7 +32,7 @@ void schreibe_wenn_neu(ini_arbeitskopie& verlauf, const WString& sektion, const 
 }
 
 // The number n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero), else 0.
-int sektionsnummer(const QByteArray& zeile) {
+int sektionsnummer(QByteArrayView zeile) {
     if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' || zeile[1] == '0')
         return 0;
     long long n = 0;
@@ -44,7 +44,7 @@ int sektionsnummer(const QByteArray& zeile) {
     return n <= 0x7fffffff ? static_cast<int>(n) : 0;
 }
 
-bool ist_sektion(const QByteArray& zeile) {
+bool ist_sektion(QByteArrayView zeile) {
     return zeile.startsWith('[') && zeile.endsWith(']');
 }
 
@@ -77,7 +77,7 @@ void kuerze_rechenverlauf(ini_arbeitskopie& verlauf) {
         return;
     int ende = anfang;
     while (ende < verlauf.anzahl()) {
-        const QByteArray& naechste = verlauf.zeile(ende + 1);
+        const QByteArrayView naechste = verlauf.zeile(ende + 1);
         if (ist_sektion(naechste))
             break;
         ++ende;
