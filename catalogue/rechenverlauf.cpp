@@ -1,7 +1,11 @@
 #include "catalogue/rechenverlauf.h"
 
+#include <memory>
+#include <optional>
+
 #include "app/form1_numarel.h"
 #include "catalogue/kern/verlaufsdatei.h"
+#include "catalogue/letzter_verlaufsstand.h"
 #include "catalogue/waehle_formel.h"
 #include "formula_core/formularzugriff.h"
 
@@ -10,6 +14,42 @@ namespace {
 const WString& datei() {
     static const WString name(verlaufsdatei_name);
     return name;
+}
+
+// The copy of the file an open verlaufsvorgang works on; none outside one.
+std::unique_ptr<ini_arbeitskopie>& offener_vorgang() {
+    static std::unique_ptr<ini_arbeitskopie> kopie;
+    return kopie;
+}
+
+// The copy a history write goes to: the open action's, else one read here and saved at the end.
+class verlaufszugriff {
+  public:
+    verlaufszugriff() {
+        if (!offener_vorgang())
+            eigene_.emplace(datei());
+    }
+    ~verlaufszugriff() { sichere(); }
+    // Saves a copy of its own now; true when the file holds what was written (or nothing was to
+    // be written), false when the save failed or the open action saves later.
+    bool sichere() {
+        if (!eigene_ || gesichert_)
+            return false;
+        gesichert_ = true;
+        return eigene_->speichere();
+    }
+    verlaufszugriff(const verlaufszugriff&) = delete;
+    verlaufszugriff& operator=(const verlaufszugriff&) = delete;
+    ini_arbeitskopie& operator*() { return eigene_ ? *eigene_ : *offener_vorgang(); }
+
+  private:
+    std::optional<ini_arbeitskopie> eigene_;
+    bool gesichert_ = false;
+};
+
+letzter_verlaufsstand& letzter_stand() {
+    static letzter_verlaufsstand stand;
+    return stand;
 }
 
 // The first step of both buttons. The boxes are set by the program, so no change handler runs
@@ -46,8 +86,10 @@ void stelle_her(Form1_Numarel& f, const verlaufseintrag& eintrag, WObject* quell
 
 void beginne_verlaufseintrag(Form1_Numarel& f) {
     f.verlauf_aktiv = true;
+    letzter_stand().vergiss();
+    verlaufszugriff verlauf;
     const geoeffneter_verlaufseintrag neu =
-        oeffne_verlaufseintrag(datei(), f.fachgebiet, f.aktueller_titel, f.aktuelle_option);
+        oeffne_verlaufseintrag(*verlauf, f.fachgebiet, f.aktueller_titel, f.aktuelle_option);
     f.cb_zurueck->SetEnabled(neu.vorher > 0);
     f.cb_vor->SetEnabled(false);
     f.verlauf_index = neu.nummer;
@@ -62,7 +104,30 @@ void aktualisiere_verlaufseintrag(Form1_Numarel& f) {
         if (box->GetVisible())
             boxen[static_cast<std::size_t>(k - 1)] = box->GetText();
     }
-    schreibe_verlaufsstand(datei(), f.verlauf_index, f.aktuelle_option, boxen);
+    // Inside an open action the file on disk is not yet what the action wrote.
+    if (!offener_vorgang() && letzter_stand().steht_schon(datei(), f.verlauf_index, f.aktuelle_option, boxen))
+        return;
+    verlaufszugriff verlauf;
+    schreibe_verlaufsstand(*verlauf, f.verlauf_index, f.aktuelle_option, boxen);
+    if (verlauf.sichere())
+        letzter_stand().merke(datei(), f.verlauf_index, f.aktuelle_option, boxen);
+    else
+        letzter_stand().vergiss();
+}
+
+verlaufsvorgang::verlaufsvorgang() {
+    // An inner scope joins the outer one's copy; the outer one saves.
+    if (!offener_vorgang())
+        offener_vorgang() = std::make_unique<ini_arbeitskopie>(datei());
+    else
+        verschachtelt_ = true;
+}
+
+verlaufsvorgang::~verlaufsvorgang() {
+    if (verschachtelt_)
+        return;
+    offener_vorgang()->speichere();
+    offener_vorgang().reset();
 }
 
 void waehle_keine_option(Form1_Numarel& f) {

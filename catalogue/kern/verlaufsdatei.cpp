@@ -89,9 +89,8 @@ void kuerze_rechenverlauf(ini_arbeitskopie& verlauf) {
         verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
 }
 
-geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
-                                                   int option) {
-    ini_arbeitskopie verlauf(datei);
+geoeffneter_verlaufseintrag oeffne_verlaufseintrag(ini_arbeitskopie& verlauf, int fachgebiet,
+                                                   const WString& titel, int option) {
     const int vorher = zaehle_verlaufseintraege(verlauf);
     int n = vorher;
     if (n >= hoechstzahl_verlaufseintraege) {
@@ -102,18 +101,29 @@ geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fac
     verlauf.schreibe_wert(sektion, "Gruppe=" + zahl_text(fachgebiet));
     verlauf.schreibe_wert(sektion, "Name=" + titel);
     verlauf.schreibe_wert(sektion, "OButton=" + zahl_text(option));
-    verlauf.speichere();
     return {vorher, n + 1};
 }
 
-void schreibe_verlaufsstand(const WString& datei, int n, int option, const verlaufsboxen& boxen) {
+geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
+                                                   int option) {
     ini_arbeitskopie verlauf(datei);
+    const geoeffneter_verlaufseintrag neu = oeffne_verlaufseintrag(verlauf, fachgebiet, titel, option);
+    verlauf.speichere();
+    return neu;
+}
+
+void schreibe_verlaufsstand(ini_arbeitskopie& verlauf, int n, int option, const verlaufsboxen& boxen) {
     const WString sektion = verlaufssektion(n);
     schreibe_wenn_neu(verlauf, sektion, "OButton=" + zahl_text(option));
     for (int k = 1; k <= static_cast<int>(boxen.size()); ++k) {
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
             schreibe_wenn_neu(verlauf, sektion, parameter_schluessel(k) + *text);
     }
+}
+
+void schreibe_verlaufsstand(const WString& datei, int n, int option, const verlaufsboxen& boxen) {
+    ini_arbeitskopie verlauf(datei);
+    schreibe_verlaufsstand(verlauf, n, option, boxen);
     verlauf.speichere();
 }
 

@@ -32,13 +32,18 @@ struct geoeffneter_verlaufseintrag {
     int vorher;  // the entries before, as first counted
     int nummer;  // the new entry's number
 };
+geoeffneter_verlaufseintrag oeffne_verlaufseintrag(ini_arbeitskopie& verlauf, int fachgebiet,
+                                                   const WString& titel, int option);
 geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
                                                    int option);
+
+// Those taking a file name read it and save it once; those taking a copy leave the save to the caller.
 
 // An update of entry n: its option, then box 1..7 where the box is visible (a value; nullopt for
 // a hidden box), also when the text is empty. Lines that already hold their text are not written
 // again; when nothing changes the file is not written.
 using verlaufsboxen = std::array<std::optional<WString>, 7>;
+void schreibe_verlaufsstand(ini_arbeitskopie& verlauf, int n, int option, const verlaufsboxen& boxen);
 void schreibe_verlaufsstand(const WString& datei, int n, int option, const verlaufsboxen& boxen);
 
 // What an entry holds, read key by key; a missing entry or key reads as the empty text and 0.

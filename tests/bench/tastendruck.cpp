@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,14 +35,15 @@ void taste(QWidget* ziel, int key, const QString& zeichen) {
 }
 
 constexpr const char* TITEL = "Mechanik - Kraft - Gewichtskraft";
+constexpr const char* ANDERER_TITEL = "Mechanik - Kraft - Reibungskraft";
 
 // The state a list choice sets for the title, then its first run.
-void waehle(Form1_Numarel& f) {
+void waehle(Form1_Numarel& f, const char* titel = TITEL) {
     f.eingabeart = 4;
     f.aktuelle_option = 1;
     f.fachgebiet = 2;
     f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
-    f.aktueller_titel = TITEL;
+    f.aktueller_titel = titel;
     beginne_verlaufseintrag(f);
     waehle_formel(f, f.fachgebiet, f.aktueller_titel);
 }
@@ -103,18 +105,32 @@ void lege_verlauf_an(int anzahl) {
         datei.write(eintraege(anzahl));
 }
 
-double millisekunden(const std::function<void()>& was) {
+// Wall-clock and CPU time of the thread, in milliseconds; the CPU time leaves out the waits for
+// the disk, which vary most on a busy machine.
+struct dauer {
+    double wand = 0;
+    double cpu = 0;
+};
+
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+dauer miss_einmal(const std::function<void()>& was) {
     QElapsedTimer uhr;
+    const double cpu = cpu_ms();
     uhr.start();
     was();
-    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    return {static_cast<double>(uhr.nsecsElapsed()) / 1e6, cpu_ms() - cpu};
 }
 
 // The action with a folder in the history's place; the history is put back afterwards.
-void ohne_verlauf(const std::function<void()>& aktion, double& dauer) {
+void ohne_verlauf(const std::function<void()>& aktion, dauer& gemessen) {
     const bool da = QFile::rename("nmrl_log.log", "beiseite.log");
     QDir().mkdir("nmrl_log.log");
-    dauer = millisekunden(aktion);
+    gemessen = miss_einmal(aktion);
     QDir().rmdir("nmrl_log.log");
     if (da)
         QFile::rename("beiseite.log", "nmrl_log.log");
@@ -126,7 +142,7 @@ double anteil(std::vector<double> werte, double p) {
 }
 
 struct messreihe {
-    std::vector<double> aktion, speichern, zur_speicherung, zur_aktion_ohne;
+    std::vector<double> aktion, speichern, zur_speicherung, zur_aktion_ohne, cpu_zur_aktion_ohne;
 };
 
 // Each sample: `vorher` untimed, then the action, the action without the history and the save of
@@ -135,34 +151,69 @@ messreihe miss(int proben, const std::function<void()>& vorher, const std::funct
     messreihe reihe;
     for (int i = 0; i < proben; ++i) {
         vorher();
-        double t_aktion = 0, t_ohne = 0, t_speichern = 0;
+        dauer t_aktion, t_ohne, t_speichern;
         const auto referenzen = [&] {
             const QByteArray gleich_gross(static_cast<int>(QFileInfo("nmrl_log.log").size()), 'x');
             ohne_verlauf(aktion, t_ohne);
-            t_speichern = millisekunden([&] { ersetze_datei("referenz.log", gleich_gross); });
+            t_speichern = miss_einmal([&] { ersetze_datei("referenz.log", gleich_gross); });
         };
         if (i % 2 == 0) {
-            t_aktion = millisekunden(aktion);
+            t_aktion = miss_einmal(aktion);
             referenzen();
         } else {
             referenzen();
             vorher();
-            t_aktion = millisekunden(aktion);
+            t_aktion = miss_einmal(aktion);
         }
-        reihe.aktion.push_back(t_aktion);
-        reihe.speichern.push_back(t_speichern);
-        reihe.zur_speicherung.push_back(t_aktion / t_speichern);
-        reihe.zur_aktion_ohne.push_back(t_aktion / (t_ohne + t_speichern));
+        reihe.aktion.push_back(t_aktion.wand);
+        reihe.speichern.push_back(t_speichern.wand);
+        reihe.zur_speicherung.push_back(t_aktion.wand / t_speichern.wand);
+        reihe.zur_aktion_ohne.push_back(t_aktion.wand / (t_ohne.wand + t_speichern.wand));
+        reihe.cpu_zur_aktion_ohne.push_back(t_aktion.cpu / (t_ohne.cpu + t_speichern.cpu));
     }
     return reihe;
+}
+
+// A keystroke with 3,000 entries beside one with 20, sample by sample: two history files, each
+// with its newest entry open, take the history's place in turn.
+std::string grosser_zu_vollem_verlauf(Form1_Numarel& f) {
+    for (const auto& [anzahl, name] : {std::pair{20, "zwanzig.log"}, std::pair{3000, "dreitausend.log"}}) {
+        lege_verlauf_an(anzahl);
+        waehle(f);
+        QFile::rename("nmrl_log.log", name);
+    }
+    QWidget* box = f.textb_parameter_1->qt_widget();
+    // The same key into the same text for both, a 5 and a 6 in turn, so that each key changes its file.
+    const auto tippe_in = [&](const char* name, bool fuenf) {
+        QFile::rename(name, "nmrl_log.log");
+        f.textb_parameter_1->SetText("2,");
+        const dauer d = miss_einmal([&] { taste(box, fuenf ? Qt::Key_5 : Qt::Key_6, fuenf ? "5" : "6"); });
+        QFile::rename("nmrl_log.log", name);
+        return d;
+    };
+    std::vector<double> wand, cpu;
+    for (int i = 0; i < 60; ++i) {
+        const bool fuenf = i % 2 == 0;
+        const dauer zwanzig = tippe_in("zwanzig.log", fuenf);
+        const dauer dreitausend = tippe_in("dreitausend.log", fuenf);
+        wand.push_back(dreitausend.wand / zwanzig.wand);
+        cpu.push_back(dreitausend.cpu / zwanzig.cpu);
+    }
+    QFile::remove("zwanzig.log");
+    QFile::remove("dreitausend.log");
+    char text[120];
+    std::snprintf(text, sizeof text, "median %.2f, p90 %.2f (CPU: median %.2f)", anteil(wand, 0.5), anteil(wand, 0.9),
+                  anteil(cpu, 0.5));
+    return text;
 }
 
 void verlauf_im_verhaeltnis(benchmark::State& state) {
     Form1_Numarel& f = *hauptfenster;
     constexpr int proben = 60;
-    std::printf("\n%-13s %-13s %9s %9s %9s %17s %17s\n", "history", "action", "median ms", "p90 ms",
-                "save ms", "/ save: median p90", "/ (w/o + save): median p90");
-    double taste_bei_20 = 0;
+    std::printf("\nRatios per sample, their median and 90th percentile; \"save\": one durable save of a file of\n"
+                "the history's size; \"w/o\": the same action with a folder in the history's place.\n");
+    std::printf("%-13s %-13s %9s %9s %9s %17s %26s %12s\n", "history", "action", "median ms", "p90 ms",
+                "save ms", "/ save: med p90", "/ (w/o + save): med p90", "CPU: med");
     for (auto _ : state) {
         for (const int anzahl : {0, 20, 3000}) {
             QWidget* box = f.textb_parameter_1->qt_widget();
@@ -174,6 +225,8 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
                     taste(box, Qt::Key_Backspace, "\b");
                 ziffer = !ziffer;
             };
+            // Two titles and two options in turn, so that every choice changes the file.
+            bool wahl = false;
             int option = 1;
             const auto klick = [&] {
                 option = 3 - option;
@@ -191,23 +244,19 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
             f.textb_parameter_1->SetText("2,");
             const std::pair<const char*, messreihe> reihen[] = {
                 {"keystroke", miss(proben, [] {}, taste_)},
-                {"title choice", miss(proben, frisch, [&] { waehle(f); })},
+                {"title choice", miss(proben, frisch, [&] { waehle(f, (wahl = !wahl) ? TITEL : ANDERER_TITEL); })},
                 {"option click", miss(proben, frisch, klick)},
             };
             for (const auto& [was, r] : reihen) {
-                std::printf("%-13s %-13s %9.3f %9.3f %9.3f %8.2f %8.2f %8.2f %8.2f\n",
+                std::printf("%-13s %-13s %9.3f %9.3f %9.3f %8.2f %8.2f %17.2f %8.2f %12.2f\n",
                             (std::to_string(anzahl) + " entries").c_str(), was, anteil(r.aktion, 0.5),
                             anteil(r.aktion, 0.9), anteil(r.speichern, 0.5), anteil(r.zur_speicherung, 0.5),
                             anteil(r.zur_speicherung, 0.9), anteil(r.zur_aktion_ohne, 0.5),
-                            anteil(r.zur_aktion_ohne, 0.9));
+                            anteil(r.zur_aktion_ohne, 0.9), anteil(r.cpu_zur_aktion_ohne, 0.5));
                 state.counters[std::to_string(anzahl) + " " + was] = anteil(r.zur_speicherung, 0.5);
             }
-            if (anzahl == 20)
-                taste_bei_20 = anteil(reihen[0].second.aktion, 0.5);
-            if (anzahl == 3000)
-                std::printf("keystroke with 3000 entries / with 20 entries, medians: %.2f\n",
-                            anteil(reihen[0].second.aktion, 0.5) / taste_bei_20);
         }
+        std::printf("keystroke with 3000 entries / with 20 entries: %s\n", grosser_zu_vollem_verlauf(f).c_str());
     }
     std::printf("targets: keystroke <= 1.2 x the reference (median), choice with 20 entries <= 2 x, keystroke "
                 "with 3000 <= 3 x with 20\n\n");
