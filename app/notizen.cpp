@@ -34,7 +34,8 @@ void Form1_Numarel::speichere_notizen() {
     if (!rtb_notizen || notizen_unlesbar)
         return;
     const WFilePath datei(globale_texte(text::notizdatei));
-    const bool unveraendert = !rtb_notizen->GetModified() || fingerabdruck(*rtb_notizen) == notizen_beim_laden;
+    const bool unveraendert =
+        !rtb_notizen->GetModified() || fingerabdruck(*rtb_notizen) == notizen_beim_laden;
     if (unveraendert && QFileInfo::exists(datei.qt()))
         return;
     rtb_notizen->Save(datei, false);

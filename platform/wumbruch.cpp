@@ -42,7 +42,8 @@ void beobachte(QTextEdit& feld) {
     QTextEdit* f = &feld;
     // The layout of the change follows this signal, so the new wrapping already applies to it.
     QObject::connect(feld.document(), &QTextDocument::contentsChange, f, [f](int stelle, int, int neu) {
-        if (f->wordWrapMode() != QTextOption::WrapAnywhere && lange_laeufe(*f->document(), stelle, stelle + neu))
+        if (f->wordWrapMode() != QTextOption::WrapAnywhere &&
+            lange_laeufe(*f->document(), stelle, stelle + neu))
             f->setWordWrapMode(QTextOption::WrapAnywhere);
     });
 }

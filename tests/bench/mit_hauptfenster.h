@@ -34,7 +34,8 @@ class BenchUmgebung {
 
 inline int laufe_mit_hauptfenster(int argc, char** argv) {
     const BenchUmgebung umgebung(argc, argv);
-    if (!erzeuge_hauptfenster()) return 1;
+    if (!erzeuge_hauptfenster())
+        return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

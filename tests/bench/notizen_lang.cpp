@@ -1,8 +1,8 @@
 // Start and quit of the main window with a notes file of one long paragraph without a blank
 // (the hardest case for line breaking), as Rich Text, at three sizes; for comparison the same
 // size in words and an empty file. Start: from making the main window to its notes box painted
-// on the shown window. Quit: the destruction of the window, with the save when the notes were changed (one letter typed
-// in front) and without one when they were not. Prints the medians.
+// on the shown window. Quit: the destruction of the window, with the save when the notes were
+// changed (one letter typed in front) and without one when they were not. Prints the medians.
 #include <QFile>
 #include <QTextEdit>
 #include <QWindow>
@@ -71,8 +71,8 @@ void miss(const char* name, const QByteArray& inhalt) {
             start.push_back(lauf.start_ms);
             ende.push_back(lauf.ende_ms);
         }
-        std::printf("  %-28s %-10s start %8.1f ms   quit %8.1f ms\n", name,
-                    aendern ? "changed" : "unchanged", median(start), median(ende));
+        std::printf("  %-28s %-10s start %8.1f ms   quit %8.1f ms\n", name, aendern ? "changed" : "unchanged",
+                    median(start), median(ende));
     }
 }
 

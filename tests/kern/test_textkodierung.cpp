@@ -23,7 +23,8 @@ TEST(Textkodierung, PlainTextIsUtf8WhenValidAndLosslessWindows1252Otherwise) {
         {"UTF-8 cut off in its last letter", "ok\xc3", QString::fromUtf16(u"ok\u00c3")},
         {"an overlong UTF-8 form is not UTF-8", "\xc0\xaf", QString::fromUtf16(u"\u00c0\u00af")},
     };
-    for (const Fall& fall : faelle) EXPECT_EQ(utf8(dekodiere_textdatei(fall.bytes)), utf8(fall.text)) << fall.was;
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(utf8(dekodiere_textdatei(fall.bytes)), utf8(fall.text)) << fall.was;
 }
 
 TEST(Textkodierung, CodePagesDecodeTheirOwnLetters) {

@@ -1,9 +1,9 @@
 // The notes box and its file: loaded at the set-up, saved when the window goes, by either road.
 #include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
