@@ -53,6 +53,8 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     int verlauf_index = 0;
     // The notes file exists but could not be loaded (unreadable, too large): it is never saved over.
     bool notizen_unlesbar = false;
+    // A digest of the notes as loaded: an unchanged box is not saved.
+    QByteArray notizen_beim_laden;
 
     // --- The program's parts of the base's events -----------------------------------------------
     bool einrichten(WObject* quelle, WEventData* daten) override;

@@ -1,20 +1,42 @@
 // The notes box and its file: loaded once at the set-up, saved once when the window goes.
-// Failures are silent; a save replaces the file only when the whole new content is written.
+// Failures are silent; a save replaces the file only when the whole new content is written, and
+// only when the box holds something else than it loaded, so a file another editor wrote keeps
+// what the box cannot show (pictures, tables, its code page) until the user edits the notes.
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
+
+namespace {
+QByteArray fingerabdruck(const WRichTextBox& box) {
+    return QCryptographicHash::hash(box.GetContent(false), QCryptographicHash::Sha256);
+}
+}  // namespace
 
 void Form1_Numarel::lade_notizen() {
     if (!rtb_notizen)
         return;
     const WFilePath datei("notizen.txt");
     // A missing file is the first start; any other failure means notes the box does not hold,
-    // which the save at the end must not replace with the empty box.
+    // which the save at the end must not replace. The box then takes no typing, and looks so,
+    // since nothing typed there could be kept.
     notizen_unlesbar = !rtb_notizen->Load(datei, false) && QFileInfo::exists(datei.qt());
+    if (notizen_unlesbar) {
+        rtb_notizen->SetReadOnly(true);
+        rtb_notizen->SetBackColor(WColor(10));
+        return;
+    }
+    notizen_beim_laden = fingerabdruck(*rtb_notizen);
 }
 
 void Form1_Numarel::speichere_notizen() {
-    if (rtb_notizen && !notizen_unlesbar)
-        rtb_notizen->Save(WFilePath(globale_texte(text::notizdatei)), false);
+    if (!rtb_notizen || notizen_unlesbar)
+        return;
+    const WFilePath datei(globale_texte(text::notizdatei));
+    const bool unveraendert =
+        !rtb_notizen->GetModified() || fingerabdruck(*rtb_notizen) == notizen_beim_laden;
+    if (unveraendert && QFileInfo::exists(datei.qt()))
+        return;
+    rtb_notizen->Save(datei, false);
 }

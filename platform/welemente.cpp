@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <cstring>
 
+#include "platform/wumbruch.h"
+
 namespace welemente {
 
 using namespace wvorlage;
@@ -120,6 +122,8 @@ QWidget* erzeuge_widget(const Element& e, QWidget* client) {
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setLineWrapMode((s & auto_hscroll) && !(s & mehrzeilig) ? QTextEdit::NoWrap
                                                                    : QTextEdit::WidgetWidth);
+        wumbruch::passe_an(*w);
+        wumbruch::beobachte(*w);
         w->setTabChangesFocus(false);
         return w;
     }

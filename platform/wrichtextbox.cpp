@@ -10,6 +10,7 @@
 #include "platform/kern/cp1252.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/wrtf.h"
+#include "platform/wumbruch.h"
 
 namespace {
 // Larger files are not notes; reading them whole could exhaust memory.
@@ -32,33 +33,47 @@ bool WRichTextBox::Load(const WFilePath& datei, bool nur_text) {
     if (!f.open(QIODevice::ReadOnly) || f.size() > max_dateigroesse)
         return false;
     const QByteArray daten = f.readAll();
+    // The loaded text is where the user starts: not a step to undo, not a change of theirs.
+    QTextDocument* dokument = t->document();
+    dokument->setUndoRedoEnabled(false);
+    // Read without word wrapping, which a long run would make slow; the text then chooses.
+    t->setWordWrapMode(QTextOption::WrapAnywhere);
     if (nur_text) {
         QString text = cp1252::dekodiere(daten);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         t->setPlainText(text);
     } else {
-        QTextDocument* dokument = t->document();
         dokument->setDefaultFont(t->font());
         wrtf::lies(daten, *dokument);
     }
+    wumbruch::passe_an(*t);
+    dokument->setUndoRedoEnabled(true);
+    dokument->setModified(false);
     t->moveCursor(QTextCursor::Start);
     return true;
 }
 
-bool WRichTextBox::Save(const WFilePath& datei, bool nur_text) const {
+QByteArray WRichTextBox::GetContent(bool nur_text) const {
     QTextEdit* t = qt_textedit();
     if (!t)
-        return false;
-    QByteArray daten;
+        return {};
     if (nur_text) {
         QString text = t->toPlainText();
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        daten = cp1252::kodiere(text);
-    } else {
-        t->document()->setDefaultFont(t->font());
-        daten = wrtf::schreibe(*t->document());
+        return cp1252::kodiere(text);
     }
-    return ersetze_datei(datei.qt(), daten);
+    // A new default font lays the whole document out again: only when it is another font.
+    if (t->document()->defaultFont() != t->font())
+        t->document()->setDefaultFont(t->font());
+    return wrtf::schreibe(*t->document());
+}
+
+bool WRichTextBox::Save(const WFilePath& datei, bool nur_text) const {
+    return qt_textedit() && ersetze_datei(datei.qt(), GetContent(nur_text));
+}
+
+bool WRichTextBox::GetModified() const {
+    return qt_textedit() && qt_textedit()->document()->isModified();
 }
 
 WString WRichTextBox::GetText() const {

@@ -3,6 +3,8 @@
 // false) or as plain Windows-1252 text (true). A save replaces the file atomically: a failed
 // write keeps the old file. The user's typing raises no event of the program's.
 
+#include <QByteArray>
+
 #include "platform/kern/wfilepath.h"
 #include "platform/wwindow.h"
 
@@ -15,6 +17,10 @@ class WRichTextBox : public WWindow {
 
     bool Load(const WFilePath& datei, bool nur_text = false);
     bool Save(const WFilePath& datei, bool nur_text = false) const;
+    // The bytes that Save writes.
+    QByteArray GetContent(bool nur_text = false) const;
+    // True once the user changed the content after the last Load (an undo back to it clears it).
+    bool GetModified() const;
 
     // The plain text, paragraphs separated by "\n".
     WString GetText() const override;

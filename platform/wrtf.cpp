@@ -8,8 +8,10 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "platform/kern/cp1252.h"
+#include "platform/kern/textkodierung.h"
 
 namespace wrtf {
 
@@ -154,9 +156,10 @@ class Leser {
                 ++pos_;
             } else {
                 ++pos_;
-                zeichen(aus_byte(static_cast<unsigned char>(c)));
+                byte(static_cast<unsigned char>(c));
             }
         }
+        schreibe_bytes();
         schreibe_puffer();
     }
 
@@ -164,6 +167,7 @@ class Leser {
     Zustand& z() { return stapel_.back(); }
 
     void gruppe_auf() {
+        schreibe_bytes();
         if (static_cast<int>(stapel_.size()) >= max_tiefe) {
             ++flache_gruppen_;
             return;
@@ -175,6 +179,7 @@ class Leser {
     }
 
     void gruppe_zu() {
+        schreibe_bytes();
         if (flache_gruppen_ > 0) {
             --flache_gruppen_;
             return;
@@ -191,6 +196,13 @@ class Leser {
         if (pos_ >= d_.size())
             return;
         const char c = d_[pos_];
+        if (c == '\'') {
+            ++pos_;
+            gruppe_beginnt_ = false;
+            byte(hexbyte());
+            return;
+        }
+        schreibe_bytes();
         const bool war_gruppenanfang = gruppe_beginnt_;
         gruppe_beginnt_ = false;
         if (!isalpha(static_cast<unsigned char>(c))) {
@@ -212,9 +224,6 @@ class Leser {
                 case '*':
                     if (war_gruppenanfang)
                         z().ueberspringen = true;
-                    break;
-                case '\'':
-                    zeichen(hexzeichen());
                     break;
                 case '\r':
                 case '\n':
@@ -248,7 +257,7 @@ class Leser {
         wort_ausfuehren(wort, hat_zahl, n);
     }
 
-    QChar hexzeichen() {
+    unsigned char hexbyte() {
         int wert = 0;
         for (int i = 0; i < 2 && pos_ < d_.size(); ++i) {
             const char h = d_[pos_];
@@ -257,10 +266,22 @@ class Leser {
             wert = wert * 16 + (isdigit(static_cast<unsigned char>(h)) ? h - '0' : (tolower(h) - 'a' + 10));
             ++pos_;
         }
-        return aus_byte(static_cast<unsigned char>(wert));
+        return static_cast<unsigned char>(wert);
     }
 
-    static QChar aus_byte(unsigned char byte) { return QChar(cp1252::zeichen(byte).value_or(u'\uFFFD')); }
+    // Text bytes wait until the run ends: a character of a multi-byte code page has several.
+    void byte(unsigned char b) {
+        if (!z().ueberspringen)
+            bytes_ += static_cast<char>(b);
+    }
+
+    void schreibe_bytes() {
+        if (bytes_.isEmpty())
+            return;
+        const QString text = codeseite_->dekodiere(bytes_);
+        bytes_.clear();
+        for (QChar c : text) zeichen(c);
+    }
 
     void wort_ausfuehren(const QByteArray& w, bool hat_zahl, int n) {
         Zustand& s = z();
@@ -269,6 +290,9 @@ class Leser {
             // Binary data: skip it, however large it claims to be.
             if (hat_zahl && n > 0)
                 pos_ = std::min<qsizetype>(d_.size(), pos_ + n);
+        } else if (w == "ansicpg" && hat_zahl) {
+            if (!s.ueberspringen)
+                codeseite_ = std::make_unique<Codeseite>(n);
         } else if (w == "fonttbl") {
             s.ziel = Zustand::schrifttabelle;
         } else if (w == "colortbl") {
@@ -290,6 +314,10 @@ class Leser {
             if (w == "f")
                 schriftnummer_ = n;
         } else if (w == "par") {
+            absatz();
+        } else if (w == "cell" || w == "nestcell") {
+            zelle_zu_ = true;
+        } else if (w == "row" || w == "nestrow") {
             absatz();
         } else if (w == "line") {
             zeichen(QChar::LineSeparator);
@@ -388,6 +416,11 @@ class Leser {
             }
             return;
         }
+        if (zelle_zu_) {
+            // Cells of a table row stand side by side, a tab between two.
+            zelle_zu_ = false;
+            zeichen(QChar(u'\t'));
+        }
         if (puffer_.isEmpty())
             puffer_format_ = s.zeichen, puffer_ausrichtung_ = s.ausrichtung;
         puffer_ += c;
@@ -401,6 +434,7 @@ class Leser {
     void absatz() {
         if (z().ueberspringen || z().ziel != Zustand::text)
             return;
+        zelle_zu_ = false;
         schreibe_puffer();
         block_format(z().ausrichtung);
         cursor_.insertBlock();
@@ -427,6 +461,9 @@ class Leser {
     std::vector<Zustand> stapel_;
     int flache_gruppen_ = 0;
     bool gruppe_beginnt_ = false;
+    std::unique_ptr<Codeseite> codeseite_ = std::make_unique<Codeseite>();
+    QByteArray bytes_;
+    bool zelle_zu_ = false;  // a table cell ended; a tab goes before the next character of the row
     QString puffer_;
     QTextCharFormat puffer_format_;
     Qt::Alignment puffer_ausrichtung_ = Qt::AlignLeft;
@@ -443,9 +480,10 @@ class Leser {
 void lies(const QByteArray& daten, QTextDocument& dokument) {
     dokument.clear();
     if (!daten.startsWith("{\\rtf")) {
-        // Not Rich Text: keep what the user wrote, as plain Windows-1252 text.
-        QString text = cp1252::dekodiere(daten);
+        // Not Rich Text: keep what the user wrote, as plain text of either usual kind.
+        QString text = dekodiere_textdatei(daten);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
         text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n'; });
         dokument.setPlainText(text);
         return;

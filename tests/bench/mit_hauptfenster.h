@@ -12,16 +12,30 @@
 #include "platform/wmessagebox.h"
 #include "platform/wpause.h"
 
+// The application and the working directory, for as long as the object lives.
+class BenchUmgebung {
+  public:
+    BenchUmgebung(int& argc, char** argv) : app_(offscreen(argc), argv) {
+        QDir::setCurrent(verzeichnis_.path());
+        WSetPausesOffForTests(true);
+        // The start's screen check would otherwise refuse the offscreen screen's small size.
+        WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
+        WMessageBox::SetTestHook([](const WMessageBoxRequest&) { return WMBResultOK; });
+    }
+
+  private:
+    static int& offscreen(int& argc) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
+    }
+    QApplication app_;
+    QTemporaryDir verzeichnis_;
+};
+
 inline int laufe_mit_hauptfenster(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir verzeichnis;
-    QDir::setCurrent(verzeichnis.path());
-    WSetPausesOffForTests(true);
-    // The start's screen check would otherwise refuse the offscreen screen's small size.
-    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
-    WMessageBox::SetTestHook([](const WMessageBoxRequest&) { return WMBResultOK; });
-    if (!erzeuge_hauptfenster()) return 1;
+    const BenchUmgebung umgebung(argc, argv);
+    if (!erzeuge_hauptfenster())
+        return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

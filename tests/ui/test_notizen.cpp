@@ -1,15 +1,31 @@
 // The notes box and its file: loaded at the set-up, saved when the window goes, by either road.
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <functional>
 
 #include "platform/wrtf.h"
 #include "tests/ui/fixture.h"
 
 namespace {
+
+// A file another editor wrote: its own code page (Cyrillic, 1251, and a dash that cp1251 also
+// has), a picture, a table of two rows and more than the box shows (styles, a header).
+const QByteArray fremde_notiz =
+    "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}}\r\n"
+    "{\\stylesheet{\\s0 Normal;}}{\\header kopf}\r\n"
+    "\\pard\\f0\\fs20 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \\'96 ok\\par\r\n"
+    "{\\pict\\pngblip\\picw1\\pich1 89504e470d0a1a0a0000000d49484452}\r\n"
+    "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A1\\cell B1\\cell\\row\r\n"
+    "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A2\\cell B2\\cell\\row\r\n"
+    "\\pard Ende\\par}";
 
 class Notizen : public FensterTest {
   protected:
@@ -73,7 +89,7 @@ TEST_F(Notizen, FormattedNotesSurviveBeendenAndTheCloseBox) {
     }
 }
 
-TEST_F(Notizen, FilesThatAreNotRichTextStillShowWhatTheyHold) {
+TEST_F(Notizen, FilesOfOtherKindsShowWhatTheyHoldAndStayAsTheyWere) {
     struct Fall {
         const char* was;
         QByteArray inhalt;
@@ -81,24 +97,141 @@ TEST_F(Notizen, FilesThatAreNotRichTextStillShowWhatTheyHold) {
     };
     const Fall faelle[] = {
         {"plain cp1252 text", QByteArray("Notiz\r\nmit \xe4 und \x89"), "Notiz\nmit ä und ‰"},
+        {"plain UTF-8 text", QByteArray("Y\xc3\x9d und \xc3\xa4\r\n\xe2\x82\xac"), "YÝ und ä\n€"},
+        {"cp1252 with an unassigned byte", QByteArray("a\x9d\xe4"), "a\xc2\x9dä"},
         {"empty file", QByteArray(), ""},
         {"cut-off rich text", QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hallo \\b Wel"),
          "Hallo Wel"},
         {"unbalanced groups", QByteArray("{\\rtf1 a}}}}b{{{c"), "abc"},
         {"huge \\bin count", QByteArray("{\\rtf1 x\\bin999999999 y}"), "x"},
         {"unicode and fallback", QByteArray("{\\rtf1\\uc1 \\u945?\\u-4064?z}"), "α\xef\x80\xa0z"},
+        {"another editor's file", fremde_notiz, "Привет – ok\nA1\tB1\nA2\tB2\nEnde\n"},
+        {"code page with two bytes a letter", QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'93\\'fa\\'96\\'7b}"),
+         "日本"},
+        {"a code page the system does not know", QByteArray("{\\rtf1\\ansi\\ansicpg4711 \\'e4}"), "ä"},
     };
     for (const Fall& fall : faelle) {
         schreibe_datei("notizen.txt", fall.inhalt);
         Form1_Numarel& f = hauptform();
         EXPECT_EQ(f.rtb_notizen->GetText().qt().toStdString(), fall.text) << fall.was;
+        EXPECT_FALSE(f.rtb_notizen->GetReadOnly()) << fall.was;
+        f.menue_beenden->Click();
+        verarbeite_ereignisse();
+        loesche_hauptfenster();
+        EXPECT_EQ(lies_datei("notizen.txt"), fall.inhalt) << "left as it was: " << fall.was;
+    }
+}
+
+int zeilen_des_ersten_absatzes(Form1_Numarel& f) {
+    QTextEdit* t = f.rtb_notizen->qt_textedit();
+    t->viewport()->repaint();
+    return t->document()->firstBlock().layout()->lineCount();
+}
+
+// One paragraph of a megabyte without a blank: shown whole, left as it was, saved whole once changed.
+TEST_F(Notizen, ALongRunWithoutBlanksIsShownAndKept) {
+    const QByteArray lauf = "{\\rtf1\\ansi " + QByteArray(1 << 20, 'x') + "}";
+    schreibe_datei("notizen.txt", lauf);
+    Form1_Numarel& f = hauptform();
+    EXPECT_EQ(f.rtb_notizen->GetText().qt(), QString(1 << 20, QChar('x')));
+    EXPECT_GT(zeilen_des_ersten_absatzes(f), 1000) << "wrapped to the box's width";
+    f.menue_beenden->Click();
+    verarbeite_ereignisse();
+    loesche_hauptfenster();
+    EXPECT_EQ(lies_datei("notizen.txt"), lauf);
+
+    Form1_Numarel& g = hauptform();
+    g.rtb_notizen->qt_textedit()->setFocus();
+    g.rtb_notizen->SetSelection(0, 0);
+    tippe(g.rtb_notizen, "y");
+    schliesse_hauptform();
+    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt(), "y" + QString(1 << 20, QChar('x')));
+}
+
+// A word longer than the line breaks where the line ends; words of ordinary notes stay whole; a
+// long run pasted in wraps as one loaded does.
+TEST_F(Notizen, LinesBreakBetweenWordsAndInsideWordsTooLongForTheLine) {
+    schreibe_datei("notizen.txt", "{\\rtf1 " + QByteArray(60, 'w') + " kurz " + QByteArray(60, 'v') + "}");
+    Form1_Numarel& f = hauptform();
+    QTextEdit* t = f.rtb_notizen->qt_textedit();
+    t->viewport()->repaint();
+    const QTextLayout* layout = t->document()->firstBlock().layout();
+    ASSERT_GE(layout->lineCount(), 3);
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+        const QTextLine zeile = layout->lineAt(i);
+        const QString text = t->document()->firstBlock().text().mid(zeile.textStart(), zeile.textLength());
+        EXPECT_FALSE(text.contains(QStringLiteral("kur")) && !text.contains(QStringLiteral("kurz")))
+            << "a short word is never cut: " << text.toStdString();
+    }
+    EXPECT_EQ(t->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    QGuiApplication::clipboard()->setText(QString(100000, QChar('z')));
+    t->setFocus();
+    taste(f.rtb_notizen, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.rtb_notizen->GetText().qt().size(), 100000 + 126);
+    EXPECT_GT(zeilen_des_ersten_absatzes(f), 100);
+    EXPECT_EQ(t->wordWrapMode(), QTextOption::WrapAnywhere) << "not laid out word by word";
+}
+
+// The user's own change is what makes a save: the file of another editor keeps all it holds
+// until then, also through an undo or a letter typed and taken back.
+TEST_F(Notizen, OnlyNotesTheUserChangedAreSaved) {
+    struct Fall {
+        const char* was;
+        std::function<void(Form1_Numarel&)> tun;
+        const char* text;  // what the box shows at the end; nullptr: the file stays as it was
+    };
+    const Fall faelle[] = {
+        {"nothing", [](Form1_Numarel&) {}, nullptr},
+        {"an undo", [](Form1_Numarel& f) { taste(f.rtb_notizen, Qt::Key_Z, Qt::ControlModifier); }, nullptr},
+        {"a letter typed and taken back",
+         [](Form1_Numarel& f) {
+             tippe(f.rtb_notizen, "x");
+             taste(f.rtb_notizen, Qt::Key_Backspace);
+         },
+         nullptr},
+        {"a letter typed",
+         [](Form1_Numarel& f) {
+             f.rtb_notizen->SetSelection(0, 0);
+             tippe(f.rtb_notizen, "x");
+         },
+         "xПривет – ok\nA1\tB1\nA2\tB2\nEnde\n"},
+    };
+    for (const Fall& fall : faelle) {
+        schreibe_datei("notizen.txt", fremde_notiz);
+        Form1_Numarel& f = hauptform();
+        f.rtb_notizen->qt_textedit()->setFocus();
+        fall.tun(f);
         schliesse_hauptform();
-        EXPECT_TRUE(lies_datei("notizen.txt").startsWith("{\\rtf1")) << "saved as rich text again: " << fall.was;
+        if (!fall.text) {
+            EXPECT_EQ(lies_datei("notizen.txt"), fremde_notiz) << fall.was;
+            continue;
+        }
+        EXPECT_TRUE(lies_datei("notizen.txt").startsWith("{\\rtf1")) << fall.was;
+        EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(), fall.text) << fall.was;
+        schliesse_hauptform();
     }
 }
 
 // Notes the box could not load are still the user's: a start and "Beenden" leave the file as it was.
+// The box takes no typing meanwhile, and looks so, since nothing typed there could be kept.
 TEST_F(Notizen, NotesThatCouldNotBeLoadedAreNeverSavedOver) {
+    const auto pruefe_gesperrt = [](Form1_Numarel& f, const char* was) {
+        const QColor weiss(255, 255, 255);
+        EXPECT_TRUE(f.rtb_notizen->GetReadOnly()) << was;
+        EXPECT_NE(f.rtb_notizen->qt_textedit()->palette().color(QPalette::Base), weiss) << was;
+        f.rtb_notizen->qt_textedit()->setFocus();
+        tippe(f.rtb_notizen, "abc");
+        EXPECT_EQ(f.rtb_notizen->GetText(), "") << was;
+    };
+    {
+        const Form1_Numarel& f = hauptform();
+        EXPECT_FALSE(f.rtb_notizen->GetReadOnly()) << "a missing file is a first start";
+        EXPECT_EQ(f.rtb_notizen->qt_textedit()->palette().color(QPalette::Base), QColor(255, 255, 255));
+        schliesse_hauptform();
+        QFile::remove(pfad("notizen.txt"));
+    }
+
     // One byte over the size the reader takes, as a sparse file.
     {
         QFile gross(pfad("notizen.txt"));
@@ -108,11 +241,20 @@ TEST_F(Notizen, NotesThatCouldNotBeLoadedAreNeverSavedOver) {
     }
     Form1_Numarel& f = hauptform();
     EXPECT_EQ(f.rtb_notizen->GetText(), "");
+    pruefe_gesperrt(f, "over the bound");
     f.menue_beenden->Click();
     verarbeite_ereignisse();
     loesche_hauptfenster();
     EXPECT_EQ(QFileInfo(pfad("notizen.txt")).size(), 64 * 1024 * 1024 + 1);
     EXPECT_TRUE(lies_datei("notizen.txt").startsWith("{\\rtf1 wichtig}"));
+
+    // A folder of that name.
+    ASSERT_TRUE(QFile::remove(pfad("notizen.txt")));
+    ASSERT_TRUE(QDir().mkdir(pfad("notizen.txt")));
+    pruefe_gesperrt(hauptform(), "a folder");
+    schliesse_hauptform();
+    EXPECT_TRUE(QFileInfo(pfad("notizen.txt")).isDir());
+    ASSERT_TRUE(QDir().rmdir(pfad("notizen.txt")));
 
     // A file the program may not read (where the user running the tests can read anything, such as
     // root, there is no such file and this half proves nothing).
@@ -122,7 +264,7 @@ TEST_F(Notizen, NotesThatCouldNotBeLoadedAreNeverSavedOver) {
     const bool lesbar = probe.open(QIODevice::ReadOnly);
     probe.close();
     if (!lesbar) {
-        hauptform();
+        pruefe_gesperrt(hauptform(), "unreadable");
         schliesse_hauptform();
         QFile::setPermissions(pfad("notizen.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(lies_datei("notizen.txt"), "{\\rtf1 geheim}");
