@@ -17,10 +17,22 @@ struct bild_groesse {
     double hoehe = 0;
 };
 
+// The scale at which rastere_svg draws a picture of that size: 1, or less where it must shrink to fit.
+double raster_massstab(bild_groesse groesse, const groessen_grenzen& grenzen);
+
 // Renders svg (its drawing scaled to fill `groesse`) centred on white, shrunk to fit the bounds and
 // padded to their least size, with ink grey applied. Throws std::runtime_error when the SVG cannot be
 // read or the picture does not fit.
 grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen);
+
+struct bild_rahmen {
+    double x = 0, y = 0, breite = 0, hoehe = 0;  // where the picture's viewport lands, in pixels
+};
+
+// Draws svg into `rahmen` of a white breite x hoehe grey image, without ink grey; with `element` ("#id")
+// only that element of it. Throws std::runtime_error when the SVG cannot be read or drawn.
+grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen,
+                      const char* element = nullptr);
 
 // Maps black to the library's ink grey, keeping white white.
 void tinte_anwenden(grau_bild& bild, int tinte);
