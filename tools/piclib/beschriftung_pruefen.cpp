@@ -227,9 +227,9 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
     return kleinste;
 }
 
-// The roof drawings put plan, section and end view with 15 to 33 labels into one picture box; at the
-// least size their labels do not fit, so they keep their smaller labels until they are redrawn.
-const std::set<std::string> noch_zu_kleine_beschriftung{"e_1_bild", "e_18_bild", "e_29_bild"};
+// Two roof drawings put a plan and sections with 15 and 33 labels into one picture box; at the least
+// size their labels do not fit, so they keep their smaller labels until they are redrawn.
+const std::set<std::string> noch_zu_kleine_beschriftung{"e_1_bild", "e_29_bild"};
 
 void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg, bild_groesse groesse,
                                      const groessen_grenzen& grenzen) {
