@@ -1,9 +1,12 @@
 #include "tools/piclib/beschriftung_pruefen.h"
 
+#include <librsvg/rsvg.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -13,10 +16,11 @@ namespace {
 
 // MathJax draws its glyphs in thousandths of an em of its TeX fonts, whose ex is 0.442 em.
 constexpr double mathjax_einheiten_pro_ex = 442;
-// Label glyphs: every pixel with at least this much ink belongs to the glyph box.
-constexpr int glyphe_ab = 255 - 32;
-// Lines: a pixel counts as line ink from half coverage on, so a line's antialiased fringe next to a
-// label does not.
+// The lines are drawn at this many times the bitmap's resolution, so that a thin line keeps pixels it
+// covers fully wherever it falls on the grid.
+constexpr int feinheit = 4;
+// A pixel of that fine raster counts as line ink from half coverage on: the antialiased fringe of a
+// line that passes a label closely does not.
 constexpr int linie_ab = 127;
 // MathJax writes its script scales with three decimals (0.707 for 1/sqrt(2)).
 constexpr double rundung = 1e-3;
@@ -76,6 +80,14 @@ std::string attribut(const std::string& svg, const tag& t, std::string_view name
     return std::string(text.substr(wert, text.find('"', wert) - wert));
 }
 
+// The width of the user space the root shows: its viewBox, else its own width.
+double sichtbreite(const std::string& svg, const tag& wurzel) {
+    double x, y, breite;
+    if (std::sscanf(attribut(svg, wurzel, "viewBox").c_str(), "%lf %lf %lf", &x, &y, &breite) == 3 && breite > 0)
+        return breite;
+    return std::atof(attribut(svg, wurzel, "width").c_str());
+}
+
 // How much a transform enlarges glyphs: a scale along one axis only (a stretched delimiter) counts with
 // its larger factor.
 double vergroesserung(const std::string& transform) {
@@ -116,12 +128,8 @@ std::vector<beschriftung> finde_beschriftungen(const std::string& svg, const std
             continue;
         }
         double massstab = stapel.back().first * vergroesserung(attribut(svg, t, "transform"));
-        if (t.name == "svg" && stapel.size() == 1) {
-            const std::string sicht = attribut(svg, t, "viewBox");
-            double x, y, b;
-            if (std::sscanf(sicht.c_str(), "%lf %lf %lf", &x, &y, &b) == 3 && b > 0)
-                massstab *= std::atof(attribut(svg, t, "width").c_str()) / b;
-        }
+        if (t.name == "svg" && stapel.size() == 1)
+            massstab *= std::atof(attribut(svg, t, "width").c_str()) / sichtbreite(svg, t);
         int innen = stapel.back().second;
         if (t.name == "g" && hat_attribut(svg, t, "data-tex")) {
             innen = int(gefunden.size());
@@ -159,29 +167,40 @@ std::string mit_attributen(const std::string& svg, std::vector<beschriftung>& li
 }
 
 struct kasten {
-    int links = 1 << 30, rechts = -1, oben = 1 << 30, unten = -1;
+    int links = 0, rechts = -1, oben = 0, unten = -1;  // pixels of the fine raster, inclusive
 };
 
-kasten glyphen_kasten(const grau_bild& bild) {
-    kasten k;
-    for (int y = 0; y < bild.hoehe; ++y)
-        for (int x = 0; x < bild.breite; ++x)
-            if (bild.at(x, y) <= glyphe_ab) {
-                k.links = std::min(k.links, x);
-                k.rechts = std::max(k.rechts, x);
-                k.oben = std::min(k.oben, y);
-                k.unten = std::max(k.unten, y);
-            }
-    return k;
+// The ink box of the element `id` (its glyph outlines) in the fine raster, rounded outwards; empty
+// when it draws nothing. librsvg gives it in pixels of the drawing's own size, whatever the viewport,
+// so `f` is the fine raster's pixels per such pixel.
+kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRectangle& rahmen, double f) {
+    RsvgRectangle tinte{}, logisch{};
+    GError* fehler = nullptr;
+    if (!rsvg_handle_get_geometry_for_layer(dokument, id.c_str(), &rahmen, &tinte, &logisch, &fehler)) {
+        const std::string text = fehler ? fehler->message : "no geometry";
+        if (fehler)
+            g_error_free(fehler);
+        throw std::runtime_error("label " + id + ": " + text);
+    }
+    if (!(tinte.width > 0 && tinte.height > 0))
+        return {};
+    const double x = tinte.x * f, y = tinte.y * f;
+    return {int(std::floor(x)), int(std::ceil(x + tinte.width * f)) - 1, int(std::floor(y)),
+            int(std::ceil(y + tinte.height * f)) - 1};
 }
 
 int tinte_in(const grau_bild& bild, const kasten& k) {
     int zahl = 0;
-    for (int y = k.oben; y <= k.unten; ++y)
-        for (int x = k.links; x <= k.rechts; ++x)
+    for (int y = std::max(k.oben, 0); y <= std::min(k.unten, bild.hoehe - 1); ++y)
+        for (int x = std::max(k.links, 0); x <= std::min(k.rechts, bild.breite - 1); ++x)
             if (bild.at(x, y) <= linie_ab)
                 ++zahl;
     return zahl;
+}
+
+std::string als_pixel(const kasten& k) {
+    return "x " + std::to_string(k.links / feinheit) + "-" + std::to_string(k.rechts / feinheit) + ", y " +
+           std::to_string(k.oben / feinheit) + "-" + std::to_string(k.unten / feinheit);
 }
 
 }  // namespace
@@ -194,25 +213,35 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
     const double massstab = raster_massstab(groesse, grenzen);
     const std::string mit_ids = mit_attributen(svg, liste, false);
     const std::string nur_linien = mit_attributen(svg, liste, true);
-    const int breite = int(std::ceil(groesse.breite * massstab));
-    const int hoehe = int(std::ceil(groesse.hoehe * massstab));
-    const bild_rahmen rahmen{0, 0, groesse.breite * massstab, groesse.hoehe * massstab};
-    const grau_bild linien = zeichne_svg(nur_linien, breite, hoehe, rahmen);
+    const int breite = int(std::ceil(groesse.breite * massstab)) * feinheit;
+    const int hoehe = int(std::ceil(groesse.hoehe * massstab)) * feinheit;
+    const RsvgRectangle rahmen{0, 0, groesse.breite * massstab * feinheit, groesse.hoehe * massstab * feinheit};
+    const grau_bild linien = zeichne_svg(nur_linien, breite, hoehe, {rahmen.x, rahmen.y, rahmen.width, rahmen.height});
+    GError* lesefehler = nullptr;
+    std::unique_ptr<RsvgHandle, void (*)(gpointer)> dokument(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(mit_ids.data()), gsize(mit_ids.size()),
+                                  &lesefehler),
+        g_object_unref);
+    if (!dokument) {
+        if (lesefehler)
+            g_error_free(lesefehler);
+        throw std::runtime_error("unreadable drawing");
+    }
 
     std::string fehler;
     double kleinste = 0;
     for (const beschriftung& b : liste) {
-        const std::string id = "#" + b.id;
-        const kasten k = glyphen_kasten(zeichne_svg(mit_ids, breite, hoehe, rahmen, id.c_str()));
-        const std::string ort = "label \"" + b.tex + "\" (glyph box x " + std::to_string(k.links) + "-" +
-                                std::to_string(k.rechts) + ", y " + std::to_string(k.oben) + "-" +
-                                std::to_string(k.unten) + ")";
-        if (k.rechts < 0) {
-            fehler += "\n  label \"" + b.tex + "\" draws nothing inside the drawing";
+        const kasten k = glyphen_kasten(dokument.get(), "#" + b.id, rahmen, massstab * feinheit);
+        if (k.rechts < k.links) {
+            fehler += "\n  label \"" + b.tex + "\" draws nothing";
             continue;
         }
+        const std::string ort = "label \"" + b.tex + "\" (glyph box " + als_pixel(k) + ")";
+        if (k.links < 0 || k.oben < 0 || k.rechts >= breite || k.unten >= hoehe)
+            fehler += "\n  " + ort + " reaches out of the drawing";
         if (const int tinte = tinte_in(linien, k); tinte > 0)
-            fehler += "\n  " + ort + " lies on a line: " + std::to_string(tinte) + " pixels of line ink in its box";
+            fehler += "\n  " + ort + " lies on a line: " + std::to_string(tinte) +
+                      " fine pixels of line ink in its box";
         const double px = b.kleinste * massstab;
         if (!klein_erlaubt && px < kleinste_beschriftung * (1 - rundung)) {
             char text[160];
@@ -227,9 +256,9 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
     return kleinste;
 }
 
-// Two roof drawings put a plan and sections with 15 and 33 labels into one picture box; at the least
-// size their labels do not fit, so they keep their smaller labels until they are redrawn.
-const std::set<std::string> noch_zu_kleine_beschriftung{"e_1_bild", "e_29_bild"};
+// The plan of the roof with an oblique end has no room for its hip and angle labels at the least size
+// in one picture box; it keeps its smaller labels until it is redrawn.
+const std::set<std::string> noch_zu_kleine_beschriftung{"e_1_bild"};
 
 void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg, bild_groesse groesse,
                                      const groessen_grenzen& grenzen) {
