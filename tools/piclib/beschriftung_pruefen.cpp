@@ -83,7 +83,8 @@ std::string attribut(const std::string& svg, const tag& t, std::string_view name
 // The width of the user space the root shows: its viewBox, else its own width.
 double sichtbreite(const std::string& svg, const tag& wurzel) {
     double x, y, breite;
-    if (std::sscanf(attribut(svg, wurzel, "viewBox").c_str(), "%lf %lf %lf", &x, &y, &breite) == 3 && breite > 0)
+    if (std::sscanf(attribut(svg, wurzel, "viewBox").c_str(), "%lf %lf %lf", &x, &y, &breite) == 3 &&
+        breite > 0)
         return breite;
     return std::atof(attribut(svg, wurzel, "width").c_str());
 }
@@ -92,7 +93,8 @@ double sichtbreite(const std::string& svg, const tag& wurzel) {
 // its larger factor.
 double vergroesserung(const std::string& transform) {
     double faktor = 1;
-    for (std::size_t s = transform.find("scale("); s != std::string::npos; s = transform.find("scale(", s + 1)) {
+    for (std::size_t s = transform.find("scale("); s != std::string::npos;
+         s = transform.find("scale(", s + 1)) {
         char* weiter = nullptr;
         const double x = std::strtod(transform.c_str() + s + 6, &weiter);
         while (*weiter == ' ' || *weiter == ',') ++weiter;
@@ -103,7 +105,8 @@ double vergroesserung(const std::string& transform) {
 }
 
 std::string lesbar(std::string tex) {
-    for (const auto& [zeichen, text] : {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+    for (const auto& [zeichen, text] :
+         {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
         for (std::size_t p = tex.find(zeichen); p != std::string::npos; p = tex.find(zeichen, p + 1))
             tex.replace(p, std::string(zeichen).size(), text);
     }
@@ -215,8 +218,10 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
     const std::string nur_linien = mit_attributen(svg, liste, true);
     const int breite = int(std::ceil(groesse.breite * massstab)) * feinheit;
     const int hoehe = int(std::ceil(groesse.hoehe * massstab)) * feinheit;
-    const RsvgRectangle rahmen{0, 0, groesse.breite * massstab * feinheit, groesse.hoehe * massstab * feinheit};
-    const grau_bild linien = zeichne_svg(nur_linien, breite, hoehe, {rahmen.x, rahmen.y, rahmen.width, rahmen.height});
+    const RsvgRectangle rahmen{0, 0, groesse.breite * massstab * feinheit,
+                               groesse.hoehe * massstab * feinheit};
+    const grau_bild linien =
+        zeichne_svg(nur_linien, breite, hoehe, {rahmen.x, rahmen.y, rahmen.width, rahmen.height});
     GError* lesefehler = nullptr;
     std::unique_ptr<RsvgHandle, void (*)(gpointer)> dokument(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(mit_ids.data()), gsize(mit_ids.size()),
@@ -245,8 +250,9 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
         const double px = b.kleinste * massstab;
         if (!klein_erlaubt && px < kleinste_beschriftung * (1 - rundung)) {
             char text[160];
-            std::snprintf(text, sizeof text, " is set at %.2f px per ex, below %.2f (a formula's first script level)",
-                          px, kleinste_beschriftung);
+            std::snprintf(text, sizeof text,
+                          " is set at %.2f px per ex, below %.2f (a formula's first script level)", px,
+                          kleinste_beschriftung);
             fehler += "\n  " + ort + text;
         }
         kleinste = kleinste == 0 ? px : std::min(kleinste, px);
@@ -260,10 +266,12 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
 // in one picture box; it keeps its smaller labels until it is redrawn.
 const std::set<std::string> noch_zu_kleine_beschriftung{"e_1_bild"};
 
-void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg, bild_groesse groesse,
-                                     const groessen_grenzen& grenzen) {
+void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg,
+                                     bild_groesse groesse, const groessen_grenzen& grenzen) {
     const bool klein = noch_zu_kleine_beschriftung.count(schluessel) != 0;
     const double kleinste = pruefe_beschriftungen(svg, groesse, grenzen, klein);
     std::printf("piclib: %s: smallest label %.2f px per ex%s\n", schluessel.c_str(), kleinste,
-                kleinste < kleinste_beschriftung * (1 - rundung) ? " (below the least size, still to be redrawn)" : "");
+                kleinste < kleinste_beschriftung * (1 - rundung)
+                    ? " (below the least size, still to be redrawn)"
+                    : "");
 }

@@ -18,5 +18,5 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
                              bool klein_erlaubt = false);
 
 // The check of drawing `schluessel` in the picture build, which prints the size of its smallest label.
-void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg, bild_groesse groesse,
-                                     const groessen_grenzen& grenzen);
+void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg,
+                                     bild_groesse groesse, const groessen_grenzen& grenzen);

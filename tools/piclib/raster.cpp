@@ -31,7 +31,7 @@ double raster_massstab(bild_groesse groesse, const groessen_grenzen& grenzen) {
                      (grenzen.max_hoehe - 2 * bild_rand) / groesse.hoehe});
 }
 
-grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen, const char* element) {
+grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen) {
     grau_bild bild;
     bild.breite = breite;
     bild.hoehe = hoehe;
@@ -50,9 +50,7 @@ grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen
     cairo_set_source_rgb(zeichner.get(), 1, 1, 1);
     cairo_paint(zeichner.get());
     const RsvgRectangle r{rahmen.x, rahmen.y, rahmen.breite, rahmen.hoehe};
-    const bool gezeichnet = element ? rsvg_handle_render_layer(dokument.get(), zeichner.get(), element, &r, &fehler)
-                                    : rsvg_handle_render_document(dokument.get(), zeichner.get(), &r, &fehler);
-    if (!gezeichnet) {
+    if (!rsvg_handle_render_document(dokument.get(), zeichner.get(), &r, &fehler)) {
         std::string text = fehler ? fehler->message : "SVG not drawable";
         if (fehler)
             g_error_free(fehler);
@@ -87,9 +85,9 @@ grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groess
     const int bild_breite = std::max(grenzen.min_breite, int(std::ceil(breite)) + 2 * bild_rand);
     const int bild_hoehe = std::max(grenzen.min_hoehe, int(std::ceil(hoehe)) + 2 * bild_rand);
     // Whole pixels for the origin keep rules and fraction bars sharp.
-    grau_bild bild = zeichne_svg(svg, bild_breite, bild_hoehe,
-                                 {std::floor((bild_breite - breite) / 2), std::floor((bild_hoehe - hoehe) / 2),
-                                  breite, hoehe});
+    grau_bild bild = zeichne_svg(
+        svg, bild_breite, bild_hoehe,
+        {std::floor((bild_breite - breite) / 2), std::floor((bild_hoehe - hoehe) / 2), breite, hoehe});
     tinte_anwenden(bild, grenzen.tinte);
     return bild;
 }
