@@ -13,6 +13,20 @@ void beginne_verlaufseintrag(Form1_Numarel& f);
 // Writes the option and the texts of the visible parameter boxes into the entry being recorded;
 // nothing while recording is off.
 void aktualisiere_verlaufseintrag(Form1_Numarel& f);
+// One user action that opens an entry and updates it (an option click): while such a scope is
+// open, the history's writes go into one copy of the file, saved once when the scope ends, so the
+// action reads the file once and writes it once, and a kill leaves the file before or after it.
+class verlaufsvorgang {
+  public:
+    verlaufsvorgang();
+    ~verlaufsvorgang();
+    verlaufsvorgang(const verlaufsvorgang&) = delete;
+    verlaufsvorgang& operator=(const verlaufsvorgang&) = delete;
+
+  private:
+    bool verschachtelt_ = false;
+};
+
 // Unchecks all 15 option buttons.
 void waehle_keine_option(Form1_Numarel& f);
 

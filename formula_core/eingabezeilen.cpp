@@ -66,7 +66,7 @@ bool pruefe_zeilen(Form1_Numarel& f) {
         WString text = box.GetText();
         if (!text.IsEmpty()) {
             if (!box.GetReadOnly())
-                box.SetText(kuerze_nachkomma(text, f.nachkomma_parameter));
+                box.SetText(kuerze_nachkomma_eingabe(text, f.nachkomma_parameter));
             zeige_icon(f, zeile, icon_gegeben);
         } else {
             zeige_icon(f, zeile, icon_fehlt);
@@ -168,7 +168,4 @@ bool symbole_neu_von(const Form1_Numarel& f) {
 }
 bool zeilen_neu_von(const Form1_Numarel& f) {
     return f.zeilen_neu;
-}
-int eingabeart_von(const Form1_Numarel& f) {
-    return f.eingabeart;
 }

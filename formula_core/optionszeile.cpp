@@ -1,4 +1,6 @@
 // The option row ("Formel umstellen"): up to fifteen solve-for options of the current formula.
+#include <algorithm>
+
 #include "formula_core/eingabezeilen.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
@@ -6,6 +8,7 @@
 
 namespace {
 constexpr int pause_nach_aufbau_ms = 200;
+constexpr int buchstabe_im_knopf = 50;  // px from the button's left edge to the letter's label
 }  // namespace
 
 void bereite_optionen_vor(Form1_Numarel& f, int anzahl) {
@@ -38,17 +41,22 @@ void setze_optionssymbole_zurueck(Form1_Numarel& f) {
 
 void setze_option_mit_symbol(Form1_Numarel& f, int option, std::string& beschriftung,
                              std::string_view symbol) {
+    const WString vor_dem_buchstaben(beschriftung.c_str());
     beschriftung += "   ";
     WOptionButton* knopf = optionsknopf_von(f, option);
     WLabel* label = optionssymbol_von(f, option);
     if (knopf == nullptr || label == nullptr)
         return;
-    const int links = knopf->GetLeft();
     label->SetVisible(true);
-    label->SetTop(knopf->GetTop() + 1, true);
-    label->SetLeft(links + 50, true);
     knopf->SetText(beschriftung.c_str());
     label->SetText(std::string(symbol).c_str());
+    // The letter stands in the blanks behind the caption, on its baseline. The row was laid out
+    // with the letter 50 px into the button; a wider caption font ends the text further right,
+    // and the letter then follows the text instead of covering it.
+    const WPoint ende = knopf->textende(vor_dem_buchstaben);
+    const WPoint anfang = label->textanfang();
+    label->SetTop(knopf->GetTop() + ende.y - anfang.y, true);
+    label->SetLeft(knopf->GetLeft() + std::max(buchstabe_im_knopf, ende.x - anfang.x), true);
     label->Invalidate(true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The routines of the formula groups, by their names. Each formula source registers its selection
-// routines with NUMAREL_GRUPPE (gruppe.h); the title lookup finds them here by name, so a title whose
-// group has not landed finds nothing and behaves as a title that matches no group.
+// routines with NUMAREL_GRUPPE (gruppe.h) while the program starts; the title lookup finds them here
+// by the name its title row gives. A name nobody registered finds nothing, so its title behaves as a
+// title that matches no group instead of failing.
 
 #include <string>
 #include <string_view>

@@ -76,7 +76,6 @@ int option_von(const Form1_Numarel& f);
 bool vorzeichen_plus_von(const Form1_Numarel& f);
 bool symbole_neu_von(const Form1_Numarel& f);
 bool zeilen_neu_von(const Form1_Numarel& f);
-int eingabeart_von(const Form1_Numarel& f);
 
 // --- Handlers a variant may call ----------------------------------------------------------------------
 // The parameter-box change handler for row `zeile`, as the permutation formula calls it after it

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <cstring>
 
 #include "platform/wdialogtemplate.h"
 #include "platform/wform.h"
+#include "platform/wtextlage.h"
 
 // ---- WButton
 
@@ -57,6 +59,24 @@ void WCheckButton::SetChecked(bool an, bool) {
         const QSignalBlocker still(k);
         k->setChecked(an);
     }
+}
+
+WPoint WCheckButton::textende(const WString& text) const {
+    QAbstractButton* k = knopf();
+    if (!k)
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(k);
+    option.text = text.qt();
+    const QStyle::SubElement inhalt =
+        qobject_cast<QRadioButton*>(k) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    const QRect flaeche = k->style()->subElementRect(inhalt, &option, k);
+    // The styles draw a check or option caption left-aligned and centred in that area.
+    const Qt::Alignment ausrichtung =
+        QStyle::visualAlignment(k->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
+    const QFontMetricsF masse(k->font());
+    const QPointF anfang = textursprung(flaeche, ausrichtung, masse, option.text);
+    return {qRound(anfang.x() + masse.horizontalAdvance(option.text)), qRound(anfang.y())};
 }
 
 // ---- WOptionButton

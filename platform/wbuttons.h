@@ -38,6 +38,9 @@ class WCheckButton : public WButton {
   public:
     bool GetChecked() const;
     void SetChecked(bool an = true, bool = true);
+    // Where the button draws `text` as its caption, in its own coordinates: the point behind the
+    // text's last character (blanks included) on the caption's baseline.
+    WPoint textende(const WString& text) const;
 };
 
 class WOptionButton : public WCheckButton {

@@ -2,7 +2,10 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 #include <cstring>
+
+#include "platform/wtextlage.h"
 
 QLabel* WLabel::label() const {
     return qobject_cast<QLabel*>(widget_.data());
@@ -34,6 +37,31 @@ void WLabel::SetAutoSize(bool an) {
 void WLabel::SetAlignment(Qt::Alignment ausrichtung) {
     if (QLabel* l = label())
         l->setAlignment(ausrichtung);
+}
+
+WPoint WLabel::textanfang() const {
+    QLabel* l = label();
+    if (!l)
+        return {};
+    // As QLabel lays out a plain text: its margin all round, and an indent beside a frame.
+    QRect flaeche = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const Qt::Alignment ausrichtung = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    const QFontMetricsF masse(l->font());
+    int einzug = l->indent();
+    if (einzug < 0 && l->frameWidth() > 0)
+        einzug = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - l->margin();
+    if (einzug > 0) {
+        if (ausrichtung & Qt::AlignLeft)
+            flaeche.setLeft(flaeche.left() + einzug);
+        else if (ausrichtung & Qt::AlignRight)
+            flaeche.setRight(flaeche.right() - einzug);
+        if (ausrichtung & Qt::AlignTop)
+            flaeche.setTop(flaeche.top() + einzug);
+        else if (ausrichtung & Qt::AlignBottom)
+            flaeche.setBottom(flaeche.bottom() - einzug);
+    }
+    const QPointF anfang = textursprung(flaeche, ausrichtung, masse, l->text());
+    return {qRound(anfang.x()), qRound(anfang.y())};
 }
 
 void WLabel::zeige() {

@@ -17,6 +17,8 @@ class WLabel : public WWindow {
     void SetAutoSize(bool an);
     bool GetAutoSize() const { return auto_groesse_; }
     void SetAlignment(Qt::Alignment ausrichtung);
+    // Where the label draws its text, in its own coordinates: the text's left end on its baseline.
+    WPoint textanfang() const;
 
     bool qt_ereignis(QObject* objekt, QEvent* ereignis) override;
 

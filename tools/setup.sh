@@ -11,6 +11,7 @@ pakete=(
   xvfb xauth x11-utils xdotool poppler-utils dbus-daemon
   librsvg2-dev
   locales
+  clang-format
 )
 
 fehlend=()

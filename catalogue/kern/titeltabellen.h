@@ -1,8 +1,9 @@
 #pragma once
 // The subject title tables: for each subject (fachgebiet 1 Mathematik, 2 Physik, 3 Chemie,
 // 4 Informatik, 5 Biologie, 6 Beruf) the list titles with the name of the selection routine that
-// each title runs. The tables are complete from the start; a routine that no formula group has
-// registered yet makes its title behave like a title that matches nothing.
+// each title runs. The rows themselves stand in titeltabellen_daten.cpp, in the catalogue's fill
+// order. Every routine a row names is registered by its formula group (a test fails otherwise); a
+// name that no group registers would make its title behave like a title that matches nothing.
 
 #include <span>
 

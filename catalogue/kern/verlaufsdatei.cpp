@@ -1,9 +1,8 @@
 #include "catalogue/kern/verlaufsdatei.h"
 
-#include "app/kern/atoi_gesaettigt.h"
-#include "app/kern/ini_datei.h"
+#include <vector>
 
-#include <QSet>
+#include "app/kern/atoi_gesaettigt.h"
 
 WString verlaufssektion(int n) {
     WString sektion;
@@ -19,72 +18,126 @@ WString zahl_text(int wert) {
     return text;
 }
 
-// Whether the entry's key line already reads exactly `zeile`. Rewriting it would leave a file the
-// program wrote byte for byte as it is, and every write of the store is a whole-file save that the
-// disk must confirm; an update runs on every keystroke, so lines that did not change are skipped.
-bool steht_schon(const WString& datei, const WString& sektion, const WString& zeile) {
-    const ini_zeilen zeilen = lade_zeilen(datei);
-    const int s = finde_zeile(zeilen, sektion);
-    if (s == 0)
-        return false;
-    const int k = finde_schluessel(zeilen, zeile, s);
-    return k != 0 && zeilen[k - 1] == zeile;
-}
-
-void schreibe_wenn_neu(const WString& datei, const WString& sektion, const WString& zeile) {
-    if (!steht_schon(datei, sektion, zeile))
-        schreibe_ini_wert(datei, sektion, zeile);
-}
-
 WString parameter_schluessel(int k) {
     WString schluessel;
     schluessel.Sprintf("Parameter%d=", k);
     return schluessel;
 }
 
+// Rewriting a line that already reads so would leave a file the program wrote byte for byte as it
+// is; an update runs on every keystroke, so such lines are skipped.
+void schreibe_wenn_neu(ini_arbeitskopie& verlauf, const WString& sektion, const WString& zeile) {
+    if (!verlauf.steht_schon(sektion, zeile))
+        verlauf.schreibe_wert(sektion, zeile);
+}
+
+// The number n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero), else 0.
+int sektionsnummer(QByteArrayView zeile) {
+    if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' || zeile[1] == '0')
+        return 0;
+    long long n = 0;
+    for (qsizetype i = 1; i + 1 < zeile.size(); ++i) {
+        if (zeile[i] < '0' || zeile[i] > '9')
+            return 0;
+        n = n * 10 + (zeile[i] - '0');
+    }
+    return n <= 0x7fffffff ? static_cast<int>(n) : 0;
+}
+
+bool ist_sektion(QByteArrayView zeile) {
+    return zeile.startsWith('[') && zeile.endsWith(']');
+}
+
 }  // namespace
 
-int zaehle_verlaufseintraege(const WString& datei) {
-    // One read of the file, then "[1]", "[2]", ... looked up among its lines: a file grown by hand
-    // to thousands of entries is counted as fast as it is read.
-    QSet<QString> zeilen;
-    for (const WString& zeile : lade_zeilen(datei)) zeilen.insert(zeile.qt());
+int zaehle_verlaufseintraege(const ini_arbeitskopie& verlauf) {
+    // One pass over the lines marks the numbers present; the history never holds more entries
+    // than the file has lines, so larger numbers cannot count.
+    std::vector<bool> da(static_cast<std::size_t>(verlauf.anzahl()) + 2, false);
+    for (int i = 1; i <= verlauf.anzahl(); ++i) {
+        const int n = sektionsnummer(verlauf.zeile(i));
+        if (n > 0 && n < static_cast<int>(da.size()))
+            da[static_cast<std::size_t>(n)] = true;
+    }
     int n = 0;
-    // The history never holds more entries than the file has lines, so the count ends.
-    while (zeilen.contains(verlaufssektion(n + 1).qt())) ++n;
+    while (da[static_cast<std::size_t>(n + 1)]) ++n;
     return n;
 }
 
-void kuerze_rechenverlauf(const WString& datei) {
-    loesche_ini_zeilen_vor(datei, verlaufssektion(2));
+int zaehle_verlaufseintraege(const WString& datei) {
+    return zaehle_verlaufseintraege(ini_arbeitskopie(datei));
+}
+
+void kuerze_rechenverlauf(ini_arbeitskopie& verlauf) {
+    // Entry 1 ends at its empty line, or in front of the next section when a hand edit left that
+    // line out. Deleting everything above "[2]" instead would take every entry that stands in
+    // front of "[2]" with it.
+    const int anfang = verlauf.finde_zeile(verlaufssektion(1));
+    if (anfang == 0)
+        return;
+    int ende = anfang;
+    while (ende < verlauf.anzahl()) {
+        const QByteArrayView naechste = verlauf.zeile(ende + 1);
+        if (ist_sektion(naechste))
+            break;
+        ++ende;
+        if (naechste.isEmpty())
+            break;
+    }
+    verlauf.entferne_zeilen(anfang, ende);
     for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i)
-        ersetze_ini_zeile(datei, verlaufssektion(i + 1), verlaufssektion(i));
+        verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
 }
 
-void schreibe_verlaufsanfang(const WString& datei, int n, int fachgebiet, const WString& titel, int option) {
+geoeffneter_verlaufseintrag oeffne_verlaufseintrag(ini_arbeitskopie& verlauf, int fachgebiet,
+                                                   const WString& titel, int option) {
+    const int vorher = zaehle_verlaufseintraege(verlauf);
+    int n = vorher;
+    if (n >= hoechstzahl_verlaufseintraege) {
+        kuerze_rechenverlauf(verlauf);
+        n = zaehle_verlaufseintraege(verlauf);
+    }
+    const WString sektion = verlaufssektion(n + 1);
+    verlauf.schreibe_wert(sektion, "Gruppe=" + zahl_text(fachgebiet));
+    verlauf.schreibe_wert(sektion, "Name=" + titel);
+    verlauf.schreibe_wert(sektion, "OButton=" + zahl_text(option));
+    return {vorher, n + 1};
+}
+
+geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
+                                                   int option) {
+    ini_arbeitskopie verlauf(datei);
+    const geoeffneter_verlaufseintrag neu = oeffne_verlaufseintrag(verlauf, fachgebiet, titel, option);
+    verlauf.speichere();
+    return neu;
+}
+
+void schreibe_verlaufsstand(ini_arbeitskopie& verlauf, int n, int option, const verlaufsboxen& boxen) {
     const WString sektion = verlaufssektion(n);
-    schreibe_ini_wert(datei, sektion, "Gruppe=" + zahl_text(fachgebiet));
-    schreibe_ini_wert(datei, sektion, "Name=" + titel);
-    schreibe_ini_wert(datei, sektion, "OButton=" + zahl_text(option));
+    schreibe_wenn_neu(verlauf, sektion, "OButton=" + zahl_text(option));
+    for (int k = 1; k <= static_cast<int>(boxen.size()); ++k) {
+        if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
+            schreibe_wenn_neu(verlauf, sektion, parameter_schluessel(k) + *text);
+    }
 }
 
-void schreibe_verlaufsoption(const WString& datei, int n, int option) {
-    schreibe_wenn_neu(datei, verlaufssektion(n), "OButton=" + zahl_text(option));
+void schreibe_verlaufsstand(const WString& datei, int n, int option, const verlaufsboxen& boxen) {
+    ini_arbeitskopie verlauf(datei);
+    schreibe_verlaufsstand(verlauf, n, option, boxen);
+    verlauf.speichere();
 }
 
-void schreibe_verlaufsparameter(const WString& datei, int n, int k, const WString& text) {
-    schreibe_wenn_neu(datei, verlaufssektion(n), parameter_schluessel(k) + text);
-}
-
-verlaufseintrag lies_verlaufseintrag(const WString& datei, int n) {
-    // One read of the file for the whole entry; each key is looked up as lies_ini_wert does.
-    const ini_zeilen zeilen = lade_zeilen(datei);
+verlaufseintrag lies_verlaufseintrag(const ini_arbeitskopie& verlauf, int n) {
     const WString sektion = verlaufssektion(n);
-    const auto wert = [&](const WString& schluessel) { return wert_in_sektion(zeilen, sektion, schluessel); };
+    const auto wert = [&](const WString& schluessel) { return verlauf.wert(sektion, schluessel); };
     verlaufseintrag eintrag;
     eintrag.titel = wert("Name=");
     eintrag.fachgebiet = atoi_gesaettigt(wert("Gruppe="));
     eintrag.option = atoi_gesaettigt(wert("OButton="));
-    for (int k = 1; k <= 7; ++k) eintrag.parameter[k - 1] = wert(parameter_schluessel(k));
+    for (int k = 1; k <= 7; ++k) eintrag.parameter[static_cast<std::size_t>(k - 1)] = wert(parameter_schluessel(k));
     return eintrag;
+}
+
+verlaufseintrag lies_verlaufseintrag(const WString& datei, int n) {
+    return lies_verlaufseintrag(ini_arbeitskopie(datei), n);
 }

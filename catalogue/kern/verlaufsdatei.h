@@ -2,11 +2,13 @@
 // The calculation history file "nmrl_log.log": a run of entries "[1]" ... "[k]" (k at most 20,
 // oldest first), one empty line between two entries, each entry holding the subject ("Gruppe="),
 // the title ("Name="), the option ("OButton=") and the texts of the visible parameter boxes
-// ("Parameter1=" ... "Parameter7="). Every access goes through the key=value line store, which
-// loads and saves the whole file each time; nothing is cached.
+// ("Parameter1=" ... "Parameter7="). Every user action reads the file once and writes it once at
+// most, with the lines the key=value store's operations would leave one after another.
 
 #include <array>
+#include <optional>
 
+#include "app/kern/ini_arbeitskopie.h"
 #include "platform/kern/wstring.h"
 
 inline constexpr const char* verlaufsdatei_name = "nmrl_log.log";
@@ -16,19 +18,33 @@ inline constexpr int hoechstzahl_verlaufseintraege = 20;
 WString verlaufssektion(int n);
 
 // The entries "[1]", "[2]", ... present before the first missing number; 0 without a file.
+int zaehle_verlaufseintraege(const ini_arbeitskopie& verlauf);
 int zaehle_verlaufseintraege(const WString& datei);
 
-// Drops entry 1 with the empty line after it and renumbers "[2]".."[20]" as "[1]".."[19]".
-// Only called while the file holds 20 entries, so "[2]" exists.
-void kuerze_rechenverlauf(const WString& datei);
+// Drops entry 1 (its section line, its lines and the empty line after it) and renumbers "[2]"
+// .. "[20]" as "[1]" .. "[19]". Only lines of entry 1 go, wherever the other sections stand.
+void kuerze_rechenverlauf(ini_arbeitskopie& verlauf);
 
-// Opens entry n with its three lines, written as "Gruppe=", "Name=", "OButton=" in that order
-// (the store puts each new key right below the section line, so they read the other way round).
-void schreibe_verlaufsanfang(const WString& datei, int n, int fachgebiet, const WString& titel, int option);
-// The option of entry n, and box k (1..7) of entry n, also when the text is empty. A line that
-// already holds exactly that text is not written again.
-void schreibe_verlaufsoption(const WString& datei, int n, int option);
-void schreibe_verlaufsparameter(const WString& datei, int n, int k, const WString& text);
+// A list choice or an option click: counts the entries, drops the oldest when 20 or more exist,
+// and opens the next entry with "Gruppe=", "Name=" and "OButton=" (written in that order, so
+// they read the other way round), all in one save.
+struct geoeffneter_verlaufseintrag {
+    int vorher;  // the entries before, as first counted
+    int nummer;  // the new entry's number
+};
+geoeffneter_verlaufseintrag oeffne_verlaufseintrag(ini_arbeitskopie& verlauf, int fachgebiet,
+                                                   const WString& titel, int option);
+geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
+                                                   int option);
+
+// Those taking a file name read it and save it once; those taking a copy leave the save to the caller.
+
+// An update of entry n: its option, then box 1..7 where the box is visible (a value; nullopt for
+// a hidden box), also when the text is empty. Lines that already hold their text are not written
+// again; when nothing changes the file is not written.
+using verlaufsboxen = std::array<std::optional<WString>, 7>;
+void schreibe_verlaufsstand(ini_arbeitskopie& verlauf, int n, int option, const verlaufsboxen& boxen);
+void schreibe_verlaufsstand(const WString& datei, int n, int option, const verlaufsboxen& boxen);
 
 // What an entry holds, read key by key; a missing entry or key reads as the empty text and 0.
 // Numbers are read as atoi reads them, saturating at the ends of int.
@@ -38,4 +54,5 @@ struct verlaufseintrag {
     int option = 0;
     std::array<WString, 7> parameter;
 };
+verlaufseintrag lies_verlaufseintrag(const ini_arbeitskopie& verlauf, int n);
 verlaufseintrag lies_verlaufseintrag(const WString& datei, int n);

@@ -37,7 +37,9 @@ double fakultaet(double n) {
     return p;
 }
 
+namespace {
 int entweder_oder(int a, int b) { return (a & (b == 0 ? 1 : 0)) | ((a == 0 ? 1 : 0) & b); }
+}  // namespace
 
 int gleichwertig(int a, int b) { return entweder_oder(a, b) == 0 ? 1 : 0; }
 

@@ -46,8 +46,8 @@ double nte_wurzel(double x, int n, double eps);
 // n! for the whole part of n; 1 for n < 1, infinity from 171 on (without counting up to it).
 double fakultaet(double n);
 
-// Exclusive or and equivalence of two flags, on the bits as the reset button expects.
-int entweder_oder(int a, int b);
+// Equivalence of two flags, computed bitwise as the reset button expects (1 when both or neither
+// are set).
 int gleichwertig(int a, int b);
 
 // The solved forms of the laws W = ½ · a · b and W = ½ · a · b² (work, energy, the angle of a

@@ -119,7 +119,8 @@ std::string festwerttext(double wert) {
     return mit_komma(im_festkommabereich(wert) ? formatiere_dezimalen(wert, 6) : exponententext(wert));
 }
 
-WString kuerze_nachkomma(WString& text, int n) {
+namespace {
+WString schneide_nachkomma(WString& text, int n, bool komma_bleibt) {
     if (n < 0)
         return text;
     QString t = text.qt();
@@ -128,12 +129,21 @@ WString kuerze_nachkomma(WString& text, int n) {
             continue;
         qsizetype exponent = i + 1;
         while (exponent < t.size() && t[exponent] != u'e' && t[exponent] != u'E') ++exponent;
-        const qsizetype behalten = n == 0 ? i : i + 1 + n;
+        const qsizetype behalten = n == 0 && !komma_bleibt ? i : i + 1 + n;
         if (behalten < exponent)
             t.remove(behalten, exponent - behalten);
     }
     text = WString(t);
     return text;
+}
+}  // namespace
+
+WString kuerze_nachkomma(WString& text, int n) {
+    return schneide_nachkomma(text, n, false);
+}
+
+WString kuerze_nachkomma_eingabe(WString& text, int n) {
+    return schneide_nachkomma(text, n, true);
 }
 
 namespace {

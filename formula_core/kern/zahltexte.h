@@ -29,6 +29,11 @@ std::string festwerttext(double wert);
 // changed in place and returned. A negative n cuts nothing.
 WString kuerze_nachkomma(WString& text, int n);
 
+// The same cut for a box the user types in: with n = 0 the comma stays and only what follows it
+// goes, so that a digit typed after the comma is dropped instead of joining the whole part
+// ("12,7" becomes "12,", which reads 12, and never "127").
+WString kuerze_nachkomma_eingabe(WString& text, int n);
+
 // The value of a box text: "," read as ".", leading blanks skipped, an optional sign, digits with an
 // optional point, an optional exponent; reading stops at the first other character; no number gives 0.
 double lies_zahl(const WString& text);

@@ -1,15 +1,28 @@
 // The time of one keystroke in a parameter box, from the key event to the shown result: the key
 // filter, the change handler (twice: change and key-up), the formula with its settings read, and
-// the history write. Pauses off, as in the widget tests.
+// the history write; and the history's share of keys and choices. Pauses off, as in the widget
+// tests.
 #include "tests/bench/mit_hauptfenster.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/form1_numarel.h"
 #include "catalogue/rechenverlauf.h"
 #include "catalogue/waehle_formel.h"
+#include "formula_core/formularzugriff.h"
+#include "platform/kern/ganze_datei.h"
 
 namespace {
 
@@ -22,14 +35,15 @@ void taste(QWidget* ziel, int key, const QString& zeichen) {
 }
 
 constexpr const char* TITEL = "Mechanik - Kraft - Gewichtskraft";
+constexpr const char* ANDERER_TITEL = "Mechanik - Kraft - Reibungskraft";
 
 // The state a list choice sets for the title, then its first run.
-void waehle(Form1_Numarel& f) {
+void waehle(Form1_Numarel& f, const char* titel = TITEL) {
     f.eingabeart = 4;
     f.aktuelle_option = 1;
     f.fachgebiet = 2;
     f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
-    f.aktueller_titel = TITEL;
+    f.aktueller_titel = titel;
     beginne_verlaufseintrag(f);
     waehle_formel(f, f.fachgebiet, f.aktueller_titel);
 }
@@ -67,25 +81,189 @@ void tastendruck_ohne_verlauf(benchmark::State& state) {
 }
 BENCHMARK(tastendruck_ohne_verlauf)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
-// A history file grown by hand far beyond its 20 entries (3,000 entries, about 250 KB): every
-// keystroke still reads and updates the store, so its cost must not grow with the entries.
-void schreibe_langen_verlauf() {
-    QFile datei("nmrl_log.log");
-    if (!datei.open(QIODevice::WriteOnly))
-        return;
-    for (int n = 1; n <= 3000; ++n)
-        datei.write("[" + QByteArray::number(n) + "]\r\nOButton=1\r\nName=Mechanik - Kraft - Gewichtskraft\r\n"
-                    "Gruppe=2\r\nParameter1=12,5\r\nParameter2=9,806650\r\n\r\n");
+// The history's share, printed as ratios to references measured in the same run, sample beside
+// sample and in turns first and second: one durable whole-file save of a file of the history's
+// size, and the same action with a folder in the history's place (so it neither reads nor writes
+// it) plus that save. A keystroke, a title choice and an option click each, with no history, a
+// full one (20 entries) and one grown by hand to 3,000 entries.
+
+QByteArray eintraege(int anzahl) {
+    QByteArray bytes;
+    for (int n = 1; n <= anzahl; ++n)
+        bytes += (n > 1 ? "\r\n[" : "[") + QByteArray::number(n) +
+                 "]\r\nParameter2=9,806650\r\nParameter1=12,5\r\nOButton=1\r\n"
+                 "Name=Mechanik - Kraft - Gewichtskraft\r\nGruppe=2\r\n";
+    return bytes;
 }
 
-void tastendruck_bei_beschaedigtem_verlauf(benchmark::State& state) {
-    schreibe_langen_verlauf();
-    Form1_Numarel& f = *hauptfenster;
-    waehle(f);
-    tippe_abwechselnd(state, f);
+void lege_verlauf_an(int anzahl) {
     QFile::remove("nmrl_log.log");
+    if (anzahl == 0)
+        return;
+    QFile datei("nmrl_log.log");
+    if (datei.open(QIODevice::WriteOnly))
+        datei.write(eintraege(anzahl));
 }
-BENCHMARK(tastendruck_bei_beschaedigtem_verlauf)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// Wall-clock and CPU time of the thread, in milliseconds; the CPU time leaves out the waits for
+// the disk, which vary most on a busy machine.
+struct dauer {
+    double wand = 0;
+    double cpu = 0;
+};
+
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+dauer miss_einmal(const std::function<void()>& was) {
+    QElapsedTimer uhr;
+    const double cpu = cpu_ms();
+    uhr.start();
+    was();
+    return {static_cast<double>(uhr.nsecsElapsed()) / 1e6, cpu_ms() - cpu};
+}
+
+// The action with a folder in the history's place; the history is put back afterwards.
+void ohne_verlauf(const std::function<void()>& aktion, dauer& gemessen) {
+    const bool da = QFile::rename("nmrl_log.log", "beiseite.log");
+    QDir().mkdir("nmrl_log.log");
+    gemessen = miss_einmal(aktion);
+    QDir().rmdir("nmrl_log.log");
+    if (da)
+        QFile::rename("beiseite.log", "nmrl_log.log");
+}
+
+double anteil(std::vector<double> werte, double p) {
+    std::sort(werte.begin(), werte.end());
+    return werte[static_cast<std::size_t>(p * static_cast<double>(werte.size() - 1))];
+}
+
+struct messreihe {
+    std::vector<double> aktion, speichern, zur_speicherung, zur_aktion_ohne, cpu_zur_aktion_ohne;
+};
+
+// Each sample: `vorher` untimed, then the action, the action without the history and the save of
+// the same size, the action first in one sample and last in the next.
+messreihe miss(int proben, const std::function<void()>& vorher, const std::function<void()>& aktion) {
+    messreihe reihe;
+    for (int i = 0; i < proben; ++i) {
+        vorher();
+        dauer t_aktion, t_ohne, t_speichern;
+        const auto referenzen = [&] {
+            const QByteArray gleich_gross(static_cast<int>(QFileInfo("nmrl_log.log").size()), 'x');
+            ohne_verlauf(aktion, t_ohne);
+            t_speichern = miss_einmal([&] { ersetze_datei("referenz.log", gleich_gross); });
+        };
+        if (i % 2 == 0) {
+            t_aktion = miss_einmal(aktion);
+            referenzen();
+        } else {
+            referenzen();
+            vorher();
+            t_aktion = miss_einmal(aktion);
+        }
+        reihe.aktion.push_back(t_aktion.wand);
+        reihe.speichern.push_back(t_speichern.wand);
+        reihe.zur_speicherung.push_back(t_aktion.wand / t_speichern.wand);
+        reihe.zur_aktion_ohne.push_back(t_aktion.wand / (t_ohne.wand + t_speichern.wand));
+        reihe.cpu_zur_aktion_ohne.push_back(t_aktion.cpu / (t_ohne.cpu + t_speichern.cpu));
+    }
+    return reihe;
+}
+
+// A keystroke with 3,000 entries beside one with 20, sample by sample: two history files, each
+// with its newest entry open, take the history's place in turn.
+std::string grosser_zu_vollem_verlauf(Form1_Numarel& f) {
+    for (const auto& [anzahl, name] : {std::pair{20, "zwanzig.log"}, std::pair{3000, "dreitausend.log"}}) {
+        lege_verlauf_an(anzahl);
+        waehle(f);
+        QFile::rename("nmrl_log.log", name);
+    }
+    QWidget* box = f.textb_parameter_1->qt_widget();
+    // The same key into the same text for both, a 5 and a 6 in turn, so that each key changes its file.
+    const auto tippe_in = [&](const char* name, bool fuenf) {
+        QFile::rename(name, "nmrl_log.log");
+        f.textb_parameter_1->SetText("2,");
+        const dauer d = miss_einmal([&] { taste(box, fuenf ? Qt::Key_5 : Qt::Key_6, fuenf ? "5" : "6"); });
+        QFile::rename("nmrl_log.log", name);
+        return d;
+    };
+    std::vector<double> wand, cpu;
+    for (int i = 0; i < 60; ++i) {
+        const bool fuenf = i % 2 == 0;
+        const dauer zwanzig = tippe_in("zwanzig.log", fuenf);
+        const dauer dreitausend = tippe_in("dreitausend.log", fuenf);
+        wand.push_back(dreitausend.wand / zwanzig.wand);
+        cpu.push_back(dreitausend.cpu / zwanzig.cpu);
+    }
+    QFile::remove("zwanzig.log");
+    QFile::remove("dreitausend.log");
+    char text[120];
+    std::snprintf(text, sizeof text, "median %.2f, p90 %.2f (CPU: median %.2f)", anteil(wand, 0.5), anteil(wand, 0.9),
+                  anteil(cpu, 0.5));
+    return text;
+}
+
+void verlauf_im_verhaeltnis(benchmark::State& state) {
+    Form1_Numarel& f = *hauptfenster;
+    constexpr int proben = 60;
+    std::printf("\nRatios per sample, their median and 90th percentile; \"save\": one durable save of a file of\n"
+                "the history's size; \"w/o\": the same action with a folder in the history's place.\n");
+    std::printf("%-13s %-13s %9s %9s %9s %17s %26s %12s\n", "history", "action", "median ms", "p90 ms",
+                "save ms", "/ save: med p90", "/ (w/o + save): med p90", "CPU: med");
+    for (auto _ : state) {
+        for (const int anzahl : {0, 20, 3000}) {
+            QWidget* box = f.textb_parameter_1->qt_widget();
+            bool ziffer = true;
+            const auto taste_ = [&] {
+                if (ziffer)
+                    taste(box, Qt::Key_5, "5");
+                else
+                    taste(box, Qt::Key_Backspace, "\b");
+                ziffer = !ziffer;
+            };
+            // Two titles and two options in turn, so that every choice changes the file.
+            bool wahl = false;
+            int option = 1;
+            const auto klick = [&] {
+                option = 3 - option;
+                if (auto* knopf = qobject_cast<QAbstractButton*>(optionsknopf_von(f, option)->qt_widget()))
+                    knopf->click();
+            };
+            // Without a history every sample starts from none; the others stay at their size, as a
+            // choice drops one entry for the one it adds.
+            const auto frisch = [&] {
+                if (anzahl == 0)
+                    lege_verlauf_an(0);
+            };
+            lege_verlauf_an(anzahl);
+            waehle(f);
+            f.textb_parameter_1->SetText("2,");
+            const std::pair<const char*, messreihe> reihen[] = {
+                {"keystroke", miss(proben, [] {}, taste_)},
+                {"title choice", miss(proben, frisch, [&] { waehle(f, (wahl = !wahl) ? TITEL : ANDERER_TITEL); })},
+                {"option click", miss(proben, frisch, klick)},
+            };
+            for (const auto& [was, r] : reihen) {
+                std::printf("%-13s %-13s %9.3f %9.3f %9.3f %8.2f %8.2f %17.2f %8.2f %12.2f\n",
+                            (std::to_string(anzahl) + " entries").c_str(), was, anteil(r.aktion, 0.5),
+                            anteil(r.aktion, 0.9), anteil(r.speichern, 0.5), anteil(r.zur_speicherung, 0.5),
+                            anteil(r.zur_speicherung, 0.9), anteil(r.zur_aktion_ohne, 0.5),
+                            anteil(r.zur_aktion_ohne, 0.9), anteil(r.cpu_zur_aktion_ohne, 0.5));
+                state.counters[std::to_string(anzahl) + " " + was] = anteil(r.zur_speicherung, 0.5);
+            }
+        }
+        std::printf("keystroke with 3000 entries / with 20 entries: %s\n", grosser_zu_vollem_verlauf(f).c_str());
+    }
+    std::printf("targets: keystroke <= 1.2 x the reference (median), choice with 20 entries <= 2 x, keystroke "
+                "with 3000 <= 3 x with 20\n\n");
+    QFile::remove("nmrl_log.log");
+    QFile::remove("referenz.log");
+}
+BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -78,16 +78,12 @@ TEST(VerlaufsdateiZufall, DamagedFilesNeverBreakReadingOrTheNextEntry) {
         ASSERT_EQ(lies(pfad), bytes) << "reading changed the file, round " << runde;
 
         // What opening a new entry does, then one update.
-        int n = anzahl;
-        if (n >= hoechstzahl_verlaufseintraege) {
-            kuerze_rechenverlauf(datei);
-            n = zaehle_verlaufseintraege(datei);
-        }
         const titelzeile& zeile = physik[runde % physik.size()];
-        schreibe_verlaufsanfang(datei, n + 1, 2, WString(zeile.titel), 1);
-        schreibe_verlaufsoption(datei, n + 1, 3);
-        schreibe_verlaufsparameter(datei, n + 1, 1, "2,5");
-        schreibe_verlaufsparameter(datei, n + 1, 2, "");
+        const int n = oeffne_verlaufseintrag(datei, 2, WString(zeile.titel), 1).nummer - 1;
+        verlaufsboxen boxen;
+        boxen[0] = WString("2,5");
+        boxen[1] = WString("");
+        schreibe_verlaufsstand(datei, n + 1, 3, boxen);
         const verlaufseintrag neu = lies_verlaufseintrag(datei, n + 1);
         EXPECT_EQ(neu.titel, WString(zeile.titel)) << "round " << runde;
         EXPECT_EQ(neu.fachgebiet, 2) << "round " << runde;

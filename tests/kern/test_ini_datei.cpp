@@ -231,21 +231,56 @@ TEST_F(IniDatei, AFileThatCannotBeWrittenStaysAsItWas) {
     EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
-TEST(IniSchritte, KeySearchAndCuts) {
-    const ini_zeilen zeilen = {"[S]", "a=1", "b==2", "c", "", "d=4"};
-    EXPECT_EQ(finde_zeile(zeilen, "[S]"), 1);
-    EXPECT_EQ(finde_zeile(zeilen, "fehlt"), 0);
-    EXPECT_EQ(finde_zeile({}, "[S]"), 0);
-    EXPECT_EQ(finde_schluessel(zeilen, "b=", 1), 3);
-    EXPECT_EQ(finde_schluessel(zeilen, "d=", 1), 0);  // behind the empty line
-    EXPECT_EQ(finde_schluessel(zeilen, "d=", 6), 6);
-    EXPECT_EQ(finde_schluessel(zeilen, "c", 1), 4);  // a key without "=" matches a line without one
-    EXPECT_EQ(wert_der_zeile(zeilen, 3), WString("=2"));
-    EXPECT_EQ(wert_der_zeile(zeilen, 4), WString(""));
-    EXPECT_EQ(wert_der_zeile(zeilen, 0), WString(""));
-    EXPECT_EQ(wert_der_zeile(zeilen, 99), WString(""));
-    EXPECT_EQ(kuerze_nach_zeichen("parameter=2", u'='), WString("parameter="));
-    EXPECT_EQ(kuerze_nach_zeichen("[KOMMA]", u'='), WString("[KOMMA]"));
+// A line longer than a piece is searched piece by piece but written back whole, on one read of
+// the file as with a read per operation: later saves neither split it nor add empty lines.
+TEST_F(IniDatei, LongLinesStayWholeThroughLaterWrites) {
+    for (const int laenge : {119, 200, 238}) {
+        const QByteArray lang = "Name=" + wiederhole('n', laenge - 5);
+        const QByteArray neu_lang = "z=" + wiederhole('z', laenge - 2);
+        const QByteArray vorher = "[N]\r\n" + lang + "\r\n\r\n[M]\r\nx=1\r\n";
+        // The break behind a new line of a multiple of 119 characters reads as an empty line, which
+        // ends the key search: "x=" is then not found and goes in as a new key.
+        const QByteArray nachher = "[N]\r\n" + lang + "\r\n\r\n[M]\r\n" +
+                                   (laenge % ini_zeilenstueck == 0 ? "x=3\r\n" + neu_lang + "\r\ny=1\r\nx=2\r\n"
+                                                  : neu_lang + "\r\ny=1\r\nx=3\r\n");
+        lege_an(vorher);
+        schreibe_ini_wert(pfad(), "[M]", "x=2");
+        schreibe_ini_wert(pfad(), "[M]", "y=1");
+        schreibe_ini_wert(pfad(), "[M]", WString(neu_lang.constData()));
+        ersetze_ini_zeile(pfad(), "[M]", "[M]");
+        schreibe_ini_wert(pfad(), "[M]", "x=3");
+        EXPECT_EQ(inhalt(), nachher) << laenge;
+
+        lege_an(vorher);
+        ini_arbeitskopie kopie(pfad());
+        kopie.schreibe_wert("[M]", "x=2");
+        kopie.schreibe_wert("[M]", "y=1");
+        kopie.schreibe_wert("[M]", WString(neu_lang.constData()));
+        kopie.ersetze_zeile("[M]", "[M]");
+        kopie.schreibe_wert("[M]", "x=3");
+        ASSERT_TRUE(kopie.speichere());
+        EXPECT_EQ(inhalt(), nachher) << laenge << ", one read";
+    }
+}
+
+TEST_F(IniDatei, KeySearchOnOneRead) {
+    lege_an(QByteArray("[S]\r\na=1\r\nb==2\r\nc\r\n\r\nd=4"));
+    const ini_arbeitskopie kopie(pfad());
+    EXPECT_EQ(kopie.finde_zeile("[S]"), 1);
+    EXPECT_EQ(kopie.finde_zeile("fehlt"), 0);
+    EXPECT_EQ(kopie.finde_schluessel("b=", 1), 3);
+    EXPECT_EQ(kopie.finde_schluessel("d=", 1), 0);  // behind the empty line
+    EXPECT_EQ(kopie.finde_schluessel("d=", 6), 6);
+    EXPECT_EQ(kopie.finde_schluessel("c", 1), 4);  // a key without "=" matches a line without one
+    EXPECT_EQ(kopie.wert("[S]", "b="), WString("=2"));
+    EXPECT_EQ(kopie.wert("[S]", "c"), WString(""));
+    EXPECT_EQ(kopie.wert("[S]", "a=egal"), WString("1"));
+    // A text the code page cannot hold equals no line, not the "?" it would be saved as.
+    lege_an(QByteArray("[?]\r\nk?=1"));
+    const ini_arbeitskopie fragezeichen(pfad());
+    EXPECT_EQ(fragezeichen.finde_zeile(WString("[\u2192]")), 0);
+    EXPECT_EQ(fragezeichen.finde_schluessel(WString("k\u2192="), 1), 0);
+    EXPECT_EQ(fragezeichen.finde_schluessel("k?=", 1), 2);
 }
 
 }  // namespace

@@ -73,16 +73,13 @@ TEST(Fakultaet, WholePartAndLimits) {
     EXPECT_TRUE(std::isfinite(fakultaet(170.9)));
 }
 
-TEST(EntwederOder, BitsAsTheResetButtonUsesThem) {
+TEST(Gleichwertig, BitsAsTheResetButtonUsesThem) {
     struct Fall {
-        int a, b, oder, gleich;
+        int a, b, gleich;
     };
-    const Fall faelle[] = {{0, 0, 0, 1}, {1, 0, 1, 0}, {0, 1, 1, 0},
-                           {1, 1, 0, 1}, {2, 0, 0, 1}, {0, 2, 0, 1}};
-    for (const auto& fall : faelle) {
-        EXPECT_EQ(entweder_oder(fall.a, fall.b), fall.oder) << fall.a << "," << fall.b;
+    const Fall faelle[] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}, {2, 0, 1}, {0, 2, 1}};
+    for (const auto& fall : faelle)
         EXPECT_EQ(gleichwertig(fall.a, fall.b), fall.gleich) << fall.a << "," << fall.b;
-    }
 }
 
 TEST(Arcsin, AnglesOfKnownSinesAndNoAngleOutsideTheRange) {

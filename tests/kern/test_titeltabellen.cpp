@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "catalogue/kern/titeltabellen.h"
+#include "tests/umfang.h"
 
 namespace {
 
 TEST(Titeltabellen, RowCountsPerSubject) {
-    const int erwartet[] = {179, 216, 32, 6, 31, 152};
-    int summe = 0;
-    for (int f = 1; f <= 6; ++f) {
-        EXPECT_EQ(static_cast<int>(titeltabelle(f).size()), erwartet[f - 1]) << "fachgebiet " << f;
-        summe += static_cast<int>(titeltabelle(f).size());
-    }
-    EXPECT_EQ(summe, 616);
+    for (int f = 1; f <= 6; ++f)
+        EXPECT_EQ(static_cast<int>(titeltabelle(f).size()), umfang::titel_je_fachgebiet[f - 1])
+            << "fachgebiet " << f << umfang::hinweis;
     EXPECT_TRUE(titeltabelle(0).empty());
     EXPECT_TRUE(titeltabelle(7).empty());
 }
@@ -49,7 +46,7 @@ TEST(Titeltabellen, SharedRoutinesAreExactlyTheIntendedOnes) {
         int nr = 0;
         for (const titelzeile& z : titeltabelle(f)) fundorte[z.routine].push_back({f, ++nr});
     }
-    EXPECT_EQ(fundorte.size(), 598u);
+    EXPECT_EQ(static_cast<int>(fundorte.size()), umfang::routinen) << umfang::hinweis;
     std::map<std::string, std::vector<std::pair<int, int>>> mehrfach;
     for (const auto& [routine, orte] : fundorte)
         if (orte.size() > 1)
@@ -186,7 +183,7 @@ TEST(Titeltabellen, TestRowsFollowTheFixedTableAndCanBeRemoved) {
         ++anzahl;
         letzter = z.routine;
     });
-    EXPECT_EQ(anzahl, 33);
+    EXPECT_EQ(anzahl, static_cast<int>(titeltabelle(3).size()) + 1);
     EXPECT_STREQ(letzter, "formel_test_1");
     ASSERT_NE(finde_titelzeile(3, WString("Test - Nur im Test")), nullptr);
     EXPECT_EQ(finde_titelzeile(2, WString("Test - Nur im Test")), nullptr);

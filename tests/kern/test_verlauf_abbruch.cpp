@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <optional>
 #include <random>
 
 #include "catalogue/kern/verlaufsdatei.h"
@@ -26,40 +27,93 @@ QByteArray inhalt(const QString& datei) {
 void schreibe_verlauf(const QString& datei, const std::function<void()>& nach_jedem) {
     const WString name(datei);
     for (int eintrag = 1; eintrag <= 4; ++eintrag) {
-        schreibe_verlaufsoption(name, eintrag, eintrag);
+        schreibe_verlaufsstand(name, eintrag, eintrag, {});
         nach_jedem();
         for (int taste = 1; taste <= 12; ++taste) {
-            schreibe_verlaufsparameter(name, eintrag, 1 + taste % 2, WString(QString::number(taste * 111)));
+            verlaufsboxen boxen;
+            boxen[static_cast<std::size_t>(taste % 2)] = WString(QString::number(taste * 111));
+            schreibe_verlaufsstand(name, eintrag, eintrag, boxen);
             nach_jedem();
         }
     }
 }
 
+// Choices on a full history, each dropping the oldest entry and renumbering the others, with some
+// keys typed into each new entry.
+void waehle_bei_vollem_verlauf(const QString& datei, const std::function<void()>& nach_jedem) {
+    const WString name(datei);
+    for (int wahl = 1; wahl <= 6; ++wahl) {
+        const int n = oeffne_verlaufseintrag(name, 1 + wahl % 6, WString(QString("Wahl %1").arg(wahl)), 1).nummer;
+        nach_jedem();
+        for (int taste = 1; taste <= 3; ++taste) {
+            verlaufsboxen boxen;
+            boxen[0] = WString(QString::number(taste * 7));
+            schreibe_verlaufsstand(name, n, 1, boxen);
+            nach_jedem();
+        }
+    }
+}
+
+// Twenty entries as the program writes them.
+QByteArray voller_verlauf(const QString& ordner) {
+    const QString pfad = ordner + "/voll.log";
+    for (int n = 1; n <= hoechstzahl_verlaufseintraege; ++n) {
+        oeffne_verlaufseintrag(WString(pfad), 2, WString(QString("Alt %1").arg(n)), 1);
+        verlaufsboxen boxen;
+        boxen[0] = WString(QString::number(n));
+        schreibe_verlaufsstand(WString(pfad), n, 1, boxen);
+    }
+    const QByteArray bytes = inhalt(pfad);
+    QFile::remove(pfad);
+    return bytes;
+}
+
+void setze_an(const QString& datei, const std::optional<QByteArray>& bytes) {
+    QFile::remove(datei);
+    if (!bytes)
+        return;
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(*bytes);
+}
+
 TEST(VerlaufAbbruch, AKillDuringASaveLeavesOneOfTheWrittenVersions) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
-    const QString vorlage = ordner.filePath("vorlage.log");
-    QSet<QByteArray> versionen{inhalt(vorlage)};
-    QElapsedTimer uhr;
-    uhr.start();
-    schreibe_verlauf(vorlage, [&] { versionen.insert(inhalt(vorlage)); });
-    const qint64 dauer_us = std::max<qint64>(uhr.nsecsElapsed() / 1000, 1000);
-
+    using ablauf_t = void (*)(const QString&, const std::function<void()>&);
+    struct Fall {
+        const char* wie;
+        std::optional<QByteArray> anfang;
+        ablauf_t ablauf;
+    };
+    const Fall faelle[] = {
+        {"typing from no file", std::nullopt, &schreibe_verlauf},
+        {"choices on a full history", voller_verlauf(ordner.path()), &waehle_bei_vollem_verlauf},
+    };
     std::mt19937 zufall(20261219);
-    std::uniform_int_distribution<qint64> moment(0, dauer_us);
-    const QString datei = ordner.filePath("nmrl_log.log");
-    for (int versuch = 0; versuch < 200; ++versuch) {
-        QFile::remove(datei);
-        const pid_t kind = fork();
-        if (kind == 0) {
-            schreibe_verlauf(datei, [] {});
-            _exit(0);
+    for (const Fall& fall : faelle) {
+        const QString vorlage = ordner.filePath("vorlage.log");
+        setze_an(vorlage, fall.anfang);
+        QSet<QByteArray> versionen{inhalt(vorlage)};
+        QElapsedTimer uhr;
+        uhr.start();
+        fall.ablauf(vorlage, [&] { versionen.insert(inhalt(vorlage)); });
+        const qint64 dauer_us = std::max<qint64>(uhr.nsecsElapsed() / 1000, 1000);
+        std::uniform_int_distribution<qint64> moment(0, dauer_us);
+        const QString datei = ordner.filePath("nmrl_log.log");
+        for (int versuch = 0; versuch < 200; ++versuch) {
+            setze_an(datei, fall.anfang);
+            const pid_t kind = fork();
+            if (kind == 0) {
+                fall.ablauf(datei, [] {});
+                _exit(0);
+            }
+            usleep(static_cast<useconds_t>(moment(zufall)));
+            kill(kind, SIGKILL);
+            waitpid(kind, nullptr, 0);
+            ASSERT_TRUE(versionen.contains(inhalt(datei))) << fall.wie << ", after kill " << versuch << ":\n"
+                                                           << inhalt(datei).toStdString();
         }
-        usleep(static_cast<useconds_t>(moment(zufall)));
-        kill(kind, SIGKILL);
-        waitpid(kind, nullptr, 0);
-        ASSERT_TRUE(versionen.contains(inhalt(datei))) << "after kill " << versuch << ":\n"
-                                                       << inhalt(datei).toStdString();
     }
     // Temporary files a killed save left beside the history are not the history; nothing else is.
     for (const QString& name : QDir(ordner.path()).entryList(QDir::Files))

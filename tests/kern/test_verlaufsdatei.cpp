@@ -36,31 +36,39 @@ QByteArray eintrag(int n, const QByteArray& titel, int fachgebiet, int option) {
            "\r\nGruppe=" + QByteArray::number(fachgebiet) + "\r\n";
 }
 
+// The boxes of an update: the first ones visible with these texts, the others hidden.
+verlaufsboxen boxen(std::initializer_list<const char*> texte) {
+    verlaufsboxen b;
+    std::size_t k = 0;
+    for (const char* t : texte) b[k++] = WString(t);
+    return b;
+}
+
 TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
-    schreibe_verlaufsanfang(datei, 1, 1, "Zinsrechnung - Jahreszins", 1);
+    const geoeffneter_verlaufseintrag neu = oeffne_verlaufseintrag(datei, 1, "Zinsrechnung - Jahreszins", 1);
+    EXPECT_EQ(neu.vorher, 0);
+    EXPECT_EQ(neu.nummer, 1);
     EXPECT_EQ(inhalt(), "[1]\r\nOButton=1\r\nName=Zinsrechnung - Jahreszins\r\nGruppe=1\r\n");
     EXPECT_EQ(zaehle_verlaufseintraege(datei), 1);
 
     // One update: the option, then the visible boxes in box order.
-    schreibe_verlaufsoption(datei, 1, 1);
-    schreibe_verlaufsparameter(datei, 1, 1, "1000");
-    schreibe_verlaufsparameter(datei, 1, 2, "3,5");
-    schreibe_verlaufsparameter(datei, 1, 3, "2");
+    schreibe_verlaufsstand(datei, 1, 1, boxen({"1000", "3,5", "2"}));
     const QByteArray erster =
         "[1]\r\nParameter3=2\r\nParameter2=3,5\r\nParameter1=1000\r\nOButton=1\r\n"
         "Name=Zinsrechnung - Jahreszins\r\nGruppe=1\r\n";
     EXPECT_EQ(inhalt(), erster);
 
     // A later update rewrites the lines where they stand; an empty box keeps its line.
-    schreibe_verlaufsoption(datei, 1, 2);
-    schreibe_verlaufsparameter(datei, 1, 2, "");
+    verlaufsboxen nur_zwei;
+    nur_zwei[1] = WString("");
+    schreibe_verlaufsstand(datei, 1, 2, nur_zwei);
     const QByteArray erster_neu =
         "[1]\r\nParameter3=2\r\nParameter2=\r\nParameter1=1000\r\nOButton=2\r\n"
         "Name=Zinsrechnung - Jahreszins\r\nGruppe=1\r\n";
     EXPECT_EQ(inhalt(), erster_neu);
 
     // The next entry follows after one empty line; its umlaut is one cp1252 byte.
-    schreibe_verlaufsanfang(datei, 2, 1, "Kaufmännisches Rechnen - Dreisatz", 1);
+    EXPECT_EQ(oeffne_verlaufseintrag(datei, 1, "Kaufmännisches Rechnen - Dreisatz", 1).nummer, 2);
     EXPECT_EQ(inhalt(), erster_neu + "\r\n" + eintrag(2, "Kaufm\xE4nnisches Rechnen - Dreisatz", 1, 1));
     EXPECT_EQ(zaehle_verlaufseintraege(datei), 2);
 
@@ -81,15 +89,14 @@ TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
 // Every keystroke updates the entry; a line that already holds its text is not saved again.
 TEST_F(Verlaufsdatei, UnchangedLinesAreNotWrittenAgain) {
     schreibe("[1]\r\nParameter1=5\r\nOButton=2");  // as a hand edit left it: no final line break
-    schreibe_verlaufsoption(datei, 1, 2);
-    schreibe_verlaufsparameter(datei, 1, 1, "5");
+    schreibe_verlaufsstand(datei, 1, 2, boxen({"5"}));
     EXPECT_EQ(inhalt(), "[1]\r\nParameter1=5\r\nOButton=2");
-    schreibe_verlaufsparameter(datei, 1, 2, "");
+    schreibe_verlaufsstand(datei, 1, 2, boxen({"5", ""}));
     EXPECT_EQ(inhalt(), "[1]\r\nParameter2=\r\nParameter1=5\r\nOButton=2\r\n");
 }
 
 TEST_F(Verlaufsdatei, TitleWithEqualsSignRoundTrips) {
-    schreibe_verlaufsanfang(datei, 1, 1, "Umformungen nach x - Variante:  a * x = b", 1);
+    oeffne_verlaufseintrag(datei, 1, "Umformungen nach x - Variante:  a * x = b", 1);
     EXPECT_EQ(lies_verlaufseintrag(datei, 1).titel, WString("Umformungen nach x - Variante:  a * x = b"));
 }
 
@@ -97,12 +104,12 @@ TEST_F(Verlaufsdatei, TwentyEntriesRollOver) {
     QByteArray erwartet;
     for (int n = 1; n <= 20; ++n) {
         const QByteArray titel = "Titel " + QByteArray::number(n);
-        schreibe_verlaufsanfang(datei, n, n % 6 + 1, WString(titel.constData()), 1);
+        oeffne_verlaufseintrag(datei, n % 6 + 1, WString(titel.constData()), 1);
     }
     ASSERT_EQ(zaehle_verlaufseintraege(datei), 20);
-    kuerze_rechenverlauf(datei);
-    EXPECT_EQ(zaehle_verlaufseintraege(datei), 19);
-    schreibe_verlaufsanfang(datei, 20, 3, "Neu", 4);
+    const geoeffneter_verlaufseintrag neu = oeffne_verlaufseintrag(datei, 3, "Neu", 4);
+    EXPECT_EQ(neu.vorher, 20);
+    EXPECT_EQ(neu.nummer, 20);
     for (int n = 2; n <= 20; ++n) {
         if (!erwartet.isEmpty())
             erwartet += "\r\n";
@@ -111,6 +118,70 @@ TEST_F(Verlaufsdatei, TwentyEntriesRollOver) {
     erwartet += "\r\n" + eintrag(20, "Neu", 3, 4);
     EXPECT_EQ(inhalt(), erwartet);
     EXPECT_EQ(zaehle_verlaufseintraege(datei), 20);
+}
+
+// Entries in an order the program never leaves, opened anew by ordinary choices: the shortening
+// drops the oldest entry alone, never the entries that stand in front of "[2]".
+TEST_F(Verlaufsdatei, NoOlderEntryIsLostWhateverTheSectionOrder) {
+    struct Fall {
+        const char* wie;
+        std::vector<int> nummern;  // the section numbers top down; entry n is titled "Alt n"
+        int auswahlen;
+        std::vector<int> bleiben;  // the old titles still there afterwards
+    };
+    std::vector<int> ohne_1_und_2;
+    for (int n = 3; n <= 20; ++n) ohne_1_und_2.push_back(n);
+    std::vector<int> zwei_zuletzt = {1};
+    zwei_zuletzt.insert(zwei_zuletzt.end(), ohne_1_und_2.begin(), ohne_1_und_2.end());
+    std::vector<int> ohne_zwei = zwei_zuletzt;  // 1, 3 .. 20: what a kill in the middle of the old shortening left
+    zwei_zuletzt.push_back(2);
+    std::vector<int> ab_zwei = ohne_1_und_2;
+    ab_zwei.insert(ab_zwei.begin(), 2);
+    const Fall faelle[] = {
+        {"[2] after the other entries", zwei_zuletzt, 1, ab_zwei},
+        {"[2] missing", ohne_zwei, 2, ohne_1_und_2},
+    };
+    for (const Fall& f : faelle) {
+        QByteArray bytes;
+        for (int n : f.nummern) bytes += (bytes.isEmpty() ? "" : "\r\n") + eintrag(n, "Alt " + QByteArray::number(n), 2, 1);
+        schreibe(bytes);
+        for (int i = 1; i <= f.auswahlen; ++i)
+            oeffne_verlaufseintrag(datei, 1, WString(QString("Neu %1").arg(i)), 1);
+        const QByteArray danach = inhalt();
+        EXPECT_EQ(zaehle_verlaufseintraege(datei), 20) << f.wie;
+        for (int n : f.bleiben) EXPECT_EQ(danach.count("Name=Alt " + QByteArray::number(n) + "\r\n"), 1) << f.wie << ": Alt " << n;
+        for (int i = 1; i <= f.auswahlen; ++i) EXPECT_TRUE(danach.contains("Name=Neu " + QByteArray::number(i) + "\r\n")) << f.wie;
+        EXPECT_FALSE(danach.contains("\r\n\r\n\r\n")) << f.wie << ": a gap of two empty lines";
+    }
+}
+
+// A line longer than the reader's piece (a damaged file) is written back as it was read: saving
+// neither splits it nor adds empty lines, so a file the user did not add to keeps its size.
+TEST_F(Verlaufsdatei, ALongLineIsWrittenBackWhole) {
+    for (const int laenge : {119, 238, 250, 1 << 20}) {
+        const QByteArray lang(laenge, 'x');
+        QByteArray bytes;
+        for (int n = 1; n <= 20; ++n) {
+            bytes += (n > 1 ? "\r\n" : "") + eintrag(n, "T" + QByteArray::number(n), 1, 1);
+            if (n == 10)
+                bytes += lang + "\r\n";
+        }
+        bytes += "Parameter1=1\r\n";  // the last entry as a keystroke leaves it
+        schreibe(bytes);
+        for (int taste = 0; taste < 6; ++taste) {
+            verlaufsboxen boxen;
+            boxen[0] = WString(taste % 2 == 0 ? "2" : "1");
+            schreibe_verlaufsstand(datei, 20, 1, boxen);
+            EXPECT_EQ(inhalt().size(), bytes.size()) << laenge << " characters, key " << taste;
+        }
+        EXPECT_TRUE(inhalt().contains("\r\n" + lang + "\r\n")) << laenge;
+        // A choice drops entry 1 and renumbers; the long line of entry 10, now 9, stays whole.
+        oeffne_verlaufseintrag(datei, 2, "Neu", 3);
+        const QByteArray danach = inhalt();
+        EXPECT_TRUE(danach.contains("Gruppe=1\r\n" + lang + "\r\n\r\n[10]\r\n")) << laenge;
+        EXPECT_EQ(zaehle_verlaufseintraege(datei), 20) << laenge;
+        EXPECT_EQ(lies_verlaufseintrag(datei, 20).titel, WString("Neu")) << laenge;
+    }
 }
 
 TEST_F(Verlaufsdatei, MissingFileCountsAsNoEntries) {

@@ -129,6 +129,28 @@ TEST(KuerzeNachkomma, CutsBehindTheCommaAndKeepsTheExponent) {
     }
 }
 
+// In a box the user types in, a digit after the comma never joins the whole part: with 0 decimals
+// the comma stays, so the value read is the typed one cut, never ten times it.
+TEST(KuerzeNachkommaEingabe, ZeroDecimalsKeepTheCommaAndReadTheWholePart) {
+    const struct {
+        const char* vorher;
+        int n;
+        const char* nachher;
+        double wert;
+    } faelle[] = {
+        {"12,7", 0, "12,", 12},     {"12,", 0, "12,", 12},        {"3,25", 0, "3,", 3},  {"0,5", 0, "0,", 0},
+        {"-,5", 0, "-,", 0},        {"1,5e-3", 0, "1,e-3", 1e-3}, {"1,2,3", 0, "1,", 1}, {"12", 0, "12", 12},
+        {"3,149", 2, "3,14", 3.14}, {"3,5", -1, "3,5", 3.5},
+    };
+    for (const auto& fall : faelle) {
+        WString text(fall.vorher);
+        const WString kopie = kuerze_nachkomma_eingabe(text, fall.n);
+        EXPECT_EQ(text.qt().toStdString(), fall.nachher) << fall.vorher << " / " << fall.n;
+        EXPECT_EQ(kopie, text);
+        EXPECT_DOUBLE_EQ(lies_zahl(text), fall.wert) << fall.vorher << " / " << fall.n;
+    }
+}
+
 TEST(LiesZahl, TheConversionOfABoxText) {
     const struct {
         const char* text;

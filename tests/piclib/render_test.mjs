@@ -46,6 +46,8 @@ const abgelehnt = [
   ['a figure drawn with <text>', {'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n',
     'figuren/m_39_bild.svg': '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><text>A</text></svg>'},
   /host font/],
+  ['an abbreviation set as italic letters', {'a.bilder': 'm_1_1\tformel\tK = \\frac{AW}{IW}\n'},
+    /a\.bilder:1 m_1_1: "A" and "W" side by side/],
   ['a figure outside figuren/', {'a.bilder': 'm_39_bild\tfigur\t@../schluessel.tsv\n'}, /figur takes @figuren/],
   ['a missing figure file', {'a.bilder': 'm_39_bild\tfigur\t@figuren/fehlt.svg\n'}, /cannot read/],
 ];
@@ -59,7 +61,7 @@ for (const [name, dateien, muster] of abgelehnt) {
 }
 
 test('writes glyph paths for TeX and lists every picture with its size', () => {
-  const r = rendere({'a.bilder': '# comment\n\nm_1_1\tformel\tK = \\frac{AW}{IW}\nm_1_2\tformel\t\\text{Gr\\"o\\"se}\n'});
+  const r = rendere({'a.bilder': '# comment\n\nm_1_1\tformel\tK = \\frac{\\mathrm{AW}}{\\mathrm{IW}}\nm_1_2\tformel\t\\text{Gr\\"o\\"se}\n'});
   assert.equal(r.ok, true, r.meldung);
   const liste = fs.readFileSync(path.join(r.ordner, 'aus', 'bilder.tsv'), 'utf8').trim().split('\n').slice(1);
   assert.deepEqual(liste.map((z) => z.split('\t').slice(0, 2)), [['m_1_1', 'formel'], ['m_1_2', 'formel']]);

@@ -30,14 +30,10 @@ std::string meldung(const std::string& name, bool klein_erlaubt = false) {
     return {};
 }
 
-TEST(Beschriftung, DieGrenzeIstDieErsteSkriptstufeDerFormeln) {
-    EXPECT_NEAR(kleinste_beschriftung, 6.364, 0.001);
-}
-
 // The subscript of R_2 at the formulas' size is the smallest glyph, at the first script level.
 TEST(Beschriftung, FreieBeschriftungenBestehenUndMeldenIhreKleinsteGroesse) {
     EXPECT_NEAR(pruefe_beschriftungen(zeichnung("beschriftung_frei"), groesse, grenzen),
-                kleinste_beschriftung, 0.01);
+                kleinste_glyphe_px_pro_ex, 0.01);
     EXPECT_EQ(pruefe_beschriftungen("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\"/>",
                                     {20, 10}, grenzen),
               0);

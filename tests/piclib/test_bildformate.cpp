@@ -9,6 +9,7 @@
 
 #include "bilddaten.h"
 #include "dib_leser.h"
+#include "tests/umfang.h"
 #include "tools/piclib/tabellen.h"
 
 namespace {
@@ -50,10 +51,9 @@ TEST(Bildformate, FormattabelleHatDieBekanntenAnteile) {
         ++zahl[name[z.bibliothek] + ":" + std::to_string(f.bits) + "/" + std::to_string(f.kompression) + "/" +
                std::to_string(f.farben)];
     }
-    const std::map<std::string, int> soll = {{"1:8/1/256", 1086}, {"1:8/1/200", 1},  {"1:8/0/256", 2},
-                                             {"1:4/0/16", 50},    {"2:4/0/16", 482}, {"2:4/2/16", 1},
-                                             {"3:4/0/16", 425},   {"3:4/2/16", 3}};
-    EXPECT_EQ(zahl, soll);
+    std::map<std::string, int> soll;
+    for (const umfang::anteil& a : umfang::formate) soll[std::string(a.was)] = a.anzahl;
+    EXPECT_EQ(zahl, soll) << umfang::hinweis;
     const std::map<std::string, dib_format> einzeln = {
         {"m_6_2", dib_format::bit8_rle200},  {"p_8_1", dib_format::bit8},
         {"c_3_1", dib_format::bit8},         {"p_196_1_1", dib_format::bit4_rle},
@@ -68,7 +68,7 @@ TEST(Bildformate, JedesGespeicherteBildHaeltSeinFormat) {
     const auto tabelle = lies_schluessel(quellpfad("piclib/schluessel.tsv"));
     const auto formate = lies_formate(quellpfad("piclib/formate.tsv"), tabelle);
     const auto grenzen = lies_groessen(quellpfad("piclib/groessen.tsv"));
-    ASSERT_EQ(gespeicherte_bilder().size(), 2050u);
+    ASSERT_EQ(static_cast<int>(gespeicherte_bilder().size()), umfang::schluessel) << umfang::hinweis;
     for (const gespeichertes_bild& bild : gespeicherte_bilder()) {
         SCOPED_TRACE(bild.bibliothek + " " + bild.schluessel);
         std::string fehler;

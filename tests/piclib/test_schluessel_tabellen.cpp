@@ -2,11 +2,13 @@
 // tables together, and every id named for a particular key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 
 #include "bilddaten.h"
+#include "tests/umfang.h"
 #include "tools/piclib/tabellen.h"
 
 namespace {
@@ -24,30 +26,24 @@ std::vector<tabellen_zeile> zeilen_von(const std::string& bibliothek) {
     return z;
 }
 
-struct bibliotheks_umfang {
-    std::string bibliothek;
-    std::size_t zeilen;
-    int kleinste_id;
-    int groesste_id;
-    std::set<int> luecken;
-};
-
+// Each library's ids run from 100 upward without a gap (apart from the one its table leaves): a
+// new key takes the next id after the library's highest.
 TEST(Schluesseltabellen, GroesseUndIdsJeBibliothek) {
-    const bibliotheks_umfang faelle[] = {
-        {"nmrl001", 1139, 100, 1239, {461}},
-        {"nmrl002", 483, 100, 582, {}},
-        {"nmrl003", 428, 100, 527, {}},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.bibliothek);
-        const auto zeilen = zeilen_von(fall.bibliothek);
-        EXPECT_EQ(zeilen.size(), fall.zeilen);
+    for (const umfang::bibliothek& b : umfang::bibliotheken) {
+        SCOPED_TRACE(std::string(b.name));
+        const auto zeilen = zeilen_von(std::string(b.name));
+        EXPECT_EQ(static_cast<int>(zeilen.size()), b.schluessel) << umfang::hinweis;
         std::set<int> ids;
         for (const auto& z : zeilen) EXPECT_TRUE(ids.insert(z.id).second) << "id twice: " << z.id;
-        for (int id = fall.kleinste_id; id <= fall.groesste_id; ++id)
-            EXPECT_EQ(ids.count(id), fall.luecken.count(id) ? 0u : 1u) << "id " << id;
-        EXPECT_EQ(*ids.begin(), fall.kleinste_id);
-        EXPECT_EQ(*ids.rbegin(), fall.groesste_id);
+        const int groesste = umfang::erste_id + static_cast<int>(zeilen.size()) - (b.luecke ? 0 : 1);
+        for (int id = umfang::erste_id; id <= groesste; ++id) {
+            const bool frei = id == b.luecke;
+            EXPECT_EQ(ids.count(id), frei ? 0u : 1u)
+                << "id " << id << (frei ? " must stay free" : " is missing: ids must be contiguous");
+        }
+        ASSERT_FALSE(ids.empty());
+        EXPECT_EQ(*ids.begin(), umfang::erste_id);
+        EXPECT_EQ(*ids.rbegin(), groesste) << "ids must be contiguous from " << umfang::erste_id;
     }
 }
 
@@ -80,14 +76,9 @@ TEST(Schluesseltabellen, FamilienJeBibliothek) {
         const std::string form = rest == "bild" ? "bild" : rest.find('_') != std::string::npos ? "k_j" : "k";
         ++zahl[z.bibliothek + " " + std::string(m[1]) + " " + form];
     }
-    const std::map<std::string, int> erwartet = {
-        {"nmrl001 i k", 6},    {"nmrl001 m k", 424}, {"nmrl001 m bild", 40}, {"nmrl001 p k", 587},
-        {"nmrl001 p bild", 1}, {"nmrl001 c k", 40},  {"nmrl001 b k", 41},    {"nmrl002 m k_j", 238},
-        {"nmrl002 p k_j", 73}, {"nmrl002 c k_j", 1}, {"nmrl002 b k_j", 10},  {"nmrl002 c k", 67},
-        {"nmrl002 c bild", 3}, {"nmrl002 b k", 59},  {"nmrl002 p k", 32},    {"nmrl003 e k", 425},
-        {"nmrl003 e bild", 3},
-    };
-    EXPECT_EQ(zahl, erwartet);
+    std::map<std::string, int> erwartet;
+    for (const umfang::anteil& a : umfang::familien) erwartet[std::string(a.was)] = a.anzahl;
+    EXPECT_EQ(zahl, erwartet) << umfang::hinweis;
 }
 
 TEST(Schluesseltabellen, UmgestellteFormelnHabenIhreGrundformelInNmrl001) {
@@ -102,16 +93,18 @@ TEST(Schluesseltabellen, UmgestellteFormelnHabenIhreGrundformelInNmrl001) {
         grundformeln.insert(m[1]);
         EXPECT_TRUE(nmrl001.count(m[1])) << z.schluessel << " without " << m[1];
     }
-    EXPECT_EQ(grundformeln.size(), 136u);
+    EXPECT_EQ(static_cast<int>(grundformeln.size()), umfang::umgestellte_grundformeln) << umfang::hinweis;
 }
 
 TEST(Schluesseltabellen, BerufsformelnOhne28Und36) {
     std::set<int> nummern;
     for (const auto& z : zeilen_von("nmrl003")) nummern.insert(std::stoi(z.schluessel.substr(2)));
-    EXPECT_EQ(nummern.size(), 136u);
     EXPECT_FALSE(nummern.count(28));
     EXPECT_FALSE(nummern.count(36));
-    EXPECT_EQ(*nummern.rbegin(), 138);
+    ASSERT_FALSE(nummern.empty());
+    EXPECT_EQ(*nummern.rbegin(), umfang::hoechste_berufsnummer) << umfang::hinweis;
+    EXPECT_EQ(static_cast<int>(nummern.size()), umfang::hoechste_berufsnummer - 2)
+        << "every number but 28 and 36";
 }
 
 // Every id that is named for a particular key, and the first and last keys in table order.
@@ -152,12 +145,22 @@ TEST(Schluesseltabellen, BenannteIds) {
         EXPECT_EQ(nach_schluessel[f.schluessel].bibliothek, f.bibliothek);
         EXPECT_EQ(nach_schluessel[f.schluessel].id, f.id);
     }
+    // A key added later follows the last of these, with an id above every id before it.
     const std::pair<const char*, const char*> erste_letzte[] = {
         {"i_1_1", "m_41_bild"}, {"p_140_1_1", "p_139_1_1"}, {"e_1_1", "e_138_2"}};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto zeilen = zeilen_von(bibliotheken()[i]);
+        ASSERT_FALSE(zeilen.empty());
         EXPECT_EQ(zeilen.front().schluessel, erste_letzte[i].first);
-        EXPECT_EQ(zeilen.back().schluessel, erste_letzte[i].second);
+        std::size_t letzte = 0;
+        while (letzte < zeilen.size() && zeilen[letzte].schluessel != erste_letzte[i].second) ++letzte;
+        ASSERT_LT(letzte, zeilen.size()) << erste_letzte[i].second;
+        int hoechste = 0;
+        for (std::size_t k = 0; k <= letzte; ++k) hoechste = std::max(hoechste, zeilen[k].id);
+        for (std::size_t k = letzte + 1; k < zeilen.size(); ++k) {
+            EXPECT_GT(zeilen[k].id, hoechste) << zeilen[k].schluessel << ": a new key takes the next free id";
+            hoechste = zeilen[k].id;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "piclib/dll_nm_b.h"
 #include "piclib/dll_nm_e.h"
 #include "platform/wresource.h"
+#include "tests/umfang.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool gleich(const WBitmap& geliefert, const gespeichertes_bild& erwartet) {
 // pictures differ from key to key (a placeholder names its key), so a wrong row, a swapped id or a
 // library that reads another library's table fails here.
 TEST(SetzeFormel, JederSchluesselLiefertDasBildSeinerId) {
-    ASSERT_EQ(gespeicherte_bilder().size(), 2050u);
+    ASSERT_EQ(static_cast<int>(gespeicherte_bilder().size()), umfang::schluessel) << umfang::hinweis;
     for (const gespeichertes_bild& bild : gespeicherte_bilder()) {
         const WBitmap geliefert = frage(bild.bibliothek, bild.schluessel.c_str());
         ASSERT_TRUE(gleich(geliefert, bild))

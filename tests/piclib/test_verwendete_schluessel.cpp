@@ -1,4 +1,4 @@
-// Every picture key that a landed formula routine passes (a string literal of the form of a key in
+// Every picture key that a formula routine passes (a string literal of the form of a key in
 // formulas/**/*.cpp) is in a key table and has its finished picture, not a placeholder.
 #include <gtest/gtest.h>
 

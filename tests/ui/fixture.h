@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -105,6 +106,14 @@ class FensterTest : public ::testing::Test {
     }
     static void taste(WWindow* fenster, Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QTest::keyClick(fenster->qt_widget(), key, mod);
+    }
+    // One key as xcb sends it: press and release with its text (Ctrl+V carries "\x16"), each to the
+    // widget that has the focus at that moment (after a Tab the release goes to the next box).
+    static void sende_taste(int key, const QString& text, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QKeyEvent druecken(QEvent::KeyPress, key, mod, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &druecken);
+        QKeyEvent loslassen(QEvent::KeyRelease, key, mod, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &loslassen);
     }
     // A click on a button, as the user makes it (on its text, where the button reacts).
     static void klicke(WWindow* fenster) {

@@ -35,19 +35,6 @@ class FormelTest : public KatalogTest {
 
     static std::string text(WWindow* fenster) { return fenster->GetText().qt().toStdString(); }
 
-    // A constant stands in its row as the given text, read-only and marked as given; a run with a
-    // value in the first editable row cuts that row's decimals but never the constant's.
-    void pruefe_festwert(Form1_Numarel& f, int zeile, const char* erwartet) {
-        int andere = 1;
-        while (box_von(f, andere)->GetReadOnly()) ++andere;
-        box_von(f, andere)->SetText("1,23456");
-        rechne_neu();
-        EXPECT_EQ(text(box_von(f, zeile)), erwartet);
-        EXPECT_TRUE(box_von(f, zeile)->GetReadOnly());
-        EXPECT_EQ(icon_nummer(f, zeile), icon_gegeben);
-        EXPECT_EQ(text(box_von(f, andere)), "1,23");
-    }
-
     // Which status icon row k shows: 101, 102, 103, or 0 for another picture.
     static int icon_nummer(Form1_Numarel& f, int zeile) {
         const QImage bild = icon_von(f, zeile)->GetIcon().qt();

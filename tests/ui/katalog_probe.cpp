@@ -60,6 +60,9 @@ void KatalogTest::doppelklicke_titel(Form1_Numarel& f, int fachgebiet, const WSt
     const QPoint mitte = ansicht->visualItemRect(ansicht->item(i)).center();
     QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
     QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+    // QTest's double click ends with the button down; a user's ends with its release, and a button
+    // left down would make every later key a key with a mouse button held.
+    QTest::mouseRelease(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
 }
 
 QByteArray KatalogTest::verlauf() const {

@@ -1,11 +1,12 @@
 // Every caption the user reads fits the control that shows it, and no control lies over another:
-// the texts of every window's template as its creation leaves them, and what the landed formula
-// groups write into the main window (the formula's title, every option caption, the Greek letters
-// over them), measured in the control's own font and rectangle where its style draws the text. The
-// groups are found through the title tables and the registry, so each group that lands is checked.
+// the texts of every window's template as its creation leaves them, and what the formula groups
+// write into the main window (the formula's title, every option caption, the Greek letters over
+// them), measured in the control's own font and rectangle where its style draws the text. The
+// groups are found through the title tables and the registry, so a new group is checked as well.
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "catalogue/waehle_formel.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/register.h"
+#include "formula_core/schritte.h"
 #include "platform/wdialogtemplate.h"
 #include "tests/ui/fixture.h"
 
@@ -88,6 +90,42 @@ std::string passt_nicht(const QWidget* w) {
     return s.str();
 }
 
+// The caption without the blanks at its end: what the user sees of it.
+QString sichtbarer_teil(const QString& beschriftung) {
+    qsizetype ende = beschriftung.size();
+    while (ende > 0 && beschriftung[ende - 1] == u' ') --ende;
+    return beschriftung.left(ende);
+}
+
+// Empty when the Greek letter over option `option` stands in the blanks its caption leaves:
+// behind the caption's last visible character, on its baseline (as the layer measures it; the
+// drawing is held to that below), inside the part of the button that draws the caption.
+std::string buchstabe_passt_nicht(Form1_Numarel& f, int option) {
+    WLabel* symbol = optionssymbol_von(f, option);
+    if (!symbol->GetVisible() || symbol->GetText().IsEmpty())
+        return "";
+    WOptionButton* knopf = optionsknopf_von(f, option);
+    const QWidget* k = knopf->qt_widget();
+    const QString beschriftung = knopf->GetText().qt();
+    const int text_ende =
+        k->x() + textflaeche(k).left() + k->fontMetrics().horizontalAdvance(sichtbarer_teil(beschriftung));
+    const int grundlinie = knopf->GetTop() + knopf->textende(WString(beschriftung)).y;
+    const QRect platz = textflaeche(k).translated(k->pos());
+    const QRect box = symbol->qt_widget()->geometry();
+    std::string fehler;
+    if (box.left() + symbol->textanfang().x < text_ende)
+        fehler = "covers the caption, which ends at x " + std::to_string(text_ende);
+    else if (symbol->GetTop() + symbol->textanfang().y != grundlinie)
+        fehler = "stands on the baseline y " + std::to_string(symbol->GetTop() + symbol->textanfang().y) +
+                 ", the caption on " + std::to_string(grundlinie);
+    else if (!platz.contains(box))
+        fehler = "leaves the caption's part " + rechteck_text(platz) + " of the button";
+    if (fehler.empty())
+        return "";
+    return "the letter \"" + symbol->GetText().qt().toStdString() + "\" at " + rechteck_text(box) + " over " +
+           name_von(k) + " \"" + beschriftung.toStdString() + "\" " + fehler;
+}
+
 // The controls of a form's template that the user can see somewhere: with an area, and inside
 // the client area (the template parks some below or beside it).
 std::vector<QWidget*> sichtbare_vorlagenelemente(const WForm& form) {
@@ -125,10 +163,10 @@ class Beschriftungen : public FensterTest {
             QDir::setCurrent(im_speicher_.path());
     }
 
-    // Chooses every title of the six lists, then clicks each option of a landed group (whose
-    // routine writes the captions again); `pruefe` sees the window after each step. A title whose
-    // group has not landed shows only its name. The choice sets what the list's double click sets
-    // but starts no history entry, which nothing here reads.
+    // Chooses every title of the six lists, then clicks each option of its group (whose routine
+    // writes the captions again); `pruefe` sees the window after each step. A title whose routine
+    // is not registered shows only its name. The choice sets what the list's double click sets but
+    // starts no history entry, which nothing here reads.
     void fuer_jede_variante(Form1_Numarel& f, const std::function<void(const std::string&)>& pruefe) {
         for (int fach = 1; fach <= anzahl_fachgebiete; ++fach) {
             fuer_jede_titelzeile(fach, [&](const titelzeile& zeile) {
@@ -209,19 +247,48 @@ TEST_F(Beschriftungen, EveryTitleAndOptionCaptionOfTheLandedGroupsFits) {
                 continue;
             if (const std::string s = passt_nicht(knopf->qt_widget()); !s.empty())
                 melde(fehler, s, wo);
-            // A Greek letter drawn over a caption stays on its own button.
-            WLabel* symbol = optionssymbol_von(f, option);
-            const QRect r = symbol->qt_widget()->geometry();
-            if (symbol->GetVisible() && !symbol->GetText().IsEmpty() &&
-                !knopf->qt_widget()->geometry().contains(r))
-                melde(fehler,
-                      "the letter \"" + symbol->GetText().qt().toStdString() + "\" at " + rechteck_text(r) +
-                          " leaves " + name_von(knopf->qt_widget()),
-                      wo);
+            if (const std::string s = buchstabe_passt_nicht(f, option); !s.empty())
+                melde(fehler, s, wo);
         }
     });
     EXPECT_TRUE(fehler.empty()) << "captions that do not fit:" << zusammen(fehler);
-    EXPECT_GT(gelandet_, 0) << "no formula group has landed";
+    EXPECT_GT(gelandet_, 0) << "no formula group is registered";
+}
+
+// The lowest row and the rightmost column with ink (dark and opaque: an overlay's ground is
+// transparent) in a control's own picture, in the window's coordinates: a caption without
+// descenders ends its ink on the row above its baseline.
+QPoint letzte_tinte(QWidget* w) {
+    const QImage bild = w->grab().toImage();
+    QPoint letzte(-1, -1);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qAlpha(bild.pixel(x, y)) > 127 && qGray(bild.pixel(x, y)) < 110)
+                letzte = {std::max(letzte.x(), x), y};
+    return letzte + w->pos();
+}
+
+// What the layer measures is what the styles draw: the letter's ink sits on the caption's ink
+// line and starts behind it, for a caption that ends later than the row was laid out for.
+TEST_F(Beschriftungen, TheLetterIsDrawnOnTheCaptionsBaselineBehindItsText) {
+    Form1_Numarel& f = hauptform();
+    f.qt_widget()->window()->show();
+    zeige_formelbereich(f);
+    f.optionen_neu = true;
+    bereite_optionen_vor(f, 3);
+    std::string beschriftung = "A1 nach ";
+    setze_option_mit_symbol(f, 3, beschriftung, "a");
+    verarbeite_ereignisse();
+    QWidget* knopf = f.optb_fumstellen_3->qt_widget();
+    QWidget* buchstabe = f.label_symbol_optionsbutton_3->qt_widget();
+    ASSERT_TRUE(buchstabe->isVisible());
+    const QPoint text = letzte_tinte(knopf);
+    const QPoint zeichen = letzte_tinte(buchstabe);
+    EXPECT_EQ(zeichen.y(), text.y());
+    EXPECT_EQ(text.y() + 1, f.optb_fumstellen_3->GetTop() + f.optb_fumstellen_3->textende("A1 nach ").y);
+    EXPECT_GT(buchstabe->x(), text.x());
+    EXPECT_GT(buchstabe->x(), knopf->x() + 50);  // the caption runs past the 50 px the row was laid out for
+    EXPECT_EQ(buchstabe_passt_nicht(f, 3), "");
 }
 
 // What a control paints over the window: its rectangle; a picture box without a frame only its

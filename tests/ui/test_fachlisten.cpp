@@ -12,12 +12,16 @@ namespace {
 
 class Fachlisten : public KatalogTest {};
 
+// The rows a list must hold: its table's and the probe's titles.
+int zeilen_von(int fachgebiet) {
+    return static_cast<int>(titeltabelle(fachgebiet).size() + testtitel(fachgebiet).size());
+}
+
 TEST_F(Fachlisten, EachListHoldsItsTitlesSorted) {
     Form1_Numarel& f = hauptform();
-    const int erwartet[] = {179 + 1, 216 + 1, 32, 6 + 1, 31, 152};  // with the probe's titles
     for (int n = 1; n <= 6; ++n) {
         WListBox* liste = fachliste(f, n);
-        ASSERT_EQ(liste->GetCount(), erwartet[n - 1]) << "fachgebiet " << n;
+        ASSERT_EQ(liste->GetCount(), zeilen_von(n)) << "fachgebiet " << n;
         for (int i = 0; i + 1 < liste->GetCount(); ++i)
             EXPECT_LT(vergleiche_listentexte(liste->GetText(i), liste->GetText(i + 1)), 0) << n << "/" << i;
         for (const titelzeile& z : titeltabelle(n))
@@ -90,15 +94,15 @@ TEST_F(Fachlisten, LeftPressInOneListClearsTheSelectionOfTheOthers) {
                       chemie->visualItemRect(chemie->item(2)).center());
     EXPECT_EQ(f.lb_physik->GetSelected(), -1);
     EXPECT_EQ(f.lb_beruf->GetSelected(), -1);
-    EXPECT_EQ(f.lb_physik->GetCount(), 217);
-    EXPECT_EQ(f.lb_beruf->GetCount(), 152);
+    EXPECT_EQ(f.lb_physik->GetCount(), zeilen_von(2));
+    EXPECT_EQ(f.lb_beruf->GetCount(), zeilen_von(6));
     EXPECT_EQ(f.lb_physik->GetTopIndex(), 0);
     EXPECT_EQ(f.lb_chemie->GetSelected(), 2);
-    EXPECT_EQ(f.lb_chemie->GetCount(), 32);
+    EXPECT_EQ(f.lb_chemie->GetCount(), zeilen_von(3));
     EXPECT_TRUE(probe_aufrufe().empty());
 }
 
-// The lookup: exact titles, only in their own subject, and only routines that have landed.
+// The lookup: exact titles, only in their own subject, and only routines that are registered.
 TEST_F(Fachlisten, LookupRunsOnlyTheExactTitleOfItsSubject) {
     Form1_Numarel& f = hauptform();
     struct Fall {

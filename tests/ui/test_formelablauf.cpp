@@ -49,8 +49,11 @@ TEST_F(Formelablauf, AListChoiceBuildsRowsLabelsConstantsAndHints) {
     EXPECT_EQ(text(f.optb_fumstellen_3), "nach    ");
     EXPECT_TRUE(f.label_symbol_optionsbutton_3->GetVisible());
     EXPECT_EQ(text(f.label_symbol_optionsbutton_3), "a");
+    // "nach " ends before 50 px, so the letter keeps that place, on the caption's baseline.
     EXPECT_EQ(f.label_symbol_optionsbutton_3->GetLeft(), f.optb_fumstellen_3->GetLeft() + 50);
-    EXPECT_EQ(f.label_symbol_optionsbutton_3->GetTop(), f.optb_fumstellen_3->GetTop() + 1);
+    EXPECT_LT(f.optb_fumstellen_3->textende("nach ").x, 50);
+    EXPECT_EQ(f.label_symbol_optionsbutton_3->GetTop() + f.label_symbol_optionsbutton_3->textanfang().y,
+              f.optb_fumstellen_3->GetTop() + f.optb_fumstellen_3->textende("nach ").y);
     EXPECT_FALSE(f.label_symbol_optionsbutton_1->GetVisible());
     EXPECT_TRUE(f.pictb_1->GetVisible());
     EXPECT_EQ(f.pictb_1->GetWidth(), 528);

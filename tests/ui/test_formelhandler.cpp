@@ -1,5 +1,7 @@
 // The handlers of the formula area, driven as a user drives them: keys typed one by one into the
 // real boxes, clicks on the option and sign buttons.
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 
 #include "platform/wpause.h"
@@ -60,16 +62,40 @@ TEST_F(Formelhandler, TheBoxKeepsItsDecimalsAndTheCaretGoesToTheEnd) {
     // A key that changes nothing still runs the handler: the caret goes back to the end.
     taste(f.textb_parameter_1, Qt::Key_Left);
     EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 5);
+}
 
+// With no parameter decimals the comma stays and what follows it is cut: "12,7" reads 12, never
+// 127, also when the text is pasted or typed on. The box shows what the value is made of.
+TEST_F(Formelhandler, WithNoDecimalsTheDigitsAfterACommaNeverJoinTheWholePart) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(f.textb_parameter_1, "13,14");
     QFile ini("nmrl.ini");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[KOMMA]\r\nparameter=0\r\nergebnis=3\r\n");
     ini.close();
     tippe(f.textb_parameter_3, "3,");
-    EXPECT_EQ(text(f.textb_parameter_3), "3");  // with no decimals a comma never stays
-    EXPECT_EQ(text(f.textb_parameter_1), "13");
+    EXPECT_EQ(text(f.textb_parameter_3), "3,");
+    tippe(f.textb_parameter_3, "7");
+    EXPECT_EQ(text(f.textb_parameter_3), "3,");
+    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 2);
+    EXPECT_EQ(text(f.textb_parameter_1), "13,");       // every editable box is cut on each key
     EXPECT_EQ(text(f.textb_ergebnis), "6,672");        // 13 · 9.80665 · sin 3° = 6.6721
     EXPECT_EQ(text(f.textb_parameter_2), "9,806650");  // a read-only box is never cut
+
+    f.textb_parameter_1->SetFocus();
+    f.textb_parameter_1->SetText("");
+    tippe(f.textb_parameter_1, "12,7");
+    EXPECT_EQ(text(f.textb_parameter_1), "12,");
+    EXPECT_EQ(text(f.textb_ergebnis), "6,159");  // 12 · 9.80665 · sin 3° = 6.1589
+
+    QApplication::clipboard()->setText("3,25");
+    f.textb_parameter_3->SetText("");
+    f.textb_parameter_3->SetFocus();
+    sende_taste(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(text(f.textb_parameter_3), "3,");
+    tippe(f.textb_parameter_3, "7");
+    EXPECT_EQ(text(f.textb_parameter_3), "3,");
+    EXPECT_EQ(text(f.textb_ergebnis), "6,159");
 }
 
 struct TippFall {

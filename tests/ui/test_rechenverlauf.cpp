@@ -115,6 +115,38 @@ TEST_F(Rechenverlauf, TheTwentyFirstChoiceDropsTheOldestEntry) {
     EXPECT_TRUE(f.cb_zurueck->GetEnabled());
 }
 
+// An option click opens an entry and updates it; inside its scope the file stays as it was, and
+// both reach the disk in one save when the scope ends.
+TEST_F(Rechenverlauf, AnActionOpeningAndUpdatingAnEntrySavesOnce) {
+    Form1_Numarel& f = hauptform();
+    rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+    const QByteArray vorher = verlauf();
+    {
+        verlaufsvorgang vorgang;
+        beginne_verlaufseintrag(f);
+        f.aktuelle_option = 2;
+        aktualisiere_verlaufseintrag(f);
+        EXPECT_EQ(verlauf(), vorher);
+        EXPECT_EQ(f.verlauf_index, 2);
+    }
+    EXPECT_EQ(verlauf(), vorher + "\r\n" +
+                             eintrag(2, "Test - Probe (Mathematik)", 1, 2,
+                                     "Parameter3=3\r\nParameter2=2\r\nParameter1=1\r\n"));
+}
+
+// The key-up after a change repeats the update and reads nothing; a file changed in between by
+// another program is read and updated again.
+TEST_F(Rechenverlauf, ARepeatedUpdateSeesAFileChangedInBetween) {
+    Form1_Numarel& f = hauptform();
+    rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+    const QByteArray geschrieben = verlauf();
+    aktualisiere_verlaufseintrag(f);
+    EXPECT_EQ(verlauf(), geschrieben);
+    schreibe_verlauf("[1]\r\nName=von Hand\r\n");
+    aktualisiere_verlaufseintrag(f);
+    EXPECT_EQ(verlauf(), "[1]\r\nParameter3=3\r\nParameter2=2\r\nParameter1=1\r\nOButton=1\r\nName=von Hand\r\n");
+}
+
 TEST_F(Rechenverlauf, BackAndForwardRestoreEachEntryAndWriteNothing) {
     Form1_Numarel& f = hauptform();
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");

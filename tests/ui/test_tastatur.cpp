@@ -2,7 +2,6 @@
 // filter sees only character keys, Delete deletes forward, Tab and Shift+Tab move the focus.
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "tests/ui/formel_test.h"
@@ -10,15 +9,6 @@
 namespace {
 
 class Tastatur : public FormelTest {};
-
-// One key as xcb sends it: press and release with its text, each to the widget that has the focus
-// at that moment (after a Tab the release goes to the next box).
-void sende(int key, const QString& text, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-    QKeyEvent druecken(QEvent::KeyPress, key, mod, text);
-    QApplication::sendEvent(QApplication::focusWidget(), &druecken);
-    QKeyEvent loslassen(QEvent::KeyRelease, key, mod, text);
-    QApplication::sendEvent(QApplication::focusWidget(), &loslassen);
-}
 
 TEST_F(Tastatur, ControlKeysKeepTheirEffectAndOnlyCharactersReachTheFilter) {
     Form1_Numarel& f = waehle_gruppe("formel_p_2", "Mechanik - Kraft - Reibungskraft");
@@ -57,7 +47,7 @@ TEST_F(Tastatur, ControlKeysKeepTheirEffectAndOnlyCharactersReachTheFilter) {
         if (s.key == 0)
             f.textb_parameter_1->SetCaretPosition(0, false);
         else
-            sende(s.key, QString::fromLatin1(s.text), s.mod);
+            sende_taste(s.key, QString::fromLatin1(s.text), s.mod);
         EXPECT_EQ(text(f.textb_parameter_1), s.box_1) << s.was;
         EXPECT_EQ(text(f.textb_parameter_2), s.box_2) << s.was;
         WTextBox* erwartet = s.fokus == 1 ? f.textb_parameter_1 : f.textb_parameter_2;

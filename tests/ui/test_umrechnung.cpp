@@ -1,6 +1,7 @@
-// The Informatik conversions on the real controls: the single row, the text limits, the result
-// text, and the box texts that reach a conversion without the key filter (a restored history
-// entry), including the ones that are set back to an end of the range their label names.
+// The Informatik conversions where a case line cannot reach: what the previous group left behind,
+// the text limit of each title, the box texts that reach a conversion without the key filter (a
+// restored history entry), including the ones that are set back to an end of the range their label
+// names, and the history itself. (What a user types and reads is in tests/cases/umrechnung.tsv.)
 #include <QFile>
 #include <QListWidget>
 
@@ -10,13 +11,18 @@ namespace {
 
 class Umrechnung : public FormelTest {
   protected:
-    // As the Informatik title lookup does it: subject 4, the title's key filter and the limit 16.
-    Form1_Numarel& waehle(const char* routine, const char* titel, int eingabeart) {
+    // As the Informatik title lookup does it: subject 4, the title's routine and key filter from its
+    // row, and the limit 16.
+    Form1_Numarel& waehle(const char* titel) {
         Form1_Numarel& f = hauptform();
+        const titelzeile* zeile = finde_titelzeile(4, WString(titel));
+        EXPECT_NE(zeile, nullptr) << titel;
+        if (zeile == nullptr)
+            return f;
         setze_textlaenge(f, 16);
-        waehle_gruppe(routine, titel);
+        waehle_gruppe(zeile->routine, titel);
         f.fachgebiet = 4;
-        f.eingabeart = eingabeart;
+        f.eingabeart = zeile->eingabeart;
         return f;
     }
 
@@ -34,55 +40,36 @@ class Umrechnung : public FormelTest {
 };
 
 struct Art {
-    const char* routine;
     const char* titel;
-    int eingabeart;
-    const char* label_eingabe;
-    const char* label_ergebnis;
     unsigned long textlaenge;
 };
 
 const Art arten[] = {
-    {"formel_i_1_1", "Umrechnung - Dezimal zu Binär", 3, "dezimal (0 bis 65535)", "binär (16 bit)", 16},
-    {"formel_i_1_2", "Umrechnung - Hexadezimal zu Binär", 1, "hexadezimal (16 bit)", "binär (16 bit)", 4},
-    {"formel_i_1_3", "Umrechnung - Dezimal zu Hexadezimal", 5, "dezimal (-2147483648 bis 2147483647)",
-     "hexadezimal (32 bit)", 16},
-    {"formel_i_1_4", "Umrechnung - Hexadezimal zu Dezimal", 1, "hexadezimal (32 bit)",
-     "dezimal (-2147483648 bis 2147483647)", 8},
-    {"formel_i_1_5", "Umrechnung - Binär zu Dezimal", 2, "binär (16 bit)", "dezimal", 16},
-    {"formel_i_1_6", "Umrechnung - Binär zu Hexadezimal", 2, "binär (16 bit)", "hexadezimal (16 bit)", 16},
+    {"Umrechnung - Dezimal zu Binär", 16},       {"Umrechnung - Hexadezimal zu Binär", 4},
+    {"Umrechnung - Dezimal zu Hexadezimal", 16}, {"Umrechnung - Hexadezimal zu Dezimal", 8},
+    {"Umrechnung - Binär zu Dezimal", 16},       {"Umrechnung - Binär zu Hexadezimal", 16},
 };
 
-TEST_F(Umrechnung, AChoiceShowsOneRowWithItsLabelsAndNoOptionRow) {
+// What the previous group left (an option row with a Greek caption, a filled box) goes with the
+// choice; the result is a text only.
+TEST_F(Umrechnung, AChoiceClearsWhatThePreviousGroupLeft) {
     for (const Art& art : arten) {
-        SCOPED_TRACE(art.routine);
+        SCOPED_TRACE(art.titel);
         Form1_Numarel& f = hauptform();
-        // What the previous group left: an option row with a Greek caption and a filled box.
         f.label_symbol_optionsbutton_2->SetVisible(true);
         f.optb_fumstellen_1->SetVisible(true);
         f.textb_parameter_1->SetText("11");
-        waehle(art.routine, art.titel, art.eingabeart);
+        waehle(art.titel);
 
-        EXPECT_EQ(f.zeilenzahl, 1);
         EXPECT_FALSE(f.zeilen_neu);
         EXPECT_FALSE(f.bild_neu);
         EXPECT_TRUE(f.optionen_neu);  // no option row was built
-        for (int zeile = 1; zeile <= 7; ++zeile) {
-            EXPECT_EQ(box_von(f, zeile)->GetVisible(), zeile == 1) << zeile;
-            EXPECT_EQ(label_von(f, zeile)->GetVisible(), zeile == 1) << zeile;
-        }
-        EXPECT_EQ(text(f.label_parameter_1), art.label_eingabe);
-        EXPECT_EQ(text(f.label_ergebnis_2), art.label_ergebnis);
         EXPECT_EQ(text(f.textb_parameter_1), "");
-        EXPECT_EQ(icon_nummer(f, 1), icon_fehlt);
-        EXPECT_EQ(text(f.textb_ergebnis), "");
         EXPECT_EQ(f.textb_parameter_1->GetTextLimit(), art.textlaenge);
         EXPECT_FALSE(f.label_formel_umstellen->GetVisible());
         EXPECT_FALSE(f.optb_fumstellen_1->GetVisible());
         EXPECT_FALSE(f.label_symbol_optionsbutton_2->GetVisible());
-        EXPECT_TRUE(f.label_formelname->GetVisible());
-        EXPECT_TRUE(f.pictb_1->GetVisible());
-        EXPECT_EQ(f.ergebnis_wert, 0.0);  // the result is a text only
+        EXPECT_EQ(f.ergebnis_wert, 0.0);
         schliesse_hauptform();
     }
 }
@@ -133,8 +120,8 @@ TEST_F(Umrechnung, RestoredTextsAndTheRangeOfTheLabel) {
     };
     for (const Fall& fall : faelle) {
         const Art& art = arten[fall.art];
-        SCOPED_TRACE(std::string(art.routine) + " \"" + fall.eingabe + "\"");
-        Form1_Numarel& f = waehle(art.routine, art.titel, art.eingabeart);
+        SCOPED_TRACE(std::string(art.titel) + " \"" + fall.eingabe + "\"");
+        Form1_Numarel& f = waehle(art.titel);
         rechne_mit(f, fall.eingabe);
         EXPECT_EQ(text(f.textb_ergebnis), fall.ergebnis);
         EXPECT_EQ(text(f.textb_parameter_1), fall.danach);
@@ -144,7 +131,7 @@ TEST_F(Umrechnung, RestoredTextsAndTheRangeOfTheLabel) {
 }
 
 TEST_F(Umrechnung, EmptyingTheBoxLeavesTheResultAloneAndMarksTheRow) {
-    Form1_Numarel& f = waehle("formel_i_1_5", "Umrechnung - Binär zu Dezimal", 2);
+    Form1_Numarel& f = waehle("Umrechnung - Binär zu Dezimal");
     rechne_mit(f, "1010");
     EXPECT_EQ(text(f.textb_ergebnis), "10");
     rechne_mit(f, "");
@@ -154,19 +141,19 @@ TEST_F(Umrechnung, EmptyingTheBoxLeavesTheResultAloneAndMarksTheRow) {
 
 TEST_F(Umrechnung, DecimalsSettingsChangeNoResult) {
     schreibe_einstellungen("[KOMMA]\r\nparameter=0\r\nergebnis=0\r\n");
-    Form1_Numarel& f = waehle("formel_i_1_3", "Umrechnung - Dezimal zu Hexadezimal", 5);
+    Form1_Numarel& f = waehle("Umrechnung - Dezimal zu Hexadezimal");
     rechne_mit(f, "-1");
     EXPECT_EQ(text(f.textb_ergebnis), "ffffffff");
     EXPECT_EQ(f.nachkomma_ergebnis, 0);
-    rechne_mit(f, "12,7");  // the row check cuts at the comma after the conversion read 12
+    rechne_mit(f, "12,7");  // the row check cuts behind the comma after the conversion read 12
     EXPECT_EQ(text(f.textb_ergebnis), "c");
-    EXPECT_EQ(text(f.textb_parameter_1), "12");
+    EXPECT_EQ(text(f.textb_parameter_1), "12,");
 }
 
 // The closing step of a text result takes the two text steps of the result display.
 TEST_F(Umrechnung, TextResultsTakeTheCommaAndTheResultDecimals) {
     schreibe_einstellungen("[KOMMA]\r\nergebnis=3\r\n");
-    Form1_Numarel& f = waehle("formel_i_1_1", "Umrechnung - Dezimal zu Binär", 3);
+    Form1_Numarel& f = waehle("Umrechnung - Dezimal zu Binär");
     f.textb_parameter_1->SetText("1");
     schliesse_umrechnung_ab(f, "3.14159e0");
     EXPECT_EQ(text(f.textb_ergebnis), "3,141e0");
@@ -193,27 +180,6 @@ class UmrechnungTippen : public FormelTest {
         return f;
     }
 };
-
-TEST_F(UmrechnungTippen, EveryKeyConvertsAnewAndDeletingAllEmptiesTheResult) {
-    Form1_Numarel& f = doppelklicke("Umrechnung - Binär zu Hexadezimal");
-    EXPECT_EQ(f.eingabeart, 2);
-    const char* nach_jeder_taste[] = {"1", "2", "5", "b"};  // 1, 10, 101, 1011
-    for (int i = 0; i < 4; ++i) {
-        tippe(f.textb_parameter_1, QString("1011").mid(i, 1));
-        EXPECT_EQ(text(f.textb_ergebnis), nach_jeder_taste[i]) << i;
-    }
-    for (int i = 0; i < 4; ++i) taste(f.textb_parameter_1, Qt::Key_Backspace);
-    EXPECT_EQ(text(f.textb_parameter_1), "");
-    EXPECT_EQ(text(f.textb_ergebnis), "");
-    EXPECT_EQ(icon_nummer(f, 1), icon_fehlt);
-}
-
-TEST_F(UmrechnungTippen, ATypedNumberBeyondTheRangeShowsTheUpperEndInTheBox) {
-    Form1_Numarel& f = doppelklicke("Umrechnung - Dezimal zu Hexadezimal");
-    tippe(f.textb_parameter_1, "3000000000");
-    EXPECT_EQ(text(f.textb_parameter_1), "2147483647");
-    EXPECT_EQ(text(f.textb_ergebnis), "7fffffff");
-}
 
 TEST_F(UmrechnungTippen, TheHistoryBringsBackTheConversionWithItsInput) {
     Form1_Numarel& f = doppelklicke("Umrechnung - Dezimal zu Hexadezimal");

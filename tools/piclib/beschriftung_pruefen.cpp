@@ -22,7 +22,8 @@ constexpr int feinheit = 4;
 // A pixel of that fine raster counts as line ink from half coverage on: the antialiased fringe of a
 // line that passes a label closely does not.
 constexpr int linie_ab = 127;
-// MathJax writes its script scales with three decimals (0.707 for 1/sqrt(2)).
+// The scale that turns a label into pixels is written with five decimals, so a plain subscript at the
+// bound comes out a hair below it.
 constexpr double rundung = 1e-3;
 
 struct tag {
@@ -213,7 +214,7 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
     std::vector<beschriftung> liste = finde_beschriftungen(svg, tags(svg));
     if (liste.empty())
         return 0;
-    const double massstab = raster_massstab(groesse, grenzen);
+    const double massstab = einpass_massstab(groesse, grenzen);
     const std::string mit_ids = mit_attributen(svg, liste, false);
     const std::string nur_linien = mit_attributen(svg, liste, true);
     const int breite = int(std::ceil(groesse.breite * massstab)) * feinheit;
@@ -248,11 +249,11 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
             fehler += "\n  " + ort + " lies on a line: " + std::to_string(tinte) +
                       " fine pixels of line ink in its box";
         const double px = b.kleinste * massstab;
-        if (!klein_erlaubt && px < kleinste_beschriftung * (1 - rundung)) {
+        if (!klein_erlaubt && px < kleinste_glyphe_px_pro_ex * (1 - rundung)) {
             char text[160];
             std::snprintf(text, sizeof text,
                           " is set at %.2f px per ex, below %.2f (a formula's first script level)", px,
-                          kleinste_beschriftung);
+                          kleinste_glyphe_px_pro_ex);
             fehler += "\n  " + ort + text;
         }
         kleinste = kleinste == 0 ? px : std::min(kleinste, px);
@@ -271,7 +272,7 @@ void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::s
     const bool klein = noch_zu_kleine_beschriftung.count(schluessel) != 0;
     const double kleinste = pruefe_beschriftungen(svg, groesse, grenzen, klein);
     std::printf("piclib: %s: smallest label %.2f px per ex%s\n", schluessel.c_str(), kleinste,
-                kleinste < kleinste_beschriftung * (1 - rundung)
+                kleinste < kleinste_glyphe_px_pro_ex * (1 - rundung)
                     ? " (below the least size, still to be redrawn)"
                     : "");
 }

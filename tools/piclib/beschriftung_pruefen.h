@@ -6,10 +6,7 @@
 #include <string>
 
 #include "tools/piclib/raster.h"
-
-// MathJax scales each script level by its scriptsizemultiplier, 1/sqrt(2); pictures are shown unscaled
-// at pixel_pro_ex, so a formula's first script level is this many pixels per ex.
-constexpr double kleinste_beschriftung = pixel_pro_ex * 0.70710678118654752;
+#include "tools/piclib/schriftgroesse.h"
 
 // Returns the size of the smallest label glyph in pixels per ex as the bitmap shows it (0 without
 // labels). Throws std::runtime_error that names every label lying on a line, and every label set too

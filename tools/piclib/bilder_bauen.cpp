@@ -22,6 +22,7 @@
 #include "tools/piclib/kontaktbogen.h"
 #include "tools/piclib/platzhalter.h"
 #include "tools/piclib/raster.h"
+#include "tools/piclib/schriftgroesse.h"
 #include "tools/piclib/tabellen.h"
 
 namespace fs = std::filesystem;
@@ -106,6 +107,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     const auto formate = lies_formate((piclib / "formate.tsv").string(), tabelle);
     const auto grenzen = lies_groessen((piclib / "groessen.tsv").string());
     const auto bilder = lies_gerendert(gerendert_ordner);
+    schrift_bericht schrift(gerendert_ordner);
     fs::create_directories(aus);
 
     std::ostringstream platzhalter;
@@ -132,6 +134,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                 try {
                     const std::string svg = lies_datei(gerendert_ordner / "svg" / (z.schluessel + ".svg"));
                     bild = rastere_svg(svg, b->second.groesse, g);
+                    schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
                     if (art == "figur")
                         pruefe_und_melde_beschriftungen(z.schluessel, svg, b->second.groesse, g);
                 } catch (const std::exception& e) {
@@ -169,6 +172,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                     zeilen.size(), platzhalter_zahl[bibliothek], blob.size());
     }
     schreibe_wenn_anders(aus / "platzhalter.txt", platzhalter.str());
+    schrift.pruefe(aus);
     if (!boegen.empty()) {
         // The finished pictures are reviewed topic by topic: all of them on one sheet would pass the
         // largest image cairo can make.

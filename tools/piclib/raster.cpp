@@ -26,7 +26,7 @@ void tinte_anwenden(grau_bild& bild, int tinte) {
     for (std::uint8_t& g : bild.grau) g = std::uint8_t(255 - (255 - int(g)) * (255 - tinte) / 255);
 }
 
-double raster_massstab(bild_groesse groesse, const groessen_grenzen& grenzen) {
+double einpass_massstab(bild_groesse groesse, const groessen_grenzen& grenzen) {
     return std::min({1.0, (grenzen.max_breite - 2 * bild_rand) / groesse.breite,
                      (grenzen.max_hoehe - 2 * bild_rand) / groesse.hoehe});
 }
@@ -74,7 +74,7 @@ grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen
 grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen) {
     if (!(groesse.breite > 0 && groesse.hoehe > 0))
         throw std::runtime_error("picture without a size");
-    const double massstab = raster_massstab(groesse, grenzen);
+    const double massstab = einpass_massstab(groesse, grenzen);
     if (massstab < kleinster_massstab) {
         throw std::runtime_error("picture too large to stay legible within " +
                                  std::to_string(grenzen.max_breite) + " x " +

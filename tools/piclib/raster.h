@@ -17,8 +17,8 @@ struct bild_groesse {
     double hoehe = 0;
 };
 
-// The scale at which rastere_svg draws a picture of that size: 1, or less where it must shrink to fit.
-double raster_massstab(bild_groesse groesse, const groessen_grenzen& grenzen);
+// The scale at which a picture of that size fits the bounds with its margins: at most 1.
+double einpass_massstab(bild_groesse groesse, const groessen_grenzen& grenzen);
 
 // Renders svg (its drawing scaled to fill `groesse`) centred on white, shrunk to fit the bounds and
 // padded to their least size, with ink grey applied. Throws std::runtime_error when the SVG cannot be

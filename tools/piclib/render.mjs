@@ -4,10 +4,14 @@
 //
 // Reads every *.bilder manifest of the source folder (UTF-8, tab-separated, '#' comments, one line per
 // key: key, kind, source), renders TeX with MathJax and fills the TeX labels of SVG drawings, and writes
-// <output>/svg/<key>.svg plus <output>/bilder.tsv (key, kind, width, height, unit, manifest name). A key defined twice,
+// <output>/svg/<key>.svg plus <output>/bilder.tsv (key, kind, width, height, unit, manifest name) and
+// <output>/schrift.tsv (key, smallest glyph of a TeX picture relative to its main line, 1 when it holds a
+// fraction in text style). A key defined twice,
 // a key in no table, a TeX error or an SVG that would need host fonts stops the build with a message.
 import fs from 'node:fs';
 import path from 'node:path';
+import {bruch_in_textgroesse, kleinste_glyphe} from './schriftgroesse.mjs';
+import {satzfehler} from './satzregeln.mjs';
 
 class Fehler extends Error {}
 
@@ -159,19 +163,31 @@ async function haupt(argumente) {
   if (!aus_ordner) throw new Fehler('usage: node render.mjs <key table> <source folder> <output folder>');
   const tabelle = lies_tabelle(tabellen_datei);
   const eintraege = lies_manifeste(quellen_ordner, tabelle);
+  const gegen_satz = [];
+  for (const {key, art, quelle, ort} of eintraege.values()) {
+    if (art !== 'figur') gegen_satz.push(...satzfehler(quelle).map((f) => `\n  ${ort} ${key}: ${f}`));
+  }
+  if (gegen_satz.length > 0) {
+    throw new Fehler('factors side by side without an operator: write an abbreviation or a descriptive subscript as ' +
+      `\\mathrm{...}, a product with \\cdot (resources/piclib/README.md)${gegen_satz.join('')}`);
+  }
   await lade_mathjax();
   const setzer = neuer_setzer();
   const svg_ordner = path.join(aus_ordner, 'svg');
   fs.rmSync(svg_ordner, {recursive: true, force: true});
   fs.mkdirSync(svg_ordner, {recursive: true});
   const liste = ['# key\tkind\twidth\theight\tunit\ttopic'];
+  const schrift = ['# key\tsmallest glyph relative to the main line\tfraction in text style (1)'];
   for (const {key, art, quelle, ort, thema} of eintraege.values()) {
     const bild = art === 'figur'
       ? figur_bild(setzer, path.join(quellen_ordner, quelle.slice(1)), ort)
       : tex_bild(setzer, quelle, ort);
     fs.writeFileSync(path.join(svg_ordner, `${key}.svg`), bild.svg);
     liste.push(`${key}\t${art}\t${bild.breite}\t${bild.hoehe}\t${bild.einheit}\t${thema}`);
+    const kleinste = art === 'figur' ? null : kleinste_glyphe(bild.svg);
+    if (kleinste !== null) schrift.push(`${key}\t${kleinste}\t${bruch_in_textgroesse(bild.svg) ? 1 : 0}`);
   }
+  fs.writeFileSync(path.join(aus_ordner, 'schrift.tsv'), schrift.join('\n') + '\n');
   fs.writeFileSync(path.join(aus_ordner, 'bilder.tsv'), liste.join('\n') + '\n');
 }
 

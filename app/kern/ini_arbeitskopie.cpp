@@ -1,0 +1,274 @@
+#include "app/kern/ini_arbeitskopie.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "platform/kern/cp1252.h"
+#include "platform/kern/ganze_datei.h"
+
+namespace {
+
+// Reads one line from `pos` on; false when it met the end of the file before any character. A
+// line ends at LF or at CR LF (a lone CR is part of the line); after ini_zeilenstueck characters
+// without a break the piece ends (`abgeschnitten`), and a break right behind it is read as a line
+// of its own. The piece points into `bytes`, which must outlive it.
+bool lies_stueck(const QByteArray& bytes, qsizetype& pos, QByteArrayView& stueck, bool& abgeschnitten) {
+    abgeschnitten = false;
+    const qsizetype rest = bytes.size() - pos;
+    if (rest <= 0) {
+        stueck = QByteArrayView();
+        return false;
+    }
+    // A CR LF whose CR is the piece's last character still ends it: look one byte further.
+    const qsizetype fenster = std::min<qsizetype>(rest, ini_zeilenstueck + 1);
+    const char* anfang = bytes.constData() + pos;
+    const auto* lf = static_cast<const char*>(std::memchr(anfang, '\n', static_cast<size_t>(fenster)));
+    if (lf != nullptr) {
+        const qsizetype k = lf - anfang;
+        if (k > 0 && anfang[k - 1] == '\r') {
+            stueck = QByteArrayView(anfang, k - 1);
+            pos += k + 1;
+            return true;
+        }
+        if (k < ini_zeilenstueck) {
+            stueck = QByteArrayView(anfang, k);
+            pos += k + 1;
+            return true;
+        }
+    }
+    const qsizetype laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
+    abgeschnitten = laenge == ini_zeilenstueck;
+    stueck = QByteArrayView(anfang, laenge);
+    pos += laenge;
+    return true;
+}
+
+// The bytes of a text when they decode to exactly that text; a text the code page cannot hold
+// equals no line of a file.
+std::optional<QByteArray> genau_kodiert(const WString& text) {
+    QByteArray bytes = cp1252::kodiere_verlustfrei(text.qt());
+    if (cp1252::dekodiere_verlustfrei(bytes) != text.qt())
+        return std::nullopt;
+    return bytes;
+}
+
+QByteArrayView schluesselteil(QByteArrayView zeile) {
+    const qsizetype pos = zeile.indexOf('=');
+    return pos < 0 ? zeile : zeile.first(pos + 1);
+}
+
+// A line that reads back as itself when it is written with a break after it.
+bool liest_sich_zurueck(QByteArrayView text) {
+    return text.size() < ini_zeilenstueck && !text.contains('\n');
+}
+
+// Counted with memchr, which looks at many bytes at a time.
+std::size_t zeilenumbrueche(const QByteArray& bytes) {
+    std::size_t anzahl = 0;
+    const char* p = bytes.constData();
+    const char* const ende = p + bytes.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)))) != nullptr) {
+        ++anzahl;
+        ++p;
+    }
+    return anzahl;
+}
+
+}  // namespace
+
+std::vector<ini_arbeitskopie::zeile_t> ini_arbeitskopie::zerlege(const QByteArray& bytes) {
+    std::vector<zeile_t> zeilen;
+    // A line per break and one more at the end; pieces of long lines make the list grow.
+    zeilen.reserve(zeilenumbrueche(bytes) + 2);
+    qsizetype pos = 0;
+    zeile_t z;
+    bool gelesen = lies_stueck(bytes, pos, z.text, z.abgeschnitten);
+    if (!z.text.isEmpty())
+        zeilen.push_back(z);
+    // Test before each read, append after it: the read that fails at the end appends one empty
+    // line, so a non-empty file always ends with one.
+    while (gelesen) {
+        gelesen = lies_stueck(bytes, pos, z.text, z.abgeschnitten);
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+ini_arbeitskopie::ini_arbeitskopie(const WString& datei) : datei_(datei) {
+    QFile f(datei.qt());
+    if (!f.open(QIODevice::ReadOnly)) {
+        // A file that is there but cannot be read is never saved over.
+        lesbar_ = !QFile::exists(datei.qt());
+        return;
+    }
+    vorhanden_ = true;
+    gelesen_ = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        lesbar_ = false;
+        gelesen_.clear();
+        return;
+    }
+    puffer_.push_back(gelesen_);
+    zeilen_ = zerlege(puffer_.back());
+}
+
+std::vector<WString> ini_arbeitskopie::als_texte() const {
+    std::vector<WString> texte;
+    texte.reserve(zeilen_.size());
+    for (const zeile_t& z : zeilen_) texte.emplace_back(cp1252::dekodiere_verlustfrei(z.text.toByteArray()));
+    return texte;
+}
+
+QByteArray ini_arbeitskopie::verbunden(std::size_t anzahl) const {
+    qsizetype groesse = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) groesse += zeilen_[i].text.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(groesse);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        bytes.append(zeilen_[i].text);
+        if (i + 1 < anzahl && !zeilen_[i].abgeschnitten)
+            bytes.append("\r\n", 2);
+    }
+    return bytes;
+}
+
+int ini_arbeitskopie::finde_zeile(const WString& text) const {
+    const std::optional<QByteArray> gesucht = genau_kodiert(text);
+    if (!gesucht)
+        return 0;
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        if (zeilen_[i].text == *gesucht)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+int ini_arbeitskopie::finde_schluessel(const WString& schluessel, int start) const {
+    const std::optional<QByteArray> kodiert = genau_kodiert(schluessel);
+    if (!kodiert)
+        return 0;
+    const QByteArrayView gesucht = schluesselteil(*kodiert);
+    for (int i = std::max(start, 1); i <= anzahl(); ++i) {
+        const QByteArrayView text = zeile(i);
+        if (text.isEmpty())
+            return 0;
+        if (schluesselteil(text) == gesucht)
+            return i;
+    }
+    return 0;
+}
+
+WString ini_arbeitskopie::wert(const WString& sektion, const WString& schluessel) const {
+    const int s = finde_zeile(sektion);
+    const int k = s == 0 ? 0 : finde_schluessel(schluessel, s);
+    if (k == 0)
+        return WString("");
+    const QByteArrayView text = zeile(k);
+    const qsizetype pos = text.indexOf('=');
+    return WString(pos < 0 ? QString("") : cp1252::dekodiere_verlustfrei(text.sliced(pos + 1).toByteArray()));
+}
+
+bool ini_arbeitskopie::steht_schon(const WString& sektion, const WString& schluesselzeile) const {
+    const int s = finde_zeile(sektion);
+    const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
+    const std::optional<QByteArray> gesucht = genau_kodiert(schluesselzeile);
+    return k != 0 && gesucht && zeile(k) == *gesucht;
+}
+
+void ini_arbeitskopie::setze(std::size_t index, const WString& text) {
+    puffer_.push_back(cp1252::kodiere_verlustfrei(text.qt()));
+    zeilen_[index] = {QByteArrayView(puffer_.back()), false};
+}
+
+void ini_arbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {
+    if (const int k = finde_zeile(alt)) {
+        setze(static_cast<std::size_t>(k - 1), neu);
+        wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
+    } else {
+        wie_neu_gelesen({});
+    }
+}
+
+void ini_arbeitskopie::loesche_zeilen_vor(const WString& zeile) {
+    // Without such a line the original loop would run past the end of the list; the caller
+    // expects the line, so nothing is changed.
+    if (const int k = finde_zeile(zeile))
+        entferne_zeilen(1, k - 1);
+}
+
+void ini_arbeitskopie::entferne_zeilen(int von, int bis) {
+    if (von <= bis)
+        zeilen_.erase(zeilen_.begin() + (von - 1), zeilen_.begin() + bis);
+    wie_neu_gelesen({});
+}
+
+void ini_arbeitskopie::schreibe_wert(const WString& sektion, const WString& schluesselzeile) {
+    const int s = finde_zeile(sektion);
+    if (s == 0) {
+        const std::size_t n = zeilen_.size();
+        zeilen_.resize(n + 2);
+        setze(n, sektion);
+        setze(n + 1, schluesselzeile);
+        wie_neu_gelesen({n, n + 1});
+    } else if (const int k = finde_schluessel(schluesselzeile, s)) {
+        setze(static_cast<std::size_t>(k - 1), schluesselzeile);
+        wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
+    } else {
+        zeilen_.insert(zeilen_.begin() + s, zeile_t{});
+        setze(static_cast<std::size_t>(s), schluesselzeile);
+        wie_neu_gelesen({static_cast<std::size_t>(s)});
+    }
+}
+
+// What saving the lines and reading the file again makes of them. Lines that came from reading
+// read back as they are (a cut piece is written without a break, so the next piece follows it on
+// disk as before); a new line reads back as itself when it is shorter than a piece and holds no
+// LF. Then the reader's two rules: an empty first line is dropped, and a non-empty file ends with
+// an empty line. Anything else is saved and read again in memory. What the save itself wrote is
+// kept, since it is what the file holds when no later operation saves.
+void ini_arbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
+    gespeichert_ = true;
+    gespeichert_als_.reset();
+    vorne_leer_ = hinten_ergaenzt_ = false;
+    const bool einfach =
+        std::all_of(neue.begin(), neue.end(), [&](std::size_t i) { return liest_sich_zurueck(zeilen_[i].text); });
+    if (!einfach) {
+        gespeichert_als_ = verbunden(zeilen_.size());
+        puffer_.push_back(*gespeichert_als_);
+        zeilen_ = zerlege(puffer_.back());
+        return;
+    }
+    if (!zeilen_.empty() && zeilen_.front().text.isEmpty()) {
+        zeilen_.erase(zeilen_.begin());
+        vorne_leer_ = true;
+    }
+    if (!zeilen_.empty() && !zeilen_.back().text.isEmpty()) {
+        zeilen_.push_back({});
+        hinten_ergaenzt_ = true;
+    }
+}
+
+QByteArray ini_arbeitskopie::wie_gespeichert() const {
+    if (gespeichert_als_)
+        return *gespeichert_als_;
+    QByteArray bytes = verbunden(zeilen_.size() - (hinten_ergaenzt_ ? 1 : 0));
+    // The dropped empty first line began the file with a break, unless it was the only line.
+    return vorne_leer_ && !zeilen_.empty() ? "\r\n" + bytes : bytes;
+}
+
+bool ini_arbeitskopie::speichere() {
+    if (!gespeichert_)
+        return true;
+    if (!lesbar_)
+        return false;
+    QByteArray bytes = wie_gespeichert();
+    if (vorhanden_ && bytes == gelesen_)
+        return true;
+    if (!ersetze_datei(datei_.qt(), bytes))
+        return false;
+    gelesen_ = bytes;
+    vorhanden_ = true;
+    return true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// One store file read once, changed by a run of the store's operations and saved once.
+//
+// Each operation leaves the lines as saving the file and reading it again would leave them, so a
+// run of operations ends in the bytes that the same operations would leave if each read and saved
+// the file itself; only one read and at most one write reach the disk, and a kill leaves the old
+// file or the new one.
+//
+// Lines are kept as the file's cp1252 bytes and decoded only where a value is read, so a large
+// file costs one scan. A line longer than the reader's piece is still searched piece by piece, but
+// a piece that the reader cut off is written back without a break after it: the long line comes
+// back as it was read, and saving never makes such a file grow.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
+#include <vector>
+
+#include "platform/kern/wstring.h"
+
+// A line is read in pieces of at most this many characters.
+inline constexpr int ini_zeilenstueck = 119;
+
+class ini_arbeitskopie {
+  public:
+    // Reads the file: its lines in pieces, an empty first line dropped, one empty line added at
+    // the end of a non-empty file. A missing file gives no lines.
+    explicit ini_arbeitskopie(const WString& datei);
+    ini_arbeitskopie(const ini_arbeitskopie&) = delete;
+    ini_arbeitskopie& operator=(const ini_arbeitskopie&) = delete;
+
+    int anzahl() const { return static_cast<int>(zeilen_.size()); }
+    // Line `nummer` (1 is the first) as bytes; valid as long as the copy.
+    QByteArrayView zeile(int nummer) const { return zeilen_[static_cast<std::size_t>(nummer - 1)].text; }
+    std::vector<WString> als_texte() const;
+
+    // Number of the first line equal to the text, 0 when none.
+    int finde_zeile(const WString& text) const;
+    // Number of the key line for `schluessel` (cut after its first "=") from line `start` on, 0
+    // when an empty line or the end comes first.
+    int finde_schluessel(const WString& schluessel, int start) const;
+    // The value of `schluessel` in `sektion`, "" when the section or the key is missing.
+    WString wert(const WString& sektion, const WString& schluessel) const;
+    // Whether the key line of `schluesselzeile` in `sektion` already reads exactly so.
+    bool steht_schon(const WString& sektion, const WString& schluesselzeile) const;
+
+    // The writing operations, each followed by what saving and reading again does to the lines.
+    void ersetze_zeile(const WString& alt, const WString& neu);
+    // Without a line equal to `zeile` nothing changes and nothing counts as saved.
+    void loesche_zeilen_vor(const WString& zeile);
+    void schreibe_wert(const WString& sektion, const WString& schluesselzeile);
+    // Removes lines `von` to `bis` (inclusive).
+    void entferne_zeilen(int von, int bis);
+
+    // Writes the file once when an operation saved and the bytes differ from those read (a missing
+    // file is created). Never over a file that exists but could not be read. False when the file
+    // does not hold the new bytes afterwards.
+    bool speichere();
+
+  private:
+    struct zeile_t {
+        QByteArrayView text;  // into puffer_
+        bool abgeschnitten = false;  // the reader cut the line here; the file's line goes on
+    };
+    static std::vector<zeile_t> zerlege(const QByteArray& bytes);
+    // The first `anzahl` lines as the file holds them.
+    QByteArray verbunden(std::size_t anzahl) const;
+    // The bytes the last saving operation wrote.
+    QByteArray wie_gespeichert() const;
+    void setze(std::size_t index, const WString& text);
+    void wie_neu_gelesen(std::initializer_list<std::size_t> neue);
+
+    WString datei_;
+    QByteArray gelesen_;
+    // The bytes the lines point into: what was read, new lines, and what a re-read of long lines
+    // made. Moving a QByteArray keeps its bytes in place.
+    std::vector<QByteArray> puffer_;
+    bool vorhanden_ = false;
+    bool lesbar_ = true;
+    bool gespeichert_ = false;
+    // How the last save differs from the lines as read again: its bytes when they were read
+    // again whole, else whether it began with an empty line or lacked the final one.
+    std::optional<QByteArray> gespeichert_als_;
+    bool vorne_leer_ = false;
+    bool hinten_ergaenzt_ = false;
+    std::vector<zeile_t> zeilen_;
+};
