@@ -81,7 +81,8 @@ test('fills the TeX labels of a figure with glyphs', () => {
   const r = rendere({'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n', 'figuren/m_39_bild.svg': figur});
   assert.equal(r.ok, true, r.meldung);
   const svg = fs.readFileSync(path.join(r.ordner, 'aus', 'svg', 'm_39_bild.svg'), 'utf8');
-  assert.match(svg, /transform="translate\(20,45\)"><g transform="scale\([0-9.]+\)">/);
+  // The label keeps its data-tex, by which the build's label check finds it.
+  assert.match(svg, /<g data-tex="\\alpha" transform="translate\(20,45\)"><g transform="scale\([0-9.]+\)">/);
   assert.match(svg, /data-c="1D6FC"/);  // the glyph of alpha
   assert.match(fs.readFileSync(path.join(r.ordner, 'aus', 'bilder.tsv'), 'utf8'), /m_39_bild\tfigur\t120\t60\tpx/);
 });

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/dib.h"
 #include "tools/piclib/kontaktbogen.h"
 #include "tools/piclib/platzhalter.h"
@@ -131,9 +132,11 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
             if (auto b = bilder.find(z.schluessel); b != bilder.end()) {
                 art = b->second.art;
                 try {
-                    bild = rastere_svg(lies_datei(gerendert_ordner / "svg" / (z.schluessel + ".svg")),
-                                       b->second.groesse, g);
+                    const std::string svg = lies_datei(gerendert_ordner / "svg" / (z.schluessel + ".svg"));
+                    bild = rastere_svg(svg, b->second.groesse, g);
                     schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
+                    if (art == "figur")
+                        pruefe_und_melde_beschriftungen(z.schluessel, svg, b->second.groesse, g);
                 } catch (const std::exception& e) {
                     throw std::runtime_error("picture " + z.schluessel + ": " + e.what());
                 }

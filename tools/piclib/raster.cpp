@@ -31,21 +31,10 @@ double einpass_massstab(bild_groesse groesse, const groessen_grenzen& grenzen) {
                      (grenzen.max_hoehe - 2 * bild_rand) / groesse.hoehe});
 }
 
-grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen) {
-    if (!(groesse.breite > 0 && groesse.hoehe > 0))
-        throw std::runtime_error("picture without a size");
-    const double massstab = einpass_massstab(groesse, grenzen);
-    if (massstab < kleinster_massstab) {
-        throw std::runtime_error("picture too large to stay legible within " +
-                                 std::to_string(grenzen.max_breite) + " x " +
-                                 std::to_string(grenzen.max_hoehe) + " pixels");
-    }
-    const double breite = groesse.breite * massstab;
-    const double hoehe = groesse.hoehe * massstab;
+grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen) {
     grau_bild bild;
-    bild.breite = std::max(grenzen.min_breite, int(std::ceil(breite)) + 2 * bild_rand);
-    bild.hoehe = std::max(grenzen.min_hoehe, int(std::ceil(hoehe)) + 2 * bild_rand);
-
+    bild.breite = breite;
+    bild.hoehe = hoehe;
     GError* fehler = nullptr;
     std::unique_ptr<RsvgHandle, objekt_loeschen> dokument(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &fehler));
@@ -60,10 +49,8 @@ grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groess
     std::unique_ptr<cairo_t, zeichner_loeschen> zeichner(cairo_create(flaeche.get()));
     cairo_set_source_rgb(zeichner.get(), 1, 1, 1);
     cairo_paint(zeichner.get());
-    // Whole pixels for the origin keep rules and fraction bars sharp.
-    const RsvgRectangle rahmen{std::floor((bild.breite - breite) / 2), std::floor((bild.hoehe - hoehe) / 2),
-                               breite, hoehe};
-    if (!rsvg_handle_render_document(dokument.get(), zeichner.get(), &rahmen, &fehler)) {
+    const RsvgRectangle r{rahmen.x, rahmen.y, rahmen.breite, rahmen.hoehe};
+    if (!rsvg_handle_render_document(dokument.get(), zeichner.get(), &r, &fehler)) {
         std::string text = fehler ? fehler->message : "SVG not drawable";
         if (fehler)
             g_error_free(fehler);
@@ -81,6 +68,26 @@ grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groess
             bild.at(x, y) = std::uint8_t((r * 299 + g * 587 + b * 114 + 500) / 1000);
         }
     }
+    return bild;
+}
+
+grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen) {
+    if (!(groesse.breite > 0 && groesse.hoehe > 0))
+        throw std::runtime_error("picture without a size");
+    const double massstab = einpass_massstab(groesse, grenzen);
+    if (massstab < kleinster_massstab) {
+        throw std::runtime_error("picture too large to stay legible within " +
+                                 std::to_string(grenzen.max_breite) + " x " +
+                                 std::to_string(grenzen.max_hoehe) + " pixels");
+    }
+    const double breite = groesse.breite * massstab;
+    const double hoehe = groesse.hoehe * massstab;
+    const int bild_breite = std::max(grenzen.min_breite, int(std::ceil(breite)) + 2 * bild_rand);
+    const int bild_hoehe = std::max(grenzen.min_hoehe, int(std::ceil(hoehe)) + 2 * bild_rand);
+    // Whole pixels for the origin keep rules and fraction bars sharp.
+    grau_bild bild = zeichne_svg(
+        svg, bild_breite, bild_hoehe,
+        {std::floor((bild_breite - breite) / 2), std::floor((bild_hoehe - hoehe) / 2), breite, hoehe});
     tinte_anwenden(bild, grenzen.tinte);
     return bild;
 }

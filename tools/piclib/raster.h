@@ -25,5 +25,13 @@ double einpass_massstab(bild_groesse groesse, const groessen_grenzen& grenzen);
 // read or the picture does not fit.
 grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen);
 
+struct bild_rahmen {
+    double x = 0, y = 0, breite = 0, hoehe = 0;  // where the picture's viewport lands, in pixels
+};
+
+// Draws svg into `rahmen` of a white breite x hoehe grey image, without ink grey. Throws
+// std::runtime_error when the SVG cannot be read or drawn.
+grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen);
+
 // Maps black to the library's ink grey, keeping white white.
 void tinte_anwenden(grau_bild& bild, int tinte);

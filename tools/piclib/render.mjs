@@ -151,7 +151,8 @@ export function figur_bild(setzer, datei, ort) {
     // MathJax units are 1/1000 em; 1 ex is about 0.442 em in its TeX fonts.
     const massstab = (teil.breite * ex) / vb[2];
     const koerper = teil.svg.replace(/^<svg[^>]*>/, '').replace(/<\/svg>$/, '');
-    return `<g ${vor}${nach}><g transform="scale(${massstab.toFixed(5)})">${koerper}</g></g>`;
+    // The label keeps its data-tex: the build's label check finds the labels by it.
+    return `<g ${vor}data-tex="${tex}"${nach}><g transform="scale(${massstab.toFixed(5)})">${koerper}</g></g>`;
   });
   pruefe_svg(gefuellt, ort);
   return {svg: gefuellt, breite, hoehe, einheit: 'px'};

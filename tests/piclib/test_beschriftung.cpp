@@ -1,0 +1,73 @@
+// The label check of the picture build on small drawings as the renderer wrote them: one line with "a"
+// above it and "R_2" below it; the same with "R_2" moved onto the line; the first one with its labels
+// at 5.5 px per ex; "a" struck by a thin dashed line; "a" cut off at the drawing's edge.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "bilddaten.h"
+#include "tools/piclib/beschriftung_pruefen.h"
+
+namespace {
+
+std::string zeichnung(const std::string& name) {
+    std::ifstream ein(quellpfad("tests/piclib/daten/" + name + ".svg"));
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+const groessen_grenzen grenzen{90, 403, 33, 119, 0};
+const bild_groesse groesse{120, 60};
+
+std::string meldung(const std::string& name, bool klein_erlaubt = false) {
+    try {
+        pruefe_beschriftungen(zeichnung(name), groesse, grenzen, klein_erlaubt);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// The subscript of R_2 at the formulas' size is the smallest glyph, at the first script level.
+TEST(Beschriftung, FreieBeschriftungenBestehenUndMeldenIhreKleinsteGroesse) {
+    EXPECT_NEAR(pruefe_beschriftungen(zeichnung("beschriftung_frei"), groesse, grenzen),
+                kleinste_glyphe_px_pro_ex, 0.01);
+    EXPECT_EQ(pruefe_beschriftungen("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\"/>",
+                                    {20, 10}, grenzen),
+              0);
+}
+
+// Each drawing names the one label that must be refused, and why.
+TEST(Beschriftung, BeschriftungenAufLinienOderAmRandWerdenGenannt) {
+    const struct {
+        const char* zeichnung;
+        const char* beschriftung;
+        const char* grund;
+    } faelle[] = {
+        {"beschriftung_gekreuzt", "label \"R_2\"", "lies on a line"},
+        // Half a pixel of ink on each of two rows: the check must not let it pass between them.
+        {"beschriftung_duenn", "label \"a\"", "lies on a line"},
+        {"beschriftung_am_rand", "label \"a\"", "reaches out of the drawing"},
+    };
+    for (const auto& f : faelle) {
+        const std::string text = meldung(f.zeichnung);
+        EXPECT_NE(text.find(std::string(f.beschriftung) + " (glyph box"), std::string::npos)
+            << f.zeichnung << ": " << text;
+        EXPECT_NE(text.find(f.grund), std::string::npos) << f.zeichnung << ": " << text;
+    }
+    EXPECT_EQ(meldung("beschriftung_gekreuzt").find("label \"a\""), std::string::npos)
+        << "a is clear of the line";
+}
+
+TEST(Beschriftung, ZuKleineBeschriftungenWerdenGenanntAusserWoErlaubt) {
+    const std::string text = meldung("beschriftung_klein");
+    EXPECT_NE(text.find("label \"a\" (glyph box"), std::string::npos) << text;
+    EXPECT_NE(text.find("is set at 5.50 px per ex, below 6.36"), std::string::npos) << text;
+    EXPECT_NE(text.find("label \"R_2\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("lies on a line"), std::string::npos) << text;
+    EXPECT_EQ(meldung("beschriftung_klein", true), "");
+}
+
+}  // namespace
