@@ -61,6 +61,6 @@ void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Gro
 }
 
 void rechne_mit_pi(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
-                   const Groesse& ergebnis, Formel formel) {
-    rechne_mit_konstante(f, bild, zeilen, ergebnis, konstante_pi, formel);
+                   const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen) {
+    rechne_mit_konstante(f, bild, zeilen, ergebnis, konstante_pi, formel, vorzeichen);
 }

@@ -9,6 +9,8 @@
 // symbole_neu is set; nothing here clears the flag, so in practice they are written on every run.
 #include "formula_core/gruppe.h"
 
+using groessen::stoffmenge;
+
 namespace {
 
 // Every calculation of the groups without constants is its picture, its labels and its formula.
@@ -115,7 +117,6 @@ NUMAREL_GRUPPE(formel_b_2);
 // the gradient).
 
 namespace {
-constexpr Groesse stoffmenge{"n - Stoffmenge", " ( mol )"};
 constexpr Groesse diffusionszeit{"t - Diffusionszeit", " ( s )"};
 constexpr Groesse diffusionskonstante{"D - Diffusionskonstante"};
 constexpr Groesse durchtrittsflaeche{"A - Durchtrittsfläche", " ( m² )"};

@@ -7,6 +7,8 @@
 // computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
+using groessen::masse, groessen::molare_masse, groessen::stoffmenge, groessen::zeit;
+
 namespace {
 
 // The Faraday groups show F as its text (FARADAY_TEXT); the Nernst equation writes the value.
@@ -20,11 +22,9 @@ double e_hoch(double x) {
 }
 
 constexpr Groesse stromausbeute{" - Stromausbeute (Wirkungsgrad)", "", "h"};
-constexpr Groesse stoffmenge{"n - Stoffmenge", " ( mol )"};
 constexpr Groesse elektronenzahl{"z - je Formelumsatz getauschter Elektronen"};
 constexpr Groesse faraday_konstante{"F - Faraday Konstante", " ( As/ mol )"};
 constexpr Groesse stromstaerke{"I - Stromstärke", " ( A )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 
 }  // namespace
 
@@ -121,8 +121,6 @@ NUMAREL_GRUPPE(formel_c_10);
 // m, η, I, t (option 4: z, M, η, I, t, F, m), as one block after a row reset.
 
 namespace {
-constexpr Groesse molare_masse{"M - molare Masse", " ( kg/ mol )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 
 // Options 2, 5, 6 and 7: ((row 2 · row 3) · F) / ((row 4 · row 5) · row 6), F in row 1.
 Ergebnis masse_ueber_strom(const Eingaben& e) {
@@ -363,7 +361,6 @@ constexpr Label delta(int zeile, const char* name, const char* einheit = "") {
 constexpr Label schlicht(int zeile, const char* name, const char* einheit = "") {
     return {zeile, name, einheit};
 }
-
 
 constexpr const char* reaktionsenthalpie = " RH - Reaktionsenthalpie";
 }  // namespace

@@ -8,18 +8,17 @@
 // rate take their pictures from the first library, the solutions from the second.
 #include "formula_core/gruppe.h"
 
+using groessen::masse_1, groessen::molare_masse_1, groessen::stoffmenge_1, groessen::stoffmenge_2,
+    groessen::zeitspanne;
+
 // --- Stöchiometrie - Verhältnisse (Masse / Volumen): m1 / V2 = (M1 · n1) / (Vn2 · n2)
 // Option 1 shows the base formula. Options 2 to 7 place their five quantities so that one expression
 // serves all six: the first three rows form the numerator, rows 4 and 5 the denominator.
 
 namespace {
-constexpr Groesse masse_1{"m1 - Masse (Stoff 1)", " ( kg )"};
-constexpr Groesse molare_masse_1{"M1 - molare Masse (Stoff 1)", " ( kg/ mol )"};
-constexpr Groesse stoffmenge_1{"n1 - Stoffmenge (Stoff 1)", " ( mol )"};
 constexpr Groesse volumen_1{"V1 - Volumen (Stoff 1)", " ( m³ )"};
 constexpr Groesse volumen_2{"V2 - Volumen (Stoff 2)", " ( m³ )"};
 constexpr Groesse normvolumen_2{"Vn2 - molares Normvolumen (Stoff 2)", " ( m³/ mol )"};
-constexpr Groesse stoffmenge_2{"n2 - Stoffmenge (Stoff 2)", " ( mol )"};
 
 // (row 1 · row 2 · row 3) / (row 4 · row 5): the denominator's product is formed before the one
 // division.
@@ -136,7 +135,6 @@ NUMAREL_GRUPPE(formel_c_8);
 
 namespace {
 constexpr Groesse konzentrationsaenderung{"c - Konzentrationsänderung"};
-constexpr Groesse zeitspanne{"t - Zeitspanne", " ( s )"};
 constexpr Groesse reaktionsgeschwindigkeit{"v - Reaktionsgeschwindigkeit"};
 }  // namespace
 

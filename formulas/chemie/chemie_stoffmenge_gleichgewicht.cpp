@@ -8,6 +8,9 @@
 // Gleichgewicht pictures from the second.
 #include "formula_core/gruppe.h"
 
+using groessen::masse, groessen::masse_1, groessen::masse_2, groessen::molare_masse, groessen::molare_masse_1,
+    groessen::stoffmenge, groessen::stoffmenge_1, groessen::stoffmenge_2, groessen::volumen;
+
 namespace {
 
 using Formel = Ergebnis (*)(const Eingaben&);
@@ -25,12 +28,6 @@ Ergebnis zehn_hoch_minus(const Eingaben& e) {
 
 // --- Stöchiometrie - Stoffmenge (Masse): n = m / M
 // M is typed like m: no molar mass is built in.
-
-namespace {
-constexpr Groesse stoffmenge{"n - Stoffmenge", " ( mol )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse molare_masse{"M - molare Masse", " ( kg/ mol )"};
-}  // namespace
 
 void berechne_c_2_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "c_2_1"}, {masse, molare_masse}, stoffmenge, quotient);
@@ -53,7 +50,6 @@ NUMAREL_GRUPPE(formel_c_2);
 // Vm is typed: the molar volume depends on pressure and temperature, so none is built in.
 
 namespace {
-constexpr Groesse volumen{"V - Volumen", " ( m³ )"};
 constexpr Groesse molares_volumen{"Vm - molares Volumen", " ( m³/ mol )"};
 }  // namespace
 
@@ -109,12 +105,7 @@ NUMAREL_GRUPPE(formel_c_4);
 // serves all three: the first three rows form the numerator, rows 4 and 5 the denominator.
 
 namespace {
-constexpr Groesse masse_1{"m1 - Masse (Stoff 1)", " ( kg )"};
-constexpr Groesse molare_masse_1{"M1 - molare Masse (Stoff 1)", " ( kg/ mol )"};
-constexpr Groesse stoffmenge_1{"n1 - Stoffmenge (Stoff 1)", " ( mol )"};
-constexpr Groesse masse_2{"m2 - Masse (Stoff 2)", " ( kg )"};
 constexpr Groesse molare_masse_2{"M2 - molare Masse (Stoff 2)", " ( kg/ mol )"};
-constexpr Groesse stoffmenge_2{"n2 - Stoffmenge (Stoff 2)", " ( mol )"};
 
 // ((a1 · a2) · a3) / (a4 · a5): the denominator's product is formed before the one division.
 Ergebnis drei_durch_zwei(const Eingaben& e) {

@@ -15,18 +15,14 @@
 // stay as spelled.
 #include "formula_core/gruppe.h"
 
+using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::elektrische_feldstaerke,
+    groessen::kraft, groessen::kreiszahl, groessen::ladung, groessen::laenge, groessen::spannung,
+    groessen::stromstaerke, groessen::teilchenzahl, groessen::zeit;
+
 namespace {
 
-constexpr Groesse spannung{"U - elektrische Spannung", " ( V )"};
-constexpr Groesse ladung{"Q - elektrische Ladung", " ( C )"};
-constexpr Groesse stromstaerke{"I - elektrische Stromstärke", " ( A )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse widerstand{"R - elektrische Widerstand", " ( Ohm )"};
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse feldstaerke{"E - elektrische Feldstärke", " ( V/ m )"};
 constexpr Groesse flussdichte{"D - elektrische Flussdichte", " ( C/ m² )"};
-constexpr Groesse feldkonstante{"o - elektrische Feldkonstante", " ( As/ Vm )", "e"};  // εo
-constexpr Groesse dielektrizitaetszahl{"r - Dielektrizitätszahl", "", "e"};            // εr
 
 // A law  produkt = faktor_1 · faktor_2  over two rows, solved for each of its three quantities.
 // Most groups here are such a law; their options differ only in which quantity is the result.
@@ -215,7 +211,6 @@ NUMAREL_GRUPPE(formel_p_148);
 namespace {
 constexpr Groesse spezifischer_widerstand{" - spezifischer elektrischer Widerstand", " ( Ohm*mm²/ m )",
                                           "r"};  // ρ
-constexpr Groesse laenge{"l - Länge", " ( m )"};
 constexpr Groesse querschnitt{"A - Fläche", " ( mm² )"};
 
 // Every option is (row 1 · row 2) / row 3: the product first, then the quotient.
@@ -259,7 +254,6 @@ NUMAREL_GRUPPE(formel_p_149);
 // The count is a plain number: nothing rounds it to a whole one or refuses a fraction.
 
 namespace {
-constexpr Groesse teilchenzahl{"N - Anzahl der Teilchen"};
 constexpr Groesse elementarladung{"e - Elementarladung", " ( C )"};
 }  // namespace
 
@@ -293,8 +287,6 @@ NUMAREL_GRUPPE(formel_p_150);
 // π and ε0 stand in rows 1 and 2 in every option; the four other quantities change rows.
 
 namespace {
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π
-constexpr Groesse coulombkraft{"F - Kraft", " ( N )"};
 constexpr Groesse ladung_1{"Q1 - elektrische Ladung 1", " ( C )"};
 constexpr Groesse ladung_2{"Q2 - elektrische Ladung 2", " ( C )"};
 constexpr Groesse abstand{"r - Abstand der Punktladung", " ( m )"};
@@ -306,9 +298,9 @@ void rechne_coulomb(Form1_Numarel& f, Bild bild, const Groesse& zeile_3, const G
                     const Groesse& zeile_5, const Groesse& zeile_6, const Groesse& ergebnis,
                     Ergebnis (*formel)(const Eingaben&)) {
     rechne(f, {.bild = bild,
-               .labels = {im_block(1, kreiszahl), im_block(2, feldkonstante), im_block(3, zeile_3),
-                          im_block(4, zeile_4), im_block(5, zeile_5), im_block(6, zeile_6),
-                          im_block(ergebniszeile, ergebnis)},
+               .labels = {im_block(1, kreiszahl), im_block(2, elektrische_feldkonstante),
+                          im_block(3, zeile_3), im_block(4, zeile_4), im_block(5, zeile_5),
+                          im_block(6, zeile_6), im_block(ergebniszeile, ergebnis)},
                .festwerte = {{1, PI_TEXT}, {2, ELEKTRISCHE_FELDKONSTANTE}},
                .formel = formel});
 }
@@ -324,7 +316,7 @@ Ergebnis eine_ladung(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_151_1(Form1_Numarel& f) {
-    rechne_coulomb(f, {1, "p_151_1"}, dielektrizitaetszahl, ladung_1, ladung_2, abstand, coulombkraft,
+    rechne_coulomb(f, {1, "p_151_1"}, dielektrizitaetszahl, ladung_1, ladung_2, abstand, groessen::kraft,
                    [](const Eingaben& e) -> Ergebnis {
                        const double er = e[3];
                        const double q1 = e[4];
@@ -335,15 +327,15 @@ void berechne_p_151_1(Form1_Numarel& f) {
                    });
 }
 void berechne_p_151_2(Form1_Numarel& f) {
-    rechne_coulomb(f, {1, "p_151_2"}, dielektrizitaetszahl, coulombkraft, abstand, ladung_2, ladung_1,
+    rechne_coulomb(f, {1, "p_151_2"}, dielektrizitaetszahl, groessen::kraft, abstand, ladung_2, ladung_1,
                    eine_ladung);
 }
 void berechne_p_151_1_1(Form1_Numarel& f) {
-    rechne_coulomb(f, {2, "p_151_1_1"}, dielektrizitaetszahl, coulombkraft, abstand, ladung_1, ladung_2,
+    rechne_coulomb(f, {2, "p_151_1_1"}, dielektrizitaetszahl, groessen::kraft, abstand, ladung_1, ladung_2,
                    eine_ladung);
 }
 void berechne_p_151_1_2(Form1_Numarel& f) {
-    rechne_coulomb(f, {2, "p_151_1_2"}, ladung_2, ladung_1, coulombkraft, abstand, dielektrizitaetszahl,
+    rechne_coulomb(f, {2, "p_151_1_2"}, ladung_2, ladung_1, groessen::kraft, abstand, dielektrizitaetszahl,
                    [](const Eingaben& e) -> Ergebnis {
                        const double q2 = e[3];
                        const double q1 = e[4];
@@ -353,7 +345,7 @@ void berechne_p_151_1_2(Form1_Numarel& f) {
                    });
 }
 void berechne_p_151_3(Form1_Numarel& f) {
-    rechne_coulomb(f, {1, "p_151_3"}, dielektrizitaetszahl, ladung_1, ladung_2, coulombkraft, abstand,
+    rechne_coulomb(f, {1, "p_151_3"}, dielektrizitaetszahl, ladung_1, ladung_2, groessen::kraft, abstand,
                    [](const Eingaben& e) -> Ergebnis {
                        const double er = e[3];
                        const double q1 = e[4];
@@ -377,7 +369,7 @@ NUMAREL_GRUPPE(formel_p_151);
 // --- Feldstärke (Kraft): F = E · Q ---------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz feld_aus_kraft{kraft, feldstaerke, ladung};
+constexpr Produktgesetz feld_aus_kraft{kraft, elektrische_feldstaerke, ladung};
 }  // namespace
 
 void berechne_p_152_1(Form1_Numarel& f) {
@@ -402,7 +394,7 @@ NUMAREL_GRUPPE(formel_p_152);
 
 namespace {
 constexpr Produktgesetz feld_aus_spannung{
-    spannung, feldstaerke, {"s - Abstand in dem die Spannung besteht", " ( m )"}};
+    spannung, elektrische_feldstaerke, {"s - Abstand in dem die Spannung besteht", " ( m )"}};
 }  // namespace
 
 void berechne_p_153_1(Form1_Numarel& f) {
@@ -428,8 +420,8 @@ NUMAREL_GRUPPE(formel_p_153);
 
 void berechne_p_154_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "p_154_1"},
-               .labels = {im_block(ergebniszeile, flussdichte), im_block(1, feldkonstante),
-                          im_block(2, dielektrizitaetszahl), im_block(3, feldstaerke)},
+               .labels = {im_block(ergebniszeile, flussdichte), im_block(1, elektrische_feldkonstante),
+                          im_block(2, dielektrizitaetszahl), im_block(3, elektrische_feldstaerke)},
                .festwerte = {{1, ELEKTRISCHE_FELDKONSTANTE}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double er = e[2];
@@ -443,8 +435,8 @@ namespace {
 // times row 3.
 void rechne_aus_flussdichte(Form1_Numarel& f, Bild bild, const Groesse& zeile_3, const Groesse& ergebnis) {
     rechne(f, {.bild = bild,
-               .labels = {im_block(1, flussdichte), im_block(2, feldkonstante), im_block(3, zeile_3),
-                          im_block(ergebniszeile, ergebnis)},
+               .labels = {im_block(1, flussdichte), im_block(2, elektrische_feldkonstante),
+                          im_block(3, zeile_3), im_block(ergebniszeile, ergebnis)},
                .festwerte = {{2, ELEKTRISCHE_FELDKONSTANTE}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double zeile3 = e[3];
@@ -455,10 +447,10 @@ void rechne_aus_flussdichte(Form1_Numarel& f, Bild bild, const Groesse& zeile_3,
 }  // namespace
 
 void berechne_p_154_1_1(Form1_Numarel& f) {  // εr = D / (ε0 · E)
-    rechne_aus_flussdichte(f, {2, "p_154_1_1"}, feldstaerke, dielektrizitaetszahl);
+    rechne_aus_flussdichte(f, {2, "p_154_1_1"}, elektrische_feldstaerke, dielektrizitaetszahl);
 }
 void berechne_p_154_2(Form1_Numarel& f) {  // E = D / (ε0 · εr)
-    rechne_aus_flussdichte(f, {1, "p_154_2"}, dielektrizitaetszahl, feldstaerke);
+    rechne_aus_flussdichte(f, {1, "p_154_2"}, dielektrizitaetszahl, elektrische_feldstaerke);
 }
 
 void formel_p_154(Form1_Numarel& f) {

@@ -14,12 +14,13 @@
 // Symbol font has no Latin r to follow the Greek letter, and the captions have always read so.
 #include "formula_core/gruppe.h"
 
+using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::elektrische_feldstaerke,
+    groessen::feldkonstante_magnetisch, groessen::flaeche, groessen::kapazitaet, groessen::kreiszahl,
+    groessen::ladung, groessen::laenge, groessen::permeabilitaetszahl, groessen::spannung,
+    groessen::stromstaerke, groessen::weg;
+
 namespace {
 
-constexpr Groesse spannung{"U - elektrische Spannung", " ( V )"};
-constexpr Groesse stromstaerke{"I - elektrische Stromstärke", " ( A )"};
-constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
-constexpr Groesse kapazitaet{"C - Kapazität", " ( F )"};
 constexpr Groesse plattenabstand{"d - Abstand der Platten", " ( m )"};
 constexpr Groesse magnetische_feldstaerke{"H - magnetische Feldstärke", " ( A/ m )"};
 constexpr Groesse flussdichte{"B - magnetische Flussdichte", " ( T )"};
@@ -27,10 +28,7 @@ constexpr Groesse windungszahl{"N - Windungszahl der Spule"};
 constexpr Groesse magnetischer_fluss{"  - magnetischer Fluss", " ( Wb )", "F"};  // Φ
 constexpr Groesse magnetische_spannung{"V - magnetische Spannung", " ( A )"};
 constexpr Groesse magnetischer_widerstand{"Rm - magnetischer Widerstand", " ( 1/ H )"};
-constexpr Groesse laenge{"l - Länge", " ( m )"};
 // The letters "o" and "r" after μ are part of the label text, the μ is the overlay.
-constexpr Groesse magnetische_feldkonstante{" o - magnetische Feldkonstante", " ( Vs/ Am )", "m"};  // μo
-constexpr Groesse permeabilitaetszahl{" r - Permeabilitätszahl", "", "m"};                         // μr
 // Inductance is measured in henry; 1/H is the unit of the magnetic resistance.
 constexpr Groesse induktivitaet{"L - Induktivität der Spule", " ( H )"};
 
@@ -76,10 +74,6 @@ Ergebnis energiegroesse(const Eingaben& e) {  // Y = √(2 · E / X), rows E, X;
 
 // --- Kapazität (Kondensator): Q = C · U ----------------------------------------------------------------
 
-namespace {
-constexpr Groesse ladung{"Q - elektrische Ladung", " ( C )"};
-}  // namespace
-
 void berechne_p_157_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_157_1"}, {ladung, spannung}, kapazitaet, quotient);
 }
@@ -99,10 +93,6 @@ void formel_p_157(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_157);
 
 // --- elektrische Feldstärke (Kondensator): U = E · d ----------------------------------------------------
-
-namespace {
-constexpr Groesse elektrische_feldstaerke{"E - elektrische Feldstärke", " ( V/ m )"};
-}  // namespace
 
 void berechne_p_158_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_158_1"}, {spannung, plattenabstand}, elektrische_feldstaerke, quotient);
@@ -126,8 +116,6 @@ NUMAREL_GRUPPE(formel_p_158);
 // ε0 stands in row 3 when the option solves for εr or A, in row 1 when it solves for C or d.
 
 namespace {
-constexpr Groesse elektrische_feldkonstante{"o - elektrische Feldkonstante", " ( As/ Vm )", "e"};  // εo
-constexpr Groesse dielektrizitaetszahl{"r - Dielektrizitätszahl", "", "e"};                       // εr
 
 // εr or A: (C · d) / (ε0 · row 4), rows C, d, ε0 and the other of the two.
 Ergebnis aus_kapazitaet(const Eingaben& e) {
@@ -201,7 +189,6 @@ NUMAREL_GRUPPE(formel_p_160);
 // π stands in row 2 in every option.
 
 namespace {
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π
 constexpr Groesse leiterabstand{"r - Abstand vom Leiter", " ( m )"};
 
 // H or r: row 1 / (π · 2 · row 3).
@@ -213,20 +200,20 @@ Ergebnis durch_kreisumfang(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_161_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_161_1"}, {stromstaerke, kreiszahl, leiterabstand}, magnetische_feldstaerke,
-                  {{2, PI_TEXT}}, durch_kreisumfang);
+    rechne_mit_pi(f, {1, "p_161_1"}, {stromstaerke, kreiszahl, leiterabstand}, magnetische_feldstaerke,
+                  durch_kreisumfang);
 }
 void berechne_p_161_2(Form1_Numarel& f) {  // I = H · 2 · π · r
-    rechne_zeilen(f, {1, "p_161_2"}, {magnetische_feldstaerke, kreiszahl, leiterabstand}, stromstaerke,
-                  {{2, PI_TEXT}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "p_161_2"}, {magnetische_feldstaerke, kreiszahl, leiterabstand}, stromstaerke,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
                       const double r = e[3];
                       return ((h * 2.0) * PI) * r;
                   });
 }
 void berechne_p_161_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_161_3"}, {stromstaerke, kreiszahl, magnetische_feldstaerke}, leiterabstand,
-                  {{2, PI_TEXT}}, durch_kreisumfang);
+    rechne_mit_pi(f, {1, "p_161_3"}, {stromstaerke, kreiszahl, magnetische_feldstaerke}, leiterabstand,
+                  durch_kreisumfang);
 }
 
 void formel_p_161(Form1_Numarel& f) {
@@ -288,7 +275,7 @@ Ergebnis flussdichte_durch_mu_0(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_163_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_163_1"}, {magnetische_feldkonstante, permeabilitaetszahl, magnetische_feldstaerke},
+    rechne_zeilen(f, {1, "p_163_1"}, {feldkonstante_magnetisch, permeabilitaetszahl, magnetische_feldstaerke},
                   flussdichte, {mu_0_in(1)}, [](const Eingaben& e) -> Ergebnis {
                       const double mr = e[2];
                       const double h = e[3];
@@ -296,11 +283,11 @@ void berechne_p_163_1(Form1_Numarel& f) {
                   });
 }
 void berechne_p_163_1_1(Form1_Numarel& f) {  // μr = B / (μ0 · H)
-    rechne_zeilen(f, {2, "p_163_1_1"}, {flussdichte, magnetische_feldkonstante, magnetische_feldstaerke},
+    rechne_zeilen(f, {2, "p_163_1_1"}, {flussdichte, feldkonstante_magnetisch, magnetische_feldstaerke},
                   permeabilitaetszahl, {mu_0_in(2)}, flussdichte_durch_mu_0);
 }
 void berechne_p_163_2(Form1_Numarel& f) {  // H = B / (μ0 · μr)
-    rechne_zeilen(f, {1, "p_163_2"}, {flussdichte, magnetische_feldkonstante, permeabilitaetszahl},
+    rechne_zeilen(f, {1, "p_163_2"}, {flussdichte, feldkonstante_magnetisch, permeabilitaetszahl},
                   magnetische_feldstaerke, {mu_0_in(2)}, flussdichte_durch_mu_0);
 }
 
@@ -379,10 +366,6 @@ NUMAREL_GRUPPE(formel_p_164);
 
 // --- magnetische Spannung: V = H · s --------------------------------------------------------------------
 
-namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
-}  // namespace
-
 void berechne_p_165_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_165_1"}, {magnetische_feldstaerke, weg}, magnetische_spannung, produkt);
 }
@@ -439,12 +422,12 @@ Ergebnis laenge_durch_leitwert(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_167_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_167_1"}, {laenge, magnetische_feldkonstante, permeabilitaetszahl, flaeche},
+    rechne_zeilen(f, {1, "p_167_1"}, {laenge, feldkonstante_magnetisch, permeabilitaetszahl, flaeche},
                   magnetischer_widerstand, {mu_0_in(2)}, laenge_durch_leitwert);
 }
 void berechne_p_167_2(Form1_Numarel& f) {  // l = Rm · μ0 · μr · A
     rechne_zeilen(f, {1, "p_167_2"},
-                  {magnetischer_widerstand, magnetische_feldkonstante, permeabilitaetszahl, flaeche}, laenge,
+                  {magnetischer_widerstand, feldkonstante_magnetisch, permeabilitaetszahl, flaeche}, laenge,
                   {mu_0_in(2)}, [](const Eingaben& e) -> Ergebnis {
                       const double rm = e[1];
                       const double mr = e[3];
@@ -453,9 +436,8 @@ void berechne_p_167_2(Form1_Numarel& f) {  // l = Rm · μ0 · μr · A
                   });
 }
 void berechne_p_167_1_1(Form1_Numarel& f) {  // μr = l / (Rm · μ0 · A)
-    rechne_zeilen(f, {2, "p_167_1_1"},
-                  {laenge, magnetischer_widerstand, magnetische_feldkonstante, flaeche}, permeabilitaetszahl,
-                  {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "p_167_1_1"}, {laenge, magnetischer_widerstand, feldkonstante_magnetisch, flaeche},
+                  permeabilitaetszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double rm = e[2];
                       const double a = e[4];
@@ -464,7 +446,7 @@ void berechne_p_167_1_1(Form1_Numarel& f) {  // μr = l / (Rm · μ0 · A)
 }
 void berechne_p_167_3(Form1_Numarel& f) {  // A = l / (μ0 · μr · Rm)
     rechne_zeilen(f, {1, "p_167_3"},
-                  {laenge, magnetische_feldkonstante, permeabilitaetszahl, magnetischer_widerstand}, flaeche,
+                  {laenge, feldkonstante_magnetisch, permeabilitaetszahl, magnetischer_widerstand}, flaeche,
                   {mu_0_in(2)}, laenge_durch_leitwert);
 }
 
@@ -553,8 +535,8 @@ Ergebnis induktivitaetsformel(const Eingaben& e) {
 
 void berechne_p_170_1_1(Form1_Numarel& f) {  // μr = L · l / (N² · μ0 · A)
     rechne_zeilen(f, {2, "p_170_1_1"},
-                  {induktivitaet, laenge, magnetische_feldkonstante, windungszahl, flaeche}, permeabilitaetszahl,
-                  {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
+                  {induktivitaet, laenge, feldkonstante_magnetisch, windungszahl, flaeche},
+                  permeabilitaetszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l_ind = e[1];
                       const double l = e[2];
                       const double n = e[4];
@@ -564,13 +546,13 @@ void berechne_p_170_1_1(Form1_Numarel& f) {  // μr = L · l / (N² · μ0 · A)
 }
 void berechne_p_170_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_170_1"},
-                  {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, laenge}, induktivitaet,
-                  {mu_0_in(1)}, induktivitaetsformel);
+                  {feldkonstante_magnetisch, permeabilitaetszahl, windungszahl, flaeche, laenge},
+                  induktivitaet, {mu_0_in(1)}, induktivitaetsformel);
 }
 void berechne_p_170_2(Form1_Numarel& f) {  // N = √(l · L / (μ0 · μr · A)), the positive root only
     rechne_zeilen(f, {1, "p_170_2"},
-                  {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, flaeche}, windungszahl,
-                  {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
+                  {laenge, induktivitaet, feldkonstante_magnetisch, permeabilitaetszahl, flaeche},
+                  windungszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double l_ind = e[2];
                       const double mr = e[4];
@@ -580,8 +562,8 @@ void berechne_p_170_2(Form1_Numarel& f) {  // N = √(l · L / (μ0 · μr · A)
 }
 void berechne_p_170_3(Form1_Numarel& f) {  // A = l · L / (μ0 · μr · N²)
     rechne_zeilen(f, {1, "p_170_3"},
-                  {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, windungszahl}, flaeche,
-                  {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
+                  {laenge, induktivitaet, feldkonstante_magnetisch, permeabilitaetszahl, windungszahl},
+                  flaeche, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double l_ind = e[2];
                       const double mr = e[4];
@@ -591,8 +573,8 @@ void berechne_p_170_3(Form1_Numarel& f) {  // A = l · L / (μ0 · μr · N²)
 }
 void berechne_p_170_4(Form1_Numarel& f) {  // l = μ0 · μr · N² · A / L
     rechne_zeilen(f, {1, "p_170_4"},
-                  {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, induktivitaet}, laenge,
-                  {mu_0_in(1)}, induktivitaetsformel);
+                  {feldkonstante_magnetisch, permeabilitaetszahl, windungszahl, flaeche, induktivitaet},
+                  laenge, {mu_0_in(1)}, induktivitaetsformel);
 }
 
 void formel_p_170(Form1_Numarel& f) {

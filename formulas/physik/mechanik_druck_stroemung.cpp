@@ -10,14 +10,15 @@
 
 #include "formula_core/gruppe.h"
 
+using groessen::dichte, groessen::druck, groessen::fallbeschleunigung, groessen::flaeche,
+    groessen::geschwindigkeit, groessen::gewichtskraft, groessen::hoehe, groessen::hydrostatischer_druck,
+    groessen::kraft, groessen::kreiszahl, groessen::luftdruck, groessen::masse, groessen::ueberdruck;
+
 namespace {
 
 using Formel = Ergebnis (*)(const Eingaben&);
 
-constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
 constexpr Groesse schweredruck{"p - Schweredruck", " ( Pa )"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse dichte{" - Dichte", " ( kg/ m³ )", "r"};
 constexpr Groesse viskositaet{" - dynamische Viskosität", " ( Pas )", "h"};
 constexpr Groesse geschwindigkeit_koerper{"v - Geschwindigkeit (Strömung od. Körper)", " ( m/ s )"};
 
@@ -65,11 +66,6 @@ Ergebnis produkt_durch_dritte(const Eingaben& e) {
 
 // --- Druck: p = F / A ----------------------------------------------------------------------------------
 
-namespace {
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse druck{"p - Druck", " ( Pa )"};
-}  // namespace
-
 void berechne_p_71_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_71_1"}, {kraft, flaeche}, druck, quotient);
 }
@@ -90,10 +86,6 @@ void formel_p_71(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_71);
 
 // --- Schweredruck (Kraft): p = Fg / A ------------------------------------------------------------------
-
-namespace {
-constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", " ( N )"};
-}  // namespace
 
 void berechne_p_72_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_72_1"}, {gewichtskraft, flaeche}, schweredruck, quotient);
@@ -118,7 +110,6 @@ NUMAREL_GRUPPE(formel_p_72);
 // g stands in row 2, except when solving for m, where it moves to row 3.
 
 namespace {
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 
 Ergebnis masse_mal_g_durch(const Eingaben& e) {
     const double m = e[1];
@@ -155,7 +146,6 @@ NUMAREL_GRUPPE(formel_p_73);
 // g stands in row 3 for every option.
 
 namespace {
-constexpr Groesse hoehe{"h - Höhe", " ( m )"};
 
 // ρ = p / (h · g) and h = p / (ρ · g), here and for the hydrostatic pressure: row 1 over row 2
 // times g.
@@ -258,7 +248,6 @@ NUMAREL_GRUPPE(formel_p_76);
 
 namespace {
 constexpr Groesse kugelwiderstand{"Fw - Strömungswiderstand einer Kugel", " ( N )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
 constexpr Groesse kugelradius{"rk - Radius der Kugel", " ( m )"};
 
 // η, rk and v each equal Fw over 6π times the other two, which stand in rows 3 and 4.
@@ -373,7 +362,6 @@ NUMAREL_GRUPPE(formel_p_78);
 // solving for r takes the positive root alone.
 
 namespace {
-constexpr Groesse mittlere_geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
 constexpr Groesse innenradius{"r - Innenradius des Rohres", " ( m )"};
 constexpr Groesse druckdifferenz{"p - Druckdifferenz", " ( Pa )"};
 constexpr Groesse rohrlaenge{"l - Rohrlänge", " ( m )"};
@@ -389,13 +377,13 @@ Ergebnis radius_quadrat_druck(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_108_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_108_1"}, {innenradius, viskositaet, druckdifferenz, rohrlaenge},
-                  mittlere_geschwindigkeit, radius_quadrat_druck);
+    rechne_zeilen(f, {1, "p_108_1"}, {innenradius, viskositaet, druckdifferenz, rohrlaenge}, geschwindigkeit,
+                  radius_quadrat_druck);
 }
 
 void berechne_p_108_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_108_2"}, {mittlere_geschwindigkeit, viskositaet, rohrlaenge, druckdifferenz},
-                  innenradius, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_108_2"}, {geschwindigkeit, viskositaet, rohrlaenge, druckdifferenz}, innenradius,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double eta = e[2];
                       const double l = e[3];
@@ -405,8 +393,8 @@ void berechne_p_108_2(Form1_Numarel& f) {
 }
 
 void berechne_p_108_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_108_3"}, {mittlere_geschwindigkeit, viskositaet, rohrlaenge, innenradius},
-                  druckdifferenz, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_108_3"}, {geschwindigkeit, viskositaet, rohrlaenge, innenradius}, druckdifferenz,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double eta = e[2];
                       const double l = e[3];
@@ -416,7 +404,7 @@ void berechne_p_108_3(Form1_Numarel& f) {
 }
 
 void berechne_p_108_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_108_1_1"}, {innenradius, druckdifferenz, mittlere_geschwindigkeit, rohrlaenge},
+    rechne_zeilen(f, {2, "p_108_1_1"}, {innenradius, druckdifferenz, geschwindigkeit, rohrlaenge},
                   viskositaet, [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double p = e[2];
@@ -427,8 +415,8 @@ void berechne_p_108_1_1(Form1_Numarel& f) {
 }
 
 void berechne_p_108_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_108_4"}, {innenradius, viskositaet, druckdifferenz, mittlere_geschwindigkeit},
-                  rohrlaenge, radius_quadrat_druck);
+    rechne_zeilen(f, {1, "p_108_4"}, {innenradius, viskositaet, druckdifferenz, geschwindigkeit}, rohrlaenge,
+                  radius_quadrat_druck);
 }
 
 void formel_p_108(Form1_Numarel& f) {
@@ -445,9 +433,7 @@ NUMAREL_GRUPPE(formel_p_108);
 // All three pressures in bar; a pressure below the air pressure gives a negative pe.
 
 namespace {
-constexpr Groesse ueberdruck{"pe - Überdruck", " ( bar )"};
 constexpr Groesse absoluter_druck{"pabs - absoluter Druck", " ( bar )"};
-constexpr Groesse luftdruck{"pamb - Luftdruck", " ( bar )"};
 }  // namespace
 
 void berechne_p_206_1(Form1_Numarel& f) {
@@ -474,7 +460,6 @@ NUMAREL_GRUPPE(formel_p_206);
 // The rows keep the order pe, ρ, h; g takes the row of the quantity being computed.
 
 namespace {
-constexpr Groesse hydrostatischer_druck{"pe - hydrostatischer Druck", " ( Pa )"};
 constexpr Groesse dichte_fluessigkeit{" - Dichte der Flüssigkeit", " ( kg/ m³ )", "r"};
 constexpr Groesse fluessigkeitstiefe{"h - Flüssigkeitstiefe", " ( m )"};
 }  // namespace

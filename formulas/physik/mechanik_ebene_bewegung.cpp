@@ -7,6 +7,10 @@
 // always computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
+using groessen::beschleunigung, groessen::drehzahl, groessen::elastizitaetsmodul,
+    groessen::fallbeschleunigung, groessen::federkonstante, groessen::geschwindigkeit, groessen::kreiszahl,
+    groessen::querschnittsflaeche, groessen::umlaufzeit, groessen::zeit;
+
 namespace {
 
 constexpr const char* NEWTON = " ( N )";
@@ -14,10 +18,7 @@ constexpr const char* METER = " ( m )";
 
 constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", NEWTON};
 constexpr Groesse normalkraft{"Fn - Normalkraft", NEWTON};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse weg{"s - Weg", METER};
-constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
 // Strain is a plain ratio: no unit, and no percent factor on input or output.
 constexpr Groesse dehnung{" - elastische Dehnung", "", "e"};
 
@@ -220,7 +221,6 @@ NUMAREL_GRUPPE(formel_p_15);
 namespace {
 constexpr Groesse zugspannung{" - mechanische Spannung", " N/m²", "s"};
 constexpr Groesse zugkraft{"F - Zugkraft", NEWTON};
-constexpr Groesse querschnittsflaeche{"A - Querschnittsfläche", " ( m² )"};
 }  // namespace
 
 void berechne_p_16_1(Form1_Numarel& f) {
@@ -252,7 +252,6 @@ NUMAREL_GRUPPE(formel_p_16);
 
 namespace {
 constexpr Groesse spannung{" - mechanische Spannung", " ( N/ m² )", "s"};
-constexpr Groesse elastizitaetsmodul{"E - Elastizitätsmodul", " ( N/ m² )"};
 }  // namespace
 
 void berechne_p_17_1(Form1_Numarel& f) {
@@ -283,7 +282,6 @@ NUMAREL_GRUPPE(formel_p_17);
 
 namespace {
 constexpr Groesse kraft{"F - Kraft", NEWTON};
-constexpr Groesse federkonstante{"D - Federkonstante", " ( N/ m )"};
 constexpr Groesse federdehnung{"s - Dehnung der Feder", METER};
 }  // namespace
 
@@ -342,9 +340,6 @@ NUMAREL_GRUPPE(formel_p_19);
 
 namespace {
 constexpr Groesse radius{"r - Radius", METER};
-constexpr Groesse umlaufzeit{"T - Umlaufzeit", " ( s )"};
-constexpr Groesse drehzahl{"n - Drehzahl", " ( 1/ s )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
 
 // v and T of the period group: the circumference (row 1 the radius) divided by row 2.
 Ergebnis umfang_durch_zweite(const Eingaben& e) {
@@ -497,7 +492,6 @@ NUMAREL_GRUPPE(formel_p_22);
 // so whether a result shows depends on row 1 alone.
 
 namespace {
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
 
 void rechne_freier_fall(Form1_Numarel& f, const char* schluessel, const Groesse& gegeben,
                         const Groesse& gesucht, Ergebnis (*formel)(const Eingaben&)) {

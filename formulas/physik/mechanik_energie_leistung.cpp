@@ -11,16 +11,15 @@
 // the rows were reset; the plain groups write their labels on every run.
 #include "formula_core/gruppe.h"
 
+using groessen::dehnung, groessen::dichte, groessen::drehmoment, groessen::geschwindigkeit,
+    groessen::gewichtskraft, groessen::hoehe, groessen::kraft, groessen::leistung, groessen::masse,
+    groessen::traegheitsmoment, groessen::volumen, groessen::weg, groessen::winkelgeschwindigkeit,
+    groessen::wirkungsgrad, groessen::zeit;
+
 namespace {
 
 constexpr Groesse potentielle_energie{"Epot - potentielle Energie", " ( J )"};
 constexpr Groesse kinetische_energie{"Ekin - kinetische Energie", " ( J )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse winkelgeschwindigkeit{" - Winkelgeschwindigkeit", " ( 1/ s )", "w"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse leistung{"P - Leistung", " ( W )"};
 
 // Two rows and the result of a group with a Greek letter: the whole block waits for the next reset.
 void rechne_im_block(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
@@ -33,11 +32,6 @@ void rechne_im_block(Form1_Numarel& f, const char* schluessel, const Groesse& ze
 }  // namespace
 
 // --- Energie - potentiell (Gewichtskraft): Epot = Fg · h ---------------------------------------------
-
-namespace {
-constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", " ( N )"};
-constexpr Groesse hoehe{"h - Höhe", " ( m )"};
-}  // namespace
 
 void berechne_p_61_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_61_1"}, {gewichtskraft, hoehe}, potentielle_energie, produkt);
@@ -61,7 +55,6 @@ NUMAREL_GRUPPE(formel_p_61);
 
 namespace {
 constexpr Groesse endkraft{"Fe - Endkraft", " ( N )"};
-constexpr Groesse dehnung{"s - Dehnung der Feder", " ( m )"};
 }  // namespace
 
 void berechne_p_62_1(Form1_Numarel& f) {
@@ -106,10 +99,6 @@ void formel_p_63(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_63);
 
 // --- Energie - kinetisch (Rotation): Ekin = ½ · J · ω² ------------------------------------------------
-
-namespace {
-constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
-}  // namespace
 
 void berechne_p_64_1(Form1_Numarel& f) {
     rechne_im_block(f, "p_64_1", traegheitsmoment, winkelgeschwindigkeit, kinetische_energie,
@@ -162,7 +151,6 @@ NUMAREL_GRUPPE(formel_p_65);
 // each solved form has the two factors on top and the divisor last.
 
 namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
 
 Ergebnis produkt_durch_zeile_3(const Eingaben& e) {
     const double a = e[1];
@@ -216,10 +204,6 @@ NUMAREL_GRUPPE(formel_p_67);
 
 // --- Leistung (Drehmoment, Winkelgeschwindigkeit konstant): P = M · ω ----------------------------------
 
-namespace {
-constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
-}  // namespace
-
 void berechne_p_68_1(Form1_Numarel& f) {
     rechne_im_block(f, "p_68_1", drehmoment, winkelgeschwindigkeit, leistung, produkt);
 }
@@ -245,7 +229,6 @@ NUMAREL_GRUPPE(formel_p_68);
 namespace {
 constexpr Groesse abgegebene_leistung{"Pab - abgegebene Leistung", " ( W )"};
 constexpr Groesse zugefuehrte_leistung{"Pzu - zugeführte Leistung", " ( W )"};
-constexpr Groesse wirkungsgrad{" - Wirkungsgrad", "", "h"};
 }  // namespace
 
 void berechne_p_69_1(Form1_Numarel& f) {
@@ -267,11 +250,6 @@ void formel_p_69(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_69);
 
 // --- Dichte: ρ = m / V ---------------------------------------------------------------------------------
-
-namespace {
-constexpr Groesse volumen{"V - Volumen", " ( m³ )"};
-constexpr Groesse dichte{" - Dichte", " ( kg/ m³ )", "r"};
-}  // namespace
 
 void berechne_p_70_1(Form1_Numarel& f) {
     rechne_im_block(f, "p_70_1", masse, volumen, dichte, quotient);

@@ -14,14 +14,16 @@
 
 #include "formula_core/gruppe.h"
 
+using groessen::abstand, groessen::fallbeschleunigung, groessen::geschwindigkeit,
+    groessen::gravitationskonstante, groessen::gravitationskraft, groessen::hoehe,
+    groessen::hydrostatischer_druck, groessen::luftdruck, groessen::masse, groessen::masse_1_koerper,
+    groessen::masse_2_koerper, groessen::querschnittsflaeche, groessen::ueberdruck, groessen::wirkungsgrad;
+
 namespace {
 
 using Formel = Ergebnis (*)(const Eingaben&);
 
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse gravitationsfeldstaerke{"G* - Gravitationsfeldstärke"};
-constexpr Groesse gravitationskonstante{"G - Gravitationskonstante", " ( Nm²/ kg² )"};
-constexpr Groesse abstand{"r - Abstand der Massenmittelpunkte", " ( m )"};
 constexpr Groesse volumenstrom{"Q - Volumenstrom", " ( m³/ s )"};
 constexpr Groesse kolbenflaeche{"A - Kolbenfläche", " ( m² )"};
 
@@ -45,21 +47,16 @@ Ergebnis durch_produkt(const Eingaben& e) {
 
 // --- Gravitation - Feldstärke (Masse 1): G* = F / m1 ---------------------------------------------------
 
-namespace {
-constexpr Groesse gravitationskraft{"F - Gravitationskraft", " ( N )"};
-constexpr Groesse masse_1{"m1 - Masse", " ( kg )"};
-}  // namespace
-
 void berechne_p_109_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_109_1"}, {gravitationskraft, masse_1}, gravitationsfeldstaerke, quotient);
+    rechne_zeilen(f, {1, "p_109_1"}, {gravitationskraft, masse_1_koerper}, gravitationsfeldstaerke, quotient);
 }
 
 void berechne_p_109_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_109_2"}, {gravitationsfeldstaerke, masse_1}, gravitationskraft, produkt);
+    rechne_zeilen(f, {1, "p_109_2"}, {gravitationsfeldstaerke, masse_1_koerper}, gravitationskraft, produkt);
 }
 
 void berechne_p_109_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_109_3"}, {gravitationskraft, gravitationsfeldstaerke}, masse_1, quotient);
+    rechne_zeilen(f, {1, "p_109_3"}, {gravitationskraft, gravitationsfeldstaerke}, masse_1_koerper, quotient);
 }
 
 void formel_p_109(Form1_Numarel& f) {
@@ -73,13 +70,9 @@ NUMAREL_GRUPPE(formel_p_109);
 // --- Gravitation - Feldstärke (Masse 2): G* = G · m2 / r² ----------------------------------------------
 // G stands in row 1, except when solving for m2, where it moves to row 3.
 
-namespace {
-constexpr Groesse masse_2{"m2 - Masse", " ( kg )"};
-}  // namespace
-
 void berechne_p_110_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_110_1"}, {gravitationskonstante, masse_2, abstand}, gravitationsfeldstaerke,
-                  {{1, G}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_110_1"}, {gravitationskonstante, masse_2_koerper, abstand},
+                  gravitationsfeldstaerke, {{1, G}}, [](const Eingaben& e) -> Ergebnis {
                       const double m2 = e[2];
                       const double r = e[3];
                       return (m2 / (r * r)) * G;
@@ -87,8 +80,8 @@ void berechne_p_110_1(Form1_Numarel& f) {
 }
 
 void berechne_p_110_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_110_2"}, {gravitationsfeldstaerke, abstand, gravitationskonstante}, masse_2,
-                  {{3, G}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_110_2"}, {gravitationsfeldstaerke, abstand, gravitationskonstante},
+                  masse_2_koerper, {{3, G}}, [](const Eingaben& e) -> Ergebnis {
                       const double feld = e[1];
                       const double r = e[2];
                       return ((r * r) * feld) / G;
@@ -96,8 +89,8 @@ void berechne_p_110_2(Form1_Numarel& f) {
 }
 
 void berechne_p_110_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_110_3"}, {gravitationskonstante, masse_2, gravitationsfeldstaerke}, abstand,
-                  {{1, G}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_110_3"}, {gravitationskonstante, masse_2_koerper, gravitationsfeldstaerke},
+                  abstand, {{1, G}}, [](const Eingaben& e) -> Ergebnis {
                       const double feld = e[3];
                       const double m2 = e[2];
                       return std::sqrt((m2 / feld) * G);
@@ -117,8 +110,6 @@ NUMAREL_GRUPPE(formel_p_110);
 
 namespace {
 constexpr Groesse arbeit{"W - Arbeit im Gravitationsfeld"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse hoehe{"h - Höhe", " ( m )"};
 
 // m = W / (g · h) and h = W / (g · m): the work in row 1 over g times row 3.
 Ergebnis arbeit_durch_g_mal(const Eingaben& e) {
@@ -161,7 +152,6 @@ NUMAREL_GRUPPE(formel_p_111);
 // that product is G itself, bit for bit. G stands in row 1, except when solving for m (row 3).
 
 namespace {
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
 
 template <int k>
 void kosmisch_nach_v(Form1_Numarel& f, const char* schluessel) {
@@ -242,8 +232,6 @@ constexpr Groesse luftverbrauch{"Q - Luftverbrauch", " ( cm³ )"};
 constexpr Groesse zylinderflaeche{"A - Kolbenfläche", " ( cm² )"};
 constexpr Groesse kolbenhub{"s - Kolbenhub", " ( cm )"};
 constexpr Groesse hubzahl{"n - Hubzahl"};
-constexpr Groesse ueberdruck{"pe - Überdruck", " ( bar )"};
-constexpr Groesse luftdruck{"pamb - Luftdruck", " ( bar )"};
 
 // A, s and n: Q over the product of rows 2 and 3, times pamb (row 4) over pe (row 5) + pamb.
 Ergebnis luft_je_faktor(const Eingaben& e) {
@@ -323,7 +311,6 @@ NUMAREL_GRUPPE(formel_p_205);
 // --- Hydraulik - Durchflussgeschwindigkeit - Volumenstrom: Q = A · v -----------------------------------
 
 namespace {
-constexpr Groesse querschnittsflaeche{"A - Querschnittsfläche", " ( m² )"};
 constexpr Groesse durchflussgeschwindigkeit{"v - Durchflussgeschwindigkeit", " ( m/ s )"};
 }  // namespace
 
@@ -382,7 +369,6 @@ NUMAREL_GRUPPE(formel_p_209);
 
 namespace {
 constexpr Groesse kolbenkraft{"F - Kolbenkraft", " ( N )"};
-constexpr Groesse hydrostatischer_druck{"pe - hydrostatischer Druck", " ( Pa )"};
 constexpr Groesse wirkungsgrad_zylinder{" - Wirkungsgrad des Zylinders", "", "h"};
 
 // The whole label block, plain labels included, waits for the next reset of the rows.
@@ -589,7 +575,6 @@ NUMAREL_GRUPPE(formel_p_212);
 namespace {
 constexpr Groesse zugefuehrte_leistung{"P1 - zugeführte Leistung", " ( W )"};
 constexpr Groesse abgegebene_leistung{"P2 - abgegebene Leistung", " ( W )"};
-constexpr Groesse wirkungsgrad{" - Wirkungsgrad", "", "h"};
 }  // namespace
 
 void berechne_p_213_1(Form1_Numarel& f) {

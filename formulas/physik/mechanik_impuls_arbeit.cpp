@@ -11,6 +11,9 @@
 // always computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
+using groessen::dehnung, groessen::geschwindigkeit, groessen::kraft, groessen::masse, groessen::weg,
+    groessen::zeit;
+
 namespace {
 
 // A law z = f(x, y) with its three solved forms: z from (x, y), x from (z, y) and y from (z, x).
@@ -33,16 +36,10 @@ void rechne_nach_faktor_2(Form1_Numarel& f, const char* schluessel, const Gesetz
     rechne_zeilen(f, {1, schluessel}, {g.ergebnis, g.faktor_1}, g.faktor_2, g.nach_faktor_2);
 }
 
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse impuls{"p - Impuls", " ( Ns )"};
 constexpr Groesse drehimpuls{"L - Drehimpuls", " ( Nms )"};
-constexpr Groesse weg{"s - Weg", " ( m )"};
 constexpr Groesse beschleunigungsarbeit{"W - Beschleunigungsarbeit", " ( J )"};
 constexpr Groesse federspannarbeit{"W - Federspannarbeit", " ( J )"};
-constexpr Groesse dehnung{"s - Dehnung der Feder", " ( m )"};
 
 }  // namespace
 

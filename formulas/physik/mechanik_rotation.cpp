@@ -13,15 +13,15 @@
 // groups would, for example, give a path of 180 m for a quarter turn on a radius of 2 m.
 #include "formula_core/gruppe.h"
 
+using groessen::beschleunigung, groessen::drehmoment, groessen::drehzahl, groessen::geschwindigkeit,
+    groessen::kraft, groessen::kreiszahl, groessen::masse, groessen::traegheitsmoment, groessen::umlaufzeit,
+    groessen::weg, groessen::winkelgeschwindigkeit, groessen::zeit;
+
 namespace {
 
-constexpr Groesse winkelgeschwindigkeit{" - Winkelgeschwindigkeit", " ( 1/ s )", "w"};
 // The spelling is the system's own text and stays as it is.
 constexpr Groesse winkelbeschleunigung{" - Winkelbeschleunignung", " ( 1/ s² )", "a"};
 constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "s"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
-constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse radius{"r - Radius", " ( m )"};
 
 }  // namespace
@@ -70,9 +70,6 @@ NUMAREL_GRUPPE(formel_p_38);
 // shorter box text.
 
 namespace {
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
-constexpr Groesse umlaufzeit{"T - Umlaufzeit", " ( s )"};
-constexpr Groesse drehzahl{"n - Drehzahl", " ( 1/ s )"};
 
 void rechne_mit_pi(Form1_Numarel& f, const char* schluessel, int pi_zeile, const Groesse& zeile_1,
                    const Groesse& zeile_2, const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
@@ -223,10 +220,6 @@ NUMAREL_GRUPPE(formel_p_43);
 
 // --- Grundgesetz der Rotation: M = J · α ---------------------------------------------------------------
 
-namespace {
-constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
-}  // namespace
-
 void berechne_p_44_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_44_1"}, {traegheitsmoment, winkelbeschleunigung}, drehmoment, produkt);
 }
@@ -290,11 +283,6 @@ NUMAREL_GRUPPE(formel_p_45);
 
 // --- Newtonsches Grundgesetz: F = m · a -----------------------------------------------------------------
 
-namespace {
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
-}  // namespace
-
 void berechne_p_46_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_46_1"}, {masse, beschleunigung}, kraft, produkt);
 }
@@ -316,7 +304,6 @@ NUMAREL_GRUPPE(formel_p_46);
 // The path keeps the Latin "s" in its label; only the angle is drawn as σ.
 
 namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
 
 Ergebnis weg_aus_winkel(const Eingaben& e) {
     const double sigma = bogen(e[1]);
@@ -354,10 +341,6 @@ void formel_p_47(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_47);
 
 // --- Translation und Rotation, Geschwindigkeit: v = ω · r ----------------------------------------------
-
-namespace {
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-}  // namespace
 
 void berechne_p_48_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_48_1"}, {winkelgeschwindigkeit, radius}, geschwindigkeit, produkt);

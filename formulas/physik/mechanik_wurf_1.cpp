@@ -11,14 +11,13 @@
 // moves.
 #include "formula_core/gruppe.h"
 
+using groessen::fallbeschleunigung, groessen::geschwindigkeit, groessen::weg, groessen::zeit;
+
 namespace {
 
 constexpr double g = FALLBESCHLEUNIGUNG;
 
 constexpr Groesse anfangsgeschwindigkeit{"vo - Anfangsgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse x_achse{"x - Achse", " ( m )"};
 
 // The row that shows g: the one whose quantity is g. Call sites then list their rows exactly as
@@ -339,10 +338,6 @@ NUMAREL_GRUPPE(formel_p_33);
 // The time solves a quadratic: the sign row picks the root, "+" taking vo + √D as the ± of the
 // picture reads. For a throw downwards (s < 0) that is the negative time; "-" gives the real one.
 // The forms for vo and t come from the second picture library.
-
-namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
-}  // namespace
 
 void berechne_p_34_1(Form1_Numarel& f) {
     rechne_mit_g(f, {1, "p_34_1"}, anfangsgeschwindigkeit, zeit, fallbeschleunigung, weg,

@@ -15,14 +15,13 @@
 
 #include "formula_core/gruppe.h"
 
+using groessen::fallbeschleunigung, groessen::geschwindigkeit, groessen::weg, groessen::zeit;
+
 namespace {
 
 constexpr double g = FALLBESCHLEUNIGUNG;
 
 constexpr Groesse anfangsgeschwindigkeit{"vo - Anfangsgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse x_achse{"x - Achse", " ( m )"};
 // The range, rise time and height groups draw the α with a blank after it, the trajectory and speed
 // groups without; the labels have always been drawn so.
@@ -192,10 +191,6 @@ NUMAREL_GRUPPE(formel_p_37);
 // --- Senkrechter Wurf - Weg nach oben: s = vo · t - (g / 2) · t² ----------------------------------------
 // No Greek letter, so the labels are written on every run. The forms for vo and t come from the
 // second picture library.
-
-namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
-}  // namespace
 
 void berechne_p_129_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_129_1"}, {anfangsgeschwindigkeit, zeit, fallbeschleunigung}, weg, {{3, g}},

@@ -9,6 +9,8 @@
 // Compton) write their whole label block once after the rows were reset; the others on every run.
 #include "formula_core/gruppe.h"
 
+using groessen::frequenz, groessen::masse, groessen::wellenlaenge, groessen::zeitspanne;
+
 namespace {
 
 constexpr double H = PLANCKSCHES_WIRKUNGSQUANTUM;
@@ -16,7 +18,6 @@ constexpr double C = LICHTGESCHWINDIGKEIT;
 
 constexpr Groesse planck{"h - Planck-Konstante", " ( Js )"};
 constexpr Groesse lichtgeschwindigkeit{"c - Lichtgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse wellenlaenge{" - Wellenlänge", " ( m )", "l"};
 
 constexpr Groesse masse_des_atoms{"mA - Masse des Atoms", " ( kg )"};
 constexpr Groesse kernmasse{"mk - Kernmasse", " ( kg )"};
@@ -58,7 +59,6 @@ NUMAREL_GRUPPE(formel_p_192);
 
 namespace {
 constexpr Groesse photonenenergie{"E - Energie eines Lichtquants (Photons)", " ( J )"};
-constexpr Groesse frequenz{"f - Frequenz", " ( Hz )"};
 }  // namespace
 
 void berechne_p_193_1(Form1_Numarel& f) {
@@ -106,7 +106,6 @@ NUMAREL_GRUPPE(formel_p_194);
 // λ · m · v = h, so each option divides h by the product of rows 2 and 3.
 
 namespace {
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse elektronengeschwindigkeit{"v - Geschwindigkeit eines Elektrons", " ( m/ s )"};
 
 Ergebnis h_durch_produkt(const Eingaben& e) {
@@ -410,7 +409,6 @@ NUMAREL_GRUPPE(formel_p_203);
 namespace {
 constexpr Groesse aktivitaet{"A - radioaktive Aktivität", " ( Bq )"};
 constexpr Groesse zerfallene_kerne{"N - Anzahl der zerfallenen Atomkerne"};
-constexpr Groesse zeitspanne{"t - Zeitspanne", " ( s )"};
 }  // namespace
 
 void berechne_p_204_1(Form1_Numarel& f) {

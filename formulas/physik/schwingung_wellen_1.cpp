@@ -9,25 +9,21 @@
 // formula keeps the order of operations the results were always computed with.
 #include "formula_core/gruppe.h"
 
+using groessen::drehmoment, groessen::fallbeschleunigung, groessen::kraft, groessen::kreiszahl,
+    groessen::laenge, groessen::masse, groessen::traegheitsmoment;
+
 namespace {
 
 constexpr Groesse richtgroesse{"D - Richtgröße (Federkonstante)", " ( N/ m )"};
 // The directional constant of a rotary oscillation: M = −D · σ with σ in radians, so D is a
 // moment per radian and its unit is Nm, not the N/m of a spring.
 constexpr Groesse richtgroesse_dreh{"D - Richtgröße (Federkonstante)", " ( Nm )"};
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
 constexpr Groesse auslenkung{"y - Auslenkung", " ( m )"};
-constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
 constexpr Groesse winkel{" - Winkel", " ( rad Bogenmaß )", "s"};
 constexpr Groesse energie{"E - Energie", " ( J )"};
 constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
 constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
-constexpr Groesse laenge{"l - Länge", " ( m )"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
-constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
 constexpr Groesse abstand{"a - Abstand Drehachse - Schwerpunkt", " ( m )"};
 constexpr Groesse energiedichte{"w - Energiedichte"};
 constexpr Groesse dichte{" - Dichte des Mediums", " ( kg/ m³ )", "r"};
@@ -217,15 +213,13 @@ NUMAREL_GRUPPE(formel_p_83);
 // --- Periodendauer (Federschwinger): T = 2π · √(m / D) ------------------------------------------------------
 
 void berechne_p_84_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_84_1"}, {kreiszahl, masse, richtgroesse}, periodendauer, {{1, PI_TEXT}},
-                  periode_zeilen_2_3);
+    rechne_mit_pi(f, {1, "p_84_1"}, {kreiszahl, masse, richtgroesse}, periodendauer, periode_zeilen_2_3);
 }
 void berechne_p_84_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_84_2"}, {richtgroesse, periodendauer, kreiszahl}, masse, {{3, PI_TEXT}},
-                  traege_zeilen_2_1);
+    rechne_mit_pi(f, {1, "p_84_2"}, {richtgroesse, periodendauer, kreiszahl}, masse, traege_zeilen_2_1);
 }
 void berechne_p_84_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_84_3"}, {masse, kreiszahl, periodendauer}, richtgroesse, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_84_3"}, {masse, kreiszahl, periodendauer}, richtgroesse,
                   rueckstellend_zeilen_3_1);
 }
 
@@ -239,16 +233,16 @@ NUMAREL_GRUPPE(formel_p_84);
 // D is a moment per radian here, as in the rotary force law.
 
 void berechne_p_85_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_85_1"}, {kreiszahl, traegheitsmoment, richtgroesse_dreh}, periodendauer,
-                  {{1, PI_TEXT}}, periode_zeilen_2_3);
+    rechne_mit_pi(f, {1, "p_85_1"}, {kreiszahl, traegheitsmoment, richtgroesse_dreh}, periodendauer,
+                  periode_zeilen_2_3);
 }
 void berechne_p_85_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_85_2"}, {richtgroesse_dreh, periodendauer, kreiszahl}, traegheitsmoment,
-                  {{3, PI_TEXT}}, traege_zeilen_2_1);
+    rechne_mit_pi(f, {1, "p_85_2"}, {richtgroesse_dreh, periodendauer, kreiszahl}, traegheitsmoment,
+                  traege_zeilen_2_1);
 }
 void berechne_p_85_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_85_3"}, {traegheitsmoment, kreiszahl, periodendauer}, richtgroesse_dreh,
-                  {{2, PI_TEXT}}, rueckstellend_zeilen_3_1);
+    rechne_mit_pi(f, {1, "p_85_3"}, {traegheitsmoment, kreiszahl, periodendauer}, richtgroesse_dreh,
+                  rueckstellend_zeilen_3_1);
 }
 
 void formel_p_85(Form1_Numarel& f) {

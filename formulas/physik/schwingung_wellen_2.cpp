@@ -7,12 +7,12 @@
 // results were always computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
+using groessen::dichte, groessen::druck, groessen::elastizitaetsmodul, groessen::flaeche, groessen::frequenz,
+    groessen::laenge, groessen::zeit;
+
 namespace {
 
-constexpr Groesse dichte{" - Dichte", " ( kg/ m³ )", "r"};
-constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
 constexpr Groesse grundfrequenz{"f - Grundfrequenz", " ( Hz )"};
-constexpr Groesse laenge{"l - Länge", " ( m )"};
 constexpr Groesse schallgeschwindigkeit{"c - Schallgeschwindigkeit", " ( m/ s )"};
 
 // (row 1)² · row 2: c² · ρ in the gas, liquid and solid relations, the elastic modulus itself.
@@ -34,7 +34,6 @@ constexpr Groesse dichte_des_mediums{" - Dichte des Mediums", " ( kg/ m³ )", "r
 constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
 constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
 constexpr Groesse ausbreitungsgeschwindigkeit{"c - Ausbreitungsgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 
 // p times rows von..6, left to right: the factors that enter the energy linearly come last.
 double mal_zeilen_ab(const Eingaben& e, int von, double p) {
@@ -254,7 +253,6 @@ NUMAREL_GRUPPE(formel_p_91);
 // --- Periodendauer (Frequenz): T = 1 / f ---------------------------------------------------------------------
 
 namespace {
-constexpr Groesse frequenz{"f - Frequenz", " ( Hz )"};
 constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
 
 Ergebnis kehrwert(const Eingaben& e) {
@@ -281,7 +279,6 @@ NUMAREL_GRUPPE(formel_p_92);
 
 namespace {
 constexpr Groesse adiabatenkoeffizient{" - Adiabatenkoeffitient", "", "k"};
-constexpr Groesse druck{"p - Druck", " ( Pa )"};
 
 // κ and p from the other three: c² · ρ over the remaining one (row 3).
 Ergebnis quadrat_mal_durch(const Eingaben& e) {
@@ -370,7 +367,6 @@ NUMAREL_GRUPPE(formel_p_94);
 // Option 3 takes c in row 2, unlike every other option here that takes c as an input.
 
 namespace {
-constexpr Groesse elastizitaetsmodul{"E - Elastizitätsmodul", " ( N/ m² )"};
 
 Ergebnis quadrat_mal(const Eingaben& e) {
     return quadrat_mal_wert(e);

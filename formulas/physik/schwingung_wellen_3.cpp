@@ -7,15 +7,15 @@
 // result is nan, never a false angle of 0.
 #include "formula_core/gruppe.h"
 
+using groessen::beschleunigung, groessen::frequenz, groessen::kapazitaet, groessen::kreiszahl,
+    groessen::leistung, groessen::wellenlaenge, groessen::zeit;
+
 namespace {
 
-constexpr Groesse frequenz{"f - Frequenz", " ( Hz )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse schallintensitaet{"I - Schallintensität", " ( W/ m² )"};
 constexpr Groesse flaeche{"A - durchdringende Fläche", " ( m² )"};
 constexpr Groesse anzahl{"n - Anzahl der Schwingung"};
 constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
-constexpr Groesse pi_zeile{" - Pi", "", "p"};
 
 }  // namespace
 
@@ -23,7 +23,6 @@ constexpr Groesse pi_zeile{" - Pi", "", "p"};
 
 namespace {
 constexpr Groesse geschwindigkeit{"c - Schallgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse wellenlaenge{" - Wellenlänge", " ( m )", "l"};
 }  // namespace
 
 void berechne_p_96_1(Form1_Numarel& f) {
@@ -88,10 +87,6 @@ NUMAREL_GRUPPE(formel_p_97);
 
 // --- Schallintensität (Leistung): I = P / A ------------------------------------------------------------------
 
-namespace {
-constexpr Groesse leistung{"P - Leistung", " ( W )"};
-}  // namespace
-
 void berechne_p_98_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_98_1"}, {leistung, flaeche}, schallintensitaet, quotient);
 }
@@ -153,18 +148,16 @@ NUMAREL_GRUPPE(formel_p_100);
 // π stands in a read-only row for the reader; the formula computes with the double, with π · 2 first.
 
 void berechne_p_101_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_101_1"}, {pi_zeile, frequenz}, kreisfrequenz, {{1, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double fr = e[2];
-                      return PI * 2 * fr;
-                  });
+    rechne_mit_pi(f, {1, "p_101_1"}, {kreiszahl, frequenz}, kreisfrequenz, [](const Eingaben& e) -> Ergebnis {
+        const double fr = e[2];
+        return PI * 2 * fr;
+    });
 }
 void berechne_p_101_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_101_2"}, {kreisfrequenz, pi_zeile}, frequenz, {{2, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double w = e[1];
-                      return w / (PI * 2);
-                  });
+    rechne_mit_pi(f, {1, "p_101_2"}, {kreisfrequenz, kreiszahl}, frequenz, [](const Eingaben& e) -> Ergebnis {
+        const double w = e[1];
+        return w / (PI * 2);
+    });
 }
 
 void formel_p_101(Form1_Numarel& f) {
@@ -254,7 +247,6 @@ NUMAREL_GRUPPE(formel_p_114);
 // there. The caption "nach y" of the amplitude option has always read so.
 
 namespace {
-constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
 
 // The angle whose sine gives the acceleration a of an oscillation with amplitude ŷ and ω; nan
 // where no angle has that sine.
@@ -320,7 +312,6 @@ NUMAREL_GRUPPE(formel_p_115);
 namespace {
 constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
 constexpr Groesse induktivitaet{"L - Induktivität", " ( H )"};
-constexpr Groesse kapazitaet{"C - Kapazität", " ( F )"};
 
 Ergebnis aus_periodendauer(const Eingaben& e) {
     const double andere = e[3];
@@ -331,7 +322,7 @@ Ergebnis aus_periodendauer(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_175_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_175_1"}, {pi_zeile, induktivitaet, kapazitaet}, periodendauer, {{1, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_175_1"}, {kreiszahl, induktivitaet, kapazitaet}, periodendauer,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
                       const double c = e[3];
@@ -339,11 +330,11 @@ void berechne_p_175_1(Form1_Numarel& f) {
                   });
 }
 void berechne_p_175_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_175_2"}, {periodendauer, pi_zeile, kapazitaet}, induktivitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_175_2"}, {periodendauer, kreiszahl, kapazitaet}, induktivitaet,
                   aus_periodendauer);
 }
 void berechne_p_175_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_175_3"}, {periodendauer, pi_zeile, induktivitaet}, kapazitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_175_3"}, {periodendauer, kreiszahl, induktivitaet}, kapazitaet,
                   aus_periodendauer);
 }
 

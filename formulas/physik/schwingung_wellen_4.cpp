@@ -8,15 +8,16 @@
 // speed above c gives nan, and no acoustic group checks that a speed stays below c.
 #include "formula_core/gruppe.h"
 
+using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::feldkonstante_magnetisch,
+    groessen::kapazitaet, groessen::kreiszahl, groessen::permeabilitaetszahl;
+
 namespace {
 
 constexpr Groesse frequenz_sender{"fS - vom Sender abgestrahlte Frequenz", " ( Hz )"};
 constexpr Groesse frequenz_empfaenger{"fE - vom Empfänger gemessene Frequenz", " ( Hz )"};
 constexpr Groesse ausbreitung{"c - Ausbreitungsgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse pi_zeile{" - Pi", "", "p"};
 // The inductance is in henry, for input and result alike.
 constexpr Groesse induktivitaet{"L - Induktivität", " ( H )"};
-constexpr Groesse kapazitaet{"C - Kapazität", " ( F )"};
 constexpr Groesse widerstand{"R - ohmscher Widerstand", " ( Ohm )"};
 constexpr Groesse eigenfrequenz{"f - Eigenfrequenz", " ( Hz )"};
 
@@ -331,7 +332,7 @@ Ergebnis aus_eigenfrequenz(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_176_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_176_1"}, {pi_zeile, induktivitaet, kapazitaet}, eigenfrequenz, {{1, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_176_1"}, {kreiszahl, induktivitaet, kapazitaet}, eigenfrequenz,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
                       const double c = e[3];
@@ -339,11 +340,11 @@ void berechne_p_176_1(Form1_Numarel& f) {
                   });
 }
 void berechne_p_176_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_176_1_1"}, {kapazitaet, pi_zeile, eigenfrequenz}, induktivitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "p_176_1_1"}, {kapazitaet, kreiszahl, eigenfrequenz}, induktivitaet,
                   aus_eigenfrequenz);
 }
 void berechne_p_176_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_176_1_2"}, {induktivitaet, pi_zeile, eigenfrequenz}, kapazitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "p_176_1_2"}, {induktivitaet, kreiszahl, eigenfrequenz}, kapazitaet,
                   aus_eigenfrequenz);
 }
 
@@ -361,8 +362,8 @@ NUMAREL_GRUPPE(formel_p_176);
 // offered. No radicand is tested: an overdamped circuit gives nan.
 
 void berechne_p_177_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_177_1"}, {pi_zeile, induktivitaet, kapazitaet, widerstand}, eigenfrequenz,
-                  {{1, PI_TEXT}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "p_177_1"}, {kreiszahl, induktivitaet, kapazitaet, widerstand}, eigenfrequenz,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
                       const double c = e[3];
                       const double r = e[4];
@@ -371,8 +372,8 @@ void berechne_p_177_1(Form1_Numarel& f) {
                   });
 }
 void berechne_p_177_1_1(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "p_177_1_1"}, {kapazitaet, eigenfrequenz, pi_zeile, widerstand}, induktivitaet, {{3, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "p_177_1_1"}, {kapazitaet, eigenfrequenz, kreiszahl, widerstand}, induktivitaet,
         [](const Eingaben& e) -> Ergebnis {
             const double c = e[1];
             const double fr = e[2];
@@ -385,8 +386,8 @@ void berechne_p_177_1_1(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void berechne_p_177_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_177_1_2"}, {induktivitaet, eigenfrequenz, pi_zeile, widerstand}, kapazitaet,
-                  {{3, PI_TEXT}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "p_177_1_2"}, {induktivitaet, eigenfrequenz, kreiszahl, widerstand}, kapazitaet,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double fr = e[2];
                       const double r = e[4];
@@ -395,8 +396,8 @@ void berechne_p_177_1_2(Form1_Numarel& f) {
                   });
 }
 void berechne_p_177_1_3(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "p_177_1_3"}, {induktivitaet, kapazitaet, pi_zeile, eigenfrequenz}, widerstand, {{3, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "p_177_1_3"}, {induktivitaet, kapazitaet, kreiszahl, eigenfrequenz}, widerstand,
         [](const Eingaben& e) -> Ergebnis {
             const double l = e[1];
             const double c = e[2];
@@ -459,10 +460,6 @@ NUMAREL_GRUPPE(formel_p_178);
 // drawn a τ after the Greek letter.
 
 namespace {
-constexpr Groesse dielektrizitaetszahl{"r - Dielektrizitätszahl", "", "e"};
-constexpr Groesse feldkonstante_elektrisch{"o - elektrische Feldkonstante", " ( As/ Vm )", "e"};
-constexpr Groesse permeabilitaetszahl{" r - Permeabilitätszahl", "", "m"};
-constexpr Groesse feldkonstante_magnetisch{" o - magnetische Feldkonstante", " ( Vs/ Am )", "m"};
 
 // εr or μr: 1 over c² times ε0, the other relative number (row 2 or 3) and μ0.
 Ergebnis relative_zahl(double c, double andere) {
@@ -471,19 +468,20 @@ Ergebnis relative_zahl(double c, double andere) {
 }  // namespace
 
 void berechne_p_179_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_179_1"},
-                  {dielektrizitaetszahl, feldkonstante_elektrisch, permeabilitaetszahl, feldkonstante_magnetisch},
-                  ausbreitung, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double er = e[1];
-                      const double mr = e[3];
-                      const double p = ((er * ELEKTRISCHE_FELDKONSTANTE) * mr) * MAGNETISCHE_FELDKONSTANTE;
-                      return std::sqrt(1 / p);
-                  });
+    rechne_zeilen(
+        f, {1, "p_179_1"},
+        {dielektrizitaetszahl, elektrische_feldkonstante, permeabilitaetszahl, feldkonstante_magnetisch},
+        ausbreitung, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
+        [](const Eingaben& e) -> Ergebnis {
+            const double er = e[1];
+            const double mr = e[3];
+            const double p = ((er * ELEKTRISCHE_FELDKONSTANTE) * mr) * MAGNETISCHE_FELDKONSTANTE;
+            return std::sqrt(1 / p);
+        });
 }
 void berechne_p_179_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_179_1_1"},
-                  {ausbreitung, feldkonstante_elektrisch, permeabilitaetszahl, feldkonstante_magnetisch},
+                  {ausbreitung, elektrische_feldkonstante, permeabilitaetszahl, feldkonstante_magnetisch},
                   dielektrizitaetszahl, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double c = e[1];
@@ -493,7 +491,7 @@ void berechne_p_179_1_1(Form1_Numarel& f) {
 }
 void berechne_p_179_1_2(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_179_1_2"},
-                  {ausbreitung, dielektrizitaetszahl, feldkonstante_elektrisch, feldkonstante_magnetisch},
+                  {ausbreitung, dielektrizitaetszahl, elektrische_feldkonstante, feldkonstante_magnetisch},
                   permeabilitaetszahl, {{3, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double c = e[1];

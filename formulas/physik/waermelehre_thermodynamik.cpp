@@ -13,20 +13,18 @@
 // of the body; J/K is the unit of the body's whole heat capacity Cth and belongs to that row only.
 #include "formula_core/gruppe.h"
 
+using groessen::druck, groessen::masse, groessen::teilchenzahl, groessen::temperatur,
+    groessen::temperatur_griechisch, groessen::volumen, groessen::waerme_hauptsatz, groessen::zeit;
+
 namespace {
 
 constexpr Groesse waerme{"Q - Wärme (Wärmemenge)", " ( J )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse spezifische_waermekapazitaet{"c - spezifische Wärmekapazität", " ( J/ kg*K )"};
 constexpr Groesse waermekapazitaet{"Cth - Wärmekapazität (Wärmeinhalt)", " ( J/ K )"};
 // The temperature difference of the heat laws, named as the system has always named it.
-constexpr Groesse temperatur_theta{" - Temperatur", " ( K )", "J"};
-constexpr Groesse temperatur{"T - Temperatur", " ( K )"};
 constexpr Groesse innere_energie{"U - innere Energie", " ( J )"};
 constexpr Groesse abgegebene_waerme{"Qab - abgegebene (nutzbare) Wärme", " ( J )"};
-constexpr Groesse druck{"p - Druck", " ( Pa )"};
 // Volume work and enthalpy take the volume as it is typed (the change of volume in W = −p · V).
-constexpr Groesse volumen{"V - Volumen", " ( m³ )"};
 constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", " ( J )"};
 
 // The three-factor laws Q = c · m · ϑ, U = cv · m · T and H = cp · m · T, and their solutions.
@@ -48,22 +46,22 @@ Ergebnis quotient_durch_produkt(const Eingaben& e) {
 // --- Wärmemenge: Q = c · m · ϑ -----------------------------------------------------------------------------
 
 void berechne_p_116_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_116_1"}, {spezifische_waermekapazitaet, masse, temperatur_theta}, waerme,
+    rechne_zeilen(f, {1, "p_116_1"}, {spezifische_waermekapazitaet, masse, temperatur_griechisch}, waerme,
                   produkt_dreier);
 }
 
 void berechne_p_116_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_116_1_1"}, {waerme, masse, temperatur_theta}, spezifische_waermekapazitaet,
+    rechne_zeilen(f, {2, "p_116_1_1"}, {waerme, masse, temperatur_griechisch}, spezifische_waermekapazitaet,
                   quotient_durch_produkt);
 }
 
 void berechne_p_116_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_116_2"}, {waerme, spezifische_waermekapazitaet, temperatur_theta}, masse,
+    rechne_zeilen(f, {1, "p_116_2"}, {waerme, spezifische_waermekapazitaet, temperatur_griechisch}, masse,
                   quotient_durch_produkt);
 }
 
 void berechne_p_116_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_116_3"}, {waerme, spezifische_waermekapazitaet, masse}, temperatur_theta,
+    rechne_zeilen(f, {1, "p_116_3"}, {waerme, spezifische_waermekapazitaet, masse}, temperatur_griechisch,
                   quotient_durch_produkt);
 }
 
@@ -79,15 +77,15 @@ NUMAREL_GRUPPE(formel_p_116);
 // --- Wärmekapazität (Temperatur): Cth = Q / ϑ --------------------------------------------------------------
 
 void berechne_p_117_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_1"}, {waerme, temperatur_theta}, waermekapazitaet, quotient);
+    rechne_zeilen(f, {1, "p_117_1"}, {waerme, temperatur_griechisch}, waermekapazitaet, quotient);
 }
 
 void berechne_p_117_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_2"}, {waermekapazitaet, temperatur_theta}, waerme, produkt);
+    rechne_zeilen(f, {1, "p_117_2"}, {waermekapazitaet, temperatur_griechisch}, waerme, produkt);
 }
 
 void berechne_p_117_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_3"}, {waerme, waermekapazitaet}, temperatur_theta, quotient);
+    rechne_zeilen(f, {1, "p_117_3"}, {waerme, waermekapazitaet}, temperatur_griechisch, quotient);
 }
 
 void formel_p_117(Form1_Numarel& f) {
@@ -179,7 +177,6 @@ NUMAREL_GRUPPE(formel_p_120);
 
 namespace {
 constexpr Groesse waermeleistung{"Pht - Leistung von Wärmequellen", " ( W )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 }  // namespace
 
 void berechne_p_121_1(Form1_Numarel& f) {
@@ -234,7 +231,6 @@ NUMAREL_GRUPPE(formel_p_122);
 // Heat and work both count as added to the system, so they enter with the same sign.
 
 namespace {
-constexpr Groesse waerme_hauptsatz{"Q - Wärme", " ( J )"};
 constexpr Groesse arbeit{"W - Arbeit", " ( J )"};
 }  // namespace
 
@@ -262,7 +258,6 @@ NUMAREL_GRUPPE(formel_p_123);
 // The particle number is an ordinary number: typed or computed, it is never rounded to a whole one.
 
 namespace {
-constexpr Groesse teilchenzahl{"N - Anzahl der Teilchen"};
 constexpr Groesse teilchenenergie{"EK - mittlere kinetische Energie der Teilchen", " ( J )"};
 }  // namespace
 

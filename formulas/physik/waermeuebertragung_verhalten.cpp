@@ -19,18 +19,15 @@
 
 #include "formula_core/gruppe.h"
 
+using groessen::masse, groessen::masse_1, groessen::masse_2, groessen::querschnittsflaeche,
+    groessen::temperatur, groessen::temperatur_griechisch, groessen::waerme_hauptsatz, groessen::zeit;
+
 namespace {
 
 using Formel = Ergebnis (*)(const Eingaben&);
 
-constexpr Groesse waerme{"Q - Wärme", " ( J )"};
 constexpr Groesse waermeleitfaehigkeit{" - Wärmeleitfähigkeit", " ( W/ m*K )", "l"};  // λ
-constexpr Groesse querschnittsflaeche{"A - Querschnittsfläche", " ( m² )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
-constexpr Groesse temperatur{"T - Temperatur", " ( K )"};
 constexpr Groesse laenge_des_waermeleiters{"l - Länge des Wärmeleiters", " ( m )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse temperatur_griechisch{" - Temperatur", " ( K )", "J"};  // ϑ
 
 // The products and quotients of the laws here, over the rows in their order. A product is formed
 // from left to right; a quotient of products divides by the whole product of the divisor's rows.
@@ -113,30 +110,33 @@ Ergebnis leitung_quotient(const Eingaben& e) {
 void berechne_p_133_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_133_1"},
                   {waermeleitfaehigkeit, querschnittsflaeche, zeit, temperatur, laenge_des_waermeleiters},
-                  waerme, leitung_produkt);
+                  waerme_hauptsatz, leitung_produkt);
 }
 void berechne_p_133_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_133_1_1"},
-                  {waerme, laenge_des_waermeleiters, querschnittsflaeche, zeit, temperatur},
+                  {waerme_hauptsatz, laenge_des_waermeleiters, querschnittsflaeche, zeit, temperatur},
                   waermeleitfaehigkeit, leitung_quotient);
 }
 void berechne_p_133_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_133_2"},
-                  {waerme, laenge_des_waermeleiters, waermeleitfaehigkeit, zeit, temperatur},
+                  {waerme_hauptsatz, laenge_des_waermeleiters, waermeleitfaehigkeit, zeit, temperatur},
                   querschnittsflaeche, leitung_quotient);
 }
 void berechne_p_133_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_133_3"},
-                  {waerme, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, temperatur},
-                  zeit, leitung_quotient);
+    rechne_zeilen(
+        f, {1, "p_133_3"},
+        {waerme_hauptsatz, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, temperatur},
+        zeit, leitung_quotient);
 }
 void berechne_p_133_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_133_4"},
-                  {waerme, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, zeit},
-                  temperatur, leitung_quotient);
+    rechne_zeilen(
+        f, {1, "p_133_4"},
+        {waerme_hauptsatz, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, zeit},
+        temperatur, leitung_quotient);
 }
 void berechne_p_133_5(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_133_5"}, {waermeleitfaehigkeit, querschnittsflaeche, zeit, temperatur, waerme},
+    rechne_zeilen(f, {1, "p_133_5"},
+                  {waermeleitfaehigkeit, querschnittsflaeche, zeit, temperatur, waerme_hauptsatz},
                   laenge_des_waermeleiters, leitung_produkt);
 }
 
@@ -193,7 +193,7 @@ namespace {
 // The name brings two blanks of its own: the caption under the Φ starts with four.
 constexpr Groesse waermestrom{"  - Wärmestrom", " ( W )", "F"};  // Φ
 // As the product law Q = Φ · t.
-constexpr std::array<Groesse, 3> waermestromgesetz{waerme, waermestrom, zeit};
+constexpr std::array<Groesse, 3> waermestromgesetz{waerme_hauptsatz, waermestrom, zeit};
 }  // namespace
 
 void berechne_p_135_1(Form1_Numarel& f) {
@@ -220,7 +220,7 @@ NUMAREL_GRUPPE(formel_p_135);
 
 namespace {
 constexpr std::array<Groesse, 5> flaechengesetz(const Groesse& koeffizient) {
-    return {waerme, koeffizient, querschnittsflaeche, zeit, temperatur};
+    return {waerme_hauptsatz, koeffizient, querschnittsflaeche, zeit, temperatur};
 }
 
 constexpr Groesse waermeuebergangskoeffizient{" - Wärmeübergangskoeffizient", " ( W/ m²*K )", "a"};  // α
@@ -288,10 +288,8 @@ namespace {
 // ϑ1 and ϑM bring a leading blank under the ϑ, ϑ2 does not.
 constexpr Groesse mischungstemperatur{" M - Mischungstemperatur", " ( K )", "J"};
 constexpr Groesse waermekapazitaet_1{"c1 - Wärmekapazität (Stoff 1)", " ( J/ kg*K )"};
-constexpr Groesse masse_1{"m1 - Masse (Stoff 1)", " ( kg )"};
 constexpr Groesse ausgangstemperatur_1{" 1 - Ausgangstemperatur (Stoff 1)", " ( K )", "J"};
 constexpr Groesse waermekapazitaet_2{"c2 - Wärmekapazität (Stoff 2)", " ( J/ kg*K )"};
-constexpr Groesse masse_2{"m2 - Masse (Stoff 2)", " ( kg )"};
 constexpr Groesse ausgangstemperatur_2{"2 - Ausgangstemperatur (Stoff 2)", " ( K )", "J"};
 
 // ϑM = (c1 · m1 · ϑ1 + c2 · m2 · ϑ2) / (c1 · m1 + c2 · m2), rows c1, m1, ϑ1, c2, m2, ϑ2.

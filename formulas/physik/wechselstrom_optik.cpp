@@ -17,6 +17,8 @@
 // carries " ( sr )" and not a degree unit that would promise a conversion nobody makes.
 #include "formula_core/gruppe.h"
 
+using groessen::flaeche;
+
 namespace {
 
 constexpr const char* METER = " ( m )";
@@ -33,7 +35,6 @@ constexpr Groesse vergroesserung{"V - Vergrößerung"};
 constexpr Groesse abbildungsmassstab{"A - Abbildungsmaßstab"};
 constexpr Groesse lichtstaerke{"lv - Lichtstärke", " ( cd )"};
 constexpr Groesse lichtstrom{" v - Lichtstrom", " ( lm )", "F"};  // Φ v
-constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
 constexpr Groesse beleuchtungsstaerke{"E - Beleuchtungsstärke", " ( lx )"};
 
 // A law  produkt = faktor_1 · faktor_2  over two rows, solved for each of its three quantities: the
