@@ -67,6 +67,9 @@ struct Konstante {
 inline constexpr Konstante konstante_pi{groessen::kreiszahl, {0, PI_TEXT}};
 inline constexpr Konstante konstante_g{groessen::fallbeschleunigung, {0, FALLBESCHLEUNIGUNG}};
 
+// The constant on the row its quantity takes in `zeilen`, as .festwerte take it.
+Festwert festwert_in(std::initializer_list<Groesse> zeilen, const Konstante& konstante);
+
 void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
                           const Groesse& ergebnis, const Konstante& konstante, Formel formel,
                           Vorzeichen vorzeichen = Vorzeichen::keins);
