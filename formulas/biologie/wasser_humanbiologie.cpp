@@ -492,18 +492,12 @@ NUMAREL_GRUPPE(formel_b_19);
 namespace {
 constexpr Groesse saettigung{"S - Sauerstoffsättigung", " ( % )"};
 
-// row 1 · 100 / row 2: S from both contents, or the saturation value from β(O²) and S.
-Ergebnis prozent_von(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a * 100 / b;
-}
 }  // namespace
 
 void berechne_b_20_1(Form1_Numarel& f) {
     rechne_b(f, {2, "b_20_1"},
              {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert), auf(ergebniszeile, saettigung)},
-             prozent_von);
+             aus_zeilen<hundertfach_durch>);
 }
 void berechne_b_20_2(Form1_Numarel& f) {
     rechne_b(f, {2, "b_20_2"},
@@ -517,7 +511,7 @@ void berechne_b_20_2(Form1_Numarel& f) {
 void berechne_b_20_3(Form1_Numarel& f) {
     rechne_b(f, {2, "b_20_3"},
              {auf(2, saettigung), stets(ergebniszeile, saettigungswert), stets(1, sauerstoffgehalt_frisch)},
-             prozent_von);
+             aus_zeilen<hundertfach_durch>);
 }
 void formel_b_20(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,

@@ -412,13 +412,6 @@ constexpr const char* reaktionsentropie = " RS - molare Reaktionsentropie";
 constexpr const char* reaktionstemperatur = "T - Reaktionstemperatur";
 constexpr const char* kelvin = " ( K )";
 
-// Options 3 and 4: (ΔRH - ΔRG) over row 3, which holds ΔRS or T.
-Ergebnis enthalpiedifferenz_durch(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a - b) / c;
-}
 }  // namespace
 
 void berechne_c_29_1(Form1_Numarel& f) {
@@ -449,14 +442,14 @@ void berechne_c_29_3(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "c_29_3"},
                .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
                           delta(3, reaktionsentropie), schlicht(ergebniszeile, reaktionstemperatur, kelvin)},
-               .formel = enthalpiedifferenz_durch});
+               .formel = aus_zeilen<differenz_durch>});
 }
 
 void berechne_c_29_4(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "c_29_4"},
                .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
                           schlicht(3, reaktionstemperatur, kelvin), delta(ergebniszeile, reaktionsentropie)},
-               .formel = enthalpiedifferenz_durch});
+               .formel = aus_zeilen<differenz_durch>});
 }
 
 void formel_c_29(Form1_Numarel& f) {

@@ -20,11 +20,6 @@ constexpr Groesse volumen_1{"V1 - Volumen (Stoff 1)", " ( m³ )"};
 constexpr Groesse volumen_2{"V2 - Volumen (Stoff 2)", " ( m³ )"};
 constexpr Groesse normvolumen_2{"Vn2 - molares Normvolumen (Stoff 2)", " ( m³/ mol )"};
 
-// (row 1 · row 2 · row 3) / (row 4 · row 5): the denominator's product is formed before the one
-// division.
-Ergebnis drei_durch_zwei(const Eingaben& e) {
-    return e[1] * e[2] * e[3] / (e[4] * e[5]);
-}
 }  // namespace
 
 void grundformel_c_6_1(Form1_Numarel& f) {
@@ -32,27 +27,27 @@ void grundformel_c_6_1(Form1_Numarel& f) {
 }
 void berechne_c_6_2(Form1_Numarel& f) {  // m1 = M1 · n1 · V2 / (Vn2 · n2)
     rechne_zeilen(f, {1, "c_6_2"}, {molare_masse_1, stoffmenge_1, volumen_2, normvolumen_2, stoffmenge_2},
-                  masse_1, drei_durch_zwei);
+                  masse_1, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_3(Form1_Numarel& f) {  // M1 = Vn2 · n2 · m1 / (n1 · V2)
     rechne_zeilen(f, {1, "c_6_3"}, {normvolumen_2, stoffmenge_2, masse_1, stoffmenge_1, volumen_2},
-                  molare_masse_1, drei_durch_zwei);
+                  molare_masse_1, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_4(Form1_Numarel& f) {  // n1 = Vn2 · n2 · m1 / (M1 · V2)
     rechne_zeilen(f, {1, "c_6_4"}, {normvolumen_2, stoffmenge_2, masse_1, molare_masse_1, volumen_2},
-                  stoffmenge_1, drei_durch_zwei);
+                  stoffmenge_1, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_5(Form1_Numarel& f) {  // V2 = Vn2 · n2 · m1 / (M1 · n1)
     rechne_zeilen(f, {1, "c_6_5"}, {normvolumen_2, stoffmenge_2, masse_1, molare_masse_1, stoffmenge_1},
-                  volumen_2, drei_durch_zwei);
+                  volumen_2, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_6(Form1_Numarel& f) {  // n2 = M1 · n1 · V2 / (Vn2 · m1)
     rechne_zeilen(f, {1, "c_6_6"}, {molare_masse_1, stoffmenge_1, volumen_2, normvolumen_2, masse_1},
-                  stoffmenge_2, drei_durch_zwei);
+                  stoffmenge_2, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_7(Form1_Numarel& f) {  // Vn2 = M1 · n1 · V2 / (n2 · m1)
     rechne_zeilen(f, {1, "c_6_7"}, {molare_masse_1, stoffmenge_1, volumen_2, stoffmenge_2, masse_1},
-                  normvolumen_2, drei_durch_zwei);
+                  normvolumen_2, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 
 void formel_c_6(Form1_Numarel& f) {
@@ -71,21 +66,16 @@ NUMAREL_GRUPPE(formel_c_6);
 // Option 1 shows the base formula; only V1 and n1 are solved for. Both options put the divisor in
 // row 3.
 
-namespace {
-// row 1 · row 2, then divided by row 3.
-Ergebnis zwei_durch_eins(const Eingaben& e) {
-    return e[1] * e[2] / e[3];
-}
-}  // namespace
-
 void grundformel_c_7_1(Form1_Numarel& f) {
     zeige_grundformel(f, {1, "c_7_1"}, UMFORMUNG_NOETIG);
 }
 void berechne_c_7_2(Form1_Numarel& f) {  // V1 = n1 · V2 / n2
-    rechne_zeilen(f, {1, "c_7_2"}, {stoffmenge_1, volumen_2, stoffmenge_2}, volumen_1, zwei_durch_eins);
+    rechne_zeilen(f, {1, "c_7_2"}, {stoffmenge_1, volumen_2, stoffmenge_2}, volumen_1,
+                  aus_zeilen<produkt_durch>);
 }
 void berechne_c_7_3(Form1_Numarel& f) {  // n1 = n2 · V1 / V2
-    rechne_zeilen(f, {1, "c_7_3"}, {stoffmenge_2, volumen_1, volumen_2}, stoffmenge_1, zwei_durch_eins);
+    rechne_zeilen(f, {1, "c_7_3"}, {stoffmenge_2, volumen_1, volumen_2}, stoffmenge_1,
+                  aus_zeilen<produkt_durch>);
 }
 
 void formel_c_7(Form1_Numarel& f) {

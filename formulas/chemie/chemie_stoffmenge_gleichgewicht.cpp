@@ -107,22 +107,12 @@ NUMAREL_GRUPPE(formel_c_4);
 namespace {
 constexpr Groesse molare_masse_2{"M2 - molare Masse (Stoff 2)", " ( kg/ mol )"};
 
-// ((a1 · a2) · a3) / (a4 · a5): the denominator's product is formed before the one division.
-Ergebnis drei_durch_zwei(const Eingaben& e) {
-    const double a1 = e[1];
-    const double a2 = e[2];
-    const double a3 = e[3];
-    const double a4 = e[4];
-    const double a5 = e[5];
-    return a1 * a2 * a3 / (a4 * a5);
-}
-
 void massenverhaeltnis(Form1_Numarel& f, const char* schluessel, const Groesse& z1, const Groesse& z2,
                        const Groesse& z3, const Groesse& z4, const Groesse& z5, const Groesse& ergebnis) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(ergebniszeile, ergebnis), auf(1, z1), auf(2, z2), auf(3, z3), auf(4, z4),
                           auf(5, z5)},
-               .formel = drei_durch_zwei});
+               .formel = aus_zeilen<produkt_aus_drei_durch_zwei>});
 }
 }  // namespace
 
@@ -187,17 +177,9 @@ constexpr Groesse hydroxid{"[OH] - Konzentration der Base"};
 constexpr Groesse base{"[B] - Konzentration der Base"};
 constexpr Groesse basekonstante{"KB - Basekonstante"};
 
-// The product of rows 1 and 2, then divided by row 3.
-Ergebnis produkt_durch_drittes(const Eingaben& e) {
-    const double p1 = e[1];
-    const double p2 = e[2];
-    const double p3 = e[3];
-    return p1 * p2 / p3;
-}
-
 void konstante(Form1_Numarel& f, const char* schluessel, const Groesse& z1, const Groesse& z2,
                const Groesse& z3, const Groesse& ergebnis) {
-    rechne_zeilen(f, {2, schluessel}, {z1, z2, z3}, ergebnis, produkt_durch_drittes);
+    rechne_zeilen(f, {2, schluessel}, {z1, z2, z3}, ergebnis, aus_zeilen<produkt_durch>);
 }
 }  // namespace
 

@@ -36,22 +36,6 @@ constexpr Festwert mu_0_in(int zeile) {
     return {zeile, MAGNETISCHE_FELDKONSTANTE_TEXT};
 }
 
-// (row 1 · row 2) / row 3: the product first, then the quotient.
-Ergebnis produkt_durch_dritte(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
-
-// row 1 / (row 2 · row 3): the divisor's product first.
-Ergebnis erste_durch_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return a / (b * c);
-}
-
 // The energy of a field, E = ½ · X · Y², for the capacitor (X = C, Y = U) and the coil (X = L,
 // Y = I) alike, and the relation solved for X and for Y.
 Ergebnis feldenergie(const Eingaben& e) {  // rows X, Y
@@ -233,11 +217,11 @@ constexpr Groesse spulenlaenge{"l - Länge der Spule", " ( m )"};
 
 void berechne_p_162_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_162_1"}, {windungszahl, stromstaerke, spulenlaenge}, magnetische_feldstaerke,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 void berechne_p_162_2(Form1_Numarel& f) {  // N = H · l / I
     rechne_zeilen(f, {1, "p_162_2"}, {magnetische_feldstaerke, spulenlaenge, stromstaerke}, windungszahl,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 void berechne_p_162_3(Form1_Numarel& f) {  // I = H · l / N, with N in row 2
     rechne_zeilen(f, {1, "p_162_3"}, {magnetische_feldstaerke, windungszahl, spulenlaenge}, stromstaerke,
@@ -250,7 +234,7 @@ void berechne_p_162_3(Form1_Numarel& f) {  // I = H · l / N, with N in row 2
 }
 void berechne_p_162_4(Form1_Numarel& f) {  // l = N · I / H
     rechne_zeilen(f, {1, "p_162_4"}, {windungszahl, stromstaerke, magnetische_feldstaerke}, spulenlaenge,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 
 void formel_p_162(Form1_Numarel& f) {
@@ -310,14 +294,6 @@ NUMAREL_GRUPPE(formel_p_163);
 namespace {
 constexpr Groesse winkel{" - Winkel zwischen Fläche u. Flussdichte", " ( ° Grad )", "a"};  // α
 
-// B or A: Φ / (cos α · row 2).
-Ergebnis fluss_durch_cosinus(const Eingaben& e) {
-    const double fluss = e[1];
-    const double zweite = e[2];
-    const double alpha = e[3];
-    return fluss / (std::cos(bogen(alpha)) * zweite);
-}
-
 void rechne_fluss(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groesse& zweite,
                   const Groesse& dritte, const Groesse& ergebnis, const char* hinweis,
                   Ergebnis (*formel)(const Eingaben&)) {
@@ -339,11 +315,11 @@ void berechne_p_164_1(Form1_Numarel& f) {
 }
 void berechne_p_164_2(Form1_Numarel& f) {
     rechne_fluss(f, {1, "p_164_2"}, magnetischer_fluss, flaeche, winkel, flussdichte, HINWEIS_GRAD_IN_BOGEN,
-                 fluss_durch_cosinus);
+                 aus_zeilen<durch_kosinus_mal>);
 }
 void berechne_p_164_3(Form1_Numarel& f) {
     rechne_fluss(f, {1, "p_164_3"}, magnetischer_fluss, flussdichte, winkel, flaeche, HINWEIS_GRAD_IN_BOGEN,
-                 fluss_durch_cosinus);
+                 aus_zeilen<durch_kosinus_mal>);
 }
 void berechne_p_164_1_1(Form1_Numarel& f) {  // α = arccos(Φ / (B · A)), in degrees
     rechne_fluss(f, {2, "p_164_1_1"}, magnetischer_fluss, flussdichte, flaeche, winkel, HINWEIS_BOGEN_IN_GRAD,
@@ -477,13 +453,16 @@ void berechne_p_168_1(Form1_Numarel& f) {
                   });
 }
 void berechne_p_168_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_168_2"}, {leiterkraft, stromstaerke, flussdichte}, leiterlaenge, erste_durch_produkt);
+    rechne_zeilen(f, {1, "p_168_2"}, {leiterkraft, stromstaerke, flussdichte}, leiterlaenge,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_168_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_168_3"}, {leiterkraft, leiterlaenge, flussdichte}, stromstaerke, erste_durch_produkt);
+    rechne_zeilen(f, {1, "p_168_3"}, {leiterkraft, leiterlaenge, flussdichte}, stromstaerke,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_168_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_168_4"}, {leiterkraft, leiterlaenge, stromstaerke}, flussdichte, erste_durch_produkt);
+    rechne_zeilen(f, {1, "p_168_4"}, {leiterkraft, leiterlaenge, stromstaerke}, flussdichte,
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_168(Form1_Numarel& f) {

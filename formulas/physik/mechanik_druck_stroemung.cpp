@@ -54,14 +54,6 @@ void rechne_mit_g(Form1_Numarel& f, Bild bild, const std::array<Groesse, 3>& zei
     rechne_mit_konstante(f, bild, zeilen, ergebnis, fallbeschleunigung, {0, FALLBESCHLEUNIGUNG}, formel);
 }
 
-// Row 1 times row 2, divided by row 3: the solved forms of F1 / A1 = F2 / A2 and A1 · v1 = A2 · v2.
-Ergebnis produkt_durch_dritte(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
-
 }  // namespace
 
 // --- Druck: p = F / A ----------------------------------------------------------------------------------
@@ -196,12 +188,12 @@ void grundformel_p_75_1(Form1_Numarel& f) {
 
 void berechne_p_75_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_75_2"}, {kolbenkraft_2, kolbenflaeche_1, kolbenflaeche_2}, kolbenkraft_1,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 
 void berechne_p_75_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_75_3"}, {kolbenkraft_1, kolbenflaeche_2, kolbenkraft_2}, kolbenflaeche_1,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 
 void formel_p_75(Form1_Numarel& f) {
@@ -226,11 +218,13 @@ void grundformel_p_76_1(Form1_Numarel& f) {
 }
 
 void berechne_p_76_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_76_2"}, {flaeche_2, stroemung_2, stroemung_1}, flaeche_1, produkt_durch_dritte);
+    rechne_zeilen(f, {1, "p_76_2"}, {flaeche_2, stroemung_2, stroemung_1}, flaeche_1,
+                  aus_zeilen<produkt_durch>);
 }
 
 void berechne_p_76_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_76_3"}, {flaeche_2, stroemung_2, flaeche_1}, stroemung_1, produkt_durch_dritte);
+    rechne_zeilen(f, {1, "p_76_3"}, {flaeche_2, stroemung_2, flaeche_1}, stroemung_1,
+                  aus_zeilen<produkt_durch>);
 }
 
 void formel_p_76(Form1_Numarel& f) {

@@ -33,18 +33,11 @@ constexpr Groesse hoehe{"h - Höhe", METER};
 constexpr Groesse laenge{"l - Länge", METER};
 constexpr Groesse breite{"b - Breite", METER};
 
-Ergebnis produkt_durch_dritte(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
-
 void rechne_ebene(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
                   const Groesse& zeile_3, const Groesse& ergebnis) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(3, zeile_3), auf(ergebniszeile, ergebnis)},
-               .formel = produkt_durch_dritte});
+               .formel = aus_zeilen<produkt_durch>});
 }
 }  // namespace
 

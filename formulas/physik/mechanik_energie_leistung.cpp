@@ -150,27 +150,17 @@ NUMAREL_GRUPPE(formel_p_65);
 // Every option is the same expression of its rows, row 1 · row 2 / row 3: the rows are laid out so that
 // each solved form has the two factors on top and the divisor last.
 
-namespace {
-
-Ergebnis produkt_durch_zeile_3(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
-}  // namespace
-
 void berechne_p_66_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_66_1"}, {kraft, weg, zeit}, leistung, produkt_durch_zeile_3);
+    rechne_zeilen(f, {1, "p_66_1"}, {kraft, weg, zeit}, leistung, aus_zeilen<produkt_durch>);
 }
 void berechne_p_66_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_66_2"}, {leistung, zeit, weg}, kraft, produkt_durch_zeile_3);
+    rechne_zeilen(f, {1, "p_66_2"}, {leistung, zeit, weg}, kraft, aus_zeilen<produkt_durch>);
 }
 void berechne_p_66_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_66_3"}, {leistung, zeit, kraft}, weg, produkt_durch_zeile_3);
+    rechne_zeilen(f, {1, "p_66_3"}, {leistung, zeit, kraft}, weg, aus_zeilen<produkt_durch>);
 }
 void berechne_p_66_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_66_4"}, {kraft, weg, leistung}, zeit, produkt_durch_zeile_3);
+    rechne_zeilen(f, {1, "p_66_4"}, {kraft, weg, leistung}, zeit, aus_zeilen<produkt_durch>);
 }
 
 void formel_p_66(Form1_Numarel& f) {

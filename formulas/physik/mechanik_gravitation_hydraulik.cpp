@@ -29,20 +29,6 @@ constexpr Groesse kolbenflaeche{"A - Kolbenfläche", " ( m² )"};
 
 constexpr double G = GRAVITATIONSKONSTANTE;
 
-// Row 1 times row 2, then times row 3; and row 1 over the product of rows 2 and 3.
-Ergebnis produkt_mal_dritte(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) * c;
-}
-Ergebnis durch_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return a / (b * c);
-}
-
 }  // namespace
 
 // --- Gravitation - Feldstärke (Masse 1): G* = F / m1 ---------------------------------------------------
@@ -382,28 +368,28 @@ void berechne_p_210_1(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_1",
                    {im_block(1, hydrostatischer_druck), im_block(3, wirkungsgrad_zylinder),
                     im_block(2, kolbenflaeche), im_block(ergebniszeile, kolbenkraft)},
-                   produkt_mal_dritte);
+                   aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_p_210_2(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_2",
                    {im_block(1, kolbenkraft), im_block(3, wirkungsgrad_zylinder), im_block(2, kolbenflaeche),
                     im_block(ergebniszeile, hydrostatischer_druck)},
-                   durch_produkt);
+                   aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_210_3(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_3",
                    {im_block(1, kolbenkraft), im_block(3, wirkungsgrad_zylinder),
                     im_block(2, hydrostatischer_druck), im_block(ergebniszeile, kolbenflaeche)},
-                   durch_produkt);
+                   aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_210_4(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_4",
                    {im_block(1, kolbenkraft), im_block(ergebniszeile, wirkungsgrad_zylinder),
                     im_block(2, hydrostatischer_druck), im_block(3, kolbenflaeche)},
-                   durch_produkt);
+                   aus_zeilen<durch_produkt>);
 }
 
 void formel_p_210(Form1_Numarel& f) {

@@ -431,12 +431,6 @@ constexpr Groesse kraft_2{"F2 - Kraft 2", " ( N )"};
 constexpr Groesse hebelarm_1{"l1 - Hebelarm 1", " ( m )"};
 constexpr Groesse hebelarm_2{"l2 - Hebelarm 2", " ( m )"};
 
-Ergebnis hebelgesetz(const Eingaben& e) {
-    const double f2 = e[1];
-    const double l2 = e[2];
-    const double gegeben = e[3];
-    return f2 * l2 / gegeben;
-}
 }  // namespace
 
 void grundformel_p_10_1(Form1_Numarel& f) {
@@ -447,14 +441,14 @@ void berechne_p_10_2(Form1_Numarel& f) {
     rechne(f,
            {.bild = {1, "p_10_2"},
             .labels = {auf(1, kraft_2), auf(2, hebelarm_2), auf(3, hebelarm_1), auf(ergebniszeile, kraft_1)},
-            .formel = hebelgesetz});
+            .formel = aus_zeilen<produkt_durch>});
 }
 
 void berechne_p_10_3(Form1_Numarel& f) {
     rechne(f,
            {.bild = {1, "p_10_3"},
             .labels = {auf(1, kraft_2), auf(2, hebelarm_2), auf(3, kraft_1), auf(ergebniszeile, hebelarm_1)},
-            .formel = hebelgesetz});
+            .formel = aus_zeilen<produkt_durch>});
 }
 
 void formel_p_10(Form1_Numarel& f) {

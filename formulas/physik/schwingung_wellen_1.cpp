@@ -7,10 +7,12 @@
 // which the result shows as such. π and g stand in read-only rows for the reader; the formulas
 // compute with the doubles PI and FALLBESCHLEUNIGUNG, never with the shorter box text. Every
 // formula keeps the order of operations the results were always computed with.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/schwingung_wellen_groessen.h"
 
 using groessen::drehmoment, groessen::fallbeschleunigung, groessen::kraft, groessen::kreiszahl,
     groessen::laenge, groessen::masse, groessen::traegheitsmoment;
+using schwingung::amplitude, schwingung::auslenkung, schwingung::dichte_des_mediums,
+    schwingung::kreisfrequenz, schwingung::periodendauer;
 
 namespace {
 
@@ -18,15 +20,10 @@ constexpr Groesse richtgroesse{"D - Richtgröße (Federkonstante)", " ( N/ m )"}
 // The directional constant of a rotary oscillation: M = −D · σ with σ in radians, so D is a
 // moment per radian and its unit is Nm, not the N/m of a spring.
 constexpr Groesse richtgroesse_dreh{"D - Richtgröße (Federkonstante)", " ( Nm )"};
-constexpr Groesse auslenkung{"y - Auslenkung", " ( m )"};
 constexpr Groesse winkel{" - Winkel", " ( rad Bogenmaß )", "s"};
 constexpr Groesse energie{"E - Energie", " ( J )"};
-constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
-constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
-constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
 constexpr Groesse abstand{"a - Abstand Drehachse - Schwerpunkt", " ( m )"};
 constexpr Groesse energiedichte{"w - Energiedichte"};
-constexpr Groesse dichte{" - Dichte des Mediums", " ( kg/ m³ )", "r"};
 
 // --- The force laws: row 1 is negated before it meets row 2 -----------------------------------------
 // The restoring force points against the deflection, so with both given quantities positive the
@@ -306,16 +303,20 @@ NUMAREL_GRUPPE(formel_p_86);
 // through the Greek overlay. The energy density carries no unit in its label.
 
 void berechne_p_87_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_87_1"}, {dichte, kreisfrequenz, amplitude}, energiedichte, energie_aus_zeilen);
+    rechne_zeilen(f, {1, "p_87_1"}, {dichte_des_mediums, kreisfrequenz, amplitude}, energiedichte,
+                  energie_aus_zeilen);
 }
 void berechne_p_87_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_87_2"}, {energiedichte, kreisfrequenz, amplitude}, dichte, traege_aus_energie);
+    rechne_zeilen(f, {1, "p_87_2"}, {energiedichte, kreisfrequenz, amplitude}, dichte_des_mediums,
+                  traege_aus_energie);
 }
 void berechne_p_87_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_87_3"}, {energiedichte, dichte, amplitude}, kreisfrequenz, kreisfrequenz_aus_energie);
+    rechne_zeilen(f, {1, "p_87_3"}, {energiedichte, dichte_des_mediums, amplitude}, kreisfrequenz,
+                  kreisfrequenz_aus_energie);
 }
 void berechne_p_87_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_87_4"}, {energiedichte, dichte, kreisfrequenz}, amplitude, amplitude_aus_energie);
+    rechne_zeilen(f, {1, "p_87_4"}, {energiedichte, dichte_des_mediums, kreisfrequenz}, amplitude,
+                  amplitude_aus_energie);
 }
 
 void formel_p_87(Form1_Numarel& f) {

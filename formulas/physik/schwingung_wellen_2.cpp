@@ -5,15 +5,16 @@
 // No group here tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value
 // give nan, and the result shows them as such. Every formula keeps the order of operations the
 // results were always computed with, so the last digit never moves.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/schwingung_wellen_groessen.h"
 
 using groessen::dichte, groessen::druck, groessen::elastizitaetsmodul, groessen::flaeche, groessen::frequenz,
     groessen::laenge, groessen::zeit;
+using schwingung::amplitude, schwingung::ausbreitungsgeschwindigkeit, schwingung::dichte_des_mediums,
+    schwingung::kreisfrequenz, schwingung::periodendauer, schwingung::schallgeschwindigkeit;
 
 namespace {
 
 constexpr Groesse grundfrequenz{"f - Grundfrequenz", " ( Hz )"};
-constexpr Groesse schallgeschwindigkeit{"c - Schallgeschwindigkeit", " ( m/ s )"};
 
 // (row 1)² · row 2: c² · ρ in the gas, liquid and solid relations, the elastic modulus itself.
 double quadrat_mal_wert(const Eingaben& e) {
@@ -30,10 +31,6 @@ double quadrat_mal_wert(const Eingaben& e) {
 
 namespace {
 constexpr Groesse energie{"E - durch Welle transportierende Energie", " ( J )"};
-constexpr Groesse dichte_des_mediums{" - Dichte des Mediums", " ( kg/ m³ )", "r"};
-constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
-constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
-constexpr Groesse ausbreitungsgeschwindigkeit{"c - Ausbreitungsgeschwindigkeit", " ( m/ s )"};
 
 // p times rows von..6, left to right: the factors that enter the energy linearly come last.
 double mal_zeilen_ab(const Eingaben& e, int von, double p) {
@@ -252,21 +249,12 @@ NUMAREL_GRUPPE(formel_p_91);
 
 // --- Periodendauer (Frequenz): T = 1 / f ---------------------------------------------------------------------
 
-namespace {
-constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
-
-Ergebnis kehrwert(const Eingaben& e) {
-    const double x = e[1];
-    return 1.0 / x;
-}
-}  // namespace
-
 void berechne_p_92_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_92_1"}, {frequenz}, periodendauer, kehrwert);
+    rechne_zeilen(f, {1, "p_92_1"}, {frequenz}, periodendauer, aus_zeilen<kehrwert>);
 }
 
 void berechne_p_92_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_92_2"}, {periodendauer}, frequenz, kehrwert);
+    rechne_zeilen(f, {1, "p_92_2"}, {periodendauer}, frequenz, aus_zeilen<kehrwert>);
 }
 
 void formel_p_92(Form1_Numarel& f) {

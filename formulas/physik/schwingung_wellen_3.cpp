@@ -5,34 +5,31 @@
 // No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
 // which the result shows as such. Where an arcsine has no angle (a sine ratio outside -1..1) the
 // result is nan, never a false angle of 0.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/schwingung_wellen_groessen.h"
 
 using groessen::beschleunigung, groessen::frequenz, groessen::kapazitaet, groessen::kreiszahl,
     groessen::leistung, groessen::wellenlaenge, groessen::zeit;
+using schwingung::amplitude, schwingung::auslenkung, schwingung::induktivitaet, schwingung::kreisfrequenz,
+    schwingung::periodendauer, schwingung::schallgeschwindigkeit;
 
 namespace {
 
 constexpr Groesse schallintensitaet{"I - Schallintensität", " ( W/ m² )"};
 constexpr Groesse flaeche{"A - durchdringende Fläche", " ( m² )"};
 constexpr Groesse anzahl{"n - Anzahl der Schwingung"};
-constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
 
 }  // namespace
 
 // --- Ausbreitungsgeschwindigkeit: c = λ · f ---------------------------------------------------------------
 
-namespace {
-constexpr Groesse geschwindigkeit{"c - Schallgeschwindigkeit", " ( m/ s )"};
-}  // namespace
-
 void berechne_p_96_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_1"}, {wellenlaenge, frequenz}, geschwindigkeit, produkt);
+    rechne_zeilen(f, {1, "p_96_1"}, {wellenlaenge, frequenz}, schallgeschwindigkeit, produkt);
 }
 void berechne_p_96_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_2"}, {geschwindigkeit, frequenz}, wellenlaenge, quotient);
+    rechne_zeilen(f, {1, "p_96_2"}, {schallgeschwindigkeit, frequenz}, wellenlaenge, quotient);
 }
 void berechne_p_96_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_3"}, {geschwindigkeit, wellenlaenge}, frequenz, quotient);
+    rechne_zeilen(f, {1, "p_96_3"}, {schallgeschwindigkeit, wellenlaenge}, frequenz, quotient);
 }
 
 void formel_p_96(Form1_Numarel& f) {
@@ -48,17 +45,11 @@ NUMAREL_GRUPPE(formel_p_96);
 namespace {
 constexpr Groesse schallenergie{"E - Schallenergie", " ( J )"};
 
-// Row 1 over the product of rows 2 and 3: I, t and A are all solved this way.
-Ergebnis durch_produkt(const Eingaben& e) {
-    const double b = e[2];
-    const double c = e[3];
-    const double a = e[1];
-    return a / (b * c);
-}
 }  // namespace
 
 void berechne_p_97_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_97_1"}, {schallenergie, zeit, flaeche}, schallintensitaet, durch_produkt);
+    rechne_zeilen(f, {1, "p_97_1"}, {schallenergie, zeit, flaeche}, schallintensitaet,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_97_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_97_2"}, {schallintensitaet, zeit, flaeche}, schallenergie,
@@ -70,10 +61,12 @@ void berechne_p_97_2(Form1_Numarel& f) {
                   });
 }
 void berechne_p_97_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_97_3"}, {schallenergie, schallintensitaet, flaeche}, zeit, durch_produkt);
+    rechne_zeilen(f, {1, "p_97_3"}, {schallenergie, schallintensitaet, flaeche}, zeit,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_97_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_97_4"}, {schallenergie, schallintensitaet, zeit}, flaeche, durch_produkt);
+    rechne_zeilen(f, {1, "p_97_4"}, {schallenergie, schallintensitaet, zeit}, flaeche,
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_97(Form1_Numarel& f) {
@@ -170,8 +163,6 @@ NUMAREL_GRUPPE(formel_p_101);
 // φ0 is typed and shown in degrees; row 5 says so on every run.
 
 namespace {
-constexpr Groesse auslenkung{"y - Auslenkung", " ( m )"};
-constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
 constexpr Groesse phasenwinkel{" o - Phasenwinkel", " ( ° Grad )", "j"};
 
 constexpr Hinweis parameter_in_grad{5, HINWEIS_GRAD_IN_BOGEN};
@@ -310,8 +301,6 @@ NUMAREL_GRUPPE(formel_p_115);
 // inductance is in henry.
 
 namespace {
-constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
-constexpr Groesse induktivitaet{"L - Induktivität", " ( H )"};
 
 Ergebnis aus_periodendauer(const Eingaben& e) {
     const double andere = e[3];

@@ -6,18 +6,17 @@
 // No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
 // which the result shows as such. The light groups show the condition v < c as a hint only; a
 // speed above c gives nan, and no acoustic group checks that a speed stays below c.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/schwingung_wellen_groessen.h"
 
 using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::feldkonstante_magnetisch,
     groessen::kapazitaet, groessen::kreiszahl, groessen::permeabilitaetszahl;
+using schwingung::ausbreitungsgeschwindigkeit, schwingung::induktivitaet;
 
 namespace {
 
 constexpr Groesse frequenz_sender{"fS - vom Sender abgestrahlte Frequenz", " ( Hz )"};
 constexpr Groesse frequenz_empfaenger{"fE - vom Empfänger gemessene Frequenz", " ( Hz )"};
-constexpr Groesse ausbreitung{"c - Ausbreitungsgeschwindigkeit", " ( m/ s )"};
 // The inductance is in henry, for input and result alike.
-constexpr Groesse induktivitaet{"L - Induktivität", " ( H )"};
 constexpr Groesse widerstand{"R - ohmscher Widerstand", " ( Ohm )"};
 constexpr Groesse eigenfrequenz{"f - Eigenfrequenz", " ( Hz )"};
 
@@ -99,18 +98,21 @@ struct Doppler {
 };
 
 void doppler_nach_fe(Form1_Numarel& f, const Doppler& d) {
-    rechne_zeilen(f, {1, d.schluessel[0]}, {frequenz_sender, d.bewegt, ausbreitung}, frequenz_empfaenger, d.nach_fe);
+    rechne_zeilen(f, {1, d.schluessel[0]}, {frequenz_sender, d.bewegt, ausbreitungsgeschwindigkeit},
+                  frequenz_empfaenger, d.nach_fe);
 }
 void doppler_nach_fs(Form1_Numarel& f, const Doppler& d) {
-    rechne_zeilen(f, {1, d.schluessel[1]}, {frequenz_empfaenger, d.bewegt, ausbreitung}, frequenz_sender, d.nach_fs);
+    rechne_zeilen(f, {1, d.schluessel[1]}, {frequenz_empfaenger, d.bewegt, ausbreitungsgeschwindigkeit},
+                  frequenz_sender, d.nach_fs);
 }
 void doppler_nach_v(Form1_Numarel& f, const Doppler& d) {
-    rechne_zeilen(f, {2, d.schluessel[2]}, {d.zeilen_geschwindigkeit[0], d.zeilen_geschwindigkeit[1], ausbreitung},
+    rechne_zeilen(f, {2, d.schluessel[2]},
+                  {d.zeilen_geschwindigkeit[0], d.zeilen_geschwindigkeit[1], ausbreitungsgeschwindigkeit},
                   d.bewegt, d.nach_v);
 }
 void doppler_nach_c(Form1_Numarel& f, const Doppler& d) {
-    rechne_zeilen(f, {2, d.schluessel[3]}, {d.bewegt, d.zeilen_ausbreitung[0], d.zeilen_ausbreitung[1]}, ausbreitung,
-                  d.nach_c);
+    rechne_zeilen(f, {2, d.schluessel[3]}, {d.bewegt, d.zeilen_ausbreitung[0], d.zeilen_ausbreitung[1]},
+                  ausbreitungsgeschwindigkeit, d.nach_c);
 }
 
 // A source moving towards the receiver: fE = fS / (1 - VS / c).
@@ -270,20 +272,23 @@ void licht_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groess
 // The four options of a light group; only the approaching group's option for v goes without hint.
 template <int s>
 void licht_nach_fe_zeigen(Form1_Numarel& f, const char* schluessel) {
-    licht_mit_hinweis(f, {1, schluessel}, {frequenz_sender, relativgeschwindigkeit, ausbreitung}, frequenz_empfaenger,
-                      licht_nach_fe<s>);
+    licht_mit_hinweis(f, {1, schluessel},
+                      {frequenz_sender, relativgeschwindigkeit, ausbreitungsgeschwindigkeit},
+                      frequenz_empfaenger, licht_nach_fe<s>);
 }
 template <int s>
 void licht_nach_fs_zeigen(Form1_Numarel& f, const char* schluessel) {
-    licht_mit_hinweis(f, {1, schluessel}, {frequenz_empfaenger, relativgeschwindigkeit, ausbreitung}, frequenz_sender,
-                      licht_nach_fs<s>);
+    licht_mit_hinweis(f, {1, schluessel},
+                      {frequenz_empfaenger, relativgeschwindigkeit, ausbreitungsgeschwindigkeit},
+                      frequenz_sender, licht_nach_fs<s>);
 }
 template <int s>
 void licht_nach_c_zeigen(Form1_Numarel& f, const char* schluessel) {
-    licht_mit_hinweis(f, {2, schluessel}, {relativgeschwindigkeit, frequenz_empfaenger, frequenz_sender}, ausbreitung,
-                      licht_nach_c<s>);
+    licht_mit_hinweis(f, {2, schluessel}, {relativgeschwindigkeit, frequenz_empfaenger, frequenz_sender},
+                      ausbreitungsgeschwindigkeit, licht_nach_c<s>);
 }
-constexpr std::initializer_list<Groesse> zeilen_licht_nach_v = {ausbreitung, frequenz_empfaenger, frequenz_sender};
+constexpr std::initializer_list<Groesse> zeilen_licht_nach_v = {ausbreitungsgeschwindigkeit,
+                                                                frequenz_empfaenger, frequenz_sender};
 }  // namespace
 
 void berechne_p_106_1(Form1_Numarel& f) { licht_nach_fe_zeigen<1>(f, "p_106_1"); }
@@ -471,7 +476,7 @@ void berechne_p_179_1(Form1_Numarel& f) {
     rechne_zeilen(
         f, {1, "p_179_1"},
         {dielektrizitaetszahl, elektrische_feldkonstante, permeabilitaetszahl, feldkonstante_magnetisch},
-        ausbreitung, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
+        ausbreitungsgeschwindigkeit, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
         [](const Eingaben& e) -> Ergebnis {
             const double er = e[1];
             const double mr = e[3];
@@ -481,7 +486,8 @@ void berechne_p_179_1(Form1_Numarel& f) {
 }
 void berechne_p_179_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_179_1_1"},
-                  {ausbreitung, elektrische_feldkonstante, permeabilitaetszahl, feldkonstante_magnetisch},
+                  {ausbreitungsgeschwindigkeit, elektrische_feldkonstante, permeabilitaetszahl,
+                   feldkonstante_magnetisch},
                   dielektrizitaetszahl, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double c = e[1];
@@ -491,7 +497,8 @@ void berechne_p_179_1_1(Form1_Numarel& f) {
 }
 void berechne_p_179_1_2(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_179_1_2"},
-                  {ausbreitung, dielektrizitaetszahl, elektrische_feldkonstante, feldkonstante_magnetisch},
+                  {ausbreitungsgeschwindigkeit, dielektrizitaetszahl, elektrische_feldkonstante,
+                   feldkonstante_magnetisch},
                   permeabilitaetszahl, {{3, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double c = e[1];

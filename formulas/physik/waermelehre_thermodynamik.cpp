@@ -27,42 +27,28 @@ constexpr Groesse abgegebene_waerme{"Qab - abgegebene (nutzbare) Wärme", " ( J 
 // Volume work and enthalpy take the volume as it is typed (the change of volume in W = −p · V).
 constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", " ( J )"};
 
-// The three-factor laws Q = c · m · ϑ, U = cv · m · T and H = cp · m · T, and their solutions.
-Ergebnis produkt_dreier(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) * c;
-}
-Ergebnis quotient_durch_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return a / (b * c);
-}
-
 }  // namespace
 
 // --- Wärmemenge: Q = c · m · ϑ -----------------------------------------------------------------------------
 
 void berechne_p_116_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_116_1"}, {spezifische_waermekapazitaet, masse, temperatur_griechisch}, waerme,
-                  produkt_dreier);
+                  aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_p_116_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_116_1_1"}, {waerme, masse, temperatur_griechisch}, spezifische_waermekapazitaet,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_116_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_116_2"}, {waerme, spezifische_waermekapazitaet, temperatur_griechisch}, masse,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_116_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_116_3"}, {waerme, spezifische_waermekapazitaet, masse}, temperatur_griechisch,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_116(Form1_Numarel& f) {
@@ -292,22 +278,22 @@ constexpr Groesse waermekapazitaet_volumen{"cv - Wärmekapazität des Gases (Vol
 
 void berechne_p_125_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_125_1"}, {waermekapazitaet_volumen, masse, temperatur}, innere_energie,
-                  produkt_dreier);
+                  aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_p_125_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_125_1_1"}, {innere_energie, masse, temperatur}, waermekapazitaet_volumen,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_125_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_125_2"}, {innere_energie, waermekapazitaet_volumen, temperatur}, masse,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_125_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_125_3"}, {innere_energie, waermekapazitaet_volumen, masse}, temperatur,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_125(Form1_Numarel& f) {
@@ -325,33 +311,18 @@ NUMAREL_GRUPPE(formel_p_125);
 namespace {
 constexpr Groesse volumenarbeit{"W - Volumenarbeit", " ( J )"};
 
-Ergebnis negatives_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (-a) * b;
-}
-Ergebnis negativer_dividend(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (-a) / b;
-}
-Ergebnis negativer_quotient(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return -(a / b);
-}
 }  // namespace
 
 void berechne_p_126_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_126_1"}, {druck, volumen}, volumenarbeit, negatives_produkt);
+    rechne_zeilen(f, {1, "p_126_1"}, {druck, volumen}, volumenarbeit, aus_zeilen<negatives_produkt>);
 }
 
 void berechne_p_126_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_126_2"}, {volumenarbeit, volumen}, druck, negativer_dividend);
+    rechne_zeilen(f, {1, "p_126_2"}, {volumenarbeit, volumen}, druck, aus_zeilen<negativer_quotient>);
 }
 
 void berechne_p_126_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_126_3"}, {volumenarbeit, druck}, volumen, negativer_quotient);
+    rechne_zeilen(f, {1, "p_126_3"}, {volumenarbeit, druck}, volumen, aus_zeilen<negativer_quotient>);
 }
 
 void formel_p_126(Form1_Numarel& f) {
@@ -377,13 +348,6 @@ Ergebnis differenz_mit_produkt(const Eingaben& e) {
     const double v = e[3];
     return h - (p * v);
 }
-// p = (H − U) / V and V = (H − U) / p: the same shape on the same rows.
-Ergebnis differenz_durch(const Eingaben& e) {
-    const double h = e[1];
-    const double u = e[2];
-    const double teiler = e[3];
-    return (h - u) / teiler;
-}
 }  // namespace
 
 void berechne_p_127_1(Form1_Numarel& f) {
@@ -395,11 +359,13 @@ void berechne_p_127_2(Form1_Numarel& f) {
 }
 
 void berechne_p_127_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_127_3"}, {enthalpie, innere_energie, volumen}, druck, differenz_durch);
+    rechne_zeilen(f, {1, "p_127_3"}, {enthalpie, innere_energie, volumen}, druck,
+                  aus_zeilen<differenz_durch>);
 }
 
 void berechne_p_127_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_127_4"}, {enthalpie, innere_energie, druck}, volumen, differenz_durch);
+    rechne_zeilen(f, {1, "p_127_4"}, {enthalpie, innere_energie, druck}, volumen,
+                  aus_zeilen<differenz_durch>);
 }
 
 void formel_p_127(Form1_Numarel& f) {
@@ -418,22 +384,23 @@ constexpr Groesse waermekapazitaet_druck{"cp - Wärmekapazität d.Gases (Druck k
 }  // namespace
 
 void berechne_p_128_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_128_1"}, {waermekapazitaet_druck, masse, temperatur}, enthalpie, produkt_dreier);
+    rechne_zeilen(f, {1, "p_128_1"}, {waermekapazitaet_druck, masse, temperatur}, enthalpie,
+                  aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_p_128_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_128_1_1"}, {enthalpie, masse, temperatur}, waermekapazitaet_druck,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_128_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_128_2"}, {enthalpie, waermekapazitaet_druck, temperatur}, masse,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_128_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_128_3"}, {enthalpie, waermekapazitaet_druck, masse}, temperatur,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_128(Form1_Numarel& f) {

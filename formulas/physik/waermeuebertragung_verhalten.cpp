@@ -416,27 +416,19 @@ constexpr Groesse relative_feuchte{" - relative Feuchte (relative Luftfeuchte in
 constexpr Groesse absolute_feuchte{"w - absolute Feuchte", " ( kg/ m³ )", "r"};
 constexpr Groesse maximale_feuchte{"w,max - maximale absolute Feuchte", " ( kg/ m³ )", "r"};
 
-Ergebnis prozent_von(const Eingaben& e) {  // (r1 / r2) · 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a / b) * 100;
-}
-Ergebnis anteil_aus_prozent(const Eingaben& e) {  // (r1 · r2) / 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a * b) / 100;
-}
 }  // namespace
 
 void berechne_p_141_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_141_1"}, {absolute_feuchte, maximale_feuchte}, relative_feuchte, prozent_von);
+    rechne_zeilen(f, {1, "p_141_1"}, {absolute_feuchte, maximale_feuchte}, relative_feuchte,
+                  aus_zeilen<prozent_von>);
 }
 void berechne_p_141_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_141_1_1"}, {relative_feuchte, maximale_feuchte}, absolute_feuchte,
-                  anteil_aus_prozent);
+                  aus_zeilen<anteil_aus_prozent>);
 }
 void berechne_p_141_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_141_1_2"}, {absolute_feuchte, relative_feuchte}, maximale_feuchte, prozent_von);
+    rechne_zeilen(f, {2, "p_141_1_2"}, {absolute_feuchte, relative_feuchte}, maximale_feuchte,
+                  aus_zeilen<prozent_von>);
 }
 
 void formel_p_141(Form1_Numarel& f) {

@@ -338,17 +338,13 @@ NUMAREL_GRUPPE(formel_p_183);
 namespace {
 constexpr Groesse brechwert{"D - Brechwert", " ( dpt )"};
 
-Ergebnis kehrwert(const Eingaben& e) {
-    const double x = e[1];
-    return 1.0 / x;
-}
 }  // namespace
 
 void berechne_p_184_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_184_1"}, {brennweite}, brechwert, kehrwert);
+    rechne_zeilen(f, {1, "p_184_1"}, {brennweite}, brechwert, aus_zeilen<kehrwert>);
 }
 void berechne_p_184_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_184_2"}, {brechwert}, brennweite, kehrwert);
+    rechne_zeilen(f, {1, "p_184_2"}, {brechwert}, brennweite, aus_zeilen<kehrwert>);
 }
 
 void formel_p_184(Form1_Numarel& f) {
