@@ -11,8 +11,8 @@ namespace {
 
 // Every calculation of these groups takes its picture from library 2; its labels name the rows from
 // row 1 on and the result row.
-void rechne_b(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels,
-              Ergebnis (*formel)(const Eingaben&), void (*vor_dem_lesen)(Form1_Numarel&) = nullptr) {
+void rechne_b(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels, Formel formel,
+              void (*vor_dem_lesen)(Form1_Numarel&) = nullptr) {
     rechne(f, {.bild = {2, schluessel}, .labels = labels, .vor_dem_lesen = vor_dem_lesen, .formel = formel});
 }
 

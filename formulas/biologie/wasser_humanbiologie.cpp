@@ -12,8 +12,7 @@ namespace {
 
 // Every calculation of these groups is its picture, its labels and its formula: no constants, no
 // hints, no sign row.
-void rechne_b(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels,
-              Ergebnis (*formel)(const Eingaben&)) {
+void rechne_b(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels, Formel formel) {
     rechne(f, {.bild = bild, .labels = labels, .formel = formel});
 }
 
@@ -56,19 +55,13 @@ constexpr Groesse saettigungswert{" (O²)S - theoretischer Sauerstoffsättigungs
 // practice they are written on every run.
 
 void berechne_b_9_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_9_1"},
-             {im_block(ergebniszeile, trockengewicht), im_block(1, frischgewicht), im_block(2, wassergehalt)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_9_1"}, {frischgewicht, wassergehalt}, trockengewicht, differenz);
 }
 void berechne_b_9_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_9_2"},
-             {im_block(ergebniszeile, frischgewicht), im_block(1, trockengewicht), im_block(2, wassergehalt)},
-             summe);
+    rechne_zeilen_im_block(f, {1, "b_9_2"}, {trockengewicht, wassergehalt}, frischgewicht, summe);
 }
 void berechne_b_9_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_9_3"},
-             {im_block(ergebniszeile, wassergehalt), im_block(1, frischgewicht), im_block(2, trockengewicht)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_9_3"}, {frischgewicht, trockengewicht}, wassergehalt, differenz);
 }
 void formel_b_9(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -85,19 +78,13 @@ constexpr Groesse gluehverlust{"mv - Verlustmasse beim Glühen", " ( kg )"};
 }  // namespace
 
 void berechne_b_10_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_10_1"},
-             {im_block(ergebniszeile, aschegewicht), im_block(1, trockengewicht), im_block(2, gluehverlust)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_10_1"}, {trockengewicht, gluehverlust}, aschegewicht, differenz);
 }
 void berechne_b_10_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_10_2"},
-             {im_block(ergebniszeile, trockengewicht), im_block(1, aschegewicht), im_block(2, gluehverlust)},
-             summe);
+    rechne_zeilen_im_block(f, {1, "b_10_2"}, {aschegewicht, gluehverlust}, trockengewicht, summe);
 }
 void berechne_b_10_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_10_3"},
-             {im_block(ergebniszeile, gluehverlust), im_block(1, trockengewicht), im_block(2, aschegewicht)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_10_3"}, {trockengewicht, aschegewicht}, gluehverlust, differenz);
 }
 void formel_b_10(Form1_Numarel& f) {
     waehle(f,
@@ -173,28 +160,21 @@ Ergebnis pearl_quotient(const Eingaben& e) {
 }  // namespace
 
 void berechne_b_12_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_12_1"},
-             {im_block(ergebniszeile, pearl_index), im_block(1, schwangerschaften),
-              im_block(2, anwenderinnen), im_block(3, beobachtungszeit)},
-             pearl_quotient);
+    rechne_zeilen_im_block(f, {1, "b_12_1"}, {schwangerschaften, anwenderinnen, beobachtungszeit},
+                           pearl_index, pearl_quotient);
 }
 void berechne_b_12_1_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_12_1_1"},
-             {im_block(ergebniszeile, schwangerschaften), im_block(1, pearl_index),
-              im_block(2, anwenderinnen), im_block(3, beobachtungszeit)},
-             [](const Eingaben& e) -> Ergebnis { return produkt_durch(e, FRAUENJAHRE); });
+    rechne_zeilen_im_block(f, {2, "b_12_1_1"}, {pearl_index, anwenderinnen, beobachtungszeit},
+                           schwangerschaften,
+                           [](const Eingaben& e) -> Ergebnis { return produkt_durch(e, FRAUENJAHRE); });
 }
 void berechne_b_12_1_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_12_1_2"},
-             {im_block(ergebniszeile, anwenderinnen), im_block(1, schwangerschaften),
-              im_block(2, pearl_index), im_block(3, beobachtungszeit)},
-             pearl_quotient);
+    rechne_zeilen_im_block(f, {2, "b_12_1_2"}, {schwangerschaften, pearl_index, beobachtungszeit},
+                           anwenderinnen, pearl_quotient);
 }
 void berechne_b_12_1_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_12_1_3"},
-             {im_block(ergebniszeile, beobachtungszeit), im_block(1, schwangerschaften),
-              im_block(2, pearl_index), im_block(3, anwenderinnen)},
-             pearl_quotient);
+    rechne_zeilen_im_block(f, {2, "b_12_1_3"}, {schwangerschaften, pearl_index, anwenderinnen},
+                           beobachtungszeit, pearl_quotient);
 }
 void formel_b_12(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -219,28 +199,20 @@ Ergebnis alkohol_quotient(const Eingaben& e) {
 }  // namespace
 
 void berechne_b_13_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_13_1"},
-             {im_block(ergebniszeile, blutalkohol), im_block(1, alkoholmenge), im_block(2, koerpermasse),
-              im_block(3, reduktionsfaktor)},
-             alkohol_quotient);
+    rechne_zeilen_im_block(f, {1, "b_13_1"}, {alkoholmenge, koerpermasse, reduktionsfaktor}, blutalkohol,
+                           alkohol_quotient);
 }
 void berechne_b_13_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_13_2"},
-             {im_block(ergebniszeile, alkoholmenge), im_block(1, blutalkohol), im_block(2, koerpermasse),
-              im_block(3, reduktionsfaktor)},
-             [](const Eingaben& e) -> Ergebnis { return produkt_durch(e, 1); });
+    rechne_zeilen_im_block(f, {1, "b_13_2"}, {blutalkohol, koerpermasse, reduktionsfaktor}, alkoholmenge,
+                           [](const Eingaben& e) -> Ergebnis { return produkt_durch(e, 1); });
 }
 void berechne_b_13_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_13_3"},
-             {im_block(ergebniszeile, koerpermasse), im_block(1, alkoholmenge), im_block(2, blutalkohol),
-              im_block(3, reduktionsfaktor)},
-             alkohol_quotient);
+    rechne_zeilen_im_block(f, {1, "b_13_3"}, {alkoholmenge, blutalkohol, reduktionsfaktor}, koerpermasse,
+                           alkohol_quotient);
 }
 void berechne_b_13_1_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_13_1_1"},
-             {im_block(ergebniszeile, reduktionsfaktor), im_block(1, alkoholmenge), im_block(2, koerpermasse),
-              im_block(3, blutalkohol)},
-             alkohol_quotient);
+    rechne_zeilen_im_block(f, {2, "b_13_1_1"}, {alkoholmenge, koerpermasse, blutalkohol}, reduktionsfaktor,
+                           alkohol_quotient);
 }
 void formel_b_13(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -287,19 +259,13 @@ NUMAREL_GRUPPE(formel_b_15);
 // The relation of the Trockengewicht group, with its own option order, rows and pictures.
 
 void berechne_b_16_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_16_1"},
-             {im_block(1, frischgewicht), im_block(2, trockengewicht), im_block(ergebniszeile, wassergehalt)},
-             differenz);
+    rechne_zeilen_im_block(f, {2, "b_16_1"}, {frischgewicht, trockengewicht}, wassergehalt, differenz);
 }
 void berechne_b_16_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_16_2"},
-             {im_block(1, wassergehalt), im_block(2, trockengewicht), im_block(ergebniszeile, frischgewicht)},
-             summe);
+    rechne_zeilen_im_block(f, {2, "b_16_2"}, {wassergehalt, trockengewicht}, frischgewicht, summe);
 }
 void berechne_b_16_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_16_3"},
-             {im_block(1, frischgewicht), im_block(2, wassergehalt), im_block(ergebniszeile, trockengewicht)},
-             differenz);
+    rechne_zeilen_im_block(f, {2, "b_16_3"}, {frischgewicht, wassergehalt}, trockengewicht, differenz);
 }
 void formel_b_16(Form1_Numarel& f) {
     waehle(f,

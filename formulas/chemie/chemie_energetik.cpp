@@ -59,48 +59,33 @@ void grundformel_c_10_1(Form1_Numarel& f) {
 }
 
 void berechne_c_10_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_2"},
-               .labels = {im_block(ergebniszeile, stromausbeute), im_block(1, stoffmenge),
-                          im_block(2, elektronenzahl), im_block(3, faraday_konstante),
-                          im_block(4, stromstaerke), im_block(5, zeit)},
-               .festwerte = {{3, FARADAY_TEXT}},
-               .formel = ladung_durch_zwei});
+    rechne_zeilen_im_block(f, {1, "c_10_2"},
+                           {stoffmenge, elektronenzahl, faraday_konstante, stromstaerke, zeit}, stromausbeute,
+                           ladung_durch_zwei, {{3, FARADAY_TEXT}});
 }
 
 void berechne_c_10_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_3"},
-               .labels = {im_block(4, stromausbeute), im_block(1, stoffmenge), im_block(2, elektronenzahl),
-                          im_block(3, faraday_konstante), im_block(ergebniszeile, stromstaerke),
-                          im_block(5, zeit)},
-               .festwerte = {{3, FARADAY_TEXT}},
-               .formel = ladung_durch_zwei});
+    rechne_zeilen_im_block(f, {1, "c_10_3"},
+                           {stoffmenge, elektronenzahl, faraday_konstante, stromausbeute, zeit}, stromstaerke,
+                           ladung_durch_zwei, {{3, FARADAY_TEXT}});
 }
 
 void berechne_c_10_4(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_4"},
-               .labels = {im_block(4, stromausbeute), im_block(1, stoffmenge), im_block(2, elektronenzahl),
-                          im_block(3, faraday_konstante), im_block(5, stromstaerke),
-                          im_block(ergebniszeile, zeit)},
-               .festwerte = {{3, FARADAY_TEXT}},
-               .formel = ladung_durch_zwei});
+    rechne_zeilen_im_block(f, {1, "c_10_4"},
+                           {stoffmenge, elektronenzahl, faraday_konstante, stromausbeute, stromstaerke}, zeit,
+                           ladung_durch_zwei, {{3, FARADAY_TEXT}});
 }
 
 void berechne_c_10_5(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_5"},
-               .labels = {im_block(1, stromausbeute), im_block(ergebniszeile, stoffmenge),
-                          im_block(4, elektronenzahl), im_block(5, faraday_konstante),
-                          im_block(2, stromstaerke), im_block(3, zeit)},
-               .festwerte = {{5, FARADAY_TEXT}},
-               .formel = stromfluss_durch_faraday});
+    rechne_zeilen_im_block(f, {1, "c_10_5"},
+                           {stromausbeute, stromstaerke, zeit, elektronenzahl, faraday_konstante}, stoffmenge,
+                           stromfluss_durch_faraday, {{5, FARADAY_TEXT}});
 }
 
 void berechne_c_10_6(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_6"},
-               .labels = {im_block(1, stromausbeute), im_block(4, stoffmenge),
-                          im_block(ergebniszeile, elektronenzahl), im_block(5, faraday_konstante),
-                          im_block(2, stromstaerke), im_block(3, zeit)},
-               .festwerte = {{5, FARADAY_TEXT}},
-               .formel = stromfluss_durch_faraday});
+    rechne_zeilen_im_block(f, {1, "c_10_6"},
+                           {stromausbeute, stromstaerke, zeit, stoffmenge, faraday_konstante}, elektronenzahl,
+                           stromfluss_durch_faraday, {{5, FARADAY_TEXT}});
 }
 
 // Option 3 solves for the current I; its caption has always read "nach l".
@@ -148,58 +133,41 @@ void grundformel_c_11_1(Form1_Numarel& f) {
 }
 
 void berechne_c_11_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_11_2"},
-               .labels = {im_block(ergebniszeile, molare_masse), im_block(1, faraday_konstante),
-                          im_block(2, elektronenzahl), im_block(3, masse), im_block(4, stromausbeute),
-                          im_block(5, stromstaerke), im_block(6, zeit)},
-               .festwerte = {{1, FARADAY_TEXT}},
-               .formel = masse_ueber_strom});
+    rechne_zeilen_im_block(f, {1, "c_11_2"},
+                           {faraday_konstante, elektronenzahl, masse, stromausbeute, stromstaerke, zeit},
+                           molare_masse, masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
 void berechne_c_11_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_11_3"},
-               .labels = {im_block(1, molare_masse), im_block(5, faraday_konstante),
-                          im_block(6, elektronenzahl), im_block(ergebniszeile, masse),
-                          im_block(2, stromausbeute), im_block(3, stromstaerke), im_block(4, zeit)},
-               .festwerte = {{5, FARADAY_TEXT}},
-               .formel = strom_ueber_masse});
+    rechne_zeilen_im_block(
+        f, {1, "c_11_3"},
+        {molare_masse, stromausbeute, stromstaerke, zeit, faraday_konstante, elektronenzahl}, masse,
+        strom_ueber_masse, {{5, FARADAY_TEXT}});
 }
 
 void berechne_c_11_1_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {2, "c_11_1_1"},
-               .labels = {im_block(ergebniszeile, elektronenzahl), im_block(1, molare_masse),
-                          im_block(2, stromausbeute), im_block(3, stromstaerke), im_block(4, zeit),
-                          im_block(5, faraday_konstante), im_block(6, masse)},
-               .festwerte = {{5, FARADAY_TEXT}},
-               .formel = strom_ueber_masse});
+    rechne_zeilen_im_block(f, {2, "c_11_1_1"},
+                           {molare_masse, stromausbeute, stromstaerke, zeit, faraday_konstante, masse},
+                           elektronenzahl, strom_ueber_masse, {{5, FARADAY_TEXT}});
 }
 
 void berechne_c_11_4(Form1_Numarel& f) {
-    rechne(f,
-           {.bild = {1, "c_11_4"},
-            .labels = {im_block(4, molare_masse), im_block(1, faraday_konstante), im_block(2, elektronenzahl),
-                       im_block(3, masse), im_block(ergebniszeile, stromausbeute), im_block(5, stromstaerke),
-                       im_block(6, zeit)},
-            .festwerte = {{1, FARADAY_TEXT}},
-            .formel = masse_ueber_strom});
+    rechne_zeilen_im_block(f, {1, "c_11_4"},
+                           {faraday_konstante, elektronenzahl, masse, molare_masse, stromstaerke, zeit},
+                           stromausbeute, masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
 void berechne_c_11_5(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_11_5"},
-               .labels = {im_block(4, molare_masse), im_block(1, faraday_konstante),
-                          im_block(2, elektronenzahl), im_block(3, masse), im_block(5, stromausbeute),
-                          im_block(ergebniszeile, stromstaerke), im_block(6, zeit)},
-               .festwerte = {{1, FARADAY_TEXT}},
-               .formel = masse_ueber_strom});
+    rechne_zeilen_im_block(f, {1, "c_11_5"},
+                           {faraday_konstante, elektronenzahl, masse, molare_masse, stromausbeute, zeit},
+                           stromstaerke, masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
 void berechne_c_11_6(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_11_6"},
-               .labels = {im_block(4, molare_masse), im_block(1, faraday_konstante),
-                          im_block(2, elektronenzahl), im_block(3, masse), im_block(5, stromausbeute),
-                          im_block(6, stromstaerke), im_block(ergebniszeile, zeit)},
-               .festwerte = {{1, FARADAY_TEXT}},
-               .formel = masse_ueber_strom});
+    rechne_zeilen_im_block(
+        f, {1, "c_11_6"},
+        {faraday_konstante, elektronenzahl, masse, molare_masse, stromausbeute, stromstaerke}, zeit,
+        masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
 void formel_c_11(Form1_Numarel& f) {

@@ -96,19 +96,13 @@ constexpr Groesse n_max{"n max - maximal erhaltene Stoffmenge", " ( mol )"};
 }  // namespace
 
 void berechne_c_8_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_8_1"},
-               .labels = {im_block(ergebniszeile, ausbeute), im_block(1, n_real), im_block(2, n_max)},
-               .formel = quotient});
+    rechne_zeilen_im_block(f, {1, "c_8_1"}, {n_real, n_max}, ausbeute, quotient);
 }
 void berechne_c_8_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_8_2"},
-               .labels = {im_block(1, ausbeute), im_block(2, n_max), im_block(ergebniszeile, n_real)},
-               .formel = produkt});
+    rechne_zeilen_im_block(f, {1, "c_8_2"}, {ausbeute, n_max}, n_real, produkt);
 }
 void berechne_c_8_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_8_3"},
-               .labels = {im_block(2, ausbeute), im_block(1, n_real), im_block(ergebniszeile, n_max)},
-               .formel = quotient});
+    rechne_zeilen_im_block(f, {1, "c_8_3"}, {n_real, ausbeute}, n_max, quotient);
 }
 
 void formel_c_8(Form1_Numarel& f) {

@@ -13,8 +13,6 @@ using groessen::masse, groessen::masse_1, groessen::masse_2, groessen::molare_ma
 
 namespace {
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 // The negative decimal logarithm (pH, pKs, pKB) and its inverse. −lg 1 is −0, which the result shows
 // as 0,00 like any zero.
 Ergebnis minus_lg(const Eingaben& e) {

@@ -295,8 +295,7 @@ namespace {
 constexpr Groesse winkel{" - Winkel zwischen Fläche u. Flussdichte", " ( ° Grad )", "a"};  // α
 
 void rechne_fluss(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groesse& zweite,
-                  const Groesse& dritte, const Groesse& ergebnis, const char* hinweis,
-                  Ergebnis (*formel)(const Eingaben&)) {
+                  const Groesse& dritte, const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, erste), auf(2, zweite), auf(3, dritte), auf(ergebniszeile, ergebnis)},
                .hinweise = {{4, hinweis, bewacht}},

@@ -16,43 +16,9 @@ using groessen::dichte, groessen::druck, groessen::fallbeschleunigung, groessen:
 
 namespace {
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 constexpr Groesse schweredruck{"p - Schweredruck", " ( Pa )"};
 constexpr Groesse viskositaet{" - dynamische Viskosität", " ( Pas )", "h"};
 constexpr Groesse geschwindigkeit_koerper{"v - Geschwindigkeit (Strömung od. Körper)", " ( m/ s )"};
-
-// Rows 1 to N, one of which holds a constant in a read-only box: the row on which the constant's
-// quantity stands. The constant is written on every run; the formula computes with its own double,
-// never with the text of the box.
-template <std::size_t N>
-void rechne_mit_konstante(Form1_Numarel& f, Bild bild, const std::array<Groesse, N>& zeilen,
-                          const Groesse& ergebnis, const Groesse& konstante, Festwert wert, Formel formel) {
-    static_assert(N == 3 || N == 4, "the groups with a constant have three or four rows");
-    for (std::size_t k = 0; k < N; ++k) {
-        if (zeilen[k].name == konstante.name)
-            wert.zeile = static_cast<int>(k) + 1;
-    }
-    if constexpr (N == 3) {
-        rechne(f, {.bild = bild,
-                   .labels = {auf(1, zeilen[0]), auf(2, zeilen[1]), auf(3, zeilen[2]),
-                              auf(ergebniszeile, ergebnis)},
-                   .festwerte = {wert},
-                   .formel = formel});
-    } else {
-        rechne(f, {.bild = bild,
-                   .labels = {auf(1, zeilen[0]), auf(2, zeilen[1]), auf(3, zeilen[2]), auf(4, zeilen[3]),
-                              auf(ergebniszeile, ergebnis)},
-                   .festwerte = {wert},
-                   .formel = formel});
-    }
-}
-
-// Three rows with the standard gravity g among them.
-void rechne_mit_g(Form1_Numarel& f, Bild bild, const std::array<Groesse, 3>& zeilen, const Groesse& ergebnis,
-                  Formel formel) {
-    rechne_mit_konstante(f, bild, zeilen, ergebnis, fallbeschleunigung, {0, FALLBESCHLEUNIGUNG}, formel);
-}
 
 }  // namespace
 
@@ -111,20 +77,22 @@ Ergebnis masse_mal_g_durch(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_73_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_73_1"}, {masse, fallbeschleunigung, flaeche}, schweredruck, masse_mal_g_durch);
+    rechne_mit_konstante(f, {1, "p_73_1"}, {masse, fallbeschleunigung, flaeche}, schweredruck, konstante_g,
+                         masse_mal_g_durch);
 }
 
 void berechne_p_73_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_73_2"}, {schweredruck, flaeche, fallbeschleunigung}, masse,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double p = e[1];
-                     const double a = e[2];
-                     return (p * a) / FALLBESCHLEUNIGUNG;
-                 });
+    rechne_mit_konstante(f, {1, "p_73_2"}, {schweredruck, flaeche, fallbeschleunigung}, masse, konstante_g,
+                         [](const Eingaben& e) -> Ergebnis {
+                             const double p = e[1];
+                             const double a = e[2];
+                             return (p * a) / FALLBESCHLEUNIGUNG;
+                         });
 }
 
 void berechne_p_73_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_73_3"}, {masse, fallbeschleunigung, schweredruck}, flaeche, masse_mal_g_durch);
+    rechne_mit_konstante(f, {1, "p_73_3"}, {masse, fallbeschleunigung, schweredruck}, flaeche, konstante_g,
+                         masse_mal_g_durch);
 }
 
 void formel_p_73(Form1_Numarel& f) {
@@ -149,20 +117,22 @@ Ergebnis durch_zeile_2_mal_g(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_74_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_74_1"}, {dichte, hoehe, fallbeschleunigung}, schweredruck,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double rho = e[1];
-                     const double h = e[2];
-                     return (rho * h) * FALLBESCHLEUNIGUNG;
-                 });
+    rechne_mit_konstante(f, {1, "p_74_1"}, {dichte, hoehe, fallbeschleunigung}, schweredruck, konstante_g,
+                         [](const Eingaben& e) -> Ergebnis {
+                             const double rho = e[1];
+                             const double h = e[2];
+                             return (rho * h) * FALLBESCHLEUNIGUNG;
+                         });
 }
 
 void berechne_p_74_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_74_2"}, {schweredruck, hoehe, fallbeschleunigung}, dichte, durch_zeile_2_mal_g);
+    rechne_mit_konstante(f, {1, "p_74_2"}, {schweredruck, hoehe, fallbeschleunigung}, dichte, konstante_g,
+                         durch_zeile_2_mal_g);
 }
 
 void berechne_p_74_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_74_3"}, {schweredruck, dichte, fallbeschleunigung}, hoehe, durch_zeile_2_mal_g);
+    rechne_mit_konstante(f, {1, "p_74_3"}, {schweredruck, dichte, fallbeschleunigung}, hoehe, konstante_g,
+                         durch_zeile_2_mal_g);
 }
 
 void formel_p_74(Form1_Numarel& f) {
@@ -459,26 +429,26 @@ constexpr Groesse fluessigkeitstiefe{"h - Flüssigkeitstiefe", " ( m )"};
 }  // namespace
 
 void berechne_p_207_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {2, "p_207_1"}, {fallbeschleunigung, dichte_fluessigkeit, fluessigkeitstiefe},
-                 hydrostatischer_druck, [](const Eingaben& e) -> Ergebnis {
-                     const double rho = e[2];
-                     const double h = e[3];
-                     return (FALLBESCHLEUNIGUNG * rho) * h;
-                 });
+    rechne_mit_konstante(f, {2, "p_207_1"}, {fallbeschleunigung, dichte_fluessigkeit, fluessigkeitstiefe},
+                         hydrostatischer_druck, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double rho = e[2];
+                             const double h = e[3];
+                             return (FALLBESCHLEUNIGUNG * rho) * h;
+                         });
 }
 
 void berechne_p_207_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {2, "p_207_2"}, {hydrostatischer_druck, fallbeschleunigung, fluessigkeitstiefe},
-                 dichte_fluessigkeit, [](const Eingaben& e) -> Ergebnis {
-                     const double pe = e[1];
-                     const double h = e[3];
-                     return pe / (FALLBESCHLEUNIGUNG * h);
-                 });
+    rechne_mit_konstante(f, {2, "p_207_2"}, {hydrostatischer_druck, fallbeschleunigung, fluessigkeitstiefe},
+                         dichte_fluessigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double pe = e[1];
+                             const double h = e[3];
+                             return pe / (FALLBESCHLEUNIGUNG * h);
+                         });
 }
 
 void berechne_p_207_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {2, "p_207_3"}, {hydrostatischer_druck, dichte_fluessigkeit, fallbeschleunigung},
-                 fluessigkeitstiefe, durch_zeile_2_mal_g);
+    rechne_mit_konstante(f, {2, "p_207_3"}, {hydrostatischer_druck, dichte_fluessigkeit, fallbeschleunigung},
+                         fluessigkeitstiefe, konstante_g, durch_zeile_2_mal_g);
 }
 
 void formel_p_207(Form1_Numarel& f) {

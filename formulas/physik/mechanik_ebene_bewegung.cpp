@@ -121,14 +121,13 @@ Ergebnis winkel_aus_kraeften(const Eingaben& e) {
 }
 
 void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
-                       const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+                       const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zeile_1), auf(2, neigungswinkel), auf(ergebniszeile, ergebnis)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
                .formel = formel});
 }
-void rechne_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
-                   Ergebnis (*formel)(const Eingaben&)) {
+void rechne_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zeile_1), auf(2, gewichtskraft), auf(ergebniszeile, neigungswinkel)},
                .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
@@ -487,7 +486,7 @@ NUMAREL_GRUPPE(formel_p_22);
 namespace {
 
 void rechne_freier_fall(Form1_Numarel& f, const char* schluessel, const Groesse& gegeben,
-                        const Groesse& gesucht, Ergebnis (*formel)(const Eingaben&)) {
+                        const Groesse& gesucht, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(2, fallbeschleunigung), auf(1, gegeben), auf(ergebniszeile, gesucht)},
                .festwerte = {{2, FALLBESCHLEUNIGUNG}},

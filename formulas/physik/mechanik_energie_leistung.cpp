@@ -21,14 +21,6 @@ namespace {
 constexpr Groesse potentielle_energie{"Epot - potentielle Energie", " ( J )"};
 constexpr Groesse kinetische_energie{"Ekin - kinetische Energie", " ( J )"};
 
-// Two rows and the result of a group with a Greek letter: the whole block waits for the next reset.
-void rechne_im_block(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
-                     const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {im_block(1, zeile_1), im_block(2, zeile_2), im_block(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
 }  // namespace
 
 // --- Energie - potentiell (Gewichtskraft): Epot = Fg · h ---------------------------------------------
@@ -101,16 +93,16 @@ NUMAREL_GRUPPE(formel_p_63);
 // --- Energie - kinetisch (Rotation): Ekin = ½ · J · ω² ------------------------------------------------
 
 void berechne_p_64_1(Form1_Numarel& f) {
-    rechne_im_block(f, "p_64_1", traegheitsmoment, winkelgeschwindigkeit, kinetische_energie,
-                    aus_zeilen<halb_mal_quadrat>);
+    rechne_zeilen_im_block(f, {1, "p_64_1"}, {traegheitsmoment, winkelgeschwindigkeit}, kinetische_energie,
+                           aus_zeilen<halb_mal_quadrat>);
 }
 void berechne_p_64_2(Form1_Numarel& f) {
-    rechne_im_block(f, "p_64_2", kinetische_energie, winkelgeschwindigkeit, traegheitsmoment,
-                    aus_zeilen<doppelt_durch_quadrat>);
+    rechne_zeilen_im_block(f, {1, "p_64_2"}, {kinetische_energie, winkelgeschwindigkeit}, traegheitsmoment,
+                           aus_zeilen<doppelt_durch_quadrat>);
 }
 void berechne_p_64_3(Form1_Numarel& f) {
-    rechne_im_block(f, "p_64_3", kinetische_energie, traegheitsmoment, winkelgeschwindigkeit,
-                    aus_zeilen<wurzel_doppelt_durch>);
+    rechne_zeilen_im_block(f, {1, "p_64_3"}, {kinetische_energie, traegheitsmoment}, winkelgeschwindigkeit,
+                           aus_zeilen<wurzel_doppelt_durch>);
 }
 
 void formel_p_64(Form1_Numarel& f) {
@@ -195,13 +187,13 @@ NUMAREL_GRUPPE(formel_p_67);
 // --- Leistung (Drehmoment, Winkelgeschwindigkeit konstant): P = M · ω ----------------------------------
 
 void berechne_p_68_1(Form1_Numarel& f) {
-    rechne_im_block(f, "p_68_1", drehmoment, winkelgeschwindigkeit, leistung, produkt);
+    rechne_zeilen_im_block(f, {1, "p_68_1"}, {drehmoment, winkelgeschwindigkeit}, leistung, produkt);
 }
 void berechne_p_68_2(Form1_Numarel& f) {
-    rechne_im_block(f, "p_68_2", leistung, winkelgeschwindigkeit, drehmoment, quotient);
+    rechne_zeilen_im_block(f, {1, "p_68_2"}, {leistung, winkelgeschwindigkeit}, drehmoment, quotient);
 }
 void berechne_p_68_3(Form1_Numarel& f) {
-    rechne_im_block(f, "p_68_3", leistung, drehmoment, winkelgeschwindigkeit, quotient);
+    rechne_zeilen_im_block(f, {1, "p_68_3"}, {leistung, drehmoment}, winkelgeschwindigkeit, quotient);
 }
 
 void formel_p_68(Form1_Numarel& f) {
@@ -222,13 +214,16 @@ constexpr Groesse zugefuehrte_leistung{"Pzu - zugeführte Leistung", " ( W )"};
 }  // namespace
 
 void berechne_p_69_1(Form1_Numarel& f) {
-    rechne_im_block(f, "p_69_1", abgegebene_leistung, zugefuehrte_leistung, wirkungsgrad, quotient);
+    rechne_zeilen_im_block(f, {1, "p_69_1"}, {abgegebene_leistung, zugefuehrte_leistung}, wirkungsgrad,
+                           quotient);
 }
 void berechne_p_69_2(Form1_Numarel& f) {
-    rechne_im_block(f, "p_69_2", wirkungsgrad, zugefuehrte_leistung, abgegebene_leistung, produkt);
+    rechne_zeilen_im_block(f, {1, "p_69_2"}, {wirkungsgrad, zugefuehrte_leistung}, abgegebene_leistung,
+                           produkt);
 }
 void berechne_p_69_3(Form1_Numarel& f) {
-    rechne_im_block(f, "p_69_3", abgegebene_leistung, wirkungsgrad, zugefuehrte_leistung, quotient);
+    rechne_zeilen_im_block(f, {1, "p_69_3"}, {abgegebene_leistung, wirkungsgrad}, zugefuehrte_leistung,
+                           quotient);
 }
 
 void formel_p_69(Form1_Numarel& f) {
@@ -242,13 +237,13 @@ NUMAREL_GRUPPE(formel_p_69);
 // --- Dichte: ρ = m / V ---------------------------------------------------------------------------------
 
 void berechne_p_70_1(Form1_Numarel& f) {
-    rechne_im_block(f, "p_70_1", masse, volumen, dichte, quotient);
+    rechne_zeilen_im_block(f, {1, "p_70_1"}, {masse, volumen}, dichte, quotient);
 }
 void berechne_p_70_2(Form1_Numarel& f) {
-    rechne_im_block(f, "p_70_2", dichte, volumen, masse, produkt);
+    rechne_zeilen_im_block(f, {1, "p_70_2"}, {dichte, volumen}, masse, produkt);
 }
 void berechne_p_70_3(Form1_Numarel& f) {
-    rechne_im_block(f, "p_70_3", masse, dichte, volumen, quotient);
+    rechne_zeilen_im_block(f, {1, "p_70_3"}, {masse, dichte}, volumen, quotient);
 }
 
 void formel_p_70(Form1_Numarel& f) {

@@ -21,8 +21,6 @@ using groessen::abstand, groessen::fallbeschleunigung, groessen::geschwindigkeit
 
 namespace {
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 constexpr Groesse gravitationsfeldstaerke{"G* - Gravitationsfeldstärke"};
 constexpr Groesse volumenstrom{"Q - Volumenstrom", " ( m³/ s )"};
 constexpr Groesse kolbenflaeche{"A - Kolbenfläche", " ( m² )"};

@@ -71,14 +71,6 @@ NUMAREL_GRUPPE(formel_p_38);
 
 namespace {
 
-void rechne_mit_pi(Form1_Numarel& f, const char* schluessel, int pi_zeile, const Groesse& zeile_1,
-                   const Groesse& zeile_2, const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{pi_zeile, PI_TEXT}},
-               .formel = formel});
-}
-
 // ω from T and T from ω alike: 2π over row 2.
 Ergebnis zwei_pi_durch(const Eingaben& e) {
     const double nenner = e[2];
@@ -95,10 +87,10 @@ Ergebnis durch_zwei_pi(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_39_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, "p_39_1", 1, kreiszahl, umlaufzeit, winkelgeschwindigkeit, zwei_pi_durch);
+    rechne_mit_pi(f, {1, "p_39_1"}, {kreiszahl, umlaufzeit}, winkelgeschwindigkeit, zwei_pi_durch);
 }
 void berechne_p_39_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, "p_39_2", 1, kreiszahl, winkelgeschwindigkeit, umlaufzeit, zwei_pi_durch);
+    rechne_mit_pi(f, {1, "p_39_2"}, {kreiszahl, winkelgeschwindigkeit}, umlaufzeit, zwei_pi_durch);
 }
 
 void formel_p_39(Form1_Numarel& f) {
@@ -109,10 +101,10 @@ NUMAREL_GRUPPE(formel_p_39);
 
 // The π row moves: row 1 when solving for ω, row 2 when solving for n.
 void berechne_p_40_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, "p_40_1", 1, kreiszahl, drehzahl, winkelgeschwindigkeit, zwei_pi_mal);
+    rechne_mit_pi(f, {1, "p_40_1"}, {kreiszahl, drehzahl}, winkelgeschwindigkeit, zwei_pi_mal);
 }
 void berechne_p_40_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, "p_40_2", 2, winkelgeschwindigkeit, kreiszahl, drehzahl, durch_zwei_pi);
+    rechne_mit_pi(f, {1, "p_40_2"}, {winkelgeschwindigkeit, kreiszahl}, drehzahl, durch_zwei_pi);
 }
 
 void formel_p_40(Form1_Numarel& f) {

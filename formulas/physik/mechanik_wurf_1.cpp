@@ -204,7 +204,7 @@ namespace {
 
 // The three other quantities fill rows 1, 2 and the remaining one of row 3 and the result row.
 void rechne_x_achse(Form1_Numarel& f, const char* schluessel, int winkelzeile, const Groesse& zeile_1,
-                    const Groesse& zeile_2, const Groesse& dritte, Ergebnis (*formel)(const Eingaben&)) {
+                    const Groesse& zeile_2, const Groesse& dritte, Formel formel) {
     const bool winkel_gesucht = winkelzeile == ergebniszeile;
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(winkelzeile, abwurfwinkel), im_block(1, zeile_1), im_block(2, zeile_2),

@@ -83,18 +83,12 @@ Ergebnis c_durch_zeile_3_mal_h(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_194_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_194_1"},
-               .labels = {im_block(ergebniszeile, photonenenergie), im_block(1, planck),
-                          im_block(2, lichtgeschwindigkeit), im_block(3, wellenlaenge)},
-               .festwerte = {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}},
-               .formel = c_durch_zeile_3_mal_h});
+    rechne_zeilen_im_block(f, {1, "p_194_1"}, {planck, lichtgeschwindigkeit, wellenlaenge}, photonenenergie,
+                           c_durch_zeile_3_mal_h, {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}});
 }
 void berechne_p_194_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_194_2"},
-               .labels = {im_block(3, photonenenergie), im_block(1, planck), im_block(2, lichtgeschwindigkeit),
-                          im_block(ergebniszeile, wellenlaenge)},
-               .festwerte = {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}},
-               .formel = c_durch_zeile_3_mal_h});
+    rechne_zeilen_im_block(f, {1, "p_194_2"}, {planck, lichtgeschwindigkeit, photonenenergie}, wellenlaenge,
+                           c_durch_zeile_3_mal_h, {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}});
 }
 void formel_p_194(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -116,25 +110,16 @@ Ergebnis h_durch_produkt(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_195_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_195_1"},
-               .labels = {im_block(ergebniszeile, wellenlaenge), im_block(1, planck), im_block(2, masse),
-                          im_block(3, elektronengeschwindigkeit)},
-               .festwerte = {{1, H}},
-               .formel = h_durch_produkt});
+    rechne_zeilen_im_block(f, {1, "p_195_1"}, {planck, masse, elektronengeschwindigkeit}, wellenlaenge,
+                           h_durch_produkt, {{1, H}});
 }
 void berechne_p_195_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_195_2"},
-               .labels = {im_block(2, wellenlaenge), im_block(1, planck), im_block(ergebniszeile, masse),
-                          im_block(3, elektronengeschwindigkeit)},
-               .festwerte = {{1, H}},
-               .formel = h_durch_produkt});
+    rechne_zeilen_im_block(f, {1, "p_195_2"}, {planck, wellenlaenge, elektronengeschwindigkeit}, masse,
+                           h_durch_produkt, {{1, H}});
 }
 void berechne_p_195_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_195_3"},
-               .labels = {im_block(2, wellenlaenge), im_block(1, planck), im_block(3, masse),
-                          im_block(ergebniszeile, elektronengeschwindigkeit)},
-               .festwerte = {{1, H}},
-               .formel = h_durch_produkt});
+    rechne_zeilen_im_block(f, {1, "p_195_3"}, {planck, wellenlaenge, masse}, elektronengeschwindigkeit,
+                           h_durch_produkt, {{1, H}});
 }
 void formel_p_195(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,

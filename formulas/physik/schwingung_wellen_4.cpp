@@ -264,8 +264,8 @@ Ergebnis licht_nach_c(const Eingaben& e) {
     return s > 0 ? c : -c;
 }
 
-void licht_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
-                       Ergebnis (*formel)(const Eingaben&)) {
+void licht_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                       const Groesse& ergebnis, Formel formel) {
     rechne_zeilen_mit_hinweis(f, bild, zeilen, ergebnis, bedingung_v_kleiner_c, formel);
 }
 

@@ -24,8 +24,6 @@ using groessen::masse, groessen::masse_1, groessen::masse_2, groessen::querschni
 
 namespace {
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 constexpr Groesse waermeleitfaehigkeit{" - Wärmeleitfähigkeit", " ( W/ m*K )", "l"};  // λ
 constexpr Groesse laenge_des_waermeleiters{"l - Länge des Wärmeleiters", " ( m )"};
 
