@@ -13,11 +13,6 @@ using groessen::stoffmenge;
 
 namespace {
 
-// Every calculation of the groups without constants is its picture, its labels and its formula.
-void rechne_b(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels, Formel formel) {
-    rechne(f, {.bild = bild, .labels = labels, .formel = formel});
-}
-
 constexpr Groesse brutto_primaerproduktion{"Pb - Brutto Primärproduktion", " ( kg )"};
 constexpr Groesse atmungsverlust{"R - Stoffverlust durch Atmung", " ( kg )"};
 
@@ -173,10 +168,9 @@ void grundformel_b_3_1(Form1_Numarel& f) {
     zeige_grundformel(f, {1, "b_3_1"}, UMFORMUNG_NOETIG);
 }
 void berechne_b_3_2(Form1_Numarel& f) {
-    rechne_b(
+    rechne_zeilen_im_block(
         f, {1, "b_3_2"},
-        {im_block(ergebniszeile, stoffmenge), im_block(1, diffusionskonstante), im_block(2, diffusionszeit),
-         im_block(3, durchtrittsflaeche), im_block(4, konzentration), im_block(5, diffusionsweg)},
+        {diffusionskonstante, diffusionszeit, durchtrittsflaeche, konzentration, diffusionsweg}, stoffmenge,
         fick_stoffmenge<KONZENTRATION>);
 }
 void berechne_b_3_3(Form1_Numarel& f) {
@@ -185,18 +179,14 @@ void berechne_b_3_3(Form1_Numarel& f) {
         diffusionszeit, fick_durch_minus<KONZENTRATION>);
 }
 void berechne_b_3_1_1(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_3_1_1"},
-        {im_block(ergebniszeile, diffusionskonstante), im_block(1, diffusionsweg), im_block(2, stoffmenge),
-         im_block(3, diffusionszeit), im_block(4, durchtrittsflaeche), im_block(5, konzentration)},
-        fick_konstante<KONZENTRATION>);
+    rechne_zeilen_im_block(f, {2, "b_3_1_1"},
+                           {diffusionsweg, stoffmenge, diffusionszeit, durchtrittsflaeche, konzentration},
+                           diffusionskonstante, fick_konstante<KONZENTRATION>);
 }
 void berechne_b_3_4(Form1_Numarel& f) {
-    rechne_b(
-        f, {1, "b_3_4"},
-        {im_block(ergebniszeile, durchtrittsflaeche), im_block(1, stoffmenge), im_block(2, diffusionsweg),
-         im_block(3, diffusionskonstante), im_block(4, diffusionszeit), im_block(5, konzentration)},
-        fick_durch_minus<KONZENTRATION>);
+    rechne_zeilen_im_block(f, {1, "b_3_4"},
+                           {stoffmenge, diffusionsweg, diffusionskonstante, diffusionszeit, konzentration},
+                           durchtrittsflaeche, fick_durch_minus<KONZENTRATION>);
 }
 // c takes the place of the term in the divisor, and A that of c: the same expression of the rows.
 void berechne_b_3_5(Form1_Numarel& f) {

@@ -104,34 +104,28 @@ constexpr Groesse wasser_aktuell{"Wa - aktueller Wassergehalt"};
 }  // namespace
 
 void berechne_b_11_1(Form1_Numarel& f) {
-    rechne_b(
-        f, {1, "b_11_1"},
-        {im_block(ergebniszeile, wasserdefizit), im_block(1, wasser_maximal), im_block(2, wasser_aktuell)},
-        [](const Eingaben& e) -> Ergebnis {
-            const double wmax = e[1];
-            const double wa = e[2];
-            return (wmax - wa) / wmax * 100;
-        });
+    rechne_zeilen_im_block(f, {1, "b_11_1"}, {wasser_maximal, wasser_aktuell}, wasserdefizit,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double wmax = e[1];
+                               const double wa = e[2];
+                               return (wmax - wa) / wmax * 100;
+                           });
 }
 void berechne_b_11_1_1(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_11_1_1"},
-        {im_block(ergebniszeile, wasser_aktuell), im_block(1, wasser_maximal), im_block(2, wasserdefizit)},
-        [](const Eingaben& e) -> Ergebnis {
-            const double wmax = e[1];
-            const double wd = e[2];
-            return (1 - wd / 100) * wmax;
-        });
+    rechne_zeilen_im_block(f, {2, "b_11_1_1"}, {wasser_maximal, wasserdefizit}, wasser_aktuell,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double wmax = e[1];
+                               const double wd = e[2];
+                               return (1 - wd / 100) * wmax;
+                           });
 }
 void berechne_b_11_1_2(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_11_1_2"},
-        {im_block(ergebniszeile, wasser_maximal), im_block(1, wasser_aktuell), im_block(2, wasserdefizit)},
-        [](const Eingaben& e) -> Ergebnis {
-            const double wa = e[1];
-            const double wd = e[2];
-            return wa * 100 / (100 - wd);
-        });
+    rechne_zeilen_im_block(f, {2, "b_11_1_2"}, {wasser_aktuell, wasserdefizit}, wasser_maximal,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double wa = e[1];
+                               const double wd = e[2];
+                               return wa * 100 / (100 - wd);
+                           });
 }
 void formel_b_11(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -299,25 +293,21 @@ double du_bois_aufgeloest(const Eingaben& e, double hoch_bekannt, double kehrwer
 }  // namespace
 
 void berechne_b_17_1(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_17_1"},
-        {im_block(1, koerpermasse), im_block(2, koerpergroesse), im_block(ergebniszeile, koerperflaeche)},
-        [](const Eingaben& e) -> Ergebnis {
-            const double mk = e[1];
-            const double kgr = e[2];
-            return std::pow(mk, MASSE_HOCH) * DU_BOIS * std::pow(kgr, GROESSE_HOCH);
-        });
+    rechne_zeilen_im_block(f, {2, "b_17_1"}, {koerpermasse, koerpergroesse}, koerperflaeche,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double mk = e[1];
+                               const double kgr = e[2];
+                               return std::pow(mk, MASSE_HOCH) * DU_BOIS * std::pow(kgr, GROESSE_HOCH);
+                           });
 }
 void berechne_b_17_2(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_17_2"},
-        {im_block(1, koerperflaeche), im_block(2, koerpergroesse), im_block(ergebniszeile, koerpermasse)},
+    rechne_zeilen_im_block(
+        f, {2, "b_17_2"}, {koerperflaeche, koerpergroesse}, koerpermasse,
         [](const Eingaben& e) -> Ergebnis { return du_bois_aufgeloest(e, GROESSE_HOCH, 1.0 / MASSE_HOCH); });
 }
 void berechne_b_17_3(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_17_3"},
-        {im_block(1, koerperflaeche), im_block(2, koerpermasse), im_block(ergebniszeile, koerpergroesse)},
+    rechne_zeilen_im_block(
+        f, {2, "b_17_3"}, {koerperflaeche, koerpermasse}, koerpergroesse,
         [](const Eingaben& e) -> Ergebnis { return du_bois_aufgeloest(e, MASSE_HOCH, 1.0 / GROESSE_HOCH); });
 }
 void formel_b_17(Form1_Numarel& f) {

@@ -348,29 +348,21 @@ Ergebnis geschwindigkeit_durch_umlauf(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_20_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_20_1"},
-               .labels = {im_block(1, radius), im_block(2, umlaufzeit),
-                          im_block(ergebniszeile, geschwindigkeit), auf(3, kreiszahl)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = umfang_durch_zweite});
+    rechne_zeilen_im_block(f, {1, "p_20_1"}, {radius, umlaufzeit, kreiszahl}, geschwindigkeit,
+                           umfang_durch_zweite, {{3, PI_TEXT}});
 }
 void berechne_p_20_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_20_2"},
-               .labels = {im_block(1, geschwindigkeit), im_block(2, umlaufzeit),
-                          im_block(ergebniszeile, radius), auf(3, kreiszahl)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double v = e[1];
-                   const double t = e[2];
-                   return (v * t) / (PI * 2);
-               }});
+    rechne_zeilen_im_block(f, {1, "p_20_2"}, {geschwindigkeit, umlaufzeit, kreiszahl}, radius,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double v = e[1];
+                               const double t = e[2];
+                               return (v * t) / (PI * 2);
+                           },
+                           {{3, PI_TEXT}});
 }
 void berechne_p_20_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_20_3"},
-               .labels = {im_block(1, radius), im_block(2, geschwindigkeit),
-                          im_block(ergebniszeile, umlaufzeit), auf(3, kreiszahl)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = umfang_durch_zweite});
+    rechne_zeilen_im_block(f, {1, "p_20_3"}, {radius, geschwindigkeit, kreiszahl}, umlaufzeit,
+                           umfang_durch_zweite, {{3, PI_TEXT}});
 }
 
 void formel_p_20(Form1_Numarel& f) {
@@ -383,29 +375,21 @@ NUMAREL_GRUPPE(formel_p_20);
 // The rows follow the formula v, π, r, n less the result, so π is row 1 in option 1 and row 2 in
 // options 2 and 3; its label comes first in the block.
 void berechne_p_25_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_25_1"},
-               .labels = {auf(1, kreiszahl), im_block(2, radius), im_block(3, drehzahl),
-                          im_block(ergebniszeile, geschwindigkeit)},
-               .festwerte = {{1, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double r = e[2];
-                   const double n = e[3];
-                   return ((PI * 2) * r) * n;
-               }});
+    rechne_zeilen_im_block(f, {1, "p_25_1"}, {kreiszahl, radius, drehzahl}, geschwindigkeit,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double r = e[2];
+                               const double n = e[3];
+                               return ((PI * 2) * r) * n;
+                           },
+                           {{1, PI_TEXT}});
 }
 void berechne_p_25_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_25_2"},
-               .labels = {auf(2, kreiszahl), im_block(1, geschwindigkeit), im_block(3, drehzahl),
-                          im_block(ergebniszeile, radius)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = geschwindigkeit_durch_umlauf});
+    rechne_zeilen_im_block(f, {1, "p_25_2"}, {geschwindigkeit, kreiszahl, drehzahl}, radius,
+                           geschwindigkeit_durch_umlauf, {{2, PI_TEXT}});
 }
 void berechne_p_25_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_25_3"},
-               .labels = {auf(2, kreiszahl), im_block(1, geschwindigkeit), im_block(3, radius),
-                          im_block(ergebniszeile, drehzahl)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = geschwindigkeit_durch_umlauf});
+    rechne_zeilen_im_block(f, {1, "p_25_3"}, {geschwindigkeit, kreiszahl, radius}, drehzahl,
+                           geschwindigkeit_durch_umlauf, {{2, PI_TEXT}});
 }
 
 void formel_p_25(Form1_Numarel& f) {
