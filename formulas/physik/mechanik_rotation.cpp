@@ -236,33 +236,19 @@ NUMAREL_GRUPPE(formel_p_44);
 namespace {
 constexpr Groesse rotationsenergie{"E - Rotationsenergie", " ( J )"};
 
-Ergebnis energie(const Eingaben& e) {
-    const double j = e[1];
-    const double w = e[2];
-    return halb_mal_quadrat(j, w);
-}
-Ergebnis moment_aus_energie(const Eingaben& e) {
-    const double energie_wert = e[1];
-    const double w = e[2];
-    return doppelt_durch_quadrat(energie_wert, w);
-}
-Ergebnis winkelgeschwindigkeit_aus_energie(const Eingaben& e) {
-    const double energie_wert = e[1];
-    const double j = e[2];
-    return wurzel_doppelt_durch(energie_wert, j);
-}
 }  // namespace
 
 void berechne_p_45_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_45_1"}, {traegheitsmoment, winkelgeschwindigkeit}, rotationsenergie, energie);
+    rechne_zeilen(f, {1, "p_45_1"}, {traegheitsmoment, winkelgeschwindigkeit}, rotationsenergie,
+                  aus_zeilen<halb_mal_quadrat>);
 }
 void berechne_p_45_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_45_2"}, {rotationsenergie, winkelgeschwindigkeit}, traegheitsmoment,
-                  moment_aus_energie);
+                  aus_zeilen<doppelt_durch_quadrat>);
 }
 void berechne_p_45_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_45_3"}, {rotationsenergie, traegheitsmoment}, winkelgeschwindigkeit,
-                  winkelgeschwindigkeit_aus_energie);
+                  aus_zeilen<wurzel_doppelt_durch>);
 }
 
 void formel_p_45(Form1_Numarel& f) {

@@ -9,8 +9,6 @@ using wurf::g, wurf::anfangsgeschwindigkeit, wurf::x_achse, wurf::steigzeit, wur
 
 namespace {
 
-
-
 }  // namespace
 
 // --- Senkrechter Wurf - Geschwindigkeit nach unten: v = -vo - g · t -------------------------------
