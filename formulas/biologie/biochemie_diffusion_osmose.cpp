@@ -2,10 +2,7 @@
 // (the first and second law of diffusion, diffusion through a membrane, the diffusion potential) and
 // osmosis (suction force of a cell, osmotic pressure).
 //
-// No group here tests an input: a zero divisor gives inf or nan, the root of a negative time and the
-// logarithm of a non-positive quotient give nan, and the result shows them as such. Every formula
-// keeps the order of operations the results were always computed with, so the last digit never
-// moves. The groups up to the osmotic pressure write their labels in the block that runs only while
+// The groups up to the osmotic pressure write their labels in the block that runs only while
 // symbole_neu is set; nothing here clears the flag, so in practice they are written on every run.
 #include "formula_core/gruppe.h"
 

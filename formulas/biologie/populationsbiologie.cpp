@@ -1,9 +1,7 @@
 // Biologie: population growth (birth, death and growth rates), bacterial growth, fitness and
 // selection, heritability and the cephalisation factor.
 //
-// No group here tests an input: a zero divisor or the logarithm of zero gives inf or nan, which the
-// result shows as such. Every formula reads its rows in the order given and keeps the order of
-// operations the results were always computed with, so the last digit never moves. The labels are
+// The labels are
 // plain texts without a unit (only the masses of the cephalisation factor carry " ( kg )").
 #include "formula_core/gruppe.h"
 

@@ -2,10 +2,6 @@
 // quotient), three formulas of human biology (Pearl index, blood alcohol, body surface area) and the
 // quality of water (plankton and suspended matter, oxygen by titration, oxygen saturation and
 // deficit).
-//
-// No group here tests an input: a zero divisor gives inf or nan, a negative base of the body-surface
-// powers nan, and the result shows them as such. Every formula reads its rows in row order and keeps
-// the order of operations the results were always computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
 namespace {

@@ -1,10 +1,5 @@
 // Chemie: Elektrochemie (Faraday's two laws, the Nernst equation) and Energetik (reaction enthalpy,
 // free reaction enthalpy, free standard enthalpy, Hess's law).
-//
-// No group here tests an input: a zero divisor, the logarithm of a quotient that is not positive or
-// an exponent that grows too large gives inf or nan, which the result shows as such. Every formula
-// reads its rows in the order given and keeps the order of operations the results were always
-// computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
 using groessen::masse, groessen::molare_masse, groessen::stoffmenge, groessen::zeit;

@@ -2,9 +2,8 @@
 // the composition of solutions: mass, volume and amount fractions, mass, volume, amount and
 // equivalent concentrations, the mixing rule) and Kinetik (the mean reaction rate).
 //
-// No group here tests an input: a zero divisor gives inf (nan for 0 / 0), and negative values or a
-// fraction above 1 are computed as typed. Every quantity is used in the unit its label names; no
-// fraction is multiplied by 100, so a yield of 80 % is 0,8. The ratios, the yield and the reaction
+// Negative values or a fraction above 1 are computed as typed. Every quantity is used in the unit its label
+// names; no fraction is multiplied by 100, so a yield of 80 % is 0,8. The ratios, the yield and the reaction
 // rate take their pictures from the first library, the solutions from the second.
 #include "formula_core/gruppe.h"
 

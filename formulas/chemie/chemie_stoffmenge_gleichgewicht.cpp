@@ -2,8 +2,7 @@
 // of two substances) and Chemisches Gleichgewicht (pH value, acid and base constants, pKs and pKB,
 // their sum, the Henderson-Hasselbalch buffer equation).
 //
-// No group here tests an input: a zero divisor gives inf, the logarithm of a concentration that is
-// not positive gives inf or nan, and the result shows that value as such. Every label is written on
+// Every label is written on
 // every run; none has a Greek letter. The Stöchiometrie pictures come from the first library, the
 // Gleichgewicht pictures from the second.
 #include "formula_core/gruppe.h"

@@ -4,10 +4,8 @@
 // under Beruf "Elektrotechnik" titles and behave the same from either list.
 //
 // Most groups are one law of three quantities (Dreiergesetz); their options differ only in which
-// quantity is the result. Every label of a variant belongs to the guarded block: a variant with a Greek
-// letter writes its labels once after each row reset, one without keeps symbole_neu set and so writes them on
-// every run. "R - elektrische Widerstand" and "W - mechanische Arbeit" are the system's own texts and stay as
-// spelled.
+// quantity is the result. Every label of a variant belongs to the guarded block. "R - elektrische
+// Widerstand" and "W - mechanische Arbeit" are the system's own texts and stay as spelled.
 #include "formula_core/gruppe.h"
 
 using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::elektrische_feldstaerke,

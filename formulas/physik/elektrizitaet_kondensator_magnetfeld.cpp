@@ -4,11 +4,7 @@
 // magnetic resistance from voltage and from length, force on a conductor, the energy of a coil's
 // field and its inductance).
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value give
-// nan, and the result box shows them as such. Every formula keeps the grouping of operations the
-// results were always computed with, so the last digit never moves. Constants in read-only rows are
-// never read back: the formulas compute with the doubles (π with all its digits, μ0 as 1.256637e-06,
-// the number its box shows).
+// μ0 is computed as 1.256637e-06, the number its box shows.
 //
 // The two-letter overlays of some captions ("et", "mt", "mr") are drawn as ετ, μτ and μρ: the
 // Symbol font has no Latin r to follow the Greek letter, and the captions have always read so.

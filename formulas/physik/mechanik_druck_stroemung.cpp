@@ -2,10 +2,7 @@
 // pneumatic systems, gauge pressure, hydrostatic pressure) and flow (continuity equation, Stokes'
 // law, drag of a body, mean velocity of a laminar pipe flow).
 //
-// No group tests an input: a zero divisor or the root of a negative value gives inf or nan, which
-// the result shows as such. Every formula reads its rows in the order given and keeps the order of
-// operations the results were always computed with, so the last digit never moves. All quantities
-// are in the units their labels name; no formula applies a unit factor.
+// All quantities are in the units their labels name; no formula applies a unit factor.
 #include <array>
 
 #include "formula_core/gruppe.h"

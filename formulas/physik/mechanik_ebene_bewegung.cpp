@@ -1,10 +1,6 @@
 // Mechanik: the inclined plane (downhill and normal force, from the plane's sides or from its
 // angle), deformation (strain, stress), Hooke's law for a solid and for a spring, and translation
 // (uniform, circular, accelerated motion and free fall).
-//
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. Every formula keeps the order of operations the results were
-// always computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
 using groessen::beschleunigung, groessen::drehzahl, groessen::elastizitaetsmodul,

@@ -2,10 +2,7 @@
 // translation and of rotation), power (from work and time, from constant force along a path, from
 // constant force and speed, from constant torque and angular velocity), efficiency and density.
 //
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. Solving a square for its base takes the non-negative root, as no
-// group has a sign row. Every formula reads its rows in the order given and keeps the order of
-// operations the results were always computed with, so the last digit never moves.
+// Solving a square for its base takes the non-negative root, as no group has a sign row.
 //
 // The groups with a Greek letter (ω, η, ρ) write their whole label block only on the first run after
 // the rows were reset; the plain groups write their labels on every run.

@@ -2,11 +2,7 @@
 // homogeneous field, orbital and escape velocity), pneumatics (air consumption of a cylinder) and
 // hydraulics (volume flow, piston speed, piston force, the two-piston press, output and input power).
 //
-// No group tests an input: a zero divisor or the root of a negative value gives inf or nan, which
-// the result shows as such. Solving a square for its base takes the non-negative root, as no group
-// has a sign row. Every formula keeps the order of operations the results were always computed
-// with, so the last digit never moves. The constants g and G stand in read-only rows; the formulas
-// compute with their own doubles, never with the text of the box.
+// Solving a square for its base takes the non-negative root, as no group has a sign row.
 //
 // The groups with η (Kolbenkraft, zugeführte Leistung) write their whole label block only on the
 // first run after the rows were reset; the others write their labels on every run.

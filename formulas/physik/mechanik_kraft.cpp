@@ -1,9 +1,5 @@
 // Mechanik: the force laws (weight, friction, radial force, spring, buoyancy, gravitation), the
 // torque, and the force converters pulley block and lever.
-//
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. Every formula reads its rows in the order given and keeps the
-// order of operations the results were always computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
 using groessen::abstand, groessen::dehnung, groessen::dichte, groessen::drehmoment,

@@ -3,9 +3,7 @@
 // fundamental law of rotation, rotational energy), Newton's fundamental law, and the relations of
 // translation and rotation for distance and velocity.
 //
-// Every group has two rows. No group tests an input: a zero divisor or the root of a negative value
-// gives inf or nan, which the result shows as such. Every formula keeps the order of operations the
-// results were always computed with, so the last digit never moves.
+// Every group has two rows.
 //
 // The angle σ is typed and shown in degrees, as its label says, while the laws that contain it
 // (σ = ω · t, σ = ½ · α · t², s = σ · r) hold in radians: an angle typed is converted to radians

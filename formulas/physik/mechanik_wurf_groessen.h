@@ -2,11 +2,9 @@
 // The quantities both halves of Mechanik - Wurf share.
 //
 // Upwards counts as positive, so a throw downwards gives negative velocities and paths. g stands in
-// a read-only row that moves from option to option (the row of its quantity); the formulas compute
-// with the double and never read that box, so whether a result shows depends on the typed rows
-// alone. The launch angle is typed and shown in degrees. No group tests an input: a zero divisor
-// gives inf, the root of a negative value and an angle whose sine or cosine lies outside -1..1 give
-// nan (where a 0 would show a false angle).
+// a read-only row that moves from option to option (the row of its quantity), so whether a result
+// shows depends on the typed rows alone. The launch angle is typed and shown in degrees; an angle
+// whose sine or cosine lies outside -1..1 gives nan (where a 0 would show a false angle).
 
 #include "formula_core/gruppe.h"
 

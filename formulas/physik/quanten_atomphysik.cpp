@@ -2,11 +2,10 @@
 // and Atomphysik (relative atomic mass, also from the Chemie list; nucleon number; binding energy;
 // nuclear mass; absorbed and equivalent dose; mass defect; activity).
 //
-// Every constant is built into its formula and shown read-only in its row; the formula never reads
-// that box back. No group tests an input: a zero divisor gives inf, and the result shows it as such.
-// Masses and energies of single particles lie far below 1e-08, so most results take the exponent
-// form. The groups whose labels carry a Greek letter (photon energy from the wavelength, de Broglie,
-// Compton) write their whole label block once after the rows were reset; the others on every run.
+// Every constant is built into its formula and shown read-only in its row. Masses and energies of single
+// particles lie far below 1e-08, so most results take the exponent form. The groups whose labels carry a
+// Greek letter (photon energy from the wavelength, de Broglie, Compton) write their whole label block once
+// after the rows were reset; the others on every run.
 #include "formula_core/gruppe.h"
 
 using groessen::frequenz, groessen::masse, groessen::wellenlaenge, groessen::zeitspanne;

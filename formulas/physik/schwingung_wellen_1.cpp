@@ -2,11 +2,6 @@
 // (by directional constant and by angular frequency), the periods of the thread pendulum, the
 // spring oscillator, the torsion pendulum and the physical pendulum, and the energy density of a
 // wave.
-//
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. π and g stand in read-only rows for the reader; the formulas
-// compute with the doubles PI and FALLBESCHLEUNIGUNG, never with the shorter box text. Every
-// formula keeps the order of operations the results were always computed with.
 #include "formulas/physik/schwingung_wellen_groessen.h"
 
 using groessen::drehmoment, groessen::fallbeschleunigung, groessen::kraft, groessen::kreiszahl,

@@ -1,10 +1,6 @@
 // Schwingung und Wellen: the energy a wave carries, the fundamental frequencies of a string and of
 // open and closed pipes, the period of a given frequency, and the speed of sound in gases, liquids
 // and solids.
-//
-// No group here tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value
-// give nan, and the result shows them as such. Every formula keeps the order of operations the
-// results were always computed with, so the last digit never moves.
 #include "formulas/physik/schwingung_wellen_groessen.h"
 
 using groessen::dichte, groessen::druck, groessen::elastizitaetsmodul, groessen::flaeche, groessen::frequenz,

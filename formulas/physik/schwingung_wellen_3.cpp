@@ -2,8 +2,7 @@
 // frequency from a count of oscillations in a time, angular frequency, the displacement-time and
 // acceleration-time laws of a harmonic oscillation, and the period of an electromagnetic circuit.
 //
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. Where an arcsine has no angle (a sine ratio outside -1..1) the
+// Where an arcsine has no angle (a sine ratio outside -1..1) the
 // result is nan, never a false angle of 0.
 #include "formulas/physik/schwingung_wellen_groessen.h"
 

@@ -3,8 +3,7 @@
 // and of a damped LC circuit, the decay coefficient of a circuit, and the propagation speed of
 // electromagnetic waves in a medium.
 //
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. The light groups show the condition v < c as a hint only; a
+// The light groups show the condition v < c as a hint only; a
 // speed above c gives nan, and no acoustic group checks that a speed stays below c.
 #include "formulas/physik/schwingung_wellen_groessen.h"
 

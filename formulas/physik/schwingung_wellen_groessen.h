@@ -1,9 +1,5 @@
 #pragma once
 // The quantities the four parts of Schwingung und Wellen share.
-//
-// No group of these parts tests an input: a zero divisor or the root of a negative value gives inf
-// or nan, which the result shows as such. π and g stand in read-only rows for the reader; the
-// formulas compute with the doubles PI and FALLBESCHLEUNIGUNG, never with the shorter box text.
 
 #include "formula_core/gruppe.h"
 

@@ -3,11 +3,8 @@
 // law, internal energy (from particle energy and from temperature), volume work and enthalpy (from
 // volume and from temperature).
 //
-// No group tests an input: a zero divisor gives inf, or nan when the dividend is zero as well, and the
-// result shows it as such. Temperatures are used in kelvin exactly as typed; no offset and no unit
-// factor enters any formula. Every formula keeps the order of operations the results were always
-// computed with (the product of rows 2 and 3 first, then row 1 divided by it), so the last digit never
-// moves.
+// Temperatures are used in kelvin exactly as typed; no offset and no unit factor enters any formula.
+// A quotient by two rows takes the product of rows 2 and 3 first, then row 1 divided by it.
 //
 // The specific heat capacity c (Wärmemenge, Wärmekapazität (Masse)) carries J/(kg·K), per kilogram
 // of the body; J/K is the unit of the body's whole heat capacity Cth and belongs to that row only.

@@ -4,9 +4,7 @@
 // under the Beruf title "Metallbau - Wärmetechnik - Wärme beim Schmelzen", and both Volumenänderung
 // titles (Körper, Gase) run the same group; the groups never read the title.
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 gives nan, and the result box shows them
-// as such. Temperatures are taken in kelvin as typed, never converted. Every formula keeps the
-// grouping of operations the results were always computed with, so the last digit never moves.
+// Temperatures are taken in kelvin as typed, never converted.
 //
 // Labels are written as `auf` writes them: a Greek one only on the first run after the rows were
 // reset, a plain one on every run, which shows the same text as leaving it would. "T - Temperatur"

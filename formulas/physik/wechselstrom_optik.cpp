@@ -334,7 +334,7 @@ NUMAREL_GRUPPE(formel_p_184);
 
 // --- Vergrößerung (optischer Geräte): V = tan α2 / tan α1 -------------------------------------------------
 // The visual angles are in degrees; row 3 carries the input hint, and where an angle is the result
-// row 4 the result hint as well. Each calculation reads row 2 before row 1. The block is written
+// row 4 the result hint as well. The block is written
 // once after each row reset; "Bild" shows the drawing of the arrangement and hides every row.
 
 namespace {
