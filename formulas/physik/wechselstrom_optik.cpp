@@ -334,8 +334,8 @@ NUMAREL_GRUPPE(formel_p_184);
 
 // --- Vergrößerung (optischer Geräte): V = tan α2 / tan α1 -------------------------------------------------
 // The visual angles are in degrees; row 3 carries the input hint, and where an angle is the result
-// row 4 the result hint as well. The block is written
-// once after each row reset; "Bild" shows the drawing of the arrangement and hides every row.
+// row 4 the result hint as well. The block is written once after each row reset; "Bild" shows the
+// drawing of the arrangement and hides every row.
 
 namespace {
 constexpr Groesse sehwinkel_mit{" 2 - Sehwinkel mit optischem Gerät", GRAD, "a "};    // α2
