@@ -15,7 +15,7 @@ Ergebnis quotient(const Eingaben& e);   // row 1 / row 2
 
 // A relation of row values (numerik.h) as a group's formula: its first value from row 1, the next
 // from row 2, and so on:
-//   rechne_zeilen(f, {1, "x_7_2"}, {energie, dehnung}, federkonstante, aus_zeilen<doppelt_durch_quadrat>);
+//   rechne_zeilen(f, {1, "z_7_2"}, {energie, dehnung}, federkonstante, aus_zeilen<doppelt_durch_quadrat>);
 template <class R, class... Werte>
 constexpr int anzahl_werte(R (*)(Werte...)) {
     return static_cast<int>(sizeof...(Werte));
@@ -75,6 +75,6 @@ void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Gro
                           Vorzeichen vorzeichen = Vorzeichen::keins);
 
 // The same with konstante_pi:
-//   rechne_mit_pi(f, {1, "x_7_1"}, {groessen::kreiszahl, radius}, flaeche, formel);
+//   rechne_mit_pi(f, {1, "z_7_1"}, {groessen::kreiszahl, radius}, flaeche, formel);
 void rechne_mit_pi(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
                    const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins);
