@@ -142,7 +142,7 @@
 //       richte_eingabezeilen_ein(f, 1);
 //       setze_label(f, 1, "Dezimalzahl");
 //       setze_label(f, ergebniszeile, "Hexadezimalzahl");
-//       schliesse_umrechnung_ab(f, hexadezimaltext(text_von(f, 1)));
+//       schliesse_umrechnung_ab(f, dezimal_zu_hexadezimal(text_von(f, 1)).ergebnis);
 //   }
 
 #include <array>
