@@ -9,8 +9,8 @@
 #include "formula_core/gruppe.h"
 
 using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::elektrische_feldstaerke,
-    groessen::kraft, groessen::kreiszahl, groessen::ladung, groessen::laenge, groessen::spannung,
-    groessen::stromstaerke, groessen::teilchenzahl, groessen::zeit;
+    groessen::flaeche, groessen::kraft, groessen::kreiszahl, groessen::ladung, groessen::laenge,
+    groessen::spannung, groessen::stromstaerke, groessen::teilchenzahl, groessen::zeit;
 
 namespace {
 
@@ -413,11 +413,8 @@ NUMAREL_GRUPPE(formel_p_154);
 // --- elektrischer Fluss: Ψ = D · A ---------------------------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz flussgesetz{{" - elektrischer Fluss", " ( C )", "Y"},
-                                   flussdichte,
-                                   {"A - Fläche", " ( m² )"},
-                                   produktform,
-                                   bewacht};  // Ψ
+constexpr Dreiergesetz flussgesetz{
+    {" - elektrischer Fluss", " ( C )", "Y"}, flussdichte, flaeche, produktform, bewacht};  // Ψ
 }  // namespace
 
 void berechne_p_155_1(Form1_Numarel& f) {

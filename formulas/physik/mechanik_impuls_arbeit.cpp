@@ -8,8 +8,9 @@
 // Solving a square for its base takes the non-negative root, as no group has a sign row.
 #include "formula_core/gruppe.h"
 
-using groessen::dehnung, groessen::geschwindigkeit, groessen::kraft, groessen::masse, groessen::weg,
-    groessen::zeit;
+using groessen::beschleunigung, groessen::dehnung, groessen::drehmoment, groessen::federkonstante,
+    groessen::geschwindigkeit, groessen::gewichtskraft, groessen::kraft, groessen::masse,
+    groessen::traegheitsmoment, groessen::weg, groessen::winkelgeschwindigkeit, groessen::zeit;
 
 namespace {
 
@@ -27,9 +28,8 @@ constexpr Groesse federspannarbeit{"W - Federspannarbeit", " ( J )"};
 namespace {
 // The spelling is the system's own text and stays as it is. The unit of α has a blank before its
 // closing parenthesis, the unit of a has none.
-constexpr Dreiergesetz bahnbeschleunigung{{"a - Beschleunigung", " ( m/ s²)"},
-                                          {" - Winkelbeschleunignung", " ( 1/ s² )", "a"},
-                                          {"r - Radius", " ( m )"}};
+constexpr Dreiergesetz bahnbeschleunigung{
+    beschleunigung, {" - Winkelbeschleunignung", " ( 1/ s² )", "a"}, {"r - Radius", " ( m )"}};
 }  // namespace
 
 void berechne_p_49_1(Form1_Numarel& f) {
@@ -99,8 +99,7 @@ NUMAREL_GRUPPE(formel_p_51);
 // --- Impuls - Drehimpuls (Trägheitsmoment): L = J · ω -----------------------------------------------
 
 namespace {
-constexpr Dreiergesetz drehimpuls_aus_traegheit{
-    drehimpuls, {"J - Trägheitsmoment", " ( kg m² )"}, {" - Winkelgeschwindigkeit", " ( 1/ s )", "w"}};
+constexpr Dreiergesetz drehimpuls_aus_traegheit{drehimpuls, traegheitsmoment, winkelgeschwindigkeit};
 }  // namespace
 
 void berechne_p_52_1(Form1_Numarel& f) {
@@ -124,7 +123,7 @@ NUMAREL_GRUPPE(formel_p_52);
 // --- Impuls - Drehimpuls (Drehmoment): L = M · t ----------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz drehimpuls_aus_drehmoment{drehimpuls, {"M - Drehmoment", " ( Nm )"}, zeit};
+constexpr Dreiergesetz drehimpuls_aus_drehmoment{drehimpuls, drehmoment, zeit};
 }  // namespace
 
 void berechne_p_53_1(Form1_Numarel& f) {
@@ -170,7 +169,7 @@ NUMAREL_GRUPPE(formel_p_54);
 // --- Arbeit - Hubarbeit: W = Fg · s -------------------------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz hubarbeit{{"W - Hubarbeit", " ( J )"}, {"Fg - Gewichtskraft", " ( N )"}, weg};
+constexpr Dreiergesetz hubarbeit{{"W - Hubarbeit", " ( J )"}, gewichtskraft, weg};
 }  // namespace
 
 void berechne_p_55_1(Form1_Numarel& f) {
@@ -302,7 +301,7 @@ NUMAREL_GRUPPE(formel_p_59);
 namespace {
 constexpr Dreiergesetz federspannarbeit_federkonstante{
     federspannarbeit,
-    {"D - Federkonstante", " ( N/ m )"},
+    federkonstante,
     dehnung,
     {aus_zeilen<halb_mal_quadrat>, aus_zeilen<doppelt_durch_quadrat>, aus_zeilen<wurzel_doppelt_durch>}};
 }  // namespace
