@@ -100,6 +100,12 @@ double negatives_produkt(double a, double b) {
 double negativer_quotient(double a, double b) {
     return (-a) / b;
 }
+double mal_kosinus(double a, double b, double winkel_grad) {
+    return (a * b) * std::cos(bogen(winkel_grad));
+}
+double winkel_aus_kosinus(double q, double a, double b) {
+    return grad(arccos(q / (a * b)));
+}
 double durch_kosinus_mal(double a, double b, double winkel_grad) {
     return a / (std::cos(bogen(winkel_grad)) * b);
 }

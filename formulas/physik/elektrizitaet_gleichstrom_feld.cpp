@@ -138,12 +138,7 @@ void rechne_arbeitsfaktor(Form1_Numarel& f, const char* schluessel, const Groess
 
 void berechne_p_148_1(Form1_Numarel& f) {
     rechne_zeilen_im_block(f, {1, "p_148_1"}, {spannung, stromstaerke, zeit}, arbeit_elektrisch,
-                           [](const Eingaben& e) -> Ergebnis {
-                               const double u = e[1];
-                               const double i = e[2];
-                               const double t = e[3];
-                               return (u * i) * t;
-                           });
+                           aus_zeilen<produkt_aus_drei>);
 }
 void berechne_p_148_2(Form1_Numarel& f) {
     rechne_arbeitsfaktor(f, "p_148_2", spannung, stromstaerke, zeit);

@@ -301,12 +301,7 @@ void rechne_fluss(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groes
 
 void berechne_p_164_1(Form1_Numarel& f) {
     rechne_fluss(f, {1, "p_164_1"}, flussdichte, flaeche, winkel, magnetischer_fluss, HINWEIS_GRAD_IN_BOGEN,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double b = e[1];
-                     const double a = e[2];
-                     const double alpha = e[3];
-                     return (b * a) * std::cos(bogen(alpha));
-                 });
+                 aus_zeilen<mal_kosinus>);
 }
 void berechne_p_164_2(Form1_Numarel& f) {
     rechne_fluss(f, {1, "p_164_2"}, magnetischer_fluss, flaeche, winkel, flussdichte, HINWEIS_GRAD_IN_BOGEN,
@@ -318,12 +313,7 @@ void berechne_p_164_3(Form1_Numarel& f) {
 }
 void berechne_p_164_1_1(Form1_Numarel& f) {  // α = arccos(Φ / (B · A)), in degrees
     rechne_fluss(f, {2, "p_164_1_1"}, magnetischer_fluss, flussdichte, flaeche, winkel, HINWEIS_BOGEN_IN_GRAD,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double fluss = e[1];
-                     const double b = e[2];
-                     const double a = e[3];
-                     return grad(arccos(fluss / (b * a)));
-                 });
+                 aus_zeilen<winkel_aus_kosinus>);
 }
 
 void formel_p_164(Form1_Numarel& f) {
@@ -440,12 +430,7 @@ constexpr Groesse leiterlaenge{"l - Länge des Leiters", " ( m )"};
 
 void berechne_p_168_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_168_1"}, {leiterlaenge, stromstaerke, flussdichte}, leiterkraft,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double l = e[1];
-                      const double i = e[2];
-                      const double b = e[3];
-                      return (l * i) * b;
-                  });
+                  aus_zeilen<produkt_aus_drei>);
 }
 void berechne_p_168_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_168_2"}, {leiterkraft, stromstaerke, flussdichte}, leiterlaenge,

@@ -214,12 +214,7 @@ void rechne_x_achse(Form1_Numarel& f, const char* schluessel, int winkelzeile, c
 }  // namespace
 
 void berechne_p_32_1(Form1_Numarel& f) {
-    rechne_x_achse(f, "p_32_1", 3, anfangsgeschwindigkeit, zeit, x_achse, [](const Eingaben& e) -> Ergebnis {
-        const double vo = e[1];
-        const double alpha = e[3];
-        const double t = e[2];
-        return (vo * t) * std::cos(bogen(alpha));
-    });
+    rechne_x_achse(f, "p_32_1", 3, anfangsgeschwindigkeit, zeit, x_achse, aus_zeilen<mal_kosinus>);
 }
 void berechne_p_32_2(Form1_Numarel& f) {
     rechne_x_achse(f, "p_32_2", 3, x_achse, zeit, anfangsgeschwindigkeit, aus_zeilen<durch_kosinus_mal>);
@@ -230,12 +225,7 @@ void berechne_p_32_3(Form1_Numarel& f) {
 // No angle belongs to x / (vo · t) outside -1..1 (nor to vo · t = 0): nan, not a false 0°.
 void berechne_p_32_4(Form1_Numarel& f) {
     rechne_x_achse(f, "p_32_4", ergebniszeile, x_achse, anfangsgeschwindigkeit, zeit,
-                   [](const Eingaben& e) -> Ergebnis {
-                       const double x = e[1];
-                       const double t = e[3];
-                       const double vo = e[2];
-                       return grad(arccos(x / (vo * t)));
-                   });
+                   aus_zeilen<winkel_aus_kosinus>);
 }
 
 void formel_p_32(Form1_Numarel& f) {
