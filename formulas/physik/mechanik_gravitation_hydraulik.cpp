@@ -424,22 +424,14 @@ void rechne_verhaeltnis(Form1_Numarel& f, const char* schluessel, const std::arr
     for (int k = 1; k <= 5; ++k) setze_label_von(f, k, zeilen[k - 1]);
     setze_label_von(f, ergebniszeile, ergebnis);
 
-    const double r1 = lies_parameter(f, 1);
-    const double r2 = lies_parameter(f, 2);
-    const double r3 = lies_parameter(f, 3);
-    const double r4 = lies_parameter(f, 4);
-    const double r5 = lies_parameter(f, 5);
+    sperre_bei_text(f, {1, 2}, {5, 4});
+    sperre_bei_text(f, {4, 5}, {1, 2});
+    const Eingaben e = lies_eingaben(f);
     std::optional<double> wert;
-    if (hat_text(f, 1) || hat_text(f, 2)) {
-        sperre_eingabefeld(f, 5);
-        sperre_eingabefeld(f, 4);
-        wert = (r1 / r2) * r3;
-    }
-    if (hat_text(f, 4) || hat_text(f, 5)) {
-        sperre_eingabefeld(f, 1);
-        sperre_eingabefeld(f, 2);
-        wert = (r4 / r5) * r3;
-    }
+    if (e.hat_text(1) || e.hat_text(2))
+        wert = (e[1] / e[2]) * e[3];
+    if (e.hat_text(4) || e.hat_text(5))
+        wert = (e[4] / e[5]) * e[3];
     if (wert) {
         schliesse_berechnung_ab(f, *wert);
     } else if (pruefe_eingabezeilen(f)) {
