@@ -11,7 +11,7 @@
 #include "formula_core/gruppe.h"
 
 using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::elektrische_feldstaerke,
-    groessen::feldkonstante_magnetisch, groessen::flaeche, groessen::kapazitaet, groessen::kreiszahl,
+    groessen::magnetische_feldkonstante, groessen::flaeche, groessen::kapazitaet, groessen::kreiszahl,
     groessen::ladung, groessen::laenge, groessen::permeabilitaetszahl, groessen::spannung,
     groessen::stromstaerke, groessen::weg;
 
@@ -255,19 +255,20 @@ Ergebnis flussdichte_durch_mu_0(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_163_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_163_1"}, {feldkonstante_magnetisch, permeabilitaetszahl, magnetische_feldstaerke},
-                  flussdichte, {mu_0_in(1)}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_163_1"},
+                  {magnetische_feldkonstante, permeabilitaetszahl, magnetische_feldstaerke}, flussdichte,
+                  {mu_0_in(1)}, [](const Eingaben& e) -> Ergebnis {
                       const double mr = e[2];
                       const double h = e[3];
                       return (MAGNETISCHE_FELDKONSTANTE * mr) * h;
                   });
 }
 void berechne_p_163_1_1(Form1_Numarel& f) {  // μr = B / (μ0 · H)
-    rechne_zeilen(f, {2, "p_163_1_1"}, {flussdichte, feldkonstante_magnetisch, magnetische_feldstaerke},
+    rechne_zeilen(f, {2, "p_163_1_1"}, {flussdichte, magnetische_feldkonstante, magnetische_feldstaerke},
                   permeabilitaetszahl, {mu_0_in(2)}, flussdichte_durch_mu_0);
 }
 void berechne_p_163_2(Form1_Numarel& f) {  // H = B / (μ0 · μr)
-    rechne_zeilen(f, {1, "p_163_2"}, {flussdichte, feldkonstante_magnetisch, permeabilitaetszahl},
+    rechne_zeilen(f, {1, "p_163_2"}, {flussdichte, magnetische_feldkonstante, permeabilitaetszahl},
                   magnetische_feldstaerke, {mu_0_in(2)}, flussdichte_durch_mu_0);
 }
 
@@ -383,12 +384,12 @@ Ergebnis laenge_durch_leitwert(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_167_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_167_1"}, {laenge, feldkonstante_magnetisch, permeabilitaetszahl, flaeche},
+    rechne_zeilen(f, {1, "p_167_1"}, {laenge, magnetische_feldkonstante, permeabilitaetszahl, flaeche},
                   magnetischer_widerstand, {mu_0_in(2)}, laenge_durch_leitwert);
 }
 void berechne_p_167_2(Form1_Numarel& f) {  // l = Rm · μ0 · μr · A
     rechne_zeilen(f, {1, "p_167_2"},
-                  {magnetischer_widerstand, feldkonstante_magnetisch, permeabilitaetszahl, flaeche}, laenge,
+                  {magnetischer_widerstand, magnetische_feldkonstante, permeabilitaetszahl, flaeche}, laenge,
                   {mu_0_in(2)}, [](const Eingaben& e) -> Ergebnis {
                       const double rm = e[1];
                       const double mr = e[3];
@@ -397,7 +398,7 @@ void berechne_p_167_2(Form1_Numarel& f) {  // l = Rm · μ0 · μr · A
                   });
 }
 void berechne_p_167_1_1(Form1_Numarel& f) {  // μr = l / (Rm · μ0 · A)
-    rechne_zeilen(f, {2, "p_167_1_1"}, {laenge, magnetischer_widerstand, feldkonstante_magnetisch, flaeche},
+    rechne_zeilen(f, {2, "p_167_1_1"}, {laenge, magnetischer_widerstand, magnetische_feldkonstante, flaeche},
                   permeabilitaetszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double rm = e[2];
@@ -407,7 +408,7 @@ void berechne_p_167_1_1(Form1_Numarel& f) {  // μr = l / (Rm · μ0 · A)
 }
 void berechne_p_167_3(Form1_Numarel& f) {  // A = l / (μ0 · μr · Rm)
     rechne_zeilen(f, {1, "p_167_3"},
-                  {laenge, feldkonstante_magnetisch, permeabilitaetszahl, magnetischer_widerstand}, flaeche,
+                  {laenge, magnetische_feldkonstante, permeabilitaetszahl, magnetischer_widerstand}, flaeche,
                   {mu_0_in(2)}, laenge_durch_leitwert);
 }
 
@@ -494,7 +495,7 @@ Ergebnis induktivitaetsformel(const Eingaben& e) {
 
 void berechne_p_170_1_1(Form1_Numarel& f) {  // μr = L · l / (N² · μ0 · A)
     rechne_zeilen(f, {2, "p_170_1_1"},
-                  {induktivitaet, laenge, feldkonstante_magnetisch, windungszahl, flaeche},
+                  {induktivitaet, laenge, magnetische_feldkonstante, windungszahl, flaeche},
                   permeabilitaetszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l_ind = e[1];
                       const double l = e[2];
@@ -505,12 +506,12 @@ void berechne_p_170_1_1(Form1_Numarel& f) {  // μr = L · l / (N² · μ0 · A)
 }
 void berechne_p_170_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_170_1"},
-                  {feldkonstante_magnetisch, permeabilitaetszahl, windungszahl, flaeche, laenge},
+                  {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, laenge},
                   induktivitaet, {mu_0_in(1)}, induktivitaetsformel);
 }
 void berechne_p_170_2(Form1_Numarel& f) {  // N = √(l · L / (μ0 · μr · A)), the positive root only
     rechne_zeilen(f, {1, "p_170_2"},
-                  {laenge, induktivitaet, feldkonstante_magnetisch, permeabilitaetszahl, flaeche},
+                  {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, flaeche},
                   windungszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double l_ind = e[2];
@@ -521,7 +522,7 @@ void berechne_p_170_2(Form1_Numarel& f) {  // N = √(l · L / (μ0 · μr · A)
 }
 void berechne_p_170_3(Form1_Numarel& f) {  // A = l · L / (μ0 · μr · N²)
     rechne_zeilen(f, {1, "p_170_3"},
-                  {laenge, induktivitaet, feldkonstante_magnetisch, permeabilitaetszahl, windungszahl},
+                  {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, windungszahl},
                   flaeche, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double l_ind = e[2];
@@ -532,7 +533,7 @@ void berechne_p_170_3(Form1_Numarel& f) {  // A = l · L / (μ0 · μr · N²)
 }
 void berechne_p_170_4(Form1_Numarel& f) {  // l = μ0 · μr · N² · A / L
     rechne_zeilen(f, {1, "p_170_4"},
-                  {feldkonstante_magnetisch, permeabilitaetszahl, windungszahl, flaeche, induktivitaet},
+                  {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, induktivitaet},
                   laenge, {mu_0_in(1)}, induktivitaetsformel);
 }
 

@@ -7,8 +7,9 @@
 // speed above c gives nan, and no acoustic group checks that a speed stays below c.
 #include "formulas/physik/schwingung_wellen_groessen.h"
 
-using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::feldkonstante_magnetisch,
-    groessen::kapazitaet, groessen::kreiszahl, groessen::permeabilitaetszahl;
+using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante,
+    groessen::magnetische_feldkonstante, groessen::kapazitaet, groessen::kreiszahl,
+    groessen::permeabilitaetszahl;
 using schwingung::ausbreitungsgeschwindigkeit, schwingung::induktivitaet;
 
 namespace {
@@ -474,7 +475,7 @@ Ergebnis relative_zahl(double c, double andere) {
 void berechne_p_179_1(Form1_Numarel& f) {
     rechne_zeilen(
         f, {1, "p_179_1"},
-        {dielektrizitaetszahl, elektrische_feldkonstante, permeabilitaetszahl, feldkonstante_magnetisch},
+        {dielektrizitaetszahl, elektrische_feldkonstante, permeabilitaetszahl, magnetische_feldkonstante},
         ausbreitungsgeschwindigkeit, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
         [](const Eingaben& e) -> Ergebnis {
             const double er = e[1];
@@ -486,7 +487,7 @@ void berechne_p_179_1(Form1_Numarel& f) {
 void berechne_p_179_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_179_1_1"},
                   {ausbreitungsgeschwindigkeit, elektrische_feldkonstante, permeabilitaetszahl,
-                   feldkonstante_magnetisch},
+                   magnetische_feldkonstante},
                   dielektrizitaetszahl, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double c = e[1];
@@ -497,7 +498,7 @@ void berechne_p_179_1_1(Form1_Numarel& f) {
 void berechne_p_179_1_2(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_179_1_2"},
                   {ausbreitungsgeschwindigkeit, dielektrizitaetszahl, elektrische_feldkonstante,
-                   feldkonstante_magnetisch},
+                   magnetische_feldkonstante},
                   permeabilitaetszahl, {{3, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double c = e[1];

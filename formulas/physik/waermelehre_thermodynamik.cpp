@@ -11,11 +11,11 @@
 #include "formula_core/gruppe.h"
 
 using groessen::druck, groessen::masse, groessen::teilchenzahl, groessen::temperatur,
-    groessen::temperatur_griechisch, groessen::volumen, groessen::waerme_hauptsatz, groessen::zeit;
+    groessen::temperatur_theta, groessen::volumen, groessen::waerme, groessen::zeit;
 
 namespace {
 
-constexpr Groesse waerme{"Q - Wärme (Wärmemenge)", " ( J )"};
+constexpr Groesse waermemenge{"Q - Wärme (Wärmemenge)", " ( J )"};
 constexpr Groesse spezifische_waermekapazitaet{"c - spezifische Wärmekapazität", " ( J/ kg*K )"};
 constexpr Groesse waermekapazitaet{"Cth - Wärmekapazität (Wärmeinhalt)", " ( J/ K )"};
 // The temperature difference of the heat laws, named as the system has always named it.
@@ -29,22 +29,22 @@ constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", " ( J )"};
 // --- Wärmemenge: Q = c · m · ϑ -----------------------------------------------------------------------------
 
 void berechne_p_116_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_116_1"}, {spezifische_waermekapazitaet, masse, temperatur_griechisch}, waerme,
+    rechne_zeilen(f, {1, "p_116_1"}, {spezifische_waermekapazitaet, masse, temperatur_theta}, waermemenge,
                   aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_p_116_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_116_1_1"}, {waerme, masse, temperatur_griechisch}, spezifische_waermekapazitaet,
+    rechne_zeilen(f, {2, "p_116_1_1"}, {waermemenge, masse, temperatur_theta}, spezifische_waermekapazitaet,
                   aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_116_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_116_2"}, {waerme, spezifische_waermekapazitaet, temperatur_griechisch}, masse,
+    rechne_zeilen(f, {1, "p_116_2"}, {waermemenge, spezifische_waermekapazitaet, temperatur_theta}, masse,
                   aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_116_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_116_3"}, {waerme, spezifische_waermekapazitaet, masse}, temperatur_griechisch,
+    rechne_zeilen(f, {1, "p_116_3"}, {waermemenge, spezifische_waermekapazitaet, masse}, temperatur_theta,
                   aus_zeilen<durch_produkt>);
 }
 
@@ -60,15 +60,15 @@ NUMAREL_GRUPPE(formel_p_116);
 // --- Wärmekapazität (Temperatur): Cth = Q / ϑ --------------------------------------------------------------
 
 void berechne_p_117_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_1"}, {waerme, temperatur_griechisch}, waermekapazitaet, quotient);
+    rechne_zeilen(f, {1, "p_117_1"}, {waermemenge, temperatur_theta}, waermekapazitaet, quotient);
 }
 
 void berechne_p_117_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_2"}, {waermekapazitaet, temperatur_griechisch}, waerme, produkt);
+    rechne_zeilen(f, {1, "p_117_2"}, {waermekapazitaet, temperatur_theta}, waermemenge, produkt);
 }
 
 void berechne_p_117_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_3"}, {waerme, waermekapazitaet}, temperatur_griechisch, quotient);
+    rechne_zeilen(f, {1, "p_117_3"}, {waermemenge, waermekapazitaet}, temperatur_theta, quotient);
 }
 
 void formel_p_117(Form1_Numarel& f) {
@@ -109,15 +109,15 @@ constexpr Groesse heizwert_masse{"H - Heizwert", " ( J/ kg )"};
 }  // namespace
 
 void berechne_p_119_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_119_1"}, {heizwert_masse, masse}, waerme, produkt);
+    rechne_zeilen(f, {1, "p_119_1"}, {heizwert_masse, masse}, waermemenge, produkt);
 }
 
 void berechne_p_119_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_119_1_1"}, {waerme, masse}, heizwert_masse, quotient);
+    rechne_zeilen(f, {2, "p_119_1_1"}, {waermemenge, masse}, heizwert_masse, quotient);
 }
 
 void berechne_p_119_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_119_2"}, {waerme, heizwert_masse}, masse, quotient);
+    rechne_zeilen(f, {1, "p_119_2"}, {waermemenge, heizwert_masse}, masse, quotient);
 }
 
 void formel_p_119(Form1_Numarel& f) {
@@ -137,15 +137,15 @@ constexpr Groesse normvolumen{"Vn - Volumen im Normalzustand", " ( m³ )"};
 }  // namespace
 
 void berechne_p_120_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_120_1"}, {heizwert_volumen, normvolumen}, waerme, produkt);
+    rechne_zeilen(f, {1, "p_120_1"}, {heizwert_volumen, normvolumen}, waermemenge, produkt);
 }
 
 void berechne_p_120_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_120_1_1"}, {waerme, normvolumen}, heizwert_volumen, quotient);
+    rechne_zeilen(f, {2, "p_120_1_1"}, {waermemenge, normvolumen}, heizwert_volumen, quotient);
 }
 
 void berechne_p_120_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_120_2"}, {waerme, heizwert_volumen}, normvolumen, quotient);
+    rechne_zeilen(f, {1, "p_120_2"}, {waermemenge, heizwert_volumen}, normvolumen, quotient);
 }
 
 void formel_p_120(Form1_Numarel& f) {
@@ -218,15 +218,15 @@ constexpr Groesse arbeit{"W - Arbeit", " ( J )"};
 }  // namespace
 
 void berechne_p_123_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_123_1"}, {waerme_hauptsatz, arbeit}, innere_energie, summe);
+    rechne_zeilen(f, {1, "p_123_1"}, {waerme, arbeit}, innere_energie, summe);
 }
 
 void berechne_p_123_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_123_2"}, {innere_energie, arbeit}, waerme_hauptsatz, differenz);
+    rechne_zeilen(f, {1, "p_123_2"}, {innere_energie, arbeit}, waerme, differenz);
 }
 
 void berechne_p_123_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_123_3"}, {innere_energie, waerme_hauptsatz}, arbeit, differenz);
+    rechne_zeilen(f, {1, "p_123_3"}, {innere_energie, waerme}, arbeit, differenz);
 }
 
 void formel_p_123(Form1_Numarel& f) {

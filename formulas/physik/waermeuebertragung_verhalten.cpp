@@ -18,27 +18,15 @@
 #include "formula_core/gruppe.h"
 
 using groessen::masse, groessen::masse_1, groessen::masse_2, groessen::querschnittsflaeche,
-    groessen::temperatur, groessen::temperatur_griechisch, groessen::waerme_hauptsatz, groessen::zeit;
+    groessen::temperatur, groessen::temperatur_theta, groessen::waerme, groessen::zeit;
 
 namespace {
 
 constexpr Groesse waermeleitfaehigkeit{" - Wärmeleitfähigkeit", " ( W/ m*K )", "l"};  // λ
 constexpr Groesse laenge_des_waermeleiters{"l - Länge des Wärmeleiters", " ( m )"};
 
-// The products and quotients of the laws here, over the rows in their order. A product is formed
-// from left to right; a quotient of products divides by the whole product of the divisor's rows.
-Ergebnis produkt_aus_drei(const Eingaben& e) {  // (r1 · r2) · r3
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) * c;
-}
-Ergebnis durch_produkt_aus_zwei(const Eingaben& e) {  // r1 / (r2 · r3)
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return a / (b * c);
-}
+// The products and quotients of the four-factor laws, over the rows in their order. A product is
+// formed from left to right; a quotient of products divides by the whole product of the divisor's rows.
 Ergebnis produkt_aus_vier(const Eingaben& e) {  // ((r1 · r2) · r3) · r4
     const double a = e[1];
     const double b = e[2];
@@ -70,9 +58,11 @@ template <std::size_t N>
 void rechne_produktgesetz(Form1_Numarel& f, Bild bild, const std::array<Groesse, N>& gesetz,
                           std::size_t gesucht) {
     static_assert(N >= 3 && N <= 5);
-    constexpr Formel produkt_der_zeilen = N == 3 ? produkt : N == 4 ? produkt_aus_drei : produkt_aus_vier;
+    constexpr Formel produkt_der_zeilen = N == 3   ? produkt
+                                          : N == 4 ? aus_zeilen<produkt_aus_drei>
+                                                   : produkt_aus_vier;
     constexpr Formel durch_das_produkt = N == 3   ? quotient
-                                         : N == 4 ? durch_produkt_aus_zwei
+                                         : N == 4 ? aus_zeilen<durch_produkt>
                                                   : durch_produkt_aus_drei;
     rechne_geordnet(f, bild, gesetz, gesucht, gesucht == 0 ? produkt_der_zeilen : durch_das_produkt,
                     std::make_index_sequence<N - 1>{});
@@ -106,33 +96,30 @@ Ergebnis leitung_quotient(const Eingaben& e) {
 void berechne_p_133_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_133_1"},
                   {waermeleitfaehigkeit, querschnittsflaeche, zeit, temperatur, laenge_des_waermeleiters},
-                  waerme_hauptsatz, leitung_produkt);
+                  waerme, leitung_produkt);
 }
 void berechne_p_133_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_133_1_1"},
-                  {waerme_hauptsatz, laenge_des_waermeleiters, querschnittsflaeche, zeit, temperatur},
+                  {waerme, laenge_des_waermeleiters, querschnittsflaeche, zeit, temperatur},
                   waermeleitfaehigkeit, leitung_quotient);
 }
 void berechne_p_133_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_133_2"},
-                  {waerme_hauptsatz, laenge_des_waermeleiters, waermeleitfaehigkeit, zeit, temperatur},
+                  {waerme, laenge_des_waermeleiters, waermeleitfaehigkeit, zeit, temperatur},
                   querschnittsflaeche, leitung_quotient);
 }
 void berechne_p_133_3(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {1, "p_133_3"},
-        {waerme_hauptsatz, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, temperatur},
-        zeit, leitung_quotient);
+    rechne_zeilen(f, {1, "p_133_3"},
+                  {waerme, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, temperatur},
+                  zeit, leitung_quotient);
 }
 void berechne_p_133_4(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {1, "p_133_4"},
-        {waerme_hauptsatz, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, zeit},
-        temperatur, leitung_quotient);
+    rechne_zeilen(f, {1, "p_133_4"},
+                  {waerme, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, zeit},
+                  temperatur, leitung_quotient);
 }
 void berechne_p_133_5(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_133_5"},
-                  {waermeleitfaehigkeit, querschnittsflaeche, zeit, temperatur, waerme_hauptsatz},
+    rechne_zeilen(f, {1, "p_133_5"}, {waermeleitfaehigkeit, querschnittsflaeche, zeit, temperatur, waerme},
                   laenge_des_waermeleiters, leitung_produkt);
 }
 
@@ -157,20 +144,20 @@ constexpr Groesse leitwiderstand{"R - Leitwiderstand", " ( K/ W )"};
 
 void berechne_p_134_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_134_1"}, {laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche},
-                  leitwiderstand, durch_produkt_aus_zwei);
+                  leitwiderstand, aus_zeilen<durch_produkt>);
 }
 void berechne_p_134_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_134_2"}, {leitwiderstand, waermeleitfaehigkeit, querschnittsflaeche},
-                  laenge_des_waermeleiters, produkt_aus_drei);
+                  laenge_des_waermeleiters, aus_zeilen<produkt_aus_drei>);
 }
 // λ = l / (A · R): the product of the divisor is the same either way round.
 void berechne_p_134_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_134_1_1"}, {laenge_des_waermeleiters, leitwiderstand, querschnittsflaeche},
-                  waermeleitfaehigkeit, durch_produkt_aus_zwei);
+                  waermeleitfaehigkeit, aus_zeilen<durch_produkt>);
 }
 void berechne_p_134_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_134_3"}, {laenge_des_waermeleiters, waermeleitfaehigkeit, leitwiderstand},
-                  querschnittsflaeche, durch_produkt_aus_zwei);
+                  querschnittsflaeche, aus_zeilen<durch_produkt>);
 }
 
 // Option 2 is the Latin l of the length, option 3 the Greek λ.
@@ -189,7 +176,7 @@ namespace {
 // The name brings two blanks of its own: the caption under the Φ starts with four.
 constexpr Groesse waermestrom{"  - Wärmestrom", " ( W )", "F"};  // Φ
 // As the product law Q = Φ · t.
-constexpr std::array<Groesse, 3> waermestromgesetz{waerme_hauptsatz, waermestrom, zeit};
+constexpr std::array<Groesse, 3> waermestromgesetz{waerme, waermestrom, zeit};
 }  // namespace
 
 void berechne_p_135_1(Form1_Numarel& f) {
@@ -216,7 +203,7 @@ NUMAREL_GRUPPE(formel_p_135);
 
 namespace {
 constexpr std::array<Groesse, 5> flaechengesetz(const Groesse& koeffizient) {
-    return {waerme_hauptsatz, koeffizient, querschnittsflaeche, zeit, temperatur};
+    return {waerme, koeffizient, querschnittsflaeche, zeit, temperatur};
 }
 
 constexpr Groesse waermeuebergangskoeffizient{" - Wärmeübergangskoeffizient", " ( W/ m²*K )", "a"};  // α
@@ -442,10 +429,10 @@ NUMAREL_GRUPPE(formel_p_141);
 namespace {
 constexpr std::array<Groesse, 4> laengengesetz{Groesse{"l - Längenänderung", " ( m )"},
                                                Groesse{" - Längenausdehnungskoeffizient", " ( 1/ K )", "a"},
-                                               Groesse{"lo - Anfangslänge", " ( m )"}, temperatur_griechisch};
-constexpr std::array<Groesse, 4> volumengesetz{
-    Groesse{"V - Volumenänderung", " ( m³ )"}, Groesse{" - Volumenausdehnungskoeffizient", " ( 1/ K )", "g"},
-    Groesse{"Vo - Anfangsvolumen", " ( m³ )"}, temperatur_griechisch};
+                                               Groesse{"lo - Anfangslänge", " ( m )"}, temperatur_theta};
+constexpr std::array<Groesse, 4> volumengesetz{Groesse{"V - Volumenänderung", " ( m³ )"},
+                                               Groesse{" - Volumenausdehnungskoeffizient", " ( 1/ K )", "g"},
+                                               Groesse{"Vo - Anfangsvolumen", " ( m³ )"}, temperatur_theta};
 }  // namespace
 
 void berechne_p_142_1_1(Form1_Numarel& f) {
