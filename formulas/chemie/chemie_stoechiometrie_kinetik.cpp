@@ -146,28 +146,7 @@ NUMAREL_GRUPPE(formel_c_9);
 // typing leaves the labels and the overlay as they are.
 
 namespace {
-struct Zusammensetzung {
-    Groesse teil;
-    Groesse ganzes;
-    Groesse anteil;
-};
-
-void nach_anteil(Form1_Numarel& f, Bild bild, const Zusammensetzung& z) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, z.teil), im_block(2, z.ganzes), im_block(ergebniszeile, z.anteil)},
-               .formel = quotient});
-}
-void nach_ganzem(Form1_Numarel& f, Bild bild, const Zusammensetzung& z) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, z.teil), im_block(2, z.anteil), im_block(ergebniszeile, z.ganzes)},
-               .formel = quotient});
-}
-void nach_teil(Form1_Numarel& f, Bild bild, const Zusammensetzung& z) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, z.ganzes), im_block(2, z.anteil), im_block(ergebniszeile, z.teil)},
-               .formel = produkt});
-}
-
+// A share is a law of three quantities: teil = ganzes · anteil, every label in the guarded block.
 constexpr Groesse masse_i{"mi - Masse der Komponente i", " ( g )"};
 constexpr Groesse volumen_i{"Vi - Volumen der Komponente i", " ( m³ )"};
 // An amount of substance is counted in mol, not weighed in g.
@@ -175,36 +154,50 @@ constexpr Groesse stoffmenge_i{"ni - Stoffmenge der Komponente i", " ( mol )"};
 constexpr Groesse gesamtvolumen_nach{"V - Gesamtvolumen nach dem Mischvorgang", " ( m³ )"};
 
 // Masseanteil: wi = mi / m.
-constexpr Zusammensetzung masseanteil{
-    masse_i, {"m - Gesamtmenge des Stoffgemisches", " ( g )"}, {"wi - Massenanteil der Komponente i"}};
+constexpr Dreiergesetz masseanteil{masse_i,
+                                   {"m - Gesamtmenge des Stoffgemisches", " ( g )"},
+                                   {"wi - Massenanteil der Komponente i"},
+                                   produktform,
+                                   bewacht};
 // Volumenanteil: φi = Vi / Vo, with Vo the total volume before mixing.
-constexpr Zusammensetzung volumenanteil{volumen_i,
-                                        {"Vo - Gesamtvolumen vor dem Mischvorgang", " ( m³ )"},
-                                        {" i - Volumenanteil der Komponente i", "", "j"}};
+constexpr Dreiergesetz volumenanteil{volumen_i,
+                                     {"Vo - Gesamtvolumen vor dem Mischvorgang", " ( m³ )"},
+                                     {" i - Volumenanteil der Komponente i", "", "j"},
+                                     produktform,
+                                     bewacht};
 // Stoffmengenanteil: Ki = ni / n. A fraction of two amounts has no unit; n keeps its label without
 // one.
-constexpr Zusammensetzung stoffmengenanteil{
-    stoffmenge_i, {"n - Gesamtstoffmenge des Stoffgemisches"}, {"Ki - Stoffmengenanteil der Komponente i"}};
+constexpr Dreiergesetz stoffmengenanteil{stoffmenge_i,
+                                         {"n - Gesamtstoffmenge des Stoffgemisches"},
+                                         {"Ki - Stoffmengenanteil der Komponente i"},
+                                         produktform,
+                                         bewacht};
 // Massekonzentration: βi = mi / V, with V the total volume after mixing; βi keeps its label without
 // a unit.
-constexpr Zusammensetzung massekonzentration{
-    masse_i, gesamtvolumen_nach, {" i - Massekonzentration der Komponente i", "", "b"}};
+constexpr Dreiergesetz massekonzentration{
+    masse_i, gesamtvolumen_nach, {" i - Massekonzentration der Komponente i", "", "b"}, produktform, bewacht};
 // Volumenkonzentration: σi = Vi / V.
-constexpr Zusammensetzung volumenkonzentration{
-    volumen_i, gesamtvolumen_nach, {" i - Volumenkonzentration der Komponente i", "", "s"}};
+constexpr Dreiergesetz volumenkonzentration{volumen_i,
+                                            gesamtvolumen_nach,
+                                            {" i - Volumenkonzentration der Komponente i", "", "s"},
+                                            produktform,
+                                            bewacht};
 // Stoffmengenkonzentration: ci = ni / V; ci keeps its label without a unit.
-constexpr Zusammensetzung stoffmengenkonzentration_i{
-    stoffmenge_i, gesamtvolumen_nach, {"ci - Stoffmengenkonzentration der Komponente i"}};
+constexpr Dreiergesetz stoffmengenkonzentration_i{stoffmenge_i,
+                                                  gesamtvolumen_nach,
+                                                  {"ci - Stoffmengenkonzentration der Komponente i"},
+                                                  produktform,
+                                                  bewacht};
 }  // namespace
 
 void berechne_c_12_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_12_1"}, masseanteil);
+    teil_2_aus(f, {2, "c_12_1"}, masseanteil);
 }
 void berechne_c_12_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_12_2"}, masseanteil);
+    teil_1_aus(f, {2, "c_12_2"}, masseanteil);
 }
 void berechne_c_12_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_12_3"}, masseanteil);
+    ganzes_aus(f, {2, "c_12_3"}, masseanteil);
 }
 void formel_c_12(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -214,13 +207,13 @@ void formel_c_12(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_12);
 
 void berechne_c_13_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_13_1"}, volumenanteil);
+    teil_2_aus(f, {2, "c_13_1"}, volumenanteil);
 }
 void berechne_c_13_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_13_2"}, volumenanteil);
+    teil_1_aus(f, {2, "c_13_2"}, volumenanteil);
 }
 void berechne_c_13_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_13_3"}, volumenanteil);
+    ganzes_aus(f, {2, "c_13_3"}, volumenanteil);
 }
 void formel_c_13(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -231,13 +224,13 @@ void formel_c_13(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_13);
 
 void berechne_c_14_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_14_1"}, stoffmengenanteil);
+    teil_2_aus(f, {2, "c_14_1"}, stoffmengenanteil);
 }
 void berechne_c_14_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_14_2"}, stoffmengenanteil);
+    teil_1_aus(f, {2, "c_14_2"}, stoffmengenanteil);
 }
 void berechne_c_14_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_14_3"}, stoffmengenanteil);
+    ganzes_aus(f, {2, "c_14_3"}, stoffmengenanteil);
 }
 void formel_c_14(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -247,13 +240,13 @@ void formel_c_14(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_14);
 
 void berechne_c_15_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_15_1"}, massekonzentration);
+    teil_2_aus(f, {2, "c_15_1"}, massekonzentration);
 }
 void berechne_c_15_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_15_2"}, massekonzentration);
+    teil_1_aus(f, {2, "c_15_2"}, massekonzentration);
 }
 void berechne_c_15_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_15_3"}, massekonzentration);
+    ganzes_aus(f, {2, "c_15_3"}, massekonzentration);
 }
 void formel_c_15(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -264,13 +257,13 @@ void formel_c_15(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_15);
 
 void berechne_c_16_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_16_1"}, volumenkonzentration);
+    teil_2_aus(f, {2, "c_16_1"}, volumenkonzentration);
 }
 void berechne_c_16_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_16_2"}, volumenkonzentration);
+    teil_1_aus(f, {2, "c_16_2"}, volumenkonzentration);
 }
 void berechne_c_16_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_16_3"}, volumenkonzentration);
+    ganzes_aus(f, {2, "c_16_3"}, volumenkonzentration);
 }
 void formel_c_16(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -281,13 +274,13 @@ void formel_c_16(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_16);
 
 void berechne_c_17_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_17_1"}, stoffmengenkonzentration_i);
+    teil_2_aus(f, {2, "c_17_1"}, stoffmengenkonzentration_i);
 }
 void berechne_c_17_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_17_2"}, stoffmengenkonzentration_i);
+    teil_1_aus(f, {2, "c_17_2"}, stoffmengenkonzentration_i);
 }
 void berechne_c_17_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_17_3"}, stoffmengenkonzentration_i);
+    ganzes_aus(f, {2, "c_17_3"}, stoffmengenkonzentration_i);
 }
 void formel_c_17(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
