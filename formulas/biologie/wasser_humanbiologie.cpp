@@ -27,7 +27,7 @@ double je_produkt(const Eingaben& e, double faktor) {
 }
 
 // (row 1 · row 2) · row 3 / teiler.
-double produkt_durch(const Eingaben& e, double teiler) {
+double dreierprodukt_durch(const Eingaben& e, double teiler) {
     const double a = e[1];
     const double b = e[2];
     const double c = e[3];
@@ -156,7 +156,7 @@ void berechne_b_12_1(Form1_Numarel& f) {
 void berechne_b_12_1_1(Form1_Numarel& f) {
     rechne_zeilen_im_block(f, {2, "b_12_1_1"}, {pearl_index, anwenderinnen, beobachtungszeit},
                            schwangerschaften,
-                           [](const Eingaben& e) -> Ergebnis { return produkt_durch(e, FRAUENJAHRE); });
+                           [](const Eingaben& e) -> Ergebnis { return dreierprodukt_durch(e, FRAUENJAHRE); });
 }
 void berechne_b_12_1_2(Form1_Numarel& f) {
     rechne_zeilen_im_block(f, {2, "b_12_1_2"}, {schwangerschaften, pearl_index, beobachtungszeit},
@@ -194,7 +194,7 @@ void berechne_b_13_1(Form1_Numarel& f) {
 }
 void berechne_b_13_2(Form1_Numarel& f) {
     rechne_zeilen_im_block(f, {1, "b_13_2"}, {blutalkohol, koerpermasse, reduktionsfaktor}, alkoholmenge,
-                           [](const Eingaben& e) -> Ergebnis { return produkt_durch(e, 1); });
+                           [](const Eingaben& e) -> Ergebnis { return dreierprodukt_durch(e, 1); });
 }
 void berechne_b_13_3(Form1_Numarel& f) {
     rechne_zeilen_im_block(f, {1, "b_13_3"}, {alkoholmenge, blutalkohol, reduktionsfaktor}, koerpermasse,
