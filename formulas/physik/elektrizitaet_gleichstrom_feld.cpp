@@ -127,12 +127,7 @@ constexpr Groesse arbeit_elektrisch{"W - elektrische Arbeit", " ( Ws )"};
 void rechne_arbeitsfaktor(Form1_Numarel& f, const char* schluessel, const Groesse& ergebnis,
                           const Groesse& zweiter, const Groesse& dritter) {
     rechne_zeilen_im_block(f, {1, schluessel}, {arbeit_elektrisch, zweiter, dritter}, ergebnis,
-                           [](const Eingaben& e) -> Ergebnis {
-                               const double w = e[1];
-                               const double b = e[2];
-                               const double c = e[3];
-                               return w / (b * c);
-                           });
+                           aus_zeilen<durch_produkt>);
 }
 }  // namespace
 
@@ -170,12 +165,7 @@ constexpr Groesse querschnitt{"A - Fläche", " ( mm² )"};
 // Every option is (row 1 · row 2) / row 3: the product first, then the quotient.
 void rechne_leiter(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groesse& zweite,
                    const Groesse& dritte, const Groesse& ergebnis) {
-    rechne_zeilen_im_block(f, bild, {erste, zweite, dritte}, ergebnis, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double b = e[2];
-        const double c = e[3];
-        return (a * b) / c;
-    });
+    rechne_zeilen_im_block(f, bild, {erste, zweite, dritte}, ergebnis, aus_zeilen<produkt_durch>);
 }
 }  // namespace
 

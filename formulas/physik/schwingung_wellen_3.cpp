@@ -52,12 +52,7 @@ void berechne_p_97_1(Form1_Numarel& f) {
 }
 void berechne_p_97_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_97_2"}, {schallintensitaet, zeit, flaeche}, schallenergie,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double i = e[1];
-                      const double t = e[2];
-                      const double a = e[3];
-                      return i * t * a;
-                  });
+                  aus_zeilen<produkt_aus_drei>);
 }
 void berechne_p_97_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_97_3"}, {schallenergie, schallintensitaet, flaeche}, zeit,
