@@ -390,28 +390,26 @@ void formel_p_140(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_140);
 
-// --- relative Luftfeuchte: φ = ρw / ρw,max · 100
-// ------------------------------------------------------------ φ is typed and shown in percent: the factor
-// 100 is part of each formula. Every label carries an overlay: φ, or the ρ in front of "w" and "w,max".
+// --- relative Luftfeuchte: φ = ρw / ρw,max · 100 ---------------------------------------------------------
+// φ is typed and shown in percent: the factor 100 is part of each formula. Every label carries an
+// overlay: φ, or the ρ in front of "w" and "w,max".
 
 namespace {
 constexpr Groesse relative_feuchte{" - relative Feuchte (relative Luftfeuchte in %)", "", "j"};
 constexpr Groesse absolute_feuchte{"w - absolute Feuchte", " ( kg/ m³ )", "r"};
 constexpr Groesse maximale_feuchte{"w,max - maximale absolute Feuchte", " ( kg/ m³ )", "r"};
-
+// w = φ · wmax / 100.
+constexpr Dreiergesetz luftfeuchte{absolute_feuchte, relative_feuchte, maximale_feuchte, prozentform};
 }  // namespace
 
 void berechne_p_141_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_141_1"}, {absolute_feuchte, maximale_feuchte}, relative_feuchte,
-                  aus_zeilen<prozent_von>);
+    teil_1_aus(f, {1, "p_141_1"}, luftfeuchte);
 }
 void berechne_p_141_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_141_1_1"}, {relative_feuchte, maximale_feuchte}, absolute_feuchte,
-                  aus_zeilen<anteil_aus_prozent>);
+    ganzes_aus(f, {2, "p_141_1_1"}, luftfeuchte);
 }
 void berechne_p_141_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_141_1_2"}, {absolute_feuchte, relative_feuchte}, maximale_feuchte,
-                  aus_zeilen<prozent_von>);
+    teil_2_aus(f, {2, "p_141_1_2"}, luftfeuchte);
 }
 
 void formel_p_141(Form1_Numarel& f) {
