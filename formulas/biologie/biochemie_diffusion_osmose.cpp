@@ -64,19 +64,18 @@ NUMAREL_GRUPPE(formel_b_1);
 
 namespace {
 constexpr Groesse netto_primaerproduktion{"Pn - Netto Primärproduktion", " ( kg )"};
+constexpr Dreiergesetz primaerproduktion{brutto_primaerproduktion, netto_primaerproduktion, atmungsverlust,
+                                         summenform, bewacht};
 }  // namespace
 
 void berechne_b_2_1(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_2_1"}, {brutto_primaerproduktion, atmungsverlust},
-                           netto_primaerproduktion, differenz);
+    teil_1_aus(f, {1, "b_2_1"}, primaerproduktion);
 }
 void berechne_b_2_2(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_2_2"}, {netto_primaerproduktion, atmungsverlust},
-                           brutto_primaerproduktion, summe);
+    ganzes_aus(f, {1, "b_2_2"}, primaerproduktion);
 }
 void berechne_b_2_3(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_2_3"}, {brutto_primaerproduktion, netto_primaerproduktion},
-                           atmungsverlust, differenz);
+    teil_2_aus(f, {1, "b_2_3"}, primaerproduktion);
 }
 void formel_b_2(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -367,16 +366,17 @@ namespace {
 constexpr Groesse saugkraft{"S - Saugkraft der Zelle", " ( Pa )"};
 constexpr Groesse osmotischer_druck{"O - osmotischer Druck", " ( Pa )"};
 constexpr Groesse turgordruck{"W - Turgordruck od. Wanddruck", " ( Pa )"};
+constexpr Dreiergesetz saugkraft_einer_zelle{osmotischer_druck, saugkraft, turgordruck, summenform, bewacht};
 }  // namespace
 
 void berechne_b_7_1(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_7_1"}, {osmotischer_druck, turgordruck}, saugkraft, differenz);
+    teil_1_aus(f, {1, "b_7_1"}, saugkraft_einer_zelle);
 }
 void berechne_b_7_2(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_7_2"}, {saugkraft, turgordruck}, osmotischer_druck, summe);
+    ganzes_aus(f, {1, "b_7_2"}, saugkraft_einer_zelle);
 }
 void berechne_b_7_3(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_7_3"}, {osmotischer_druck, saugkraft}, turgordruck, differenz);
+    teil_2_aus(f, {1, "b_7_3"}, saugkraft_einer_zelle);
 }
 void formel_b_7(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,

@@ -50,14 +50,20 @@ constexpr Groesse saettigungswert{" (O²)S - theoretischer Sauerstoffsättigungs
 // the block that runs only while symbole_neu is set; nothing in these groups clears the flag, so in
 // practice they are written on every run.
 
+namespace {
+constexpr Dreiergesetz trockengewicht_gesetz{frischgewicht, trockengewicht, wassergehalt, summenform,
+                                             bewacht};
+constexpr Dreiergesetz wassergehalt_gesetz{frischgewicht, wassergehalt, trockengewicht, summenform, bewacht};
+}  // namespace
+
 void berechne_b_9_1(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_9_1"}, {frischgewicht, wassergehalt}, trockengewicht, differenz);
+    teil_2_aus(f, {1, "b_9_1"}, wassergehalt_gesetz);
 }
 void berechne_b_9_2(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_9_2"}, {trockengewicht, wassergehalt}, frischgewicht, summe);
+    ganzes_aus(f, {1, "b_9_2"}, trockengewicht_gesetz);
 }
 void berechne_b_9_3(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_9_3"}, {frischgewicht, trockengewicht}, wassergehalt, differenz);
+    teil_1_aus(f, {1, "b_9_3"}, wassergehalt_gesetz);
 }
 void formel_b_9(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -71,16 +77,17 @@ NUMAREL_GRUPPE(formel_b_9);
 namespace {
 constexpr Groesse aschegewicht{"AG - Aschegewicht", " ( kg )"};
 constexpr Groesse gluehverlust{"mv - Verlustmasse beim Glühen", " ( kg )"};
+constexpr Dreiergesetz aschegewicht_gesetz{trockengewicht, aschegewicht, gluehverlust, summenform, bewacht};
 }  // namespace
 
 void berechne_b_10_1(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_10_1"}, {trockengewicht, gluehverlust}, aschegewicht, differenz);
+    teil_1_aus(f, {1, "b_10_1"}, aschegewicht_gesetz);
 }
 void berechne_b_10_2(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_10_2"}, {aschegewicht, gluehverlust}, trockengewicht, summe);
+    ganzes_aus(f, {1, "b_10_2"}, aschegewicht_gesetz);
 }
 void berechne_b_10_3(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "b_10_3"}, {trockengewicht, aschegewicht}, gluehverlust, differenz);
+    teil_2_aus(f, {1, "b_10_3"}, aschegewicht_gesetz);
 }
 void formel_b_10(Form1_Numarel& f) {
     waehle(f,
@@ -249,13 +256,13 @@ NUMAREL_GRUPPE(formel_b_15);
 // The relation of the Trockengewicht group, with its own option order, rows and pictures.
 
 void berechne_b_16_1(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {2, "b_16_1"}, {frischgewicht, trockengewicht}, wassergehalt, differenz);
+    teil_1_aus(f, {2, "b_16_1"}, wassergehalt_gesetz);
 }
 void berechne_b_16_2(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {2, "b_16_2"}, {wassergehalt, trockengewicht}, frischgewicht, summe);
+    ganzes_aus(f, {2, "b_16_2"}, wassergehalt_gesetz);
 }
 void berechne_b_16_3(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {2, "b_16_3"}, {frischgewicht, wassergehalt}, trockengewicht, differenz);
+    teil_2_aus(f, {2, "b_16_3"}, wassergehalt_gesetz);
 }
 void formel_b_16(Form1_Numarel& f) {
     waehle(f,

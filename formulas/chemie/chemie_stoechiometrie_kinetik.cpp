@@ -92,16 +92,17 @@ namespace {
 constexpr Groesse ausbeute{" - Ausbeute", "", "h"};
 constexpr Groesse n_real{"n real - real erhaltene Stoffmenge", " ( mol )"};
 constexpr Groesse n_max{"n max - maximal erhaltene Stoffmenge", " ( mol )"};
+constexpr Dreiergesetz stoechiometrie_ausbeute{n_real, ausbeute, n_max, produktform, bewacht};
 }  // namespace
 
 void berechne_c_8_1(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "c_8_1"}, {n_real, n_max}, ausbeute, quotient);
+    teil_1_aus(f, {1, "c_8_1"}, stoechiometrie_ausbeute);
 }
 void berechne_c_8_2(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "c_8_2"}, {ausbeute, n_max}, n_real, produkt);
+    ganzes_aus(f, {1, "c_8_2"}, stoechiometrie_ausbeute);
 }
 void berechne_c_8_3(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "c_8_3"}, {n_real, ausbeute}, n_max, quotient);
+    teil_2_aus(f, {1, "c_8_3"}, stoechiometrie_ausbeute);
 }
 
 void formel_c_8(Form1_Numarel& f) {
@@ -119,16 +120,18 @@ NUMAREL_GRUPPE(formel_c_8);
 namespace {
 constexpr Groesse konzentrationsaenderung{"c - Konzentrationsänderung"};
 constexpr Groesse reaktionsgeschwindigkeit{"v - Reaktionsgeschwindigkeit"};
+constexpr Dreiergesetz kinetik_reaktionsgeschwindigkeit{konzentrationsaenderung, reaktionsgeschwindigkeit,
+                                                        zeitspanne};
 }  // namespace
 
 void berechne_c_9_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "c_9_1"}, {konzentrationsaenderung, zeitspanne}, reaktionsgeschwindigkeit, quotient);
+    teil_1_aus(f, {1, "c_9_1"}, kinetik_reaktionsgeschwindigkeit);
 }
 void berechne_c_9_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "c_9_2"}, {reaktionsgeschwindigkeit, zeitspanne}, konzentrationsaenderung, produkt);
+    ganzes_aus(f, {1, "c_9_2"}, kinetik_reaktionsgeschwindigkeit);
 }
 void berechne_c_9_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "c_9_3"}, {konzentrationsaenderung, reaktionsgeschwindigkeit}, zeitspanne, quotient);
+    teil_2_aus(f, {1, "c_9_3"}, kinetik_reaktionsgeschwindigkeit);
 }
 
 void formel_c_9(Form1_Numarel& f) {

@@ -26,14 +26,18 @@ Ergebnis zehn_hoch_minus(const Eingaben& e) {
 // --- Stöchiometrie - Stoffmenge (Masse): n = m / M
 // M is typed like m: no molar mass is built in.
 
+namespace {
+constexpr Dreiergesetz stoechiometrie_stoffmenge_masse{masse, stoffmenge, molare_masse};
+}  // namespace
+
 void berechne_c_2_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "c_2_1"}, {masse, molare_masse}, stoffmenge, quotient);
+    teil_1_aus(f, {1, "c_2_1"}, stoechiometrie_stoffmenge_masse);
 }
 void berechne_c_2_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "c_2_2"}, {stoffmenge, molare_masse}, masse, produkt);
+    ganzes_aus(f, {1, "c_2_2"}, stoechiometrie_stoffmenge_masse);
 }
 void berechne_c_2_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "c_2_3"}, {masse, stoffmenge}, molare_masse, quotient);
+    teil_2_aus(f, {1, "c_2_3"}, stoechiometrie_stoffmenge_masse);
 }
 
 void formel_c_2(Form1_Numarel& f) {
@@ -48,16 +52,17 @@ NUMAREL_GRUPPE(formel_c_2);
 
 namespace {
 constexpr Groesse molares_volumen{"Vm - molares Volumen", " ( m³/ mol )"};
+constexpr Dreiergesetz stoechiometrie_stoffmenge_volumen{volumen, stoffmenge, molares_volumen};
 }  // namespace
 
 void berechne_c_3_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "c_3_1"}, {volumen, molares_volumen}, stoffmenge, quotient);
+    teil_1_aus(f, {1, "c_3_1"}, stoechiometrie_stoffmenge_volumen);
 }
 void berechne_c_3_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "c_3_2"}, {stoffmenge, molares_volumen}, volumen, produkt);
+    ganzes_aus(f, {1, "c_3_2"}, stoechiometrie_stoffmenge_volumen);
 }
 void berechne_c_3_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "c_3_3"}, {volumen, stoffmenge}, molares_volumen, quotient);
+    teil_2_aus(f, {1, "c_3_3"}, stoechiometrie_stoffmenge_volumen);
 }
 
 void formel_c_3(Form1_Numarel& f) {

@@ -54,14 +54,18 @@ Ergebnis energiegroesse(const Eingaben& e) {  // Y = √(2 · E / X), rows E, X;
 
 // --- Kapazität (Kondensator): Q = C · U ----------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz kapazitaet_kondensator{ladung, kapazitaet, spannung};
+}  // namespace
+
 void berechne_p_157_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_157_1"}, {ladung, spannung}, kapazitaet, quotient);
+    teil_1_aus(f, {1, "p_157_1"}, kapazitaet_kondensator);
 }
 void berechne_p_157_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_157_2"}, {kapazitaet, spannung}, ladung, produkt);
+    ganzes_aus(f, {1, "p_157_2"}, kapazitaet_kondensator);
 }
 void berechne_p_157_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_157_3"}, {ladung, kapazitaet}, spannung, quotient);
+    teil_2_aus(f, {1, "p_157_3"}, kapazitaet_kondensator);
 }
 
 void formel_p_157(Form1_Numarel& f) {
@@ -74,14 +78,18 @@ NUMAREL_GRUPPE(formel_p_157);
 
 // --- elektrische Feldstärke (Kondensator): U = E · d ----------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz elektrische_feldstaerke_kondensator{spannung, elektrische_feldstaerke, plattenabstand};
+}  // namespace
+
 void berechne_p_158_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_158_1"}, {spannung, plattenabstand}, elektrische_feldstaerke, quotient);
+    teil_1_aus(f, {1, "p_158_1"}, elektrische_feldstaerke_kondensator);
 }
 void berechne_p_158_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_158_2"}, {elektrische_feldstaerke, plattenabstand}, spannung, produkt);
+    ganzes_aus(f, {1, "p_158_2"}, elektrische_feldstaerke_kondensator);
 }
 void berechne_p_158_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_158_3"}, {spannung, elektrische_feldstaerke}, plattenabstand, quotient);
+    teil_2_aus(f, {1, "p_158_3"}, elektrische_feldstaerke_kondensator);
 }
 
 void formel_p_158(Form1_Numarel& f) {
@@ -328,14 +336,18 @@ NUMAREL_GRUPPE(formel_p_164);
 
 // --- magnetische Spannung: V = H · s --------------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz magnetische_spannung_gesetz{magnetische_spannung, magnetische_feldstaerke, weg};
+}  // namespace
+
 void berechne_p_165_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_165_1"}, {magnetische_feldstaerke, weg}, magnetische_spannung, produkt);
+    ganzes_aus(f, {1, "p_165_1"}, magnetische_spannung_gesetz);
 }
 void berechne_p_165_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_165_2"}, {magnetische_spannung, weg}, magnetische_feldstaerke, quotient);
+    teil_1_aus(f, {1, "p_165_2"}, magnetische_spannung_gesetz);
 }
 void berechne_p_165_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_165_3"}, {magnetische_spannung, magnetische_feldstaerke}, weg, quotient);
+    teil_2_aus(f, {1, "p_165_3"}, magnetische_spannung_gesetz);
 }
 
 void formel_p_165(Form1_Numarel& f) {

@@ -21,16 +21,20 @@ constexpr Groesse geschwindigkeit_koerper{"v - Geschwindigkeit (Str√∂mung od. K√
 
 // --- Druck: p = F / A ----------------------------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz druck_gesetz{kraft, druck, flaeche};
+}  // namespace
+
 void berechne_p_71_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_71_1"}, {kraft, flaeche}, druck, quotient);
+    teil_1_aus(f, {1, "p_71_1"}, druck_gesetz);
 }
 
 void berechne_p_71_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_71_2"}, {druck, flaeche}, kraft, produkt);
+    ganzes_aus(f, {1, "p_71_2"}, druck_gesetz);
 }
 
 void berechne_p_71_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_71_3"}, {kraft, druck}, flaeche, quotient);
+    teil_2_aus(f, {1, "p_71_3"}, druck_gesetz);
 }
 
 void formel_p_71(Form1_Numarel& f) {
@@ -42,16 +46,20 @@ NUMAREL_GRUPPE(formel_p_71);
 
 // --- Schweredruck (Kraft): p = Fg / A ------------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz schweredruck_kraft{gewichtskraft, schweredruck, flaeche};
+}  // namespace
+
 void berechne_p_72_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_72_1"}, {gewichtskraft, flaeche}, schweredruck, quotient);
+    teil_1_aus(f, {1, "p_72_1"}, schweredruck_kraft);
 }
 
 void berechne_p_72_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_72_2"}, {schweredruck, flaeche}, gewichtskraft, produkt);
+    ganzes_aus(f, {1, "p_72_2"}, schweredruck_kraft);
 }
 
 void berechne_p_72_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_72_3"}, {gewichtskraft, schweredruck}, flaeche, quotient);
+    teil_2_aus(f, {1, "p_72_3"}, schweredruck_kraft);
 }
 
 void formel_p_72(Form1_Numarel& f) {
@@ -395,18 +403,19 @@ NUMAREL_GRUPPE(formel_p_108);
 
 namespace {
 constexpr Groesse absoluter_druck{"pabs - absoluter Druck", " ( bar )"};
+constexpr Dreiergesetz ueberdruck_gesetz{absoluter_druck, ueberdruck, luftdruck, summenform};
 }  // namespace
 
 void berechne_p_206_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_206_1"}, {absoluter_druck, luftdruck}, ueberdruck, differenz);
+    teil_1_aus(f, {2, "p_206_1"}, ueberdruck_gesetz);
 }
 
 void berechne_p_206_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_206_2"}, {ueberdruck, luftdruck}, absoluter_druck, summe);
+    ganzes_aus(f, {2, "p_206_2"}, ueberdruck_gesetz);
 }
 
 void berechne_p_206_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_206_3"}, {absoluter_druck, ueberdruck}, luftdruck, differenz);
+    teil_2_aus(f, {2, "p_206_3"}, ueberdruck_gesetz);
 }
 
 void formel_p_206(Form1_Numarel& f) {

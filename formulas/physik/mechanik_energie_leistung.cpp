@@ -22,14 +22,18 @@ constexpr Groesse kinetische_energie{"Ekin - kinetische Energie", " ( J )"};
 
 // --- Energie - potentiell (Gewichtskraft): Epot = Fg · h ---------------------------------------------
 
+namespace {
+constexpr Dreiergesetz energie_potentiell_gewichtskraft{potentielle_energie, gewichtskraft, hoehe};
+}  // namespace
+
 void berechne_p_61_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_61_1"}, {gewichtskraft, hoehe}, potentielle_energie, produkt);
+    ganzes_aus(f, {1, "p_61_1"}, energie_potentiell_gewichtskraft);
 }
 void berechne_p_61_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_61_2"}, {potentielle_energie, hoehe}, gewichtskraft, quotient);
+    teil_1_aus(f, {1, "p_61_2"}, energie_potentiell_gewichtskraft);
 }
 void berechne_p_61_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_61_3"}, {potentielle_energie, gewichtskraft}, hoehe, quotient);
+    teil_2_aus(f, {1, "p_61_3"}, energie_potentiell_gewichtskraft);
 }
 
 void formel_p_61(Form1_Numarel& f) {
@@ -116,16 +120,17 @@ namespace {
 constexpr Groesse arbeit{"W - verrichtete Arbeit", " ( J )"};
 // This group alone calls the power "mechanische Leistung".
 constexpr Groesse mechanische_leistung{"P - mechanische Leistung", " ( W )"};
+constexpr Dreiergesetz leistung_gesetz{arbeit, mechanische_leistung, zeit};
 }  // namespace
 
 void berechne_p_65_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_65_1"}, {arbeit, zeit}, mechanische_leistung, quotient);
+    teil_1_aus(f, {1, "p_65_1"}, leistung_gesetz);
 }
 void berechne_p_65_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_65_2"}, {mechanische_leistung, zeit}, arbeit, produkt);
+    ganzes_aus(f, {1, "p_65_2"}, leistung_gesetz);
 }
 void berechne_p_65_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_65_3"}, {arbeit, mechanische_leistung}, zeit, quotient);
+    teil_2_aus(f, {1, "p_65_3"}, leistung_gesetz);
 }
 
 void formel_p_65(Form1_Numarel& f) {
@@ -164,14 +169,18 @@ NUMAREL_GRUPPE(formel_p_66);
 // --- Leistung (Kraft, Geschwindigkeit konstant): P = F · v ---------------------------------------------
 // Also listed under Metallbau; it reads nothing of the list it was picked from.
 
+namespace {
+constexpr Dreiergesetz leistung_kraft_geschwindigkeit_konstant{leistung, kraft, geschwindigkeit};
+}  // namespace
+
 void berechne_p_67_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_67_1"}, {kraft, geschwindigkeit}, leistung, produkt);
+    ganzes_aus(f, {1, "p_67_1"}, leistung_kraft_geschwindigkeit_konstant);
 }
 void berechne_p_67_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_67_2"}, {leistung, geschwindigkeit}, kraft, quotient);
+    teil_1_aus(f, {1, "p_67_2"}, leistung_kraft_geschwindigkeit_konstant);
 }
 void berechne_p_67_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_67_3"}, {leistung, kraft}, geschwindigkeit, quotient);
+    teil_2_aus(f, {1, "p_67_3"}, leistung_kraft_geschwindigkeit_konstant);
 }
 
 void formel_p_67(Form1_Numarel& f) {
@@ -183,14 +192,19 @@ NUMAREL_GRUPPE(formel_p_67);
 
 // --- Leistung (Drehmoment, Winkelgeschwindigkeit konstant): P = M · ω ----------------------------------
 
+namespace {
+constexpr Dreiergesetz leistung_drehmoment_winkelgeschwindigkeit_konstant{
+    leistung, drehmoment, winkelgeschwindigkeit, produktform, bewacht};
+}  // namespace
+
 void berechne_p_68_1(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "p_68_1"}, {drehmoment, winkelgeschwindigkeit}, leistung, produkt);
+    ganzes_aus(f, {1, "p_68_1"}, leistung_drehmoment_winkelgeschwindigkeit_konstant);
 }
 void berechne_p_68_2(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "p_68_2"}, {leistung, winkelgeschwindigkeit}, drehmoment, quotient);
+    teil_1_aus(f, {1, "p_68_2"}, leistung_drehmoment_winkelgeschwindigkeit_konstant);
 }
 void berechne_p_68_3(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "p_68_3"}, {leistung, drehmoment}, winkelgeschwindigkeit, quotient);
+    teil_2_aus(f, {1, "p_68_3"}, leistung_drehmoment_winkelgeschwindigkeit_konstant);
 }
 
 void formel_p_68(Form1_Numarel& f) {
@@ -233,14 +247,18 @@ NUMAREL_GRUPPE(formel_p_69);
 
 // --- Dichte: ρ = m / V ---------------------------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz dichte_gesetz{masse, dichte, volumen, produktform, bewacht};
+}  // namespace
+
 void berechne_p_70_1(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "p_70_1"}, {masse, volumen}, dichte, quotient);
+    teil_1_aus(f, {1, "p_70_1"}, dichte_gesetz);
 }
 void berechne_p_70_2(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "p_70_2"}, {dichte, volumen}, masse, produkt);
+    ganzes_aus(f, {1, "p_70_2"}, dichte_gesetz);
 }
 void berechne_p_70_3(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "p_70_3"}, {masse, dichte}, volumen, quotient);
+    teil_2_aus(f, {1, "p_70_3"}, dichte_gesetz);
 }
 
 void formel_p_70(Form1_Numarel& f) {

@@ -27,16 +27,21 @@ constexpr double G = GRAVITATIONSKONSTANTE;
 
 // --- Gravitation - Feldstärke (Masse 1): G* = F / m1 ---------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz gravitation_feldstaerke_masse_1{gravitationskraft, gravitationsfeldstaerke,
+                                                       masse_1_koerper};
+}  // namespace
+
 void berechne_p_109_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_109_1"}, {gravitationskraft, masse_1_koerper}, gravitationsfeldstaerke, quotient);
+    teil_1_aus(f, {1, "p_109_1"}, gravitation_feldstaerke_masse_1);
 }
 
 void berechne_p_109_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_109_2"}, {gravitationsfeldstaerke, masse_1_koerper}, gravitationskraft, produkt);
+    ganzes_aus(f, {1, "p_109_2"}, gravitation_feldstaerke_masse_1);
 }
 
 void berechne_p_109_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_109_3"}, {gravitationskraft, gravitationsfeldstaerke}, masse_1_koerper, quotient);
+    teil_2_aus(f, {1, "p_109_3"}, gravitation_feldstaerke_masse_1);
 }
 
 void formel_p_109(Form1_Numarel& f) {
@@ -322,18 +327,19 @@ NUMAREL_GRUPPE(formel_p_208);
 
 namespace {
 constexpr Groesse kolbengeschwindigkeit{"v - Kolbengeschwindigkeit", " ( m/ s )"};
+constexpr Dreiergesetz hydraulik_kolbengeschwindigkeit{volumenstrom, kolbengeschwindigkeit, kolbenflaeche};
 }  // namespace
 
 void berechne_p_209_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_208_3"}, {volumenstrom, kolbenflaeche}, kolbengeschwindigkeit, quotient);
+    teil_1_aus(f, {2, "p_208_3"}, hydraulik_kolbengeschwindigkeit);
 }
 
 void berechne_p_209_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_208_1"}, {kolbengeschwindigkeit, kolbenflaeche}, volumenstrom, produkt);
+    ganzes_aus(f, {2, "p_208_1"}, hydraulik_kolbengeschwindigkeit);
 }
 
 void berechne_p_209_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_208_2"}, {volumenstrom, kolbengeschwindigkeit}, kolbenflaeche, quotient);
+    teil_2_aus(f, {2, "p_208_2"}, hydraulik_kolbengeschwindigkeit);
 }
 
 void formel_p_209(Form1_Numarel& f) {

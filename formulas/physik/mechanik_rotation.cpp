@@ -151,14 +151,19 @@ NUMAREL_GRUPPE(formel_p_41);
 
 // --- Beschleunigung (Winkelgeschwindigkeit): α = ω / t ------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz beschleunigung_winkelgeschwindigkeit{winkelgeschwindigkeit, winkelbeschleunigung,
+                                                            zeit};
+}  // namespace
+
 void berechne_p_42_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_42_1"}, {winkelgeschwindigkeit, zeit}, winkelbeschleunigung, quotient);
+    teil_1_aus(f, {1, "p_42_1"}, beschleunigung_winkelgeschwindigkeit);
 }
 void berechne_p_42_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_42_2"}, {winkelbeschleunigung, zeit}, winkelgeschwindigkeit, produkt);
+    ganzes_aus(f, {1, "p_42_2"}, beschleunigung_winkelgeschwindigkeit);
 }
 void berechne_p_42_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_42_3"}, {winkelgeschwindigkeit, winkelbeschleunigung}, zeit, quotient);
+    teil_2_aus(f, {1, "p_42_3"}, beschleunigung_winkelgeschwindigkeit);
 }
 
 void formel_p_42(Form1_Numarel& f) {
@@ -210,14 +215,18 @@ NUMAREL_GRUPPE(formel_p_43);
 
 // --- Grundgesetz der Rotation: M = J · α ---------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz grundgesetz_der_rotation{drehmoment, traegheitsmoment, winkelbeschleunigung};
+}  // namespace
+
 void berechne_p_44_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_44_1"}, {traegheitsmoment, winkelbeschleunigung}, drehmoment, produkt);
+    ganzes_aus(f, {1, "p_44_1"}, grundgesetz_der_rotation);
 }
 void berechne_p_44_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_44_2"}, {drehmoment, winkelbeschleunigung}, traegheitsmoment, quotient);
+    teil_1_aus(f, {1, "p_44_2"}, grundgesetz_der_rotation);
 }
 void berechne_p_44_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_44_3"}, {drehmoment, traegheitsmoment}, winkelbeschleunigung, quotient);
+    teil_2_aus(f, {1, "p_44_3"}, grundgesetz_der_rotation);
 }
 
 void formel_p_44(Form1_Numarel& f) {
@@ -259,14 +268,18 @@ NUMAREL_GRUPPE(formel_p_45);
 
 // --- Newtonsches Grundgesetz: F = m · a -----------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz newtonsches_grundgesetz{kraft, masse, beschleunigung};
+}  // namespace
+
 void berechne_p_46_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_46_1"}, {masse, beschleunigung}, kraft, produkt);
+    ganzes_aus(f, {1, "p_46_1"}, newtonsches_grundgesetz);
 }
 void berechne_p_46_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_46_2"}, {kraft, beschleunigung}, masse, quotient);
+    teil_1_aus(f, {1, "p_46_2"}, newtonsches_grundgesetz);
 }
 void berechne_p_46_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_46_3"}, {kraft, masse}, beschleunigung, quotient);
+    teil_2_aus(f, {1, "p_46_3"}, newtonsches_grundgesetz);
 }
 
 void formel_p_46(Form1_Numarel& f) {
@@ -318,14 +331,19 @@ NUMAREL_GRUPPE(formel_p_47);
 
 // --- Translation und Rotation, Geschwindigkeit: v = ω · r ----------------------------------------------
 
+namespace {
+constexpr Dreiergesetz translation_und_rotation_geschwindigkeit{geschwindigkeit, winkelgeschwindigkeit,
+                                                                radius};
+}  // namespace
+
 void berechne_p_48_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_48_1"}, {winkelgeschwindigkeit, radius}, geschwindigkeit, produkt);
+    ganzes_aus(f, {1, "p_48_1"}, translation_und_rotation_geschwindigkeit);
 }
 void berechne_p_48_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_48_2"}, {geschwindigkeit, radius}, winkelgeschwindigkeit, quotient);
+    teil_1_aus(f, {1, "p_48_2"}, translation_und_rotation_geschwindigkeit);
 }
 void berechne_p_48_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_48_3"}, {geschwindigkeit, winkelgeschwindigkeit}, radius, quotient);
+    teil_2_aus(f, {1, "p_48_3"}, translation_und_rotation_geschwindigkeit);
 }
 
 void formel_p_48(Form1_Numarel& f) {

@@ -101,14 +101,18 @@ NUMAREL_GRUPPE(formel_p_28);
 
 // --- Waagerechter Wurf - x Achse: x = vo · t ---------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz waagerechter_wurf_x_achse{x_achse, anfangsgeschwindigkeit, zeit};
+}  // namespace
+
 void berechne_p_29_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_29_1"}, {anfangsgeschwindigkeit, zeit}, x_achse, produkt);
+    ganzes_aus(f, {1, "p_29_1"}, waagerechter_wurf_x_achse);
 }
 void berechne_p_29_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_29_2"}, {x_achse, zeit}, anfangsgeschwindigkeit, quotient);
+    teil_1_aus(f, {1, "p_29_2"}, waagerechter_wurf_x_achse);
 }
 void berechne_p_29_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_29_3"}, {x_achse, anfangsgeschwindigkeit}, zeit, quotient);
+    teil_2_aus(f, {1, "p_29_3"}, waagerechter_wurf_x_achse);
 }
 
 void formel_p_29(Form1_Numarel& f) {

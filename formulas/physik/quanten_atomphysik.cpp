@@ -209,16 +209,18 @@ NUMAREL_GRUPPE(formel_c_1);
 
 namespace {
 constexpr Groesse nukleonenanzahl{"A - Nukleonenanzahl (Massenzahl)"};
+constexpr Dreiergesetz atomphysik_atome_nukleonenanzahl{nukleonenanzahl, protonenzahl, neutronenzahl,
+                                                        summenform};
 }  // namespace
 
 void berechne_p_198_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_198_1"}, {protonenzahl, neutronenzahl}, nukleonenanzahl, summe);
+    ganzes_aus(f, {1, "p_198_1"}, atomphysik_atome_nukleonenanzahl);
 }
 void berechne_p_198_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_198_2"}, {nukleonenanzahl, neutronenzahl}, protonenzahl, differenz);
+    teil_1_aus(f, {1, "p_198_2"}, atomphysik_atome_nukleonenanzahl);
 }
 void berechne_p_198_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_198_3"}, {nukleonenanzahl, protonenzahl}, neutronenzahl, differenz);
+    teil_2_aus(f, {1, "p_198_3"}, atomphysik_atome_nukleonenanzahl);
 }
 void formel_p_198(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -295,16 +297,17 @@ namespace {
 constexpr Groesse energiedosis{"D - Energiedosis", " ( Gy )"};
 constexpr Groesse strahlungsenergie{"E - aufgenommene Strahlungsenergie", " ( J )"};
 constexpr Groesse masse_des_koerpers{"m - Masse des Körpers", " ( kg )"};
+constexpr Dreiergesetz atomphysik_strahlung_energiedosis{strahlungsenergie, energiedosis, masse_des_koerpers};
 }  // namespace
 
 void berechne_p_201_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_201_1"}, {strahlungsenergie, masse_des_koerpers}, energiedosis, quotient);
+    teil_1_aus(f, {1, "p_201_1"}, atomphysik_strahlung_energiedosis);
 }
 void berechne_p_201_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_201_2"}, {energiedosis, masse_des_koerpers}, strahlungsenergie, produkt);
+    ganzes_aus(f, {1, "p_201_2"}, atomphysik_strahlung_energiedosis);
 }
 void berechne_p_201_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_201_3"}, {strahlungsenergie, energiedosis}, masse_des_koerpers, quotient);
+    teil_2_aus(f, {1, "p_201_3"}, atomphysik_strahlung_energiedosis);
 }
 void formel_p_201(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -317,16 +320,18 @@ NUMAREL_GRUPPE(formel_p_201);
 namespace {
 constexpr Groesse aequivalentdosis{"H - Äquivalentdosis", " ( Sv )"};
 constexpr Groesse qualitaetsfaktor{"q - Qualitätsfaktor"};
+constexpr Dreiergesetz atomphysik_strahlung_aequivalentdosis{aequivalentdosis, energiedosis,
+                                                             qualitaetsfaktor};
 }  // namespace
 
 void berechne_p_202_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_202_1"}, {energiedosis, qualitaetsfaktor}, aequivalentdosis, produkt);
+    ganzes_aus(f, {1, "p_202_1"}, atomphysik_strahlung_aequivalentdosis);
 }
 void berechne_p_202_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_202_2"}, {aequivalentdosis, qualitaetsfaktor}, energiedosis, quotient);
+    teil_1_aus(f, {1, "p_202_2"}, atomphysik_strahlung_aequivalentdosis);
 }
 void berechne_p_202_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_202_3"}, {aequivalentdosis, energiedosis}, qualitaetsfaktor, quotient);
+    teil_2_aus(f, {1, "p_202_3"}, atomphysik_strahlung_aequivalentdosis);
 }
 void formel_p_202(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -393,16 +398,17 @@ NUMAREL_GRUPPE(formel_p_203);
 namespace {
 constexpr Groesse aktivitaet{"A - radioaktive Aktivität", " ( Bq )"};
 constexpr Groesse zerfallene_kerne{"N - Anzahl der zerfallenen Atomkerne"};
+constexpr Dreiergesetz atomphysik_strahlung_radioaktive_aktivitaet{zerfallene_kerne, aktivitaet, zeitspanne};
 }  // namespace
 
 void berechne_p_204_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_204_1"}, {zerfallene_kerne, zeitspanne}, aktivitaet, quotient);
+    teil_1_aus(f, {1, "p_204_1"}, atomphysik_strahlung_radioaktive_aktivitaet);
 }
 void berechne_p_204_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_204_2"}, {aktivitaet, zeitspanne}, zerfallene_kerne, produkt);
+    ganzes_aus(f, {1, "p_204_2"}, atomphysik_strahlung_radioaktive_aktivitaet);
 }
 void berechne_p_204_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_204_3"}, {zerfallene_kerne, aktivitaet}, zeitspanne, quotient);
+    teil_2_aus(f, {1, "p_204_3"}, atomphysik_strahlung_radioaktive_aktivitaet);
 }
 void formel_p_204(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,

@@ -21,14 +21,18 @@ constexpr Groesse anzahl{"n - Anzahl der Schwingung"};
 
 // --- Ausbreitungsgeschwindigkeit: c = λ · f ---------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz ausbreitungsgeschwindigkeit{schallgeschwindigkeit, wellenlaenge, frequenz};
+}  // namespace
+
 void berechne_p_96_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_1"}, {wellenlaenge, frequenz}, schallgeschwindigkeit, produkt);
+    ganzes_aus(f, {1, "p_96_1"}, ausbreitungsgeschwindigkeit);
 }
 void berechne_p_96_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_2"}, {schallgeschwindigkeit, frequenz}, wellenlaenge, quotient);
+    teil_1_aus(f, {1, "p_96_2"}, ausbreitungsgeschwindigkeit);
 }
 void berechne_p_96_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_3"}, {schallgeschwindigkeit, wellenlaenge}, frequenz, quotient);
+    teil_2_aus(f, {1, "p_96_3"}, ausbreitungsgeschwindigkeit);
 }
 
 void formel_p_96(Form1_Numarel& f) {
@@ -74,14 +78,18 @@ NUMAREL_GRUPPE(formel_p_97);
 
 // --- Schallintensität (Leistung): I = P / A ------------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz schallintensitaet_leistung{leistung, schallintensitaet, flaeche};
+}  // namespace
+
 void berechne_p_98_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_98_1"}, {leistung, flaeche}, schallintensitaet, quotient);
+    teil_1_aus(f, {1, "p_98_1"}, schallintensitaet_leistung);
 }
 void berechne_p_98_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_98_2"}, {schallintensitaet, flaeche}, leistung, produkt);
+    ganzes_aus(f, {1, "p_98_2"}, schallintensitaet_leistung);
 }
 void berechne_p_98_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_98_3"}, {leistung, schallintensitaet}, flaeche, quotient);
+    teil_2_aus(f, {1, "p_98_3"}, schallintensitaet_leistung);
 }
 
 void formel_p_98(Form1_Numarel& f) {
@@ -95,16 +103,17 @@ NUMAREL_GRUPPE(formel_p_98);
 namespace {
 // The period has always been shown without a unit here, unlike the circuit's period further down.
 constexpr Groesse periodendauer_ohne_einheit{"T - Periodendauer"};
+constexpr Dreiergesetz periodendauer_zeit{zeit, periodendauer_ohne_einheit, anzahl};
 }  // namespace
 
 void berechne_p_99_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_99_1"}, {zeit, anzahl}, periodendauer_ohne_einheit, quotient);
+    teil_1_aus(f, {1, "p_99_1"}, periodendauer_zeit);
 }
 void berechne_p_99_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_99_2"}, {periodendauer_ohne_einheit, anzahl}, zeit, produkt);
+    ganzes_aus(f, {1, "p_99_2"}, periodendauer_zeit);
 }
 void berechne_p_99_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_99_3"}, {zeit, periodendauer_ohne_einheit}, anzahl, quotient);
+    teil_2_aus(f, {1, "p_99_3"}, periodendauer_zeit);
 }
 
 void formel_p_99(Form1_Numarel& f) {
@@ -115,14 +124,18 @@ NUMAREL_GRUPPE(formel_p_99);
 
 // --- Frequenz (Zeit): f = n / t -----------------------------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz frequenz_zeit{anzahl, frequenz, zeit};
+}  // namespace
+
 void berechne_p_100_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_100_1"}, {anzahl, zeit}, frequenz, quotient);
+    teil_1_aus(f, {1, "p_100_1"}, frequenz_zeit);
 }
 void berechne_p_100_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_100_2"}, {frequenz, zeit}, anzahl, produkt);
+    ganzes_aus(f, {1, "p_100_2"}, frequenz_zeit);
 }
 void berechne_p_100_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_100_3"}, {anzahl, frequenz}, zeit, quotient);
+    teil_2_aus(f, {1, "p_100_3"}, frequenz_zeit);
 }
 
 void formel_p_100(Form1_Numarel& f) {

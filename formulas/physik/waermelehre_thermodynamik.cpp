@@ -59,16 +59,20 @@ NUMAREL_GRUPPE(formel_p_116);
 
 // --- Wärmekapazität (Temperatur): Cth = Q / ϑ --------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz waermekapazitaet_temperatur{waermemenge, waermekapazitaet, temperatur_theta};
+}  // namespace
+
 void berechne_p_117_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_1"}, {waermemenge, temperatur_theta}, waermekapazitaet, quotient);
+    teil_1_aus(f, {1, "p_117_1"}, waermekapazitaet_temperatur);
 }
 
 void berechne_p_117_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_2"}, {waermekapazitaet, temperatur_theta}, waermemenge, produkt);
+    ganzes_aus(f, {1, "p_117_2"}, waermekapazitaet_temperatur);
 }
 
 void berechne_p_117_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_3"}, {waermemenge, waermekapazitaet}, temperatur_theta, quotient);
+    teil_2_aus(f, {1, "p_117_3"}, waermekapazitaet_temperatur);
 }
 
 void formel_p_117(Form1_Numarel& f) {
@@ -81,16 +85,20 @@ NUMAREL_GRUPPE(formel_p_117);
 
 // --- Wärmekapazität (Masse): Cth = c · m -------------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz waermekapazitaet_masse{waermekapazitaet, spezifische_waermekapazitaet, masse};
+}  // namespace
+
 void berechne_p_118_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_118_1"}, {spezifische_waermekapazitaet, masse}, waermekapazitaet, produkt);
+    ganzes_aus(f, {1, "p_118_1"}, waermekapazitaet_masse);
 }
 
 void berechne_p_118_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_118_1_1"}, {waermekapazitaet, masse}, spezifische_waermekapazitaet, quotient);
+    teil_1_aus(f, {2, "p_118_1_1"}, waermekapazitaet_masse);
 }
 
 void berechne_p_118_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_118_2"}, {waermekapazitaet, spezifische_waermekapazitaet}, masse, quotient);
+    teil_2_aus(f, {1, "p_118_2"}, waermekapazitaet_masse);
 }
 
 void formel_p_118(Form1_Numarel& f) {
@@ -106,18 +114,19 @@ NUMAREL_GRUPPE(formel_p_118);
 
 namespace {
 constexpr Groesse heizwert_masse{"H - Heizwert", " ( J/ kg )"};
+constexpr Dreiergesetz verbrennungswaerme_masse{waermemenge, heizwert_masse, masse};
 }  // namespace
 
 void berechne_p_119_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_119_1"}, {heizwert_masse, masse}, waermemenge, produkt);
+    ganzes_aus(f, {1, "p_119_1"}, verbrennungswaerme_masse);
 }
 
 void berechne_p_119_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_119_1_1"}, {waermemenge, masse}, heizwert_masse, quotient);
+    teil_1_aus(f, {2, "p_119_1_1"}, verbrennungswaerme_masse);
 }
 
 void berechne_p_119_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_119_2"}, {waermemenge, heizwert_masse}, masse, quotient);
+    teil_2_aus(f, {1, "p_119_2"}, verbrennungswaerme_masse);
 }
 
 void formel_p_119(Form1_Numarel& f) {
@@ -134,18 +143,19 @@ NUMAREL_GRUPPE(formel_p_119);
 namespace {
 constexpr Groesse heizwert_volumen{"H - Heizwert", " ( J/ m³ )"};
 constexpr Groesse normvolumen{"Vn - Volumen im Normalzustand", " ( m³ )"};
+constexpr Dreiergesetz verbrennungswaerme_volumen{waermemenge, heizwert_volumen, normvolumen};
 }  // namespace
 
 void berechne_p_120_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_120_1"}, {heizwert_volumen, normvolumen}, waermemenge, produkt);
+    ganzes_aus(f, {1, "p_120_1"}, verbrennungswaerme_volumen);
 }
 
 void berechne_p_120_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_120_1_1"}, {waermemenge, normvolumen}, heizwert_volumen, quotient);
+    teil_1_aus(f, {2, "p_120_1_1"}, verbrennungswaerme_volumen);
 }
 
 void berechne_p_120_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_120_2"}, {waermemenge, heizwert_volumen}, normvolumen, quotient);
+    teil_2_aus(f, {1, "p_120_2"}, verbrennungswaerme_volumen);
 }
 
 void formel_p_120(Form1_Numarel& f) {
@@ -160,18 +170,19 @@ NUMAREL_GRUPPE(formel_p_120);
 
 namespace {
 constexpr Groesse waermeleistung{"Pht - Leistung von Wärmequellen", " ( W )"};
+constexpr Dreiergesetz leistung_von_waermequellen{abgegebene_waerme, waermeleistung, zeit};
 }  // namespace
 
 void berechne_p_121_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_121_1"}, {abgegebene_waerme, zeit}, waermeleistung, quotient);
+    teil_1_aus(f, {1, "p_121_1"}, leistung_von_waermequellen);
 }
 
 void berechne_p_121_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_121_2"}, {waermeleistung, zeit}, abgegebene_waerme, produkt);
+    ganzes_aus(f, {1, "p_121_2"}, leistung_von_waermequellen);
 }
 
 void berechne_p_121_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_121_3"}, {abgegebene_waerme, waermeleistung}, zeit, quotient);
+    teil_2_aus(f, {1, "p_121_3"}, leistung_von_waermequellen);
 }
 
 void formel_p_121(Form1_Numarel& f) {
@@ -188,18 +199,19 @@ NUMAREL_GRUPPE(formel_p_121);
 namespace {
 constexpr Groesse zugefuehrte_waerme{"Qzu - zugeführte (aufgewandte) Wärme", " ( J )"};
 constexpr Groesse wirkungsgrad{" - Thermischer Wirkungsgrad", "", "h"};
+constexpr Dreiergesetz thermischer_wirkungsgrad{abgegebene_waerme, wirkungsgrad, zugefuehrte_waerme};
 }  // namespace
 
 void berechne_p_122_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_122_1"}, {abgegebene_waerme, zugefuehrte_waerme}, wirkungsgrad, quotient);
+    teil_1_aus(f, {1, "p_122_1"}, thermischer_wirkungsgrad);
 }
 
 void berechne_p_122_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_122_2"}, {wirkungsgrad, zugefuehrte_waerme}, abgegebene_waerme, produkt);
+    ganzes_aus(f, {1, "p_122_2"}, thermischer_wirkungsgrad);
 }
 
 void berechne_p_122_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_122_3"}, {abgegebene_waerme, wirkungsgrad}, zugefuehrte_waerme, quotient);
+    teil_2_aus(f, {1, "p_122_3"}, thermischer_wirkungsgrad);
 }
 
 void formel_p_122(Form1_Numarel& f) {
@@ -215,18 +227,19 @@ NUMAREL_GRUPPE(formel_p_122);
 
 namespace {
 constexpr Groesse arbeit{"W - Arbeit", " ( J )"};
+constexpr Dreiergesetz erster_hauptsatz{innere_energie, waerme, arbeit, summenform};
 }  // namespace
 
 void berechne_p_123_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_123_1"}, {waerme, arbeit}, innere_energie, summe);
+    ganzes_aus(f, {1, "p_123_1"}, erster_hauptsatz);
 }
 
 void berechne_p_123_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_123_2"}, {innere_energie, arbeit}, waerme, differenz);
+    teil_1_aus(f, {1, "p_123_2"}, erster_hauptsatz);
 }
 
 void berechne_p_123_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_123_3"}, {innere_energie, waerme}, arbeit, differenz);
+    teil_2_aus(f, {1, "p_123_3"}, erster_hauptsatz);
 }
 
 void formel_p_123(Form1_Numarel& f) {
@@ -242,18 +255,19 @@ NUMAREL_GRUPPE(formel_p_123);
 
 namespace {
 constexpr Groesse teilchenenergie{"EK - mittlere kinetische Energie der Teilchen", " ( J )"};
+constexpr Dreiergesetz innere_energie_aus_der_teilchenenergie{innere_energie, teilchenzahl, teilchenenergie};
 }  // namespace
 
 void berechne_p_124_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_124_1"}, {teilchenzahl, teilchenenergie}, innere_energie, produkt);
+    ganzes_aus(f, {1, "p_124_1"}, innere_energie_aus_der_teilchenenergie);
 }
 
 void berechne_p_124_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_124_2"}, {innere_energie, teilchenenergie}, teilchenzahl, quotient);
+    teil_1_aus(f, {1, "p_124_2"}, innere_energie_aus_der_teilchenenergie);
 }
 
 void berechne_p_124_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_124_3"}, {innere_energie, teilchenzahl}, teilchenenergie, quotient);
+    teil_2_aus(f, {1, "p_124_3"}, innere_energie_aus_der_teilchenenergie);
 }
 
 void formel_p_124(Form1_Numarel& f) {
