@@ -71,3 +71,55 @@ double doppelt_durch_quadrat(double a, double b) {
 double wurzel_doppelt_durch(double a, double b) {
     return std::sqrt((a * 2.0) / b);
 }
+
+double kehrwert(double x) {
+    return 1.0 / x;
+}
+double hypotenuse(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
+double kathete(double c, double a) {
+    return std::sqrt(c * c - a * a);
+}
+double halbes_produkt(double a, double b) {
+    return (a * b) * 0.5;
+}
+double produkt_aus_drei(double a, double b, double c) {
+    return (a * b) * c;
+}
+double durch_produkt(double a, double b, double c) {
+    return a / (b * c);
+}
+double produkt_durch(double a, double b, double c) {
+    return (a * b) / c;
+}
+double differenz_durch(double a, double b, double c) {
+    return (a - b) / c;
+}
+double negatives_produkt(double a, double b) {
+    return (-a) * b;
+}
+double negativer_quotient(double a, double b) {
+    return (-a) / b;
+}
+double mal_kosinus(double a, double b, double winkel_grad) {
+    return (a * b) * std::cos(bogen(winkel_grad));
+}
+double winkel_aus_kosinus(double q, double a, double b) {
+    return grad(arccos(q / (a * b)));
+}
+double durch_kosinus_mal(double a, double b, double winkel_grad) {
+    return a / (std::cos(bogen(winkel_grad)) * b);
+}
+double produkt_aus_drei_durch_zwei(double a, double b, double c, double d, double e) {
+    return a * b * c / (d * e);
+}
+double prozent_von(double a, double b) {
+    return (a / b) * 100;
+}
+double anteil_aus_prozent(double a, double b) {
+    return (a * b) / 100;
+}
+double hundertfach_durch(double a, double b) {
+    return (a * 100) / b;
+}

@@ -34,13 +34,6 @@ constexpr Label ergebnis(const Groesse& g) {
 // Every group's last option shows the one drawing of the whole roof.
 constexpr Option bild = bild_option("Bild", 3, "e_1_bild");
 
-double hypotenuse(double a, double b) {
-    return std::sqrt(a * a + b * b);
-}
-double kathete(double c, double a) {
-    return std::sqrt(c * c - a * a);
-}
-
 // Formulas over the rows in order (row 1 first). Groups whose relation has the same shape share one.
 Ergebnis hypotenuse_der_zeilen(const Eingaben& e) {
     const double a = e[1], b = e[2];

@@ -2,38 +2,37 @@
 // frequency from a count of oscillations in a time, angular frequency, the displacement-time and
 // acceleration-time laws of a harmonic oscillation, and the period of an electromagnetic circuit.
 //
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. Where an arcsine has no angle (a sine ratio outside -1..1) the
+// Where an arcsine has no angle (a sine ratio outside -1..1) the
 // result is nan, never a false angle of 0.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/schwingung_wellen_groessen.h"
+
+using groessen::beschleunigung, groessen::frequenz, groessen::kapazitaet, groessen::kreiszahl,
+    groessen::leistung, groessen::wellenlaenge, groessen::zeit;
+using schwingung::amplitude, schwingung::auslenkung, schwingung::induktivitaet, schwingung::kreisfrequenz,
+    schwingung::periodendauer, schwingung::schallgeschwindigkeit;
 
 namespace {
 
-constexpr Groesse frequenz{"f - Frequenz", " ( Hz )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse schallintensitaet{"I - Schallintensität", " ( W/ m² )"};
 constexpr Groesse flaeche{"A - durchdringende Fläche", " ( m² )"};
 constexpr Groesse anzahl{"n - Anzahl der Schwingung"};
-constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
-constexpr Groesse pi_zeile{" - Pi", "", "p"};
 
 }  // namespace
 
 // --- Ausbreitungsgeschwindigkeit: c = λ · f ---------------------------------------------------------------
 
 namespace {
-constexpr Groesse geschwindigkeit{"c - Schallgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse wellenlaenge{" - Wellenlänge", " ( m )", "l"};
+constexpr Dreiergesetz ausbreitungsgeschwindigkeit{schallgeschwindigkeit, wellenlaenge, frequenz};
 }  // namespace
 
 void berechne_p_96_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_1"}, {wellenlaenge, frequenz}, geschwindigkeit, produkt);
+    ganzes_aus(f, {1, "p_96_1"}, ausbreitungsgeschwindigkeit);
 }
 void berechne_p_96_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_2"}, {geschwindigkeit, frequenz}, wellenlaenge, quotient);
+    teil_1_aus(f, {1, "p_96_2"}, ausbreitungsgeschwindigkeit);
 }
 void berechne_p_96_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_3"}, {geschwindigkeit, wellenlaenge}, frequenz, quotient);
+    teil_2_aus(f, {1, "p_96_3"}, ausbreitungsgeschwindigkeit);
 }
 
 void formel_p_96(Form1_Numarel& f) {
@@ -49,32 +48,23 @@ NUMAREL_GRUPPE(formel_p_96);
 namespace {
 constexpr Groesse schallenergie{"E - Schallenergie", " ( J )"};
 
-// Row 1 over the product of rows 2 and 3: I, t and A are all solved this way.
-Ergebnis durch_produkt(const Eingaben& e) {
-    const double b = e[2];
-    const double c = e[3];
-    const double a = e[1];
-    return a / (b * c);
-}
 }  // namespace
 
 void berechne_p_97_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_97_1"}, {schallenergie, zeit, flaeche}, schallintensitaet, durch_produkt);
+    rechne_zeilen(f, {1, "p_97_1"}, {schallenergie, zeit, flaeche}, schallintensitaet,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_97_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_97_2"}, {schallintensitaet, zeit, flaeche}, schallenergie,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double i = e[1];
-                      const double t = e[2];
-                      const double a = e[3];
-                      return i * t * a;
-                  });
+                  aus_zeilen<produkt_aus_drei>);
 }
 void berechne_p_97_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_97_3"}, {schallenergie, schallintensitaet, flaeche}, zeit, durch_produkt);
+    rechne_zeilen(f, {1, "p_97_3"}, {schallenergie, schallintensitaet, flaeche}, zeit,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_97_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_97_4"}, {schallenergie, schallintensitaet, zeit}, flaeche, durch_produkt);
+    rechne_zeilen(f, {1, "p_97_4"}, {schallenergie, schallintensitaet, zeit}, flaeche,
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_97(Form1_Numarel& f) {
@@ -89,17 +79,17 @@ NUMAREL_GRUPPE(formel_p_97);
 // --- Schallintensität (Leistung): I = P / A ------------------------------------------------------------------
 
 namespace {
-constexpr Groesse leistung{"P - Leistung", " ( W )"};
+constexpr Dreiergesetz schallintensitaet_leistung{leistung, schallintensitaet, flaeche};
 }  // namespace
 
 void berechne_p_98_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_98_1"}, {leistung, flaeche}, schallintensitaet, quotient);
+    teil_1_aus(f, {1, "p_98_1"}, schallintensitaet_leistung);
 }
 void berechne_p_98_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_98_2"}, {schallintensitaet, flaeche}, leistung, produkt);
+    ganzes_aus(f, {1, "p_98_2"}, schallintensitaet_leistung);
 }
 void berechne_p_98_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_98_3"}, {leistung, schallintensitaet}, flaeche, quotient);
+    teil_2_aus(f, {1, "p_98_3"}, schallintensitaet_leistung);
 }
 
 void formel_p_98(Form1_Numarel& f) {
@@ -113,16 +103,17 @@ NUMAREL_GRUPPE(formel_p_98);
 namespace {
 // The period has always been shown without a unit here, unlike the circuit's period further down.
 constexpr Groesse periodendauer_ohne_einheit{"T - Periodendauer"};
+constexpr Dreiergesetz periodendauer_zeit{zeit, periodendauer_ohne_einheit, anzahl};
 }  // namespace
 
 void berechne_p_99_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_99_1"}, {zeit, anzahl}, periodendauer_ohne_einheit, quotient);
+    teil_1_aus(f, {1, "p_99_1"}, periodendauer_zeit);
 }
 void berechne_p_99_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_99_2"}, {periodendauer_ohne_einheit, anzahl}, zeit, produkt);
+    ganzes_aus(f, {1, "p_99_2"}, periodendauer_zeit);
 }
 void berechne_p_99_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_99_3"}, {zeit, periodendauer_ohne_einheit}, anzahl, quotient);
+    teil_2_aus(f, {1, "p_99_3"}, periodendauer_zeit);
 }
 
 void formel_p_99(Form1_Numarel& f) {
@@ -133,14 +124,18 @@ NUMAREL_GRUPPE(formel_p_99);
 
 // --- Frequenz (Zeit): f = n / t -----------------------------------------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz frequenz_zeit{anzahl, frequenz, zeit};
+}  // namespace
+
 void berechne_p_100_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_100_1"}, {anzahl, zeit}, frequenz, quotient);
+    teil_1_aus(f, {1, "p_100_1"}, frequenz_zeit);
 }
 void berechne_p_100_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_100_2"}, {frequenz, zeit}, anzahl, produkt);
+    ganzes_aus(f, {1, "p_100_2"}, frequenz_zeit);
 }
 void berechne_p_100_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_100_3"}, {anzahl, frequenz}, zeit, quotient);
+    teil_2_aus(f, {1, "p_100_3"}, frequenz_zeit);
 }
 
 void formel_p_100(Form1_Numarel& f) {
@@ -153,18 +148,16 @@ NUMAREL_GRUPPE(formel_p_100);
 // π stands in a read-only row for the reader; the formula computes with the double, with π · 2 first.
 
 void berechne_p_101_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_101_1"}, {pi_zeile, frequenz}, kreisfrequenz, {{1, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double fr = e[2];
-                      return PI * 2 * fr;
-                  });
+    rechne_mit_pi(f, {1, "p_101_1"}, {kreiszahl, frequenz}, kreisfrequenz, [](const Eingaben& e) -> Ergebnis {
+        const double fr = e[2];
+        return PI * 2 * fr;
+    });
 }
 void berechne_p_101_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_101_2"}, {kreisfrequenz, pi_zeile}, frequenz, {{2, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double w = e[1];
-                      return w / (PI * 2);
-                  });
+    rechne_mit_pi(f, {1, "p_101_2"}, {kreisfrequenz, kreiszahl}, frequenz, [](const Eingaben& e) -> Ergebnis {
+        const double w = e[1];
+        return w / (PI * 2);
+    });
 }
 
 void formel_p_101(Form1_Numarel& f) {
@@ -177,8 +170,6 @@ NUMAREL_GRUPPE(formel_p_101);
 // φ0 is typed and shown in degrees; row 5 says so on every run.
 
 namespace {
-constexpr Groesse auslenkung{"y - Auslenkung", " ( m )"};
-constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
 constexpr Groesse phasenwinkel{" o - Phasenwinkel", " ( ° Grad )", "j"};
 
 constexpr Hinweis parameter_in_grad{5, HINWEIS_GRAD_IN_BOGEN};
@@ -254,7 +245,6 @@ NUMAREL_GRUPPE(formel_p_114);
 // there. The caption "nach y" of the amplitude option has always read so.
 
 namespace {
-constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
 
 // The angle whose sine gives the acceleration a of an oscillation with amplitude ŷ and ω; nan
 // where no angle has that sine.
@@ -318,9 +308,6 @@ NUMAREL_GRUPPE(formel_p_115);
 // inductance is in henry.
 
 namespace {
-constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
-constexpr Groesse induktivitaet{"L - Induktivität", " ( H )"};
-constexpr Groesse kapazitaet{"C - Kapazität", " ( F )"};
 
 Ergebnis aus_periodendauer(const Eingaben& e) {
     const double andere = e[3];
@@ -331,7 +318,7 @@ Ergebnis aus_periodendauer(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_175_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_175_1"}, {pi_zeile, induktivitaet, kapazitaet}, periodendauer, {{1, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_175_1"}, {kreiszahl, induktivitaet, kapazitaet}, periodendauer,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
                       const double c = e[3];
@@ -339,11 +326,11 @@ void berechne_p_175_1(Form1_Numarel& f) {
                   });
 }
 void berechne_p_175_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_175_2"}, {periodendauer, pi_zeile, kapazitaet}, induktivitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_175_2"}, {periodendauer, kreiszahl, kapazitaet}, induktivitaet,
                   aus_periodendauer);
 }
 void berechne_p_175_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_175_3"}, {periodendauer, pi_zeile, induktivitaet}, kapazitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_175_3"}, {periodendauer, kreiszahl, induktivitaet}, kapazitaet,
                   aus_periodendauer);
 }
 
