@@ -3,36 +3,18 @@
 // T1, the square end B and the oblique end Y, with Z = T2 - T1. Every face has the same pitch, so
 // the ridge lies B/2 from every eaves line. Each group solves one relation for each of its
 // quantities; its last option shows the drawing of the whole roof.
-#include "formula_core/gruppe.h"
+#include "formulas/beruf/dachdecker_walmdach.h"
 
 namespace {
 
-constexpr const char* METER = " ( m )";
-constexpr Groesse B{"B - Dachbreite", METER};
-constexpr Groesse Y{"Y - schräge Trauflänge", METER};
-constexpr Groesse Z{"Z - Differenz Dachlänge", METER};
 constexpr Groesse G1{"G1 - lange Gradlänge", METER};
 constexpr Groesse G2{"G2 - kurze Gradlänge", METER};
 constexpr Groesse G3{"G3 - gleiche Gradlänge", METER};
-constexpr Groesse S1{"S1 - Sparrenlänge", METER};
-constexpr Groesse S2{"S2 - Sparrenlänge Giebelseite", METER};
 constexpr Groesse T1{"T1 - kurze Dachlänge", METER};
 constexpr Groesse T2{"T2 - lange Dachlänge", METER};
-constexpr Groesse F{"F - Firstlänge", METER};
-constexpr Groesse H{"H - Dachhöhe", METER};
-constexpr Groesse E1{"E1 - Winkel", " ( ° Grad )"};
-constexpr Groesse E2{"E2 - Winkel", " ( ° Grad )"};
+constexpr Groesse E1{"E1 - Winkel", GRAD};
+constexpr Groesse E2{"E2 - Winkel", GRAD};
 
-// The roof groups write their labels only while the row symbols are renewed.
-constexpr Label zeile(int nummer, const Groesse& g) {
-    return im_block(nummer, g);
-}
-constexpr Label ergebnis(const Groesse& g) {
-    return zeile(ergebniszeile, g);
-}
-
-// Every group's last option shows the one drawing of the whole roof.
-constexpr Option bild = bild_option("Bild", 3, "e_1_bild");
 
 double hypotenuse(double a, double b) {
     return std::sqrt(a * a + b * b);
@@ -99,30 +81,21 @@ void rechne_gratwinkel(Form1_Numarel& f, const char* schluessel, const Groesse& 
     rechne(f, {.bild = {3, schluessel},
                .labels = {zeile(1, S1), zeile(2, grat), ergebnis(winkel)},
                .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double sparren = e[1], grat_laenge = e[2];
-                   return grad(arcsin(sparren / grat_laenge));
-               }});
+               .formel = winkel_aus_sinus});
 }
 void rechne_sparren_am_grat(Form1_Numarel& f, const char* schluessel, const Groesse& grat,
                             const Groesse& winkel) {
     rechne(f, {.bild = {3, schluessel},
                .labels = {zeile(1, grat), zeile(2, winkel), ergebnis(S1)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double grat_laenge = e[1], grad_wert = e[2];
-                   return std::sin(bogen(grad_wert)) * grat_laenge;
-               }});
+               .formel = gegenseite_aus_sinus});
 }
 void rechne_grat_am_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& grat,
                            const Groesse& winkel) {
     rechne(f, {.bild = {3, schluessel},
                .labels = {zeile(1, S1), zeile(2, winkel), ergebnis(grat)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double sparren = e[1], grad_wert = e[2];
-                   return sparren / std::sin(bogen(grad_wert));
-               }});
+               .formel = hypotenuse_aus_sinus});
 }
 
 }  // namespace
@@ -145,10 +118,7 @@ void berechne_e_1_3(Form1_Numarel& f) {
                .formel = kathete_der_zeilen});
 }
 void formel_e_1(Form1_Numarel& f) {
-    waehle(f,
-           {.zeilen = 2,
-            .optionen = {
-                {"nach Y", berechne_e_1_1}, {"nach B", berechne_e_1_2}, {"nach Z", berechne_e_1_3}, bild}});
+    waehle_dreier(f, {"nach Y", berechne_e_1_1}, {"nach B", berechne_e_1_2}, {"nach Z", berechne_e_1_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_1);
 
@@ -186,7 +156,7 @@ void formel_e_2(Form1_Numarel& f) {
                             {"nach S1", berechne_e_2_2},
                             {"nach Y", berechne_e_2_3},
                             {"nach Z", berechne_e_2_4},
-                            bild}});
+                            bild_schraege_traufe}});
 }
 NUMAREL_GRUPPE(formel_e_2);
 
@@ -231,7 +201,7 @@ void formel_e_3(Form1_Numarel& f) {
                             {"nach S1", berechne_e_3_2},
                             {"nach Y", berechne_e_3_3},
                             {"nach Z", berechne_e_3_4},
-                            bild}});
+                            bild_schraege_traufe}});
 }
 NUMAREL_GRUPPE(formel_e_3);
 
@@ -252,10 +222,7 @@ void berechne_e_4_3(Form1_Numarel& f) {
     rechne_kathete_ueber_halber_breite(f, "e_4_3", G3, S1);
 }
 void formel_e_4(Form1_Numarel& f) {
-    waehle(f,
-           {.zeilen = 2,
-            .optionen = {
-                {"nach G3", berechne_e_4_1}, {"nach B", berechne_e_4_2}, {"nach S1", berechne_e_4_3}, bild}});
+    waehle_dreier(f, {"nach G3", berechne_e_4_1}, {"nach B", berechne_e_4_2}, {"nach S1", berechne_e_4_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_4);
 
@@ -299,7 +266,7 @@ void formel_e_5(Form1_Numarel& f) {
                             {"nach B", berechne_e_5_3},
                             {"nach Y", berechne_e_5_4},
                             {"nach Z", berechne_e_5_5},
-                            bild}});
+                            bild_schraege_traufe}});
 }
 NUMAREL_GRUPPE(formel_e_5);
 
@@ -322,10 +289,7 @@ void berechne_e_6_3(Form1_Numarel& f) {
            {.bild = {3, "e_6_3"}, .labels = {zeile(1, T2), zeile(2, T1), ergebnis(Z)}, .formel = differenz});
 }
 void formel_e_6(Form1_Numarel& f) {
-    waehle(f,
-           {.zeilen = 2,
-            .optionen = {
-                {"nach T1", berechne_e_6_1}, {"nach T2", berechne_e_6_2}, {"nach Z", berechne_e_6_3}, bild}});
+    waehle_dreier(f, {"nach T1", berechne_e_6_1}, {"nach T2", berechne_e_6_2}, {"nach Z", berechne_e_6_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_6);
 
@@ -341,11 +305,7 @@ void berechne_e_7_3(Form1_Numarel& f) {
     rechne_grat_am_winkel(f, "e_7_3", G1, E1);
 }
 void formel_e_7(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach E1", berechne_e_7_1}, {"nach S1", berechne_e_7_2}, {"nach G1", berechne_e_7_3}, bild}});
+    waehle_dreier(f, {"nach E1", berechne_e_7_1}, {"nach S1", berechne_e_7_2}, {"nach G1", berechne_e_7_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_7);
 
@@ -359,11 +319,7 @@ void berechne_e_8_3(Form1_Numarel& f) {
     rechne_grat_am_winkel(f, "e_8_3", G2, E2);
 }
 void formel_e_8(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach E2", berechne_e_8_1}, {"nach S1", berechne_e_8_2}, {"nach G2", berechne_e_8_3}, bild}});
+    waehle_dreier(f, {"nach E2", berechne_e_8_1}, {"nach S1", berechne_e_8_2}, {"nach G2", berechne_e_8_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_8);
 
@@ -379,10 +335,7 @@ void berechne_e_9_3(Form1_Numarel& f) {
     rechne_breite(f, "e_9_3", G3, S2);
 }
 void formel_e_9(Form1_Numarel& f) {
-    waehle(f,
-           {.zeilen = 2,
-            .optionen = {
-                {"nach S2", berechne_e_9_1}, {"nach G3", berechne_e_9_2}, {"nach B", berechne_e_9_3}, bild}});
+    waehle_dreier(f, {"nach S2", berechne_e_9_1}, {"nach G3", berechne_e_9_2}, {"nach B", berechne_e_9_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_9);
 
@@ -398,10 +351,6 @@ void berechne_e_10_3(Form1_Numarel& f) {
     rechne_breite(f, "e_10_3", S2, H);
 }
 void formel_e_10(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach H", berechne_e_10_1}, {"nach S2", berechne_e_10_2}, {"nach B", berechne_e_10_3}, bild}});
+    waehle_dreier(f, {"nach H", berechne_e_10_1}, {"nach S2", berechne_e_10_2}, {"nach B", berechne_e_10_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_10);

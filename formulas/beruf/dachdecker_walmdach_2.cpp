@@ -4,23 +4,11 @@
 // sides trapezoids between eaves and ridge (A2 on the long side, A4 on the short one); Ages adds all
 // four. The last group adds the faces of the roof with different pitches under its own names. Every
 // group's last option shows the drawing of its roof.
-#include "formula_core/gruppe.h"
+#include "formulas/beruf/dachdecker_walmdach.h"
 
 namespace {
 
-constexpr const char* METER = " ( m )";
-constexpr const char* QUADRATMETER = " ( m² )";
-constexpr const char* GRAD = " ( ° Grad )";
-
-constexpr Groesse H{"H - Dachhöhe", METER};
-constexpr Groesse S1{"S1 - Sparrenlänge", METER};
-constexpr Groesse S2{"S2 - Sparrenlänge Giebelseite", METER};
-constexpr Groesse D1{"D1 - Dachneigung", GRAD};
 constexpr Groesse D3{"D3 - Dachneigung gerader Giebel", GRAD};
-constexpr Groesse B{"B - Dachbreite", METER};
-constexpr Groesse Y{"Y - schräge Trauflänge", METER};
-constexpr Groesse Z{"Z - Differenz Dachlänge", METER};
-constexpr Groesse F{"F - Firstlänge", METER};
 constexpr Groesse AGES{"Ages - Dachfläche gesamt", QUADRATMETER};
 
 // The four faces, named after the roof they belong to.
@@ -43,15 +31,6 @@ constexpr const Groesse& A4 = SCHRAEGE_TRAUFE.a[3];
 // The pitch of the oblique gable is that of the long side; the pitch groups say so beside their rows.
 constexpr const char* NEIGUNG_GLEICH = "Es gilt:  D1 - Dachneigung = D2 - Dachneigung schräger Giebel";
 
-// The roof groups write their labels only while the row symbols are renewed.
-constexpr Label zeile(int nummer, const Groesse& g) {
-    return im_block(nummer, g);
-}
-constexpr Label ergebnis(const Groesse& g) {
-    return zeile(ergebniszeile, g);
-}
-
-constexpr Option bild = bild_option("Bild", 3, "e_1_bild");
 
 // --- sin D = H / S in a section through the ridge: the rafter is the hypotenuse, H the side opposite
 // the pitch. Angles are typed and shown in degrees; the hint rows (each group's own) say so. A height
@@ -62,30 +41,21 @@ void rechne_neigung(Form1_Numarel& f, const char* schluessel, const Groesse& spa
     rechne(f, {.bild = {3, schluessel},
                .labels = {zeile(1, H), zeile(2, sparren), ergebnis(neigung)},
                .hinweise = hinweise,
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double h = e[1], s = e[2];
-                   return grad(arcsin(h / s));
-               }});
+               .formel = winkel_aus_sinus});
 }
 void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                   std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
                .labels = {zeile(1, sparren), zeile(2, neigung), ergebnis(H)},
                .hinweise = hinweise,
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double s = e[1], d = e[2];
-                   return s * std::sin(bogen(d));
-               }});
+               .formel = gegenseite_aus_sinus});
 }
 void rechne_sparren(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                     std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
                .labels = {zeile(1, H), zeile(2, neigung), ergebnis(sparren)},
                .hinweise = hinweise,
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double h = e[1], d = e[2];
-                   return h / std::sin(bogen(d));
-               }});
+               .formel = hypotenuse_aus_sinus});
 }
 
 // The rows of a relation solved for one of its quantities: all the others, in their order.
@@ -213,11 +183,7 @@ void berechne_e_11_3(Form1_Numarel& f) {
     rechne_sparren(f, "e_11_3", S1, D1, {{3, NEIGUNG_GLEICH}, {4, HINWEIS_GRAD_IN_BOGEN}});
 }
 void formel_e_11(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach D1", berechne_e_11_1}, {"nach H", berechne_e_11_2}, {"nach S1", berechne_e_11_3}, bild}});
+    waehle_dreier(f, {"nach D1", berechne_e_11_1}, {"nach H", berechne_e_11_2}, {"nach S1", berechne_e_11_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_11);
 
@@ -233,11 +199,7 @@ void berechne_e_12_3(Form1_Numarel& f) {
     rechne_sparren(f, "e_12_3", S2, D3, {{3, HINWEIS_GRAD_IN_BOGEN}});
 }
 void formel_e_12(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach D3", berechne_e_12_1}, {"nach H", berechne_e_12_2}, {"nach S2", berechne_e_12_3}, bild}});
+    waehle_dreier(f, {"nach D3", berechne_e_12_1}, {"nach H", berechne_e_12_2}, {"nach S2", berechne_e_12_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_12);
 
@@ -253,11 +215,7 @@ void berechne_e_13_3(Form1_Numarel& f) {
     rechne_giebel(f, "e_13_3", A1, Y, S1, 2);
 }
 void formel_e_13(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach A1", berechne_e_13_1}, {"nach Y", berechne_e_13_2}, {"nach S1", berechne_e_13_3}, bild}});
+    waehle_dreier(f, {"nach A1", berechne_e_13_1}, {"nach Y", berechne_e_13_2}, {"nach S1", berechne_e_13_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_13);
 
@@ -292,7 +250,7 @@ void formel_e_14(Form1_Numarel& f) {
                             {"nach B", berechne_e_14_4},
                             {"nach Y", berechne_e_14_5},
                             {"nach Z", berechne_e_14_6},
-                            bild}});
+                            bild_schraege_traufe}});
 }
 NUMAREL_GRUPPE(formel_e_14);
 
@@ -308,11 +266,7 @@ void berechne_e_15_3(Form1_Numarel& f) {
     rechne_giebel(f, "e_15_3", A3, B, S2, 2);
 }
 void formel_e_15(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach A3", berechne_e_15_1}, {"nach B", berechne_e_15_2}, {"nach S2", berechne_e_15_3}, bild}});
+    waehle_dreier(f, {"nach A3", berechne_e_15_1}, {"nach B", berechne_e_15_2}, {"nach S2", berechne_e_15_3}, bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_15);
 
@@ -350,7 +304,7 @@ void formel_e_16(Form1_Numarel& f) {
                             {"nach B", berechne_e_16_4},
                             {"nach Y", berechne_e_16_5},
                             {"nach Z", berechne_e_16_6},
-                            bild}});
+                            bild_schraege_traufe}});
 }
 NUMAREL_GRUPPE(formel_e_16);
 
@@ -373,7 +327,7 @@ void berechne_e_17_5(Form1_Numarel& f) {
 }
 void formel_e_17(Form1_Numarel& f) {
     waehle_flaechen(f, {berechne_e_17_1, berechne_e_17_2, berechne_e_17_3, berechne_e_17_4, berechne_e_17_5},
-                    bild);
+                    bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_17);
 
@@ -398,6 +352,6 @@ void berechne_e_28_5(Form1_Numarel& f) {
 }
 void formel_e_28(Form1_Numarel& f) {
     waehle_flaechen(f, {berechne_e_28_1, berechne_e_28_2, berechne_e_28_3, berechne_e_28_4, berechne_e_28_5},
-                    bild_option("Bild", 3, "e_18_bild"));
+                    bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_28);

@@ -4,18 +4,11 @@
 // rise H over their runs X1 and X2 at the pitches D3 and D4 with the rafters S3 and S4. A label
 // that names two symbols ("S1 (S2)") stands for either side: one formula serves both. Every
 // group's last option shows the drawing of this roof.
-#include "formula_core/gruppe.h"
+#include "formulas/beruf/dachdecker_walmdach.h"
 
 namespace {
 
-constexpr const char* METER = " ( m )";
-constexpr const char* QUADRATMETER = " ( m² )";
-constexpr const char* GRAD = " ( ° Grad )";
-
-constexpr Groesse H{"H - Dachhöhe", METER};
-constexpr Groesse B{"B - Dachbreite", METER};
 constexpr Groesse E{"E - Firstwinkel", GRAD};
-constexpr Groesse D1{"D1 - Dachneigung", GRAD};
 constexpr Groesse D2{"D2 - Dachneigung", GRAD};
 constexpr Groesse B1{"B1 - Dachbreite bis zum First", METER};
 constexpr Groesse B2{"B2 - Dachbreite bis zum First", METER};
@@ -25,7 +18,6 @@ constexpr Groesse SPARREN{"S1 (S2) - Sparrenlänge", METER};
 constexpr Groesse TEILBREITE{"B1 (B2) - Dachbreite bis zum First", METER};
 constexpr Groesse WALMNEIGUNG{"D3 (D4) - Dachneigung des Walm", GRAD};
 constexpr Groesse WALMSPARREN{"S3 (S4) - Sparrenlänge des Walm", METER};
-constexpr Groesse WALMLAENGE{"X1 (X2) - Walmlänge", METER};
 // The sine rule pairs a rafter with the pitch at the opposite eaves: S1 with D2, S2 with D1.
 constexpr Groesse GEGENNEIGUNG{"D2 (D1) - Dachneigung", GRAD};
 constexpr Groesse GRAT_TEILBREITE{"G1 (G3) - Gradlänge", METER};
@@ -34,33 +26,13 @@ constexpr Groesse GRAT_TEILBREITE_BREITE{"B2 (B1) - Dachbreite bis zum First", M
 // twice. The rafter's name stays as it always was.
 constexpr Groesse GRAT_WALMLAENGE{"G2 (G4) - Gradlänge", METER};
 constexpr Groesse GRAT_WALMLAENGE_SPARREN{"S1 (S2) - Sparrenlänge des Walm", METER};
-constexpr Groesse GIEBELFLAECHE{"A1 (A3) - Dachfläche Giebel", QUADRATMETER};
 
 constexpr Option bild = bild_option("Bild", 3, "e_29_bild");
 
-// The two-row groups: three quantities of one relation, each solved for, then the drawing.
-void waehle_dreier(Form1_Numarel& f, const Option& erste, const Option& zweite, const Option& dritte) {
-    waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild}});
-}
-
-// --- sin D = H / S: the height is the side opposite the pitch, the rafter the hypotenuse (the side
-// faces in e_29, the hip faces in e_30). A height longer than the rafter has no pitch: nan.
-Ergebnis neigung_aus_sinus(const Eingaben& e) {
-    const double h = e[1], s = e[2];
-    return grad(arcsin(h / s));
-}
-Ergebnis hoehe_aus_sinus(const Eingaben& e) {
-    const double s = e[1], d = e[2];
-    return std::sin(bogen(d)) * s;
-}
-Ergebnis sparren_aus_sinus(const Eingaben& e) {
-    const double h = e[1], d = e[2];
-    return h / std::sin(bogen(d));
-}
-
+// --- sin D = H / S: the side faces in e_29, the hip faces in e_30.
 void waehle_sinusdreieck(Form1_Numarel& f, const char* neigung, const char* sparren, Routine nach_neigung,
                          Routine nach_hoehe, Routine nach_sparren) {
-    waehle_dreier(f, {neigung, nach_neigung}, {"nach H", nach_hoehe}, {sparren, nach_sparren});
+    waehle_dreier(f, {neigung, nach_neigung}, {"nach H", nach_hoehe}, {sparren, nach_sparren}, bild);
 }
 
 // --- Right triangles: the hypotenuse from both legs, a leg from the hypotenuse (row 1) and the other
@@ -120,15 +92,15 @@ Ergebnis rest_zum_gestreckten_winkel(const Eingaben& e) {
 
 void berechne_e_29_1(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_29_1"}, {H, SPARREN}, NEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD},
-                              neigung_aus_sinus);
+                              winkel_aus_sinus);
 }
 void berechne_e_29_2(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_29_2"}, {SPARREN, NEIGUNG}, H, {3, HINWEIS_GRAD_IN_BOGEN},
-                              hoehe_aus_sinus);
+                              gegenseite_aus_sinus);
 }
 void berechne_e_29_3(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_29_3"}, {H, NEIGUNG}, SPARREN, {3, HINWEIS_GRAD_IN_BOGEN},
-                              sparren_aus_sinus);
+                              hypotenuse_aus_sinus);
 }
 void formel_e_29(Form1_Numarel& f) {
     waehle_sinusdreieck(f, "nach D1-D2", "nach S1-S2", berechne_e_29_1, berechne_e_29_2, berechne_e_29_3);
@@ -139,15 +111,15 @@ NUMAREL_GRUPPE(formel_e_29);
 
 void berechne_e_30_1(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_30_1"}, {H, WALMSPARREN}, WALMNEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD},
-                              neigung_aus_sinus);
+                              winkel_aus_sinus);
 }
 void berechne_e_30_2(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_30_2"}, {WALMSPARREN, WALMNEIGUNG}, H, {3, HINWEIS_GRAD_IN_BOGEN},
-                              hoehe_aus_sinus);
+                              gegenseite_aus_sinus);
 }
 void berechne_e_30_3(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_30_3"}, {H, WALMNEIGUNG}, WALMSPARREN, {3, HINWEIS_GRAD_IN_BOGEN},
-                              sparren_aus_sinus);
+                              hypotenuse_aus_sinus);
 }
 void formel_e_30(Form1_Numarel& f) {
     waehle_sinusdreieck(f, "nach D3-D4", "nach S3-S4", berechne_e_30_1, berechne_e_30_2, berechne_e_30_3);
@@ -167,7 +139,7 @@ void berechne_e_31_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_31_3"}, {D1, E}, D2, rest_zum_gestreckten_winkel);
 }
 void formel_e_31(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach E", berechne_e_31_1}, {"nach D1", berechne_e_31_2}, {"nach D2", berechne_e_31_3});
+    waehle_dreier(f, {"nach E", berechne_e_31_1}, {"nach D1", berechne_e_31_2}, {"nach D2", berechne_e_31_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_31);
 
@@ -208,7 +180,7 @@ void berechne_e_33_3(Form1_Numarel& f) {
 }
 void formel_e_33(Form1_Numarel& f) {
     waehle_dreier(f, {"nach S3-S4", berechne_e_33_1}, {"nach X1-X2", berechne_e_33_2},
-                  {"nach H", berechne_e_33_3});
+                  {"nach H", berechne_e_33_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_33);
 
@@ -225,7 +197,7 @@ void berechne_e_34_3(Form1_Numarel& f) {
 }
 void formel_e_34(Form1_Numarel& f) {
     waehle_dreier(f, {"nach H", berechne_e_34_1}, {"nach S1-S2", berechne_e_34_2},
-                  {"nach B1-B2", berechne_e_34_3});
+                  {"nach B1-B2", berechne_e_34_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_34);
 
@@ -241,7 +213,7 @@ void berechne_e_35_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_35_3"}, {B, B1}, B2, differenz);
 }
 void formel_e_35(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach B", berechne_e_35_1}, {"nach B1", berechne_e_35_2}, {"nach B2", berechne_e_35_3});
+    waehle_dreier(f, {"nach B", berechne_e_35_1}, {"nach B1", berechne_e_35_2}, {"nach B2", berechne_e_35_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_35);
 
@@ -258,7 +230,7 @@ void berechne_e_37_3(Form1_Numarel& f) {
 }
 void formel_e_37(Form1_Numarel& f) {
     waehle_dreier(f, {"nach G1-G3", berechne_e_37_1}, {"nach B2-B1", berechne_e_37_2},
-                  {"nach S3-S4", berechne_e_37_3});
+                  {"nach S3-S4", berechne_e_37_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_37);
 
@@ -275,7 +247,7 @@ void berechne_e_38_3(Form1_Numarel& f) {
 }
 void formel_e_38(Form1_Numarel& f) {
     waehle_dreier(f, {"nach G2-G4", berechne_e_38_1}, {"nach S1-S2", berechne_e_38_2},
-                  {"nach X1-X2", berechne_e_38_3});
+                  {"nach X1-X2", berechne_e_38_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_38);
 
@@ -305,7 +277,7 @@ void berechne_e_39_3(Form1_Numarel& f) {
 }
 void formel_e_39(Form1_Numarel& f) {
     waehle_dreier(f, {"nach B1-B2", berechne_e_39_1}, {"nach S1-S2", berechne_e_39_2},
-                  {"nach D1-D2", berechne_e_39_3});
+                  {"nach D1-D2", berechne_e_39_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_39);
 
@@ -323,6 +295,6 @@ void berechne_e_40_3(Form1_Numarel& f) {
 }
 void formel_e_40(Form1_Numarel& f) {
     waehle_dreier(f, {"nach A1-A3", berechne_e_40_1}, {"nach B", berechne_e_40_2},
-                  {"nach S3-S4", berechne_e_40_3});
+                  {"nach S3-S4", berechne_e_40_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_40);

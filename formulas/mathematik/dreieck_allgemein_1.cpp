@@ -1,43 +1,17 @@
-// Dreieck allgemein, first part: the general triangle ABC with side a opposite A, b opposite B,
-// c opposite C (the base g = c), the angles α, β, γ at A, B, C and the height h from C onto the base.
-// Its area from base and height (two groups with the same three calculations in another order), from
-// two sides and the angle between them, and from three sides (Heron, with the half perimeter s as a
-// row of its own); its perimeter; its circumradius.
-//
-// No group tests whether its inputs fit a triangle: a zero divisor gives inf or nan, the root of a
-// negative value nan, and lengths that fit no triangle give the number the formula gives. s is taken
-// as typed and never compared with (a + b + c) / 2. Where no angle has the typed ratio as its sine,
-// the angle is undefined ("nan"), never a false 0; only the acute angle is offered. Every formula
-// reads its rows in order and keeps the order of operations the results were always computed with,
-// so the last digit never moves.
+// Dreieck allgemein, first part: the general triangle with its base g = c and the height h from C
+// onto it. Its area from base and height (two groups with the same three calculations in another
+// order), from two sides and the angle between them, and from three sides (Heron, with the half
+// perimeter s as a row of its own); its perimeter; its circumradius. Only the acute angle is offered
+// where an angle follows from its sine.
 #include <array>
 
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/dreieck_groessen.h"
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
-constexpr const char* CM2 = " ( cm² )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
 constexpr Groesse grundseite{"g - Grundseite", CM};
 constexpr Groesse hoehe{"h - Höhe", CM};
-constexpr Groesse flaeche{"A - Fläche", CM2};
 constexpr Groesse umfang{"u - Umfang", CM};
-// s is half the perimeter, (a + b + c) / 2, not a median.
-constexpr Groesse halber_umfang{"s - halber Umfang", CM};
-constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
-// The Greek letter is drawn over the blanks in front of the name; its label is written after a row
-// reset only.
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
-constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
-
-// The general triangle with its base and height, shared by the area groups.
-constexpr Option bild_dreieck = bild_option("Bild", 1, "m_48_bild");
-// The triangle with its circumcircle beside one with its incircle.
-constexpr Option bild_kreise = bild_option("Bild", 1, "m_46_bild");
 
 // Rows 1 to n as read, in order; index 0 is unused so that a row keeps its number.
 template <int n>
@@ -79,7 +53,7 @@ void formel_m_48(Form1_Numarel& f) {
                .optionen = {{"nach A", berechne_m_48_1},
                             {"nach g", berechne_m_48_2},
                             {"nach h", berechne_m_48_3},
-                            bild_dreieck}});
+                            bild_dreieck_hoehe}});
 }
 NUMAREL_GRUPPE(formel_m_48);
 
@@ -88,7 +62,7 @@ void formel_m_54(Form1_Numarel& f) {
                .optionen = {{"nach h", berechne_m_48_3},
                             {"nach A", berechne_m_48_1},
                             {"nach g", berechne_m_48_2},
-                            bild_dreieck}});
+                            bild_dreieck_hoehe}});
 }
 NUMAREL_GRUPPE(formel_m_54);
 
@@ -129,10 +103,9 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {
 // Three rows and the result, with the hint row that tells which way the angle is converted.
 void rechne_mit_winkel(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
                        const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    const bool winkel_gesucht = ergebnis.symbol != nullptr;
     rechne(f, {.bild = bild,
                .labels = {auf(1, z1), auf(2, z2), auf(3, z3), auf(ergebniszeile, ergebnis)},
-               .hinweise = {{4, winkel_gesucht ? HINWEIS_BOGEN_IN_GRAD : HINWEIS_GRAD_IN_BOGEN}},
+               .hinweise = {{4, winkelhinweis(ergebnis)}},
                .formel = formel});
 }
 
@@ -189,7 +162,7 @@ void formel_m_49(Form1_Numarel& f) {
                             {"A3 nach b", berechne_m_49_3_1},
                             {"A3 nach c", berechne_m_49_3_2},
                             griechisch("A3 nach", "a", berechne_m_49_3_3),
-                            bild_dreieck}});
+                            bild_dreieck_hoehe}});
 }
 NUMAREL_GRUPPE(formel_m_49);
 
@@ -227,7 +200,7 @@ void formel_m_50(Form1_Numarel& f) {
                             {"nach a", berechne_m_50_2},
                             {"nach b", berechne_m_50_3},
                             {"nach c", berechne_m_50_4},
-                            bild_kreise}});
+                            bild_dreieck_kreise}});
 }
 NUMAREL_GRUPPE(formel_m_50);
 
@@ -338,6 +311,6 @@ void formel_m_52(Form1_Numarel& f) {
                             {"nach b", berechne_m_52_1_2},
                             {"nach c", berechne_m_52_1_3},
                             {"nach A", berechne_m_52_1_4},
-                            bild_kreise}});
+                            bild_dreieck_kreise}});
 }
 NUMAREL_GRUPPE(formel_m_52);

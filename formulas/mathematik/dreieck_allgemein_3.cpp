@@ -1,28 +1,10 @@
-// Dreieck allgemein, third part: the general triangle ABC with side a opposite the angle α at A,
-// b opposite β at B, c opposite γ at C, and its heights ha, hb, hc on a, b, c. Two groups: the area
-// from one side and the three angles, and a height from one side and one angle, each solved for
-// every one of its quantities.
-//
-// The inputs are taken as typed, triangle or not: the angles are not checked against 180°, a zero
-// divisor gives inf or nan and a root of a negative value nan. An angle that no sine of the data
-// belongs to is undefined and shown as "nan" (never as a plausible 0). The arcsine gives the acute
-// angle only, so an obtuse angle comes out as its supplement.
-#include "formula_core/gruppe.h"
+// Dreieck allgemein, third part: the heights ha, hb, hc on a, b, c. Two groups: the area from one
+// side and the three angles, and a height from one side and one angle, each solved for every one
+// of its quantities. The angles are not checked against 180°; the arcsine gives the acute angle
+// only, so an obtuse angle comes out as its supplement.
+#include "formulas/mathematik/dreieck_groessen.h"
 
 namespace {
-
-constexpr const char* CM = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse hoehe_a{"ha - Höhe", CM};
-constexpr Groesse hoehe_b{"hb - Höhe", CM};
-constexpr Groesse hoehe_c{"hc - Höhe", CM};
-// Angles in degrees, with their Greek letter drawn in front of the name (only after a row reset).
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
-constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
 
 double sin_grad(double winkel) {
     return std::sin(bogen(winkel));

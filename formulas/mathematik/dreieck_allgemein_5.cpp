@@ -1,27 +1,9 @@
-// Dreieck allgemein, fifth part: the general triangle ABC with side a opposite the angle α at A,
-// b opposite β at B, c opposite γ at C, and its circumradius r. Two groups: the projection theorem
-// (each side is the sum of the projections of the two others onto it), solved for each of its
-// quantities, and the circumradius from one side and the angle opposite it.
-//
-// The inputs are taken as typed, triangle or not: a zero divisor gives inf or nan, and a typed 90°
-// under a cosine divisor gives the huge finite number its computed cosine (about 6e-17) leads to.
-// An angle that no cosine or sine of the data belongs to is undefined and shown as "nan", never as
-// a plausible 0. The arcsine gives the acute angle only.
-#include "formula_core/gruppe.h"
-
-namespace {
-
-constexpr const char* CM = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
-// Angles in degrees, with their Greek letter drawn in front of the name (only after a row reset).
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
-constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
-
-}  // namespace
+// Dreieck allgemein, fifth part: the circumradius r. Two groups: the projection theorem (each side
+// is the sum of the projections of the two others onto it), solved for each of its quantities, and
+// the circumradius from one side and the angle opposite it. A typed 90° under a cosine divisor
+// gives the huge finite number its computed cosine (about 6e-17) leads to; the arcsine gives the
+// acute angle only.
+#include "formulas/mathematik/dreieck_groessen.h"
 
 // --- Projektionssatz: a = b · cos γ + c · cos β, b = c · cos α + a · cos γ, c = a · cos β + b · cos α
 // Three blocks of five options, one per side: the side itself, then the equation solved for each of
@@ -219,6 +201,6 @@ void formel_m_183(Form1_Numarel& f) {
                             {"r3 nach c", berechne_m_183_3_1},
                             griechisch("r3 nach ", "g", berechne_m_183_3_2),
                             // The general triangle with its sides and angles, shared with its family.
-                            bild_option("Bild", 1, "m_46_bild")}});
+                            bild_dreieck_kreise}});
 }
 NUMAREL_GRUPPE(formel_m_183);

@@ -8,7 +8,7 @@
 // 171 on. The geometry groups test no input: a zero divisor gives inf or nan, the root of a negative
 // value nan, and lengths that fit no triangle give the number the formula gives. Every formula keeps
 // the order of operations the results were always computed with, so the last digit never moves.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/dreieck_groessen.h"
 
 // --- Kombinatorik ---------------------------------------------------------------------------------------
 
@@ -182,7 +182,6 @@ NUMAREL_GRUPPE(formel_m_37);
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
 constexpr Groesse za{"ZA - Strahlenabschnitt", CM};
 constexpr Groesse za_strich{"ZA' - Strahlenabschnitt", CM};
 constexpr Groesse zb{"ZB - Strahlenabschnitt", CM};
@@ -334,17 +333,6 @@ NUMAREL_GRUPPE(formel_m_41);
 
 namespace {
 
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse hoehe_a{"ha - Höhe", CM};
-constexpr Groesse hoehe_b{"hb - Höhe", CM};
-constexpr Groesse halbierende_a{"sa - Seitenhalbierende", CM};
-constexpr Groesse halbierende_b{"sb - Seitenhalbierende", CM};
-constexpr Groesse halbierende_c{"sc - Seitenhalbierende", CM};
-// s is half the perimeter, (a + b + c) / 2, not a median.
-constexpr Groesse halber_umfang{"s - halber Umfang", CM};
-
 // The heights and medians groups show the same drawing.
 constexpr Option bild_hoehen_halbierende = bild_option("Bild", 1, "m_42_bild");
 
@@ -403,48 +391,48 @@ NUMAREL_GRUPPE(formel_m_42);
 
 // Seitenhalbierende: sa = ½ · √(2b² + 2c² − a²) and its cyclic forms, solved for each side.
 void berechne_m_43_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_43_1"}, {seite_a, seite_b, seite_c}, halbierende_a, seitenhalbierende<2, 3, 1>);
+    rechne_zeilen(f, {1, "m_43_1"}, {seite_a, seite_b, seite_c}, median_a, seitenhalbierende<2, 3, 1>);
 }
 void berechne_m_43_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_43_2"}, {seite_a, seite_b, seite_c}, halbierende_b, seitenhalbierende<1, 3, 2>);
+    rechne_zeilen(f, {1, "m_43_2"}, {seite_a, seite_b, seite_c}, median_b, seitenhalbierende<1, 3, 2>);
 }
 void berechne_m_43_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_43_3"}, {seite_a, seite_b, seite_c}, halbierende_c, seitenhalbierende<1, 2, 3>);
+    rechne_zeilen(f, {1, "m_43_3"}, {seite_a, seite_b, seite_c}, median_c, seitenhalbierende<1, 2, 3>);
 }
 void berechne_m_44_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_44_1"}, {halbierende_a, seite_b, seite_c}, seite_a,
+    rechne_zeilen(f, {1, "m_44_1"}, {median_a, seite_b, seite_c}, seite_a,
                   seite_der_halbierenden<2, 3, 1>);
 }
 void berechne_m_44_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_44_2"}, {seite_a, halbierende_b, seite_c}, seite_b,
+    rechne_zeilen(f, {1, "m_44_2"}, {seite_a, median_b, seite_c}, seite_b,
                   seite_der_halbierenden<1, 3, 2>);
 }
 void berechne_m_44_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_44_3"}, {seite_a, seite_b, halbierende_c}, seite_c,
+    rechne_zeilen(f, {1, "m_44_3"}, {seite_a, seite_b, median_c}, seite_c,
                   seite_der_halbierenden<1, 2, 3>);
 }
 void berechne_m_45_1(Form1_Numarel& f) {  // a from sb
-    rechne_zeilen(f, {1, "m_45_1"}, {halbierende_b, seite_b, seite_c}, seite_a,
+    rechne_zeilen(f, {1, "m_45_1"}, {median_b, seite_b, seite_c}, seite_a,
                   seite_aus_fremder_halbierender<2, 3, 1>);
 }
 void berechne_m_45_2(Form1_Numarel& f) {  // b from sa
-    rechne_zeilen(f, {1, "m_45_2"}, {seite_a, halbierende_a, seite_c}, seite_b,
+    rechne_zeilen(f, {1, "m_45_2"}, {seite_a, median_a, seite_c}, seite_b,
                   seite_aus_fremder_halbierender<1, 3, 2>);
 }
 void berechne_m_45_3(Form1_Numarel& f) {  // c from sa
-    rechne_zeilen(f, {1, "m_45_3"}, {seite_a, seite_b, halbierende_a}, seite_c,
+    rechne_zeilen(f, {1, "m_45_3"}, {seite_a, seite_b, median_a}, seite_c,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
 void berechne_m_43_1_1(Form1_Numarel& f) {  // c from sb
-    rechne_zeilen(f, {2, "m_43_1_1"}, {seite_b, seite_a, halbierende_b}, seite_c,
+    rechne_zeilen(f, {2, "m_43_1_1"}, {seite_b, seite_a, median_b}, seite_c,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
 void berechne_m_43_1_2(Form1_Numarel& f) {  // a from sc
-    rechne_zeilen(f, {2, "m_43_1_2"}, {seite_c, seite_b, halbierende_c}, seite_a,
+    rechne_zeilen(f, {2, "m_43_1_2"}, {seite_c, seite_b, median_c}, seite_a,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
 void berechne_m_43_1_3(Form1_Numarel& f) {  // b from sc
-    rechne_zeilen(f, {2, "m_43_1_3"}, {seite_c, seite_a, halbierende_c}, seite_b,
+    rechne_zeilen(f, {2, "m_43_1_3"}, {seite_c, seite_a, median_c}, seite_b,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
 
@@ -477,13 +465,6 @@ NUMAREL_GRUPPE(formel_m_43);
 
 namespace {
 
-// "W" and the two blanks the Greek letter covers, then the name and the unit.
-constexpr const char* WINKELHALBIERENDE =
-    "W  "
-    " - Winkelhalbierende"
-    " ( cm )";
-constexpr int versatz_symbol = 10;
-
 struct Halbierung {
     Bild bild;
     bool seite = false;  // a side with its two signed roots: the sign row is shown first
@@ -500,7 +481,7 @@ void rechne_halbierung(Form1_Numarel& f, const Halbierung& h) {
     for (const Label& l : h.labels) setze_label(f, l.zeile, std::string(l.name) + l.einheit);
     if (symbole_neu_von(f)) {
         setze_label(f, h.zeile_w, WINKELHALBIERENDE);
-        zeige_zeilensymbol(f, h.zeile_w, h.symbol, versatz_symbol);
+        zeige_zeilensymbol(f, h.zeile_w, h.symbol, WINKELHALBIERENDE_VERSATZ);
     }
     schliesse_berechnung_ab(f, h.formel(Eingaben(f)));
 }
@@ -582,10 +563,6 @@ void berechne_m_47_3(Form1_Numarel& f) {
                           .formel = seite_aus_winkelhalbierender<3, 1, 2>});
 }
 
-// Option 7 computes s from the three sides with the half-perimeter routine of the three-sides area
-// group, which belongs to that group; the three rows it needs are shown here before it runs.
-void berechne_m_51_1_4(Form1_Numarel&);
-
 void formel_m_46(Form1_Numarel& f) {
     waehle(f, {.zeilen = 4,
                .zeilen_je_option = {4, 3, 4, 3, 4, 3, 3, 4},
@@ -596,6 +573,6 @@ void formel_m_46(Form1_Numarel& f) {
                             griechisch("nach W", "g", berechne_m_46_3),
                             {"nach c", berechne_m_47_3},
                             {"s entspricht", berechne_m_51_1_4},
-                            bild_option("Bild", 1, "m_46_bild")}});
+                            bild_dreieck_kreise}});
 }
 NUMAREL_GRUPPE(formel_m_46);
