@@ -1,36 +1,13 @@
-// Materialprüfer, Festigkeit: the tensile stresses and forces of a bar (Zug), the values of the
-// tensile test (Zugversuch: strain, strength, elongation after fracture, reduction of area, modulus
-// of elasticity) and the stresses of plastics under tension (Kunstoffe bei Zug).
-//
-// Every group relates three quantities by one formula, solves it for each in turn on two rows and
-// takes its pictures from the Beruf library. No group tests an input: a zero divisor gives inf or
-// nan, which the result shows as such. Strains, elongations and reductions of area are per cent of
-// the initial value, so their rows carry " ( % )"; the cross-sections of the reduction of area are
-// areas and carry " ( cm² )".
-#include "formula_core/gruppe.h"
+// Materialprüfer, Festigkeit, first part: the tensile stresses and forces of a bar (Zug), the values
+// of the tensile test (Zugversuch: strain, strength, elongation after fracture, reduction of area,
+// modulus of elasticity) and the stresses of plastics under tension (Kunstoffe bei Zug). The
+// cross-sections of the reduction of area are areas and carry " ( cm² )".
+#include "formulas/beruf/materialpruefer_festigkeit.h"
 
 namespace {
 
-constexpr int beruf = 3;  // the picture library of the Beruf groups
-
-// One calculation of these groups. A routine that draws a Greek letter writes its whole label block
-// only after the rows were reset (the letter's overlay stays until then); a routine without one
-// writes its plain labels on every run.
-void festigkeit(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
-                const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    const bool mit_symbol =
-        zeile1.symbol != nullptr || zeile2.symbol != nullptr || ergebnis.symbol != nullptr;
-    if (!mit_symbol) {
-        rechne_zeilen(f, {beruf, schluessel}, {zeile1, zeile2}, ergebnis, formel);
-        return;
-    }
-    rechne(f, {.bild = {beruf, schluessel},
-               .labels = {im_block(1, zeile1), im_block(2, zeile2), im_block(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
 // A change of length in per cent of the initial length, and its two inversions; the strain and
-// the elongation after fracture share them. Row 1 is read before row 2.
+// the elongation after fracture share them.
 Ergebnis prozent_zuwachs(const Eingaben& e) {  // ((L - Lo) / Lo) · 100
     const double l = e[1];
     const double lo = e[2];
@@ -45,18 +22,6 @@ Ergebnis anfang_aus_prozent(const Eingaben& e) {  // (L · 100) / (ε + 100)
     const double l = e[1];
     const double prozent = e[2];
     return (l * 100) / (prozent + 100);
-}
-
-// A quotient or product taken in per cent (the modulus of elasticity with ε in per cent).
-Ergebnis quotient_mal_hundert(const Eingaben& e) {  // (a / b) · 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a / b) * 100;
-}
-Ergebnis produkt_durch_hundert(const Eingaben& e) {  // (a · b) / 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a * b) / 100;
 }
 
 // Most groups relate a quantity x to two others a and b and solve for each in turn on the same
@@ -96,7 +61,6 @@ void loese(Form1_Numarel& f, const Dreiklang& d, Nach nach, const char* schluess
     }
 }
 
-constexpr Groesse querschnitt{"S - Querschnittsfläche", " ( m² )"};
 constexpr Groesse zugspannung{" - Zugspannung", " ( N/ m² )", "s"};
 constexpr Groesse hoechstzugkraft{"Fm - Höchstzugkraft", " ( N )"};
 constexpr Groesse anfangsquerschnitt_probe{"So - Anfangsquerschnitt der Probe", " ( m² )"};
@@ -133,7 +97,6 @@ NUMAREL_GRUPPE(formel_e_58);
 
 namespace {
 constexpr Groesse werkstoffkennwert{"R - Streckgrenze / Zugfestigkeit des Werkstoff", " ( N/ mm² )"};
-constexpr Groesse sicherheitszahl{"v - Sicherheitszahl"};
 constexpr Groesse zulaessige_spannung_mm{" zul - zulässige Zugspannung", " ( N/ mm² )", "s"};
 constexpr Dreiklang zulaessige_zug_spannung{teilung, werkstoffkennwert, sicherheitszahl,
                                             zulaessige_spannung_mm};
@@ -214,7 +177,6 @@ NUMAREL_GRUPPE(formel_e_64);
 // --- Zugversuch - Zugfestigkeit: Rm = Fm / So --------------------------------------------------------------
 
 namespace {
-constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", " ( N/ m² )"};
 constexpr Dreiklang zugversuch_festigkeit{teilung, hoechstzugkraft, anfangsquerschnitt_probe, zugfestigkeit};
 }  // namespace
 

@@ -1,39 +1,10 @@
-// Materialprüfer, Festigkeit: the strains of plastics under tension (Kunstoffe bei Zug), the
-// compressive stresses and forces (Druck), the surface pressure (Flächenpressung) and the shear
-// values (Abscherung).
-//
-// Every group relates three quantities by one formula, solves it for each in turn on two rows and
-// takes its pictures from the Beruf library. No group tests an input: a zero divisor gives inf or
-// nan, which the result shows as such. The strains are per cent of the gauge length, so their rows
-// carry " ( % )" whether they are typed in or computed.
-#include "formula_core/gruppe.h"
+// Materialprüfer, Festigkeit, second part: the strains of plastics under tension (Kunstoffe bei
+// Zug), the compressive stresses and forces (Druck), the surface pressure (Flächenpressung) and the
+// shear values (Abscherung). The strain and compression groups draw a Greek letter in every option,
+// so their whole label block is written only after a row reset.
+#include "formulas/beruf/materialpruefer_festigkeit.h"
 
 namespace {
-
-constexpr int beruf = 3;  // the picture library of the Beruf groups
-
-// The strain and compression groups draw a Greek letter in every option. Their overlay stays from
-// the first run after the rows were reset, so the whole label block, plain labels included, is
-// written only then and typing leaves it alone.
-void mit_symbol(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
-                const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = {beruf, schluessel},
-               .labels = {im_block(1, zeile1), im_block(2, zeile2), im_block(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
-// A strain in per cent: ε = ΔL / Lo · 100, and ΔL = ε · Lo / 100. The gauge length from a strain is
-// the first relation again, ΔL / ε · 100. Row 1 is read before row 2.
-Ergebnis hundertfacher_quotient(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a / b) * 100;
-}
-Ergebnis hundertstel_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a * b) / 100;
-}
 
 // Cast iron bears about four times its tensile strength in compression: σdzul ≈ 4 · Rm / v, and
 // v ≈ 4 · Rm / σdzul has the same shape. The inversion multiplies by 0.25 rather than divide by 4.
@@ -49,10 +20,7 @@ Ergebnis viertel_produkt(const Eingaben& e) {
 }
 
 constexpr Groesse messlaenge{"Lo - Messlänge", " ( cm )"};
-constexpr Groesse querschnitt{"S - Querschnittsfläche", " ( m² )"};
-constexpr Groesse sicherheitszahl{"v - Sicherheitszahl"};
 constexpr Groesse zulaessige_druckspannung{" dzul - zulässige Druckspannung", " ( N/ m² )", "s"};
-constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", " ( N/ m² )"};
 constexpr Groesse druckkraft{"F - Druckkraft", " ( N )"};
 constexpr Groesse zulaessige_scherspannung{"Tazul - zulässige Scherspannung", " ( N/ m² )"};
 constexpr Groesse zulaessige_scherkraft{"Fzul - zulässige Scherkraft", " ( N )"};
@@ -67,13 +35,13 @@ constexpr Groesse hoechstdehnung{" m - Höchstdehnung", " ( % )", "e"};
 }  // namespace
 
 void berechne_e_71_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_71_1", laengenaenderung_hoechstkraft, messlaenge, hoechstdehnung, hundertfacher_quotient);
+    festigkeit(f, "e_71_1", laengenaenderung_hoechstkraft, messlaenge, hoechstdehnung, quotient_mal_hundert);
 }
 void berechne_e_71_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_71_2", hoechstdehnung, messlaenge, laengenaenderung_hoechstkraft, hundertstel_produkt);
+    festigkeit(f, "e_71_2", hoechstdehnung, messlaenge, laengenaenderung_hoechstkraft, produkt_durch_hundert);
 }
 void berechne_e_71_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_71_3", laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, hundertfacher_quotient);
+    festigkeit(f, "e_71_3", laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, quotient_mal_hundert);
 }
 
 void formel_e_71(Form1_Numarel& f) {
@@ -93,13 +61,13 @@ constexpr Groesse streckdehnung{" y - Streckdehnung", " ( % )", "e"};
 }  // namespace
 
 void berechne_e_72_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_72_1", laengenaenderung_streckkraft, messlaenge, streckdehnung, hundertfacher_quotient);
+    festigkeit(f, "e_72_1", laengenaenderung_streckkraft, messlaenge, streckdehnung, quotient_mal_hundert);
 }
 void berechne_e_72_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_72_2", streckdehnung, messlaenge, laengenaenderung_streckkraft, hundertstel_produkt);
+    festigkeit(f, "e_72_2", streckdehnung, messlaenge, laengenaenderung_streckkraft, produkt_durch_hundert);
 }
 void berechne_e_72_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_72_3", laengenaenderung_streckkraft, streckdehnung, messlaenge, hundertfacher_quotient);
+    festigkeit(f, "e_72_3", laengenaenderung_streckkraft, streckdehnung, messlaenge, quotient_mal_hundert);
 }
 
 void formel_e_72(Form1_Numarel& f) {
@@ -117,13 +85,13 @@ constexpr Groesse druckspannung{" d - Druckspannung", " ( N/ m² )", "s"};
 }  // namespace
 
 void berechne_e_73_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_73_1", druckkraft, querschnitt, druckspannung, quotient);
+    festigkeit(f, "e_73_1", druckkraft, querschnitt, druckspannung, quotient);
 }
 void berechne_e_73_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_73_2", druckspannung, querschnitt, druckkraft, produkt);
+    festigkeit(f, "e_73_2", druckspannung, querschnitt, druckkraft, produkt);
 }
 void berechne_e_73_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_73_3", druckkraft, druckspannung, querschnitt, quotient);
+    festigkeit(f, "e_73_3", druckkraft, druckspannung, querschnitt, quotient);
 }
 
 void formel_e_73(Form1_Numarel& f) {
@@ -141,13 +109,13 @@ constexpr Groesse quetschgrenze{" dF - Quetschgrenze", " ( N/ m² )", "s"};
 }  // namespace
 
 void berechne_e_74_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_74_1", quetschgrenze, sicherheitszahl, zulaessige_druckspannung, quotient);
+    festigkeit(f, "e_74_1", quetschgrenze, sicherheitszahl, zulaessige_druckspannung, quotient);
 }
 void berechne_e_74_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_74_2", zulaessige_druckspannung, sicherheitszahl, quetschgrenze, produkt);
+    festigkeit(f, "e_74_2", zulaessige_druckspannung, sicherheitszahl, quetschgrenze, produkt);
 }
 void berechne_e_74_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_74_3", quetschgrenze, zulaessige_druckspannung, sicherheitszahl, quotient);
+    festigkeit(f, "e_74_3", quetschgrenze, zulaessige_druckspannung, sicherheitszahl, quotient);
 }
 
 // The index letters stand in the caption right after "nach "; the σ goes to its usual place beside
@@ -170,13 +138,13 @@ constexpr Groesse sicherheitszahl_rund{"v - Sicherheitszahl", " rund"};
 }  // namespace
 
 void berechne_e_75_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_75_1", zugfestigkeit, sicherheitszahl, zulaessige_druckspannung_rund, vierfacher_quotient);
+    festigkeit(f, "e_75_1", zugfestigkeit, sicherheitszahl, zulaessige_druckspannung_rund, vierfacher_quotient);
 }
 void berechne_e_75_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_75_2", zulaessige_druckspannung, sicherheitszahl, zugfestigkeit_rund, viertel_produkt);
+    festigkeit(f, "e_75_2", zulaessige_druckspannung, sicherheitszahl, zugfestigkeit_rund, viertel_produkt);
 }
 void berechne_e_75_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_75_3", zugfestigkeit, zulaessige_druckspannung, sicherheitszahl_rund, vierfacher_quotient);
+    festigkeit(f, "e_75_3", zugfestigkeit, zulaessige_druckspannung, sicherheitszahl_rund, vierfacher_quotient);
 }
 
 void formel_e_75(Form1_Numarel& f) {
@@ -194,13 +162,13 @@ constexpr Groesse zulaessige_druckkraft{"Fzul - zulässige Druckkraft", " ( N )"
 }  // namespace
 
 void berechne_e_76_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_76_1", zulaessige_druckspannung, querschnitt, zulaessige_druckkraft, produkt);
+    festigkeit(f, "e_76_1", zulaessige_druckspannung, querschnitt, zulaessige_druckkraft, produkt);
 }
 void berechne_e_76_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_76_2", zulaessige_druckkraft, querschnitt, zulaessige_druckspannung, quotient);
+    festigkeit(f, "e_76_2", zulaessige_druckkraft, querschnitt, zulaessige_druckspannung, quotient);
 }
 void berechne_e_76_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_76_3", zulaessige_druckkraft, zulaessige_druckspannung, querschnitt, quotient);
+    festigkeit(f, "e_76_3", zulaessige_druckkraft, zulaessige_druckspannung, querschnitt, quotient);
 }
 
 // The stress is the second option: a newly chosen title starts with the force.
