@@ -23,7 +23,7 @@ double kathete(double c, double a) {
     return std::sqrt(c * c - a * a);
 }
 
-// Formulas over the rows in order (row 1 first). Groups whose relation has the same shape share one.
+// Groups whose relation has the same shape share one formula.
 Ergebnis hypotenuse_der_zeilen(const Eingaben& e) {
     const double a = e[1], b = e[2];
     return hypotenuse(a, b);

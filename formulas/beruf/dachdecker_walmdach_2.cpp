@@ -90,7 +90,7 @@ void rechne_giebel(Form1_Numarel& f, const char* schluessel, const Groesse& flae
 // --- A side: a trapezoid between eaves and ridge of height S1. Its mean width is F + (B + Y ± Z)/4,
 // since the long eaves exceed the ridge by (B + Y + Z)/2 and the short ones by (B + Y − Z)/2. Z
 // counts with `z_vorzeichen`: +1 on the long side, −1 on the short one (adding −Z is subtracting Z
-// exactly). The formulas read the rows in their order.
+// exactly).
 template <int z_vorzeichen>
 double viertel_zuschlag(double b, double y, double z) {
     return ((b + y) + z_vorzeichen * z) * 0.25;

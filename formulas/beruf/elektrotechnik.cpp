@@ -3,10 +3,6 @@
 // and without a power factor). The titles "elektrische Arbeit" and the two "Leistung" titles of the
 // same list run the Physik groups.
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 gives nan, and the result box shows them
-// as such. Every formula keeps the order of operations the results were always computed with, so
-// the last digit never moves.
-//
 // The texts are the system's own and keep their grammar ("elektrische Einzelwiderstand",
 // "Windungszahlen"). The total three-phase power P = √3 · U · I carries " ( W )": without a power
 // factor it is an apparent power, but the text table has no volt-ampere unit.

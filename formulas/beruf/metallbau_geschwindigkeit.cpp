@@ -1,11 +1,7 @@
 // Metallbau, Geschwindigkeit: circular motion, crank drives, the cutting speeds of turning and
 // grinding, and the feed speeds of turning, milling, cylindrical and surface grinding, screw and rack
 // drives. Every group solves one product law for each of its quantities, in SI units throughout
-// (m, 1/s, m/s), so no formula carries a conversion factor.
-//
-// No group tests an input: a zero divisor gives inf, 0 / 0 gives nan, and a negative value passes
-// its sign through. Each formula reads its rows in row order and keeps the order of operations the
-// results were always computed in (the product with π or 2 first), so the last digit never moves.
+// (m, 1/s, m/s), so no formula carries a conversion factor. The product with π or 2 is formed first.
 #include "formula_core/gruppe.h"
 
 namespace {

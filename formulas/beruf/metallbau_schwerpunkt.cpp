@@ -1,10 +1,7 @@
 // Metallbau, centroids: the centroid of a straight line and of a circular arc, and of a rectangle
 // or square, a triangle, a trapezium, a circular segment and a circular sector. Each group solves
-// one relation for each of its quantities; there is no drawing.
-//
-// No group tests its inputs: a zero divisor gives inf (or nan for 0 / 0), negative lengths and
-// impossible shapes are calculated as typed. Every formula keeps the order of operations the
-// results were always computed with, so the last digit never moves.
+// one relation for each of its quantities; there is no drawing. Negative lengths and impossible
+// shapes are calculated as typed.
 #include "formula_core/gruppe.h"
 
 namespace {

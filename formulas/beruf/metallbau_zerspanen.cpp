@@ -2,10 +2,7 @@
 // casting pattern, taper turning (top slide and tailstock) and the cutting laws of turning and
 // drilling (specific cutting force, chip thickness, cutting force, metal removal rate, cutting power).
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 gives nan, and a negative value passes
-// its sign through. Each formula reads its rows in row order and keeps the order of operations the
-// results were always computed in, so the last digit never moves. Angles are typed and shown in
-// degrees; the hint row says which way a formula converts.
+// Angles are typed and shown in degrees; the hint row says which way a formula converts.
 //
 // The arc sine of the chip-thickness groups is the shared one: a chip thicker than the feed has no
 // angle, and it shows nan instead of a made-up 0°.

@@ -2,10 +2,8 @@
 // transmission ratio of belt, gear and worm drives; the solid volume of a log, the heating value of
 // firewood, and the conversions between solid, stacked and loose cubic metres of wood.
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value give
-// nan, and the result box shows them as such. Speeds, tooth counts and ratios are shown as computed,
-// never rounded to whole numbers: the user sees what the relation gives. Every formula reads its rows
-// in the order given and keeps the order of operations the results were always computed with.
+// Speeds, tooth counts and ratios are shown as computed, never rounded to whole numbers: the user
+// sees what the relation gives.
 //
 // The texts are the system's own and keep their spelling ("Süttraummeter", the caption "nach hm").
 // The heating value per kilogram carries " ( kWh/ kg )": only then is H = Hm · Hn in kWh.

@@ -4,14 +4,8 @@
 // diameter of a cylinder's base circle. Each group solves its relation for every quantity in it; its
 // last option shows the figure's drawing, which the groups of one figure share.
 //
-// No group tests a value: a zero divisor gives inf or nan, the root of a negative value nan, and a
-// negative length goes through the formula as typed. Lengths in cm, areas in cm²; an angle is
-// converted nowhere: the radian groups take radians as typed, the degree groups work through the
-// factor 360. Where π enters, the formula computes with the double PI; the read-only row shows the
-// shorter text and is never read.
-//
-// Every formula reads its rows in row order and keeps the order of operations the results were
-// always computed with (halves as a product with 0.5), so the last digit never moves.
+// Lengths in cm, areas in cm²; an angle is converted nowhere: the radian groups take radians as
+// typed, the degree groups work through the factor 360. Halves are products with 0.5.
 #include <array>
 
 #include "formula_core/gruppe.h"
@@ -41,7 +35,7 @@ constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", " ( ° Grad 
 
 using Formel = Ergebnis (*)(const Eingaben&);
 
-// Rows 1..N in row order; index 0 is unused so that z[k] is row k.
+// Rows 1..N; index 0 is unused so that z[k] is row k.
 template <int N>
 std::array<double, N + 1> lies_zeilen(const Eingaben& e) {
     std::array<double, N + 1> z{};

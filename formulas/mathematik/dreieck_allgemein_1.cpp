@@ -13,7 +13,7 @@ constexpr Groesse grundseite{"g - Grundseite", CM};
 constexpr Groesse hoehe{"h - Höhe", CM};
 constexpr Groesse umfang{"u - Umfang", CM};
 
-// Rows 1 to n as read, in order; index 0 is unused so that a row keeps its number.
+// Rows 1 to n; index 0 is unused so that a row keeps its number.
 template <int n>
 std::array<double, n + 1> lies_zeilen(const Eingaben& e) {
     std::array<double, n + 1> z{};

@@ -5,14 +5,9 @@
 // every quantity in it; its last option shows the figure's drawing, which the groups of one figure
 // share. Lengths in cm, areas in cm², angles in degrees: nothing else is converted.
 //
-// No group tests a value: a zero divisor gives inf or nan, the root of a negative value nan, and a
-// negative length goes through the formula as typed. The one undefined case that the formula would
-// hide is the rhombus angle from an area larger than a² (or a side of 0): no angle has that sine, so
-// the angle is nan, never a false 0. Only the acute angle is given, not its supplement.
-//
-// Every formula reads row 1 before row 2 and keeps the order of operations the results were always
-// computed with (√2 and √3 computed when the formula runs, halves as a product with 0.5), so the
-// last digit never moves.
+// The rhombus angle from an area larger than a² (or a side of 0) has no sine, so it is nan; only the
+// acute angle is given, not its supplement. √2 and √3 are computed when the formula runs, and halves
+// are products with 0.5.
 #include "formula_core/gruppe.h"
 
 namespace {
@@ -59,7 +54,7 @@ Ergebnis raute_diagonale(const Eingaben& e) {  // e = √(4 · a² − f²), f =
 
 // The area from the diagonals, A = ½ · e · f, and a diagonal from the area and the other diagonal,
 // e = 2 · A / f and f = 2 · A / e. The rhombus asks for f before e and for the other diagonal before
-// the area; the kite asks for e before f and for the area first. Rows are read in row order.
+// the area; the kite asks for e before f and for the area first.
 template <int zeile_e>
 Ergebnis flaeche_aus_diagonalen(const Eingaben& e) {
     const double z1 = e[1];

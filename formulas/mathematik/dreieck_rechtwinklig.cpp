@@ -4,12 +4,8 @@
 // theorem, Pythagoras, the leg theorems for a and b) and share one drawing; three apply the
 // definitions of sine, cosine and tangent of the angle α at A and share another.
 //
-// No group tests whether its inputs fit a right triangle: a zero divisor gives inf or nan, the
-// root of a negative value nan, and data that fit no triangle (an altitude above c / 2, a section
-// longer than the hypotenuse) give the number the formula gives. Where no angle has the typed
-// ratio as its sine or cosine, the angle is undefined ("nan"), never a false 0. Angles are typed
-// and shown in degrees and converted silently. Every formula reads row 1 before row 2 and keeps the
-// order of operations the results were always computed with, so the last digit never moves.
+// Data that fit no right triangle (an altitude above c / 2, a section longer than the hypotenuse)
+// give the number the formula gives. Angles are typed and shown in degrees and converted silently.
 #include "formula_core/gruppe.h"
 
 namespace {

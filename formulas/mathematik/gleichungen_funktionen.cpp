@@ -2,11 +2,8 @@
 // discriminant, the two-by-two linear system (Cramer's rule) and its determinant, the line through
 // the origin, the linear function, the slope through two points and the parabola.
 //
-// No group here tests an input: a zero divisor gives inf or nan, and the root of a negative
-// discriminant gives nan, which the result shows as such. In particular a = 0 in the quadratic
-// equation has no linear fallback: the root formula divides by 2·a as it stands. Every formula
-// reads its rows in row order and keeps the order of operations the results were always computed
-// with, so the last digit never moves.
+// a = 0 in the quadratic equation has no linear fallback: the root formula divides by 2·a as it
+// stands, and a negative discriminant gives nan.
 #include "formula_core/gruppe.h"
 
 namespace {

@@ -1,9 +1,7 @@
 // Kaufmännisches Rechnen: currency conversion, the rule of three (direct and inverse), percentages,
 // and the base value after a surcharge (Zuschlag) or a deduction (Abschlag).
 //
-// No group here tests a value: a zero divisor gives inf or nan, which the result shows as such.
-// The order of operations of each formula is the one the results were always computed with, so
-// rounding stays the same ("1327,15").
+// The order of operations of each formula fixes its rounding ("1327,15").
 #include "formula_core/gruppe.h"
 
 // --- Währungsrechnen: K = AW / IW ----------------------------------------------------------------------

@@ -5,9 +5,7 @@
 // The counting groups refuse what their hint row states, and a refused run empties the result box
 // rather than leave a result that belongs to other inputs. Negative and fractional counts are
 // computed as typed: each factorial takes the whole part of its own argument, 1 below 1, inf from
-// 171 on. The geometry groups test no input: a zero divisor gives inf or nan, the root of a negative
-// value nan, and lengths that fit no triangle give the number the formula gives. Every formula keeps
-// the order of operations the results were always computed with, so the last digit never moves.
+// 171 on.
 #include "formulas/mathematik/dreieck_groessen.h"
 
 // --- Kombinatorik ---------------------------------------------------------------------------------------

@@ -3,15 +3,12 @@
 // its relation for every quantity in it; its last option shows the solid's drawing, which all groups of
 // one solid share.
 //
-// Lengths in cm, areas in cm², volumes in cm³. Where π enters, the formula computes with the double
-// PI; the read-only row shows the shorter text and is never read. Zero divisors give inf or nan and
-// the root of a negative value nan: no group tests them. The truncated cone's options that take both
+// Lengths in cm, areas in cm², volumes in cm³. The truncated cone's options that take both
 // radii refuse r1 > r2 (equal radii pass) and then empty the result box, so that no earlier result
 // stands beside inputs it does not belong to; the hint row says so on every run.
 //
 // Where a relation is quadratic in the quantity sought, the sign row chooses the root, and "+" is the
-// sign in front of the root in the option's picture, whichever root that gives. Every formula keeps
-// the order of operations the results were always computed with, so the last digit never moves.
+// sign in front of the root in the option's picture, whichever root that gives.
 #include <array>
 
 #include "formula_core/gruppe.h"

@@ -4,16 +4,11 @@
 // figure's drawing, which the groups of one figure share.
 //
 // Lengths in cm, areas in cm². Angles are typed and shown in degrees; the segment formulas turn them
-// into radians inside, the polygon works in degrees throughout. Where π enters, the formula computes
-// with the double PI; the read-only row shows the shorter text and is never read.
+// into radians inside, the polygon works in degrees throughout. Halves are products with 0.5.
 //
 // Only the two guards below refuse values: an annulus option that takes both radii wants r1 ≤ r2, and
 // the segment angle from the height wants h ≤ r. A refused run empties the result box, so no answer to
-// other values stays next to these. Nothing else is tested: a zero divisor gives inf or nan, an angle
-// that no sine or chord fits gives nan, and a negative length goes through the formula as typed.
-//
-// Every formula reads its rows in row order and keeps the order of operations the results were
-// always computed with (halves as a product with 0.5), so the last digit never moves.
+// other values stays next to these. An angle that no sine or chord fits gives nan.
 #include "formula_core/gruppe.h"
 
 namespace {

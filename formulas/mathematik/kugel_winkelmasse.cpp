@@ -4,8 +4,7 @@
 // angles between degrees and radians.
 //
 // Lengths in cm, areas in cm², volumes in cm³; r is the sphere's radius, R (R1, R2) a circle's radius.
-// Where π enters, the formula computes with the double PI; the read-only row shows the shorter text and
-// is never read. Several titles run the calculations of another group unchanged (the sphere's radius
+// Several titles run the calculations of another group unchanged (the sphere's radius
 // those of the circle, the zone's and the segment's lateral area those of the cylinder, the segment's
 // base circle those of the sector): the user then sees that group's pictures, labels and hints, and
 // only the drawing of the "Bild" option belongs to the title.

@@ -5,10 +5,7 @@
 // its relation for every quantity in it; its last option shows the solid's drawing, which the groups
 // of one solid share. Lengths in cm, areas in cm², volumes in cm³: nothing is converted.
 //
-// No group tests a value: a zero divisor gives inf or nan, the root of a negative value nan, and a
-// negative length goes through the formula as typed. Every formula reads its rows in row order and
-// keeps the order of operations the results were always computed with (√2 and √3 computed when the
-// formula runs), with two kinds of correction:
+// √2 and √3 are computed when the formula runs. Two corrections of the arithmetic:
 // - a third and two thirds are exact quotients, not shortened decimals, so "nach h" and "nach a"
 //   invert "nach V" of the square pyramid, and "nach a" inverts "nach Am" of the tetrahedron;
 // - the tetrahedron's edge from its volume is the real cube root (nte_wurzel), also for 0, for

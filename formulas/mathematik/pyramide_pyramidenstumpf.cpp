@@ -5,10 +5,7 @@
 // quantity in it; its last option shows the solid's drawing, which the groups of one solid share.
 // Lengths in cm, areas in cm², volumes in cm³: nothing is converted.
 //
-// No group tests a value: a zero divisor gives inf or nan, the root of a negative value nan, and a
-// negative length goes through the formula as typed. Every formula reads its rows in row order and
-// keeps the order of operations the results were always computed with (√3 computed when the formula
-// runs). A third is the exact quotient, not a shortened decimal, so "nach V" and "nach h" of the
+// √3 is computed when the formula runs. A third is the exact quotient, not a shortened decimal, so "nach V" and "nach h" of the
 // square frustum invert each other, and the hexagonal pyramid's edge from its surface is the exact
 // root.
 //

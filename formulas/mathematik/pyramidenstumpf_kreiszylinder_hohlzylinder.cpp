@@ -4,15 +4,12 @@
 // last option shows the solid's drawing, which the groups of one solid share (the cylinder's drawing
 // belongs to its base-circle group).
 //
-// Lengths in cm, areas in cm², volumes in cm³. Where π enters, the formula computes with the double
-// PI; the read-only row shows the shorter text and is never read. Zero divisors give inf or nan and
-// the root of a negative value nan: no group tests them. The hollow cylinder's groups that take both
+// Lengths in cm, areas in cm², volumes in cm³. The hollow cylinder's groups that take both
 // radii as inputs refuse r1 > r2 (equal radii pass) and then empty the result box; the hint row says so
 // on every run.
 //
 // Where a relation is quadratic in the quantity sought, the sign row chooses the root, and "+" is the
-// sign in front of the root in the option's picture, whichever root that gives. Every formula keeps
-// the order of operations the results were always computed with, so the last digit never moves.
+// sign in front of the root in the option's picture, whichever root that gives.
 #include <array>
 
 #include "formula_core/gruppe.h"

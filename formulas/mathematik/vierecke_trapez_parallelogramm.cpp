@@ -6,12 +6,10 @@
 // share another. The cyclic quadrilateral's perimeter is the trapezoid's perimeter under another
 // title and drawing: same rows, same formula pictures.
 //
-// No group tests its inputs: a side solved from too small a perimeter or area comes out zero or
-// negative, a zero divisor gives inf or nan, and a diagonal or side that no parallelogram has (a
-// negative radicand) gives nan. Where no angle has the typed ratio A / (a · b) as its sine, the angle
-// is undefined ("nan"), never a false 0; of the two angles α and 180° − α that give the same area,
-// the acute one is shown. Every formula reads its rows in row order and keeps the order of
-// operations the results were always computed with, so the last digit never moves.
+// A side solved from too small a perimeter or area comes out zero or negative, and a diagonal or
+// side that no parallelogram has (a negative radicand) gives nan. Where no angle has the typed ratio
+// A / (a · b) as its sine, the angle is nan; of the two angles α and 180° − α that give the same
+// area, the acute one is shown.
 #include "formula_core/gruppe.h"
 
 namespace {

@@ -3,9 +3,7 @@
 // Each group solves its relation for every quantity in it; its last option shows the solid's drawing.
 // Lengths in cm, areas in cm², volumes in cm³: the labels name the units, nothing is converted.
 //
-// No group tests a value: a zero divisor gives inf or nan, which the result shows as such. Every
-// formula reads its rows in row order and keeps the order of operations the results were always
-// computed with, with three exceptions that are corrections:
+// Three corrections of the arithmetic:
 // - 1/3 and 1/6 are exact quotients, not shortened decimals, so "nach a" inverts "nach e" and
 //   "nach Ao" to the last digit;
 // - an edge from the cuboid's diagonal is √(e² − p² − q²), and nan when the diagonal is shorter than
@@ -29,7 +27,7 @@ constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
 
 using Formel = Ergebnis (*)(const Eingaben&);
 
-// The values of rows 1 to 3; a braced list reads them in row order.
+// The values of rows 1 to 3.
 struct Drei {
     double z1, z2, z3;
 };
