@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,12 +69,12 @@ void rechne_mit_labels(Form1_Numarel& f, const Berechnung& b, std::span<const La
             continue;
         schreibe_hinweis(f, h);
     }
-    if (b.sperre != nullptr)
-        b.sperre(f);
+    if (b.vor_dem_lesen != nullptr)
+        b.vor_dem_lesen(f);
 
     if (b.formel == nullptr)
         return;
-    const Ergebnis wert = b.formel(Eingaben(f));
+    const Ergebnis wert = b.formel(lies_eingaben(f));
     if (!wert) {
         verwirf_ergebnis(f);
         return;
@@ -83,46 +84,99 @@ void rechne_mit_labels(Form1_Numarel& f, const Berechnung& b, std::span<const La
 
 }  // namespace
 
-void rechne(Form1_Numarel& f, const Berechnung& b) {
-    rechne_mit_labels(f, b, std::span<const Label>(b.labels.begin(), b.labels.size()));
-}
-
-void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
-                   Ergebnis (*formel)(const Eingaben&), Vorzeichen vorzeichen) {
-    rechne_zeilen(f, bild, zeilen, ergebnis, {}, formel, vorzeichen);
-}
-
 namespace {
-// The labels of quantities on rows 1, 2, ... and the result row, as `auf` writes them.
-struct Zeilenlabels {
-    Zeilenlabels(std::initializer_list<Groesse> zeilen, const Groesse& ergebnis) {
-        constexpr std::size_t parameterzeilen = 7;
-        for (const Groesse& g : zeilen) {
-            if (anzahl == parameterzeilen)
-                break;
-            labels[anzahl] = auf(static_cast<int>(anzahl) + 1, g);
-            ++anzahl;
-        }
-        labels[anzahl++] = auf(ergebniszeile, ergebnis);
+// The labels of quantities on rows 1, 2, ... (at most seven) and the result row, then the group's
+// further labels.
+std::vector<Label> zeilenlabels(const Berechnung& b) {
+    constexpr int parameterzeilen = 7;
+    std::vector<Label> labels;
+    int zeile = 1;
+    for (const Groesse& g : b.zeilen) {
+        if (zeile > parameterzeilen)
+            break;
+        labels.push_back(b.zeilen_im_block ? im_block(zeile, g) : auf(zeile, g));
+        ++zeile;
     }
-    std::span<const Label> alle() const { return {labels.data(), anzahl}; }
-    std::array<Label, 8> labels{};
-    std::size_t anzahl = 0;
-};
+    if (b.ergebnis.name != nullptr)
+        labels.push_back(b.zeilen_im_block ? im_block(ergebniszeile, b.ergebnis)
+                                           : auf(ergebniszeile, b.ergebnis));
+    labels.insert(labels.end(), b.labels.begin(), b.labels.end());
+    return labels;
+}
 }  // namespace
 
-void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
-                   std::initializer_list<Festwert> festwerte, Ergebnis (*formel)(const Eingaben&),
+Eingaben::Eingaben(std::initializer_list<double> werte, bool plus) : plus_(plus) {
+    int zeile = 1;
+    for (double w : werte) {
+        if (!gilt(zeile))
+            break;
+        werte_[zeile] = w;
+        text_[zeile] = true;
+        ++zeile;
+    }
+}
+
+Eingaben lies_eingaben(Form1_Numarel& f) {
+    Eingaben e;
+    for (int zeile = 1; zeile <= ergebniszeile; ++zeile) {
+        e.werte_[zeile] = lies_parameter(f, zeile);
+        e.text_[zeile] = hat_text(f, zeile);
+    }
+    e.plus_ = vorzeichen_plus_von(f);
+    return e;
+}
+
+void rechne(Form1_Numarel& f, const Berechnung& b) {
+    if (b.zeilen.size() == 0 && b.ergebnis.name == nullptr) {
+        rechne_mit_labels(f, b, std::span<const Label>(b.labels.begin(), b.labels.size()));
+        return;
+    }
+    const std::vector<Label> labels = zeilenlabels(b);
+    rechne_mit_labels(f, b, labels);
+}
+
+void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                   const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen) {
+    rechne(
+        f,
+        {.bild = bild, .vorzeichen = vorzeichen, .zeilen = zeilen, .ergebnis = ergebnis, .formel = formel});
+}
+
+void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                   const Groesse& ergebnis, std::initializer_list<Festwert> festwerte, Formel formel,
                    Vorzeichen vorzeichen) {
-    const Zeilenlabels labels(zeilen, ergebnis);
-    rechne_mit_labels(f, {.bild = bild, .vorzeichen = vorzeichen, .festwerte = festwerte, .formel = formel},
-                      labels.alle());
+    rechne(f, {.bild = bild,
+               .vorzeichen = vorzeichen,
+               .zeilen = zeilen,
+               .ergebnis = ergebnis,
+               .festwerte = festwerte,
+               .formel = formel});
+}
+
+void rechne_zeilen_im_block(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                            const Groesse& ergebnis, Formel formel,
+                            std::initializer_list<Festwert> festwerte) {
+    rechne(f, {.bild = bild,
+               .zeilen = zeilen,
+               .ergebnis = ergebnis,
+               .zeilen_im_block = true,
+               .festwerte = festwerte,
+               .formel = formel});
 }
 
 void rechne_zeilen_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
-                               const Groesse& ergebnis, Hinweis hinweis, Ergebnis (*formel)(const Eingaben&)) {
-    const Zeilenlabels labels(zeilen, ergebnis);
-    rechne_mit_labels(f, {.bild = bild, .hinweise = {hinweis}, .formel = formel}, labels.alle());
+                               const Groesse& ergebnis, Hinweis hinweis, Formel formel) {
+    rechne(f,
+           {.bild = bild, .zeilen = zeilen, .ergebnis = ergebnis, .hinweise = {hinweis}, .formel = formel});
+}
+
+void sperre_bei_text(Form1_Numarel& f, std::initializer_list<int> wenn, std::initializer_list<int> gesperrt) {
+    for (int zeile : wenn) {
+        if (hat_text(f, zeile)) {
+            for (int z : gesperrt) sperre_eingabefeld(f, z);
+            return;
+        }
+    }
 }
 
 void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,
@@ -174,28 +228,4 @@ void waehle(Form1_Numarel& f, const Auswahl& a) {
     } else if (gewaehlt.bild.typ != 0 || *gewaehlt.bild.schluessel != '\0') {
         zeige_bild(f, gewaehlt.bild);
     }
-}
-
-Ergebnis summe(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a + b;
-}
-
-Ergebnis differenz(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a - b;
-}
-
-Ergebnis produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a * b;
-}
-
-Ergebnis quotient(const Eingaben& e) {
-    const double zaehler = e[1];
-    const double nenner = e[2];
-    return zaehler / nenner;
 }

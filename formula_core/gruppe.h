@@ -104,8 +104,8 @@
 //                    HINWEIS_BOGEN_IN_GRAD, or the condition "Es gilt:  r1 < r2".
 //   Vorzeichen       .vorzeichen = Vorzeichen::zeigen (two signed solutions: sign row first, read
 //                    e.plus()), Vorzeichen::verbergen (single solution in a group that shows the row).
-//   sperre           .sperre = hook run after the hints, before reading: lock alternatives with
-//                    sperre_eingabefeld(f, k) when hat_text(f, j).
+//   vor_dem_lesen    .vor_dem_lesen = hook run after the hints, before the rows are read: every effect
+//                    on the form, as locking alternatives with sperre_bei_text(f, {j}, {k}).
 //   formel           returns the result, or `abbruch` when an input condition fails (the result
 //                    box is then emptied; the hint row stays). Angles: bogen(grad), grad(bogen).
 //   Auswahl          .zeilen = N, .zeilen_je_option = {3, 3, 3, 3, 3, 2} (N by option, when they differ),
@@ -137,6 +137,7 @@
 //       schliesse_berechnung_ab(f, fakultaet(n));
 //   }
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -208,66 +209,80 @@ struct Hinweis {
 
 enum class Vorzeichen { keins, zeigen, verbergen };
 
-// What a formula reads: the boxes (lies_parameter) and the sign.
+// What a formula sees: the values of the rows (rows 1..7 and the result row), whether each holds
+// text, and the sign. The driver reads them all before the formula runs, so a formula has no way to
+// the form and its arithmetic can be run on values alone.
 class Eingaben {
   public:
-    explicit Eingaben(Form1_Numarel& f) : form_(f) {}
-    double operator[](int zeile) const { return lies_parameter(form_, zeile); }
-    bool plus() const { return vorzeichen_plus_von(form_); }
-    bool hat_text(int zeile) const { return ::hat_text(form_, zeile); }
-    Form1_Numarel& form() const { return form_; }
+    Eingaben() = default;
+    // Values from row 1 on, as a case without a window gives them; each given row holds text.
+    Eingaben(std::initializer_list<double> werte, bool plus = true);
+    // 0 outside the rows, as an absent box reads.
+    double operator[](int zeile) const { return gilt(zeile) ? werte_[zeile] : 0; }
+    bool plus() const { return plus_; }
+    bool hat_text(int zeile) const { return gilt(zeile) && text_[zeile]; }
+
+    friend Eingaben lies_eingaben(Form1_Numarel& f);
 
   private:
-    Form1_Numarel& form_;
+    static bool gilt(int zeile) { return zeile >= 1 && zeile <= ergebniszeile; }
+    std::array<double, ergebniszeile + 1> werte_{};
+    std::array<bool, ergebniszeile + 1> text_{};
+    bool plus_ = true;
 };
+
+// The rows and the sign as they stand in the form.
+Eingaben lies_eingaben(Form1_Numarel& f);
+
+using Formel = Ergebnis (*)(const Eingaben&);
 
 struct Berechnung {
     Bild bild;
     Vorzeichen vorzeichen = Vorzeichen::keins;
+    // Quantities on rows 1, 2, ... (at most seven) and on the result row, labelled as `auf` writes
+    // them, or all in the guarded block with .zeilen_im_block; before any further .labels.
+    std::initializer_list<Groesse> zeilen = {};
+    Groesse ergebnis{nullptr};
+    bool zeilen_im_block = false;
     std::initializer_list<Label> labels = {};
     std::initializer_list<Festwert> festwerte = {};
     std::initializer_list<Hinweis> hinweise = {};
-    void (*sperre)(Form1_Numarel&) = nullptr;
-    Ergebnis (*formel)(const Eingaben&) = nullptr;
+    // Runs after the hints and constants and before the rows are read: the place for every effect
+    // on the form (locks, an emptied box), since the formula sees values only.
+    void (*vor_dem_lesen)(Form1_Numarel&) = nullptr;
+    Formel formel = nullptr;
 };
 
-// A calculating variant: sign row, picture, labels, constants, hints, locking, reading, conditions,
-// formula, then the closing tail.
+// A calculating variant: sign row, picture, labels, constants, hints, the hook before reading, the
+// rows read, conditions, formula, then the closing tail.
 void rechne(Form1_Numarel& f, const Berechnung& b);
 
 // The most common calculation: the quantities on rows 1, 2, ... in the order given (at most seven),
 // the result quantity on the result row, labels as `auf` writes them, and the formula. The same as
-// rechne with .labels = {auf(1, a), auf(2, b), ..., auf(ergebniszeile, e)}:
+// rechne with .zeilen and .ergebnis:
 //   rechne_zeilen(f, {1, "c_2_1"}, {masse, molare_masse}, stoffmenge, quotient);
-void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
-                   Ergebnis (*formel)(const Eingaben&), Vorzeichen vorzeichen = Vorzeichen::keins);
+void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                   const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins);
 // The same with constants in read-only rows, as their quantities' rows:
 //   rechne_zeilen(f, {1, "p_1_1"}, {masse, fallbeschleunigung}, gewichtskraft,
 //                 {{2, FALLBESCHLEUNIGUNG}}, formel);
-void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
-                   std::initializer_list<Festwert> festwerte, Ergebnis (*formel)(const Eingaben&),
+void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                   const Groesse& ergebnis, std::initializer_list<Festwert> festwerte, Formel formel,
                    Vorzeichen vorzeichen = Vorzeichen::keins);
+// The same with the whole label block guarded: for groups whose labels are written only after a row
+// reset (once a Greek letter among them has cleared symbole_neu).
+void rechne_zeilen_im_block(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                            const Groesse& ergebnis, Formel formel,
+                            std::initializer_list<Festwert> festwerte = {});
 
 // The same with one hint row (an angle's conversion notice, a condition) written on every run:
 //   rechne_zeilen_mit_hinweis(f, {3, "e_18_1"}, {H, B}, D1, {3, HINWEIS_BOGEN_IN_GRAD}, formel);
 void rechne_zeilen_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
-                               const Groesse& ergebnis, Hinweis hinweis, Ergebnis (*formel)(const Eingaben&));
+                               const Groesse& ergebnis, Hinweis hinweis, Formel formel);
 
-// The relations of row 1 and row 2 that many groups share as their formula; each reads row 1
-// first, then row 2.
-Ergebnis summe(const Eingaben& e);      // row 1 + row 2
-Ergebnis differenz(const Eingaben& e);  // row 1 - row 2
-Ergebnis produkt(const Eingaben& e);    // row 1 * row 2
-Ergebnis quotient(const Eingaben& e);   // row 1 / row 2
-
-// A relation of two values (numerik.h) as a group's formula: row 1 is read before row 2.
-//   rechne_zeilen(f, {1, "p_62_2"}, {energie, dehnung}, federkonstante, aus_zeilen<doppelt_durch_quadrat>);
-template <double (*relation)(double, double)>
-Ergebnis aus_zeilen(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return relation(a, b);
-}
+// Alternative ways into one formula: when any row of `wenn` holds text, the rows of `gesperrt` are
+// locked in grey (a hook before reading).
+void sperre_bei_text(Form1_Numarel& f, std::initializer_list<int> wenn, std::initializer_list<int> gesperrt);
 
 // A base-formula view: rows hidden, picture, the notice in row 1 and any further rows of the group.
 void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,
@@ -306,3 +321,6 @@ bool registriere_routine(const char* name, Routine routine);
 
 #define NUMAREL_GRUPPE(routine) \
     [[maybe_unused]] static const bool numarel_registriert_##routine = registriere_routine(#routine, &routine)
+
+// The laws and the quantities that many groups share.
+#include "formula_core/gesetze.h"

@@ -69,3 +69,31 @@ double doppelt_durch_quadrat(double a, double b) {
 double wurzel_doppelt_durch(double a, double b) {
     return std::sqrt((a * 2.0) / b);
 }
+
+double kehrwert(double x) {
+    return 1.0 / x;
+}
+double hypotenuse(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
+double kathete(double c, double a) {
+    return std::sqrt(c * c - a * a);
+}
+double halbes_produkt(double a, double b) {
+    return (a * b) * 0.5;
+}
+double produkt_aus_drei(double a, double b, double c) {
+    return (a * b) * c;
+}
+double durch_produkt(double a, double b, double c) {
+    return a / (b * c);
+}
+double prozent_von(double a, double b) {
+    return (a / b) * 100;
+}
+double anteil_aus_prozent(double a, double b) {
+    return (a * b) / 100;
+}
+double hundertfach_durch(double a, double b) {
+    return (a * 100) / b;
+}

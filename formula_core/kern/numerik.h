@@ -65,3 +65,16 @@ double arcsin(double q);
 
 // The arccosine, NaN (not 0) outside -1..1 and for NaN: no angle has that cosine.
 double arccos(double q);
+
+// --- Relations that many groups share -----------------------------------------------------------------
+// Each is written once with the order of operations its groups have always computed in; a group whose
+// formula groups the terms otherwise keeps its own, since the last digit would move.
+double kehrwert(double x);                              // 1.0 / x
+double hypotenuse(double a, double b);                  // √(a · a + b · b)
+double kathete(double c, double a);                     // √(c · c − a · a); NaN for a leg longer than c
+double halbes_produkt(double a, double b);              // (a · b) · 0.5
+double produkt_aus_drei(double a, double b, double c);  // (a · b) · c
+double durch_produkt(double a, double b, double c);     // a / (b · c)
+double prozent_von(double a, double b);                 // (a / b) · 100: a in per cent of b
+double anteil_aus_prozent(double a, double b);          // (a · b) / 100: a per cent of b
+double hundertfach_durch(double a, double b);           // (a · 100) / b

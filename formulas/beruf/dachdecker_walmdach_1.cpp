@@ -15,14 +15,6 @@ constexpr Groesse T2{"T2 - lange Dachlänge", METER};
 constexpr Groesse E1{"E1 - Winkel", GRAD};
 constexpr Groesse E2{"E2 - Winkel", GRAD};
 
-
-double hypotenuse(double a, double b) {
-    return std::sqrt(a * a + b * b);
-}
-double kathete(double c, double a) {
-    return std::sqrt(c * c - a * a);
-}
-
 // Groups whose relation has the same shape share one formula.
 Ergebnis hypotenuse_der_zeilen(const Eingaben& e) {
     const double a = e[1], b = e[2];

@@ -12,8 +12,8 @@ namespace {
 // Every calculation of these groups takes its picture from library 2; its labels name the rows from
 // row 1 on and the result row.
 void rechne_b(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels,
-              Ergebnis (*formel)(const Eingaben&), void (*sperre)(Form1_Numarel&) = nullptr) {
-    rechne(f, {.bild = {2, schluessel}, .labels = labels, .sperre = sperre, .formel = formel});
+              Ergebnis (*formel)(const Eingaben&), void (*vor_dem_lesen)(Form1_Numarel&) = nullptr) {
+    rechne(f, {.bild = {2, schluessel}, .labels = labels, .vor_dem_lesen = vor_dem_lesen, .formel = formel});
 }
 
 // The death-rate relation carries its minus sign on the row 1 value.
@@ -316,19 +316,20 @@ constexpr const char* UMWELTBEDINGT = "VE - Umweltbendingte Varibilität";
 constexpr int zeile_vp = 2;
 constexpr int zeile_ve = 3;
 
-// The alternative that holds text locks the other one and chooses the formula: the value computed
-// with VP, or the one computed with VE, which wins when both boxes hold text. Neither: no result.
+// The alternative that holds text chooses the formula: the value computed with VP, or the one
+// computed with VE, which wins when both boxes hold text. Neither: no result.
 Ergebnis nach_alternative(const Eingaben& e, double mit_vp, double mit_ve) {
-    Ergebnis wert = abbruch;
-    if (e.hat_text(zeile_vp)) {
-        sperre_eingabefeld(e.form(), zeile_ve);
-        wert = mit_vp;
-    }
-    if (e.hat_text(zeile_ve)) {
-        sperre_eingabefeld(e.form(), zeile_vp);
-        wert = mit_ve;
-    }
-    return wert;
+    if (e.hat_text(zeile_ve))
+        return mit_ve;
+    if (e.hat_text(zeile_vp))
+        return mit_vp;
+    return abbruch;
+}
+
+// The first text in one alternative locks the other in grey.
+void sperre_andere_alternative(Form1_Numarel& f) {
+    sperre_bei_text(f, {zeile_vp}, {zeile_ve});
+    sperre_bei_text(f, {zeile_ve}, {zeile_vp});
 }
 
 void sperre_unbenutzte_zeile(Form1_Numarel& f) {
@@ -337,24 +338,26 @@ void sperre_unbenutzte_zeile(Form1_Numarel& f) {
 }  // namespace
 
 void berechne_b_30_1(Form1_Numarel& f) {
-    rechne_b(f, "b_30_1",
-             {{1, GENETISCH}, {2, PHAENOTYPISCH}, {3, UMWELTBEDINGT}, {ergebniszeile, ERBLICHKEIT}},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double vg = e[1];
-                 const double vp = e[zeile_vp];
-                 const double ve = e[zeile_ve];
-                 return nach_alternative(e, vg / vp, vg / (vg + ve));
-             });
+    rechne_b(
+        f, "b_30_1", {{1, GENETISCH}, {2, PHAENOTYPISCH}, {3, UMWELTBEDINGT}, {ergebniszeile, ERBLICHKEIT}},
+        [](const Eingaben& e) -> Ergebnis {
+            const double vg = e[1];
+            const double vp = e[zeile_vp];
+            const double ve = e[zeile_ve];
+            return nach_alternative(e, vg / vp, vg / (vg + ve));
+        },
+        sperre_andere_alternative);
 }
 void berechne_b_30_2(Form1_Numarel& f) {
-    rechne_b(f, "b_30_2",
-             {{1, ERBLICHKEIT}, {2, PHAENOTYPISCH}, {3, UMWELTBEDINGT}, {ergebniszeile, GENETISCH}},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double h = e[1];
-                 const double vp = e[zeile_vp];
-                 const double ve = e[zeile_ve];
-                 return nach_alternative(e, h * vp, (h * ve) / (1 - h));
-             });
+    rechne_b(
+        f, "b_30_2", {{1, ERBLICHKEIT}, {2, PHAENOTYPISCH}, {3, UMWELTBEDINGT}, {ergebniszeile, GENETISCH}},
+        [](const Eingaben& e) -> Ergebnis {
+            const double h = e[1];
+            const double vp = e[zeile_vp];
+            const double ve = e[zeile_ve];
+            return nach_alternative(e, h * vp, (h * ve) / (1 - h));
+        },
+        sperre_andere_alternative);
 }
 void berechne_b_30_3(Form1_Numarel& f) {
     rechne_b(

@@ -111,28 +111,32 @@ NUMAREL_GRUPPE(formel_m_53);
 
 namespace {
 
-// The first pair (rows erstes_paar and 3) or the second (rows 4 and 5), with the locks that the
-// first text in a pair sets. The second pair is tested after the first, so its value stands when
-// both hold text.
+// The first pair (rows erstes_paar and 3) or the second (rows 4 and 5). The second pair is tested
+// after the first, so its value stands when both hold text.
+template <bool winkel_gesucht>
+constexpr int erstes_paar = winkel_gesucht ? 2 : 1;  // with row 3
+
 template <bool winkel_gesucht>
 Ergebnis nach_sinussatz(const Eingaben& e) {
-    constexpr int erstes_paar = winkel_gesucht ? 2 : 1;  // with row 3
     const std::array<double, 6> z{0.0, e[1], e[2], e[3], e[4], e[5]};  // z[k]: row k
     // With neither pair in use, two editable rows of a pair are empty, so no result is shown.
     double wert = NAN;
-    if (e.hat_text(erstes_paar) || e.hat_text(3)) {
-        sperre_eingabefeld(e.form(), 5);
-        sperre_eingabefeld(e.form(), 4);
+    if (e.hat_text(erstes_paar<winkel_gesucht>) || e.hat_text(3)) {
         wert = winkel_gesucht ? arcsin((std::sin(bogen(z[2])) * z[1]) / z[3])
                               : (std::sin(bogen(z[2])) * z[1]) / std::sin(bogen(z[3]));
     }
     if (e.hat_text(4) || e.hat_text(5)) {
-        sperre_eingabefeld(e.form(), erstes_paar);
-        sperre_eingabefeld(e.form(), 3);
         wert = winkel_gesucht ? arcsin((std::sin(bogen(z[4])) * z[1]) / z[5])
                               : (std::sin(bogen(z[2])) * z[4]) / std::sin(bogen(z[5]));
     }
     return winkel_gesucht ? grad(wert) : wert;
+}
+
+// The first text typed into a pair locks the other pair.
+template <bool winkel_gesucht>
+void sperre_anderes_paar(Form1_Numarel& f) {
+    sperre_bei_text(f, {erstes_paar<winkel_gesucht>, 3}, {5, 4});
+    sperre_bei_text(f, {4, 5}, {erstes_paar<winkel_gesucht>, 3});
 }
 
 // The five rows, the result and the hints: row 6 says that the typed angles are converted, row 7
@@ -145,6 +149,7 @@ void rechne_sinussatz(Form1_Numarel& f, Bild bild, const std::array<Groesse, 5>&
                .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(5, z[4]),
                           auf(ergebniszeile, ergebnis)},
                .hinweise = winkel_gesucht ? mit_ergebnis : nur_parameter,
+               .vor_dem_lesen = winkel_gesucht ? sperre_anderes_paar<true> : sperre_anderes_paar<false>,
                .formel = winkel_gesucht ? nach_sinussatz<true> : nach_sinussatz<false>});
 }
 

@@ -160,17 +160,15 @@ Ergebnis hoehe_aus_paar(const Eingaben& e) {
     const double s1 = e[1], w2 = e[2], s3 = e[3], w4 = e[4];
     // With neither pair in use, two editable rows of a pair are empty, so no result is shown.
     double wert = NAN;
-    if (e.hat_text(1) || e.hat_text(2)) {
-        sperre_eingabefeld(e.form(), 3);
-        sperre_eingabefeld(e.form(), 4);
+    if (e.hat_text(1) || e.hat_text(2))
         wert = sin_grad(w2) * s1;
-    }
-    if (e.hat_text(3) || e.hat_text(4)) {
-        sperre_eingabefeld(e.form(), 1);
-        sperre_eingabefeld(e.form(), 2);
+    if (e.hat_text(3) || e.hat_text(4))
         wert = sin_grad(w4) * s3;
-    }
     return wert;
+}
+void sperre_anderes_paar(Form1_Numarel& f) {
+    sperre_bei_text(f, {1, 2}, {3, 4});
+    sperre_bei_text(f, {3, 4}, {1, 2});
 }
 
 // A side or an angle of a height's relations, from the height (row 1) and the quantity that stands
@@ -184,27 +182,34 @@ Ergebnis aus_hoehe_umgestellt(const Eingaben& e) {
     const double h = e[1], z2 = e[2], s3 = e[3], w4 = e[4];
     const double teiler = winkel_gesucht ? z2 : sin_grad(z2);
     double wert = NAN;
-    if (e.hat_text(1)) {
-        sperre_eingabefeld(e.form(), 3);
-        sperre_eingabefeld(e.form(), 4);
+    if (e.hat_text(1))
         wert = h / teiler;
-    }
-    if (e.hat_text(3) || e.hat_text(4)) {
-        sperre_eingabefeld(e.form(), 1);
+    if (e.hat_text(3) || e.hat_text(4))
         wert = (sin_grad(w4) * s3) / teiler;
-    }
     return winkel_gesucht ? grad(arcsin(wert)) : wert;
+}
+void sperre_hoehe_oder_relation(Form1_Numarel& f) {
+    sperre_bei_text(f, {1}, {3, 4});
+    sperre_bei_text(f, {3, 4}, {1});
 }
 
 // The height variants say in row 5 that the typed angles are converted; the rearranged ones have no
 // hint row.
 void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4], const Groesse& hoehe) {
-    rechne_zeilen_mit_hinweis(f, {1, schluessel}, {z[0], z[1], z[2], z[3]}, hoehe, {5, HINWEIS_GRAD_IN_BOGEN},
-                              hoehe_aus_paar);
+    rechne(f, {.bild = {1, schluessel},
+               .zeilen = {z[0], z[1], z[2], z[3]},
+               .ergebnis = hoehe,
+               .hinweise = {{5, HINWEIS_GRAD_IN_BOGEN}},
+               .vor_dem_lesen = sperre_anderes_paar,
+               .formel = hoehe_aus_paar});
 }
 void rechne_umgestellt(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4], const Groesse& ergebnis) {
-    rechne_zeilen(f, {2, schluessel}, {z[0], z[1], z[2], z[3]}, ergebnis,
-                  ergebnis.symbol != nullptr ? aus_hoehe_umgestellt<true> : aus_hoehe_umgestellt<false>);
+    rechne(f,
+           {.bild = {2, schluessel},
+            .zeilen = {z[0], z[1], z[2], z[3]},
+            .ergebnis = ergebnis,
+            .vor_dem_lesen = sperre_hoehe_oder_relation,
+            .formel = ergebnis.symbol != nullptr ? aus_hoehe_umgestellt<true> : aus_hoehe_umgestellt<false>});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* CM = " ( cm )";
 constexpr Groesse kathete_a{"a - Kathete", CM};
 constexpr Groesse kathete_b{"b - Kathete", CM};
-constexpr Groesse hypotenuse{"c - Hypothenuse", CM};
+constexpr Groesse hypotenuse_c{"c - Hypothenuse", CM};
 constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
 constexpr Groesse hoehe{"h - Höhe", CM};
 constexpr Groesse abschnitt_p{"p - Hypothenusenabschnitt", CM};
@@ -80,13 +80,13 @@ NUMAREL_GRUPPE(formel_m_55);
 // --- Fläche (gegeben: Hypothenuse, Höhe): A = c · h / 2 -----------------------------------------------
 
 void berechne_m_56_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse, hoehe}, flaeche, halbes_produkt);
+    rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse_c, hoehe}, flaeche, halbes_produkt);
 }
 void berechne_m_56_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_2"}, {flaeche, hoehe}, hypotenuse, aus_zeilen<doppelt_durch>);
+    rechne_zeilen(f, {1, "m_56_2"}, {flaeche, hoehe}, hypotenuse_c, aus_zeilen<doppelt_durch>);
 }
 void berechne_m_56_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_3"}, {flaeche, hypotenuse}, hoehe, aus_zeilen<doppelt_durch>);
+    rechne_zeilen(f, {1, "m_56_3"}, {flaeche, hypotenuse_c}, hoehe, aus_zeilen<doppelt_durch>);
 }
 
 void formel_m_56(Form1_Numarel& f) {
@@ -147,7 +147,7 @@ void berechne_m_58_1_1(Form1_Numarel& f) {
 }
 void berechne_m_58_1(Form1_Numarel& f) {
     rechne_zeilen(
-        f, {1, "m_58_1"}, {kathete_a, kathete_b}, hypotenuse,
+        f, {1, "m_58_1"}, {kathete_a, kathete_b}, hypotenuse_c,
         [](const Eingaben& e) -> Ergebnis {
             const double a = e[1];
             const double b = e[2];
@@ -156,11 +156,11 @@ void berechne_m_58_1(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void berechne_m_58_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_58_2"}, {hypotenuse, kathete_b}, kathete_a, kathete_aus_hypotenuse,
+    rechne_zeilen(f, {1, "m_58_2"}, {hypotenuse_c, kathete_b}, kathete_a, kathete_aus_hypotenuse,
                   Vorzeichen::zeigen);
 }
 void berechne_m_58_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_58_3"}, {hypotenuse, kathete_a}, kathete_b, kathete_aus_hypotenuse,
+    rechne_zeilen(f, {1, "m_58_3"}, {hypotenuse_c, kathete_a}, kathete_b, kathete_aus_hypotenuse,
                   Vorzeichen::zeigen);
 }
 
@@ -177,13 +177,13 @@ NUMAREL_GRUPPE(formel_m_58);
 // --- Kathetensatz (gesucht: a): a² = c · p -----------------------------------------------------------------
 
 void berechne_m_59_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_59_1"}, {kathete_a, abschnitt_p}, hypotenuse, quadrat_durch);
+    rechne_zeilen(f, {1, "m_59_1"}, {kathete_a, abschnitt_p}, hypotenuse_c, quadrat_durch);
 }
 void berechne_m_59_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_59_2"}, {hypotenuse, abschnitt_p}, kathete_a, wurzel_aus_produkt);
+    rechne_zeilen(f, {1, "m_59_2"}, {hypotenuse_c, abschnitt_p}, kathete_a, wurzel_aus_produkt);
 }
 void berechne_m_59_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_59_3"}, {kathete_a, hypotenuse}, abschnitt_p, quadrat_durch);
+    rechne_zeilen(f, {1, "m_59_3"}, {kathete_a, hypotenuse_c}, abschnitt_p, quadrat_durch);
 }
 
 void formel_m_59(Form1_Numarel& f) {
@@ -203,16 +203,16 @@ constexpr Groesse kathetenquadrat{"b - Kathete", " ( cm )²"};
 }  // namespace
 
 void berechne_m_60_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_60_1"}, {kathete_b, abschnitt_q}, hypotenuse, quadrat_durch);
+    rechne_zeilen(f, {1, "m_60_1"}, {kathete_b, abschnitt_q}, hypotenuse_c, quadrat_durch);
 }
 void berechne_m_60_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_60_2"}, {hypotenuse, abschnitt_q}, kathete_b, wurzel_aus_produkt);
+    rechne_zeilen(f, {1, "m_60_2"}, {hypotenuse_c, abschnitt_q}, kathete_b, wurzel_aus_produkt);
 }
 void berechne_m_60_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_60_3"}, {kathete_b, hypotenuse}, abschnitt_q, quadrat_durch);
+    rechne_zeilen(f, {1, "m_60_3"}, {kathete_b, hypotenuse_c}, abschnitt_q, quadrat_durch);
 }
 void berechne_m_60_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_60_4"}, {hypotenuse, abschnitt_q}, kathetenquadrat, produkt);
+    rechne_zeilen(f, {1, "m_60_4"}, {hypotenuse_c, abschnitt_q}, kathetenquadrat, produkt);
 }
 
 void formel_m_60(Form1_Numarel& f) {
@@ -270,13 +270,13 @@ Ergebnis seite_durch(const Eingaben& e) {  // side = row 2 / f(α)
 // Definition - Sinus (sin)
 
 void berechne_m_171_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_171_1"}, {gegenkathete, hypotenuse}, winkel, winkel_aus<arcsin>);
+    rechne_zeilen(f, {1, "m_171_1"}, {gegenkathete, hypotenuse_c}, winkel, winkel_aus<arcsin>);
 }
 void berechne_m_171_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_171_2"}, {winkel, hypotenuse}, gegenkathete, seite_mal<sinus>);
+    rechne_zeilen(f, {1, "m_171_2"}, {winkel, hypotenuse_c}, gegenkathete, seite_mal<sinus>);
 }
 void berechne_m_171_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_171_3"}, {winkel, gegenkathete}, hypotenuse, seite_durch<sinus>);
+    rechne_zeilen(f, {1, "m_171_3"}, {winkel, gegenkathete}, hypotenuse_c, seite_durch<sinus>);
 }
 
 void formel_m_171(Form1_Numarel& f) {
@@ -291,13 +291,13 @@ NUMAREL_GRUPPE(formel_m_171);
 // Definition - Kosinus (cos)
 
 void berechne_m_172_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_172_1"}, {ankathete, hypotenuse}, winkel, winkel_aus<arccos>);
+    rechne_zeilen(f, {1, "m_172_1"}, {ankathete, hypotenuse_c}, winkel, winkel_aus<arccos>);
 }
 void berechne_m_172_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_172_2"}, {winkel, hypotenuse}, ankathete, seite_mal<kosinus>);
+    rechne_zeilen(f, {1, "m_172_2"}, {winkel, hypotenuse_c}, ankathete, seite_mal<kosinus>);
 }
 void berechne_m_172_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_172_3"}, {winkel, ankathete}, hypotenuse, seite_durch<kosinus>);
+    rechne_zeilen(f, {1, "m_172_3"}, {winkel, ankathete}, hypotenuse_c, seite_durch<kosinus>);
 }
 
 void formel_m_172(Form1_Numarel& f) {

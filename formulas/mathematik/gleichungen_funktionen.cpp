@@ -436,7 +436,7 @@ void berechne_m_31_2(Form1_Numarel& f) {
                .vorzeichen = Vorzeichen::zeigen,
                .labels = {auf(1, koeffizient_a), auf(2, koeffizient_b), auf(3, koeffizient_c),
                           auf(ergebniszeile, gesucht_x)},
-               .sperre = [](Form1_Numarel& form) { zeige_zeile(form, 4, false); },
+               .vor_dem_lesen = [](Form1_Numarel& form) { zeige_zeile(form, 4, false); },
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double a = e[1], b = e[2], c = e[3];
                    return wurzel_nach_vorzeichen(e.plus(), a, b, diskriminante(a, b, c));

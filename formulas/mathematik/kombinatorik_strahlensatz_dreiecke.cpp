@@ -106,19 +106,21 @@ NUMAREL_GRUPPE(formel_m_32);
 // Permutation von n Elementen: x = n!, with the factorial's picture. Above 170 the typed value is
 // taken away and the change handler runs for the emptied box: it runs this formula again, marks
 // the row missing and empties the result box.
+namespace {
+void nimm_zu_grosses_n_weg(Form1_Numarel& f) {
+    if (lies_parameter(f, 1) > 170) {
+        setze_text(f, 1, "");
+        bei_aenderung_parameter(f, 1);
+    }
+}
+}  // namespace
+
 void berechne_m_38_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_32_1"},
                .labels = {auf(1, anzahl_elemente), auf(ergebniszeile, ergebnis_x)},
                .hinweise = {{2, "Es gilt:  n < 170"}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double n = e[1];
-                   if (n > 170) {
-                       setze_text(e.form(), 1, "");
-                       bei_aenderung_parameter(e.form(), 1);
-                       return abbruch;
-                   }
-                   return fakultaet(n);
-               }});
+               .vor_dem_lesen = nimm_zu_grosses_n_weg,
+               .formel = [](const Eingaben& e) -> Ergebnis { return fakultaet(e[1]); }});
 }
 
 void formel_m_38(Form1_Numarel& f) {
@@ -214,18 +216,30 @@ Ergebnis nach_einem_paar(const Eingaben& e) {
     const double r5 = e[5];
     // With neither pair in use, two editable rows of a pair are empty, so no result is shown.
     double wert = NAN;
-    if (e.hat_text(erstes_paar) || e.hat_text(3)) {
-        sperre_eingabefeld(e.form(), 5);
-        sperre_eingabefeld(e.form(), 4);
+    if (e.hat_text(erstes_paar) || e.hat_text(3))
         wert = r1 * r2 / r3;
-    }
     if (e.hat_text(4) || e.hat_text(5)) {
-        sperre_eingabefeld(e.form(), erstes_paar);
-        sperre_eingabefeld(e.form(), 3);
         const double g = gemeinsam == 1 ? r1 : r2;
         wert = g * r4 / r5;
     }
     return wert;
+}
+template <int gemeinsam>
+void sperre_anderes_paar(Form1_Numarel& f) {
+    constexpr int erstes_paar = gemeinsam == 1 ? 2 : 1;
+    sperre_bei_text(f, {erstes_paar, 3}, {5, 4});
+    sperre_bei_text(f, {4, 5}, {erstes_paar, 3});
+}
+
+// The five rows of a ray-section ratio, with the pair locks.
+template <int gemeinsam>
+void rechne_paare(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                  const Groesse& ergebnis) {
+    rechne(f, {.bild = bild,
+               .zeilen = zeilen,
+               .ergebnis = ergebnis,
+               .vor_dem_lesen = sperre_anderes_paar<gemeinsam>,
+               .formel = nach_einem_paar<gemeinsam>});
 }
 
 }  // namespace
@@ -268,22 +282,22 @@ void grundformel_m_40_1_1(Form1_Numarel& f) {
     zeige_grundformel(f, {2, "m_40_1_1"}, UMFORMUNG_NOETIG);
 }
 void berechne_m_40_1(Form1_Numarel& f) {  // AB = ZA · A'B' / ZA' = ZB · A'B' / ZB'
-    rechne_zeilen(f, {1, "m_40_1"}, {za, ab_strich, za_strich, zb, zb_strich}, ab, nach_einem_paar<2>);
+    rechne_paare<2>(f, {1, "m_40_1"}, {za, ab_strich, za_strich, zb, zb_strich}, ab);
 }
 void berechne_m_40_2(Form1_Numarel& f) {  // A'B' = AB · ZA' / ZA = AB · ZB' / ZB
-    rechne_zeilen(f, {1, "m_40_2"}, {ab, za_strich, za, zb_strich, zb}, ab_strich, nach_einem_paar<1>);
+    rechne_paare<1>(f, {1, "m_40_2"}, {ab, za_strich, za, zb_strich, zb}, ab_strich);
 }
 void berechne_m_40_3(Form1_Numarel& f) {  // ZA = AB · ZA' / A'B' = ZB · ZA' / ZB'
-    rechne_zeilen(f, {1, "m_40_3"}, {ab, za_strich, ab_strich, zb, zb_strich}, za, nach_einem_paar<2>);
+    rechne_paare<2>(f, {1, "m_40_3"}, {ab, za_strich, ab_strich, zb, zb_strich}, za);
 }
 void berechne_m_40_4(Form1_Numarel& f) {  // ZA' = ZA · A'B' / AB = ZA · ZB' / ZB
-    rechne_zeilen(f, {1, "m_40_4"}, {za, ab_strich, ab, zb_strich, zb}, za_strich, nach_einem_paar<1>);
+    rechne_paare<1>(f, {1, "m_40_4"}, {za, ab_strich, ab, zb_strich, zb}, za_strich);
 }
 void berechne_m_40_1_2(Form1_Numarel& f) {  // ZB = AB · ZB' / A'B' = ZA · ZB' / ZA'
-    rechne_zeilen(f, {2, "m_40_1_2"}, {ab, zb_strich, ab_strich, za, za_strich}, zb, nach_einem_paar<2>);
+    rechne_paare<2>(f, {2, "m_40_1_2"}, {ab, zb_strich, ab_strich, za, za_strich}, zb);
 }
 void berechne_m_40_1_3(Form1_Numarel& f) {  // ZB' = ZB · A'B' / AB = ZB · ZA' / ZA
-    rechne_zeilen(f, {2, "m_40_1_3"}, {zb, ab_strich, ab, za_strich, za}, zb_strich, nach_einem_paar<1>);
+    rechne_paare<1>(f, {2, "m_40_1_3"}, {zb, ab_strich, ab, za_strich, za}, zb_strich);
 }
 
 void formel_m_40(Form1_Numarel& f) {
@@ -481,7 +495,7 @@ void rechne_halbierung(Form1_Numarel& f, const Halbierung& h) {
         setze_label(f, h.zeile_w, WINKELHALBIERENDE);
         zeige_zeilensymbol(f, h.zeile_w, h.symbol, WINKELHALBIERENDE_VERSATZ);
     }
-    schliesse_berechnung_ab(f, h.formel(Eingaben(f)));
+    schliesse_berechnung_ab(f, h.formel(lies_eingaben(f)));
 }
 
 // The bisector of the angle between sides x and y, opposite side z; s in row 4.

@@ -261,11 +261,6 @@ constexpr Groesse kugelwiderstand{"Fw - Strömungswiderstand einer Kugel", " ( N
 constexpr Groesse kreiszahl{" - Pi", "", "p"};
 constexpr Groesse kugelradius{"rk - Radius der Kugel", " ( m )"};
 
-void rechne_mit_pi(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& zeilen, const Groesse& ergebnis,
-                   Formel formel) {
-    rechne_mit_konstante(f, bild, zeilen, ergebnis, kreiszahl, {0, PI_TEXT}, formel);
-}
-
 // η, rk and v each equal Fw over 6π times the other two, which stand in rows 3 and 4.
 Ergebnis kugel_aufgeloest(const Eingaben& e) {
     const double fw = e[1];

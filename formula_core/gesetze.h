@@ -1,0 +1,75 @@
+#pragma once
+// The laws and rows that many groups share, written once on top of the compact form. Included by
+// gruppe.h; the arithmetic of the relations is in kern/numerik.h.
+
+#include <type_traits>
+
+#include "formula_core/gruppe.h"
+#include "formula_core/groessen.h"
+
+// --- Formulas over rows 1, 2 and 3 ------------------------------------------------------------------------
+Ergebnis summe(const Eingaben& e);      // row 1 + row 2
+Ergebnis differenz(const Eingaben& e);  // row 1 - row 2
+Ergebnis produkt(const Eingaben& e);    // row 1 * row 2
+Ergebnis quotient(const Eingaben& e);   // row 1 / row 2
+
+// A relation of one, two or three values (numerik.h) as a group's formula, on rows 1, 2 and 3:
+//   rechne_zeilen(f, {1, "x_7_2"}, {energie, dehnung}, federkonstante, aus_zeilen<doppelt_durch_quadrat>);
+template <auto relation>
+Ergebnis aus_zeilen(const Eingaben& e) {
+    if constexpr (std::is_invocable_v<decltype(relation), double>) {
+        return relation(e[1]);
+    } else if constexpr (std::is_invocable_v<decltype(relation), double, double>) {
+        return relation(e[1], e[2]);
+    } else {
+        return relation(e[1], e[2], e[3]);
+    }
+}
+
+// --- A law of three quantities, solved for each ------------------------------------------------------------
+// ganzes = teil_1 ∘ teil_2 on two rows: the whole from the parts (rows teil_1, teil_2), a part from the
+// whole and the other part (rows ganzes, teil_2 or ganzes, teil_1). A ratio is written in its product
+// form (v = s / t as s = v · t), a difference in its sum form.
+struct Beziehung {
+    Formel ganzes;
+    Formel teil_1;
+    Formel teil_2;
+};
+inline constexpr Beziehung produktform{produkt, quotient, quotient};  // ganzes = teil_1 · teil_2
+inline constexpr Beziehung summenform{summe, differenz, differenz};   // ganzes = teil_1 + teil_2
+// ganzes = teil_1 · teil_2 / 100, teil_1 the per cent of teil_2 that ganzes is.
+inline constexpr Beziehung prozentform{aus_zeilen<anteil_aus_prozent>, aus_zeilen<prozent_von>,
+                                       aus_zeilen<prozent_von>};
+
+struct Dreiergesetz {
+    Groesse ganzes;
+    Groesse teil_1;
+    Groesse teil_2;
+    Beziehung beziehung = produktform;
+    // Labels in the guarded block, for groups that write them only after a row reset.
+    bool im_block = false;
+};
+
+void ganzes_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g);
+void teil_1_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g);
+void teil_2_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g);
+
+// --- A constant on the row of its quantity -------------------------------------------------------------
+// The quantity stands in the row list like any other; its row shows the constant read-only on every
+// run. The formula computes with its own double, never with the text of the box.
+struct Konstante {
+    Groesse groesse;
+    Festwert festwert;  // its row is found from `groesse`
+};
+
+inline constexpr Konstante konstante_pi{groessen::kreiszahl, {0, PI_TEXT}};
+inline constexpr Konstante konstante_g{groessen::fallbeschleunigung, {0, FALLBESCHLEUNIGUNG}};
+
+void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                          const Groesse& ergebnis, const Konstante& konstante, Formel formel,
+                          Vorzeichen vorzeichen = Vorzeichen::keins);
+
+// The same with konstante_pi:
+//   rechne_mit_pi(f, {1, "x_7_1"}, {groessen::kreiszahl, radius}, flaeche, formel);
+void rechne_mit_pi(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                   const Groesse& ergebnis, Formel formel);
