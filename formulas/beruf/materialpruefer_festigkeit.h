@@ -12,31 +12,23 @@ inline constexpr Groesse querschnitt{"S - Querschnittsfläche", " ( m² )"};
 inline constexpr Groesse sicherheitszahl{"v - Sicherheitszahl"};
 inline constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", " ( N/ m² )"};
 
-// One calculation of these groups. A routine that draws a Greek letter writes its whole label block
-// only after the rows were reset (the letter's overlay stays until then); a routine without one
-// writes its plain labels on every run.
-inline void festigkeit(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
-                       const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    const bool mit_symbol =
-        zeile1.symbol != nullptr || zeile2.symbol != nullptr || ergebnis.symbol != nullptr;
-    if (!mit_symbol) {
-        rechne_zeilen(f, {beruf, schluessel}, {zeile1, zeile2}, ergebnis, formel);
-        return;
-    }
-    rechne(f, {.bild = {beruf, schluessel},
-               .labels = {im_block(1, zeile1), im_block(2, zeile2), im_block(ergebniszeile, ergebnis)},
-               .formel = formel});
+constexpr bool mit_symbol(const Groesse& a, const Groesse& b, const Groesse& c) {
+    return a.symbol != nullptr || b.symbol != nullptr || c.symbol != nullptr;
 }
 
-// A quotient or product taken in per cent: a strain ε = ΔL / Lo · 100 and ΔL = ε · Lo / 100, the
-// modulus of elasticity with ε in per cent.
-inline Ergebnis quotient_mal_hundert(const Eingaben& e) {  // (a / b) · 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a / b) * 100;
+// A group with a Greek letter writes its whole label block only after the rows were reset (the
+// letter's overlay stays until then); a group without one writes its plain labels on every run.
+constexpr Dreiergesetz festigkeitsgesetz(const Groesse& ganzes, const Groesse& teil_1, const Groesse& teil_2,
+                                         Beziehung beziehung = produktform) {
+    return {ganzes, teil_1, teil_2, beziehung, mit_symbol(ganzes, teil_1, teil_2)};
 }
-inline Ergebnis produkt_durch_hundert(const Eingaben& e) {  // (a · b) / 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a * b) / 100;
+
+// The same rule for a calculation that is no law of the three quantities.
+inline void festigkeit(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
+                       const Groesse& ergebnis, Formel formel) {
+    if (mit_symbol(zeile1, zeile2, ergebnis)) {
+        rechne_zeilen_im_block(f, {beruf, schluessel}, {zeile1, zeile2}, ergebnis, formel);
+    } else {
+        rechne_zeilen(f, {beruf, schluessel}, {zeile1, zeile2}, ergebnis, formel);
+    }
 }

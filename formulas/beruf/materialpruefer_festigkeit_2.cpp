@@ -32,16 +32,17 @@ constexpr Groesse zulaessige_scherkraft{"Fzul - zulässige Scherkraft", " ( N )"
 namespace {
 constexpr Groesse laengenaenderung_hoechstkraft{" LFm - Längenänderung bei Höchstkraft", " ( cm )", "D"};
 constexpr Groesse hoechstdehnung{" m - Höchstdehnung", " ( % )", "e"};
+constexpr Dreiergesetz hoechstdehnung_gesetz = festigkeitsgesetz(laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, prozentform);
 }  // namespace
 
 void berechne_e_71_1(Form1_Numarel& f) {
-    festigkeit(f, "e_71_1", laengenaenderung_hoechstkraft, messlaenge, hoechstdehnung, quotient_mal_hundert);
+    teil_1_aus(f, {beruf, "e_71_1"}, hoechstdehnung_gesetz);
 }
 void berechne_e_71_2(Form1_Numarel& f) {
-    festigkeit(f, "e_71_2", hoechstdehnung, messlaenge, laengenaenderung_hoechstkraft, produkt_durch_hundert);
+    ganzes_aus(f, {beruf, "e_71_2"}, hoechstdehnung_gesetz);
 }
 void berechne_e_71_3(Form1_Numarel& f) {
-    festigkeit(f, "e_71_3", laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, quotient_mal_hundert);
+    teil_2_aus(f, {beruf, "e_71_3"}, hoechstdehnung_gesetz);
 }
 
 void formel_e_71(Form1_Numarel& f) {
@@ -58,16 +59,17 @@ namespace {
 constexpr Groesse laengenaenderung_streckkraft{" LFy - Längenänderung bei Streckdehnungskraft", " ( cm )",
                                                "D"};
 constexpr Groesse streckdehnung{" y - Streckdehnung", " ( % )", "e"};
+constexpr Dreiergesetz streckdehnung_gesetz = festigkeitsgesetz(laengenaenderung_streckkraft, streckdehnung, messlaenge, prozentform);
 }  // namespace
 
 void berechne_e_72_1(Form1_Numarel& f) {
-    festigkeit(f, "e_72_1", laengenaenderung_streckkraft, messlaenge, streckdehnung, quotient_mal_hundert);
+    teil_1_aus(f, {beruf, "e_72_1"}, streckdehnung_gesetz);
 }
 void berechne_e_72_2(Form1_Numarel& f) {
-    festigkeit(f, "e_72_2", streckdehnung, messlaenge, laengenaenderung_streckkraft, produkt_durch_hundert);
+    ganzes_aus(f, {beruf, "e_72_2"}, streckdehnung_gesetz);
 }
 void berechne_e_72_3(Form1_Numarel& f) {
-    festigkeit(f, "e_72_3", laengenaenderung_streckkraft, streckdehnung, messlaenge, quotient_mal_hundert);
+    teil_2_aus(f, {beruf, "e_72_3"}, streckdehnung_gesetz);
 }
 
 void formel_e_72(Form1_Numarel& f) {
@@ -82,16 +84,17 @@ NUMAREL_GRUPPE(formel_e_72);
 
 namespace {
 constexpr Groesse druckspannung{" d - Druckspannung", " ( N/ m² )", "s"};
+constexpr Dreiergesetz druckspannung_gesetz = festigkeitsgesetz(druckkraft, druckspannung, querschnitt);
 }  // namespace
 
 void berechne_e_73_1(Form1_Numarel& f) {
-    festigkeit(f, "e_73_1", druckkraft, querschnitt, druckspannung, quotient);
+    teil_1_aus(f, {beruf, "e_73_1"}, druckspannung_gesetz);
 }
 void berechne_e_73_2(Form1_Numarel& f) {
-    festigkeit(f, "e_73_2", druckspannung, querschnitt, druckkraft, produkt);
+    ganzes_aus(f, {beruf, "e_73_2"}, druckspannung_gesetz);
 }
 void berechne_e_73_3(Form1_Numarel& f) {
-    festigkeit(f, "e_73_3", druckkraft, druckspannung, querschnitt, quotient);
+    teil_2_aus(f, {beruf, "e_73_3"}, druckspannung_gesetz);
 }
 
 void formel_e_73(Form1_Numarel& f) {
@@ -106,16 +109,17 @@ NUMAREL_GRUPPE(formel_e_73);
 
 namespace {
 constexpr Groesse quetschgrenze{" dF - Quetschgrenze", " ( N/ m² )", "s"};
+constexpr Dreiergesetz druckspannung_zaeh = festigkeitsgesetz(quetschgrenze, zulaessige_druckspannung, sicherheitszahl);
 }  // namespace
 
 void berechne_e_74_1(Form1_Numarel& f) {
-    festigkeit(f, "e_74_1", quetschgrenze, sicherheitszahl, zulaessige_druckspannung, quotient);
+    teil_1_aus(f, {beruf, "e_74_1"}, druckspannung_zaeh);
 }
 void berechne_e_74_2(Form1_Numarel& f) {
-    festigkeit(f, "e_74_2", zulaessige_druckspannung, sicherheitszahl, quetschgrenze, produkt);
+    ganzes_aus(f, {beruf, "e_74_2"}, druckspannung_zaeh);
 }
 void berechne_e_74_3(Form1_Numarel& f) {
-    festigkeit(f, "e_74_3", quetschgrenze, zulaessige_druckspannung, sicherheitszahl, quotient);
+    teil_2_aus(f, {beruf, "e_74_3"}, druckspannung_zaeh);
 }
 
 // The index letters stand in the caption right after "nach "; the σ goes to its usual place beside
@@ -159,16 +163,17 @@ NUMAREL_GRUPPE(formel_e_75);
 
 namespace {
 constexpr Groesse zulaessige_druckkraft{"Fzul - zulässige Druckkraft", " ( N )"};
+constexpr Dreiergesetz druckkraft_gesetz = festigkeitsgesetz(zulaessige_druckkraft, zulaessige_druckspannung, querschnitt);
 }  // namespace
 
 void berechne_e_76_1(Form1_Numarel& f) {
-    festigkeit(f, "e_76_1", zulaessige_druckspannung, querschnitt, zulaessige_druckkraft, produkt);
+    ganzes_aus(f, {beruf, "e_76_1"}, druckkraft_gesetz);
 }
 void berechne_e_76_2(Form1_Numarel& f) {
-    festigkeit(f, "e_76_2", zulaessige_druckkraft, querschnitt, zulaessige_druckspannung, quotient);
+    teil_1_aus(f, {beruf, "e_76_2"}, druckkraft_gesetz);
 }
 void berechne_e_76_3(Form1_Numarel& f) {
-    festigkeit(f, "e_76_3", zulaessige_druckkraft, zulaessige_druckspannung, querschnitt, quotient);
+    teil_2_aus(f, {beruf, "e_76_3"}, druckkraft_gesetz);
 }
 
 // The stress is the second option: a newly chosen title starts with the force.
@@ -187,16 +192,17 @@ NUMAREL_GRUPPE(formel_e_76);
 namespace {
 constexpr Groesse beruehrungsflaeche{"A - Berührungsfläche", " ( m² )"};
 constexpr Groesse flaechenpressung{"p - Flächenpressung", " ( N/ m² )"};
+constexpr Dreiergesetz flaechenpressung_gesetz = festigkeitsgesetz(druckkraft, flaechenpressung, beruehrungsflaeche);
 }  // namespace
 
 void berechne_e_77_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_77_1"}, {druckkraft, beruehrungsflaeche}, flaechenpressung, quotient);
+    teil_1_aus(f, {beruf, "e_77_1"}, flaechenpressung_gesetz);
 }
 void berechne_e_77_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_77_2"}, {flaechenpressung, beruehrungsflaeche}, druckkraft, produkt);
+    ganzes_aus(f, {beruf, "e_77_2"}, flaechenpressung_gesetz);
 }
 void berechne_e_77_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_77_3"}, {druckkraft, flaechenpressung}, beruehrungsflaeche, quotient);
+    teil_2_aus(f, {beruf, "e_77_3"}, flaechenpressung_gesetz);
 }
 
 void formel_e_77(Form1_Numarel& f) {
@@ -211,16 +217,17 @@ NUMAREL_GRUPPE(formel_e_77);
 namespace {
 constexpr Groesse scherkraft{"F - Scherkraft", " ( N )"};
 constexpr Groesse scherspannung{"Ta - Scherspannung", " ( N/ m² )"};
+constexpr Dreiergesetz scherspannung_gesetz = festigkeitsgesetz(scherkraft, scherspannung, querschnitt);
 }  // namespace
 
 void berechne_e_78_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_78_1"}, {scherkraft, querschnitt}, scherspannung, quotient);
+    teil_1_aus(f, {beruf, "e_78_1"}, scherspannung_gesetz);
 }
 void berechne_e_78_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_78_2"}, {scherspannung, querschnitt}, scherkraft, produkt);
+    ganzes_aus(f, {beruf, "e_78_2"}, scherspannung_gesetz);
 }
 void berechne_e_78_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_78_3"}, {scherkraft, scherspannung}, querschnitt, quotient);
+    teil_2_aus(f, {beruf, "e_78_3"}, scherspannung_gesetz);
 }
 
 void formel_e_78(Form1_Numarel& f) {
@@ -236,16 +243,17 @@ NUMAREL_GRUPPE(formel_e_78);
 
 namespace {
 constexpr Groesse streckgrenze{"Re - Streckgrenze", " ( N/ m² )"};
+constexpr Dreiergesetz scherspannung_zulaessig = festigkeitsgesetz(streckgrenze, zulaessige_scherspannung, sicherheitszahl);
 }  // namespace
 
 void berechne_e_79_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_79_1"}, {streckgrenze, sicherheitszahl}, zulaessige_scherspannung, quotient);
+    teil_1_aus(f, {beruf, "e_79_1"}, scherspannung_zulaessig);
 }
 void berechne_e_79_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_79_2"}, {zulaessige_scherspannung, sicherheitszahl}, streckgrenze, produkt);
+    ganzes_aus(f, {beruf, "e_79_2"}, scherspannung_zulaessig);
 }
 void berechne_e_79_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_79_3"}, {streckgrenze, zulaessige_scherspannung}, sicherheitszahl, quotient);
+    teil_2_aus(f, {beruf, "e_79_3"}, scherspannung_zulaessig);
 }
 
 void formel_e_79(Form1_Numarel& f) {
@@ -258,16 +266,18 @@ NUMAREL_GRUPPE(formel_e_79);
 
 // --- Abscherung - zulässige Scherkraft: Fzul = S · Tazul ---------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz scherkraft_zulaessig = festigkeitsgesetz(zulaessige_scherkraft, querschnitt, zulaessige_scherspannung);
+}  // namespace
+
 void berechne_e_80_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_80_1"}, {querschnitt, zulaessige_scherspannung}, zulaessige_scherkraft, produkt);
+    ganzes_aus(f, {beruf, "e_80_1"}, scherkraft_zulaessig);
 }
 void berechne_e_80_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_80_2"}, {zulaessige_scherkraft, zulaessige_scherspannung}, querschnitt,
-                  quotient);
+    teil_1_aus(f, {beruf, "e_80_2"}, scherkraft_zulaessig);
 }
 void berechne_e_80_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_80_3"}, {zulaessige_scherkraft, querschnitt}, zulaessige_scherspannung,
-                  quotient);
+    teil_2_aus(f, {beruf, "e_80_3"}, scherkraft_zulaessig);
 }
 
 void formel_e_80(Form1_Numarel& f) {
@@ -284,18 +294,18 @@ NUMAREL_GRUPPE(formel_e_80);
 
 namespace {
 constexpr double scherfaktor = 0.8;
-constexpr Groesse faktor{"Faktor"};
+constexpr Konstante faktor{groessen::faktor, {0, scherfaktor}};
 constexpr Groesse scherfestigkeit{"TaB - Scherfestigkeit", " ( N/ m² )"};
 constexpr Groesse scherfestigkeit_rund{"TaB - Scherfestigkeit", " ( N/ m² ) rund"};
 }  // namespace
 
 void berechne_e_81_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_81_1"}, {faktor, zugfestigkeit}, scherfestigkeit_rund, {{1, scherfaktor}},
-                  [](const Eingaben& e) -> Ergebnis { return e[2] * scherfaktor; });
+    rechne_mit_konstante(f, {beruf, "e_81_1"}, {groessen::faktor, zugfestigkeit}, scherfestigkeit_rund, faktor,
+                         [](const Eingaben& e) -> Ergebnis { return e[2] * scherfaktor; });
 }
 void berechne_e_81_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_81_2"}, {scherfestigkeit, faktor}, zugfestigkeit_rund, {{2, scherfaktor}},
-                  [](const Eingaben& e) -> Ergebnis { return e[1] / scherfaktor; });
+    rechne_mit_konstante(f, {beruf, "e_81_2"}, {scherfestigkeit, groessen::faktor}, zugfestigkeit_rund, faktor,
+                         [](const Eingaben& e) -> Ergebnis { return e[1] / scherfaktor; });
 }
 
 void formel_e_81(Form1_Numarel& f) {
