@@ -16,14 +16,6 @@ constexpr Groesse E1{"E1 - Winkel", GRAD};
 constexpr Groesse E2{"E2 - Winkel", GRAD};
 
 // Groups whose relation has the same shape share one formula.
-Ergebnis hypotenuse_der_zeilen(const Eingaben& e) {
-    const double a = e[1], b = e[2];
-    return hypotenuse(a, b);
-}
-Ergebnis kathete_der_zeilen(const Eingaben& e) {
-    const double c = e[1], a = e[2];
-    return kathete(c, a);
-}
 // Twice the leg: the full width (or the sum of two halves) under a hypotenuse.
 Ergebnis doppelte_kathete(const Eingaben& e) {
     const double c = e[1], a = e[2];
@@ -97,17 +89,17 @@ void rechne_grat_am_winkel(Form1_Numarel& f, const char* schluessel, const Groes
 void berechne_e_1_1(Form1_Numarel& f) {
     rechne(f, {.bild = {3, "e_1_1"},
                .labels = {zeile(1, B), zeile(2, Z), ergebnis(Y)},
-               .formel = hypotenuse_der_zeilen});
+               .formel = aus_zeilen<hypotenuse>});
 }
 void berechne_e_1_2(Form1_Numarel& f) {
     rechne(f, {.bild = {3, "e_1_2"},
                .labels = {zeile(1, Y), zeile(2, Z), ergebnis(B)},
-               .formel = kathete_der_zeilen});
+               .formel = aus_zeilen<kathete>});
 }
 void berechne_e_1_3(Form1_Numarel& f) {
     rechne(f, {.bild = {3, "e_1_3"},
                .labels = {zeile(1, Y), zeile(2, B), ergebnis(Z)},
-               .formel = kathete_der_zeilen});
+               .formel = aus_zeilen<kathete>});
 }
 void formel_e_1(Form1_Numarel& f) {
     waehle_dreier(f, {"nach Y", berechne_e_1_1}, {"nach B", berechne_e_1_2}, {"nach Z", berechne_e_1_3}, bild_schraege_traufe);

@@ -67,18 +67,11 @@ void ausser(const Groesse* const (&alle)[n], int gesucht, const Groesse* (&zeile
 }
 
 // --- A gable: a triangle with its eaves as base and its rafter as height, A = base · rafter / 2.
-Ergebnis halbes_produkt(const Eingaben& e) {
-    const double a = e[1], b = e[2];
-    return (a * b) * 0.5;
-}
-Ergebnis doppelter_quotient(const Eingaben& e) {
-    const double a = e[1], b = e[2];
-    return (a * 2.0) / b;
-}
 // Solved for the area, the eaves or the rafter (gesucht 0..2), the other two on the rows.
 void rechne_giebel(Form1_Numarel& f, const char* schluessel, const Groesse& flaeche, const Groesse& traufe,
                    const Groesse& sparren, int gesucht) {
-    constexpr Ergebnis (*formeln[])(const Eingaben&) = {halbes_produkt, doppelter_quotient, doppelter_quotient};
+    constexpr Ergebnis (*formeln[])(const Eingaben&) = {aus_zeilen<halbes_produkt>, aus_zeilen<doppelt_durch>,
+                                                        aus_zeilen<doppelt_durch>};
     const Groesse* const alle[3] = {&flaeche, &traufe, &sparren};
     const Groesse* z[2] = {};
     ausser(alle, gesucht, z);

@@ -69,19 +69,16 @@ double als_kathete(double zeilenwert) {
 }
 template <bool halb>
 Ergebnis hypotenuse_aus(const Eingaben& e) {
-    const double a = als_kathete<halb>(e[1]), b = e[2];
-    return std::sqrt(a * a + b * b);
+    return hypotenuse(als_kathete<halb>(e[1]), e[2]);
 }
 template <bool halb>
 Ergebnis erste_kathete_aus(const Eingaben& e) {
-    const double c = e[1], b = e[2];
-    const double a = std::sqrt(c * c - b * b);
+    const double a = kathete(e[1], e[2]);
     return halb ? a * 2.0 : a;
 }
 template <bool halb>
 Ergebnis zweite_kathete_aus(const Eingaben& e) {
-    const double c = e[1], a = als_kathete<halb>(e[2]);
-    return std::sqrt(c * c - a * a);
+    return kathete(e[1], als_kathete<halb>(e[2]));
 }
 
 template <bool halb>

@@ -35,18 +35,6 @@ void waehle_sinusdreieck(Form1_Numarel& f, const char* neigung, const char* spar
     waehle_dreier(f, {neigung, nach_neigung}, {"nach H", nach_hoehe}, {sparren, nach_sparren}, bild);
 }
 
-// --- Right triangles: the hypotenuse from both legs, a leg from the hypotenuse (row 1) and the other
-// leg (row 2). The squares make the signs of the inputs irrelevant; a leg longer than the hypotenuse
-// gives the root of a negative number, nan.
-Ergebnis hypotenuse(const Eingaben& e) {
-    const double a = e[1], b = e[2];
-    return std::sqrt(a * a + b * b);
-}
-Ergebnis kathete(const Eingaben& e) {
-    const double c = e[1], a = e[2];
-    return std::sqrt(c * c - a * a);
-}
-
 // --- The sine rule in the section across the ridge: S / sin D = B / sin E, with D the pitch at the
 // eaves opposite the rafter S. A length is the sine of row `winkel` times row `laenge` over the sine
 // of row 3; an angle is the arcsine of that product over row 3.
@@ -170,13 +158,13 @@ NUMAREL_GRUPPE(formel_e_32);
 // --- e_33: S3² = X1² + H², the rafter of a hip face over its run ----------------------------------------
 
 void berechne_e_33_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_33_1"}, {WALMLAENGE, H}, WALMSPARREN, hypotenuse);
+    rechne_zeilen(f, {3, "e_33_1"}, {WALMLAENGE, H}, WALMSPARREN, aus_zeilen<hypotenuse>);
 }
 void berechne_e_33_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_33_2"}, {WALMSPARREN, H}, WALMLAENGE, kathete);
+    rechne_zeilen(f, {3, "e_33_2"}, {WALMSPARREN, H}, WALMLAENGE, aus_zeilen<kathete>);
 }
 void berechne_e_33_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_33_3"}, {WALMSPARREN, WALMLAENGE}, H, kathete);
+    rechne_zeilen(f, {3, "e_33_3"}, {WALMSPARREN, WALMLAENGE}, H, aus_zeilen<kathete>);
 }
 void formel_e_33(Form1_Numarel& f) {
     waehle_dreier(f, {"nach S3-S4", berechne_e_33_1}, {"nach X1-X2", berechne_e_33_2},
@@ -187,13 +175,13 @@ NUMAREL_GRUPPE(formel_e_33);
 // --- e_34: S1² = B1² + H², the height from a side face's rafter and its width to the ridge -------------
 
 void berechne_e_34_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_34_1"}, {SPARREN, TEILBREITE}, H, kathete);
+    rechne_zeilen(f, {3, "e_34_1"}, {SPARREN, TEILBREITE}, H, aus_zeilen<kathete>);
 }
 void berechne_e_34_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_34_2"}, {TEILBREITE, H}, SPARREN, hypotenuse);
+    rechne_zeilen(f, {3, "e_34_2"}, {TEILBREITE, H}, SPARREN, aus_zeilen<hypotenuse>);
 }
 void berechne_e_34_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_34_3"}, {SPARREN, H}, TEILBREITE, kathete);
+    rechne_zeilen(f, {3, "e_34_3"}, {SPARREN, H}, TEILBREITE, aus_zeilen<kathete>);
 }
 void formel_e_34(Form1_Numarel& f) {
     waehle_dreier(f, {"nach H", berechne_e_34_1}, {"nach S1-S2", berechne_e_34_2},
@@ -220,13 +208,13 @@ NUMAREL_GRUPPE(formel_e_35);
 // --- e_37: G1² = B2² + S3², a hip over the width to the ridge and the hip face's rafter ----------------
 
 void berechne_e_37_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_37_1"}, {GRAT_TEILBREITE_BREITE, WALMSPARREN}, GRAT_TEILBREITE, hypotenuse);
+    rechne_zeilen(f, {3, "e_37_1"}, {GRAT_TEILBREITE_BREITE, WALMSPARREN}, GRAT_TEILBREITE, aus_zeilen<hypotenuse>);
 }
 void berechne_e_37_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_37_2"}, {GRAT_TEILBREITE, WALMSPARREN}, GRAT_TEILBREITE_BREITE, kathete);
+    rechne_zeilen(f, {3, "e_37_2"}, {GRAT_TEILBREITE, WALMSPARREN}, GRAT_TEILBREITE_BREITE, aus_zeilen<kathete>);
 }
 void berechne_e_37_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_37_3"}, {GRAT_TEILBREITE, GRAT_TEILBREITE_BREITE}, WALMSPARREN, kathete);
+    rechne_zeilen(f, {3, "e_37_3"}, {GRAT_TEILBREITE, GRAT_TEILBREITE_BREITE}, WALMSPARREN, aus_zeilen<kathete>);
 }
 void formel_e_37(Form1_Numarel& f) {
     waehle_dreier(f, {"nach G1-G3", berechne_e_37_1}, {"nach B2-B1", berechne_e_37_2},
@@ -237,13 +225,13 @@ NUMAREL_GRUPPE(formel_e_37);
 // --- e_38: G2² = S1² + X1², a hip over a hip-end run and the rafter beside it --------------------------
 
 void berechne_e_38_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_38_1"}, {GRAT_WALMLAENGE_SPARREN, WALMLAENGE}, GRAT_WALMLAENGE, hypotenuse);
+    rechne_zeilen(f, {3, "e_38_1"}, {GRAT_WALMLAENGE_SPARREN, WALMLAENGE}, GRAT_WALMLAENGE, aus_zeilen<hypotenuse>);
 }
 void berechne_e_38_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_38_2"}, {GRAT_WALMLAENGE, WALMLAENGE}, GRAT_WALMLAENGE_SPARREN, kathete);
+    rechne_zeilen(f, {3, "e_38_2"}, {GRAT_WALMLAENGE, WALMLAENGE}, GRAT_WALMLAENGE_SPARREN, aus_zeilen<kathete>);
 }
 void berechne_e_38_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_38_3"}, {GRAT_WALMLAENGE, GRAT_WALMLAENGE_SPARREN}, WALMLAENGE, kathete);
+    rechne_zeilen(f, {3, "e_38_3"}, {GRAT_WALMLAENGE, GRAT_WALMLAENGE_SPARREN}, WALMLAENGE, aus_zeilen<kathete>);
 }
 void formel_e_38(Form1_Numarel& f) {
     waehle_dreier(f, {"nach G2-G4", berechne_e_38_1}, {"nach S1-S2", berechne_e_38_2},

@@ -31,22 +31,7 @@ constexpr Groesse strangwiderstand{"Rstr - Strangwiderstand", OHM};
 constexpr Groesse strangstrom{"Istr - Strangstrom", AMPERE};
 constexpr Groesse leiterspannung{"U - Leiterspannung", VOLT};
 constexpr Groesse leiterstrom{"I - Leiterstrom", AMPERE};
-constexpr Groesse leistung{"P - Leistung", " ( W )"};
-
-// A total that is the sum of two parts (resistances or voltages in series, currents in parallel):
-// the total from both parts, or the first part as the total less the second.
-struct Summengesetz {
-    Groesse summe;
-    Groesse teil_1;
-    Groesse teil_2;
-};
-
-void summe_aus(Form1_Numarel& f, const char* schluessel, const Summengesetz& g) {
-    rechne_zeilen(f, {3, schluessel}, {g.teil_1, g.teil_2}, g.summe, summe);
-}
-void teil_aus(Form1_Numarel& f, const char* schluessel, const Summengesetz& g) {
-    rechne_zeilen(f, {3, schluessel}, {g.summe, g.teil_2}, g.teil_1, differenz);
-}
+using groessen::leistung;
 
 // The proportion rules (voltage and current divider, transformer): every rearranged option is
 // (row 1 / row 2) · row 3, the division first; only the quantities on the rows differ.
@@ -71,14 +56,15 @@ void grundformel(Form1_Numarel& f, const char* schluessel, const char* hinweis) 
 // --- Reihenschaltung - Gesamtwiderstand: R = R1 + R2 ------------------------------------------------
 
 namespace {
-constexpr Summengesetz reihe_widerstand{gesamtwiderstand, einzelwiderstand_1, einzelwiderstand_2};
+// A total that is the sum of two parts.
+constexpr Dreiergesetz reihe_widerstand{gesamtwiderstand, einzelwiderstand_1, einzelwiderstand_2, summenform};
 }  // namespace
 
 void berechne_e_82_1(Form1_Numarel& f) {
-    summe_aus(f, "e_82_1", reihe_widerstand);
+    ganzes_aus(f, {3, "e_82_1"}, reihe_widerstand);
 }
 void berechne_e_82_2(Form1_Numarel& f) {
-    teil_aus(f, "e_82_2", reihe_widerstand);
+    teil_1_aus(f, {3, "e_82_2"}, reihe_widerstand);
 }
 
 void formel_e_82(Form1_Numarel& f) {
@@ -90,14 +76,14 @@ NUMAREL_GRUPPE(formel_e_82);
 // The pictures show the general sum with further terms; the calculation takes two partial voltages.
 
 namespace {
-constexpr Summengesetz reihe_spannung{gesamtspannung, teilspannung_1, teilspannung_2};
+constexpr Dreiergesetz reihe_spannung{gesamtspannung, teilspannung_1, teilspannung_2, summenform};
 }  // namespace
 
 void berechne_e_83_1(Form1_Numarel& f) {
-    summe_aus(f, "e_83_1", reihe_spannung);
+    ganzes_aus(f, {3, "e_83_1"}, reihe_spannung);
 }
 void berechne_e_83_2(Form1_Numarel& f) {
-    teil_aus(f, "e_83_2", reihe_spannung);
+    teil_1_aus(f, {3, "e_83_2"}, reihe_spannung);
 }
 
 void formel_e_83(Form1_Numarel& f) {
@@ -147,14 +133,14 @@ NUMAREL_GRUPPE(formel_e_85);
 // --- Parallelschaltung - Gesamtstromstärke: I = I1 + I2 ---------------------------------------------
 
 namespace {
-constexpr Summengesetz parallel_strom{gesamtstrom, teilstrom_1, teilstrom_2};
+constexpr Dreiergesetz parallel_strom{gesamtstrom, teilstrom_1, teilstrom_2, summenform};
 }  // namespace
 
 void berechne_e_84_1(Form1_Numarel& f) {
-    summe_aus(f, "e_84_1", parallel_strom);
+    ganzes_aus(f, {3, "e_84_1"}, parallel_strom);
 }
 void berechne_e_84_2(Form1_Numarel& f) {
-    teil_aus(f, "e_84_2", parallel_strom);
+    teil_1_aus(f, {3, "e_84_2"}, parallel_strom);
 }
 
 void formel_e_84(Form1_Numarel& f) {
