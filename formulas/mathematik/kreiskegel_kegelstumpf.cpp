@@ -168,20 +168,17 @@ NUMAREL_GRUPPE(formel_m_147);
 // takes the place of the body height in every option.
 
 void berechne_m_148_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_148_1"}, {radius, mantellinie, kreiszahl}, mantelflaeche, {{3, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_148_1"}, {radius, mantellinie, kreiszahl}, mantelflaeche, [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double s = e[2];
                       return (PI * r) * s;
                   });
 }
 void berechne_m_148_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_148_1_1"}, {mantelflaeche, kreiszahl, mantellinie}, radius, {{2, PI_TEXT}},
-                  laenge_aus_kegelmantel);
+    rechne_mit_pi(f, {2, "m_148_1_1"}, {mantelflaeche, kreiszahl, mantellinie}, radius, laenge_aus_kegelmantel);
 }
 void berechne_m_148_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_148_1_2"}, {mantelflaeche, kreiszahl, radius}, mantellinie, {{2, PI_TEXT}},
-                  laenge_aus_kegelmantel);
+    rechne_mit_pi(f, {2, "m_148_1_2"}, {mantelflaeche, kreiszahl, radius}, mantellinie, laenge_aus_kegelmantel);
 }
 void formel_m_148(Form1_Numarel& f) {
     waehle_kegel(f, 3, {"nach Am", berechne_m_148_1}, {"nach r", berechne_m_148_1_1},
@@ -192,16 +189,14 @@ NUMAREL_GRUPPE(formel_m_148);
 // --- Kreiskegel gerade - Oberfläche: Ao = π · r · (r + s), base circle and mantle ------------------------
 
 void berechne_m_149_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_149_1"}, {radius, mantellinie, kreiszahl}, oberflaeche, {{3, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_149_1"}, {radius, mantellinie, kreiszahl}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double s = e[2];
                       return (PI * r) * (r + s);
                   });
 }
 void berechne_m_149_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_149_1_1"}, {oberflaeche, kreiszahl, radius}, mantellinie, {{2, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_149_1_1"}, {oberflaeche, kreiszahl, radius}, mantellinie, [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
                       const double r = e[3];
                       return -((((r * r) * PI) - ao) / (PI * r));
@@ -209,9 +204,7 @@ void berechne_m_149_1_1(Form1_Numarel& f) {
 }
 // π · r² + π · s · r = Ao: r = ½ · (−s ± √(4 · Ao / π + s²)); "+" is the larger root.
 void berechne_m_149_1_2(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_149_1_2"}, {mantellinie, oberflaeche, kreiszahl}, radius, {{3, PI_TEXT}},
-        [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_konstante(f, {2, "m_149_1_2"}, {mantellinie, oberflaeche, kreiszahl}, radius, konstante_pi, [](const Eingaben& e) -> Ergebnis {
             const double s = e[1];
             const double ao = e[2];
             const double a = ao * 4.0;
@@ -233,25 +226,21 @@ NUMAREL_GRUPPE(formel_m_149);
 // Solved for r, the sign row only chooses the sign of the one root; its picture shows the root alone.
 
 void berechne_m_150_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_150_1"}, {radius, hoehe, kreiszahl}, volumen, {{3, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_150_1"}, {radius, hoehe, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double h = e[2];
                       return ((r * r) * (PI / 3.0)) * h;
                   });
 }
 void berechne_m_150_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_150_1_1"}, {volumen, kreiszahl, radius}, hoehe, {{2, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_150_1_1"}, {volumen, kreiszahl, radius}, hoehe, [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double r = e[3];
                       return (v * 3.0) / ((r * r) * PI);
                   });
 }
 void berechne_m_150_1_2(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_150_1_2"}, {volumen, kreiszahl, hoehe}, radius, {{2, PI_TEXT}},
-        [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_konstante(f, {2, "m_150_1_2"}, {volumen, kreiszahl, hoehe}, radius, konstante_pi, [](const Eingaben& e) -> Ergebnis {
             const double v = e[1];
             const double h = e[3];
             const double a = v * 3.0;
