@@ -27,13 +27,11 @@ constexpr Groesse durchmesser{"d - Durchmesser", ZENTIMETER};
 constexpr Groesse radius{"r - Radius", ZENTIMETER};
 constexpr Groesse kreisbogen{"b - Kreisbogen", ZENTIMETER};
 // π and the angles: the Greek letter covers the blanks in front of the name.
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
+using groessen::kreiszahl;
 constexpr Groesse zentriwinkel_grad{" - Zentriwinkel", " ( ° Grad )", "a"};
 constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", " ( rad Bogenmaß )", "a"};
 constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", " ( ° Grad )", "b"};
 constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", " ( ° Grad )", "a"};
-
-using Formel = Ergebnis (*)(const Eingaben&);
 
 // Rows 1..N; index 0 is unused so that z[k] is row k.
 template <int N>
@@ -41,23 +39,6 @@ std::array<double, N + 1> lies_zeilen(const Eingaben& e) {
     std::array<double, N + 1> z{};
     for (int k = 1; k <= N; ++k) z[k] = e[k];
     return z;
-}
-
-// The groups that show π: the typed rows, then π in the row below them (read-only, labelled only on
-// the first run after a reset, like every Greek label), then the result.
-void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& eingabe, const Groesse& ergebnis,
-                   Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, eingabe), auf(2, kreiszahl), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = formel});
-}
-void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
-                   const Groesse& ergebnis, Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, zeile1), auf(2, zeile2), auf(3, kreiszahl), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = formel});
 }
 
 // A group whose options solve for the quantities in turn, then the figure's drawing.
@@ -223,11 +204,11 @@ NUMAREL_GRUPPE(formel_m_86);
 // --- Kreis - Umfang: u = π · d --------------------------------------------------------------------
 
 void berechne_m_87_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_87_1"}, durchmesser, umfang,
+    rechne_mit_pi(f, {1, "m_87_1"}, {durchmesser, kreiszahl}, umfang,
                   [](const Eingaben& e) -> Ergebnis { return PI * e[1]; });
 }
 void berechne_m_87_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_87_2"}, umfang, durchmesser,
+    rechne_mit_pi(f, {1, "m_87_2"}, {umfang, kreiszahl}, durchmesser,
                   [](const Eingaben& e) -> Ergebnis { return e[1] / PI; });
 }
 void formel_m_87(Form1_Numarel& f) {
@@ -240,13 +221,13 @@ NUMAREL_GRUPPE(formel_m_87);
 // lists and the history know it by it.
 
 void berechne_m_88_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_88_1"}, radius, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_88_1"}, {radius, kreiszahl}, flaeche, [](const Eingaben& e) -> Ergebnis {
         const double r = e[1];
         return (r * r) * PI;
     });
 }
 void berechne_m_88_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_88_2"}, flaeche, radius,
+    rechne_mit_pi(f, {1, "m_88_2"}, {flaeche, kreiszahl}, radius,
                   [](const Eingaben& e) -> Ergebnis { return std::sqrt(e[1] / PI); });
 }
 void formel_m_88(Form1_Numarel& f) {
@@ -314,21 +295,21 @@ NUMAREL_GRUPPE(formel_m_91);
 // --- Kreis - Kreisbogen (Grad): b = 2 · π · r · α / 360, α in degrees -----------------------------
 
 void berechne_m_92_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_92_1"}, radius, zentriwinkel_grad, kreisbogen, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_92_1"}, {radius, zentriwinkel_grad, kreiszahl}, kreisbogen, [](const Eingaben& e) -> Ergebnis {
         const double r = e[1];
         const double alpha = e[2];
         return (((r * 2.0) * PI) * alpha) / 360.0;
     });
 }
 void berechne_m_92_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_92_2"}, kreisbogen, zentriwinkel_grad, radius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_92_2"}, {kreisbogen, zentriwinkel_grad, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
         const double b = e[1];
         const double alpha = e[2];
         return (b * 360.0) / ((alpha * PI) * 2.0);
     });
 }
 void berechne_m_92_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_92_3"}, radius, kreisbogen, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_92_3"}, {radius, kreisbogen, kreiszahl}, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
         const double r = e[1];
         const double b = e[2];
         return (b * 360.0) / ((r * PI) * 2.0);
@@ -372,21 +353,21 @@ NUMAREL_GRUPPE(formel_m_93);
 // --- Kreis - Fläche Kreissektor (Grad): A = r² · π · α / 360, α in degrees ------------------------
 
 void berechne_m_94_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_1"}, radius, zentriwinkel_grad, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_94_1"}, {radius, zentriwinkel_grad, kreiszahl}, flaeche, [](const Eingaben& e) -> Ergebnis {
         const double r = e[1];
         const double alpha = e[2];
         return (((r * r) * PI) * alpha) / 360.0;
     });
 }
 void berechne_m_94_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_2"}, flaeche, zentriwinkel_grad, radius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_94_2"}, {flaeche, zentriwinkel_grad, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double alpha = e[2];
         return std::sqrt((a * 360.0) / (alpha * PI));
     });
 }
 void berechne_m_94_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_3"}, radius, flaeche, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_94_3"}, {radius, flaeche, kreiszahl}, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
         const double r = e[1];
         const double a = e[2];
         return (a * 360.0) / ((r * r) * PI);

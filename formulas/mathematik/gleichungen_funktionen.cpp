@@ -8,8 +8,6 @@
 
 namespace {
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 // The discriminant b² − 4·a·c, with 4·a formed first.
 double diskriminante(double a, double b, double c) {
     return b * b - 4 * a * c;

@@ -34,8 +34,6 @@ constexpr const char* KEGEL_BILD = "m_146_bild";
 constexpr const char* STUMPF_BILD = "m_151_bild";
 constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 // The truncated cone's inner radius may not exceed the outer one.
 bool radien_verkehrt(double r1, double r2) {
     return r1 > r2;

@@ -17,17 +17,8 @@ constexpr const char* ZENTIMETER = " ( cm )";
 constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
 constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
 // π and the angle: the Greek letter covers the blanks in front of the name.
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
+using groessen::kreiszahl;
 constexpr Groesse zentriwinkel{" - Zentriwinkel", " ( ° Grad )", "a"};
-
-using Formel = Ergebnis (*)(const Eingaben&);
-
-// The groups that show π: the two typed rows, then π in row 3 (read-only, labelled only on the first
-// run after a reset, like every Greek label), then the result.
-void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
-                   const Groesse& ergebnis, Formel formel) {
-    rechne_zeilen(f, bild, {zeile1, zeile2, kreiszahl}, ergebnis, {{3, PI_TEXT}}, formel);
-}
 
 }  // namespace
 
@@ -100,7 +91,7 @@ void berechne_m_96_1(Form1_Numarel& f) {
 // A radius from the perimeter: r = u / (2 · π) − the other radius. A perimeter too short for the other
 // radius gives a negative radius, shown as computed.
 void berechne_m_96_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_96_2"}, umfang, aeusserer_radius, innerer_radius,
+    rechne_mit_pi(f, {1, "m_96_2"}, {umfang, aeusserer_radius, kreiszahl}, innerer_radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double u = e[1];
                       const double r2 = e[2];
@@ -108,7 +99,7 @@ void berechne_m_96_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_96_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_96_3"}, innerer_radius, umfang, aeusserer_radius,
+    rechne_mit_pi(f, {1, "m_96_3"}, {innerer_radius, umfang, kreiszahl}, aeusserer_radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
                       const double u = e[2];
@@ -135,7 +126,7 @@ void berechne_m_97_1(Form1_Numarel& f) {
 }
 // An area larger than the outer circle's leaves a negative value under the root: nan.
 void berechne_m_97_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_2"}, flaeche, aeusserer_radius, innerer_radius,
+    rechne_mit_pi(f, {1, "m_97_2"}, {flaeche, aeusserer_radius, kreiszahl}, innerer_radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double r2 = e[2];
@@ -143,7 +134,7 @@ void berechne_m_97_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_97_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_3"}, innerer_radius, flaeche, aeusserer_radius,
+    rechne_mit_pi(f, {1, "m_97_3"}, {innerer_radius, flaeche, kreiszahl}, aeusserer_radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
                       const double flaecheninhalt = e[2];
@@ -318,7 +309,7 @@ NUMAREL_GRUPPE(formel_m_100);
 // negative angle with a positive area takes the root of a negative value.
 
 void berechne_m_101_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_1"}, zentriwinkel, radius, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_101_1"}, {zentriwinkel, radius, kreiszahl}, flaeche, [](const Eingaben& e) -> Ergebnis {
         const double alpha = e[1];
         const double r = e[2];
         const double halbes_quadrat = r * r * 0.5;
@@ -327,7 +318,7 @@ void berechne_m_101_1(Form1_Numarel& f) {
     });
 }
 void berechne_m_101_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_2"}, zentriwinkel, flaeche, radius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_101_2"}, {zentriwinkel, flaeche, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
         const double alpha = e[1];
         const double flaecheninhalt = e[2];
         const double a = bogen(alpha);

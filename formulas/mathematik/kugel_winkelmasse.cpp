@@ -45,8 +45,6 @@ constexpr const char* SEGMENT_HINWEIS = "Es gilt:  h < 2r";
 
 constexpr double NAN_WERT = std::numeric_limits<double>::quiet_NaN();
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 // A calculation with its quantities on rows 1, 2, ... (π among them, read-only on row pi_zeile) and
 // its condition hint on a row without a box.
 void rechne_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,

@@ -33,8 +33,6 @@ constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π drawn in front
 
 constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 // The hollow cylinder's options that take both radii refuse r1 > r2 (rows r1_zeile, r2_zeile) before
 // their relation is computed; equal radii pass.
 template <int r1_zeile, int r2_zeile, Ergebnis (*relation)(const Eingaben&)>

@@ -20,8 +20,6 @@ constexpr Groesse gesucht_x2{"x2 - gesuchte Variable"};
 
 constexpr const char* A_NICHT_NULL = "Es gilt:  a != 0";
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 // The equation as given: no rows, only the notice that it must be rearranged first.
 void zeige_gegeben(Form1_Numarel& f, const char* schluessel) {
     zeige_grundformel(f, {1, schluessel}, UMFORMUNG_NOETIG);

@@ -25,8 +25,6 @@ constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
 constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
 constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
 // The values of rows 1 to 3.
 struct Drei {
     double z1, z2, z3;
