@@ -18,11 +18,11 @@ constexpr const char* MM = " ( mm )";
 constexpr const char* GRAD_EINHEIT = " ( ° Grad )";
 
 // --- Leistung, Wirkungsgrad, Schwindung -------------------------------------------------------------------
-constexpr Groesse leistung{"P - Leistung", " ( W )"};
+using groessen::durchmesser;
+using groessen::drehzahl;
+using groessen::kreiszahl;
+using groessen::leistung;
 constexpr Groesse umfangskraft{"F - Umfangskraft", " ( N )"};
-constexpr Groesse durchmesser{"d - Durchmesser", " ( m )"};
-constexpr Groesse drehzahl{"n - Drehzahl", " ( 1/ s )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
 
 constexpr Groesse gesamtwirkungsgrad{"  - Gesamtwirkungsgrad", "", "h"};
 constexpr Groesse teilwirkungsgrad_1{"  - Teilwirkungsgrad", "", "h1"};
@@ -83,38 +83,24 @@ void eine_zeile_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Groe
                .formel = formel});
 }
 
-// The π groups: π stands in a read-only row, the formula computes with PI, never with the box text.
-void rechne_mit_pi(Form1_Numarel& f, const char* schluessel, int pi_zeile, std::initializer_list<Groesse> zeilen,
-                   const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne_zeilen(f, {3, schluessel}, zeilen, ergebnis, {{pi_zeile, PI_TEXT}}, formel);
-}
-
 // A drill cuts with two edges at a mean speed of vc / 2: the drilling twins halve the product and
 // double the dividend.
-Ergebnis halbes_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a * b) * 0.5;
-}
-Ergebnis doppelter_quotient(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a * 2.0) / b;
-}
+constexpr Formel halbes_produkt_der_zeilen = aus_zeilen<halbes_produkt>;
+constexpr Formel doppelter_quotient = aus_zeilen<doppelt_durch>;
 
 }  // namespace
 
 // --- Leistung - kreisförmige Bewegung: P = F · π · d · n ------------------------------------------------
 
 void berechne_e_59_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, "e_59_1", 2, {umfangskraft, kreiszahl, durchmesser, drehzahl}, leistung,
+    rechne_mit_pi(f, {3, "e_59_1"}, {umfangskraft, kreiszahl, durchmesser, drehzahl}, leistung,
                   [](const Eingaben& e) -> Ergebnis {
                       const double F = e[1], d = e[3], n = e[4];
                       return ((F * PI) * d) * n;
                   });
 }
 void berechne_e_59_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, "e_59_2", 2, {leistung, kreiszahl, durchmesser, drehzahl}, umfangskraft,
+    rechne_mit_pi(f, {3, "e_59_2"}, {leistung, kreiszahl, durchmesser, drehzahl}, umfangskraft,
                   [](const Eingaben& e) -> Ergebnis {
                       const double P = e[1], d = e[3], n = e[4];
                       return P / ((PI * d) * n);
@@ -126,10 +112,10 @@ static Ergebnis durch_pi_kraft_zeile_4(const Eingaben& e) {
     return P / ((PI * F) * x);
 }
 void berechne_e_59_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, "e_59_3", 3, {leistung, umfangskraft, kreiszahl, drehzahl}, durchmesser, durch_pi_kraft_zeile_4);
+    rechne_mit_pi(f, {3, "e_59_3"}, {leistung, umfangskraft, kreiszahl, drehzahl}, durchmesser, durch_pi_kraft_zeile_4);
 }
 void berechne_e_59_4(Form1_Numarel& f) {
-    rechne_mit_pi(f, "e_59_4", 3, {leistung, umfangskraft, kreiszahl, durchmesser}, drehzahl, durch_pi_kraft_zeile_4);
+    rechne_mit_pi(f, {3, "e_59_4"}, {leistung, umfangskraft, kreiszahl, durchmesser}, drehzahl, durch_pi_kraft_zeile_4);
 }
 void formel_e_59(Form1_Numarel& f) {
     waehle(f, {.zeilen = 4,
@@ -253,7 +239,7 @@ NUMAREL_GRUPPE(formel_e_124);
 // --- Kegeldrehen - Reitstockverstellung: VR = C / 2 · LW ---------------------------------------------------
 
 void berechne_e_125_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_125_1"}, {kegelverjuengung, werkstuecklaenge_lw}, reitstockverstellung, halbes_produkt);
+    rechne_zeilen(f, {3, "e_125_1"}, {kegelverjuengung, werkstuecklaenge_lw}, reitstockverstellung, halbes_produkt_der_zeilen);
 }
 void berechne_e_125_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_125_2"}, {reitstockverstellung, werkstuecklaenge_lw}, kegelverjuengung,
@@ -401,7 +387,7 @@ NUMAREL_GRUPPE(formel_e_130);
 
 void berechne_e_132_1(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_132_1"}, {spanungsquerschnitt, schnittgeschwindigkeit_mm}, zeitspanungsvolumen,
-                  halbes_produkt);
+                  halbes_produkt_der_zeilen);
 }
 void berechne_e_132_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_132_2"}, {zeitspanungsvolumen, schnittgeschwindigkeit_mm}, spanungsquerschnitt,
@@ -435,7 +421,7 @@ void formel_e_131(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_e_131);
 
 void berechne_e_133_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_133_1"}, {schnittkraft, schnittgeschwindigkeit_m}, schnittleistung, halbes_produkt);
+    rechne_zeilen(f, {3, "e_133_1"}, {schnittkraft, schnittgeschwindigkeit_m}, schnittleistung, halbes_produkt_der_zeilen);
 }
 void berechne_e_133_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_133_2"}, {schnittleistung, schnittgeschwindigkeit_m}, schnittkraft, doppelter_quotient);
