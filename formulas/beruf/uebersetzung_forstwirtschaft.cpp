@@ -232,45 +232,39 @@ NUMAREL_GRUPPE(formel_e_122);
 
 namespace {
 constexpr Groesse festmeter{"fm - Festmeter", " ( m³ )"};
-constexpr Groesse durchmesser{"d - Durchmesser", " ( m )"};
+using groessen::durchmesser;
 constexpr Groesse stammlaenge{"sl - Stammlänge", " ( m )"};
-constexpr Groesse pi_zeile{" - Pi", "", "p"};
+using groessen::kreiszahl;
 }  // namespace
 
 void berechne_e_134_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_134_1"},
-               .labels = {im_block(2, durchmesser), im_block(1, pi_zeile), im_block(3, stammlaenge),
-                          im_block(ergebniszeile, festmeter)},
-               .festwerte = {{1, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double d = e[2];
-                   const double sl = e[3];
-                   return ((d * d) * (PI * 0.25)) * sl;
-               }});
+    rechne_zeilen_im_block(f, {3, "e_134_1"}, {kreiszahl, durchmesser, stammlaenge}, festmeter,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double d = e[2];
+                               const double sl = e[3];
+                               return ((d * d) * (PI * 0.25)) * sl;
+                           },
+                           {{1, PI_TEXT}});
 }
 
 void berechne_e_134_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_134_2"},
-               .labels = {im_block(1, festmeter), im_block(2, pi_zeile), im_block(3, stammlaenge),
-                          im_block(ergebniszeile, durchmesser)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double fm = e[1];
-                   const double sl = e[3];
-                   return std::sqrt(fm / ((PI * 0.25) * sl));
-               }});
+    rechne_zeilen_im_block(f, {3, "e_134_2"}, {festmeter, kreiszahl, stammlaenge}, durchmesser,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double fm = e[1];
+                               const double sl = e[3];
+                               return std::sqrt(fm / ((PI * 0.25) * sl));
+                           },
+                           {{2, PI_TEXT}});
 }
 
 void berechne_e_134_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_134_3"},
-               .labels = {im_block(1, festmeter), im_block(3, pi_zeile), im_block(2, durchmesser),
-                          im_block(ergebniszeile, stammlaenge)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double fm = e[1];
-                   const double d = e[2];
-                   return fm / ((d * d) * (PI * 0.25));
-               }});
+    rechne_zeilen_im_block(f, {3, "e_134_3"}, {festmeter, durchmesser, kreiszahl}, stammlaenge,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double fm = e[1];
+                               const double d = e[2];
+                               return fm / ((d * d) * (PI * 0.25));
+                           },
+                           {{3, PI_TEXT}});
 }
 
 void formel_e_134(Form1_Numarel& f) {
