@@ -70,18 +70,8 @@ void waehle_stumpf(Form1_Numarel& f, int zeilen, Option o1, Option o2, Option o3
 
 // --- The cone's relations ------------------------------------------------------------------------------
 
-// The slant height is the hypotenuse over h and r: s = √(a² + b²), the legs in rows 1 and 2.
-Ergebnis hypotenuse(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return std::sqrt(a * a + b * b);
-}
-// A leg from the slant height (row 1) and the other leg (row 2): √(s² − b²).
-Ergebnis kathete(const Eingaben& e) {
-    const double s = e[1];
-    const double b = e[2];
-    return std::sqrt(s * s - b * b);
-}
+// The slant height is the hypotenuse over h and r (legs in rows 1 and 2); a leg comes from the slant
+// height (row 1) and the other leg (row 2).
 // r or s from the lateral area Am = π · r · s: rows Am, π, the other length.
 Ergebnis laenge_aus_kegelmantel(const Eingaben& e) {
     const double am = e[1];
@@ -146,13 +136,13 @@ NUMAREL_GRUPPE(formel_m_146);
 // Every option takes the positive root; a leg longer than the slant height gives nan.
 
 void berechne_m_147_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_147_1"}, {hoehe, radius}, mantellinie, hypotenuse);
+    rechne_zeilen(f, {1, "m_147_1"}, {hoehe, radius}, mantellinie, aus_zeilen<hypotenuse>);
 }
 void berechne_m_147_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_147_2"}, {mantellinie, radius}, hoehe, kathete);
+    rechne_zeilen(f, {1, "m_147_2"}, {mantellinie, radius}, hoehe, aus_zeilen<kathete>);
 }
 void berechne_m_147_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_147_3"}, {mantellinie, hoehe}, radius, kathete);
+    rechne_zeilen(f, {1, "m_147_3"}, {mantellinie, hoehe}, radius, aus_zeilen<kathete>);
 }
 void formel_m_147(Form1_Numarel& f) {
     waehle_kegel(f, 2, {"nach s", berechne_m_147_1}, {"nach h", berechne_m_147_2},
