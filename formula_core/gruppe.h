@@ -170,6 +170,7 @@ struct Label {
     const char* einheit = "";
     const char* symbol = nullptr;
     bool im_block = false;
+    int versatz = 0;  // see Groesse
 };
 
 // A quantity as its row label shows it: name, unit where it has one, and the Greek letter drawn in
@@ -179,18 +180,21 @@ struct Groesse {
     const char* name;
     const char* einheit = "";
     const char* symbol = nullptr;
+    // Set: the letter is drawn this far right of the label's edge, over blanks the name holds itself
+    // ("W  " of a bisector), and the label keeps its text as it is.
+    int versatz = 0;
 };
 
 // The label of a quantity on a row. A label with a Greek letter belongs to the guarded block: its
 // overlay stays from the first run after the rows were reset, so it is written only then. Plain
 // labels are written on every run.
 constexpr Label auf(int zeile, const Groesse& g) {
-    return {zeile, g.name, g.einheit, g.symbol, g.symbol != nullptr};
+    return {zeile, g.name, g.einheit, g.symbol, g.symbol != nullptr, g.versatz};
 }
 // The label of a quantity in the guarded block, for groups that write their whole label block only
 // after a row reset.
 constexpr Label im_block(int zeile, const Groesse& g) {
-    return {zeile, g.name, g.einheit, g.symbol, bewacht};
+    return {zeile, g.name, g.einheit, g.symbol, bewacht, g.versatz};
 }
 
 struct Festwert {

@@ -125,23 +125,8 @@ void formel_m_179(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_179);
 
 // --- Winkelhalbierende (gegeben: 2 Seiten, 1 Winkel) ----------------------------------------------
-// The bisector's label and its letter belong to the block written only after a row reset, as the
-// other Greek labels do.
 
 namespace {
-
-constexpr Label halbierende_auf(int zeile) {
-    return {zeile, WINKELHALBIERENDE, "", nullptr, bewacht};
-}
-
-// The common course, then the bisector's letter when this run wrote the guarded block. The letter
-// is an overlay of its own row, so drawing it last changes nothing the user sees.
-void rechne_halbierung(Form1_Numarel& f, const Berechnung& b, int zeile_w, const char* symbol) {
-    const bool block = symbole_neu_von(f);
-    rechne(f, b);
-    if (block)
-        zeige_zeilensymbol(f, zeile_w, symbol, WINKELHALBIERENDE_VERSATZ);
-}
 
 // W = 2·x·y·cos(φ/2) / (x + y) with the angle in row `winkel` and the sides x, y in the other rows.
 template <int winkel, int x, int y>
@@ -173,48 +158,39 @@ Ergebnis winkel_aus_halbierender(const Eingaben& e) {
 
 void halbierende_seite(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel,
                        const Groesse& gesucht) {
-    rechne_halbierung(f,
-                      {.bild = {2, schluessel},
-                       .labels = {auf(1, x), auf(3, winkel), halbierende_auf(2), auf(ergebniszeile, gesucht)},
-                       .formel = seite_aus_halbierender},
-                      2, winkel.symbol);
+    rechne(f, {.bild = {2, schluessel},
+               .labels = {auf(1, x), auf(3, winkel), auf(2, halbierende_von(winkel)),
+                          auf(ergebniszeile, gesucht)},
+               .formel = seite_aus_halbierender});
 }
 
 void halbierende_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& y,
                         const Groesse& winkel) {
-    rechne_halbierung(f,
-                      {.bild = {2, schluessel},
-                       .vorzeichen = Vorzeichen::zeigen,
-                       .labels = {auf(1, x), auf(2, y), auf(ergebniszeile, winkel), halbierende_auf(3)},
-                       .formel = winkel_aus_halbierender},
-                      3, winkel.symbol);
+    rechne(f, {.bild = {2, schluessel},
+               .vorzeichen = Vorzeichen::zeigen,
+               .labels = {auf(1, x), auf(2, y), auf(ergebniszeile, winkel), auf(3, halbierende_von(winkel))},
+               .formel = winkel_aus_halbierender});
 }
 
 }  // namespace
 
 void berechne_m_180_1(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_180_1"},
-                       .labels = {auf(2, seite_b), auf(3, seite_c), auf(1, winkel_alpha),
-                                  halbierende_auf(ergebniszeile)},
-                       .formel = winkelhalbierende<1, 2, 3>},
-                      ergebniszeile, winkel_alpha.symbol);
+    rechne(f, {.bild = {1, "m_180_1"},
+               .labels = {auf(2, seite_b), auf(3, seite_c), auf(1, winkel_alpha),
+                          auf(ergebniszeile, halbierende_von(winkel_alpha))},
+               .formel = winkelhalbierende<1, 2, 3>});
 }
 void berechne_m_180_2(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_180_2"},
-                       .labels = {auf(1, seite_a), auf(3, seite_c), auf(2, winkel_beta),
-                                  halbierende_auf(ergebniszeile)},
-                       .formel = winkelhalbierende<2, 1, 3>},
-                      ergebniszeile, winkel_beta.symbol);
+    rechne(f, {.bild = {1, "m_180_2"},
+               .labels = {auf(1, seite_a), auf(3, seite_c), auf(2, winkel_beta),
+                          auf(ergebniszeile, halbierende_von(winkel_beta))},
+               .formel = winkelhalbierende<2, 1, 3>});
 }
 void berechne_m_180_3(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_180_3"},
-                       .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, winkel_gamma),
-                                  halbierende_auf(ergebniszeile)},
-                       .formel = winkelhalbierende<3, 1, 2>},
-                      ergebniszeile, winkel_gamma.symbol);
+    rechne(f, {.bild = {1, "m_180_3"},
+               .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, winkel_gamma),
+                          auf(ergebniszeile, halbierende_von(winkel_gamma))},
+               .formel = winkelhalbierende<3, 1, 2>});
 }
 void berechne_m_180_1_1(Form1_Numarel& f) { halbierende_seite(f, "m_180_1_1", seite_c, winkel_alpha, seite_b); }
 void berechne_m_180_1_2(Form1_Numarel& f) { halbierende_seite(f, "m_180_1_2", seite_b, winkel_alpha, seite_c); }

@@ -31,13 +31,11 @@ inline constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
 inline constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
 inline constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
 
-// The bisector's label keeps its Latin W; the Greek letter of its angle is drawn over the two blanks
+// The bisector of an angle keeps its Latin W; the angle's Greek letter is drawn over the two blanks
 // after the W, 10 to the right of the label's edge.
-inline constexpr const char* WINKELHALBIERENDE =
-    "W  "
-    " - Winkelhalbierende"
-    " ( cm )";
-inline constexpr int WINKELHALBIERENDE_VERSATZ = 10;
+constexpr Groesse halbierende_von(const Groesse& winkel) {
+    return {"W   - Winkelhalbierende", CM, winkel.symbol, 10};
+}
 
 // The drawings: the triangle with its base and height; with its circumcircle beside one with its
 // incircle; the triangle alone, as the sine rule shows it.

@@ -467,40 +467,14 @@ void formel_m_43(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_43);
 
 // Winkelhalbierende: wα = 2 / (b + c) · √(b · c · s · (s − a)) and its cyclic forms, and each side
-// from its bisector and the two other sides, a = ±√((b · c − wα²) · (b + c)² / (b · c)).
-//
-// Departs from the common course in how the bisector's label is drawn: the label keeps its W, and
-// the group draws the Greek letter itself over the blanks after it, 10 to the right of the label's
-// edge. This happens while symbole_neu is set, which nothing here clears, so label and letter are
-// written on every run. s is taken as typed and never compared with (a + b + c) / 2; no triangle
-// condition is tested.
+// from its bisector and the two other sides, a = ±√((b · c − wα²) · (b + c)² / (b · c)). Nothing
+// here clears symbole_neu, so the bisector's label, the one guarded label, is written on every run.
 
 namespace {
 
-struct Halbierung {
-    Bild bild;
-    bool seite = false;  // a side with its two signed roots: the sign row is shown first
-    int zeile_w;         // the bisector's row, or the result row
-    const char* symbol;  // "a" α, "b" β, "g" γ
-    std::initializer_list<Label> labels;
-    double (*formel)(const Eingaben&);
-};
-
-void rechne_halbierung(Form1_Numarel& f, const Halbierung& h) {
-    if (h.seite)
-        zeige_vorzeichen(f, true);
-    zeige_formelbild(f, h.bild.typ, h.bild.schluessel);
-    for (const Label& l : h.labels) setze_label(f, l.zeile, std::string(l.name) + l.einheit);
-    if (symbole_neu_von(f)) {
-        setze_label(f, h.zeile_w, WINKELHALBIERENDE);
-        zeige_zeilensymbol(f, h.zeile_w, h.symbol, WINKELHALBIERENDE_VERSATZ);
-    }
-    schliesse_berechnung_ab(f, h.formel(lies_eingaben(f)));
-}
-
 // The bisector of the angle between sides x and y, opposite side z; s in row 4.
 template <int x, int y, int z>
-double winkelhalbierende(const Eingaben& e) {
+Ergebnis winkelhalbierende(const Eingaben& e) {
     const double u = e[x];
     const double v = e[y];
     const double w = e[z];
@@ -513,7 +487,7 @@ double winkelhalbierende(const Eingaben& e) {
 
 // The side opposite the angle whose bisector stands in row w, from the sides x and y beside it.
 template <int w, int x, int y>
-double seite_aus_winkelhalbierender(const Eingaben& e) {
+Ergebnis seite_aus_winkelhalbierender(const Eingaben& e) {
     const double u = e[x];
     const double v = e[y];
     const double halbierende = e[w];
@@ -527,52 +501,28 @@ double seite_aus_winkelhalbierender(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_46_1(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_46_1"},
-                       .zeile_w = ergebniszeile,
-                       .symbol = "a",
-                       .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, seite_c), auf(4, halber_umfang)},
-                       .formel = winkelhalbierende<2, 3, 1>});
+    rechne_zeilen(f, {1, "m_46_1"}, {seite_a, seite_b, seite_c, halber_umfang}, halbierende_von(winkel_alpha),
+                  winkelhalbierende<2, 3, 1>);
 }
 void berechne_m_46_2(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_46_2"},
-                       .zeile_w = ergebniszeile,
-                       .symbol = "b",
-                       .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, seite_c), auf(4, halber_umfang)},
-                       .formel = winkelhalbierende<1, 3, 2>});
+    rechne_zeilen(f, {1, "m_46_2"}, {seite_a, seite_b, seite_c, halber_umfang}, halbierende_von(winkel_beta),
+                  winkelhalbierende<1, 3, 2>);
 }
 void berechne_m_46_3(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_46_3"},
-                       .zeile_w = ergebniszeile,
-                       .symbol = "g",
-                       .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, seite_c), auf(4, halber_umfang)},
-                       .formel = winkelhalbierende<1, 2, 3>});
+    rechne_zeilen(f, {1, "m_46_3"}, {seite_a, seite_b, seite_c, halber_umfang}, halbierende_von(winkel_gamma),
+                  winkelhalbierende<1, 2, 3>);
 }
 void berechne_m_47_1(Form1_Numarel& f) {
-    rechne_halbierung(f, {.bild = {1, "m_47_1"},
-                          .seite = true,
-                          .zeile_w = 1,
-                          .symbol = "a",
-                          .labels = {auf(2, seite_b), auf(3, seite_c), auf(ergebniszeile, seite_a)},
-                          .formel = seite_aus_winkelhalbierender<1, 2, 3>});
+    rechne_zeilen(f, {1, "m_47_1"}, {halbierende_von(winkel_alpha), seite_b, seite_c}, seite_a,
+                  seite_aus_winkelhalbierender<1, 2, 3>, Vorzeichen::zeigen);
 }
 void berechne_m_47_2(Form1_Numarel& f) {
-    rechne_halbierung(f, {.bild = {1, "m_47_2"},
-                          .seite = true,
-                          .zeile_w = 2,
-                          .symbol = "b",
-                          .labels = {auf(1, seite_a), auf(3, seite_c), auf(ergebniszeile, seite_b)},
-                          .formel = seite_aus_winkelhalbierender<2, 1, 3>});
+    rechne_zeilen(f, {1, "m_47_2"}, {seite_a, halbierende_von(winkel_beta), seite_c}, seite_b,
+                  seite_aus_winkelhalbierender<2, 1, 3>, Vorzeichen::zeigen);
 }
 void berechne_m_47_3(Form1_Numarel& f) {
-    rechne_halbierung(f, {.bild = {1, "m_47_3"},
-                          .seite = true,
-                          .zeile_w = 3,
-                          .symbol = "g",
-                          .labels = {auf(1, seite_a), auf(2, seite_b), auf(ergebniszeile, seite_c)},
-                          .formel = seite_aus_winkelhalbierender<3, 1, 2>});
+    rechne_zeilen(f, {1, "m_47_3"}, {seite_a, seite_b, halbierende_von(winkel_gamma)}, seite_c,
+                  seite_aus_winkelhalbierender<3, 1, 2>, Vorzeichen::zeigen);
 }
 
 void formel_m_46(Form1_Numarel& f) {
