@@ -6,8 +6,6 @@
 //
 // Lengths in cm, areas in cm²; an angle is converted nowhere: the radian groups take radians as
 // typed, the degree groups work through the factor 360. Halves are products with 0.5.
-#include <array>
-
 #include "formula_core/gruppe.h"
 
 namespace {
@@ -33,14 +31,6 @@ constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", " ( rad Bogenmaß )", "a
 constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", " ( ° Grad )", "b"};
 constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", " ( ° Grad )", "a"};
 
-// Rows 1..N; index 0 is unused so that z[k] is row k.
-template <int N>
-std::array<double, N + 1> lies_zeilen(const Eingaben& e) {
-    std::array<double, N + 1> z{};
-    for (int k = 1; k <= N; ++k) z[k] = e[k];
-    return z;
-}
-
 // A group whose options solve for the quantities in turn, then the figure's drawing.
 void waehle_mit_bild(Form1_Numarel& f, int zeilen, Option erste, Option zweite, const char* zeichnung) {
     waehle(f, {.zeilen = zeilen, .optionen = {erste, zweite, bild_option("Bild", 1, zeichnung)}});
@@ -51,8 +41,8 @@ void waehle_mit_bild(Form1_Numarel& f, int zeilen, Option erste, Option zweite, 
 }
 
 // The half perimeter s = (a + b + c + d) / 2 of the four sides in rows 1 to 4.
-double halbe_summe(const std::array<double, 5>& z) {
-    return (((z[1] + z[2]) + z[3]) + z[4]) * 0.5;
+double halbe_summe(const Eingaben& e) {
+    return (((e[1] + e[2]) + e[3]) + e[4]) * 0.5;
 }
 
 // A side of the kite, or of any figure with u = 2 · (x + y): x = u / 2 − y, u in row 1.
@@ -65,18 +55,16 @@ Ergebnis seite_aus_umfang(const Eingaben& e) {
 // A diagonal of the cyclic quadrilateral from the sides a, b, c, d (rows 1 to 4) and the other
 // diagonal (row 5): e = (a · c + b · d) / f, f = (a · c + b · d) / e.
 Ergebnis diagonale_aus_seiten(const Eingaben& e) {
-    const auto z = lies_zeilen<5>(e);
-    return (z[1] * z[3] + z[2] * z[4]) / z[5];
+    return (e[1] * e[3] + e[2] * e[4]) / e[5];
 }
 
 // A side of the cyclic quadrilateral from its area A (row 1), the three other sides (rows 2 to 4)
 // and the half perimeter s (row 5): A² = (s − x)(s − p)(s − q)(s − r), so
 // x = s − A² / ((s − p)(s − q)(s − r)). s is taken as typed, not compared with the sides.
 Ergebnis seite_aus_flaeche(const Eingaben& e) {
-    const auto z = lies_zeilen<5>(e);
-    const double s = z[5];
-    const double produkt_der_reste = ((s - z[2]) * (s - z[3])) * (s - z[4]);
-    return s - (z[1] * z[1]) / produkt_der_reste;
+    const double s = e[5];
+    const double produkt_der_reste = ((s - e[2]) * (s - e[3])) * (s - e[4]);
+    return s - (e[1] * e[1]) / produkt_der_reste;
 }
 
 }  // namespace
@@ -117,31 +105,19 @@ void berechne_m_85_2(Form1_Numarel& f) {
 }
 void berechne_m_85_3(Form1_Numarel& f) {  // a = (f · e − b · d) / c
     rechne_zeilen(f, {1, "m_85_3"}, {diagonale_f, seite_b, seite_c, seite_d, diagonale_e}, seite_a,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<5>(e);
-                      return (z[1] * z[5] - z[2] * z[4]) / z[3];
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return (e[1] * e[5] - e[2] * e[4]) / e[3]; });
 }
 void berechne_m_85_4(Form1_Numarel& f) {  // c = (e · f − b · d) / a
     rechne_zeilen(f, {1, "m_85_4"}, {seite_a, seite_b, diagonale_f, seite_d, diagonale_e}, seite_c,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<5>(e);
-                      return (z[5] * z[3] - z[2] * z[4]) / z[1];
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return (e[5] * e[3] - e[2] * e[4]) / e[1]; });
 }
 void berechne_m_85_5(Form1_Numarel& f) {  // b = (e · f − a · c) / d
     rechne_zeilen(f, {1, "m_85_5"}, {seite_a, seite_c, diagonale_f, seite_d, diagonale_e}, seite_b,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<5>(e);
-                      return (z[5] * z[3] - z[1] * z[2]) / z[4];
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return (e[5] * e[3] - e[1] * e[2]) / e[4]; });
 }
 void berechne_m_85_6(Form1_Numarel& f) {  // d = (e · f − a · c) / b
     rechne_zeilen(f, {1, "m_85_6"}, {seite_a, seite_b, diagonale_f, seite_c, diagonale_e}, seite_d,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<5>(e);
-                      return (z[5] * z[3] - z[1] * z[4]) / z[2];
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return (e[5] * e[3] - e[1] * e[4]) / e[2]; });
 }
 void formel_m_85(Form1_Numarel& f) {
     waehle(f, {.zeilen = 5,
@@ -163,9 +139,8 @@ NUMAREL_GRUPPE(formel_m_85);
 void berechne_m_86_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_86_1"}, {seite_a, seite_b, seite_c, seite_d}, flaeche,
                   [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<4>(e);
-                      const double s = halbe_summe(z);
-                      return std::sqrt((s - z[1]) * (s - z[2]) * (s - z[3]) * (s - z[4]));
+                      const double s = halbe_summe(e);
+                      return std::sqrt((s - e[1]) * (s - e[2]) * (s - e[3]) * (s - e[4]));
                   });
 }
 void berechne_m_86_1_2(Form1_Numarel& f) {
@@ -186,7 +161,7 @@ void berechne_m_86_1_5(Form1_Numarel& f) {
 }
 void berechne_m_86_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_86_1_1"}, {seite_a, seite_b, seite_c, seite_d}, halber_umfang,
-                  [](const Eingaben& e) -> Ergebnis { return halbe_summe(lies_zeilen<4>(e)); });
+                  [](const Eingaben& e) -> Ergebnis { return halbe_summe(e); });
 }
 void formel_m_86(Form1_Numarel& f) {
     waehle(f, {.zeilen = 5,

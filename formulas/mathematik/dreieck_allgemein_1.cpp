@@ -3,8 +3,6 @@
 // order), from two sides and the angle between them, and from three sides (Heron, with the half
 // perimeter s as a row of its own); its perimeter; its circumradius. Only the acute angle is offered
 // where an angle follows from its sine.
-#include <array>
-
 #include "formulas/mathematik/dreieck_groessen.h"
 
 namespace {
@@ -13,39 +11,19 @@ constexpr Groesse grundseite{"g - Grundseite", CM};
 constexpr Groesse hoehe{"h - Höhe", CM};
 constexpr Groesse umfang{"u - Umfang", CM};
 
-// Rows 1 to n; index 0 is unused so that a row keeps its number.
-template <int n>
-std::array<double, n + 1> lies_zeilen(const Eingaben& e) {
-    std::array<double, n + 1> z{};
-    for (int k = 1; k <= n; ++k) z[k] = e[k];
-    return z;
-}
-
 }  // namespace
 
 // --- Fläche (gegeben: Grundseite, Höhe): A = g · h / 2 ---------------------------------------
 // The height group offers the same three calculations, the height first.
 
-namespace {
-Ergebnis doppelt_durch(const Eingaben& e) {  // g = A · 2 / h, h = A · 2 / g
-    const double flaeche_wert = e[1];
-    const double teiler = e[2];
-    return (flaeche_wert * 2.0) / teiler;
-}
-}  // namespace
-
 void berechne_m_48_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_48_1"}, {grundseite, hoehe}, flaeche, [](const Eingaben& e) -> Ergebnis {
-        const double g = e[1];
-        const double h = e[2];
-        return (g * h) * 0.5;
-    });
+    rechne_zeilen(f, {1, "m_48_1"}, {grundseite, hoehe}, flaeche, aus_zeilen<halbes_produkt>);
 }
-void berechne_m_48_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_48_2"}, {flaeche, hoehe}, grundseite, doppelt_durch);
+void berechne_m_48_2(Form1_Numarel& f) {  // g = A · 2 / h
+    rechne_zeilen(f, {1, "m_48_2"}, {flaeche, hoehe}, grundseite, aus_zeilen<doppelt_durch>);
 }
-void berechne_m_48_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_48_3"}, {flaeche, grundseite}, hoehe, doppelt_durch);
+void berechne_m_48_3(Form1_Numarel& f) {  // h = A · 2 / g
+    rechne_zeilen(f, {1, "m_48_3"}, {flaeche, grundseite}, hoehe, aus_zeilen<doppelt_durch>);
 }
 
 void formel_m_48(Form1_Numarel& f) {
@@ -75,28 +53,25 @@ namespace {
 // The area from the angle in row w and the sides in rows x and y: (x · ½) · y · sin w.
 template <int w, int x, int y>
 Ergebnis flaeche_aus_winkel(const Eingaben& e) {
-    const auto z = lies_zeilen<3>(e);
-    const double r = bogen(z[w]);
-    double t = z[x] * 0.5;
-    t = t * z[y];
+    const double r = bogen(e[w]);
+    double t = e[x] * 0.5;
+    t = t * e[y];
     return t * std::sin(r);
 }
 
 // A side from the area (row 1), the other side (row 2) and the angle between them (row 3).
 Ergebnis seite_aus_flaeche(const Eingaben& e) {
-    const auto z = lies_zeilen<3>(e);
-    const double r = bogen(z[3]);
-    const double d = std::sin(r) * z[2];
-    const double n = z[1] * 2;
+    const double r = bogen(e[3]);
+    const double d = std::sin(r) * e[2];
+    const double n = e[1] * 2;
     return n / d;
 }
 
 // The angle between two sides (rows 2 and 3) from the area (row 1): the acute one, and nan where
 // no angle has that sine (an area too large for the sides, or a zero side).
 Ergebnis winkel_aus_flaeche(const Eingaben& e) {
-    const auto z = lies_zeilen<3>(e);
-    const double d = z[2] * z[3];
-    const double n = z[1] * 2;
+    const double d = e[2] * e[3];
+    const double n = e[1] * 2;
     return grad(arcsin(n / d));
 }
 
@@ -173,16 +148,13 @@ namespace {
 // The side sought from the perimeter in row u and the other two sides in rows x and y.
 template <int u, int x, int y>
 Ergebnis seite_aus_umfang(const Eingaben& e) {
-    const auto z = lies_zeilen<3>(e);
-    return (z[u] - z[x]) - z[y];
+    return (e[u] - e[x]) - e[y];
 }
 }  // namespace
 
 void berechne_m_50_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_50_1"}, {seite_a, seite_b, seite_c}, umfang, [](const Eingaben& e) -> Ergebnis {
-        const auto z = lies_zeilen<3>(e);
-        return (z[1] + z[2]) + z[3];
-    });
+    rechne_zeilen(f, {1, "m_50_1"}, {seite_a, seite_b, seite_c}, umfang,
+                  [](const Eingaben& e) -> Ergebnis { return (e[1] + e[2]) + e[3]; });
 }
 void berechne_m_50_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_50_2"}, {umfang, seite_b, seite_c}, seite_a, seite_aus_umfang<1, 2, 3>);
@@ -213,11 +185,10 @@ namespace {
 
 // A side from s (row 1), the area (row 2) and the two other sides (rows 3 and 4).
 Ergebnis seite_aus_heron(const Eingaben& e) {
-    const auto z = lies_zeilen<4>(e);
-    const double s = z[1];
-    const double flaeche_wert = z[2];
-    double q = (s - z[3]) * s;
-    q = q * (s - z[4]);
+    const double s = e[1];
+    const double flaeche_wert = e[2];
+    double q = (s - e[3]) * s;
+    q = q * (s - e[4]);
     return s - (flaeche_wert * flaeche_wert) / q;
 }
 
@@ -233,11 +204,10 @@ void zeige_dreieck_ohne_zeilen(Form1_Numarel& f) {
 void berechne_m_51_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_51_1"}, {halber_umfang, seite_a, seite_b, seite_c}, flaeche,
                   [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<4>(e);
-                      const double s = z[1];
-                      double p = (s - z[2]) * s;
-                      p = p * (s - z[3]);
-                      p = p * (s - z[4]);
+                      const double s = e[1];
+                      double p = (s - e[2]) * s;
+                      p = p * (s - e[3]);
+                      p = p * (s - e[4]);
                       return std::sqrt(p);
                   });
 }
@@ -253,10 +223,7 @@ void berechne_m_51_1_3(Form1_Numarel& f) {
 // s = (a + b + c) / 2 on rows 1 to 3; it relies on the caller having shown exactly those rows.
 void berechne_m_51_1_4(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_51_1_4"}, {seite_a, seite_b, seite_c}, halber_umfang,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<3>(e);
-                      return ((z[1] + z[2]) + z[3]) * 0.5;
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return ((e[1] + e[2]) + e[3]) * 0.5; });
 }
 
 void formel_m_51(Form1_Numarel& f) {
@@ -276,13 +243,11 @@ NUMAREL_GRUPPE(formel_m_51);
 namespace {
 // r from the sides and A, or A from the sides and r: ((row 1 · row 2) · row 3) / (row 4 · 4).
 Ergebnis produkt_durch_vierfaches(const Eingaben& e) {
-    const auto z = lies_zeilen<4>(e);
-    return ((z[1] * z[2]) * z[3]) / (z[4] * 4.0);
+    return ((e[1] * e[2]) * e[3]) / (e[4] * 4.0);
 }
 // A side from A, r and the two other sides: ((row 1 · 4) · row 2) / (row 3 · row 4).
 Ergebnis seite_aus_umkreis(const Eingaben& e) {
-    const auto z = lies_zeilen<4>(e);
-    return ((z[1] * 4.0) * z[2]) / (z[3] * z[4]);
+    return ((e[1] * 4.0) * e[2]) / (e[3] * e[4]);
 }
 }  // namespace
 
