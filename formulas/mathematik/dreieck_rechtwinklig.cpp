@@ -27,12 +27,8 @@ constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
 constexpr Option bild_hoehe = bild_option("Bild", 1, "m_55_bild");
 constexpr Option bild_winkel = bild_option("Bild", 1, "m_171_bild");
 
-// The length relations, each with row 1 and row 2 in the order the rows are read.
-Ergebnis halbes_produkt(const Eingaben& e) {  // A = a · b / 2, A = c · h / 2
-    const double x = e[1];
-    const double y = e[2];
-    return (x * y) * 0.5;
-}
+// The length relations of rows 1 and 2; the areas A = a · b / 2 and A = c · h / 2 are the shared half
+// product.
 Ergebnis wurzel_aus_produkt(const Eingaben& e) {  // h = √(p · q), a = √(c · p), b = √(c · q)
     const double x = e[1];
     const double y = e[2];
@@ -54,7 +50,7 @@ Ergebnis durch_quadrat(const Eingaben& e) {  // row 2 squared over row 1: q = h�
 // --- Fläche (gegeben: 2 Seiten): A = a · b / 2 ------------------------------------------------------------
 
 void berechne_m_55_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_55_1"}, {kathete_a, kathete_b}, flaeche, halbes_produkt);
+    rechne_zeilen(f, {1, "m_55_1"}, {kathete_a, kathete_b}, flaeche, aus_zeilen<halbes_produkt>);
 }
 void berechne_m_55_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_55_2"}, {flaeche, kathete_b}, kathete_a, aus_zeilen<doppelt_durch>);
@@ -80,7 +76,7 @@ NUMAREL_GRUPPE(formel_m_55);
 // --- Fläche (gegeben: Hypothenuse, Höhe): A = c · h / 2 -----------------------------------------------
 
 void berechne_m_56_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse_c, hoehe}, flaeche, halbes_produkt);
+    rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse_c, hoehe}, flaeche, aus_zeilen<halbes_produkt>);
 }
 void berechne_m_56_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_56_2"}, {flaeche, hoehe}, hypotenuse_c, aus_zeilen<doppelt_durch>);
@@ -131,9 +127,7 @@ double mit_vorzeichen(const Eingaben& e, double wurzel) {
     return e.plus() ? wurzel : -wurzel;
 }
 Ergebnis kathete_aus_hypotenuse(const Eingaben& e) {  // a = ±√(c² − b²), b = ±√(c² − a²)
-    const double c = e[1];
-    const double andere = e[2];
-    return mit_vorzeichen(e, std::sqrt(c * c - andere * andere));
+    return mit_vorzeichen(e, kathete(e[1], e[2]));
 }
 }  // namespace
 
@@ -151,7 +145,7 @@ void berechne_m_58_1(Form1_Numarel& f) {
         [](const Eingaben& e) -> Ergebnis {
             const double a = e[1];
             const double b = e[2];
-            return mit_vorzeichen(e, std::sqrt(a * a + b * b));
+            return mit_vorzeichen(e, hypotenuse(a, b));
         },
         Vorzeichen::zeigen);
 }
