@@ -283,7 +283,7 @@ NUMAREL_GRUPPE(formel_e_56);
 
 namespace {
 constexpr Groesse ritzeldrehzahl{"n - Drehzahl des Ritzel", JE_SEKUNDE};
-constexpr Groesse zaehne{"z - Anzahl der Zähne"};
+using groessen::zaehne;
 constexpr Groesse zahnteilung{"p - Zahnteilung", METER};
 }  // namespace
 

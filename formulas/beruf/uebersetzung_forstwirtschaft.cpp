@@ -311,7 +311,7 @@ NUMAREL_GRUPPE(formel_e_135);
 namespace {
 constexpr Groesse raummeter{"rm - Raummeter", " ( m³ )"};
 constexpr Groesse schuettraummeter{"srm - Süttraummeter", " ( m³ )"};
-constexpr Groesse faktor{"Faktor"};
+using groessen::faktor;
 
 template <double wert>
 Ergebnis mal(const Eingaben& e) {

@@ -28,7 +28,7 @@ constexpr Groesse aussenradius{"r2 - äußerer Radius", ZENTIMETER};
 constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
 constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
 constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π drawn in front
+using groessen::kreiszahl;
 
 constexpr const char* KEGEL_BILD = "m_146_bild";
 constexpr const char* STUMPF_BILD = "m_151_bild";
@@ -39,17 +39,8 @@ bool radien_verkehrt(double r1, double r2) {
     return r1 > r2;
 }
 
-// The truncated cone's four-row options (π among them, read-only); those that take both radii state
-// the condition in row 6.
-void rechne_stumpf(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z, const Groesse& ergebnis,
-                   int pi_zeile, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins) {
-    rechne(f,
-           {.bild = bild,
-            .vorzeichen = vorzeichen,
-            .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-            .festwerte = {{pi_zeile, PI_TEXT}},
-            .formel = formel});
-}
+// The truncated cone's options that take both radii: four rows (π among them, read-only) and the
+// condition in row 6.
 void rechne_stumpf_geprueft(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z,
                             const Groesse& ergebnis, int pi_zeile, Formel formel) {
     rechne(f,
@@ -271,12 +262,12 @@ void berechne_m_152_1_1(Form1_Numarel& f) {
                            });
 }
 void berechne_m_152_1_2(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_152_1_2"}, {mantelflaeche, kreiszahl, mantellinie, aussenradius}, innenradius, 2,
-                  radius_aus_stumpfmantel);
+    rechne_mit_konstante(f, {2, "m_152_1_2"}, {mantelflaeche, kreiszahl, mantellinie, aussenradius},
+                         innenradius, konstante_pi, radius_aus_stumpfmantel);
 }
 void berechne_m_152_1_3(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_152_1_3"}, {mantelflaeche, kreiszahl, mantellinie, innenradius}, aussenradius, 2,
-                  radius_aus_stumpfmantel);
+    rechne_mit_konstante(f, {2, "m_152_1_3"}, {mantelflaeche, kreiszahl, mantellinie, innenradius},
+                         aussenradius, konstante_pi, radius_aus_stumpfmantel);
 }
 void formel_m_152(Form1_Numarel& f) {
     waehle_stumpf(f, 4, {"nach Am", berechne_m_152_1}, {"nach s", berechne_m_152_1_1},
@@ -311,12 +302,12 @@ void berechne_m_153_1_1(Form1_Numarel& f) {
                            });
 }
 void berechne_m_153_1_2(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_153_1_2"}, {mantellinie, oberflaeche, kreiszahl, aussenradius}, innenradius, 3,
-                  radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_153_1_2"}, {mantellinie, oberflaeche, kreiszahl, aussenradius},
+                         innenradius, konstante_pi, radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
 }
 void berechne_m_153_1_3(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_153_1_3"}, {mantellinie, oberflaeche, kreiszahl, innenradius}, aussenradius, 3,
-                  radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_153_1_3"}, {mantellinie, oberflaeche, kreiszahl, innenradius},
+                         aussenradius, konstante_pi, radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
 }
 void formel_m_153(Form1_Numarel& f) {
     waehle_stumpf(f, 4, {"nach Ao", berechne_m_153_1}, {"nach s", berechne_m_153_1_1},
@@ -351,12 +342,12 @@ void berechne_m_154_1_1(Form1_Numarel& f) {
                            });
 }
 void berechne_m_154_1_2(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_154_1_2"}, {hoehe, aussenradius, kreiszahl, volumen}, innenradius, 3,
-                  radius_aus_stumpfvolumen, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_154_1_2"}, {hoehe, aussenradius, kreiszahl, volumen}, innenradius,
+                         konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
 }
 void berechne_m_154_1_3(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_154_1_3"}, {hoehe, innenradius, kreiszahl, volumen}, aussenradius, 3,
-                  radius_aus_stumpfvolumen, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_154_1_3"}, {hoehe, innenradius, kreiszahl, volumen}, aussenradius,
+                         konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
 }
 void formel_m_154(Form1_Numarel& f) {
     waehle_stumpf(f, 4, {"nach V", berechne_m_154_1}, {"nach h", berechne_m_154_1_1},

@@ -35,7 +35,7 @@ constexpr Groesse kreisradius_r2{"R2 - Kreisradius", ZENTIMETER};
 constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
 constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
 constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π drawn in front
+using groessen::kreiszahl;
 constexpr Groesse winkel_grad{" - Winkel", " ( ° Grad )", "a"};
 constexpr Groesse winkel_bogen{" - Winkel", " ( rad Bogenmaß )", "a"};
 
@@ -509,16 +509,12 @@ NUMAREL_GRUPPE(formel_m_169);
 // --- Winkelmaße - Umrechnung (Grad - Bogenmaß) ------------------------------------------------------------
 // All labels, the result's among them, are written once after the rows were reset: the α overlays stay.
 void berechne_m_170_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "m_170_1"},
-               .labels = {im_block(ergebniszeile, winkel_grad), im_block(1, winkel_bogen), im_block(2, kreiszahl)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis { return grad(e[1]); }});
+    rechne_zeilen_im_block(f, {1, "m_170_1"}, {winkel_bogen, kreiszahl}, winkel_grad,
+                           [](const Eingaben& e) -> Ergebnis { return grad(e[1]); }, {{2, PI_TEXT}});
 }
 void berechne_m_170_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "m_170_2"},
-               .labels = {im_block(1, winkel_grad), im_block(ergebniszeile, winkel_bogen), im_block(2, kreiszahl)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis { return bogen(e[1]); }});
+    rechne_zeilen_im_block(f, {1, "m_170_2"}, {winkel_grad, kreiszahl}, winkel_bogen,
+                           [](const Eingaben& e) -> Ergebnis { return bogen(e[1]); }, {{2, PI_TEXT}});
 }
 void formel_m_170(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach Grad", berechne_m_170_1}, {"nach rad", berechne_m_170_2}}});

@@ -29,7 +29,7 @@ constexpr Groesse wanddicke{"a - Wanddicke", ZENTIMETER};
 constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
 constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
 constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π drawn in front
+using groessen::kreiszahl;
 
 constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 
@@ -395,12 +395,12 @@ void berechne_m_143_1(Form1_Numarel& f) {
                                mit_radienpruefung<1, 2, hohlmantel>);
 }
 void berechne_m_143_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_143_2"}, {mantelflaeche, aussenradius, hoehe, kreiszahl}, innenradius,
-                  {{4, PI_TEXT}}, radius_aus_hohlmantel);
+    rechne_mit_pi(f, {1, "m_143_2"}, {mantelflaeche, aussenradius, hoehe, kreiszahl}, innenradius,
+                  radius_aus_hohlmantel);
 }
 void berechne_m_143_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_143_3"}, {mantelflaeche, innenradius, hoehe, kreiszahl}, aussenradius,
-                  {{4, PI_TEXT}}, radius_aus_hohlmantel);
+    rechne_mit_pi(f, {1, "m_143_3"}, {mantelflaeche, innenradius, hoehe, kreiszahl}, aussenradius,
+                  radius_aus_hohlmantel);
 }
 void berechne_m_143_4(Form1_Numarel& f) {
     rechne_mit_radienbedingung(f, {1, "m_143_4"}, {mantelflaeche, innenradius, aussenradius, kreiszahl}, hoehe, 4,
