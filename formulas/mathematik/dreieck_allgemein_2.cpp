@@ -135,8 +135,7 @@ Ergebnis nach_sinussatz(const Eingaben& e) {
 // The first text typed into a pair locks the other pair.
 template <bool winkel_gesucht>
 void sperre_anderes_paar(Form1_Numarel& f) {
-    sperre_bei_text(f, {erstes_paar<winkel_gesucht>, 3}, {5, 4});
-    sperre_bei_text(f, {4, 5}, {erstes_paar<winkel_gesucht>, 3});
+    sperre_gegenseitig(f, {erstes_paar<winkel_gesucht>, 3}, {4, 5});
 }
 
 // The five rows, the result and the hints: row 6 says that the typed angles are converted, row 7

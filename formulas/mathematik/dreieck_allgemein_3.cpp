@@ -167,8 +167,7 @@ Ergebnis hoehe_aus_paar(const Eingaben& e) {
     return wert;
 }
 void sperre_anderes_paar(Form1_Numarel& f) {
-    sperre_bei_text(f, {1, 2}, {3, 4});
-    sperre_bei_text(f, {3, 4}, {1, 2});
+    sperre_gegenseitig(f, {1, 2}, {3, 4});
 }
 
 // A side or an angle of a height's relations, from the height (row 1) and the quantity that stands
@@ -189,8 +188,7 @@ Ergebnis aus_hoehe_umgestellt(const Eingaben& e) {
     return winkel_gesucht ? grad(arcsin(wert)) : wert;
 }
 void sperre_hoehe_oder_relation(Form1_Numarel& f) {
-    sperre_bei_text(f, {1}, {3, 4});
-    sperre_bei_text(f, {3, 4}, {1});
+    sperre_gegenseitig(f, {1}, {3, 4});
 }
 
 // The height variants say in row 5 that the typed angles are converted; the rearranged ones have no

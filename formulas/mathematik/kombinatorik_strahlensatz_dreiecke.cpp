@@ -227,8 +227,7 @@ Ergebnis nach_einem_paar(const Eingaben& e) {
 template <int gemeinsam>
 void sperre_anderes_paar(Form1_Numarel& f) {
     constexpr int erstes_paar = gemeinsam == 1 ? 2 : 1;
-    sperre_bei_text(f, {erstes_paar, 3}, {5, 4});
-    sperre_bei_text(f, {4, 5}, {erstes_paar, 3});
+    sperre_gegenseitig(f, {erstes_paar, 3}, {4, 5});
 }
 
 // The five rows of a ray-section ratio, with the pair locks.
