@@ -29,8 +29,7 @@ constexpr Groesse teilkreis_1{"d1 - Teilkreisdurchmesser", " ( mm )"};
 constexpr Groesse teilkreis_2{"d2 - Teilkreisdurchmesser", " ( mm )"};
 
 // The relations the groups share. Most gear dimensions add or take away twice the module (the
-// addendum on each side of the pitch circle), or halve a difference of diameters. The rows are read
-// in their order, row 1 first.
+// addendum on each side of the pitch circle), or halve a difference of diameters.
 Ergebnis plus_doppelt(const Eingaben& e) {  // row 1 + 2 · row 2
     const double a = e[1];
     const double b = e[2];

@@ -114,7 +114,7 @@ NUMAREL_GRUPPE(formel_e_63);
 namespace {
 constexpr Groesse zulaessige_zugkraft{"Fzul - zulässige Zugkraft", " ( N )"};
 constexpr Groesse zulaessige_spannung{" zul - zulässige Zugspannung", " ( N/ m² )", "s"};
-// Read as σzul = Fzul / S, so the force is the a of the quotient.
+// Read as Fzul = σzul · S, the force is the whole of the law.
 constexpr Dreiergesetz zulaessige_zug_kraft = festigkeitsgesetz(zulaessige_zugkraft, zulaessige_spannung, querschnitt);
 }  // namespace
 

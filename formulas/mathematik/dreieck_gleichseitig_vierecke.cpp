@@ -35,12 +35,7 @@ void waehle_zweizeilig(Form1_Numarel& f, Option erste, Option zweite, Option dri
     waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, zeichnung)}});
 }
 
-// The relations that two options of a group share, each reading row 1 first, then row 2.
-Ergebnis wurzel_der_differenz(const Eingaben& e) {  // a = √(e² − b²), b = √(e² − a²)
-    const double x1 = e[1];
-    const double x2 = e[2];
-    return std::sqrt(x1 * x1 - x2 * x2);
-}
+// The relations that two options of a group share.
 Ergebnis seite_aus_umfang(const Eingaben& e) {  // a = (u − 2 · b) / 2, b = (u − 2 · a) / 2
     const double u = e[1];
     const double andere = e[2];
@@ -126,17 +121,13 @@ NUMAREL_GRUPPE(formel_m_63);
 // --- Rechteck: e = f = √(a² + b²), u = 2 · a + 2 · b, A = a · b -------------------------------------------
 
 void berechne_m_64_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_64_1"}, {seite_a, seite_b}, diagonale_ef, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double b = e[2];
-        return std::sqrt(a * a + b * b);
-    });
+    rechne_zeilen(f, {1, "m_64_1"}, {seite_a, seite_b}, diagonale_ef, aus_zeilen<hypotenuse>);
 }
 void berechne_m_64_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_64_2"}, {diagonale_ef, seite_b}, seite_a, wurzel_der_differenz);
+    rechne_zeilen(f, {1, "m_64_2"}, {diagonale_ef, seite_b}, seite_a, aus_zeilen<kathete>);
 }
 void berechne_m_64_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_64_3"}, {diagonale_ef, seite_a}, seite_b, wurzel_der_differenz);
+    rechne_zeilen(f, {1, "m_64_3"}, {diagonale_ef, seite_a}, seite_b, aus_zeilen<kathete>);
 }
 void formel_m_64(Form1_Numarel& f) {
     waehle_zweizeilig(f, {"nach e/f", berechne_m_64_1}, {"nach a", berechne_m_64_2},
@@ -255,7 +246,7 @@ void berechne_m_71_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_71_2"}, {diagonale_f, diagonale_e}, seite_a, [](const Eingaben& e) -> Ergebnis {
         const double d_f = e[1];
         const double d_e = e[2];
-        return std::sqrt(d_e * d_e + d_f * d_f) * 0.5;
+        return hypotenuse(d_e, d_f) * 0.5;
     });
 }
 void berechne_m_71_3(Form1_Numarel& f) {

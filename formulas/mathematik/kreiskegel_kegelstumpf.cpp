@@ -106,10 +106,6 @@ Ergebnis radius_aus_stumpfvolumen(const Eingaben& e) {
 double radienquadrate(double r1, double r2) {
     return (r2 * r2 + r2 * r1) + r1 * r1;
 }
-// The leg of the slant height over the height: √(s² − h²), rows s and h.
-double schraege(double s, double h) {
-    return std::sqrt(s * s - h * h);
-}
 
 }  // namespace
 
@@ -387,7 +383,7 @@ void berechne_m_155_1_2(Form1_Numarel& f) {
                       const double r2 = e[1];
                       const double s = e[2];
                       const double h = e[3];
-                      return r2 - schraege(s, h);
+                      return r2 - kathete(s, h);
                   });
 }
 void berechne_m_155_1_3(Form1_Numarel& f) {
@@ -396,7 +392,7 @@ void berechne_m_155_1_3(Form1_Numarel& f) {
                       const double r1 = e[1];
                       const double s = e[2];
                       const double h = e[3];
-                      return schraege(s, h) + r1;
+                      return kathete(s, h) + r1;
                   });
 }
 void formel_m_155(Form1_Numarel& f) {

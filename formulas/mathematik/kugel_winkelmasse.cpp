@@ -301,7 +301,7 @@ void berechne_m_162_1_2(Form1_Numarel& f) {
         [](const Eingaben& e) -> Ergebnis {
             const double r = e[1];
             const double gross_r = e[2];
-            const double w = std::sqrt(r * r - gross_r * gross_r);
+            const double w = kathete(r, gross_r);
             return e.plus() ? r + w : r - w;
         },
         Vorzeichen::zeigen);
