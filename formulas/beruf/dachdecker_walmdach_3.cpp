@@ -298,10 +298,7 @@ NUMAREL_GRUPPE(formel_e_25);
 // ------------------------------------------
 
 void berechne_e_26_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_26_1"}, {B, WALMSPARREN}, GIEBELFLAECHE, [](const Eingaben& e) -> Ergebnis {
-        const double b = e[1], s = e[2];
-        return (b * s) * 0.5;
-    });
+    rechne_zeilen(f, {3, "e_26_1"}, {B, WALMSPARREN}, GIEBELFLAECHE, aus_zeilen<halbes_produkt>);
 }
 void berechne_e_26_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_26_2"}, {GIEBELFLAECHE, WALMSPARREN}, B, aus_zeilen<doppelt_durch>);

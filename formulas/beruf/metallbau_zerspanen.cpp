@@ -257,29 +257,24 @@ NUMAREL_GRUPPE(formel_e_125);
 
 // --- Zerspanen - spezifische Schnittkraft: kc = k · C1 · C2 ------------------------------------------------
 
-static Ergebnis durch_produkt_zeilen_2_3(const Eingaben& e) {  // row 1 / (row 2 · row 3)
-    const double a = e[1], b = e[2], c = e[3];
-    return a / (b * c);
-}
 void berechne_e_126_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_126_1"}, {tabellenwert, korrektur_schnittgeschwindigkeit, korrektur_fertigungsverfahren},
-                  spezifische_schnittkraft, [](const Eingaben& e) -> Ergebnis {
-                      const double k = e[1], c1 = e[2], c2 = e[3];
-                      return (k * c1) * c2;
-                  });
+    rechne_zeilen(f, {3, "e_126_1"},
+                  {tabellenwert, korrektur_schnittgeschwindigkeit, korrektur_fertigungsverfahren},
+                  spezifische_schnittkraft, aus_zeilen<produkt_aus_drei>);
 }
 void berechne_e_126_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_126_2"},
                   {spezifische_schnittkraft, korrektur_schnittgeschwindigkeit, korrektur_fertigungsverfahren},
-                  tabellenwert, durch_produkt_zeilen_2_3);
+                  tabellenwert, aus_zeilen<durch_produkt>);
 }
 void berechne_e_126_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_126_3"}, {spezifische_schnittkraft, tabellenwert, korrektur_fertigungsverfahren},
-                  korrektur_schnittgeschwindigkeit, durch_produkt_zeilen_2_3);
+                  korrektur_schnittgeschwindigkeit, aus_zeilen<durch_produkt>);
 }
 void berechne_e_126_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_126_4"}, {spezifische_schnittkraft, tabellenwert, korrektur_schnittgeschwindigkeit},
-                  korrektur_fertigungsverfahren, durch_produkt_zeilen_2_3);
+    rechne_zeilen(f, {3, "e_126_4"},
+                  {spezifische_schnittkraft, tabellenwert, korrektur_schnittgeschwindigkeit},
+                  korrektur_fertigungsverfahren, aus_zeilen<durch_produkt>);
 }
 void formel_e_126(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,

@@ -266,31 +266,21 @@ NUMAREL_GRUPPE(formel_m_111);
 // --- Quader - Volumen: V = a · b · c, V in the row of the edge each option solves for ---------------------
 
 void berechne_m_112_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_1"}, {kante_a, kante_b, kante_c}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, c] = lies_drei(e);
-        return (a * b) * c;
-    });
+    rechne_zeilen(f, {1, "m_112_1"}, {kante_a, kante_b, kante_c}, volumen, aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_m_112_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_2"}, {volumen, kante_b, kante_c}, kante_a, [](const Eingaben& e) -> Ergebnis {
-        const auto [v, b, c] = lies_drei(e);
-        return v / (b * c);
-    });
+    rechne_zeilen(f, {1, "m_112_2"}, {volumen, kante_b, kante_c}, kante_a, aus_zeilen<durch_produkt>);
 }
 
 void berechne_m_112_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_3"}, {kante_a, volumen, kante_c}, kante_b, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, v, c] = lies_drei(e);
-        return v / (a * c);
-    });
+    rechne_zeilen(f, {1, "m_112_3"}, {kante_a, volumen, kante_c}, kante_b,
+                  [](const Eingaben& e) -> Ergebnis { return durch_produkt(e[2], e[1], e[3]); });
 }
 
 void berechne_m_112_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_4"}, {kante_a, kante_b, volumen}, kante_c, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, v] = lies_drei(e);
-        return v / (a * b);
-    });
+    rechne_zeilen(f, {1, "m_112_4"}, {kante_a, kante_b, volumen}, kante_c,
+                  [](const Eingaben& e) -> Ergebnis { return durch_produkt(e[3], e[1], e[2]); });
 }
 
 void formel_m_112(Form1_Numarel& f) {
