@@ -5,27 +5,27 @@
 // Angles are typed and shown in degrees.
 #include "formula_core/gruppe.h"
 
-inline constexpr const char* METER = " ( m )";
-inline constexpr const char* QUADRATMETER = " ( m² )";
-inline constexpr const char* GRAD = " ( ° Grad )";
+constexpr const char* METER = " ( m )";
+constexpr const char* QUADRATMETER = " ( m² )";
+constexpr const char* GRAD = " ( ° Grad )";
 
-inline constexpr Groesse H{"H - Dachhöhe", METER};
-inline constexpr Groesse B{"B - Dachbreite", METER};
-inline constexpr Groesse S1{"S1 - Sparrenlänge", METER};
-inline constexpr Groesse D1{"D1 - Dachneigung", GRAD};
-inline constexpr Groesse F{"F - Firstlänge", METER};
+constexpr Groesse H{"H - Dachhöhe", METER};
+constexpr Groesse B{"B - Dachbreite", METER};
+constexpr Groesse S1{"S1 - Sparrenlänge", METER};
+constexpr Groesse D1{"D1 - Dachneigung", GRAD};
+constexpr Groesse F{"F - Firstlänge", METER};
 // The plan of the oblique-eaves roof is a right trapezoid with the square end B, the oblique end Y
 // and the difference Z of its two eaves.
-inline constexpr Groesse S2{"S2 - Sparrenlänge Giebelseite", METER};
-inline constexpr Groesse Y{"Y - schräge Trauflänge", METER};
-inline constexpr Groesse Z{"Z - Differenz Dachlänge", METER};
+constexpr Groesse S2{"S2 - Sparrenlänge Giebelseite", METER};
+constexpr Groesse Y{"Y - schräge Trauflänge", METER};
+constexpr Groesse Z{"Z - Differenz Dachlänge", METER};
 // A label that names two symbols stands for either hip end (the roofs of parts 3 and 4).
-inline constexpr Groesse WALMLAENGE{"X1 (X2) - Walmlänge", METER};
-inline constexpr Groesse GIEBELFLAECHE{"A1 (A3) - Dachfläche Giebel", QUADRATMETER};
+constexpr Groesse WALMLAENGE{"X1 (X2) - Walmlänge", METER};
+constexpr Groesse GIEBELFLAECHE{"A1 (A3) - Dachfläche Giebel", QUADRATMETER};
 
 // The drawings of the oblique-eaves roof and of the roof with different pitches.
-inline constexpr Option bild_schraege_traufe = bild_option("Bild", 3, "e_1_bild");
-inline constexpr Option bild_verschiedene_neigung = bild_option("Bild", 3, "e_18_bild");
+constexpr Option bild_schraege_traufe = bild_option("Bild", 3, "e_1_bild");
+constexpr Option bild_verschiedene_neigung = bild_option("Bild", 3, "e_18_bild");
 
 // The oblique-eaves roof's groups write their labels only while the row symbols are renewed.
 constexpr Label zeile(int nummer, const Groesse& g) {

@@ -6,11 +6,11 @@
 // " ( % )" whether they are typed in or computed.
 #include "formula_core/gruppe.h"
 
-inline constexpr int beruf = 3;  // the picture library of the Beruf groups
+constexpr int beruf = 3;  // the picture library of the Beruf groups
 
-inline constexpr Groesse querschnitt{"S - Querschnittsfläche", " ( m² )"};
-inline constexpr Groesse sicherheitszahl{"v - Sicherheitszahl"};
-inline constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", " ( N/ m² )"};
+constexpr Groesse querschnitt{"S - Querschnittsfläche", " ( m² )"};
+constexpr Groesse sicherheitszahl{"v - Sicherheitszahl"};
+constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", " ( N/ m² )"};
 
 constexpr bool mit_symbol(const Groesse& a, const Groesse& b, const Groesse& c) {
     return a.symbol != nullptr || b.symbol != nullptr || c.symbol != nullptr;

@@ -6,27 +6,13 @@
 //
 // Lengths in cm, areas in cm²; an angle is converted nowhere: the radian groups take radians as
 // typed, the degree groups work through the factor 360. Halves are products with 0.5.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", ZENTIMETER};
-constexpr Groesse seite_b{"b - Seitenlänge", ZENTIMETER};
-constexpr Groesse seite_c{"c - Seitenlänge", ZENTIMETER};
-constexpr Groesse seite_d{"d - Seitenlänge", ZENTIMETER};
-constexpr Groesse diagonale_e{"e - Diagonale", ZENTIMETER};
-constexpr Groesse diagonale_f{"f - Diagonale", ZENTIMETER};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
-// s is half the perimeter, not a median ("Seitenhalbierende"), which the label once called it.
-constexpr Groesse halber_umfang{"s - halber Umfang", ZENTIMETER};
-constexpr Groesse durchmesser{"d - Durchmesser", ZENTIMETER};
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse kreisbogen{"b - Kreisbogen", ZENTIMETER};
+constexpr Groesse durchmesser{"d - Durchmesser", CM};
 // π and the angles: the Greek letter covers the blanks in front of the name.
 using groessen::kreiszahl;
-constexpr Groesse zentriwinkel_grad{" - Zentriwinkel", " ( ° Grad )", "a"};
 constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", " ( rad Bogenmaß )", "a"};
 constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", " ( ° Grad )", "b"};
 constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", " ( ° Grad )", "a"};
@@ -270,25 +256,28 @@ NUMAREL_GRUPPE(formel_m_91);
 // --- Kreis - Kreisbogen (Grad): b = 2 · π · r · α / 360, α in degrees -----------------------------
 
 void berechne_m_92_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_92_1"}, {radius, zentriwinkel_grad, kreiszahl}, kreisbogen, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double alpha = e[2];
-        return (((r * 2.0) * PI) * alpha) / 360.0;
-    });
+    rechne_mit_pi(f, {1, "m_92_1"}, {radius, zentriwinkel, kreiszahl}, kreisbogen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double alpha = e[2];
+                      return (((r * 2.0) * PI) * alpha) / 360.0;
+                  });
 }
 void berechne_m_92_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_92_2"}, {kreisbogen, zentriwinkel_grad, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
-        const double b = e[1];
-        const double alpha = e[2];
-        return (b * 360.0) / ((alpha * PI) * 2.0);
-    });
+    rechne_mit_pi(f, {1, "m_92_2"}, {kreisbogen, zentriwinkel, kreiszahl}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double b = e[1];
+                      const double alpha = e[2];
+                      return (b * 360.0) / ((alpha * PI) * 2.0);
+                  });
 }
 void berechne_m_92_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_92_3"}, {radius, kreisbogen, kreiszahl}, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double b = e[2];
-        return (b * 360.0) / ((r * PI) * 2.0);
-    });
+    rechne_mit_pi(f, {1, "m_92_3"}, {radius, kreisbogen, kreiszahl}, zentriwinkel,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double b = e[2];
+                      return (b * 360.0) / ((r * PI) * 2.0);
+                  });
 }
 void formel_m_92(Form1_Numarel& f) {
     waehle_mit_bild(f, 3, {"nach b", berechne_m_92_1}, {"nach r", berechne_m_92_2},
@@ -328,25 +317,28 @@ NUMAREL_GRUPPE(formel_m_93);
 // --- Kreis - Fläche Kreissektor (Grad): A = r² · π · α / 360, α in degrees ------------------------
 
 void berechne_m_94_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_1"}, {radius, zentriwinkel_grad, kreiszahl}, flaeche, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double alpha = e[2];
-        return (((r * r) * PI) * alpha) / 360.0;
-    });
+    rechne_mit_pi(f, {1, "m_94_1"}, {radius, zentriwinkel, kreiszahl}, flaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double alpha = e[2];
+                      return (((r * r) * PI) * alpha) / 360.0;
+                  });
 }
 void berechne_m_94_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_2"}, {flaeche, zentriwinkel_grad, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double alpha = e[2];
-        return std::sqrt((a * 360.0) / (alpha * PI));
-    });
+    rechne_mit_pi(f, {1, "m_94_2"}, {flaeche, zentriwinkel, kreiszahl}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double alpha = e[2];
+                      return std::sqrt((a * 360.0) / (alpha * PI));
+                  });
 }
 void berechne_m_94_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_3"}, {radius, flaeche, kreiszahl}, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double a = e[2];
-        return (a * 360.0) / ((r * r) * PI);
-    });
+    rechne_mit_pi(f, {1, "m_94_3"}, {radius, flaeche, kreiszahl}, zentriwinkel,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double a = e[2];
+                      return (a * 360.0) / ((r * r) * PI);
+                  });
 }
 void formel_m_94(Form1_Numarel& f) {
     waehle_mit_bild(f, 3, {"nach A", berechne_m_94_1}, {"nach r", berechne_m_94_2},

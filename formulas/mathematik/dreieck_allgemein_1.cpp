@@ -8,8 +8,6 @@
 namespace {
 
 constexpr Groesse grundseite{"g - Grundseite", CM};
-constexpr Groesse hoehe{"h - Höhe", CM};
-constexpr Groesse umfang{"u - Umfang", CM};
 
 }  // namespace
 

@@ -139,7 +139,7 @@ NUMAREL_GRUPPE(formel_m_182);
 namespace {
 
 // r from the side (row 1) and the angle (row 2): side / (2 · sin θ).
-Ergebnis radius(const Eingaben& e) {
+Ergebnis umkreisradius_aus(const Eingaben& e) {
     const double s = e[1];
     const double w = e[2];
     return s / (2.0 * std::sin(bogen(w)));
@@ -162,7 +162,7 @@ Ergebnis winkel_aus_radius(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_183_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_183_1"}, {seite_a, winkel_alpha}, umkreisradius, radius);
+    rechne_zeilen(f, {1, "m_183_1"}, {seite_a, winkel_alpha}, umkreisradius, umkreisradius_aus);
 }
 void berechne_m_183_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_1_1"}, {umkreisradius, winkel_alpha}, seite_a, seite_aus_radius);
@@ -171,7 +171,7 @@ void berechne_m_183_1_2(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_1_2"}, {seite_a, umkreisradius}, winkel_alpha, winkel_aus_radius);
 }
 void berechne_m_183_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_183_2"}, {seite_b, winkel_beta}, umkreisradius, radius);
+    rechne_zeilen(f, {1, "m_183_2"}, {seite_b, winkel_beta}, umkreisradius, umkreisradius_aus);
 }
 void berechne_m_183_2_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_2_1"}, {umkreisradius, winkel_beta}, seite_b, seite_aus_radius);
@@ -180,7 +180,7 @@ void berechne_m_183_2_2(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_2_2"}, {seite_b, umkreisradius}, winkel_beta, winkel_aus_radius);
 }
 void berechne_m_183_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_183_3"}, {seite_c, winkel_gamma}, umkreisradius, radius);
+    rechne_zeilen(f, {1, "m_183_3"}, {seite_c, winkel_gamma}, umkreisradius, umkreisradius_aus);
 }
 void berechne_m_183_3_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_3_1"}, {umkreisradius, winkel_gamma}, seite_c, seite_aus_radius);

@@ -8,22 +8,12 @@
 // The rhombus angle from an area larger than a² (or a side of 0) has no sine, so it is nan; only the
 // acute angle is given, not its supplement. √2 and √3 are computed when the formula runs, and halves
 // are products with 0.5.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", ZENTIMETER};
-constexpr Groesse seite_b{"b - Seitenlänge", ZENTIMETER};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse hoehe{"h - Höhe", ZENTIMETER};
-constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
 // The rectangle's and the square's diagonals are equal: one row serves for both.
-constexpr Groesse diagonale_ef{"e = f - Diagonale", ZENTIMETER};
-constexpr Groesse diagonale_e{"e - Diagonale", ZENTIMETER};
-constexpr Groesse diagonale_f{"f - Diagonale", ZENTIMETER};
-// The rhombus angle, typed and shown in degrees; α covers the blanks in front of the name.
-constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
+constexpr Groesse diagonale_ef{"e = f - Diagonale", CM};
 
 // A group of one row: two options that solve the relation either way, then the figure's drawing.
 void waehle_einzeilig(Form1_Numarel& f, Option erste, Option zweite, const char* zeichnung) {
@@ -304,7 +294,7 @@ NUMAREL_GRUPPE(formel_m_83);
 
 void berechne_m_73_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_73_1"},
-               .labels = {auf(1, seite_a), auf(2, winkel), auf(ergebniszeile, flaeche)},
+               .labels = {auf(1, seite_a), auf(2, winkel_alpha), auf(ergebniszeile, flaeche)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double a = e[1];
@@ -314,7 +304,7 @@ void berechne_m_73_1(Form1_Numarel& f) {
 }
 void berechne_m_73_2(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_73_2"},
-               .labels = {auf(1, flaeche), auf(2, winkel), auf(ergebniszeile, seite_a)},
+               .labels = {auf(1, flaeche), auf(2, winkel_alpha), auf(ergebniszeile, seite_a)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double flaeche_wert = e[1];
@@ -326,7 +316,7 @@ void berechne_m_73_2(Form1_Numarel& f) {
 // fits no angle, and the result says so with nan rather than the angle 0.
 void berechne_m_73_1_1(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "m_73_1_1"},
-               .labels = {auf(1, flaeche), auf(2, seite_a), auf(ergebniszeile, winkel)},
+               .labels = {auf(1, flaeche), auf(2, seite_a), auf(ergebniszeile, winkel_alpha)},
                .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double flaeche_wert = e[1];

@@ -6,30 +6,16 @@
 // No triangle group tests whether its inputs fit a triangle: a zero divisor gives inf or nan, the
 // root of a negative value nan, and lengths that fit no triangle give the number the formula gives.
 // Where no angle has the typed ratio as its sine or cosine, the angle is "nan", never a false 0.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/flaechen_groessen.h"
 
-inline constexpr const char* CM = " ( cm )";
-inline constexpr const char* CM2 = " ( cm² )";
-
-inline constexpr Groesse seite_a{"a - Seitenlänge", CM};
-inline constexpr Groesse seite_b{"b - Seitenlänge", CM};
-inline constexpr Groesse seite_c{"c - Seitenlänge", CM};
-inline constexpr Groesse hoehe_a{"ha - Höhe", CM};
-inline constexpr Groesse hoehe_b{"hb - Höhe", CM};
-inline constexpr Groesse hoehe_c{"hc - Höhe", CM};
-inline constexpr Groesse median_a{"sa - Seitenhalbierende", CM};
-inline constexpr Groesse median_b{"sb - Seitenhalbierende", CM};
-inline constexpr Groesse median_c{"sc - Seitenhalbierende", CM};
-inline constexpr Groesse flaeche{"A - Fläche", CM2};
-inline constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
-// s is half the perimeter, (a + b + c) / 2, not a median; it is taken as typed and never compared
-// with the sides.
-inline constexpr Groesse halber_umfang{"s - halber Umfang", CM};
-// Angles in degrees; the Greek letter is drawn over the blanks in front of the name, and the label
-// is written after a row reset only.
-inline constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
-inline constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-inline constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
+constexpr Groesse hoehe_b{"hb - Höhe", CM};
+constexpr Groesse hoehe_c{"hc - Höhe", CM};
+constexpr Groesse median_a{"sa - Seitenhalbierende", CM};
+constexpr Groesse median_b{"sb - Seitenhalbierende", CM};
+constexpr Groesse median_c{"sc - Seitenhalbierende", CM};
+constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
+constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
+constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
 
 // The bisector of an angle keeps its Latin W; the angle's Greek letter is drawn over the two blanks
 // after the W, 10 to the right of the label's edge.
@@ -39,9 +25,9 @@ constexpr Groesse halbierende_von(const Groesse& winkel) {
 
 // The drawings: the triangle with its base and height; with its circumcircle beside one with its
 // incircle; the triangle alone, as the sine rule shows it.
-inline constexpr Option bild_dreieck_hoehe = bild_option("Bild", 1, "m_48_bild");
-inline constexpr Option bild_dreieck_kreise = bild_option("Bild", 1, "m_46_bild");
-inline constexpr Option bild_dreieck_allgemein = bild_option("Bild", 1, "m_174_bild");
+constexpr Option bild_dreieck_hoehe = bild_option("Bild", 1, "m_48_bild");
+constexpr Option bild_dreieck_kreise = bild_option("Bild", 1, "m_46_bild");
+constexpr Option bild_dreieck_allgemein = bild_option("Bild", 1, "m_174_bild");
 
 // The hint of a row that says which way an angle is converted: the result back to degrees when an
 // angle is sought, else the typed angles to radians.

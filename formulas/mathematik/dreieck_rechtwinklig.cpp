@@ -6,22 +6,17 @@
 //
 // Data that fit no right triangle (an altitude above c / 2, a section longer than the hypotenuse)
 // give the number the formula gives. Angles are typed and shown in degrees and converted silently.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
 constexpr Groesse kathete_a{"a - Kathete", CM};
 constexpr Groesse kathete_b{"b - Kathete", CM};
 constexpr Groesse hypotenuse_c{"c - Hypothenuse", CM};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse hoehe{"h - Höhe", CM};
 constexpr Groesse abschnitt_p{"p - Hypothenusenabschnitt", CM};
 constexpr Groesse abschnitt_q{"q - Hypothenusenabschnitt", CM};
 constexpr Groesse gegenkathete{"a - Gegenkathete", CM};
 constexpr Groesse ankathete{"b - Ankathete", CM};
-// α is drawn over the blanks in front of the name; its label is written after a row reset only.
-constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
 
 // The length groups show the drawing with altitude and sections, the angle groups the plain one.
 constexpr Option bild_hoehe = bild_option("Bild", 1, "m_55_bild");
@@ -264,13 +259,13 @@ Ergebnis seite_durch(const Eingaben& e) {  // side = row 2 / f(α)
 // Definition - Sinus (sin)
 
 void berechne_m_171_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_171_1"}, {gegenkathete, hypotenuse_c}, winkel, winkel_aus<arcsin>);
+    rechne_zeilen(f, {1, "m_171_1"}, {gegenkathete, hypotenuse_c}, winkel_alpha, winkel_aus<arcsin>);
 }
 void berechne_m_171_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_171_2"}, {winkel, hypotenuse_c}, gegenkathete, seite_mal<sinus>);
+    rechne_zeilen(f, {1, "m_171_2"}, {winkel_alpha, hypotenuse_c}, gegenkathete, seite_mal<sinus>);
 }
 void berechne_m_171_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_171_3"}, {winkel, gegenkathete}, hypotenuse_c, seite_durch<sinus>);
+    rechne_zeilen(f, {1, "m_171_3"}, {winkel_alpha, gegenkathete}, hypotenuse_c, seite_durch<sinus>);
 }
 
 void formel_m_171(Form1_Numarel& f) {
@@ -285,13 +280,13 @@ NUMAREL_GRUPPE(formel_m_171);
 // Definition - Kosinus (cos)
 
 void berechne_m_172_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_172_1"}, {ankathete, hypotenuse_c}, winkel, winkel_aus<arccos>);
+    rechne_zeilen(f, {1, "m_172_1"}, {ankathete, hypotenuse_c}, winkel_alpha, winkel_aus<arccos>);
 }
 void berechne_m_172_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_172_2"}, {winkel, hypotenuse_c}, ankathete, seite_mal<kosinus>);
+    rechne_zeilen(f, {1, "m_172_2"}, {winkel_alpha, hypotenuse_c}, ankathete, seite_mal<kosinus>);
 }
 void berechne_m_172_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_172_3"}, {winkel, ankathete}, hypotenuse_c, seite_durch<kosinus>);
+    rechne_zeilen(f, {1, "m_172_3"}, {winkel_alpha, ankathete}, hypotenuse_c, seite_durch<kosinus>);
 }
 
 void formel_m_172(Form1_Numarel& f) {
@@ -306,13 +301,13 @@ NUMAREL_GRUPPE(formel_m_172);
 // Definition - Tangens (tan)
 
 void berechne_m_173_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_173_1"}, {gegenkathete, ankathete}, winkel, winkel_aus<arctan>);
+    rechne_zeilen(f, {1, "m_173_1"}, {gegenkathete, ankathete}, winkel_alpha, winkel_aus<arctan>);
 }
 void berechne_m_173_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_173_2"}, {winkel, ankathete}, gegenkathete, seite_mal<tangens>);
+    rechne_zeilen(f, {1, "m_173_2"}, {winkel_alpha, ankathete}, gegenkathete, seite_mal<tangens>);
 }
 void berechne_m_173_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_173_3"}, {winkel, gegenkathete}, ankathete, seite_durch<tangens>);
+    rechne_zeilen(f, {1, "m_173_3"}, {winkel_alpha, gegenkathete}, ankathete, seite_durch<tangens>);
 }
 
 void formel_m_173(Form1_Numarel& f) {

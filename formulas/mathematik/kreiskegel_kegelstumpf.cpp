@@ -11,7 +11,7 @@
 // sign in front of the root in the option's picture, whichever root that gives.
 #include <array>
 
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 // The cone's base circle converts like every other circle: the circle topic's two routines.
 void berechne_m_138_1(Form1_Numarel& f);
@@ -19,15 +19,7 @@ void berechne_m_138_2(Form1_Numarel& f);
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse mantellinie{"s - Mantellinie", ZENTIMETER};
-constexpr Groesse innenradius{"r1 - innerer Radius", ZENTIMETER};
-constexpr Groesse aussenradius{"r2 - äußerer Radius", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
+constexpr Groesse mantellinie{"s - Mantellinie", CM};
 using groessen::kreiszahl;
 
 constexpr const char* KEGEL_BILD = "m_146_bild";

@@ -9,16 +9,12 @@
 // Only the two guards below refuse values: an annulus option that takes both radii wants r1 ≤ r2, and
 // the segment angle from the height wants h ≤ r. A refused run empties the result box, so no answer to
 // other values stays next to these. An angle that no sine or chord fits gives nan.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
 // π and the angle: the Greek letter covers the blanks in front of the name.
 using groessen::kreiszahl;
-constexpr Groesse zentriwinkel{" - Zentriwinkel", " ( ° Grad )", "a"};
 
 }  // namespace
 
@@ -28,9 +24,7 @@ constexpr Groesse zentriwinkel{" - Zentriwinkel", " ( ° Grad )", "a"};
 // options that solve for a radius test nothing: a result that is no radius of a ring is shown as computed.
 
 namespace {
-constexpr Groesse innerer_radius{"r1 - innerer Radius", ZENTIMETER};
-constexpr Groesse aeusserer_radius{"r2 - äußerer Radius", ZENTIMETER};
-constexpr Groesse ringbreite{"a - Ringbreite", ZENTIMETER};
+constexpr Groesse ringbreite{"a - Ringbreite", CM};
 constexpr const char* R1_KLEINER_R2 = "Es gilt:  r1 < r2";
 // The drawing of the annulus, which all three ring groups show.
 constexpr const char* RING_BILD = "m_95_bild";
@@ -38,7 +32,7 @@ constexpr const char* RING_BILD = "m_95_bild";
 // The perimeter and the area: r1 and r2, π in row 3 and the condition on row 4.
 void rechne_ring_aus_radien(Form1_Numarel& f, Bild bild, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
-               .labels = {auf(1, innerer_radius), auf(2, aeusserer_radius), auf(3, kreiszahl),
+               .labels = {auf(1, innenradius), auf(2, aussenradius), auf(3, kreiszahl),
                           auf(ergebniszeile, ergebnis)},
                .festwerte = {{3, PI_TEXT}},
                .hinweise = {{4, R1_KLEINER_R2}},
@@ -49,7 +43,7 @@ void rechne_ring_aus_radien(Form1_Numarel& f, Bild bild, const Groesse& ergebnis
 
 void berechne_m_95_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_95_1"},
-               .labels = {auf(1, innerer_radius), auf(2, aeusserer_radius), auf(ergebniszeile, ringbreite)},
+               .labels = {auf(1, innenradius), auf(2, aussenradius), auf(ergebniszeile, ringbreite)},
                .hinweise = {{3, R1_KLEINER_R2}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double r1 = e[1];
@@ -60,10 +54,10 @@ void berechne_m_95_1(Form1_Numarel& f) {
                }});
 }
 void berechne_m_95_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_95_2"}, {innerer_radius, ringbreite}, aeusserer_radius, summe);
+    rechne_zeilen(f, {1, "m_95_2"}, {innenradius, ringbreite}, aussenradius, summe);
 }
 void berechne_m_95_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_95_3"}, {ringbreite, aeusserer_radius}, innerer_radius,
+    rechne_zeilen(f, {1, "m_95_3"}, {ringbreite, aussenradius}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
                       const double r2 = e[2];
@@ -91,7 +85,7 @@ void berechne_m_96_1(Form1_Numarel& f) {
 // A radius from the perimeter: r = u / (2 · π) − the other radius. A perimeter too short for the other
 // radius gives a negative radius, shown as computed.
 void berechne_m_96_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_96_2"}, {umfang, aeusserer_radius, kreiszahl}, innerer_radius,
+    rechne_mit_pi(f, {1, "m_96_2"}, {umfang, aussenradius, kreiszahl}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double u = e[1];
                       const double r2 = e[2];
@@ -99,7 +93,7 @@ void berechne_m_96_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_96_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_96_3"}, {innerer_radius, umfang, kreiszahl}, aeusserer_radius,
+    rechne_mit_pi(f, {1, "m_96_3"}, {innenradius, umfang, kreiszahl}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
                       const double u = e[2];
@@ -126,7 +120,7 @@ void berechne_m_97_1(Form1_Numarel& f) {
 }
 // An area larger than the outer circle's leaves a negative value under the root: nan.
 void berechne_m_97_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_2"}, {flaeche, aeusserer_radius, kreiszahl}, innerer_radius,
+    rechne_mit_pi(f, {1, "m_97_2"}, {flaeche, aussenradius, kreiszahl}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double r2 = e[2];
@@ -134,7 +128,7 @@ void berechne_m_97_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_97_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_3"}, {innerer_radius, flaeche, kreiszahl}, aeusserer_radius,
+    rechne_mit_pi(f, {1, "m_97_3"}, {innenradius, flaeche, kreiszahl}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
                       const double flaecheninhalt = e[2];
@@ -155,10 +149,8 @@ NUMAREL_GRUPPE(formel_m_97);
 // segment (at most 180°). A chord longer than the diameter, or a radius of 0, fits no angle: nan.
 
 namespace {
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse sehne{"s - Sehne", ZENTIMETER};
-constexpr Groesse abschnittshoehe{"h - Abschnittshöhe", ZENTIMETER};
-constexpr Groesse kreisbogen{"b - Kreisbogen", ZENTIMETER};
+constexpr Groesse sehne{"s - Sehne", CM};
+constexpr Groesse abschnittshoehe{"h - Abschnittshöhe", CM};
 // The drawing of the segment, which all four segment groups show.
 constexpr const char* ABSCHNITT_BILD = "m_98_bild";
 
@@ -339,8 +331,7 @@ NUMAREL_GRUPPE(formel_m_101);
 
 namespace {
 constexpr Groesse anzahl_ecken{"n - Anzahl der Ecken"};
-constexpr Groesse seitenlaenge{"a - Seitenlänge", ZENTIMETER};
-constexpr Groesse inkreisradius{"r1 - Inkreisradius", ZENTIMETER};
+constexpr Groesse inkreisradius{"r1 - Inkreisradius", CM};
 // The drawing of the regular polygon, which all three polygon groups show.
 constexpr const char* VIELECK_BILD = "m_102_bild";
 
@@ -377,13 +368,13 @@ NUMAREL_GRUPPE(formel_m_102);
 // --- Umfang / Seitenlänge: u = n · a
 
 void berechne_m_103_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_103_1"}, {anzahl_ecken, seitenlaenge}, umfang, produkt);
+    rechne_zeilen(f, {1, "m_103_1"}, {anzahl_ecken, seite_a}, umfang, produkt);
 }
 void berechne_m_103_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_103_2"}, {umfang, seitenlaenge}, anzahl_ecken, quotient);
+    rechne_zeilen(f, {1, "m_103_2"}, {umfang, seite_a}, anzahl_ecken, quotient);
 }
 void berechne_m_103_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_103_3"}, {umfang, anzahl_ecken}, seitenlaenge, quotient);
+    rechne_zeilen(f, {1, "m_103_3"}, {umfang, anzahl_ecken}, seite_a, quotient);
 }
 void formel_m_103(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -398,7 +389,7 @@ NUMAREL_GRUPPE(formel_m_103);
 // corners comes from the library of the rearranged formulas.
 
 void berechne_m_104_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seitenlaenge, inkreisradius}, flaeche,
+    rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seite_a, inkreisradius}, flaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double n = e[1];
                       const double a = e[2];
@@ -407,7 +398,7 @@ void berechne_m_104_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_104_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_104_1_1"}, {flaeche, seitenlaenge, inkreisradius}, anzahl_ecken,
+    rechne_zeilen(f, {2, "m_104_1_1"}, {flaeche, seite_a, inkreisradius}, anzahl_ecken,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double a = e[2];
@@ -416,11 +407,11 @@ void berechne_m_104_1_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_104_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, flaeche, inkreisradius}, seitenlaenge,
+    rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, flaeche, inkreisradius}, seite_a,
                   flaeche_durch_halbe_ecken);
 }
 void berechne_m_104_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, flaeche, seitenlaenge}, inkreisradius,
+    rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, flaeche, seite_a}, inkreisradius,
                   flaeche_durch_halbe_ecken);
 }
 void formel_m_104(Form1_Numarel& f) {

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <limits>
 
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 // The circle's diameter and radius (run by the sphere's first group) and the cylinder's lateral area
 // (run by the zone's and the segment's lateral-area groups) live with their own groups.
@@ -26,15 +26,9 @@ void berechne_m_139_3(Form1_Numarel& f);
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-constexpr Groesse kreisradius{"R - Kreisradius", ZENTIMETER};
-constexpr Groesse kreisradius_r1{"R1 - Kreisradius", ZENTIMETER};
-constexpr Groesse kreisradius_r2{"R2 - Kreisradius", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
+constexpr Groesse kreisradius{"R - Kreisradius", CM};
+constexpr Groesse kreisradius_r1{"R1 - Kreisradius", CM};
+constexpr Groesse kreisradius_r2{"R2 - Kreisradius", CM};
 using groessen::kreiszahl;
 constexpr Groesse winkel_grad{" - Winkel", " ( ° Grad )", "a"};
 constexpr Groesse winkel_bogen{" - Winkel", " ( rad Bogenmaß )", "a"};

@@ -10,18 +10,9 @@
 //   invert "nach V" of the square pyramid, and "nach a" inverts "nach Am" of the tetrahedron;
 // - the tetrahedron's edge from its volume is the real cube root (nte_wurzel), also for 0, for
 //   negative volumes and for volumes far beyond any the Newton start could reach.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 namespace {
-
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse kante_a{"a - Kantenlänge", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-// The height of a side face of the pyramid, under the name the system has always shown for it.
-constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
 
 // A group of two rows: three options, one for each quantity of the relation, then the drawing.
 void waehle_zweizeilig(Form1_Numarel& f, Option erste, Option zweite, Option dritte, const char* zeichnung) {

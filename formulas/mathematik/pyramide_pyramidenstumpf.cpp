@@ -13,20 +13,9 @@
 // surface and the hexagonal pyramid's surface give the edge of a real solid with "+", the default;
 // the frustum volumes and the three-sided frustum's surface are written as −(B ± √R) / D, so there
 // "+" gives the negative root and "−" the edge, as these groups have always shown it.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 namespace {
-
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse kante_a{"a - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_a1{"a1 - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_a2{"a2 - Kantenlänge", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-// The height of a side face, under the name the system has always shown for it.
-constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
 
 // A hexagonal pyramid group: two rows, three options, then the drawing all three share.
 void waehle_sechsseitig(Form1_Numarel& f, Option erste, Option zweite, Option dritte) {

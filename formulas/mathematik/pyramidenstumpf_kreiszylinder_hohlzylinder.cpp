@@ -12,23 +12,11 @@
 // sign in front of the root in the option's picture, whichever root that gives.
 #include <array>
 
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse kante_a1{"a1 - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_a2{"a2 - Kantenlänge", ZENTIMETER};
-// hs is the height of a lateral face; the name is the one the system has always shown.
-constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse innenradius{"r1 - innerer Radius", ZENTIMETER};
-constexpr Groesse aussenradius{"r2 - äußerer Radius", ZENTIMETER};
-constexpr Groesse wanddicke{"a - Wanddicke", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
+constexpr Groesse wanddicke{"a - Wanddicke", CM};
 using groessen::kreiszahl;
 
 constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";

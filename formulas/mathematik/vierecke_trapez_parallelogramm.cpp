@@ -10,19 +10,11 @@
 // side that no parallelogram has (a negative radicand) gives nan. Where no angle has the typed ratio
 // A / (a · b) as its sine, the angle is nan; of the two angles α and 180° − α that give the same
 // area, the acute one is shown.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse seite_d{"d - Seitenlänge", CM};
-constexpr Groesse umfang{"u - Umfang", CM};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
 constexpr Groesse mittelparallele{"m - Mittelparallele", CM};
-constexpr Groesse hoehe{"h - Höhe", CM};
 
 constexpr Option bild_trapez = bild_option("Bild", 1, "m_74_bild");
 constexpr Option bild_parallelogramm = bild_option("Bild", 1, "m_78_bild");
@@ -242,8 +234,6 @@ NUMAREL_GRUPPE(formel_m_77);
 // --- Parallelogramm - Diagonalen: e² + f² = 2 · (a² + b²) ---
 
 namespace {
-constexpr Groesse diagonale_e{"e - Diagonale", CM};
-constexpr Groesse diagonale_f{"f - Diagonale", CM};
 
 Ergebnis diagonale_aus_seiten(const Eingaben& e) {  // e = √((a² + b²) · 2 − f²), rows a, b, other diagonal
     const double a = e[1];
@@ -324,10 +314,6 @@ NUMAREL_GRUPPE(formel_m_79);
 
 // --- Parallelogramm - Fläche (gegeben: Seite a, Höhe h): A = a · ha ---
 
-namespace {
-constexpr Groesse hoehe_a{"ha - Höhe", CM};
-}  // namespace
-
 void berechne_m_80_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_80_1"}, {seite_a, hoehe_a}, flaeche, produkt);
 }
@@ -351,8 +337,6 @@ NUMAREL_GRUPPE(formel_m_80);
 // α is typed and shown in degrees; row 4 shows no box, only the note that the angle is converted.
 
 namespace {
-// α is drawn over the blanks in front of the name; its label is written after a row reset only.
-constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
 
 Ergebnis flaeche_aus_winkel(const Eingaben& e) {  // A = (a · b) · sin α
     const double a = e[1];
@@ -376,7 +360,7 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {  // α = arcsin(A / (a · b)), 
 void parallelogramm_winkel(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
                            const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
     rechne(f, {.bild = bild,
-               .labels = {auf(1, zeile1), auf(2, zeile2), auf(3, winkel), auf(ergebniszeile, ergebnis)},
+               .labels = {auf(1, zeile1), auf(2, zeile2), auf(3, winkel_alpha), auf(ergebniszeile, ergebnis)},
                .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
                .formel = formel});
 }
@@ -392,10 +376,11 @@ void berechne_m_81_3(Form1_Numarel& f) {
     parallelogramm_winkel(f, {1, "m_81_3"}, flaeche, seite_a, seite_b, seite_aus_winkel);
 }
 void berechne_m_81_1_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {2, "m_81_1_1"},
-               .labels = {auf(1, flaeche), auf(2, seite_a), auf(3, seite_b), auf(ergebniszeile, winkel)},
-               .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
-               .formel = winkel_aus_flaeche});
+    rechne(f,
+           {.bild = {2, "m_81_1_1"},
+            .labels = {auf(1, flaeche), auf(2, seite_a), auf(3, seite_b), auf(ergebniszeile, winkel_alpha)},
+            .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
+            .formel = winkel_aus_flaeche});
 }
 
 void formel_m_81(Form1_Numarel& f) {

@@ -10,20 +10,14 @@
 //   the diagonal of the face p · q: no cuboid has it, and the mirrored root gave a plausible edge;
 // - the cube's edge from its volume is the real cube root (nte_wurzel), also for 0, for negative
 //   volumes and for volumes far beyond any cube the Newton start could reach.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse kante_a{"a - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_b{"b - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_c{"c - Kantenlänge", ZENTIMETER};
-constexpr Groesse diagonale{"e - Körperdiagonale", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
+constexpr Groesse kante_b{"b - Kantenlänge", CM};
+constexpr Groesse kante_c{"c - Kantenlänge", CM};
+constexpr Groesse diagonale{"e - Körperdiagonale", CM};
 constexpr Groesse grundflaeche{"Ag - Grundfläche", " ( cm² )"};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
 
 // The values of rows 1 to 3.
 struct Drei {

@@ -1,0 +1,13 @@
+#pragma once
+// The quantities that the solid topics of Mathematik (cube, cuboid, prism, pyramid, frustum,
+// cylinder, cone, sphere) label alike.
+#include "formulas/mathematik/geometrie_groessen.h"
+
+constexpr Groesse hoehe{"h - Körperhöhe", CM};
+constexpr Groesse kante_a{"a - Kantenlänge", CM};
+constexpr Groesse kante_a1{"a1 - Kantenlänge", CM};
+constexpr Groesse kante_a2{"a2 - Kantenlänge", CM};
+constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", CM};
+constexpr Groesse mantelflaeche{"Am - Mantelfläche", CM2};
+constexpr Groesse oberflaeche{"Ao - Oberfläche", CM2};
+constexpr Groesse volumen{"V - Volumen", CM3};
