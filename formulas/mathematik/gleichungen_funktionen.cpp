@@ -4,7 +4,7 @@
 //
 // a = 0 in the quadratic equation has no linear fallback: the root formula divides by 2·a as it
 // stands, and a negative discriminant gives nan.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/gleichungen_groessen.h"
 
 namespace {
 
@@ -28,13 +28,6 @@ double determinante(double p, double q, double r, double s) {
 }  // namespace
 
 // --- quadratische Gleichungen: a·x² + b·x + c = 0 ---------------------------------------------------
-
-namespace {
-constexpr Groesse zahl_a{"a - Zahl"};
-constexpr Groesse zahl_b{"b - Zahl"};
-constexpr Groesse zahl_c{"c - Zahl"};
-constexpr Groesse gesucht_x{"x - gesuchte Variable"};
-}  // namespace
 
 void grundformel_m_24_1(Form1_Numarel& f) {
     zeige_grundformel(f, {1, "m_24_1"}, UMFORMUNG_NOETIG);
