@@ -17,15 +17,6 @@ constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", " ( rad Bogenmaß )", "a
 constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", " ( ° Grad )", "b"};
 constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", " ( ° Grad )", "a"};
 
-// A group whose options solve for the quantities in turn, then the figure's drawing.
-void waehle_mit_bild(Form1_Numarel& f, int zeilen, Option erste, Option zweite, const char* zeichnung) {
-    waehle(f, {.zeilen = zeilen, .optionen = {erste, zweite, bild_option("Bild", 1, zeichnung)}});
-}
-void waehle_mit_bild(Form1_Numarel& f, int zeilen, Option erste, Option zweite, Option dritte,
-                     const char* zeichnung) {
-    waehle(f, {.zeilen = zeilen, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, zeichnung)}});
-}
-
 // The half perimeter s = (a + b + c + d) / 2 of the four sides in rows 1 to 4.
 double halbe_summe(const Eingaben& e) {
     return (((e[1] + e[2]) + e[3]) + e[4]) * 0.5;
@@ -71,8 +62,8 @@ void berechne_m_82_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_82_3"}, {umfang, seite_a}, seite_c, seite_aus_umfang);
 }
 void formel_m_82(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach u", berechne_m_82_1}, {"nach a", berechne_m_82_2},
-                    {"nach c", berechne_m_82_3}, "m_82_bild");
+    waehle_mit_bild(f, 2, "m_82_bild",
+                    {{"nach u", berechne_m_82_1}, {"nach a", berechne_m_82_2}, {"nach c", berechne_m_82_3}});
 }
 NUMAREL_GRUPPE(formel_m_82);
 
@@ -173,7 +164,7 @@ void berechne_m_87_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return e[1] / PI; });
 }
 void formel_m_87(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach u", berechne_m_87_1}, {"nach d", berechne_m_87_2}, "m_87_bild");
+    waehle_mit_bild(f, 2, "m_87_bild", {{"nach u", berechne_m_87_1}, {"nach d", berechne_m_87_2}});
 }
 NUMAREL_GRUPPE(formel_m_87);
 
@@ -192,7 +183,7 @@ void berechne_m_88_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return std::sqrt(e[1] / PI); });
 }
 void formel_m_88(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach A", berechne_m_88_1}, {"nach r", berechne_m_88_2}, "m_87_bild");
+    waehle_mit_bild(f, 2, "m_87_bild", {{"nach A", berechne_m_88_1}, {"nach r", berechne_m_88_2}});
 }
 NUMAREL_GRUPPE(formel_m_88);
 
@@ -208,7 +199,7 @@ void berechne_m_89_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return e[1] * 0.5; });
 }
 void formel_m_89(Form1_Numarel& f) {
-    waehle_mit_bild(f, 1, {"nach d", berechne_m_89_1}, {"nach r", berechne_m_89_2}, "m_87_bild");
+    waehle_mit_bild(f, 1, "m_87_bild", {{"nach d", berechne_m_89_1}, {"nach r", berechne_m_89_2}});
 }
 NUMAREL_GRUPPE(formel_m_89);
 
@@ -248,8 +239,10 @@ void berechne_m_91_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_91(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach b", berechne_m_91_1}, {"nach r", berechne_m_91_2},
-                    griechisch("nach ", "a", berechne_m_91_3), "m_91_bild");
+    waehle_mit_bild(f, 2, "m_91_bild",
+                    {{"nach b", berechne_m_91_1},
+                     {"nach r", berechne_m_91_2},
+                     griechisch("nach ", "a", berechne_m_91_3)});
 }
 NUMAREL_GRUPPE(formel_m_91);
 
@@ -280,8 +273,10 @@ void berechne_m_92_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_92(Form1_Numarel& f) {
-    waehle_mit_bild(f, 3, {"nach b", berechne_m_92_1}, {"nach r", berechne_m_92_2},
-                    griechisch("nach ", "a", berechne_m_92_3), "m_91_bild");
+    waehle_mit_bild(f, 3, "m_91_bild",
+                    {{"nach b", berechne_m_92_1},
+                     {"nach r", berechne_m_92_2},
+                     griechisch("nach ", "a", berechne_m_92_3)});
 }
 NUMAREL_GRUPPE(formel_m_92);
 
@@ -309,8 +304,10 @@ void berechne_m_93_3(Form1_Numarel& f) {
     });
 }
 void formel_m_93(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach A", berechne_m_93_1}, {"nach r", berechne_m_93_2},
-                    griechisch("nach ", "a", berechne_m_93_3), "m_91_bild");
+    waehle_mit_bild(f, 2, "m_91_bild",
+                    {{"nach A", berechne_m_93_1},
+                     {"nach r", berechne_m_93_2},
+                     griechisch("nach ", "a", berechne_m_93_3)});
 }
 NUMAREL_GRUPPE(formel_m_93);
 
@@ -341,8 +338,10 @@ void berechne_m_94_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_94(Form1_Numarel& f) {
-    waehle_mit_bild(f, 3, {"nach A", berechne_m_94_1}, {"nach r", berechne_m_94_2},
-                    griechisch("nach ", "a", berechne_m_94_3), "m_91_bild");
+    waehle_mit_bild(f, 3, "m_91_bild",
+                    {{"nach A", berechne_m_94_1},
+                     {"nach r", berechne_m_94_2},
+                     griechisch("nach ", "a", berechne_m_94_3)});
 }
 NUMAREL_GRUPPE(formel_m_94);
 
@@ -358,6 +357,6 @@ void berechne_m_138_2(Form1_Numarel& f) {
     berechne_m_89_2(f);
 }
 void formel_m_138(Form1_Numarel& f) {
-    waehle_mit_bild(f, 1, {"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2}, "m_138_bild");
+    waehle_mit_bild(f, 1, "m_138_bild", {{"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2}});
 }
 NUMAREL_GRUPPE(formel_m_138);

@@ -15,16 +15,6 @@ namespace {
 // The rectangle's and the square's diagonals are equal: one row serves for both.
 constexpr Groesse diagonale_ef{"e = f - Diagonale", CM};
 
-// A group of one row: two options that solve the relation either way, then the figure's drawing.
-void waehle_einzeilig(Form1_Numarel& f, Option erste, Option zweite, const char* zeichnung) {
-    waehle(f, {.zeilen = 1, .optionen = {erste, zweite, bild_option("Bild", 1, zeichnung)}});
-}
-
-// A group of two rows: three options, one for each quantity of the relation, then the drawing.
-void waehle_zweizeilig(Form1_Numarel& f, Option erste, Option zweite, Option dritte, const char* zeichnung) {
-    waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, zeichnung)}});
-}
-
 // The relations that two options of a group share.
 Ergebnis seite_aus_umfang(const Eingaben& e) {  // a = (u − 2 · b) / 2, b = (u − 2 · a) / 2
     const double u = e[1];
@@ -74,7 +64,7 @@ void berechne_m_61_2(Form1_Numarel& f) {
     });
 }
 void formel_m_61(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach A", berechne_m_61_1}, {"nach a", berechne_m_61_2}, "m_61_bild");
+    waehle_mit_bild(f, 1, "m_61_bild", {{"nach A", berechne_m_61_1}, {"nach a", berechne_m_61_2}});
 }
 NUMAREL_GRUPPE(formel_m_61);
 
@@ -91,7 +81,7 @@ void berechne_m_62_2(Form1_Numarel& f) {
     });
 }
 void formel_m_62(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach h", berechne_m_62_1}, {"nach a", berechne_m_62_2}, "m_61_bild");
+    waehle_mit_bild(f, 1, "m_61_bild", {{"nach h", berechne_m_62_1}, {"nach a", berechne_m_62_2}});
 }
 NUMAREL_GRUPPE(formel_m_62);
 
@@ -104,7 +94,7 @@ void berechne_m_63_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return e[1] / 3.0; });
 }
 void formel_m_63(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach u", berechne_m_63_1}, {"nach a", berechne_m_63_2}, "m_61_bild");
+    waehle_mit_bild(f, 1, "m_61_bild", {{"nach u", berechne_m_63_1}, {"nach a", berechne_m_63_2}});
 }
 NUMAREL_GRUPPE(formel_m_63);
 
@@ -120,8 +110,9 @@ void berechne_m_64_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_64_3"}, {diagonale_ef, seite_a}, seite_b, aus_zeilen<kathete>);
 }
 void formel_m_64(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach e/f", berechne_m_64_1}, {"nach a", berechne_m_64_2},
-                      {"nach b", berechne_m_64_3}, "m_64_bild");
+    waehle_mit_bild(
+        f, 2, "m_64_bild",
+        {{"nach e/f", berechne_m_64_1}, {"nach a", berechne_m_64_2}, {"nach b", berechne_m_64_3}});
 }
 NUMAREL_GRUPPE(formel_m_64);
 
@@ -140,8 +131,8 @@ void berechne_m_65_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_65_3"}, {umfang, seite_a}, seite_b, seite_aus_umfang);
 }
 void formel_m_65(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach u", berechne_m_65_1}, {"nach a", berechne_m_65_2},
-                      {"nach b", berechne_m_65_3}, "m_64_bild");
+    waehle_mit_bild(f, 2, "m_64_bild",
+                    {{"nach u", berechne_m_65_1}, {"nach a", berechne_m_65_2}, {"nach b", berechne_m_65_3}});
 }
 NUMAREL_GRUPPE(formel_m_65);
 
@@ -155,8 +146,8 @@ void berechne_m_66_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_66_3"}, {flaeche, seite_a}, seite_b, quotient);
 }
 void formel_m_66(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach A", berechne_m_66_1}, {"nach a", berechne_m_66_2},
-                      {"nach b", berechne_m_66_3}, "m_64_bild");
+    waehle_mit_bild(f, 2, "m_64_bild",
+                    {{"nach A", berechne_m_66_1}, {"nach a", berechne_m_66_2}, {"nach b", berechne_m_66_3}});
 }
 NUMAREL_GRUPPE(formel_m_66);
 
@@ -176,7 +167,7 @@ void berechne_m_67_2(Form1_Numarel& f) {
     });
 }
 void formel_m_67(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach e/f", berechne_m_67_1}, {"nach a", berechne_m_67_2}, "m_67_bild");
+    waehle_mit_bild(f, 1, "m_67_bild", {{"nach e/f", berechne_m_67_1}, {"nach a", berechne_m_67_2}});
 }
 NUMAREL_GRUPPE(formel_m_67);
 
@@ -190,7 +181,7 @@ void berechne_m_68_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return e[1] * 0.25; });
 }
 void formel_m_68(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach u", berechne_m_68_1}, {"nach a", berechne_m_68_2}, "m_67_bild");
+    waehle_mit_bild(f, 1, "m_67_bild", {{"nach u", berechne_m_68_1}, {"nach a", berechne_m_68_2}});
 }
 NUMAREL_GRUPPE(formel_m_68);
 
@@ -205,7 +196,7 @@ void berechne_m_69_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return std::sqrt(e[1]); });
 }
 void formel_m_69(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach A", berechne_m_69_1}, {"nach a", berechne_m_69_2}, "m_67_bild");
+    waehle_mit_bild(f, 1, "m_67_bild", {{"nach A", berechne_m_69_1}, {"nach a", berechne_m_69_2}});
 }
 NUMAREL_GRUPPE(formel_m_69);
 
@@ -222,7 +213,7 @@ void berechne_m_70_2(Form1_Numarel& f) {
     });
 }
 void formel_m_70(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach A", berechne_m_70_1}, {"nach e/f", berechne_m_70_2}, "m_67_bild");
+    waehle_mit_bild(f, 1, "m_67_bild", {{"nach A", berechne_m_70_1}, {"nach e/f", berechne_m_70_2}});
 }
 NUMAREL_GRUPPE(formel_m_70);
 
@@ -243,14 +234,14 @@ void berechne_m_71_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_71_3"}, {diagonale_e, seite_a}, diagonale_f, raute_diagonale);
 }
 void formel_m_71(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach e", berechne_m_71_1}, {"nach a", berechne_m_71_2},
-                      {"nach f", berechne_m_71_3}, "m_71_bild");
+    waehle_mit_bild(f, 2, "m_71_bild",
+                    {{"nach e", berechne_m_71_1}, {"nach a", berechne_m_71_2}, {"nach f", berechne_m_71_3}});
 }
 NUMAREL_GRUPPE(formel_m_71);
 
 // The square's group with the rhombus drawing: its pictures and labels are the square's.
 void formel_m_68_raute(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach u", berechne_m_68_1}, {"nach a", berechne_m_68_2}, "m_71_bild");
+    waehle_mit_bild(f, 1, "m_71_bild", {{"nach u", berechne_m_68_1}, {"nach a", berechne_m_68_2}});
 }
 NUMAREL_GRUPPE(formel_m_68_raute);
 
@@ -269,8 +260,8 @@ void berechne_m_72_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_72_3"}, {diagonale_e, flaeche}, diagonale_f, diagonale_aus_flaeche<2>);
 }
 void formel_m_72(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach A", berechne_m_72_1}, {"nach e", berechne_m_72_2},
-                      {"nach f", berechne_m_72_3}, "m_71_bild");
+    waehle_mit_bild(f, 2, "m_71_bild",
+                    {{"nach A", berechne_m_72_1}, {"nach e", berechne_m_72_2}, {"nach f", berechne_m_72_3}});
 }
 NUMAREL_GRUPPE(formel_m_72);
 
@@ -284,8 +275,8 @@ void berechne_m_83_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_72_3"}, {flaeche, diagonale_e}, diagonale_f, diagonale_aus_flaeche<1>);
 }
 void formel_m_83(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach A", berechne_m_83_1}, {"nach e", berechne_m_83_2},
-                      {"nach f", berechne_m_83_3}, "m_82_bild");
+    waehle_mit_bild(f, 2, "m_82_bild",
+                    {{"nach A", berechne_m_83_1}, {"nach e", berechne_m_83_2}, {"nach f", berechne_m_83_3}});
 }
 NUMAREL_GRUPPE(formel_m_83);
 
@@ -325,7 +316,9 @@ void berechne_m_73_1_1(Form1_Numarel& f) {
                }});
 }
 void formel_m_73(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach A", berechne_m_73_1}, {"nach a", berechne_m_73_2},
-                      griechisch("nach ", "a", berechne_m_73_1_1), "m_71_bild");
+    waehle_mit_bild(f, 2, "m_71_bild",
+                    {{"nach A", berechne_m_73_1},
+                     {"nach a", berechne_m_73_2},
+                     griechisch("nach ", "a", berechne_m_73_1_1)});
 }
 NUMAREL_GRUPPE(formel_m_73);

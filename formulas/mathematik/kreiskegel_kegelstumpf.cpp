@@ -43,14 +43,6 @@ void rechne_stumpf_geprueft(Form1_Numarel& f, Bild bild, const std::array<Groess
             .formel = formel});
 }
 
-// The cone's groups: three calculating options and the drawing; the truncated cone's: four.
-void waehle_kegel(Form1_Numarel& f, int zeilen, Option o1, Option o2, Option o3) {
-    waehle(f, {.zeilen = zeilen, .optionen = {o1, o2, o3, bild_option("Bild", 1, KEGEL_BILD)}});
-}
-void waehle_stumpf(Form1_Numarel& f, int zeilen, Option o1, Option o2, Option o3, Option o4) {
-    waehle(f, {.zeilen = zeilen, .optionen = {o1, o2, o3, o4, bild_option("Bild", 1, STUMPF_BILD)}});
-}
-
 // --- The cone's relations ------------------------------------------------------------------------------
 
 // The slant height is the hypotenuse over h and r (legs in rows 1 and 2); a leg comes from the slant
@@ -124,8 +116,9 @@ void berechne_m_147_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_147_3"}, {mantellinie, hoehe}, radius, aus_zeilen<kathete>);
 }
 void formel_m_147(Form1_Numarel& f) {
-    waehle_kegel(f, 2, {"nach s", berechne_m_147_1}, {"nach h", berechne_m_147_2},
-                 {"nach r", berechne_m_147_3});
+    waehle_mit_bild(
+        f, 2, KEGEL_BILD,
+        {{"nach s", berechne_m_147_1}, {"nach h", berechne_m_147_2}, {"nach r", berechne_m_147_3}});
 }
 NUMAREL_GRUPPE(formel_m_147);
 
@@ -148,8 +141,9 @@ void berechne_m_148_1_2(Form1_Numarel& f) {
     rechne_mit_pi(f, {2, "m_148_1_2"}, {mantelflaeche, kreiszahl, radius}, mantellinie, laenge_aus_kegelmantel);
 }
 void formel_m_148(Form1_Numarel& f) {
-    waehle_kegel(f, 3, {"nach Am", berechne_m_148_1}, {"nach r", berechne_m_148_1_1},
-                 {"nach s", berechne_m_148_1_2});
+    waehle_mit_bild(
+        f, 3, KEGEL_BILD,
+        {{"nach Am", berechne_m_148_1}, {"nach r", berechne_m_148_1_1}, {"nach s", berechne_m_148_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_148);
 
@@ -184,8 +178,9 @@ void berechne_m_149_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_149(Form1_Numarel& f) {
-    waehle_kegel(f, 3, {"nach Ao", berechne_m_149_1}, {"nach s", berechne_m_149_1_1},
-                 {"nach r", berechne_m_149_1_2});
+    waehle_mit_bild(
+        f, 3, KEGEL_BILD,
+        {{"nach Ao", berechne_m_149_1}, {"nach s", berechne_m_149_1_1}, {"nach r", berechne_m_149_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_149);
 
@@ -218,8 +213,9 @@ void berechne_m_150_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_150(Form1_Numarel& f) {
-    waehle_kegel(f, 3, {"nach V", berechne_m_150_1}, {"nach h", berechne_m_150_1_1},
-                 {"nach r", berechne_m_150_1_2});
+    waehle_mit_bild(
+        f, 3, KEGEL_BILD,
+        {{"nach V", berechne_m_150_1}, {"nach h", berechne_m_150_1_1}, {"nach r", berechne_m_150_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_150);
 
@@ -258,8 +254,11 @@ void berechne_m_152_1_3(Form1_Numarel& f) {
                          aussenradius, konstante_pi, radius_aus_stumpfmantel);
 }
 void formel_m_152(Form1_Numarel& f) {
-    waehle_stumpf(f, 4, {"nach Am", berechne_m_152_1}, {"nach s", berechne_m_152_1_1},
-                  {"nach r1", berechne_m_152_1_2}, {"nach r2", berechne_m_152_1_3});
+    waehle_mit_bild(f, 4, STUMPF_BILD,
+                    {{"nach Am", berechne_m_152_1},
+                     {"nach s", berechne_m_152_1_1},
+                     {"nach r1", berechne_m_152_1_2},
+                     {"nach r2", berechne_m_152_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_152);
 
@@ -298,8 +297,11 @@ void berechne_m_153_1_3(Form1_Numarel& f) {
                          aussenradius, konstante_pi, radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
 }
 void formel_m_153(Form1_Numarel& f) {
-    waehle_stumpf(f, 4, {"nach Ao", berechne_m_153_1}, {"nach s", berechne_m_153_1_1},
-                  {"nach r1", berechne_m_153_1_2}, {"nach r2", berechne_m_153_1_3});
+    waehle_mit_bild(f, 4, STUMPF_BILD,
+                    {{"nach Ao", berechne_m_153_1},
+                     {"nach s", berechne_m_153_1_1},
+                     {"nach r1", berechne_m_153_1_2},
+                     {"nach r2", berechne_m_153_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_153);
 
@@ -338,8 +340,11 @@ void berechne_m_154_1_3(Form1_Numarel& f) {
                          konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
 }
 void formel_m_154(Form1_Numarel& f) {
-    waehle_stumpf(f, 4, {"nach V", berechne_m_154_1}, {"nach h", berechne_m_154_1_1},
-                  {"nach r1", berechne_m_154_1_2}, {"nach r2", berechne_m_154_1_3});
+    waehle_mit_bild(f, 4, STUMPF_BILD,
+                    {{"nach V", berechne_m_154_1},
+                     {"nach h", berechne_m_154_1_1},
+                     {"nach r1", berechne_m_154_1_2},
+                     {"nach r2", berechne_m_154_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_154);
 
@@ -388,7 +393,10 @@ void berechne_m_155_1_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_155(Form1_Numarel& f) {
-    waehle_stumpf(f, 3, {"nach h", berechne_m_155_1}, {"nach s", berechne_m_155_1_1},
-                  {"nach r1", berechne_m_155_1_2}, {"nach r2", berechne_m_155_1_3});
+    waehle_mit_bild(f, 3, STUMPF_BILD,
+                    {{"nach h", berechne_m_155_1},
+                     {"nach s", berechne_m_155_1_1},
+                     {"nach r1", berechne_m_155_1_2},
+                     {"nach r2", berechne_m_155_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_155);

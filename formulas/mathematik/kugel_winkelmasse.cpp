@@ -67,27 +67,11 @@ void rechne_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groes
     }
 }
 
-// A group of calculating options followed by the solid's drawing.
-void waehle_mit_zeichnung(Form1_Numarel& f, int zeilen, std::initializer_list<Option> optionen,
-                          const char* zeichnung) {
-    Option o[6]{};
-    int n = 0;
-    for (const Option& op : optionen)
-        o[n++] = op;
-    o[n] = bild_option("Bild", 1, zeichnung);
-    switch (n) {
-    case 2: waehle(f, {.zeilen = zeilen, .optionen = {o[0], o[1], o[2]}}); break;
-    case 3: waehle(f, {.zeilen = zeilen, .optionen = {o[0], o[1], o[2], o[3]}}); break;
-    case 4: waehle(f, {.zeilen = zeilen, .optionen = {o[0], o[1], o[2], o[3], o[4]}}); break;
-    default: waehle(f, {.zeilen = zeilen, .optionen = {o[0], o[1], o[2], o[3], o[4], o[5]}}); break;
-    }
-}
-
 }  // namespace
 
 // --- Kugel - Durchmesser / Radius ---------------------------------------------------------------------
 void formel_m_156(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 1, {{"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2}}, "m_156_bild");
+    waehle_mit_bild(f, 1, "m_156_bild", {{"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2}});
 }
 NUMAREL_GRUPPE(formel_m_156);
 
@@ -105,7 +89,7 @@ void berechne_m_157_2(Form1_Numarel& f) {
                   });
 }
 void formel_m_157(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 2, {{"nach Ao", berechne_m_157_1}, {"nach r", berechne_m_157_2}}, "m_156_bild");
+    waehle_mit_bild(f, 2, "m_156_bild", {{"nach Ao", berechne_m_157_1}, {"nach r", berechne_m_157_2}});
 }
 NUMAREL_GRUPPE(formel_m_157);
 
@@ -126,15 +110,15 @@ void berechne_m_158_2(Form1_Numarel& f) {
                   });
 }
 void formel_m_158(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 2, {{"nach V", berechne_m_158_1}, {"nach r", berechne_m_158_2}}, "m_156_bild");
+    waehle_mit_bild(f, 2, "m_156_bild", {{"nach V", berechne_m_158_1}, {"nach r", berechne_m_158_2}});
 }
 NUMAREL_GRUPPE(formel_m_158);
 
 // --- Kugelschicht (Kugelzone) - Mantelfläche: the cylinder's Am = 2 · π · r · h ---------------------------
 void formel_m_159(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 3,
-                         {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}},
-                         "m_159_bild");
+    waehle_mit_bild(
+        f, 3, "m_159_bild",
+        {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}});
 }
 NUMAREL_GRUPPE(formel_m_159);
 
@@ -206,13 +190,12 @@ void berechne_m_160_1_4(Form1_Numarel& f) {
                        });
 }
 void formel_m_160(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 5,
-                         {{"nach Ao", berechne_m_160_1},
-                          {"nach R1", berechne_m_160_1_1},
-                          {"nach R2", berechne_m_160_1_2},
-                          {"nach r", berechne_m_160_1_3},
-                          {"nach h", berechne_m_160_1_4}},
-                         "m_159_bild");
+    waehle_mit_bild(f, 5, "m_159_bild",
+                    {{"nach Ao", berechne_m_160_1},
+                     {"nach R1", berechne_m_160_1_1},
+                     {"nach R2", berechne_m_160_1_2},
+                     {"nach r", berechne_m_160_1_3},
+                     {"nach h", berechne_m_160_1_4}});
 }
 NUMAREL_GRUPPE(formel_m_160);
 
@@ -258,12 +241,11 @@ void berechne_m_161_1_3(Form1_Numarel& f) {
                        });
 }
 void formel_m_161(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 4,
-                         {{"nach V", berechne_m_161_1},
-                          {"nach R1", berechne_m_161_1_1},
-                          {"nach R2", berechne_m_161_1_2},
-                          {"nach h", berechne_m_161_1_3}},
-                         "m_159_bild");
+    waehle_mit_bild(f, 4, "m_159_bild",
+                    {{"nach V", berechne_m_161_1},
+                     {"nach R1", berechne_m_161_1_1},
+                     {"nach R2", berechne_m_161_1_2},
+                     {"nach h", berechne_m_161_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_161);
 
@@ -301,9 +283,9 @@ void berechne_m_162_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_162(Form1_Numarel& f) {
-    waehle_mit_zeichnung(
-        f, 2, {{"nach R", berechne_m_162_1}, {"nach r", berechne_m_162_1_1}, {"nach h", berechne_m_162_1_2}},
-        "m_162_bild");
+    waehle_mit_bild(
+        f, 2, "m_162_bild",
+        {{"nach R", berechne_m_162_1}, {"nach r", berechne_m_162_1_1}, {"nach h", berechne_m_162_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_162);
 
@@ -331,9 +313,9 @@ void berechne_m_163_3(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_163_3"}, {radius, mantelflaeche, kreiszahl}, kreisradius, radius_aus_sektormantel);
 }
 void formel_m_163(Form1_Numarel& f) {
-    waehle_mit_zeichnung(
-        f, 3, {{"nach Am", berechne_m_163_1}, {"nach r", berechne_m_163_2}, {"nach R", berechne_m_163_3}},
-        "m_162_bild");
+    waehle_mit_bild(
+        f, 3, "m_162_bild",
+        {{"nach Am", berechne_m_163_1}, {"nach r", berechne_m_163_2}, {"nach R", berechne_m_163_3}});
 }
 NUMAREL_GRUPPE(formel_m_163);
 
@@ -372,7 +354,7 @@ void berechne_m_164_1_1(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_164(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 3, {{"nach Ao", berechne_m_164_1}, {"nach h", berechne_m_164_1_1}}, "m_162_bild");
+    waehle_mit_bild(f, 3, "m_162_bild", {{"nach Ao", berechne_m_164_1}, {"nach h", berechne_m_164_1_1}});
 }
 NUMAREL_GRUPPE(formel_m_164);
 
@@ -403,24 +385,24 @@ void berechne_m_165_1_2(Form1_Numarel& f) {
                   });
 }
 void formel_m_165(Form1_Numarel& f) {
-    waehle_mit_zeichnung(
-        f, 3, {{"nach V", berechne_m_165_1}, {"nach r", berechne_m_165_1_1}, {"nach h", berechne_m_165_1_2}},
-        "m_162_bild");
+    waehle_mit_bild(
+        f, 3, "m_162_bild",
+        {{"nach V", berechne_m_165_1}, {"nach r", berechne_m_165_1_1}, {"nach h", berechne_m_165_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_165);
 
 // --- Kugelabschnitt (Kugelsegment) - Kreisradius and Mantelfläche: the sector's and the cylinder's -------
 void formel_m_166(Form1_Numarel& f) {
-    waehle_mit_zeichnung(
-        f, 2, {{"nach R", berechne_m_162_1}, {"nach r", berechne_m_162_1_1}, {"nach h", berechne_m_162_1_2}},
-        "m_166_bild");
+    waehle_mit_bild(
+        f, 2, "m_166_bild",
+        {{"nach R", berechne_m_162_1}, {"nach r", berechne_m_162_1_1}, {"nach h", berechne_m_162_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_166);
 
 void formel_m_167(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 3,
-                         {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}},
-                         "m_166_bild");
+    waehle_mit_bild(
+        f, 3, "m_166_bild",
+        {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}});
 }
 NUMAREL_GRUPPE(formel_m_167);
 
@@ -466,12 +448,11 @@ void berechne_m_168_1_3(Form1_Numarel& f) {
     rechne_mit_pi(f, {2, "m_168_1_3"}, {oberflaeche, kreiszahl, kreisradius, radius}, hoehe, laenge_aus_segmentoberflaeche);
 }
 void formel_m_168(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 4,
-                         {{"nach Ao", berechne_m_168_1},
-                          {"nach R", berechne_m_168_1_1},
-                          {"nach r", berechne_m_168_1_2},
-                          {"nach h", berechne_m_168_1_3}},
-                         "m_166_bild");
+    waehle_mit_bild(f, 4, "m_166_bild",
+                    {{"nach Ao", berechne_m_168_1},
+                     {"nach R", berechne_m_168_1_1},
+                     {"nach r", berechne_m_168_1_2},
+                     {"nach h", berechne_m_168_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_168);
 
@@ -496,7 +477,7 @@ void berechne_m_169_1_1(Form1_Numarel& f) {
                   });
 }
 void formel_m_169(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 3, {{"nach V", berechne_m_169_1}, {"nach r", berechne_m_169_1_1}}, "m_166_bild");
+    waehle_mit_bild(f, 3, "m_166_bild", {{"nach V", berechne_m_169_1}, {"nach r", berechne_m_169_1_1}});
 }
 NUMAREL_GRUPPE(formel_m_169);
 

@@ -14,11 +14,6 @@
 
 namespace {
 
-// A group of two rows: three options, one for each quantity of the relation, then the drawing.
-void waehle_zweizeilig(Form1_Numarel& f, Option erste, Option zweite, Option dritte, const char* zeichnung) {
-    waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, zeichnung)}});
-}
-
 // A tetrahedron group: one row, the quantity and the edge to solve for, and the drawing all three share.
 void waehle_tetraeder(Form1_Numarel& f, Option nach_groesse, Routine nach_kante) {
     waehle(f, {.zeilen = 1,
@@ -59,8 +54,9 @@ void berechne_m_114_3(Form1_Numarel& f) {
 
 // The three-sided prism shows the general prism's drawing, which stands on a triangular base.
 void formel_m_114(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Am", berechne_m_114_1}, {"nach h", berechne_m_114_2}, {"nach a", berechne_m_114_3},
-                      "m_113_bild");
+    waehle_mit_bild(
+        f, 2, "m_113_bild",
+        {{"nach Am", berechne_m_114_1}, {"nach h", berechne_m_114_2}, {"nach a", berechne_m_114_3}});
 }
 NUMAREL_GRUPPE(formel_m_114);
 
@@ -93,8 +89,9 @@ void berechne_m_115_3(Form1_Numarel& f) {
 }
 
 void formel_m_115(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Ao", berechne_m_115_1}, {"nach h", berechne_m_115_2}, {"nach a", berechne_m_115_3},
-                      "m_113_bild");
+    waehle_mit_bild(
+        f, 2, "m_113_bild",
+        {{"nach Ao", berechne_m_115_1}, {"nach h", berechne_m_115_2}, {"nach a", berechne_m_115_3}});
 }
 NUMAREL_GRUPPE(formel_m_115);
 
@@ -126,8 +123,9 @@ void berechne_m_116_3(Form1_Numarel& f) {
 }
 
 void formel_m_116(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach V", berechne_m_116_1}, {"nach h", berechne_m_116_2}, {"nach a", berechne_m_116_3},
-                      "m_113_bild");
+    waehle_mit_bild(
+        f, 2, "m_113_bild",
+        {{"nach V", berechne_m_116_1}, {"nach h", berechne_m_116_2}, {"nach a", berechne_m_116_3}});
 }
 NUMAREL_GRUPPE(formel_m_116);
 
@@ -146,8 +144,9 @@ void berechne_m_117_3(Form1_Numarel& f) {
 }
 
 void formel_m_117(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Am", berechne_m_117_1}, {"nach h", berechne_m_117_2}, {"nach a", berechne_m_117_3},
-                      "m_117_bild");
+    waehle_mit_bild(
+        f, 2, "m_117_bild",
+        {{"nach Am", berechne_m_117_1}, {"nach h", berechne_m_117_2}, {"nach a", berechne_m_117_3}});
 }
 NUMAREL_GRUPPE(formel_m_117);
 
@@ -182,8 +181,9 @@ void berechne_m_118_3(Form1_Numarel& f) {
 
 // The surface stands in row 2 here, where the lateral surface group takes it in row 1.
 void formel_m_118(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Ao", berechne_m_118_1}, {"nach h", berechne_m_118_2}, {"nach a", berechne_m_118_3},
-                      "m_117_bild");
+    waehle_mit_bild(
+        f, 2, "m_117_bild",
+        {{"nach Ao", berechne_m_118_1}, {"nach h", berechne_m_118_2}, {"nach a", berechne_m_118_3}});
 }
 NUMAREL_GRUPPE(formel_m_118);
 
@@ -214,8 +214,9 @@ void berechne_m_119_3(Form1_Numarel& f) {
 }
 
 void formel_m_119(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach V", berechne_m_119_1}, {"nach h", berechne_m_119_2}, {"nach a", berechne_m_119_3},
-                      "m_117_bild");
+    waehle_mit_bild(
+        f, 2, "m_117_bild",
+        {{"nach V", berechne_m_119_1}, {"nach h", berechne_m_119_2}, {"nach a", berechne_m_119_3}});
 }
 NUMAREL_GRUPPE(formel_m_119);
 
@@ -234,8 +235,9 @@ void berechne_m_120_3(Form1_Numarel& f) {
 }
 
 void formel_m_120(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Am", berechne_m_120_1}, {"nach hs", berechne_m_120_2},
-                      {"nach a", berechne_m_120_3}, "m_120_bild");
+    waehle_mit_bild(
+        f, 2, "m_120_bild",
+        {{"nach Am", berechne_m_120_1}, {"nach hs", berechne_m_120_2}, {"nach a", berechne_m_120_3}});
 }
 NUMAREL_GRUPPE(formel_m_120);
 
@@ -273,8 +275,9 @@ void berechne_m_121_1_2(Form1_Numarel& f) {
 }
 
 void formel_m_121(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Ao", berechne_m_121_1}, {"nach a", berechne_m_121_1_1},
-                      {"nach hs", berechne_m_121_1_2}, "m_120_bild");
+    waehle_mit_bild(
+        f, 2, "m_120_bild",
+        {{"nach Ao", berechne_m_121_1}, {"nach a", berechne_m_121_1_1}, {"nach hs", berechne_m_121_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_121);
 
@@ -305,8 +308,9 @@ void berechne_m_122_3(Form1_Numarel& f) {
 }
 
 void formel_m_122(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach V", berechne_m_122_1}, {"nach h", berechne_m_122_2}, {"nach a", berechne_m_122_3},
-                      "m_120_bild");
+    waehle_mit_bild(
+        f, 2, "m_120_bild",
+        {{"nach V", berechne_m_122_1}, {"nach h", berechne_m_122_2}, {"nach a", berechne_m_122_3}});
 }
 NUMAREL_GRUPPE(formel_m_122);
 

@@ -17,17 +17,6 @@
 
 namespace {
 
-// A hexagonal pyramid group: two rows, three options, then the drawing all three share.
-void waehle_sechsseitig(Form1_Numarel& f, Option erste, Option zweite, Option dritte) {
-    waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, "m_126_bild")}});
-}
-
-// A frustum group: three rows, four options, then the drawing of its solid.
-void waehle_stumpf(Form1_Numarel& f, Option erste, Option zweite, Option dritte, Option vierte,
-                   const char* zeichnung) {
-    waehle(f, {.zeilen = 3, .optionen = {erste, zweite, dritte, vierte, bild_option("Bild", 1, zeichnung)}});
-}
-
 // a1² + a1 · a2 + a2², the sum that a frustum's volume is a multiple of.
 double quadratsumme(double a1, double a2) {
     return (a1 * a1 + a1 * a2) + a2 * a2;
@@ -140,7 +129,9 @@ void berechne_m_126_3(Form1_Numarel& f) {
 }
 
 void formel_m_126(Form1_Numarel& f) {
-    waehle_sechsseitig(f, {"nach Am", berechne_m_126_1}, {"nach hs", berechne_m_126_2}, {"nach a", berechne_m_126_3});
+    waehle_mit_bild(
+        f, 2, "m_126_bild",
+        {{"nach Am", berechne_m_126_1}, {"nach hs", berechne_m_126_2}, {"nach a", berechne_m_126_3}});
 }
 NUMAREL_GRUPPE(formel_m_126);
 
@@ -179,8 +170,9 @@ void berechne_m_127_1_2(Form1_Numarel& f) {
 }
 
 void formel_m_127(Form1_Numarel& f) {
-    waehle_sechsseitig(f, {"nach Ao", berechne_m_127_1}, {"nach a", berechne_m_127_1_1},
-                       {"nach hs", berechne_m_127_1_2});
+    waehle_mit_bild(
+        f, 2, "m_126_bild",
+        {{"nach Ao", berechne_m_127_1}, {"nach a", berechne_m_127_1_1}, {"nach hs", berechne_m_127_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_127);
 
@@ -212,7 +204,9 @@ void berechne_m_128_3(Form1_Numarel& f) {
 }
 
 void formel_m_128(Form1_Numarel& f) {
-    waehle_sechsseitig(f, {"nach V", berechne_m_128_1}, {"nach h", berechne_m_128_2}, {"nach a", berechne_m_128_3});
+    waehle_mit_bild(
+        f, 2, "m_126_bild",
+        {{"nach V", berechne_m_128_1}, {"nach h", berechne_m_128_2}, {"nach a", berechne_m_128_3}});
 }
 NUMAREL_GRUPPE(formel_m_128);
 
@@ -238,8 +232,11 @@ void berechne_m_129_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_129(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach Am", berechne_m_129_1}, {"nach a1", berechne_m_129_1_1}, {"nach a2", berechne_m_129_1_2},
-                  {"nach hs", berechne_m_129_1_3}, "m_129_bild");
+    waehle_mit_bild(f, 3, "m_129_bild",
+                    {{"nach Am", berechne_m_129_1},
+                     {"nach a1", berechne_m_129_1_1},
+                     {"nach a2", berechne_m_129_1_2},
+                     {"nach hs", berechne_m_129_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_129);
 
@@ -277,8 +274,11 @@ void berechne_m_130_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_130(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach Ao", berechne_m_130_1}, {"nach a1", berechne_m_130_1_1}, {"nach a2", berechne_m_130_1_2},
-                  {"nach hs", berechne_m_130_1_3}, "m_129_bild");
+    waehle_mit_bild(f, 3, "m_129_bild",
+                    {{"nach Ao", berechne_m_130_1},
+                     {"nach a1", berechne_m_130_1_1},
+                     {"nach a2", berechne_m_130_1_2},
+                     {"nach hs", berechne_m_130_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_130);
 
@@ -313,8 +313,11 @@ void berechne_m_131_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_131(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach V", berechne_m_131_1}, {"nach a1", berechne_m_131_1_1}, {"nach a2", berechne_m_131_1_2},
-                  {"nach h", berechne_m_131_1_3}, "m_129_bild");
+    waehle_mit_bild(f, 3, "m_129_bild",
+                    {{"nach V", berechne_m_131_1},
+                     {"nach a1", berechne_m_131_1_1},
+                     {"nach a2", berechne_m_131_1_2},
+                     {"nach h", berechne_m_131_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_131);
 
@@ -340,8 +343,11 @@ void berechne_m_132_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_132(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach Am", berechne_m_132_1}, {"nach a1", berechne_m_132_1_1}, {"nach a2", berechne_m_132_1_2},
-                  {"nach hs", berechne_m_132_1_3}, "m_132_bild");
+    waehle_mit_bild(f, 3, "m_132_bild",
+                    {{"nach Am", berechne_m_132_1},
+                     {"nach a1", berechne_m_132_1_1},
+                     {"nach a2", berechne_m_132_1_2},
+                     {"nach hs", berechne_m_132_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_132);
 
@@ -379,8 +385,11 @@ void berechne_m_133_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_133(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach Ao", berechne_m_133_1}, {"nach a1", berechne_m_133_1_1}, {"nach a2", berechne_m_133_1_2},
-                  {"nach hs", berechne_m_133_1_3}, "m_132_bild");
+    waehle_mit_bild(f, 3, "m_132_bild",
+                    {{"nach Ao", berechne_m_133_1},
+                     {"nach a1", berechne_m_133_1_1},
+                     {"nach a2", berechne_m_133_1_2},
+                     {"nach hs", berechne_m_133_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_133);
 
@@ -415,7 +424,10 @@ void berechne_m_134_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_134(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach V", berechne_m_134_1}, {"nach a1", berechne_m_134_1_1}, {"nach a2", berechne_m_134_1_2},
-                  {"nach h", berechne_m_134_1_3}, "m_132_bild");
+    waehle_mit_bild(f, 3, "m_132_bild",
+                    {{"nach V", berechne_m_134_1},
+                     {"nach a1", berechne_m_134_1_1},
+                     {"nach a2", berechne_m_134_1_2},
+                     {"nach h", berechne_m_134_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_134);

@@ -42,15 +42,6 @@ void rechne_mit_radienbedingung(Form1_Numarel& f, Bild bild, const std::array<Gr
                .formel = formel});
 }
 
-// A group of four calculating options and the solid's drawing.
-void waehle_vier(Form1_Numarel& f, int zeilen, Option o1, Option o2, Option o3, Option o4,
-                 const char* zeichnung) {
-    waehle(f, {.zeilen = zeilen, .optionen = {o1, o2, o3, o4, bild_option("Bild", 1, zeichnung)}});
-}
-void waehle_drei(Form1_Numarel& f, int zeilen, Option o1, Option o2, Option o3, const char* zeichnung) {
-    waehle(f, {.zeilen = zeilen, .optionen = {o1, o2, o3, bild_option("Bild", 1, zeichnung)}});
-}
-
 // --- The truncated pyramid's relations --------------------------------------------------------------
 
 // An edge from the lateral area Am = 3 · (a1 + a2) · hs: rows Am, hs, the other edge.
@@ -185,8 +176,11 @@ void berechne_m_135_1_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_135(Form1_Numarel& f) {
-    waehle_vier(f, 3, {"nach Am", berechne_m_135_1}, {"nach a1", berechne_m_135_1_1},
-                {"nach a2", berechne_m_135_1_2}, {"nach hs", berechne_m_135_1_3}, "m_135_bild");
+    waehle_mit_bild(f, 3, "m_135_bild",
+                    {{"nach Am", berechne_m_135_1},
+                     {"nach a1", berechne_m_135_1_1},
+                     {"nach a2", berechne_m_135_1_2},
+                     {"nach hs", berechne_m_135_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_135);
 
@@ -222,8 +216,11 @@ void berechne_m_136_1_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_136(Form1_Numarel& f) {
-    waehle_vier(f, 3, {"nach Ao", berechne_m_136_1}, {"nach a1", berechne_m_136_1_1},
-                {"nach a2", berechne_m_136_1_2}, {"nach hs", berechne_m_136_1_3}, "m_135_bild");
+    waehle_mit_bild(f, 3, "m_135_bild",
+                    {{"nach Ao", berechne_m_136_1},
+                     {"nach a1", berechne_m_136_1_1},
+                     {"nach a2", berechne_m_136_1_2},
+                     {"nach hs", berechne_m_136_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_136);
 
@@ -254,8 +251,11 @@ void berechne_m_137_1_3(Form1_Numarel& f) {
     });
 }
 void formel_m_137(Form1_Numarel& f) {
-    waehle_vier(f, 3, {"nach V", berechne_m_137_1}, {"nach a1", berechne_m_137_1_1},
-                {"nach a2", berechne_m_137_1_2}, {"nach h", berechne_m_137_1_3}, "m_135_bild");
+    waehle_mit_bild(f, 3, "m_135_bild",
+                    {{"nach V", berechne_m_137_1},
+                     {"nach a1", berechne_m_137_1_1},
+                     {"nach a2", berechne_m_137_1_2},
+                     {"nach h", berechne_m_137_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_137);
 
@@ -277,8 +277,9 @@ void berechne_m_139_3(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_139_3"}, {mantelflaeche, radius, kreiszahl}, hoehe, laenge_aus_mantel);
 }
 void formel_m_139(Form1_Numarel& f) {
-    waehle_drei(f, 3, {"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3},
-                "m_138_bild");
+    waehle_mit_bild(
+        f, 3, "m_138_bild",
+        {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}});
 }
 NUMAREL_GRUPPE(formel_m_139);
 
@@ -312,8 +313,9 @@ void berechne_m_140_1_1(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_140(Form1_Numarel& f) {
-    waehle_drei(f, 3, {"nach Ao", berechne_m_140_1}, {"nach h", berechne_m_140_3}, {"nach r", berechne_m_140_1_1},
-                "m_138_bild");
+    waehle_mit_bild(
+        f, 3, "m_138_bild",
+        {{"nach Ao", berechne_m_140_1}, {"nach h", berechne_m_140_3}, {"nach r", berechne_m_140_1_1}});
 }
 NUMAREL_GRUPPE(formel_m_140);
 
@@ -342,8 +344,9 @@ void berechne_m_141_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_141(Form1_Numarel& f) {
-    waehle_drei(f, 3, {"nach V", berechne_m_141_1}, {"nach r", berechne_m_141_2}, {"nach h", berechne_m_141_3},
-                "m_138_bild");
+    waehle_mit_bild(
+        f, 3, "m_138_bild",
+        {{"nach V", berechne_m_141_1}, {"nach r", berechne_m_141_2}, {"nach h", berechne_m_141_3}});
 }
 NUMAREL_GRUPPE(formel_m_141);
 
@@ -371,8 +374,9 @@ void berechne_m_142_3(Form1_Numarel& f) {
     });
 }
 void formel_m_142(Form1_Numarel& f) {
-    waehle_drei(f, 2, {"nach a", berechne_m_142_1}, {"nach r1", berechne_m_142_2}, {"nach r2", berechne_m_142_3},
-                "m_142_bild");
+    waehle_mit_bild(
+        f, 2, "m_142_bild",
+        {{"nach a", berechne_m_142_1}, {"nach r1", berechne_m_142_2}, {"nach r2", berechne_m_142_3}});
 }
 NUMAREL_GRUPPE(formel_m_142);
 
@@ -395,8 +399,11 @@ void berechne_m_143_4(Form1_Numarel& f) {
                                mit_radienpruefung<2, 3, hoehe_aus_hohlmantel>);
 }
 void formel_m_143(Form1_Numarel& f) {
-    waehle_vier(f, 4, {"nach Am", berechne_m_143_1}, {"nach r1", berechne_m_143_2},
-                {"nach r2", berechne_m_143_3}, {"nach h", berechne_m_143_4}, "m_142_bild");
+    waehle_mit_bild(f, 4, "m_142_bild",
+                    {{"nach Am", berechne_m_143_1},
+                     {"nach r1", berechne_m_143_2},
+                     {"nach r2", berechne_m_143_3},
+                     {"nach h", berechne_m_143_4}});
 }
 NUMAREL_GRUPPE(formel_m_143);
 
@@ -442,8 +449,11 @@ void berechne_m_144_1_3(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_144(Form1_Numarel& f) {
-    waehle_vier(f, 4, {"nach Ao", berechne_m_144_1}, {"nach h", berechne_m_144_1_1},
-                {"nach r1", berechne_m_144_1_2}, {"nach r2", berechne_m_144_1_3}, "m_142_bild");
+    waehle_mit_bild(f, 4, "m_142_bild",
+                    {{"nach Ao", berechne_m_144_1},
+                     {"nach h", berechne_m_144_1_1},
+                     {"nach r1", berechne_m_144_1_2},
+                     {"nach r2", berechne_m_144_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_144);
 
@@ -481,7 +491,10 @@ void berechne_m_145_1_3(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_145(Form1_Numarel& f) {
-    waehle_vier(f, 4, {"nach V", berechne_m_145_1}, {"nach h", berechne_m_145_1_1},
-                {"nach r1", berechne_m_145_1_2}, {"nach r2", berechne_m_145_1_3}, "m_142_bild");
+    waehle_mit_bild(f, 4, "m_142_bild",
+                    {{"nach V", berechne_m_145_1},
+                     {"nach h", berechne_m_145_1_1},
+                     {"nach r1", berechne_m_145_1_2},
+                     {"nach r2", berechne_m_145_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_145);

@@ -33,11 +33,6 @@ void waehle_wuerfel(Form1_Numarel& f, Option nach_groesse, Routine nach_kante) {
                .optionen = {nach_groesse, {"nach a", nach_kante}, bild_option("Bild", 1, "m_105_bild")}});
 }
 
-// A cuboid group: three rows, the quantity and the three edges to solve for, and the shared drawing.
-void waehle_quader(Form1_Numarel& f, Option o1, Option o2, Option o3, Option o4) {
-    waehle(f, {.zeilen = 3, .optionen = {o1, o2, o3, o4, bild_option("Bild", 1, "m_109_bild")}});
-}
-
 }  // namespace
 
 // --- Würfel - Körperdiagonale: e = √3 · a ---------------------------------------------------------------
@@ -168,8 +163,11 @@ void berechne_m_109_4(Form1_Numarel& f) {
 
 // The edges are offered last to first.
 void formel_m_109(Form1_Numarel& f) {
-    waehle_quader(f, {"nach e", berechne_m_109_1}, {"nach c", berechne_m_109_2}, {"nach b", berechne_m_109_3},
-                  {"nach a", berechne_m_109_4});
+    waehle_mit_bild(f, 3, "m_109_bild",
+                    {{"nach e", berechne_m_109_1},
+                     {"nach c", berechne_m_109_2},
+                     {"nach b", berechne_m_109_3},
+                     {"nach a", berechne_m_109_4}});
 }
 NUMAREL_GRUPPE(formel_m_109);
 
@@ -208,8 +206,11 @@ void berechne_m_110_4(Form1_Numarel& f) {
 }
 
 void formel_m_110(Form1_Numarel& f) {
-    waehle_quader(f, {"nach Am", berechne_m_110_1}, {"nach a", berechne_m_110_2},
-                  {"nach b", berechne_m_110_3}, {"nach c", berechne_m_110_4});
+    waehle_mit_bild(f, 3, "m_109_bild",
+                    {{"nach Am", berechne_m_110_1},
+                     {"nach a", berechne_m_110_2},
+                     {"nach b", berechne_m_110_3},
+                     {"nach c", berechne_m_110_4}});
 }
 NUMAREL_GRUPPE(formel_m_110);
 
@@ -252,8 +253,11 @@ void berechne_m_111_4(Form1_Numarel& f) {
 }
 
 void formel_m_111(Form1_Numarel& f) {
-    waehle_quader(f, {"nach Ao", berechne_m_111_1}, {"nach a", berechne_m_111_2},
-                  {"nach b", berechne_m_111_3}, {"nach c", berechne_m_111_4});
+    waehle_mit_bild(f, 3, "m_109_bild",
+                    {{"nach Ao", berechne_m_111_1},
+                     {"nach a", berechne_m_111_2},
+                     {"nach b", berechne_m_111_3},
+                     {"nach c", berechne_m_111_4}});
 }
 NUMAREL_GRUPPE(formel_m_111);
 
@@ -278,8 +282,11 @@ void berechne_m_112_4(Form1_Numarel& f) {
 }
 
 void formel_m_112(Form1_Numarel& f) {
-    waehle_quader(f, {"nach V", berechne_m_112_1}, {"nach a", berechne_m_112_2}, {"nach b", berechne_m_112_3},
-                  {"nach c", berechne_m_112_4});
+    waehle_mit_bild(f, 3, "m_109_bild",
+                    {{"nach V", berechne_m_112_1},
+                     {"nach a", berechne_m_112_2},
+                     {"nach b", berechne_m_112_3},
+                     {"nach c", berechne_m_112_4}});
 }
 NUMAREL_GRUPPE(formel_m_112);
 
