@@ -27,14 +27,6 @@ constexpr Groesse GIEBELFLAECHE{"A1 (A3) - Dachfläche Giebel", QUADRATMETER};
 constexpr Option bild_schraege_traufe = bild_option("Bild", 3, "e_1_bild");
 constexpr Option bild_verschiedene_neigung = bild_option("Bild", 3, "e_18_bild");
 
-// The oblique-eaves roof's groups write their labels only while the row symbols are renewed.
-constexpr Label zeile(int nummer, const Groesse& g) {
-    return im_block(nummer, g);
-}
-constexpr Label ergebnis(const Groesse& g) {
-    return zeile(ergebniszeile, g);
-}
-
 // sin D = H / S in a section: the side on row 1 over the hypotenuse on row 2 gives the angle; the
 // hypotenuse on row 1 and the angle on row 2 give the opposite side; the opposite side on row 1 and
 // the angle on row 2 give the hypotenuse. A side longer than the hypotenuse has no angle: arcsin

@@ -3,7 +3,8 @@
 // end Y, Z = T2 - T1). The two gables are triangles over their eaves (A1 over Y, A3 over B), the two
 // sides trapezoids between eaves and ridge (A2 on the long side, A4 on the short one); Ages adds all
 // four. The last group adds the faces of the roof with different pitches under its own names. Every
-// group's last option shows the drawing of its roof.
+// group's last option shows the drawing of its roof, and writes its whole label block only after a
+// row reset.
 #include "formulas/beruf/dachdecker_walmdach.h"
 
 namespace {
@@ -39,21 +40,27 @@ constexpr const char* NEIGUNG_GLEICH = "Es gilt:  D1 - Dachneigung = D2 - Dachne
 void rechne_neigung(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                     std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, H), zeile(2, sparren), ergebnis(neigung)},
+               .zeilen = {H, sparren},
+               .ergebnis = neigung,
+               .zeilen_im_block = true,
                .hinweise = hinweise,
                .formel = winkel_aus_sinus});
 }
 void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                   std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, sparren), zeile(2, neigung), ergebnis(H)},
+               .zeilen = {sparren, neigung},
+               .ergebnis = H,
+               .zeilen_im_block = true,
                .hinweise = hinweise,
                .formel = gegenseite_aus_sinus});
 }
 void rechne_sparren(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                     std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, H), zeile(2, neigung), ergebnis(sparren)},
+               .zeilen = {H, neigung},
+               .ergebnis = sparren,
+               .zeilen_im_block = true,
                .hinweise = hinweise,
                .formel = hypotenuse_aus_sinus});
 }
@@ -75,9 +82,7 @@ void rechne_giebel(Form1_Numarel& f, const char* schluessel, const Groesse& flae
     const Groesse* const alle[3] = {&flaeche, &traufe, &sparren};
     const Groesse* z[2] = {};
     ausser(alle, gesucht, z);
-    rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, *z[0]), zeile(2, *z[1]), ergebnis(*alle[gesucht])},
-               .formel = formeln[gesucht]});
+    rechne_zeilen_im_block(f, {3, schluessel}, {*z[0], *z[1]}, *alle[gesucht], formeln[gesucht]);
 }
 
 // --- A side: a trapezoid between eaves and ridge of height S1. Its mean width is F + (B + Y ± Z)/4,
@@ -123,10 +128,8 @@ void rechne_seite(Form1_Numarel& f, const char* schluessel, const Groesse& flaec
     const Groesse* const alle[6] = {&flaeche, &S1, &F, &B, &Y, &Z};
     const Groesse* z[5] = {};
     ausser(alle, gesucht, z);
-    rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, *z[0]), zeile(2, *z[1]), zeile(3, *z[2]), zeile(4, *z[3]), zeile(5, *z[4]),
-                          ergebnis(*alle[gesucht])},
-               .formel = formeln[gesucht]});
+    rechne_zeilen_im_block(f, {3, schluessel}, {*z[0], *z[1], *z[2], *z[3], *z[4]}, *alle[gesucht],
+                           formeln[gesucht]);
 }
 
 // --- Ages = A1 + A2 + A3 + A4, and each face as the total less the other three, in index order.
@@ -145,10 +148,8 @@ void rechne_flaechen(Form1_Numarel& f, const char* schluessel, const Dachflaeche
     const Groesse* const alle[5] = {&AGES, &d.a[0], &d.a[1], &d.a[2], &d.a[3]};
     const Groesse* z[4] = {};
     ausser(alle, gesucht, z);
-    rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, *z[0]), zeile(2, *z[1]), zeile(3, *z[2]), zeile(4, *z[3]),
-                          ergebnis(*alle[gesucht])},
-               .formel = formeln[gesucht]});
+    rechne_zeilen_im_block(f, {3, schluessel}, {*z[0], *z[1], *z[2], *z[3]}, *alle[gesucht],
+                           formeln[gesucht]);
 }
 
 // The select of both total-area groups: the total, the four faces, then the roof's drawing.
@@ -231,9 +232,7 @@ void berechne_e_14_5(Form1_Numarel& f) {
 }
 // Y stands before B here, in the order in which the picture subtracts them.
 void berechne_e_14_6(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_14_6"},
-               .labels = {zeile(1, A2), zeile(2, S1), zeile(3, F), zeile(4, Y), zeile(5, B), ergebnis(Z)},
-               .formel = rest_der_seite<+1>});
+    rechne_zeilen_im_block(f, {3, "e_14_6"}, {A2, S1, F, Y, B}, Z, rest_der_seite<+1>);
 }
 void formel_e_14(Form1_Numarel& f) {
     waehle(f, {.zeilen = 5,
@@ -282,12 +281,10 @@ void berechne_e_16_5(Form1_Numarel& f) {
 }
 // Z = (B + Y) − 4 · (A4 / S1 − F): B and Y come first here, A4 stands in row 3.
 void berechne_e_16_6(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_16_6"},
-               .labels = {zeile(1, B), zeile(2, Y), zeile(3, A4), zeile(4, S1), zeile(5, F), ergebnis(Z)},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double b = e[1], y = e[2], flaeche = e[3], s1 = e[4], first = e[5];
-                   return (b + y) - (flaeche / s1 - first) * 4.0;
-               }});
+    rechne_zeilen_im_block(f, {3, "e_16_6"}, {B, Y, A4, S1, F}, Z, [](const Eingaben& e) -> Ergebnis {
+        const double b = e[1], y = e[2], flaeche = e[3], s1 = e[4], first = e[5];
+        return (b + y) - (flaeche / s1 - first) * 4.0;
+    });
 }
 void formel_e_16(Form1_Numarel& f) {
     waehle(f, {.zeilen = 5,
