@@ -77,8 +77,8 @@ void ausser(const Groesse* const (&alle)[n], int gesucht, const Groesse* (&zeile
 // Solved for the area, the eaves or the rafter (gesucht 0..2), the other two on the rows.
 void rechne_giebel(Form1_Numarel& f, const char* schluessel, const Groesse& flaeche, const Groesse& traufe,
                    const Groesse& sparren, int gesucht) {
-    constexpr Ergebnis (*formeln[])(const Eingaben&) = {aus_zeilen<halbes_produkt>, aus_zeilen<doppelt_durch>,
-                                                        aus_zeilen<doppelt_durch>};
+    constexpr Formel formeln[] = {aus_zeilen<halbes_produkt>, aus_zeilen<doppelt_durch>,
+                                  aus_zeilen<doppelt_durch>};
     const Groesse* const alle[3] = {&flaeche, &traufe, &sparren};
     const Groesse* z[2] = {};
     ausser(alle, gesucht, z);
@@ -120,11 +120,9 @@ Ergebnis rest_der_seite(const Eingaben& e) {
 // quantity) is solved for with rows of its own order, by each group itself.
 template <int z_vorzeichen>
 void rechne_seite(Form1_Numarel& f, const char* schluessel, const Groesse& flaeche, int gesucht) {
-    constexpr Ergebnis (*formeln[])(const Eingaben&) = {seitenflaeche<z_vorzeichen>,
-                                                        sparren_der_seite<z_vorzeichen>,
-                                                        first_der_seite<z_vorzeichen>,
-                                                        rest_der_seite<z_vorzeichen>,
-                                                        rest_der_seite<z_vorzeichen>};
+    constexpr Formel formeln[] = {seitenflaeche<z_vorzeichen>, sparren_der_seite<z_vorzeichen>,
+                                  first_der_seite<z_vorzeichen>, rest_der_seite<z_vorzeichen>,
+                                  rest_der_seite<z_vorzeichen>};
     const Groesse* const alle[6] = {&flaeche, &S1, &F, &B, &Y, &Z};
     const Groesse* z[5] = {};
     ausser(alle, gesucht, z);
@@ -143,8 +141,8 @@ Ergebnis rest_der_flaechen(const Eingaben& e) {
 }
 // Solved for the total or for face k (gesucht 0, or k + 1), the other four on the rows.
 void rechne_flaechen(Form1_Numarel& f, const char* schluessel, const Dachflaechen& d, int gesucht) {
-    constexpr Ergebnis (*formeln[])(const Eingaben&) = {summe_der_flaechen, rest_der_flaechen, rest_der_flaechen,
-                                                        rest_der_flaechen, rest_der_flaechen};
+    constexpr Formel formeln[] = {summe_der_flaechen, rest_der_flaechen, rest_der_flaechen, rest_der_flaechen,
+                                  rest_der_flaechen};
     const Groesse* const alle[5] = {&AGES, &d.a[0], &d.a[1], &d.a[2], &d.a[3]};
     const Groesse* z[4] = {};
     ausser(alle, gesucht, z);

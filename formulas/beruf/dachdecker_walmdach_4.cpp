@@ -53,7 +53,7 @@ Ergebnis winkel_nach_sinussatz(const Eingaben& e) {
 // Every option converts an entered angle (hint on row 4); the two that solve for an angle also
 // convert their result (hint on row 5).
 void rechne_sinussatz(Form1_Numarel& f, const char* schluessel, const Groesse& erste, const Groesse& zweite,
-                      const Groesse& dritte, const Groesse& gesucht, Ergebnis (*formel)(const Eingaben&)) {
+                      const Groesse& dritte, const Groesse& gesucht, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
                .labels = {auf(1, erste), auf(2, zweite), auf(3, dritte), auf(ergebniszeile, gesucht)},
                .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
@@ -61,7 +61,7 @@ void rechne_sinussatz(Form1_Numarel& f, const char* schluessel, const Groesse& e
 }
 void rechne_sinussatz_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& erste,
                              const Groesse& zweite, const Groesse& dritte, const Groesse& gesucht,
-                             Ergebnis (*formel)(const Eingaben&)) {
+                             Formel formel) {
     rechne(f, {.bild = {3, schluessel},
                .labels = {auf(1, erste), auf(2, zweite), auf(3, dritte), auf(ergebniszeile, gesucht)},
                .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}, {5, HINWEIS_BOGEN_IN_GRAD}},

@@ -374,11 +374,12 @@ Ergebnis faktor_mit_lastanteil(const Eingaben& e) {
     return p / ((std::sqrt(3.0) * anderer) * std::cos(bogen(phi)));
 }
 
-void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
-                       const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
+                       const Groesse& zeile_2, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {im_block(1, zeile_1), im_block(2, zeile_2), im_block(3, phasenwinkel),
-                          im_block(ergebniszeile, ergebnis)},
+               .zeilen = {zeile_1, zeile_2, phasenwinkel},
+               .ergebnis = ergebnis,
+               .zeilen_im_block = true,
                .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
                .formel = formel});
 }
@@ -400,8 +401,9 @@ void berechne_e_95_3(Form1_Numarel& f) {
 }
 void berechne_e_95_4(Form1_Numarel& f) {
     rechne(f, {.bild = {3, "e_95_4"},
-               .labels = {im_block(1, leistung), im_block(2, leiterspannung), im_block(3, leiterstrom),
-                          im_block(ergebniszeile, phasenwinkel)},
+               .zeilen = {leistung, leiterspannung, leiterstrom},
+               .ergebnis = phasenwinkel,
+               .zeilen_im_block = true,
                .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double p = e[1];

@@ -51,7 +51,7 @@ constexpr Groesse bogenwinkel{" - Winkel des Kreisbogen", " ( ° Grad )", "a"};
 
 // The three options differ in rows 1 and 3, the result and the direction of the degree hint.
 void rechne_kreisbogen(Form1_Numarel& f, const char* schluessel, const Groesse& erste, const Groesse& dritte,
-                       const Groesse& ergebnis, const char* hinweis, Ergebnis (*formel)(const Eingaben&)) {
+                       const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
                .zeilen = {erste, kreiszahl, dritte},
                .ergebnis = ergebnis,

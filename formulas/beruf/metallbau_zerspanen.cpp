@@ -67,18 +67,22 @@ constexpr Groesse schnittleistung{"Pc - Schnittleistung", " ( W )"};
 // Two rows and a hint in row 3, which has no box. A group with a Greek letter writes its whole
 // label block once after each row reset.
 void zwei_zeilen_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Groesse& a, const Groesse& b,
-                             const Groesse& ergebnis, const char* hinweis, Ergebnis (*formel)(const Eingaben&)) {
+                             const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {im_block(1, a), im_block(2, b), im_block(ergebniszeile, ergebnis)},
+               .zeilen = {a, b},
+               .ergebnis = ergebnis,
+               .zeilen_im_block = true,
                .hinweise = {{3, hinweis}},
                .formel = formel});
 }
 
 // One row and the angle hint in row 2: the two directions of the taper angle.
-void eine_zeile_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Groesse& a, const Groesse& ergebnis,
-                            const char* hinweis, Ergebnis (*formel)(const Eingaben&)) {
+void eine_zeile_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Groesse& a,
+                            const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {im_block(1, a), im_block(ergebniszeile, ergebnis)},
+               .zeilen = {a},
+               .ergebnis = ergebnis,
+               .zeilen_im_block = true,
                .hinweise = {{2, hinweis}},
                .formel = formel});
 }

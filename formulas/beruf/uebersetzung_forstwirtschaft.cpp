@@ -325,7 +325,7 @@ Ergebnis durch(const Eingaben& e) {
 }
 
 void umrechnen(Form1_Numarel& f, const char* schluessel, const Groesse& eingabe, const Groesse& ergebnis,
-               const char* faktor_text, Ergebnis (*formel)(const Eingaben&)) {
+               const char* faktor_text, Formel formel) {
     rechne_zeilen(f, {3, schluessel}, {eingabe, faktor}, ergebnis, {{2, faktor_text}}, formel);
 }
 }  // namespace

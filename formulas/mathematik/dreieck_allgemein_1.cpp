@@ -75,7 +75,7 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {
 
 // Three rows and the result, with the hint row that tells which way the angle is converted.
 void rechne_mit_winkel(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
-                       const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+                       const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, z1), auf(2, z2), auf(3, z3), auf(ergebniszeile, ergebnis)},
                .hinweise = {{4, winkelhinweis(ergebnis)}},

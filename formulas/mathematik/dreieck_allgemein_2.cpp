@@ -247,8 +247,7 @@ Ergebnis winkel_aus_seiten(const Eingaben& e) {
 
 // Three rows and the result; the squared side hides the sign row the selection has shown.
 void rechne_kosinussatz(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
-                        const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&),
-                        Vorzeichen vorzeichen = Vorzeichen::keins) {
+                        const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins) {
     rechne(f, {.bild = bild,
                .vorzeichen = vorzeichen,
                .labels = {auf(1, z1), auf(2, z2), auf(3, z3), auf(ergebniszeile, ergebnis)},

@@ -53,7 +53,7 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {
 }
 
 void rechne_flaeche(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
-                    Ergebnis (*formel)(const Eingaben&)) {
+                    Formel formel) {
     const std::initializer_list<Hinweis> nur_parameter = {{5, HINWEIS_GRAD_IN_BOGEN}};
     const std::initializer_list<Hinweis> mit_ergebnis = {{5, HINWEIS_GRAD_IN_BOGEN}, {6, HINWEIS_BOGEN_IN_GRAD}};
     rechne(f, {.bild = bild,

@@ -45,7 +45,7 @@ Ergebnis winkel_umgestellt(const Eingaben& e) {
 
 // Rows 1 to 4, the result, the conversion hint of row 5 and, where it has one, the hint of row 6.
 void rechne_projektion(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
-                       const char* hinweis6, Ergebnis (*formel)(const Eingaben&)) {
+                       const char* hinweis6, Formel formel) {
     const std::initializer_list<Hinweis> nur_parameter = {{5, HINWEIS_GRAD_IN_BOGEN}};
     const std::initializer_list<Hinweis> zwei = {{5, HINWEIS_GRAD_IN_BOGEN}, {6, hinweis6}};
     rechne(f, {.bild = bild,

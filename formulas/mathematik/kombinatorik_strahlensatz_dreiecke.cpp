@@ -25,7 +25,7 @@ void waehle_nach_x(Form1_Numarel& f, int zeilen, Routine variante) {
 }
 
 // A count of k taken from n: both rows, the hint in row 3.
-void rechne_auswahl(Form1_Numarel& f, Bild bild, const char* hinweis, Ergebnis (*formel)(const Eingaben&)) {
+void rechne_auswahl(Form1_Numarel& f, Bild bild, const char* hinweis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, anzahl_elemente), auf(2, teilmengen), auf(ergebniszeile, ergebnis_x)},
                .hinweise = {{3, hinweis}},

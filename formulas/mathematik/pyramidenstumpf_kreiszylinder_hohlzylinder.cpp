@@ -23,7 +23,7 @@ constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 
 // The hollow cylinder's options that take both radii refuse r1 > r2 (rows r1_zeile, r2_zeile) before
 // their relation is computed; equal radii pass.
-template <int r1_zeile, int r2_zeile, Ergebnis (*relation)(const Eingaben&)>
+template <int r1_zeile, int r2_zeile, Formel relation>
 Ergebnis mit_radienpruefung(const Eingaben& e) {
     const double r1 = e[r1_zeile];
     const double r2 = e[r2_zeile];

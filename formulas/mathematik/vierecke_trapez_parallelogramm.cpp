@@ -94,7 +94,7 @@ Ergebnis umfang_minus_drei(const Eingaben& e) {
 
 template <int option>
 void umfang_viereck(Form1_Numarel& f) {
-    Ergebnis (*formel)(const Eingaben&) = summe_vier;
+    Formel formel = summe_vier;
     if constexpr (option > 1)
         formel = umfang_minus_drei<option - 1>;
     rechne_zeilen(
@@ -358,7 +358,7 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {  // α = arcsin(A / (a · b)), 
 }
 
 void parallelogramm_winkel(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
-                           const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+                           const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, zeile1), auf(2, zeile2), auf(3, winkel_alpha), auf(ergebniszeile, ergebnis)},
                .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
