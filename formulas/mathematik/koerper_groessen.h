@@ -1,6 +1,8 @@
 #pragma once
 // The quantities that the solid topics of Mathematik (cube, cuboid, prism, pyramid, frustum,
-// cylinder, cone, sphere) label alike.
+// cylinder, cone, sphere) label alike. Where a relation is quadratic in the quantity sought, the sign
+// row chooses the root, and "+" is the sign in front of the root in the option's picture, whichever
+// root that gives.
 #include "formulas/mathematik/geometrie_groessen.h"
 
 constexpr Groesse hoehe{"h - Körperhöhe", CM};

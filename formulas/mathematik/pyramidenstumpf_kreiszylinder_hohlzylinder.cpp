@@ -7,9 +7,6 @@
 // Lengths in cm, areas in cm², volumes in cm³. The hollow cylinder's groups that take both
 // radii as inputs refuse r1 > r2 (equal radii pass) and then empty the result box; the hint row says so
 // on every run.
-//
-// Where a relation is quadratic in the quantity sought, the sign row chooses the root, and "+" is the
-// sign in front of the root in the option's picture, whichever root that gives.
 #include <array>
 
 #include "formulas/mathematik/koerper_groessen.h"
