@@ -42,9 +42,7 @@ void teil_2_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g) {
     loese(f, bild, g, g.ganzes, g.teil_1, g.teil_2, g.beziehung.teil_2);
 }
 
-void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
-                          const Groesse& ergebnis, const Konstante& konstante, Formel formel,
-                          Vorzeichen vorzeichen) {
+Festwert festwert_in(std::initializer_list<Groesse> zeilen, const Konstante& konstante) {
     Festwert festwert = konstante.festwert;
     int zeile = 1;
     for (const Groesse& g : zeilen) {
@@ -52,15 +50,21 @@ void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Gro
             festwert.zeile = zeile;
         ++zeile;
     }
+    return festwert;
+}
+
+void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                          const Groesse& ergebnis, const Konstante& konstante, Formel formel,
+                          Vorzeichen vorzeichen) {
     rechne(f, {.bild = bild,
                .vorzeichen = vorzeichen,
                .zeilen = zeilen,
                .ergebnis = ergebnis,
-               .festwerte = {festwert},
+               .festwerte = {festwert_in(zeilen, konstante)},
                .formel = formel});
 }
 
 void rechne_mit_pi(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
-                   const Groesse& ergebnis, Formel formel) {
-    rechne_mit_konstante(f, bild, zeilen, ergebnis, konstante_pi, formel);
+                   const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen) {
+    rechne_mit_konstante(f, bild, zeilen, ergebnis, konstante_pi, formel, vorzeichen);
 }

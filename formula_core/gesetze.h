@@ -2,7 +2,7 @@
 // The laws and rows that many groups share, written once on top of the compact form. Included by
 // gruppe.h; the arithmetic of the relations is in kern/numerik.h.
 
-#include <type_traits>
+#include <utility>
 
 #include "formula_core/gruppe.h"
 #include "formula_core/groessen.h"
@@ -13,17 +13,19 @@ Ergebnis differenz(const Eingaben& e);  // row 1 - row 2
 Ergebnis produkt(const Eingaben& e);    // row 1 * row 2
 Ergebnis quotient(const Eingaben& e);   // row 1 / row 2
 
-// A relation of one, two or three values (numerik.h) as a group's formula, on rows 1, 2 and 3:
-//   rechne_zeilen(f, {1, "x_7_2"}, {energie, dehnung}, federkonstante, aus_zeilen<doppelt_durch_quadrat>);
+// A relation of row values (numerik.h) as a group's formula: its first value from row 1, the next
+// from row 2, and so on:
+//   rechne_zeilen(f, {1, "z_7_2"}, {energie, dehnung}, federkonstante, aus_zeilen<doppelt_durch_quadrat>);
+template <class R, class... Werte>
+constexpr int anzahl_werte(R (*)(Werte...)) {
+    return static_cast<int>(sizeof...(Werte));
+}
 template <auto relation>
 Ergebnis aus_zeilen(const Eingaben& e) {
-    if constexpr (std::is_invocable_v<decltype(relation), double>) {
-        return relation(e[1]);
-    } else if constexpr (std::is_invocable_v<decltype(relation), double, double>) {
-        return relation(e[1], e[2]);
-    } else {
-        return relation(e[1], e[2], e[3]);
+    return [&]<int... i>(std::integer_sequence<int, i...>) {
+        return relation(e[i + 1]...);
     }
+    (std::make_integer_sequence<int, anzahl_werte(relation)>{});
 }
 
 // --- A law of three quantities, solved for each ------------------------------------------------------------
@@ -65,11 +67,14 @@ struct Konstante {
 inline constexpr Konstante konstante_pi{groessen::kreiszahl, {0, PI_TEXT}};
 inline constexpr Konstante konstante_g{groessen::fallbeschleunigung, {0, FALLBESCHLEUNIGUNG}};
 
+// The constant on the row its quantity takes in `zeilen`, as .festwerte take it.
+Festwert festwert_in(std::initializer_list<Groesse> zeilen, const Konstante& konstante);
+
 void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
                           const Groesse& ergebnis, const Konstante& konstante, Formel formel,
                           Vorzeichen vorzeichen = Vorzeichen::keins);
 
 // The same with konstante_pi:
-//   rechne_mit_pi(f, {1, "x_7_1"}, {groessen::kreiszahl, radius}, flaeche, formel);
+//   rechne_mit_pi(f, {1, "z_7_1"}, {groessen::kreiszahl, radius}, flaeche, formel);
 void rechne_mit_pi(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
-                   const Groesse& ergebnis, Formel formel);
+                   const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins);

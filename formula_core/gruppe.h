@@ -1,5 +1,6 @@
 #pragma once
-// The compact form of a formula group: the only header a formula source includes.
+// The compact form of a formula group: the only header a formula source includes (with the header
+// of its topic run, where the run spans several files).
 //
 // A group's source says only what is its own (options and captions, rows with names and units,
 // constants, hints, picture keys, conditions and the arithmetic). The routine names stay real
@@ -7,55 +8,67 @@
 // a calculation, `zeige_grundformel` a base-formula view; a "Bild" option is an `Option` with a
 // picture. Texts are UTF-8 literals, exactly as the system shows them.
 //
-// Worked example, a complete group (weight force, two options, a constant in a read-only box):
+// A formula sees only its row values, whether a row holds text, and the sign (`Eingaben`); the
+// driver reads them after the hook `vor_dem_lesen`, which holds every effect on the form (a lock, an
+// emptied box). So a formula's arithmetic runs on values alone: Eingaben({6, 3}) is rows 1 and 2.
+//
+// What holds for every group unless its file says otherwise:
+// - No input is tested: a zero divisor gives inf, 0 / 0, the root of a negative value or the
+//   logarithm of a non-positive one nan, and the result box shows them as such.
+// - A formula keeps the order of operations its results have always been computed with: (a · b) / c
+//   and a · (b / c) can differ in the last digit, which the case tables pin.
+// - A constant in a read-only row is never read back: the formula computes with its own double (PI
+//   with all its digits, not the twelve decimals of PI_TEXT).
+//
+// Shared pieces: the laws many groups have in common (a three-quantity law solved for each quantity,
+// the per-cent relations, a relation of row values as a formula, a constant on the row of its
+// quantity) are in gesetze.h, their arithmetic in kern/numerik.h; the quantities that recur across
+// topics with the same label are in groessen.h (`using groessen::masse;`).
+//
+// Worked example, a complete group (weight force, two options, g in a read-only box on its row):
 //
 //   #include "formula_core/gruppe.h"
 //
-//   void berechne_p_1_1(Form1_Numarel& f) {
-//       rechne(f, {.bild = {1, "p_1_1"},
-//                  .labels = {{1, "m - Masse", " ( kg )"},
-//                             {2, "g - Fallbeschleunigung", " ( m/ s²)"},
-//                             {ergebniszeile, "Fg - Gewichtskraft", " ( N )"}},
-//                  .festwerte = {{2, 9.80665}},
-//                  .formel = [](const Eingaben& e) -> Ergebnis { return 9.80665 * e[1]; }});
+//   using groessen::fallbeschleunigung, groessen::masse;
+//
+//   namespace {
+//   constexpr Groesse gewicht{"Fg - Gewicht", " ( N )"};
+//   }  // namespace
+//
+//   void berechne_z_1_1(Form1_Numarel& f) {           // Fg = m · g
+//       rechne_mit_konstante(f, {1, "z_1_1"}, {masse, fallbeschleunigung}, gewicht, konstante_g,
+//                            [](const Eingaben& e) -> Ergebnis { return FALLBESCHLEUNIGUNG * e[1]; });
 //   }
-//   void berechne_p_1_2(Form1_Numarel& f) {
-//       rechne(f, {.bild = {1, "p_1_2"},
-//                  .labels = {{1, "Fg - Gewichtskraft", " ( N )"},
-//                             {2, "g - Fallbeschleunigung", " ( m/ s²)"},
-//                             {ergebniszeile, "m - Masse", " ( kg )"}},
-//                  .festwerte = {{2, 9.80665}},
-//                  .formel = [](const Eingaben& e) -> Ergebnis { return e[1] / 9.80665; }});
+//   void berechne_z_1_2(Form1_Numarel& f) {           // m = Fg / g
+//       rechne_mit_konstante(f, {1, "z_1_2"}, {gewicht, fallbeschleunigung}, masse, konstante_g,
+//                            [](const Eingaben& e) -> Ergebnis { return e[1] / FALLBESCHLEUNIGUNG; });
 //   }
-//   void formel_p_1(Form1_Numarel& f) {
+//   void formel_z_1(Form1_Numarel& f) {
 //       waehle(f, {.zeilen = 2,
-//                  .optionen = {{"nach Fg", berechne_p_1_1}, {"nach m", berechne_p_1_2}}});
+//                  .optionen = {{"nach Fg", berechne_z_1_1}, {"nach m", berechne_z_1_2}}});
 //   }
-//   NUMAREL_GRUPPE(formel_p_1);
+//   NUMAREL_GRUPPE(formel_z_1);
 //
 // A second complete group: a quadratic relation with two signed solutions (sign row), an input
-// condition with its hint row, a constant shown as text, Greek letters, and a "Bild" option. The
-// quantities are declared once and put on rows with `auf`:
+// condition with its hint row, π on its row, Greek letters, and a "Bild" option:
 //
 //   namespace {
 //   constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
 //   constexpr Groesse radius{"r - Radius", " ( m )"};
-//   constexpr Groesse kreiszahl{" - Kreiszahl", "", "p"};   // π drawn in front
-//   constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
+//   constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};   // α drawn in front
 //   }  // namespace
 //
-//   void berechne_m_99_1(Form1_Numarel& f) {           // A = π · r²
-//       rechne(f, {.bild = {1, "m_99_1"},
-//                  .vorzeichen = Vorzeichen::verbergen,  // single solution in a group with signs
-//                  .labels = {auf(1, radius), auf(2, kreiszahl), auf(ergebniszeile, flaeche)},
-//                  .festwerte = {{2, PI_TEXT}},           // shows "3,141592653589", computes with PI
-//                  .formel = [](const Eingaben& e) -> Ergebnis { return PI * e[1] * e[1]; }});
+//   void berechne_z_2_1(Form1_Numarel& f) {           // A = π · r²
+//       rechne_mit_pi(f, {1, "z_2_1"}, {radius, groessen::kreiszahl}, flaeche,
+//                     [](const Eingaben& e) -> Ergebnis { return PI * e[1] * e[1]; },
+//                     Vorzeichen::verbergen);            // single solution in a group with signs
 //   }
-//   void berechne_m_99_2(Form1_Numarel& f) {           // r = ±√(A / π), A ≥ 0
-//       rechne(f, {.bild = {1, "m_99_2"},
+//   void berechne_z_2_2(Form1_Numarel& f) {           // r = ±√(A / π), A ≥ 0
+//       rechne(f, {.bild = {1, "z_2_2"},
 //                  .vorzeichen = Vorzeichen::zeigen,     // the sign row, shown first
-//                  .labels = {auf(1, flaeche), auf(2, kreiszahl), auf(ergebniszeile, radius)},
-//                  .festwerte = {{2, PI_TEXT}},
+//                  .zeilen = {flaeche, groessen::kreiszahl},
+//                  .ergebnis = radius,
+//                  .festwerte = {{2, PI_TEXT}},           // shows "3,141592653589", computes with PI
 //                  .hinweise = {{3, "Es gilt:  A >= 0"}}, // row 3 has no box: a hint row
 //                  .formel = [](const Eingaben& e) -> Ergebnis {
 //                      const double a = e[1];
@@ -65,76 +78,71 @@
 //                      return e.plus() ? r : -r;
 //                  }});
 //   }
-//   void berechne_m_99_3(Form1_Numarel& f) {           // α = (A · 360) / (π · r²), in degrees
-//       rechne(f, {.bild = {1, "m_99_3"},
-//                  .labels = {auf(1, flaeche), auf(2, radius), auf(ergebniszeile, winkel)},
-//                  .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
-//                  .formel = [](const Eingaben& e) -> Ergebnis {
-//                      const double a = e[1], r = e[2];
-//                      return grad(2 * a / (r * r));
-//                  }});
+//   void berechne_z_2_3(Form1_Numarel& f) {           // α = (A · 360) / (π · r²), in degrees
+//       rechne_zeilen_mit_hinweis(f, {1, "z_2_3"}, {flaeche, radius}, winkel, {3, HINWEIS_BOGEN_IN_GRAD},
+//                                 [](const Eingaben& e) -> Ergebnis {
+//                                     const double a = e[1], r = e[2];
+//                                     return grad(2 * a / (r * r));
+//                                 });
 //   }
-//   void formel_m_99(Form1_Numarel& f) {
+//   void formel_z_2(Form1_Numarel& f) {
 //       waehle(f, {.zeilen = 2,
-//                  .optionen = {{"nach A", berechne_m_99_1}, {"nach r", berechne_m_99_2},
-//                               griechisch("nach ", "a", berechne_m_99_3),  // caption "nach α"
-//                               bild_option("Bild", 3, "m_99_bild")}});     // a drawing, no rows
+//                  .optionen = {{"nach A", berechne_z_2_1}, {"nach r", berechne_z_2_2},
+//                               griechisch("nach ", "a", berechne_z_2_3),  // caption "nach α"
+//                               bild_option("Bild", 3, "z_2_bild")}});     // a drawing, no rows
 //   }
-//   NUMAREL_GRUPPE(formel_m_99);
+//   NUMAREL_GRUPPE(formel_z_2);
 //
 // Its case table (tests/cases/<topic>.tsv; format in tests/faelle/fall_datei.h) states results and
 // what the user reads beside them:
 //
-//   1  Kreis - Fläche  2  1=12,56637     2,00             (sign "+": r = √(12,56637 / π) = 2)
-//   1  Kreis - Fläche  2  vorzeichen=minus|1=12,56637  -2,00   (the "-" button, then the value)
-//   1  Kreis - Fläche  2  1=-1                            (refused: empty result box)
-//   1  Kreis - Fläche  2                 zeigt  vorzeichen=ja  fest2=3,141592653589
-//                                               hinweis3=Es gilt:  A >= 0  zeile2=π - Kreiszahl
-//   1  Kreis - Fläche  4                 zeigt  bild=m_99_bild  zeilen=0  option3=nach α
+//   1  Kreis - Beispiel  2  1=12,56637     2,00             (sign "+": r = √(12,56637 / π) = 2)
+//   1  Kreis - Beispiel  2  vorzeichen=minus|1=12,56637  -2,00   (the "-" button, then the value)
+//   1  Kreis - Beispiel  2  1=-1                            (refused: empty result box)
+//   1  Kreis - Beispiel  2                 zeigt  vorzeichen=ja  fest2=3,141592653589
+//                                               hinweis3=Es gilt:  A >= 0  zeile2=π - Pi
+//   1  Kreis - Beispiel  4                 zeigt  bild=z_2_bild  zeilen=0  option3=nach α
 //
 // More of what a group may say (each field is optional unless noted):
-//   Label            {zeile, name, einheit = "", symbol = nullptr, bewacht = false}
+//   Label            {zeile, name, einheit = "", symbol = nullptr, im_block = false}
 //                    symbol: Latin letter(s) drawn as Greek ("a" α, "w" ω, "D " Δ with its blank);
-//                    bewacht: part of the block that runs only while symbole_neu is set (sampled
-//                    once, at the first guarded label or hint).
+//                    im_block: part of the block that runs only while symbole_neu is set (sampled
+//                    once, at the first guarded label or hint). auf(zeile, g) guards a label with a
+//                    Greek letter, im_block(zeile, g) any label:
 //                    {2, " - Winkel", " ( ° Grad )", "a", bewacht}
+//   Berechnung       .zeilen = {a, b}, .ergebnis = x: the quantities on rows 1, 2 and the result row
+//                    as `auf` writes them, all guarded with .zeilen_im_block = true; .labels for any
+//                    further or other rows.
 //   Festwert         {zeile, 9.80665} shows "9,806650"; {zeile, "3,141592653589"} shows the text.
 //                    Both lock the box; the formula computes with its own double (PI).
-//   Hinweis          {zeile, text, bewacht = false}: label of a row without a box. HINWEIS_GRAD_IN_BOGEN,
+//   Hinweis          {zeile, text, im_block = false}: label of a row without a box. HINWEIS_GRAD_IN_BOGEN,
 //                    HINWEIS_BOGEN_IN_GRAD, or the condition "Es gilt:  r1 < r2".
 //   Vorzeichen       .vorzeichen = Vorzeichen::zeigen (two signed solutions: sign row first, read
 //                    e.plus()), Vorzeichen::verbergen (single solution in a group that shows the row).
-//   vor_dem_lesen    .vor_dem_lesen = hook run after the hints, before the rows are read: every effect
-//                    on the form, as locking alternatives with sperre_bei_text(f, {j}, {k}).
+//   vor_dem_lesen    .vor_dem_lesen = hook run after the hints and constants, before the rows are
+//                    read: every effect on the form, as locking the other of two ways in with
+//                    sperre_bei_text(f, {1, 2}, {3, 4}), or emptying a box that holds too large a value.
 //   formel           returns the result, or `abbruch` when an input condition fails (the result
 //                    box is then emptied; the hint row stays). Angles: bogen(grad), grad(bogen).
 //   Auswahl          .zeilen = N, .zeilen_je_option = {3, 3, 3, 3, 3, 2} (N by option, when they differ),
 //                    .vorzeichen_alle = true (the group shows the sign row for every option).
-//   Option           {"nach Fg", berechne_p_1_1}            caption "nach " + name
-//                    griechisch("nach ", "a", berechne_p_12_3) caption "nach " + 3 blanks, α over them
-//                    {"Grundformel", grundformel_p_10_1}     any literal caption
-//                    bild_option("Bild", 1, "m_42_bild")     the inline picture view
-//   Grundformel      void grundformel_p_10_1(Form1_Numarel& f) {
-//                        zeige_grundformel(f, {1, "p_10_1"}, UMFORMUNG_NOETIG); }
+//   Option           {"nach Fg", berechne_z_1_1}            caption "nach " + name
+//                    griechisch("nach ", "a", berechne_z_2_3) caption "nach " + 3 blanks, α over them
+//                    {"Grundformel", grundformel_z_3_1}     any literal caption
+//                    bild_option("Bild", 1, "z_2_bild")      the inline picture view
+//   Grundformel      void grundformel_z_3_1(Form1_Numarel& f) {
+//                        zeige_grundformel(f, {1, "z_3_1"}, UMFORMUNG_NOETIG); }
 //
 // A variant that departs from the common course is written from the steps of schritte.h (declared
-// below through that header), with a comment that says how it departs. For example a refusal that
-// empties its box and lets the change handler run the formula again:
+// below through that header), with a comment that says how it departs. For example a title whose
+// routine sets up its own rows and shows a text as the result:
 //
-//   // Departs: n > 170 empties box 1 and runs the change handler for it.
-//   void berechne_m_38_1(Form1_Numarel& f) {
-//       zeige_formelbild(f, 1, "m_38_1");
-//       setze_label(f, 1, "n - Anzahl");
-//       setze_label(f, ergebniszeile, "P - Permutationen");
-//       zeige_label(f, 2, true);
-//       setze_label(f, 2, "Es gilt:  n < 170");
-//       const double n = lies_parameter(f, 1);
-//       if (n > 170) {
-//           setze_text(f, 1, "");
-//           bei_aenderung_parameter(f, 1);
-//           return;
-//       }
-//       schliesse_berechnung_ab(f, fakultaet(n));
+//   // Departs: one row, no option row, and the result is a text that no number formatting touches.
+//   void formel_z_4(Form1_Numarel& f) {
+//       richte_eingabezeilen_ein(f, 1);
+//       setze_label(f, 1, "Dezimalzahl");
+//       setze_label(f, ergebniszeile, "Hexadezimalzahl");
+//       schliesse_umrechnung_ab(f, dezimal_zu_hexadezimal(text_von(f, 1)).ergebnis);
 //   }
 
 #include <array>
@@ -175,7 +183,8 @@ struct Label {
 
 // A quantity as its row label shows it: name, unit where it has one, and the Greek letter drawn in
 // front of the name where it has one (the name then starts with the blanks the letter covers, as
-// " - Winkel"). Quantities live in their topic's file: labels differ from topic to topic.
+// " - Winkel"). A quantity is declared once: in its topic's file, in the header of its topic run,
+// or in groessen.h when several topics show it with the same label.
 struct Groesse {
     const char* name;
     const char* einheit = "";
@@ -264,11 +273,11 @@ void rechne(Form1_Numarel& f, const Berechnung& b);
 // The most common calculation: the quantities on rows 1, 2, ... in the order given (at most seven),
 // the result quantity on the result row, labels as `auf` writes them, and the formula. The same as
 // rechne with .zeilen and .ergebnis:
-//   rechne_zeilen(f, {1, "c_2_1"}, {masse, molare_masse}, stoffmenge, quotient);
+//   rechne_zeilen(f, {1, "z_5_1"}, {masse, molare_masse}, stoffmenge, quotient);
 void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
                    const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins);
 // The same with constants in read-only rows, as their quantities' rows:
-//   rechne_zeilen(f, {1, "p_1_1"}, {masse, fallbeschleunigung}, gewichtskraft,
+//   rechne_zeilen(f, {1, "z_1_1"}, {masse, fallbeschleunigung}, gewicht,
 //                 {{2, FALLBESCHLEUNIGUNG}}, formel);
 void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
                    const Groesse& ergebnis, std::initializer_list<Festwert> festwerte, Formel formel,
@@ -280,7 +289,7 @@ void rechne_zeilen_im_block(Form1_Numarel& f, Bild bild, std::initializer_list<G
                             std::initializer_list<Festwert> festwerte = {});
 
 // The same with one hint row (an angle's conversion notice, a condition) written on every run:
-//   rechne_zeilen_mit_hinweis(f, {3, "e_18_1"}, {H, B}, D1, {3, HINWEIS_BOGEN_IN_GRAD}, formel);
+//   rechne_zeilen_mit_hinweis(f, {3, "z_6_1"}, {hoehe, breite}, neigung, {3, HINWEIS_BOGEN_IN_GRAD}, formel);
 void rechne_zeilen_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
                                const Groesse& ergebnis, Hinweis hinweis, Formel formel);
 

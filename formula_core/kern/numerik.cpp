@@ -88,6 +88,30 @@ double produkt_aus_drei(double a, double b, double c) {
 double durch_produkt(double a, double b, double c) {
     return a / (b * c);
 }
+double produkt_durch(double a, double b, double c) {
+    return (a * b) / c;
+}
+double differenz_durch(double a, double b, double c) {
+    return (a - b) / c;
+}
+double negatives_produkt(double a, double b) {
+    return (-a) * b;
+}
+double negativer_quotient(double a, double b) {
+    return (-a) / b;
+}
+double mal_kosinus(double a, double b, double winkel_grad) {
+    return (a * b) * std::cos(bogen(winkel_grad));
+}
+double winkel_aus_kosinus(double q, double a, double b) {
+    return grad(arccos(q / (a * b)));
+}
+double durch_kosinus_mal(double a, double b, double winkel_grad) {
+    return a / (std::cos(bogen(winkel_grad)) * b);
+}
+double produkt_aus_drei_durch_zwei(double a, double b, double c, double d, double e) {
+    return a * b * c / (d * e);
+}
 double prozent_von(double a, double b) {
     return (a / b) * 100;
 }

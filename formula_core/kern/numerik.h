@@ -75,6 +75,15 @@ double kathete(double c, double a);                     // √(c · c − a · a
 double halbes_produkt(double a, double b);              // (a · b) · 0.5
 double produkt_aus_drei(double a, double b, double c);  // (a · b) · c
 double durch_produkt(double a, double b, double c);     // a / (b · c)
+double produkt_durch(double a, double b, double c);     // (a · b) / c
+double differenz_durch(double a, double b, double c);   // (a − b) / c
+double negatives_produkt(double a, double b);           // (−a) · b
+double negativer_quotient(double a, double b);          // (−a) / b
+double mal_kosinus(double a, double b, double winkel_grad);        // (a · b) · cos(winkel)
+double durch_kosinus_mal(double a, double b, double winkel_grad);  // a / (cos(winkel) · b)
+double winkel_aus_kosinus(double q, double a, double b);           // arccos(q / (a · b)) in degrees
+double produkt_aus_drei_durch_zwei(double a, double b, double c, double d,
+                                   double e);           // ((a · b) · c) / (d · e)
 double prozent_von(double a, double b);                 // (a / b) · 100: a in per cent of b
 double anteil_aus_prozent(double a, double b);          // (a · b) / 100: a per cent of b
 double hundertfach_durch(double a, double b);           // (a · 100) / b

@@ -2,20 +2,13 @@
 // (the first and second law of diffusion, diffusion through a membrane, the diffusion potential) and
 // osmosis (suction force of a cell, osmotic pressure).
 //
-// No group here tests an input: a zero divisor gives inf or nan, the root of a negative time and the
-// logarithm of a non-positive quotient give nan, and the result shows them as such. Every formula
-// keeps the order of operations the results were always computed with, so the last digit never
-// moves. The groups up to the osmotic pressure write their labels in the block that runs only while
+// The groups up to the osmotic pressure write their labels in the block that runs only while
 // symbole_neu is set; nothing here clears the flag, so in practice they are written on every run.
 #include "formula_core/gruppe.h"
 
-namespace {
+using groessen::stoffmenge;
 
-// Every calculation of the groups without constants is its picture, its labels and its formula.
-void rechne_b(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels,
-              Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = bild, .labels = labels, .formel = formel});
-}
+namespace {
 
 constexpr Groesse brutto_primaerproduktion{"Pb - Brutto Primärproduktion", " ( kg )"};
 constexpr Groesse atmungsverlust{"R - Stoffverlust durch Atmung", " ( kg )"};
@@ -38,33 +31,25 @@ Ergebnis rest_nach_abzug(const Eingaben& e) {
 }  // namespace
 
 void berechne_b_1_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_1_1"},
-             {im_block(ergebniszeile, stoffgewinn), im_block(1, brutto_primaerproduktion),
-              im_block(2, atmungsverlust), im_block(3, verlustmasse)},
-             rest_nach_abzug);
+    rechne_zeilen_im_block(f, {1, "b_1_1"}, {brutto_primaerproduktion, atmungsverlust, verlustmasse},
+                           stoffgewinn, rest_nach_abzug);
 }
 void berechne_b_1_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_1_2"},
-             {im_block(ergebniszeile, brutto_primaerproduktion), im_block(1, stoffgewinn),
-              im_block(2, atmungsverlust), im_block(3, verlustmasse)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double s = e[1];
-                 const double r = e[2];
-                 const double mv = e[3];
-                 return (r + mv) + s;
-             });
+    rechne_zeilen_im_block(f, {1, "b_1_2"}, {stoffgewinn, atmungsverlust, verlustmasse},
+                           brutto_primaerproduktion, [](const Eingaben& e) -> Ergebnis {
+                               const double s = e[1];
+                               const double r = e[2];
+                               const double mv = e[3];
+                               return (r + mv) + s;
+                           });
 }
 void berechne_b_1_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_1_3"},
-             {im_block(ergebniszeile, atmungsverlust), im_block(1, brutto_primaerproduktion),
-              im_block(2, stoffgewinn), im_block(3, verlustmasse)},
-             rest_nach_abzug);
+    rechne_zeilen_im_block(f, {1, "b_1_3"}, {brutto_primaerproduktion, stoffgewinn, verlustmasse},
+                           atmungsverlust, rest_nach_abzug);
 }
 void berechne_b_1_4(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_1_4"},
-             {im_block(ergebniszeile, verlustmasse), im_block(1, brutto_primaerproduktion),
-              im_block(2, stoffgewinn), im_block(3, atmungsverlust)},
-             rest_nach_abzug);
+    rechne_zeilen_im_block(f, {1, "b_1_4"}, {brutto_primaerproduktion, stoffgewinn, atmungsverlust},
+                           verlustmasse, rest_nach_abzug);
 }
 void formel_b_1(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -82,22 +67,16 @@ constexpr Groesse netto_primaerproduktion{"Pn - Netto Primärproduktion", " ( kg
 }  // namespace
 
 void berechne_b_2_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_2_1"},
-             {im_block(ergebniszeile, netto_primaerproduktion), im_block(1, brutto_primaerproduktion),
-              im_block(2, atmungsverlust)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_2_1"}, {brutto_primaerproduktion, atmungsverlust},
+                           netto_primaerproduktion, differenz);
 }
 void berechne_b_2_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_2_2"},
-             {im_block(ergebniszeile, brutto_primaerproduktion), im_block(1, netto_primaerproduktion),
-              im_block(2, atmungsverlust)},
-             summe);
+    rechne_zeilen_im_block(f, {1, "b_2_2"}, {netto_primaerproduktion, atmungsverlust},
+                           brutto_primaerproduktion, summe);
 }
 void berechne_b_2_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_2_3"},
-             {im_block(ergebniszeile, atmungsverlust), im_block(1, brutto_primaerproduktion),
-              im_block(2, netto_primaerproduktion)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_2_3"}, {brutto_primaerproduktion, netto_primaerproduktion},
+                           atmungsverlust, differenz);
 }
 void formel_b_2(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -115,7 +94,6 @@ NUMAREL_GRUPPE(formel_b_2);
 // the gradient).
 
 namespace {
-constexpr Groesse stoffmenge{"n - Stoffmenge", " ( mol )"};
 constexpr Groesse diffusionszeit{"t - Diffusionszeit", " ( s )"};
 constexpr Groesse diffusionskonstante{"D - Diffusionskonstante"};
 constexpr Groesse durchtrittsflaeche{"A - Durchtrittsfläche", " ( m² )"};
@@ -187,45 +165,36 @@ void grundformel_b_3_1(Form1_Numarel& f) {
     zeige_grundformel(f, {1, "b_3_1"}, UMFORMUNG_NOETIG);
 }
 void berechne_b_3_2(Form1_Numarel& f) {
-    rechne_b(
+    rechne_zeilen_im_block(
         f, {1, "b_3_2"},
-        {im_block(ergebniszeile, stoffmenge), im_block(1, diffusionskonstante), im_block(2, diffusionszeit),
-         im_block(3, durchtrittsflaeche), im_block(4, konzentration), im_block(5, diffusionsweg)},
+        {diffusionskonstante, diffusionszeit, durchtrittsflaeche, konzentration, diffusionsweg}, stoffmenge,
         fick_stoffmenge<KONZENTRATION>);
 }
 void berechne_b_3_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_3_3"},
-             {im_block(ergebniszeile, diffusionszeit), im_block(1, stoffmenge), im_block(2, diffusionsweg),
-              im_block(3, diffusionskonstante), im_block(4, durchtrittsflaeche), im_block(5, konzentration)},
-             fick_durch_minus<KONZENTRATION>);
+    rechne_zeilen_im_block(
+        f, {1, "b_3_3"}, {stoffmenge, diffusionsweg, diffusionskonstante, durchtrittsflaeche, konzentration},
+        diffusionszeit, fick_durch_minus<KONZENTRATION>);
 }
 void berechne_b_3_1_1(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_3_1_1"},
-        {im_block(ergebniszeile, diffusionskonstante), im_block(1, diffusionsweg), im_block(2, stoffmenge),
-         im_block(3, diffusionszeit), im_block(4, durchtrittsflaeche), im_block(5, konzentration)},
-        fick_konstante<KONZENTRATION>);
+    rechne_zeilen_im_block(f, {2, "b_3_1_1"},
+                           {diffusionsweg, stoffmenge, diffusionszeit, durchtrittsflaeche, konzentration},
+                           diffusionskonstante, fick_konstante<KONZENTRATION>);
 }
 void berechne_b_3_4(Form1_Numarel& f) {
-    rechne_b(
-        f, {1, "b_3_4"},
-        {im_block(ergebniszeile, durchtrittsflaeche), im_block(1, stoffmenge), im_block(2, diffusionsweg),
-         im_block(3, diffusionskonstante), im_block(4, diffusionszeit), im_block(5, konzentration)},
-        fick_durch_minus<KONZENTRATION>);
+    rechne_zeilen_im_block(f, {1, "b_3_4"},
+                           {stoffmenge, diffusionsweg, diffusionskonstante, diffusionszeit, konzentration},
+                           durchtrittsflaeche, fick_durch_minus<KONZENTRATION>);
 }
 // c takes the place of the term in the divisor, and A that of c: the same expression of the rows.
 void berechne_b_3_5(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_3_5"},
-             {im_block(ergebniszeile, konzentration), im_block(1, stoffmenge), im_block(2, diffusionsweg),
-              im_block(3, diffusionskonstante), im_block(4, diffusionszeit), im_block(5, durchtrittsflaeche)},
-             fick_durch_minus<KONZENTRATION>);
+    rechne_zeilen_im_block(
+        f, {1, "b_3_5"}, {stoffmenge, diffusionsweg, diffusionskonstante, diffusionszeit, durchtrittsflaeche},
+        konzentration, fick_durch_minus<KONZENTRATION>);
 }
 void berechne_b_3_6(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_3_6"},
-             {im_block(ergebniszeile, diffusionsweg), im_block(1, diffusionskonstante),
-              im_block(2, diffusionszeit), im_block(3, durchtrittsflaeche), im_block(4, konzentration),
-              im_block(5, stoffmenge)},
-             fick_weg<KONZENTRATION>);
+    rechne_zeilen_im_block(
+        f, {1, "b_3_6"}, {diffusionskonstante, diffusionszeit, durchtrittsflaeche, konzentration, stoffmenge},
+        diffusionsweg, fick_weg<KONZENTRATION>);
 }
 void formel_b_3(Form1_Numarel& f) {
     waehle(f, {.zeilen = 5,
@@ -260,59 +229,52 @@ void grundformel_b_6_1(Form1_Numarel& f) {
     zeige_grundformel(f, {1, "b_6_1"}, UMFORMUNG_NOETIG);
 }
 void berechne_b_6_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_6_2"},
-             {im_block(ergebniszeile, stoffmenge), im_block(1, diffusionskonstante),
-              im_block(2, diffusionszeit), im_block(3, durchtrittsflaeche), im_block(4, konzentration_innen),
-              im_block(5, konzentration_aussen), im_block(6, membrandicke)},
-             fick_stoffmenge<DIFFERENZ>);
+    rechne_zeilen_im_block(f, {1, "b_6_2"},
+                           {diffusionskonstante, diffusionszeit, durchtrittsflaeche, konzentration_innen,
+                            konzentration_aussen, membrandicke},
+                           stoffmenge, fick_stoffmenge<DIFFERENZ>);
 }
 void berechne_b_6_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_6_3"},
-             {im_block(ergebniszeile, diffusionszeit), im_block(1, stoffmenge), im_block(2, membrandicke),
-              im_block(3, diffusionskonstante), im_block(4, durchtrittsflaeche),
-              im_block(5, konzentration_innen), im_block(6, konzentration_aussen)},
-             fick_durch_minus<DIFFERENZ>);
+    rechne_zeilen_im_block(f, {1, "b_6_3"},
+                           {stoffmenge, membrandicke, diffusionskonstante, durchtrittsflaeche,
+                            konzentration_innen, konzentration_aussen},
+                           diffusionszeit, fick_durch_minus<DIFFERENZ>);
 }
 void berechne_b_6_1_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_6_1_1"},
-             {im_block(ergebniszeile, diffusionskonstante), im_block(1, stoffmenge),
-              im_block(2, membrandicke), im_block(3, diffusionszeit), im_block(4, durchtrittsflaeche),
-              im_block(5, konzentration_innen), im_block(6, konzentration_aussen)},
-             fick_konstante<DIFFERENZ>);
+    rechne_zeilen_im_block(f, {2, "b_6_1_1"},
+                           {stoffmenge, membrandicke, diffusionszeit, durchtrittsflaeche, konzentration_innen,
+                            konzentration_aussen},
+                           diffusionskonstante, fick_konstante<DIFFERENZ>);
 }
 void berechne_b_6_4(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_6_4"},
-             {im_block(ergebniszeile, durchtrittsflaeche), im_block(1, stoffmenge), im_block(2, membrandicke),
-              im_block(3, diffusionskonstante), im_block(4, diffusionszeit), im_block(5, konzentration_innen),
-              im_block(6, konzentration_aussen)},
-             fick_durch_minus<DIFFERENZ>);
+    rechne_zeilen_im_block(f, {1, "b_6_4"},
+                           {stoffmenge, membrandicke, diffusionskonstante, diffusionszeit,
+                            konzentration_innen, konzentration_aussen},
+                           durchtrittsflaeche, fick_durch_minus<DIFFERENZ>);
 }
 void berechne_b_6_1_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_6_1_2"},
-             {im_block(ergebniszeile, konzentration_innen), im_block(1, konzentration_aussen),
-              im_block(2, stoffmenge), im_block(3, membrandicke), im_block(4, diffusionskonstante),
-              im_block(5, durchtrittsflaeche), im_block(6, diffusionszeit)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double ca = e[1];
-                 return ca - konzentrationssprung(e);
-             });
+    rechne_zeilen_im_block(f, {2, "b_6_1_2"},
+                           {konzentration_aussen, stoffmenge, membrandicke, diffusionskonstante,
+                            durchtrittsflaeche, diffusionszeit},
+                           konzentration_innen, [](const Eingaben& e) -> Ergebnis {
+                               const double ca = e[1];
+                               return ca - konzentrationssprung(e);
+                           });
 }
 void berechne_b_6_1_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_6_1_3"},
-             {im_block(ergebniszeile, konzentration_aussen), im_block(1, konzentration_innen),
-              im_block(2, stoffmenge), im_block(3, membrandicke), im_block(4, diffusionskonstante),
-              im_block(5, durchtrittsflaeche), im_block(6, diffusionszeit)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double ci = e[1];
-                 return konzentrationssprung(e) + ci;
-             });
+    rechne_zeilen_im_block(f, {2, "b_6_1_3"},
+                           {konzentration_innen, stoffmenge, membrandicke, diffusionskonstante,
+                            durchtrittsflaeche, diffusionszeit},
+                           konzentration_aussen, [](const Eingaben& e) -> Ergebnis {
+                               const double ci = e[1];
+                               return konzentrationssprung(e) + ci;
+                           });
 }
 void berechne_b_6_5(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_6_5"},
-             {im_block(ergebniszeile, membrandicke), im_block(1, diffusionskonstante),
-              im_block(2, diffusionszeit), im_block(3, durchtrittsflaeche), im_block(4, konzentration_innen),
-              im_block(5, konzentration_aussen), im_block(6, stoffmenge)},
-             fick_weg<DIFFERENZ>);
+    rechne_zeilen_im_block(f, {1, "b_6_5"},
+                           {diffusionskonstante, diffusionszeit, durchtrittsflaeche, konzentration_innen,
+                            konzentration_aussen, stoffmenge},
+                           membrandicke, fick_weg<DIFFERENZ>);
 }
 void formel_b_6(Form1_Numarel& f) {
     waehle(f, {.zeilen = 6,
@@ -332,35 +294,29 @@ NUMAREL_GRUPPE(formel_b_6);
 // coefficient in m²/s (for which the path would be √(2 · D · t), as the time group below implies).
 
 void berechne_b_4_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_4_1"},
-             {im_block(ergebniszeile, diffusionsweg), im_block(1, diffusionskonstante),
-              im_block(2, diffusionszeit)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double d = e[1];
-                 const double t = e[2];
-                 return std::sqrt(t) * d;
-             });
+    rechne_zeilen_im_block(f, {1, "b_4_1"}, {diffusionskonstante, diffusionszeit}, diffusionsweg,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double d = e[1];
+                               const double t = e[2];
+                               return std::sqrt(t) * d;
+                           });
 }
 void berechne_b_4_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_4_2"},
-             {im_block(ergebniszeile, diffusionskonstante), im_block(1, diffusionsweg),
-              im_block(2, diffusionszeit)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double x = e[1];
-                 const double t = e[2];
-                 return x / std::sqrt(t);
-             });
+    rechne_zeilen_im_block(f, {1, "b_4_2"}, {diffusionsweg, diffusionszeit}, diffusionskonstante,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double x = e[1];
+                               const double t = e[2];
+                               return x / std::sqrt(t);
+                           });
 }
 void berechne_b_4_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_4_3"},
-             {im_block(ergebniszeile, diffusionszeit), im_block(1, diffusionsweg),
-              im_block(2, diffusionskonstante)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double x = e[1];
-                 const double d = e[2];
-                 const double q = x / d;
-                 return q * q;
-             });
+    rechne_zeilen_im_block(f, {1, "b_4_3"}, {diffusionsweg, diffusionskonstante}, diffusionszeit,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double x = e[1];
+                               const double d = e[2];
+                               const double q = x / d;
+                               return q * q;
+                           });
 }
 void formel_b_4(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -383,26 +339,20 @@ Ergebnis quadrat_durch_doppelt(const Eingaben& e) {
 }  // namespace
 
 void berechne_b_5_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_5_1"},
-             {im_block(ergebniszeile, maximale_diffusionszeit), im_block(1, diffusionsweg),
-              im_block(2, diffusionskonstante)},
-             quadrat_durch_doppelt);
+    rechne_zeilen_im_block(f, {1, "b_5_1"}, {diffusionsweg, diffusionskonstante}, maximale_diffusionszeit,
+                           quadrat_durch_doppelt);
 }
 void berechne_b_5_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_5_2"},
-             {im_block(ergebniszeile, diffusionsweg), im_block(1, maximale_diffusionszeit),
-              im_block(2, diffusionskonstante)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double tmax = e[1];
-                 const double d = e[2];
-                 return std::sqrt(tmax * 2 * d);
-             });
+    rechne_zeilen_im_block(f, {1, "b_5_2"}, {maximale_diffusionszeit, diffusionskonstante}, diffusionsweg,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double tmax = e[1];
+                               const double d = e[2];
+                               return std::sqrt(tmax * 2 * d);
+                           });
 }
 void berechne_b_5_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_5_3"},
-             {im_block(ergebniszeile, diffusionskonstante), im_block(1, diffusionsweg),
-              im_block(2, maximale_diffusionszeit)},
-             quadrat_durch_doppelt);
+    rechne_zeilen_im_block(f, {1, "b_5_3"}, {diffusionsweg, maximale_diffusionszeit}, diffusionskonstante,
+                           quadrat_durch_doppelt);
 }
 void formel_b_5(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -420,19 +370,13 @@ constexpr Groesse turgordruck{"W - Turgordruck od. Wanddruck", " ( Pa )"};
 }  // namespace
 
 void berechne_b_7_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_7_1"},
-             {im_block(ergebniszeile, saugkraft), im_block(1, osmotischer_druck), im_block(2, turgordruck)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_7_1"}, {osmotischer_druck, turgordruck}, saugkraft, differenz);
 }
 void berechne_b_7_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_7_2"},
-             {im_block(ergebniszeile, osmotischer_druck), im_block(1, saugkraft), im_block(2, turgordruck)},
-             summe);
+    rechne_zeilen_im_block(f, {1, "b_7_2"}, {saugkraft, turgordruck}, osmotischer_druck, summe);
 }
 void berechne_b_7_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_7_3"},
-             {im_block(ergebniszeile, turgordruck), im_block(1, osmotischer_druck), im_block(2, saugkraft)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_7_3"}, {osmotischer_druck, saugkraft}, turgordruck, differenz);
 }
 void formel_b_7(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -450,12 +394,9 @@ constexpr Groesse gaskonstante_osmose{"R - universelle Gaskonstante", " ( J/ K m
 constexpr Groesse absolute_temperatur{"T - absolute Temperatur", " ( K )"};
 
 void rechne_osmose(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_3,
-                   const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {im_block(ergebniszeile, ergebnis), im_block(1, zeile_1),
-                          im_block(2, gaskonstante_osmose), im_block(3, zeile_3)},
-               .festwerte = {{2, GASKONSTANTE}},
-               .formel = formel});
+                   const Groesse& ergebnis, Formel formel) {
+    rechne_zeilen_im_block(f, {1, schluessel}, {zeile_1, gaskonstante_osmose, zeile_3}, ergebnis, formel,
+                           {{2, GASKONSTANTE}});
 }
 
 // row 1 / (R · row 3): c from O and T, or T from O and c.

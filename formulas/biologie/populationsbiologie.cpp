@@ -1,9 +1,7 @@
 // Biologie: population growth (birth, death and growth rates), bacterial growth, fitness and
 // selection, heritability and the cephalisation factor.
 //
-// No group here tests an input: a zero divisor or the logarithm of zero gives inf or nan, which the
-// result shows as such. Every formula reads its rows in the order given and keeps the order of
-// operations the results were always computed with, so the last digit never moves. The labels are
+// The labels are
 // plain texts without a unit (only the masses of the cephalisation factor carry " ( kg )").
 #include "formula_core/gruppe.h"
 
@@ -11,26 +9,11 @@ namespace {
 
 // Every calculation of these groups takes its picture from library 2; its labels name the rows from
 // row 1 on and the result row.
-void rechne_b(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels,
-              Ergebnis (*formel)(const Eingaben&), void (*vor_dem_lesen)(Form1_Numarel&) = nullptr) {
+void rechne_b(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels, Formel formel,
+              void (*vor_dem_lesen)(Form1_Numarel&) = nullptr) {
     rechne(f, {.bild = {2, schluessel}, .labels = labels, .vor_dem_lesen = vor_dem_lesen, .formel = formel});
 }
 
-// The death-rate relation carries its minus sign on the row 1 value.
-Ergebnis negativer_quotient(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (-a) / b;
-}
-Ergebnis negatives_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (-a) * b;
-}
-Ergebnis kehrwert(const Eingaben& e) {
-    const double x = e[1];
-    return 1.0 / x;
-}
 Ergebnis eins_minus(const Eingaben& e) {
     const double x = e[1];
     return 1.0 - x;
@@ -74,15 +57,15 @@ constexpr const char* TODESFAELLE = "NT - Anzahl der Todesfälle pro Jahr";
 
 void berechne_b_23_1(Form1_Numarel& f) {
     rechne_b(f, "b_23_1", {{1, TODESFAELLE}, {2, GESAMTZAHL}, {ergebniszeile, STERBERATE}},
-             negativer_quotient);
+             aus_zeilen<negativer_quotient>);
 }
 void berechne_b_23_2(Form1_Numarel& f) {
     rechne_b(f, "b_23_2", {{1, STERBERATE}, {2, GESAMTZAHL}, {ergebniszeile, TODESFAELLE}},
-             negatives_produkt);
+             aus_zeilen<negatives_produkt>);
 }
 void berechne_b_23_3(Form1_Numarel& f) {
     rechne_b(f, "b_23_3", {{1, TODESFAELLE}, {2, STERBERATE}, {ergebniszeile, GESAMTZAHL}},
-             negativer_quotient);
+             aus_zeilen<negativer_quotient>);
 }
 void formel_b_23(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -246,10 +229,10 @@ constexpr const char* GENERATIONSZEIT = "tgen - Generationszeit";
 }  // namespace
 
 void berechne_b_27_1(Form1_Numarel& f) {
-    rechne_b(f, "b_27_1", {{1, ZUWACHSRATE}, {ergebniszeile, GENERATIONSZEIT}}, kehrwert);
+    rechne_b(f, "b_27_1", {{1, ZUWACHSRATE}, {ergebniszeile, GENERATIONSZEIT}}, aus_zeilen<kehrwert>);
 }
 void berechne_b_27_2(Form1_Numarel& f) {
-    rechne_b(f, "b_27_2", {{1, GENERATIONSZEIT}, {ergebniszeile, ZUWACHSRATE}}, kehrwert);
+    rechne_b(f, "b_27_2", {{1, GENERATIONSZEIT}, {ergebniszeile, ZUWACHSRATE}}, aus_zeilen<kehrwert>);
 }
 void formel_b_27(Form1_Numarel& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach tgen", berechne_b_27_1}, {"nach R", berechne_b_27_2}}});

@@ -2,18 +2,13 @@
 // quotient), three formulas of human biology (Pearl index, blood alcohol, body surface area) and the
 // quality of water (plankton and suspended matter, oxygen by titration, oxygen saturation and
 // deficit).
-//
-// No group here tests an input: a zero divisor gives inf or nan, a negative base of the body-surface
-// powers nan, and the result shows them as such. Every formula reads its rows in row order and keeps
-// the order of operations the results were always computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
 namespace {
 
 // Every calculation of these groups is its picture, its labels and its formula: no constants, no
 // hints, no sign row.
-void rechne_b(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels,
-              Ergebnis (*formel)(const Eingaben&)) {
+void rechne_b(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels, Formel formel) {
     rechne(f, {.bild = bild, .labels = labels, .formel = formel});
 }
 
@@ -32,7 +27,7 @@ double je_produkt(const Eingaben& e, double faktor) {
 }
 
 // (row 1 · row 2) · row 3 / teiler.
-double produkt_durch(const Eingaben& e, double teiler) {
+double dreierprodukt_durch(const Eingaben& e, double teiler) {
     const double a = e[1];
     const double b = e[2];
     const double c = e[3];
@@ -56,19 +51,13 @@ constexpr Groesse saettigungswert{" (O²)S - theoretischer Sauerstoffsättigungs
 // practice they are written on every run.
 
 void berechne_b_9_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_9_1"},
-             {im_block(ergebniszeile, trockengewicht), im_block(1, frischgewicht), im_block(2, wassergehalt)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_9_1"}, {frischgewicht, wassergehalt}, trockengewicht, differenz);
 }
 void berechne_b_9_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_9_2"},
-             {im_block(ergebniszeile, frischgewicht), im_block(1, trockengewicht), im_block(2, wassergehalt)},
-             summe);
+    rechne_zeilen_im_block(f, {1, "b_9_2"}, {trockengewicht, wassergehalt}, frischgewicht, summe);
 }
 void berechne_b_9_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_9_3"},
-             {im_block(ergebniszeile, wassergehalt), im_block(1, frischgewicht), im_block(2, trockengewicht)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_9_3"}, {frischgewicht, trockengewicht}, wassergehalt, differenz);
 }
 void formel_b_9(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -85,19 +74,13 @@ constexpr Groesse gluehverlust{"mv - Verlustmasse beim Glühen", " ( kg )"};
 }  // namespace
 
 void berechne_b_10_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_10_1"},
-             {im_block(ergebniszeile, aschegewicht), im_block(1, trockengewicht), im_block(2, gluehverlust)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_10_1"}, {trockengewicht, gluehverlust}, aschegewicht, differenz);
 }
 void berechne_b_10_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_10_2"},
-             {im_block(ergebniszeile, trockengewicht), im_block(1, aschegewicht), im_block(2, gluehverlust)},
-             summe);
+    rechne_zeilen_im_block(f, {1, "b_10_2"}, {aschegewicht, gluehverlust}, trockengewicht, summe);
 }
 void berechne_b_10_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_10_3"},
-             {im_block(ergebniszeile, gluehverlust), im_block(1, trockengewicht), im_block(2, aschegewicht)},
-             differenz);
+    rechne_zeilen_im_block(f, {1, "b_10_3"}, {trockengewicht, aschegewicht}, gluehverlust, differenz);
 }
 void formel_b_10(Form1_Numarel& f) {
     waehle(f,
@@ -117,34 +100,28 @@ constexpr Groesse wasser_aktuell{"Wa - aktueller Wassergehalt"};
 }  // namespace
 
 void berechne_b_11_1(Form1_Numarel& f) {
-    rechne_b(
-        f, {1, "b_11_1"},
-        {im_block(ergebniszeile, wasserdefizit), im_block(1, wasser_maximal), im_block(2, wasser_aktuell)},
-        [](const Eingaben& e) -> Ergebnis {
-            const double wmax = e[1];
-            const double wa = e[2];
-            return (wmax - wa) / wmax * 100;
-        });
+    rechne_zeilen_im_block(f, {1, "b_11_1"}, {wasser_maximal, wasser_aktuell}, wasserdefizit,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double wmax = e[1];
+                               const double wa = e[2];
+                               return (wmax - wa) / wmax * 100;
+                           });
 }
 void berechne_b_11_1_1(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_11_1_1"},
-        {im_block(ergebniszeile, wasser_aktuell), im_block(1, wasser_maximal), im_block(2, wasserdefizit)},
-        [](const Eingaben& e) -> Ergebnis {
-            const double wmax = e[1];
-            const double wd = e[2];
-            return (1 - wd / 100) * wmax;
-        });
+    rechne_zeilen_im_block(f, {2, "b_11_1_1"}, {wasser_maximal, wasserdefizit}, wasser_aktuell,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double wmax = e[1];
+                               const double wd = e[2];
+                               return (1 - wd / 100) * wmax;
+                           });
 }
 void berechne_b_11_1_2(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_11_1_2"},
-        {im_block(ergebniszeile, wasser_maximal), im_block(1, wasser_aktuell), im_block(2, wasserdefizit)},
-        [](const Eingaben& e) -> Ergebnis {
-            const double wa = e[1];
-            const double wd = e[2];
-            return wa * 100 / (100 - wd);
-        });
+    rechne_zeilen_im_block(f, {2, "b_11_1_2"}, {wasser_aktuell, wasserdefizit}, wasser_maximal,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double wa = e[1];
+                               const double wd = e[2];
+                               return wa * 100 / (100 - wd);
+                           });
 }
 void formel_b_11(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -173,28 +150,21 @@ Ergebnis pearl_quotient(const Eingaben& e) {
 }  // namespace
 
 void berechne_b_12_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_12_1"},
-             {im_block(ergebniszeile, pearl_index), im_block(1, schwangerschaften),
-              im_block(2, anwenderinnen), im_block(3, beobachtungszeit)},
-             pearl_quotient);
+    rechne_zeilen_im_block(f, {1, "b_12_1"}, {schwangerschaften, anwenderinnen, beobachtungszeit},
+                           pearl_index, pearl_quotient);
 }
 void berechne_b_12_1_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_12_1_1"},
-             {im_block(ergebniszeile, schwangerschaften), im_block(1, pearl_index),
-              im_block(2, anwenderinnen), im_block(3, beobachtungszeit)},
-             [](const Eingaben& e) -> Ergebnis { return produkt_durch(e, FRAUENJAHRE); });
+    rechne_zeilen_im_block(f, {2, "b_12_1_1"}, {pearl_index, anwenderinnen, beobachtungszeit},
+                           schwangerschaften,
+                           [](const Eingaben& e) -> Ergebnis { return dreierprodukt_durch(e, FRAUENJAHRE); });
 }
 void berechne_b_12_1_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_12_1_2"},
-             {im_block(ergebniszeile, anwenderinnen), im_block(1, schwangerschaften),
-              im_block(2, pearl_index), im_block(3, beobachtungszeit)},
-             pearl_quotient);
+    rechne_zeilen_im_block(f, {2, "b_12_1_2"}, {schwangerschaften, pearl_index, beobachtungszeit},
+                           anwenderinnen, pearl_quotient);
 }
 void berechne_b_12_1_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_12_1_3"},
-             {im_block(ergebniszeile, beobachtungszeit), im_block(1, schwangerschaften),
-              im_block(2, pearl_index), im_block(3, anwenderinnen)},
-             pearl_quotient);
+    rechne_zeilen_im_block(f, {2, "b_12_1_3"}, {schwangerschaften, pearl_index, anwenderinnen},
+                           beobachtungszeit, pearl_quotient);
 }
 void formel_b_12(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -219,28 +189,20 @@ Ergebnis alkohol_quotient(const Eingaben& e) {
 }  // namespace
 
 void berechne_b_13_1(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_13_1"},
-             {im_block(ergebniszeile, blutalkohol), im_block(1, alkoholmenge), im_block(2, koerpermasse),
-              im_block(3, reduktionsfaktor)},
-             alkohol_quotient);
+    rechne_zeilen_im_block(f, {1, "b_13_1"}, {alkoholmenge, koerpermasse, reduktionsfaktor}, blutalkohol,
+                           alkohol_quotient);
 }
 void berechne_b_13_2(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_13_2"},
-             {im_block(ergebniszeile, alkoholmenge), im_block(1, blutalkohol), im_block(2, koerpermasse),
-              im_block(3, reduktionsfaktor)},
-             [](const Eingaben& e) -> Ergebnis { return produkt_durch(e, 1); });
+    rechne_zeilen_im_block(f, {1, "b_13_2"}, {blutalkohol, koerpermasse, reduktionsfaktor}, alkoholmenge,
+                           [](const Eingaben& e) -> Ergebnis { return dreierprodukt_durch(e, 1); });
 }
 void berechne_b_13_3(Form1_Numarel& f) {
-    rechne_b(f, {1, "b_13_3"},
-             {im_block(ergebniszeile, koerpermasse), im_block(1, alkoholmenge), im_block(2, blutalkohol),
-              im_block(3, reduktionsfaktor)},
-             alkohol_quotient);
+    rechne_zeilen_im_block(f, {1, "b_13_3"}, {alkoholmenge, blutalkohol, reduktionsfaktor}, koerpermasse,
+                           alkohol_quotient);
 }
 void berechne_b_13_1_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_13_1_1"},
-             {im_block(ergebniszeile, reduktionsfaktor), im_block(1, alkoholmenge), im_block(2, koerpermasse),
-              im_block(3, blutalkohol)},
-             alkohol_quotient);
+    rechne_zeilen_im_block(f, {2, "b_13_1_1"}, {alkoholmenge, koerpermasse, blutalkohol}, reduktionsfaktor,
+                           alkohol_quotient);
 }
 void formel_b_13(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -287,19 +249,13 @@ NUMAREL_GRUPPE(formel_b_15);
 // The relation of the Trockengewicht group, with its own option order, rows and pictures.
 
 void berechne_b_16_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_16_1"},
-             {im_block(1, frischgewicht), im_block(2, trockengewicht), im_block(ergebniszeile, wassergehalt)},
-             differenz);
+    rechne_zeilen_im_block(f, {2, "b_16_1"}, {frischgewicht, trockengewicht}, wassergehalt, differenz);
 }
 void berechne_b_16_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_16_2"},
-             {im_block(1, wassergehalt), im_block(2, trockengewicht), im_block(ergebniszeile, frischgewicht)},
-             summe);
+    rechne_zeilen_im_block(f, {2, "b_16_2"}, {wassergehalt, trockengewicht}, frischgewicht, summe);
 }
 void berechne_b_16_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_16_3"},
-             {im_block(1, frischgewicht), im_block(2, wassergehalt), im_block(ergebniszeile, trockengewicht)},
-             differenz);
+    rechne_zeilen_im_block(f, {2, "b_16_3"}, {frischgewicht, wassergehalt}, trockengewicht, differenz);
 }
 void formel_b_16(Form1_Numarel& f) {
     waehle(f,
@@ -333,25 +289,21 @@ double du_bois_aufgeloest(const Eingaben& e, double hoch_bekannt, double kehrwer
 }  // namespace
 
 void berechne_b_17_1(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_17_1"},
-        {im_block(1, koerpermasse), im_block(2, koerpergroesse), im_block(ergebniszeile, koerperflaeche)},
-        [](const Eingaben& e) -> Ergebnis {
-            const double mk = e[1];
-            const double kgr = e[2];
-            return std::pow(mk, MASSE_HOCH) * DU_BOIS * std::pow(kgr, GROESSE_HOCH);
-        });
+    rechne_zeilen_im_block(f, {2, "b_17_1"}, {koerpermasse, koerpergroesse}, koerperflaeche,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double mk = e[1];
+                               const double kgr = e[2];
+                               return std::pow(mk, MASSE_HOCH) * DU_BOIS * std::pow(kgr, GROESSE_HOCH);
+                           });
 }
 void berechne_b_17_2(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_17_2"},
-        {im_block(1, koerperflaeche), im_block(2, koerpergroesse), im_block(ergebniszeile, koerpermasse)},
+    rechne_zeilen_im_block(
+        f, {2, "b_17_2"}, {koerperflaeche, koerpergroesse}, koerpermasse,
         [](const Eingaben& e) -> Ergebnis { return du_bois_aufgeloest(e, GROESSE_HOCH, 1.0 / MASSE_HOCH); });
 }
 void berechne_b_17_3(Form1_Numarel& f) {
-    rechne_b(
-        f, {2, "b_17_3"},
-        {im_block(1, koerperflaeche), im_block(2, koerpermasse), im_block(ergebniszeile, koerpergroesse)},
+    rechne_zeilen_im_block(
+        f, {2, "b_17_3"}, {koerperflaeche, koerpermasse}, koerpergroesse,
         [](const Eingaben& e) -> Ergebnis { return du_bois_aufgeloest(e, MASSE_HOCH, 1.0 / GROESSE_HOCH); });
 }
 void formel_b_17(Form1_Numarel& f) {
@@ -492,18 +444,12 @@ NUMAREL_GRUPPE(formel_b_19);
 namespace {
 constexpr Groesse saettigung{"S - Sauerstoffsättigung", " ( % )"};
 
-// row 1 · 100 / row 2: S from both contents, or the saturation value from β(O²) and S.
-Ergebnis prozent_von(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return a * 100 / b;
-}
 }  // namespace
 
 void berechne_b_20_1(Form1_Numarel& f) {
     rechne_b(f, {2, "b_20_1"},
              {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert), auf(ergebniszeile, saettigung)},
-             prozent_von);
+             aus_zeilen<hundertfach_durch>);
 }
 void berechne_b_20_2(Form1_Numarel& f) {
     rechne_b(f, {2, "b_20_2"},
@@ -517,7 +463,7 @@ void berechne_b_20_2(Form1_Numarel& f) {
 void berechne_b_20_3(Form1_Numarel& f) {
     rechne_b(f, {2, "b_20_3"},
              {auf(2, saettigung), stets(ergebniszeile, saettigungswert), stets(1, sauerstoffgehalt_frisch)},
-             prozent_von);
+             aus_zeilen<hundertfach_durch>);
 }
 void formel_b_20(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,

@@ -1,11 +1,8 @@
 // Chemie: Elektrochemie (Faraday's two laws, the Nernst equation) and Energetik (reaction enthalpy,
 // free reaction enthalpy, free standard enthalpy, Hess's law).
-//
-// No group here tests an input: a zero divisor, the logarithm of a quotient that is not positive or
-// an exponent that grows too large gives inf or nan, which the result shows as such. Every formula
-// reads its rows in the order given and keeps the order of operations the results were always
-// computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
+
+using groessen::masse, groessen::molare_masse, groessen::stoffmenge, groessen::zeit;
 
 namespace {
 
@@ -20,11 +17,9 @@ double e_hoch(double x) {
 }
 
 constexpr Groesse stromausbeute{" - Stromausbeute (Wirkungsgrad)", "", "h"};
-constexpr Groesse stoffmenge{"n - Stoffmenge", " ( mol )"};
 constexpr Groesse elektronenzahl{"z - je Formelumsatz getauschter Elektronen"};
 constexpr Groesse faraday_konstante{"F - Faraday Konstante", " ( As/ mol )"};
 constexpr Groesse stromstaerke{"I - Stromstärke", " ( A )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 
 }  // namespace
 
@@ -59,48 +54,33 @@ void grundformel_c_10_1(Form1_Numarel& f) {
 }
 
 void berechne_c_10_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_2"},
-               .labels = {im_block(ergebniszeile, stromausbeute), im_block(1, stoffmenge),
-                          im_block(2, elektronenzahl), im_block(3, faraday_konstante),
-                          im_block(4, stromstaerke), im_block(5, zeit)},
-               .festwerte = {{3, FARADAY_TEXT}},
-               .formel = ladung_durch_zwei});
+    rechne_zeilen_im_block(f, {1, "c_10_2"},
+                           {stoffmenge, elektronenzahl, faraday_konstante, stromstaerke, zeit}, stromausbeute,
+                           ladung_durch_zwei, {{3, FARADAY_TEXT}});
 }
 
 void berechne_c_10_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_3"},
-               .labels = {im_block(4, stromausbeute), im_block(1, stoffmenge), im_block(2, elektronenzahl),
-                          im_block(3, faraday_konstante), im_block(ergebniszeile, stromstaerke),
-                          im_block(5, zeit)},
-               .festwerte = {{3, FARADAY_TEXT}},
-               .formel = ladung_durch_zwei});
+    rechne_zeilen_im_block(f, {1, "c_10_3"},
+                           {stoffmenge, elektronenzahl, faraday_konstante, stromausbeute, zeit}, stromstaerke,
+                           ladung_durch_zwei, {{3, FARADAY_TEXT}});
 }
 
 void berechne_c_10_4(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_4"},
-               .labels = {im_block(4, stromausbeute), im_block(1, stoffmenge), im_block(2, elektronenzahl),
-                          im_block(3, faraday_konstante), im_block(5, stromstaerke),
-                          im_block(ergebniszeile, zeit)},
-               .festwerte = {{3, FARADAY_TEXT}},
-               .formel = ladung_durch_zwei});
+    rechne_zeilen_im_block(f, {1, "c_10_4"},
+                           {stoffmenge, elektronenzahl, faraday_konstante, stromausbeute, stromstaerke}, zeit,
+                           ladung_durch_zwei, {{3, FARADAY_TEXT}});
 }
 
 void berechne_c_10_5(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_5"},
-               .labels = {im_block(1, stromausbeute), im_block(ergebniszeile, stoffmenge),
-                          im_block(4, elektronenzahl), im_block(5, faraday_konstante),
-                          im_block(2, stromstaerke), im_block(3, zeit)},
-               .festwerte = {{5, FARADAY_TEXT}},
-               .formel = stromfluss_durch_faraday});
+    rechne_zeilen_im_block(f, {1, "c_10_5"},
+                           {stromausbeute, stromstaerke, zeit, elektronenzahl, faraday_konstante}, stoffmenge,
+                           stromfluss_durch_faraday, {{5, FARADAY_TEXT}});
 }
 
 void berechne_c_10_6(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_10_6"},
-               .labels = {im_block(1, stromausbeute), im_block(4, stoffmenge),
-                          im_block(ergebniszeile, elektronenzahl), im_block(5, faraday_konstante),
-                          im_block(2, stromstaerke), im_block(3, zeit)},
-               .festwerte = {{5, FARADAY_TEXT}},
-               .formel = stromfluss_durch_faraday});
+    rechne_zeilen_im_block(f, {1, "c_10_6"},
+                           {stromausbeute, stromstaerke, zeit, stoffmenge, faraday_konstante}, elektronenzahl,
+                           stromfluss_durch_faraday, {{5, FARADAY_TEXT}});
 }
 
 // Option 3 solves for the current I; its caption has always read "nach l".
@@ -121,8 +101,6 @@ NUMAREL_GRUPPE(formel_c_10);
 // m, η, I, t (option 4: z, M, η, I, t, F, m), as one block after a row reset.
 
 namespace {
-constexpr Groesse molare_masse{"M - molare Masse", " ( kg/ mol )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 
 // Options 2, 5, 6 and 7: ((row 2 · row 3) · F) / ((row 4 · row 5) · row 6), F in row 1.
 Ergebnis masse_ueber_strom(const Eingaben& e) {
@@ -150,58 +128,41 @@ void grundformel_c_11_1(Form1_Numarel& f) {
 }
 
 void berechne_c_11_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_11_2"},
-               .labels = {im_block(ergebniszeile, molare_masse), im_block(1, faraday_konstante),
-                          im_block(2, elektronenzahl), im_block(3, masse), im_block(4, stromausbeute),
-                          im_block(5, stromstaerke), im_block(6, zeit)},
-               .festwerte = {{1, FARADAY_TEXT}},
-               .formel = masse_ueber_strom});
+    rechne_zeilen_im_block(f, {1, "c_11_2"},
+                           {faraday_konstante, elektronenzahl, masse, stromausbeute, stromstaerke, zeit},
+                           molare_masse, masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
 void berechne_c_11_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_11_3"},
-               .labels = {im_block(1, molare_masse), im_block(5, faraday_konstante),
-                          im_block(6, elektronenzahl), im_block(ergebniszeile, masse),
-                          im_block(2, stromausbeute), im_block(3, stromstaerke), im_block(4, zeit)},
-               .festwerte = {{5, FARADAY_TEXT}},
-               .formel = strom_ueber_masse});
+    rechne_zeilen_im_block(
+        f, {1, "c_11_3"},
+        {molare_masse, stromausbeute, stromstaerke, zeit, faraday_konstante, elektronenzahl}, masse,
+        strom_ueber_masse, {{5, FARADAY_TEXT}});
 }
 
 void berechne_c_11_1_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {2, "c_11_1_1"},
-               .labels = {im_block(ergebniszeile, elektronenzahl), im_block(1, molare_masse),
-                          im_block(2, stromausbeute), im_block(3, stromstaerke), im_block(4, zeit),
-                          im_block(5, faraday_konstante), im_block(6, masse)},
-               .festwerte = {{5, FARADAY_TEXT}},
-               .formel = strom_ueber_masse});
+    rechne_zeilen_im_block(f, {2, "c_11_1_1"},
+                           {molare_masse, stromausbeute, stromstaerke, zeit, faraday_konstante, masse},
+                           elektronenzahl, strom_ueber_masse, {{5, FARADAY_TEXT}});
 }
 
 void berechne_c_11_4(Form1_Numarel& f) {
-    rechne(f,
-           {.bild = {1, "c_11_4"},
-            .labels = {im_block(4, molare_masse), im_block(1, faraday_konstante), im_block(2, elektronenzahl),
-                       im_block(3, masse), im_block(ergebniszeile, stromausbeute), im_block(5, stromstaerke),
-                       im_block(6, zeit)},
-            .festwerte = {{1, FARADAY_TEXT}},
-            .formel = masse_ueber_strom});
+    rechne_zeilen_im_block(f, {1, "c_11_4"},
+                           {faraday_konstante, elektronenzahl, masse, molare_masse, stromstaerke, zeit},
+                           stromausbeute, masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
 void berechne_c_11_5(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_11_5"},
-               .labels = {im_block(4, molare_masse), im_block(1, faraday_konstante),
-                          im_block(2, elektronenzahl), im_block(3, masse), im_block(5, stromausbeute),
-                          im_block(ergebniszeile, stromstaerke), im_block(6, zeit)},
-               .festwerte = {{1, FARADAY_TEXT}},
-               .formel = masse_ueber_strom});
+    rechne_zeilen_im_block(f, {1, "c_11_5"},
+                           {faraday_konstante, elektronenzahl, masse, molare_masse, stromausbeute, zeit},
+                           stromstaerke, masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
 void berechne_c_11_6(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_11_6"},
-               .labels = {im_block(4, molare_masse), im_block(1, faraday_konstante),
-                          im_block(2, elektronenzahl), im_block(3, masse), im_block(5, stromausbeute),
-                          im_block(6, stromstaerke), im_block(ergebniszeile, zeit)},
-               .festwerte = {{1, FARADAY_TEXT}},
-               .formel = masse_ueber_strom});
+    rechne_zeilen_im_block(
+        f, {1, "c_11_6"},
+        {faraday_konstante, elektronenzahl, masse, molare_masse, stromausbeute, stromstaerke}, zeit,
+        masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
 void formel_c_11(Form1_Numarel& f) {
@@ -364,7 +325,6 @@ constexpr Label schlicht(int zeile, const char* name, const char* einheit = "") 
     return {zeile, name, einheit};
 }
 
-
 constexpr const char* reaktionsenthalpie = " RH - Reaktionsenthalpie";
 }  // namespace
 
@@ -415,13 +375,6 @@ constexpr const char* reaktionsentropie = " RS - molare Reaktionsentropie";
 constexpr const char* reaktionstemperatur = "T - Reaktionstemperatur";
 constexpr const char* kelvin = " ( K )";
 
-// Options 3 and 4: (ΔRH - ΔRG) over row 3, which holds ΔRS or T.
-Ergebnis enthalpiedifferenz_durch(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a - b) / c;
-}
 }  // namespace
 
 void berechne_c_29_1(Form1_Numarel& f) {
@@ -452,14 +405,14 @@ void berechne_c_29_3(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "c_29_3"},
                .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
                           delta(3, reaktionsentropie), schlicht(ergebniszeile, reaktionstemperatur, kelvin)},
-               .formel = enthalpiedifferenz_durch});
+               .formel = aus_zeilen<differenz_durch>});
 }
 
 void berechne_c_29_4(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "c_29_4"},
                .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
                           schlicht(3, reaktionstemperatur, kelvin), delta(ergebniszeile, reaktionsentropie)},
-               .formel = enthalpiedifferenz_durch});
+               .formel = aus_zeilen<differenz_durch>});
 }
 
 void formel_c_29(Form1_Numarel& f) {

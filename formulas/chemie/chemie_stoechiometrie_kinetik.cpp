@@ -2,30 +2,23 @@
 // the composition of solutions: mass, volume and amount fractions, mass, volume, amount and
 // equivalent concentrations, the mixing rule) and Kinetik (the mean reaction rate).
 //
-// No group here tests an input: a zero divisor gives inf (nan for 0 / 0), and negative values or a
-// fraction above 1 are computed as typed. Every quantity is used in the unit its label names; no
-// fraction is multiplied by 100, so a yield of 80 % is 0,8. The ratios, the yield and the reaction
+// Negative values or a fraction above 1 are computed as typed. Every quantity is used in the unit its label
+// names; no fraction is multiplied by 100, so a yield of 80 % is 0,8. The ratios, the yield and the reaction
 // rate take their pictures from the first library, the solutions from the second.
 #include "formula_core/gruppe.h"
+
+using groessen::masse_1, groessen::molare_masse_1, groessen::stoffmenge_1, groessen::stoffmenge_2,
+    groessen::zeitspanne;
 
 // --- Stöchiometrie - Verhältnisse (Masse / Volumen): m1 / V2 = (M1 · n1) / (Vn2 · n2)
 // Option 1 shows the base formula. Options 2 to 7 place their five quantities so that one expression
 // serves all six: the first three rows form the numerator, rows 4 and 5 the denominator.
 
 namespace {
-constexpr Groesse masse_1{"m1 - Masse (Stoff 1)", " ( kg )"};
-constexpr Groesse molare_masse_1{"M1 - molare Masse (Stoff 1)", " ( kg/ mol )"};
-constexpr Groesse stoffmenge_1{"n1 - Stoffmenge (Stoff 1)", " ( mol )"};
 constexpr Groesse volumen_1{"V1 - Volumen (Stoff 1)", " ( m³ )"};
 constexpr Groesse volumen_2{"V2 - Volumen (Stoff 2)", " ( m³ )"};
 constexpr Groesse normvolumen_2{"Vn2 - molares Normvolumen (Stoff 2)", " ( m³/ mol )"};
-constexpr Groesse stoffmenge_2{"n2 - Stoffmenge (Stoff 2)", " ( mol )"};
 
-// (row 1 · row 2 · row 3) / (row 4 · row 5): the denominator's product is formed before the one
-// division.
-Ergebnis drei_durch_zwei(const Eingaben& e) {
-    return e[1] * e[2] * e[3] / (e[4] * e[5]);
-}
 }  // namespace
 
 void grundformel_c_6_1(Form1_Numarel& f) {
@@ -33,27 +26,27 @@ void grundformel_c_6_1(Form1_Numarel& f) {
 }
 void berechne_c_6_2(Form1_Numarel& f) {  // m1 = M1 · n1 · V2 / (Vn2 · n2)
     rechne_zeilen(f, {1, "c_6_2"}, {molare_masse_1, stoffmenge_1, volumen_2, normvolumen_2, stoffmenge_2},
-                  masse_1, drei_durch_zwei);
+                  masse_1, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_3(Form1_Numarel& f) {  // M1 = Vn2 · n2 · m1 / (n1 · V2)
     rechne_zeilen(f, {1, "c_6_3"}, {normvolumen_2, stoffmenge_2, masse_1, stoffmenge_1, volumen_2},
-                  molare_masse_1, drei_durch_zwei);
+                  molare_masse_1, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_4(Form1_Numarel& f) {  // n1 = Vn2 · n2 · m1 / (M1 · V2)
     rechne_zeilen(f, {1, "c_6_4"}, {normvolumen_2, stoffmenge_2, masse_1, molare_masse_1, volumen_2},
-                  stoffmenge_1, drei_durch_zwei);
+                  stoffmenge_1, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_5(Form1_Numarel& f) {  // V2 = Vn2 · n2 · m1 / (M1 · n1)
     rechne_zeilen(f, {1, "c_6_5"}, {normvolumen_2, stoffmenge_2, masse_1, molare_masse_1, stoffmenge_1},
-                  volumen_2, drei_durch_zwei);
+                  volumen_2, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_6(Form1_Numarel& f) {  // n2 = M1 · n1 · V2 / (Vn2 · m1)
     rechne_zeilen(f, {1, "c_6_6"}, {molare_masse_1, stoffmenge_1, volumen_2, normvolumen_2, masse_1},
-                  stoffmenge_2, drei_durch_zwei);
+                  stoffmenge_2, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 void berechne_c_6_7(Form1_Numarel& f) {  // Vn2 = M1 · n1 · V2 / (n2 · m1)
     rechne_zeilen(f, {1, "c_6_7"}, {molare_masse_1, stoffmenge_1, volumen_2, stoffmenge_2, masse_1},
-                  normvolumen_2, drei_durch_zwei);
+                  normvolumen_2, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 
 void formel_c_6(Form1_Numarel& f) {
@@ -72,21 +65,16 @@ NUMAREL_GRUPPE(formel_c_6);
 // Option 1 shows the base formula; only V1 and n1 are solved for. Both options put the divisor in
 // row 3.
 
-namespace {
-// row 1 · row 2, then divided by row 3.
-Ergebnis zwei_durch_eins(const Eingaben& e) {
-    return e[1] * e[2] / e[3];
-}
-}  // namespace
-
 void grundformel_c_7_1(Form1_Numarel& f) {
     zeige_grundformel(f, {1, "c_7_1"}, UMFORMUNG_NOETIG);
 }
 void berechne_c_7_2(Form1_Numarel& f) {  // V1 = n1 · V2 / n2
-    rechne_zeilen(f, {1, "c_7_2"}, {stoffmenge_1, volumen_2, stoffmenge_2}, volumen_1, zwei_durch_eins);
+    rechne_zeilen(f, {1, "c_7_2"}, {stoffmenge_1, volumen_2, stoffmenge_2}, volumen_1,
+                  aus_zeilen<produkt_durch>);
 }
 void berechne_c_7_3(Form1_Numarel& f) {  // n1 = n2 · V1 / V2
-    rechne_zeilen(f, {1, "c_7_3"}, {stoffmenge_2, volumen_1, volumen_2}, stoffmenge_1, zwei_durch_eins);
+    rechne_zeilen(f, {1, "c_7_3"}, {stoffmenge_2, volumen_1, volumen_2}, stoffmenge_1,
+                  aus_zeilen<produkt_durch>);
 }
 
 void formel_c_7(Form1_Numarel& f) {
@@ -107,19 +95,13 @@ constexpr Groesse n_max{"n max - maximal erhaltene Stoffmenge", " ( mol )"};
 }  // namespace
 
 void berechne_c_8_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_8_1"},
-               .labels = {im_block(ergebniszeile, ausbeute), im_block(1, n_real), im_block(2, n_max)},
-               .formel = quotient});
+    rechne_zeilen_im_block(f, {1, "c_8_1"}, {n_real, n_max}, ausbeute, quotient);
 }
 void berechne_c_8_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_8_2"},
-               .labels = {im_block(1, ausbeute), im_block(2, n_max), im_block(ergebniszeile, n_real)},
-               .formel = produkt});
+    rechne_zeilen_im_block(f, {1, "c_8_2"}, {ausbeute, n_max}, n_real, produkt);
 }
 void berechne_c_8_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "c_8_3"},
-               .labels = {im_block(2, ausbeute), im_block(1, n_real), im_block(ergebniszeile, n_max)},
-               .formel = quotient});
+    rechne_zeilen_im_block(f, {1, "c_8_3"}, {n_real, ausbeute}, n_max, quotient);
 }
 
 void formel_c_8(Form1_Numarel& f) {
@@ -136,7 +118,6 @@ NUMAREL_GRUPPE(formel_c_8);
 
 namespace {
 constexpr Groesse konzentrationsaenderung{"c - Konzentrationsänderung"};
-constexpr Groesse zeitspanne{"t - Zeitspanne", " ( s )"};
 constexpr Groesse reaktionsgeschwindigkeit{"v - Reaktionsgeschwindigkeit"};
 }  // namespace
 
@@ -165,28 +146,7 @@ NUMAREL_GRUPPE(formel_c_9);
 // typing leaves the labels and the overlay as they are.
 
 namespace {
-struct Zusammensetzung {
-    Groesse teil;
-    Groesse ganzes;
-    Groesse anteil;
-};
-
-void nach_anteil(Form1_Numarel& f, Bild bild, const Zusammensetzung& z) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, z.teil), im_block(2, z.ganzes), im_block(ergebniszeile, z.anteil)},
-               .formel = quotient});
-}
-void nach_ganzem(Form1_Numarel& f, Bild bild, const Zusammensetzung& z) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, z.teil), im_block(2, z.anteil), im_block(ergebniszeile, z.ganzes)},
-               .formel = quotient});
-}
-void nach_teil(Form1_Numarel& f, Bild bild, const Zusammensetzung& z) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, z.ganzes), im_block(2, z.anteil), im_block(ergebniszeile, z.teil)},
-               .formel = produkt});
-}
-
+// A share is a law of three quantities: teil = ganzes · anteil, every label in the guarded block.
 constexpr Groesse masse_i{"mi - Masse der Komponente i", " ( g )"};
 constexpr Groesse volumen_i{"Vi - Volumen der Komponente i", " ( m³ )"};
 // An amount of substance is counted in mol, not weighed in g.
@@ -194,36 +154,50 @@ constexpr Groesse stoffmenge_i{"ni - Stoffmenge der Komponente i", " ( mol )"};
 constexpr Groesse gesamtvolumen_nach{"V - Gesamtvolumen nach dem Mischvorgang", " ( m³ )"};
 
 // Masseanteil: wi = mi / m.
-constexpr Zusammensetzung masseanteil{
-    masse_i, {"m - Gesamtmenge des Stoffgemisches", " ( g )"}, {"wi - Massenanteil der Komponente i"}};
+constexpr Dreiergesetz masseanteil{masse_i,
+                                   {"m - Gesamtmenge des Stoffgemisches", " ( g )"},
+                                   {"wi - Massenanteil der Komponente i"},
+                                   produktform,
+                                   bewacht};
 // Volumenanteil: φi = Vi / Vo, with Vo the total volume before mixing.
-constexpr Zusammensetzung volumenanteil{volumen_i,
-                                        {"Vo - Gesamtvolumen vor dem Mischvorgang", " ( m³ )"},
-                                        {" i - Volumenanteil der Komponente i", "", "j"}};
+constexpr Dreiergesetz volumenanteil{volumen_i,
+                                     {"Vo - Gesamtvolumen vor dem Mischvorgang", " ( m³ )"},
+                                     {" i - Volumenanteil der Komponente i", "", "j"},
+                                     produktform,
+                                     bewacht};
 // Stoffmengenanteil: Ki = ni / n. A fraction of two amounts has no unit; n keeps its label without
 // one.
-constexpr Zusammensetzung stoffmengenanteil{
-    stoffmenge_i, {"n - Gesamtstoffmenge des Stoffgemisches"}, {"Ki - Stoffmengenanteil der Komponente i"}};
+constexpr Dreiergesetz stoffmengenanteil{stoffmenge_i,
+                                         {"n - Gesamtstoffmenge des Stoffgemisches"},
+                                         {"Ki - Stoffmengenanteil der Komponente i"},
+                                         produktform,
+                                         bewacht};
 // Massekonzentration: βi = mi / V, with V the total volume after mixing; βi keeps its label without
 // a unit.
-constexpr Zusammensetzung massekonzentration{
-    masse_i, gesamtvolumen_nach, {" i - Massekonzentration der Komponente i", "", "b"}};
+constexpr Dreiergesetz massekonzentration{
+    masse_i, gesamtvolumen_nach, {" i - Massekonzentration der Komponente i", "", "b"}, produktform, bewacht};
 // Volumenkonzentration: σi = Vi / V.
-constexpr Zusammensetzung volumenkonzentration{
-    volumen_i, gesamtvolumen_nach, {" i - Volumenkonzentration der Komponente i", "", "s"}};
+constexpr Dreiergesetz volumenkonzentration{volumen_i,
+                                            gesamtvolumen_nach,
+                                            {" i - Volumenkonzentration der Komponente i", "", "s"},
+                                            produktform,
+                                            bewacht};
 // Stoffmengenkonzentration: ci = ni / V; ci keeps its label without a unit.
-constexpr Zusammensetzung stoffmengenkonzentration_i{
-    stoffmenge_i, gesamtvolumen_nach, {"ci - Stoffmengenkonzentration der Komponente i"}};
+constexpr Dreiergesetz stoffmengenkonzentration_i{stoffmenge_i,
+                                                  gesamtvolumen_nach,
+                                                  {"ci - Stoffmengenkonzentration der Komponente i"},
+                                                  produktform,
+                                                  bewacht};
 }  // namespace
 
 void berechne_c_12_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_12_1"}, masseanteil);
+    teil_2_aus(f, {2, "c_12_1"}, masseanteil);
 }
 void berechne_c_12_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_12_2"}, masseanteil);
+    teil_1_aus(f, {2, "c_12_2"}, masseanteil);
 }
 void berechne_c_12_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_12_3"}, masseanteil);
+    ganzes_aus(f, {2, "c_12_3"}, masseanteil);
 }
 void formel_c_12(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -233,13 +207,13 @@ void formel_c_12(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_12);
 
 void berechne_c_13_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_13_1"}, volumenanteil);
+    teil_2_aus(f, {2, "c_13_1"}, volumenanteil);
 }
 void berechne_c_13_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_13_2"}, volumenanteil);
+    teil_1_aus(f, {2, "c_13_2"}, volumenanteil);
 }
 void berechne_c_13_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_13_3"}, volumenanteil);
+    ganzes_aus(f, {2, "c_13_3"}, volumenanteil);
 }
 void formel_c_13(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -250,13 +224,13 @@ void formel_c_13(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_13);
 
 void berechne_c_14_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_14_1"}, stoffmengenanteil);
+    teil_2_aus(f, {2, "c_14_1"}, stoffmengenanteil);
 }
 void berechne_c_14_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_14_2"}, stoffmengenanteil);
+    teil_1_aus(f, {2, "c_14_2"}, stoffmengenanteil);
 }
 void berechne_c_14_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_14_3"}, stoffmengenanteil);
+    ganzes_aus(f, {2, "c_14_3"}, stoffmengenanteil);
 }
 void formel_c_14(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -266,13 +240,13 @@ void formel_c_14(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_14);
 
 void berechne_c_15_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_15_1"}, massekonzentration);
+    teil_2_aus(f, {2, "c_15_1"}, massekonzentration);
 }
 void berechne_c_15_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_15_2"}, massekonzentration);
+    teil_1_aus(f, {2, "c_15_2"}, massekonzentration);
 }
 void berechne_c_15_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_15_3"}, massekonzentration);
+    ganzes_aus(f, {2, "c_15_3"}, massekonzentration);
 }
 void formel_c_15(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -283,13 +257,13 @@ void formel_c_15(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_15);
 
 void berechne_c_16_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_16_1"}, volumenkonzentration);
+    teil_2_aus(f, {2, "c_16_1"}, volumenkonzentration);
 }
 void berechne_c_16_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_16_2"}, volumenkonzentration);
+    teil_1_aus(f, {2, "c_16_2"}, volumenkonzentration);
 }
 void berechne_c_16_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_16_3"}, volumenkonzentration);
+    ganzes_aus(f, {2, "c_16_3"}, volumenkonzentration);
 }
 void formel_c_16(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -300,13 +274,13 @@ void formel_c_16(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_c_16);
 
 void berechne_c_17_1(Form1_Numarel& f) {
-    nach_anteil(f, {2, "c_17_1"}, stoffmengenkonzentration_i);
+    teil_2_aus(f, {2, "c_17_1"}, stoffmengenkonzentration_i);
 }
 void berechne_c_17_2(Form1_Numarel& f) {
-    nach_ganzem(f, {2, "c_17_2"}, stoffmengenkonzentration_i);
+    teil_1_aus(f, {2, "c_17_2"}, stoffmengenkonzentration_i);
 }
 void berechne_c_17_3(Form1_Numarel& f) {
-    nach_teil(f, {2, "c_17_3"}, stoffmengenkonzentration_i);
+    ganzes_aus(f, {2, "c_17_3"}, stoffmengenkonzentration_i);
 }
 void formel_c_17(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,

@@ -2,15 +2,15 @@
 // of two substances) and Chemisches Gleichgewicht (pH value, acid and base constants, pKs and pKB,
 // their sum, the Henderson-Hasselbalch buffer equation).
 //
-// No group here tests an input: a zero divisor gives inf, the logarithm of a concentration that is
-// not positive gives inf or nan, and the result shows that value as such. Every label is written on
+// Every label is written on
 // every run; none has a Greek letter. The Stöchiometrie pictures come from the first library, the
 // Gleichgewicht pictures from the second.
 #include "formula_core/gruppe.h"
 
-namespace {
+using groessen::masse, groessen::masse_1, groessen::masse_2, groessen::molare_masse, groessen::molare_masse_1,
+    groessen::stoffmenge, groessen::stoffmenge_1, groessen::stoffmenge_2, groessen::volumen;
 
-using Formel = Ergebnis (*)(const Eingaben&);
+namespace {
 
 // The negative decimal logarithm (pH, pKs, pKB) and its inverse. −lg 1 is −0, which the result shows
 // as 0,00 like any zero.
@@ -25,12 +25,6 @@ Ergebnis zehn_hoch_minus(const Eingaben& e) {
 
 // --- Stöchiometrie - Stoffmenge (Masse): n = m / M
 // M is typed like m: no molar mass is built in.
-
-namespace {
-constexpr Groesse stoffmenge{"n - Stoffmenge", " ( mol )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse molare_masse{"M - molare Masse", " ( kg/ mol )"};
-}  // namespace
 
 void berechne_c_2_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "c_2_1"}, {masse, molare_masse}, stoffmenge, quotient);
@@ -53,7 +47,6 @@ NUMAREL_GRUPPE(formel_c_2);
 // Vm is typed: the molar volume depends on pressure and temperature, so none is built in.
 
 namespace {
-constexpr Groesse volumen{"V - Volumen", " ( m³ )"};
 constexpr Groesse molares_volumen{"Vm - molares Volumen", " ( m³/ mol )"};
 }  // namespace
 
@@ -109,29 +102,14 @@ NUMAREL_GRUPPE(formel_c_4);
 // serves all three: the first three rows form the numerator, rows 4 and 5 the denominator.
 
 namespace {
-constexpr Groesse masse_1{"m1 - Masse (Stoff 1)", " ( kg )"};
-constexpr Groesse molare_masse_1{"M1 - molare Masse (Stoff 1)", " ( kg/ mol )"};
-constexpr Groesse stoffmenge_1{"n1 - Stoffmenge (Stoff 1)", " ( mol )"};
-constexpr Groesse masse_2{"m2 - Masse (Stoff 2)", " ( kg )"};
 constexpr Groesse molare_masse_2{"M2 - molare Masse (Stoff 2)", " ( kg/ mol )"};
-constexpr Groesse stoffmenge_2{"n2 - Stoffmenge (Stoff 2)", " ( mol )"};
-
-// ((a1 · a2) · a3) / (a4 · a5): the denominator's product is formed before the one division.
-Ergebnis drei_durch_zwei(const Eingaben& e) {
-    const double a1 = e[1];
-    const double a2 = e[2];
-    const double a3 = e[3];
-    const double a4 = e[4];
-    const double a5 = e[5];
-    return a1 * a2 * a3 / (a4 * a5);
-}
 
 void massenverhaeltnis(Form1_Numarel& f, const char* schluessel, const Groesse& z1, const Groesse& z2,
                        const Groesse& z3, const Groesse& z4, const Groesse& z5, const Groesse& ergebnis) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(ergebniszeile, ergebnis), auf(1, z1), auf(2, z2), auf(3, z3), auf(4, z4),
                           auf(5, z5)},
-               .formel = drei_durch_zwei});
+               .formel = aus_zeilen<produkt_aus_drei_durch_zwei>});
 }
 }  // namespace
 
@@ -196,17 +174,9 @@ constexpr Groesse hydroxid{"[OH] - Konzentration der Base"};
 constexpr Groesse base{"[B] - Konzentration der Base"};
 constexpr Groesse basekonstante{"KB - Basekonstante"};
 
-// The product of rows 1 and 2, then divided by row 3.
-Ergebnis produkt_durch_drittes(const Eingaben& e) {
-    const double p1 = e[1];
-    const double p2 = e[2];
-    const double p3 = e[3];
-    return p1 * p2 / p3;
-}
-
 void konstante(Form1_Numarel& f, const char* schluessel, const Groesse& z1, const Groesse& z2,
                const Groesse& z3, const Groesse& ergebnis) {
-    rechne_zeilen(f, {2, schluessel}, {z1, z2, z3}, ergebnis, produkt_durch_drittes);
+    rechne_zeilen(f, {2, schluessel}, {z1, z2, z3}, ergebnis, aus_zeilen<produkt_durch>);
 }
 }  // namespace
 

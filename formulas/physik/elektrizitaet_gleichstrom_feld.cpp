@@ -3,79 +3,37 @@
 // potential). The groups of Ohm's law, power, work and the conductor's resistance are also listed
 // under Beruf "Elektrotechnik" titles and behave the same from either list.
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value give
-// nan, and the result box shows them as such. Every formula keeps the grouping of operations the
-// results were always computed with, so the last digit never moves. Constants in read-only rows are
-// never read back: the formulas compute with the doubles (π with all its digits, not the twelve
-// decimals of its box).
-//
-// Every label of a variant belongs to the guarded block: a variant with a Greek letter writes its
-// labels once after each row reset, one without keeps symbole_neu set and so writes them on every
-// run. "R - elektrische Widerstand" and "W - mechanische Arbeit" are the system's own texts and
-// stay as spelled.
+// Most groups are one law of three quantities (Dreiergesetz); their options differ only in which
+// quantity is the result. Every label of a variant belongs to the guarded block. "R - elektrische
+// Widerstand" and "W - mechanische Arbeit" are the system's own texts and stay as spelled.
 #include "formula_core/gruppe.h"
+
+using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::elektrische_feldstaerke,
+    groessen::flaeche, groessen::kraft, groessen::kreiszahl, groessen::ladung, groessen::laenge,
+    groessen::spannung, groessen::stromstaerke, groessen::teilchenzahl, groessen::zeit;
 
 namespace {
 
-constexpr Groesse spannung{"U - elektrische Spannung", " ( V )"};
-constexpr Groesse ladung{"Q - elektrische Ladung", " ( C )"};
-constexpr Groesse stromstaerke{"I - elektrische Stromstärke", " ( A )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse widerstand{"R - elektrische Widerstand", " ( Ohm )"};
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse feldstaerke{"E - elektrische Feldstärke", " ( V/ m )"};
 constexpr Groesse flussdichte{"D - elektrische Flussdichte", " ( C/ m² )"};
-constexpr Groesse feldkonstante{"o - elektrische Feldkonstante", " ( As/ Vm )", "e"};  // εo
-constexpr Groesse dielektrizitaetszahl{"r - Dielektrizitätszahl", "", "e"};            // εr
-
-// A law  produkt = faktor_1 · faktor_2  over two rows, solved for each of its three quantities.
-// Most groups here are such a law; their options differ only in which quantity is the result.
-struct Produktgesetz {
-    Groesse produkt;
-    Groesse faktor_1;
-    Groesse faktor_2;
-};
-
-// produkt = faktor_1 · faktor_2
-void rechne_produkt(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
-    rechne(f,
-           {.bild = {1, schluessel},
-            .labels = {im_block(1, g.faktor_1), im_block(2, g.faktor_2), im_block(ergebniszeile, g.produkt)},
-            .formel = produkt});
-}
-
-// faktor_1 = produkt / faktor_2
-void rechne_faktor_1(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
-    rechne(f,
-           {.bild = {1, schluessel},
-            .labels = {im_block(1, g.produkt), im_block(2, g.faktor_2), im_block(ergebniszeile, g.faktor_1)},
-            .formel = quotient});
-}
-
-// faktor_2 = produkt / faktor_1
-void rechne_faktor_2(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
-    rechne(f,
-           {.bild = {1, schluessel},
-            .labels = {im_block(1, g.produkt), im_block(2, g.faktor_1), im_block(ergebniszeile, g.faktor_2)},
-            .formel = quotient});
-}
 
 }  // namespace
 
 // --- elektrische Spannung: W = U · Q ------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz spannungsgesetz{{"W - mechanische Arbeit", " ( J )"}, spannung, ladung};
+constexpr Dreiergesetz spannungsgesetz{
+    {"W - mechanische Arbeit", " ( J )"}, spannung, ladung, produktform, bewacht};
 }  // namespace
 
 void berechne_p_144_1(Form1_Numarel& f) {
-    rechne_faktor_1(f, "p_144_1", spannungsgesetz);
+    teil_1_aus(f, {1, "p_144_1"}, spannungsgesetz);
 }
 void berechne_p_144_2(Form1_Numarel& f) {
-    rechne_produkt(f, "p_144_2", spannungsgesetz);
+    ganzes_aus(f, {1, "p_144_2"}, spannungsgesetz);
 }
 void berechne_p_144_3(Form1_Numarel& f) {
-    rechne_faktor_2(f, "p_144_3", spannungsgesetz);
+    teil_2_aus(f, {1, "p_144_3"}, spannungsgesetz);
 }
 
 void formel_p_144(Form1_Numarel& f) {
@@ -89,17 +47,17 @@ NUMAREL_GRUPPE(formel_p_144);
 // --- elektrische Stromstärke: Q = I · t ---------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz stromgesetz{ladung, stromstaerke, zeit};
+constexpr Dreiergesetz stromgesetz{ladung, stromstaerke, zeit, produktform, bewacht};
 }  // namespace
 
 void berechne_p_145_1(Form1_Numarel& f) {
-    rechne_faktor_1(f, "p_145_1", stromgesetz);
+    teil_1_aus(f, {1, "p_145_1"}, stromgesetz);
 }
 void berechne_p_145_2(Form1_Numarel& f) {
-    rechne_produkt(f, "p_145_2", stromgesetz);
+    ganzes_aus(f, {1, "p_145_2"}, stromgesetz);
 }
 void berechne_p_145_3(Form1_Numarel& f) {
-    rechne_faktor_2(f, "p_145_3", stromgesetz);
+    teil_2_aus(f, {1, "p_145_3"}, stromgesetz);
 }
 
 void formel_p_145(Form1_Numarel& f) {
@@ -113,17 +71,17 @@ NUMAREL_GRUPPE(formel_p_145);
 // --- elektrischer Widerstand (Ohmsches Gesetz): U = R · I ---------------------------------------------
 
 namespace {
-constexpr Produktgesetz ohmsches_gesetz{spannung, widerstand, stromstaerke};
+constexpr Dreiergesetz ohmsches_gesetz{spannung, widerstand, stromstaerke, produktform, bewacht};
 }  // namespace
 
 void berechne_p_146_1(Form1_Numarel& f) {
-    rechne_faktor_1(f, "p_146_1", ohmsches_gesetz);
+    teil_1_aus(f, {1, "p_146_1"}, ohmsches_gesetz);
 }
 void berechne_p_146_2(Form1_Numarel& f) {
-    rechne_produkt(f, "p_146_2", ohmsches_gesetz);
+    ganzes_aus(f, {1, "p_146_2"}, ohmsches_gesetz);
 }
 void berechne_p_146_3(Form1_Numarel& f) {
-    rechne_faktor_2(f, "p_146_3", ohmsches_gesetz);
+    teil_2_aus(f, {1, "p_146_3"}, ohmsches_gesetz);
 }
 
 void formel_p_146(Form1_Numarel& f) {
@@ -137,17 +95,18 @@ NUMAREL_GRUPPE(formel_p_146);
 // --- elektrische Leistung: P = U · I ------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz leistungsgesetz{{"P - elektrische Leistung", " ( W )"}, spannung, stromstaerke};
+constexpr Dreiergesetz leistungsgesetz{
+    {"P - elektrische Leistung", " ( W )"}, spannung, stromstaerke, produktform, bewacht};
 }  // namespace
 
 void berechne_p_147_1(Form1_Numarel& f) {
-    rechne_produkt(f, "p_147_1", leistungsgesetz);
+    ganzes_aus(f, {1, "p_147_1"}, leistungsgesetz);
 }
 void berechne_p_147_2(Form1_Numarel& f) {
-    rechne_faktor_1(f, "p_147_2", leistungsgesetz);
+    teil_1_aus(f, {1, "p_147_2"}, leistungsgesetz);
 }
 void berechne_p_147_3(Form1_Numarel& f) {
-    rechne_faktor_2(f, "p_147_3", leistungsgesetz);
+    teil_2_aus(f, {1, "p_147_3"}, leistungsgesetz);
 }
 
 void formel_p_147(Form1_Numarel& f) {
@@ -167,28 +126,14 @@ constexpr Groesse arbeit_elektrisch{"W - elektrische Arbeit", " ( Ws )"};
 // their product.
 void rechne_arbeitsfaktor(Form1_Numarel& f, const char* schluessel, const Groesse& ergebnis,
                           const Groesse& zweiter, const Groesse& dritter) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {im_block(1, arbeit_elektrisch), im_block(2, zweiter), im_block(3, dritter),
-                          im_block(ergebniszeile, ergebnis)},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double w = e[1];
-                   const double b = e[2];
-                   const double c = e[3];
-                   return w / (b * c);
-               }});
+    rechne_zeilen_im_block(f, {1, schluessel}, {arbeit_elektrisch, zweiter, dritter}, ergebnis,
+                           aus_zeilen<durch_produkt>);
 }
 }  // namespace
 
 void berechne_p_148_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_148_1"},
-               .labels = {im_block(1, spannung), im_block(2, stromstaerke), im_block(3, zeit),
-                          im_block(ergebniszeile, arbeit_elektrisch)},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double u = e[1];
-                   const double i = e[2];
-                   const double t = e[3];
-                   return (u * i) * t;
-               }});
+    rechne_zeilen_im_block(f, {1, "p_148_1"}, {spannung, stromstaerke, zeit}, arbeit_elektrisch,
+                           aus_zeilen<produkt_aus_drei>);
 }
 void berechne_p_148_2(Form1_Numarel& f) {
     rechne_arbeitsfaktor(f, "p_148_2", spannung, stromstaerke, zeit);
@@ -215,21 +160,12 @@ NUMAREL_GRUPPE(formel_p_148);
 namespace {
 constexpr Groesse spezifischer_widerstand{" - spezifischer elektrischer Widerstand", " ( Ohm*mm²/ m )",
                                           "r"};  // ρ
-constexpr Groesse laenge{"l - Länge", " ( m )"};
 constexpr Groesse querschnitt{"A - Fläche", " ( mm² )"};
 
 // Every option is (row 1 · row 2) / row 3: the product first, then the quotient.
 void rechne_leiter(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groesse& zweite,
                    const Groesse& dritte, const Groesse& ergebnis) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, erste), im_block(2, zweite), im_block(3, dritte),
-                          im_block(ergebniszeile, ergebnis)},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double a = e[1];
-                   const double b = e[2];
-                   const double c = e[3];
-                   return (a * b) / c;
-               }});
+    rechne_zeilen_im_block(f, bild, {erste, zweite, dritte}, ergebnis, aus_zeilen<produkt_durch>);
 }
 }  // namespace
 
@@ -259,29 +195,24 @@ NUMAREL_GRUPPE(formel_p_149);
 // The count is a plain number: nothing rounds it to a whole one or refuses a fraction.
 
 namespace {
-constexpr Groesse teilchenzahl{"N - Anzahl der Teilchen"};
 constexpr Groesse elementarladung{"e - Elementarladung", " ( C )"};
 }  // namespace
 
 void berechne_p_150_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_150_1"},
-               .labels = {im_block(1, teilchenzahl), im_block(2, elementarladung),
-                          im_block(ergebniszeile, ladung)},
-               .festwerte = {{2, ELEMENTARLADUNG}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double n = e[1];
-                   return ELEMENTARLADUNG * n;
-               }});
+    rechne_zeilen_im_block(f, {1, "p_150_1"}, {teilchenzahl, elementarladung}, ladung,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double n = e[1];
+                               return ELEMENTARLADUNG * n;
+                           },
+                           {{2, ELEMENTARLADUNG}});
 }
 void berechne_p_150_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_150_2"},
-               .labels = {im_block(1, ladung), im_block(2, elementarladung),
-                          im_block(ergebniszeile, teilchenzahl)},
-               .festwerte = {{2, ELEMENTARLADUNG}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double q = e[1];
-                   return q / ELEMENTARLADUNG;
-               }});
+    rechne_zeilen_im_block(f, {1, "p_150_2"}, {ladung, elementarladung}, teilchenzahl,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double q = e[1];
+                               return q / ELEMENTARLADUNG;
+                           },
+                           {{2, ELEMENTARLADUNG}});
 }
 
 void formel_p_150(Form1_Numarel& f) {
@@ -293,8 +224,6 @@ NUMAREL_GRUPPE(formel_p_150);
 // π and ε0 stand in rows 1 and 2 in every option; the four other quantities change rows.
 
 namespace {
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π
-constexpr Groesse coulombkraft{"F - Kraft", " ( N )"};
 constexpr Groesse ladung_1{"Q1 - elektrische Ladung 1", " ( C )"};
 constexpr Groesse ladung_2{"Q2 - elektrische Ladung 2", " ( C )"};
 constexpr Groesse abstand{"r - Abstand der Punktladung", " ( m )"};
@@ -303,14 +232,10 @@ constexpr Groesse abstand{"r - Abstand der Punktladung", " ( m )"};
 constexpr double vier_pi_epsilon_0 = (PI * 4) * ELEKTRISCHE_FELDKONSTANTE;
 
 void rechne_coulomb(Form1_Numarel& f, Bild bild, const Groesse& zeile_3, const Groesse& zeile_4,
-                    const Groesse& zeile_5, const Groesse& zeile_6, const Groesse& ergebnis,
-                    Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, kreiszahl), im_block(2, feldkonstante), im_block(3, zeile_3),
-                          im_block(4, zeile_4), im_block(5, zeile_5), im_block(6, zeile_6),
-                          im_block(ergebniszeile, ergebnis)},
-               .festwerte = {{1, PI_TEXT}, {2, ELEKTRISCHE_FELDKONSTANTE}},
-               .formel = formel});
+                    const Groesse& zeile_5, const Groesse& zeile_6, const Groesse& ergebnis, Formel formel) {
+    rechne_zeilen_im_block(f, bild,
+                           {kreiszahl, elektrische_feldkonstante, zeile_3, zeile_4, zeile_5, zeile_6},
+                           ergebnis, formel, {{1, PI_TEXT}, {2, ELEKTRISCHE_FELDKONSTANTE}});
 }
 
 // Q1 from Q2 or Q2 from Q1: the same rows, the known charge in row 6.
@@ -324,7 +249,7 @@ Ergebnis eine_ladung(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_151_1(Form1_Numarel& f) {
-    rechne_coulomb(f, {1, "p_151_1"}, dielektrizitaetszahl, ladung_1, ladung_2, abstand, coulombkraft,
+    rechne_coulomb(f, {1, "p_151_1"}, dielektrizitaetszahl, ladung_1, ladung_2, abstand, groessen::kraft,
                    [](const Eingaben& e) -> Ergebnis {
                        const double er = e[3];
                        const double q1 = e[4];
@@ -335,15 +260,15 @@ void berechne_p_151_1(Form1_Numarel& f) {
                    });
 }
 void berechne_p_151_2(Form1_Numarel& f) {
-    rechne_coulomb(f, {1, "p_151_2"}, dielektrizitaetszahl, coulombkraft, abstand, ladung_2, ladung_1,
+    rechne_coulomb(f, {1, "p_151_2"}, dielektrizitaetszahl, groessen::kraft, abstand, ladung_2, ladung_1,
                    eine_ladung);
 }
 void berechne_p_151_1_1(Form1_Numarel& f) {
-    rechne_coulomb(f, {2, "p_151_1_1"}, dielektrizitaetszahl, coulombkraft, abstand, ladung_1, ladung_2,
+    rechne_coulomb(f, {2, "p_151_1_1"}, dielektrizitaetszahl, groessen::kraft, abstand, ladung_1, ladung_2,
                    eine_ladung);
 }
 void berechne_p_151_1_2(Form1_Numarel& f) {
-    rechne_coulomb(f, {2, "p_151_1_2"}, ladung_2, ladung_1, coulombkraft, abstand, dielektrizitaetszahl,
+    rechne_coulomb(f, {2, "p_151_1_2"}, ladung_2, ladung_1, groessen::kraft, abstand, dielektrizitaetszahl,
                    [](const Eingaben& e) -> Ergebnis {
                        const double q2 = e[3];
                        const double q1 = e[4];
@@ -353,7 +278,7 @@ void berechne_p_151_1_2(Form1_Numarel& f) {
                    });
 }
 void berechne_p_151_3(Form1_Numarel& f) {
-    rechne_coulomb(f, {1, "p_151_3"}, dielektrizitaetszahl, ladung_1, ladung_2, coulombkraft, abstand,
+    rechne_coulomb(f, {1, "p_151_3"}, dielektrizitaetszahl, ladung_1, ladung_2, groessen::kraft, abstand,
                    [](const Eingaben& e) -> Ergebnis {
                        const double er = e[3];
                        const double q1 = e[4];
@@ -377,17 +302,17 @@ NUMAREL_GRUPPE(formel_p_151);
 // --- Feldstärke (Kraft): F = E · Q ---------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz feld_aus_kraft{kraft, feldstaerke, ladung};
+constexpr Dreiergesetz feld_aus_kraft{kraft, elektrische_feldstaerke, ladung, produktform, bewacht};
 }  // namespace
 
 void berechne_p_152_1(Form1_Numarel& f) {
-    rechne_faktor_1(f, "p_152_1", feld_aus_kraft);
+    teil_1_aus(f, {1, "p_152_1"}, feld_aus_kraft);
 }
 void berechne_p_152_2(Form1_Numarel& f) {
-    rechne_produkt(f, "p_152_2", feld_aus_kraft);
+    ganzes_aus(f, {1, "p_152_2"}, feld_aus_kraft);
 }
 void berechne_p_152_3(Form1_Numarel& f) {
-    rechne_faktor_2(f, "p_152_3", feld_aus_kraft);
+    teil_2_aus(f, {1, "p_152_3"}, feld_aus_kraft);
 }
 
 void formel_p_152(Form1_Numarel& f) {
@@ -401,18 +326,21 @@ NUMAREL_GRUPPE(formel_p_152);
 // --- Feldstärke (Spannung): U = E · s ------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz feld_aus_spannung{
-    spannung, feldstaerke, {"s - Abstand in dem die Spannung besteht", " ( m )"}};
+constexpr Dreiergesetz feld_aus_spannung{spannung,
+                                         elektrische_feldstaerke,
+                                         {"s - Abstand in dem die Spannung besteht", " ( m )"},
+                                         produktform,
+                                         bewacht};
 }  // namespace
 
 void berechne_p_153_1(Form1_Numarel& f) {
-    rechne_faktor_1(f, "p_153_1", feld_aus_spannung);
+    teil_1_aus(f, {1, "p_153_1"}, feld_aus_spannung);
 }
 void berechne_p_153_2(Form1_Numarel& f) {
-    rechne_produkt(f, "p_153_2", feld_aus_spannung);
+    ganzes_aus(f, {1, "p_153_2"}, feld_aus_spannung);
 }
 void berechne_p_153_3(Form1_Numarel& f) {
-    rechne_faktor_2(f, "p_153_3", feld_aus_spannung);
+    teil_2_aus(f, {1, "p_153_3"}, feld_aus_spannung);
 }
 
 void formel_p_153(Form1_Numarel& f) {
@@ -427,38 +355,36 @@ NUMAREL_GRUPPE(formel_p_153);
 // ε0 stands in row 1 for D and in row 2 for the two other options.
 
 void berechne_p_154_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_154_1"},
-               .labels = {im_block(ergebniszeile, flussdichte), im_block(1, feldkonstante),
-                          im_block(2, dielektrizitaetszahl), im_block(3, feldstaerke)},
-               .festwerte = {{1, ELEKTRISCHE_FELDKONSTANTE}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double er = e[2];
-                   const double feld = e[3];
-                   return (ELEKTRISCHE_FELDKONSTANTE * er) * feld;
-               }});
+    rechne_zeilen_im_block(f, {1, "p_154_1"},
+                           {elektrische_feldkonstante, dielektrizitaetszahl, elektrische_feldstaerke},
+                           flussdichte,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double er = e[2];
+                               const double feld = e[3];
+                               return (ELEKTRISCHE_FELDKONSTANTE * er) * feld;
+                           },
+                           {{1, ELEKTRISCHE_FELDKONSTANTE}});
 }
 
 namespace {
 // εr or E from D: D in row 1, ε0 in row 2, the other of the two in row 3; D divided once by ε0
 // times row 3.
 void rechne_aus_flussdichte(Form1_Numarel& f, Bild bild, const Groesse& zeile_3, const Groesse& ergebnis) {
-    rechne(f, {.bild = bild,
-               .labels = {im_block(1, flussdichte), im_block(2, feldkonstante), im_block(3, zeile_3),
-                          im_block(ergebniszeile, ergebnis)},
-               .festwerte = {{2, ELEKTRISCHE_FELDKONSTANTE}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double zeile3 = e[3];
-                   const double d = e[1];
-                   return d / (ELEKTRISCHE_FELDKONSTANTE * zeile3);
-               }});
+    rechne_zeilen_im_block(f, bild, {flussdichte, elektrische_feldkonstante, zeile_3}, ergebnis,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double zeile3 = e[3];
+                               const double d = e[1];
+                               return d / (ELEKTRISCHE_FELDKONSTANTE * zeile3);
+                           },
+                           {{2, ELEKTRISCHE_FELDKONSTANTE}});
 }
 }  // namespace
 
 void berechne_p_154_1_1(Form1_Numarel& f) {  // εr = D / (ε0 · E)
-    rechne_aus_flussdichte(f, {2, "p_154_1_1"}, feldstaerke, dielektrizitaetszahl);
+    rechne_aus_flussdichte(f, {2, "p_154_1_1"}, elektrische_feldstaerke, dielektrizitaetszahl);
 }
 void berechne_p_154_2(Form1_Numarel& f) {  // E = D / (ε0 · εr)
-    rechne_aus_flussdichte(f, {1, "p_154_2"}, dielektrizitaetszahl, feldstaerke);
+    rechne_aus_flussdichte(f, {1, "p_154_2"}, dielektrizitaetszahl, elektrische_feldstaerke);
 }
 
 void formel_p_154(Form1_Numarel& f) {
@@ -472,18 +398,18 @@ NUMAREL_GRUPPE(formel_p_154);
 // --- elektrischer Fluss: Ψ = D · A ---------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz flussgesetz{
-    {" - elektrischer Fluss", " ( C )", "Y"}, flussdichte, {"A - Fläche", " ( m² )"}};  // Ψ
+constexpr Dreiergesetz flussgesetz{
+    {" - elektrischer Fluss", " ( C )", "Y"}, flussdichte, flaeche, produktform, bewacht};  // Ψ
 }  // namespace
 
 void berechne_p_155_1(Form1_Numarel& f) {
-    rechne_produkt(f, "p_155_1", flussgesetz);
+    ganzes_aus(f, {1, "p_155_1"}, flussgesetz);
 }
 void berechne_p_155_2(Form1_Numarel& f) {
-    rechne_faktor_1(f, "p_155_2", flussgesetz);
+    teil_1_aus(f, {1, "p_155_2"}, flussgesetz);
 }
 void berechne_p_155_3(Form1_Numarel& f) {
-    rechne_faktor_2(f, "p_155_3", flussgesetz);
+    teil_2_aus(f, {1, "p_155_3"}, flussgesetz);
 }
 
 void formel_p_155(Form1_Numarel& f) {
@@ -497,19 +423,21 @@ NUMAREL_GRUPPE(formel_p_155);
 // --- elektrisches Potential: W = φ · Q -----------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz potentialgesetz{{"W - Verschiebungsarbeit an einer Ladung", " ( J )"},
-                                        {" - elektrisches Potential", " ( V )", "j"},
-                                        ladung};  // φ
+constexpr Dreiergesetz potentialgesetz{{"W - Verschiebungsarbeit an einer Ladung", " ( J )"},
+                                       {" - elektrisches Potential", " ( V )", "j"},
+                                       ladung,
+                                       produktform,
+                                       bewacht};  // φ
 }  // namespace
 
 void berechne_p_156_1(Form1_Numarel& f) {
-    rechne_faktor_1(f, "p_156_1", potentialgesetz);
+    teil_1_aus(f, {1, "p_156_1"}, potentialgesetz);
 }
 void berechne_p_156_2(Form1_Numarel& f) {
-    rechne_produkt(f, "p_156_2", potentialgesetz);
+    ganzes_aus(f, {1, "p_156_2"}, potentialgesetz);
 }
 void berechne_p_156_3(Form1_Numarel& f) {
-    rechne_faktor_2(f, "p_156_3", potentialgesetz);
+    teil_2_aus(f, {1, "p_156_3"}, potentialgesetz);
 }
 
 void formel_p_156(Form1_Numarel& f) {

@@ -4,22 +4,19 @@
 // magnetic resistance from voltage and from length, force on a conductor, the energy of a coil's
 // field and its inductance).
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value give
-// nan, and the result box shows them as such. Every formula keeps the grouping of operations the
-// results were always computed with, so the last digit never moves. Constants in read-only rows are
-// never read back: the formulas compute with the doubles (π with all its digits, μ0 as 1.256637e-06,
-// the number its box shows).
+// μ0 is computed as 1.256637e-06, the number its box shows.
 //
 // The two-letter overlays of some captions ("et", "mt", "mr") are drawn as ετ, μτ and μρ: the
 // Symbol font has no Latin r to follow the Greek letter, and the captions have always read so.
 #include "formula_core/gruppe.h"
 
+using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groessen::elektrische_feldstaerke,
+    groessen::magnetische_feldkonstante, groessen::flaeche, groessen::kapazitaet, groessen::kreiszahl,
+    groessen::ladung, groessen::laenge, groessen::permeabilitaetszahl, groessen::spannung,
+    groessen::stromstaerke, groessen::weg;
+
 namespace {
 
-constexpr Groesse spannung{"U - elektrische Spannung", " ( V )"};
-constexpr Groesse stromstaerke{"I - elektrische Stromstärke", " ( A )"};
-constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
-constexpr Groesse kapazitaet{"C - Kapazität", " ( F )"};
 constexpr Groesse plattenabstand{"d - Abstand der Platten", " ( m )"};
 constexpr Groesse magnetische_feldstaerke{"H - magnetische Feldstärke", " ( A/ m )"};
 constexpr Groesse flussdichte{"B - magnetische Flussdichte", " ( T )"};
@@ -27,31 +24,12 @@ constexpr Groesse windungszahl{"N - Windungszahl der Spule"};
 constexpr Groesse magnetischer_fluss{"  - magnetischer Fluss", " ( Wb )", "F"};  // Φ
 constexpr Groesse magnetische_spannung{"V - magnetische Spannung", " ( A )"};
 constexpr Groesse magnetischer_widerstand{"Rm - magnetischer Widerstand", " ( 1/ H )"};
-constexpr Groesse laenge{"l - Länge", " ( m )"};
 // The letters "o" and "r" after μ are part of the label text, the μ is the overlay.
-constexpr Groesse magnetische_feldkonstante{" o - magnetische Feldkonstante", " ( Vs/ Am )", "m"};  // μo
-constexpr Groesse permeabilitaetszahl{" r - Permeabilitätszahl", "", "m"};                         // μr
 // Inductance is measured in henry; 1/H is the unit of the magnetic resistance.
 constexpr Groesse induktivitaet{"L - Induktivität der Spule", " ( H )"};
 
 constexpr Festwert mu_0_in(int zeile) {
     return {zeile, MAGNETISCHE_FELDKONSTANTE_TEXT};
-}
-
-// (row 1 · row 2) / row 3: the product first, then the quotient.
-Ergebnis produkt_durch_dritte(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
-
-// row 1 / (row 2 · row 3): the divisor's product first.
-Ergebnis erste_durch_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return a / (b * c);
 }
 
 // The energy of a field, E = ½ · X · Y², for the capacitor (X = C, Y = U) and the coil (X = L,
@@ -76,10 +54,6 @@ Ergebnis energiegroesse(const Eingaben& e) {  // Y = √(2 · E / X), rows E, X;
 
 // --- Kapazität (Kondensator): Q = C · U ----------------------------------------------------------------
 
-namespace {
-constexpr Groesse ladung{"Q - elektrische Ladung", " ( C )"};
-}  // namespace
-
 void berechne_p_157_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_157_1"}, {ladung, spannung}, kapazitaet, quotient);
 }
@@ -99,10 +73,6 @@ void formel_p_157(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_157);
 
 // --- elektrische Feldstärke (Kondensator): U = E · d ----------------------------------------------------
-
-namespace {
-constexpr Groesse elektrische_feldstaerke{"E - elektrische Feldstärke", " ( V/ m )"};
-}  // namespace
 
 void berechne_p_158_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_158_1"}, {spannung, plattenabstand}, elektrische_feldstaerke, quotient);
@@ -126,8 +96,6 @@ NUMAREL_GRUPPE(formel_p_158);
 // ε0 stands in row 3 when the option solves for εr or A, in row 1 when it solves for C or d.
 
 namespace {
-constexpr Groesse elektrische_feldkonstante{"o - elektrische Feldkonstante", " ( As/ Vm )", "e"};  // εo
-constexpr Groesse dielektrizitaetszahl{"r - Dielektrizitätszahl", "", "e"};                       // εr
 
 // εr or A: (C · d) / (ε0 · row 4), rows C, d, ε0 and the other of the two.
 Ergebnis aus_kapazitaet(const Eingaben& e) {
@@ -201,7 +169,6 @@ NUMAREL_GRUPPE(formel_p_160);
 // π stands in row 2 in every option.
 
 namespace {
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π
 constexpr Groesse leiterabstand{"r - Abstand vom Leiter", " ( m )"};
 
 // H or r: row 1 / (π · 2 · row 3).
@@ -213,20 +180,20 @@ Ergebnis durch_kreisumfang(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_161_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_161_1"}, {stromstaerke, kreiszahl, leiterabstand}, magnetische_feldstaerke,
-                  {{2, PI_TEXT}}, durch_kreisumfang);
+    rechne_mit_pi(f, {1, "p_161_1"}, {stromstaerke, kreiszahl, leiterabstand}, magnetische_feldstaerke,
+                  durch_kreisumfang);
 }
 void berechne_p_161_2(Form1_Numarel& f) {  // I = H · 2 · π · r
-    rechne_zeilen(f, {1, "p_161_2"}, {magnetische_feldstaerke, kreiszahl, leiterabstand}, stromstaerke,
-                  {{2, PI_TEXT}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "p_161_2"}, {magnetische_feldstaerke, kreiszahl, leiterabstand}, stromstaerke,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
                       const double r = e[3];
                       return ((h * 2.0) * PI) * r;
                   });
 }
 void berechne_p_161_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_161_3"}, {stromstaerke, kreiszahl, magnetische_feldstaerke}, leiterabstand,
-                  {{2, PI_TEXT}}, durch_kreisumfang);
+    rechne_mit_pi(f, {1, "p_161_3"}, {stromstaerke, kreiszahl, magnetische_feldstaerke}, leiterabstand,
+                  durch_kreisumfang);
 }
 
 void formel_p_161(Form1_Numarel& f) {
@@ -246,11 +213,11 @@ constexpr Groesse spulenlaenge{"l - Länge der Spule", " ( m )"};
 
 void berechne_p_162_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_162_1"}, {windungszahl, stromstaerke, spulenlaenge}, magnetische_feldstaerke,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 void berechne_p_162_2(Form1_Numarel& f) {  // N = H · l / I
     rechne_zeilen(f, {1, "p_162_2"}, {magnetische_feldstaerke, spulenlaenge, stromstaerke}, windungszahl,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 void berechne_p_162_3(Form1_Numarel& f) {  // I = H · l / N, with N in row 2
     rechne_zeilen(f, {1, "p_162_3"}, {magnetische_feldstaerke, windungszahl, spulenlaenge}, stromstaerke,
@@ -263,7 +230,7 @@ void berechne_p_162_3(Form1_Numarel& f) {  // I = H · l / N, with N in row 2
 }
 void berechne_p_162_4(Form1_Numarel& f) {  // l = N · I / H
     rechne_zeilen(f, {1, "p_162_4"}, {windungszahl, stromstaerke, magnetische_feldstaerke}, spulenlaenge,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 
 void formel_p_162(Form1_Numarel& f) {
@@ -288,8 +255,9 @@ Ergebnis flussdichte_durch_mu_0(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_163_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_163_1"}, {magnetische_feldkonstante, permeabilitaetszahl, magnetische_feldstaerke},
-                  flussdichte, {mu_0_in(1)}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_163_1"},
+                  {magnetische_feldkonstante, permeabilitaetszahl, magnetische_feldstaerke}, flussdichte,
+                  {mu_0_in(1)}, [](const Eingaben& e) -> Ergebnis {
                       const double mr = e[2];
                       const double h = e[3];
                       return (MAGNETISCHE_FELDKONSTANTE * mr) * h;
@@ -323,17 +291,8 @@ NUMAREL_GRUPPE(formel_p_163);
 namespace {
 constexpr Groesse winkel{" - Winkel zwischen Fläche u. Flussdichte", " ( ° Grad )", "a"};  // α
 
-// B or A: Φ / (cos α · row 2).
-Ergebnis fluss_durch_cosinus(const Eingaben& e) {
-    const double fluss = e[1];
-    const double zweite = e[2];
-    const double alpha = e[3];
-    return fluss / (std::cos(bogen(alpha)) * zweite);
-}
-
 void rechne_fluss(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groesse& zweite,
-                  const Groesse& dritte, const Groesse& ergebnis, const char* hinweis,
-                  Ergebnis (*formel)(const Eingaben&)) {
+                  const Groesse& dritte, const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, erste), auf(2, zweite), auf(3, dritte), auf(ergebniszeile, ergebnis)},
                .hinweise = {{4, hinweis, bewacht}},
@@ -343,29 +302,19 @@ void rechne_fluss(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groes
 
 void berechne_p_164_1(Form1_Numarel& f) {
     rechne_fluss(f, {1, "p_164_1"}, flussdichte, flaeche, winkel, magnetischer_fluss, HINWEIS_GRAD_IN_BOGEN,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double b = e[1];
-                     const double a = e[2];
-                     const double alpha = e[3];
-                     return (b * a) * std::cos(bogen(alpha));
-                 });
+                 aus_zeilen<mal_kosinus>);
 }
 void berechne_p_164_2(Form1_Numarel& f) {
     rechne_fluss(f, {1, "p_164_2"}, magnetischer_fluss, flaeche, winkel, flussdichte, HINWEIS_GRAD_IN_BOGEN,
-                 fluss_durch_cosinus);
+                 aus_zeilen<durch_kosinus_mal>);
 }
 void berechne_p_164_3(Form1_Numarel& f) {
     rechne_fluss(f, {1, "p_164_3"}, magnetischer_fluss, flussdichte, winkel, flaeche, HINWEIS_GRAD_IN_BOGEN,
-                 fluss_durch_cosinus);
+                 aus_zeilen<durch_kosinus_mal>);
 }
 void berechne_p_164_1_1(Form1_Numarel& f) {  // α = arccos(Φ / (B · A)), in degrees
     rechne_fluss(f, {2, "p_164_1_1"}, magnetischer_fluss, flussdichte, flaeche, winkel, HINWEIS_BOGEN_IN_GRAD,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double fluss = e[1];
-                     const double b = e[2];
-                     const double a = e[3];
-                     return grad(arccos(fluss / (b * a)));
-                 });
+                 aus_zeilen<winkel_aus_kosinus>);
 }
 
 void formel_p_164(Form1_Numarel& f) {
@@ -378,10 +327,6 @@ void formel_p_164(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_164);
 
 // --- magnetische Spannung: V = H · s --------------------------------------------------------------------
-
-namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
-}  // namespace
 
 void berechne_p_165_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_165_1"}, {magnetische_feldstaerke, weg}, magnetische_spannung, produkt);
@@ -453,9 +398,8 @@ void berechne_p_167_2(Form1_Numarel& f) {  // l = Rm · μ0 · μr · A
                   });
 }
 void berechne_p_167_1_1(Form1_Numarel& f) {  // μr = l / (Rm · μ0 · A)
-    rechne_zeilen(f, {2, "p_167_1_1"},
-                  {laenge, magnetischer_widerstand, magnetische_feldkonstante, flaeche}, permeabilitaetszahl,
-                  {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "p_167_1_1"}, {laenge, magnetischer_widerstand, magnetische_feldkonstante, flaeche},
+                  permeabilitaetszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double rm = e[2];
                       const double a = e[4];
@@ -487,21 +431,19 @@ constexpr Groesse leiterlaenge{"l - Länge des Leiters", " ( m )"};
 
 void berechne_p_168_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_168_1"}, {leiterlaenge, stromstaerke, flussdichte}, leiterkraft,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double l = e[1];
-                      const double i = e[2];
-                      const double b = e[3];
-                      return (l * i) * b;
-                  });
+                  aus_zeilen<produkt_aus_drei>);
 }
 void berechne_p_168_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_168_2"}, {leiterkraft, stromstaerke, flussdichte}, leiterlaenge, erste_durch_produkt);
+    rechne_zeilen(f, {1, "p_168_2"}, {leiterkraft, stromstaerke, flussdichte}, leiterlaenge,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_168_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_168_3"}, {leiterkraft, leiterlaenge, flussdichte}, stromstaerke, erste_durch_produkt);
+    rechne_zeilen(f, {1, "p_168_3"}, {leiterkraft, leiterlaenge, flussdichte}, stromstaerke,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_168_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_168_4"}, {leiterkraft, leiterlaenge, stromstaerke}, flussdichte, erste_durch_produkt);
+    rechne_zeilen(f, {1, "p_168_4"}, {leiterkraft, leiterlaenge, stromstaerke}, flussdichte,
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_168(Form1_Numarel& f) {
@@ -553,8 +495,8 @@ Ergebnis induktivitaetsformel(const Eingaben& e) {
 
 void berechne_p_170_1_1(Form1_Numarel& f) {  // μr = L · l / (N² · μ0 · A)
     rechne_zeilen(f, {2, "p_170_1_1"},
-                  {induktivitaet, laenge, magnetische_feldkonstante, windungszahl, flaeche}, permeabilitaetszahl,
-                  {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
+                  {induktivitaet, laenge, magnetische_feldkonstante, windungszahl, flaeche},
+                  permeabilitaetszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l_ind = e[1];
                       const double l = e[2];
                       const double n = e[4];
@@ -564,13 +506,13 @@ void berechne_p_170_1_1(Form1_Numarel& f) {  // μr = L · l / (N² · μ0 · A)
 }
 void berechne_p_170_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_170_1"},
-                  {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, laenge}, induktivitaet,
-                  {mu_0_in(1)}, induktivitaetsformel);
+                  {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, laenge},
+                  induktivitaet, {mu_0_in(1)}, induktivitaetsformel);
 }
 void berechne_p_170_2(Form1_Numarel& f) {  // N = √(l · L / (μ0 · μr · A)), the positive root only
     rechne_zeilen(f, {1, "p_170_2"},
-                  {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, flaeche}, windungszahl,
-                  {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
+                  {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, flaeche},
+                  windungszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double l_ind = e[2];
                       const double mr = e[4];
@@ -580,8 +522,8 @@ void berechne_p_170_2(Form1_Numarel& f) {  // N = √(l · L / (μ0 · μr · A)
 }
 void berechne_p_170_3(Form1_Numarel& f) {  // A = l · L / (μ0 · μr · N²)
     rechne_zeilen(f, {1, "p_170_3"},
-                  {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, windungszahl}, flaeche,
-                  {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
+                  {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, windungszahl},
+                  flaeche, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double l_ind = e[2];
                       const double mr = e[4];
@@ -591,8 +533,8 @@ void berechne_p_170_3(Form1_Numarel& f) {  // A = l · L / (μ0 · μr · N²)
 }
 void berechne_p_170_4(Form1_Numarel& f) {  // l = μ0 · μr · N² · A / L
     rechne_zeilen(f, {1, "p_170_4"},
-                  {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, induktivitaet}, laenge,
-                  {mu_0_in(1)}, induktivitaetsformel);
+                  {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, induktivitaet},
+                  laenge, {mu_0_in(1)}, induktivitaetsformel);
 }
 
 void formel_p_170(Form1_Numarel& f) {

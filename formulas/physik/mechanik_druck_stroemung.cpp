@@ -2,73 +2,24 @@
 // pneumatic systems, gauge pressure, hydrostatic pressure) and flow (continuity equation, Stokes'
 // law, drag of a body, mean velocity of a laminar pipe flow).
 //
-// No group tests an input: a zero divisor or the root of a negative value gives inf or nan, which
-// the result shows as such. Every formula reads its rows in the order given and keeps the order of
-// operations the results were always computed with, so the last digit never moves. All quantities
-// are in the units their labels name; no formula applies a unit factor.
+// All quantities are in the units their labels name; no formula applies a unit factor.
 #include <array>
 
 #include "formula_core/gruppe.h"
 
+using groessen::dichte, groessen::druck, groessen::fallbeschleunigung, groessen::flaeche,
+    groessen::geschwindigkeit, groessen::gewichtskraft, groessen::hoehe, groessen::hydrostatischer_druck,
+    groessen::kraft, groessen::kreiszahl, groessen::luftdruck, groessen::masse, groessen::ueberdruck;
+
 namespace {
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
-constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
 constexpr Groesse schweredruck{"p - Schweredruck", " ( Pa )"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse dichte{" - Dichte", " ( kg/ m³ )", "r"};
 constexpr Groesse viskositaet{" - dynamische Viskosität", " ( Pas )", "h"};
 constexpr Groesse geschwindigkeit_koerper{"v - Geschwindigkeit (Strömung od. Körper)", " ( m/ s )"};
-
-// Rows 1 to N, one of which holds a constant in a read-only box: the row on which the constant's
-// quantity stands. The constant is written on every run; the formula computes with its own double,
-// never with the text of the box.
-template <std::size_t N>
-void rechne_mit_konstante(Form1_Numarel& f, Bild bild, const std::array<Groesse, N>& zeilen,
-                          const Groesse& ergebnis, const Groesse& konstante, Festwert wert, Formel formel) {
-    static_assert(N == 3 || N == 4, "the groups with a constant have three or four rows");
-    for (std::size_t k = 0; k < N; ++k) {
-        if (zeilen[k].name == konstante.name)
-            wert.zeile = static_cast<int>(k) + 1;
-    }
-    if constexpr (N == 3) {
-        rechne(f, {.bild = bild,
-                   .labels = {auf(1, zeilen[0]), auf(2, zeilen[1]), auf(3, zeilen[2]),
-                              auf(ergebniszeile, ergebnis)},
-                   .festwerte = {wert},
-                   .formel = formel});
-    } else {
-        rechne(f, {.bild = bild,
-                   .labels = {auf(1, zeilen[0]), auf(2, zeilen[1]), auf(3, zeilen[2]), auf(4, zeilen[3]),
-                              auf(ergebniszeile, ergebnis)},
-                   .festwerte = {wert},
-                   .formel = formel});
-    }
-}
-
-// Three rows with the standard gravity g among them.
-void rechne_mit_g(Form1_Numarel& f, Bild bild, const std::array<Groesse, 3>& zeilen, const Groesse& ergebnis,
-                  Formel formel) {
-    rechne_mit_konstante(f, bild, zeilen, ergebnis, fallbeschleunigung, {0, FALLBESCHLEUNIGUNG}, formel);
-}
-
-// Row 1 times row 2, divided by row 3: the solved forms of F1 / A1 = F2 / A2 and A1 · v1 = A2 · v2.
-Ergebnis produkt_durch_dritte(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
 
 }  // namespace
 
 // --- Druck: p = F / A ----------------------------------------------------------------------------------
-
-namespace {
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse druck{"p - Druck", " ( Pa )"};
-}  // namespace
 
 void berechne_p_71_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_71_1"}, {kraft, flaeche}, druck, quotient);
@@ -90,10 +41,6 @@ void formel_p_71(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_71);
 
 // --- Schweredruck (Kraft): p = Fg / A ------------------------------------------------------------------
-
-namespace {
-constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", " ( N )"};
-}  // namespace
 
 void berechne_p_72_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_72_1"}, {gewichtskraft, flaeche}, schweredruck, quotient);
@@ -118,7 +65,6 @@ NUMAREL_GRUPPE(formel_p_72);
 // g stands in row 2, except when solving for m, where it moves to row 3.
 
 namespace {
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 
 Ergebnis masse_mal_g_durch(const Eingaben& e) {
     const double m = e[1];
@@ -128,20 +74,22 @@ Ergebnis masse_mal_g_durch(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_73_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_73_1"}, {masse, fallbeschleunigung, flaeche}, schweredruck, masse_mal_g_durch);
+    rechne_mit_konstante(f, {1, "p_73_1"}, {masse, fallbeschleunigung, flaeche}, schweredruck, konstante_g,
+                         masse_mal_g_durch);
 }
 
 void berechne_p_73_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_73_2"}, {schweredruck, flaeche, fallbeschleunigung}, masse,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double p = e[1];
-                     const double a = e[2];
-                     return (p * a) / FALLBESCHLEUNIGUNG;
-                 });
+    rechne_mit_konstante(f, {1, "p_73_2"}, {schweredruck, flaeche, fallbeschleunigung}, masse, konstante_g,
+                         [](const Eingaben& e) -> Ergebnis {
+                             const double p = e[1];
+                             const double a = e[2];
+                             return (p * a) / FALLBESCHLEUNIGUNG;
+                         });
 }
 
 void berechne_p_73_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_73_3"}, {masse, fallbeschleunigung, schweredruck}, flaeche, masse_mal_g_durch);
+    rechne_mit_konstante(f, {1, "p_73_3"}, {masse, fallbeschleunigung, schweredruck}, flaeche, konstante_g,
+                         masse_mal_g_durch);
 }
 
 void formel_p_73(Form1_Numarel& f) {
@@ -155,7 +103,6 @@ NUMAREL_GRUPPE(formel_p_73);
 // g stands in row 3 for every option.
 
 namespace {
-constexpr Groesse hoehe{"h - Höhe", " ( m )"};
 
 // ρ = p / (h · g) and h = p / (ρ · g), here and for the hydrostatic pressure: row 1 over row 2
 // times g.
@@ -167,20 +114,22 @@ Ergebnis durch_zeile_2_mal_g(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_74_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_74_1"}, {dichte, hoehe, fallbeschleunigung}, schweredruck,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double rho = e[1];
-                     const double h = e[2];
-                     return (rho * h) * FALLBESCHLEUNIGUNG;
-                 });
+    rechne_mit_konstante(f, {1, "p_74_1"}, {dichte, hoehe, fallbeschleunigung}, schweredruck, konstante_g,
+                         [](const Eingaben& e) -> Ergebnis {
+                             const double rho = e[1];
+                             const double h = e[2];
+                             return (rho * h) * FALLBESCHLEUNIGUNG;
+                         });
 }
 
 void berechne_p_74_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_74_2"}, {schweredruck, hoehe, fallbeschleunigung}, dichte, durch_zeile_2_mal_g);
+    rechne_mit_konstante(f, {1, "p_74_2"}, {schweredruck, hoehe, fallbeschleunigung}, dichte, konstante_g,
+                         durch_zeile_2_mal_g);
 }
 
 void berechne_p_74_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_74_3"}, {schweredruck, dichte, fallbeschleunigung}, hoehe, durch_zeile_2_mal_g);
+    rechne_mit_konstante(f, {1, "p_74_3"}, {schweredruck, dichte, fallbeschleunigung}, hoehe, konstante_g,
+                         durch_zeile_2_mal_g);
 }
 
 void formel_p_74(Form1_Numarel& f) {
@@ -206,12 +155,12 @@ void grundformel_p_75_1(Form1_Numarel& f) {
 
 void berechne_p_75_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_75_2"}, {kolbenkraft_2, kolbenflaeche_1, kolbenflaeche_2}, kolbenkraft_1,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 
 void berechne_p_75_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_75_3"}, {kolbenkraft_1, kolbenflaeche_2, kolbenkraft_2}, kolbenflaeche_1,
-                  produkt_durch_dritte);
+                  aus_zeilen<produkt_durch>);
 }
 
 void formel_p_75(Form1_Numarel& f) {
@@ -236,11 +185,13 @@ void grundformel_p_76_1(Form1_Numarel& f) {
 }
 
 void berechne_p_76_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_76_2"}, {flaeche_2, stroemung_2, stroemung_1}, flaeche_1, produkt_durch_dritte);
+    rechne_zeilen(f, {1, "p_76_2"}, {flaeche_2, stroemung_2, stroemung_1}, flaeche_1,
+                  aus_zeilen<produkt_durch>);
 }
 
 void berechne_p_76_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_76_3"}, {flaeche_2, stroemung_2, flaeche_1}, stroemung_1, produkt_durch_dritte);
+    rechne_zeilen(f, {1, "p_76_3"}, {flaeche_2, stroemung_2, flaeche_1}, stroemung_1,
+                  aus_zeilen<produkt_durch>);
 }
 
 void formel_p_76(Form1_Numarel& f) {
@@ -258,7 +209,6 @@ NUMAREL_GRUPPE(formel_p_76);
 
 namespace {
 constexpr Groesse kugelwiderstand{"Fw - Strömungswiderstand einer Kugel", " ( N )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
 constexpr Groesse kugelradius{"rk - Radius der Kugel", " ( m )"};
 
 // η, rk and v each equal Fw over 6π times the other two, which stand in rows 3 and 4.
@@ -373,7 +323,6 @@ NUMAREL_GRUPPE(formel_p_78);
 // solving for r takes the positive root alone.
 
 namespace {
-constexpr Groesse mittlere_geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
 constexpr Groesse innenradius{"r - Innenradius des Rohres", " ( m )"};
 constexpr Groesse druckdifferenz{"p - Druckdifferenz", " ( Pa )"};
 constexpr Groesse rohrlaenge{"l - Rohrlänge", " ( m )"};
@@ -389,13 +338,13 @@ Ergebnis radius_quadrat_druck(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_108_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_108_1"}, {innenradius, viskositaet, druckdifferenz, rohrlaenge},
-                  mittlere_geschwindigkeit, radius_quadrat_druck);
+    rechne_zeilen(f, {1, "p_108_1"}, {innenradius, viskositaet, druckdifferenz, rohrlaenge}, geschwindigkeit,
+                  radius_quadrat_druck);
 }
 
 void berechne_p_108_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_108_2"}, {mittlere_geschwindigkeit, viskositaet, rohrlaenge, druckdifferenz},
-                  innenradius, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_108_2"}, {geschwindigkeit, viskositaet, rohrlaenge, druckdifferenz}, innenradius,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double eta = e[2];
                       const double l = e[3];
@@ -405,8 +354,8 @@ void berechne_p_108_2(Form1_Numarel& f) {
 }
 
 void berechne_p_108_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_108_3"}, {mittlere_geschwindigkeit, viskositaet, rohrlaenge, innenradius},
-                  druckdifferenz, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_108_3"}, {geschwindigkeit, viskositaet, rohrlaenge, innenradius}, druckdifferenz,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double eta = e[2];
                       const double l = e[3];
@@ -416,7 +365,7 @@ void berechne_p_108_3(Form1_Numarel& f) {
 }
 
 void berechne_p_108_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_108_1_1"}, {innenradius, druckdifferenz, mittlere_geschwindigkeit, rohrlaenge},
+    rechne_zeilen(f, {2, "p_108_1_1"}, {innenradius, druckdifferenz, geschwindigkeit, rohrlaenge},
                   viskositaet, [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double p = e[2];
@@ -427,8 +376,8 @@ void berechne_p_108_1_1(Form1_Numarel& f) {
 }
 
 void berechne_p_108_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_108_4"}, {innenradius, viskositaet, druckdifferenz, mittlere_geschwindigkeit},
-                  rohrlaenge, radius_quadrat_druck);
+    rechne_zeilen(f, {1, "p_108_4"}, {innenradius, viskositaet, druckdifferenz, geschwindigkeit}, rohrlaenge,
+                  radius_quadrat_druck);
 }
 
 void formel_p_108(Form1_Numarel& f) {
@@ -445,9 +394,7 @@ NUMAREL_GRUPPE(formel_p_108);
 // All three pressures in bar; a pressure below the air pressure gives a negative pe.
 
 namespace {
-constexpr Groesse ueberdruck{"pe - Überdruck", " ( bar )"};
 constexpr Groesse absoluter_druck{"pabs - absoluter Druck", " ( bar )"};
-constexpr Groesse luftdruck{"pamb - Luftdruck", " ( bar )"};
 }  // namespace
 
 void berechne_p_206_1(Form1_Numarel& f) {
@@ -474,32 +421,31 @@ NUMAREL_GRUPPE(formel_p_206);
 // The rows keep the order pe, ρ, h; g takes the row of the quantity being computed.
 
 namespace {
-constexpr Groesse hydrostatischer_druck{"pe - hydrostatischer Druck", " ( Pa )"};
 constexpr Groesse dichte_fluessigkeit{" - Dichte der Flüssigkeit", " ( kg/ m³ )", "r"};
 constexpr Groesse fluessigkeitstiefe{"h - Flüssigkeitstiefe", " ( m )"};
 }  // namespace
 
 void berechne_p_207_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {2, "p_207_1"}, {fallbeschleunigung, dichte_fluessigkeit, fluessigkeitstiefe},
-                 hydrostatischer_druck, [](const Eingaben& e) -> Ergebnis {
-                     const double rho = e[2];
-                     const double h = e[3];
-                     return (FALLBESCHLEUNIGUNG * rho) * h;
-                 });
+    rechne_mit_konstante(f, {2, "p_207_1"}, {fallbeschleunigung, dichte_fluessigkeit, fluessigkeitstiefe},
+                         hydrostatischer_druck, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double rho = e[2];
+                             const double h = e[3];
+                             return (FALLBESCHLEUNIGUNG * rho) * h;
+                         });
 }
 
 void berechne_p_207_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {2, "p_207_2"}, {hydrostatischer_druck, fallbeschleunigung, fluessigkeitstiefe},
-                 dichte_fluessigkeit, [](const Eingaben& e) -> Ergebnis {
-                     const double pe = e[1];
-                     const double h = e[3];
-                     return pe / (FALLBESCHLEUNIGUNG * h);
-                 });
+    rechne_mit_konstante(f, {2, "p_207_2"}, {hydrostatischer_druck, fallbeschleunigung, fluessigkeitstiefe},
+                         dichte_fluessigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double pe = e[1];
+                             const double h = e[3];
+                             return pe / (FALLBESCHLEUNIGUNG * h);
+                         });
 }
 
 void berechne_p_207_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {2, "p_207_3"}, {hydrostatischer_druck, dichte_fluessigkeit, fallbeschleunigung},
-                 fluessigkeitstiefe, durch_zeile_2_mal_g);
+    rechne_mit_konstante(f, {2, "p_207_3"}, {hydrostatischer_druck, dichte_fluessigkeit, fallbeschleunigung},
+                         fluessigkeitstiefe, konstante_g, durch_zeile_2_mal_g);
 }
 
 void formel_p_207(Form1_Numarel& f) {

@@ -1,11 +1,11 @@
 // Mechanik: the inclined plane (downhill and normal force, from the plane's sides or from its
 // angle), deformation (strain, stress), Hooke's law for a solid and for a spring, and translation
 // (uniform, circular, accelerated motion and free fall).
-//
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. Every formula keeps the order of operations the results were
-// always computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
+
+using groessen::beschleunigung, groessen::drehzahl, groessen::elastizitaetsmodul,
+    groessen::fallbeschleunigung, groessen::federkonstante, groessen::geschwindigkeit, groessen::kreiszahl,
+    groessen::querschnittsflaeche, groessen::umlaufzeit, groessen::zeit;
 
 namespace {
 
@@ -14,10 +14,7 @@ constexpr const char* METER = " ( m )";
 
 constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", NEWTON};
 constexpr Groesse normalkraft{"Fn - Normalkraft", NEWTON};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse weg{"s - Weg", METER};
-constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
 // Strain is a plain ratio: no unit, and no percent factor on input or output.
 constexpr Groesse dehnung{" - elastische Dehnung", "", "e"};
 
@@ -32,18 +29,11 @@ constexpr Groesse hoehe{"h - Höhe", METER};
 constexpr Groesse laenge{"l - Länge", METER};
 constexpr Groesse breite{"b - Breite", METER};
 
-Ergebnis produkt_durch_dritte(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
-
 void rechne_ebene(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
                   const Groesse& zeile_3, const Groesse& ergebnis) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(3, zeile_3), auf(ergebniszeile, ergebnis)},
-               .formel = produkt_durch_dritte});
+               .formel = aus_zeilen<produkt_durch>});
 }
 }  // namespace
 
@@ -127,14 +117,13 @@ Ergebnis winkel_aus_kraeften(const Eingaben& e) {
 }
 
 void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
-                       const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+                       const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zeile_1), auf(2, neigungswinkel), auf(ergebniszeile, ergebnis)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
                .formel = formel});
 }
-void rechne_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
-                   Ergebnis (*formel)(const Eingaben&)) {
+void rechne_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zeile_1), auf(2, gewichtskraft), auf(ergebniszeile, neigungswinkel)},
                .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
@@ -220,7 +209,6 @@ NUMAREL_GRUPPE(formel_p_15);
 namespace {
 constexpr Groesse zugspannung{" - mechanische Spannung", " N/m²", "s"};
 constexpr Groesse zugkraft{"F - Zugkraft", NEWTON};
-constexpr Groesse querschnittsflaeche{"A - Querschnittsfläche", " ( m² )"};
 }  // namespace
 
 void berechne_p_16_1(Form1_Numarel& f) {
@@ -252,7 +240,6 @@ NUMAREL_GRUPPE(formel_p_16);
 
 namespace {
 constexpr Groesse spannung{" - mechanische Spannung", " ( N/ m² )", "s"};
-constexpr Groesse elastizitaetsmodul{"E - Elastizitätsmodul", " ( N/ m² )"};
 }  // namespace
 
 void berechne_p_17_1(Form1_Numarel& f) {
@@ -283,7 +270,6 @@ NUMAREL_GRUPPE(formel_p_17);
 
 namespace {
 constexpr Groesse kraft{"F - Kraft", NEWTON};
-constexpr Groesse federkonstante{"D - Federkonstante", " ( N/ m )"};
 constexpr Groesse federdehnung{"s - Dehnung der Feder", METER};
 }  // namespace
 
@@ -342,9 +328,6 @@ NUMAREL_GRUPPE(formel_p_19);
 
 namespace {
 constexpr Groesse radius{"r - Radius", METER};
-constexpr Groesse umlaufzeit{"T - Umlaufzeit", " ( s )"};
-constexpr Groesse drehzahl{"n - Drehzahl", " ( 1/ s )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
 
 // v and T of the period group: the circumference (row 1 the radius) divided by row 2.
 Ergebnis umfang_durch_zweite(const Eingaben& e) {
@@ -361,29 +344,21 @@ Ergebnis geschwindigkeit_durch_umlauf(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_20_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_20_1"},
-               .labels = {im_block(1, radius), im_block(2, umlaufzeit),
-                          im_block(ergebniszeile, geschwindigkeit), auf(3, kreiszahl)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = umfang_durch_zweite});
+    rechne_zeilen_im_block(f, {1, "p_20_1"}, {radius, umlaufzeit, kreiszahl}, geschwindigkeit,
+                           umfang_durch_zweite, {{3, PI_TEXT}});
 }
 void berechne_p_20_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_20_2"},
-               .labels = {im_block(1, geschwindigkeit), im_block(2, umlaufzeit),
-                          im_block(ergebniszeile, radius), auf(3, kreiszahl)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double v = e[1];
-                   const double t = e[2];
-                   return (v * t) / (PI * 2);
-               }});
+    rechne_zeilen_im_block(f, {1, "p_20_2"}, {geschwindigkeit, umlaufzeit, kreiszahl}, radius,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double v = e[1];
+                               const double t = e[2];
+                               return (v * t) / (PI * 2);
+                           },
+                           {{3, PI_TEXT}});
 }
 void berechne_p_20_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_20_3"},
-               .labels = {im_block(1, radius), im_block(2, geschwindigkeit),
-                          im_block(ergebniszeile, umlaufzeit), auf(3, kreiszahl)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = umfang_durch_zweite});
+    rechne_zeilen_im_block(f, {1, "p_20_3"}, {radius, geschwindigkeit, kreiszahl}, umlaufzeit,
+                           umfang_durch_zweite, {{3, PI_TEXT}});
 }
 
 void formel_p_20(Form1_Numarel& f) {
@@ -396,29 +371,21 @@ NUMAREL_GRUPPE(formel_p_20);
 // The rows follow the formula v, π, r, n less the result, so π is row 1 in option 1 and row 2 in
 // options 2 and 3; its label comes first in the block.
 void berechne_p_25_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_25_1"},
-               .labels = {auf(1, kreiszahl), im_block(2, radius), im_block(3, drehzahl),
-                          im_block(ergebniszeile, geschwindigkeit)},
-               .festwerte = {{1, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double r = e[2];
-                   const double n = e[3];
-                   return ((PI * 2) * r) * n;
-               }});
+    rechne_zeilen_im_block(f, {1, "p_25_1"}, {kreiszahl, radius, drehzahl}, geschwindigkeit,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double r = e[2];
+                               const double n = e[3];
+                               return ((PI * 2) * r) * n;
+                           },
+                           {{1, PI_TEXT}});
 }
 void berechne_p_25_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_25_2"},
-               .labels = {auf(2, kreiszahl), im_block(1, geschwindigkeit), im_block(3, drehzahl),
-                          im_block(ergebniszeile, radius)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = geschwindigkeit_durch_umlauf});
+    rechne_zeilen_im_block(f, {1, "p_25_2"}, {geschwindigkeit, kreiszahl, drehzahl}, radius,
+                           geschwindigkeit_durch_umlauf, {{2, PI_TEXT}});
 }
 void berechne_p_25_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_25_3"},
-               .labels = {auf(2, kreiszahl), im_block(1, geschwindigkeit), im_block(3, radius),
-                          im_block(ergebniszeile, drehzahl)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = geschwindigkeit_durch_umlauf});
+    rechne_zeilen_im_block(f, {1, "p_25_3"}, {geschwindigkeit, kreiszahl, radius}, drehzahl,
+                           geschwindigkeit_durch_umlauf, {{2, PI_TEXT}});
 }
 
 void formel_p_25(Form1_Numarel& f) {
@@ -497,10 +464,9 @@ NUMAREL_GRUPPE(formel_p_22);
 // so whether a result shows depends on row 1 alone.
 
 namespace {
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
 
 void rechne_freier_fall(Form1_Numarel& f, const char* schluessel, const Groesse& gegeben,
-                        const Groesse& gesucht, Ergebnis (*formel)(const Eingaben&)) {
+                        const Groesse& gesucht, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(2, fallbeschleunigung), auf(1, gegeben), auf(ergebniszeile, gesucht)},
                .festwerte = {{2, FALLBESCHLEUNIGUNG}},

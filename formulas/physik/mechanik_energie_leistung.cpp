@@ -2,42 +2,25 @@
 // translation and of rotation), power (from work and time, from constant force along a path, from
 // constant force and speed, from constant torque and angular velocity), efficiency and density.
 //
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. Solving a square for its base takes the non-negative root, as no
-// group has a sign row. Every formula reads its rows in the order given and keeps the order of
-// operations the results were always computed with, so the last digit never moves.
+// Solving a square for its base takes the non-negative root, as no group has a sign row.
 //
 // The groups with a Greek letter (ω, η, ρ) write their whole label block only on the first run after
 // the rows were reset; the plain groups write their labels on every run.
 #include "formula_core/gruppe.h"
 
+using groessen::dehnung, groessen::dichte, groessen::drehmoment, groessen::geschwindigkeit,
+    groessen::gewichtskraft, groessen::hoehe, groessen::kraft, groessen::leistung, groessen::masse,
+    groessen::traegheitsmoment, groessen::volumen, groessen::weg, groessen::winkelgeschwindigkeit,
+    groessen::wirkungsgrad, groessen::zeit;
+
 namespace {
 
 constexpr Groesse potentielle_energie{"Epot - potentielle Energie", " ( J )"};
 constexpr Groesse kinetische_energie{"Ekin - kinetische Energie", " ( J )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse winkelgeschwindigkeit{" - Winkelgeschwindigkeit", " ( 1/ s )", "w"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse leistung{"P - Leistung", " ( W )"};
-
-// Two rows and the result of a group with a Greek letter: the whole block waits for the next reset.
-void rechne_im_block(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
-                     const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {im_block(1, zeile_1), im_block(2, zeile_2), im_block(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
 
 }  // namespace
 
 // --- Energie - potentiell (Gewichtskraft): Epot = Fg · h ---------------------------------------------
-
-namespace {
-constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", " ( N )"};
-constexpr Groesse hoehe{"h - Höhe", " ( m )"};
-}  // namespace
 
 void berechne_p_61_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_61_1"}, {gewichtskraft, hoehe}, potentielle_energie, produkt);
@@ -61,7 +44,6 @@ NUMAREL_GRUPPE(formel_p_61);
 
 namespace {
 constexpr Groesse endkraft{"Fe - Endkraft", " ( N )"};
-constexpr Groesse dehnung{"s - Dehnung der Feder", " ( m )"};
 }  // namespace
 
 void berechne_p_62_1(Form1_Numarel& f) {
@@ -107,21 +89,17 @@ NUMAREL_GRUPPE(formel_p_63);
 
 // --- Energie - kinetisch (Rotation): Ekin = ½ · J · ω² ------------------------------------------------
 
-namespace {
-constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
-}  // namespace
-
 void berechne_p_64_1(Form1_Numarel& f) {
-    rechne_im_block(f, "p_64_1", traegheitsmoment, winkelgeschwindigkeit, kinetische_energie,
-                    aus_zeilen<halb_mal_quadrat>);
+    rechne_zeilen_im_block(f, {1, "p_64_1"}, {traegheitsmoment, winkelgeschwindigkeit}, kinetische_energie,
+                           aus_zeilen<halb_mal_quadrat>);
 }
 void berechne_p_64_2(Form1_Numarel& f) {
-    rechne_im_block(f, "p_64_2", kinetische_energie, winkelgeschwindigkeit, traegheitsmoment,
-                    aus_zeilen<doppelt_durch_quadrat>);
+    rechne_zeilen_im_block(f, {1, "p_64_2"}, {kinetische_energie, winkelgeschwindigkeit}, traegheitsmoment,
+                           aus_zeilen<doppelt_durch_quadrat>);
 }
 void berechne_p_64_3(Form1_Numarel& f) {
-    rechne_im_block(f, "p_64_3", kinetische_energie, traegheitsmoment, winkelgeschwindigkeit,
-                    aus_zeilen<wurzel_doppelt_durch>);
+    rechne_zeilen_im_block(f, {1, "p_64_3"}, {kinetische_energie, traegheitsmoment}, winkelgeschwindigkeit,
+                           aus_zeilen<wurzel_doppelt_durch>);
 }
 
 void formel_p_64(Form1_Numarel& f) {
@@ -161,28 +139,17 @@ NUMAREL_GRUPPE(formel_p_65);
 // Every option is the same expression of its rows, row 1 · row 2 / row 3: the rows are laid out so that
 // each solved form has the two factors on top and the divisor last.
 
-namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
-
-Ergebnis produkt_durch_zeile_3(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
-}  // namespace
-
 void berechne_p_66_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_66_1"}, {kraft, weg, zeit}, leistung, produkt_durch_zeile_3);
+    rechne_zeilen(f, {1, "p_66_1"}, {kraft, weg, zeit}, leistung, aus_zeilen<produkt_durch>);
 }
 void berechne_p_66_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_66_2"}, {leistung, zeit, weg}, kraft, produkt_durch_zeile_3);
+    rechne_zeilen(f, {1, "p_66_2"}, {leistung, zeit, weg}, kraft, aus_zeilen<produkt_durch>);
 }
 void berechne_p_66_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_66_3"}, {leistung, zeit, kraft}, weg, produkt_durch_zeile_3);
+    rechne_zeilen(f, {1, "p_66_3"}, {leistung, zeit, kraft}, weg, aus_zeilen<produkt_durch>);
 }
 void berechne_p_66_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_66_4"}, {kraft, weg, leistung}, zeit, produkt_durch_zeile_3);
+    rechne_zeilen(f, {1, "p_66_4"}, {kraft, weg, leistung}, zeit, aus_zeilen<produkt_durch>);
 }
 
 void formel_p_66(Form1_Numarel& f) {
@@ -216,18 +183,14 @@ NUMAREL_GRUPPE(formel_p_67);
 
 // --- Leistung (Drehmoment, Winkelgeschwindigkeit konstant): P = M · ω ----------------------------------
 
-namespace {
-constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
-}  // namespace
-
 void berechne_p_68_1(Form1_Numarel& f) {
-    rechne_im_block(f, "p_68_1", drehmoment, winkelgeschwindigkeit, leistung, produkt);
+    rechne_zeilen_im_block(f, {1, "p_68_1"}, {drehmoment, winkelgeschwindigkeit}, leistung, produkt);
 }
 void berechne_p_68_2(Form1_Numarel& f) {
-    rechne_im_block(f, "p_68_2", leistung, winkelgeschwindigkeit, drehmoment, quotient);
+    rechne_zeilen_im_block(f, {1, "p_68_2"}, {leistung, winkelgeschwindigkeit}, drehmoment, quotient);
 }
 void berechne_p_68_3(Form1_Numarel& f) {
-    rechne_im_block(f, "p_68_3", leistung, drehmoment, winkelgeschwindigkeit, quotient);
+    rechne_zeilen_im_block(f, {1, "p_68_3"}, {leistung, drehmoment}, winkelgeschwindigkeit, quotient);
 }
 
 void formel_p_68(Form1_Numarel& f) {
@@ -245,17 +208,19 @@ NUMAREL_GRUPPE(formel_p_68);
 namespace {
 constexpr Groesse abgegebene_leistung{"Pab - abgegebene Leistung", " ( W )"};
 constexpr Groesse zugefuehrte_leistung{"Pzu - zugeführte Leistung", " ( W )"};
-constexpr Groesse wirkungsgrad{" - Wirkungsgrad", "", "h"};
 }  // namespace
 
 void berechne_p_69_1(Form1_Numarel& f) {
-    rechne_im_block(f, "p_69_1", abgegebene_leistung, zugefuehrte_leistung, wirkungsgrad, quotient);
+    rechne_zeilen_im_block(f, {1, "p_69_1"}, {abgegebene_leistung, zugefuehrte_leistung}, wirkungsgrad,
+                           quotient);
 }
 void berechne_p_69_2(Form1_Numarel& f) {
-    rechne_im_block(f, "p_69_2", wirkungsgrad, zugefuehrte_leistung, abgegebene_leistung, produkt);
+    rechne_zeilen_im_block(f, {1, "p_69_2"}, {wirkungsgrad, zugefuehrte_leistung}, abgegebene_leistung,
+                           produkt);
 }
 void berechne_p_69_3(Form1_Numarel& f) {
-    rechne_im_block(f, "p_69_3", abgegebene_leistung, wirkungsgrad, zugefuehrte_leistung, quotient);
+    rechne_zeilen_im_block(f, {1, "p_69_3"}, {abgegebene_leistung, wirkungsgrad}, zugefuehrte_leistung,
+                           quotient);
 }
 
 void formel_p_69(Form1_Numarel& f) {
@@ -268,19 +233,14 @@ NUMAREL_GRUPPE(formel_p_69);
 
 // --- Dichte: ρ = m / V ---------------------------------------------------------------------------------
 
-namespace {
-constexpr Groesse volumen{"V - Volumen", " ( m³ )"};
-constexpr Groesse dichte{" - Dichte", " ( kg/ m³ )", "r"};
-}  // namespace
-
 void berechne_p_70_1(Form1_Numarel& f) {
-    rechne_im_block(f, "p_70_1", masse, volumen, dichte, quotient);
+    rechne_zeilen_im_block(f, {1, "p_70_1"}, {masse, volumen}, dichte, quotient);
 }
 void berechne_p_70_2(Form1_Numarel& f) {
-    rechne_im_block(f, "p_70_2", dichte, volumen, masse, produkt);
+    rechne_zeilen_im_block(f, {1, "p_70_2"}, {dichte, volumen}, masse, produkt);
 }
 void berechne_p_70_3(Form1_Numarel& f) {
-    rechne_im_block(f, "p_70_3", masse, dichte, volumen, quotient);
+    rechne_zeilen_im_block(f, {1, "p_70_3"}, {masse, dichte}, volumen, quotient);
 }
 
 void formel_p_70(Form1_Numarel& f) {

@@ -2,11 +2,7 @@
 // homogeneous field, orbital and escape velocity), pneumatics (air consumption of a cylinder) and
 // hydraulics (volume flow, piston speed, piston force, the two-piston press, output and input power).
 //
-// No group tests an input: a zero divisor or the root of a negative value gives inf or nan, which
-// the result shows as such. Solving a square for its base takes the non-negative root, as no group
-// has a sign row. Every formula keeps the order of operations the results were always computed
-// with, so the last digit never moves. The constants g and G stand in read-only rows; the formulas
-// compute with their own doubles, never with the text of the box.
+// Solving a square for its base takes the non-negative root, as no group has a sign row.
 //
 // The groups with η (Kolbenkraft, zugeführte Leistung) write their whole label block only on the
 // first run after the rows were reset; the others write their labels on every run.
@@ -14,52 +10,33 @@
 
 #include "formula_core/gruppe.h"
 
+using groessen::abstand, groessen::fallbeschleunigung, groessen::geschwindigkeit,
+    groessen::gravitationskonstante, groessen::gravitationskraft, groessen::hoehe,
+    groessen::hydrostatischer_druck, groessen::luftdruck, groessen::masse, groessen::masse_1_koerper,
+    groessen::masse_2_koerper, groessen::querschnittsflaeche, groessen::ueberdruck, groessen::wirkungsgrad;
+
 namespace {
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse gravitationsfeldstaerke{"G* - Gravitationsfeldstärke"};
-constexpr Groesse gravitationskonstante{"G - Gravitationskonstante", " ( Nm²/ kg² )"};
-constexpr Groesse abstand{"r - Abstand der Massenmittelpunkte", " ( m )"};
 constexpr Groesse volumenstrom{"Q - Volumenstrom", " ( m³/ s )"};
 constexpr Groesse kolbenflaeche{"A - Kolbenfläche", " ( m² )"};
 
 constexpr double G = GRAVITATIONSKONSTANTE;
 
-// Row 1 times row 2, then times row 3; and row 1 over the product of rows 2 and 3.
-Ergebnis produkt_mal_dritte(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) * c;
-}
-Ergebnis durch_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return a / (b * c);
-}
-
 }  // namespace
 
 // --- Gravitation - Feldstärke (Masse 1): G* = F / m1 ---------------------------------------------------
 
-namespace {
-constexpr Groesse gravitationskraft{"F - Gravitationskraft", " ( N )"};
-constexpr Groesse masse_1{"m1 - Masse", " ( kg )"};
-}  // namespace
-
 void berechne_p_109_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_109_1"}, {gravitationskraft, masse_1}, gravitationsfeldstaerke, quotient);
+    rechne_zeilen(f, {1, "p_109_1"}, {gravitationskraft, masse_1_koerper}, gravitationsfeldstaerke, quotient);
 }
 
 void berechne_p_109_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_109_2"}, {gravitationsfeldstaerke, masse_1}, gravitationskraft, produkt);
+    rechne_zeilen(f, {1, "p_109_2"}, {gravitationsfeldstaerke, masse_1_koerper}, gravitationskraft, produkt);
 }
 
 void berechne_p_109_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_109_3"}, {gravitationskraft, gravitationsfeldstaerke}, masse_1, quotient);
+    rechne_zeilen(f, {1, "p_109_3"}, {gravitationskraft, gravitationsfeldstaerke}, masse_1_koerper, quotient);
 }
 
 void formel_p_109(Form1_Numarel& f) {
@@ -73,13 +50,9 @@ NUMAREL_GRUPPE(formel_p_109);
 // --- Gravitation - Feldstärke (Masse 2): G* = G · m2 / r² ----------------------------------------------
 // G stands in row 1, except when solving for m2, where it moves to row 3.
 
-namespace {
-constexpr Groesse masse_2{"m2 - Masse", " ( kg )"};
-}  // namespace
-
 void berechne_p_110_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_110_1"}, {gravitationskonstante, masse_2, abstand}, gravitationsfeldstaerke,
-                  {{1, G}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_110_1"}, {gravitationskonstante, masse_2_koerper, abstand},
+                  gravitationsfeldstaerke, {{1, G}}, [](const Eingaben& e) -> Ergebnis {
                       const double m2 = e[2];
                       const double r = e[3];
                       return (m2 / (r * r)) * G;
@@ -87,8 +60,8 @@ void berechne_p_110_1(Form1_Numarel& f) {
 }
 
 void berechne_p_110_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_110_2"}, {gravitationsfeldstaerke, abstand, gravitationskonstante}, masse_2,
-                  {{3, G}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_110_2"}, {gravitationsfeldstaerke, abstand, gravitationskonstante},
+                  masse_2_koerper, {{3, G}}, [](const Eingaben& e) -> Ergebnis {
                       const double feld = e[1];
                       const double r = e[2];
                       return ((r * r) * feld) / G;
@@ -96,8 +69,8 @@ void berechne_p_110_2(Form1_Numarel& f) {
 }
 
 void berechne_p_110_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_110_3"}, {gravitationskonstante, masse_2, gravitationsfeldstaerke}, abstand,
-                  {{1, G}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "p_110_3"}, {gravitationskonstante, masse_2_koerper, gravitationsfeldstaerke},
+                  abstand, {{1, G}}, [](const Eingaben& e) -> Ergebnis {
                       const double feld = e[3];
                       const double m2 = e[2];
                       return std::sqrt((m2 / feld) * G);
@@ -117,8 +90,6 @@ NUMAREL_GRUPPE(formel_p_110);
 
 namespace {
 constexpr Groesse arbeit{"W - Arbeit im Gravitationsfeld"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse hoehe{"h - Höhe", " ( m )"};
 
 // m = W / (g · h) and h = W / (g · m): the work in row 1 over g times row 3.
 Ergebnis arbeit_durch_g_mal(const Eingaben& e) {
@@ -161,7 +132,6 @@ NUMAREL_GRUPPE(formel_p_111);
 // that product is G itself, bit for bit. G stands in row 1, except when solving for m (row 3).
 
 namespace {
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
 
 template <int k>
 void kosmisch_nach_v(Form1_Numarel& f, const char* schluessel) {
@@ -242,8 +212,6 @@ constexpr Groesse luftverbrauch{"Q - Luftverbrauch", " ( cm³ )"};
 constexpr Groesse zylinderflaeche{"A - Kolbenfläche", " ( cm² )"};
 constexpr Groesse kolbenhub{"s - Kolbenhub", " ( cm )"};
 constexpr Groesse hubzahl{"n - Hubzahl"};
-constexpr Groesse ueberdruck{"pe - Überdruck", " ( bar )"};
-constexpr Groesse luftdruck{"pamb - Luftdruck", " ( bar )"};
 
 // A, s and n: Q over the product of rows 2 and 3, times pamb (row 4) over pe (row 5) + pamb.
 Ergebnis luft_je_faktor(const Eingaben& e) {
@@ -323,7 +291,6 @@ NUMAREL_GRUPPE(formel_p_205);
 // --- Hydraulik - Durchflussgeschwindigkeit - Volumenstrom: Q = A · v -----------------------------------
 
 namespace {
-constexpr Groesse querschnittsflaeche{"A - Querschnittsfläche", " ( m² )"};
 constexpr Groesse durchflussgeschwindigkeit{"v - Durchflussgeschwindigkeit", " ( m/ s )"};
 }  // namespace
 
@@ -382,7 +349,6 @@ NUMAREL_GRUPPE(formel_p_209);
 
 namespace {
 constexpr Groesse kolbenkraft{"F - Kolbenkraft", " ( N )"};
-constexpr Groesse hydrostatischer_druck{"pe - hydrostatischer Druck", " ( Pa )"};
 constexpr Groesse wirkungsgrad_zylinder{" - Wirkungsgrad des Zylinders", "", "h"};
 
 // The whole label block, plain labels included, waits for the next reset of the rows.
@@ -396,28 +362,28 @@ void berechne_p_210_1(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_1",
                    {im_block(1, hydrostatischer_druck), im_block(3, wirkungsgrad_zylinder),
                     im_block(2, kolbenflaeche), im_block(ergebniszeile, kolbenkraft)},
-                   produkt_mal_dritte);
+                   aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_p_210_2(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_2",
                    {im_block(1, kolbenkraft), im_block(3, wirkungsgrad_zylinder), im_block(2, kolbenflaeche),
                     im_block(ergebniszeile, hydrostatischer_druck)},
-                   durch_produkt);
+                   aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_210_3(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_3",
                    {im_block(1, kolbenkraft), im_block(3, wirkungsgrad_zylinder),
                     im_block(2, hydrostatischer_druck), im_block(ergebniszeile, kolbenflaeche)},
-                   durch_produkt);
+                   aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_210_4(Form1_Numarel& f) {
     rechne_mit_eta(f, "p_210_4",
                    {im_block(1, kolbenkraft), im_block(ergebniszeile, wirkungsgrad_zylinder),
                     im_block(2, hydrostatischer_druck), im_block(3, kolbenflaeche)},
-                   durch_produkt);
+                   aus_zeilen<durch_produkt>);
 }
 
 void formel_p_210(Form1_Numarel& f) {
@@ -458,22 +424,14 @@ void rechne_verhaeltnis(Form1_Numarel& f, const char* schluessel, const std::arr
     for (int k = 1; k <= 5; ++k) setze_label_von(f, k, zeilen[k - 1]);
     setze_label_von(f, ergebniszeile, ergebnis);
 
-    const double r1 = lies_parameter(f, 1);
-    const double r2 = lies_parameter(f, 2);
-    const double r3 = lies_parameter(f, 3);
-    const double r4 = lies_parameter(f, 4);
-    const double r5 = lies_parameter(f, 5);
+    sperre_bei_text(f, {1, 2}, {5, 4});
+    sperre_bei_text(f, {4, 5}, {1, 2});
+    const Eingaben e = lies_eingaben(f);
     std::optional<double> wert;
-    if (hat_text(f, 1) || hat_text(f, 2)) {
-        sperre_eingabefeld(f, 5);
-        sperre_eingabefeld(f, 4);
-        wert = (r1 / r2) * r3;
-    }
-    if (hat_text(f, 4) || hat_text(f, 5)) {
-        sperre_eingabefeld(f, 1);
-        sperre_eingabefeld(f, 2);
-        wert = (r4 / r5) * r3;
-    }
+    if (e.hat_text(1) || e.hat_text(2))
+        wert = (e[1] / e[2]) * e[3];
+    if (e.hat_text(4) || e.hat_text(5))
+        wert = (e[4] / e[5]) * e[3];
     if (wert) {
         schliesse_berechnung_ab(f, *wert);
     } else if (pruefe_eingabezeilen(f)) {
@@ -589,7 +547,6 @@ NUMAREL_GRUPPE(formel_p_212);
 namespace {
 constexpr Groesse zugefuehrte_leistung{"P1 - zugeführte Leistung", " ( W )"};
 constexpr Groesse abgegebene_leistung{"P2 - abgegebene Leistung", " ( W )"};
-constexpr Groesse wirkungsgrad{" - Wirkungsgrad", "", "h"};
 }  // namespace
 
 void berechne_p_213_1(Form1_Numarel& f) {

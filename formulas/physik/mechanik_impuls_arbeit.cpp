@@ -4,45 +4,20 @@
 // spring (from its end force and from its spring constant).
 //
 // Every group is one law of three quantities on two rows, solved for each of them: option 1 for the
-// law's left side from its two factors, option 2 for the first factor, option 3 for the second. No
-// group tests an input: a zero divisor or the root of a negative value gives inf or nan, which the
-// result shows as such. Solving a square for its base takes the non-negative root, as no group has a
-// sign row. Every formula reads row 1 before row 2 and keeps the order of operations the results were
-// always computed with, so the last digit never moves.
+// law's left side from its two factors, option 2 for the first factor, option 3 for the second.
+// Solving a square for its base takes the non-negative root, as no group has a sign row.
 #include "formula_core/gruppe.h"
+
+using groessen::beschleunigung, groessen::dehnung, groessen::drehmoment, groessen::federkonstante,
+    groessen::geschwindigkeit, groessen::gewichtskraft, groessen::kraft, groessen::masse,
+    groessen::traegheitsmoment, groessen::weg, groessen::winkelgeschwindigkeit, groessen::zeit;
 
 namespace {
 
-// A law z = f(x, y) with its three solved forms: z from (x, y), x from (z, y) and y from (z, x).
-struct Gesetz {
-    Groesse faktor_1;
-    Groesse faktor_2;
-    Groesse ergebnis;
-    Ergebnis (*nach_ergebnis)(const Eingaben&);
-    Ergebnis (*nach_faktor_1)(const Eingaben&);
-    Ergebnis (*nach_faktor_2)(const Eingaben&);
-};
-
-void rechne_nach_ergebnis(Form1_Numarel& f, const char* schluessel, const Gesetz& g) {
-    rechne_zeilen(f, {1, schluessel}, {g.faktor_1, g.faktor_2}, g.ergebnis, g.nach_ergebnis);
-}
-void rechne_nach_faktor_1(Form1_Numarel& f, const char* schluessel, const Gesetz& g) {
-    rechne_zeilen(f, {1, schluessel}, {g.ergebnis, g.faktor_2}, g.faktor_1, g.nach_faktor_1);
-}
-void rechne_nach_faktor_2(Form1_Numarel& f, const char* schluessel, const Gesetz& g) {
-    rechne_zeilen(f, {1, schluessel}, {g.ergebnis, g.faktor_1}, g.faktor_2, g.nach_faktor_2);
-}
-
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse impuls{"p - Impuls", " ( Ns )"};
 constexpr Groesse drehimpuls{"L - Drehimpuls", " ( Nms )"};
-constexpr Groesse weg{"s - Weg", " ( m )"};
 constexpr Groesse beschleunigungsarbeit{"W - Beschleunigungsarbeit", " ( J )"};
 constexpr Groesse federspannarbeit{"W - Federspannarbeit", " ( J )"};
-constexpr Groesse dehnung{"s - Dehnung der Feder", " ( m )"};
 
 }  // namespace
 
@@ -53,22 +28,18 @@ constexpr Groesse dehnung{"s - Dehnung der Feder", " ( m )"};
 namespace {
 // The spelling is the system's own text and stays as it is. The unit of α has a blank before its
 // closing parenthesis, the unit of a has none.
-constexpr Gesetz bahnbeschleunigung{{" - Winkelbeschleunignung", " ( 1/ s² )", "a"},
-                                    {"r - Radius", " ( m )"},
-                                    {"a - Beschleunigung", " ( m/ s²)"},
-                                    produkt,
-                                    quotient,
-                                    quotient};
+constexpr Dreiergesetz bahnbeschleunigung{
+    beschleunigung, {" - Winkelbeschleunignung", " ( 1/ s² )", "a"}, {"r - Radius", " ( m )"}};
 }  // namespace
 
 void berechne_p_49_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_49_1", bahnbeschleunigung);
+    ganzes_aus(f, {1, "p_49_1"}, bahnbeschleunigung);
 }
 void berechne_p_49_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_49_2", bahnbeschleunigung);
+    teil_1_aus(f, {1, "p_49_2"}, bahnbeschleunigung);
 }
 void berechne_p_49_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_49_3", bahnbeschleunigung);
+    teil_2_aus(f, {1, "p_49_3"}, bahnbeschleunigung);
 }
 
 void formel_p_49(Form1_Numarel& f) {
@@ -82,17 +53,17 @@ NUMAREL_GRUPPE(formel_p_49);
 // --- Impuls (Geschwindigkeit): p = m · v ------------------------------------------------------------
 
 namespace {
-constexpr Gesetz impuls_aus_geschwindigkeit{masse, geschwindigkeit, impuls, produkt, quotient, quotient};
+constexpr Dreiergesetz impuls_aus_geschwindigkeit{impuls, masse, geschwindigkeit};
 }  // namespace
 
 void berechne_p_50_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_50_1", impuls_aus_geschwindigkeit);
+    ganzes_aus(f, {1, "p_50_1"}, impuls_aus_geschwindigkeit);
 }
 void berechne_p_50_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_50_2", impuls_aus_geschwindigkeit);
+    teil_1_aus(f, {1, "p_50_2"}, impuls_aus_geschwindigkeit);
 }
 void berechne_p_50_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_50_3", impuls_aus_geschwindigkeit);
+    teil_2_aus(f, {1, "p_50_3"}, impuls_aus_geschwindigkeit);
 }
 
 void formel_p_50(Form1_Numarel& f) {
@@ -105,17 +76,17 @@ NUMAREL_GRUPPE(formel_p_50);
 // --- Impuls (Kraft): p = F · t ---------------------------------------------------------------------
 
 namespace {
-constexpr Gesetz kraftstoss{kraft, zeit, impuls, produkt, quotient, quotient};
+constexpr Dreiergesetz kraftstoss{impuls, kraft, zeit};
 }  // namespace
 
 void berechne_p_51_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_51_1", kraftstoss);
+    ganzes_aus(f, {1, "p_51_1"}, kraftstoss);
 }
 void berechne_p_51_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_51_2", kraftstoss);
+    teil_1_aus(f, {1, "p_51_2"}, kraftstoss);
 }
 void berechne_p_51_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_51_3", kraftstoss);
+    teil_2_aus(f, {1, "p_51_3"}, kraftstoss);
 }
 
 void formel_p_51(Form1_Numarel& f) {
@@ -128,22 +99,17 @@ NUMAREL_GRUPPE(formel_p_51);
 // --- Impuls - Drehimpuls (Trägheitsmoment): L = J · ω -----------------------------------------------
 
 namespace {
-constexpr Gesetz drehimpuls_aus_traegheit{{"J - Trägheitsmoment", " ( kg m² )"},
-                                          {" - Winkelgeschwindigkeit", " ( 1/ s )", "w"},
-                                          drehimpuls,
-                                          produkt,
-                                          quotient,
-                                          quotient};
+constexpr Dreiergesetz drehimpuls_aus_traegheit{drehimpuls, traegheitsmoment, winkelgeschwindigkeit};
 }  // namespace
 
 void berechne_p_52_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_52_1", drehimpuls_aus_traegheit);
+    ganzes_aus(f, {1, "p_52_1"}, drehimpuls_aus_traegheit);
 }
 void berechne_p_52_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_52_2", drehimpuls_aus_traegheit);
+    teil_1_aus(f, {1, "p_52_2"}, drehimpuls_aus_traegheit);
 }
 void berechne_p_52_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_52_3", drehimpuls_aus_traegheit);
+    teil_2_aus(f, {1, "p_52_3"}, drehimpuls_aus_traegheit);
 }
 
 void formel_p_52(Form1_Numarel& f) {
@@ -157,18 +123,17 @@ NUMAREL_GRUPPE(formel_p_52);
 // --- Impuls - Drehimpuls (Drehmoment): L = M · t ----------------------------------------------------
 
 namespace {
-constexpr Gesetz drehimpuls_aus_drehmoment{
-    {"M - Drehmoment", " ( Nm )"}, zeit, drehimpuls, produkt, quotient, quotient};
+constexpr Dreiergesetz drehimpuls_aus_drehmoment{drehimpuls, drehmoment, zeit};
 }  // namespace
 
 void berechne_p_53_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_53_1", drehimpuls_aus_drehmoment);
+    ganzes_aus(f, {1, "p_53_1"}, drehimpuls_aus_drehmoment);
 }
 void berechne_p_53_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_53_2", drehimpuls_aus_drehmoment);
+    teil_1_aus(f, {1, "p_53_2"}, drehimpuls_aus_drehmoment);
 }
 void berechne_p_53_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_53_3", drehimpuls_aus_drehmoment);
+    teil_2_aus(f, {1, "p_53_3"}, drehimpuls_aus_drehmoment);
 }
 
 void formel_p_53(Form1_Numarel& f) {
@@ -181,17 +146,17 @@ NUMAREL_GRUPPE(formel_p_53);
 // --- Arbeit - Grundgesetz: W = F · s ------------------------------------------------------------------
 
 namespace {
-constexpr Gesetz arbeit{kraft, weg, {"W - mechanische Arbeit", " ( J )"}, produkt, quotient, quotient};
+constexpr Dreiergesetz arbeit{{"W - mechanische Arbeit", " ( J )"}, kraft, weg};
 }  // namespace
 
 void berechne_p_54_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_54_1", arbeit);
+    ganzes_aus(f, {1, "p_54_1"}, arbeit);
 }
 void berechne_p_54_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_54_2", arbeit);
+    teil_1_aus(f, {1, "p_54_2"}, arbeit);
 }
 void berechne_p_54_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_54_3", arbeit);
+    teil_2_aus(f, {1, "p_54_3"}, arbeit);
 }
 
 void formel_p_54(Form1_Numarel& f) {
@@ -204,18 +169,17 @@ NUMAREL_GRUPPE(formel_p_54);
 // --- Arbeit - Hubarbeit: W = Fg · s -------------------------------------------------------------------
 
 namespace {
-constexpr Gesetz hubarbeit{
-    {"Fg - Gewichtskraft", " ( N )"}, weg, {"W - Hubarbeit", " ( J )"}, produkt, quotient, quotient};
+constexpr Dreiergesetz hubarbeit{{"W - Hubarbeit", " ( J )"}, gewichtskraft, weg};
 }  // namespace
 
 void berechne_p_55_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_55_1", hubarbeit);
+    ganzes_aus(f, {1, "p_55_1"}, hubarbeit);
 }
 void berechne_p_55_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_55_2", hubarbeit);
+    teil_1_aus(f, {1, "p_55_2"}, hubarbeit);
 }
 void berechne_p_55_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_55_3", hubarbeit);
+    teil_2_aus(f, {1, "p_55_3"}, hubarbeit);
 }
 
 void formel_p_55(Form1_Numarel& f) {
@@ -228,18 +192,18 @@ NUMAREL_GRUPPE(formel_p_55);
 // --- Arbeit - Beschleunigungsarbeit (Kraft): W = Fb · s -----------------------------------------------
 
 namespace {
-constexpr Gesetz beschleunigungsarbeit_kraft{
-    {"Fb - Beschleunigungskraft", " ( N )"}, weg, beschleunigungsarbeit, produkt, quotient, quotient};
+constexpr Dreiergesetz beschleunigungsarbeit_kraft{
+    beschleunigungsarbeit, {"Fb - Beschleunigungskraft", " ( N )"}, weg};
 }  // namespace
 
 void berechne_p_56_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_56_1", beschleunigungsarbeit_kraft);
+    ganzes_aus(f, {1, "p_56_1"}, beschleunigungsarbeit_kraft);
 }
 void berechne_p_56_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_56_2", beschleunigungsarbeit_kraft);
+    teil_1_aus(f, {1, "p_56_2"}, beschleunigungsarbeit_kraft);
 }
 void berechne_p_56_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_56_3", beschleunigungsarbeit_kraft);
+    teil_2_aus(f, {1, "p_56_3"}, beschleunigungsarbeit_kraft);
 }
 
 void formel_p_56(Form1_Numarel& f) {
@@ -253,22 +217,21 @@ NUMAREL_GRUPPE(formel_p_56);
 // v is used only squared, so its sign does not matter; solving for v gives the non-negative root.
 
 namespace {
-constexpr Gesetz beschleunigungsarbeit_geschwindigkeit{masse,
-                                                       geschwindigkeit,
-                                                       beschleunigungsarbeit,
-                                                       aus_zeilen<halb_mal_quadrat>,
-                                                       aus_zeilen<doppelt_durch_quadrat>,
-                                                       aus_zeilen<wurzel_doppelt_durch>};
+constexpr Dreiergesetz beschleunigungsarbeit_geschwindigkeit{
+    beschleunigungsarbeit,
+    masse,
+    geschwindigkeit,
+    {aus_zeilen<halb_mal_quadrat>, aus_zeilen<doppelt_durch_quadrat>, aus_zeilen<wurzel_doppelt_durch>}};
 }  // namespace
 
 void berechne_p_57_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_57_1", beschleunigungsarbeit_geschwindigkeit);
+    ganzes_aus(f, {1, "p_57_1"}, beschleunigungsarbeit_geschwindigkeit);
 }
 void berechne_p_57_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_57_2", beschleunigungsarbeit_geschwindigkeit);
+    teil_1_aus(f, {1, "p_57_2"}, beschleunigungsarbeit_geschwindigkeit);
 }
 void berechne_p_57_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_57_3", beschleunigungsarbeit_geschwindigkeit);
+    teil_2_aus(f, {1, "p_57_3"}, beschleunigungsarbeit_geschwindigkeit);
 }
 
 void formel_p_57(Form1_Numarel& f) {
@@ -281,18 +244,18 @@ NUMAREL_GRUPPE(formel_p_57);
 // --- Arbeit - Reibungsarbeit: W = Fr · s --------------------------------------------------------------
 
 namespace {
-constexpr Gesetz reibungsarbeit{
-    {"Fr - Reibungskraft", " ( N )"}, weg, {"W - Reibungsarbeit", " ( J )"}, produkt, quotient, quotient};
+constexpr Dreiergesetz reibungsarbeit{
+    {"W - Reibungsarbeit", " ( J )"}, {"Fr - Reibungskraft", " ( N )"}, weg};
 }  // namespace
 
 void berechne_p_58_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_58_1", reibungsarbeit);
+    ganzes_aus(f, {1, "p_58_1"}, reibungsarbeit);
 }
 void berechne_p_58_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_58_2", reibungsarbeit);
+    teil_1_aus(f, {1, "p_58_2"}, reibungsarbeit);
 }
 void berechne_p_58_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_58_3", reibungsarbeit);
+    teil_2_aus(f, {1, "p_58_3"}, reibungsarbeit);
 }
 
 void formel_p_58(Form1_Numarel& f) {
@@ -307,19 +270,21 @@ NUMAREL_GRUPPE(formel_p_58);
 // Fe · s.
 
 namespace {
-constexpr Gesetz federspannarbeit_endkraft{
-    {"Fe - Endkraft", " ( N )"}, dehnung, federspannarbeit, aus_zeilen<halb_mal>, aus_zeilen<doppelt_durch>,
-    aus_zeilen<doppelt_durch>};
+constexpr Dreiergesetz federspannarbeit_endkraft{
+    federspannarbeit,
+    {"Fe - Endkraft", " ( N )"},
+    dehnung,
+    {aus_zeilen<halb_mal>, aus_zeilen<doppelt_durch>, aus_zeilen<doppelt_durch>}};
 }  // namespace
 
 void berechne_p_59_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_59_1", federspannarbeit_endkraft);
+    ganzes_aus(f, {1, "p_59_1"}, federspannarbeit_endkraft);
 }
 void berechne_p_59_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_59_2", federspannarbeit_endkraft);
+    teil_1_aus(f, {1, "p_59_2"}, federspannarbeit_endkraft);
 }
 void berechne_p_59_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_59_3", federspannarbeit_endkraft);
+    teil_2_aus(f, {1, "p_59_3"}, federspannarbeit_endkraft);
 }
 
 void formel_p_59(Form1_Numarel& f) {
@@ -334,22 +299,21 @@ NUMAREL_GRUPPE(formel_p_59);
 // root.
 
 namespace {
-constexpr Gesetz federspannarbeit_federkonstante{{"D - Federkonstante", " ( N/ m )"},
-                                                 dehnung,
-                                                 federspannarbeit,
-                                                 aus_zeilen<halb_mal_quadrat>,
-                                                 aus_zeilen<doppelt_durch_quadrat>,
-                                                 aus_zeilen<wurzel_doppelt_durch>};
+constexpr Dreiergesetz federspannarbeit_federkonstante{
+    federspannarbeit,
+    federkonstante,
+    dehnung,
+    {aus_zeilen<halb_mal_quadrat>, aus_zeilen<doppelt_durch_quadrat>, aus_zeilen<wurzel_doppelt_durch>}};
 }  // namespace
 
 void berechne_p_60_1(Form1_Numarel& f) {
-    rechne_nach_ergebnis(f, "p_60_1", federspannarbeit_federkonstante);
+    ganzes_aus(f, {1, "p_60_1"}, federspannarbeit_federkonstante);
 }
 void berechne_p_60_2(Form1_Numarel& f) {
-    rechne_nach_faktor_1(f, "p_60_2", federspannarbeit_federkonstante);
+    teil_1_aus(f, {1, "p_60_2"}, federspannarbeit_federkonstante);
 }
 void berechne_p_60_3(Form1_Numarel& f) {
-    rechne_nach_faktor_2(f, "p_60_3", federspannarbeit_federkonstante);
+    teil_2_aus(f, {1, "p_60_3"}, federspannarbeit_federkonstante);
 }
 
 void formel_p_60(Form1_Numarel& f) {

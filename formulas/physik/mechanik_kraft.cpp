@@ -1,23 +1,16 @@
 // Mechanik: the force laws (weight, friction, radial force, spring, buoyancy, gravitation), the
 // torque, and the force converters pulley block and lever.
-//
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. Every formula reads its rows in the order given and keeps the
-// order of operations the results were always computed with, so the last digit never moves.
 #include "formula_core/gruppe.h"
 
-namespace {
+using groessen::abstand, groessen::dehnung, groessen::dichte, groessen::drehmoment,
+    groessen::fallbeschleunigung, groessen::federkonstante, groessen::gewichtskraft,
+    groessen::gravitationskonstante, groessen::gravitationskraft, groessen::kraft, groessen::masse,
+    groessen::masse_1_koerper, groessen::masse_2_koerper, groessen::volumen, groessen::winkelgeschwindigkeit,
+    groessen::zugkraft;
 
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-
-}  // namespace
+namespace {}  // namespace
 
 // --- Gewichtskraft: Fg = m · g -------------------------------------------------------------------------
-
-namespace {
-constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", " ( N )"};
-}  // namespace
 
 void berechne_p_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_1_1"}, {masse, fallbeschleunigung}, gewichtskraft, {{2, FALLBESCHLEUNIGUNG}},
@@ -143,10 +136,6 @@ NUMAREL_GRUPPE(formel_p_3);
 // --- Radialkraft (Winkelgeschwindigkeit): Fr = m · ω² · r
 // ---------------------------------------------------
 
-namespace {
-constexpr Groesse winkelgeschwindigkeit{" - Winkelgeschwindigkeit", " ( 1/ s )", "w"};
-}  // namespace
-
 void berechne_p_4_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "p_4_1"},
                .labels = {auf(1, masse), auf(2, winkelgeschwindigkeit), auf(3, kreisbahnradius),
@@ -209,8 +198,6 @@ NUMAREL_GRUPPE(formel_p_4);
 
 namespace {
 constexpr Groesse federspannkraft{"Fs - Federspannkraft", " ( N )"};
-constexpr Groesse federkonstante{"D - Federkonstante", " ( N/ m )"};
-constexpr Groesse dehnung{"s - Dehnung der Feder", " ( m )"};
 }  // namespace
 
 void berechne_p_5_1(Form1_Numarel& f) {
@@ -242,8 +229,6 @@ NUMAREL_GRUPPE(formel_p_5);
 
 namespace {
 constexpr Groesse auftriebskraft{"Fa - Auftriebskraft", " ( N )"};
-constexpr Groesse dichte{" - Dichte", " ( kg/ m³ )", "r"};
-constexpr Groesse volumen{"V - Volumen", " ( m³ )"};
 }  // namespace
 
 void berechne_p_6_1(Form1_Numarel& f) {
@@ -294,11 +279,6 @@ NUMAREL_GRUPPE(formel_p_6);
 // r is squared by multiplying it by itself.
 
 namespace {
-constexpr Groesse gravitationskraft{"F - Gravitationskraft", " ( N )"};
-constexpr Groesse masse_1{"m1 - Masse", " ( kg )"};
-constexpr Groesse masse_2{"m2 - Masse", " ( kg )"};
-constexpr Groesse abstand{"r - Abstand der Massenmittelpunkte", " ( m )"};
-constexpr Groesse gravitationskonstante{"G - Gravitationskonstante", " ( Nm²/ kg² )"};
 
 // Options 2 and 3 solve for one mass from the force, the distance and the other mass (row 4).
 Ergebnis eine_masse(const Eingaben& e) {
@@ -311,8 +291,8 @@ Ergebnis eine_masse(const Eingaben& e) {
 
 void berechne_p_7_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "p_7_1"},
-               .labels = {auf(1, gravitationskonstante), auf(2, masse_1), auf(3, masse_2), auf(4, abstand),
-                          auf(ergebniszeile, gravitationskraft)},
+               .labels = {auf(1, gravitationskonstante), auf(2, masse_1_koerper), auf(3, masse_2_koerper),
+                          auf(4, abstand), auf(ergebniszeile, gravitationskraft)},
                .festwerte = {{1, GRAVITATIONSKONSTANTE}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double m1 = e[2];
@@ -325,7 +305,7 @@ void berechne_p_7_1(Form1_Numarel& f) {
 void berechne_p_7_2(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "p_7_2"},
                .labels = {auf(1, gravitationskraft), auf(2, abstand), auf(3, gravitationskonstante),
-                          auf(4, masse_2), auf(ergebniszeile, masse_1)},
+                          auf(4, masse_2_koerper), auf(ergebniszeile, masse_1_koerper)},
                .festwerte = {{3, GRAVITATIONSKONSTANTE}},
                .formel = eine_masse});
 }
@@ -333,14 +313,14 @@ void berechne_p_7_2(Form1_Numarel& f) {
 void berechne_p_7_3(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "p_7_3"},
                .labels = {auf(1, gravitationskraft), auf(2, abstand), auf(3, gravitationskonstante),
-                          auf(4, masse_1), auf(ergebniszeile, masse_2)},
+                          auf(4, masse_1_koerper), auf(ergebniszeile, masse_2_koerper)},
                .festwerte = {{3, GRAVITATIONSKONSTANTE}},
                .formel = eine_masse});
 }
 
 void berechne_p_7_4(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "p_7_4"},
-               .labels = {auf(1, gravitationskonstante), auf(2, masse_1), auf(3, masse_2),
+               .labels = {auf(1, gravitationskonstante), auf(2, masse_1_koerper), auf(3, masse_2_koerper),
                           auf(4, gravitationskraft), auf(ergebniszeile, abstand)},
                .festwerte = {{1, GRAVITATIONSKONSTANTE}},
                .formel = [](const Eingaben& e) -> Ergebnis {
@@ -364,9 +344,7 @@ NUMAREL_GRUPPE(formel_p_7);
 // Torque and force carry the sign of the input; there is no direction of rotation.
 
 namespace {
-constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
 constexpr Groesse hebelarm{"r - Hebelarm", " ( m )"};
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
 }  // namespace
 
 void berechne_p_8_1(Form1_Numarel& f) {
@@ -399,7 +377,6 @@ NUMAREL_GRUPPE(formel_p_8);
 // through the reciprocal of n, so n = 0 gives an infinite pulling force but a load of 0.
 
 namespace {
-constexpr Groesse zugkraft{"F - Zugkraft", " ( N )"};
 constexpr Groesse last{"G - Gewichtskraft", " ( N )"};
 constexpr Groesse seilzahl{"n - Anzahl der tragenden Seile"};
 }  // namespace
@@ -450,12 +427,6 @@ constexpr Groesse kraft_2{"F2 - Kraft 2", " ( N )"};
 constexpr Groesse hebelarm_1{"l1 - Hebelarm 1", " ( m )"};
 constexpr Groesse hebelarm_2{"l2 - Hebelarm 2", " ( m )"};
 
-Ergebnis hebelgesetz(const Eingaben& e) {
-    const double f2 = e[1];
-    const double l2 = e[2];
-    const double gegeben = e[3];
-    return f2 * l2 / gegeben;
-}
 }  // namespace
 
 void grundformel_p_10_1(Form1_Numarel& f) {
@@ -466,14 +437,14 @@ void berechne_p_10_2(Form1_Numarel& f) {
     rechne(f,
            {.bild = {1, "p_10_2"},
             .labels = {auf(1, kraft_2), auf(2, hebelarm_2), auf(3, hebelarm_1), auf(ergebniszeile, kraft_1)},
-            .formel = hebelgesetz});
+            .formel = aus_zeilen<produkt_durch>});
 }
 
 void berechne_p_10_3(Form1_Numarel& f) {
     rechne(f,
            {.bild = {1, "p_10_3"},
             .labels = {auf(1, kraft_2), auf(2, hebelarm_2), auf(3, kraft_1), auf(ergebniszeile, hebelarm_1)},
-            .formel = hebelgesetz});
+            .formel = aus_zeilen<produkt_durch>});
 }
 
 void formel_p_10(Form1_Numarel& f) {

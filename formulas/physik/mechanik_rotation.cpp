@@ -3,9 +3,7 @@
 // fundamental law of rotation, rotational energy), Newton's fundamental law, and the relations of
 // translation and rotation for distance and velocity.
 //
-// Every group has two rows. No group tests an input: a zero divisor or the root of a negative value
-// gives inf or nan, which the result shows as such. Every formula keeps the order of operations the
-// results were always computed with, so the last digit never moves.
+// Every group has two rows.
 //
 // The angle σ is typed and shown in degrees, as its label says, while the laws that contain it
 // (σ = ω · t, σ = ½ · α · t², s = σ · r) hold in radians: an angle typed is converted to radians
@@ -13,15 +11,15 @@
 // groups would, for example, give a path of 180 m for a quarter turn on a radius of 2 m.
 #include "formula_core/gruppe.h"
 
+using groessen::beschleunigung, groessen::drehmoment, groessen::drehzahl, groessen::geschwindigkeit,
+    groessen::kraft, groessen::kreiszahl, groessen::masse, groessen::traegheitsmoment, groessen::umlaufzeit,
+    groessen::weg, groessen::winkelgeschwindigkeit, groessen::zeit;
+
 namespace {
 
-constexpr Groesse winkelgeschwindigkeit{" - Winkelgeschwindigkeit", " ( 1/ s )", "w"};
 // The spelling is the system's own text and stays as it is.
 constexpr Groesse winkelbeschleunigung{" - Winkelbeschleunignung", " ( 1/ s² )", "a"};
 constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "s"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
-constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse radius{"r - Radius", " ( m )"};
 
 }  // namespace
@@ -70,17 +68,6 @@ NUMAREL_GRUPPE(formel_p_38);
 // shorter box text.
 
 namespace {
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
-constexpr Groesse umlaufzeit{"T - Umlaufzeit", " ( s )"};
-constexpr Groesse drehzahl{"n - Drehzahl", " ( 1/ s )"};
-
-void rechne_mit_pi(Form1_Numarel& f, const char* schluessel, int pi_zeile, const Groesse& zeile_1,
-                   const Groesse& zeile_2, const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{pi_zeile, PI_TEXT}},
-               .formel = formel});
-}
 
 // ω from T and T from ω alike: 2π over row 2.
 Ergebnis zwei_pi_durch(const Eingaben& e) {
@@ -98,10 +85,10 @@ Ergebnis durch_zwei_pi(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_39_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, "p_39_1", 1, kreiszahl, umlaufzeit, winkelgeschwindigkeit, zwei_pi_durch);
+    rechne_mit_pi(f, {1, "p_39_1"}, {kreiszahl, umlaufzeit}, winkelgeschwindigkeit, zwei_pi_durch);
 }
 void berechne_p_39_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, "p_39_2", 1, kreiszahl, winkelgeschwindigkeit, umlaufzeit, zwei_pi_durch);
+    rechne_mit_pi(f, {1, "p_39_2"}, {kreiszahl, winkelgeschwindigkeit}, umlaufzeit, zwei_pi_durch);
 }
 
 void formel_p_39(Form1_Numarel& f) {
@@ -112,10 +99,10 @@ NUMAREL_GRUPPE(formel_p_39);
 
 // The π row moves: row 1 when solving for ω, row 2 when solving for n.
 void berechne_p_40_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, "p_40_1", 1, kreiszahl, drehzahl, winkelgeschwindigkeit, zwei_pi_mal);
+    rechne_mit_pi(f, {1, "p_40_1"}, {kreiszahl, drehzahl}, winkelgeschwindigkeit, zwei_pi_mal);
 }
 void berechne_p_40_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, "p_40_2", 2, winkelgeschwindigkeit, kreiszahl, drehzahl, durch_zwei_pi);
+    rechne_mit_pi(f, {1, "p_40_2"}, {winkelgeschwindigkeit, kreiszahl}, drehzahl, durch_zwei_pi);
 }
 
 void formel_p_40(Form1_Numarel& f) {
@@ -223,10 +210,6 @@ NUMAREL_GRUPPE(formel_p_43);
 
 // --- Grundgesetz der Rotation: M = J · α ---------------------------------------------------------------
 
-namespace {
-constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
-}  // namespace
-
 void berechne_p_44_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_44_1"}, {traegheitsmoment, winkelbeschleunigung}, drehmoment, produkt);
 }
@@ -251,33 +234,19 @@ NUMAREL_GRUPPE(formel_p_44);
 namespace {
 constexpr Groesse rotationsenergie{"E - Rotationsenergie", " ( J )"};
 
-Ergebnis energie(const Eingaben& e) {
-    const double j = e[1];
-    const double w = e[2];
-    return halb_mal_quadrat(j, w);
-}
-Ergebnis moment_aus_energie(const Eingaben& e) {
-    const double energie_wert = e[1];
-    const double w = e[2];
-    return doppelt_durch_quadrat(energie_wert, w);
-}
-Ergebnis winkelgeschwindigkeit_aus_energie(const Eingaben& e) {
-    const double energie_wert = e[1];
-    const double j = e[2];
-    return wurzel_doppelt_durch(energie_wert, j);
-}
 }  // namespace
 
 void berechne_p_45_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_45_1"}, {traegheitsmoment, winkelgeschwindigkeit}, rotationsenergie, energie);
+    rechne_zeilen(f, {1, "p_45_1"}, {traegheitsmoment, winkelgeschwindigkeit}, rotationsenergie,
+                  aus_zeilen<halb_mal_quadrat>);
 }
 void berechne_p_45_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_45_2"}, {rotationsenergie, winkelgeschwindigkeit}, traegheitsmoment,
-                  moment_aus_energie);
+                  aus_zeilen<doppelt_durch_quadrat>);
 }
 void berechne_p_45_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_45_3"}, {rotationsenergie, traegheitsmoment}, winkelgeschwindigkeit,
-                  winkelgeschwindigkeit_aus_energie);
+                  aus_zeilen<wurzel_doppelt_durch>);
 }
 
 void formel_p_45(Form1_Numarel& f) {
@@ -289,11 +258,6 @@ void formel_p_45(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_45);
 
 // --- Newtonsches Grundgesetz: F = m · a -----------------------------------------------------------------
-
-namespace {
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
-}  // namespace
 
 void berechne_p_46_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_46_1"}, {masse, beschleunigung}, kraft, produkt);
@@ -316,7 +280,6 @@ NUMAREL_GRUPPE(formel_p_46);
 // The path keeps the Latin "s" in its label; only the angle is drawn as σ.
 
 namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
 
 Ergebnis weg_aus_winkel(const Eingaben& e) {
     const double sigma = bogen(e[1]);
@@ -354,10 +317,6 @@ void formel_p_47(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_47);
 
 // --- Translation und Rotation, Geschwindigkeit: v = ω · r ----------------------------------------------
-
-namespace {
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-}  // namespace
 
 void berechne_p_48_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_48_1"}, {winkelgeschwindigkeit, radius}, geschwindigkeit, produkt);

@@ -1,55 +1,13 @@
 // Mechanik - Wurf, first half: the vertical throw (velocity downwards and upwards, rise time, rise
 // height, path downwards), the horizontal throw (distance, height on the parabola, speed) and the
 // horizontal distance of the oblique throw.
-//
-// The vertical throw counts upwards as positive, so a throw downwards gives negative velocities and
-// paths. g stands in a read-only row that moves from option to option; the formulas compute with
-// the double and never read that box, so whether a result shows depends on the typed rows alone.
-// No group tests an input: a zero divisor gives inf, the root of a negative value and an angle
-// whose cosine lies outside -1..1 give nan. Every formula reads its rows in the order given and
-// keeps the order of operations the results were always computed with, so the last digit never
-// moves.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/mechanik_wurf_groessen.h"
+
+using groessen::fallbeschleunigung, groessen::geschwindigkeit, groessen::weg, groessen::zeit;
+using wurf::g, wurf::anfangsgeschwindigkeit, wurf::x_achse, wurf::steigzeit, wurf::wurfparabel,
+    wurf::abwurfwinkel;
 
 namespace {
-
-constexpr double g = FALLBESCHLEUNIGUNG;
-
-constexpr Groesse anfangsgeschwindigkeit{"vo - Anfangsgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
-constexpr Groesse x_achse{"x - Achse", " ( m )"};
-
-// The row that shows g: the one whose quantity is g. Call sites then list their rows exactly as
-// the user reads them, g included.
-int zeile_von_g(std::initializer_list<const Groesse*> zeilen) {
-    int zeile = 1;
-    for (const Groesse* q : zeilen) {
-        if (q == &fallbeschleunigung)
-            return zeile;
-        ++zeile;
-    }
-    return 0;
-}
-
-// A calculation on two or three rows, one of which holds g as a locked constant.
-void rechne_mit_g(Form1_Numarel& f, Bild bild, const Groesse& zeile_1, const Groesse& zeile_2,
-                  const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{zeile_von_g({&zeile_1, &zeile_2}), g}},
-               .formel = formel});
-}
-void rechne_mit_g(Form1_Numarel& f, Bild bild, const Groesse& zeile_1, const Groesse& zeile_2,
-                  const Groesse& zeile_3, const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&),
-                  Vorzeichen vorzeichen = Vorzeichen::keins) {
-    rechne(f, {.bild = bild,
-               .vorzeichen = vorzeichen,
-               .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(3, zeile_3), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{zeile_von_g({&zeile_1, &zeile_2, &zeile_3}), g}},
-               .formel = formel});
-}
 
 }  // namespace
 
@@ -66,20 +24,20 @@ Ergebnis gegenwert_minus_fallweg(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_26_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_26_1"}, anfangsgeschwindigkeit, fallbeschleunigung, zeit, geschwindigkeit,
-                 gegenwert_minus_fallweg);
+    rechne_mit_konstante(f, {1, "p_26_1"}, {anfangsgeschwindigkeit, fallbeschleunigung, zeit},
+                         geschwindigkeit, konstante_g, gegenwert_minus_fallweg);
 }
 void berechne_p_26_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_26_2"}, geschwindigkeit, fallbeschleunigung, zeit, anfangsgeschwindigkeit,
-                 gegenwert_minus_fallweg);
+    rechne_mit_konstante(f, {1, "p_26_2"}, {geschwindigkeit, fallbeschleunigung, zeit},
+                         anfangsgeschwindigkeit, konstante_g, gegenwert_minus_fallweg);
 }
 void berechne_p_26_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_26_3"}, anfangsgeschwindigkeit, geschwindigkeit, fallbeschleunigung, zeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double v = e[2];
-                     const double vo = e[1];
-                     return -((vo + v) / g);
-                 });
+    rechne_mit_konstante(f, {1, "p_26_3"}, {anfangsgeschwindigkeit, geschwindigkeit, fallbeschleunigung},
+                         zeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double v = e[2];
+                             const double vo = e[1];
+                             return -((vo + v) / g);
+                         });
 }
 
 void formel_p_26(Form1_Numarel& f) {
@@ -92,23 +50,21 @@ NUMAREL_GRUPPE(formel_p_26);
 // --- Senkrechter Wurf - Steigzeit: th = vo / g ------------------------------------------------------
 // g stands in row 2 for option 1 and in row 1 for option 2.
 
-namespace {
-constexpr Groesse steigzeit{"th - Steigzeit", " ( s )"};
-}  // namespace
+namespace {}  // namespace
 
 void berechne_p_27_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_27_1"}, anfangsgeschwindigkeit, fallbeschleunigung, steigzeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double vo = e[1];
-                     return vo / g;
-                 });
+    rechne_mit_konstante(f, {1, "p_27_1"}, {anfangsgeschwindigkeit, fallbeschleunigung}, steigzeit,
+                         konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double vo = e[1];
+                             return vo / g;
+                         });
 }
 void berechne_p_27_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_27_2"}, fallbeschleunigung, steigzeit, anfangsgeschwindigkeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double th = e[2];
-                     return g * th;
-                 });
+    rechne_mit_konstante(f, {1, "p_27_2"}, {fallbeschleunigung, steigzeit}, anfangsgeschwindigkeit,
+                         konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double th = e[2];
+                             return g * th;
+                         });
 }
 
 void formel_p_27(Form1_Numarel& f) {
@@ -123,19 +79,19 @@ constexpr Groesse steighoehe{"sh - Steighöhe", " ( m )"};
 }  // namespace
 
 void berechne_p_28_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_28_1"}, anfangsgeschwindigkeit, fallbeschleunigung, steighoehe,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double vo = e[1];
-                     return (vo * vo) / (g * 2.0);
-                 });
+    rechne_mit_konstante(f, {1, "p_28_1"}, {anfangsgeschwindigkeit, fallbeschleunigung}, steighoehe,
+                         konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double vo = e[1];
+                             return (vo * vo) / (g * 2.0);
+                         });
 }
 // A negative height has no real launch speed: the root gives nan.
 void berechne_p_28_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_28_2"}, steighoehe, fallbeschleunigung, anfangsgeschwindigkeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double sh = e[1];
-                     return std::sqrt((sh * 2.0) * g);
-                 });
+    rechne_mit_konstante(f, {1, "p_28_2"}, {steighoehe, fallbeschleunigung}, anfangsgeschwindigkeit,
+                         konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double sh = e[1];
+                             return std::sqrt((sh * 2.0) * g);
+                         });
 }
 
 void formel_p_28(Form1_Numarel& f) {
@@ -166,33 +122,31 @@ NUMAREL_GRUPPE(formel_p_29);
 // y is the height relative to the launch point, negative below it. A y above the launch point has
 // no real x or vo (the roots give nan); so has y = 0 for vo.
 
-namespace {
-constexpr Groesse wurfparabel{"y - Achse (Wurfparabel)", " ( m )"};
-}  // namespace
+namespace {}  // namespace
 
 void berechne_p_30_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_30_1"}, fallbeschleunigung, anfangsgeschwindigkeit, x_achse, wurfparabel,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double vo = e[2];
-                     const double x = e[3];
-                     return -(g / ((vo * 2) * vo)) * (x * x);
-                 });
+    rechne_mit_konstante(f, {1, "p_30_1"}, {fallbeschleunigung, anfangsgeschwindigkeit, x_achse}, wurfparabel,
+                         konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double vo = e[2];
+                             const double x = e[3];
+                             return -(g / ((vo * 2) * vo)) * (x * x);
+                         });
 }
 void berechne_p_30_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_30_2"}, wurfparabel, anfangsgeschwindigkeit, fallbeschleunigung, x_achse,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double vo = e[2];
-                     const double y = e[1];
-                     return std::sqrt(-((((y * 2) * vo) * vo) / g));
-                 });
+    rechne_mit_konstante(f, {1, "p_30_2"}, {wurfparabel, anfangsgeschwindigkeit, fallbeschleunigung}, x_achse,
+                         konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double vo = e[2];
+                             const double y = e[1];
+                             return std::sqrt(-((((y * 2) * vo) * vo) / g));
+                         });
 }
 void berechne_p_30_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_30_3"}, fallbeschleunigung, x_achse, wurfparabel, anfangsgeschwindigkeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double x = e[2];
-                     const double y = e[3];
-                     return std::sqrt(-(g / (y * 2)) * (x * x));
-                 });
+    rechne_mit_konstante(f, {1, "p_30_3"}, {fallbeschleunigung, x_achse, wurfparabel}, anfangsgeschwindigkeit,
+                         konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double x = e[2];
+                             const double y = e[3];
+                             return std::sqrt(-(g / (y * 2)) * (x * x));
+                         });
 }
 
 void formel_p_30(Form1_Numarel& f) {
@@ -206,30 +160,30 @@ NUMAREL_GRUPPE(formel_p_30);
 // The principal root: a result that is a number is never negative, whatever the typed signs.
 
 void berechne_p_31_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_31_1"}, anfangsgeschwindigkeit, fallbeschleunigung, zeit, geschwindigkeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double vo = e[1];
-                     const double t = e[3];
-                     return std::sqrt((g * g) * (t * t) + vo * vo);
-                 });
+    rechne_mit_konstante(f, {1, "p_31_1"}, {anfangsgeschwindigkeit, fallbeschleunigung, zeit},
+                         geschwindigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double vo = e[1];
+                             const double t = e[3];
+                             return std::sqrt((g * g) * (t * t) + vo * vo);
+                         });
 }
 // g · |t| above |v| is faster than the body can be: nan.
 void berechne_p_31_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_31_2"}, geschwindigkeit, fallbeschleunigung, zeit, anfangsgeschwindigkeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double v = e[1];
-                     const double t = e[3];
-                     return std::sqrt(v * v - (g * g) * (t * t));
-                 });
+    rechne_mit_konstante(f, {1, "p_31_2"}, {geschwindigkeit, fallbeschleunigung, zeit},
+                         anfangsgeschwindigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double v = e[1];
+                             const double t = e[3];
+                             return std::sqrt(v * v - (g * g) * (t * t));
+                         });
 }
 // |vo| above |v|: the body never gets that slow, nan.
 void berechne_p_31_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_31_3"}, anfangsgeschwindigkeit, geschwindigkeit, fallbeschleunigung, zeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double v = e[2];
-                     const double vo = e[1];
-                     return std::sqrt((v * v - vo * vo) / (g * g));
-                 });
+    rechne_mit_konstante(f, {1, "p_31_3"}, {anfangsgeschwindigkeit, geschwindigkeit, fallbeschleunigung},
+                         zeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double v = e[2];
+                             const double vo = e[1];
+                             return std::sqrt((v * v - vo * vo) / (g * g));
+                         });
 }
 
 void formel_p_31(Form1_Numarel& f) {
@@ -245,11 +199,10 @@ NUMAREL_GRUPPE(formel_p_31);
 // that line form the block written once after a row reset, the α label first.
 
 namespace {
-constexpr Groesse abwurfwinkel{" - Abwurfwinkel", " ( ° Grad )", "a "};
 
 // The three other quantities fill rows 1, 2 and the remaining one of row 3 and the result row.
 void rechne_x_achse(Form1_Numarel& f, const char* schluessel, int winkelzeile, const Groesse& zeile_1,
-                    const Groesse& zeile_2, const Groesse& dritte, Ergebnis (*formel)(const Eingaben&)) {
+                    const Groesse& zeile_2, const Groesse& dritte, Formel formel) {
     const bool winkel_gesucht = winkelzeile == ergebniszeile;
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(winkelzeile, abwurfwinkel), im_block(1, zeile_1), im_block(2, zeile_2),
@@ -258,38 +211,21 @@ void rechne_x_achse(Form1_Numarel& f, const char* schluessel, int winkelzeile, c
                .formel = formel});
 }
 
-// vo and t: row 1 over cos α times row 2.
-Ergebnis durch_kosinus_mal_zweite(const Eingaben& e) {
-    const double x = e[1];
-    const double alpha = e[3];
-    const double zweite = e[2];
-    return x / (std::cos(bogen(alpha)) * zweite);
-}
 }  // namespace
 
 void berechne_p_32_1(Form1_Numarel& f) {
-    rechne_x_achse(f, "p_32_1", 3, anfangsgeschwindigkeit, zeit, x_achse, [](const Eingaben& e) -> Ergebnis {
-        const double vo = e[1];
-        const double alpha = e[3];
-        const double t = e[2];
-        return (vo * t) * std::cos(bogen(alpha));
-    });
+    rechne_x_achse(f, "p_32_1", 3, anfangsgeschwindigkeit, zeit, x_achse, aus_zeilen<mal_kosinus>);
 }
 void berechne_p_32_2(Form1_Numarel& f) {
-    rechne_x_achse(f, "p_32_2", 3, x_achse, zeit, anfangsgeschwindigkeit, durch_kosinus_mal_zweite);
+    rechne_x_achse(f, "p_32_2", 3, x_achse, zeit, anfangsgeschwindigkeit, aus_zeilen<durch_kosinus_mal>);
 }
 void berechne_p_32_3(Form1_Numarel& f) {
-    rechne_x_achse(f, "p_32_3", 3, x_achse, anfangsgeschwindigkeit, zeit, durch_kosinus_mal_zweite);
+    rechne_x_achse(f, "p_32_3", 3, x_achse, anfangsgeschwindigkeit, zeit, aus_zeilen<durch_kosinus_mal>);
 }
 // No angle belongs to x / (vo · t) outside -1..1 (nor to vo · t = 0): nan, not a false 0°.
 void berechne_p_32_4(Form1_Numarel& f) {
     rechne_x_achse(f, "p_32_4", ergebniszeile, x_achse, anfangsgeschwindigkeit, zeit,
-                   [](const Eingaben& e) -> Ergebnis {
-                       const double x = e[1];
-                       const double t = e[3];
-                       const double vo = e[2];
-                       return grad(arccos(x / (vo * t)));
-                   });
+                   aus_zeilen<winkel_aus_kosinus>);
 }
 
 void formel_p_32(Form1_Numarel& f) {
@@ -304,28 +240,28 @@ NUMAREL_GRUPPE(formel_p_32);
 // --- Senkrechter Wurf - Geschwindigkeit nach oben: v = vo - g · t ---------------------------------------
 
 void berechne_p_33_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_33_1"}, anfangsgeschwindigkeit, fallbeschleunigung, zeit, geschwindigkeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double vo = e[1];
-                     const double t = e[3];
-                     return vo - (g * t);
-                 });
+    rechne_mit_konstante(f, {1, "p_33_1"}, {anfangsgeschwindigkeit, fallbeschleunigung, zeit},
+                         geschwindigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double vo = e[1];
+                             const double t = e[3];
+                             return vo - (g * t);
+                         });
 }
 void berechne_p_33_2(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_33_2"}, geschwindigkeit, fallbeschleunigung, zeit, anfangsgeschwindigkeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double v = e[1];
-                     const double t = e[3];
-                     return (g * t) + v;
-                 });
+    rechne_mit_konstante(f, {1, "p_33_2"}, {geschwindigkeit, fallbeschleunigung, zeit},
+                         anfangsgeschwindigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double v = e[1];
+                             const double t = e[3];
+                             return (g * t) + v;
+                         });
 }
 void berechne_p_33_3(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_33_3"}, anfangsgeschwindigkeit, geschwindigkeit, fallbeschleunigung, zeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double v = e[2];
-                     const double vo = e[1];
-                     return (vo - v) / g;
-                 });
+    rechne_mit_konstante(f, {1, "p_33_3"}, {anfangsgeschwindigkeit, geschwindigkeit, fallbeschleunigung},
+                         zeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double v = e[2];
+                             const double vo = e[1];
+                             return (vo - v) / g;
+                         });
 }
 
 void formel_p_33(Form1_Numarel& f) {
@@ -340,29 +276,25 @@ NUMAREL_GRUPPE(formel_p_33);
 // picture reads. For a throw downwards (s < 0) that is the negative time; "-" gives the real one.
 // The forms for vo and t come from the second picture library.
 
-namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
-}  // namespace
-
 void berechne_p_34_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {1, "p_34_1"}, anfangsgeschwindigkeit, zeit, fallbeschleunigung, weg,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double vo = e[1];
-                     const double t = e[2];
-                     return (-(vo * t)) - ((t * t) * (g * 0.5));
-                 });
+    rechne_mit_konstante(f, {1, "p_34_1"}, {anfangsgeschwindigkeit, zeit, fallbeschleunigung}, weg,
+                         konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double vo = e[1];
+                             const double t = e[2];
+                             return (-(vo * t)) - ((t * t) * (g * 0.5));
+                         });
 }
 void berechne_p_34_1_1(Form1_Numarel& f) {
-    rechne_mit_g(f, {2, "p_34_1_1"}, weg, fallbeschleunigung, zeit, anfangsgeschwindigkeit,
-                 [](const Eingaben& e) -> Ergebnis {
-                     const double s = e[1];
-                     const double t = e[3];
-                     return -(((t * t) * g + s * 2) / (t * 2));
-                 });
+    rechne_mit_konstante(f, {2, "p_34_1_1"}, {weg, fallbeschleunigung, zeit}, anfangsgeschwindigkeit,
+                         konstante_g, [](const Eingaben& e) -> Ergebnis {
+                             const double s = e[1];
+                             const double t = e[3];
+                             return -(((t * t) * g + s * 2) / (t * 2));
+                         });
 }
 void berechne_p_34_1_2(Form1_Numarel& f) {
-    rechne_mit_g(
-        f, {2, "p_34_1_2"}, anfangsgeschwindigkeit, fallbeschleunigung, weg, zeit,
+    rechne_mit_konstante(
+        f, {2, "p_34_1_2"}, {anfangsgeschwindigkeit, fallbeschleunigung, weg}, zeit, konstante_g,
         [](const Eingaben& e) -> Ergebnis {
             const double vo = e[1];
             const double s = e[3];

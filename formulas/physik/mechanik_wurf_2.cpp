@@ -1,62 +1,33 @@
 // Mechanik - Wurf, second half: the range, rise time and greatest height of the oblique throw, its
 // height over time and over distance (the trajectory), its speed, and the path of the vertical throw
-// upwards.
-//
-// Upwards counts as positive. g stands in a read-only row that moves from option to option; the
-// formulas compute with the double and never read that box. The launch angle is typed and shown in
-// degrees; the row below the last box shows only its label, which says which way the angle is
-// converted. No group tests an input: a zero divisor gives inf, the root of a negative value gives
-// nan, and so does an arcsine whose argument lies outside -1..1 (no angle has that sine, where a 0
-// would show a false angle). Every formula keeps the order of operations the results were always
-// computed with, so the last digit never moves.
-#include <cstddef>
-#include <string_view>
-#include <utility>
+// upwards. The row below the last box shows only its label, which says which way the angle is
+// converted.
+#include "formulas/physik/mechanik_wurf_groessen.h"
 
-#include "formula_core/gruppe.h"
+using groessen::fallbeschleunigung, groessen::geschwindigkeit, groessen::weg, groessen::zeit;
+using wurf::g, wurf::anfangsgeschwindigkeit, wurf::x_achse, wurf::steigzeit, wurf::wurfparabel,
+    wurf::abwurfwinkel;
 
 namespace {
 
-constexpr double g = FALLBESCHLEUNIGUNG;
-
-constexpr Groesse anfangsgeschwindigkeit{"vo - Anfangsgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", " ( m/ s )"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
-constexpr Groesse x_achse{"x - Achse", " ( m )"};
-// The range, rise time and height groups draw the α with a blank after it, the trajectory and speed
-// groups without; the labels have always been drawn so.
-constexpr Groesse abwurfwinkel{" - Abwurfwinkel", " ( ° Grad )", "a "};
+// The trajectory and speed groups draw the α without the blank after it.
 constexpr Groesse abwurfwinkel_bahn{" - Abwurfwinkel", " ( ° Grad )", "a"};
-
-template <std::size_t N>
-int zeile_von_g(const Groesse (&zeilen)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (std::string_view(zeilen[i].name) == fallbeschleunigung.name)
-            return static_cast<int>(i) + 1;
-    }
-    return 0;
-}
 
 // An oblique-throw calculation: the quantities on rows 1..N as listed, g among them and locked, the
 // result, and the angle line on row N + 1 (from degrees when the angle is typed, to degrees when it
 // is the result, the only quantity with a Greek letter). The α overlay stays from the first run after
 // a row reset, so the whole label block, that line included, is written only then.
-template <std::size_t N>
-void rechne_schraeg(Form1_Numarel& f, Bild bild, const Groesse (&zeilen)[N], const Groesse& ergebnis,
-                    Ergebnis (*formel)(const Eingaben&), Vorzeichen vorzeichen = Vorzeichen::keins) {
+void rechne_schraeg(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                    const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins) {
     const char* hinweis = ergebnis.symbol != nullptr ? HINWEIS_BOGEN_IN_GRAD : HINWEIS_GRAD_IN_BOGEN;
-    // The rows' labels are spelled out at compile time, one per index, as rechne takes them.
-    const auto mit_labels = [&]<std::size_t... i>(std::index_sequence<i...>) {
-        rechne(f, {.bild = bild,
-                   .vorzeichen = vorzeichen,
-                   .labels = {im_block(static_cast<int>(i) + 1, zeilen[i])...,
-                              im_block(ergebniszeile, ergebnis)},
-                   .festwerte = {{zeile_von_g(zeilen), g}},
-                   .hinweise = {{static_cast<int>(N) + 1, hinweis, bewacht}},
-                   .formel = formel});
-    };
-    mit_labels(std::make_index_sequence<N>{});
+    rechne(f, {.bild = bild,
+               .vorzeichen = vorzeichen,
+               .zeilen = zeilen,
+               .ergebnis = ergebnis,
+               .zeilen_im_block = true,
+               .festwerte = {festwert_in(zeilen, konstante_g)},
+               .hinweise = {{static_cast<int>(zeilen.size()) + 1, hinweis, bewacht}},
+               .formel = formel});
 }
 
 }  // namespace
@@ -106,9 +77,7 @@ NUMAREL_GRUPPE(formel_p_35);
 
 // --- Schräger Wurf - Steigzeit: th = vo · sin α / g -----------------------------------------------------
 
-namespace {
-constexpr Groesse steigzeit{"th - Steigzeit", " ( s )"};
-}  // namespace
+namespace {}  // namespace
 
 void berechne_p_36_1(Form1_Numarel& f) {
     rechne_schraeg(f, {1, "p_36_1"}, {anfangsgeschwindigkeit, abwurfwinkel, fallbeschleunigung}, steigzeit,
@@ -192,10 +161,6 @@ NUMAREL_GRUPPE(formel_p_37);
 // --- Senkrechter Wurf - Weg nach oben: s = vo · t - (g / 2) · t² ----------------------------------------
 // No Greek letter, so the labels are written on every run. The forms for vo and t come from the
 // second picture library.
-
-namespace {
-constexpr Groesse weg{"s - Weg", " ( m )"};
-}  // namespace
 
 void berechne_p_129_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_129_1"}, {anfangsgeschwindigkeit, zeit, fallbeschleunigung}, weg, {{3, g}},
@@ -301,9 +266,7 @@ NUMAREL_GRUPPE(formel_p_130);
 
 // --- Schräger Wurf - y Achse (mit x): y = x · tan α - g · x² / (2 · vo² · cos² α) ----------------
 
-namespace {
-constexpr Groesse wurfparabel{"y - Achse (Wurfparabel)", " ( m )"};
-}  // namespace
+namespace {}  // namespace
 
 void berechne_p_131_1(Form1_Numarel& f) {
     rechne_schraeg(f, {1, "p_131_1"},

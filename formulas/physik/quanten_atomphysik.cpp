@@ -2,12 +2,13 @@
 // and Atomphysik (relative atomic mass, also from the Chemie list; nucleon number; binding energy;
 // nuclear mass; absorbed and equivalent dose; mass defect; activity).
 //
-// Every constant is built into its formula and shown read-only in its row; the formula never reads
-// that box back. No group tests an input: a zero divisor gives inf, and the result shows it as such.
-// Masses and energies of single particles lie far below 1e-08, so most results take the exponent
-// form. The groups whose labels carry a Greek letter (photon energy from the wavelength, de Broglie,
-// Compton) write their whole label block once after the rows were reset; the others on every run.
+// Every constant is built into its formula and shown read-only in its row. Masses and energies of single
+// particles lie far below 1e-08, so most results take the exponent form. The groups whose labels carry a
+// Greek letter (photon energy from the wavelength, de Broglie, Compton) write their whole label block once
+// after the rows were reset; the others on every run.
 #include "formula_core/gruppe.h"
+
+using groessen::frequenz, groessen::masse, groessen::wellenlaenge, groessen::zeitspanne;
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr double C = LICHTGESCHWINDIGKEIT;
 
 constexpr Groesse planck{"h - Planck-Konstante", " ( Js )"};
 constexpr Groesse lichtgeschwindigkeit{"c - Lichtgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse wellenlaenge{" - Wellenlänge", " ( m )", "l"};
 
 constexpr Groesse masse_des_atoms{"mA - Masse des Atoms", " ( kg )"};
 constexpr Groesse kernmasse{"mk - Kernmasse", " ( kg )"};
@@ -58,7 +58,6 @@ NUMAREL_GRUPPE(formel_p_192);
 
 namespace {
 constexpr Groesse photonenenergie{"E - Energie eines Lichtquants (Photons)", " ( J )"};
-constexpr Groesse frequenz{"f - Frequenz", " ( Hz )"};
 }  // namespace
 
 void berechne_p_193_1(Form1_Numarel& f) {
@@ -83,18 +82,12 @@ Ergebnis c_durch_zeile_3_mal_h(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_194_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_194_1"},
-               .labels = {im_block(ergebniszeile, photonenenergie), im_block(1, planck),
-                          im_block(2, lichtgeschwindigkeit), im_block(3, wellenlaenge)},
-               .festwerte = {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}},
-               .formel = c_durch_zeile_3_mal_h});
+    rechne_zeilen_im_block(f, {1, "p_194_1"}, {planck, lichtgeschwindigkeit, wellenlaenge}, photonenenergie,
+                           c_durch_zeile_3_mal_h, {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}});
 }
 void berechne_p_194_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_194_2"},
-               .labels = {im_block(3, photonenenergie), im_block(1, planck), im_block(2, lichtgeschwindigkeit),
-                          im_block(ergebniszeile, wellenlaenge)},
-               .festwerte = {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}},
-               .formel = c_durch_zeile_3_mal_h});
+    rechne_zeilen_im_block(f, {1, "p_194_2"}, {planck, lichtgeschwindigkeit, photonenenergie}, wellenlaenge,
+                           c_durch_zeile_3_mal_h, {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}});
 }
 void formel_p_194(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -106,7 +99,6 @@ NUMAREL_GRUPPE(formel_p_194);
 // λ · m · v = h, so each option divides h by the product of rows 2 and 3.
 
 namespace {
-constexpr Groesse masse{"m - Masse", " ( kg )"};
 constexpr Groesse elektronengeschwindigkeit{"v - Geschwindigkeit eines Elektrons", " ( m/ s )"};
 
 Ergebnis h_durch_produkt(const Eingaben& e) {
@@ -117,25 +109,16 @@ Ergebnis h_durch_produkt(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_195_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_195_1"},
-               .labels = {im_block(ergebniszeile, wellenlaenge), im_block(1, planck), im_block(2, masse),
-                          im_block(3, elektronengeschwindigkeit)},
-               .festwerte = {{1, H}},
-               .formel = h_durch_produkt});
+    rechne_zeilen_im_block(f, {1, "p_195_1"}, {planck, masse, elektronengeschwindigkeit}, wellenlaenge,
+                           h_durch_produkt, {{1, H}});
 }
 void berechne_p_195_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_195_2"},
-               .labels = {im_block(2, wellenlaenge), im_block(1, planck), im_block(ergebniszeile, masse),
-                          im_block(3, elektronengeschwindigkeit)},
-               .festwerte = {{1, H}},
-               .formel = h_durch_produkt});
+    rechne_zeilen_im_block(f, {1, "p_195_2"}, {planck, wellenlaenge, elektronengeschwindigkeit}, masse,
+                           h_durch_produkt, {{1, H}});
 }
 void berechne_p_195_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "p_195_3"},
-               .labels = {im_block(2, wellenlaenge), im_block(1, planck), im_block(3, masse),
-                          im_block(ergebniszeile, elektronengeschwindigkeit)},
-               .festwerte = {{1, H}},
-               .formel = h_durch_produkt});
+    rechne_zeilen_im_block(f, {1, "p_195_3"}, {planck, wellenlaenge, masse}, elektronengeschwindigkeit,
+                           h_durch_produkt, {{1, H}});
 }
 void formel_p_195(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -410,7 +393,6 @@ NUMAREL_GRUPPE(formel_p_203);
 namespace {
 constexpr Groesse aktivitaet{"A - radioaktive Aktivität", " ( Bq )"};
 constexpr Groesse zerfallene_kerne{"N - Anzahl der zerfallenen Atomkerne"};
-constexpr Groesse zeitspanne{"t - Zeitspanne", " ( s )"};
 }  // namespace
 
 void berechne_p_204_1(Form1_Numarel& f) {

@@ -2,12 +2,12 @@
 // (by directional constant and by angular frequency), the periods of the thread pendulum, the
 // spring oscillator, the torsion pendulum and the physical pendulum, and the energy density of a
 // wave.
-//
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. π and g stand in read-only rows for the reader; the formulas
-// compute with the doubles PI and FALLBESCHLEUNIGUNG, never with the shorter box text. Every
-// formula keeps the order of operations the results were always computed with.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/schwingung_wellen_groessen.h"
+
+using groessen::drehmoment, groessen::fallbeschleunigung, groessen::kraft, groessen::kreiszahl,
+    groessen::laenge, groessen::masse, groessen::traegheitsmoment;
+using schwingung::amplitude, schwingung::auslenkung, schwingung::dichte_des_mediums,
+    schwingung::kreisfrequenz, schwingung::periodendauer;
 
 namespace {
 
@@ -15,22 +15,10 @@ constexpr Groesse richtgroesse{"D - Richtgröße (Federkonstante)", " ( N/ m )"}
 // The directional constant of a rotary oscillation: M = −D · σ with σ in radians, so D is a
 // moment per radian and its unit is Nm, not the N/m of a spring.
 constexpr Groesse richtgroesse_dreh{"D - Richtgröße (Federkonstante)", " ( Nm )"};
-constexpr Groesse kraft{"F - Kraft", " ( N )"};
-constexpr Groesse auslenkung{"y - Auslenkung", " ( m )"};
-constexpr Groesse drehmoment{"M - Drehmoment", " ( Nm )"};
 constexpr Groesse winkel{" - Winkel", " ( rad Bogenmaß )", "s"};
 constexpr Groesse energie{"E - Energie", " ( J )"};
-constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
-constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
-constexpr Groesse laenge{"l - Länge", " ( m )"};
-constexpr Groesse fallbeschleunigung{"g - Fallbeschleunigung", " ( m/ s²)"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
-constexpr Groesse traegheitsmoment{"J - Trägheitsmoment", " ( kg m² )"};
 constexpr Groesse abstand{"a - Abstand Drehachse - Schwerpunkt", " ( m )"};
 constexpr Groesse energiedichte{"w - Energiedichte"};
-constexpr Groesse dichte{" - Dichte des Mediums", " ( kg/ m³ )", "r"};
 
 // --- The force laws: row 1 is negated before it meets row 2 -----------------------------------------
 // The restoring force points against the deflection, so with both given quantities positive the
@@ -217,15 +205,13 @@ NUMAREL_GRUPPE(formel_p_83);
 // --- Periodendauer (Federschwinger): T = 2π · √(m / D) ------------------------------------------------------
 
 void berechne_p_84_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_84_1"}, {kreiszahl, masse, richtgroesse}, periodendauer, {{1, PI_TEXT}},
-                  periode_zeilen_2_3);
+    rechne_mit_pi(f, {1, "p_84_1"}, {kreiszahl, masse, richtgroesse}, periodendauer, periode_zeilen_2_3);
 }
 void berechne_p_84_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_84_2"}, {richtgroesse, periodendauer, kreiszahl}, masse, {{3, PI_TEXT}},
-                  traege_zeilen_2_1);
+    rechne_mit_pi(f, {1, "p_84_2"}, {richtgroesse, periodendauer, kreiszahl}, masse, traege_zeilen_2_1);
 }
 void berechne_p_84_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_84_3"}, {masse, kreiszahl, periodendauer}, richtgroesse, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_84_3"}, {masse, kreiszahl, periodendauer}, richtgroesse,
                   rueckstellend_zeilen_3_1);
 }
 
@@ -239,16 +225,16 @@ NUMAREL_GRUPPE(formel_p_84);
 // D is a moment per radian here, as in the rotary force law.
 
 void berechne_p_85_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_85_1"}, {kreiszahl, traegheitsmoment, richtgroesse_dreh}, periodendauer,
-                  {{1, PI_TEXT}}, periode_zeilen_2_3);
+    rechne_mit_pi(f, {1, "p_85_1"}, {kreiszahl, traegheitsmoment, richtgroesse_dreh}, periodendauer,
+                  periode_zeilen_2_3);
 }
 void berechne_p_85_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_85_2"}, {richtgroesse_dreh, periodendauer, kreiszahl}, traegheitsmoment,
-                  {{3, PI_TEXT}}, traege_zeilen_2_1);
+    rechne_mit_pi(f, {1, "p_85_2"}, {richtgroesse_dreh, periodendauer, kreiszahl}, traegheitsmoment,
+                  traege_zeilen_2_1);
 }
 void berechne_p_85_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_85_3"}, {traegheitsmoment, kreiszahl, periodendauer}, richtgroesse_dreh,
-                  {{2, PI_TEXT}}, rueckstellend_zeilen_3_1);
+    rechne_mit_pi(f, {1, "p_85_3"}, {traegheitsmoment, kreiszahl, periodendauer}, richtgroesse_dreh,
+                  rueckstellend_zeilen_3_1);
 }
 
 void formel_p_85(Form1_Numarel& f) {
@@ -312,16 +298,20 @@ NUMAREL_GRUPPE(formel_p_86);
 // through the Greek overlay. The energy density carries no unit in its label.
 
 void berechne_p_87_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_87_1"}, {dichte, kreisfrequenz, amplitude}, energiedichte, energie_aus_zeilen);
+    rechne_zeilen(f, {1, "p_87_1"}, {dichte_des_mediums, kreisfrequenz, amplitude}, energiedichte,
+                  energie_aus_zeilen);
 }
 void berechne_p_87_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_87_2"}, {energiedichte, kreisfrequenz, amplitude}, dichte, traege_aus_energie);
+    rechne_zeilen(f, {1, "p_87_2"}, {energiedichte, kreisfrequenz, amplitude}, dichte_des_mediums,
+                  traege_aus_energie);
 }
 void berechne_p_87_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_87_3"}, {energiedichte, dichte, amplitude}, kreisfrequenz, kreisfrequenz_aus_energie);
+    rechne_zeilen(f, {1, "p_87_3"}, {energiedichte, dichte_des_mediums, amplitude}, kreisfrequenz,
+                  kreisfrequenz_aus_energie);
 }
 void berechne_p_87_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_87_4"}, {energiedichte, dichte, kreisfrequenz}, amplitude, amplitude_aus_energie);
+    rechne_zeilen(f, {1, "p_87_4"}, {energiedichte, dichte_des_mediums, kreisfrequenz}, amplitude,
+                  amplitude_aus_energie);
 }
 
 void formel_p_87(Form1_Numarel& f) {

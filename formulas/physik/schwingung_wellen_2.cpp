@@ -1,19 +1,16 @@
 // Schwingung und Wellen: the energy a wave carries, the fundamental frequencies of a string and of
 // open and closed pipes, the period of a given frequency, and the speed of sound in gases, liquids
 // and solids.
-//
-// No group here tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value
-// give nan, and the result shows them as such. Every formula keeps the order of operations the
-// results were always computed with, so the last digit never moves.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/schwingung_wellen_groessen.h"
+
+using groessen::dichte, groessen::druck, groessen::elastizitaetsmodul, groessen::flaeche, groessen::frequenz,
+    groessen::laenge, groessen::zeit;
+using schwingung::amplitude, schwingung::ausbreitungsgeschwindigkeit, schwingung::dichte_des_mediums,
+    schwingung::kreisfrequenz, schwingung::periodendauer, schwingung::schallgeschwindigkeit;
 
 namespace {
 
-constexpr Groesse dichte{" - Dichte", " ( kg/ m³ )", "r"};
-constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
 constexpr Groesse grundfrequenz{"f - Grundfrequenz", " ( Hz )"};
-constexpr Groesse laenge{"l - Länge", " ( m )"};
-constexpr Groesse schallgeschwindigkeit{"c - Schallgeschwindigkeit", " ( m/ s )"};
 
 // (row 1)² · row 2: c² · ρ in the gas, liquid and solid relations, the elastic modulus itself.
 double quadrat_mal_wert(const Eingaben& e) {
@@ -30,11 +27,6 @@ double quadrat_mal_wert(const Eingaben& e) {
 
 namespace {
 constexpr Groesse energie{"E - durch Welle transportierende Energie", " ( J )"};
-constexpr Groesse dichte_des_mediums{" - Dichte des Mediums", " ( kg/ m³ )", "r"};
-constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
-constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
-constexpr Groesse ausbreitungsgeschwindigkeit{"c - Ausbreitungsgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 
 // p times rows von..6, left to right: the factors that enter the energy linearly come last.
 double mal_zeilen_ab(const Eingaben& e, int von, double p) {
@@ -253,22 +245,12 @@ NUMAREL_GRUPPE(formel_p_91);
 
 // --- Periodendauer (Frequenz): T = 1 / f ---------------------------------------------------------------------
 
-namespace {
-constexpr Groesse frequenz{"f - Frequenz", " ( Hz )"};
-constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
-
-Ergebnis kehrwert(const Eingaben& e) {
-    const double x = e[1];
-    return 1.0 / x;
-}
-}  // namespace
-
 void berechne_p_92_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_92_1"}, {frequenz}, periodendauer, kehrwert);
+    rechne_zeilen(f, {1, "p_92_1"}, {frequenz}, periodendauer, aus_zeilen<kehrwert>);
 }
 
 void berechne_p_92_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_92_2"}, {periodendauer}, frequenz, kehrwert);
+    rechne_zeilen(f, {1, "p_92_2"}, {periodendauer}, frequenz, aus_zeilen<kehrwert>);
 }
 
 void formel_p_92(Form1_Numarel& f) {
@@ -281,7 +263,6 @@ NUMAREL_GRUPPE(formel_p_92);
 
 namespace {
 constexpr Groesse adiabatenkoeffizient{" - Adiabatenkoeffitient", "", "k"};
-constexpr Groesse druck{"p - Druck", " ( Pa )"};
 
 // κ and p from the other three: c² · ρ over the remaining one (row 3).
 Ergebnis quadrat_mal_durch(const Eingaben& e) {
@@ -370,7 +351,6 @@ NUMAREL_GRUPPE(formel_p_94);
 // Option 3 takes c in row 2, unlike every other option here that takes c as an input.
 
 namespace {
-constexpr Groesse elastizitaetsmodul{"E - Elastizitätsmodul", " ( N/ m² )"};
 
 Ergebnis quadrat_mal(const Eingaben& e) {
     return quadrat_mal_wert(e);

@@ -2,38 +2,33 @@
 // frequency from a count of oscillations in a time, angular frequency, the displacement-time and
 // acceleration-time laws of a harmonic oscillation, and the period of an electromagnetic circuit.
 //
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. Where an arcsine has no angle (a sine ratio outside -1..1) the
+// Where an arcsine has no angle (a sine ratio outside -1..1) the
 // result is nan, never a false angle of 0.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/schwingung_wellen_groessen.h"
+
+using groessen::beschleunigung, groessen::frequenz, groessen::kapazitaet, groessen::kreiszahl,
+    groessen::leistung, groessen::wellenlaenge, groessen::zeit;
+using schwingung::amplitude, schwingung::auslenkung, schwingung::induktivitaet, schwingung::kreisfrequenz,
+    schwingung::periodendauer, schwingung::schallgeschwindigkeit;
 
 namespace {
 
-constexpr Groesse frequenz{"f - Frequenz", " ( Hz )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 constexpr Groesse schallintensitaet{"I - Schallintensität", " ( W/ m² )"};
 constexpr Groesse flaeche{"A - durchdringende Fläche", " ( m² )"};
 constexpr Groesse anzahl{"n - Anzahl der Schwingung"};
-constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
-constexpr Groesse pi_zeile{" - Pi", "", "p"};
 
 }  // namespace
 
 // --- Ausbreitungsgeschwindigkeit: c = λ · f ---------------------------------------------------------------
 
-namespace {
-constexpr Groesse geschwindigkeit{"c - Schallgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse wellenlaenge{" - Wellenlänge", " ( m )", "l"};
-}  // namespace
-
 void berechne_p_96_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_1"}, {wellenlaenge, frequenz}, geschwindigkeit, produkt);
+    rechne_zeilen(f, {1, "p_96_1"}, {wellenlaenge, frequenz}, schallgeschwindigkeit, produkt);
 }
 void berechne_p_96_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_2"}, {geschwindigkeit, frequenz}, wellenlaenge, quotient);
+    rechne_zeilen(f, {1, "p_96_2"}, {schallgeschwindigkeit, frequenz}, wellenlaenge, quotient);
 }
 void berechne_p_96_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_96_3"}, {geschwindigkeit, wellenlaenge}, frequenz, quotient);
+    rechne_zeilen(f, {1, "p_96_3"}, {schallgeschwindigkeit, wellenlaenge}, frequenz, quotient);
 }
 
 void formel_p_96(Form1_Numarel& f) {
@@ -49,32 +44,23 @@ NUMAREL_GRUPPE(formel_p_96);
 namespace {
 constexpr Groesse schallenergie{"E - Schallenergie", " ( J )"};
 
-// Row 1 over the product of rows 2 and 3: I, t and A are all solved this way.
-Ergebnis durch_produkt(const Eingaben& e) {
-    const double b = e[2];
-    const double c = e[3];
-    const double a = e[1];
-    return a / (b * c);
-}
 }  // namespace
 
 void berechne_p_97_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_97_1"}, {schallenergie, zeit, flaeche}, schallintensitaet, durch_produkt);
+    rechne_zeilen(f, {1, "p_97_1"}, {schallenergie, zeit, flaeche}, schallintensitaet,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_97_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_97_2"}, {schallintensitaet, zeit, flaeche}, schallenergie,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double i = e[1];
-                      const double t = e[2];
-                      const double a = e[3];
-                      return i * t * a;
-                  });
+                  aus_zeilen<produkt_aus_drei>);
 }
 void berechne_p_97_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_97_3"}, {schallenergie, schallintensitaet, flaeche}, zeit, durch_produkt);
+    rechne_zeilen(f, {1, "p_97_3"}, {schallenergie, schallintensitaet, flaeche}, zeit,
+                  aus_zeilen<durch_produkt>);
 }
 void berechne_p_97_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_97_4"}, {schallenergie, schallintensitaet, zeit}, flaeche, durch_produkt);
+    rechne_zeilen(f, {1, "p_97_4"}, {schallenergie, schallintensitaet, zeit}, flaeche,
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_97(Form1_Numarel& f) {
@@ -87,10 +73,6 @@ void formel_p_97(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_97);
 
 // --- Schallintensität (Leistung): I = P / A ------------------------------------------------------------------
-
-namespace {
-constexpr Groesse leistung{"P - Leistung", " ( W )"};
-}  // namespace
 
 void berechne_p_98_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_98_1"}, {leistung, flaeche}, schallintensitaet, quotient);
@@ -153,18 +135,16 @@ NUMAREL_GRUPPE(formel_p_100);
 // π stands in a read-only row for the reader; the formula computes with the double, with π · 2 first.
 
 void berechne_p_101_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_101_1"}, {pi_zeile, frequenz}, kreisfrequenz, {{1, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double fr = e[2];
-                      return PI * 2 * fr;
-                  });
+    rechne_mit_pi(f, {1, "p_101_1"}, {kreiszahl, frequenz}, kreisfrequenz, [](const Eingaben& e) -> Ergebnis {
+        const double fr = e[2];
+        return PI * 2 * fr;
+    });
 }
 void berechne_p_101_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_101_2"}, {kreisfrequenz, pi_zeile}, frequenz, {{2, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double w = e[1];
-                      return w / (PI * 2);
-                  });
+    rechne_mit_pi(f, {1, "p_101_2"}, {kreisfrequenz, kreiszahl}, frequenz, [](const Eingaben& e) -> Ergebnis {
+        const double w = e[1];
+        return w / (PI * 2);
+    });
 }
 
 void formel_p_101(Form1_Numarel& f) {
@@ -177,8 +157,6 @@ NUMAREL_GRUPPE(formel_p_101);
 // φ0 is typed and shown in degrees; row 5 says so on every run.
 
 namespace {
-constexpr Groesse auslenkung{"y - Auslenkung", " ( m )"};
-constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
 constexpr Groesse phasenwinkel{" o - Phasenwinkel", " ( ° Grad )", "j"};
 
 constexpr Hinweis parameter_in_grad{5, HINWEIS_GRAD_IN_BOGEN};
@@ -254,7 +232,6 @@ NUMAREL_GRUPPE(formel_p_114);
 // there. The caption "nach y" of the amplitude option has always read so.
 
 namespace {
-constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};
 
 // The angle whose sine gives the acceleration a of an oscillation with amplitude ŷ and ω; nan
 // where no angle has that sine.
@@ -318,9 +295,6 @@ NUMAREL_GRUPPE(formel_p_115);
 // inductance is in henry.
 
 namespace {
-constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
-constexpr Groesse induktivitaet{"L - Induktivität", " ( H )"};
-constexpr Groesse kapazitaet{"C - Kapazität", " ( F )"};
 
 Ergebnis aus_periodendauer(const Eingaben& e) {
     const double andere = e[3];
@@ -331,7 +305,7 @@ Ergebnis aus_periodendauer(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_175_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_175_1"}, {pi_zeile, induktivitaet, kapazitaet}, periodendauer, {{1, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_175_1"}, {kreiszahl, induktivitaet, kapazitaet}, periodendauer,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
                       const double c = e[3];
@@ -339,11 +313,11 @@ void berechne_p_175_1(Form1_Numarel& f) {
                   });
 }
 void berechne_p_175_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_175_2"}, {periodendauer, pi_zeile, kapazitaet}, induktivitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_175_2"}, {periodendauer, kreiszahl, kapazitaet}, induktivitaet,
                   aus_periodendauer);
 }
 void berechne_p_175_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_175_3"}, {periodendauer, pi_zeile, induktivitaet}, kapazitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_175_3"}, {periodendauer, kreiszahl, induktivitaet}, kapazitaet,
                   aus_periodendauer);
 }
 

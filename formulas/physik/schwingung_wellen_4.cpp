@@ -3,20 +3,20 @@
 // and of a damped LC circuit, the decay coefficient of a circuit, and the propagation speed of
 // electromagnetic waves in a medium.
 //
-// No group here tests an input: a zero divisor or the root of a negative value gives inf or nan,
-// which the result shows as such. The light groups show the condition v < c as a hint only; a
+// The light groups show the condition v < c as a hint only; a
 // speed above c gives nan, and no acoustic group checks that a speed stays below c.
-#include "formula_core/gruppe.h"
+#include "formulas/physik/schwingung_wellen_groessen.h"
+
+using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante,
+    groessen::magnetische_feldkonstante, groessen::kapazitaet, groessen::kreiszahl,
+    groessen::permeabilitaetszahl;
+using schwingung::ausbreitungsgeschwindigkeit, schwingung::induktivitaet;
 
 namespace {
 
 constexpr Groesse frequenz_sender{"fS - vom Sender abgestrahlte Frequenz", " ( Hz )"};
 constexpr Groesse frequenz_empfaenger{"fE - vom Empfänger gemessene Frequenz", " ( Hz )"};
-constexpr Groesse ausbreitung{"c - Ausbreitungsgeschwindigkeit", " ( m/ s )"};
-constexpr Groesse pi_zeile{" - Pi", "", "p"};
 // The inductance is in henry, for input and result alike.
-constexpr Groesse induktivitaet{"L - Induktivität", " ( H )"};
-constexpr Groesse kapazitaet{"C - Kapazität", " ( F )"};
 constexpr Groesse widerstand{"R - ohmscher Widerstand", " ( Ohm )"};
 constexpr Groesse eigenfrequenz{"f - Eigenfrequenz", " ( Hz )"};
 
@@ -98,18 +98,21 @@ struct Doppler {
 };
 
 void doppler_nach_fe(Form1_Numarel& f, const Doppler& d) {
-    rechne_zeilen(f, {1, d.schluessel[0]}, {frequenz_sender, d.bewegt, ausbreitung}, frequenz_empfaenger, d.nach_fe);
+    rechne_zeilen(f, {1, d.schluessel[0]}, {frequenz_sender, d.bewegt, ausbreitungsgeschwindigkeit},
+                  frequenz_empfaenger, d.nach_fe);
 }
 void doppler_nach_fs(Form1_Numarel& f, const Doppler& d) {
-    rechne_zeilen(f, {1, d.schluessel[1]}, {frequenz_empfaenger, d.bewegt, ausbreitung}, frequenz_sender, d.nach_fs);
+    rechne_zeilen(f, {1, d.schluessel[1]}, {frequenz_empfaenger, d.bewegt, ausbreitungsgeschwindigkeit},
+                  frequenz_sender, d.nach_fs);
 }
 void doppler_nach_v(Form1_Numarel& f, const Doppler& d) {
-    rechne_zeilen(f, {2, d.schluessel[2]}, {d.zeilen_geschwindigkeit[0], d.zeilen_geschwindigkeit[1], ausbreitung},
+    rechne_zeilen(f, {2, d.schluessel[2]},
+                  {d.zeilen_geschwindigkeit[0], d.zeilen_geschwindigkeit[1], ausbreitungsgeschwindigkeit},
                   d.bewegt, d.nach_v);
 }
 void doppler_nach_c(Form1_Numarel& f, const Doppler& d) {
-    rechne_zeilen(f, {2, d.schluessel[3]}, {d.bewegt, d.zeilen_ausbreitung[0], d.zeilen_ausbreitung[1]}, ausbreitung,
-                  d.nach_c);
+    rechne_zeilen(f, {2, d.schluessel[3]}, {d.bewegt, d.zeilen_ausbreitung[0], d.zeilen_ausbreitung[1]},
+                  ausbreitungsgeschwindigkeit, d.nach_c);
 }
 
 // A source moving towards the receiver: fE = fS / (1 - VS / c).
@@ -261,28 +264,31 @@ Ergebnis licht_nach_c(const Eingaben& e) {
     return s > 0 ? c : -c;
 }
 
-void licht_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen, const Groesse& ergebnis,
-                       Ergebnis (*formel)(const Eingaben&)) {
+void licht_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                       const Groesse& ergebnis, Formel formel) {
     rechne_zeilen_mit_hinweis(f, bild, zeilen, ergebnis, bedingung_v_kleiner_c, formel);
 }
 
 // The four options of a light group; only the approaching group's option for v goes without hint.
 template <int s>
 void licht_nach_fe_zeigen(Form1_Numarel& f, const char* schluessel) {
-    licht_mit_hinweis(f, {1, schluessel}, {frequenz_sender, relativgeschwindigkeit, ausbreitung}, frequenz_empfaenger,
-                      licht_nach_fe<s>);
+    licht_mit_hinweis(f, {1, schluessel},
+                      {frequenz_sender, relativgeschwindigkeit, ausbreitungsgeschwindigkeit},
+                      frequenz_empfaenger, licht_nach_fe<s>);
 }
 template <int s>
 void licht_nach_fs_zeigen(Form1_Numarel& f, const char* schluessel) {
-    licht_mit_hinweis(f, {1, schluessel}, {frequenz_empfaenger, relativgeschwindigkeit, ausbreitung}, frequenz_sender,
-                      licht_nach_fs<s>);
+    licht_mit_hinweis(f, {1, schluessel},
+                      {frequenz_empfaenger, relativgeschwindigkeit, ausbreitungsgeschwindigkeit},
+                      frequenz_sender, licht_nach_fs<s>);
 }
 template <int s>
 void licht_nach_c_zeigen(Form1_Numarel& f, const char* schluessel) {
-    licht_mit_hinweis(f, {2, schluessel}, {relativgeschwindigkeit, frequenz_empfaenger, frequenz_sender}, ausbreitung,
-                      licht_nach_c<s>);
+    licht_mit_hinweis(f, {2, schluessel}, {relativgeschwindigkeit, frequenz_empfaenger, frequenz_sender},
+                      ausbreitungsgeschwindigkeit, licht_nach_c<s>);
 }
-constexpr std::initializer_list<Groesse> zeilen_licht_nach_v = {ausbreitung, frequenz_empfaenger, frequenz_sender};
+constexpr std::initializer_list<Groesse> zeilen_licht_nach_v = {ausbreitungsgeschwindigkeit,
+                                                                frequenz_empfaenger, frequenz_sender};
 }  // namespace
 
 void berechne_p_106_1(Form1_Numarel& f) { licht_nach_fe_zeigen<1>(f, "p_106_1"); }
@@ -331,7 +337,7 @@ Ergebnis aus_eigenfrequenz(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_176_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_176_1"}, {pi_zeile, induktivitaet, kapazitaet}, eigenfrequenz, {{1, PI_TEXT}},
+    rechne_mit_pi(f, {1, "p_176_1"}, {kreiszahl, induktivitaet, kapazitaet}, eigenfrequenz,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
                       const double c = e[3];
@@ -339,11 +345,11 @@ void berechne_p_176_1(Form1_Numarel& f) {
                   });
 }
 void berechne_p_176_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_176_1_1"}, {kapazitaet, pi_zeile, eigenfrequenz}, induktivitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "p_176_1_1"}, {kapazitaet, kreiszahl, eigenfrequenz}, induktivitaet,
                   aus_eigenfrequenz);
 }
 void berechne_p_176_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_176_1_2"}, {induktivitaet, pi_zeile, eigenfrequenz}, kapazitaet, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "p_176_1_2"}, {induktivitaet, kreiszahl, eigenfrequenz}, kapazitaet,
                   aus_eigenfrequenz);
 }
 
@@ -361,8 +367,8 @@ NUMAREL_GRUPPE(formel_p_176);
 // offered. No radicand is tested: an overdamped circuit gives nan.
 
 void berechne_p_177_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_177_1"}, {pi_zeile, induktivitaet, kapazitaet, widerstand}, eigenfrequenz,
-                  {{1, PI_TEXT}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "p_177_1"}, {kreiszahl, induktivitaet, kapazitaet, widerstand}, eigenfrequenz,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
                       const double c = e[3];
                       const double r = e[4];
@@ -371,8 +377,8 @@ void berechne_p_177_1(Form1_Numarel& f) {
                   });
 }
 void berechne_p_177_1_1(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "p_177_1_1"}, {kapazitaet, eigenfrequenz, pi_zeile, widerstand}, induktivitaet, {{3, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "p_177_1_1"}, {kapazitaet, eigenfrequenz, kreiszahl, widerstand}, induktivitaet,
         [](const Eingaben& e) -> Ergebnis {
             const double c = e[1];
             const double fr = e[2];
@@ -385,8 +391,8 @@ void berechne_p_177_1_1(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void berechne_p_177_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_177_1_2"}, {induktivitaet, eigenfrequenz, pi_zeile, widerstand}, kapazitaet,
-                  {{3, PI_TEXT}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "p_177_1_2"}, {induktivitaet, eigenfrequenz, kreiszahl, widerstand}, kapazitaet,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
                       const double fr = e[2];
                       const double r = e[4];
@@ -395,8 +401,8 @@ void berechne_p_177_1_2(Form1_Numarel& f) {
                   });
 }
 void berechne_p_177_1_3(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "p_177_1_3"}, {induktivitaet, kapazitaet, pi_zeile, eigenfrequenz}, widerstand, {{3, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "p_177_1_3"}, {induktivitaet, kapazitaet, kreiszahl, eigenfrequenz}, widerstand,
         [](const Eingaben& e) -> Ergebnis {
             const double l = e[1];
             const double c = e[2];
@@ -459,10 +465,6 @@ NUMAREL_GRUPPE(formel_p_178);
 // drawn a τ after the Greek letter.
 
 namespace {
-constexpr Groesse dielektrizitaetszahl{"r - Dielektrizitätszahl", "", "e"};
-constexpr Groesse feldkonstante_elektrisch{"o - elektrische Feldkonstante", " ( As/ Vm )", "e"};
-constexpr Groesse permeabilitaetszahl{" r - Permeabilitätszahl", "", "m"};
-constexpr Groesse feldkonstante_magnetisch{" o - magnetische Feldkonstante", " ( Vs/ Am )", "m"};
 
 // εr or μr: 1 over c² times ε0, the other relative number (row 2 or 3) and μ0.
 Ergebnis relative_zahl(double c, double andere) {
@@ -471,19 +473,21 @@ Ergebnis relative_zahl(double c, double andere) {
 }  // namespace
 
 void berechne_p_179_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_179_1"},
-                  {dielektrizitaetszahl, feldkonstante_elektrisch, permeabilitaetszahl, feldkonstante_magnetisch},
-                  ausbreitung, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double er = e[1];
-                      const double mr = e[3];
-                      const double p = ((er * ELEKTRISCHE_FELDKONSTANTE) * mr) * MAGNETISCHE_FELDKONSTANTE;
-                      return std::sqrt(1 / p);
-                  });
+    rechne_zeilen(
+        f, {1, "p_179_1"},
+        {dielektrizitaetszahl, elektrische_feldkonstante, permeabilitaetszahl, magnetische_feldkonstante},
+        ausbreitungsgeschwindigkeit, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
+        [](const Eingaben& e) -> Ergebnis {
+            const double er = e[1];
+            const double mr = e[3];
+            const double p = ((er * ELEKTRISCHE_FELDKONSTANTE) * mr) * MAGNETISCHE_FELDKONSTANTE;
+            return std::sqrt(1 / p);
+        });
 }
 void berechne_p_179_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_179_1_1"},
-                  {ausbreitung, feldkonstante_elektrisch, permeabilitaetszahl, feldkonstante_magnetisch},
+                  {ausbreitungsgeschwindigkeit, elektrische_feldkonstante, permeabilitaetszahl,
+                   magnetische_feldkonstante},
                   dielektrizitaetszahl, {{2, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double c = e[1];
@@ -493,7 +497,8 @@ void berechne_p_179_1_1(Form1_Numarel& f) {
 }
 void berechne_p_179_1_2(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_179_1_2"},
-                  {ausbreitung, dielektrizitaetszahl, feldkonstante_elektrisch, feldkonstante_magnetisch},
+                  {ausbreitungsgeschwindigkeit, dielektrizitaetszahl, elektrische_feldkonstante,
+                   magnetische_feldkonstante},
                   permeabilitaetszahl, {{3, ELEKTRISCHE_FELDKONSTANTE}, {4, MAGNETISCHE_FELDKONSTANTE_TEXT}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double c = e[1];

@@ -3,68 +3,49 @@
 // law, internal energy (from particle energy and from temperature), volume work and enthalpy (from
 // volume and from temperature).
 //
-// No group tests an input: a zero divisor gives inf, or nan when the dividend is zero as well, and the
-// result shows it as such. Temperatures are used in kelvin exactly as typed; no offset and no unit
-// factor enters any formula. Every formula keeps the order of operations the results were always
-// computed with (the product of rows 2 and 3 first, then row 1 divided by it), so the last digit never
-// moves.
+// Temperatures are used in kelvin exactly as typed; no offset and no unit factor enters any formula.
+// A quotient by two rows takes the product of rows 2 and 3 first, then row 1 divided by it.
 //
 // The specific heat capacity c (Wärmemenge, Wärmekapazität (Masse)) carries J/(kg·K), per kilogram
 // of the body; J/K is the unit of the body's whole heat capacity Cth and belongs to that row only.
 #include "formula_core/gruppe.h"
 
+using groessen::druck, groessen::masse, groessen::teilchenzahl, groessen::temperatur,
+    groessen::temperatur_theta, groessen::volumen, groessen::waerme, groessen::zeit;
+
 namespace {
 
-constexpr Groesse waerme{"Q - Wärme (Wärmemenge)", " ( J )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
+constexpr Groesse waermemenge{"Q - Wärme (Wärmemenge)", " ( J )"};
 constexpr Groesse spezifische_waermekapazitaet{"c - spezifische Wärmekapazität", " ( J/ kg*K )"};
 constexpr Groesse waermekapazitaet{"Cth - Wärmekapazität (Wärmeinhalt)", " ( J/ K )"};
 // The temperature difference of the heat laws, named as the system has always named it.
-constexpr Groesse temperatur_theta{" - Temperatur", " ( K )", "J"};
-constexpr Groesse temperatur{"T - Temperatur", " ( K )"};
 constexpr Groesse innere_energie{"U - innere Energie", " ( J )"};
 constexpr Groesse abgegebene_waerme{"Qab - abgegebene (nutzbare) Wärme", " ( J )"};
-constexpr Groesse druck{"p - Druck", " ( Pa )"};
 // Volume work and enthalpy take the volume as it is typed (the change of volume in W = −p · V).
-constexpr Groesse volumen{"V - Volumen", " ( m³ )"};
 constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", " ( J )"};
-
-// The three-factor laws Q = c · m · ϑ, U = cv · m · T and H = cp · m · T, and their solutions.
-Ergebnis produkt_dreier(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) * c;
-}
-Ergebnis quotient_durch_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return a / (b * c);
-}
 
 }  // namespace
 
 // --- Wärmemenge: Q = c · m · ϑ -----------------------------------------------------------------------------
 
 void berechne_p_116_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_116_1"}, {spezifische_waermekapazitaet, masse, temperatur_theta}, waerme,
-                  produkt_dreier);
+    rechne_zeilen(f, {1, "p_116_1"}, {spezifische_waermekapazitaet, masse, temperatur_theta}, waermemenge,
+                  aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_p_116_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_116_1_1"}, {waerme, masse, temperatur_theta}, spezifische_waermekapazitaet,
-                  quotient_durch_produkt);
+    rechne_zeilen(f, {2, "p_116_1_1"}, {waermemenge, masse, temperatur_theta}, spezifische_waermekapazitaet,
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_116_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_116_2"}, {waerme, spezifische_waermekapazitaet, temperatur_theta}, masse,
-                  quotient_durch_produkt);
+    rechne_zeilen(f, {1, "p_116_2"}, {waermemenge, spezifische_waermekapazitaet, temperatur_theta}, masse,
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_116_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_116_3"}, {waerme, spezifische_waermekapazitaet, masse}, temperatur_theta,
-                  quotient_durch_produkt);
+    rechne_zeilen(f, {1, "p_116_3"}, {waermemenge, spezifische_waermekapazitaet, masse}, temperatur_theta,
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_116(Form1_Numarel& f) {
@@ -79,15 +60,15 @@ NUMAREL_GRUPPE(formel_p_116);
 // --- Wärmekapazität (Temperatur): Cth = Q / ϑ --------------------------------------------------------------
 
 void berechne_p_117_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_1"}, {waerme, temperatur_theta}, waermekapazitaet, quotient);
+    rechne_zeilen(f, {1, "p_117_1"}, {waermemenge, temperatur_theta}, waermekapazitaet, quotient);
 }
 
 void berechne_p_117_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_2"}, {waermekapazitaet, temperatur_theta}, waerme, produkt);
+    rechne_zeilen(f, {1, "p_117_2"}, {waermekapazitaet, temperatur_theta}, waermemenge, produkt);
 }
 
 void berechne_p_117_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_117_3"}, {waerme, waermekapazitaet}, temperatur_theta, quotient);
+    rechne_zeilen(f, {1, "p_117_3"}, {waermemenge, waermekapazitaet}, temperatur_theta, quotient);
 }
 
 void formel_p_117(Form1_Numarel& f) {
@@ -128,15 +109,15 @@ constexpr Groesse heizwert_masse{"H - Heizwert", " ( J/ kg )"};
 }  // namespace
 
 void berechne_p_119_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_119_1"}, {heizwert_masse, masse}, waerme, produkt);
+    rechne_zeilen(f, {1, "p_119_1"}, {heizwert_masse, masse}, waermemenge, produkt);
 }
 
 void berechne_p_119_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_119_1_1"}, {waerme, masse}, heizwert_masse, quotient);
+    rechne_zeilen(f, {2, "p_119_1_1"}, {waermemenge, masse}, heizwert_masse, quotient);
 }
 
 void berechne_p_119_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_119_2"}, {waerme, heizwert_masse}, masse, quotient);
+    rechne_zeilen(f, {1, "p_119_2"}, {waermemenge, heizwert_masse}, masse, quotient);
 }
 
 void formel_p_119(Form1_Numarel& f) {
@@ -156,15 +137,15 @@ constexpr Groesse normvolumen{"Vn - Volumen im Normalzustand", " ( m³ )"};
 }  // namespace
 
 void berechne_p_120_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_120_1"}, {heizwert_volumen, normvolumen}, waerme, produkt);
+    rechne_zeilen(f, {1, "p_120_1"}, {heizwert_volumen, normvolumen}, waermemenge, produkt);
 }
 
 void berechne_p_120_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_120_1_1"}, {waerme, normvolumen}, heizwert_volumen, quotient);
+    rechne_zeilen(f, {2, "p_120_1_1"}, {waermemenge, normvolumen}, heizwert_volumen, quotient);
 }
 
 void berechne_p_120_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_120_2"}, {waerme, heizwert_volumen}, normvolumen, quotient);
+    rechne_zeilen(f, {1, "p_120_2"}, {waermemenge, heizwert_volumen}, normvolumen, quotient);
 }
 
 void formel_p_120(Form1_Numarel& f) {
@@ -179,7 +160,6 @@ NUMAREL_GRUPPE(formel_p_120);
 
 namespace {
 constexpr Groesse waermeleistung{"Pht - Leistung von Wärmequellen", " ( W )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
 }  // namespace
 
 void berechne_p_121_1(Form1_Numarel& f) {
@@ -234,20 +214,19 @@ NUMAREL_GRUPPE(formel_p_122);
 // Heat and work both count as added to the system, so they enter with the same sign.
 
 namespace {
-constexpr Groesse waerme_hauptsatz{"Q - Wärme", " ( J )"};
 constexpr Groesse arbeit{"W - Arbeit", " ( J )"};
 }  // namespace
 
 void berechne_p_123_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_123_1"}, {waerme_hauptsatz, arbeit}, innere_energie, summe);
+    rechne_zeilen(f, {1, "p_123_1"}, {waerme, arbeit}, innere_energie, summe);
 }
 
 void berechne_p_123_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_123_2"}, {innere_energie, arbeit}, waerme_hauptsatz, differenz);
+    rechne_zeilen(f, {1, "p_123_2"}, {innere_energie, arbeit}, waerme, differenz);
 }
 
 void berechne_p_123_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_123_3"}, {innere_energie, waerme_hauptsatz}, arbeit, differenz);
+    rechne_zeilen(f, {1, "p_123_3"}, {innere_energie, waerme}, arbeit, differenz);
 }
 
 void formel_p_123(Form1_Numarel& f) {
@@ -262,7 +241,6 @@ NUMAREL_GRUPPE(formel_p_123);
 // The particle number is an ordinary number: typed or computed, it is never rounded to a whole one.
 
 namespace {
-constexpr Groesse teilchenzahl{"N - Anzahl der Teilchen"};
 constexpr Groesse teilchenenergie{"EK - mittlere kinetische Energie der Teilchen", " ( J )"};
 }  // namespace
 
@@ -297,22 +275,22 @@ constexpr Groesse waermekapazitaet_volumen{"cv - Wärmekapazität des Gases (Vol
 
 void berechne_p_125_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_125_1"}, {waermekapazitaet_volumen, masse, temperatur}, innere_energie,
-                  produkt_dreier);
+                  aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_p_125_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_125_1_1"}, {innere_energie, masse, temperatur}, waermekapazitaet_volumen,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_125_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_125_2"}, {innere_energie, waermekapazitaet_volumen, temperatur}, masse,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_125_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_125_3"}, {innere_energie, waermekapazitaet_volumen, masse}, temperatur,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_125(Form1_Numarel& f) {
@@ -330,33 +308,18 @@ NUMAREL_GRUPPE(formel_p_125);
 namespace {
 constexpr Groesse volumenarbeit{"W - Volumenarbeit", " ( J )"};
 
-Ergebnis negatives_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (-a) * b;
-}
-Ergebnis negativer_dividend(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (-a) / b;
-}
-Ergebnis negativer_quotient(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return -(a / b);
-}
 }  // namespace
 
 void berechne_p_126_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_126_1"}, {druck, volumen}, volumenarbeit, negatives_produkt);
+    rechne_zeilen(f, {1, "p_126_1"}, {druck, volumen}, volumenarbeit, aus_zeilen<negatives_produkt>);
 }
 
 void berechne_p_126_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_126_2"}, {volumenarbeit, volumen}, druck, negativer_dividend);
+    rechne_zeilen(f, {1, "p_126_2"}, {volumenarbeit, volumen}, druck, aus_zeilen<negativer_quotient>);
 }
 
 void berechne_p_126_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_126_3"}, {volumenarbeit, druck}, volumen, negativer_quotient);
+    rechne_zeilen(f, {1, "p_126_3"}, {volumenarbeit, druck}, volumen, aus_zeilen<negativer_quotient>);
 }
 
 void formel_p_126(Form1_Numarel& f) {
@@ -382,13 +345,6 @@ Ergebnis differenz_mit_produkt(const Eingaben& e) {
     const double v = e[3];
     return h - (p * v);
 }
-// p = (H − U) / V and V = (H − U) / p: the same shape on the same rows.
-Ergebnis differenz_durch(const Eingaben& e) {
-    const double h = e[1];
-    const double u = e[2];
-    const double teiler = e[3];
-    return (h - u) / teiler;
-}
 }  // namespace
 
 void berechne_p_127_1(Form1_Numarel& f) {
@@ -400,11 +356,13 @@ void berechne_p_127_2(Form1_Numarel& f) {
 }
 
 void berechne_p_127_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_127_3"}, {enthalpie, innere_energie, volumen}, druck, differenz_durch);
+    rechne_zeilen(f, {1, "p_127_3"}, {enthalpie, innere_energie, volumen}, druck,
+                  aus_zeilen<differenz_durch>);
 }
 
 void berechne_p_127_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_127_4"}, {enthalpie, innere_energie, druck}, volumen, differenz_durch);
+    rechne_zeilen(f, {1, "p_127_4"}, {enthalpie, innere_energie, druck}, volumen,
+                  aus_zeilen<differenz_durch>);
 }
 
 void formel_p_127(Form1_Numarel& f) {
@@ -423,22 +381,23 @@ constexpr Groesse waermekapazitaet_druck{"cp - Wärmekapazität d.Gases (Druck k
 }  // namespace
 
 void berechne_p_128_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_128_1"}, {waermekapazitaet_druck, masse, temperatur}, enthalpie, produkt_dreier);
+    rechne_zeilen(f, {1, "p_128_1"}, {waermekapazitaet_druck, masse, temperatur}, enthalpie,
+                  aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_p_128_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_128_1_1"}, {enthalpie, masse, temperatur}, waermekapazitaet_druck,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_128_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_128_2"}, {enthalpie, waermekapazitaet_druck, temperatur}, masse,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void berechne_p_128_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_128_3"}, {enthalpie, waermekapazitaet_druck, masse}, temperatur,
-                  quotient_durch_produkt);
+                  aus_zeilen<durch_produkt>);
 }
 
 void formel_p_128(Form1_Numarel& f) {

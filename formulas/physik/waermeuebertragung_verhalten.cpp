@@ -4,9 +4,7 @@
 // under the Beruf title "Metallbau - Wärmetechnik - Wärme beim Schmelzen", and both Volumenänderung
 // titles (Körper, Gase) run the same group; the groups never read the title.
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 gives nan, and the result box shows them
-// as such. Temperatures are taken in kelvin as typed, never converted. Every formula keeps the
-// grouping of operations the results were always computed with, so the last digit never moves.
+// Temperatures are taken in kelvin as typed, never converted.
 //
 // Labels are written as `auf` writes them: a Greek one only on the first run after the rows were
 // reset, a plain one on every run, which shows the same text as leaving it would. "T - Temperatur"
@@ -19,33 +17,16 @@
 
 #include "formula_core/gruppe.h"
 
+using groessen::masse, groessen::masse_1, groessen::masse_2, groessen::querschnittsflaeche,
+    groessen::temperatur, groessen::temperatur_theta, groessen::waerme, groessen::zeit;
+
 namespace {
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
-constexpr Groesse waerme{"Q - Wärme", " ( J )"};
 constexpr Groesse waermeleitfaehigkeit{" - Wärmeleitfähigkeit", " ( W/ m*K )", "l"};  // λ
-constexpr Groesse querschnittsflaeche{"A - Querschnittsfläche", " ( m² )"};
-constexpr Groesse zeit{"t - Zeit", " ( s )"};
-constexpr Groesse temperatur{"T - Temperatur", " ( K )"};
 constexpr Groesse laenge_des_waermeleiters{"l - Länge des Wärmeleiters", " ( m )"};
-constexpr Groesse masse{"m - Masse", " ( kg )"};
-constexpr Groesse temperatur_griechisch{" - Temperatur", " ( K )", "J"};  // ϑ
 
-// The products and quotients of the laws here, over the rows in their order. A product is formed
-// from left to right; a quotient of products divides by the whole product of the divisor's rows.
-Ergebnis produkt_aus_drei(const Eingaben& e) {  // (r1 · r2) · r3
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) * c;
-}
-Ergebnis durch_produkt_aus_zwei(const Eingaben& e) {  // r1 / (r2 · r3)
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return a / (b * c);
-}
+// The products and quotients of the four-factor laws, over the rows in their order. A product is
+// formed from left to right; a quotient of products divides by the whole product of the divisor's rows.
 Ergebnis produkt_aus_vier(const Eingaben& e) {  // ((r1 · r2) · r3) · r4
     const double a = e[1];
     const double b = e[2];
@@ -77,9 +58,11 @@ template <std::size_t N>
 void rechne_produktgesetz(Form1_Numarel& f, Bild bild, const std::array<Groesse, N>& gesetz,
                           std::size_t gesucht) {
     static_assert(N >= 3 && N <= 5);
-    constexpr Formel produkt_der_zeilen = N == 3 ? produkt : N == 4 ? produkt_aus_drei : produkt_aus_vier;
+    constexpr Formel produkt_der_zeilen = N == 3   ? produkt
+                                          : N == 4 ? aus_zeilen<produkt_aus_drei>
+                                                   : produkt_aus_vier;
     constexpr Formel durch_das_produkt = N == 3   ? quotient
-                                         : N == 4 ? durch_produkt_aus_zwei
+                                         : N == 4 ? aus_zeilen<durch_produkt>
                                                   : durch_produkt_aus_drei;
     rechne_geordnet(f, bild, gesetz, gesucht, gesucht == 0 ? produkt_der_zeilen : durch_das_produkt,
                     std::make_index_sequence<N - 1>{});
@@ -161,20 +144,20 @@ constexpr Groesse leitwiderstand{"R - Leitwiderstand", " ( K/ W )"};
 
 void berechne_p_134_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_134_1"}, {laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche},
-                  leitwiderstand, durch_produkt_aus_zwei);
+                  leitwiderstand, aus_zeilen<durch_produkt>);
 }
 void berechne_p_134_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_134_2"}, {leitwiderstand, waermeleitfaehigkeit, querschnittsflaeche},
-                  laenge_des_waermeleiters, produkt_aus_drei);
+                  laenge_des_waermeleiters, aus_zeilen<produkt_aus_drei>);
 }
 // λ = l / (A · R): the product of the divisor is the same either way round.
 void berechne_p_134_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_134_1_1"}, {laenge_des_waermeleiters, leitwiderstand, querschnittsflaeche},
-                  waermeleitfaehigkeit, durch_produkt_aus_zwei);
+                  waermeleitfaehigkeit, aus_zeilen<durch_produkt>);
 }
 void berechne_p_134_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_134_3"}, {laenge_des_waermeleiters, waermeleitfaehigkeit, leitwiderstand},
-                  querschnittsflaeche, durch_produkt_aus_zwei);
+                  querschnittsflaeche, aus_zeilen<durch_produkt>);
 }
 
 // Option 2 is the Latin l of the length, option 3 the Greek λ.
@@ -288,10 +271,8 @@ namespace {
 // ϑ1 and ϑM bring a leading blank under the ϑ, ϑ2 does not.
 constexpr Groesse mischungstemperatur{" M - Mischungstemperatur", " ( K )", "J"};
 constexpr Groesse waermekapazitaet_1{"c1 - Wärmekapazität (Stoff 1)", " ( J/ kg*K )"};
-constexpr Groesse masse_1{"m1 - Masse (Stoff 1)", " ( kg )"};
 constexpr Groesse ausgangstemperatur_1{" 1 - Ausgangstemperatur (Stoff 1)", " ( K )", "J"};
 constexpr Groesse waermekapazitaet_2{"c2 - Wärmekapazität (Stoff 2)", " ( J/ kg*K )"};
-constexpr Groesse masse_2{"m2 - Masse (Stoff 2)", " ( kg )"};
 constexpr Groesse ausgangstemperatur_2{"2 - Ausgangstemperatur (Stoff 2)", " ( K )", "J"};
 
 // ϑM = (c1 · m1 · ϑ1 + c2 · m2 · ϑ2) / (c1 · m1 + c2 · m2), rows c1, m1, ϑ1, c2, m2, ϑ2.
@@ -409,36 +390,26 @@ void formel_p_140(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_140);
 
-// --- relative Luftfeuchte: φ = ρw / ρw,max · 100
-// ------------------------------------------------------------ φ is typed and shown in percent: the factor
-// 100 is part of each formula. Every label carries an overlay: φ, or the ρ in front of "w" and "w,max".
+// --- relative Luftfeuchte: φ = ρw / ρw,max · 100 ---------------------------------------------------------
+// φ is typed and shown in percent: the factor 100 is part of each formula. Every label carries an
+// overlay: φ, or the ρ in front of "w" and "w,max".
 
 namespace {
 constexpr Groesse relative_feuchte{" - relative Feuchte (relative Luftfeuchte in %)", "", "j"};
 constexpr Groesse absolute_feuchte{"w - absolute Feuchte", " ( kg/ m³ )", "r"};
 constexpr Groesse maximale_feuchte{"w,max - maximale absolute Feuchte", " ( kg/ m³ )", "r"};
-
-Ergebnis prozent_von(const Eingaben& e) {  // (r1 / r2) · 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a / b) * 100;
-}
-Ergebnis anteil_aus_prozent(const Eingaben& e) {  // (r1 · r2) / 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a * b) / 100;
-}
+// w = φ · wmax / 100.
+constexpr Dreiergesetz luftfeuchte{absolute_feuchte, relative_feuchte, maximale_feuchte, prozentform};
 }  // namespace
 
 void berechne_p_141_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_141_1"}, {absolute_feuchte, maximale_feuchte}, relative_feuchte, prozent_von);
+    teil_1_aus(f, {1, "p_141_1"}, luftfeuchte);
 }
 void berechne_p_141_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_141_1_1"}, {relative_feuchte, maximale_feuchte}, absolute_feuchte,
-                  anteil_aus_prozent);
+    ganzes_aus(f, {2, "p_141_1_1"}, luftfeuchte);
 }
 void berechne_p_141_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_141_1_2"}, {absolute_feuchte, relative_feuchte}, maximale_feuchte, prozent_von);
+    teil_2_aus(f, {2, "p_141_1_2"}, luftfeuchte);
 }
 
 void formel_p_141(Form1_Numarel& f) {
@@ -456,10 +427,10 @@ NUMAREL_GRUPPE(formel_p_141);
 namespace {
 constexpr std::array<Groesse, 4> laengengesetz{Groesse{"l - Längenänderung", " ( m )"},
                                                Groesse{" - Längenausdehnungskoeffizient", " ( 1/ K )", "a"},
-                                               Groesse{"lo - Anfangslänge", " ( m )"}, temperatur_griechisch};
-constexpr std::array<Groesse, 4> volumengesetz{
-    Groesse{"V - Volumenänderung", " ( m³ )"}, Groesse{" - Volumenausdehnungskoeffizient", " ( 1/ K )", "g"},
-    Groesse{"Vo - Anfangsvolumen", " ( m³ )"}, temperatur_griechisch};
+                                               Groesse{"lo - Anfangslänge", " ( m )"}, temperatur_theta};
+constexpr std::array<Groesse, 4> volumengesetz{Groesse{"V - Volumenänderung", " ( m³ )"},
+                                               Groesse{" - Volumenausdehnungskoeffizient", " ( 1/ K )", "g"},
+                                               Groesse{"Vo - Anfangsvolumen", " ( m³ )"}, temperatur_theta};
 }  // namespace
 
 void berechne_p_142_1_1(Form1_Numarel& f) {

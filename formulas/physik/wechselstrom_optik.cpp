@@ -4,11 +4,8 @@
 // active-power group is also listed under the Beruf title "Elektrotechnik - Leistung - Wechselstrom"
 // and behaves the same from either list.
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value give
-// nan, and the result box shows them as such. The phase angle found from a power whose quotient lies
-// outside -1..1 is nan as well: no angle has that cosine or sine, and a 0° would look like a valid
-// answer. Every formula keeps the order of operations the results were always computed with, so the
-// last digit never moves.
+// The phase angle found from a power whose quotient lies outside -1..1 is nan: no angle has that
+// cosine or sine, and a 0° would look like a valid answer.
 //
 // The texts are the system's own and stay as they stand: the powers S and Q carry " ( W )" as P does
 // (the text table has no volt-ampere unit), luminous intensity is written "lv", the luminous flux
@@ -16,6 +13,8 @@
 // grammar. The solid angle is the one exception: it is a number of steradians, used unconverted, so it
 // carries " ( sr )" and not a degree unit that would promise a conversion nobody makes.
 #include "formula_core/gruppe.h"
+
+using groessen::flaeche;
 
 namespace {
 
@@ -33,27 +32,10 @@ constexpr Groesse vergroesserung{"V - Vergrößerung"};
 constexpr Groesse abbildungsmassstab{"A - Abbildungsmaßstab"};
 constexpr Groesse lichtstaerke{"lv - Lichtstärke", " ( cd )"};
 constexpr Groesse lichtstrom{" v - Lichtstrom", " ( lm )", "F"};  // Φ v
-constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
 constexpr Groesse beleuchtungsstaerke{"E - Beleuchtungsstärke", " ( lx )"};
 
-// A law  produkt = faktor_1 · faktor_2  over two rows, solved for each of its three quantities: the
-// product from the two factors, or one factor as the product divided by the other. Most groups here
-// are such a law; a ratio is written in its product form (V = so / f as so = V · f).
-struct Produktgesetz {
-    Groesse produkt;
-    Groesse faktor_1;
-    Groesse faktor_2;
-};
-
-void produkt_aus(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
-    rechne_zeilen(f, {1, schluessel}, {g.faktor_1, g.faktor_2}, g.produkt, produkt);
-}
-void faktor_1_aus(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
-    rechne_zeilen(f, {1, schluessel}, {g.produkt, g.faktor_2}, g.faktor_1, quotient);
-}
-void faktor_2_aus(Form1_Numarel& f, const char* schluessel, const Produktgesetz& g) {
-    rechne_zeilen(f, {1, schluessel}, {g.produkt, g.faktor_1}, g.faktor_2, quotient);
-}
+// Most groups here are a law of three quantities (Dreiergesetz); a ratio is written in its product
+// form (V = so / f as so = V · f).
 
 }  // namespace
 
@@ -85,17 +67,17 @@ NUMAREL_GRUPPE(formel_p_171);
 // --- Scheinleistung: S = U · I -------------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz scheinleistung{{"S - Scheinleistung", " ( W )"}, spannung, stromstaerke};
+constexpr Dreiergesetz scheinleistung{{"S - Scheinleistung", " ( W )"}, spannung, stromstaerke};
 }  // namespace
 
 void berechne_p_172_1(Form1_Numarel& f) {
-    produkt_aus(f, "p_172_1", scheinleistung);
+    ganzes_aus(f, {1, "p_172_1"}, scheinleistung);
 }
 void berechne_p_172_2(Form1_Numarel& f) {
-    faktor_1_aus(f, "p_172_2", scheinleistung);
+    teil_1_aus(f, {1, "p_172_2"}, scheinleistung);
 }
 void berechne_p_172_3(Form1_Numarel& f) {
-    faktor_2_aus(f, "p_172_3", scheinleistung);
+    teil_2_aus(f, {1, "p_172_3"}, scheinleistung);
 }
 
 void formel_p_172(Form1_Numarel& f) {
@@ -155,7 +137,7 @@ Ergebnis winkel_aus_leistung(const Eingaben& e) {
 // Options 1 to 3: the angle on row 3, the result first in the block as the groups have always
 // written it.
 void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
-                       const Groesse& zeile_2, const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+                       const Groesse& zeile_2, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {im_block(ergebniszeile, ergebnis), im_block(1, zeile_1), im_block(2, zeile_2),
                           im_block(3, phasenwinkel)},
@@ -164,8 +146,7 @@ void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& 
 }
 
 // Option 4: the angle as the result, its picture in the second library.
-void rechne_phasenwinkel(Form1_Numarel& f, const char* schluessel, const Groesse& leistung,
-                         Ergebnis (*formel)(const Eingaben&)) {
+void rechne_phasenwinkel(Form1_Numarel& f, const char* schluessel, const Groesse& leistung, Formel formel) {
     rechne(f, {.bild = {2, schluessel},
                .labels = {im_block(1, leistung), im_block(2, spannung), im_block(3, stromstaerke),
                           im_block(ergebniszeile, phasenwinkel)},
@@ -266,17 +247,17 @@ NUMAREL_GRUPPE(formel_p_180);
 // The 25 cm stand in the label only; the rows take metres, so the user types 0,25.
 
 namespace {
-constexpr Produktgesetz lupe{sehweite, vergroesserung, brennweite};  // so = V · f
+constexpr Dreiergesetz lupe{sehweite, vergroesserung, brennweite};  // so = V · f
 }  // namespace
 
 void berechne_p_181_1(Form1_Numarel& f) {
-    faktor_1_aus(f, "p_181_1", lupe);
+    teil_1_aus(f, {1, "p_181_1"}, lupe);
 }
 void berechne_p_181_2(Form1_Numarel& f) {
-    produkt_aus(f, "p_181_2", lupe);
+    ganzes_aus(f, {1, "p_181_2"}, lupe);
 }
 void berechne_p_181_3(Form1_Numarel& f) {
-    faktor_2_aus(f, "p_181_3", lupe);
+    teil_2_aus(f, {1, "p_181_3"}, lupe);
 }
 
 void formel_p_181(Form1_Numarel& f) {
@@ -290,19 +271,19 @@ NUMAREL_GRUPPE(formel_p_181);
 // --- Abbildungsmaßstab: A = b / g and A = B / G ----------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz massstab_weite{bildweite, abbildungsmassstab, gegenstandsweite};  // b = A · g
-constexpr Produktgesetz massstab_groesse{
+constexpr Dreiergesetz massstab_weite{bildweite, abbildungsmassstab, gegenstandsweite};  // b = A · g
+constexpr Dreiergesetz massstab_groesse{
     {"B - Bildgröße", METER}, abbildungsmassstab, {"G - Gegenstandsgröße", METER}};  // B = A · G
 }  // namespace
 
 void berechne_p_182_1(Form1_Numarel& f) {
-    faktor_1_aus(f, "p_182_1", massstab_weite);
+    teil_1_aus(f, {1, "p_182_1"}, massstab_weite);
 }
 void berechne_p_182_2(Form1_Numarel& f) {
-    produkt_aus(f, "p_182_2", massstab_weite);
+    ganzes_aus(f, {1, "p_182_2"}, massstab_weite);
 }
 void berechne_p_182_3(Form1_Numarel& f) {
-    faktor_2_aus(f, "p_182_3", massstab_weite);
+    teil_2_aus(f, {1, "p_182_3"}, massstab_weite);
 }
 
 void formel_p_182(Form1_Numarel& f) {
@@ -314,13 +295,13 @@ void formel_p_182(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_182);
 
 void berechne_p_183_1(Form1_Numarel& f) {
-    faktor_1_aus(f, "p_183_1", massstab_groesse);
+    teil_1_aus(f, {1, "p_183_1"}, massstab_groesse);
 }
 void berechne_p_183_2(Form1_Numarel& f) {
-    produkt_aus(f, "p_183_2", massstab_groesse);
+    ganzes_aus(f, {1, "p_183_2"}, massstab_groesse);
 }
 void berechne_p_183_3(Form1_Numarel& f) {
-    faktor_2_aus(f, "p_183_3", massstab_groesse);
+    teil_2_aus(f, {1, "p_183_3"}, massstab_groesse);
 }
 
 void formel_p_183(Form1_Numarel& f) {
@@ -337,17 +318,13 @@ NUMAREL_GRUPPE(formel_p_183);
 namespace {
 constexpr Groesse brechwert{"D - Brechwert", " ( dpt )"};
 
-Ergebnis kehrwert(const Eingaben& e) {
-    const double x = e[1];
-    return 1.0 / x;
-}
 }  // namespace
 
 void berechne_p_184_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_184_1"}, {brennweite}, brechwert, kehrwert);
+    rechne_zeilen(f, {1, "p_184_1"}, {brennweite}, brechwert, aus_zeilen<kehrwert>);
 }
 void berechne_p_184_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_184_2"}, {brechwert}, brennweite, kehrwert);
+    rechne_zeilen(f, {1, "p_184_2"}, {brechwert}, brennweite, aus_zeilen<kehrwert>);
 }
 
 void formel_p_184(Form1_Numarel& f) {
@@ -357,8 +334,8 @@ NUMAREL_GRUPPE(formel_p_184);
 
 // --- Vergrößerung (optischer Geräte): V = tan α2 / tan α1 -------------------------------------------------
 // The visual angles are in degrees; row 3 carries the input hint, and where an angle is the result
-// row 4 the result hint as well. Each calculation reads row 2 before row 1. The block is written
-// once after each row reset; "Bild" shows the drawing of the arrangement and hides every row.
+// row 4 the result hint as well. The block is written once after each row reset; "Bild" shows the
+// drawing of the arrangement and hides every row.
 
 namespace {
 constexpr Groesse sehwinkel_mit{" 2 - Sehwinkel mit optischem Gerät", GRAD, "a "};    // α2
@@ -366,7 +343,7 @@ constexpr Groesse sehwinkel_ohne{" 1 - Sehwinkel ohne optischem Gerät", GRAD, "
 
 // Options 2 and 3: a visual angle as the result, with both hints.
 void rechne_sehwinkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
-                      const Groesse& zeile_2, const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+                      const Groesse& zeile_2, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {im_block(1, zeile_1), im_block(2, zeile_2), im_block(ergebniszeile, ergebnis)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN, bewacht}, {4, HINWEIS_BOGEN_IN_GRAD, bewacht}},
@@ -477,19 +454,19 @@ NUMAREL_GRUPPE(formel_p_186);
 // No absolute value: focal lengths of opposite signs give a negative V.
 
 namespace {
-constexpr Produktgesetz fernrohr{{"f1 - Brennweite des Objektivs", METER},
-                                 vergroesserung,
-                                 {"f2 - Brennweite des Okulars", METER}};  // f1 = V · f2
+constexpr Dreiergesetz fernrohr{{"f1 - Brennweite des Objektivs", METER},
+                                vergroesserung,
+                                {"f2 - Brennweite des Okulars", METER}};  // f1 = V · f2
 }  // namespace
 
 void berechne_p_187_1(Form1_Numarel& f) {
-    faktor_1_aus(f, "p_187_1", fernrohr);
+    teil_1_aus(f, {1, "p_187_1"}, fernrohr);
 }
 void berechne_p_187_2(Form1_Numarel& f) {
-    produkt_aus(f, "p_187_2", fernrohr);
+    ganzes_aus(f, {1, "p_187_2"}, fernrohr);
 }
 void berechne_p_187_3(Form1_Numarel& f) {
-    faktor_2_aus(f, "p_187_3", fernrohr);
+    teil_2_aus(f, {1, "p_187_3"}, fernrohr);
 }
 
 void formel_p_187(Form1_Numarel& f) {
@@ -503,18 +480,18 @@ NUMAREL_GRUPPE(formel_p_187);
 // --- Lichtstärke: Iv = Φv / Ω ---------------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz lichtstaerkegesetz{
+constexpr Dreiergesetz lichtstaerkegesetz{
     lichtstrom, lichtstaerke, {" - Raumwinkel", " ( sr )", "w "}};  // Φv = Iv · Ω
 }  // namespace
 
 void berechne_p_188_1(Form1_Numarel& f) {
-    faktor_1_aus(f, "p_188_1", lichtstaerkegesetz);
+    teil_1_aus(f, {1, "p_188_1"}, lichtstaerkegesetz);
 }
 void berechne_p_188_2(Form1_Numarel& f) {
-    produkt_aus(f, "p_188_2", lichtstaerkegesetz);
+    ganzes_aus(f, {1, "p_188_2"}, lichtstaerkegesetz);
 }
 void berechne_p_188_3(Form1_Numarel& f) {
-    faktor_2_aus(f, "p_188_3", lichtstaerkegesetz);
+    teil_2_aus(f, {1, "p_188_3"}, lichtstaerkegesetz);
 }
 
 void formel_p_188(Form1_Numarel& f) {
@@ -528,17 +505,17 @@ NUMAREL_GRUPPE(formel_p_188);
 // --- Lichtstrom: Φv = E · A -----------------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz lichtstromgesetz{lichtstrom, beleuchtungsstaerke, flaeche};
+constexpr Dreiergesetz lichtstromgesetz{lichtstrom, beleuchtungsstaerke, flaeche};
 }  // namespace
 
 void berechne_p_189_1(Form1_Numarel& f) {
-    produkt_aus(f, "p_189_1", lichtstromgesetz);
+    ganzes_aus(f, {1, "p_189_1"}, lichtstromgesetz);
 }
 void berechne_p_189_2(Form1_Numarel& f) {
-    faktor_1_aus(f, "p_189_2", lichtstromgesetz);
+    teil_1_aus(f, {1, "p_189_2"}, lichtstromgesetz);
 }
 void berechne_p_189_3(Form1_Numarel& f) {
-    faktor_2_aus(f, "p_189_3", lichtstromgesetz);
+    teil_2_aus(f, {1, "p_189_3"}, lichtstromgesetz);
 }
 
 void formel_p_189(Form1_Numarel& f) {
@@ -592,18 +569,18 @@ NUMAREL_GRUPPE(formel_p_190);
 // --- Leuchtdichte: Lv = Iv / A --------------------------------------------------------------------------
 
 namespace {
-constexpr Produktgesetz leuchtdichtegesetz{
+constexpr Dreiergesetz leuchtdichtegesetz{
     lichtstaerke, {"Lv - Leuchtdichte", " ( cd/ m² )"}, flaeche};  // Iv = Lv · A
 }  // namespace
 
 void berechne_p_191_1(Form1_Numarel& f) {
-    faktor_1_aus(f, "p_191_1", leuchtdichtegesetz);
+    teil_1_aus(f, {1, "p_191_1"}, leuchtdichtegesetz);
 }
 void berechne_p_191_2(Form1_Numarel& f) {
-    produkt_aus(f, "p_191_2", leuchtdichtegesetz);
+    ganzes_aus(f, {1, "p_191_2"}, leuchtdichtegesetz);
 }
 void berechne_p_191_3(Form1_Numarel& f) {
-    faktor_2_aus(f, "p_191_3", leuchtdichtegesetz);
+    teil_2_aus(f, {1, "p_191_3"}, leuchtdichtegesetz);
 }
 
 void formel_p_191(Form1_Numarel& f) {

@@ -28,6 +28,14 @@ TEST(Gesetze, WorkedValuesDigitForDigit) {
         {"durch_produkt(24, 3, 4)", durch_produkt(24, 3, 4), 2},
         // 0,1 / (0,3 · 0,7), not 0,1 / 0,3 / 0,7 = 0,4761904761904763
         {"durch_produkt(0.1, 0.3, 0.7)", durch_produkt(0.1, 0.3, 0.7), 0.4761904761904762},
+        // (0,1 · 0,3) / 0,7, not 0,1 · (0,3 / 0,7) = 0,042857142857142864
+        {"produkt_durch(0.1, 0.3, 0.7)", produkt_durch(0.1, 0.3, 0.7), 0.04285714285714286},
+        {"produkt_aus_drei_durch_zwei(2, 3, 4, 6, 2)", produkt_aus_drei_durch_zwei(2, 3, 4, 6, 2), 2},
+        {"differenz_durch(10, 4, 3)", differenz_durch(10, 4, 3), 2},
+        {"negatives_produkt(2, 3)", negatives_produkt(2, 3), -6},
+        {"negativer_quotient(6, 3)", negativer_quotient(6, 3), -2},
+        {"mal_kosinus(2, 3, 0)", mal_kosinus(2, 3, 0), 6},
+        {"durch_kosinus_mal(6, 3, 0)", durch_kosinus_mal(6, 3, 0), 2},
         {"prozent_von(15, 60)", prozent_von(15, 60), 25},
         // (1 / 3) · 100 and (1 · 100) / 3 differ in the last digit
         {"prozent_von(1, 3)", prozent_von(1, 3), 33.33333333333333},
@@ -40,8 +48,15 @@ TEST(Gesetze, WorkedValuesDigitForDigit) {
     }
 }
 
-TEST(Gesetze, NoLegLongerThanItsHypotenuse) {
+TEST(Gesetze, AnglesFromTheirCosineInDegrees) {
+    EXPECT_NEAR(winkel_aus_kosinus(3, 2, 3), 60, 1e-12);  // arccos(3 / 6)
+    EXPECT_EQ(winkel_aus_kosinus(0, 2, 3), 90);
+    EXPECT_NEAR(mal_kosinus(2, 3, 60), 3, 1e-12);
+}
+
+TEST(Gesetze, NoLegLongerThanItsHypotenuseAndNoAngleOfACosineAboveOne) {
     EXPECT_TRUE(std::isnan(kathete(5, 13)));
+    EXPECT_TRUE(std::isnan(winkel_aus_kosinus(7, 2, 3)));
 }
 
 }  // namespace

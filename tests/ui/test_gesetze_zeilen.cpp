@@ -13,7 +13,7 @@ struct Fall {
     double erwartet;
 };
 
-TEST(Dreiergesetz, EachSolvedFormOnItsRows) {
+TEST(GemeinsameFormeln, EachSolvedFormReadsItsRows) {
     const Fall faelle[] = {
         {"produkt: ganzes aus 6, 3", produktform.ganzes, {6, 3}, 18},
         {"produkt: teil_1 aus 18, 3", produktform.teil_1, {18, 3}, 6},
@@ -24,6 +24,8 @@ TEST(Dreiergesetz, EachSolvedFormOnItsRows) {
         {"prozent: ganzes aus 25 %, 60", prozentform.ganzes, {25, 60}, 15},
         {"prozent: teil_1 aus 15, 60", prozentform.teil_1, {15, 60}, 25},
         {"prozent: teil_2 aus 15, 25 %", prozentform.teil_2, {15, 25}, 60},
+        {"kehrwert aus Zeile 1", aus_zeilen<kehrwert>, {4}, 0.25},
+        {"durch_produkt aus den Zeilen 1 bis 3", aus_zeilen<durch_produkt>, {24, 3, 4}, 2},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.form);
