@@ -24,16 +24,9 @@ struct Trieb {
 constexpr Groesse verhaeltnis{"i - Übersetzungsverhältnis"};
 
 // Every rearranged drive formula is (row 1 · row 2) / row 3, the product first.
-Ergebnis produkt_durch(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
-
 void antrieb(Form1_Numarel& f, const char* schluessel, std::initializer_list<Groesse> zeilen,
              const Groesse& ergebnis) {
-    rechne_zeilen(f, {3, schluessel}, zeilen, ergebnis, produkt_durch);
+    rechne_zeilen(f, {3, schluessel}, zeilen, ergebnis, aus_zeilen<produkt_durch>);
 }
 void antrieb_nach_n1(Form1_Numarel& f, const char* schluessel, const Trieb& t) {
     antrieb(f, schluessel, {t.n2, t.a2, t.a1}, t.n1);

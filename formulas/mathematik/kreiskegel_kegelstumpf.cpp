@@ -162,7 +162,7 @@ void berechne_m_149_1_1(Form1_Numarel& f) {
 }
 // π · r² + π · s · r = Ao: r = ½ · (−s ± √(4 · Ao / π + s²)); "+" is the larger root.
 void berechne_m_149_1_2(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_149_1_2"}, {mantellinie, oberflaeche, kreiszahl}, radius, konstante_pi, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_149_1_2"}, {mantellinie, oberflaeche, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
             const double s = e[1];
             const double ao = e[2];
             const double a = ao * 4.0;
@@ -199,7 +199,7 @@ void berechne_m_150_1_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_150_1_2(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_150_1_2"}, {volumen, kreiszahl, hoehe}, radius, konstante_pi, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_150_1_2"}, {volumen, kreiszahl, hoehe}, radius, [](const Eingaben& e) -> Ergebnis {
             const double v = e[1];
             const double h = e[3];
             const double a = v * 3.0;

@@ -335,7 +335,7 @@ void berechne_m_164_1(Form1_Numarel& f) {
 // 5h² − (4k + 2r) · h + k² = 0, h = (p ± w) / n. Squaring adds roots with k − 2h < 0, whose surface is
 // not Ao: such a root is no solution and shows as nan.
 void berechne_m_164_1_1(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_164_1_1"}, {oberflaeche, kreiszahl, radius}, hoehe, konstante_pi, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_164_1_1"}, {oberflaeche, kreiszahl, radius}, hoehe, [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double r = e[3];
             const double pi2 = PI * PI;

@@ -299,7 +299,7 @@ void berechne_m_140_3(Form1_Numarel& f) {
 }
 // r = ½ · (−h ± √(h² + 2 · Ao / π)); "+" is the non-negative radius for Ao, h ≥ 0.
 void berechne_m_140_1_1(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_140_1_1"}, {oberflaeche, hoehe, kreiszahl}, radius, konstante_pi, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_140_1_1"}, {oberflaeche, hoehe, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double h = e[2];
             const double q = (ao * 2.0) / PI + h * h;
@@ -419,7 +419,7 @@ void berechne_m_144_1_1(Form1_Numarel& f) {
 // r1² − h · r1 + (Ao / 2π − r2 · h − r2²) = 0; "+" is the larger root (the one above r2 for the usual
 // inputs), as it always was.
 void berechne_m_144_1_2(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_144_1_2"}, {hoehe, kreiszahl, oberflaeche, aussenradius}, innenradius, konstante_pi, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_144_1_2"}, {hoehe, kreiszahl, oberflaeche, aussenradius}, innenradius, [](const Eingaben& e) -> Ergebnis {
             const double h = e[1];
             const double ao = e[3];
             const double r2 = e[4];
@@ -433,7 +433,7 @@ void berechne_m_144_1_2(Form1_Numarel& f) {
 }
 // r2² + h · r2 + (r1 · h − r1² − Ao / 2π) = 0; "+" is the larger root.
 void berechne_m_144_1_3(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_144_1_3"}, {hoehe, kreiszahl, oberflaeche, innenradius}, aussenradius, konstante_pi, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_144_1_3"}, {hoehe, kreiszahl, oberflaeche, innenradius}, aussenradius, [](const Eingaben& e) -> Ergebnis {
             const double h = e[1];
             const double ao = e[3];
             const double r1 = e[4];
@@ -466,7 +466,7 @@ void berechne_m_145_1_1(Form1_Numarel& f) {
                                mit_radienpruefung<3, 2, hoehe_aus_hohlvolumen>);
 }
 void berechne_m_145_1_2(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_145_1_2"}, {aussenradius, volumen, kreiszahl, hoehe}, innenradius, konstante_pi, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_145_1_2"}, {aussenradius, volumen, kreiszahl, hoehe}, innenradius, [](const Eingaben& e) -> Ergebnis {
             const double r2 = e[1];
             const double v = e[2];
             const double h = e[4];
@@ -477,7 +477,7 @@ void berechne_m_145_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void berechne_m_145_1_3(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_145_1_3"}, {innenradius, volumen, kreiszahl, hoehe}, aussenradius, konstante_pi, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_145_1_3"}, {innenradius, volumen, kreiszahl, hoehe}, aussenradius, [](const Eingaben& e) -> Ergebnis {
             const double r1 = e[1];
             const double v = e[2];
             const double h = e[4];
