@@ -14,6 +14,8 @@ constexpr const char* CM3 = " ( cm³ )";
 constexpr Groesse radius{"r - Radius", CM};
 constexpr Groesse innenradius{"r1 - innerer Radius", CM};
 constexpr Groesse aussenradius{"r2 - äußerer Radius", CM};
+// The condition of the options that take both radii; equal radii pass.
+constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 
 // A geometry group: its calculating options, then the "Bild" option with the figure's drawing.
 //   waehle_mit_bild(f, 2, "m_87_bild", {{"nach u", berechne_m_87_1}, {"nach d", berechne_m_87_2}});

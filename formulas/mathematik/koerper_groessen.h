@@ -13,3 +13,15 @@ constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", CM};
 constexpr Groesse mantelflaeche{"Am - Mantelfläche", CM2};
 constexpr Groesse oberflaeche{"Ao - Oberfläche", CM2};
 constexpr Groesse volumen{"V - Volumen", CM3};
+
+// An option of a hollow solid that takes both radii: its rows (π among them, read-only) and the
+// condition on row 6, written on every run.
+inline void rechne_mit_radienbedingung(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+                                       const Groesse& ergebnis, Formel formel) {
+    rechne(f, {.bild = bild,
+               .zeilen = zeilen,
+               .ergebnis = ergebnis,
+               .festwerte = {festwert_in(zeilen, konstante_pi)},
+               .hinweise = {{6, RADIEN_HINWEIS}},
+               .formel = formel});
+}

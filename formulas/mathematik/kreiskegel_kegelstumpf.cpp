@@ -21,23 +21,10 @@ using groessen::kreiszahl;
 
 constexpr const char* KEGEL_BILD = "m_146_bild";
 constexpr const char* STUMPF_BILD = "m_151_bild";
-constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 
 // The truncated cone's inner radius may not exceed the outer one.
 bool radien_verkehrt(double r1, double r2) {
     return r1 > r2;
-}
-
-// The truncated cone's options that take both radii: four rows (π among them, read-only) and the
-// condition in row 6.
-void rechne_stumpf_geprueft(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z,
-                            const Groesse& ergebnis, int pi_zeile, Formel formel) {
-    rechne(f,
-           {.bild = bild,
-            .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-            .festwerte = {{pi_zeile, PI_TEXT}},
-            .hinweise = {{6, RADIEN_HINWEIS}},
-            .formel = formel});
 }
 
 // --- The cone's relations ------------------------------------------------------------------------------
@@ -221,26 +208,26 @@ NUMAREL_GRUPPE(formel_m_150);
 // other end of the solid.
 
 void berechne_m_152_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {1, "m_152_1"}, {innenradius, aussenradius, mantellinie, kreiszahl},
-                           mantelflaeche, 4, [](const Eingaben& e) -> Ergebnis {
-                               const double r1 = e[1];
-                               const double r2 = e[2];
-                               const double s = e[3];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return (PI * s) * (r2 + r1);
-                           });
+    rechne_mit_radienbedingung(f, {1, "m_152_1"}, {innenradius, aussenradius, mantellinie, kreiszahl},
+                               mantelflaeche, [](const Eingaben& e) -> Ergebnis {
+                                   const double r1 = e[1];
+                                   const double r2 = e[2];
+                                   const double s = e[3];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return (PI * s) * (r2 + r1);
+                               });
 }
 void berechne_m_152_1_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {2, "m_152_1_1"}, {mantelflaeche, kreiszahl, aussenradius, innenradius},
-                           mantellinie, 2, [](const Eingaben& e) -> Ergebnis {
-                               const double am = e[1];
-                               const double r2 = e[3];
-                               const double r1 = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return am / ((r2 + r1) * PI);
-                           });
+    rechne_mit_radienbedingung(f, {2, "m_152_1_1"}, {mantelflaeche, kreiszahl, aussenradius, innenradius},
+                               mantellinie, [](const Eingaben& e) -> Ergebnis {
+                                   const double am = e[1];
+                                   const double r2 = e[3];
+                                   const double r1 = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return am / ((r2 + r1) * PI);
+                               });
 }
 void berechne_m_152_1_2(Form1_Numarel& f) {
     rechne_mit_konstante(f, {2, "m_152_1_2"}, {mantelflaeche, kreiszahl, mantellinie, aussenradius},
@@ -264,26 +251,26 @@ NUMAREL_GRUPPE(formel_m_152);
 // the same quadratic.
 
 void berechne_m_153_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {1, "m_153_1"}, {kreiszahl, aussenradius, innenradius, mantellinie},
-                           oberflaeche, 1, [](const Eingaben& e) -> Ergebnis {
-                               const double r2 = e[2];
-                               const double r1 = e[3];
-                               const double s = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return ((r2 * r2 + r1 * r1) + (r2 + r1) * s) * PI;
-                           });
+    rechne_mit_radienbedingung(f, {1, "m_153_1"}, {kreiszahl, aussenradius, innenradius, mantellinie},
+                               oberflaeche, [](const Eingaben& e) -> Ergebnis {
+                                   const double r2 = e[2];
+                                   const double r1 = e[3];
+                                   const double s = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return ((r2 * r2 + r1 * r1) + (r2 + r1) * s) * PI;
+                               });
 }
 void berechne_m_153_1_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {2, "m_153_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius},
-                           mantellinie, 2, [](const Eingaben& e) -> Ergebnis {
-                               const double ao = e[1];
-                               const double r1 = e[3];
-                               const double r2 = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return -((((PI * r1) * r1 - ao) + (PI * r2) * r2) / ((r1 + r2) * PI));
-                           });
+    rechne_mit_radienbedingung(f, {2, "m_153_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius},
+                               mantellinie, [](const Eingaben& e) -> Ergebnis {
+                                   const double ao = e[1];
+                                   const double r1 = e[3];
+                                   const double r2 = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return -((((PI * r1) * r1 - ao) + (PI * r2) * r2) / ((r1 + r2) * PI));
+                               });
 }
 void berechne_m_153_1_2(Form1_Numarel& f) {
     rechne_mit_konstante(f, {2, "m_153_1_2"}, {mantellinie, oberflaeche, kreiszahl, aussenradius},
@@ -306,27 +293,27 @@ NUMAREL_GRUPPE(formel_m_153);
 // Symmetric in r1 and r2 as well: both radius options solve the same quadratic.
 
 void berechne_m_154_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {1, "m_154_1"}, {kreiszahl, hoehe, aussenradius, innenradius}, volumen, 1,
-                           [](const Eingaben& e) -> Ergebnis {
-                               const double h = e[2];
-                               const double r2 = e[3];
-                               const double r1 = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               const double hq = h * radienquadrate(r1, r2);
-                               return hq * (PI / 3.0);
-                           });
+    rechne_mit_radienbedingung(f, {1, "m_154_1"}, {kreiszahl, hoehe, aussenradius, innenradius}, volumen,
+                               [](const Eingaben& e) -> Ergebnis {
+                                   const double h = e[2];
+                                   const double r2 = e[3];
+                                   const double r1 = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   const double hq = h * radienquadrate(r1, r2);
+                                   return hq * (PI / 3.0);
+                               });
 }
 void berechne_m_154_1_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {2, "m_154_1_1"}, {volumen, kreiszahl, aussenradius, innenradius}, hoehe, 2,
-                           [](const Eingaben& e) -> Ergebnis {
-                               const double v = e[1];
-                               const double r2 = e[3];
-                               const double r1 = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return (v * 3.0) / (radienquadrate(r1, r2) * PI);
-                           });
+    rechne_mit_radienbedingung(f, {2, "m_154_1_1"}, {volumen, kreiszahl, aussenradius, innenradius}, hoehe,
+                               [](const Eingaben& e) -> Ergebnis {
+                                   const double v = e[1];
+                                   const double r2 = e[3];
+                                   const double r1 = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return (v * 3.0) / (radienquadrate(r1, r2) * PI);
+                               });
 }
 void berechne_m_154_1_2(Form1_Numarel& f) {
     rechne_mit_konstante(f, {2, "m_154_1_2"}, {hoehe, aussenradius, kreiszahl, volumen}, innenradius,

@@ -25,7 +25,6 @@ using groessen::kreiszahl;
 
 namespace {
 constexpr Groesse ringbreite{"a - Ringbreite", CM};
-constexpr const char* R1_KLEINER_R2 = "Es gilt:  r1 < r2";
 // The drawing of the annulus, which all three ring groups show.
 constexpr const char* RING_BILD = "m_95_bild";
 
@@ -35,7 +34,7 @@ void rechne_ring_aus_radien(Form1_Numarel& f, Bild bild, const Groesse& ergebnis
                .labels = {auf(1, innenradius), auf(2, aussenradius), auf(3, kreiszahl),
                           auf(ergebniszeile, ergebnis)},
                .festwerte = {{3, PI_TEXT}},
-               .hinweise = {{4, R1_KLEINER_R2}},
+               .hinweise = {{4, RADIEN_HINWEIS}},
                .formel = formel});
 }
 
@@ -44,7 +43,7 @@ void rechne_ring_aus_radien(Form1_Numarel& f, Bild bild, const Groesse& ergebnis
 void berechne_m_95_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_95_1"},
                .labels = {auf(1, innenradius), auf(2, aussenradius), auf(ergebniszeile, ringbreite)},
-               .hinweise = {{3, R1_KLEINER_R2}},
+               .hinweise = {{3, RADIEN_HINWEIS}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double r1 = e[1];
                    const double r2 = e[2];

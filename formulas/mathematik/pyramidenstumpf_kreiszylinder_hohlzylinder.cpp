@@ -16,8 +16,6 @@ namespace {
 constexpr Groesse wanddicke{"a - Wanddicke", CM};
 using groessen::kreiszahl;
 
-constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
-
 // The hollow cylinder's options that take both radii refuse r1 > r2 (rows r1_zeile, r2_zeile) before
 // their relation is computed; equal radii pass.
 template <int r1_zeile, int r2_zeile, Formel relation>
@@ -27,16 +25,6 @@ Ergebnis mit_radienpruefung(const Eingaben& e) {
     if (r1 > r2)
         return abbruch;
     return relation(e);
-}
-
-// Those options show four rows (π among them, read-only) and the hint in row 6.
-void rechne_mit_radienbedingung(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z,
-                                const Groesse& ergebnis, int pi_zeile, Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{pi_zeile, PI_TEXT}},
-               .hinweise = {{6, RADIEN_HINWEIS}},
-               .formel = formel});
 }
 
 // --- The truncated pyramid's relations --------------------------------------------------------------
@@ -380,8 +368,8 @@ NUMAREL_GRUPPE(formel_m_142);
 // --- Hohlzylinder gerade - Mantelfläche: Am = 2π · h · (r1 + r2), outer and inner mantle ---------------
 
 void berechne_m_143_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_143_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, mantelflaeche, 4,
-                               mit_radienpruefung<1, 2, hohlmantel>);
+    rechne_mit_radienbedingung(f, {1, "m_143_1"}, {innenradius, aussenradius, hoehe, kreiszahl},
+                               mantelflaeche, mit_radienpruefung<1, 2, hohlmantel>);
 }
 void berechne_m_143_2(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_143_2"}, {mantelflaeche, aussenradius, hoehe, kreiszahl}, innenradius,
@@ -392,8 +380,8 @@ void berechne_m_143_3(Form1_Numarel& f) {
                   radius_aus_hohlmantel);
 }
 void berechne_m_143_4(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_143_4"}, {mantelflaeche, innenradius, aussenradius, kreiszahl}, hoehe, 4,
-                               mit_radienpruefung<2, 3, hoehe_aus_hohlmantel>);
+    rechne_mit_radienbedingung(f, {1, "m_143_4"}, {mantelflaeche, innenradius, aussenradius, kreiszahl},
+                               hoehe, mit_radienpruefung<2, 3, hoehe_aus_hohlmantel>);
 }
 void formel_m_143(Form1_Numarel& f) {
     waehle_mit_bild(f, 4, "m_142_bild",
@@ -409,12 +397,12 @@ NUMAREL_GRUPPE(formel_m_143);
 // first option and in row 2 for the others.
 
 void berechne_m_144_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_144_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, oberflaeche, 4,
+    rechne_mit_radienbedingung(f, {1, "m_144_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, oberflaeche,
                                mit_radienpruefung<1, 2, hohloberflaeche>);
 }
 void berechne_m_144_1_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {2, "m_144_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius}, hoehe, 2,
-                               mit_radienpruefung<3, 4, hoehe_aus_hohloberflaeche>);
+    rechne_mit_radienbedingung(f, {2, "m_144_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius},
+                               hoehe, mit_radienpruefung<3, 4, hoehe_aus_hohloberflaeche>);
 }
 // r1² − h · r1 + (Ao / 2π − r2 · h − r2²) = 0; "+" is the larger root (the one above r2 for the usual
 // inputs), as it always was.
@@ -458,11 +446,11 @@ NUMAREL_GRUPPE(formel_m_144);
 // Solved for a radius, the sign row only chooses the sign of the one root.
 
 void berechne_m_145_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_145_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, volumen, 4,
+    rechne_mit_radienbedingung(f, {1, "m_145_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, volumen,
                                mit_radienpruefung<1, 2, hohlvolumen>);
 }
 void berechne_m_145_1_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {2, "m_145_1_1"}, {volumen, aussenradius, innenradius, kreiszahl}, hoehe, 4,
+    rechne_mit_radienbedingung(f, {2, "m_145_1_1"}, {volumen, aussenradius, innenradius, kreiszahl}, hoehe,
                                mit_radienpruefung<3, 2, hoehe_aus_hohlvolumen>);
 }
 void berechne_m_145_1_2(Form1_Numarel& f) {
