@@ -39,10 +39,10 @@ constexpr const char* SEGMENT_HINWEIS = "Es gilt:  h < 2r";
 
 constexpr double NAN_WERT = std::numeric_limits<double>::quiet_NaN();
 
-// A calculation with its quantities on rows 1, 2, ... (π among them, read-only on row pi_zeile) and
-// its condition hint on a row without a box.
+// A calculation with its quantities on rows 1, 2, ... (π among them, read-only) and its condition
+// hint on a row without a box.
 void rechne_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
-                        const Groesse& ergebnis, int pi_zeile, Hinweis hinweis, Formel formel,
+                        const Groesse& ergebnis, Hinweis hinweis, Formel formel,
                         Vorzeichen vorzeichen = Vorzeichen::keins) {
     // At most five quantities here; the label list is built in place so that every row keeps its
     // quantity's guard (π is drawn only while the overlays may be drawn).
@@ -55,7 +55,7 @@ void rechne_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groes
         rechne(f, {.bild = bild,
                    .vorzeichen = vorzeichen,
                    .labels = labels,
-                   .festwerte = {{pi_zeile, PI_TEXT}},
+                   .festwerte = {festwert_in(zeilen, konstante_pi)},
                    .hinweise = {hinweis},
                    .formel = formel});
     };
@@ -125,8 +125,8 @@ NUMAREL_GRUPPE(formel_m_159);
 // --- Kugelschicht (Kugelzone) - Oberfläche: Ao = π · (R1² + R2² + 2 · r · h) ------------------------------
 // Each option tests, in this order, the conditions of the hint that do not involve its result.
 void berechne_m_160_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_160_1"}, {kreiszahl, kreisradius_r1, kreisradius_r2, radius, hoehe}, oberflaeche,
-                       1, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_hinweis(f, {1, "m_160_1"}, {kreiszahl, kreisradius_r1, kreisradius_r2, radius, hoehe},
+                       oberflaeche, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[2];
                            const double r2 = e[3];
                            const double r = e[4];
@@ -138,7 +138,7 @@ void berechne_m_160_1(Form1_Numarel& f) {
 }
 void berechne_m_160_1_1(Form1_Numarel& f) {
     rechne_mit_hinweis(f, {2, "m_160_1_1"}, {oberflaeche, kreiszahl, kreisradius_r2, hoehe, radius},
-                       kreisradius_r1, 2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+                       kreisradius_r1, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double ao = e[1];
                            const double r2 = e[3];
                            const double h = e[4];
@@ -150,7 +150,7 @@ void berechne_m_160_1_1(Form1_Numarel& f) {
 }
 void berechne_m_160_1_2(Form1_Numarel& f) {
     rechne_mit_hinweis(f, {2, "m_160_1_2"}, {oberflaeche, kreiszahl, kreisradius_r1, radius, hoehe},
-                       kreisradius_r2, 2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+                       kreisradius_r2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double ao = e[1];
                            const double r1 = e[3];
                            const double r = e[4];
@@ -170,7 +170,7 @@ Ergebnis laenge_aus_zonenoberflaeche(const Eingaben& e) {
 }
 void berechne_m_160_1_3(Form1_Numarel& f) {
     rechne_mit_hinweis(f, {2, "m_160_1_3"}, {oberflaeche, kreiszahl, kreisradius_r1, kreisradius_r2, hoehe},
-                       radius, 2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+                       radius, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[3];
                            const double r2 = e[4];
                            if (r1 < r2)
@@ -180,7 +180,7 @@ void berechne_m_160_1_3(Form1_Numarel& f) {
 }
 void berechne_m_160_1_4(Form1_Numarel& f) {
     rechne_mit_hinweis(f, {2, "m_160_1_4"}, {oberflaeche, kreiszahl, kreisradius_r1, kreisradius_r2, radius},
-                       hoehe, 2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+                       hoehe, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[3];
                            const double r2 = e[4];
                            const double r = e[5];
@@ -201,7 +201,7 @@ NUMAREL_GRUPPE(formel_m_160);
 
 // --- Kugelschicht (Kugelzone) - Volumen: V = π · h · (3 · R1² + 3 · R2² + h²) / 6 -------------------------
 void berechne_m_161_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_161_1"}, {kreisradius_r1, kreisradius_r2, hoehe, kreiszahl}, volumen, 4,
+    rechne_mit_hinweis(f, {1, "m_161_1"}, {kreisradius_r1, kreisradius_r2, hoehe, kreiszahl}, volumen,
                        {5, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[1];
                            const double r2 = e[2];
@@ -219,17 +219,17 @@ Ergebnis kreisradius_aus_zonenvolumen(const Eingaben& e) {
     return std::sqrt((v * 2.0) / (PI * h) - (h * h) / 3.0 - andere * andere);
 }
 void berechne_m_161_1_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_161_1_1"}, {volumen, kreiszahl, hoehe, kreisradius_r2}, kreisradius_r1, 2,
+    rechne_mit_hinweis(f, {2, "m_161_1_1"}, {volumen, kreiszahl, hoehe, kreisradius_r2}, kreisradius_r1,
                        {6, ZONEN_HINWEIS}, kreisradius_aus_zonenvolumen);
 }
 void berechne_m_161_1_2(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_161_1_2"}, {volumen, kreiszahl, hoehe, kreisradius_r1}, kreisradius_r2, 2,
+    rechne_mit_hinweis(f, {2, "m_161_1_2"}, {volumen, kreiszahl, hoehe, kreisradius_r1}, kreisradius_r2,
                        {6, ZONEN_HINWEIS}, kreisradius_aus_zonenvolumen);
 }
 // h solves h³ + 3 · (R1² + R2²) · h − 6V / π = 0. With p = R1² + R2² ≥ 0 the cubic rises strictly,
 // so it has exactly one real root (Cardano): no sign to choose.
 void berechne_m_161_1_3(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_161_1_3"}, {kreiszahl, kreisradius_r1, kreisradius_r2, volumen}, hoehe, 1,
+    rechne_mit_hinweis(f, {2, "m_161_1_3"}, {kreiszahl, kreisradius_r1, kreisradius_r2, volumen}, hoehe,
                        {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[2];
                            const double r2 = e[3];
@@ -291,7 +291,7 @@ NUMAREL_GRUPPE(formel_m_162);
 
 // --- Kugelausschnitt (Kugelsektor) - Mantelfläche: Am = π · R · r -----------------------------------------
 void berechne_m_163_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_163_1"}, {kreisradius, radius, kreiszahl}, mantelflaeche, 3,
+    rechne_mit_hinweis(f, {1, "m_163_1"}, {kreisradius, radius, kreiszahl}, mantelflaeche,
                        {4, SEKTOR_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double gross_r = e[1];
                            const double r = e[2];
@@ -321,7 +321,7 @@ NUMAREL_GRUPPE(formel_m_163);
 
 // --- Kugelausschnitt (Kugelsektor) - Oberfläche: Ao = π · r · (2h + √(h · (2r − h))) ----------------------
 void berechne_m_164_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_164_1"}, {hoehe, radius, kreiszahl}, oberflaeche, 3, {4, SEKTOR_HINWEIS},
+    rechne_mit_hinweis(f, {1, "m_164_1"}, {hoehe, radius, kreiszahl}, oberflaeche, {4, SEKTOR_HINWEIS},
                        [](const Eingaben& e) -> Ergebnis {
                            const double h = e[1];
                            const double r = e[2];
@@ -361,7 +361,7 @@ NUMAREL_GRUPPE(formel_m_164);
 // --- Kugelausschnitt (Kugelsektor) - Volumen: V = 2/3 · π · r² · h ----------------------------------------
 // The factor is the exact 2/3, so that large values show the last digits right.
 void berechne_m_165_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_165_1"}, {kreiszahl, radius, hoehe}, volumen, 1, {4, SEKTOR_HINWEIS},
+    rechne_mit_hinweis(f, {1, "m_165_1"}, {kreiszahl, radius, hoehe}, volumen, {4, SEKTOR_HINWEIS},
                        [](const Eingaben& e) -> Ergebnis {
                            const double r = e[2];
                            const double h = e[3];
@@ -408,7 +408,7 @@ NUMAREL_GRUPPE(formel_m_167);
 
 // --- Kugelabschnitt (Kugelsegment) - Oberfläche: Ao = 2 · π · r · h + π · R² ------------------------------
 void berechne_m_168_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_168_1"}, {kreisradius, radius, hoehe, kreiszahl}, oberflaeche, 4,
+    rechne_mit_hinweis(f, {1, "m_168_1"}, {kreisradius, radius, hoehe, kreiszahl}, oberflaeche,
                        {5, SEGMENT_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double gross_r = e[1];
                            const double r = e[2];
@@ -421,7 +421,7 @@ void berechne_m_168_1(Form1_Numarel& f) {
 // R = ±√((Ao − 2πrh) / π): the sign only negates the radius.
 void berechne_m_168_1_1(Form1_Numarel& f) {
     rechne_mit_hinweis(
-        f, {2, "m_168_1_1"}, {oberflaeche, kreiszahl, radius, hoehe}, kreisradius, 2, {6, SEGMENT_HINWEIS},
+        f, {2, "m_168_1_1"}, {oberflaeche, kreiszahl, radius, hoehe}, kreisradius, {6, SEGMENT_HINWEIS},
         [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double r = e[3];
@@ -458,7 +458,7 @@ NUMAREL_GRUPPE(formel_m_168);
 
 // --- Kugelabschnitt (Kugelsegment) - Volumen: V = π · h² · (3r − h) / 3 -----------------------------------
 void berechne_m_169_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_169_1"}, {radius, hoehe, kreiszahl}, volumen, 3, {4, SEGMENT_HINWEIS},
+    rechne_mit_hinweis(f, {1, "m_169_1"}, {radius, hoehe, kreiszahl}, volumen, {4, SEGMENT_HINWEIS},
                        [](const Eingaben& e) -> Ergebnis {
                            const double r = e[1];
                            const double h = e[2];
