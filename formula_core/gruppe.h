@@ -104,8 +104,10 @@
 //   1  Kreis - Beispiel  4                 zeigt  bild=z_2_bild  zeilen=0  option3=nach α
 //
 // More of what a group may say (each field is optional unless noted):
-//   Label            {zeile, name, einheit = "", symbol = nullptr, im_block = false}
+//   Label            {zeile, name, einheit = "", symbol = nullptr, im_block = false, versatz = 0}
 //                    symbol: Latin letter(s) drawn as Greek ("a" α, "w" ω, "D " Δ with its blank);
+//                    versatz: the letter this far right of the label's edge, over blanks the name
+//                    holds itself (the bisector's "W   - Winkelhalbierende", 10), from a Groesse;
 //                    im_block: part of the block that runs only while symbole_neu is set (sampled
 //                    once, at the first guarded label or hint). auf(zeile, g) guards a label with a
 //                    Greek letter, im_block(zeile, g) any label:
