@@ -97,7 +97,8 @@ void berechne_e_1_3(Form1_Numarel& f) {
     rechne_zeilen_im_block(f, {3, "e_1_3"}, {Y, B}, Z, aus_zeilen<kathete>);
 }
 void formel_e_1(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach Y", berechne_e_1_1}, {"nach B", berechne_e_1_2}, {"nach Z", berechne_e_1_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach Y", berechne_e_1_1}, {"nach B", berechne_e_1_2}, {"nach Z", berechne_e_1_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_1);
 
@@ -183,7 +184,8 @@ void berechne_e_4_3(Form1_Numarel& f) {
     rechne_kathete_ueber_halber_breite(f, "e_4_3", G3, S1);
 }
 void formel_e_4(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach G3", berechne_e_4_1}, {"nach B", berechne_e_4_2}, {"nach S1", berechne_e_4_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach G3", berechne_e_4_1}, {"nach B", berechne_e_4_2}, {"nach S1", berechne_e_4_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_4);
 
@@ -236,7 +238,8 @@ void berechne_e_6_3(Form1_Numarel& f) {
     rechne_zeilen_im_block(f, {3, "e_6_3"}, {T2, T1}, Z, differenz);
 }
 void formel_e_6(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach T1", berechne_e_6_1}, {"nach T2", berechne_e_6_2}, {"nach Z", berechne_e_6_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach T1", berechne_e_6_1}, {"nach T2", berechne_e_6_2}, {"nach Z", berechne_e_6_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_6);
 
@@ -252,7 +255,8 @@ void berechne_e_7_3(Form1_Numarel& f) {
     rechne_grat_am_winkel(f, "e_7_3", G1, E1);
 }
 void formel_e_7(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach E1", berechne_e_7_1}, {"nach S1", berechne_e_7_2}, {"nach G1", berechne_e_7_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach E1", berechne_e_7_1}, {"nach S1", berechne_e_7_2}, {"nach G1", berechne_e_7_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_7);
 
@@ -266,7 +270,8 @@ void berechne_e_8_3(Form1_Numarel& f) {
     rechne_grat_am_winkel(f, "e_8_3", G2, E2);
 }
 void formel_e_8(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach E2", berechne_e_8_1}, {"nach S1", berechne_e_8_2}, {"nach G2", berechne_e_8_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach E2", berechne_e_8_1}, {"nach S1", berechne_e_8_2}, {"nach G2", berechne_e_8_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_8);
 
@@ -282,7 +287,8 @@ void berechne_e_9_3(Form1_Numarel& f) {
     rechne_breite(f, "e_9_3", G3, S2);
 }
 void formel_e_9(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach S2", berechne_e_9_1}, {"nach G3", berechne_e_9_2}, {"nach B", berechne_e_9_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach S2", berechne_e_9_1}, {"nach G3", berechne_e_9_2}, {"nach B", berechne_e_9_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_9);
 
@@ -298,6 +304,7 @@ void berechne_e_10_3(Form1_Numarel& f) {
     rechne_breite(f, "e_10_3", S2, H);
 }
 void formel_e_10(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach H", berechne_e_10_1}, {"nach S2", berechne_e_10_2}, {"nach B", berechne_e_10_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach H", berechne_e_10_1}, {"nach S2", berechne_e_10_2}, {"nach B", berechne_e_10_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_10);

@@ -32,7 +32,6 @@ constexpr const Groesse& A4 = SCHRAEGE_TRAUFE.a[3];
 // The pitch of the oblique gable is that of the long side; the pitch groups say so beside their rows.
 constexpr const char* NEIGUNG_GLEICH = "Es gilt:  D1 - Dachneigung = D2 - Dachneigung schräger Giebel";
 
-
 // --- sin D = H / S in a section through the ridge: the rafter is the hypotenuse, H the side opposite
 // the pitch. Angles are typed and shown in degrees; the hint rows (each group's own) say so. A height
 // above the rafter (or no rafter) has no pitch: arcsin gives nan there, never a pitch of 0 degrees.
@@ -175,7 +174,8 @@ void berechne_e_11_3(Form1_Numarel& f) {
     rechne_sparren(f, "e_11_3", S1, D1, {{3, NEIGUNG_GLEICH}, {4, HINWEIS_GRAD_IN_BOGEN}});
 }
 void formel_e_11(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach D1", berechne_e_11_1}, {"nach H", berechne_e_11_2}, {"nach S1", berechne_e_11_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach D1", berechne_e_11_1}, {"nach H", berechne_e_11_2}, {"nach S1", berechne_e_11_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_11);
 
@@ -191,7 +191,8 @@ void berechne_e_12_3(Form1_Numarel& f) {
     rechne_sparren(f, "e_12_3", S2, D3, {{3, HINWEIS_GRAD_IN_BOGEN}});
 }
 void formel_e_12(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach D3", berechne_e_12_1}, {"nach H", berechne_e_12_2}, {"nach S2", berechne_e_12_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach D3", berechne_e_12_1}, {"nach H", berechne_e_12_2}, {"nach S2", berechne_e_12_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_12);
 
@@ -207,7 +208,8 @@ void berechne_e_13_3(Form1_Numarel& f) {
     rechne_giebel(f, "e_13_3", A1, Y, S1, 2);
 }
 void formel_e_13(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach A1", berechne_e_13_1}, {"nach Y", berechne_e_13_2}, {"nach S1", berechne_e_13_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach A1", berechne_e_13_1}, {"nach Y", berechne_e_13_2}, {"nach S1", berechne_e_13_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_13);
 
@@ -256,7 +258,8 @@ void berechne_e_15_3(Form1_Numarel& f) {
     rechne_giebel(f, "e_15_3", A3, B, S2, 2);
 }
 void formel_e_15(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach A3", berechne_e_15_1}, {"nach B", berechne_e_15_2}, {"nach S2", berechne_e_15_3}, bild_schraege_traufe);
+    waehle_dreier(f, {"nach A3", berechne_e_15_1}, {"nach B", berechne_e_15_2}, {"nach S2", berechne_e_15_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_15);
 

@@ -133,7 +133,8 @@ void berechne_e_18_3(Form1_Numarel& f) {
     rechne_neigungsdreieck<true>(f, "e_18_3", B, D1, Neigungsgroesse::lauf);
 }
 void formel_e_18(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach D1", berechne_e_18_1}, {"nach H", berechne_e_18_2}, {"nach B", berechne_e_18_3}, bild_verschiedene_neigung);
+    waehle_dreier(f, {"nach D1", berechne_e_18_1}, {"nach H", berechne_e_18_2}, {"nach B", berechne_e_18_3},
+                  bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_18);
 
@@ -180,7 +181,8 @@ void berechne_e_20_3(Form1_Numarel& f) {
     rechne_dreieck<true>(f, "e_20_3", S1, B, H, Seite::zweite_kathete);
 }
 void formel_e_20(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach S1", berechne_e_20_1}, {"nach B", berechne_e_20_2}, {"nach H", berechne_e_20_3}, bild_verschiedene_neigung);
+    waehle_dreier(f, {"nach S1", berechne_e_20_1}, {"nach B", berechne_e_20_2}, {"nach H", berechne_e_20_3},
+                  bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_20);
 

@@ -127,7 +127,8 @@ void berechne_e_31_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_31_3"}, {D1, E}, D2, rest_zum_gestreckten_winkel);
 }
 void formel_e_31(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach E", berechne_e_31_1}, {"nach D1", berechne_e_31_2}, {"nach D2", berechne_e_31_3}, bild);
+    waehle_dreier(f, {"nach E", berechne_e_31_1}, {"nach D1", berechne_e_31_2}, {"nach D2", berechne_e_31_3},
+                  bild);
 }
 NUMAREL_GRUPPE(formel_e_31);
 
@@ -201,20 +202,24 @@ void berechne_e_35_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_35_3"}, {B, B1}, B2, differenz);
 }
 void formel_e_35(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach B", berechne_e_35_1}, {"nach B1", berechne_e_35_2}, {"nach B2", berechne_e_35_3}, bild);
+    waehle_dreier(f, {"nach B", berechne_e_35_1}, {"nach B1", berechne_e_35_2}, {"nach B2", berechne_e_35_3},
+                  bild);
 }
 NUMAREL_GRUPPE(formel_e_35);
 
 // --- e_37: G1² = B2² + S3², a hip over the width to the ridge and the hip face's rafter ----------------
 
 void berechne_e_37_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_37_1"}, {GRAT_TEILBREITE_BREITE, WALMSPARREN}, GRAT_TEILBREITE, aus_zeilen<hypotenuse>);
+    rechne_zeilen(f, {3, "e_37_1"}, {GRAT_TEILBREITE_BREITE, WALMSPARREN}, GRAT_TEILBREITE,
+                  aus_zeilen<hypotenuse>);
 }
 void berechne_e_37_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_37_2"}, {GRAT_TEILBREITE, WALMSPARREN}, GRAT_TEILBREITE_BREITE, aus_zeilen<kathete>);
+    rechne_zeilen(f, {3, "e_37_2"}, {GRAT_TEILBREITE, WALMSPARREN}, GRAT_TEILBREITE_BREITE,
+                  aus_zeilen<kathete>);
 }
 void berechne_e_37_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_37_3"}, {GRAT_TEILBREITE, GRAT_TEILBREITE_BREITE}, WALMSPARREN, aus_zeilen<kathete>);
+    rechne_zeilen(f, {3, "e_37_3"}, {GRAT_TEILBREITE, GRAT_TEILBREITE_BREITE}, WALMSPARREN,
+                  aus_zeilen<kathete>);
 }
 void formel_e_37(Form1_Numarel& f) {
     waehle_dreier(f, {"nach G1-G3", berechne_e_37_1}, {"nach B2-B1", berechne_e_37_2},
@@ -225,13 +230,16 @@ NUMAREL_GRUPPE(formel_e_37);
 // --- e_38: G2² = S1² + X1², a hip over a hip-end run and the rafter beside it --------------------------
 
 void berechne_e_38_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_38_1"}, {GRAT_WALMLAENGE_SPARREN, WALMLAENGE}, GRAT_WALMLAENGE, aus_zeilen<hypotenuse>);
+    rechne_zeilen(f, {3, "e_38_1"}, {GRAT_WALMLAENGE_SPARREN, WALMLAENGE}, GRAT_WALMLAENGE,
+                  aus_zeilen<hypotenuse>);
 }
 void berechne_e_38_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_38_2"}, {GRAT_WALMLAENGE, WALMLAENGE}, GRAT_WALMLAENGE_SPARREN, aus_zeilen<kathete>);
+    rechne_zeilen(f, {3, "e_38_2"}, {GRAT_WALMLAENGE, WALMLAENGE}, GRAT_WALMLAENGE_SPARREN,
+                  aus_zeilen<kathete>);
 }
 void berechne_e_38_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_38_3"}, {GRAT_WALMLAENGE, GRAT_WALMLAENGE_SPARREN}, WALMLAENGE, aus_zeilen<kathete>);
+    rechne_zeilen(f, {3, "e_38_3"}, {GRAT_WALMLAENGE, GRAT_WALMLAENGE_SPARREN}, WALMLAENGE,
+                  aus_zeilen<kathete>);
 }
 void formel_e_38(Form1_Numarel& f) {
     waehle_dreier(f, {"nach G2-G4", berechne_e_38_1}, {"nach S1-S2", berechne_e_38_2},

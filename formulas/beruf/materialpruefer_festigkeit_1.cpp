@@ -62,7 +62,8 @@ NUMAREL_GRUPPE(formel_e_58);
 namespace {
 constexpr Groesse werkstoffkennwert{"R - Streckgrenze / Zugfestigkeit des Werkstoff", " ( N/ mm² )"};
 constexpr Groesse zulaessige_spannung_mm{" zul - zulässige Zugspannung", " ( N/ mm² )", "s"};
-constexpr Dreiergesetz zulaessige_zug_spannung = festigkeitsgesetz(werkstoffkennwert, zulaessige_spannung_mm, sicherheitszahl);
+constexpr Dreiergesetz zulaessige_zug_spannung =
+    festigkeitsgesetz(werkstoffkennwert, zulaessige_spannung_mm, sicherheitszahl);
 }  // namespace
 
 void berechne_e_60_1(Form1_Numarel& f) {
@@ -88,7 +89,8 @@ NUMAREL_GRUPPE(formel_e_60);
 namespace {
 constexpr Groesse messlaenge{"L - Messlänge", " ( cm )"};
 constexpr Groesse dehnung{" - Dehnung", " ( % )", "e"};
-constexpr Dreiergesetz zugversuch_dehnung = festigkeitsgesetz(messlaenge, dehnung, anfangsmesslaenge, zuwachs);
+constexpr Dreiergesetz zugversuch_dehnung =
+    festigkeitsgesetz(messlaenge, dehnung, anfangsmesslaenge, zuwachs);
 }  // namespace
 
 void berechne_e_63_1(Form1_Numarel& f) {
@@ -115,7 +117,8 @@ namespace {
 constexpr Groesse zulaessige_zugkraft{"Fzul - zulässige Zugkraft", " ( N )"};
 constexpr Groesse zulaessige_spannung{" zul - zulässige Zugspannung", " ( N/ m² )", "s"};
 // Read as Fzul = σzul · S, the force is the whole of the law.
-constexpr Dreiergesetz zulaessige_zug_kraft = festigkeitsgesetz(zulaessige_zugkraft, zulaessige_spannung, querschnitt);
+constexpr Dreiergesetz zulaessige_zug_kraft =
+    festigkeitsgesetz(zulaessige_zugkraft, zulaessige_spannung, querschnitt);
 }  // namespace
 
 void berechne_e_64_1(Form1_Numarel& f) {
@@ -140,7 +143,8 @@ NUMAREL_GRUPPE(formel_e_64);
 // --- Zugversuch - Zugfestigkeit: Rm = Fm / So --------------------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz zugversuch_festigkeit = festigkeitsgesetz(hoechstzugkraft, zugfestigkeit, anfangsquerschnitt_probe);
+constexpr Dreiergesetz zugversuch_festigkeit =
+    festigkeitsgesetz(hoechstzugkraft, zugfestigkeit, anfangsquerschnitt_probe);
 }  // namespace
 
 void berechne_e_65_1(Form1_Numarel& f) {
@@ -166,7 +170,8 @@ NUMAREL_GRUPPE(formel_e_65);
 namespace {
 constexpr Groesse messlaenge_bruch{"Lu - Messlänge nach dem Bruch", " ( cm )"};
 constexpr Groesse bruchdehnung{"A - Bruchdehnung", " ( % )"};
-constexpr Dreiergesetz zugversuch_bruchdehnung = festigkeitsgesetz(messlaenge_bruch, bruchdehnung, anfangsmesslaenge, zuwachs);
+constexpr Dreiergesetz zugversuch_bruchdehnung =
+    festigkeitsgesetz(messlaenge_bruch, bruchdehnung, anfangsmesslaenge, zuwachs);
 }  // namespace
 
 void berechne_e_66_1(Form1_Numarel& f) {
@@ -229,7 +234,8 @@ NUMAREL_GRUPPE(formel_e_67);
 // --- Zugversuch - Elastizitätsmodul: E = σ / ε · 100 % (ε in per cent) -----------------------------------
 
 namespace {
-constexpr Dreiergesetz zugversuch_modul = festigkeitsgesetz(zugspannung, groessen::elastizitaetsmodul, dehnung, prozentform);
+constexpr Dreiergesetz zugversuch_modul =
+    festigkeitsgesetz(zugspannung, groessen::elastizitaetsmodul, dehnung, prozentform);
 }  // namespace
 
 void berechne_e_68_1(Form1_Numarel& f) {
@@ -255,7 +261,8 @@ NUMAREL_GRUPPE(formel_e_68);
 
 namespace {
 constexpr Groesse zugfestigkeit_kunststoff{" m - Zugfestigkeit", " ( N/ m² )", "s"};
-constexpr Dreiergesetz kunststoff_zugfestigkeit = festigkeitsgesetz(hoechstzugkraft, zugfestigkeit_kunststoff, anfangsquerschnitt_probe);
+constexpr Dreiergesetz kunststoff_zugfestigkeit =
+    festigkeitsgesetz(hoechstzugkraft, zugfestigkeit_kunststoff, anfangsquerschnitt_probe);
 }  // namespace
 
 void berechne_e_69_1(Form1_Numarel& f) {
@@ -281,7 +288,8 @@ NUMAREL_GRUPPE(formel_e_69);
 namespace {
 constexpr Groesse streckspannungskraft{"Fy - Streckspannungskraft", " ( N )"};
 constexpr Groesse streckspannung{" y - Streckspannung", " ( N/ m² )", "s"};
-constexpr Dreiergesetz kunststoff_streckspannung = festigkeitsgesetz(streckspannungskraft, streckspannung, anfangsquerschnitt_probe);
+constexpr Dreiergesetz kunststoff_streckspannung =
+    festigkeitsgesetz(streckspannungskraft, streckspannung, anfangsquerschnitt_probe);
 }  // namespace
 
 void berechne_e_70_1(Form1_Numarel& f) {

@@ -32,7 +32,8 @@ constexpr Groesse zulaessige_scherkraft{"Fzul - zulässige Scherkraft", " ( N )"
 namespace {
 constexpr Groesse laengenaenderung_hoechstkraft{" LFm - Längenänderung bei Höchstkraft", " ( cm )", "D"};
 constexpr Groesse hoechstdehnung{" m - Höchstdehnung", " ( % )", "e"};
-constexpr Dreiergesetz hoechstdehnung_gesetz = festigkeitsgesetz(laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, prozentform);
+constexpr Dreiergesetz hoechstdehnung_gesetz =
+    festigkeitsgesetz(laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, prozentform);
 }  // namespace
 
 void berechne_e_71_1(Form1_Numarel& f) {
@@ -59,7 +60,8 @@ namespace {
 constexpr Groesse laengenaenderung_streckkraft{" LFy - Längenänderung bei Streckdehnungskraft", " ( cm )",
                                                "D"};
 constexpr Groesse streckdehnung{" y - Streckdehnung", " ( % )", "e"};
-constexpr Dreiergesetz streckdehnung_gesetz = festigkeitsgesetz(laengenaenderung_streckkraft, streckdehnung, messlaenge, prozentform);
+constexpr Dreiergesetz streckdehnung_gesetz =
+    festigkeitsgesetz(laengenaenderung_streckkraft, streckdehnung, messlaenge, prozentform);
 }  // namespace
 
 void berechne_e_72_1(Form1_Numarel& f) {
@@ -109,7 +111,8 @@ NUMAREL_GRUPPE(formel_e_73);
 
 namespace {
 constexpr Groesse quetschgrenze{" dF - Quetschgrenze", " ( N/ m² )", "s"};
-constexpr Dreiergesetz druckspannung_zaeh = festigkeitsgesetz(quetschgrenze, zulaessige_druckspannung, sicherheitszahl);
+constexpr Dreiergesetz druckspannung_zaeh =
+    festigkeitsgesetz(quetschgrenze, zulaessige_druckspannung, sicherheitszahl);
 }  // namespace
 
 void berechne_e_74_1(Form1_Numarel& f) {
@@ -142,13 +145,15 @@ constexpr Groesse sicherheitszahl_rund{"v - Sicherheitszahl", " rund"};
 }  // namespace
 
 void berechne_e_75_1(Form1_Numarel& f) {
-    festigkeit(f, "e_75_1", zugfestigkeit, sicherheitszahl, zulaessige_druckspannung_rund, vierfacher_quotient);
+    festigkeit(f, "e_75_1", zugfestigkeit, sicherheitszahl, zulaessige_druckspannung_rund,
+               vierfacher_quotient);
 }
 void berechne_e_75_2(Form1_Numarel& f) {
     festigkeit(f, "e_75_2", zulaessige_druckspannung, sicherheitszahl, zugfestigkeit_rund, viertel_produkt);
 }
 void berechne_e_75_3(Form1_Numarel& f) {
-    festigkeit(f, "e_75_3", zugfestigkeit, zulaessige_druckspannung, sicherheitszahl_rund, vierfacher_quotient);
+    festigkeit(f, "e_75_3", zugfestigkeit, zulaessige_druckspannung, sicherheitszahl_rund,
+               vierfacher_quotient);
 }
 
 void formel_e_75(Form1_Numarel& f) {
@@ -163,7 +168,8 @@ NUMAREL_GRUPPE(formel_e_75);
 
 namespace {
 constexpr Groesse zulaessige_druckkraft{"Fzul - zulässige Druckkraft", " ( N )"};
-constexpr Dreiergesetz druckkraft_gesetz = festigkeitsgesetz(zulaessige_druckkraft, zulaessige_druckspannung, querschnitt);
+constexpr Dreiergesetz druckkraft_gesetz =
+    festigkeitsgesetz(zulaessige_druckkraft, zulaessige_druckspannung, querschnitt);
 }  // namespace
 
 void berechne_e_76_1(Form1_Numarel& f) {
@@ -192,7 +198,8 @@ NUMAREL_GRUPPE(formel_e_76);
 namespace {
 constexpr Groesse beruehrungsflaeche{"A - Berührungsfläche", " ( m² )"};
 constexpr Groesse flaechenpressung{"p - Flächenpressung", " ( N/ m² )"};
-constexpr Dreiergesetz flaechenpressung_gesetz = festigkeitsgesetz(druckkraft, flaechenpressung, beruehrungsflaeche);
+constexpr Dreiergesetz flaechenpressung_gesetz =
+    festigkeitsgesetz(druckkraft, flaechenpressung, beruehrungsflaeche);
 }  // namespace
 
 void berechne_e_77_1(Form1_Numarel& f) {
@@ -243,7 +250,8 @@ NUMAREL_GRUPPE(formel_e_78);
 
 namespace {
 constexpr Groesse streckgrenze{"Re - Streckgrenze", " ( N/ m² )"};
-constexpr Dreiergesetz scherspannung_zulaessig = festigkeitsgesetz(streckgrenze, zulaessige_scherspannung, sicherheitszahl);
+constexpr Dreiergesetz scherspannung_zulaessig =
+    festigkeitsgesetz(streckgrenze, zulaessige_scherspannung, sicherheitszahl);
 }  // namespace
 
 void berechne_e_79_1(Form1_Numarel& f) {
@@ -267,7 +275,8 @@ NUMAREL_GRUPPE(formel_e_79);
 // --- Abscherung - zulässige Scherkraft: Fzul = S · Tazul ---------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz scherkraft_zulaessig = festigkeitsgesetz(zulaessige_scherkraft, querschnitt, zulaessige_scherspannung);
+constexpr Dreiergesetz scherkraft_zulaessig =
+    festigkeitsgesetz(zulaessige_scherkraft, querschnitt, zulaessige_scherspannung);
 }  // namespace
 
 void berechne_e_80_1(Form1_Numarel& f) {
@@ -300,12 +309,12 @@ constexpr Groesse scherfestigkeit_rund{"TaB - Scherfestigkeit", " ( N/ m² ) run
 }  // namespace
 
 void berechne_e_81_1(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {beruf, "e_81_1"}, {groessen::faktor, zugfestigkeit}, scherfestigkeit_rund, faktor,
-                         [](const Eingaben& e) -> Ergebnis { return e[2] * scherfaktor; });
+    rechne_mit_konstante(f, {beruf, "e_81_1"}, {groessen::faktor, zugfestigkeit}, scherfestigkeit_rund,
+                         faktor, [](const Eingaben& e) -> Ergebnis { return e[2] * scherfaktor; });
 }
 void berechne_e_81_2(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {beruf, "e_81_2"}, {scherfestigkeit, groessen::faktor}, zugfestigkeit_rund, faktor,
-                         [](const Eingaben& e) -> Ergebnis { return e[1] / scherfaktor; });
+    rechne_mit_konstante(f, {beruf, "e_81_2"}, {scherfestigkeit, groessen::faktor}, zugfestigkeit_rund,
+                         faktor, [](const Eingaben& e) -> Ergebnis { return e[1] / scherfaktor; });
 }
 
 void formel_e_81(Form1_Numarel& f) {

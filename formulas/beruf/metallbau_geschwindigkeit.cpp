@@ -46,7 +46,7 @@ void rechne_pi_faktor(Form1_Numarel& f, const char* schluessel, const Groesse& v
 
 // --- The shape of the three-factor laws: vf = a · b · c -----------------------------------------------------
 
-constexpr Formel produkt_der_zeilen = aus_zeilen<produkt_aus_drei>;  // (row 1 · row 2) · row 3
+constexpr Formel produkt_der_zeilen = aus_zeilen<produkt_aus_drei>;     // (row 1 · row 2) · row 3
 constexpr Formel durch_produkt_der_zeilen = aus_zeilen<durch_produkt>;  // row 1 / (row 2 · row 3)
 
 }  // namespace

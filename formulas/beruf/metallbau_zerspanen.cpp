@@ -18,8 +18,8 @@ constexpr const char* MM = " ( mm )";
 constexpr const char* GRAD_EINHEIT = " ( ° Grad )";
 
 // --- Leistung, Wirkungsgrad, Schwindung -------------------------------------------------------------------
-using groessen::durchmesser;
 using groessen::drehzahl;
+using groessen::durchmesser;
 using groessen::kreiszahl;
 using groessen::leistung;
 constexpr Groesse umfangskraft{"F - Umfangskraft", " ( N )"};
@@ -116,10 +116,12 @@ static Ergebnis durch_pi_kraft_zeile_4(const Eingaben& e) {
     return P / ((PI * F) * x);
 }
 void berechne_e_59_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {3, "e_59_3"}, {leistung, umfangskraft, kreiszahl, drehzahl}, durchmesser, durch_pi_kraft_zeile_4);
+    rechne_mit_pi(f, {3, "e_59_3"}, {leistung, umfangskraft, kreiszahl, drehzahl}, durchmesser,
+                  durch_pi_kraft_zeile_4);
 }
 void berechne_e_59_4(Form1_Numarel& f) {
-    rechne_mit_pi(f, {3, "e_59_4"}, {leistung, umfangskraft, kreiszahl, durchmesser}, drehzahl, durch_pi_kraft_zeile_4);
+    rechne_mit_pi(f, {3, "e_59_4"}, {leistung, umfangskraft, kreiszahl, durchmesser}, drehzahl,
+                  durch_pi_kraft_zeile_4);
 }
 void formel_e_59(Form1_Numarel& f) {
     waehle(f, {.zeilen = 4,
@@ -243,7 +245,8 @@ NUMAREL_GRUPPE(formel_e_124);
 // --- Kegeldrehen - Reitstockverstellung: VR = C / 2 · LW ---------------------------------------------------
 
 void berechne_e_125_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_125_1"}, {kegelverjuengung, werkstuecklaenge_lw}, reitstockverstellung, halbes_produkt_der_zeilen);
+    rechne_zeilen(f, {3, "e_125_1"}, {kegelverjuengung, werkstuecklaenge_lw}, reitstockverstellung,
+                  halbes_produkt_der_zeilen);
 }
 void berechne_e_125_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_125_2"}, {reitstockverstellung, werkstuecklaenge_lw}, kegelverjuengung,
@@ -420,7 +423,8 @@ void formel_e_131(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_e_131);
 
 void berechne_e_133_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_133_1"}, {schnittkraft, schnittgeschwindigkeit_m}, schnittleistung, halbes_produkt_der_zeilen);
+    rechne_zeilen(f, {3, "e_133_1"}, {schnittkraft, schnittgeschwindigkeit_m}, schnittleistung,
+                  halbes_produkt_der_zeilen);
 }
 void berechne_e_133_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_133_2"}, {schnittleistung, schnittgeschwindigkeit_m}, schnittkraft, doppelter_quotient);

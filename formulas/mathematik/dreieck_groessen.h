@@ -37,7 +37,8 @@ constexpr const char* winkelhinweis(const Groesse& ergebnis) {
 
 // Two sets of rows that lead into one formula each way: the first text in either set locks the other
 // in grey (a hook before reading); the lock lasts until the rows are renewed or reset.
-inline void sperre_gegenseitig(Form1_Numarel& f, std::initializer_list<int> erste, std::initializer_list<int> zweite) {
+inline void sperre_gegenseitig(Form1_Numarel& f, std::initializer_list<int> erste,
+                               std::initializer_list<int> zweite) {
     sperre_bei_text(f, erste, zweite);
     sperre_bei_text(f, zweite, erste);
 }

@@ -411,16 +411,13 @@ void berechne_m_43_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_43_3"}, {seite_a, seite_b, seite_c}, median_c, seitenhalbierende<1, 2, 3>);
 }
 void berechne_m_44_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_44_1"}, {median_a, seite_b, seite_c}, seite_a,
-                  seite_der_halbierenden<2, 3, 1>);
+    rechne_zeilen(f, {1, "m_44_1"}, {median_a, seite_b, seite_c}, seite_a, seite_der_halbierenden<2, 3, 1>);
 }
 void berechne_m_44_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_44_2"}, {seite_a, median_b, seite_c}, seite_b,
-                  seite_der_halbierenden<1, 3, 2>);
+    rechne_zeilen(f, {1, "m_44_2"}, {seite_a, median_b, seite_c}, seite_b, seite_der_halbierenden<1, 3, 2>);
 }
 void berechne_m_44_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_44_3"}, {seite_a, seite_b, median_c}, seite_c,
-                  seite_der_halbierenden<1, 2, 3>);
+    rechne_zeilen(f, {1, "m_44_3"}, {seite_a, seite_b, median_c}, seite_c, seite_der_halbierenden<1, 2, 3>);
 }
 void berechne_m_45_1(Form1_Numarel& f) {  // a from sb
     rechne_zeilen(f, {1, "m_45_1"}, {median_b, seite_b, seite_c}, seite_a,

@@ -112,17 +112,20 @@ NUMAREL_GRUPPE(formel_m_147);
 // takes the place of the body height in every option.
 
 void berechne_m_148_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_148_1"}, {radius, mantellinie, kreiszahl}, mantelflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_148_1"}, {radius, mantellinie, kreiszahl}, mantelflaeche,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double s = e[2];
                       return (PI * r) * s;
                   });
 }
 void berechne_m_148_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_148_1_1"}, {mantelflaeche, kreiszahl, mantellinie}, radius, laenge_aus_kegelmantel);
+    rechne_mit_pi(f, {2, "m_148_1_1"}, {mantelflaeche, kreiszahl, mantellinie}, radius,
+                  laenge_aus_kegelmantel);
 }
 void berechne_m_148_1_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_148_1_2"}, {mantelflaeche, kreiszahl, radius}, mantellinie, laenge_aus_kegelmantel);
+    rechne_mit_pi(f, {2, "m_148_1_2"}, {mantelflaeche, kreiszahl, radius}, mantellinie,
+                  laenge_aus_kegelmantel);
 }
 void formel_m_148(Form1_Numarel& f) {
     waehle_mit_bild(
@@ -134,14 +137,16 @@ NUMAREL_GRUPPE(formel_m_148);
 // --- Kreiskegel gerade - Oberfläche: Ao = π · r · (r + s), base circle and mantle ------------------------
 
 void berechne_m_149_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_149_1"}, {radius, mantellinie, kreiszahl}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_149_1"}, {radius, mantellinie, kreiszahl}, oberflaeche,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double s = e[2];
                       return (PI * r) * (r + s);
                   });
 }
 void berechne_m_149_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_149_1_1"}, {oberflaeche, kreiszahl, radius}, mantellinie, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_149_1_1"}, {oberflaeche, kreiszahl, radius}, mantellinie,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
                       const double r = e[3];
                       return -((((r * r) * PI) - ao) / (PI * r));
@@ -149,7 +154,9 @@ void berechne_m_149_1_1(Form1_Numarel& f) {
 }
 // π · r² + π · s · r = Ao: r = ½ · (−s ± √(4 · Ao / π + s²)); "+" is the larger root.
 void berechne_m_149_1_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_149_1_2"}, {mantellinie, oberflaeche, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(
+        f, {2, "m_149_1_2"}, {mantellinie, oberflaeche, kreiszahl}, radius,
+        [](const Eingaben& e) -> Ergebnis {
             const double s = e[1];
             const double ao = e[2];
             const double a = ao * 4.0;
@@ -173,20 +180,23 @@ NUMAREL_GRUPPE(formel_m_149);
 
 void berechne_m_150_1(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_150_1"}, {radius, hoehe, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
-                      const double r = e[1];
-                      const double h = e[2];
-                      return ((r * r) * (PI / 3.0)) * h;
-                  });
+        const double r = e[1];
+        const double h = e[2];
+        return ((r * r) * (PI / 3.0)) * h;
+    });
 }
 void berechne_m_150_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_150_1_1"}, {volumen, kreiszahl, radius}, hoehe, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_150_1_1"}, {volumen, kreiszahl, radius}, hoehe,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double r = e[3];
                       return (v * 3.0) / ((r * r) * PI);
                   });
 }
 void berechne_m_150_1_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_150_1_2"}, {volumen, kreiszahl, hoehe}, radius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(
+        f, {2, "m_150_1_2"}, {volumen, kreiszahl, hoehe}, radius,
+        [](const Eingaben& e) -> Ergebnis {
             const double v = e[1];
             const double h = e[3];
             const double a = v * 3.0;

@@ -300,21 +300,23 @@ NUMAREL_GRUPPE(formel_m_100);
 // negative angle with a positive area takes the root of a negative value.
 
 void berechne_m_101_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_1"}, {zentriwinkel, radius, kreiszahl}, flaeche, [](const Eingaben& e) -> Ergebnis {
-        const double alpha = e[1];
-        const double r = e[2];
-        const double halbes_quadrat = r * r * 0.5;
-        const double a = bogen(alpha);
-        return (a - std::sin(a)) * halbes_quadrat;
-    });
+    rechne_mit_pi(f, {1, "m_101_1"}, {zentriwinkel, radius, kreiszahl}, flaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double alpha = e[1];
+                      const double r = e[2];
+                      const double halbes_quadrat = r * r * 0.5;
+                      const double a = bogen(alpha);
+                      return (a - std::sin(a)) * halbes_quadrat;
+                  });
 }
 void berechne_m_101_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_2"}, {zentriwinkel, flaeche, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
-        const double alpha = e[1];
-        const double flaecheninhalt = e[2];
-        const double a = bogen(alpha);
-        return std::sqrt((flaecheninhalt * 2.0) / (a - std::sin(a)));
-    });
+    rechne_mit_pi(f, {1, "m_101_2"}, {zentriwinkel, flaeche, kreiszahl}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double alpha = e[1];
+                      const double flaecheninhalt = e[2];
+                      const double a = bogen(alpha);
+                      return std::sqrt((flaecheninhalt * 2.0) / (a - std::sin(a)));
+                  });
 }
 void formel_m_101(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,

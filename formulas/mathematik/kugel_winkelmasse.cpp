@@ -78,15 +78,15 @@ NUMAREL_GRUPPE(formel_m_156);
 // --- Kugel - Oberfläche: Ao = 4 · π · r² ----------------------------------------------------------------
 void berechne_m_157_1(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_157_1"}, {radius, kreiszahl}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
-                      const double r = e[1];
-                      return (r * r) * (PI * 4.0);
-                  });
+        const double r = e[1];
+        return (r * r) * (PI * 4.0);
+    });
 }
 void berechne_m_157_2(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_157_2"}, {oberflaeche, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
-                      const double ao = e[1];
-                      return std::sqrt(ao / (PI * 4.0));
-                  });
+        const double ao = e[1];
+        return std::sqrt(ao / (PI * 4.0));
+    });
 }
 void formel_m_157(Form1_Numarel& f) {
     waehle_mit_bild(f, 2, "m_156_bild", {{"nach Ao", berechne_m_157_1}, {"nach r", berechne_m_157_2}});
@@ -97,17 +97,17 @@ NUMAREL_GRUPPE(formel_m_157);
 // The factor is the exact 4/3, so that a large radius shows the last digits right.
 void berechne_m_158_1(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_158_1"}, {radius, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
-                      const double r = e[1];
-                      return (PI * (4.0 / 3.0)) * std::pow(r, 3);
-                  });
+        const double r = e[1];
+        return (PI * (4.0 / 3.0)) * std::pow(r, 3);
+    });
 }
 // The real cube root: V = 0 gives 0, a negative V the negative radius.
 void berechne_m_158_2(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_158_2"}, {volumen, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
-                      const double v = e[1];
-                      const double x = (v * 3.0) / (PI * 4.0);
-                      return nte_wurzel(x, 3, 1e-08);
-                  });
+        const double v = e[1];
+        const double x = (v * 3.0) / (PI * 4.0);
+        return nte_wurzel(x, 3, 1e-08);
+    });
 }
 void formel_m_158(Form1_Numarel& f) {
     waehle_mit_bild(f, 2, "m_156_bild", {{"nach V", berechne_m_158_1}, {"nach r", berechne_m_158_2}});
@@ -307,10 +307,12 @@ Ergebnis radius_aus_sektormantel(const Eingaben& e) {
     return am / (PI * andere);
 }
 void berechne_m_163_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_163_2"}, {kreisradius, mantelflaeche, kreiszahl}, radius, radius_aus_sektormantel);
+    rechne_mit_pi(f, {1, "m_163_2"}, {kreisradius, mantelflaeche, kreiszahl}, radius,
+                  radius_aus_sektormantel);
 }
 void berechne_m_163_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_163_3"}, {radius, mantelflaeche, kreiszahl}, kreisradius, radius_aus_sektormantel);
+    rechne_mit_pi(f, {1, "m_163_3"}, {radius, mantelflaeche, kreiszahl}, kreisradius,
+                  radius_aus_sektormantel);
 }
 void formel_m_163(Form1_Numarel& f) {
     waehle_mit_bild(
@@ -335,7 +337,9 @@ void berechne_m_164_1(Form1_Numarel& f) {
 // 5h² − (4k + 2r) · h + k² = 0, h = (p ± w) / n. Squaring adds roots with k − 2h < 0, whose surface is
 // not Ao: such a root is no solution and shows as nan.
 void berechne_m_164_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_164_1_1"}, {oberflaeche, kreiszahl, radius}, hoehe, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(
+        f, {2, "m_164_1_1"}, {oberflaeche, kreiszahl, radius}, hoehe,
+        [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double r = e[3];
             const double pi2 = PI * PI;
@@ -371,14 +375,16 @@ void berechne_m_165_1(Form1_Numarel& f) {
                        });
 }
 void berechne_m_165_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_165_1_1"}, {volumen, kreiszahl, hoehe}, radius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_165_1_1"}, {volumen, kreiszahl, hoehe}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double h = e[3];
                       return std::sqrt((v * 3.0) / ((PI * 2.0) * h));
                   });
 }
 void berechne_m_165_1_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_165_1_2"}, {volumen, kreiszahl, radius}, hoehe, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_165_1_2"}, {volumen, kreiszahl, radius}, hoehe,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double r = e[3];
                       return (v * 3.0) / ((r * r) * (PI * 2.0));
@@ -442,10 +448,12 @@ Ergebnis laenge_aus_segmentoberflaeche(const Eingaben& e) {
     return (ao - (gross_r * gross_r) * PI) / ((PI * 2.0) * andere);
 }
 void berechne_m_168_1_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_168_1_2"}, {oberflaeche, kreiszahl, kreisradius, hoehe}, radius, laenge_aus_segmentoberflaeche);
+    rechne_mit_pi(f, {2, "m_168_1_2"}, {oberflaeche, kreiszahl, kreisradius, hoehe}, radius,
+                  laenge_aus_segmentoberflaeche);
 }
 void berechne_m_168_1_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_168_1_3"}, {oberflaeche, kreiszahl, kreisradius, radius}, hoehe, laenge_aus_segmentoberflaeche);
+    rechne_mit_pi(f, {2, "m_168_1_3"}, {oberflaeche, kreiszahl, kreisradius, radius}, hoehe,
+                  laenge_aus_segmentoberflaeche);
 }
 void formel_m_168(Form1_Numarel& f) {
     waehle_mit_bild(f, 4, "m_166_bild",
@@ -468,7 +476,8 @@ void berechne_m_169_1(Form1_Numarel& f) {
                        });
 }
 void berechne_m_169_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_169_1_1"}, {hoehe, kreiszahl, volumen}, radius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {2, "m_169_1_1"}, {hoehe, kreiszahl, volumen}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
                       const double v = e[3];
                       const double h2 = h * h;

@@ -5,9 +5,9 @@
 // quantity in it; its last option shows the solid's drawing, which the groups of one solid share.
 // Lengths in cm, areas in cm², volumes in cm³: nothing is converted.
 //
-// √3 is computed when the formula runs. A third is the exact quotient, not a shortened decimal, so "nach V" and "nach h" of the
-// square frustum invert each other, and the hexagonal pyramid's edge from its surface is the exact
-// root.
+// √3 is computed when the formula runs. A third is the exact quotient, not a shortened decimal, so "nach V"
+// and "nach h" of the square frustum invert each other, and the hexagonal pyramid's edge from its surface is
+// the exact root.
 //
 // The edges of a frustum that a quadratic gives take their sign from the sign row. The square frustum's
 // surface and the hexagonal pyramid's surface give the edge of a real solid with "+", the default;

@@ -249,7 +249,8 @@ NUMAREL_GRUPPE(formel_m_137);
 // read nothing that would tell them which group called them.
 
 void berechne_m_139_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_139_1"}, {radius, hoehe, kreiszahl}, mantelflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_139_1"}, {radius, hoehe, kreiszahl}, mantelflaeche,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double h = e[2];
                       return ((PI * 2.0) * r) * h;
@@ -272,14 +273,16 @@ NUMAREL_GRUPPE(formel_m_139);
 // The routines are named after the picture each shows, not after the option that runs it.
 
 void berechne_m_140_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_140_1"}, {radius, hoehe, kreiszahl}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_140_1"}, {radius, hoehe, kreiszahl}, oberflaeche,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double h = e[2];
                       return ((PI * 2.0) * r) * (r + h);
                   });
 }
 void berechne_m_140_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_140_3"}, {oberflaeche, radius, kreiszahl}, hoehe, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_140_3"}, {oberflaeche, radius, kreiszahl}, hoehe,
+                  [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
                       const double r = e[2];
                       return (ao - (r * r) * (PI * 2.0)) / ((r * 2.0) * PI);
@@ -287,7 +290,9 @@ void berechne_m_140_3(Form1_Numarel& f) {
 }
 // r = ½ · (−h ± √(h² + 2 · Ao / π)); "+" is the non-negative radius for Ao, h ≥ 0.
 void berechne_m_140_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_140_1_1"}, {oberflaeche, hoehe, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(
+        f, {2, "m_140_1_1"}, {oberflaeche, hoehe, kreiszahl}, radius,
+        [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double h = e[2];
             const double q = (ao * 2.0) / PI + h * h;
@@ -308,25 +313,25 @@ NUMAREL_GRUPPE(formel_m_140);
 
 void berechne_m_141_1(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_141_1"}, {radius, hoehe, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
-                      const double r = e[1];
-                      const double h = e[2];
-                      return ((r * r) * PI) * h;
-                  });
+        const double r = e[1];
+        const double h = e[2];
+        return ((r * r) * PI) * h;
+    });
 }
 // The radius is the non-negative root: this group has no sign row.
 void berechne_m_141_2(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_141_2"}, {volumen, hoehe, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
-                      const double v = e[1];
-                      const double h = e[2];
-                      return std::sqrt(v / (PI * h));
-                  });
+        const double v = e[1];
+        const double h = e[2];
+        return std::sqrt(v / (PI * h));
+    });
 }
 void berechne_m_141_3(Form1_Numarel& f) {
     rechne_mit_pi(f, {1, "m_141_3"}, {volumen, radius, kreiszahl}, hoehe, [](const Eingaben& e) -> Ergebnis {
-                      const double v = e[1];
-                      const double r = e[2];
-                      return v / ((r * r) * PI);
-                  });
+        const double v = e[1];
+        const double r = e[2];
+        return v / ((r * r) * PI);
+    });
 }
 void formel_m_141(Form1_Numarel& f) {
     waehle_mit_bild(
@@ -407,7 +412,9 @@ void berechne_m_144_1_1(Form1_Numarel& f) {
 // r1² − h · r1 + (Ao / 2π − r2 · h − r2²) = 0; "+" is the larger root (the one above r2 for the usual
 // inputs), as it always was.
 void berechne_m_144_1_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_144_1_2"}, {hoehe, kreiszahl, oberflaeche, aussenradius}, innenradius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(
+        f, {2, "m_144_1_2"}, {hoehe, kreiszahl, oberflaeche, aussenradius}, innenradius,
+        [](const Eingaben& e) -> Ergebnis {
             const double h = e[1];
             const double ao = e[3];
             const double r2 = e[4];
@@ -421,7 +428,9 @@ void berechne_m_144_1_2(Form1_Numarel& f) {
 }
 // r2² + h · r2 + (r1 · h − r1² − Ao / 2π) = 0; "+" is the larger root.
 void berechne_m_144_1_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_144_1_3"}, {hoehe, kreiszahl, oberflaeche, innenradius}, aussenradius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(
+        f, {2, "m_144_1_3"}, {hoehe, kreiszahl, oberflaeche, innenradius}, aussenradius,
+        [](const Eingaben& e) -> Ergebnis {
             const double h = e[1];
             const double ao = e[3];
             const double r1 = e[4];
@@ -454,7 +463,9 @@ void berechne_m_145_1_1(Form1_Numarel& f) {
                                mit_radienpruefung<3, 2, hoehe_aus_hohlvolumen>);
 }
 void berechne_m_145_1_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_145_1_2"}, {aussenradius, volumen, kreiszahl, hoehe}, innenradius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(
+        f, {2, "m_145_1_2"}, {aussenradius, volumen, kreiszahl, hoehe}, innenradius,
+        [](const Eingaben& e) -> Ergebnis {
             const double r2 = e[1];
             const double v = e[2];
             const double h = e[4];
@@ -465,7 +476,9 @@ void berechne_m_145_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void berechne_m_145_1_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_145_1_3"}, {innenradius, volumen, kreiszahl, hoehe}, aussenradius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(
+        f, {2, "m_145_1_3"}, {innenradius, volumen, kreiszahl, hoehe}, aussenradius,
+        [](const Eingaben& e) -> Ergebnis {
             const double r1 = e[1];
             const double v = e[2];
             const double h = e[4];
