@@ -30,7 +30,10 @@ class Block {
 
 void schreibe_label(Form1_Numarel& f, const Label& l) {
     std::string text = std::string(l.name) + l.einheit;
-    if (l.symbol != nullptr) {
+    if (l.symbol != nullptr && l.versatz != 0) {
+        setze_label(f, l.zeile, text);
+        zeige_zeilensymbol(f, l.zeile, l.symbol, l.versatz);
+    } else if (l.symbol != nullptr) {
         setze_label_mit_symbol(f, l.zeile, l.symbol, text);
     } else {
         setze_label(f, l.zeile, text);

@@ -104,8 +104,10 @@
 //   1  Kreis - Beispiel  4                 zeigt  bild=z_2_bild  zeilen=0  option3=nach α
 //
 // More of what a group may say (each field is optional unless noted):
-//   Label            {zeile, name, einheit = "", symbol = nullptr, im_block = false}
+//   Label            {zeile, name, einheit = "", symbol = nullptr, im_block = false, versatz = 0}
 //                    symbol: Latin letter(s) drawn as Greek ("a" α, "w" ω, "D " Δ with its blank);
+//                    versatz: the letter this far right of the label's edge, over blanks the name
+//                    holds itself (the bisector's "W   - Winkelhalbierende", 10), from a Groesse;
 //                    im_block: part of the block that runs only while symbole_neu is set (sampled
 //                    once, at the first guarded label or hint). auf(zeile, g) guards a label with a
 //                    Greek letter, im_block(zeile, g) any label:
@@ -178,6 +180,7 @@ struct Label {
     const char* einheit = "";
     const char* symbol = nullptr;
     bool im_block = false;
+    int versatz = 0;  // see Groesse
 };
 
 // A quantity as its row label shows it: name, unit where it has one, and the Greek letter drawn in
@@ -188,18 +191,21 @@ struct Groesse {
     const char* name;
     const char* einheit = "";
     const char* symbol = nullptr;
+    // Set: the letter is drawn this far right of the label's edge, over blanks the name holds itself
+    // ("W  " of a bisector), and the label keeps its text as it is.
+    int versatz = 0;
 };
 
 // The label of a quantity on a row. A label with a Greek letter belongs to the guarded block: its
 // overlay stays from the first run after the rows were reset, so it is written only then. Plain
 // labels are written on every run.
 constexpr Label auf(int zeile, const Groesse& g) {
-    return {zeile, g.name, g.einheit, g.symbol, g.symbol != nullptr};
+    return {zeile, g.name, g.einheit, g.symbol, g.symbol != nullptr, g.versatz};
 }
 // The label of a quantity in the guarded block, for groups that write their whole label block only
 // after a row reset.
 constexpr Label im_block(int zeile, const Groesse& g) {
-    return {zeile, g.name, g.einheit, g.symbol, bewacht};
+    return {zeile, g.name, g.einheit, g.symbol, bewacht, g.versatz};
 }
 
 struct Festwert {

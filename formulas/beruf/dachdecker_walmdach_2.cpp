@@ -3,24 +3,13 @@
 // end Y, Z = T2 - T1). The two gables are triangles over their eaves (A1 over Y, A3 over B), the two
 // sides trapezoids between eaves and ridge (A2 on the long side, A4 on the short one); Ages adds all
 // four. The last group adds the faces of the roof with different pitches under its own names. Every
-// group's last option shows the drawing of its roof.
-#include "formula_core/gruppe.h"
+// group's last option shows the drawing of its roof, and writes its whole label block only after a
+// row reset.
+#include "formulas/beruf/dachdecker_walmdach.h"
 
 namespace {
 
-constexpr const char* METER = " ( m )";
-constexpr const char* QUADRATMETER = " ( m² )";
-constexpr const char* GRAD = " ( ° Grad )";
-
-constexpr Groesse H{"H - Dachhöhe", METER};
-constexpr Groesse S1{"S1 - Sparrenlänge", METER};
-constexpr Groesse S2{"S2 - Sparrenlänge Giebelseite", METER};
-constexpr Groesse D1{"D1 - Dachneigung", GRAD};
 constexpr Groesse D3{"D3 - Dachneigung gerader Giebel", GRAD};
-constexpr Groesse B{"B - Dachbreite", METER};
-constexpr Groesse Y{"Y - schräge Trauflänge", METER};
-constexpr Groesse Z{"Z - Differenz Dachlänge", METER};
-constexpr Groesse F{"F - Firstlänge", METER};
 constexpr Groesse AGES{"Ages - Dachfläche gesamt", QUADRATMETER};
 
 // The four faces, named after the roof they belong to.
@@ -43,16 +32,6 @@ constexpr const Groesse& A4 = SCHRAEGE_TRAUFE.a[3];
 // The pitch of the oblique gable is that of the long side; the pitch groups say so beside their rows.
 constexpr const char* NEIGUNG_GLEICH = "Es gilt:  D1 - Dachneigung = D2 - Dachneigung schräger Giebel";
 
-// The roof groups write their labels only while the row symbols are renewed.
-constexpr Label zeile(int nummer, const Groesse& g) {
-    return im_block(nummer, g);
-}
-constexpr Label ergebnis(const Groesse& g) {
-    return zeile(ergebniszeile, g);
-}
-
-constexpr Option bild = bild_option("Bild", 3, "e_1_bild");
-
 // --- sin D = H / S in a section through the ridge: the rafter is the hypotenuse, H the side opposite
 // the pitch. Angles are typed and shown in degrees; the hint rows (each group's own) say so. A height
 // above the rafter (or no rafter) has no pitch: arcsin gives nan there, never a pitch of 0 degrees.
@@ -60,32 +39,29 @@ constexpr Option bild = bild_option("Bild", 3, "e_1_bild");
 void rechne_neigung(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                     std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, H), zeile(2, sparren), ergebnis(neigung)},
+               .zeilen = {H, sparren},
+               .ergebnis = neigung,
+               .zeilen_im_block = true,
                .hinweise = hinweise,
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double h = e[1], s = e[2];
-                   return grad(arcsin(h / s));
-               }});
+               .formel = winkel_aus_sinus});
 }
 void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                   std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, sparren), zeile(2, neigung), ergebnis(H)},
+               .zeilen = {sparren, neigung},
+               .ergebnis = H,
+               .zeilen_im_block = true,
                .hinweise = hinweise,
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double s = e[1], d = e[2];
-                   return s * std::sin(bogen(d));
-               }});
+               .formel = gegenseite_aus_sinus});
 }
 void rechne_sparren(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                     std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, H), zeile(2, neigung), ergebnis(sparren)},
+               .zeilen = {H, neigung},
+               .ergebnis = sparren,
+               .zeilen_im_block = true,
                .hinweise = hinweise,
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double h = e[1], d = e[2];
-                   return h / std::sin(bogen(d));
-               }});
+               .formel = hypotenuse_aus_sinus});
 }
 
 // The rows of a relation solved for one of its quantities: all the others, in their order.
@@ -97,30 +73,21 @@ void ausser(const Groesse* const (&alle)[n], int gesucht, const Groesse* (&zeile
 }
 
 // --- A gable: a triangle with its eaves as base and its rafter as height, A = base · rafter / 2.
-Ergebnis halbes_produkt(const Eingaben& e) {
-    const double a = e[1], b = e[2];
-    return (a * b) * 0.5;
-}
-Ergebnis doppelter_quotient(const Eingaben& e) {
-    const double a = e[1], b = e[2];
-    return (a * 2.0) / b;
-}
 // Solved for the area, the eaves or the rafter (gesucht 0..2), the other two on the rows.
 void rechne_giebel(Form1_Numarel& f, const char* schluessel, const Groesse& flaeche, const Groesse& traufe,
                    const Groesse& sparren, int gesucht) {
-    constexpr Ergebnis (*formeln[])(const Eingaben&) = {halbes_produkt, doppelter_quotient, doppelter_quotient};
+    constexpr Formel formeln[] = {aus_zeilen<halbes_produkt>, aus_zeilen<doppelt_durch>,
+                                  aus_zeilen<doppelt_durch>};
     const Groesse* const alle[3] = {&flaeche, &traufe, &sparren};
     const Groesse* z[2] = {};
     ausser(alle, gesucht, z);
-    rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, *z[0]), zeile(2, *z[1]), ergebnis(*alle[gesucht])},
-               .formel = formeln[gesucht]});
+    rechne_zeilen_im_block(f, {3, schluessel}, {*z[0], *z[1]}, *alle[gesucht], formeln[gesucht]);
 }
 
 // --- A side: a trapezoid between eaves and ridge of height S1. Its mean width is F + (B + Y ± Z)/4,
 // since the long eaves exceed the ridge by (B + Y + Z)/2 and the short ones by (B + Y − Z)/2. Z
 // counts with `z_vorzeichen`: +1 on the long side, −1 on the short one (adding −Z is subtracting Z
-// exactly). The formulas read the rows in their order.
+// exactly).
 template <int z_vorzeichen>
 double viertel_zuschlag(double b, double y, double z) {
     return ((b + y) + z_vorzeichen * z) * 0.25;
@@ -152,18 +119,14 @@ Ergebnis rest_der_seite(const Eingaben& e) {
 // quantity) is solved for with rows of its own order, by each group itself.
 template <int z_vorzeichen>
 void rechne_seite(Form1_Numarel& f, const char* schluessel, const Groesse& flaeche, int gesucht) {
-    constexpr Ergebnis (*formeln[])(const Eingaben&) = {seitenflaeche<z_vorzeichen>,
-                                                        sparren_der_seite<z_vorzeichen>,
-                                                        first_der_seite<z_vorzeichen>,
-                                                        rest_der_seite<z_vorzeichen>,
-                                                        rest_der_seite<z_vorzeichen>};
+    constexpr Formel formeln[] = {seitenflaeche<z_vorzeichen>, sparren_der_seite<z_vorzeichen>,
+                                  first_der_seite<z_vorzeichen>, rest_der_seite<z_vorzeichen>,
+                                  rest_der_seite<z_vorzeichen>};
     const Groesse* const alle[6] = {&flaeche, &S1, &F, &B, &Y, &Z};
     const Groesse* z[5] = {};
     ausser(alle, gesucht, z);
-    rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, *z[0]), zeile(2, *z[1]), zeile(3, *z[2]), zeile(4, *z[3]), zeile(5, *z[4]),
-                          ergebnis(*alle[gesucht])},
-               .formel = formeln[gesucht]});
+    rechne_zeilen_im_block(f, {3, schluessel}, {*z[0], *z[1], *z[2], *z[3], *z[4]}, *alle[gesucht],
+                           formeln[gesucht]);
 }
 
 // --- Ages = A1 + A2 + A3 + A4, and each face as the total less the other three, in index order.
@@ -177,15 +140,13 @@ Ergebnis rest_der_flaechen(const Eingaben& e) {
 }
 // Solved for the total or for face k (gesucht 0, or k + 1), the other four on the rows.
 void rechne_flaechen(Form1_Numarel& f, const char* schluessel, const Dachflaechen& d, int gesucht) {
-    constexpr Ergebnis (*formeln[])(const Eingaben&) = {summe_der_flaechen, rest_der_flaechen, rest_der_flaechen,
-                                                        rest_der_flaechen, rest_der_flaechen};
+    constexpr Formel formeln[] = {summe_der_flaechen, rest_der_flaechen, rest_der_flaechen, rest_der_flaechen,
+                                  rest_der_flaechen};
     const Groesse* const alle[5] = {&AGES, &d.a[0], &d.a[1], &d.a[2], &d.a[3]};
     const Groesse* z[4] = {};
     ausser(alle, gesucht, z);
-    rechne(f, {.bild = {3, schluessel},
-               .labels = {zeile(1, *z[0]), zeile(2, *z[1]), zeile(3, *z[2]), zeile(4, *z[3]),
-                          ergebnis(*alle[gesucht])},
-               .formel = formeln[gesucht]});
+    rechne_zeilen_im_block(f, {3, schluessel}, {*z[0], *z[1], *z[2], *z[3]}, *alle[gesucht],
+                           formeln[gesucht]);
 }
 
 // The select of both total-area groups: the total, the four faces, then the roof's drawing.
@@ -213,11 +174,8 @@ void berechne_e_11_3(Form1_Numarel& f) {
     rechne_sparren(f, "e_11_3", S1, D1, {{3, NEIGUNG_GLEICH}, {4, HINWEIS_GRAD_IN_BOGEN}});
 }
 void formel_e_11(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach D1", berechne_e_11_1}, {"nach H", berechne_e_11_2}, {"nach S1", berechne_e_11_3}, bild}});
+    waehle_dreier(f, {"nach D1", berechne_e_11_1}, {"nach H", berechne_e_11_2}, {"nach S1", berechne_e_11_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_11);
 
@@ -233,11 +191,8 @@ void berechne_e_12_3(Form1_Numarel& f) {
     rechne_sparren(f, "e_12_3", S2, D3, {{3, HINWEIS_GRAD_IN_BOGEN}});
 }
 void formel_e_12(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach D3", berechne_e_12_1}, {"nach H", berechne_e_12_2}, {"nach S2", berechne_e_12_3}, bild}});
+    waehle_dreier(f, {"nach D3", berechne_e_12_1}, {"nach H", berechne_e_12_2}, {"nach S2", berechne_e_12_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_12);
 
@@ -253,11 +208,8 @@ void berechne_e_13_3(Form1_Numarel& f) {
     rechne_giebel(f, "e_13_3", A1, Y, S1, 2);
 }
 void formel_e_13(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach A1", berechne_e_13_1}, {"nach Y", berechne_e_13_2}, {"nach S1", berechne_e_13_3}, bild}});
+    waehle_dreier(f, {"nach A1", berechne_e_13_1}, {"nach Y", berechne_e_13_2}, {"nach S1", berechne_e_13_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_13);
 
@@ -280,9 +232,7 @@ void berechne_e_14_5(Form1_Numarel& f) {
 }
 // Y stands before B here, in the order in which the picture subtracts them.
 void berechne_e_14_6(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_14_6"},
-               .labels = {zeile(1, A2), zeile(2, S1), zeile(3, F), zeile(4, Y), zeile(5, B), ergebnis(Z)},
-               .formel = rest_der_seite<+1>});
+    rechne_zeilen_im_block(f, {3, "e_14_6"}, {A2, S1, F, Y, B}, Z, rest_der_seite<+1>);
 }
 void formel_e_14(Form1_Numarel& f) {
     waehle(f, {.zeilen = 5,
@@ -292,7 +242,7 @@ void formel_e_14(Form1_Numarel& f) {
                             {"nach B", berechne_e_14_4},
                             {"nach Y", berechne_e_14_5},
                             {"nach Z", berechne_e_14_6},
-                            bild}});
+                            bild_schraege_traufe}});
 }
 NUMAREL_GRUPPE(formel_e_14);
 
@@ -308,11 +258,8 @@ void berechne_e_15_3(Form1_Numarel& f) {
     rechne_giebel(f, "e_15_3", A3, B, S2, 2);
 }
 void formel_e_15(Form1_Numarel& f) {
-    waehle(
-        f,
-        {.zeilen = 2,
-         .optionen = {
-             {"nach A3", berechne_e_15_1}, {"nach B", berechne_e_15_2}, {"nach S2", berechne_e_15_3}, bild}});
+    waehle_dreier(f, {"nach A3", berechne_e_15_1}, {"nach B", berechne_e_15_2}, {"nach S2", berechne_e_15_3},
+                  bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_15);
 
@@ -335,12 +282,10 @@ void berechne_e_16_5(Form1_Numarel& f) {
 }
 // Z = (B + Y) − 4 · (A4 / S1 − F): B and Y come first here, A4 stands in row 3.
 void berechne_e_16_6(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_16_6"},
-               .labels = {zeile(1, B), zeile(2, Y), zeile(3, A4), zeile(4, S1), zeile(5, F), ergebnis(Z)},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double b = e[1], y = e[2], flaeche = e[3], s1 = e[4], first = e[5];
-                   return (b + y) - (flaeche / s1 - first) * 4.0;
-               }});
+    rechne_zeilen_im_block(f, {3, "e_16_6"}, {B, Y, A4, S1, F}, Z, [](const Eingaben& e) -> Ergebnis {
+        const double b = e[1], y = e[2], flaeche = e[3], s1 = e[4], first = e[5];
+        return (b + y) - (flaeche / s1 - first) * 4.0;
+    });
 }
 void formel_e_16(Form1_Numarel& f) {
     waehle(f, {.zeilen = 5,
@@ -350,7 +295,7 @@ void formel_e_16(Form1_Numarel& f) {
                             {"nach B", berechne_e_16_4},
                             {"nach Y", berechne_e_16_5},
                             {"nach Z", berechne_e_16_6},
-                            bild}});
+                            bild_schraege_traufe}});
 }
 NUMAREL_GRUPPE(formel_e_16);
 
@@ -373,7 +318,7 @@ void berechne_e_17_5(Form1_Numarel& f) {
 }
 void formel_e_17(Form1_Numarel& f) {
     waehle_flaechen(f, {berechne_e_17_1, berechne_e_17_2, berechne_e_17_3, berechne_e_17_4, berechne_e_17_5},
-                    bild);
+                    bild_schraege_traufe);
 }
 NUMAREL_GRUPPE(formel_e_17);
 
@@ -398,6 +343,6 @@ void berechne_e_28_5(Form1_Numarel& f) {
 }
 void formel_e_28(Form1_Numarel& f) {
     waehle_flaechen(f, {berechne_e_28_1, berechne_e_28_2, berechne_e_28_3, berechne_e_28_4, berechne_e_28_5},
-                    bild_option("Bild", 3, "e_18_bild"));
+                    bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_28);

@@ -4,36 +4,18 @@
 // is T less both runs. A label that names two symbols ("X1 (X2)") stands for either hip end: one
 // formula serves both. Every group's last option shows the drawing of this roof. The ridge's
 // calculations and the side face also serve titles of the roof with an off-centre ridge.
-#include "formula_core/gruppe.h"
+#include "formulas/beruf/dachdecker_walmdach.h"
 
 namespace {
 
-constexpr const char* METER = " ( m )";
-constexpr const char* QUADRATMETER = " ( m² )";
-constexpr const char* GRAD = " ( ° Grad )";
-
-constexpr Groesse H{"H - Dachhöhe", METER};
-constexpr Groesse B{"B - Dachbreite", METER};
-constexpr Groesse D1{"D1 - Dachneigung", GRAD};
-constexpr Groesse S1{"S1 - Sparrenlänge", METER};
-constexpr Groesse F{"F - Firstlänge", METER};
 constexpr Groesse T{"T - Dachlänge", METER};
 constexpr Groesse X1{"X1 - Walmlänge", METER};
 constexpr Groesse X2{"X2 - Walmlänge", METER};
 // Quantities of one hip end or the other.
-constexpr Groesse WALMLAENGE{"X1 (X2) - Walmlänge", METER};
 constexpr Groesse WALMSPARREN{"S2 (S3) - Sparrenlänge des Walm", METER};
 constexpr Groesse WALMNEIGUNG{"D2 (D3) - Dachneigung des Walm", GRAD};
 constexpr Groesse GRAT{"G1 (G2) - Gradlänge", METER};
-constexpr Groesse GIEBELFLAECHE{"A1 (A3) - Dachfläche Giebel", QUADRATMETER};
 constexpr Groesse SEITENFLAECHE{"A2 (A4) - Dachfläche Seite", QUADRATMETER};
-
-constexpr Option bild = bild_option("Bild", 3, "e_18_bild");
-
-// The two-row groups: three quantities of one relation, each solved for, then the drawing.
-void waehle_dreier(Form1_Numarel& f, const Option& erste, const Option& zweite, const Option& dritte) {
-    waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild}});
-}
 
 // --- tan D = rise / run: the main faces rise H over half the width B (e_18), a hip face rises H over
 // its run X (e_22). With `halb` the run's row holds the whole width, so the formulas double H where
@@ -87,19 +69,16 @@ double als_kathete(double zeilenwert) {
 }
 template <bool halb>
 Ergebnis hypotenuse_aus(const Eingaben& e) {
-    const double a = als_kathete<halb>(e[1]), b = e[2];
-    return std::sqrt(a * a + b * b);
+    return hypotenuse(als_kathete<halb>(e[1]), e[2]);
 }
 template <bool halb>
 Ergebnis erste_kathete_aus(const Eingaben& e) {
-    const double c = e[1], b = e[2];
-    const double a = std::sqrt(c * c - b * b);
+    const double a = kathete(e[1], e[2]);
     return halb ? a * 2.0 : a;
 }
 template <bool halb>
 Ergebnis zweite_kathete_aus(const Eingaben& e) {
-    const double c = e[1], a = als_kathete<halb>(e[2]);
-    return std::sqrt(c * c - a * a);
+    return kathete(e[1], als_kathete<halb>(e[2]));
 }
 
 template <bool halb>
@@ -154,7 +133,8 @@ void berechne_e_18_3(Form1_Numarel& f) {
     rechne_neigungsdreieck<true>(f, "e_18_3", B, D1, Neigungsgroesse::lauf);
 }
 void formel_e_18(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach D1", berechne_e_18_1}, {"nach H", berechne_e_18_2}, {"nach B", berechne_e_18_3});
+    waehle_dreier(f, {"nach D1", berechne_e_18_1}, {"nach H", berechne_e_18_2}, {"nach B", berechne_e_18_3},
+                  bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_18);
 
@@ -185,7 +165,7 @@ void berechne_e_19_3(Form1_Numarel& f) {
 }
 void formel_e_19(Form1_Numarel& f) {
     waehle_dreier(f, {"nach D2-D3", berechne_e_19_1}, {"nach X1-X2", berechne_e_19_2},
-                  {"nach S2-S3", berechne_e_19_3});
+                  {"nach S2-S3", berechne_e_19_3}, bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_19);
 
@@ -201,7 +181,8 @@ void berechne_e_20_3(Form1_Numarel& f) {
     rechne_dreieck<true>(f, "e_20_3", S1, B, H, Seite::zweite_kathete);
 }
 void formel_e_20(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach S1", berechne_e_20_1}, {"nach B", berechne_e_20_2}, {"nach H", berechne_e_20_3});
+    waehle_dreier(f, {"nach S1", berechne_e_20_1}, {"nach B", berechne_e_20_2}, {"nach H", berechne_e_20_3},
+                  bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_20);
 
@@ -219,7 +200,7 @@ void berechne_e_21_3(Form1_Numarel& f) {
 }
 void formel_e_21(Form1_Numarel& f) {
     waehle_dreier(f, {"nach S2-S3", berechne_e_21_1}, {"nach X1-X2", berechne_e_21_2},
-                  {"nach H", berechne_e_21_3});
+                  {"nach H", berechne_e_21_3}, bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_21);
 
@@ -237,7 +218,7 @@ void berechne_e_22_3(Form1_Numarel& f) {
 }
 void formel_e_22(Form1_Numarel& f) {
     waehle_dreier(f, {"nach H", berechne_e_22_1}, {"nach X1-X2", berechne_e_22_2},
-                  {"nach D2-D3", berechne_e_22_3});
+                  {"nach D2-D3", berechne_e_22_3}, bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_22);
 
@@ -269,7 +250,7 @@ void waehle_first(Form1_Numarel& f, const Option& zeichnung) {
 }  // namespace
 
 void formel_e_23(Form1_Numarel& f) {
-    waehle_first(f, bild);
+    waehle_first(f, bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_23);
 
@@ -294,7 +275,7 @@ void berechne_e_24_3(Form1_Numarel& f) {
 }
 void formel_e_24(Form1_Numarel& f) {
     waehle_dreier(f, {"nach G1-G2", berechne_e_24_1}, {"nach B", berechne_e_24_2},
-                  {"nach S2-S3", berechne_e_24_3});
+                  {"nach S2-S3", berechne_e_24_3}, bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_24);
 
@@ -311,7 +292,7 @@ void berechne_e_25_3(Form1_Numarel& f) {
 }
 void formel_e_25(Form1_Numarel& f) {
     waehle_dreier(f, {"nach X1-X2", berechne_e_25_1}, {"nach G1-G2", berechne_e_25_2},
-                  {"nach S1", berechne_e_25_3});
+                  {"nach S1", berechne_e_25_3}, bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_25);
 
@@ -319,10 +300,7 @@ NUMAREL_GRUPPE(formel_e_25);
 // ------------------------------------------
 
 void berechne_e_26_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_26_1"}, {B, WALMSPARREN}, GIEBELFLAECHE, [](const Eingaben& e) -> Ergebnis {
-        const double b = e[1], s = e[2];
-        return (b * s) * 0.5;
-    });
+    rechne_zeilen(f, {3, "e_26_1"}, {B, WALMSPARREN}, GIEBELFLAECHE, aus_zeilen<halbes_produkt>);
 }
 void berechne_e_26_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_26_2"}, {GIEBELFLAECHE, WALMSPARREN}, B, aus_zeilen<doppelt_durch>);
@@ -332,7 +310,7 @@ void berechne_e_26_3(Form1_Numarel& f) {
 }
 void formel_e_26(Form1_Numarel& f) {
     waehle_dreier(f, {"nach A1-A3", berechne_e_26_1}, {"nach B", berechne_e_26_2},
-                  {"nach S2-S3", berechne_e_26_3});
+                  {"nach S2-S3", berechne_e_26_3}, bild_verschiedene_neigung);
 }
 NUMAREL_GRUPPE(formel_e_26);
 
@@ -370,6 +348,6 @@ void formel_e_27(Form1_Numarel& f) {
                             {"nach F", berechne_e_27_3},
                             {"nach X1", berechne_e_27_4},
                             {"nach X2", berechne_e_27_5},
-                            bild}});
+                            bild_verschiedene_neigung}});
 }
 NUMAREL_GRUPPE(formel_e_27);

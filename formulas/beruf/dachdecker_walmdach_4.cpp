@@ -4,18 +4,11 @@
 // rise H over their runs X1 and X2 at the pitches D3 and D4 with the rafters S3 and S4. A label
 // that names two symbols ("S1 (S2)") stands for either side: one formula serves both. Every
 // group's last option shows the drawing of this roof.
-#include "formula_core/gruppe.h"
+#include "formulas/beruf/dachdecker_walmdach.h"
 
 namespace {
 
-constexpr const char* METER = " ( m )";
-constexpr const char* QUADRATMETER = " ( m² )";
-constexpr const char* GRAD = " ( ° Grad )";
-
-constexpr Groesse H{"H - Dachhöhe", METER};
-constexpr Groesse B{"B - Dachbreite", METER};
 constexpr Groesse E{"E - Firstwinkel", GRAD};
-constexpr Groesse D1{"D1 - Dachneigung", GRAD};
 constexpr Groesse D2{"D2 - Dachneigung", GRAD};
 constexpr Groesse B1{"B1 - Dachbreite bis zum First", METER};
 constexpr Groesse B2{"B2 - Dachbreite bis zum First", METER};
@@ -25,7 +18,6 @@ constexpr Groesse SPARREN{"S1 (S2) - Sparrenlänge", METER};
 constexpr Groesse TEILBREITE{"B1 (B2) - Dachbreite bis zum First", METER};
 constexpr Groesse WALMNEIGUNG{"D3 (D4) - Dachneigung des Walm", GRAD};
 constexpr Groesse WALMSPARREN{"S3 (S4) - Sparrenlänge des Walm", METER};
-constexpr Groesse WALMLAENGE{"X1 (X2) - Walmlänge", METER};
 // The sine rule pairs a rafter with the pitch at the opposite eaves: S1 with D2, S2 with D1.
 constexpr Groesse GEGENNEIGUNG{"D2 (D1) - Dachneigung", GRAD};
 constexpr Groesse GRAT_TEILBREITE{"G1 (G3) - Gradlänge", METER};
@@ -34,45 +26,13 @@ constexpr Groesse GRAT_TEILBREITE_BREITE{"B2 (B1) - Dachbreite bis zum First", M
 // twice. The rafter's name stays as it always was.
 constexpr Groesse GRAT_WALMLAENGE{"G2 (G4) - Gradlänge", METER};
 constexpr Groesse GRAT_WALMLAENGE_SPARREN{"S1 (S2) - Sparrenlänge des Walm", METER};
-constexpr Groesse GIEBELFLAECHE{"A1 (A3) - Dachfläche Giebel", QUADRATMETER};
 
 constexpr Option bild = bild_option("Bild", 3, "e_29_bild");
 
-// The two-row groups: three quantities of one relation, each solved for, then the drawing.
-void waehle_dreier(Form1_Numarel& f, const Option& erste, const Option& zweite, const Option& dritte) {
-    waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild}});
-}
-
-// --- sin D = H / S: the height is the side opposite the pitch, the rafter the hypotenuse (the side
-// faces in e_29, the hip faces in e_30). A height longer than the rafter has no pitch: nan.
-Ergebnis neigung_aus_sinus(const Eingaben& e) {
-    const double h = e[1], s = e[2];
-    return grad(arcsin(h / s));
-}
-Ergebnis hoehe_aus_sinus(const Eingaben& e) {
-    const double s = e[1], d = e[2];
-    return std::sin(bogen(d)) * s;
-}
-Ergebnis sparren_aus_sinus(const Eingaben& e) {
-    const double h = e[1], d = e[2];
-    return h / std::sin(bogen(d));
-}
-
+// --- sin D = H / S: the side faces in e_29, the hip faces in e_30.
 void waehle_sinusdreieck(Form1_Numarel& f, const char* neigung, const char* sparren, Routine nach_neigung,
                          Routine nach_hoehe, Routine nach_sparren) {
-    waehle_dreier(f, {neigung, nach_neigung}, {"nach H", nach_hoehe}, {sparren, nach_sparren});
-}
-
-// --- Right triangles: the hypotenuse from both legs, a leg from the hypotenuse (row 1) and the other
-// leg (row 2). The squares make the signs of the inputs irrelevant; a leg longer than the hypotenuse
-// gives the root of a negative number, nan.
-Ergebnis hypotenuse(const Eingaben& e) {
-    const double a = e[1], b = e[2];
-    return std::sqrt(a * a + b * b);
-}
-Ergebnis kathete(const Eingaben& e) {
-    const double c = e[1], a = e[2];
-    return std::sqrt(c * c - a * a);
+    waehle_dreier(f, {neigung, nach_neigung}, {"nach H", nach_hoehe}, {sparren, nach_sparren}, bild);
 }
 
 // --- The sine rule in the section across the ridge: S / sin D = B / sin E, with D the pitch at the
@@ -93,7 +53,7 @@ Ergebnis winkel_nach_sinussatz(const Eingaben& e) {
 // Every option converts an entered angle (hint on row 4); the two that solve for an angle also
 // convert their result (hint on row 5).
 void rechne_sinussatz(Form1_Numarel& f, const char* schluessel, const Groesse& erste, const Groesse& zweite,
-                      const Groesse& dritte, const Groesse& gesucht, Ergebnis (*formel)(const Eingaben&)) {
+                      const Groesse& dritte, const Groesse& gesucht, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
                .labels = {auf(1, erste), auf(2, zweite), auf(3, dritte), auf(ergebniszeile, gesucht)},
                .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
@@ -101,7 +61,7 @@ void rechne_sinussatz(Form1_Numarel& f, const char* schluessel, const Groesse& e
 }
 void rechne_sinussatz_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& erste,
                              const Groesse& zweite, const Groesse& dritte, const Groesse& gesucht,
-                             Ergebnis (*formel)(const Eingaben&)) {
+                             Formel formel) {
     rechne(f, {.bild = {3, schluessel},
                .labels = {auf(1, erste), auf(2, zweite), auf(3, dritte), auf(ergebniszeile, gesucht)},
                .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}, {5, HINWEIS_BOGEN_IN_GRAD}},
@@ -120,15 +80,15 @@ Ergebnis rest_zum_gestreckten_winkel(const Eingaben& e) {
 
 void berechne_e_29_1(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_29_1"}, {H, SPARREN}, NEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD},
-                              neigung_aus_sinus);
+                              winkel_aus_sinus);
 }
 void berechne_e_29_2(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_29_2"}, {SPARREN, NEIGUNG}, H, {3, HINWEIS_GRAD_IN_BOGEN},
-                              hoehe_aus_sinus);
+                              gegenseite_aus_sinus);
 }
 void berechne_e_29_3(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_29_3"}, {H, NEIGUNG}, SPARREN, {3, HINWEIS_GRAD_IN_BOGEN},
-                              sparren_aus_sinus);
+                              hypotenuse_aus_sinus);
 }
 void formel_e_29(Form1_Numarel& f) {
     waehle_sinusdreieck(f, "nach D1-D2", "nach S1-S2", berechne_e_29_1, berechne_e_29_2, berechne_e_29_3);
@@ -139,15 +99,15 @@ NUMAREL_GRUPPE(formel_e_29);
 
 void berechne_e_30_1(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_30_1"}, {H, WALMSPARREN}, WALMNEIGUNG, {3, HINWEIS_BOGEN_IN_GRAD},
-                              neigung_aus_sinus);
+                              winkel_aus_sinus);
 }
 void berechne_e_30_2(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_30_2"}, {WALMSPARREN, WALMNEIGUNG}, H, {3, HINWEIS_GRAD_IN_BOGEN},
-                              hoehe_aus_sinus);
+                              gegenseite_aus_sinus);
 }
 void berechne_e_30_3(Form1_Numarel& f) {
     rechne_zeilen_mit_hinweis(f, {3, "e_30_3"}, {H, WALMNEIGUNG}, WALMSPARREN, {3, HINWEIS_GRAD_IN_BOGEN},
-                              sparren_aus_sinus);
+                              hypotenuse_aus_sinus);
 }
 void formel_e_30(Form1_Numarel& f) {
     waehle_sinusdreieck(f, "nach D3-D4", "nach S3-S4", berechne_e_30_1, berechne_e_30_2, berechne_e_30_3);
@@ -167,7 +127,8 @@ void berechne_e_31_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_31_3"}, {D1, E}, D2, rest_zum_gestreckten_winkel);
 }
 void formel_e_31(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach E", berechne_e_31_1}, {"nach D1", berechne_e_31_2}, {"nach D2", berechne_e_31_3});
+    waehle_dreier(f, {"nach E", berechne_e_31_1}, {"nach D1", berechne_e_31_2}, {"nach D2", berechne_e_31_3},
+                  bild);
 }
 NUMAREL_GRUPPE(formel_e_31);
 
@@ -198,34 +159,34 @@ NUMAREL_GRUPPE(formel_e_32);
 // --- e_33: S3² = X1² + H², the rafter of a hip face over its run ----------------------------------------
 
 void berechne_e_33_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_33_1"}, {WALMLAENGE, H}, WALMSPARREN, hypotenuse);
+    rechne_zeilen(f, {3, "e_33_1"}, {WALMLAENGE, H}, WALMSPARREN, aus_zeilen<hypotenuse>);
 }
 void berechne_e_33_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_33_2"}, {WALMSPARREN, H}, WALMLAENGE, kathete);
+    rechne_zeilen(f, {3, "e_33_2"}, {WALMSPARREN, H}, WALMLAENGE, aus_zeilen<kathete>);
 }
 void berechne_e_33_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_33_3"}, {WALMSPARREN, WALMLAENGE}, H, kathete);
+    rechne_zeilen(f, {3, "e_33_3"}, {WALMSPARREN, WALMLAENGE}, H, aus_zeilen<kathete>);
 }
 void formel_e_33(Form1_Numarel& f) {
     waehle_dreier(f, {"nach S3-S4", berechne_e_33_1}, {"nach X1-X2", berechne_e_33_2},
-                  {"nach H", berechne_e_33_3});
+                  {"nach H", berechne_e_33_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_33);
 
 // --- e_34: S1² = B1² + H², the height from a side face's rafter and its width to the ridge -------------
 
 void berechne_e_34_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_34_1"}, {SPARREN, TEILBREITE}, H, kathete);
+    rechne_zeilen(f, {3, "e_34_1"}, {SPARREN, TEILBREITE}, H, aus_zeilen<kathete>);
 }
 void berechne_e_34_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_34_2"}, {TEILBREITE, H}, SPARREN, hypotenuse);
+    rechne_zeilen(f, {3, "e_34_2"}, {TEILBREITE, H}, SPARREN, aus_zeilen<hypotenuse>);
 }
 void berechne_e_34_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_34_3"}, {SPARREN, H}, TEILBREITE, kathete);
+    rechne_zeilen(f, {3, "e_34_3"}, {SPARREN, H}, TEILBREITE, aus_zeilen<kathete>);
 }
 void formel_e_34(Form1_Numarel& f) {
     waehle_dreier(f, {"nach H", berechne_e_34_1}, {"nach S1-S2", berechne_e_34_2},
-                  {"nach B1-B2", berechne_e_34_3});
+                  {"nach B1-B2", berechne_e_34_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_34);
 
@@ -241,41 +202,48 @@ void berechne_e_35_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_35_3"}, {B, B1}, B2, differenz);
 }
 void formel_e_35(Form1_Numarel& f) {
-    waehle_dreier(f, {"nach B", berechne_e_35_1}, {"nach B1", berechne_e_35_2}, {"nach B2", berechne_e_35_3});
+    waehle_dreier(f, {"nach B", berechne_e_35_1}, {"nach B1", berechne_e_35_2}, {"nach B2", berechne_e_35_3},
+                  bild);
 }
 NUMAREL_GRUPPE(formel_e_35);
 
 // --- e_37: G1² = B2² + S3², a hip over the width to the ridge and the hip face's rafter ----------------
 
 void berechne_e_37_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_37_1"}, {GRAT_TEILBREITE_BREITE, WALMSPARREN}, GRAT_TEILBREITE, hypotenuse);
+    rechne_zeilen(f, {3, "e_37_1"}, {GRAT_TEILBREITE_BREITE, WALMSPARREN}, GRAT_TEILBREITE,
+                  aus_zeilen<hypotenuse>);
 }
 void berechne_e_37_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_37_2"}, {GRAT_TEILBREITE, WALMSPARREN}, GRAT_TEILBREITE_BREITE, kathete);
+    rechne_zeilen(f, {3, "e_37_2"}, {GRAT_TEILBREITE, WALMSPARREN}, GRAT_TEILBREITE_BREITE,
+                  aus_zeilen<kathete>);
 }
 void berechne_e_37_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_37_3"}, {GRAT_TEILBREITE, GRAT_TEILBREITE_BREITE}, WALMSPARREN, kathete);
+    rechne_zeilen(f, {3, "e_37_3"}, {GRAT_TEILBREITE, GRAT_TEILBREITE_BREITE}, WALMSPARREN,
+                  aus_zeilen<kathete>);
 }
 void formel_e_37(Form1_Numarel& f) {
     waehle_dreier(f, {"nach G1-G3", berechne_e_37_1}, {"nach B2-B1", berechne_e_37_2},
-                  {"nach S3-S4", berechne_e_37_3});
+                  {"nach S3-S4", berechne_e_37_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_37);
 
 // --- e_38: G2² = S1² + X1², a hip over a hip-end run and the rafter beside it --------------------------
 
 void berechne_e_38_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_38_1"}, {GRAT_WALMLAENGE_SPARREN, WALMLAENGE}, GRAT_WALMLAENGE, hypotenuse);
+    rechne_zeilen(f, {3, "e_38_1"}, {GRAT_WALMLAENGE_SPARREN, WALMLAENGE}, GRAT_WALMLAENGE,
+                  aus_zeilen<hypotenuse>);
 }
 void berechne_e_38_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_38_2"}, {GRAT_WALMLAENGE, WALMLAENGE}, GRAT_WALMLAENGE_SPARREN, kathete);
+    rechne_zeilen(f, {3, "e_38_2"}, {GRAT_WALMLAENGE, WALMLAENGE}, GRAT_WALMLAENGE_SPARREN,
+                  aus_zeilen<kathete>);
 }
 void berechne_e_38_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_38_3"}, {GRAT_WALMLAENGE, GRAT_WALMLAENGE_SPARREN}, WALMLAENGE, kathete);
+    rechne_zeilen(f, {3, "e_38_3"}, {GRAT_WALMLAENGE, GRAT_WALMLAENGE_SPARREN}, WALMLAENGE,
+                  aus_zeilen<kathete>);
 }
 void formel_e_38(Form1_Numarel& f) {
     waehle_dreier(f, {"nach G2-G4", berechne_e_38_1}, {"nach S1-S2", berechne_e_38_2},
-                  {"nach X1-X2", berechne_e_38_3});
+                  {"nach X1-X2", berechne_e_38_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_38);
 
@@ -305,7 +273,7 @@ void berechne_e_39_3(Form1_Numarel& f) {
 }
 void formel_e_39(Form1_Numarel& f) {
     waehle_dreier(f, {"nach B1-B2", berechne_e_39_1}, {"nach S1-S2", berechne_e_39_2},
-                  {"nach D1-D2", berechne_e_39_3});
+                  {"nach D1-D2", berechne_e_39_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_39);
 
@@ -323,6 +291,6 @@ void berechne_e_40_3(Form1_Numarel& f) {
 }
 void formel_e_40(Form1_Numarel& f) {
     waehle_dreier(f, {"nach A1-A3", berechne_e_40_1}, {"nach B", berechne_e_40_2},
-                  {"nach S3-S4", berechne_e_40_3});
+                  {"nach S3-S4", berechne_e_40_3}, bild);
 }
 NUMAREL_GRUPPE(formel_e_40);

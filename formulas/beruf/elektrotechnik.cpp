@@ -3,10 +3,6 @@
 // and without a power factor). The titles "elektrische Arbeit" and the two "Leistung" titles of the
 // same list run the Physik groups.
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 gives nan, and the result box shows them
-// as such. Every formula keeps the order of operations the results were always computed with, so
-// the last digit never moves.
-//
 // The texts are the system's own and keep their grammar ("elektrische Einzelwiderstand",
 // "Windungszahlen"). The total three-phase power P = √3 · U · I carries " ( W )": without a power
 // factor it is an apparent power, but the text table has no volt-ampere unit.
@@ -35,22 +31,7 @@ constexpr Groesse strangwiderstand{"Rstr - Strangwiderstand", OHM};
 constexpr Groesse strangstrom{"Istr - Strangstrom", AMPERE};
 constexpr Groesse leiterspannung{"U - Leiterspannung", VOLT};
 constexpr Groesse leiterstrom{"I - Leiterstrom", AMPERE};
-constexpr Groesse leistung{"P - Leistung", " ( W )"};
-
-// A total that is the sum of two parts (resistances or voltages in series, currents in parallel):
-// the total from both parts, or the first part as the total less the second.
-struct Summengesetz {
-    Groesse summe;
-    Groesse teil_1;
-    Groesse teil_2;
-};
-
-void summe_aus(Form1_Numarel& f, const char* schluessel, const Summengesetz& g) {
-    rechne_zeilen(f, {3, schluessel}, {g.teil_1, g.teil_2}, g.summe, summe);
-}
-void teil_aus(Form1_Numarel& f, const char* schluessel, const Summengesetz& g) {
-    rechne_zeilen(f, {3, schluessel}, {g.summe, g.teil_2}, g.teil_1, differenz);
-}
+using groessen::leistung;
 
 // The proportion rules (voltage and current divider, transformer): every rearranged option is
 // (row 1 / row 2) · row 3, the division first; only the quantities on the rows differ.
@@ -75,14 +56,15 @@ void grundformel(Form1_Numarel& f, const char* schluessel, const char* hinweis) 
 // --- Reihenschaltung - Gesamtwiderstand: R = R1 + R2 ------------------------------------------------
 
 namespace {
-constexpr Summengesetz reihe_widerstand{gesamtwiderstand, einzelwiderstand_1, einzelwiderstand_2};
+// A total that is the sum of two parts.
+constexpr Dreiergesetz reihe_widerstand{gesamtwiderstand, einzelwiderstand_1, einzelwiderstand_2, summenform};
 }  // namespace
 
 void berechne_e_82_1(Form1_Numarel& f) {
-    summe_aus(f, "e_82_1", reihe_widerstand);
+    ganzes_aus(f, {3, "e_82_1"}, reihe_widerstand);
 }
 void berechne_e_82_2(Form1_Numarel& f) {
-    teil_aus(f, "e_82_2", reihe_widerstand);
+    teil_1_aus(f, {3, "e_82_2"}, reihe_widerstand);
 }
 
 void formel_e_82(Form1_Numarel& f) {
@@ -94,14 +76,14 @@ NUMAREL_GRUPPE(formel_e_82);
 // The pictures show the general sum with further terms; the calculation takes two partial voltages.
 
 namespace {
-constexpr Summengesetz reihe_spannung{gesamtspannung, teilspannung_1, teilspannung_2};
+constexpr Dreiergesetz reihe_spannung{gesamtspannung, teilspannung_1, teilspannung_2, summenform};
 }  // namespace
 
 void berechne_e_83_1(Form1_Numarel& f) {
-    summe_aus(f, "e_83_1", reihe_spannung);
+    ganzes_aus(f, {3, "e_83_1"}, reihe_spannung);
 }
 void berechne_e_83_2(Form1_Numarel& f) {
-    teil_aus(f, "e_83_2", reihe_spannung);
+    teil_1_aus(f, {3, "e_83_2"}, reihe_spannung);
 }
 
 void formel_e_83(Form1_Numarel& f) {
@@ -151,14 +133,14 @@ NUMAREL_GRUPPE(formel_e_85);
 // --- Parallelschaltung - Gesamtstromstärke: I = I1 + I2 ---------------------------------------------
 
 namespace {
-constexpr Summengesetz parallel_strom{gesamtstrom, teilstrom_1, teilstrom_2};
+constexpr Dreiergesetz parallel_strom{gesamtstrom, teilstrom_1, teilstrom_2, summenform};
 }  // namespace
 
 void berechne_e_84_1(Form1_Numarel& f) {
-    summe_aus(f, "e_84_1", parallel_strom);
+    ganzes_aus(f, {3, "e_84_1"}, parallel_strom);
 }
 void berechne_e_84_2(Form1_Numarel& f) {
-    teil_aus(f, "e_84_2", parallel_strom);
+    teil_1_aus(f, {3, "e_84_2"}, parallel_strom);
 }
 
 void formel_e_84(Form1_Numarel& f) {
@@ -392,11 +374,12 @@ Ergebnis faktor_mit_lastanteil(const Eingaben& e) {
     return p / ((std::sqrt(3.0) * anderer) * std::cos(bogen(phi)));
 }
 
-void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
-                       const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
+                       const Groesse& zeile_2, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {im_block(1, zeile_1), im_block(2, zeile_2), im_block(3, phasenwinkel),
-                          im_block(ergebniszeile, ergebnis)},
+               .zeilen = {zeile_1, zeile_2, phasenwinkel},
+               .ergebnis = ergebnis,
+               .zeilen_im_block = true,
                .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
                .formel = formel});
 }
@@ -418,8 +401,9 @@ void berechne_e_95_3(Form1_Numarel& f) {
 }
 void berechne_e_95_4(Form1_Numarel& f) {
     rechne(f, {.bild = {3, "e_95_4"},
-               .labels = {im_block(1, leistung), im_block(2, leiterspannung), im_block(3, leiterstrom),
-                          im_block(ergebniszeile, phasenwinkel)},
+               .zeilen = {leistung, leiterspannung, leiterstrom},
+               .ergebnis = phasenwinkel,
+               .zeilen_im_block = true,
                .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double p = e[1];

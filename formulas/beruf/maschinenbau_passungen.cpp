@@ -199,10 +199,8 @@ Ergebnis sechsfaches_produkt(const Eingaben& e) {
 }
 
 void faehigkeit(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
-                const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = {beruf, schluessel},
-               .labels = {im_block(1, zeile1), im_block(2, zeile2), im_block(ergebniszeile, ergebnis)},
-               .formel = formel});
+                const Groesse& ergebnis, Formel formel) {
+    rechne_zeilen_im_block(f, {beruf, schluessel}, {zeile1, zeile2}, ergebnis, formel);
 }
 
 }  // namespace

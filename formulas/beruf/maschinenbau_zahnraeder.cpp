@@ -19,9 +19,9 @@ constexpr Groesse teilkreis{"d - Teilkreisdurchmesser", " ( mm )"};
 constexpr Groesse kopfkreis{"da - Kopfkreisdurchmesser", " ( mm )"};
 constexpr Groesse fusskreis{"df - Fusskreisdurchmesser", " ( mm )"};
 constexpr Groesse modul{"m - Modul"};
-constexpr Groesse zaehne{"z - Anzahl der Zähne"};
+using groessen::zaehne;
 constexpr Groesse teilung{"p - Zahnteilung"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π drawn in front of the name
+using groessen::kreiszahl;
 constexpr Groesse zahnhoehe{"h - Zahnhöhe", " ( mm )"};
 constexpr Groesse kopfspiel{"c - Kopfspiel", " ( mm )"};
 constexpr Groesse achsabstand{"a - Achsabstand", " ( mm )"};
@@ -29,8 +29,7 @@ constexpr Groesse teilkreis_1{"d1 - Teilkreisdurchmesser", " ( mm )"};
 constexpr Groesse teilkreis_2{"d2 - Teilkreisdurchmesser", " ( mm )"};
 
 // The relations the groups share. Most gear dimensions add or take away twice the module (the
-// addendum on each side of the pitch circle), or halve a difference of diameters. The rows are read
-// in their order, row 1 first.
+// addendum on each side of the pitch circle), or halve a difference of diameters.
 Ergebnis plus_doppelt(const Eingaben& e) {  // row 1 + 2 · row 2
     const double a = e[1];
     const double b = e[2];
@@ -144,16 +143,12 @@ NUMAREL_GRUPPE(formel_e_108);
 // letter, so this group writes its whole label block only after the rows were reset; the box shows
 // the short text while the formula computes with the full constant.
 void berechne_e_109_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {beruf, "e_109_1"},
-               .labels = {im_block(1, kreiszahl), im_block(2, modul), im_block(ergebniszeile, teilung)},
-               .festwerte = {{1, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis { return PI * e[2]; }});
+    rechne_zeilen_im_block(f, {beruf, "e_109_1"}, {kreiszahl, modul}, teilung,
+                           [](const Eingaben& e) -> Ergebnis { return PI * e[2]; }, {{1, PI_TEXT}});
 }
 void berechne_e_109_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {beruf, "e_109_2"},
-               .labels = {im_block(2, kreiszahl), im_block(1, teilung), im_block(ergebniszeile, modul)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis { return e[1] / PI; }});
+    rechne_zeilen_im_block(f, {beruf, "e_109_2"}, {teilung, kreiszahl}, modul,
+                           [](const Eingaben& e) -> Ergebnis { return e[1] / PI; }, {{2, PI_TEXT}});
 }
 void formel_e_109(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach p", berechne_e_109_1}, {"nach m", berechne_e_109_2}}});

@@ -1,102 +1,31 @@
-// Materialprüfer, Festigkeit: the tensile stresses and forces of a bar (Zug), the values of the
-// tensile test (Zugversuch: strain, strength, elongation after fracture, reduction of area, modulus
-// of elasticity) and the stresses of plastics under tension (Kunstoffe bei Zug).
-//
-// Every group relates three quantities by one formula, solves it for each in turn on two rows and
-// takes its pictures from the Beruf library. No group tests an input: a zero divisor gives inf or
-// nan, which the result shows as such. Strains, elongations and reductions of area are per cent of
-// the initial value, so their rows carry " ( % )"; the cross-sections of the reduction of area are
-// areas and carry " ( cm² )".
-#include "formula_core/gruppe.h"
+// Materialprüfer, Festigkeit, first part: the tensile stresses and forces of a bar (Zug), the values
+// of the tensile test (Zugversuch: strain, strength, elongation after fracture, reduction of area,
+// modulus of elasticity) and the stresses of plastics under tension (Kunstoffe bei Zug). The
+// cross-sections of the reduction of area are areas and carry " ( cm² )".
+#include "formulas/beruf/materialpruefer_festigkeit.h"
 
 namespace {
 
-constexpr int beruf = 3;  // the picture library of the Beruf groups
-
-// One calculation of these groups. A routine that draws a Greek letter writes its whole label block
-// only after the rows were reset (the letter's overlay stays until then); a routine without one
-// writes its plain labels on every run.
-void festigkeit(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
-                const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    const bool mit_symbol =
-        zeile1.symbol != nullptr || zeile2.symbol != nullptr || ergebnis.symbol != nullptr;
-    if (!mit_symbol) {
-        rechne_zeilen(f, {beruf, schluessel}, {zeile1, zeile2}, ergebnis, formel);
-        return;
-    }
-    rechne(f, {.bild = {beruf, schluessel},
-               .labels = {im_block(1, zeile1), im_block(2, zeile2), im_block(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
-// A change of length in per cent of the initial length, and its two inversions; the strain and
-// the elongation after fracture share them. Row 1 is read before row 2.
-Ergebnis prozent_zuwachs(const Eingaben& e) {  // ((L - Lo) / Lo) · 100
-    const double l = e[1];
-    const double lo = e[2];
-    return ((l - lo) / lo) * 100;
-}
+// A change of length in per cent of the initial length L0: ε = ((L − Lo) / Lo) · 100, solved for L
+// and Lo; the strain and the elongation after fracture share it.
 Ergebnis laenge_aus_prozent(const Eingaben& e) {  // ((ε · Lo) / 100) + Lo
     const double prozent = e[1];
     const double lo = e[2];
     return ((prozent * lo) / 100) + lo;
+}
+Ergebnis prozent_zuwachs(const Eingaben& e) {  // ((L - Lo) / Lo) · 100
+    const double l = e[1];
+    const double lo = e[2];
+    return ((l - lo) / lo) * 100;
 }
 Ergebnis anfang_aus_prozent(const Eingaben& e) {  // (L · 100) / (ε + 100)
     const double l = e[1];
     const double prozent = e[2];
     return (l * 100) / (prozent + 100);
 }
+// L from ε and Lo, ε from L and Lo, Lo from L and ε.
+constexpr Beziehung zuwachs{laenge_aus_prozent, prozent_zuwachs, anfang_aus_prozent};
 
-// A quotient or product taken in per cent (the modulus of elasticity with ε in per cent).
-Ergebnis quotient_mal_hundert(const Eingaben& e) {  // (a / b) · 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a / b) * 100;
-}
-Ergebnis produkt_durch_hundert(const Eingaben& e) {  // (a · b) / 100
-    const double a = e[1];
-    const double b = e[2];
-    return (a * b) / 100;
-}
-
-// Most groups relate a quantity x to two others a and b and solve for each in turn on the same
-// rows: x from a and b (rows a, b), a from x and b (rows x, b), b from a and x (rows a, x). A
-// relation gives the formula for each of the three.
-struct Beziehung {
-    Ergebnis (*nach_x)(const Eingaben&);
-    Ergebnis (*nach_a)(const Eingaben&);
-    Ergebnis (*nach_b)(const Eingaben&);
-};
-constexpr Beziehung teilung{quotient, produkt, quotient};  // x = a / b
-constexpr Beziehung zuwachs{prozent_zuwachs, laenge_aus_prozent,
-                            anfang_aus_prozent};  // x = (a - b) / b · 100
-constexpr Beziehung teilung_prozent{quotient_mal_hundert, produkt_durch_hundert,
-                                    quotient_mal_hundert};  // x = a / b · 100
-
-struct Dreiklang {
-    Beziehung beziehung;
-    Groesse a;
-    Groesse b;
-    Groesse x;
-};
-
-enum class Nach { x, a, b };
-
-void loese(Form1_Numarel& f, const Dreiklang& d, Nach nach, const char* schluessel) {
-    switch (nach) {
-        case Nach::x:
-            festigkeit(f, schluessel, d.a, d.b, d.x, d.beziehung.nach_x);
-            break;
-        case Nach::a:
-            festigkeit(f, schluessel, d.x, d.b, d.a, d.beziehung.nach_a);
-            break;
-        case Nach::b:
-            festigkeit(f, schluessel, d.a, d.x, d.b, d.beziehung.nach_b);
-            break;
-    }
-}
-
-constexpr Groesse querschnitt{"S - Querschnittsfläche", " ( m² )"};
 constexpr Groesse zugspannung{" - Zugspannung", " ( N/ m² )", "s"};
 constexpr Groesse hoechstzugkraft{"Fm - Höchstzugkraft", " ( N )"};
 constexpr Groesse anfangsquerschnitt_probe{"So - Anfangsquerschnitt der Probe", " ( m² )"};
@@ -107,18 +36,17 @@ constexpr Groesse anfangsmesslaenge{"Lo - Anfangsmesslänge", " ( cm )"};
 // --- Zug - Zugspannung: σ = F / S ----------------------------------------------------------------------
 
 namespace {
-constexpr Groesse zugkraft{"F - Zugkraft", " ( N )"};
-constexpr Dreiklang zug_spannung{teilung, zugkraft, querschnitt, zugspannung};
+constexpr Dreiergesetz zug_spannung = festigkeitsgesetz(groessen::zugkraft, zugspannung, querschnitt);
 }  // namespace
 
 void berechne_e_58_1(Form1_Numarel& f) {
-    loese(f, zug_spannung, Nach::x, "e_58_1");
+    teil_1_aus(f, {beruf, "e_58_1"}, zug_spannung);
 }
 void berechne_e_58_2(Form1_Numarel& f) {
-    loese(f, zug_spannung, Nach::a, "e_58_2");
+    ganzes_aus(f, {beruf, "e_58_2"}, zug_spannung);
 }
 void berechne_e_58_3(Form1_Numarel& f) {
-    loese(f, zug_spannung, Nach::b, "e_58_3");
+    teil_2_aus(f, {beruf, "e_58_3"}, zug_spannung);
 }
 
 void formel_e_58(Form1_Numarel& f) {
@@ -133,20 +61,19 @@ NUMAREL_GRUPPE(formel_e_58);
 
 namespace {
 constexpr Groesse werkstoffkennwert{"R - Streckgrenze / Zugfestigkeit des Werkstoff", " ( N/ mm² )"};
-constexpr Groesse sicherheitszahl{"v - Sicherheitszahl"};
 constexpr Groesse zulaessige_spannung_mm{" zul - zulässige Zugspannung", " ( N/ mm² )", "s"};
-constexpr Dreiklang zulaessige_zug_spannung{teilung, werkstoffkennwert, sicherheitszahl,
-                                            zulaessige_spannung_mm};
+constexpr Dreiergesetz zulaessige_zug_spannung =
+    festigkeitsgesetz(werkstoffkennwert, zulaessige_spannung_mm, sicherheitszahl);
 }  // namespace
 
 void berechne_e_60_1(Form1_Numarel& f) {
-    loese(f, zulaessige_zug_spannung, Nach::x, "e_60_1");
+    teil_1_aus(f, {beruf, "e_60_1"}, zulaessige_zug_spannung);
 }
 void berechne_e_60_2(Form1_Numarel& f) {
-    loese(f, zulaessige_zug_spannung, Nach::a, "e_60_2");
+    ganzes_aus(f, {beruf, "e_60_2"}, zulaessige_zug_spannung);
 }
 void berechne_e_60_3(Form1_Numarel& f) {
-    loese(f, zulaessige_zug_spannung, Nach::b, "e_60_3");
+    teil_2_aus(f, {beruf, "e_60_3"}, zulaessige_zug_spannung);
 }
 
 void formel_e_60(Form1_Numarel& f) {
@@ -162,17 +89,18 @@ NUMAREL_GRUPPE(formel_e_60);
 namespace {
 constexpr Groesse messlaenge{"L - Messlänge", " ( cm )"};
 constexpr Groesse dehnung{" - Dehnung", " ( % )", "e"};
-constexpr Dreiklang zugversuch_dehnung{zuwachs, messlaenge, anfangsmesslaenge, dehnung};
+constexpr Dreiergesetz zugversuch_dehnung =
+    festigkeitsgesetz(messlaenge, dehnung, anfangsmesslaenge, zuwachs);
 }  // namespace
 
 void berechne_e_63_1(Form1_Numarel& f) {
-    loese(f, zugversuch_dehnung, Nach::x, "e_63_1");
+    teil_1_aus(f, {beruf, "e_63_1"}, zugversuch_dehnung);
 }
 void berechne_e_63_2(Form1_Numarel& f) {
-    loese(f, zugversuch_dehnung, Nach::a, "e_63_2");
+    ganzes_aus(f, {beruf, "e_63_2"}, zugversuch_dehnung);
 }
 void berechne_e_63_3(Form1_Numarel& f) {
-    loese(f, zugversuch_dehnung, Nach::b, "e_63_3");
+    teil_2_aus(f, {beruf, "e_63_3"}, zugversuch_dehnung);
 }
 
 void formel_e_63(Form1_Numarel& f) {
@@ -188,18 +116,19 @@ NUMAREL_GRUPPE(formel_e_63);
 namespace {
 constexpr Groesse zulaessige_zugkraft{"Fzul - zulässige Zugkraft", " ( N )"};
 constexpr Groesse zulaessige_spannung{" zul - zulässige Zugspannung", " ( N/ m² )", "s"};
-// Read as σzul = Fzul / S, so the force is the a of the quotient.
-constexpr Dreiklang zulaessige_zug_kraft{teilung, zulaessige_zugkraft, querschnitt, zulaessige_spannung};
+// Read as Fzul = σzul · S, the force is the whole of the law.
+constexpr Dreiergesetz zulaessige_zug_kraft =
+    festigkeitsgesetz(zulaessige_zugkraft, zulaessige_spannung, querschnitt);
 }  // namespace
 
 void berechne_e_64_1(Form1_Numarel& f) {
-    loese(f, zulaessige_zug_kraft, Nach::a, "e_64_1");
+    ganzes_aus(f, {beruf, "e_64_1"}, zulaessige_zug_kraft);
 }
 void berechne_e_64_2(Form1_Numarel& f) {
-    loese(f, zulaessige_zug_kraft, Nach::x, "e_64_2");
+    teil_1_aus(f, {beruf, "e_64_2"}, zulaessige_zug_kraft);
 }
 void berechne_e_64_3(Form1_Numarel& f) {
-    loese(f, zulaessige_zug_kraft, Nach::b, "e_64_3");
+    teil_2_aus(f, {beruf, "e_64_3"}, zulaessige_zug_kraft);
 }
 
 // The stress is the second option here: a newly chosen title starts with the force.
@@ -214,18 +143,18 @@ NUMAREL_GRUPPE(formel_e_64);
 // --- Zugversuch - Zugfestigkeit: Rm = Fm / So --------------------------------------------------------------
 
 namespace {
-constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", " ( N/ m² )"};
-constexpr Dreiklang zugversuch_festigkeit{teilung, hoechstzugkraft, anfangsquerschnitt_probe, zugfestigkeit};
+constexpr Dreiergesetz zugversuch_festigkeit =
+    festigkeitsgesetz(hoechstzugkraft, zugfestigkeit, anfangsquerschnitt_probe);
 }  // namespace
 
 void berechne_e_65_1(Form1_Numarel& f) {
-    loese(f, zugversuch_festigkeit, Nach::x, "e_65_1");
+    teil_1_aus(f, {beruf, "e_65_1"}, zugversuch_festigkeit);
 }
 void berechne_e_65_2(Form1_Numarel& f) {
-    loese(f, zugversuch_festigkeit, Nach::a, "e_65_2");
+    ganzes_aus(f, {beruf, "e_65_2"}, zugversuch_festigkeit);
 }
 void berechne_e_65_3(Form1_Numarel& f) {
-    loese(f, zugversuch_festigkeit, Nach::b, "e_65_3");
+    teil_2_aus(f, {beruf, "e_65_3"}, zugversuch_festigkeit);
 }
 
 void formel_e_65(Form1_Numarel& f) {
@@ -241,17 +170,18 @@ NUMAREL_GRUPPE(formel_e_65);
 namespace {
 constexpr Groesse messlaenge_bruch{"Lu - Messlänge nach dem Bruch", " ( cm )"};
 constexpr Groesse bruchdehnung{"A - Bruchdehnung", " ( % )"};
-constexpr Dreiklang zugversuch_bruchdehnung{zuwachs, messlaenge_bruch, anfangsmesslaenge, bruchdehnung};
+constexpr Dreiergesetz zugversuch_bruchdehnung =
+    festigkeitsgesetz(messlaenge_bruch, bruchdehnung, anfangsmesslaenge, zuwachs);
 }  // namespace
 
 void berechne_e_66_1(Form1_Numarel& f) {
-    loese(f, zugversuch_bruchdehnung, Nach::x, "e_66_1");
+    teil_1_aus(f, {beruf, "e_66_1"}, zugversuch_bruchdehnung);
 }
 void berechne_e_66_2(Form1_Numarel& f) {
-    loese(f, zugversuch_bruchdehnung, Nach::a, "e_66_2");
+    ganzes_aus(f, {beruf, "e_66_2"}, zugversuch_bruchdehnung);
 }
 void berechne_e_66_3(Form1_Numarel& f) {
-    loese(f, zugversuch_bruchdehnung, Nach::b, "e_66_3");
+    teil_2_aus(f, {beruf, "e_66_3"}, zugversuch_bruchdehnung);
 }
 
 void formel_e_66(Form1_Numarel& f) {
@@ -304,18 +234,18 @@ NUMAREL_GRUPPE(formel_e_67);
 // --- Zugversuch - Elastizitätsmodul: E = σ / ε · 100 % (ε in per cent) -----------------------------------
 
 namespace {
-constexpr Groesse elastizitaetsmodul{"E - Elastizitätsmodul", " ( N/ m² )"};
-constexpr Dreiklang zugversuch_modul{teilung_prozent, zugspannung, dehnung, elastizitaetsmodul};
+constexpr Dreiergesetz zugversuch_modul =
+    festigkeitsgesetz(zugspannung, groessen::elastizitaetsmodul, dehnung, prozentform);
 }  // namespace
 
 void berechne_e_68_1(Form1_Numarel& f) {
-    loese(f, zugversuch_modul, Nach::x, "e_68_1");
+    teil_1_aus(f, {beruf, "e_68_1"}, zugversuch_modul);
 }
 void berechne_e_68_2(Form1_Numarel& f) {
-    loese(f, zugversuch_modul, Nach::a, "e_68_2");
+    ganzes_aus(f, {beruf, "e_68_2"}, zugversuch_modul);
 }
 void berechne_e_68_3(Form1_Numarel& f) {
-    loese(f, zugversuch_modul, Nach::b, "e_68_3");
+    teil_2_aus(f, {beruf, "e_68_3"}, zugversuch_modul);
 }
 
 void formel_e_68(Form1_Numarel& f) {
@@ -331,18 +261,18 @@ NUMAREL_GRUPPE(formel_e_68);
 
 namespace {
 constexpr Groesse zugfestigkeit_kunststoff{" m - Zugfestigkeit", " ( N/ m² )", "s"};
-constexpr Dreiklang kunststoff_zugfestigkeit{teilung, hoechstzugkraft, anfangsquerschnitt_probe,
-                                             zugfestigkeit_kunststoff};
+constexpr Dreiergesetz kunststoff_zugfestigkeit =
+    festigkeitsgesetz(hoechstzugkraft, zugfestigkeit_kunststoff, anfangsquerschnitt_probe);
 }  // namespace
 
 void berechne_e_69_1(Form1_Numarel& f) {
-    loese(f, kunststoff_zugfestigkeit, Nach::x, "e_69_1");
+    teil_1_aus(f, {beruf, "e_69_1"}, kunststoff_zugfestigkeit);
 }
 void berechne_e_69_2(Form1_Numarel& f) {
-    loese(f, kunststoff_zugfestigkeit, Nach::a, "e_69_2");
+    ganzes_aus(f, {beruf, "e_69_2"}, kunststoff_zugfestigkeit);
 }
 void berechne_e_69_3(Form1_Numarel& f) {
-    loese(f, kunststoff_zugfestigkeit, Nach::b, "e_69_3");
+    teil_2_aus(f, {beruf, "e_69_3"}, kunststoff_zugfestigkeit);
 }
 
 void formel_e_69(Form1_Numarel& f) {
@@ -358,18 +288,18 @@ NUMAREL_GRUPPE(formel_e_69);
 namespace {
 constexpr Groesse streckspannungskraft{"Fy - Streckspannungskraft", " ( N )"};
 constexpr Groesse streckspannung{" y - Streckspannung", " ( N/ m² )", "s"};
-constexpr Dreiklang kunststoff_streckspannung{teilung, streckspannungskraft, anfangsquerschnitt_probe,
-                                              streckspannung};
+constexpr Dreiergesetz kunststoff_streckspannung =
+    festigkeitsgesetz(streckspannungskraft, streckspannung, anfangsquerschnitt_probe);
 }  // namespace
 
 void berechne_e_70_1(Form1_Numarel& f) {
-    loese(f, kunststoff_streckspannung, Nach::x, "e_70_1");
+    teil_1_aus(f, {beruf, "e_70_1"}, kunststoff_streckspannung);
 }
 void berechne_e_70_2(Form1_Numarel& f) {
-    loese(f, kunststoff_streckspannung, Nach::a, "e_70_2");
+    ganzes_aus(f, {beruf, "e_70_2"}, kunststoff_streckspannung);
 }
 void berechne_e_70_3(Form1_Numarel& f) {
-    loese(f, kunststoff_streckspannung, Nach::b, "e_70_3");
+    teil_2_aus(f, {beruf, "e_70_3"}, kunststoff_streckspannung);
 }
 
 void formel_e_70(Form1_Numarel& f) {

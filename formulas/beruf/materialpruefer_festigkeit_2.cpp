@@ -1,39 +1,10 @@
-// Materialprüfer, Festigkeit: the strains of plastics under tension (Kunstoffe bei Zug), the
-// compressive stresses and forces (Druck), the surface pressure (Flächenpressung) and the shear
-// values (Abscherung).
-//
-// Every group relates three quantities by one formula, solves it for each in turn on two rows and
-// takes its pictures from the Beruf library. No group tests an input: a zero divisor gives inf or
-// nan, which the result shows as such. The strains are per cent of the gauge length, so their rows
-// carry " ( % )" whether they are typed in or computed.
-#include "formula_core/gruppe.h"
+// Materialprüfer, Festigkeit, second part: the strains of plastics under tension (Kunstoffe bei
+// Zug), the compressive stresses and forces (Druck), the surface pressure (Flächenpressung) and the
+// shear values (Abscherung). The strain and compression groups draw a Greek letter in every option,
+// so their whole label block is written only after a row reset.
+#include "formulas/beruf/materialpruefer_festigkeit.h"
 
 namespace {
-
-constexpr int beruf = 3;  // the picture library of the Beruf groups
-
-// The strain and compression groups draw a Greek letter in every option. Their overlay stays from
-// the first run after the rows were reset, so the whole label block, plain labels included, is
-// written only then and typing leaves it alone.
-void mit_symbol(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
-                const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne(f, {.bild = {beruf, schluessel},
-               .labels = {im_block(1, zeile1), im_block(2, zeile2), im_block(ergebniszeile, ergebnis)},
-               .formel = formel});
-}
-
-// A strain in per cent: ε = ΔL / Lo · 100, and ΔL = ε · Lo / 100. The gauge length from a strain is
-// the first relation again, ΔL / ε · 100. Row 1 is read before row 2.
-Ergebnis hundertfacher_quotient(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a / b) * 100;
-}
-Ergebnis hundertstel_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a * b) / 100;
-}
 
 // Cast iron bears about four times its tensile strength in compression: σdzul ≈ 4 · Rm / v, and
 // v ≈ 4 · Rm / σdzul has the same shape. The inversion multiplies by 0.25 rather than divide by 4.
@@ -49,10 +20,7 @@ Ergebnis viertel_produkt(const Eingaben& e) {
 }
 
 constexpr Groesse messlaenge{"Lo - Messlänge", " ( cm )"};
-constexpr Groesse querschnitt{"S - Querschnittsfläche", " ( m² )"};
-constexpr Groesse sicherheitszahl{"v - Sicherheitszahl"};
 constexpr Groesse zulaessige_druckspannung{" dzul - zulässige Druckspannung", " ( N/ m² )", "s"};
-constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", " ( N/ m² )"};
 constexpr Groesse druckkraft{"F - Druckkraft", " ( N )"};
 constexpr Groesse zulaessige_scherspannung{"Tazul - zulässige Scherspannung", " ( N/ m² )"};
 constexpr Groesse zulaessige_scherkraft{"Fzul - zulässige Scherkraft", " ( N )"};
@@ -64,16 +32,18 @@ constexpr Groesse zulaessige_scherkraft{"Fzul - zulässige Scherkraft", " ( N )"
 namespace {
 constexpr Groesse laengenaenderung_hoechstkraft{" LFm - Längenänderung bei Höchstkraft", " ( cm )", "D"};
 constexpr Groesse hoechstdehnung{" m - Höchstdehnung", " ( % )", "e"};
+constexpr Dreiergesetz hoechstdehnung_gesetz =
+    festigkeitsgesetz(laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, prozentform);
 }  // namespace
 
 void berechne_e_71_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_71_1", laengenaenderung_hoechstkraft, messlaenge, hoechstdehnung, hundertfacher_quotient);
+    teil_1_aus(f, {beruf, "e_71_1"}, hoechstdehnung_gesetz);
 }
 void berechne_e_71_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_71_2", hoechstdehnung, messlaenge, laengenaenderung_hoechstkraft, hundertstel_produkt);
+    ganzes_aus(f, {beruf, "e_71_2"}, hoechstdehnung_gesetz);
 }
 void berechne_e_71_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_71_3", laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, hundertfacher_quotient);
+    teil_2_aus(f, {beruf, "e_71_3"}, hoechstdehnung_gesetz);
 }
 
 void formel_e_71(Form1_Numarel& f) {
@@ -90,16 +60,18 @@ namespace {
 constexpr Groesse laengenaenderung_streckkraft{" LFy - Längenänderung bei Streckdehnungskraft", " ( cm )",
                                                "D"};
 constexpr Groesse streckdehnung{" y - Streckdehnung", " ( % )", "e"};
+constexpr Dreiergesetz streckdehnung_gesetz =
+    festigkeitsgesetz(laengenaenderung_streckkraft, streckdehnung, messlaenge, prozentform);
 }  // namespace
 
 void berechne_e_72_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_72_1", laengenaenderung_streckkraft, messlaenge, streckdehnung, hundertfacher_quotient);
+    teil_1_aus(f, {beruf, "e_72_1"}, streckdehnung_gesetz);
 }
 void berechne_e_72_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_72_2", streckdehnung, messlaenge, laengenaenderung_streckkraft, hundertstel_produkt);
+    ganzes_aus(f, {beruf, "e_72_2"}, streckdehnung_gesetz);
 }
 void berechne_e_72_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_72_3", laengenaenderung_streckkraft, streckdehnung, messlaenge, hundertfacher_quotient);
+    teil_2_aus(f, {beruf, "e_72_3"}, streckdehnung_gesetz);
 }
 
 void formel_e_72(Form1_Numarel& f) {
@@ -114,16 +86,17 @@ NUMAREL_GRUPPE(formel_e_72);
 
 namespace {
 constexpr Groesse druckspannung{" d - Druckspannung", " ( N/ m² )", "s"};
+constexpr Dreiergesetz druckspannung_gesetz = festigkeitsgesetz(druckkraft, druckspannung, querschnitt);
 }  // namespace
 
 void berechne_e_73_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_73_1", druckkraft, querschnitt, druckspannung, quotient);
+    teil_1_aus(f, {beruf, "e_73_1"}, druckspannung_gesetz);
 }
 void berechne_e_73_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_73_2", druckspannung, querschnitt, druckkraft, produkt);
+    ganzes_aus(f, {beruf, "e_73_2"}, druckspannung_gesetz);
 }
 void berechne_e_73_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_73_3", druckkraft, druckspannung, querschnitt, quotient);
+    teil_2_aus(f, {beruf, "e_73_3"}, druckspannung_gesetz);
 }
 
 void formel_e_73(Form1_Numarel& f) {
@@ -138,16 +111,18 @@ NUMAREL_GRUPPE(formel_e_73);
 
 namespace {
 constexpr Groesse quetschgrenze{" dF - Quetschgrenze", " ( N/ m² )", "s"};
+constexpr Dreiergesetz druckspannung_zaeh =
+    festigkeitsgesetz(quetschgrenze, zulaessige_druckspannung, sicherheitszahl);
 }  // namespace
 
 void berechne_e_74_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_74_1", quetschgrenze, sicherheitszahl, zulaessige_druckspannung, quotient);
+    teil_1_aus(f, {beruf, "e_74_1"}, druckspannung_zaeh);
 }
 void berechne_e_74_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_74_2", zulaessige_druckspannung, sicherheitszahl, quetschgrenze, produkt);
+    ganzes_aus(f, {beruf, "e_74_2"}, druckspannung_zaeh);
 }
 void berechne_e_74_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_74_3", quetschgrenze, zulaessige_druckspannung, sicherheitszahl, quotient);
+    teil_2_aus(f, {beruf, "e_74_3"}, druckspannung_zaeh);
 }
 
 // The index letters stand in the caption right after "nach "; the σ goes to its usual place beside
@@ -170,13 +145,15 @@ constexpr Groesse sicherheitszahl_rund{"v - Sicherheitszahl", " rund"};
 }  // namespace
 
 void berechne_e_75_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_75_1", zugfestigkeit, sicherheitszahl, zulaessige_druckspannung_rund, vierfacher_quotient);
+    festigkeit(f, "e_75_1", zugfestigkeit, sicherheitszahl, zulaessige_druckspannung_rund,
+               vierfacher_quotient);
 }
 void berechne_e_75_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_75_2", zulaessige_druckspannung, sicherheitszahl, zugfestigkeit_rund, viertel_produkt);
+    festigkeit(f, "e_75_2", zulaessige_druckspannung, sicherheitszahl, zugfestigkeit_rund, viertel_produkt);
 }
 void berechne_e_75_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_75_3", zugfestigkeit, zulaessige_druckspannung, sicherheitszahl_rund, vierfacher_quotient);
+    festigkeit(f, "e_75_3", zugfestigkeit, zulaessige_druckspannung, sicherheitszahl_rund,
+               vierfacher_quotient);
 }
 
 void formel_e_75(Form1_Numarel& f) {
@@ -191,16 +168,18 @@ NUMAREL_GRUPPE(formel_e_75);
 
 namespace {
 constexpr Groesse zulaessige_druckkraft{"Fzul - zulässige Druckkraft", " ( N )"};
+constexpr Dreiergesetz druckkraft_gesetz =
+    festigkeitsgesetz(zulaessige_druckkraft, zulaessige_druckspannung, querschnitt);
 }  // namespace
 
 void berechne_e_76_1(Form1_Numarel& f) {
-    mit_symbol(f, "e_76_1", zulaessige_druckspannung, querschnitt, zulaessige_druckkraft, produkt);
+    ganzes_aus(f, {beruf, "e_76_1"}, druckkraft_gesetz);
 }
 void berechne_e_76_2(Form1_Numarel& f) {
-    mit_symbol(f, "e_76_2", zulaessige_druckkraft, querschnitt, zulaessige_druckspannung, quotient);
+    teil_1_aus(f, {beruf, "e_76_2"}, druckkraft_gesetz);
 }
 void berechne_e_76_3(Form1_Numarel& f) {
-    mit_symbol(f, "e_76_3", zulaessige_druckkraft, zulaessige_druckspannung, querschnitt, quotient);
+    teil_2_aus(f, {beruf, "e_76_3"}, druckkraft_gesetz);
 }
 
 // The stress is the second option: a newly chosen title starts with the force.
@@ -219,16 +198,18 @@ NUMAREL_GRUPPE(formel_e_76);
 namespace {
 constexpr Groesse beruehrungsflaeche{"A - Berührungsfläche", " ( m² )"};
 constexpr Groesse flaechenpressung{"p - Flächenpressung", " ( N/ m² )"};
+constexpr Dreiergesetz flaechenpressung_gesetz =
+    festigkeitsgesetz(druckkraft, flaechenpressung, beruehrungsflaeche);
 }  // namespace
 
 void berechne_e_77_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_77_1"}, {druckkraft, beruehrungsflaeche}, flaechenpressung, quotient);
+    teil_1_aus(f, {beruf, "e_77_1"}, flaechenpressung_gesetz);
 }
 void berechne_e_77_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_77_2"}, {flaechenpressung, beruehrungsflaeche}, druckkraft, produkt);
+    ganzes_aus(f, {beruf, "e_77_2"}, flaechenpressung_gesetz);
 }
 void berechne_e_77_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_77_3"}, {druckkraft, flaechenpressung}, beruehrungsflaeche, quotient);
+    teil_2_aus(f, {beruf, "e_77_3"}, flaechenpressung_gesetz);
 }
 
 void formel_e_77(Form1_Numarel& f) {
@@ -243,16 +224,17 @@ NUMAREL_GRUPPE(formel_e_77);
 namespace {
 constexpr Groesse scherkraft{"F - Scherkraft", " ( N )"};
 constexpr Groesse scherspannung{"Ta - Scherspannung", " ( N/ m² )"};
+constexpr Dreiergesetz scherspannung_gesetz = festigkeitsgesetz(scherkraft, scherspannung, querschnitt);
 }  // namespace
 
 void berechne_e_78_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_78_1"}, {scherkraft, querschnitt}, scherspannung, quotient);
+    teil_1_aus(f, {beruf, "e_78_1"}, scherspannung_gesetz);
 }
 void berechne_e_78_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_78_2"}, {scherspannung, querschnitt}, scherkraft, produkt);
+    ganzes_aus(f, {beruf, "e_78_2"}, scherspannung_gesetz);
 }
 void berechne_e_78_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_78_3"}, {scherkraft, scherspannung}, querschnitt, quotient);
+    teil_2_aus(f, {beruf, "e_78_3"}, scherspannung_gesetz);
 }
 
 void formel_e_78(Form1_Numarel& f) {
@@ -268,16 +250,18 @@ NUMAREL_GRUPPE(formel_e_78);
 
 namespace {
 constexpr Groesse streckgrenze{"Re - Streckgrenze", " ( N/ m² )"};
+constexpr Dreiergesetz scherspannung_zulaessig =
+    festigkeitsgesetz(streckgrenze, zulaessige_scherspannung, sicherheitszahl);
 }  // namespace
 
 void berechne_e_79_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_79_1"}, {streckgrenze, sicherheitszahl}, zulaessige_scherspannung, quotient);
+    teil_1_aus(f, {beruf, "e_79_1"}, scherspannung_zulaessig);
 }
 void berechne_e_79_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_79_2"}, {zulaessige_scherspannung, sicherheitszahl}, streckgrenze, produkt);
+    ganzes_aus(f, {beruf, "e_79_2"}, scherspannung_zulaessig);
 }
 void berechne_e_79_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_79_3"}, {streckgrenze, zulaessige_scherspannung}, sicherheitszahl, quotient);
+    teil_2_aus(f, {beruf, "e_79_3"}, scherspannung_zulaessig);
 }
 
 void formel_e_79(Form1_Numarel& f) {
@@ -290,16 +274,19 @@ NUMAREL_GRUPPE(formel_e_79);
 
 // --- Abscherung - zulässige Scherkraft: Fzul = S · Tazul ---------------------------------------------------
 
+namespace {
+constexpr Dreiergesetz scherkraft_zulaessig =
+    festigkeitsgesetz(zulaessige_scherkraft, querschnitt, zulaessige_scherspannung);
+}  // namespace
+
 void berechne_e_80_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_80_1"}, {querschnitt, zulaessige_scherspannung}, zulaessige_scherkraft, produkt);
+    ganzes_aus(f, {beruf, "e_80_1"}, scherkraft_zulaessig);
 }
 void berechne_e_80_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_80_2"}, {zulaessige_scherkraft, zulaessige_scherspannung}, querschnitt,
-                  quotient);
+    teil_1_aus(f, {beruf, "e_80_2"}, scherkraft_zulaessig);
 }
 void berechne_e_80_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_80_3"}, {zulaessige_scherkraft, querschnitt}, zulaessige_scherspannung,
-                  quotient);
+    teil_2_aus(f, {beruf, "e_80_3"}, scherkraft_zulaessig);
 }
 
 void formel_e_80(Form1_Numarel& f) {
@@ -316,18 +303,18 @@ NUMAREL_GRUPPE(formel_e_80);
 
 namespace {
 constexpr double scherfaktor = 0.8;
-constexpr Groesse faktor{"Faktor"};
+constexpr Konstante faktor{groessen::faktor, {0, scherfaktor}};
 constexpr Groesse scherfestigkeit{"TaB - Scherfestigkeit", " ( N/ m² )"};
 constexpr Groesse scherfestigkeit_rund{"TaB - Scherfestigkeit", " ( N/ m² ) rund"};
 }  // namespace
 
 void berechne_e_81_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_81_1"}, {faktor, zugfestigkeit}, scherfestigkeit_rund, {{1, scherfaktor}},
-                  [](const Eingaben& e) -> Ergebnis { return e[2] * scherfaktor; });
+    rechne_mit_konstante(f, {beruf, "e_81_1"}, {groessen::faktor, zugfestigkeit}, scherfestigkeit_rund,
+                         faktor, [](const Eingaben& e) -> Ergebnis { return e[2] * scherfaktor; });
 }
 void berechne_e_81_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_81_2"}, {scherfestigkeit, faktor}, zugfestigkeit_rund, {{2, scherfaktor}},
-                  [](const Eingaben& e) -> Ergebnis { return e[1] / scherfaktor; });
+    rechne_mit_konstante(f, {beruf, "e_81_2"}, {scherfestigkeit, groessen::faktor}, zugfestigkeit_rund,
+                         faktor, [](const Eingaben& e) -> Ergebnis { return e[1] / scherfaktor; });
 }
 
 void formel_e_81(Form1_Numarel& f) {

@@ -1,11 +1,7 @@
 // Metallbau, Geschwindigkeit: circular motion, crank drives, the cutting speeds of turning and
 // grinding, and the feed speeds of turning, milling, cylindrical and surface grinding, screw and rack
 // drives. Every group solves one product law for each of its quantities, in SI units throughout
-// (m, 1/s, m/s), so no formula carries a conversion factor.
-//
-// No group tests an input: a zero divisor gives inf, 0 / 0 gives nan, and a negative value passes
-// its sign through. Each formula reads its rows in row order and keeps the order of operations the
-// results were always computed in (the product with π or 2 first), so the last digit never moves.
+// (m, 1/s, m/s), so no formula carries a conversion factor. The product with π or 2 is formed first.
 #include "formula_core/gruppe.h"
 
 namespace {
@@ -14,12 +10,12 @@ constexpr const char* METER = " ( m )";
 constexpr const char* JE_SEKUNDE = " ( 1/ s )";
 constexpr const char* METER_JE_SEKUNDE = " ( m/ s )";
 
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
+using groessen::drehzahl;
+using groessen::durchmesser;
+using groessen::geschwindigkeit;
+using groessen::kreiszahl;
 constexpr Groesse vorschubgeschwindigkeit{"vf - Vorschubgeschwindigkeit", METER_JE_SEKUNDE};
 constexpr Groesse schnittgeschwindigkeit{"vc - Schnittgeschwindigkeit", METER_JE_SEKUNDE};
-constexpr Groesse geschwindigkeit{"v - Geschwindigkeit", METER_JE_SEKUNDE};
-constexpr Groesse durchmesser{"d - Durchmesser", METER};
-constexpr Groesse drehzahl{"n - Drehzahl", JE_SEKUNDE};
 
 // --- The shape of the π groups: v = π · d · n ------------------------------------------------------------
 // π stands in a read-only row: row 1 when solving for the product, row 2 otherwise. The formula
@@ -40,35 +36,18 @@ Ergebnis durch_pi_mal(const Eingaben& e) {  // π in row 2: row 1 / (π · row 3
 // Solves for the product: π, d, n on rows 1 to 3.
 void rechne_pi_produkt(Form1_Numarel& f, const char* schluessel, const Groesse& d, const Groesse& n,
                        const Groesse& v) {
-    rechne(f, {.bild = {3, schluessel},
-               .labels = {im_block(2, d), im_block(1, kreiszahl), im_block(3, n), im_block(ergebniszeile, v)},
-               .festwerte = {{1, PI_TEXT}},
-               .formel = pi_mal_zeilen});
+    rechne_zeilen_im_block(f, {3, schluessel}, {kreiszahl, d, n}, v, pi_mal_zeilen, {{1, PI_TEXT}});
 }
 // Solves for a factor: the product v, π and the other factor x on rows 1 to 3.
 void rechne_pi_faktor(Form1_Numarel& f, const char* schluessel, const Groesse& v, const Groesse& x,
                       const Groesse& ergebnis) {
-    rechne(f, {.bild = {3, schluessel},
-               .labels = {im_block(1, v), im_block(2, kreiszahl), im_block(3, x),
-                          im_block(ergebniszeile, ergebnis)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = durch_pi_mal});
+    rechne_zeilen_im_block(f, {3, schluessel}, {v, kreiszahl, x}, ergebnis, durch_pi_mal, {{2, PI_TEXT}});
 }
 
 // --- The shape of the three-factor laws: vf = a · b · c -----------------------------------------------------
 
-Ergebnis produkt_der_zeilen(const Eingaben& e) {  // (row 1 · row 2) · row 3
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) * c;
-}
-Ergebnis durch_produkt(const Eingaben& e) {  // row 1 / (row 2 · row 3)
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return a / (b * c);
-}
+constexpr Formel produkt_der_zeilen = aus_zeilen<produkt_aus_drei>;     // (row 1 · row 2) · row 3
+constexpr Formel durch_produkt_der_zeilen = aus_zeilen<durch_produkt>;  // row 1 / (row 2 · row 3)
 
 }  // namespace
 
@@ -206,15 +185,15 @@ void berechne_e_53_1(Form1_Numarel& f) {
 }
 void berechne_e_53_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_53_2"}, {vorschubgeschwindigkeit, vorschub_je_schneide, schneiden}, drehzahl,
-                  durch_produkt);
+                  durch_produkt_der_zeilen);
 }
 void berechne_e_53_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_53_3"}, {vorschubgeschwindigkeit, drehzahl, schneiden}, vorschub_je_schneide,
-                  durch_produkt);
+                  durch_produkt_der_zeilen);
 }
 void berechne_e_53_4(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_53_4"}, {vorschubgeschwindigkeit, drehzahl, vorschub_je_schneide}, schneiden,
-                  durch_produkt);
+                  durch_produkt_der_zeilen);
 }
 
 void formel_e_53(Form1_Numarel& f) {
@@ -304,7 +283,7 @@ NUMAREL_GRUPPE(formel_e_56);
 
 namespace {
 constexpr Groesse ritzeldrehzahl{"n - Drehzahl des Ritzel", JE_SEKUNDE};
-constexpr Groesse zaehne{"z - Anzahl der Zähne"};
+using groessen::zaehne;
 constexpr Groesse zahnteilung{"p - Zahnteilung", METER};
 }  // namespace
 
@@ -314,15 +293,15 @@ void berechne_e_57_1(Form1_Numarel& f) {
 }
 void berechne_e_57_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_57_2"}, {vorschubgeschwindigkeit, zaehne, zahnteilung}, ritzeldrehzahl,
-                  durch_produkt);
+                  durch_produkt_der_zeilen);
 }
 void berechne_e_57_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_57_3"}, {vorschubgeschwindigkeit, ritzeldrehzahl, zahnteilung}, zaehne,
-                  durch_produkt);
+                  durch_produkt_der_zeilen);
 }
 void berechne_e_57_4(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_57_4"}, {vorschubgeschwindigkeit, zaehne, ritzeldrehzahl}, zahnteilung,
-                  durch_produkt);
+                  durch_produkt_der_zeilen);
 }
 
 void formel_e_57(Form1_Numarel& f) {

@@ -1,10 +1,7 @@
 // Metallbau, centroids: the centroid of a straight line and of a circular arc, and of a rectangle
 // or square, a triangle, a trapezium, a circular segment and a circular sector. Each group solves
-// one relation for each of its quantities; there is no drawing.
-//
-// No group tests its inputs: a zero divisor gives inf (or nan for 0 / 0), negative lengths and
-// impossible shapes are calculated as typed. Every formula keeps the order of operations the
-// results were always computed with, so the last digit never moves.
+// one relation for each of its quantities; there is no drawing. Negative lengths and impossible
+// shapes are calculated as typed.
 #include "formula_core/gruppe.h"
 
 namespace {
@@ -49,15 +46,16 @@ NUMAREL_GRUPPE(formel_e_41);
 // letters, so the whole label block is written only after a row reset.
 
 namespace {
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
+using groessen::kreiszahl;
 constexpr Groesse bogenwinkel{" - Winkel des Kreisbogen", " ( ° Grad )", "a"};
 
 // The three options differ in rows 1 and 3, the result and the direction of the degree hint.
 void rechne_kreisbogen(Form1_Numarel& f, const char* schluessel, const Groesse& erste, const Groesse& dritte,
-                       const Groesse& ergebnis, const char* hinweis, Ergebnis (*formel)(const Eingaben&)) {
+                       const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {im_block(1, erste), im_block(2, kreiszahl), im_block(3, dritte),
-                          im_block(ergebniszeile, ergebnis)},
+               .zeilen = {erste, kreiszahl, dritte},
+               .ergebnis = ergebnis,
+               .zeilen_im_block = true,
                .festwerte = {{2, PI_TEXT}},
                .hinweise = {{4, hinweis}},
                .formel = formel});

@@ -2,10 +2,7 @@
 // casting pattern, taper turning (top slide and tailstock) and the cutting laws of turning and
 // drilling (specific cutting force, chip thickness, cutting force, metal removal rate, cutting power).
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 gives nan, and a negative value passes
-// its sign through. Each formula reads its rows in row order and keeps the order of operations the
-// results were always computed in, so the last digit never moves. Angles are typed and shown in
-// degrees; the hint row says which way a formula converts.
+// Angles are typed and shown in degrees; the hint row says which way a formula converts.
 //
 // The arc sine of the chip-thickness groups is the shared one: a chip thicker than the feed has no
 // angle, and it shows nan instead of a made-up 0°.
@@ -21,11 +18,11 @@ constexpr const char* MM = " ( mm )";
 constexpr const char* GRAD_EINHEIT = " ( ° Grad )";
 
 // --- Leistung, Wirkungsgrad, Schwindung -------------------------------------------------------------------
-constexpr Groesse leistung{"P - Leistung", " ( W )"};
+using groessen::drehzahl;
+using groessen::durchmesser;
+using groessen::kreiszahl;
+using groessen::leistung;
 constexpr Groesse umfangskraft{"F - Umfangskraft", " ( N )"};
-constexpr Groesse durchmesser{"d - Durchmesser", " ( m )"};
-constexpr Groesse drehzahl{"n - Drehzahl", " ( 1/ s )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
 
 constexpr Groesse gesamtwirkungsgrad{"  - Gesamtwirkungsgrad", "", "h"};
 constexpr Groesse teilwirkungsgrad_1{"  - Teilwirkungsgrad", "", "h1"};
@@ -70,54 +67,44 @@ constexpr Groesse schnittleistung{"Pc - Schnittleistung", " ( W )"};
 // Two rows and a hint in row 3, which has no box. A group with a Greek letter writes its whole
 // label block once after each row reset.
 void zwei_zeilen_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Groesse& a, const Groesse& b,
-                             const Groesse& ergebnis, const char* hinweis, Ergebnis (*formel)(const Eingaben&)) {
+                             const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {im_block(1, a), im_block(2, b), im_block(ergebniszeile, ergebnis)},
+               .zeilen = {a, b},
+               .ergebnis = ergebnis,
+               .zeilen_im_block = true,
                .hinweise = {{3, hinweis}},
                .formel = formel});
 }
 
 // One row and the angle hint in row 2: the two directions of the taper angle.
-void eine_zeile_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Groesse& a, const Groesse& ergebnis,
-                            const char* hinweis, Ergebnis (*formel)(const Eingaben&)) {
+void eine_zeile_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Groesse& a,
+                            const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
-               .labels = {im_block(1, a), im_block(ergebniszeile, ergebnis)},
+               .zeilen = {a},
+               .ergebnis = ergebnis,
+               .zeilen_im_block = true,
                .hinweise = {{2, hinweis}},
                .formel = formel});
 }
 
-// The π groups: π stands in a read-only row, the formula computes with PI, never with the box text.
-void rechne_mit_pi(Form1_Numarel& f, const char* schluessel, int pi_zeile, std::initializer_list<Groesse> zeilen,
-                   const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    rechne_zeilen(f, {3, schluessel}, zeilen, ergebnis, {{pi_zeile, PI_TEXT}}, formel);
-}
-
 // A drill cuts with two edges at a mean speed of vc / 2: the drilling twins halve the product and
 // double the dividend.
-Ergebnis halbes_produkt(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a * b) * 0.5;
-}
-Ergebnis doppelter_quotient(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return (a * 2.0) / b;
-}
+constexpr Formel halbes_produkt_der_zeilen = aus_zeilen<halbes_produkt>;
+constexpr Formel doppelter_quotient = aus_zeilen<doppelt_durch>;
 
 }  // namespace
 
 // --- Leistung - kreisförmige Bewegung: P = F · π · d · n ------------------------------------------------
 
 void berechne_e_59_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, "e_59_1", 2, {umfangskraft, kreiszahl, durchmesser, drehzahl}, leistung,
+    rechne_mit_pi(f, {3, "e_59_1"}, {umfangskraft, kreiszahl, durchmesser, drehzahl}, leistung,
                   [](const Eingaben& e) -> Ergebnis {
                       const double F = e[1], d = e[3], n = e[4];
                       return ((F * PI) * d) * n;
                   });
 }
 void berechne_e_59_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, "e_59_2", 2, {leistung, kreiszahl, durchmesser, drehzahl}, umfangskraft,
+    rechne_mit_pi(f, {3, "e_59_2"}, {leistung, kreiszahl, durchmesser, drehzahl}, umfangskraft,
                   [](const Eingaben& e) -> Ergebnis {
                       const double P = e[1], d = e[3], n = e[4];
                       return P / ((PI * d) * n);
@@ -129,10 +116,12 @@ static Ergebnis durch_pi_kraft_zeile_4(const Eingaben& e) {
     return P / ((PI * F) * x);
 }
 void berechne_e_59_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, "e_59_3", 3, {leistung, umfangskraft, kreiszahl, drehzahl}, durchmesser, durch_pi_kraft_zeile_4);
+    rechne_mit_pi(f, {3, "e_59_3"}, {leistung, umfangskraft, kreiszahl, drehzahl}, durchmesser,
+                  durch_pi_kraft_zeile_4);
 }
 void berechne_e_59_4(Form1_Numarel& f) {
-    rechne_mit_pi(f, "e_59_4", 3, {leistung, umfangskraft, kreiszahl, durchmesser}, drehzahl, durch_pi_kraft_zeile_4);
+    rechne_mit_pi(f, {3, "e_59_4"}, {leistung, umfangskraft, kreiszahl, durchmesser}, drehzahl,
+                  durch_pi_kraft_zeile_4);
 }
 void formel_e_59(Form1_Numarel& f) {
     waehle(f, {.zeilen = 4,
@@ -256,7 +245,8 @@ NUMAREL_GRUPPE(formel_e_124);
 // --- Kegeldrehen - Reitstockverstellung: VR = C / 2 · LW ---------------------------------------------------
 
 void berechne_e_125_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_125_1"}, {kegelverjuengung, werkstuecklaenge_lw}, reitstockverstellung, halbes_produkt);
+    rechne_zeilen(f, {3, "e_125_1"}, {kegelverjuengung, werkstuecklaenge_lw}, reitstockverstellung,
+                  halbes_produkt_der_zeilen);
 }
 void berechne_e_125_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_125_2"}, {reitstockverstellung, werkstuecklaenge_lw}, kegelverjuengung,
@@ -274,29 +264,24 @@ NUMAREL_GRUPPE(formel_e_125);
 
 // --- Zerspanen - spezifische Schnittkraft: kc = k · C1 · C2 ------------------------------------------------
 
-static Ergebnis durch_produkt_zeilen_2_3(const Eingaben& e) {  // row 1 / (row 2 · row 3)
-    const double a = e[1], b = e[2], c = e[3];
-    return a / (b * c);
-}
 void berechne_e_126_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_126_1"}, {tabellenwert, korrektur_schnittgeschwindigkeit, korrektur_fertigungsverfahren},
-                  spezifische_schnittkraft, [](const Eingaben& e) -> Ergebnis {
-                      const double k = e[1], c1 = e[2], c2 = e[3];
-                      return (k * c1) * c2;
-                  });
+    rechne_zeilen(f, {3, "e_126_1"},
+                  {tabellenwert, korrektur_schnittgeschwindigkeit, korrektur_fertigungsverfahren},
+                  spezifische_schnittkraft, aus_zeilen<produkt_aus_drei>);
 }
 void berechne_e_126_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_126_2"},
                   {spezifische_schnittkraft, korrektur_schnittgeschwindigkeit, korrektur_fertigungsverfahren},
-                  tabellenwert, durch_produkt_zeilen_2_3);
+                  tabellenwert, aus_zeilen<durch_produkt>);
 }
 void berechne_e_126_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_126_3"}, {spezifische_schnittkraft, tabellenwert, korrektur_fertigungsverfahren},
-                  korrektur_schnittgeschwindigkeit, durch_produkt_zeilen_2_3);
+                  korrektur_schnittgeschwindigkeit, aus_zeilen<durch_produkt>);
 }
 void berechne_e_126_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_126_4"}, {spezifische_schnittkraft, tabellenwert, korrektur_schnittgeschwindigkeit},
-                  korrektur_fertigungsverfahren, durch_produkt_zeilen_2_3);
+    rechne_zeilen(f, {3, "e_126_4"},
+                  {spezifische_schnittkraft, tabellenwert, korrektur_schnittgeschwindigkeit},
+                  korrektur_fertigungsverfahren, aus_zeilen<durch_produkt>);
 }
 void formel_e_126(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -404,7 +389,7 @@ NUMAREL_GRUPPE(formel_e_130);
 
 void berechne_e_132_1(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_132_1"}, {spanungsquerschnitt, schnittgeschwindigkeit_mm}, zeitspanungsvolumen,
-                  halbes_produkt);
+                  halbes_produkt_der_zeilen);
 }
 void berechne_e_132_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_132_2"}, {zeitspanungsvolumen, schnittgeschwindigkeit_mm}, spanungsquerschnitt,
@@ -438,7 +423,8 @@ void formel_e_131(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_e_131);
 
 void berechne_e_133_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_133_1"}, {schnittkraft, schnittgeschwindigkeit_m}, schnittleistung, halbes_produkt);
+    rechne_zeilen(f, {3, "e_133_1"}, {schnittkraft, schnittgeschwindigkeit_m}, schnittleistung,
+                  halbes_produkt_der_zeilen);
 }
 void berechne_e_133_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_133_2"}, {schnittleistung, schnittgeschwindigkeit_m}, schnittkraft, doppelter_quotient);

@@ -2,10 +2,8 @@
 // transmission ratio of belt, gear and worm drives; the solid volume of a log, the heating value of
 // firewood, and the conversions between solid, stacked and loose cubic metres of wood.
 //
-// No group tests an input: a zero divisor gives inf, 0 / 0 and the root of a negative value give
-// nan, and the result box shows them as such. Speeds, tooth counts and ratios are shown as computed,
-// never rounded to whole numbers: the user sees what the relation gives. Every formula reads its rows
-// in the order given and keeps the order of operations the results were always computed with.
+// Speeds, tooth counts and ratios are shown as computed, never rounded to whole numbers: the user
+// sees what the relation gives.
 //
 // The texts are the system's own and keep their spelling ("Süttraummeter", the caption "nach hm").
 // The heating value per kilogram carries " ( kWh/ kg )": only then is H = Hm · Hn in kWh.
@@ -26,16 +24,9 @@ struct Trieb {
 constexpr Groesse verhaeltnis{"i - Übersetzungsverhältnis"};
 
 // Every rearranged drive formula is (row 1 · row 2) / row 3, the product first.
-Ergebnis produkt_durch(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    const double c = e[3];
-    return (a * b) / c;
-}
-
 void antrieb(Form1_Numarel& f, const char* schluessel, std::initializer_list<Groesse> zeilen,
              const Groesse& ergebnis) {
-    rechne_zeilen(f, {3, schluessel}, zeilen, ergebnis, produkt_durch);
+    rechne_zeilen(f, {3, schluessel}, zeilen, ergebnis, aus_zeilen<produkt_durch>);
 }
 void antrieb_nach_n1(Form1_Numarel& f, const char* schluessel, const Trieb& t) {
     antrieb(f, schluessel, {t.n2, t.a2, t.a1}, t.n1);
@@ -234,45 +225,39 @@ NUMAREL_GRUPPE(formel_e_122);
 
 namespace {
 constexpr Groesse festmeter{"fm - Festmeter", " ( m³ )"};
-constexpr Groesse durchmesser{"d - Durchmesser", " ( m )"};
+using groessen::durchmesser;
 constexpr Groesse stammlaenge{"sl - Stammlänge", " ( m )"};
-constexpr Groesse pi_zeile{" - Pi", "", "p"};
+using groessen::kreiszahl;
 }  // namespace
 
 void berechne_e_134_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_134_1"},
-               .labels = {im_block(2, durchmesser), im_block(1, pi_zeile), im_block(3, stammlaenge),
-                          im_block(ergebniszeile, festmeter)},
-               .festwerte = {{1, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double d = e[2];
-                   const double sl = e[3];
-                   return ((d * d) * (PI * 0.25)) * sl;
-               }});
+    rechne_zeilen_im_block(f, {3, "e_134_1"}, {kreiszahl, durchmesser, stammlaenge}, festmeter,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double d = e[2];
+                               const double sl = e[3];
+                               return ((d * d) * (PI * 0.25)) * sl;
+                           },
+                           {{1, PI_TEXT}});
 }
 
 void berechne_e_134_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_134_2"},
-               .labels = {im_block(1, festmeter), im_block(2, pi_zeile), im_block(3, stammlaenge),
-                          im_block(ergebniszeile, durchmesser)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double fm = e[1];
-                   const double sl = e[3];
-                   return std::sqrt(fm / ((PI * 0.25) * sl));
-               }});
+    rechne_zeilen_im_block(f, {3, "e_134_2"}, {festmeter, kreiszahl, stammlaenge}, durchmesser,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double fm = e[1];
+                               const double sl = e[3];
+                               return std::sqrt(fm / ((PI * 0.25) * sl));
+                           },
+                           {{2, PI_TEXT}});
 }
 
 void berechne_e_134_3(Form1_Numarel& f) {
-    rechne(f, {.bild = {3, "e_134_3"},
-               .labels = {im_block(1, festmeter), im_block(3, pi_zeile), im_block(2, durchmesser),
-                          im_block(ergebniszeile, stammlaenge)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis {
-                   const double fm = e[1];
-                   const double d = e[2];
-                   return fm / ((d * d) * (PI * 0.25));
-               }});
+    rechne_zeilen_im_block(f, {3, "e_134_3"}, {festmeter, durchmesser, kreiszahl}, stammlaenge,
+                           [](const Eingaben& e) -> Ergebnis {
+                               const double fm = e[1];
+                               const double d = e[2];
+                               return fm / ((d * d) * (PI * 0.25));
+                           },
+                           {{3, PI_TEXT}});
 }
 
 void formel_e_134(Form1_Numarel& f) {
@@ -319,7 +304,7 @@ NUMAREL_GRUPPE(formel_e_135);
 namespace {
 constexpr Groesse raummeter{"rm - Raummeter", " ( m³ )"};
 constexpr Groesse schuettraummeter{"srm - Süttraummeter", " ( m³ )"};
-constexpr Groesse faktor{"Faktor"};
+using groessen::faktor;
 
 template <double wert>
 Ergebnis mal(const Eingaben& e) {
@@ -333,7 +318,7 @@ Ergebnis durch(const Eingaben& e) {
 }
 
 void umrechnen(Form1_Numarel& f, const char* schluessel, const Groesse& eingabe, const Groesse& ergebnis,
-               const char* faktor_text, Ergebnis (*formel)(const Eingaben&)) {
+               const char* faktor_text, Formel formel) {
     rechne_zeilen(f, {3, schluessel}, {eingabe, faktor}, ergebnis, {{2, faktor_text}}, formel);
 }
 }  // namespace

@@ -4,80 +4,22 @@
 // diameter of a cylinder's base circle. Each group solves its relation for every quantity in it; its
 // last option shows the figure's drawing, which the groups of one figure share.
 //
-// No group tests a value: a zero divisor gives inf or nan, the root of a negative value nan, and a
-// negative length goes through the formula as typed. Lengths in cm, areas in cm²; an angle is
-// converted nowhere: the radian groups take radians as typed, the degree groups work through the
-// factor 360. Where π enters, the formula computes with the double PI; the read-only row shows the
-// shorter text and is never read.
-//
-// Every formula reads its rows in row order and keeps the order of operations the results were
-// always computed with (halves as a product with 0.5), so the last digit never moves.
-#include <array>
-
-#include "formula_core/gruppe.h"
+// Lengths in cm, areas in cm²; an angle is converted nowhere: the radian groups take radians as
+// typed, the degree groups work through the factor 360. Halves are products with 0.5.
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", ZENTIMETER};
-constexpr Groesse seite_b{"b - Seitenlänge", ZENTIMETER};
-constexpr Groesse seite_c{"c - Seitenlänge", ZENTIMETER};
-constexpr Groesse seite_d{"d - Seitenlänge", ZENTIMETER};
-constexpr Groesse diagonale_e{"e - Diagonale", ZENTIMETER};
-constexpr Groesse diagonale_f{"f - Diagonale", ZENTIMETER};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
-// s is half the perimeter, not a median ("Seitenhalbierende"), which the label once called it.
-constexpr Groesse halber_umfang{"s - halber Umfang", ZENTIMETER};
-constexpr Groesse durchmesser{"d - Durchmesser", ZENTIMETER};
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse kreisbogen{"b - Kreisbogen", ZENTIMETER};
+constexpr Groesse durchmesser{"d - Durchmesser", CM};
 // π and the angles: the Greek letter covers the blanks in front of the name.
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
-constexpr Groesse zentriwinkel_grad{" - Zentriwinkel", " ( ° Grad )", "a"};
+using groessen::kreiszahl;
 constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", " ( rad Bogenmaß )", "a"};
 constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", " ( ° Grad )", "b"};
 constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", " ( ° Grad )", "a"};
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
-// Rows 1..N in row order; index 0 is unused so that z[k] is row k.
-template <int N>
-std::array<double, N + 1> lies_zeilen(const Eingaben& e) {
-    std::array<double, N + 1> z{};
-    for (int k = 1; k <= N; ++k) z[k] = e[k];
-    return z;
-}
-
-// The groups that show π: the typed rows, then π in the row below them (read-only, labelled only on
-// the first run after a reset, like every Greek label), then the result.
-void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& eingabe, const Groesse& ergebnis,
-                   Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, eingabe), auf(2, kreiszahl), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = formel});
-}
-void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
-                   const Groesse& ergebnis, Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, zeile1), auf(2, zeile2), auf(3, kreiszahl), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{3, PI_TEXT}},
-               .formel = formel});
-}
-
-// A group whose options solve for the quantities in turn, then the figure's drawing.
-void waehle_mit_bild(Form1_Numarel& f, int zeilen, Option erste, Option zweite, const char* zeichnung) {
-    waehle(f, {.zeilen = zeilen, .optionen = {erste, zweite, bild_option("Bild", 1, zeichnung)}});
-}
-void waehle_mit_bild(Form1_Numarel& f, int zeilen, Option erste, Option zweite, Option dritte,
-                     const char* zeichnung) {
-    waehle(f, {.zeilen = zeilen, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, zeichnung)}});
-}
-
 // The half perimeter s = (a + b + c + d) / 2 of the four sides in rows 1 to 4.
-double halbe_summe(const std::array<double, 5>& z) {
-    return (((z[1] + z[2]) + z[3]) + z[4]) * 0.5;
+double halbe_summe(const Eingaben& e) {
+    return (((e[1] + e[2]) + e[3]) + e[4]) * 0.5;
 }
 
 // A side of the kite, or of any figure with u = 2 · (x + y): x = u / 2 − y, u in row 1.
@@ -90,18 +32,16 @@ Ergebnis seite_aus_umfang(const Eingaben& e) {
 // A diagonal of the cyclic quadrilateral from the sides a, b, c, d (rows 1 to 4) and the other
 // diagonal (row 5): e = (a · c + b · d) / f, f = (a · c + b · d) / e.
 Ergebnis diagonale_aus_seiten(const Eingaben& e) {
-    const auto z = lies_zeilen<5>(e);
-    return (z[1] * z[3] + z[2] * z[4]) / z[5];
+    return (e[1] * e[3] + e[2] * e[4]) / e[5];
 }
 
 // A side of the cyclic quadrilateral from its area A (row 1), the three other sides (rows 2 to 4)
 // and the half perimeter s (row 5): A² = (s − x)(s − p)(s − q)(s − r), so
 // x = s − A² / ((s − p)(s − q)(s − r)). s is taken as typed, not compared with the sides.
 Ergebnis seite_aus_flaeche(const Eingaben& e) {
-    const auto z = lies_zeilen<5>(e);
-    const double s = z[5];
-    const double produkt_der_reste = ((s - z[2]) * (s - z[3])) * (s - z[4]);
-    return s - (z[1] * z[1]) / produkt_der_reste;
+    const double s = e[5];
+    const double produkt_der_reste = ((s - e[2]) * (s - e[3])) * (s - e[4]);
+    return s - (e[1] * e[1]) / produkt_der_reste;
 }
 
 }  // namespace
@@ -122,8 +62,8 @@ void berechne_m_82_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_82_3"}, {umfang, seite_a}, seite_c, seite_aus_umfang);
 }
 void formel_m_82(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach u", berechne_m_82_1}, {"nach a", berechne_m_82_2},
-                    {"nach c", berechne_m_82_3}, "m_82_bild");
+    waehle_mit_bild(f, 2, "m_82_bild",
+                    {{"nach u", berechne_m_82_1}, {"nach a", berechne_m_82_2}, {"nach c", berechne_m_82_3}});
 }
 NUMAREL_GRUPPE(formel_m_82);
 
@@ -142,31 +82,19 @@ void berechne_m_85_2(Form1_Numarel& f) {
 }
 void berechne_m_85_3(Form1_Numarel& f) {  // a = (f · e − b · d) / c
     rechne_zeilen(f, {1, "m_85_3"}, {diagonale_f, seite_b, seite_c, seite_d, diagonale_e}, seite_a,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<5>(e);
-                      return (z[1] * z[5] - z[2] * z[4]) / z[3];
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return (e[1] * e[5] - e[2] * e[4]) / e[3]; });
 }
 void berechne_m_85_4(Form1_Numarel& f) {  // c = (e · f − b · d) / a
     rechne_zeilen(f, {1, "m_85_4"}, {seite_a, seite_b, diagonale_f, seite_d, diagonale_e}, seite_c,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<5>(e);
-                      return (z[5] * z[3] - z[2] * z[4]) / z[1];
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return (e[5] * e[3] - e[2] * e[4]) / e[1]; });
 }
 void berechne_m_85_5(Form1_Numarel& f) {  // b = (e · f − a · c) / d
     rechne_zeilen(f, {1, "m_85_5"}, {seite_a, seite_c, diagonale_f, seite_d, diagonale_e}, seite_b,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<5>(e);
-                      return (z[5] * z[3] - z[1] * z[2]) / z[4];
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return (e[5] * e[3] - e[1] * e[2]) / e[4]; });
 }
 void berechne_m_85_6(Form1_Numarel& f) {  // d = (e · f − a · c) / b
     rechne_zeilen(f, {1, "m_85_6"}, {seite_a, seite_b, diagonale_f, seite_c, diagonale_e}, seite_d,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<5>(e);
-                      return (z[5] * z[3] - z[1] * z[4]) / z[2];
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return (e[5] * e[3] - e[1] * e[4]) / e[2]; });
 }
 void formel_m_85(Form1_Numarel& f) {
     waehle(f, {.zeilen = 5,
@@ -188,9 +116,8 @@ NUMAREL_GRUPPE(formel_m_85);
 void berechne_m_86_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_86_1"}, {seite_a, seite_b, seite_c, seite_d}, flaeche,
                   [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<4>(e);
-                      const double s = halbe_summe(z);
-                      return std::sqrt((s - z[1]) * (s - z[2]) * (s - z[3]) * (s - z[4]));
+                      const double s = halbe_summe(e);
+                      return std::sqrt((s - e[1]) * (s - e[2]) * (s - e[3]) * (s - e[4]));
                   });
 }
 void berechne_m_86_1_2(Form1_Numarel& f) {
@@ -211,7 +138,7 @@ void berechne_m_86_1_5(Form1_Numarel& f) {
 }
 void berechne_m_86_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_86_1_1"}, {seite_a, seite_b, seite_c, seite_d}, halber_umfang,
-                  [](const Eingaben& e) -> Ergebnis { return halbe_summe(lies_zeilen<4>(e)); });
+                  [](const Eingaben& e) -> Ergebnis { return halbe_summe(e); });
 }
 void formel_m_86(Form1_Numarel& f) {
     waehle(f, {.zeilen = 5,
@@ -229,15 +156,15 @@ NUMAREL_GRUPPE(formel_m_86);
 // --- Kreis - Umfang: u = π · d --------------------------------------------------------------------
 
 void berechne_m_87_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_87_1"}, durchmesser, umfang,
+    rechne_mit_pi(f, {1, "m_87_1"}, {durchmesser, kreiszahl}, umfang,
                   [](const Eingaben& e) -> Ergebnis { return PI * e[1]; });
 }
 void berechne_m_87_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_87_2"}, umfang, durchmesser,
+    rechne_mit_pi(f, {1, "m_87_2"}, {umfang, kreiszahl}, durchmesser,
                   [](const Eingaben& e) -> Ergebnis { return e[1] / PI; });
 }
 void formel_m_87(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach u", berechne_m_87_1}, {"nach d", berechne_m_87_2}, "m_87_bild");
+    waehle_mit_bild(f, 2, "m_87_bild", {{"nach u", berechne_m_87_1}, {"nach d", berechne_m_87_2}});
 }
 NUMAREL_GRUPPE(formel_m_87);
 
@@ -246,17 +173,17 @@ NUMAREL_GRUPPE(formel_m_87);
 // lists and the history know it by it.
 
 void berechne_m_88_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_88_1"}, radius, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_88_1"}, {radius, kreiszahl}, flaeche, [](const Eingaben& e) -> Ergebnis {
         const double r = e[1];
         return (r * r) * PI;
     });
 }
 void berechne_m_88_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_88_2"}, flaeche, radius,
+    rechne_mit_pi(f, {1, "m_88_2"}, {flaeche, kreiszahl}, radius,
                   [](const Eingaben& e) -> Ergebnis { return std::sqrt(e[1] / PI); });
 }
 void formel_m_88(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach A", berechne_m_88_1}, {"nach r", berechne_m_88_2}, "m_87_bild");
+    waehle_mit_bild(f, 2, "m_87_bild", {{"nach A", berechne_m_88_1}, {"nach r", berechne_m_88_2}});
 }
 NUMAREL_GRUPPE(formel_m_88);
 
@@ -272,7 +199,7 @@ void berechne_m_89_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return e[1] * 0.5; });
 }
 void formel_m_89(Form1_Numarel& f) {
-    waehle_mit_bild(f, 1, {"nach d", berechne_m_89_1}, {"nach r", berechne_m_89_2}, "m_87_bild");
+    waehle_mit_bild(f, 1, "m_87_bild", {{"nach d", berechne_m_89_1}, {"nach r", berechne_m_89_2}});
 }
 NUMAREL_GRUPPE(formel_m_89);
 
@@ -312,37 +239,44 @@ void berechne_m_91_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_91(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach b", berechne_m_91_1}, {"nach r", berechne_m_91_2},
-                    griechisch("nach ", "a", berechne_m_91_3), "m_91_bild");
+    waehle_mit_bild(f, 2, "m_91_bild",
+                    {{"nach b", berechne_m_91_1},
+                     {"nach r", berechne_m_91_2},
+                     griechisch("nach ", "a", berechne_m_91_3)});
 }
 NUMAREL_GRUPPE(formel_m_91);
 
 // --- Kreis - Kreisbogen (Grad): b = 2 · π · r · α / 360, α in degrees -----------------------------
 
 void berechne_m_92_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_92_1"}, radius, zentriwinkel_grad, kreisbogen, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double alpha = e[2];
-        return (((r * 2.0) * PI) * alpha) / 360.0;
-    });
+    rechne_mit_pi(f, {1, "m_92_1"}, {radius, zentriwinkel, kreiszahl}, kreisbogen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double alpha = e[2];
+                      return (((r * 2.0) * PI) * alpha) / 360.0;
+                  });
 }
 void berechne_m_92_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_92_2"}, kreisbogen, zentriwinkel_grad, radius, [](const Eingaben& e) -> Ergebnis {
-        const double b = e[1];
-        const double alpha = e[2];
-        return (b * 360.0) / ((alpha * PI) * 2.0);
-    });
+    rechne_mit_pi(f, {1, "m_92_2"}, {kreisbogen, zentriwinkel, kreiszahl}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double b = e[1];
+                      const double alpha = e[2];
+                      return (b * 360.0) / ((alpha * PI) * 2.0);
+                  });
 }
 void berechne_m_92_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_92_3"}, radius, kreisbogen, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double b = e[2];
-        return (b * 360.0) / ((r * PI) * 2.0);
-    });
+    rechne_mit_pi(f, {1, "m_92_3"}, {radius, kreisbogen, kreiszahl}, zentriwinkel,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double b = e[2];
+                      return (b * 360.0) / ((r * PI) * 2.0);
+                  });
 }
 void formel_m_92(Form1_Numarel& f) {
-    waehle_mit_bild(f, 3, {"nach b", berechne_m_92_1}, {"nach r", berechne_m_92_2},
-                    griechisch("nach ", "a", berechne_m_92_3), "m_91_bild");
+    waehle_mit_bild(f, 3, "m_91_bild",
+                    {{"nach b", berechne_m_92_1},
+                     {"nach r", berechne_m_92_2},
+                     griechisch("nach ", "a", berechne_m_92_3)});
 }
 NUMAREL_GRUPPE(formel_m_92);
 
@@ -370,37 +304,44 @@ void berechne_m_93_3(Form1_Numarel& f) {
     });
 }
 void formel_m_93(Form1_Numarel& f) {
-    waehle_mit_bild(f, 2, {"nach A", berechne_m_93_1}, {"nach r", berechne_m_93_2},
-                    griechisch("nach ", "a", berechne_m_93_3), "m_91_bild");
+    waehle_mit_bild(f, 2, "m_91_bild",
+                    {{"nach A", berechne_m_93_1},
+                     {"nach r", berechne_m_93_2},
+                     griechisch("nach ", "a", berechne_m_93_3)});
 }
 NUMAREL_GRUPPE(formel_m_93);
 
 // --- Kreis - Fläche Kreissektor (Grad): A = r² · π · α / 360, α in degrees ------------------------
 
 void berechne_m_94_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_1"}, radius, zentriwinkel_grad, flaeche, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double alpha = e[2];
-        return (((r * r) * PI) * alpha) / 360.0;
-    });
+    rechne_mit_pi(f, {1, "m_94_1"}, {radius, zentriwinkel, kreiszahl}, flaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double alpha = e[2];
+                      return (((r * r) * PI) * alpha) / 360.0;
+                  });
 }
 void berechne_m_94_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_2"}, flaeche, zentriwinkel_grad, radius, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double alpha = e[2];
-        return std::sqrt((a * 360.0) / (alpha * PI));
-    });
+    rechne_mit_pi(f, {1, "m_94_2"}, {flaeche, zentriwinkel, kreiszahl}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double alpha = e[2];
+                      return std::sqrt((a * 360.0) / (alpha * PI));
+                  });
 }
 void berechne_m_94_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_3"}, radius, flaeche, zentriwinkel_grad, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double a = e[2];
-        return (a * 360.0) / ((r * r) * PI);
-    });
+    rechne_mit_pi(f, {1, "m_94_3"}, {radius, flaeche, kreiszahl}, zentriwinkel,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double a = e[2];
+                      return (a * 360.0) / ((r * r) * PI);
+                  });
 }
 void formel_m_94(Form1_Numarel& f) {
-    waehle_mit_bild(f, 3, {"nach A", berechne_m_94_1}, {"nach r", berechne_m_94_2},
-                    griechisch("nach ", "a", berechne_m_94_3), "m_91_bild");
+    waehle_mit_bild(f, 3, "m_91_bild",
+                    {{"nach A", berechne_m_94_1},
+                     {"nach r", berechne_m_94_2},
+                     griechisch("nach ", "a", berechne_m_94_3)});
 }
 NUMAREL_GRUPPE(formel_m_94);
 
@@ -416,6 +357,6 @@ void berechne_m_138_2(Form1_Numarel& f) {
     berechne_m_89_2(f);
 }
 void formel_m_138(Form1_Numarel& f) {
-    waehle_mit_bild(f, 1, {"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2}, "m_138_bild");
+    waehle_mit_bild(f, 1, "m_138_bild", {{"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2}});
 }
 NUMAREL_GRUPPE(formel_m_138);

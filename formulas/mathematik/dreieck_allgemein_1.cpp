@@ -1,77 +1,27 @@
-// Dreieck allgemein, first part: the general triangle ABC with side a opposite A, b opposite B,
-// c opposite C (the base g = c), the angles α, β, γ at A, B, C and the height h from C onto the base.
-// Its area from base and height (two groups with the same three calculations in another order), from
-// two sides and the angle between them, and from three sides (Heron, with the half perimeter s as a
-// row of its own); its perimeter; its circumradius.
-//
-// No group tests whether its inputs fit a triangle: a zero divisor gives inf or nan, the root of a
-// negative value nan, and lengths that fit no triangle give the number the formula gives. s is taken
-// as typed and never compared with (a + b + c) / 2. Where no angle has the typed ratio as its sine,
-// the angle is undefined ("nan"), never a false 0; only the acute angle is offered. Every formula
-// reads its rows in order and keeps the order of operations the results were always computed with,
-// so the last digit never moves.
-#include <array>
-
-#include "formula_core/gruppe.h"
+// Dreieck allgemein, first part: the general triangle with its base g = c and the height h from C
+// onto it. Its area from base and height (two groups with the same three calculations in another
+// order), from two sides and the angle between them, and from three sides (Heron, with the half
+// perimeter s as a row of its own); its perimeter; its circumradius. Only the acute angle is offered
+// where an angle follows from its sine.
+#include "formulas/mathematik/dreieck_groessen.h"
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
-constexpr const char* CM2 = " ( cm² )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
 constexpr Groesse grundseite{"g - Grundseite", CM};
-constexpr Groesse hoehe{"h - Höhe", CM};
-constexpr Groesse flaeche{"A - Fläche", CM2};
-constexpr Groesse umfang{"u - Umfang", CM};
-// s is half the perimeter, (a + b + c) / 2, not a median.
-constexpr Groesse halber_umfang{"s - halber Umfang", CM};
-constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
-// The Greek letter is drawn over the blanks in front of the name; its label is written after a row
-// reset only.
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
-constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
-
-// The general triangle with its base and height, shared by the area groups.
-constexpr Option bild_dreieck = bild_option("Bild", 1, "m_48_bild");
-// The triangle with its circumcircle beside one with its incircle.
-constexpr Option bild_kreise = bild_option("Bild", 1, "m_46_bild");
-
-// Rows 1 to n as read, in order; index 0 is unused so that a row keeps its number.
-template <int n>
-std::array<double, n + 1> lies_zeilen(const Eingaben& e) {
-    std::array<double, n + 1> z{};
-    for (int k = 1; k <= n; ++k) z[k] = e[k];
-    return z;
-}
 
 }  // namespace
 
 // --- Fläche (gegeben: Grundseite, Höhe): A = g · h / 2 ---------------------------------------
 // The height group offers the same three calculations, the height first.
 
-namespace {
-Ergebnis doppelt_durch(const Eingaben& e) {  // g = A · 2 / h, h = A · 2 / g
-    const double flaeche_wert = e[1];
-    const double teiler = e[2];
-    return (flaeche_wert * 2.0) / teiler;
-}
-}  // namespace
-
 void berechne_m_48_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_48_1"}, {grundseite, hoehe}, flaeche, [](const Eingaben& e) -> Ergebnis {
-        const double g = e[1];
-        const double h = e[2];
-        return (g * h) * 0.5;
-    });
+    rechne_zeilen(f, {1, "m_48_1"}, {grundseite, hoehe}, flaeche, aus_zeilen<halbes_produkt>);
 }
-void berechne_m_48_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_48_2"}, {flaeche, hoehe}, grundseite, doppelt_durch);
+void berechne_m_48_2(Form1_Numarel& f) {  // g = A · 2 / h
+    rechne_zeilen(f, {1, "m_48_2"}, {flaeche, hoehe}, grundseite, aus_zeilen<doppelt_durch>);
 }
-void berechne_m_48_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_48_3"}, {flaeche, grundseite}, hoehe, doppelt_durch);
+void berechne_m_48_3(Form1_Numarel& f) {  // h = A · 2 / g
+    rechne_zeilen(f, {1, "m_48_3"}, {flaeche, grundseite}, hoehe, aus_zeilen<doppelt_durch>);
 }
 
 void formel_m_48(Form1_Numarel& f) {
@@ -79,7 +29,7 @@ void formel_m_48(Form1_Numarel& f) {
                .optionen = {{"nach A", berechne_m_48_1},
                             {"nach g", berechne_m_48_2},
                             {"nach h", berechne_m_48_3},
-                            bild_dreieck}});
+                            bild_dreieck_hoehe}});
 }
 NUMAREL_GRUPPE(formel_m_48);
 
@@ -88,7 +38,7 @@ void formel_m_54(Form1_Numarel& f) {
                .optionen = {{"nach h", berechne_m_48_3},
                             {"nach A", berechne_m_48_1},
                             {"nach g", berechne_m_48_2},
-                            bild_dreieck}});
+                            bild_dreieck_hoehe}});
 }
 NUMAREL_GRUPPE(formel_m_54);
 
@@ -101,38 +51,34 @@ namespace {
 // The area from the angle in row w and the sides in rows x and y: (x · ½) · y · sin w.
 template <int w, int x, int y>
 Ergebnis flaeche_aus_winkel(const Eingaben& e) {
-    const auto z = lies_zeilen<3>(e);
-    const double r = bogen(z[w]);
-    double t = z[x] * 0.5;
-    t = t * z[y];
+    const double r = bogen(e[w]);
+    double t = e[x] * 0.5;
+    t = t * e[y];
     return t * std::sin(r);
 }
 
 // A side from the area (row 1), the other side (row 2) and the angle between them (row 3).
 Ergebnis seite_aus_flaeche(const Eingaben& e) {
-    const auto z = lies_zeilen<3>(e);
-    const double r = bogen(z[3]);
-    const double d = std::sin(r) * z[2];
-    const double n = z[1] * 2;
+    const double r = bogen(e[3]);
+    const double d = std::sin(r) * e[2];
+    const double n = e[1] * 2;
     return n / d;
 }
 
 // The angle between two sides (rows 2 and 3) from the area (row 1): the acute one, and nan where
 // no angle has that sine (an area too large for the sides, or a zero side).
 Ergebnis winkel_aus_flaeche(const Eingaben& e) {
-    const auto z = lies_zeilen<3>(e);
-    const double d = z[2] * z[3];
-    const double n = z[1] * 2;
+    const double d = e[2] * e[3];
+    const double n = e[1] * 2;
     return grad(arcsin(n / d));
 }
 
 // Three rows and the result, with the hint row that tells which way the angle is converted.
 void rechne_mit_winkel(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
-                       const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
-    const bool winkel_gesucht = ergebnis.symbol != nullptr;
+                       const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, z1), auf(2, z2), auf(3, z3), auf(ergebniszeile, ergebnis)},
-               .hinweise = {{4, winkel_gesucht ? HINWEIS_BOGEN_IN_GRAD : HINWEIS_GRAD_IN_BOGEN}},
+               .hinweise = {{4, winkelhinweis(ergebnis)}},
                .formel = formel});
 }
 
@@ -189,7 +135,7 @@ void formel_m_49(Form1_Numarel& f) {
                             {"A3 nach b", berechne_m_49_3_1},
                             {"A3 nach c", berechne_m_49_3_2},
                             griechisch("A3 nach", "a", berechne_m_49_3_3),
-                            bild_dreieck}});
+                            bild_dreieck_hoehe}});
 }
 NUMAREL_GRUPPE(formel_m_49);
 
@@ -200,16 +146,13 @@ namespace {
 // The side sought from the perimeter in row u and the other two sides in rows x and y.
 template <int u, int x, int y>
 Ergebnis seite_aus_umfang(const Eingaben& e) {
-    const auto z = lies_zeilen<3>(e);
-    return (z[u] - z[x]) - z[y];
+    return (e[u] - e[x]) - e[y];
 }
 }  // namespace
 
 void berechne_m_50_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_50_1"}, {seite_a, seite_b, seite_c}, umfang, [](const Eingaben& e) -> Ergebnis {
-        const auto z = lies_zeilen<3>(e);
-        return (z[1] + z[2]) + z[3];
-    });
+    rechne_zeilen(f, {1, "m_50_1"}, {seite_a, seite_b, seite_c}, umfang,
+                  [](const Eingaben& e) -> Ergebnis { return (e[1] + e[2]) + e[3]; });
 }
 void berechne_m_50_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_50_2"}, {umfang, seite_b, seite_c}, seite_a, seite_aus_umfang<1, 2, 3>);
@@ -227,7 +170,7 @@ void formel_m_50(Form1_Numarel& f) {
                             {"nach a", berechne_m_50_2},
                             {"nach b", berechne_m_50_3},
                             {"nach c", berechne_m_50_4},
-                            bild_kreise}});
+                            bild_dreieck_kreise}});
 }
 NUMAREL_GRUPPE(formel_m_50);
 
@@ -240,11 +183,10 @@ namespace {
 
 // A side from s (row 1), the area (row 2) and the two other sides (rows 3 and 4).
 Ergebnis seite_aus_heron(const Eingaben& e) {
-    const auto z = lies_zeilen<4>(e);
-    const double s = z[1];
-    const double flaeche_wert = z[2];
-    double q = (s - z[3]) * s;
-    q = q * (s - z[4]);
+    const double s = e[1];
+    const double flaeche_wert = e[2];
+    double q = (s - e[3]) * s;
+    q = q * (s - e[4]);
     return s - (flaeche_wert * flaeche_wert) / q;
 }
 
@@ -260,11 +202,10 @@ void zeige_dreieck_ohne_zeilen(Form1_Numarel& f) {
 void berechne_m_51_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_51_1"}, {halber_umfang, seite_a, seite_b, seite_c}, flaeche,
                   [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<4>(e);
-                      const double s = z[1];
-                      double p = (s - z[2]) * s;
-                      p = p * (s - z[3]);
-                      p = p * (s - z[4]);
+                      const double s = e[1];
+                      double p = (s - e[2]) * s;
+                      p = p * (s - e[3]);
+                      p = p * (s - e[4]);
                       return std::sqrt(p);
                   });
 }
@@ -280,10 +221,7 @@ void berechne_m_51_1_3(Form1_Numarel& f) {
 // s = (a + b + c) / 2 on rows 1 to 3; it relies on the caller having shown exactly those rows.
 void berechne_m_51_1_4(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_51_1_4"}, {seite_a, seite_b, seite_c}, halber_umfang,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const auto z = lies_zeilen<3>(e);
-                      return ((z[1] + z[2]) + z[3]) * 0.5;
-                  });
+                  [](const Eingaben& e) -> Ergebnis { return ((e[1] + e[2]) + e[3]) * 0.5; });
 }
 
 void formel_m_51(Form1_Numarel& f) {
@@ -303,13 +241,11 @@ NUMAREL_GRUPPE(formel_m_51);
 namespace {
 // r from the sides and A, or A from the sides and r: ((row 1 · row 2) · row 3) / (row 4 · 4).
 Ergebnis produkt_durch_vierfaches(const Eingaben& e) {
-    const auto z = lies_zeilen<4>(e);
-    return ((z[1] * z[2]) * z[3]) / (z[4] * 4.0);
+    return ((e[1] * e[2]) * e[3]) / (e[4] * 4.0);
 }
 // A side from A, r and the two other sides: ((row 1 · 4) · row 2) / (row 3 · row 4).
 Ergebnis seite_aus_umkreis(const Eingaben& e) {
-    const auto z = lies_zeilen<4>(e);
-    return ((z[1] * 4.0) * z[2]) / (z[3] * z[4]);
+    return ((e[1] * 4.0) * e[2]) / (e[3] * e[4]);
 }
 }  // namespace
 
@@ -338,6 +274,6 @@ void formel_m_52(Form1_Numarel& f) {
                             {"nach b", berechne_m_52_1_2},
                             {"nach c", berechne_m_52_1_3},
                             {"nach A", berechne_m_52_1_4},
-                            bild_kreise}});
+                            bild_dreieck_kreise}});
 }
 NUMAREL_GRUPPE(formel_m_52);

@@ -1,36 +1,16 @@
-// Dreieck allgemein, second part: the general triangle ABC with side a opposite the angle α at A,
-// b opposite β at B, c opposite γ at C, its heights ha, hb, hc on a, b, c and its circumradius r.
-// Three groups: a height from the two sides at its vertex and the circumradius, the sine rule and the
+// Dreieck allgemein, second part: the heights ha, hb, hc on a, b, c and the circumradius r. Three
+// groups: a height from the two sides at its vertex and the circumradius, the sine rule and the
 // cosine rule, each solved for every one of its quantities.
-//
-// The inputs are taken as typed, triangle or not: a zero divisor gives inf or nan, and lengths no
-// triangle has give whatever number the relation gives. An angle that no sine or cosine of the data
-// belongs to is undefined and shown as "nan" (never as a plausible 0); a root of a negative value is
-// nan as well. The order of operations is the one the results were always computed with, so the
-// last digit of a result never moves.
 #include <array>
 
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/dreieck_groessen.h"
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
-constexpr const char* CM2 = " ( cm² )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
 // A squared side is an area, so its unit is cm².
 constexpr Groesse quadrat_a{"a² - Seitenlänge", CM2};
 constexpr Groesse quadrat_b{"b² - Seitenlänge", CM2};
 constexpr Groesse quadrat_c{"c² - Seitenlänge", CM2};
-constexpr Groesse hoehe_a{"ha - Höhe", CM};
-constexpr Groesse hoehe_b{"hb - Höhe", CM};
-constexpr Groesse hoehe_c{"hc - Höhe", CM};
-constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
-// Angles in degrees, with their Greek letter drawn in front of the name (only after a row reset).
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
-constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
 
 }  // namespace
 
@@ -113,8 +93,7 @@ void formel_m_53(Form1_Numarel& f) {
                             {"hc nach a", berechne_m_53_3_1},
                             {"hc nach b", berechne_m_53_3_2},
                             {"hc nach r", berechne_m_53_3_3},
-                            // The triangle with its base and height, drawn for the first part.
-                            bild_option("Bild", 1, "m_48_bild")}});
+                            bild_dreieck_hoehe}});
 }
 NUMAREL_GRUPPE(formel_m_53);
 
@@ -156,8 +135,7 @@ Ergebnis nach_sinussatz(const Eingaben& e) {
 // The first text typed into a pair locks the other pair.
 template <bool winkel_gesucht>
 void sperre_anderes_paar(Form1_Numarel& f) {
-    sperre_bei_text(f, {erstes_paar<winkel_gesucht>, 3}, {5, 4});
-    sperre_bei_text(f, {4, 5}, {erstes_paar<winkel_gesucht>, 3});
+    sperre_gegenseitig(f, {erstes_paar<winkel_gesucht>, 3}, {4, 5});
 }
 
 // The five rows, the result and the hints: row 6 says that the typed angles are converted, row 7
@@ -207,7 +185,7 @@ void formel_m_174(Form1_Numarel& f) {
                             griechisch("nach ", "a", berechne_m_174_4),
                             griechisch("nach ", "b", berechne_m_174_5),
                             griechisch("nach ", "g", berechne_m_174_1_2),
-                            bild_option("Bild", 1, "m_174_bild")}});
+                            bild_dreieck_allgemein}});
 }
 NUMAREL_GRUPPE(formel_m_174);
 
@@ -269,13 +247,11 @@ Ergebnis winkel_aus_seiten(const Eingaben& e) {
 
 // Three rows and the result; the squared side hides the sign row the selection has shown.
 void rechne_kosinussatz(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
-                        const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&),
-                        Vorzeichen vorzeichen = Vorzeichen::keins) {
-    const bool winkel_gesucht = ergebnis.symbol != nullptr;
+                        const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins) {
     rechne(f, {.bild = bild,
                .vorzeichen = vorzeichen,
                .labels = {auf(1, z1), auf(2, z2), auf(3, z3), auf(ergebniszeile, ergebnis)},
-               .hinweise = {{4, winkel_gesucht ? HINWEIS_BOGEN_IN_GRAD : HINWEIS_GRAD_IN_BOGEN}},
+               .hinweise = {{4, winkelhinweis(ergebnis)}},
                .formel = formel});
 }
 

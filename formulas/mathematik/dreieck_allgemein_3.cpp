@@ -1,28 +1,10 @@
-// Dreieck allgemein, third part: the general triangle ABC with side a opposite the angle α at A,
-// b opposite β at B, c opposite γ at C, and its heights ha, hb, hc on a, b, c. Two groups: the area
-// from one side and the three angles, and a height from one side and one angle, each solved for
-// every one of its quantities.
-//
-// The inputs are taken as typed, triangle or not: the angles are not checked against 180°, a zero
-// divisor gives inf or nan and a root of a negative value nan. An angle that no sine of the data
-// belongs to is undefined and shown as "nan" (never as a plausible 0). The arcsine gives the acute
-// angle only, so an obtuse angle comes out as its supplement.
-#include "formula_core/gruppe.h"
+// Dreieck allgemein, third part: the heights ha, hb, hc on a, b, c. Two groups: the area from one
+// side and the three angles, and a height from one side and one angle, each solved for every one
+// of its quantities. The angles are not checked against 180°; the arcsine gives the acute angle
+// only, so an obtuse angle comes out as its supplement.
+#include "formulas/mathematik/dreieck_groessen.h"
 
 namespace {
-
-constexpr const char* CM = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse hoehe_a{"ha - Höhe", CM};
-constexpr Groesse hoehe_b{"hb - Höhe", CM};
-constexpr Groesse hoehe_c{"hc - Höhe", CM};
-// Angles in degrees, with their Greek letter drawn in front of the name (only after a row reset).
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
-constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
 
 double sin_grad(double winkel) {
     return std::sin(bogen(winkel));
@@ -71,7 +53,7 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {
 }
 
 void rechne_flaeche(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
-                    Ergebnis (*formel)(const Eingaben&)) {
+                    Formel formel) {
     const std::initializer_list<Hinweis> nur_parameter = {{5, HINWEIS_GRAD_IN_BOGEN}};
     const std::initializer_list<Hinweis> mit_ergebnis = {{5, HINWEIS_GRAD_IN_BOGEN}, {6, HINWEIS_BOGEN_IN_GRAD}};
     rechne(f, {.bild = bild,
@@ -185,8 +167,7 @@ Ergebnis hoehe_aus_paar(const Eingaben& e) {
     return wert;
 }
 void sperre_anderes_paar(Form1_Numarel& f) {
-    sperre_bei_text(f, {1, 2}, {3, 4});
-    sperre_bei_text(f, {3, 4}, {1, 2});
+    sperre_gegenseitig(f, {1, 2}, {3, 4});
 }
 
 // A side or an angle of a height's relations, from the height (row 1) and the quantity that stands
@@ -207,8 +188,7 @@ Ergebnis aus_hoehe_umgestellt(const Eingaben& e) {
     return winkel_gesucht ? grad(arcsin(wert)) : wert;
 }
 void sperre_hoehe_oder_relation(Form1_Numarel& f) {
-    sperre_bei_text(f, {1}, {3, 4});
-    sperre_bei_text(f, {3, 4}, {1});
+    sperre_gegenseitig(f, {1}, {3, 4});
 }
 
 // The height variants say in row 5 that the typed angles are converted; the rearranged ones have no

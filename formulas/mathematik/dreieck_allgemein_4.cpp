@@ -4,39 +4,15 @@
 //   - the bisector of an angle, Wα = 2·b·c·cos(α/2) / (b + c);
 //   - the inradius from the half perimeter, a side and the angle opposite it, ρ = (s − a) · tan(α/2),
 //     with the half perimeter itself from the three sides.
-// Sides a, b, c lie opposite the angles α, β, γ. Angles are typed in degrees; an angle result is
-// shown in degrees.
-//
-// No group tests whether its inputs fit a triangle: zero divisors give inf or nan and impossible
-// lengths give the number the formula gives. Where a median or a bisector would need a cosine outside
-// -1..1, no angle exists and the result is "nan" whichever sign is chosen, never a false 0. Every
-// formula reads rows 1, 2, 3 in this order and keeps its order of operations, so the last digit of a
-// result never moves.
+// Angles are typed in degrees; an angle result is shown in degrees. Where a median or a bisector
+// would need a cosine outside -1..1, the result is "nan" whichever sign is chosen.
 #include <cmath>
 
-#include "formula_core/gruppe.h"
-
-// The half perimeter from the three sides, shared with the area group of the first part.
-void berechne_m_51_1_4(Form1_Numarel& f);
+#include "formulas/mathematik/dreieck_groessen.h"
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse median_a{"sa - Seitenhalbierende", CM};
-constexpr Groesse median_b{"sb - Seitenhalbierende", CM};
-constexpr Groesse median_c{"sc - Seitenhalbierende", CM};
-// s is half the perimeter, (a + b + c) / 2, not a median: it is labelled as what it is.
-constexpr Groesse halber_umfang{"s - halber Umfang", CM};
 constexpr Groesse inkreisradius{" - Inkreisradius", CM, "r"};
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
-constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
-
-// The general triangle, drawn once for all groups of this topic and the law of sines.
-constexpr Option bild_dreieck = bild_option("Bild", 1, "m_174_bild");
 
 // An angle known only by its cosine, in degrees: the sign row chooses between the two angles with
 // that cosine. When no angle has it (the arccosine is nan), the answer stays "nan" for either sign.
@@ -144,36 +120,13 @@ void formel_m_179(Form1_Numarel& f) {
                             {"sc nach a", berechne_m_179_3_1},
                             {"sc nach b", berechne_m_179_3_2},
                             griechisch("sc nach ", "g", berechne_m_179_3_3),
-                            bild_dreieck}});
+                            bild_dreieck_allgemein}});
 }
 NUMAREL_GRUPPE(formel_m_179);
 
 // --- Winkelhalbierende (gegeben: 2 Seiten, 1 Winkel) ----------------------------------------------
-// The bisector's label keeps its Latin W; the Greek letter of its angle is drawn over the blanks
-// after the W, 10 to the right of the label's edge. Letter and label belong to the block written only
-// after a row reset, as the other Greek labels do.
 
 namespace {
-
-// "W" and the two blanks the Greek letter covers, then the name and the unit.
-constexpr const char* WINKELHALBIERENDE =
-    "W  "
-    " - Winkelhalbierende"
-    " ( cm )";
-constexpr int versatz_symbol = 10;
-
-constexpr Label halbierende_auf(int zeile) {
-    return {zeile, WINKELHALBIERENDE, "", nullptr, bewacht};
-}
-
-// The common course, then the bisector's letter when this run wrote the guarded block. The letter
-// is an overlay of its own row, so drawing it last changes nothing the user sees.
-void rechne_halbierung(Form1_Numarel& f, const Berechnung& b, int zeile_w, const char* symbol) {
-    const bool block = symbole_neu_von(f);
-    rechne(f, b);
-    if (block)
-        zeige_zeilensymbol(f, zeile_w, symbol, versatz_symbol);
-}
 
 // W = 2·x·y·cos(φ/2) / (x + y) with the angle in row `winkel` and the sides x, y in the other rows.
 template <int winkel, int x, int y>
@@ -205,48 +158,39 @@ Ergebnis winkel_aus_halbierender(const Eingaben& e) {
 
 void halbierende_seite(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel,
                        const Groesse& gesucht) {
-    rechne_halbierung(f,
-                      {.bild = {2, schluessel},
-                       .labels = {auf(1, x), auf(3, winkel), halbierende_auf(2), auf(ergebniszeile, gesucht)},
-                       .formel = seite_aus_halbierender},
-                      2, winkel.symbol);
+    rechne(f, {.bild = {2, schluessel},
+               .labels = {auf(1, x), auf(3, winkel), auf(2, halbierende_von(winkel)),
+                          auf(ergebniszeile, gesucht)},
+               .formel = seite_aus_halbierender});
 }
 
 void halbierende_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& y,
                         const Groesse& winkel) {
-    rechne_halbierung(f,
-                      {.bild = {2, schluessel},
-                       .vorzeichen = Vorzeichen::zeigen,
-                       .labels = {auf(1, x), auf(2, y), auf(ergebniszeile, winkel), halbierende_auf(3)},
-                       .formel = winkel_aus_halbierender},
-                      3, winkel.symbol);
+    rechne(f, {.bild = {2, schluessel},
+               .vorzeichen = Vorzeichen::zeigen,
+               .labels = {auf(1, x), auf(2, y), auf(ergebniszeile, winkel), auf(3, halbierende_von(winkel))},
+               .formel = winkel_aus_halbierender});
 }
 
 }  // namespace
 
 void berechne_m_180_1(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_180_1"},
-                       .labels = {auf(2, seite_b), auf(3, seite_c), auf(1, winkel_alpha),
-                                  halbierende_auf(ergebniszeile)},
-                       .formel = winkelhalbierende<1, 2, 3>},
-                      ergebniszeile, winkel_alpha.symbol);
+    rechne(f, {.bild = {1, "m_180_1"},
+               .labels = {auf(2, seite_b), auf(3, seite_c), auf(1, winkel_alpha),
+                          auf(ergebniszeile, halbierende_von(winkel_alpha))},
+               .formel = winkelhalbierende<1, 2, 3>});
 }
 void berechne_m_180_2(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_180_2"},
-                       .labels = {auf(1, seite_a), auf(3, seite_c), auf(2, winkel_beta),
-                                  halbierende_auf(ergebniszeile)},
-                       .formel = winkelhalbierende<2, 1, 3>},
-                      ergebniszeile, winkel_beta.symbol);
+    rechne(f, {.bild = {1, "m_180_2"},
+               .labels = {auf(1, seite_a), auf(3, seite_c), auf(2, winkel_beta),
+                          auf(ergebniszeile, halbierende_von(winkel_beta))},
+               .formel = winkelhalbierende<2, 1, 3>});
 }
 void berechne_m_180_3(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_180_3"},
-                       .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, winkel_gamma),
-                                  halbierende_auf(ergebniszeile)},
-                       .formel = winkelhalbierende<3, 1, 2>},
-                      ergebniszeile, winkel_gamma.symbol);
+    rechne(f, {.bild = {1, "m_180_3"},
+               .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, winkel_gamma),
+                          auf(ergebniszeile, halbierende_von(winkel_gamma))},
+               .formel = winkelhalbierende<3, 1, 2>});
 }
 void berechne_m_180_1_1(Form1_Numarel& f) { halbierende_seite(f, "m_180_1_1", seite_c, winkel_alpha, seite_b); }
 void berechne_m_180_1_2(Form1_Numarel& f) { halbierende_seite(f, "m_180_1_2", seite_b, winkel_alpha, seite_c); }
@@ -272,7 +216,7 @@ void formel_m_180(Form1_Numarel& f) {
                             {"nach b", berechne_m_180_3_1},
                             {"nach a", berechne_m_180_3_2},
                             griechisch("nach ", "g", berechne_m_180_3_3),
-                            bild_dreieck}});
+                            bild_dreieck_allgemein}});
 }
 NUMAREL_GRUPPE(formel_m_180);
 
@@ -368,6 +312,6 @@ void formel_m_181(Form1_Numarel& f) {
                             {"p3 nach c", berechne_m_181_3_2},
                             griechisch("p3 nach ", "g", berechne_m_181_3_3),
                             {"s entspricht", berechne_m_51_1_4},
-                            bild_dreieck}});
+                            bild_dreieck_allgemein}});
 }
 NUMAREL_GRUPPE(formel_m_181);

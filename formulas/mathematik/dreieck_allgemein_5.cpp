@@ -1,27 +1,9 @@
-// Dreieck allgemein, fifth part: the general triangle ABC with side a opposite the angle α at A,
-// b opposite β at B, c opposite γ at C, and its circumradius r. Two groups: the projection theorem
-// (each side is the sum of the projections of the two others onto it), solved for each of its
-// quantities, and the circumradius from one side and the angle opposite it.
-//
-// The inputs are taken as typed, triangle or not: a zero divisor gives inf or nan, and a typed 90°
-// under a cosine divisor gives the huge finite number its computed cosine (about 6e-17) leads to.
-// An angle that no cosine or sine of the data belongs to is undefined and shown as "nan", never as
-// a plausible 0. The arcsine gives the acute angle only.
-#include "formula_core/gruppe.h"
-
-namespace {
-
-constexpr const char* CM = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
-// Angles in degrees, with their Greek letter drawn in front of the name (only after a row reset).
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
-constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
-
-}  // namespace
+// Dreieck allgemein, fifth part: the circumradius r. Two groups: the projection theorem (each side
+// is the sum of the projections of the two others onto it), solved for each of its quantities, and
+// the circumradius from one side and the angle opposite it. A typed 90° under a cosine divisor
+// gives the huge finite number its computed cosine (about 6e-17) leads to; the arcsine gives the
+// acute angle only.
+#include "formulas/mathematik/dreieck_groessen.h"
 
 // --- Projektionssatz: a = b · cos γ + c · cos β, b = c · cos α + a · cos γ, c = a · cos β + b · cos α
 // Three blocks of five options, one per side: the side itself, then the equation solved for each of
@@ -63,7 +45,7 @@ Ergebnis winkel_umgestellt(const Eingaben& e) {
 
 // Rows 1 to 4, the result, the conversion hint of row 5 and, where it has one, the hint of row 6.
 void rechne_projektion(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
-                       const char* hinweis6, Ergebnis (*formel)(const Eingaben&)) {
+                       const char* hinweis6, Formel formel) {
     const std::initializer_list<Hinweis> nur_parameter = {{5, HINWEIS_GRAD_IN_BOGEN}};
     const std::initializer_list<Hinweis> zwei = {{5, HINWEIS_GRAD_IN_BOGEN}, {6, hinweis6}};
     rechne(f, {.bild = bild,
@@ -157,7 +139,7 @@ NUMAREL_GRUPPE(formel_m_182);
 namespace {
 
 // r from the side (row 1) and the angle (row 2): side / (2 · sin θ).
-Ergebnis radius(const Eingaben& e) {
+Ergebnis umkreisradius_aus(const Eingaben& e) {
     const double s = e[1];
     const double w = e[2];
     return s / (2.0 * std::sin(bogen(w)));
@@ -180,7 +162,7 @@ Ergebnis winkel_aus_radius(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_183_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_183_1"}, {seite_a, winkel_alpha}, umkreisradius, radius);
+    rechne_zeilen(f, {1, "m_183_1"}, {seite_a, winkel_alpha}, umkreisradius, umkreisradius_aus);
 }
 void berechne_m_183_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_1_1"}, {umkreisradius, winkel_alpha}, seite_a, seite_aus_radius);
@@ -189,7 +171,7 @@ void berechne_m_183_1_2(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_1_2"}, {seite_a, umkreisradius}, winkel_alpha, winkel_aus_radius);
 }
 void berechne_m_183_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_183_2"}, {seite_b, winkel_beta}, umkreisradius, radius);
+    rechne_zeilen(f, {1, "m_183_2"}, {seite_b, winkel_beta}, umkreisradius, umkreisradius_aus);
 }
 void berechne_m_183_2_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_2_1"}, {umkreisradius, winkel_beta}, seite_b, seite_aus_radius);
@@ -198,7 +180,7 @@ void berechne_m_183_2_2(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_2_2"}, {seite_b, umkreisradius}, winkel_beta, winkel_aus_radius);
 }
 void berechne_m_183_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_183_3"}, {seite_c, winkel_gamma}, umkreisradius, radius);
+    rechne_zeilen(f, {1, "m_183_3"}, {seite_c, winkel_gamma}, umkreisradius, umkreisradius_aus);
 }
 void berechne_m_183_3_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_183_3_1"}, {umkreisradius, winkel_gamma}, seite_c, seite_aus_radius);
@@ -219,6 +201,6 @@ void formel_m_183(Form1_Numarel& f) {
                             {"r3 nach c", berechne_m_183_3_1},
                             griechisch("r3 nach ", "g", berechne_m_183_3_2),
                             // The general triangle with its sides and angles, shared with its family.
-                            bild_option("Bild", 1, "m_46_bild")}});
+                            bild_dreieck_kreise}});
 }
 NUMAREL_GRUPPE(formel_m_183);

@@ -5,47 +5,17 @@
 // every quantity in it; its last option shows the figure's drawing, which the groups of one figure
 // share. Lengths in cm, areas in cm², angles in degrees: nothing else is converted.
 //
-// No group tests a value: a zero divisor gives inf or nan, the root of a negative value nan, and a
-// negative length goes through the formula as typed. The one undefined case that the formula would
-// hide is the rhombus angle from an area larger than a² (or a side of 0): no angle has that sine, so
-// the angle is nan, never a false 0. Only the acute angle is given, not its supplement.
-//
-// Every formula reads row 1 before row 2 and keeps the order of operations the results were always
-// computed with (√2 and √3 computed when the formula runs, halves as a product with 0.5), so the
-// last digit never moves.
-#include "formula_core/gruppe.h"
+// The rhombus angle from an area larger than a² (or a side of 0) has no sine, so it is nan; only the
+// acute angle is given, not its supplement. √2 and √3 are computed when the formula runs, and halves
+// are products with 0.5.
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", ZENTIMETER};
-constexpr Groesse seite_b{"b - Seitenlänge", ZENTIMETER};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse hoehe{"h - Höhe", ZENTIMETER};
-constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
 // The rectangle's and the square's diagonals are equal: one row serves for both.
-constexpr Groesse diagonale_ef{"e = f - Diagonale", ZENTIMETER};
-constexpr Groesse diagonale_e{"e - Diagonale", ZENTIMETER};
-constexpr Groesse diagonale_f{"f - Diagonale", ZENTIMETER};
-// The rhombus angle, typed and shown in degrees; α covers the blanks in front of the name.
-constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
+constexpr Groesse diagonale_ef{"e = f - Diagonale", CM};
 
-// A group of one row: two options that solve the relation either way, then the figure's drawing.
-void waehle_einzeilig(Form1_Numarel& f, Option erste, Option zweite, const char* zeichnung) {
-    waehle(f, {.zeilen = 1, .optionen = {erste, zweite, bild_option("Bild", 1, zeichnung)}});
-}
-
-// A group of two rows: three options, one for each quantity of the relation, then the drawing.
-void waehle_zweizeilig(Form1_Numarel& f, Option erste, Option zweite, Option dritte, const char* zeichnung) {
-    waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, zeichnung)}});
-}
-
-// The relations that two options of a group share, each reading row 1 first, then row 2.
-Ergebnis wurzel_der_differenz(const Eingaben& e) {  // a = √(e² − b²), b = √(e² − a²)
-    const double x1 = e[1];
-    const double x2 = e[2];
-    return std::sqrt(x1 * x1 - x2 * x2);
-}
+// The relations that two options of a group share.
 Ergebnis seite_aus_umfang(const Eingaben& e) {  // a = (u − 2 · b) / 2, b = (u − 2 · a) / 2
     const double u = e[1];
     const double andere = e[2];
@@ -59,7 +29,7 @@ Ergebnis raute_diagonale(const Eingaben& e) {  // e = √(4 · a² − f²), f =
 
 // The area from the diagonals, A = ½ · e · f, and a diagonal from the area and the other diagonal,
 // e = 2 · A / f and f = 2 · A / e. The rhombus asks for f before e and for the other diagonal before
-// the area; the kite asks for e before f and for the area first. Rows are read in row order.
+// the area; the kite asks for e before f and for the area first.
 template <int zeile_e>
 Ergebnis flaeche_aus_diagonalen(const Eingaben& e) {
     const double z1 = e[1];
@@ -94,7 +64,7 @@ void berechne_m_61_2(Form1_Numarel& f) {
     });
 }
 void formel_m_61(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach A", berechne_m_61_1}, {"nach a", berechne_m_61_2}, "m_61_bild");
+    waehle_mit_bild(f, 1, "m_61_bild", {{"nach A", berechne_m_61_1}, {"nach a", berechne_m_61_2}});
 }
 NUMAREL_GRUPPE(formel_m_61);
 
@@ -111,7 +81,7 @@ void berechne_m_62_2(Form1_Numarel& f) {
     });
 }
 void formel_m_62(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach h", berechne_m_62_1}, {"nach a", berechne_m_62_2}, "m_61_bild");
+    waehle_mit_bild(f, 1, "m_61_bild", {{"nach h", berechne_m_62_1}, {"nach a", berechne_m_62_2}});
 }
 NUMAREL_GRUPPE(formel_m_62);
 
@@ -124,28 +94,25 @@ void berechne_m_63_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return e[1] / 3.0; });
 }
 void formel_m_63(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach u", berechne_m_63_1}, {"nach a", berechne_m_63_2}, "m_61_bild");
+    waehle_mit_bild(f, 1, "m_61_bild", {{"nach u", berechne_m_63_1}, {"nach a", berechne_m_63_2}});
 }
 NUMAREL_GRUPPE(formel_m_63);
 
 // --- Rechteck: e = f = √(a² + b²), u = 2 · a + 2 · b, A = a · b -------------------------------------------
 
 void berechne_m_64_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_64_1"}, {seite_a, seite_b}, diagonale_ef, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double b = e[2];
-        return std::sqrt(a * a + b * b);
-    });
+    rechne_zeilen(f, {1, "m_64_1"}, {seite_a, seite_b}, diagonale_ef, aus_zeilen<hypotenuse>);
 }
 void berechne_m_64_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_64_2"}, {diagonale_ef, seite_b}, seite_a, wurzel_der_differenz);
+    rechne_zeilen(f, {1, "m_64_2"}, {diagonale_ef, seite_b}, seite_a, aus_zeilen<kathete>);
 }
 void berechne_m_64_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_64_3"}, {diagonale_ef, seite_a}, seite_b, wurzel_der_differenz);
+    rechne_zeilen(f, {1, "m_64_3"}, {diagonale_ef, seite_a}, seite_b, aus_zeilen<kathete>);
 }
 void formel_m_64(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach e/f", berechne_m_64_1}, {"nach a", berechne_m_64_2},
-                      {"nach b", berechne_m_64_3}, "m_64_bild");
+    waehle_mit_bild(
+        f, 2, "m_64_bild",
+        {{"nach e/f", berechne_m_64_1}, {"nach a", berechne_m_64_2}, {"nach b", berechne_m_64_3}});
 }
 NUMAREL_GRUPPE(formel_m_64);
 
@@ -164,8 +131,8 @@ void berechne_m_65_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_65_3"}, {umfang, seite_a}, seite_b, seite_aus_umfang);
 }
 void formel_m_65(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach u", berechne_m_65_1}, {"nach a", berechne_m_65_2},
-                      {"nach b", berechne_m_65_3}, "m_64_bild");
+    waehle_mit_bild(f, 2, "m_64_bild",
+                    {{"nach u", berechne_m_65_1}, {"nach a", berechne_m_65_2}, {"nach b", berechne_m_65_3}});
 }
 NUMAREL_GRUPPE(formel_m_65);
 
@@ -179,8 +146,8 @@ void berechne_m_66_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_66_3"}, {flaeche, seite_a}, seite_b, quotient);
 }
 void formel_m_66(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach A", berechne_m_66_1}, {"nach a", berechne_m_66_2},
-                      {"nach b", berechne_m_66_3}, "m_64_bild");
+    waehle_mit_bild(f, 2, "m_64_bild",
+                    {{"nach A", berechne_m_66_1}, {"nach a", berechne_m_66_2}, {"nach b", berechne_m_66_3}});
 }
 NUMAREL_GRUPPE(formel_m_66);
 
@@ -200,7 +167,7 @@ void berechne_m_67_2(Form1_Numarel& f) {
     });
 }
 void formel_m_67(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach e/f", berechne_m_67_1}, {"nach a", berechne_m_67_2}, "m_67_bild");
+    waehle_mit_bild(f, 1, "m_67_bild", {{"nach e/f", berechne_m_67_1}, {"nach a", berechne_m_67_2}});
 }
 NUMAREL_GRUPPE(formel_m_67);
 
@@ -214,7 +181,7 @@ void berechne_m_68_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return e[1] * 0.25; });
 }
 void formel_m_68(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach u", berechne_m_68_1}, {"nach a", berechne_m_68_2}, "m_67_bild");
+    waehle_mit_bild(f, 1, "m_67_bild", {{"nach u", berechne_m_68_1}, {"nach a", berechne_m_68_2}});
 }
 NUMAREL_GRUPPE(formel_m_68);
 
@@ -229,7 +196,7 @@ void berechne_m_69_2(Form1_Numarel& f) {
                   [](const Eingaben& e) -> Ergebnis { return std::sqrt(e[1]); });
 }
 void formel_m_69(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach A", berechne_m_69_1}, {"nach a", berechne_m_69_2}, "m_67_bild");
+    waehle_mit_bild(f, 1, "m_67_bild", {{"nach A", berechne_m_69_1}, {"nach a", berechne_m_69_2}});
 }
 NUMAREL_GRUPPE(formel_m_69);
 
@@ -246,7 +213,7 @@ void berechne_m_70_2(Form1_Numarel& f) {
     });
 }
 void formel_m_70(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach A", berechne_m_70_1}, {"nach e/f", berechne_m_70_2}, "m_67_bild");
+    waehle_mit_bild(f, 1, "m_67_bild", {{"nach A", berechne_m_70_1}, {"nach e/f", berechne_m_70_2}});
 }
 NUMAREL_GRUPPE(formel_m_70);
 
@@ -260,21 +227,21 @@ void berechne_m_71_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_71_2"}, {diagonale_f, diagonale_e}, seite_a, [](const Eingaben& e) -> Ergebnis {
         const double d_f = e[1];
         const double d_e = e[2];
-        return std::sqrt(d_e * d_e + d_f * d_f) * 0.5;
+        return hypotenuse(d_e, d_f) * 0.5;
     });
 }
 void berechne_m_71_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_71_3"}, {diagonale_e, seite_a}, diagonale_f, raute_diagonale);
 }
 void formel_m_71(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach e", berechne_m_71_1}, {"nach a", berechne_m_71_2},
-                      {"nach f", berechne_m_71_3}, "m_71_bild");
+    waehle_mit_bild(f, 2, "m_71_bild",
+                    {{"nach e", berechne_m_71_1}, {"nach a", berechne_m_71_2}, {"nach f", berechne_m_71_3}});
 }
 NUMAREL_GRUPPE(formel_m_71);
 
 // The square's group with the rhombus drawing: its pictures and labels are the square's.
 void formel_m_68_raute(Form1_Numarel& f) {
-    waehle_einzeilig(f, {"nach u", berechne_m_68_1}, {"nach a", berechne_m_68_2}, "m_71_bild");
+    waehle_mit_bild(f, 1, "m_71_bild", {{"nach u", berechne_m_68_1}, {"nach a", berechne_m_68_2}});
 }
 NUMAREL_GRUPPE(formel_m_68_raute);
 
@@ -293,8 +260,8 @@ void berechne_m_72_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_72_3"}, {diagonale_e, flaeche}, diagonale_f, diagonale_aus_flaeche<2>);
 }
 void formel_m_72(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach A", berechne_m_72_1}, {"nach e", berechne_m_72_2},
-                      {"nach f", berechne_m_72_3}, "m_71_bild");
+    waehle_mit_bild(f, 2, "m_71_bild",
+                    {{"nach A", berechne_m_72_1}, {"nach e", berechne_m_72_2}, {"nach f", berechne_m_72_3}});
 }
 NUMAREL_GRUPPE(formel_m_72);
 
@@ -308,8 +275,8 @@ void berechne_m_83_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_72_3"}, {flaeche, diagonale_e}, diagonale_f, diagonale_aus_flaeche<1>);
 }
 void formel_m_83(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach A", berechne_m_83_1}, {"nach e", berechne_m_83_2},
-                      {"nach f", berechne_m_83_3}, "m_82_bild");
+    waehle_mit_bild(f, 2, "m_82_bild",
+                    {{"nach A", berechne_m_83_1}, {"nach e", berechne_m_83_2}, {"nach f", berechne_m_83_3}});
 }
 NUMAREL_GRUPPE(formel_m_83);
 
@@ -318,7 +285,7 @@ NUMAREL_GRUPPE(formel_m_83);
 
 void berechne_m_73_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_73_1"},
-               .labels = {auf(1, seite_a), auf(2, winkel), auf(ergebniszeile, flaeche)},
+               .labels = {auf(1, seite_a), auf(2, winkel_alpha), auf(ergebniszeile, flaeche)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double a = e[1];
@@ -328,7 +295,7 @@ void berechne_m_73_1(Form1_Numarel& f) {
 }
 void berechne_m_73_2(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_73_2"},
-               .labels = {auf(1, flaeche), auf(2, winkel), auf(ergebniszeile, seite_a)},
+               .labels = {auf(1, flaeche), auf(2, winkel_alpha), auf(ergebniszeile, seite_a)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double flaeche_wert = e[1];
@@ -340,7 +307,7 @@ void berechne_m_73_2(Form1_Numarel& f) {
 // fits no angle, and the result says so with nan rather than the angle 0.
 void berechne_m_73_1_1(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "m_73_1_1"},
-               .labels = {auf(1, flaeche), auf(2, seite_a), auf(ergebniszeile, winkel)},
+               .labels = {auf(1, flaeche), auf(2, seite_a), auf(ergebniszeile, winkel_alpha)},
                .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double flaeche_wert = e[1];
@@ -349,7 +316,9 @@ void berechne_m_73_1_1(Form1_Numarel& f) {
                }});
 }
 void formel_m_73(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach A", berechne_m_73_1}, {"nach a", berechne_m_73_2},
-                      griechisch("nach ", "a", berechne_m_73_1_1), "m_71_bild");
+    waehle_mit_bild(f, 2, "m_71_bild",
+                    {{"nach A", berechne_m_73_1},
+                     {"nach a", berechne_m_73_2},
+                     griechisch("nach ", "a", berechne_m_73_1_1)});
 }
 NUMAREL_GRUPPE(formel_m_73);

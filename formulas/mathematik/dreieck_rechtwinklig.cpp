@@ -4,39 +4,26 @@
 // theorem, Pythagoras, the leg theorems for a and b) and share one drawing; three apply the
 // definitions of sine, cosine and tangent of the angle α at A and share another.
 //
-// No group tests whether its inputs fit a right triangle: a zero divisor gives inf or nan, the
-// root of a negative value nan, and data that fit no triangle (an altitude above c / 2, a section
-// longer than the hypotenuse) give the number the formula gives. Where no angle has the typed
-// ratio as its sine or cosine, the angle is undefined ("nan"), never a false 0. Angles are typed
-// and shown in degrees and converted silently. Every formula reads row 1 before row 2 and keeps the
-// order of operations the results were always computed with, so the last digit never moves.
-#include "formula_core/gruppe.h"
+// Data that fit no right triangle (an altitude above c / 2, a section longer than the hypotenuse)
+// give the number the formula gives. Angles are typed and shown in degrees and converted silently.
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
 constexpr Groesse kathete_a{"a - Kathete", CM};
 constexpr Groesse kathete_b{"b - Kathete", CM};
 constexpr Groesse hypotenuse_c{"c - Hypothenuse", CM};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse hoehe{"h - Höhe", CM};
 constexpr Groesse abschnitt_p{"p - Hypothenusenabschnitt", CM};
 constexpr Groesse abschnitt_q{"q - Hypothenusenabschnitt", CM};
 constexpr Groesse gegenkathete{"a - Gegenkathete", CM};
 constexpr Groesse ankathete{"b - Ankathete", CM};
-// α is drawn over the blanks in front of the name; its label is written after a row reset only.
-constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
 
 // The length groups show the drawing with altitude and sections, the angle groups the plain one.
 constexpr Option bild_hoehe = bild_option("Bild", 1, "m_55_bild");
 constexpr Option bild_winkel = bild_option("Bild", 1, "m_171_bild");
 
-// The length relations, each with row 1 and row 2 in the order the rows are read.
-Ergebnis halbes_produkt(const Eingaben& e) {  // A = a · b / 2, A = c · h / 2
-    const double x = e[1];
-    const double y = e[2];
-    return (x * y) * 0.5;
-}
+// The length relations of rows 1 and 2; the areas A = a · b / 2 and A = c · h / 2 are the shared half
+// product.
 Ergebnis wurzel_aus_produkt(const Eingaben& e) {  // h = √(p · q), a = √(c · p), b = √(c · q)
     const double x = e[1];
     const double y = e[2];
@@ -58,7 +45,7 @@ Ergebnis durch_quadrat(const Eingaben& e) {  // row 2 squared over row 1: q = h�
 // --- Fläche (gegeben: 2 Seiten): A = a · b / 2 ------------------------------------------------------------
 
 void berechne_m_55_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_55_1"}, {kathete_a, kathete_b}, flaeche, halbes_produkt);
+    rechne_zeilen(f, {1, "m_55_1"}, {kathete_a, kathete_b}, flaeche, aus_zeilen<halbes_produkt>);
 }
 void berechne_m_55_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_55_2"}, {flaeche, kathete_b}, kathete_a, aus_zeilen<doppelt_durch>);
@@ -84,7 +71,7 @@ NUMAREL_GRUPPE(formel_m_55);
 // --- Fläche (gegeben: Hypothenuse, Höhe): A = c · h / 2 -----------------------------------------------
 
 void berechne_m_56_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse_c, hoehe}, flaeche, halbes_produkt);
+    rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse_c, hoehe}, flaeche, aus_zeilen<halbes_produkt>);
 }
 void berechne_m_56_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_56_2"}, {flaeche, hoehe}, hypotenuse_c, aus_zeilen<doppelt_durch>);
@@ -135,9 +122,7 @@ double mit_vorzeichen(const Eingaben& e, double wurzel) {
     return e.plus() ? wurzel : -wurzel;
 }
 Ergebnis kathete_aus_hypotenuse(const Eingaben& e) {  // a = ±√(c² − b²), b = ±√(c² − a²)
-    const double c = e[1];
-    const double andere = e[2];
-    return mit_vorzeichen(e, std::sqrt(c * c - andere * andere));
+    return mit_vorzeichen(e, kathete(e[1], e[2]));
 }
 }  // namespace
 
@@ -155,7 +140,7 @@ void berechne_m_58_1(Form1_Numarel& f) {
         [](const Eingaben& e) -> Ergebnis {
             const double a = e[1];
             const double b = e[2];
-            return mit_vorzeichen(e, std::sqrt(a * a + b * b));
+            return mit_vorzeichen(e, hypotenuse(a, b));
         },
         Vorzeichen::zeigen);
 }
@@ -274,13 +259,13 @@ Ergebnis seite_durch(const Eingaben& e) {  // side = row 2 / f(α)
 // Definition - Sinus (sin)
 
 void berechne_m_171_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_171_1"}, {gegenkathete, hypotenuse_c}, winkel, winkel_aus<arcsin>);
+    rechne_zeilen(f, {1, "m_171_1"}, {gegenkathete, hypotenuse_c}, winkel_alpha, winkel_aus<arcsin>);
 }
 void berechne_m_171_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_171_2"}, {winkel, hypotenuse_c}, gegenkathete, seite_mal<sinus>);
+    rechne_zeilen(f, {1, "m_171_2"}, {winkel_alpha, hypotenuse_c}, gegenkathete, seite_mal<sinus>);
 }
 void berechne_m_171_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_171_3"}, {winkel, gegenkathete}, hypotenuse_c, seite_durch<sinus>);
+    rechne_zeilen(f, {1, "m_171_3"}, {winkel_alpha, gegenkathete}, hypotenuse_c, seite_durch<sinus>);
 }
 
 void formel_m_171(Form1_Numarel& f) {
@@ -295,13 +280,13 @@ NUMAREL_GRUPPE(formel_m_171);
 // Definition - Kosinus (cos)
 
 void berechne_m_172_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_172_1"}, {ankathete, hypotenuse_c}, winkel, winkel_aus<arccos>);
+    rechne_zeilen(f, {1, "m_172_1"}, {ankathete, hypotenuse_c}, winkel_alpha, winkel_aus<arccos>);
 }
 void berechne_m_172_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_172_2"}, {winkel, hypotenuse_c}, ankathete, seite_mal<kosinus>);
+    rechne_zeilen(f, {1, "m_172_2"}, {winkel_alpha, hypotenuse_c}, ankathete, seite_mal<kosinus>);
 }
 void berechne_m_172_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_172_3"}, {winkel, ankathete}, hypotenuse_c, seite_durch<kosinus>);
+    rechne_zeilen(f, {1, "m_172_3"}, {winkel_alpha, ankathete}, hypotenuse_c, seite_durch<kosinus>);
 }
 
 void formel_m_172(Form1_Numarel& f) {
@@ -316,13 +301,13 @@ NUMAREL_GRUPPE(formel_m_172);
 // Definition - Tangens (tan)
 
 void berechne_m_173_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_173_1"}, {gegenkathete, ankathete}, winkel, winkel_aus<arctan>);
+    rechne_zeilen(f, {1, "m_173_1"}, {gegenkathete, ankathete}, winkel_alpha, winkel_aus<arctan>);
 }
 void berechne_m_173_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_173_2"}, {winkel, ankathete}, gegenkathete, seite_mal<tangens>);
+    rechne_zeilen(f, {1, "m_173_2"}, {winkel_alpha, ankathete}, gegenkathete, seite_mal<tangens>);
 }
 void berechne_m_173_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_173_3"}, {winkel, gegenkathete}, ankathete, seite_durch<tangens>);
+    rechne_zeilen(f, {1, "m_173_3"}, {winkel_alpha, gegenkathete}, ankathete, seite_durch<tangens>);
 }
 
 void formel_m_173(Form1_Numarel& f) {

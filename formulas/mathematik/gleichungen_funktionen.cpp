@@ -2,16 +2,11 @@
 // discriminant, the two-by-two linear system (Cramer's rule) and its determinant, the line through
 // the origin, the linear function, the slope through two points and the parabola.
 //
-// No group here tests an input: a zero divisor gives inf or nan, and the root of a negative
-// discriminant gives nan, which the result shows as such. In particular a = 0 in the quadratic
-// equation has no linear fallback: the root formula divides by 2·a as it stands. Every formula
-// reads its rows in row order and keeps the order of operations the results were always computed
-// with, so the last digit never moves.
-#include "formula_core/gruppe.h"
+// a = 0 in the quadratic equation has no linear fallback: the root formula divides by 2·a as it
+// stands, and a negative discriminant gives nan.
+#include "formulas/mathematik/gleichungen_groessen.h"
 
 namespace {
-
-using Formel = Ergebnis (*)(const Eingaben&);
 
 // The discriminant b² − 4·a·c, with 4·a formed first.
 double diskriminante(double a, double b, double c) {
@@ -33,13 +28,6 @@ double determinante(double p, double q, double r, double s) {
 }  // namespace
 
 // --- quadratische Gleichungen: a·x² + b·x + c = 0 ---------------------------------------------------
-
-namespace {
-constexpr Groesse zahl_a{"a - Zahl"};
-constexpr Groesse zahl_b{"b - Zahl"};
-constexpr Groesse zahl_c{"c - Zahl"};
-constexpr Groesse gesucht_x{"x - gesuchte Variable"};
-}  // namespace
 
 void grundformel_m_24_1(Form1_Numarel& f) {
     zeige_grundformel(f, {1, "m_24_1"}, UMFORMUNG_NOETIG);

@@ -1,9 +1,7 @@
 // Kaufmännisches Rechnen: currency conversion, the rule of three (direct and inverse), percentages,
 // and the base value after a surcharge (Zuschlag) or a deduction (Abschlag).
 //
-// No group here tests a value: a zero divisor gives inf or nan, which the result shows as such.
-// The order of operations of each formula is the one the results were always computed with, so
-// rounding stays the same ("1327,15").
+// The order of operations of each formula fixes its rounding ("1327,15").
 #include "formula_core/gruppe.h"
 
 // --- Währungsrechnen: K = AW / IW ----------------------------------------------------------------------
@@ -130,30 +128,21 @@ namespace {
 constexpr Groesse G{"G - Grundwert"};
 constexpr Groesse P{"P - Prozentwert"};
 constexpr Groesse p{"p - Prozentsatz", " ( % )"};
+
+// p and G alike: (P · 100) over the value of row 1, P on row 2.
+Ergebnis prozentwert_durch_zeile_1(const Eingaben& e) {
+    return hundertfach_durch(e[2], e[1]);
+}
 }  // namespace
 
 void berechne_m_3_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_3_1"}, {G, p}, P, [](const Eingaben& e) -> Ergebnis {
-        const double grundwert = e[1];
-        const double prozentsatz = e[2];
-        return grundwert * prozentsatz / 100.0;
-    });
+    rechne_zeilen(f, {1, "m_3_1"}, {G, p}, P, aus_zeilen<anteil_aus_prozent>);
 }
-
 void berechne_m_3_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_3_2"}, {G, P}, p, [](const Eingaben& e) -> Ergebnis {
-        const double grundwert = e[1];
-        const double prozentwert = e[2];
-        return prozentwert * 100.0 / grundwert;
-    });
+    rechne_zeilen(f, {1, "m_3_2"}, {G, P}, p, prozentwert_durch_zeile_1);
 }
-
 void berechne_m_3_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_3_3"}, {p, P}, G, [](const Eingaben& e) -> Ergebnis {
-        const double prozentsatz = e[1];
-        const double prozentwert = e[2];
-        return prozentwert * 100.0 / prozentsatz;
-    });
+    rechne_zeilen(f, {1, "m_3_3"}, {p, P}, G, prozentwert_durch_zeile_1);
 }
 
 void formel_m_3(Form1_Numarel& f) {

@@ -5,10 +5,8 @@
 // The counting groups refuse what their hint row states, and a refused run empties the result box
 // rather than leave a result that belongs to other inputs. Negative and fractional counts are
 // computed as typed: each factorial takes the whole part of its own argument, 1 below 1, inf from
-// 171 on. The geometry groups test no input: a zero divisor gives inf or nan, the root of a negative
-// value nan, and lengths that fit no triangle give the number the formula gives. Every formula keeps
-// the order of operations the results were always computed with, so the last digit never moves.
-#include "formula_core/gruppe.h"
+// 171 on.
+#include "formulas/mathematik/dreieck_groessen.h"
 
 // --- Kombinatorik ---------------------------------------------------------------------------------------
 
@@ -27,7 +25,7 @@ void waehle_nach_x(Form1_Numarel& f, int zeilen, Routine variante) {
 }
 
 // A count of k taken from n: both rows, the hint in row 3.
-void rechne_auswahl(Form1_Numarel& f, Bild bild, const char* hinweis, Ergebnis (*formel)(const Eingaben&)) {
+void rechne_auswahl(Form1_Numarel& f, Bild bild, const char* hinweis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, anzahl_elemente), auf(2, teilmengen), auf(ergebniszeile, ergebnis_x)},
                .hinweise = {{3, hinweis}},
@@ -184,7 +182,6 @@ NUMAREL_GRUPPE(formel_m_37);
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
 constexpr Groesse za{"ZA - Strahlenabschnitt", CM};
 constexpr Groesse za_strich{"ZA' - Strahlenabschnitt", CM};
 constexpr Groesse zb{"ZB - Strahlenabschnitt", CM};
@@ -230,8 +227,7 @@ Ergebnis nach_einem_paar(const Eingaben& e) {
 template <int gemeinsam>
 void sperre_anderes_paar(Form1_Numarel& f) {
     constexpr int erstes_paar = gemeinsam == 1 ? 2 : 1;
-    sperre_bei_text(f, {erstes_paar, 3}, {5, 4});
-    sperre_bei_text(f, {4, 5}, {erstes_paar, 3});
+    sperre_gegenseitig(f, {erstes_paar, 3}, {4, 5});
 }
 
 // The five rows of a ray-section ratio, with the pair locks.
@@ -348,17 +344,6 @@ NUMAREL_GRUPPE(formel_m_41);
 
 namespace {
 
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse hoehe_a{"ha - Höhe", CM};
-constexpr Groesse hoehe_b{"hb - Höhe", CM};
-constexpr Groesse halbierende_a{"sa - Seitenhalbierende", CM};
-constexpr Groesse halbierende_b{"sb - Seitenhalbierende", CM};
-constexpr Groesse halbierende_c{"sc - Seitenhalbierende", CM};
-// s is half the perimeter, (a + b + c) / 2, not a median.
-constexpr Groesse halber_umfang{"s - halber Umfang", CM};
-
 // The heights and medians groups show the same drawing.
 constexpr Option bild_hoehen_halbierende = bild_option("Bild", 1, "m_42_bild");
 
@@ -417,48 +402,45 @@ NUMAREL_GRUPPE(formel_m_42);
 
 // Seitenhalbierende: sa = ½ · √(2b² + 2c² − a²) and its cyclic forms, solved for each side.
 void berechne_m_43_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_43_1"}, {seite_a, seite_b, seite_c}, halbierende_a, seitenhalbierende<2, 3, 1>);
+    rechne_zeilen(f, {1, "m_43_1"}, {seite_a, seite_b, seite_c}, median_a, seitenhalbierende<2, 3, 1>);
 }
 void berechne_m_43_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_43_2"}, {seite_a, seite_b, seite_c}, halbierende_b, seitenhalbierende<1, 3, 2>);
+    rechne_zeilen(f, {1, "m_43_2"}, {seite_a, seite_b, seite_c}, median_b, seitenhalbierende<1, 3, 2>);
 }
 void berechne_m_43_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_43_3"}, {seite_a, seite_b, seite_c}, halbierende_c, seitenhalbierende<1, 2, 3>);
+    rechne_zeilen(f, {1, "m_43_3"}, {seite_a, seite_b, seite_c}, median_c, seitenhalbierende<1, 2, 3>);
 }
 void berechne_m_44_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_44_1"}, {halbierende_a, seite_b, seite_c}, seite_a,
-                  seite_der_halbierenden<2, 3, 1>);
+    rechne_zeilen(f, {1, "m_44_1"}, {median_a, seite_b, seite_c}, seite_a, seite_der_halbierenden<2, 3, 1>);
 }
 void berechne_m_44_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_44_2"}, {seite_a, halbierende_b, seite_c}, seite_b,
-                  seite_der_halbierenden<1, 3, 2>);
+    rechne_zeilen(f, {1, "m_44_2"}, {seite_a, median_b, seite_c}, seite_b, seite_der_halbierenden<1, 3, 2>);
 }
 void berechne_m_44_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_44_3"}, {seite_a, seite_b, halbierende_c}, seite_c,
-                  seite_der_halbierenden<1, 2, 3>);
+    rechne_zeilen(f, {1, "m_44_3"}, {seite_a, seite_b, median_c}, seite_c, seite_der_halbierenden<1, 2, 3>);
 }
 void berechne_m_45_1(Form1_Numarel& f) {  // a from sb
-    rechne_zeilen(f, {1, "m_45_1"}, {halbierende_b, seite_b, seite_c}, seite_a,
+    rechne_zeilen(f, {1, "m_45_1"}, {median_b, seite_b, seite_c}, seite_a,
                   seite_aus_fremder_halbierender<2, 3, 1>);
 }
 void berechne_m_45_2(Form1_Numarel& f) {  // b from sa
-    rechne_zeilen(f, {1, "m_45_2"}, {seite_a, halbierende_a, seite_c}, seite_b,
+    rechne_zeilen(f, {1, "m_45_2"}, {seite_a, median_a, seite_c}, seite_b,
                   seite_aus_fremder_halbierender<1, 3, 2>);
 }
 void berechne_m_45_3(Form1_Numarel& f) {  // c from sa
-    rechne_zeilen(f, {1, "m_45_3"}, {seite_a, seite_b, halbierende_a}, seite_c,
+    rechne_zeilen(f, {1, "m_45_3"}, {seite_a, seite_b, median_a}, seite_c,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
 void berechne_m_43_1_1(Form1_Numarel& f) {  // c from sb
-    rechne_zeilen(f, {2, "m_43_1_1"}, {seite_b, seite_a, halbierende_b}, seite_c,
+    rechne_zeilen(f, {2, "m_43_1_1"}, {seite_b, seite_a, median_b}, seite_c,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
 void berechne_m_43_1_2(Form1_Numarel& f) {  // a from sc
-    rechne_zeilen(f, {2, "m_43_1_2"}, {seite_c, seite_b, halbierende_c}, seite_a,
+    rechne_zeilen(f, {2, "m_43_1_2"}, {seite_c, seite_b, median_c}, seite_a,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
 void berechne_m_43_1_3(Form1_Numarel& f) {  // b from sc
-    rechne_zeilen(f, {2, "m_43_1_3"}, {seite_c, seite_a, halbierende_c}, seite_b,
+    rechne_zeilen(f, {2, "m_43_1_3"}, {seite_c, seite_a, median_c}, seite_b,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
 
@@ -481,47 +463,14 @@ void formel_m_43(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_43);
 
 // Winkelhalbierende: wα = 2 / (b + c) · √(b · c · s · (s − a)) and its cyclic forms, and each side
-// from its bisector and the two other sides, a = ±√((b · c − wα²) · (b + c)² / (b · c)).
-//
-// Departs from the common course in how the bisector's label is drawn: the label keeps its W, and
-// the group draws the Greek letter itself over the blanks after it, 10 to the right of the label's
-// edge. This happens while symbole_neu is set, which nothing here clears, so label and letter are
-// written on every run. s is taken as typed and never compared with (a + b + c) / 2; no triangle
-// condition is tested.
+// from its bisector and the two other sides, a = ±√((b · c − wα²) · (b + c)² / (b · c)). Nothing
+// here clears symbole_neu, so the bisector's label, the one guarded label, is written on every run.
 
 namespace {
 
-// "W" and the two blanks the Greek letter covers, then the name and the unit.
-constexpr const char* WINKELHALBIERENDE =
-    "W  "
-    " - Winkelhalbierende"
-    " ( cm )";
-constexpr int versatz_symbol = 10;
-
-struct Halbierung {
-    Bild bild;
-    bool seite = false;  // a side with its two signed roots: the sign row is shown first
-    int zeile_w;         // the bisector's row, or the result row
-    const char* symbol;  // "a" α, "b" β, "g" γ
-    std::initializer_list<Label> labels;
-    double (*formel)(const Eingaben&);
-};
-
-void rechne_halbierung(Form1_Numarel& f, const Halbierung& h) {
-    if (h.seite)
-        zeige_vorzeichen(f, true);
-    zeige_formelbild(f, h.bild.typ, h.bild.schluessel);
-    for (const Label& l : h.labels) setze_label(f, l.zeile, std::string(l.name) + l.einheit);
-    if (symbole_neu_von(f)) {
-        setze_label(f, h.zeile_w, WINKELHALBIERENDE);
-        zeige_zeilensymbol(f, h.zeile_w, h.symbol, versatz_symbol);
-    }
-    schliesse_berechnung_ab(f, h.formel(lies_eingaben(f)));
-}
-
 // The bisector of the angle between sides x and y, opposite side z; s in row 4.
 template <int x, int y, int z>
-double winkelhalbierende(const Eingaben& e) {
+Ergebnis winkelhalbierende(const Eingaben& e) {
     const double u = e[x];
     const double v = e[y];
     const double w = e[z];
@@ -534,7 +483,7 @@ double winkelhalbierende(const Eingaben& e) {
 
 // The side opposite the angle whose bisector stands in row w, from the sides x and y beside it.
 template <int w, int x, int y>
-double seite_aus_winkelhalbierender(const Eingaben& e) {
+Ergebnis seite_aus_winkelhalbierender(const Eingaben& e) {
     const double u = e[x];
     const double v = e[y];
     const double halbierende = e[w];
@@ -548,57 +497,29 @@ double seite_aus_winkelhalbierender(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_46_1(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_46_1"},
-                       .zeile_w = ergebniszeile,
-                       .symbol = "a",
-                       .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, seite_c), auf(4, halber_umfang)},
-                       .formel = winkelhalbierende<2, 3, 1>});
+    rechne_zeilen(f, {1, "m_46_1"}, {seite_a, seite_b, seite_c, halber_umfang}, halbierende_von(winkel_alpha),
+                  winkelhalbierende<2, 3, 1>);
 }
 void berechne_m_46_2(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_46_2"},
-                       .zeile_w = ergebniszeile,
-                       .symbol = "b",
-                       .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, seite_c), auf(4, halber_umfang)},
-                       .formel = winkelhalbierende<1, 3, 2>});
+    rechne_zeilen(f, {1, "m_46_2"}, {seite_a, seite_b, seite_c, halber_umfang}, halbierende_von(winkel_beta),
+                  winkelhalbierende<1, 3, 2>);
 }
 void berechne_m_46_3(Form1_Numarel& f) {
-    rechne_halbierung(f,
-                      {.bild = {1, "m_46_3"},
-                       .zeile_w = ergebniszeile,
-                       .symbol = "g",
-                       .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, seite_c), auf(4, halber_umfang)},
-                       .formel = winkelhalbierende<1, 2, 3>});
+    rechne_zeilen(f, {1, "m_46_3"}, {seite_a, seite_b, seite_c, halber_umfang}, halbierende_von(winkel_gamma),
+                  winkelhalbierende<1, 2, 3>);
 }
 void berechne_m_47_1(Form1_Numarel& f) {
-    rechne_halbierung(f, {.bild = {1, "m_47_1"},
-                          .seite = true,
-                          .zeile_w = 1,
-                          .symbol = "a",
-                          .labels = {auf(2, seite_b), auf(3, seite_c), auf(ergebniszeile, seite_a)},
-                          .formel = seite_aus_winkelhalbierender<1, 2, 3>});
+    rechne_zeilen(f, {1, "m_47_1"}, {halbierende_von(winkel_alpha), seite_b, seite_c}, seite_a,
+                  seite_aus_winkelhalbierender<1, 2, 3>, Vorzeichen::zeigen);
 }
 void berechne_m_47_2(Form1_Numarel& f) {
-    rechne_halbierung(f, {.bild = {1, "m_47_2"},
-                          .seite = true,
-                          .zeile_w = 2,
-                          .symbol = "b",
-                          .labels = {auf(1, seite_a), auf(3, seite_c), auf(ergebniszeile, seite_b)},
-                          .formel = seite_aus_winkelhalbierender<2, 1, 3>});
+    rechne_zeilen(f, {1, "m_47_2"}, {seite_a, halbierende_von(winkel_beta), seite_c}, seite_b,
+                  seite_aus_winkelhalbierender<2, 1, 3>, Vorzeichen::zeigen);
 }
 void berechne_m_47_3(Form1_Numarel& f) {
-    rechne_halbierung(f, {.bild = {1, "m_47_3"},
-                          .seite = true,
-                          .zeile_w = 3,
-                          .symbol = "g",
-                          .labels = {auf(1, seite_a), auf(2, seite_b), auf(ergebniszeile, seite_c)},
-                          .formel = seite_aus_winkelhalbierender<3, 1, 2>});
+    rechne_zeilen(f, {1, "m_47_3"}, {seite_a, seite_b, halbierende_von(winkel_gamma)}, seite_c,
+                  seite_aus_winkelhalbierender<3, 1, 2>, Vorzeichen::zeigen);
 }
-
-// Option 7 computes s from the three sides with the half-perimeter routine of the three-sides area
-// group, which belongs to that group; the three rows it needs are shown here before it runs.
-void berechne_m_51_1_4(Form1_Numarel&);
 
 void formel_m_46(Form1_Numarel& f) {
     waehle(f, {.zeilen = 4,
@@ -610,6 +531,6 @@ void formel_m_46(Form1_Numarel& f) {
                             griechisch("nach W", "g", berechne_m_46_3),
                             {"nach c", berechne_m_47_3},
                             {"s entspricht", berechne_m_51_1_4},
-                            bild_option("Bild", 1, "m_46_bild")}});
+                            bild_dreieck_kreise}});
 }
 NUMAREL_GRUPPE(formel_m_46);

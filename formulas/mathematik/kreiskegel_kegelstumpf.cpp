@@ -3,18 +3,12 @@
 // its relation for every quantity in it; its last option shows the solid's drawing, which all groups of
 // one solid share.
 //
-// Lengths in cm, areas in cm², volumes in cm³. Where π enters, the formula computes with the double
-// PI; the read-only row shows the shorter text and is never read. Zero divisors give inf or nan and
-// the root of a negative value nan: no group tests them. The truncated cone's options that take both
+// Lengths in cm, areas in cm², volumes in cm³. The truncated cone's options that take both
 // radii refuse r1 > r2 (equal radii pass) and then empty the result box, so that no earlier result
 // stands beside inputs it does not belong to; the hint row says so on every run.
-//
-// Where a relation is quadratic in the quantity sought, the sign row chooses the root, and "+" is the
-// sign in front of the root in the option's picture, whichever root that gives. Every formula keeps
-// the order of operations the results were always computed with, so the last digit never moves.
 #include <array>
 
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 // The cone's base circle converts like every other circle: the circle topic's two routines.
 void berechne_m_138_1(Form1_Numarel& f);
@@ -22,71 +16,21 @@ void berechne_m_138_2(Form1_Numarel& f);
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse mantellinie{"s - Mantellinie", ZENTIMETER};
-constexpr Groesse innenradius{"r1 - innerer Radius", ZENTIMETER};
-constexpr Groesse aussenradius{"r2 - äußerer Radius", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π drawn in front
+constexpr Groesse mantellinie{"s - Mantellinie", CM};
+using groessen::kreiszahl;
 
 constexpr const char* KEGEL_BILD = "m_146_bild";
 constexpr const char* STUMPF_BILD = "m_151_bild";
-constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
-
-using Formel = Ergebnis (*)(const Eingaben&);
 
 // The truncated cone's inner radius may not exceed the outer one.
 bool radien_verkehrt(double r1, double r2) {
     return r1 > r2;
 }
 
-// The truncated cone's four-row options (π among them, read-only); those that take both radii state
-// the condition in row 6.
-void rechne_stumpf(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z, const Groesse& ergebnis,
-                   int pi_zeile, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins) {
-    rechne(f,
-           {.bild = bild,
-            .vorzeichen = vorzeichen,
-            .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-            .festwerte = {{pi_zeile, PI_TEXT}},
-            .formel = formel});
-}
-void rechne_stumpf_geprueft(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z,
-                            const Groesse& ergebnis, int pi_zeile, Formel formel) {
-    rechne(f,
-           {.bild = bild,
-            .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-            .festwerte = {{pi_zeile, PI_TEXT}},
-            .hinweise = {{6, RADIEN_HINWEIS}},
-            .formel = formel});
-}
-
-// The cone's groups: three calculating options and the drawing; the truncated cone's: four.
-void waehle_kegel(Form1_Numarel& f, int zeilen, Option o1, Option o2, Option o3) {
-    waehle(f, {.zeilen = zeilen, .optionen = {o1, o2, o3, bild_option("Bild", 1, KEGEL_BILD)}});
-}
-void waehle_stumpf(Form1_Numarel& f, int zeilen, Option o1, Option o2, Option o3, Option o4) {
-    waehle(f, {.zeilen = zeilen, .optionen = {o1, o2, o3, o4, bild_option("Bild", 1, STUMPF_BILD)}});
-}
-
 // --- The cone's relations ------------------------------------------------------------------------------
 
-// The slant height is the hypotenuse over h and r: s = √(a² + b²), the legs in rows 1 and 2.
-Ergebnis hypotenuse(const Eingaben& e) {
-    const double a = e[1];
-    const double b = e[2];
-    return std::sqrt(a * a + b * b);
-}
-// A leg from the slant height (row 1) and the other leg (row 2): √(s² − b²).
-Ergebnis kathete(const Eingaben& e) {
-    const double s = e[1];
-    const double b = e[2];
-    return std::sqrt(s * s - b * b);
-}
+// The slant height is the hypotenuse over h and r (legs in rows 1 and 2); a leg comes from the slant
+// height (row 1) and the other leg (row 2).
 // r or s from the lateral area Am = π · r · s: rows Am, π, the other length.
 Ergebnis laenge_aus_kegelmantel(const Eingaben& e) {
     const double am = e[1];
@@ -130,10 +74,6 @@ Ergebnis radius_aus_stumpfvolumen(const Eingaben& e) {
 double radienquadrate(double r1, double r2) {
     return (r2 * r2 + r2 * r1) + r1 * r1;
 }
-// The leg of the slant height over the height: √(s² − h²), rows s and h.
-double schraege(double s, double h) {
-    return std::sqrt(s * s - h * h);
-}
 
 }  // namespace
 
@@ -151,17 +91,18 @@ NUMAREL_GRUPPE(formel_m_146);
 // Every option takes the positive root; a leg longer than the slant height gives nan.
 
 void berechne_m_147_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_147_1"}, {hoehe, radius}, mantellinie, hypotenuse);
+    rechne_zeilen(f, {1, "m_147_1"}, {hoehe, radius}, mantellinie, aus_zeilen<hypotenuse>);
 }
 void berechne_m_147_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_147_2"}, {mantellinie, radius}, hoehe, kathete);
+    rechne_zeilen(f, {1, "m_147_2"}, {mantellinie, radius}, hoehe, aus_zeilen<kathete>);
 }
 void berechne_m_147_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_147_3"}, {mantellinie, hoehe}, radius, kathete);
+    rechne_zeilen(f, {1, "m_147_3"}, {mantellinie, hoehe}, radius, aus_zeilen<kathete>);
 }
 void formel_m_147(Form1_Numarel& f) {
-    waehle_kegel(f, 2, {"nach s", berechne_m_147_1}, {"nach h", berechne_m_147_2},
-                 {"nach r", berechne_m_147_3});
+    waehle_mit_bild(
+        f, 2, KEGEL_BILD,
+        {{"nach s", berechne_m_147_1}, {"nach h", berechne_m_147_2}, {"nach r", berechne_m_147_3}});
 }
 NUMAREL_GRUPPE(formel_m_147);
 
@@ -171,7 +112,7 @@ NUMAREL_GRUPPE(formel_m_147);
 // takes the place of the body height in every option.
 
 void berechne_m_148_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_148_1"}, {radius, mantellinie, kreiszahl}, mantelflaeche, {{3, PI_TEXT}},
+    rechne_mit_pi(f, {1, "m_148_1"}, {radius, mantellinie, kreiszahl}, mantelflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double s = e[2];
@@ -179,23 +120,24 @@ void berechne_m_148_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_148_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_148_1_1"}, {mantelflaeche, kreiszahl, mantellinie}, radius, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "m_148_1_1"}, {mantelflaeche, kreiszahl, mantellinie}, radius,
                   laenge_aus_kegelmantel);
 }
 void berechne_m_148_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_148_1_2"}, {mantelflaeche, kreiszahl, radius}, mantellinie, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "m_148_1_2"}, {mantelflaeche, kreiszahl, radius}, mantellinie,
                   laenge_aus_kegelmantel);
 }
 void formel_m_148(Form1_Numarel& f) {
-    waehle_kegel(f, 3, {"nach Am", berechne_m_148_1}, {"nach r", berechne_m_148_1_1},
-                 {"nach s", berechne_m_148_1_2});
+    waehle_mit_bild(
+        f, 3, KEGEL_BILD,
+        {{"nach Am", berechne_m_148_1}, {"nach r", berechne_m_148_1_1}, {"nach s", berechne_m_148_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_148);
 
 // --- Kreiskegel gerade - Oberfläche: Ao = π · r · (r + s), base circle and mantle ------------------------
 
 void berechne_m_149_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_149_1"}, {radius, mantellinie, kreiszahl}, oberflaeche, {{3, PI_TEXT}},
+    rechne_mit_pi(f, {1, "m_149_1"}, {radius, mantellinie, kreiszahl}, oberflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double s = e[2];
@@ -203,7 +145,7 @@ void berechne_m_149_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_149_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_149_1_1"}, {oberflaeche, kreiszahl, radius}, mantellinie, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "m_149_1_1"}, {oberflaeche, kreiszahl, radius}, mantellinie,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
                       const double r = e[3];
@@ -212,8 +154,8 @@ void berechne_m_149_1_1(Form1_Numarel& f) {
 }
 // π · r² + π · s · r = Ao: r = ½ · (−s ± √(4 · Ao / π + s²)); "+" is the larger root.
 void berechne_m_149_1_2(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_149_1_2"}, {mantellinie, oberflaeche, kreiszahl}, radius, {{3, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "m_149_1_2"}, {mantellinie, oberflaeche, kreiszahl}, radius,
         [](const Eingaben& e) -> Ergebnis {
             const double s = e[1];
             const double ao = e[2];
@@ -227,8 +169,9 @@ void berechne_m_149_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_149(Form1_Numarel& f) {
-    waehle_kegel(f, 3, {"nach Ao", berechne_m_149_1}, {"nach s", berechne_m_149_1_1},
-                 {"nach r", berechne_m_149_1_2});
+    waehle_mit_bild(
+        f, 3, KEGEL_BILD,
+        {{"nach Ao", berechne_m_149_1}, {"nach s", berechne_m_149_1_1}, {"nach r", berechne_m_149_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_149);
 
@@ -236,15 +179,14 @@ NUMAREL_GRUPPE(formel_m_149);
 // Solved for r, the sign row only chooses the sign of the one root; its picture shows the root alone.
 
 void berechne_m_150_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_150_1"}, {radius, hoehe, kreiszahl}, volumen, {{3, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double r = e[1];
-                      const double h = e[2];
-                      return ((r * r) * (PI / 3.0)) * h;
-                  });
+    rechne_mit_pi(f, {1, "m_150_1"}, {radius, hoehe, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        const double h = e[2];
+        return ((r * r) * (PI / 3.0)) * h;
+    });
 }
 void berechne_m_150_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_150_1_1"}, {volumen, kreiszahl, radius}, hoehe, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "m_150_1_1"}, {volumen, kreiszahl, radius}, hoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double r = e[3];
@@ -252,8 +194,8 @@ void berechne_m_150_1_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_150_1_2(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_150_1_2"}, {volumen, kreiszahl, hoehe}, radius, {{2, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "m_150_1_2"}, {volumen, kreiszahl, hoehe}, radius,
         [](const Eingaben& e) -> Ergebnis {
             const double v = e[1];
             const double h = e[3];
@@ -265,8 +207,9 @@ void berechne_m_150_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_150(Form1_Numarel& f) {
-    waehle_kegel(f, 3, {"nach V", berechne_m_150_1}, {"nach h", berechne_m_150_1_1},
-                 {"nach r", berechne_m_150_1_2});
+    waehle_mit_bild(
+        f, 3, KEGEL_BILD,
+        {{"nach V", berechne_m_150_1}, {"nach h", berechne_m_150_1_1}, {"nach r", berechne_m_150_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_150);
 
@@ -275,38 +218,41 @@ NUMAREL_GRUPPE(formel_m_150);
 // other end of the solid.
 
 void berechne_m_152_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {1, "m_152_1"}, {innenradius, aussenradius, mantellinie, kreiszahl},
-                           mantelflaeche, 4, [](const Eingaben& e) -> Ergebnis {
-                               const double r1 = e[1];
-                               const double r2 = e[2];
-                               const double s = e[3];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return (PI * s) * (r2 + r1);
-                           });
+    rechne_mit_radienbedingung(f, {1, "m_152_1"}, {innenradius, aussenradius, mantellinie, kreiszahl},
+                               mantelflaeche, [](const Eingaben& e) -> Ergebnis {
+                                   const double r1 = e[1];
+                                   const double r2 = e[2];
+                                   const double s = e[3];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return (PI * s) * (r2 + r1);
+                               });
 }
 void berechne_m_152_1_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {2, "m_152_1_1"}, {mantelflaeche, kreiszahl, aussenradius, innenradius},
-                           mantellinie, 2, [](const Eingaben& e) -> Ergebnis {
-                               const double am = e[1];
-                               const double r2 = e[3];
-                               const double r1 = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return am / ((r2 + r1) * PI);
-                           });
+    rechne_mit_radienbedingung(f, {2, "m_152_1_1"}, {mantelflaeche, kreiszahl, aussenradius, innenradius},
+                               mantellinie, [](const Eingaben& e) -> Ergebnis {
+                                   const double am = e[1];
+                                   const double r2 = e[3];
+                                   const double r1 = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return am / ((r2 + r1) * PI);
+                               });
 }
 void berechne_m_152_1_2(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_152_1_2"}, {mantelflaeche, kreiszahl, mantellinie, aussenradius}, innenradius, 2,
-                  radius_aus_stumpfmantel);
+    rechne_mit_konstante(f, {2, "m_152_1_2"}, {mantelflaeche, kreiszahl, mantellinie, aussenradius},
+                         innenradius, konstante_pi, radius_aus_stumpfmantel);
 }
 void berechne_m_152_1_3(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_152_1_3"}, {mantelflaeche, kreiszahl, mantellinie, innenradius}, aussenradius, 2,
-                  radius_aus_stumpfmantel);
+    rechne_mit_konstante(f, {2, "m_152_1_3"}, {mantelflaeche, kreiszahl, mantellinie, innenradius},
+                         aussenradius, konstante_pi, radius_aus_stumpfmantel);
 }
 void formel_m_152(Form1_Numarel& f) {
-    waehle_stumpf(f, 4, {"nach Am", berechne_m_152_1}, {"nach s", berechne_m_152_1_1},
-                  {"nach r1", berechne_m_152_1_2}, {"nach r2", berechne_m_152_1_3});
+    waehle_mit_bild(f, 4, STUMPF_BILD,
+                    {{"nach Am", berechne_m_152_1},
+                     {"nach s", berechne_m_152_1_1},
+                     {"nach r1", berechne_m_152_1_2},
+                     {"nach r2", berechne_m_152_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_152);
 
@@ -315,38 +261,41 @@ NUMAREL_GRUPPE(formel_m_152);
 // the same quadratic.
 
 void berechne_m_153_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {1, "m_153_1"}, {kreiszahl, aussenradius, innenradius, mantellinie},
-                           oberflaeche, 1, [](const Eingaben& e) -> Ergebnis {
-                               const double r2 = e[2];
-                               const double r1 = e[3];
-                               const double s = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return ((r2 * r2 + r1 * r1) + (r2 + r1) * s) * PI;
-                           });
+    rechne_mit_radienbedingung(f, {1, "m_153_1"}, {kreiszahl, aussenradius, innenradius, mantellinie},
+                               oberflaeche, [](const Eingaben& e) -> Ergebnis {
+                                   const double r2 = e[2];
+                                   const double r1 = e[3];
+                                   const double s = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return ((r2 * r2 + r1 * r1) + (r2 + r1) * s) * PI;
+                               });
 }
 void berechne_m_153_1_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {2, "m_153_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius},
-                           mantellinie, 2, [](const Eingaben& e) -> Ergebnis {
-                               const double ao = e[1];
-                               const double r1 = e[3];
-                               const double r2 = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return -((((PI * r1) * r1 - ao) + (PI * r2) * r2) / ((r1 + r2) * PI));
-                           });
+    rechne_mit_radienbedingung(f, {2, "m_153_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius},
+                               mantellinie, [](const Eingaben& e) -> Ergebnis {
+                                   const double ao = e[1];
+                                   const double r1 = e[3];
+                                   const double r2 = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return -((((PI * r1) * r1 - ao) + (PI * r2) * r2) / ((r1 + r2) * PI));
+                               });
 }
 void berechne_m_153_1_2(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_153_1_2"}, {mantellinie, oberflaeche, kreiszahl, aussenradius}, innenradius, 3,
-                  radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_153_1_2"}, {mantellinie, oberflaeche, kreiszahl, aussenradius},
+                         innenradius, konstante_pi, radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
 }
 void berechne_m_153_1_3(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_153_1_3"}, {mantellinie, oberflaeche, kreiszahl, innenradius}, aussenradius, 3,
-                  radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_153_1_3"}, {mantellinie, oberflaeche, kreiszahl, innenradius},
+                         aussenradius, konstante_pi, radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
 }
 void formel_m_153(Form1_Numarel& f) {
-    waehle_stumpf(f, 4, {"nach Ao", berechne_m_153_1}, {"nach s", berechne_m_153_1_1},
-                  {"nach r1", berechne_m_153_1_2}, {"nach r2", berechne_m_153_1_3});
+    waehle_mit_bild(f, 4, STUMPF_BILD,
+                    {{"nach Ao", berechne_m_153_1},
+                     {"nach s", berechne_m_153_1_1},
+                     {"nach r1", berechne_m_153_1_2},
+                     {"nach r2", berechne_m_153_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_153);
 
@@ -354,39 +303,42 @@ NUMAREL_GRUPPE(formel_m_153);
 // Symmetric in r1 and r2 as well: both radius options solve the same quadratic.
 
 void berechne_m_154_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {1, "m_154_1"}, {kreiszahl, hoehe, aussenradius, innenradius}, volumen, 1,
-                           [](const Eingaben& e) -> Ergebnis {
-                               const double h = e[2];
-                               const double r2 = e[3];
-                               const double r1 = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               const double hq = h * radienquadrate(r1, r2);
-                               return hq * (PI / 3.0);
-                           });
+    rechne_mit_radienbedingung(f, {1, "m_154_1"}, {kreiszahl, hoehe, aussenradius, innenradius}, volumen,
+                               [](const Eingaben& e) -> Ergebnis {
+                                   const double h = e[2];
+                                   const double r2 = e[3];
+                                   const double r1 = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   const double hq = h * radienquadrate(r1, r2);
+                                   return hq * (PI / 3.0);
+                               });
 }
 void berechne_m_154_1_1(Form1_Numarel& f) {
-    rechne_stumpf_geprueft(f, {2, "m_154_1_1"}, {volumen, kreiszahl, aussenradius, innenradius}, hoehe, 2,
-                           [](const Eingaben& e) -> Ergebnis {
-                               const double v = e[1];
-                               const double r2 = e[3];
-                               const double r1 = e[4];
-                               if (radien_verkehrt(r1, r2))
-                                   return abbruch;
-                               return (v * 3.0) / (radienquadrate(r1, r2) * PI);
-                           });
+    rechne_mit_radienbedingung(f, {2, "m_154_1_1"}, {volumen, kreiszahl, aussenradius, innenradius}, hoehe,
+                               [](const Eingaben& e) -> Ergebnis {
+                                   const double v = e[1];
+                                   const double r2 = e[3];
+                                   const double r1 = e[4];
+                                   if (radien_verkehrt(r1, r2))
+                                       return abbruch;
+                                   return (v * 3.0) / (radienquadrate(r1, r2) * PI);
+                               });
 }
 void berechne_m_154_1_2(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_154_1_2"}, {hoehe, aussenradius, kreiszahl, volumen}, innenradius, 3,
-                  radius_aus_stumpfvolumen, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_154_1_2"}, {hoehe, aussenradius, kreiszahl, volumen}, innenradius,
+                         konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
 }
 void berechne_m_154_1_3(Form1_Numarel& f) {
-    rechne_stumpf(f, {2, "m_154_1_3"}, {hoehe, innenradius, kreiszahl, volumen}, aussenradius, 3,
-                  radius_aus_stumpfvolumen, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_154_1_3"}, {hoehe, innenradius, kreiszahl, volumen}, aussenradius,
+                         konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
 }
 void formel_m_154(Form1_Numarel& f) {
-    waehle_stumpf(f, 4, {"nach V", berechne_m_154_1}, {"nach h", berechne_m_154_1_1},
-                  {"nach r1", berechne_m_154_1_2}, {"nach r2", berechne_m_154_1_3});
+    waehle_mit_bild(f, 4, STUMPF_BILD,
+                    {{"nach V", berechne_m_154_1},
+                     {"nach h", berechne_m_154_1_1},
+                     {"nach r1", berechne_m_154_1_2},
+                     {"nach r2", berechne_m_154_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_154);
 
@@ -422,7 +374,7 @@ void berechne_m_155_1_2(Form1_Numarel& f) {
                       const double r2 = e[1];
                       const double s = e[2];
                       const double h = e[3];
-                      return r2 - schraege(s, h);
+                      return r2 - kathete(s, h);
                   });
 }
 void berechne_m_155_1_3(Form1_Numarel& f) {
@@ -431,11 +383,14 @@ void berechne_m_155_1_3(Form1_Numarel& f) {
                       const double r1 = e[1];
                       const double s = e[2];
                       const double h = e[3];
-                      return schraege(s, h) + r1;
+                      return kathete(s, h) + r1;
                   });
 }
 void formel_m_155(Form1_Numarel& f) {
-    waehle_stumpf(f, 3, {"nach h", berechne_m_155_1}, {"nach s", berechne_m_155_1_1},
-                  {"nach r1", berechne_m_155_1_2}, {"nach r2", berechne_m_155_1_3});
+    waehle_mit_bild(f, 3, STUMPF_BILD,
+                    {{"nach h", berechne_m_155_1},
+                     {"nach s", berechne_m_155_1_1},
+                     {"nach r1", berechne_m_155_1_2},
+                     {"nach r2", berechne_m_155_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_155);

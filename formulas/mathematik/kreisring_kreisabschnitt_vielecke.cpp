@@ -4,35 +4,17 @@
 // figure's drawing, which the groups of one figure share.
 //
 // Lengths in cm, areas in cm². Angles are typed and shown in degrees; the segment formulas turn them
-// into radians inside, the polygon works in degrees throughout. Where π enters, the formula computes
-// with the double PI; the read-only row shows the shorter text and is never read.
+// into radians inside, the polygon works in degrees throughout. Halves are products with 0.5.
 //
 // Only the two guards below refuse values: an annulus option that takes both radii wants r1 ≤ r2, and
 // the segment angle from the height wants h ≤ r. A refused run empties the result box, so no answer to
-// other values stays next to these. Nothing else is tested: a zero divisor gives inf or nan, an angle
-// that no sine or chord fits gives nan, and a negative length goes through the formula as typed.
-//
-// Every formula reads its rows in row order and keeps the order of operations the results were
-// always computed with (halves as a product with 0.5), so the last digit never moves.
-#include "formula_core/gruppe.h"
+// other values stays next to these. An angle that no sine or chord fits gives nan.
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
-constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
 // π and the angle: the Greek letter covers the blanks in front of the name.
-constexpr Groesse kreiszahl{" - Pi", "", "p"};
-constexpr Groesse zentriwinkel{" - Zentriwinkel", " ( ° Grad )", "a"};
-
-using Formel = Ergebnis (*)(const Eingaben&);
-
-// The groups that show π: the two typed rows, then π in row 3 (read-only, labelled only on the first
-// run after a reset, like every Greek label), then the result.
-void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
-                   const Groesse& ergebnis, Formel formel) {
-    rechne_zeilen(f, bild, {zeile1, zeile2, kreiszahl}, ergebnis, {{3, PI_TEXT}}, formel);
-}
+using groessen::kreiszahl;
 
 }  // namespace
 
@@ -42,20 +24,17 @@ void rechne_mit_pi(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Gro
 // options that solve for a radius test nothing: a result that is no radius of a ring is shown as computed.
 
 namespace {
-constexpr Groesse innerer_radius{"r1 - innerer Radius", ZENTIMETER};
-constexpr Groesse aeusserer_radius{"r2 - äußerer Radius", ZENTIMETER};
-constexpr Groesse ringbreite{"a - Ringbreite", ZENTIMETER};
-constexpr const char* R1_KLEINER_R2 = "Es gilt:  r1 < r2";
+constexpr Groesse ringbreite{"a - Ringbreite", CM};
 // The drawing of the annulus, which all three ring groups show.
 constexpr const char* RING_BILD = "m_95_bild";
 
 // The perimeter and the area: r1 and r2, π in row 3 and the condition on row 4.
 void rechne_ring_aus_radien(Form1_Numarel& f, Bild bild, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
-               .labels = {auf(1, innerer_radius), auf(2, aeusserer_radius), auf(3, kreiszahl),
+               .labels = {auf(1, innenradius), auf(2, aussenradius), auf(3, kreiszahl),
                           auf(ergebniszeile, ergebnis)},
                .festwerte = {{3, PI_TEXT}},
-               .hinweise = {{4, R1_KLEINER_R2}},
+               .hinweise = {{4, RADIEN_HINWEIS}},
                .formel = formel});
 }
 
@@ -63,8 +42,8 @@ void rechne_ring_aus_radien(Form1_Numarel& f, Bild bild, const Groesse& ergebnis
 
 void berechne_m_95_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_95_1"},
-               .labels = {auf(1, innerer_radius), auf(2, aeusserer_radius), auf(ergebniszeile, ringbreite)},
-               .hinweise = {{3, R1_KLEINER_R2}},
+               .labels = {auf(1, innenradius), auf(2, aussenradius), auf(ergebniszeile, ringbreite)},
+               .hinweise = {{3, RADIEN_HINWEIS}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double r1 = e[1];
                    const double r2 = e[2];
@@ -74,10 +53,10 @@ void berechne_m_95_1(Form1_Numarel& f) {
                }});
 }
 void berechne_m_95_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_95_2"}, {innerer_radius, ringbreite}, aeusserer_radius, summe);
+    rechne_zeilen(f, {1, "m_95_2"}, {innenradius, ringbreite}, aussenradius, summe);
 }
 void berechne_m_95_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_95_3"}, {ringbreite, aeusserer_radius}, innerer_radius,
+    rechne_zeilen(f, {1, "m_95_3"}, {ringbreite, aussenradius}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
                       const double r2 = e[2];
@@ -105,7 +84,7 @@ void berechne_m_96_1(Form1_Numarel& f) {
 // A radius from the perimeter: r = u / (2 · π) − the other radius. A perimeter too short for the other
 // radius gives a negative radius, shown as computed.
 void berechne_m_96_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_96_2"}, umfang, aeusserer_radius, innerer_radius,
+    rechne_mit_pi(f, {1, "m_96_2"}, {umfang, aussenradius, kreiszahl}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double u = e[1];
                       const double r2 = e[2];
@@ -113,7 +92,7 @@ void berechne_m_96_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_96_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_96_3"}, innerer_radius, umfang, aeusserer_radius,
+    rechne_mit_pi(f, {1, "m_96_3"}, {innenradius, umfang, kreiszahl}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
                       const double u = e[2];
@@ -140,7 +119,7 @@ void berechne_m_97_1(Form1_Numarel& f) {
 }
 // An area larger than the outer circle's leaves a negative value under the root: nan.
 void berechne_m_97_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_2"}, flaeche, aeusserer_radius, innerer_radius,
+    rechne_mit_pi(f, {1, "m_97_2"}, {flaeche, aussenradius, kreiszahl}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double r2 = e[2];
@@ -148,7 +127,7 @@ void berechne_m_97_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_97_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_3"}, innerer_radius, flaeche, aeusserer_radius,
+    rechne_mit_pi(f, {1, "m_97_3"}, {innenradius, flaeche, kreiszahl}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
                       const double flaecheninhalt = e[2];
@@ -169,10 +148,8 @@ NUMAREL_GRUPPE(formel_m_97);
 // segment (at most 180°). A chord longer than the diameter, or a radius of 0, fits no angle: nan.
 
 namespace {
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse sehne{"s - Sehne", ZENTIMETER};
-constexpr Groesse abschnittshoehe{"h - Abschnittshöhe", ZENTIMETER};
-constexpr Groesse kreisbogen{"b - Kreisbogen", ZENTIMETER};
+constexpr Groesse sehne{"s - Sehne", CM};
+constexpr Groesse abschnittshoehe{"h - Abschnittshöhe", CM};
 // The drawing of the segment, which all four segment groups show.
 constexpr const char* ABSCHNITT_BILD = "m_98_bild";
 
@@ -323,21 +300,23 @@ NUMAREL_GRUPPE(formel_m_100);
 // negative angle with a positive area takes the root of a negative value.
 
 void berechne_m_101_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_1"}, zentriwinkel, radius, flaeche, [](const Eingaben& e) -> Ergebnis {
-        const double alpha = e[1];
-        const double r = e[2];
-        const double halbes_quadrat = r * r * 0.5;
-        const double a = bogen(alpha);
-        return (a - std::sin(a)) * halbes_quadrat;
-    });
+    rechne_mit_pi(f, {1, "m_101_1"}, {zentriwinkel, radius, kreiszahl}, flaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double alpha = e[1];
+                      const double r = e[2];
+                      const double halbes_quadrat = r * r * 0.5;
+                      const double a = bogen(alpha);
+                      return (a - std::sin(a)) * halbes_quadrat;
+                  });
 }
 void berechne_m_101_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_2"}, zentriwinkel, flaeche, radius, [](const Eingaben& e) -> Ergebnis {
-        const double alpha = e[1];
-        const double flaecheninhalt = e[2];
-        const double a = bogen(alpha);
-        return std::sqrt((flaecheninhalt * 2.0) / (a - std::sin(a)));
-    });
+    rechne_mit_pi(f, {1, "m_101_2"}, {zentriwinkel, flaeche, kreiszahl}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double alpha = e[1];
+                      const double flaecheninhalt = e[2];
+                      const double a = bogen(alpha);
+                      return std::sqrt((flaecheninhalt * 2.0) / (a - std::sin(a)));
+                  });
 }
 void formel_m_101(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -353,8 +332,7 @@ NUMAREL_GRUPPE(formel_m_101);
 
 namespace {
 constexpr Groesse anzahl_ecken{"n - Anzahl der Ecken"};
-constexpr Groesse seitenlaenge{"a - Seitenlänge", ZENTIMETER};
-constexpr Groesse inkreisradius{"r1 - Inkreisradius", ZENTIMETER};
+constexpr Groesse inkreisradius{"r1 - Inkreisradius", CM};
 // The drawing of the regular polygon, which all three polygon groups show.
 constexpr const char* VIELECK_BILD = "m_102_bild";
 
@@ -391,13 +369,13 @@ NUMAREL_GRUPPE(formel_m_102);
 // --- Umfang / Seitenlänge: u = n · a
 
 void berechne_m_103_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_103_1"}, {anzahl_ecken, seitenlaenge}, umfang, produkt);
+    rechne_zeilen(f, {1, "m_103_1"}, {anzahl_ecken, seite_a}, umfang, produkt);
 }
 void berechne_m_103_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_103_2"}, {umfang, seitenlaenge}, anzahl_ecken, quotient);
+    rechne_zeilen(f, {1, "m_103_2"}, {umfang, seite_a}, anzahl_ecken, quotient);
 }
 void berechne_m_103_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_103_3"}, {umfang, anzahl_ecken}, seitenlaenge, quotient);
+    rechne_zeilen(f, {1, "m_103_3"}, {umfang, anzahl_ecken}, seite_a, quotient);
 }
 void formel_m_103(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -412,7 +390,7 @@ NUMAREL_GRUPPE(formel_m_103);
 // corners comes from the library of the rearranged formulas.
 
 void berechne_m_104_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seitenlaenge, inkreisradius}, flaeche,
+    rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seite_a, inkreisradius}, flaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double n = e[1];
                       const double a = e[2];
@@ -421,7 +399,7 @@ void berechne_m_104_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_104_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_104_1_1"}, {flaeche, seitenlaenge, inkreisradius}, anzahl_ecken,
+    rechne_zeilen(f, {2, "m_104_1_1"}, {flaeche, seite_a, inkreisradius}, anzahl_ecken,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double a = e[2];
@@ -430,11 +408,11 @@ void berechne_m_104_1_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_104_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, flaeche, inkreisradius}, seitenlaenge,
+    rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, flaeche, inkreisradius}, seite_a,
                   flaeche_durch_halbe_ecken);
 }
 void berechne_m_104_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, flaeche, seitenlaenge}, inkreisradius,
+    rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, flaeche, seite_a}, inkreisradius,
                   flaeche_durch_halbe_ecken);
 }
 void formel_m_104(Form1_Numarel& f) {

@@ -4,8 +4,7 @@
 // angles between degrees and radians.
 //
 // Lengths in cm, areas in cm², volumes in cm³; r is the sphere's radius, R (R1, R2) a circle's radius.
-// Where π enters, the formula computes with the double PI; the read-only row shows the shorter text and
-// is never read. Several titles run the calculations of another group unchanged (the sphere's radius
+// Several titles run the calculations of another group unchanged (the sphere's radius
 // those of the circle, the zone's and the segment's lateral area those of the cylinder, the segment's
 // base circle those of the sector): the user then sees that group's pictures, labels and hints, and
 // only the drawing of the "Bild" option belongs to the title.
@@ -15,7 +14,7 @@
 #include <cmath>
 #include <limits>
 
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 // The circle's diameter and radius (run by the sphere's first group) and the cylinder's lateral area
 // (run by the zone's and the segment's lateral-area groups) live with their own groups.
@@ -27,16 +26,10 @@ void berechne_m_139_3(Form1_Numarel& f);
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-constexpr Groesse kreisradius{"R - Kreisradius", ZENTIMETER};
-constexpr Groesse kreisradius_r1{"R1 - Kreisradius", ZENTIMETER};
-constexpr Groesse kreisradius_r2{"R2 - Kreisradius", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π drawn in front
+constexpr Groesse kreisradius{"R - Kreisradius", CM};
+constexpr Groesse kreisradius_r1{"R1 - Kreisradius", CM};
+constexpr Groesse kreisradius_r2{"R2 - Kreisradius", CM};
+using groessen::kreiszahl;
 constexpr Groesse winkel_grad{" - Winkel", " ( ° Grad )", "a"};
 constexpr Groesse winkel_bogen{" - Winkel", " ( rad Bogenmaß )", "a"};
 
@@ -46,12 +39,10 @@ constexpr const char* SEGMENT_HINWEIS = "Es gilt:  h < 2r";
 
 constexpr double NAN_WERT = std::numeric_limits<double>::quiet_NaN();
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
-// A calculation with its quantities on rows 1, 2, ... (π among them, read-only on row pi_zeile) and
-// its condition hint on a row without a box.
+// A calculation with its quantities on rows 1, 2, ... (π among them, read-only) and its condition
+// hint on a row without a box.
 void rechne_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
-                        const Groesse& ergebnis, int pi_zeile, Hinweis hinweis, Formel formel,
+                        const Groesse& ergebnis, Hinweis hinweis, Formel formel,
                         Vorzeichen vorzeichen = Vorzeichen::keins) {
     // At most five quantities here; the label list is built in place so that every row keeps its
     // quantity's guard (π is drawn only while the overlays may be drawn).
@@ -64,7 +55,7 @@ void rechne_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groes
         rechne(f, {.bild = bild,
                    .vorzeichen = vorzeichen,
                    .labels = labels,
-                   .festwerte = {{pi_zeile, PI_TEXT}},
+                   .festwerte = {festwert_in(zeilen, konstante_pi)},
                    .hinweise = {hinweis},
                    .formel = formel});
     };
@@ -76,86 +67,66 @@ void rechne_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groes
     }
 }
 
-// A group of calculating options followed by the solid's drawing.
-void waehle_mit_zeichnung(Form1_Numarel& f, int zeilen, std::initializer_list<Option> optionen,
-                          const char* zeichnung) {
-    Option o[6]{};
-    int n = 0;
-    for (const Option& op : optionen)
-        o[n++] = op;
-    o[n] = bild_option("Bild", 1, zeichnung);
-    switch (n) {
-    case 2: waehle(f, {.zeilen = zeilen, .optionen = {o[0], o[1], o[2]}}); break;
-    case 3: waehle(f, {.zeilen = zeilen, .optionen = {o[0], o[1], o[2], o[3]}}); break;
-    case 4: waehle(f, {.zeilen = zeilen, .optionen = {o[0], o[1], o[2], o[3], o[4]}}); break;
-    default: waehle(f, {.zeilen = zeilen, .optionen = {o[0], o[1], o[2], o[3], o[4], o[5]}}); break;
-    }
-}
-
 }  // namespace
 
 // --- Kugel - Durchmesser / Radius ---------------------------------------------------------------------
 void formel_m_156(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 1, {{"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2}}, "m_156_bild");
+    waehle_mit_bild(f, 1, "m_156_bild", {{"nach d", berechne_m_138_1}, {"nach r", berechne_m_138_2}});
 }
 NUMAREL_GRUPPE(formel_m_156);
 
 // --- Kugel - Oberfläche: Ao = 4 · π · r² ----------------------------------------------------------------
 void berechne_m_157_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_157_1"}, {radius, kreiszahl}, oberflaeche, {{2, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double r = e[1];
-                      return (r * r) * (PI * 4.0);
-                  });
+    rechne_mit_pi(f, {1, "m_157_1"}, {radius, kreiszahl}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        return (r * r) * (PI * 4.0);
+    });
 }
 void berechne_m_157_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_157_2"}, {oberflaeche, kreiszahl}, radius, {{2, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double ao = e[1];
-                      return std::sqrt(ao / (PI * 4.0));
-                  });
+    rechne_mit_pi(f, {1, "m_157_2"}, {oberflaeche, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
+        const double ao = e[1];
+        return std::sqrt(ao / (PI * 4.0));
+    });
 }
 void formel_m_157(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 2, {{"nach Ao", berechne_m_157_1}, {"nach r", berechne_m_157_2}}, "m_156_bild");
+    waehle_mit_bild(f, 2, "m_156_bild", {{"nach Ao", berechne_m_157_1}, {"nach r", berechne_m_157_2}});
 }
 NUMAREL_GRUPPE(formel_m_157);
 
 // --- Kugel - Volumen: V = 4/3 · π · r³ ------------------------------------------------------------------
 // The factor is the exact 4/3, so that a large radius shows the last digits right.
 void berechne_m_158_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_158_1"}, {radius, kreiszahl}, volumen, {{2, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double r = e[1];
-                      return (PI * (4.0 / 3.0)) * std::pow(r, 3);
-                  });
+    rechne_mit_pi(f, {1, "m_158_1"}, {radius, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        return (PI * (4.0 / 3.0)) * std::pow(r, 3);
+    });
 }
 // The real cube root: V = 0 gives 0, a negative V the negative radius.
 void berechne_m_158_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_158_2"}, {volumen, kreiszahl}, radius, {{2, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double v = e[1];
-                      const double x = (v * 3.0) / (PI * 4.0);
-                      return nte_wurzel(x, 3, 1e-08);
-                  });
+    rechne_mit_pi(f, {1, "m_158_2"}, {volumen, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
+        const double v = e[1];
+        const double x = (v * 3.0) / (PI * 4.0);
+        return nte_wurzel(x, 3, 1e-08);
+    });
 }
 void formel_m_158(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 2, {{"nach V", berechne_m_158_1}, {"nach r", berechne_m_158_2}}, "m_156_bild");
+    waehle_mit_bild(f, 2, "m_156_bild", {{"nach V", berechne_m_158_1}, {"nach r", berechne_m_158_2}});
 }
 NUMAREL_GRUPPE(formel_m_158);
 
 // --- Kugelschicht (Kugelzone) - Mantelfläche: the cylinder's Am = 2 · π · r · h ---------------------------
 void formel_m_159(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 3,
-                         {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}},
-                         "m_159_bild");
+    waehle_mit_bild(
+        f, 3, "m_159_bild",
+        {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}});
 }
 NUMAREL_GRUPPE(formel_m_159);
 
 // --- Kugelschicht (Kugelzone) - Oberfläche: Ao = π · (R1² + R2² + 2 · r · h) ------------------------------
 // Each option tests, in this order, the conditions of the hint that do not involve its result.
 void berechne_m_160_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_160_1"}, {kreiszahl, kreisradius_r1, kreisradius_r2, radius, hoehe}, oberflaeche,
-                       1, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_hinweis(f, {1, "m_160_1"}, {kreiszahl, kreisradius_r1, kreisradius_r2, radius, hoehe},
+                       oberflaeche, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[2];
                            const double r2 = e[3];
                            const double r = e[4];
@@ -167,7 +138,7 @@ void berechne_m_160_1(Form1_Numarel& f) {
 }
 void berechne_m_160_1_1(Form1_Numarel& f) {
     rechne_mit_hinweis(f, {2, "m_160_1_1"}, {oberflaeche, kreiszahl, kreisradius_r2, hoehe, radius},
-                       kreisradius_r1, 2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+                       kreisradius_r1, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double ao = e[1];
                            const double r2 = e[3];
                            const double h = e[4];
@@ -179,7 +150,7 @@ void berechne_m_160_1_1(Form1_Numarel& f) {
 }
 void berechne_m_160_1_2(Form1_Numarel& f) {
     rechne_mit_hinweis(f, {2, "m_160_1_2"}, {oberflaeche, kreiszahl, kreisradius_r1, radius, hoehe},
-                       kreisradius_r2, 2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+                       kreisradius_r2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double ao = e[1];
                            const double r1 = e[3];
                            const double r = e[4];
@@ -199,7 +170,7 @@ Ergebnis laenge_aus_zonenoberflaeche(const Eingaben& e) {
 }
 void berechne_m_160_1_3(Form1_Numarel& f) {
     rechne_mit_hinweis(f, {2, "m_160_1_3"}, {oberflaeche, kreiszahl, kreisradius_r1, kreisradius_r2, hoehe},
-                       radius, 2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+                       radius, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[3];
                            const double r2 = e[4];
                            if (r1 < r2)
@@ -209,7 +180,7 @@ void berechne_m_160_1_3(Form1_Numarel& f) {
 }
 void berechne_m_160_1_4(Form1_Numarel& f) {
     rechne_mit_hinweis(f, {2, "m_160_1_4"}, {oberflaeche, kreiszahl, kreisradius_r1, kreisradius_r2, radius},
-                       hoehe, 2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+                       hoehe, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[3];
                            const double r2 = e[4];
                            const double r = e[5];
@@ -219,19 +190,18 @@ void berechne_m_160_1_4(Form1_Numarel& f) {
                        });
 }
 void formel_m_160(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 5,
-                         {{"nach Ao", berechne_m_160_1},
-                          {"nach R1", berechne_m_160_1_1},
-                          {"nach R2", berechne_m_160_1_2},
-                          {"nach r", berechne_m_160_1_3},
-                          {"nach h", berechne_m_160_1_4}},
-                         "m_159_bild");
+    waehle_mit_bild(f, 5, "m_159_bild",
+                    {{"nach Ao", berechne_m_160_1},
+                     {"nach R1", berechne_m_160_1_1},
+                     {"nach R2", berechne_m_160_1_2},
+                     {"nach r", berechne_m_160_1_3},
+                     {"nach h", berechne_m_160_1_4}});
 }
 NUMAREL_GRUPPE(formel_m_160);
 
 // --- Kugelschicht (Kugelzone) - Volumen: V = π · h · (3 · R1² + 3 · R2² + h²) / 6 -------------------------
 void berechne_m_161_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_161_1"}, {kreisradius_r1, kreisradius_r2, hoehe, kreiszahl}, volumen, 4,
+    rechne_mit_hinweis(f, {1, "m_161_1"}, {kreisradius_r1, kreisradius_r2, hoehe, kreiszahl}, volumen,
                        {5, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[1];
                            const double r2 = e[2];
@@ -249,17 +219,17 @@ Ergebnis kreisradius_aus_zonenvolumen(const Eingaben& e) {
     return std::sqrt((v * 2.0) / (PI * h) - (h * h) / 3.0 - andere * andere);
 }
 void berechne_m_161_1_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_161_1_1"}, {volumen, kreiszahl, hoehe, kreisradius_r2}, kreisradius_r1, 2,
+    rechne_mit_hinweis(f, {2, "m_161_1_1"}, {volumen, kreiszahl, hoehe, kreisradius_r2}, kreisradius_r1,
                        {6, ZONEN_HINWEIS}, kreisradius_aus_zonenvolumen);
 }
 void berechne_m_161_1_2(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_161_1_2"}, {volumen, kreiszahl, hoehe, kreisradius_r1}, kreisradius_r2, 2,
+    rechne_mit_hinweis(f, {2, "m_161_1_2"}, {volumen, kreiszahl, hoehe, kreisradius_r1}, kreisradius_r2,
                        {6, ZONEN_HINWEIS}, kreisradius_aus_zonenvolumen);
 }
 // h solves h³ + 3 · (R1² + R2²) · h − 6V / π = 0. With p = R1² + R2² ≥ 0 the cubic rises strictly,
 // so it has exactly one real root (Cardano): no sign to choose.
 void berechne_m_161_1_3(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_161_1_3"}, {kreiszahl, kreisradius_r1, kreisradius_r2, volumen}, hoehe, 1,
+    rechne_mit_hinweis(f, {2, "m_161_1_3"}, {kreiszahl, kreisradius_r1, kreisradius_r2, volumen}, hoehe,
                        {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[2];
                            const double r2 = e[3];
@@ -271,12 +241,11 @@ void berechne_m_161_1_3(Form1_Numarel& f) {
                        });
 }
 void formel_m_161(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 4,
-                         {{"nach V", berechne_m_161_1},
-                          {"nach R1", berechne_m_161_1_1},
-                          {"nach R2", berechne_m_161_1_2},
-                          {"nach h", berechne_m_161_1_3}},
-                         "m_159_bild");
+    waehle_mit_bild(f, 4, "m_159_bild",
+                    {{"nach V", berechne_m_161_1},
+                     {"nach R1", berechne_m_161_1_1},
+                     {"nach R2", berechne_m_161_1_2},
+                     {"nach h", berechne_m_161_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_161);
 
@@ -308,21 +277,21 @@ void berechne_m_162_1_2(Form1_Numarel& f) {
         [](const Eingaben& e) -> Ergebnis {
             const double r = e[1];
             const double gross_r = e[2];
-            const double w = std::sqrt(r * r - gross_r * gross_r);
+            const double w = kathete(r, gross_r);
             return e.plus() ? r + w : r - w;
         },
         Vorzeichen::zeigen);
 }
 void formel_m_162(Form1_Numarel& f) {
-    waehle_mit_zeichnung(
-        f, 2, {{"nach R", berechne_m_162_1}, {"nach r", berechne_m_162_1_1}, {"nach h", berechne_m_162_1_2}},
-        "m_162_bild");
+    waehle_mit_bild(
+        f, 2, "m_162_bild",
+        {{"nach R", berechne_m_162_1}, {"nach r", berechne_m_162_1_1}, {"nach h", berechne_m_162_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_162);
 
 // --- Kugelausschnitt (Kugelsektor) - Mantelfläche: Am = π · R · r -----------------------------------------
 void berechne_m_163_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_163_1"}, {kreisradius, radius, kreiszahl}, mantelflaeche, 3,
+    rechne_mit_hinweis(f, {1, "m_163_1"}, {kreisradius, radius, kreiszahl}, mantelflaeche,
                        {4, SEKTOR_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double gross_r = e[1];
                            const double r = e[2];
@@ -338,23 +307,23 @@ Ergebnis radius_aus_sektormantel(const Eingaben& e) {
     return am / (PI * andere);
 }
 void berechne_m_163_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_163_2"}, {kreisradius, mantelflaeche, kreiszahl}, radius, {{3, PI_TEXT}},
+    rechne_mit_pi(f, {1, "m_163_2"}, {kreisradius, mantelflaeche, kreiszahl}, radius,
                   radius_aus_sektormantel);
 }
 void berechne_m_163_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_163_3"}, {radius, mantelflaeche, kreiszahl}, kreisradius, {{3, PI_TEXT}},
+    rechne_mit_pi(f, {1, "m_163_3"}, {radius, mantelflaeche, kreiszahl}, kreisradius,
                   radius_aus_sektormantel);
 }
 void formel_m_163(Form1_Numarel& f) {
-    waehle_mit_zeichnung(
-        f, 3, {{"nach Am", berechne_m_163_1}, {"nach r", berechne_m_163_2}, {"nach R", berechne_m_163_3}},
-        "m_162_bild");
+    waehle_mit_bild(
+        f, 3, "m_162_bild",
+        {{"nach Am", berechne_m_163_1}, {"nach r", berechne_m_163_2}, {"nach R", berechne_m_163_3}});
 }
 NUMAREL_GRUPPE(formel_m_163);
 
 // --- Kugelausschnitt (Kugelsektor) - Oberfläche: Ao = π · r · (2h + √(h · (2r − h))) ----------------------
 void berechne_m_164_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_164_1"}, {hoehe, radius, kreiszahl}, oberflaeche, 3, {4, SEKTOR_HINWEIS},
+    rechne_mit_hinweis(f, {1, "m_164_1"}, {hoehe, radius, kreiszahl}, oberflaeche, {4, SEKTOR_HINWEIS},
                        [](const Eingaben& e) -> Ergebnis {
                            const double h = e[1];
                            const double r = e[2];
@@ -368,8 +337,8 @@ void berechne_m_164_1(Form1_Numarel& f) {
 // 5h² − (4k + 2r) · h + k² = 0, h = (p ± w) / n. Squaring adds roots with k − 2h < 0, whose surface is
 // not Ao: such a root is no solution and shows as nan.
 void berechne_m_164_1_1(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_164_1_1"}, {oberflaeche, kreiszahl, radius}, hoehe, {{2, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "m_164_1_1"}, {oberflaeche, kreiszahl, radius}, hoehe,
         [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double r = e[3];
@@ -389,14 +358,14 @@ void berechne_m_164_1_1(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_164(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 3, {{"nach Ao", berechne_m_164_1}, {"nach h", berechne_m_164_1_1}}, "m_162_bild");
+    waehle_mit_bild(f, 3, "m_162_bild", {{"nach Ao", berechne_m_164_1}, {"nach h", berechne_m_164_1_1}});
 }
 NUMAREL_GRUPPE(formel_m_164);
 
 // --- Kugelausschnitt (Kugelsektor) - Volumen: V = 2/3 · π · r² · h ----------------------------------------
 // The factor is the exact 2/3, so that large values show the last digits right.
 void berechne_m_165_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_165_1"}, {kreiszahl, radius, hoehe}, volumen, 1, {4, SEKTOR_HINWEIS},
+    rechne_mit_hinweis(f, {1, "m_165_1"}, {kreiszahl, radius, hoehe}, volumen, {4, SEKTOR_HINWEIS},
                        [](const Eingaben& e) -> Ergebnis {
                            const double r = e[2];
                            const double h = e[3];
@@ -406,7 +375,7 @@ void berechne_m_165_1(Form1_Numarel& f) {
                        });
 }
 void berechne_m_165_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_165_1_1"}, {volumen, kreiszahl, hoehe}, radius, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "m_165_1_1"}, {volumen, kreiszahl, hoehe}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double h = e[3];
@@ -414,7 +383,7 @@ void berechne_m_165_1_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_165_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_165_1_2"}, {volumen, kreiszahl, radius}, hoehe, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "m_165_1_2"}, {volumen, kreiszahl, radius}, hoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double r = e[3];
@@ -422,30 +391,30 @@ void berechne_m_165_1_2(Form1_Numarel& f) {
                   });
 }
 void formel_m_165(Form1_Numarel& f) {
-    waehle_mit_zeichnung(
-        f, 3, {{"nach V", berechne_m_165_1}, {"nach r", berechne_m_165_1_1}, {"nach h", berechne_m_165_1_2}},
-        "m_162_bild");
+    waehle_mit_bild(
+        f, 3, "m_162_bild",
+        {{"nach V", berechne_m_165_1}, {"nach r", berechne_m_165_1_1}, {"nach h", berechne_m_165_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_165);
 
 // --- Kugelabschnitt (Kugelsegment) - Kreisradius and Mantelfläche: the sector's and the cylinder's -------
 void formel_m_166(Form1_Numarel& f) {
-    waehle_mit_zeichnung(
-        f, 2, {{"nach R", berechne_m_162_1}, {"nach r", berechne_m_162_1_1}, {"nach h", berechne_m_162_1_2}},
-        "m_166_bild");
+    waehle_mit_bild(
+        f, 2, "m_166_bild",
+        {{"nach R", berechne_m_162_1}, {"nach r", berechne_m_162_1_1}, {"nach h", berechne_m_162_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_166);
 
 void formel_m_167(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 3,
-                         {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}},
-                         "m_166_bild");
+    waehle_mit_bild(
+        f, 3, "m_166_bild",
+        {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}});
 }
 NUMAREL_GRUPPE(formel_m_167);
 
 // --- Kugelabschnitt (Kugelsegment) - Oberfläche: Ao = 2 · π · r · h + π · R² ------------------------------
 void berechne_m_168_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_168_1"}, {kreisradius, radius, hoehe, kreiszahl}, oberflaeche, 4,
+    rechne_mit_hinweis(f, {1, "m_168_1"}, {kreisradius, radius, hoehe, kreiszahl}, oberflaeche,
                        {5, SEGMENT_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double gross_r = e[1];
                            const double r = e[2];
@@ -458,7 +427,7 @@ void berechne_m_168_1(Form1_Numarel& f) {
 // R = ±√((Ao − 2πrh) / π): the sign only negates the radius.
 void berechne_m_168_1_1(Form1_Numarel& f) {
     rechne_mit_hinweis(
-        f, {2, "m_168_1_1"}, {oberflaeche, kreiszahl, radius, hoehe}, kreisradius, 2, {6, SEGMENT_HINWEIS},
+        f, {2, "m_168_1_1"}, {oberflaeche, kreiszahl, radius, hoehe}, kreisradius, {6, SEGMENT_HINWEIS},
         [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double r = e[3];
@@ -479,26 +448,25 @@ Ergebnis laenge_aus_segmentoberflaeche(const Eingaben& e) {
     return (ao - (gross_r * gross_r) * PI) / ((PI * 2.0) * andere);
 }
 void berechne_m_168_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_168_1_2"}, {oberflaeche, kreiszahl, kreisradius, hoehe}, radius, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "m_168_1_2"}, {oberflaeche, kreiszahl, kreisradius, hoehe}, radius,
                   laenge_aus_segmentoberflaeche);
 }
 void berechne_m_168_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_168_1_3"}, {oberflaeche, kreiszahl, kreisradius, radius}, hoehe, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "m_168_1_3"}, {oberflaeche, kreiszahl, kreisradius, radius}, hoehe,
                   laenge_aus_segmentoberflaeche);
 }
 void formel_m_168(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 4,
-                         {{"nach Ao", berechne_m_168_1},
-                          {"nach R", berechne_m_168_1_1},
-                          {"nach r", berechne_m_168_1_2},
-                          {"nach h", berechne_m_168_1_3}},
-                         "m_166_bild");
+    waehle_mit_bild(f, 4, "m_166_bild",
+                    {{"nach Ao", berechne_m_168_1},
+                     {"nach R", berechne_m_168_1_1},
+                     {"nach r", berechne_m_168_1_2},
+                     {"nach h", berechne_m_168_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_168);
 
 // --- Kugelabschnitt (Kugelsegment) - Volumen: V = π · h² · (3r − h) / 3 -----------------------------------
 void berechne_m_169_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_169_1"}, {radius, hoehe, kreiszahl}, volumen, 3, {4, SEGMENT_HINWEIS},
+    rechne_mit_hinweis(f, {1, "m_169_1"}, {radius, hoehe, kreiszahl}, volumen, {4, SEGMENT_HINWEIS},
                        [](const Eingaben& e) -> Ergebnis {
                            const double r = e[1];
                            const double h = e[2];
@@ -508,7 +476,7 @@ void berechne_m_169_1(Form1_Numarel& f) {
                        });
 }
 void berechne_m_169_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_169_1_1"}, {hoehe, kreiszahl, volumen}, radius, {{2, PI_TEXT}},
+    rechne_mit_pi(f, {2, "m_169_1_1"}, {hoehe, kreiszahl, volumen}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
                       const double v = e[3];
@@ -518,23 +486,19 @@ void berechne_m_169_1_1(Form1_Numarel& f) {
                   });
 }
 void formel_m_169(Form1_Numarel& f) {
-    waehle_mit_zeichnung(f, 3, {{"nach V", berechne_m_169_1}, {"nach r", berechne_m_169_1_1}}, "m_166_bild");
+    waehle_mit_bild(f, 3, "m_166_bild", {{"nach V", berechne_m_169_1}, {"nach r", berechne_m_169_1_1}});
 }
 NUMAREL_GRUPPE(formel_m_169);
 
 // --- Winkelmaße - Umrechnung (Grad - Bogenmaß) ------------------------------------------------------------
 // All labels, the result's among them, are written once after the rows were reset: the α overlays stay.
 void berechne_m_170_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "m_170_1"},
-               .labels = {im_block(ergebniszeile, winkel_grad), im_block(1, winkel_bogen), im_block(2, kreiszahl)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis { return grad(e[1]); }});
+    rechne_zeilen_im_block(f, {1, "m_170_1"}, {winkel_bogen, kreiszahl}, winkel_grad,
+                           [](const Eingaben& e) -> Ergebnis { return grad(e[1]); }, {{2, PI_TEXT}});
 }
 void berechne_m_170_2(Form1_Numarel& f) {
-    rechne(f, {.bild = {1, "m_170_2"},
-               .labels = {im_block(1, winkel_grad), im_block(ergebniszeile, winkel_bogen), im_block(2, kreiszahl)},
-               .festwerte = {{2, PI_TEXT}},
-               .formel = [](const Eingaben& e) -> Ergebnis { return bogen(e[1]); }});
+    rechne_zeilen_im_block(f, {1, "m_170_2"}, {winkel_grad, kreiszahl}, winkel_bogen,
+                           [](const Eingaben& e) -> Ergebnis { return bogen(e[1]); }, {{2, PI_TEXT}});
 }
 void formel_m_170(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach Grad", berechne_m_170_1}, {"nach rad", berechne_m_170_2}}});

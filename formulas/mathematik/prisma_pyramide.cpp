@@ -5,31 +5,14 @@
 // its relation for every quantity in it; its last option shows the solid's drawing, which the groups
 // of one solid share. Lengths in cm, areas in cm², volumes in cm³: nothing is converted.
 //
-// No group tests a value: a zero divisor gives inf or nan, the root of a negative value nan, and a
-// negative length goes through the formula as typed. Every formula reads its rows in row order and
-// keeps the order of operations the results were always computed with (√2 and √3 computed when the
-// formula runs), with two kinds of correction:
+// √2 and √3 are computed when the formula runs. Two corrections of the arithmetic:
 // - a third and two thirds are exact quotients, not shortened decimals, so "nach h" and "nach a"
 //   invert "nach V" of the square pyramid, and "nach a" inverts "nach Am" of the tetrahedron;
 // - the tetrahedron's edge from its volume is the real cube root (nte_wurzel), also for 0, for
 //   negative volumes and for volumes far beyond any the Newton start could reach.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 namespace {
-
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse kante_a{"a - Kantenlänge", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-// The height of a side face of the pyramid, under the name the system has always shown for it.
-constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
-
-// A group of two rows: three options, one for each quantity of the relation, then the drawing.
-void waehle_zweizeilig(Form1_Numarel& f, Option erste, Option zweite, Option dritte, const char* zeichnung) {
-    waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, zeichnung)}});
-}
 
 // A tetrahedron group: one row, the quantity and the edge to solve for, and the drawing all three share.
 void waehle_tetraeder(Form1_Numarel& f, Option nach_groesse, Routine nach_kante) {
@@ -71,8 +54,9 @@ void berechne_m_114_3(Form1_Numarel& f) {
 
 // The three-sided prism shows the general prism's drawing, which stands on a triangular base.
 void formel_m_114(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Am", berechne_m_114_1}, {"nach h", berechne_m_114_2}, {"nach a", berechne_m_114_3},
-                      "m_113_bild");
+    waehle_mit_bild(
+        f, 2, "m_113_bild",
+        {{"nach Am", berechne_m_114_1}, {"nach h", berechne_m_114_2}, {"nach a", berechne_m_114_3}});
 }
 NUMAREL_GRUPPE(formel_m_114);
 
@@ -105,8 +89,9 @@ void berechne_m_115_3(Form1_Numarel& f) {
 }
 
 void formel_m_115(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Ao", berechne_m_115_1}, {"nach h", berechne_m_115_2}, {"nach a", berechne_m_115_3},
-                      "m_113_bild");
+    waehle_mit_bild(
+        f, 2, "m_113_bild",
+        {{"nach Ao", berechne_m_115_1}, {"nach h", berechne_m_115_2}, {"nach a", berechne_m_115_3}});
 }
 NUMAREL_GRUPPE(formel_m_115);
 
@@ -138,8 +123,9 @@ void berechne_m_116_3(Form1_Numarel& f) {
 }
 
 void formel_m_116(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach V", berechne_m_116_1}, {"nach h", berechne_m_116_2}, {"nach a", berechne_m_116_3},
-                      "m_113_bild");
+    waehle_mit_bild(
+        f, 2, "m_113_bild",
+        {{"nach V", berechne_m_116_1}, {"nach h", berechne_m_116_2}, {"nach a", berechne_m_116_3}});
 }
 NUMAREL_GRUPPE(formel_m_116);
 
@@ -158,8 +144,9 @@ void berechne_m_117_3(Form1_Numarel& f) {
 }
 
 void formel_m_117(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Am", berechne_m_117_1}, {"nach h", berechne_m_117_2}, {"nach a", berechne_m_117_3},
-                      "m_117_bild");
+    waehle_mit_bild(
+        f, 2, "m_117_bild",
+        {{"nach Am", berechne_m_117_1}, {"nach h", berechne_m_117_2}, {"nach a", berechne_m_117_3}});
 }
 NUMAREL_GRUPPE(formel_m_117);
 
@@ -194,8 +181,9 @@ void berechne_m_118_3(Form1_Numarel& f) {
 
 // The surface stands in row 2 here, where the lateral surface group takes it in row 1.
 void formel_m_118(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Ao", berechne_m_118_1}, {"nach h", berechne_m_118_2}, {"nach a", berechne_m_118_3},
-                      "m_117_bild");
+    waehle_mit_bild(
+        f, 2, "m_117_bild",
+        {{"nach Ao", berechne_m_118_1}, {"nach h", berechne_m_118_2}, {"nach a", berechne_m_118_3}});
 }
 NUMAREL_GRUPPE(formel_m_118);
 
@@ -226,8 +214,9 @@ void berechne_m_119_3(Form1_Numarel& f) {
 }
 
 void formel_m_119(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach V", berechne_m_119_1}, {"nach h", berechne_m_119_2}, {"nach a", berechne_m_119_3},
-                      "m_117_bild");
+    waehle_mit_bild(
+        f, 2, "m_117_bild",
+        {{"nach V", berechne_m_119_1}, {"nach h", berechne_m_119_2}, {"nach a", berechne_m_119_3}});
 }
 NUMAREL_GRUPPE(formel_m_119);
 
@@ -246,8 +235,9 @@ void berechne_m_120_3(Form1_Numarel& f) {
 }
 
 void formel_m_120(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Am", berechne_m_120_1}, {"nach hs", berechne_m_120_2},
-                      {"nach a", berechne_m_120_3}, "m_120_bild");
+    waehle_mit_bild(
+        f, 2, "m_120_bild",
+        {{"nach Am", berechne_m_120_1}, {"nach hs", berechne_m_120_2}, {"nach a", berechne_m_120_3}});
 }
 NUMAREL_GRUPPE(formel_m_120);
 
@@ -285,8 +275,9 @@ void berechne_m_121_1_2(Form1_Numarel& f) {
 }
 
 void formel_m_121(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach Ao", berechne_m_121_1}, {"nach a", berechne_m_121_1_1},
-                      {"nach hs", berechne_m_121_1_2}, "m_120_bild");
+    waehle_mit_bild(
+        f, 2, "m_120_bild",
+        {{"nach Ao", berechne_m_121_1}, {"nach a", berechne_m_121_1_1}, {"nach hs", berechne_m_121_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_121);
 
@@ -317,8 +308,9 @@ void berechne_m_122_3(Form1_Numarel& f) {
 }
 
 void formel_m_122(Form1_Numarel& f) {
-    waehle_zweizeilig(f, {"nach V", berechne_m_122_1}, {"nach h", berechne_m_122_2}, {"nach a", berechne_m_122_3},
-                      "m_120_bild");
+    waehle_mit_bild(
+        f, 2, "m_120_bild",
+        {{"nach V", berechne_m_122_1}, {"nach h", berechne_m_122_2}, {"nach a", berechne_m_122_3}});
 }
 NUMAREL_GRUPPE(formel_m_122);
 

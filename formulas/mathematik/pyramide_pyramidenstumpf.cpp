@@ -5,42 +5,17 @@
 // quantity in it; its last option shows the solid's drawing, which the groups of one solid share.
 // Lengths in cm, areas in cm², volumes in cm³: nothing is converted.
 //
-// No group tests a value: a zero divisor gives inf or nan, the root of a negative value nan, and a
-// negative length goes through the formula as typed. Every formula reads its rows in row order and
-// keeps the order of operations the results were always computed with (√3 computed when the formula
-// runs). A third is the exact quotient, not a shortened decimal, so "nach V" and "nach h" of the
-// square frustum invert each other, and the hexagonal pyramid's edge from its surface is the exact
-// root.
+// √3 is computed when the formula runs. A third is the exact quotient, not a shortened decimal, so "nach V"
+// and "nach h" of the square frustum invert each other, and the hexagonal pyramid's edge from its surface is
+// the exact root.
 //
 // The edges of a frustum that a quadratic gives take their sign from the sign row. The square frustum's
 // surface and the hexagonal pyramid's surface give the edge of a real solid with "+", the default;
 // the frustum volumes and the three-sided frustum's surface are written as −(B ± √R) / D, so there
 // "+" gives the negative root and "−" the edge, as these groups have always shown it.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 namespace {
-
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse kante_a{"a - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_a1{"a1 - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_a2{"a2 - Kantenlänge", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-// The height of a side face, under the name the system has always shown for it.
-constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
-
-// A hexagonal pyramid group: two rows, three options, then the drawing all three share.
-void waehle_sechsseitig(Form1_Numarel& f, Option erste, Option zweite, Option dritte) {
-    waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, bild_option("Bild", 1, "m_126_bild")}});
-}
-
-// A frustum group: three rows, four options, then the drawing of its solid.
-void waehle_stumpf(Form1_Numarel& f, Option erste, Option zweite, Option dritte, Option vierte,
-                   const char* zeichnung) {
-    waehle(f, {.zeilen = 3, .optionen = {erste, zweite, dritte, vierte, bild_option("Bild", 1, zeichnung)}});
-}
 
 // a1² + a1 · a2 + a2², the sum that a frustum's volume is a multiple of.
 double quadratsumme(double a1, double a2) {
@@ -154,7 +129,9 @@ void berechne_m_126_3(Form1_Numarel& f) {
 }
 
 void formel_m_126(Form1_Numarel& f) {
-    waehle_sechsseitig(f, {"nach Am", berechne_m_126_1}, {"nach hs", berechne_m_126_2}, {"nach a", berechne_m_126_3});
+    waehle_mit_bild(
+        f, 2, "m_126_bild",
+        {{"nach Am", berechne_m_126_1}, {"nach hs", berechne_m_126_2}, {"nach a", berechne_m_126_3}});
 }
 NUMAREL_GRUPPE(formel_m_126);
 
@@ -193,8 +170,9 @@ void berechne_m_127_1_2(Form1_Numarel& f) {
 }
 
 void formel_m_127(Form1_Numarel& f) {
-    waehle_sechsseitig(f, {"nach Ao", berechne_m_127_1}, {"nach a", berechne_m_127_1_1},
-                       {"nach hs", berechne_m_127_1_2});
+    waehle_mit_bild(
+        f, 2, "m_126_bild",
+        {{"nach Ao", berechne_m_127_1}, {"nach a", berechne_m_127_1_1}, {"nach hs", berechne_m_127_1_2}});
 }
 NUMAREL_GRUPPE(formel_m_127);
 
@@ -226,7 +204,9 @@ void berechne_m_128_3(Form1_Numarel& f) {
 }
 
 void formel_m_128(Form1_Numarel& f) {
-    waehle_sechsseitig(f, {"nach V", berechne_m_128_1}, {"nach h", berechne_m_128_2}, {"nach a", berechne_m_128_3});
+    waehle_mit_bild(
+        f, 2, "m_126_bild",
+        {{"nach V", berechne_m_128_1}, {"nach h", berechne_m_128_2}, {"nach a", berechne_m_128_3}});
 }
 NUMAREL_GRUPPE(formel_m_128);
 
@@ -252,8 +232,11 @@ void berechne_m_129_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_129(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach Am", berechne_m_129_1}, {"nach a1", berechne_m_129_1_1}, {"nach a2", berechne_m_129_1_2},
-                  {"nach hs", berechne_m_129_1_3}, "m_129_bild");
+    waehle_mit_bild(f, 3, "m_129_bild",
+                    {{"nach Am", berechne_m_129_1},
+                     {"nach a1", berechne_m_129_1_1},
+                     {"nach a2", berechne_m_129_1_2},
+                     {"nach hs", berechne_m_129_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_129);
 
@@ -291,8 +274,11 @@ void berechne_m_130_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_130(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach Ao", berechne_m_130_1}, {"nach a1", berechne_m_130_1_1}, {"nach a2", berechne_m_130_1_2},
-                  {"nach hs", berechne_m_130_1_3}, "m_129_bild");
+    waehle_mit_bild(f, 3, "m_129_bild",
+                    {{"nach Ao", berechne_m_130_1},
+                     {"nach a1", berechne_m_130_1_1},
+                     {"nach a2", berechne_m_130_1_2},
+                     {"nach hs", berechne_m_130_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_130);
 
@@ -327,8 +313,11 @@ void berechne_m_131_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_131(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach V", berechne_m_131_1}, {"nach a1", berechne_m_131_1_1}, {"nach a2", berechne_m_131_1_2},
-                  {"nach h", berechne_m_131_1_3}, "m_129_bild");
+    waehle_mit_bild(f, 3, "m_129_bild",
+                    {{"nach V", berechne_m_131_1},
+                     {"nach a1", berechne_m_131_1_1},
+                     {"nach a2", berechne_m_131_1_2},
+                     {"nach h", berechne_m_131_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_131);
 
@@ -354,8 +343,11 @@ void berechne_m_132_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_132(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach Am", berechne_m_132_1}, {"nach a1", berechne_m_132_1_1}, {"nach a2", berechne_m_132_1_2},
-                  {"nach hs", berechne_m_132_1_3}, "m_132_bild");
+    waehle_mit_bild(f, 3, "m_132_bild",
+                    {{"nach Am", berechne_m_132_1},
+                     {"nach a1", berechne_m_132_1_1},
+                     {"nach a2", berechne_m_132_1_2},
+                     {"nach hs", berechne_m_132_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_132);
 
@@ -393,8 +385,11 @@ void berechne_m_133_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_133(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach Ao", berechne_m_133_1}, {"nach a1", berechne_m_133_1_1}, {"nach a2", berechne_m_133_1_2},
-                  {"nach hs", berechne_m_133_1_3}, "m_132_bild");
+    waehle_mit_bild(f, 3, "m_132_bild",
+                    {{"nach Ao", berechne_m_133_1},
+                     {"nach a1", berechne_m_133_1_1},
+                     {"nach a2", berechne_m_133_1_2},
+                     {"nach hs", berechne_m_133_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_133);
 
@@ -429,7 +424,10 @@ void berechne_m_134_1_3(Form1_Numarel& f) {
 }
 
 void formel_m_134(Form1_Numarel& f) {
-    waehle_stumpf(f, {"nach V", berechne_m_134_1}, {"nach a1", berechne_m_134_1_1}, {"nach a2", berechne_m_134_1_2},
-                  {"nach h", berechne_m_134_1_3}, "m_132_bild");
+    waehle_mit_bild(f, 3, "m_132_bild",
+                    {{"nach V", berechne_m_134_1},
+                     {"nach a1", berechne_m_134_1_1},
+                     {"nach a2", berechne_m_134_1_2},
+                     {"nach h", berechne_m_134_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_134);

@@ -4,68 +4,27 @@
 // last option shows the solid's drawing, which the groups of one solid share (the cylinder's drawing
 // belongs to its base-circle group).
 //
-// Lengths in cm, areas in cm², volumes in cm³. Where π enters, the formula computes with the double
-// PI; the read-only row shows the shorter text and is never read. Zero divisors give inf or nan and
-// the root of a negative value nan: no group tests them. The hollow cylinder's groups that take both
+// Lengths in cm, areas in cm², volumes in cm³. The hollow cylinder's groups that take both
 // radii as inputs refuse r1 > r2 (equal radii pass) and then empty the result box; the hint row says so
 // on every run.
-//
-// Where a relation is quadratic in the quantity sought, the sign row chooses the root, and "+" is the
-// sign in front of the root in the option's picture, whichever root that gives. Every formula keeps
-// the order of operations the results were always computed with, so the last digit never moves.
 #include <array>
 
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse kante_a1{"a1 - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_a2{"a2 - Kantenlänge", ZENTIMETER};
-// hs is the height of a lateral face; the name is the one the system has always shown.
-constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse innenradius{"r1 - innerer Radius", ZENTIMETER};
-constexpr Groesse aussenradius{"r2 - äußerer Radius", ZENTIMETER};
-constexpr Groesse wanddicke{"a - Wanddicke", ZENTIMETER};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
-constexpr Groesse kreiszahl{" - Pi", "", "p"};  // π drawn in front
-
-constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
-
-using Formel = Ergebnis (*)(const Eingaben&);
+constexpr Groesse wanddicke{"a - Wanddicke", CM};
+using groessen::kreiszahl;
 
 // The hollow cylinder's options that take both radii refuse r1 > r2 (rows r1_zeile, r2_zeile) before
 // their relation is computed; equal radii pass.
-template <int r1_zeile, int r2_zeile, Ergebnis (*relation)(const Eingaben&)>
+template <int r1_zeile, int r2_zeile, Formel relation>
 Ergebnis mit_radienpruefung(const Eingaben& e) {
     const double r1 = e[r1_zeile];
     const double r2 = e[r2_zeile];
     if (r1 > r2)
         return abbruch;
     return relation(e);
-}
-
-// Those options show four rows (π among them, read-only) and the hint in row 6.
-void rechne_mit_radienbedingung(Form1_Numarel& f, Bild bild, const std::array<Groesse, 4>& z,
-                                const Groesse& ergebnis, int pi_zeile, Formel formel) {
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-               .festwerte = {{pi_zeile, PI_TEXT}},
-               .hinweise = {{6, RADIEN_HINWEIS}},
-               .formel = formel});
-}
-
-// A group of four calculating options and the solid's drawing.
-void waehle_vier(Form1_Numarel& f, int zeilen, Option o1, Option o2, Option o3, Option o4,
-                 const char* zeichnung) {
-    waehle(f, {.zeilen = zeilen, .optionen = {o1, o2, o3, o4, bild_option("Bild", 1, zeichnung)}});
-}
-void waehle_drei(Form1_Numarel& f, int zeilen, Option o1, Option o2, Option o3, const char* zeichnung) {
-    waehle(f, {.zeilen = zeilen, .optionen = {o1, o2, o3, bild_option("Bild", 1, zeichnung)}});
 }
 
 // --- The truncated pyramid's relations --------------------------------------------------------------
@@ -202,8 +161,11 @@ void berechne_m_135_1_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_135(Form1_Numarel& f) {
-    waehle_vier(f, 3, {"nach Am", berechne_m_135_1}, {"nach a1", berechne_m_135_1_1},
-                {"nach a2", berechne_m_135_1_2}, {"nach hs", berechne_m_135_1_3}, "m_135_bild");
+    waehle_mit_bild(f, 3, "m_135_bild",
+                    {{"nach Am", berechne_m_135_1},
+                     {"nach a1", berechne_m_135_1_1},
+                     {"nach a2", berechne_m_135_1_2},
+                     {"nach hs", berechne_m_135_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_135);
 
@@ -239,8 +201,11 @@ void berechne_m_136_1_3(Form1_Numarel& f) {
                   });
 }
 void formel_m_136(Form1_Numarel& f) {
-    waehle_vier(f, 3, {"nach Ao", berechne_m_136_1}, {"nach a1", berechne_m_136_1_1},
-                {"nach a2", berechne_m_136_1_2}, {"nach hs", berechne_m_136_1_3}, "m_135_bild");
+    waehle_mit_bild(f, 3, "m_135_bild",
+                    {{"nach Ao", berechne_m_136_1},
+                     {"nach a1", berechne_m_136_1_1},
+                     {"nach a2", berechne_m_136_1_2},
+                     {"nach hs", berechne_m_136_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_136);
 
@@ -271,8 +236,11 @@ void berechne_m_137_1_3(Form1_Numarel& f) {
     });
 }
 void formel_m_137(Form1_Numarel& f) {
-    waehle_vier(f, 3, {"nach V", berechne_m_137_1}, {"nach a1", berechne_m_137_1_1},
-                {"nach a2", berechne_m_137_1_2}, {"nach h", berechne_m_137_1_3}, "m_135_bild");
+    waehle_mit_bild(f, 3, "m_135_bild",
+                    {{"nach V", berechne_m_137_1},
+                     {"nach a1", berechne_m_137_1_1},
+                     {"nach a2", berechne_m_137_1_2},
+                     {"nach h", berechne_m_137_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_137);
 
@@ -281,7 +249,7 @@ NUMAREL_GRUPPE(formel_m_137);
 // read nothing that would tell them which group called them.
 
 void berechne_m_139_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_139_1"}, {radius, hoehe, kreiszahl}, mantelflaeche, {{3, PI_TEXT}},
+    rechne_mit_pi(f, {1, "m_139_1"}, {radius, hoehe, kreiszahl}, mantelflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double h = e[2];
@@ -289,16 +257,15 @@ void berechne_m_139_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_139_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_139_2"}, {mantelflaeche, hoehe, kreiszahl}, radius, {{3, PI_TEXT}},
-                  laenge_aus_mantel);
+    rechne_mit_pi(f, {1, "m_139_2"}, {mantelflaeche, hoehe, kreiszahl}, radius, laenge_aus_mantel);
 }
 void berechne_m_139_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_139_3"}, {mantelflaeche, radius, kreiszahl}, hoehe, {{3, PI_TEXT}},
-                  laenge_aus_mantel);
+    rechne_mit_pi(f, {1, "m_139_3"}, {mantelflaeche, radius, kreiszahl}, hoehe, laenge_aus_mantel);
 }
 void formel_m_139(Form1_Numarel& f) {
-    waehle_drei(f, 3, {"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3},
-                "m_138_bild");
+    waehle_mit_bild(
+        f, 3, "m_138_bild",
+        {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}});
 }
 NUMAREL_GRUPPE(formel_m_139);
 
@@ -306,7 +273,7 @@ NUMAREL_GRUPPE(formel_m_139);
 // The routines are named after the picture each shows, not after the option that runs it.
 
 void berechne_m_140_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_140_1"}, {radius, hoehe, kreiszahl}, oberflaeche, {{3, PI_TEXT}},
+    rechne_mit_pi(f, {1, "m_140_1"}, {radius, hoehe, kreiszahl}, oberflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double h = e[2];
@@ -314,7 +281,7 @@ void berechne_m_140_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_140_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_140_3"}, {oberflaeche, radius, kreiszahl}, hoehe, {{3, PI_TEXT}},
+    rechne_mit_pi(f, {1, "m_140_3"}, {oberflaeche, radius, kreiszahl}, hoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
                       const double r = e[2];
@@ -323,8 +290,8 @@ void berechne_m_140_3(Form1_Numarel& f) {
 }
 // r = ½ · (−h ± √(h² + 2 · Ao / π)); "+" is the non-negative radius for Ao, h ≥ 0.
 void berechne_m_140_1_1(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_140_1_1"}, {oberflaeche, hoehe, kreiszahl}, radius, {{3, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "m_140_1_1"}, {oberflaeche, hoehe, kreiszahl}, radius,
         [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double h = e[2];
@@ -336,41 +303,40 @@ void berechne_m_140_1_1(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_140(Form1_Numarel& f) {
-    waehle_drei(f, 3, {"nach Ao", berechne_m_140_1}, {"nach h", berechne_m_140_3}, {"nach r", berechne_m_140_1_1},
-                "m_138_bild");
+    waehle_mit_bild(
+        f, 3, "m_138_bild",
+        {{"nach Ao", berechne_m_140_1}, {"nach h", berechne_m_140_3}, {"nach r", berechne_m_140_1_1}});
 }
 NUMAREL_GRUPPE(formel_m_140);
 
 // --- Kreiszylinder gerade - Volumen: V = r² · π · h ----------------------------------------------------
 
 void berechne_m_141_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_141_1"}, {radius, hoehe, kreiszahl}, volumen, {{3, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double r = e[1];
-                      const double h = e[2];
-                      return ((r * r) * PI) * h;
-                  });
+    rechne_mit_pi(f, {1, "m_141_1"}, {radius, hoehe, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
+        const double r = e[1];
+        const double h = e[2];
+        return ((r * r) * PI) * h;
+    });
 }
 // The radius is the non-negative root: this group has no sign row.
 void berechne_m_141_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_141_2"}, {volumen, hoehe, kreiszahl}, radius, {{3, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double v = e[1];
-                      const double h = e[2];
-                      return std::sqrt(v / (PI * h));
-                  });
+    rechne_mit_pi(f, {1, "m_141_2"}, {volumen, hoehe, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
+        const double v = e[1];
+        const double h = e[2];
+        return std::sqrt(v / (PI * h));
+    });
 }
 void berechne_m_141_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_141_3"}, {volumen, radius, kreiszahl}, hoehe, {{3, PI_TEXT}},
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double v = e[1];
-                      const double r = e[2];
-                      return v / ((r * r) * PI);
-                  });
+    rechne_mit_pi(f, {1, "m_141_3"}, {volumen, radius, kreiszahl}, hoehe, [](const Eingaben& e) -> Ergebnis {
+        const double v = e[1];
+        const double r = e[2];
+        return v / ((r * r) * PI);
+    });
 }
 void formel_m_141(Form1_Numarel& f) {
-    waehle_drei(f, 3, {"nach V", berechne_m_141_1}, {"nach r", berechne_m_141_2}, {"nach h", berechne_m_141_3},
-                "m_138_bild");
+    waehle_mit_bild(
+        f, 3, "m_138_bild",
+        {{"nach V", berechne_m_141_1}, {"nach r", berechne_m_141_2}, {"nach h", berechne_m_141_3}});
 }
 NUMAREL_GRUPPE(formel_m_141);
 
@@ -398,32 +364,36 @@ void berechne_m_142_3(Form1_Numarel& f) {
     });
 }
 void formel_m_142(Form1_Numarel& f) {
-    waehle_drei(f, 2, {"nach a", berechne_m_142_1}, {"nach r1", berechne_m_142_2}, {"nach r2", berechne_m_142_3},
-                "m_142_bild");
+    waehle_mit_bild(
+        f, 2, "m_142_bild",
+        {{"nach a", berechne_m_142_1}, {"nach r1", berechne_m_142_2}, {"nach r2", berechne_m_142_3}});
 }
 NUMAREL_GRUPPE(formel_m_142);
 
 // --- Hohlzylinder gerade - Mantelfläche: Am = 2π · h · (r1 + r2), outer and inner mantle ---------------
 
 void berechne_m_143_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_143_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, mantelflaeche, 4,
-                               mit_radienpruefung<1, 2, hohlmantel>);
+    rechne_mit_radienbedingung(f, {1, "m_143_1"}, {innenradius, aussenradius, hoehe, kreiszahl},
+                               mantelflaeche, mit_radienpruefung<1, 2, hohlmantel>);
 }
 void berechne_m_143_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_143_2"}, {mantelflaeche, aussenradius, hoehe, kreiszahl}, innenradius,
-                  {{4, PI_TEXT}}, radius_aus_hohlmantel);
+    rechne_mit_pi(f, {1, "m_143_2"}, {mantelflaeche, aussenradius, hoehe, kreiszahl}, innenradius,
+                  radius_aus_hohlmantel);
 }
 void berechne_m_143_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_143_3"}, {mantelflaeche, innenradius, hoehe, kreiszahl}, aussenradius,
-                  {{4, PI_TEXT}}, radius_aus_hohlmantel);
+    rechne_mit_pi(f, {1, "m_143_3"}, {mantelflaeche, innenradius, hoehe, kreiszahl}, aussenradius,
+                  radius_aus_hohlmantel);
 }
 void berechne_m_143_4(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_143_4"}, {mantelflaeche, innenradius, aussenradius, kreiszahl}, hoehe, 4,
-                               mit_radienpruefung<2, 3, hoehe_aus_hohlmantel>);
+    rechne_mit_radienbedingung(f, {1, "m_143_4"}, {mantelflaeche, innenradius, aussenradius, kreiszahl},
+                               hoehe, mit_radienpruefung<2, 3, hoehe_aus_hohlmantel>);
 }
 void formel_m_143(Form1_Numarel& f) {
-    waehle_vier(f, 4, {"nach Am", berechne_m_143_1}, {"nach r1", berechne_m_143_2},
-                {"nach r2", berechne_m_143_3}, {"nach h", berechne_m_143_4}, "m_142_bild");
+    waehle_mit_bild(f, 4, "m_142_bild",
+                    {{"nach Am", berechne_m_143_1},
+                     {"nach r1", berechne_m_143_2},
+                     {"nach r2", berechne_m_143_3},
+                     {"nach h", berechne_m_143_4}});
 }
 NUMAREL_GRUPPE(formel_m_143);
 
@@ -432,18 +402,18 @@ NUMAREL_GRUPPE(formel_m_143);
 // first option and in row 2 for the others.
 
 void berechne_m_144_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_144_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, oberflaeche, 4,
+    rechne_mit_radienbedingung(f, {1, "m_144_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, oberflaeche,
                                mit_radienpruefung<1, 2, hohloberflaeche>);
 }
 void berechne_m_144_1_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {2, "m_144_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius}, hoehe, 2,
-                               mit_radienpruefung<3, 4, hoehe_aus_hohloberflaeche>);
+    rechne_mit_radienbedingung(f, {2, "m_144_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius},
+                               hoehe, mit_radienpruefung<3, 4, hoehe_aus_hohloberflaeche>);
 }
 // r1² − h · r1 + (Ao / 2π − r2 · h − r2²) = 0; "+" is the larger root (the one above r2 for the usual
 // inputs), as it always was.
 void berechne_m_144_1_2(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_144_1_2"}, {hoehe, kreiszahl, oberflaeche, aussenradius}, innenradius, {{2, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "m_144_1_2"}, {hoehe, kreiszahl, oberflaeche, aussenradius}, innenradius,
         [](const Eingaben& e) -> Ergebnis {
             const double h = e[1];
             const double ao = e[3];
@@ -458,8 +428,8 @@ void berechne_m_144_1_2(Form1_Numarel& f) {
 }
 // r2² + h · r2 + (r1 · h − r1² − Ao / 2π) = 0; "+" is the larger root.
 void berechne_m_144_1_3(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_144_1_3"}, {hoehe, kreiszahl, oberflaeche, innenradius}, aussenradius, {{2, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "m_144_1_3"}, {hoehe, kreiszahl, oberflaeche, innenradius}, aussenradius,
         [](const Eingaben& e) -> Ergebnis {
             const double h = e[1];
             const double ao = e[3];
@@ -473,8 +443,11 @@ void berechne_m_144_1_3(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_144(Form1_Numarel& f) {
-    waehle_vier(f, 4, {"nach Ao", berechne_m_144_1}, {"nach h", berechne_m_144_1_1},
-                {"nach r1", berechne_m_144_1_2}, {"nach r2", berechne_m_144_1_3}, "m_142_bild");
+    waehle_mit_bild(f, 4, "m_142_bild",
+                    {{"nach Ao", berechne_m_144_1},
+                     {"nach h", berechne_m_144_1_1},
+                     {"nach r1", berechne_m_144_1_2},
+                     {"nach r2", berechne_m_144_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_144);
 
@@ -482,16 +455,16 @@ NUMAREL_GRUPPE(formel_m_144);
 // Solved for a radius, the sign row only chooses the sign of the one root.
 
 void berechne_m_145_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_145_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, volumen, 4,
+    rechne_mit_radienbedingung(f, {1, "m_145_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, volumen,
                                mit_radienpruefung<1, 2, hohlvolumen>);
 }
 void berechne_m_145_1_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {2, "m_145_1_1"}, {volumen, aussenradius, innenradius, kreiszahl}, hoehe, 4,
+    rechne_mit_radienbedingung(f, {2, "m_145_1_1"}, {volumen, aussenradius, innenradius, kreiszahl}, hoehe,
                                mit_radienpruefung<3, 2, hoehe_aus_hohlvolumen>);
 }
 void berechne_m_145_1_2(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_145_1_2"}, {aussenradius, volumen, kreiszahl, hoehe}, innenradius, {{3, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "m_145_1_2"}, {aussenradius, volumen, kreiszahl, hoehe}, innenradius,
         [](const Eingaben& e) -> Ergebnis {
             const double r2 = e[1];
             const double v = e[2];
@@ -503,8 +476,8 @@ void berechne_m_145_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void berechne_m_145_1_3(Form1_Numarel& f) {
-    rechne_zeilen(
-        f, {2, "m_145_1_3"}, {innenradius, volumen, kreiszahl, hoehe}, aussenradius, {{3, PI_TEXT}},
+    rechne_mit_pi(
+        f, {2, "m_145_1_3"}, {innenradius, volumen, kreiszahl, hoehe}, aussenradius,
         [](const Eingaben& e) -> Ergebnis {
             const double r1 = e[1];
             const double v = e[2];
@@ -516,7 +489,10 @@ void berechne_m_145_1_3(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 void formel_m_145(Form1_Numarel& f) {
-    waehle_vier(f, 4, {"nach V", berechne_m_145_1}, {"nach h", berechne_m_145_1_1},
-                {"nach r1", berechne_m_145_1_2}, {"nach r2", berechne_m_145_1_3}, "m_142_bild");
+    waehle_mit_bild(f, 4, "m_142_bild",
+                    {{"nach V", berechne_m_145_1},
+                     {"nach h", berechne_m_145_1_1},
+                     {"nach r1", berechne_m_145_1_2},
+                     {"nach r2", berechne_m_145_1_3}});
 }
 NUMAREL_GRUPPE(formel_m_145);

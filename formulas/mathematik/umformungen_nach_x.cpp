@@ -7,20 +7,14 @@
 // the result shows inf or nan. Where a = 0 would instead give a plain-looking number for an equation
 // that has no solution (x / a = b, a / x = b, a / x + b = c), the calculation refuses a = 0 under a
 // standing hint, so no false 0,00 appears.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/gleichungen_groessen.h"
 
 namespace {
 
-constexpr Groesse zahl_a{"a - Zahl"};
-constexpr Groesse zahl_b{"b - Zahl"};
-constexpr Groesse zahl_c{"c - Zahl"};
-constexpr Groesse gesucht_x{"x - gesuchte Variable"};
 constexpr Groesse gesucht_x1{"x1 - gesuchte Variable"};
 constexpr Groesse gesucht_x2{"x2 - gesuchte Variable"};
 
 constexpr const char* A_NICHT_NULL = "Es gilt:  a != 0";
-
-using Formel = Ergebnis (*)(const Eingaben&);
 
 // The equation as given: no rows, only the notice that it must be rearranged first.
 void zeige_gegeben(Form1_Numarel& f, const char* schluessel) {

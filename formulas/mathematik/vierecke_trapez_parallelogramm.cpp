@@ -6,25 +6,15 @@
 // share another. The cyclic quadrilateral's perimeter is the trapezoid's perimeter under another
 // title and drawing: same rows, same formula pictures.
 //
-// No group tests its inputs: a side solved from too small a perimeter or area comes out zero or
-// negative, a zero divisor gives inf or nan, and a diagonal or side that no parallelogram has (a
-// negative radicand) gives nan. Where no angle has the typed ratio A / (a · b) as its sine, the angle
-// is undefined ("nan"), never a false 0; of the two angles α and 180° − α that give the same area,
-// the acute one is shown. Every formula reads its rows in row order and keeps the order of
-// operations the results were always computed with, so the last digit never moves.
-#include "formula_core/gruppe.h"
+// A side solved from too small a perimeter or area comes out zero or negative, and a diagonal or
+// side that no parallelogram has (a negative radicand) gives nan. Where no angle has the typed ratio
+// A / (a · b) as its sine, the angle is nan; of the two angles α and 180° − α that give the same
+// area, the acute one is shown.
+#include "formulas/mathematik/flaechen_groessen.h"
 
 namespace {
 
-constexpr const char* CM = " ( cm )";
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse seite_d{"d - Seitenlänge", CM};
-constexpr Groesse umfang{"u - Umfang", CM};
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
 constexpr Groesse mittelparallele{"m - Mittelparallele", CM};
-constexpr Groesse hoehe{"h - Höhe", CM};
 
 constexpr Option bild_trapez = bild_option("Bild", 1, "m_74_bild");
 constexpr Option bild_parallelogramm = bild_option("Bild", 1, "m_78_bild");
@@ -104,7 +94,7 @@ Ergebnis umfang_minus_drei(const Eingaben& e) {
 
 template <int option>
 void umfang_viereck(Form1_Numarel& f) {
-    Ergebnis (*formel)(const Eingaben&) = summe_vier;
+    Formel formel = summe_vier;
     if constexpr (option > 1)
         formel = umfang_minus_drei<option - 1>;
     rechne_zeilen(
@@ -244,8 +234,6 @@ NUMAREL_GRUPPE(formel_m_77);
 // --- Parallelogramm - Diagonalen: e² + f² = 2 · (a² + b²) ---
 
 namespace {
-constexpr Groesse diagonale_e{"e - Diagonale", CM};
-constexpr Groesse diagonale_f{"f - Diagonale", CM};
 
 Ergebnis diagonale_aus_seiten(const Eingaben& e) {  // e = √((a² + b²) · 2 − f²), rows a, b, other diagonal
     const double a = e[1];
@@ -326,10 +314,6 @@ NUMAREL_GRUPPE(formel_m_79);
 
 // --- Parallelogramm - Fläche (gegeben: Seite a, Höhe h): A = a · ha ---
 
-namespace {
-constexpr Groesse hoehe_a{"ha - Höhe", CM};
-}  // namespace
-
 void berechne_m_80_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "m_80_1"}, {seite_a, hoehe_a}, flaeche, produkt);
 }
@@ -353,8 +337,6 @@ NUMAREL_GRUPPE(formel_m_80);
 // α is typed and shown in degrees; row 4 shows no box, only the note that the angle is converted.
 
 namespace {
-// α is drawn over the blanks in front of the name; its label is written after a row reset only.
-constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};
 
 Ergebnis flaeche_aus_winkel(const Eingaben& e) {  // A = (a · b) · sin α
     const double a = e[1];
@@ -376,9 +358,9 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {  // α = arcsin(A / (a · b)), 
 }
 
 void parallelogramm_winkel(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
-                           const Groesse& ergebnis, Ergebnis (*formel)(const Eingaben&)) {
+                           const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
-               .labels = {auf(1, zeile1), auf(2, zeile2), auf(3, winkel), auf(ergebniszeile, ergebnis)},
+               .labels = {auf(1, zeile1), auf(2, zeile2), auf(3, winkel_alpha), auf(ergebniszeile, ergebnis)},
                .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
                .formel = formel});
 }
@@ -394,10 +376,11 @@ void berechne_m_81_3(Form1_Numarel& f) {
     parallelogramm_winkel(f, {1, "m_81_3"}, flaeche, seite_a, seite_b, seite_aus_winkel);
 }
 void berechne_m_81_1_1(Form1_Numarel& f) {
-    rechne(f, {.bild = {2, "m_81_1_1"},
-               .labels = {auf(1, flaeche), auf(2, seite_a), auf(3, seite_b), auf(ergebniszeile, winkel)},
-               .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
-               .formel = winkel_aus_flaeche});
+    rechne(f,
+           {.bild = {2, "m_81_1_1"},
+            .labels = {auf(1, flaeche), auf(2, seite_a), auf(3, seite_b), auf(ergebniszeile, winkel_alpha)},
+            .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
+            .formel = winkel_aus_flaeche});
 }
 
 void formel_m_81(Form1_Numarel& f) {

@@ -3,33 +3,23 @@
 // Each group solves its relation for every quantity in it; its last option shows the solid's drawing.
 // Lengths in cm, areas in cm², volumes in cm³: the labels name the units, nothing is converted.
 //
-// No group tests a value: a zero divisor gives inf or nan, which the result shows as such. Every
-// formula reads its rows in row order and keeps the order of operations the results were always
-// computed with, with three exceptions that are corrections:
+// Three corrections of the arithmetic:
 // - 1/3 and 1/6 are exact quotients, not shortened decimals, so "nach a" inverts "nach e" and
 //   "nach Ao" to the last digit;
 // - an edge from the cuboid's diagonal is √(e² − p² − q²), and nan when the diagonal is shorter than
 //   the diagonal of the face p · q: no cuboid has it, and the mirrored root gave a plausible edge;
 // - the cube's edge from its volume is the real cube root (nte_wurzel), also for 0, for negative
 //   volumes and for volumes far beyond any cube the Newton start could reach.
-#include "formula_core/gruppe.h"
+#include "formulas/mathematik/koerper_groessen.h"
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse kante_a{"a - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_b{"b - Kantenlänge", ZENTIMETER};
-constexpr Groesse kante_c{"c - Kantenlänge", ZENTIMETER};
-constexpr Groesse diagonale{"e - Körperdiagonale", ZENTIMETER};
-constexpr Groesse hoehe{"h - Körperhöhe", ZENTIMETER};
+constexpr Groesse kante_b{"b - Kantenlänge", CM};
+constexpr Groesse kante_c{"c - Kantenlänge", CM};
+constexpr Groesse diagonale{"e - Körperdiagonale", CM};
 constexpr Groesse grundflaeche{"Ag - Grundfläche", " ( cm² )"};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", " ( cm² )"};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", " ( cm² )"};
-constexpr Groesse volumen{"V - Volumen", " ( cm³ )"};
 
-using Formel = Ergebnis (*)(const Eingaben&);
-
-// The values of rows 1 to 3; a braced list reads them in row order.
+// The values of rows 1 to 3.
 struct Drei {
     double z1, z2, z3;
 };
@@ -41,11 +31,6 @@ Drei lies_drei(const Eingaben& e) {
 void waehle_wuerfel(Form1_Numarel& f, Option nach_groesse, Routine nach_kante) {
     waehle(f, {.zeilen = 1,
                .optionen = {nach_groesse, {"nach a", nach_kante}, bild_option("Bild", 1, "m_105_bild")}});
-}
-
-// A cuboid group: three rows, the quantity and the three edges to solve for, and the shared drawing.
-void waehle_quader(Form1_Numarel& f, Option o1, Option o2, Option o3, Option o4) {
-    waehle(f, {.zeilen = 3, .optionen = {o1, o2, o3, o4, bild_option("Bild", 1, "m_109_bild")}});
 }
 
 }  // namespace
@@ -178,8 +163,11 @@ void berechne_m_109_4(Form1_Numarel& f) {
 
 // The edges are offered last to first.
 void formel_m_109(Form1_Numarel& f) {
-    waehle_quader(f, {"nach e", berechne_m_109_1}, {"nach c", berechne_m_109_2}, {"nach b", berechne_m_109_3},
-                  {"nach a", berechne_m_109_4});
+    waehle_mit_bild(f, 3, "m_109_bild",
+                    {{"nach e", berechne_m_109_1},
+                     {"nach c", berechne_m_109_2},
+                     {"nach b", berechne_m_109_3},
+                     {"nach a", berechne_m_109_4}});
 }
 NUMAREL_GRUPPE(formel_m_109);
 
@@ -218,8 +206,11 @@ void berechne_m_110_4(Form1_Numarel& f) {
 }
 
 void formel_m_110(Form1_Numarel& f) {
-    waehle_quader(f, {"nach Am", berechne_m_110_1}, {"nach a", berechne_m_110_2},
-                  {"nach b", berechne_m_110_3}, {"nach c", berechne_m_110_4});
+    waehle_mit_bild(f, 3, "m_109_bild",
+                    {{"nach Am", berechne_m_110_1},
+                     {"nach a", berechne_m_110_2},
+                     {"nach b", berechne_m_110_3},
+                     {"nach c", berechne_m_110_4}});
 }
 NUMAREL_GRUPPE(formel_m_110);
 
@@ -262,44 +253,40 @@ void berechne_m_111_4(Form1_Numarel& f) {
 }
 
 void formel_m_111(Form1_Numarel& f) {
-    waehle_quader(f, {"nach Ao", berechne_m_111_1}, {"nach a", berechne_m_111_2},
-                  {"nach b", berechne_m_111_3}, {"nach c", berechne_m_111_4});
+    waehle_mit_bild(f, 3, "m_109_bild",
+                    {{"nach Ao", berechne_m_111_1},
+                     {"nach a", berechne_m_111_2},
+                     {"nach b", berechne_m_111_3},
+                     {"nach c", berechne_m_111_4}});
 }
 NUMAREL_GRUPPE(formel_m_111);
 
 // --- Quader - Volumen: V = a · b · c, V in the row of the edge each option solves for ---------------------
 
 void berechne_m_112_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_1"}, {kante_a, kante_b, kante_c}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, c] = lies_drei(e);
-        return (a * b) * c;
-    });
+    rechne_zeilen(f, {1, "m_112_1"}, {kante_a, kante_b, kante_c}, volumen, aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_m_112_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_2"}, {volumen, kante_b, kante_c}, kante_a, [](const Eingaben& e) -> Ergebnis {
-        const auto [v, b, c] = lies_drei(e);
-        return v / (b * c);
-    });
+    rechne_zeilen(f, {1, "m_112_2"}, {volumen, kante_b, kante_c}, kante_a, aus_zeilen<durch_produkt>);
 }
 
 void berechne_m_112_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_3"}, {kante_a, volumen, kante_c}, kante_b, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, v, c] = lies_drei(e);
-        return v / (a * c);
-    });
+    rechne_zeilen(f, {1, "m_112_3"}, {kante_a, volumen, kante_c}, kante_b,
+                  [](const Eingaben& e) -> Ergebnis { return durch_produkt(e[2], e[1], e[3]); });
 }
 
 void berechne_m_112_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_4"}, {kante_a, kante_b, volumen}, kante_c, [](const Eingaben& e) -> Ergebnis {
-        const auto [a, b, v] = lies_drei(e);
-        return v / (a * b);
-    });
+    rechne_zeilen(f, {1, "m_112_4"}, {kante_a, kante_b, volumen}, kante_c,
+                  [](const Eingaben& e) -> Ergebnis { return durch_produkt(e[3], e[1], e[2]); });
 }
 
 void formel_m_112(Form1_Numarel& f) {
-    waehle_quader(f, {"nach V", berechne_m_112_1}, {"nach a", berechne_m_112_2}, {"nach b", berechne_m_112_3},
-                  {"nach c", berechne_m_112_4});
+    waehle_mit_bild(f, 3, "m_109_bild",
+                    {{"nach V", berechne_m_112_1},
+                     {"nach a", berechne_m_112_2},
+                     {"nach b", berechne_m_112_3},
+                     {"nach c", berechne_m_112_4}});
 }
 NUMAREL_GRUPPE(formel_m_112);
 

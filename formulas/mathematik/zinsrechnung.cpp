@@ -2,10 +2,8 @@
 // the end value of yearly payments, a capital that grows or shrinks by yearly payments (made at the
 // end or at the start of each year), and the yearly instalment that repays a debt.
 //
-// Only the rate from compound interest tests its input. Everywhere else a zero divisor or a
-// logarithm out of range goes into the result as it is and shows as inf or nan; a rate of 0 % in
-// the payment groups is such a 0 / 0. Every formula keeps the order of operations the results were
-// always computed with, so the last digit never moves.
+// Only the rate from compound interest tests its input. Everywhere else a logarithm out of range
+// shows as nan; a rate of 0 % in the payment groups is a 0 / 0.
 #include "formula_core/gruppe.h"
 
 namespace {
