@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds Numarel and runs every test: the normal build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, once more under a German locale, then the benchmarks.
+# Checks the formatting, builds Numarel and runs every test: the normal build, the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, once more under a German locale, then the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
+
+# Every C++ source laid out as .clang-format says, before anything is built.
+echo "== format"
+tools/pruefe_format.sh
 
 # As many compile jobs as cores, but no more than the free memory carries (about 0.75 GiB each), so
 # that a busy machine slows the build down instead of running out of memory.

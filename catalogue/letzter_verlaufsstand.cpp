@@ -14,7 +14,8 @@ bool gleiche_zeit(const timespec& a, const timespec& b) {
 
 }  // namespace
 
-bool letzter_verlaufsstand::steht_schon(const WString& datei, int n, int option, const verlaufsboxen& boxen) const {
+bool letzter_verlaufsstand::steht_schon(const WString& datei, int n, int option,
+                                        const verlaufsboxen& boxen) const {
     if (!gueltig_ || n != n_ || option != option_ || boxen != boxen_)
         return false;
     struct stat jetzt {};

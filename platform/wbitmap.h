@@ -11,7 +11,7 @@ using HINSTANCE = const WModul*;
 
 // What bitmaps and icons share; they stay two types, as a picture box takes either.
 class WImageValue {
-public:
+  public:
     WImageValue() = default;
     explicit WImageValue(QImage bild) : bild_(std::move(bild)) {}
 
@@ -20,19 +20,19 @@ public:
     bool IsEmpty() const { return bild_.isNull(); }
     const QImage& qt() const { return bild_; }
 
-private:
+  private:
     QImage bild_;
 };
 
 class WBitmap : public WImageValue {
-public:
+  public:
     using WImageValue::WImageValue;
     // The bitmap resource of that number in the module (wresource.cpp); empty when it has none.
     WBitmap(const WResourceID& id, HINSTANCE modul);
 };
 
 class WIcon : public WImageValue {
-public:
+  public:
     using WImageValue::WImageValue;
     // The icon resource of that number in the module (wresource.cpp); empty when it has none.
     WIcon(const WResourceID& id, HINSTANCE modul);

@@ -101,11 +101,11 @@ namespace {
 // The Symbol encoding's signs from 0xA1 to 0xE5. The bytes above are pieces of large brackets and
 // keep their own character.
 constexpr char16_t symbol_zeichen_ab_a1[] = {
-    u'ϒ', u'′', u'≤', u'⁄', u'∞', u'ƒ', u'♣', u'♦', u'♥', u'♠', u'↔', u'←', u'↑', u'→', u'↓',  // A1-AF
-    u'°', u'±', u'″', u'≥', u'×', u'∝', u'∂', u'•', u'÷', u'≠', u'≡', u'≈', u'…', u'⏐', u'⎯', u'↵',  // B0-BF
-    u'ℵ', u'ℑ', u'ℜ', u'℘', u'⊗', u'⊕', u'∅', u'∩', u'∪', u'⊃', u'⊇', u'⊄', u'⊂', u'⊆', u'∈', u'∉',  // C0-CF
-    u'∠', u'∇', u'®', u'©', u'™', u'∏', u'√', u'⋅', u'¬', u'∧', u'∨', u'⇔', u'⇐', u'⇑', u'⇒', u'⇓',  // D0-DF
-    u'◊', u'〈', u'®', u'©', u'™', u'∑',                                                            // E0-E5
+    u'ϒ', u'′',  u'≤', u'⁄', u'∞', u'ƒ', u'♣', u'♦', u'♥', u'♠', u'↔', u'←', u'↑', u'→', u'↓',        // A1-AF
+    u'°', u'±',  u'″', u'≥', u'×', u'∝', u'∂', u'•', u'÷', u'≠', u'≡', u'≈', u'…', u'⏐', u'⎯', u'↵',  // B0-BF
+    u'ℵ', u'ℑ',  u'ℜ', u'℘', u'⊗', u'⊕', u'∅', u'∩', u'∪', u'⊃', u'⊇', u'⊄', u'⊂', u'⊆', u'∈', u'∉',  // C0-CF
+    u'∠', u'∇',  u'®', u'©', u'™', u'∏', u'√', u'⋅', u'¬', u'∧', u'∨', u'⇔', u'⇐', u'⇑', u'⇒', u'⇓',  // D0-DF
+    u'◊', u'〈', u'®', u'©', u'™', u'∑',                                                              // E0-E5
 };
 }  // namespace
 

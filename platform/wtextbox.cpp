@@ -61,7 +61,8 @@ void WTextBox::kuerze_auf_grenze(QString& nachher, int& stelle) const {
     // than the limit is left alone (it may only be shortened).
     const qsizetype zu_viel = nachher.size() - static_cast<qsizetype>(grenze_);
     const qsizetype eingefuegt = nachher.size() - laenge_vorher_;
-    if (zu_viel <= 0 || laenge_vorher_ > static_cast<int>(grenze_) || zu_viel > eingefuegt || zu_viel > stelle)
+    if (zu_viel <= 0 || laenge_vorher_ > static_cast<int>(grenze_) || zu_viel > eingefuegt ||
+        zu_viel > stelle)
         return;
     nachher.remove(stelle - zu_viel, zu_viel);
     stelle -= static_cast<int>(zu_viel);

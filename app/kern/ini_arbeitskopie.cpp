@@ -69,7 +69,8 @@ std::size_t zeilenumbrueche(const QByteArray& bytes) {
     std::size_t anzahl = 0;
     const char* p = bytes.constData();
     const char* const ende = p + bytes.size();
-    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)))) != nullptr) {
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)))) !=
+           nullptr) {
         ++anzahl;
         ++p;
     }
@@ -232,8 +233,8 @@ void ini_arbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) 
     gespeichert_ = true;
     gespeichert_als_.reset();
     vorne_leer_ = hinten_ergaenzt_ = false;
-    const bool einfach =
-        std::all_of(neue.begin(), neue.end(), [&](std::size_t i) { return liest_sich_zurueck(zeilen_[i].text); });
+    const bool einfach = std::all_of(neue.begin(), neue.end(),
+                                     [&](std::size_t i) { return liest_sich_zurueck(zeilen_[i].text); });
     if (!einfach) {
         gespeichert_als_ = verbunden(zeilen_.size());
         puffer_.push_back(*gespeichert_als_);

@@ -59,7 +59,7 @@ class ini_arbeitskopie {
 
   private:
     struct zeile_t {
-        QByteArrayView text;  // into puffer_
+        QByteArrayView text;         // into puffer_
         bool abgeschnitten = false;  // the reader cut the line here; the file's line goes on
     };
     static std::vector<zeile_t> zerlege(const QByteArray& bytes);

@@ -643,12 +643,19 @@ constexpr titelzeile tabelle_beruf[] = {
 
 std::span<const titelzeile> titeltabelle(int fachgebiet) {
     switch (fachgebiet) {
-    case 1: return tabelle_mathematik;
-    case 2: return tabelle_physik;
-    case 3: return tabelle_chemie;
-    case 4: return tabelle_informatik;
-    case 5: return tabelle_biologie;
-    case 6: return tabelle_beruf;
-    default: return {};
+        case 1:
+            return tabelle_mathematik;
+        case 2:
+            return tabelle_physik;
+        case 3:
+            return tabelle_chemie;
+        case 4:
+            return tabelle_informatik;
+        case 5:
+            return tabelle_biologie;
+        case 6:
+            return tabelle_beruf;
+        default:
+            return {};
     }
 }

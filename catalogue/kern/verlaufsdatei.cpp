@@ -33,7 +33,8 @@ void schreibe_wenn_neu(ini_arbeitskopie& verlauf, const WString& sektion, const 
 
 // The number n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero), else 0.
 int sektionsnummer(QByteArrayView zeile) {
-    if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' || zeile[1] == '0')
+    if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' ||
+        zeile[1] == '0')
         return 0;
     long long n = 0;
     for (qsizetype i = 1; i + 1 < zeile.size(); ++i) {
@@ -134,7 +135,8 @@ verlaufseintrag lies_verlaufseintrag(const ini_arbeitskopie& verlauf, int n) {
     eintrag.titel = wert("Name=");
     eintrag.fachgebiet = atoi_gesaettigt(wert("Gruppe="));
     eintrag.option = atoi_gesaettigt(wert("OButton="));
-    for (int k = 1; k <= 7; ++k) eintrag.parameter[static_cast<std::size_t>(k - 1)] = wert(parameter_schluessel(k));
+    for (int k = 1; k <= 7; ++k)
+        eintrag.parameter[static_cast<std::size_t>(k - 1)] = wert(parameter_schluessel(k));
     return eintrag;
 }
 

@@ -38,10 +38,14 @@ double fakultaet(double n) {
 }
 
 namespace {
-int entweder_oder(int a, int b) { return (a & (b == 0 ? 1 : 0)) | ((a == 0 ? 1 : 0) & b); }
+int entweder_oder(int a, int b) {
+    return (a & (b == 0 ? 1 : 0)) | ((a == 0 ? 1 : 0) & b);
+}
 }  // namespace
 
-int gleichwertig(int a, int b) { return entweder_oder(a, b) == 0 ? 1 : 0; }
+int gleichwertig(int a, int b) {
+    return entweder_oder(a, b) == 0 ? 1 : 0;
+}
 
 double arcsin(double q) {
     const double rest = 1 - q * q;

@@ -5,23 +5,25 @@
 // a fractional exponent) already behave so and are used as they are; arcsin and arccos below do the
 // same outside -1..1. Division by zero stays inf.
 
+#include <cmath>
+
 // --- Constants, with the digits the formulas have always computed with -----------------------------
 // A topic whose formulas state a constant with other digits keeps its own value beside these.
 inline constexpr double PI = 3.141592653589793;
-inline constexpr double FALLBESCHLEUNIGUNG = 9.80665;           // g in m/s²
-inline constexpr double GRAVITATIONSKONSTANTE = 6.67259e-11;    // G in N·m²/kg²
-inline constexpr double GASKONSTANTE = 8.31451;                 // R in J/(mol·K)
-inline constexpr double FARADAY_KONSTANTE = 96485.3;            // F in As/mol
-inline constexpr double LICHTGESCHWINDIGKEIT = 299792458;       // c in m/s
-inline constexpr double ELEKTRISCHE_FELDKONSTANTE = 8.854188e-12;  // ε0 in As/(Vm)
-inline constexpr double MAGNETISCHE_FELDKONSTANTE = 1.256637e-06;  // μ0 in Vs/(Am)
-inline constexpr double ELEMENTARLADUNG = 1.602177e-19;         // e in C
+inline constexpr double FALLBESCHLEUNIGUNG = 9.80665;                // g in m/s²
+inline constexpr double GRAVITATIONSKONSTANTE = 6.67259e-11;         // G in N·m²/kg²
+inline constexpr double GASKONSTANTE = 8.31451;                      // R in J/(mol·K)
+inline constexpr double FARADAY_KONSTANTE = 96485.3;                 // F in As/mol
+inline constexpr double LICHTGESCHWINDIGKEIT = 299792458;            // c in m/s
+inline constexpr double ELEKTRISCHE_FELDKONSTANTE = 8.854188e-12;    // ε0 in As/(Vm)
+inline constexpr double MAGNETISCHE_FELDKONSTANTE = 1.256637e-06;    // μ0 in Vs/(Am)
+inline constexpr double ELEMENTARLADUNG = 1.602177e-19;              // e in C
 inline constexpr double PLANCKSCHES_WIRKUNGSQUANTUM = 6.626076e-34;  // h in Js
-inline constexpr double AVOGADRO_KONSTANTE = 6.022136e+23;      // NA in 1/mol
-inline constexpr double ATOMARE_MASSENEINHEIT = 1.66054e-27;    // u in kg
-inline constexpr double PROTONENMASSE = 1.6726231e-27;          // kg
-inline constexpr double NEUTRONENMASSE = 1.6749286e-27;         // kg
-inline constexpr double ELEKTRONENMASSE = 9.1093897e-31;        // kg
+inline constexpr double AVOGADRO_KONSTANTE = 6.022136e+23;           // NA in 1/mol
+inline constexpr double ATOMARE_MASSENEINHEIT = 1.66054e-27;         // u in kg
+inline constexpr double PROTONENMASSE = 1.6726231e-27;               // kg
+inline constexpr double NEUTRONENMASSE = 1.6749286e-27;              // kg
+inline constexpr double ELEKTRONENMASSE = 9.1093897e-31;             // kg
 
 // The texts that read-only boxes show for some of these constants; the formulas compute with the
 // doubles above, not with the shorter text.
@@ -66,6 +68,18 @@ double arcsin(double q);
 // The arccosine, NaN (not 0) outside -1..1 and for NaN: no angle has that cosine.
 double arccos(double q);
 
+// The angle functions as plain functions of one double: std::sin and its kin are overload sets and
+// cannot be passed as a template argument to the relations of the groups.
+inline double sinus(double x) {
+    return std::sin(x);
+}
+inline double kosinus(double x) {
+    return std::cos(x);
+}
+inline double tangens(double x) {
+    return std::tan(x);
+}
+
 // --- Relations that many groups share -----------------------------------------------------------------
 // Each is written once with the order of operations its groups have always computed in; a group whose
 // formula groups the terms otherwise keeps its own, since the last digit would move.
@@ -83,7 +97,7 @@ double mal_kosinus(double a, double b, double winkel_grad);        // (a · b) �
 double durch_kosinus_mal(double a, double b, double winkel_grad);  // a / (cos(winkel) · b)
 double winkel_aus_kosinus(double q, double a, double b);           // arccos(q / (a · b)) in degrees
 double produkt_aus_drei_durch_zwei(double a, double b, double c, double d,
-                                   double e);           // ((a · b) · c) / (d · e)
-double prozent_von(double a, double b);                 // (a / b) · 100: a in per cent of b
-double anteil_aus_prozent(double a, double b);          // (a · b) / 100: a per cent of b
-double hundertfach_durch(double a, double b);           // (a · 100) / b
+                                   double e);   // ((a · b) · c) / (d · e)
+double prozent_von(double a, double b);         // (a / b) · 100: a in per cent of b
+double anteil_aus_prozent(double a, double b);  // (a · b) / 100: a per cent of b
+double hundertfach_durch(double a, double b);   // (a · 100) / b

@@ -42,8 +42,8 @@ Ergebnis verhaeltnis_mal(const Eingaben& e) {
     return (zaehler / nenner) * faktor;
 }
 
-void rechne_verhaeltnis(Form1_Numarel& f, const char* schluessel, const Groesse& zaehler, const Groesse& nenner,
-                        const Groesse& faktor, const Groesse& ergebnis) {
+void rechne_verhaeltnis(Form1_Numarel& f, const char* schluessel, const Groesse& zaehler,
+                        const Groesse& nenner, const Groesse& faktor, const Groesse& ergebnis) {
     rechne_zeilen(f, {3, schluessel}, {zaehler, nenner, faktor}, ergebnis, verhaeltnis_mal);
 }
 
@@ -215,7 +215,8 @@ void berechne_e_87_3(Form1_Numarel& f) {
 
 void formel_e_87(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach R", berechne_e_87_1}, {"nach R1", berechne_e_87_2}, {"nach R2", berechne_e_87_3}}});
+               .optionen = {
+                   {"nach R", berechne_e_87_1}, {"nach R1", berechne_e_87_2}, {"nach R2", berechne_e_87_3}}});
 }
 NUMAREL_GRUPPE(formel_e_87);
 
@@ -337,11 +338,12 @@ Ergebnis durch_wurzel_3_mal(const Eingaben& e) {
 }  // namespace
 
 void berechne_e_94_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_94_1"}, {leiterspannung, leiterstrom}, leistung, [](const Eingaben& e) -> Ergebnis {
-        const double u = e[1];
-        const double i = e[2];
-        return (std::sqrt(3.0) * u) * i;
-    });
+    rechne_zeilen(f, {3, "e_94_1"}, {leiterspannung, leiterstrom}, leistung,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double u = e[1];
+                      const double i = e[2];
+                      return (std::sqrt(3.0) * u) * i;
+                  });
 }
 void berechne_e_94_2(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_94_2"}, {leistung, leiterstrom}, leiterspannung, durch_wurzel_3_mal);
@@ -352,7 +354,8 @@ void berechne_e_94_3(Form1_Numarel& f) {
 
 void formel_e_94(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach P", berechne_e_94_1}, {"nach U", berechne_e_94_2}, {"nach I", berechne_e_94_3}}});
+               .optionen = {
+                   {"nach P", berechne_e_94_1}, {"nach U", berechne_e_94_2}, {"nach I", berechne_e_94_3}}});
 }
 NUMAREL_GRUPPE(formel_e_94);
 

@@ -88,9 +88,15 @@ constexpr Toleranz welle_toleranz{{"TW - Toleranz", " ( mm )"},
 
 // --- Grenzmaße für Bohrungen, Höchstmaß: GoB = N + ES ----------------------------------------------------
 
-void berechne_e_100_1(Form1_Numarel& f) { grenzmass_nach_grenze(f, bohrung_hoechstmass); }
-void berechne_e_100_2(Form1_Numarel& f) { grenzmass_nach_nennmass(f, bohrung_hoechstmass); }
-void berechne_e_100_3(Form1_Numarel& f) { grenzmass_nach_abmass(f, bohrung_hoechstmass); }
+void berechne_e_100_1(Form1_Numarel& f) {
+    grenzmass_nach_grenze(f, bohrung_hoechstmass);
+}
+void berechne_e_100_2(Form1_Numarel& f) {
+    grenzmass_nach_nennmass(f, bohrung_hoechstmass);
+}
+void berechne_e_100_3(Form1_Numarel& f) {
+    grenzmass_nach_abmass(f, bohrung_hoechstmass);
+}
 
 void formel_e_100(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -102,9 +108,15 @@ NUMAREL_GRUPPE(formel_e_100);
 
 // --- Grenzmaße für Bohrungen, Mindestmaß: GuB = N + EI ---------------------------------------------------
 
-void berechne_e_101_1(Form1_Numarel& f) { grenzmass_nach_grenze(f, bohrung_mindestmass); }
-void berechne_e_101_2(Form1_Numarel& f) { grenzmass_nach_nennmass(f, bohrung_mindestmass); }
-void berechne_e_101_3(Form1_Numarel& f) { grenzmass_nach_abmass(f, bohrung_mindestmass); }
+void berechne_e_101_1(Form1_Numarel& f) {
+    grenzmass_nach_grenze(f, bohrung_mindestmass);
+}
+void berechne_e_101_2(Form1_Numarel& f) {
+    grenzmass_nach_nennmass(f, bohrung_mindestmass);
+}
+void berechne_e_101_3(Form1_Numarel& f) {
+    grenzmass_nach_abmass(f, bohrung_mindestmass);
+}
 
 void formel_e_101(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -116,9 +128,15 @@ NUMAREL_GRUPPE(formel_e_101);
 
 // --- Toleranz für Bohrungen: TB = ES - EI ----------------------------------------------------------------
 
-void berechne_e_102_1(Form1_Numarel& f) { toleranz_nach_toleranz(f, bohrung_toleranz); }
-void berechne_e_102_2(Form1_Numarel& f) { toleranz_nach_oberem(f, bohrung_toleranz); }
-void berechne_e_102_3(Form1_Numarel& f) { toleranz_nach_unterem(f, bohrung_toleranz); }
+void berechne_e_102_1(Form1_Numarel& f) {
+    toleranz_nach_toleranz(f, bohrung_toleranz);
+}
+void berechne_e_102_2(Form1_Numarel& f) {
+    toleranz_nach_oberem(f, bohrung_toleranz);
+}
+void berechne_e_102_3(Form1_Numarel& f) {
+    toleranz_nach_unterem(f, bohrung_toleranz);
+}
 
 void formel_e_102(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -130,9 +148,15 @@ NUMAREL_GRUPPE(formel_e_102);
 
 // --- Grenzmaße für Wellen, Höchstmaß: GoW = N + ES -------------------------------------------------------
 
-void berechne_e_103_1(Form1_Numarel& f) { grenzmass_nach_grenze(f, welle_hoechstmass); }
-void berechne_e_103_2(Form1_Numarel& f) { grenzmass_nach_nennmass(f, welle_hoechstmass); }
-void berechne_e_103_3(Form1_Numarel& f) { grenzmass_nach_abmass(f, welle_hoechstmass); }
+void berechne_e_103_1(Form1_Numarel& f) {
+    grenzmass_nach_grenze(f, welle_hoechstmass);
+}
+void berechne_e_103_2(Form1_Numarel& f) {
+    grenzmass_nach_nennmass(f, welle_hoechstmass);
+}
+void berechne_e_103_3(Form1_Numarel& f) {
+    grenzmass_nach_abmass(f, welle_hoechstmass);
+}
 
 void formel_e_103(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -144,9 +168,15 @@ NUMAREL_GRUPPE(formel_e_103);
 
 // --- Grenzmaße für Wellen, Mindestmaß: GuW = N + EI ------------------------------------------------------
 
-void berechne_e_104_1(Form1_Numarel& f) { grenzmass_nach_grenze(f, welle_mindestmass); }
-void berechne_e_104_2(Form1_Numarel& f) { grenzmass_nach_nennmass(f, welle_mindestmass); }
-void berechne_e_104_3(Form1_Numarel& f) { grenzmass_nach_abmass(f, welle_mindestmass); }
+void berechne_e_104_1(Form1_Numarel& f) {
+    grenzmass_nach_grenze(f, welle_mindestmass);
+}
+void berechne_e_104_2(Form1_Numarel& f) {
+    grenzmass_nach_nennmass(f, welle_mindestmass);
+}
+void berechne_e_104_3(Form1_Numarel& f) {
+    grenzmass_nach_abmass(f, welle_mindestmass);
+}
 
 void formel_e_104(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -158,9 +188,15 @@ NUMAREL_GRUPPE(formel_e_104);
 
 // --- Toleranz für Wellen: TW = ES - EI -------------------------------------------------------------------
 
-void berechne_e_105_1(Form1_Numarel& f) { toleranz_nach_toleranz(f, welle_toleranz); }
-void berechne_e_105_2(Form1_Numarel& f) { toleranz_nach_oberem(f, welle_toleranz); }
-void berechne_e_105_3(Form1_Numarel& f) { toleranz_nach_unterem(f, welle_toleranz); }
+void berechne_e_105_1(Form1_Numarel& f) {
+    toleranz_nach_toleranz(f, welle_toleranz);
+}
+void berechne_e_105_2(Form1_Numarel& f) {
+    toleranz_nach_oberem(f, welle_toleranz);
+}
+void berechne_e_105_3(Form1_Numarel& f) {
+    toleranz_nach_unterem(f, welle_toleranz);
+}
 
 void formel_e_105(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,

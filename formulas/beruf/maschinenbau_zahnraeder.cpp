@@ -101,10 +101,10 @@ void berechne_e_107_3(Form1_Numarel& f) {
     rechne_zeilen(f, {beruf, "e_107_3"}, {teilkreis, modul}, zaehne, quotient);
 }
 void formel_e_107(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach m", berechne_e_107_1},
-                            {"nach d", berechne_e_107_2},
-                            {"nach z", berechne_e_107_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach m", berechne_e_107_1}, {"nach d", berechne_e_107_2}, {"nach z", berechne_e_107_3}}});
 }
 NUMAREL_GRUPPE(formel_e_107);
 
@@ -131,10 +131,10 @@ void berechne_e_108_3(Form1_Numarel& f) {
     });
 }
 void formel_e_108(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach z", berechne_e_108_1},
-                            {"nach da", berechne_e_108_2},
-                            {"nach m", berechne_e_108_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach z", berechne_e_108_1}, {"nach da", berechne_e_108_2}, {"nach m", berechne_e_108_3}}});
 }
 NUMAREL_GRUPPE(formel_e_108);
 
@@ -166,10 +166,10 @@ void berechne_e_110_3(Form1_Numarel& f) {
     rechne_zeilen(f, {beruf, "e_110_3"}, {zahnhoehe, modul}, kopfspiel, minus_doppelt);
 }
 void formel_e_110(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach h", berechne_e_110_1},
-                            {"nach m", berechne_e_110_2},
-                            {"nach c", berechne_e_110_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach h", berechne_e_110_1}, {"nach m", berechne_e_110_2}, {"nach c", berechne_e_110_3}}});
 }
 NUMAREL_GRUPPE(formel_e_110);
 
@@ -184,10 +184,10 @@ void berechne_e_111_3(Form1_Numarel& f) {
     rechne_zeilen(f, {beruf, "e_111_3"}, {kopfkreis, teilkreis}, modul, halbe_differenz);
 }
 void formel_e_111(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach da", berechne_e_111_1},
-                            {"nach d", berechne_e_111_2},
-                            {"nach m", berechne_e_111_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach da", berechne_e_111_1}, {"nach d", berechne_e_111_2}, {"nach m", berechne_e_111_3}}});
 }
 NUMAREL_GRUPPE(formel_e_111);
 
@@ -224,10 +224,10 @@ void berechne_e_113_3(Form1_Numarel& f) {
     rechne_zeilen(f, {beruf, "e_113_3"}, {teilkreis, kopfkreis}, modul, halbe_differenz);
 }
 void formel_e_113(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach da", berechne_e_113_1},
-                            {"nach d", berechne_e_113_2},
-                            {"nach m", berechne_e_113_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach da", berechne_e_113_1}, {"nach d", berechne_e_113_2}, {"nach m", berechne_e_113_3}}});
 }
 NUMAREL_GRUPPE(formel_e_113);
 
@@ -240,10 +240,12 @@ void berechne_e_114_2(Form1_Numarel& f) {
     rechne_zeilen(f, {beruf, "e_114_2"}, {fusskreis, modul, kopfspiel}, teilkreis, minus_doppelte_summe);
 }
 void berechne_e_114_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_114_3"}, {teilkreis, fusskreis, kopfspiel}, modul, halbe_gegendifferenz_minus);
+    rechne_zeilen(f, {beruf, "e_114_3"}, {teilkreis, fusskreis, kopfspiel}, modul,
+                  halbe_gegendifferenz_minus);
 }
 void berechne_e_114_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {beruf, "e_114_4"}, {teilkreis, fusskreis, modul}, kopfspiel, halbe_gegendifferenz_minus);
+    rechne_zeilen(f, {beruf, "e_114_4"}, {teilkreis, fusskreis, modul}, kopfspiel,
+                  halbe_gegendifferenz_minus);
 }
 void formel_e_114(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -265,10 +267,10 @@ void berechne_e_115_3(Form1_Numarel& f) {
     rechne_zeilen(f, {beruf, "e_115_3"}, {achsabstand, teilkreis_1}, teilkreis_2, doppelt_minus);
 }
 void formel_e_115(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach a", berechne_e_115_1},
-                            {"nach d1", berechne_e_115_2},
-                            {"nach d2", berechne_e_115_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach a", berechne_e_115_1}, {"nach d1", berechne_e_115_2}, {"nach d2", berechne_e_115_3}}});
 }
 NUMAREL_GRUPPE(formel_e_115);
 
@@ -285,9 +287,9 @@ void berechne_e_116_3(Form1_Numarel& f) {
     rechne_zeilen(f, {beruf, "e_116_3"}, {achsabstand, teilkreis_1}, teilkreis_2, doppelt_plus);
 }
 void formel_e_116(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach a", berechne_e_116_1},
-                            {"nach d1", berechne_e_116_2},
-                            {"nach d2", berechne_e_116_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach a", berechne_e_116_1}, {"nach d1", berechne_e_116_2}, {"nach d2", berechne_e_116_3}}});
 }
 NUMAREL_GRUPPE(formel_e_116);

@@ -213,9 +213,9 @@ void berechne_e_77_3(Form1_Numarel& f) {
 }
 
 void formel_e_77(Form1_Numarel& f) {
-    waehle(f,
-           {.zeilen = 2,
-            .optionen = {{"nach p", berechne_e_77_1}, {"nach F", berechne_e_77_2}, {"nach A", berechne_e_77_3}}});
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach p", berechne_e_77_1}, {"nach F", berechne_e_77_2}, {"nach A", berechne_e_77_3}}});
 }
 NUMAREL_GRUPPE(formel_e_77);
 
@@ -238,9 +238,9 @@ void berechne_e_78_3(Form1_Numarel& f) {
 }
 
 void formel_e_78(Form1_Numarel& f) {
-    waehle(f,
-           {.zeilen = 2,
-            .optionen = {{"nach Ta", berechne_e_78_1}, {"nach F", berechne_e_78_2}, {"nach S", berechne_e_78_3}}});
+    waehle(f, {.zeilen = 2,
+               .optionen = {
+                   {"nach Ta", berechne_e_78_1}, {"nach F", berechne_e_78_2}, {"nach S", berechne_e_78_3}}});
 }
 NUMAREL_GRUPPE(formel_e_78);
 
@@ -265,10 +265,10 @@ void berechne_e_79_3(Form1_Numarel& f) {
 }
 
 void formel_e_79(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Tazul", berechne_e_79_1},
-                            {"nach Re", berechne_e_79_2},
-                            {"nach v", berechne_e_79_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Tazul", berechne_e_79_1}, {"nach Re", berechne_e_79_2}, {"nach v", berechne_e_79_3}}});
 }
 NUMAREL_GRUPPE(formel_e_79);
 

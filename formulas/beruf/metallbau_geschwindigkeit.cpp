@@ -65,7 +65,8 @@ void berechne_e_48_3(Form1_Numarel& f) {
 
 void formel_e_48(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
-               .optionen = {{"nach v", berechne_e_48_1}, {"nach d", berechne_e_48_2}, {"nach n", berechne_e_48_3}}});
+               .optionen = {
+                   {"nach v", berechne_e_48_1}, {"nach d", berechne_e_48_2}, {"nach n", berechne_e_48_3}}});
 }
 NUMAREL_GRUPPE(formel_e_48);
 
@@ -101,7 +102,8 @@ void berechne_e_49_3(Form1_Numarel& f) {
 
 void formel_e_49(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach vm", berechne_e_49_1}, {"nach s", berechne_e_49_2}, {"nach n", berechne_e_49_3}}});
+               .optionen = {
+                   {"nach vm", berechne_e_49_1}, {"nach s", berechne_e_49_2}, {"nach n", berechne_e_49_3}}});
 }
 NUMAREL_GRUPPE(formel_e_49);
 
@@ -119,7 +121,8 @@ void berechne_e_50_3(Form1_Numarel& f) {
 
 void formel_e_50(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
-               .optionen = {{"nach vc", berechne_e_50_1}, {"nach d", berechne_e_50_2}, {"nach n", berechne_e_50_3}}});
+               .optionen = {
+                   {"nach vc", berechne_e_50_1}, {"nach d", berechne_e_50_2}, {"nach n", berechne_e_50_3}}});
 }
 NUMAREL_GRUPPE(formel_e_50);
 
@@ -141,9 +144,10 @@ void berechne_e_51_3(Form1_Numarel& f) {
 }
 
 void formel_e_51(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 3,
-               .optionen = {
-                   {"nach vc", berechne_e_51_1}, {"nach ds", berechne_e_51_2}, {"nach ns", berechne_e_51_3}}});
+    waehle(f,
+           {.zeilen = 3,
+            .optionen = {
+                {"nach vc", berechne_e_51_1}, {"nach ds", berechne_e_51_2}, {"nach ns", berechne_e_51_3}}});
 }
 NUMAREL_GRUPPE(formel_e_51);
 
@@ -166,7 +170,8 @@ void berechne_e_52_3(Form1_Numarel& f) {
 
 void formel_e_52(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach vf", berechne_e_52_1}, {"nach n", berechne_e_52_2}, {"nach f", berechne_e_52_3}}});
+               .optionen = {
+                   {"nach vf", berechne_e_52_1}, {"nach n", berechne_e_52_2}, {"nach f", berechne_e_52_3}}});
 }
 NUMAREL_GRUPPE(formel_e_52);
 
@@ -273,7 +278,8 @@ void berechne_e_56_3(Form1_Numarel& f) {
 
 void formel_e_56(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach vf", berechne_e_56_1}, {"nach n", berechne_e_56_2}, {"nach P", berechne_e_56_3}}});
+               .optionen = {
+                   {"nach vf", berechne_e_56_1}, {"nach n", berechne_e_56_2}, {"nach P", berechne_e_56_3}}});
 }
 NUMAREL_GRUPPE(formel_e_56);
 

@@ -159,26 +159,30 @@ NUMAREL_GRUPPE(formel_e_61);
 // S is a percentage of the pattern length l1.
 
 void berechne_e_62_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_62_1"}, {werkstuecklaenge, schwindmass}, modelllaenge, [](const Eingaben& e) -> Ergebnis {
-        const double l = e[1], S = e[2];
-        return (l * 100.0) / (100.0 - S);
-    });
+    rechne_zeilen(f, {3, "e_62_1"}, {werkstuecklaenge, schwindmass}, modelllaenge,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double l = e[1], S = e[2];
+                      return (l * 100.0) / (100.0 - S);
+                  });
 }
 void berechne_e_62_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_62_2"}, {modelllaenge, schwindmass}, werkstuecklaenge, [](const Eingaben& e) -> Ergebnis {
-        const double l1 = e[1], S = e[2];
-        return ((100.0 - S) * l1) / 100.0;
-    });
+    rechne_zeilen(f, {3, "e_62_2"}, {modelllaenge, schwindmass}, werkstuecklaenge,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double l1 = e[1], S = e[2];
+                      return ((100.0 - S) * l1) / 100.0;
+                  });
 }
 void berechne_e_62_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_62_3"}, {modelllaenge, werkstuecklaenge}, schwindmass, [](const Eingaben& e) -> Ergebnis {
-        const double l1 = e[1], l = e[2];
-        return ((l1 - l) * 100.0) / l1;
-    });
+    rechne_zeilen(f, {3, "e_62_3"}, {modelllaenge, werkstuecklaenge}, schwindmass,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double l1 = e[1], l = e[2];
+                      return ((l1 - l) * 100.0) / l1;
+                  });
 }
 void formel_e_62(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach l1", berechne_e_62_1}, {"nach l", berechne_e_62_2}, {"nach S", berechne_e_62_3}}});
+               .optionen = {
+                   {"nach l1", berechne_e_62_1}, {"nach l", berechne_e_62_2}, {"nach S", berechne_e_62_3}}});
 }
 NUMAREL_GRUPPE(formel_e_62);
 
@@ -212,23 +216,23 @@ static Ergebnis differenz_durch_zeile_3(const Eingaben& e) {  // C and L: (row 1
     return (a - b) / c;
 }
 void berechne_e_124_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_124_1"}, {grosser_durchmesser, kleiner_durchmesser, kegellaenge}, kegelverjuengung,
-                  differenz_durch_zeile_3);
+    rechne_zeilen(f, {3, "e_124_1"}, {grosser_durchmesser, kleiner_durchmesser, kegellaenge},
+                  kegelverjuengung, differenz_durch_zeile_3);
 }
 void berechne_e_124_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_124_2"}, {grosser_durchmesser, kleiner_durchmesser, kegelverjuengung}, kegellaenge,
-                  differenz_durch_zeile_3);
+    rechne_zeilen(f, {3, "e_124_2"}, {grosser_durchmesser, kleiner_durchmesser, kegelverjuengung},
+                  kegellaenge, differenz_durch_zeile_3);
 }
 void berechne_e_124_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_124_3"}, {kegelverjuengung, kegellaenge, kleiner_durchmesser}, grosser_durchmesser,
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {3, "e_124_3"}, {kegelverjuengung, kegellaenge, kleiner_durchmesser},
+                  grosser_durchmesser, [](const Eingaben& e) -> Ergebnis {
                       const double C = e[1], L = e[2], d = e[3];
                       return (C * L) + d;
                   });
 }
 void berechne_e_124_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_124_4"}, {grosser_durchmesser, kegelverjuengung, kegellaenge}, kleiner_durchmesser,
-                  [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {3, "e_124_4"}, {grosser_durchmesser, kegelverjuengung, kegellaenge},
+                  kleiner_durchmesser, [](const Eingaben& e) -> Ergebnis {
                       const double D = e[1], C = e[2], L = e[3];
                       return D - (C * L);
                   });
@@ -257,8 +261,10 @@ void berechne_e_125_3(Form1_Numarel& f) {
                   doppelter_quotient);
 }
 void formel_e_125(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach VR", berechne_e_125_1}, {"nach C", berechne_e_125_2}, {"nach LW", berechne_e_125_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach VR", berechne_e_125_1}, {"nach C", berechne_e_125_2}, {"nach LW", berechne_e_125_3}}});
 }
 NUMAREL_GRUPPE(formel_e_125);
 
@@ -365,25 +371,32 @@ void berechne_e_129_3(Form1_Numarel& f) {
     rechne_zeilen(f, {3, "e_129_3"}, {schnittkraft, spanungsquerschnitt}, spezifische_schnittkraft, quotient);
 }
 void formel_e_129(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Fc", berechne_e_129_1}, {"nach A", berechne_e_129_2}, {"nach kc", berechne_e_129_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Fc", berechne_e_129_1}, {"nach A", berechne_e_129_2}, {"nach kc", berechne_e_129_3}}});
 }
 NUMAREL_GRUPPE(formel_e_129);
 
 // --- Zerspanen - Zeitspanungsvolumen: Q = A · vc (turning), Q = A · vc / 2 (drilling) ----------------------
 
 void berechne_e_130_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_130_1"}, {spanungsquerschnitt, schnittgeschwindigkeit_mm}, zeitspanungsvolumen, produkt);
+    rechne_zeilen(f, {3, "e_130_1"}, {spanungsquerschnitt, schnittgeschwindigkeit_mm}, zeitspanungsvolumen,
+                  produkt);
 }
 void berechne_e_130_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_130_2"}, {zeitspanungsvolumen, schnittgeschwindigkeit_mm}, spanungsquerschnitt, quotient);
+    rechne_zeilen(f, {3, "e_130_2"}, {zeitspanungsvolumen, schnittgeschwindigkeit_mm}, spanungsquerschnitt,
+                  quotient);
 }
 void berechne_e_130_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_130_3"}, {zeitspanungsvolumen, spanungsquerschnitt}, schnittgeschwindigkeit_mm, quotient);
+    rechne_zeilen(f, {3, "e_130_3"}, {zeitspanungsvolumen, spanungsquerschnitt}, schnittgeschwindigkeit_mm,
+                  quotient);
 }
 void formel_e_130(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Q", berechne_e_130_1}, {"nach A", berechne_e_130_2}, {"nach vc", berechne_e_130_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Q", berechne_e_130_1}, {"nach A", berechne_e_130_2}, {"nach vc", berechne_e_130_3}}});
 }
 NUMAREL_GRUPPE(formel_e_130);
 
@@ -400,8 +413,10 @@ void berechne_e_132_3(Form1_Numarel& f) {
                   doppelter_quotient);
 }
 void formel_e_132(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Q", berechne_e_132_1}, {"nach A", berechne_e_132_2}, {"nach vc", berechne_e_132_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach Q", berechne_e_132_1}, {"nach A", berechne_e_132_2}, {"nach vc", berechne_e_132_3}}});
 }
 NUMAREL_GRUPPE(formel_e_132);
 
@@ -418,7 +433,9 @@ void berechne_e_131_3(Form1_Numarel& f) {
 }
 void formel_e_131(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Pc", berechne_e_131_1}, {"nach Fc", berechne_e_131_2}, {"nach vc", berechne_e_131_3}}});
+               .optionen = {{"nach Pc", berechne_e_131_1},
+                            {"nach Fc", berechne_e_131_2},
+                            {"nach vc", berechne_e_131_3}}});
 }
 NUMAREL_GRUPPE(formel_e_131);
 
@@ -427,13 +444,17 @@ void berechne_e_133_1(Form1_Numarel& f) {
                   halbes_produkt_der_zeilen);
 }
 void berechne_e_133_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_133_2"}, {schnittleistung, schnittgeschwindigkeit_m}, schnittkraft, doppelter_quotient);
+    rechne_zeilen(f, {3, "e_133_2"}, {schnittleistung, schnittgeschwindigkeit_m}, schnittkraft,
+                  doppelter_quotient);
 }
 void berechne_e_133_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {3, "e_133_3"}, {schnittleistung, schnittkraft}, schnittgeschwindigkeit_m, doppelter_quotient);
+    rechne_zeilen(f, {3, "e_133_3"}, {schnittleistung, schnittkraft}, schnittgeschwindigkeit_m,
+                  doppelter_quotient);
 }
 void formel_e_133(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach Pc", berechne_e_133_1}, {"nach Fc", berechne_e_133_2}, {"nach vc", berechne_e_133_3}}});
+               .optionen = {{"nach Pc", berechne_e_133_1},
+                            {"nach Fc", berechne_e_133_2},
+                            {"nach vc", berechne_e_133_3}}});
 }
 NUMAREL_GRUPPE(formel_e_133);

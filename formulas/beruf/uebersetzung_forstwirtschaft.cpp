@@ -113,8 +113,10 @@ void berechne_e_118_3(Form1_Numarel& f) {
 }
 
 void formel_e_118(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach i", berechne_e_118_1}, {"nach d1", berechne_e_118_2}, {"nach d2", berechne_e_118_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach i", berechne_e_118_1}, {"nach d1", berechne_e_118_2}, {"nach d2", berechne_e_118_3}}});
 }
 NUMAREL_GRUPPE(formel_e_118);
 
@@ -155,8 +157,8 @@ void waehle_zahn_verhaeltnis(Form1_Numarel& f, Routine nach_i, Routine nach_z1, 
 }  // namespace
 
 void formel_e_119(Form1_Numarel& f) {
-    waehle_zahn_antrieb(f, {grundformel_e_119_1, berechne_e_119_2, berechne_e_119_3, berechne_e_119_4,
-                            berechne_e_119_5});
+    waehle_zahn_antrieb(
+        f, {grundformel_e_119_1, berechne_e_119_2, berechne_e_119_3, berechne_e_119_4, berechne_e_119_5});
 }
 NUMAREL_GRUPPE(formel_e_119);
 
@@ -196,8 +198,8 @@ void berechne_e_121_5(Form1_Numarel& f) {
 }
 
 void formel_e_121(Form1_Numarel& f) {
-    waehle_zahn_antrieb(f, {grundformel_e_121_1, berechne_e_121_2, berechne_e_121_3, berechne_e_121_4,
-                            berechne_e_121_5});
+    waehle_zahn_antrieb(
+        f, {grundformel_e_121_1, berechne_e_121_2, berechne_e_121_3, berechne_e_121_4, berechne_e_121_5});
 }
 NUMAREL_GRUPPE(formel_e_121);
 
@@ -261,8 +263,10 @@ void berechne_e_134_3(Form1_Numarel& f) {
 }
 
 void formel_e_134(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 3,
-               .optionen = {{"nach fm", berechne_e_134_1}, {"nach d", berechne_e_134_2}, {"nach sl", berechne_e_134_3}}});
+    waehle(f,
+           {.zeilen = 3,
+            .optionen = {
+                {"nach fm", berechne_e_134_1}, {"nach d", berechne_e_134_2}, {"nach sl", berechne_e_134_3}}});
 }
 NUMAREL_GRUPPE(formel_e_134);
 

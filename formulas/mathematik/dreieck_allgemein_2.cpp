@@ -43,7 +43,8 @@ constexpr auto umkreisradius_aus_hoehe = produkt_durch_doppeltes<3, 1, 2>;
 }  // namespace
 
 void berechne_m_53_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_53_1"}, {umkreisradius, seite_b, seite_c}, hoehe_a, produkt_durch_doppeltes<1, 2, 3>);
+    rechne_zeilen(f, {1, "m_53_1"}, {umkreisradius, seite_b, seite_c}, hoehe_a,
+                  produkt_durch_doppeltes<1, 2, 3>);
 }
 void berechne_m_53_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_53_1_1"}, {hoehe_a, umkreisradius, seite_c}, seite_b, seite_aus_hoehe);
@@ -55,7 +56,8 @@ void berechne_m_53_1_3(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_53_1_3"}, {seite_b, seite_c, hoehe_a}, umkreisradius, umkreisradius_aus_hoehe);
 }
 void berechne_m_53_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_53_2"}, {seite_a, umkreisradius, seite_c}, hoehe_b, produkt_durch_doppeltes<2, 1, 3>);
+    rechne_zeilen(f, {1, "m_53_2"}, {seite_a, umkreisradius, seite_c}, hoehe_b,
+                  produkt_durch_doppeltes<2, 1, 3>);
 }
 void berechne_m_53_2_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_53_2_1"}, {hoehe_b, umkreisradius, seite_c}, seite_a, seite_aus_hoehe);
@@ -67,7 +69,8 @@ void berechne_m_53_2_3(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_53_2_3"}, {seite_a, seite_c, hoehe_b}, umkreisradius, umkreisradius_aus_hoehe);
 }
 void berechne_m_53_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_53_3"}, {seite_a, seite_b, umkreisradius}, hoehe_c, produkt_durch_doppeltes<3, 1, 2>);
+    rechne_zeilen(f, {1, "m_53_3"}, {seite_a, seite_b, umkreisradius}, hoehe_c,
+                  produkt_durch_doppeltes<3, 1, 2>);
 }
 void berechne_m_53_3_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "m_53_3_1"}, {hoehe_c, umkreisradius, seite_b}, seite_a, seite_aus_hoehe);
@@ -143,7 +146,8 @@ void sperre_anderes_paar(Form1_Numarel& f) {
 void rechne_sinussatz(Form1_Numarel& f, Bild bild, const std::array<Groesse, 5>& z, const Groesse& ergebnis) {
     const bool winkel_gesucht = ergebnis.symbol != nullptr;
     const std::initializer_list<Hinweis> nur_parameter = {{6, HINWEIS_GRAD_IN_BOGEN}};
-    const std::initializer_list<Hinweis> mit_ergebnis = {{6, HINWEIS_GRAD_IN_BOGEN}, {7, HINWEIS_BOGEN_IN_GRAD}};
+    const std::initializer_list<Hinweis> mit_ergebnis = {{6, HINWEIS_GRAD_IN_BOGEN},
+                                                         {7, HINWEIS_BOGEN_IN_GRAD}};
     rechne(f, {.bild = bild,
                .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(5, z[4]),
                           auf(ergebniszeile, ergebnis)},
@@ -164,7 +168,8 @@ void berechne_m_174_3(Form1_Numarel& f) {  // b = a · sin β / sin α = c · si
     rechne_sinussatz(f, {1, "m_174_3"}, {seite_a, winkel_beta, winkel_alpha, seite_c, winkel_gamma}, seite_b);
 }
 void berechne_m_174_1_1(Form1_Numarel& f) {  // c = a · sin γ / sin α = b · sin γ / sin β
-    rechne_sinussatz(f, {2, "m_174_1_1"}, {seite_a, winkel_gamma, winkel_alpha, seite_b, winkel_beta}, seite_c);
+    rechne_sinussatz(f, {2, "m_174_1_1"}, {seite_a, winkel_gamma, winkel_alpha, seite_b, winkel_beta},
+                     seite_c);
 }
 void berechne_m_174_4(Form1_Numarel& f) {  // α = arcsin(a · sin β / b) = arcsin(a · sin γ / c)
     rechne_sinussatz(f, {1, "m_174_4"}, {seite_a, winkel_beta, seite_b, winkel_gamma, seite_c}, winkel_alpha);
@@ -173,7 +178,8 @@ void berechne_m_174_5(Form1_Numarel& f) {  // β = arcsin(b · sin α / a) = arc
     rechne_sinussatz(f, {1, "m_174_5"}, {seite_b, winkel_alpha, seite_a, winkel_gamma, seite_c}, winkel_beta);
 }
 void berechne_m_174_1_2(Form1_Numarel& f) {  // γ = arcsin(c · sin α / a) = arcsin(c · sin β / b)
-    rechne_sinussatz(f, {2, "m_174_1_2"}, {seite_c, winkel_alpha, seite_a, winkel_beta, seite_b}, winkel_gamma);
+    rechne_sinussatz(f, {2, "m_174_1_2"}, {seite_c, winkel_alpha, seite_a, winkel_beta, seite_b},
+                     winkel_gamma);
 }
 
 void formel_m_174(Form1_Numarel& f) {
@@ -272,7 +278,8 @@ void berechne_m_175_1_3(Form1_Numarel& f) {
     rechne_kosinussatz(f, {2, "m_175_1_3"}, seite_b, winkel_alpha, seite_a, seite_c, anliegende_seite);
 }
 void berechne_m_176_1(Form1_Numarel& f) {
-    rechne_kosinussatz(f, {1, "m_176_1"}, seite_a, seite_b, seite_c, winkel_alpha, winkel_aus_seiten<1, 2, 3>);
+    rechne_kosinussatz(f, {1, "m_176_1"}, seite_a, seite_b, seite_c, winkel_alpha,
+                       winkel_aus_seiten<1, 2, 3>);
 }
 
 // b² = a² + c² − 2 · a · c · cos β
@@ -308,7 +315,8 @@ void berechne_m_175_3_3(Form1_Numarel& f) {
     rechne_kosinussatz(f, {2, "m_175_3_3"}, seite_a, winkel_gamma, seite_c, seite_b, anliegende_seite);
 }
 void berechne_m_176_3(Form1_Numarel& f) {
-    rechne_kosinussatz(f, {1, "m_176_3"}, seite_a, seite_b, seite_c, winkel_gamma, winkel_aus_seiten<3, 1, 2>);
+    rechne_kosinussatz(f, {1, "m_176_3"}, seite_a, seite_b, seite_c, winkel_gamma,
+                       winkel_aus_seiten<3, 1, 2>);
 }
 
 void formel_m_175(Form1_Numarel& f) {

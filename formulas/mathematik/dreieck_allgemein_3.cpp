@@ -55,11 +55,13 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {
 void rechne_flaeche(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
                     Formel formel) {
     const std::initializer_list<Hinweis> nur_parameter = {{5, HINWEIS_GRAD_IN_BOGEN}};
-    const std::initializer_list<Hinweis> mit_ergebnis = {{5, HINWEIS_GRAD_IN_BOGEN}, {6, HINWEIS_BOGEN_IN_GRAD}};
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-               .hinweise = ergebnis.symbol != nullptr ? mit_ergebnis : nur_parameter,
-               .formel = formel});
+    const std::initializer_list<Hinweis> mit_ergebnis = {{5, HINWEIS_GRAD_IN_BOGEN},
+                                                         {6, HINWEIS_BOGEN_IN_GRAD}};
+    rechne(f,
+           {.bild = bild,
+            .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
+            .hinweise = ergebnis.symbol != nullptr ? mit_ergebnis : nur_parameter,
+            .formel = formel});
 }
 
 }  // namespace
@@ -201,7 +203,8 @@ void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4
                .vor_dem_lesen = sperre_anderes_paar,
                .formel = hoehe_aus_paar});
 }
-void rechne_umgestellt(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4], const Groesse& ergebnis) {
+void rechne_umgestellt(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4],
+                       const Groesse& ergebnis) {
     rechne(f,
            {.bild = {2, schluessel},
             .zeilen = {z[0], z[1], z[2], z[3]},

@@ -60,8 +60,8 @@ Ergebnis winkel_aus_seitenhalbierender(const Eingaben& e) {
     return winkel_mit_vorzeichen(e, 1, arccos(zaehler / nenner));
 }
 
-void seitenhalbierende_zeilen(Form1_Numarel& f, const char* schluessel, const Groesse& winkel, const Groesse& x,
-                              const Groesse& y, const Groesse& median) {
+void seitenhalbierende_zeilen(Form1_Numarel& f, const char* schluessel, const Groesse& winkel,
+                              const Groesse& x, const Groesse& y, const Groesse& median) {
     rechne(f, {.bild = {1, schluessel},
                .vorzeichen = Vorzeichen::verbergen,
                .labels = {auf(2, x), auf(3, y), auf(1, winkel), auf(ergebniszeile, median)},
@@ -96,15 +96,33 @@ void berechne_m_179_2(Form1_Numarel& f) {
 void berechne_m_179_3(Form1_Numarel& f) {
     seitenhalbierende_zeilen(f, "m_179_3", winkel_gamma, seite_a, seite_b, median_c);
 }
-void berechne_m_179_1_1(Form1_Numarel& f) { seite_zeilen(f, "m_179_1_1", seite_c, winkel_alpha, median_a, seite_b); }
-void berechne_m_179_1_2(Form1_Numarel& f) { seite_zeilen(f, "m_179_1_2", seite_b, winkel_alpha, median_a, seite_c); }
-void berechne_m_179_1_3(Form1_Numarel& f) { winkel_zeilen(f, "m_179_1_3", seite_b, seite_c, median_a, winkel_alpha); }
-void berechne_m_179_2_1(Form1_Numarel& f) { seite_zeilen(f, "m_179_2_1", seite_c, winkel_beta, median_b, seite_a); }
-void berechne_m_179_2_2(Form1_Numarel& f) { seite_zeilen(f, "m_179_2_2", seite_a, winkel_beta, median_b, seite_c); }
-void berechne_m_179_2_3(Form1_Numarel& f) { winkel_zeilen(f, "m_179_2_3", seite_a, seite_c, median_b, winkel_beta); }
-void berechne_m_179_3_1(Form1_Numarel& f) { seite_zeilen(f, "m_179_3_1", seite_b, winkel_gamma, median_c, seite_a); }
-void berechne_m_179_3_2(Form1_Numarel& f) { seite_zeilen(f, "m_179_3_2", seite_a, winkel_gamma, median_c, seite_b); }
-void berechne_m_179_3_3(Form1_Numarel& f) { winkel_zeilen(f, "m_179_3_3", seite_a, seite_b, median_c, winkel_gamma); }
+void berechne_m_179_1_1(Form1_Numarel& f) {
+    seite_zeilen(f, "m_179_1_1", seite_c, winkel_alpha, median_a, seite_b);
+}
+void berechne_m_179_1_2(Form1_Numarel& f) {
+    seite_zeilen(f, "m_179_1_2", seite_b, winkel_alpha, median_a, seite_c);
+}
+void berechne_m_179_1_3(Form1_Numarel& f) {
+    winkel_zeilen(f, "m_179_1_3", seite_b, seite_c, median_a, winkel_alpha);
+}
+void berechne_m_179_2_1(Form1_Numarel& f) {
+    seite_zeilen(f, "m_179_2_1", seite_c, winkel_beta, median_b, seite_a);
+}
+void berechne_m_179_2_2(Form1_Numarel& f) {
+    seite_zeilen(f, "m_179_2_2", seite_a, winkel_beta, median_b, seite_c);
+}
+void berechne_m_179_2_3(Form1_Numarel& f) {
+    winkel_zeilen(f, "m_179_2_3", seite_a, seite_c, median_b, winkel_beta);
+}
+void berechne_m_179_3_1(Form1_Numarel& f) {
+    seite_zeilen(f, "m_179_3_1", seite_b, winkel_gamma, median_c, seite_a);
+}
+void berechne_m_179_3_2(Form1_Numarel& f) {
+    seite_zeilen(f, "m_179_3_2", seite_a, winkel_gamma, median_c, seite_b);
+}
+void berechne_m_179_3_3(Form1_Numarel& f) {
+    winkel_zeilen(f, "m_179_3_3", seite_a, seite_b, median_c, winkel_gamma);
+}
 
 void formel_m_179(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -192,15 +210,33 @@ void berechne_m_180_3(Form1_Numarel& f) {
                           auf(ergebniszeile, halbierende_von(winkel_gamma))},
                .formel = winkelhalbierende<3, 1, 2>});
 }
-void berechne_m_180_1_1(Form1_Numarel& f) { halbierende_seite(f, "m_180_1_1", seite_c, winkel_alpha, seite_b); }
-void berechne_m_180_1_2(Form1_Numarel& f) { halbierende_seite(f, "m_180_1_2", seite_b, winkel_alpha, seite_c); }
-void berechne_m_180_1_3(Form1_Numarel& f) { halbierende_winkel(f, "m_180_1_3", seite_b, seite_c, winkel_alpha); }
-void berechne_m_180_2_1(Form1_Numarel& f) { halbierende_seite(f, "m_180_2_1", seite_c, winkel_beta, seite_a); }
-void berechne_m_180_2_2(Form1_Numarel& f) { halbierende_seite(f, "m_180_2_2", seite_a, winkel_beta, seite_c); }
-void berechne_m_180_2_3(Form1_Numarel& f) { halbierende_winkel(f, "m_180_2_3", seite_a, seite_c, winkel_beta); }
-void berechne_m_180_3_1(Form1_Numarel& f) { halbierende_seite(f, "m_180_3_1", seite_a, winkel_gamma, seite_b); }
-void berechne_m_180_3_2(Form1_Numarel& f) { halbierende_seite(f, "m_180_3_2", seite_b, winkel_gamma, seite_a); }
-void berechne_m_180_3_3(Form1_Numarel& f) { halbierende_winkel(f, "m_180_3_3", seite_a, seite_b, winkel_gamma); }
+void berechne_m_180_1_1(Form1_Numarel& f) {
+    halbierende_seite(f, "m_180_1_1", seite_c, winkel_alpha, seite_b);
+}
+void berechne_m_180_1_2(Form1_Numarel& f) {
+    halbierende_seite(f, "m_180_1_2", seite_b, winkel_alpha, seite_c);
+}
+void berechne_m_180_1_3(Form1_Numarel& f) {
+    halbierende_winkel(f, "m_180_1_3", seite_b, seite_c, winkel_alpha);
+}
+void berechne_m_180_2_1(Form1_Numarel& f) {
+    halbierende_seite(f, "m_180_2_1", seite_c, winkel_beta, seite_a);
+}
+void berechne_m_180_2_2(Form1_Numarel& f) {
+    halbierende_seite(f, "m_180_2_2", seite_a, winkel_beta, seite_c);
+}
+void berechne_m_180_2_3(Form1_Numarel& f) {
+    halbierende_winkel(f, "m_180_2_3", seite_a, seite_c, winkel_beta);
+}
+void berechne_m_180_3_1(Form1_Numarel& f) {
+    halbierende_seite(f, "m_180_3_1", seite_a, winkel_gamma, seite_b);
+}
+void berechne_m_180_3_2(Form1_Numarel& f) {
+    halbierende_seite(f, "m_180_3_2", seite_b, winkel_gamma, seite_a);
+}
+void berechne_m_180_3_3(Form1_Numarel& f) {
+    halbierende_winkel(f, "m_180_3_3", seite_a, seite_b, winkel_gamma);
+}
 
 void formel_m_180(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -258,44 +294,72 @@ Ergebnis winkel_aus_inkreisradius(const Eingaben& e) {
 }
 
 void inkreis_rho(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
-    rechne(f, {.bild = {1, schluessel},
-               .labels = {auf(1, halber_umfang), auf(2, x), auf(3, winkel), auf(ergebniszeile, inkreisradius)},
-               .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = inkreisradius_aus});
+    rechne(f,
+           {.bild = {1, schluessel},
+            .labels = {auf(1, halber_umfang), auf(2, x), auf(3, winkel), auf(ergebniszeile, inkreisradius)},
+            .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
+            .formel = inkreisradius_aus});
 }
 void inkreis_s(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
-    rechne(f, {.bild = {2, schluessel},
-               .labels = {auf(3, x), auf(2, winkel), auf(1, inkreisradius), auf(ergebniszeile, halber_umfang)},
-               .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = halber_umfang_aus});
+    rechne(f,
+           {.bild = {2, schluessel},
+            .labels = {auf(3, x), auf(2, winkel), auf(1, inkreisradius), auf(ergebniszeile, halber_umfang)},
+            .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
+            .formel = halber_umfang_aus});
 }
 void inkreis_seite(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
-    rechne(f, {.bild = {2, schluessel},
-               .labels = {auf(1, halber_umfang), auf(3, winkel), auf(2, inkreisradius), auf(ergebniszeile, x)},
-               .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
-               .formel = seite_aus_inkreisradius});
+    rechne(f,
+           {.bild = {2, schluessel},
+            .labels = {auf(1, halber_umfang), auf(3, winkel), auf(2, inkreisradius), auf(ergebniszeile, x)},
+            .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
+            .formel = seite_aus_inkreisradius});
 }
 void inkreis_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
-    rechne(f, {.bild = {2, schluessel},
-               .labels = {auf(2, halber_umfang), auf(3, x), auf(ergebniszeile, winkel), auf(1, inkreisradius)},
-               .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
-               .formel = winkel_aus_inkreisradius});
+    rechne(f,
+           {.bild = {2, schluessel},
+            .labels = {auf(2, halber_umfang), auf(3, x), auf(ergebniszeile, winkel), auf(1, inkreisradius)},
+            .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
+            .formel = winkel_aus_inkreisradius});
 }
 
 }  // namespace
 
-void berechne_m_181_1(Form1_Numarel& f) { inkreis_rho(f, "m_181_1", seite_a, winkel_alpha); }
-void berechne_m_181_2(Form1_Numarel& f) { inkreis_rho(f, "m_181_2", seite_b, winkel_beta); }
-void berechne_m_181_3(Form1_Numarel& f) { inkreis_rho(f, "m_181_3", seite_c, winkel_gamma); }
-void berechne_m_181_1_1(Form1_Numarel& f) { inkreis_s(f, "m_181_1_1", seite_a, winkel_alpha); }
-void berechne_m_181_1_2(Form1_Numarel& f) { inkreis_seite(f, "m_181_1_2", seite_a, winkel_alpha); }
-void berechne_m_181_1_3(Form1_Numarel& f) { inkreis_winkel(f, "m_181_1_3", seite_a, winkel_alpha); }
-void berechne_m_181_2_1(Form1_Numarel& f) { inkreis_s(f, "m_181_2_1", seite_b, winkel_beta); }
-void berechne_m_181_2_2(Form1_Numarel& f) { inkreis_seite(f, "m_181_2_2", seite_b, winkel_beta); }
-void berechne_m_181_2_3(Form1_Numarel& f) { inkreis_winkel(f, "m_181_2_3", seite_b, winkel_beta); }
-void berechne_m_181_3_1(Form1_Numarel& f) { inkreis_s(f, "m_181_3_1", seite_c, winkel_gamma); }
-void berechne_m_181_3_2(Form1_Numarel& f) { inkreis_seite(f, "m_181_3_2", seite_c, winkel_gamma); }
-void berechne_m_181_3_3(Form1_Numarel& f) { inkreis_winkel(f, "m_181_3_3", seite_c, winkel_gamma); }
+void berechne_m_181_1(Form1_Numarel& f) {
+    inkreis_rho(f, "m_181_1", seite_a, winkel_alpha);
+}
+void berechne_m_181_2(Form1_Numarel& f) {
+    inkreis_rho(f, "m_181_2", seite_b, winkel_beta);
+}
+void berechne_m_181_3(Form1_Numarel& f) {
+    inkreis_rho(f, "m_181_3", seite_c, winkel_gamma);
+}
+void berechne_m_181_1_1(Form1_Numarel& f) {
+    inkreis_s(f, "m_181_1_1", seite_a, winkel_alpha);
+}
+void berechne_m_181_1_2(Form1_Numarel& f) {
+    inkreis_seite(f, "m_181_1_2", seite_a, winkel_alpha);
+}
+void berechne_m_181_1_3(Form1_Numarel& f) {
+    inkreis_winkel(f, "m_181_1_3", seite_a, winkel_alpha);
+}
+void berechne_m_181_2_1(Form1_Numarel& f) {
+    inkreis_s(f, "m_181_2_1", seite_b, winkel_beta);
+}
+void berechne_m_181_2_2(Form1_Numarel& f) {
+    inkreis_seite(f, "m_181_2_2", seite_b, winkel_beta);
+}
+void berechne_m_181_2_3(Form1_Numarel& f) {
+    inkreis_winkel(f, "m_181_2_3", seite_b, winkel_beta);
+}
+void berechne_m_181_3_1(Form1_Numarel& f) {
+    inkreis_s(f, "m_181_3_1", seite_c, winkel_gamma);
+}
+void berechne_m_181_3_2(Form1_Numarel& f) {
+    inkreis_seite(f, "m_181_3_2", seite_c, winkel_gamma);
+}
+void berechne_m_181_3_3(Form1_Numarel& f) {
+    inkreis_winkel(f, "m_181_3_3", seite_c, winkel_gamma);
+}
 
 void formel_m_181(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,

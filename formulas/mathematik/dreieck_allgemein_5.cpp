@@ -48,10 +48,11 @@ void rechne_projektion(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const
                        const char* hinweis6, Formel formel) {
     const std::initializer_list<Hinweis> nur_parameter = {{5, HINWEIS_GRAD_IN_BOGEN}};
     const std::initializer_list<Hinweis> zwei = {{5, HINWEIS_GRAD_IN_BOGEN}, {6, hinweis6}};
-    rechne(f, {.bild = bild,
-               .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
-               .hinweise = hinweis6 ? zwei : nur_parameter,
-               .formel = formel});
+    rechne(f,
+           {.bild = bild,
+            .labels = {auf(1, z[0]), auf(2, z[1]), auf(3, z[2]), auf(4, z[3]), auf(ergebniszeile, ergebnis)},
+            .hinweise = hinweis6 ? zwei : nur_parameter,
+            .formel = formel});
 }
 
 void projektion_seite(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {

@@ -220,15 +220,6 @@ NUMAREL_GRUPPE(formel_m_60);
 
 namespace {
 
-double sinus(double x) {
-    return std::sin(x);
-}
-double kosinus(double x) {
-    return std::cos(x);
-}
-double tangens(double x) {
-    return std::tan(x);
-}
 // The principal value, strictly inside ±90° for a finite ratio and exactly ±90° for an infinite one
 // (a zero adjacent leg).
 double arctan(double q) {

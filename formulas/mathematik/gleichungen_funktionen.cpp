@@ -88,14 +88,16 @@ Ergebnis koeffizient_aus_diskriminante(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_25_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_25_1"}, {zahl_a, zahl_b, zahl_c}, diskriminante_d, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1], b = e[2], c = e[3];
-        return diskriminante(a, b, c);
-    });
+    rechne_zeilen(f, {1, "m_25_1"}, {zahl_a, zahl_b, zahl_c}, diskriminante_d,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1], b = e[2], c = e[3];
+                      return diskriminante(a, b, c);
+                  });
 }
 
 void berechne_m_25_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_25_1_1"}, {zahl_b, diskriminante_d, zahl_c}, zahl_a, koeffizient_aus_diskriminante);
+    rechne_zeilen(f, {2, "m_25_1_1"}, {zahl_b, diskriminante_d, zahl_c}, zahl_a,
+                  koeffizient_aus_diskriminante);
 }
 
 void berechne_m_25_1_2(Form1_Numarel& f) {
@@ -110,7 +112,8 @@ void berechne_m_25_1_2(Form1_Numarel& f) {
 }
 
 void berechne_m_25_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_25_1_3"}, {zahl_b, diskriminante_d, zahl_a}, zahl_c, koeffizient_aus_diskriminante);
+    rechne_zeilen(f, {2, "m_25_1_3"}, {zahl_b, diskriminante_d, zahl_a}, zahl_c,
+                  koeffizient_aus_diskriminante);
 }
 
 void formel_m_25(Form1_Numarel& f) {
@@ -217,7 +220,8 @@ void berechne_m_28_3(Form1_Numarel& f) {
 
 void formel_m_28(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach y", berechne_m_28_1}, {"nach x", berechne_m_28_2}, {"nach m", berechne_m_28_3}}});
+               .optionen = {
+                   {"nach y", berechne_m_28_1}, {"nach x", berechne_m_28_2}, {"nach m", berechne_m_28_3}}});
 }
 NUMAREL_GRUPPE(formel_m_28);
 
@@ -238,7 +242,8 @@ Ergebnis differenz_durch_zeile_2(const Eingaben& e) {
 
 void berechne_m_29_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_29_1"},
-               .labels = {auf(1, steigung), auf(2, variable_x), auf(3, abschnitt_t), auf(ergebniszeile, funktionswert)},
+               .labels = {auf(1, steigung), auf(2, variable_x), auf(3, abschnitt_t),
+                          auf(ergebniszeile, funktionswert)},
                .hinweise = {fx_unter_drei_zeilen},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double m = e[1], x = e[2], t = e[3];
@@ -248,21 +253,24 @@ void berechne_m_29_1(Form1_Numarel& f) {
 
 void berechne_m_29_2(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_29_2"},
-               .labels = {auf(1, funktionswert), auf(2, variable_x), auf(3, abschnitt_t), auf(ergebniszeile, steigung)},
+               .labels = {auf(1, funktionswert), auf(2, variable_x), auf(3, abschnitt_t),
+                          auf(ergebniszeile, steigung)},
                .hinweise = {fx_unter_drei_zeilen},
                .formel = differenz_durch_zeile_2});
 }
 
 void berechne_m_29_3(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_29_3"},
-               .labels = {auf(1, funktionswert), auf(2, steigung), auf(3, abschnitt_t), auf(ergebniszeile, variable_x)},
+               .labels = {auf(1, funktionswert), auf(2, steigung), auf(3, abschnitt_t),
+                          auf(ergebniszeile, variable_x)},
                .hinweise = {fx_unter_drei_zeilen},
                .formel = differenz_durch_zeile_2});
 }
 
 void berechne_m_29_4(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_29_4"},
-               .labels = {auf(1, funktionswert), auf(2, steigung), auf(3, variable_x), auf(ergebniszeile, abschnitt_t)},
+               .labels = {auf(1, funktionswert), auf(2, steigung), auf(3, variable_x),
+                          auf(ergebniszeile, abschnitt_t)},
                .hinweise = {fx_unter_drei_zeilen},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double y = e[1], m = e[2], x = e[3];
@@ -365,8 +373,8 @@ constexpr Hinweis fx_unter_vier_zeilen{6, Y_IST_F_VON_X};
 
 void berechne_m_31_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_31_1"},
-               .labels = {auf(1, variable_x), auf(2, koeffizient_a), auf(3, koeffizient_b), auf(4, koeffizient_c),
-                          auf(ergebniszeile, funktionswert)},
+               .labels = {auf(1, variable_x), auf(2, koeffizient_a), auf(3, koeffizient_b),
+                          auf(4, koeffizient_c), auf(ergebniszeile, funktionswert)},
                .hinweise = {fx_unter_vier_zeilen},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double x = e[1], a = e[2], b = e[3], c = e[4];
@@ -376,8 +384,8 @@ void berechne_m_31_1(Form1_Numarel& f) {
 
 void berechne_m_31_1_1(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "m_31_1_1"},
-               .labels = {auf(1, funktionswert), auf(2, koeffizient_b), auf(3, variable_x), auf(4, koeffizient_c),
-                          auf(ergebniszeile, koeffizient_a)},
+               .labels = {auf(1, funktionswert), auf(2, koeffizient_b), auf(3, variable_x),
+                          auf(4, koeffizient_c), auf(ergebniszeile, koeffizient_a)},
                .hinweise = {fx_unter_vier_zeilen},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double y = e[1], b = e[2], x = e[3], c = e[4];
@@ -387,8 +395,8 @@ void berechne_m_31_1_1(Form1_Numarel& f) {
 
 void berechne_m_31_1_2(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "m_31_1_2"},
-               .labels = {auf(1, funktionswert), auf(2, koeffizient_a), auf(3, variable_x), auf(4, koeffizient_c),
-                          auf(ergebniszeile, koeffizient_b)},
+               .labels = {auf(1, funktionswert), auf(2, koeffizient_a), auf(3, variable_x),
+                          auf(4, koeffizient_c), auf(ergebniszeile, koeffizient_b)},
                .hinweise = {fx_unter_vier_zeilen},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double y = e[1], a = e[2], x = e[3], c = e[4];
@@ -398,8 +406,8 @@ void berechne_m_31_1_2(Form1_Numarel& f) {
 
 void berechne_m_31_1_3(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "m_31_1_3"},
-               .labels = {auf(1, funktionswert), auf(2, koeffizient_a), auf(3, variable_x), auf(4, koeffizient_b),
-                          auf(ergebniszeile, koeffizient_c)},
+               .labels = {auf(1, funktionswert), auf(2, koeffizient_a), auf(3, variable_x),
+                          auf(4, koeffizient_b), auf(ergebniszeile, koeffizient_c)},
                .hinweise = {fx_unter_vier_zeilen},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double y = e[1], a = e[2], x = e[3], b = e[4];
@@ -411,8 +419,8 @@ void berechne_m_31_1_4(Form1_Numarel& f) {
     // x at a given y: the roots of a·x² + b·x + (c − y) = 0, with the radicand b² − 4·a·c + 4·a·y.
     rechne(f, {.bild = {2, "m_31_1_4"},
                .vorzeichen = Vorzeichen::zeigen,
-               .labels = {auf(1, koeffizient_b), auf(2, koeffizient_a), auf(3, koeffizient_c), auf(4, funktionswert),
-                          auf(ergebniszeile, gesucht_x)},
+               .labels = {auf(1, koeffizient_b), auf(2, koeffizient_a), auf(3, koeffizient_c),
+                          auf(4, funktionswert), auf(ergebniszeile, gesucht_x)},
                .hinweise = {fx_unter_vier_zeilen},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double b = e[1], a = e[2], c = e[3], y = e[4];

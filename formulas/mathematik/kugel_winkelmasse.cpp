@@ -60,10 +60,18 @@ void rechne_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groes
                    .formel = formel});
     };
     switch (n) {
-    case 2: mit({l1, l2, e}); break;
-    case 3: mit({l1, l2, l3, e}); break;
-    case 4: mit({l1, l2, l3, l4, e}); break;
-    default: mit({l1, l2, l3, l4, l5, e}); break;
+        case 2:
+            mit({l1, l2, e});
+            break;
+        case 3:
+            mit({l1, l2, l3, e});
+            break;
+        case 4:
+            mit({l1, l2, l3, l4, e});
+            break;
+        default:
+            mit({l1, l2, l3, l4, l5, e});
+            break;
     }
 }
 

@@ -267,11 +267,12 @@ void berechne_m_121_1_1(Form1_Numarel& f) {
 
 // A surface smaller than the base a² alone gives a negative face height, as the relation says.
 void berechne_m_121_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_121_1_2"}, {kante_a, oberflaeche}, seitenhoehe, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double ao = e[2];
-        return (ao - a * a) / (a * 2.0);
-    });
+    rechne_zeilen(f, {2, "m_121_1_2"}, {kante_a, oberflaeche}, seitenhoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double ao = e[2];
+                      return (ao - a * a) / (a * 2.0);
+                  });
 }
 
 void formel_m_121(Form1_Numarel& f) {

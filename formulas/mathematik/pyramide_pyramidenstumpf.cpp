@@ -109,7 +109,8 @@ Ergebnis dreiseitstumpf_kante_aus_volumen(const Eingaben& e) {
     const double andere = e[1];
     const double h = e[2];
     const double v = e[3];
-    return kante_aus_volumen(e, andere, h, (((andere * andere) * (-3.0)) * h + (std::sqrt(3.0) * 16.0) * v) * h);
+    return kante_aus_volumen(e, andere, h,
+                             (((andere * andere) * (-3.0)) * h + (std::sqrt(3.0) * 16.0) * v) * h);
 }
 
 }  // namespace
@@ -162,11 +163,12 @@ void berechne_m_127_1_1(Form1_Numarel& f) {
 
 // A surface smaller than the hexagon alone gives a negative face height, as the relation says.
 void berechne_m_127_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_127_1_2"}, {kante_a, oberflaeche}, seitenhoehe, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double ao = e[2];
-        return ao / (a * 3.0) - (a * std::sqrt(3.0)) * 0.5;
-    });
+    rechne_zeilen(f, {2, "m_127_1_2"}, {kante_a, oberflaeche}, seitenhoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double ao = e[2];
+                      return ao / (a * 3.0) - (a * std::sqrt(3.0)) * 0.5;
+                  });
 }
 
 void formel_m_127(Form1_Numarel& f) {
@@ -304,12 +306,13 @@ void berechne_m_131_1_2(Form1_Numarel& f) {
 }
 
 void berechne_m_131_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_131_1_3"}, {volumen, kante_a1, kante_a2}, hoehe, [](const Eingaben& e) -> Ergebnis {
-        const double v = e[1];
-        const double a1 = e[2];
-        const double a2 = e[3];
-        return (v * 3.0) / quadratsumme(a1, a2);
-    });
+    rechne_zeilen(f, {2, "m_131_1_3"}, {volumen, kante_a1, kante_a2}, hoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double v = e[1];
+                      const double a1 = e[2];
+                      const double a2 = e[3];
+                      return (v * 3.0) / quadratsumme(a1, a2);
+                  });
 }
 
 void formel_m_131(Form1_Numarel& f) {
@@ -415,12 +418,13 @@ void berechne_m_134_1_2(Form1_Numarel& f) {
 }
 
 void berechne_m_134_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_134_1_3"}, {volumen, kante_a1, kante_a2}, hoehe, [](const Eingaben& e) -> Ergebnis {
-        const double v = e[1];
-        const double a1 = e[2];
-        const double a2 = e[3];
-        return ((std::sqrt(3.0) * 4.0) * v) / quadratsumme(a1, a2);
-    });
+    rechne_zeilen(f, {2, "m_134_1_3"}, {volumen, kante_a1, kante_a2}, hoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double v = e[1];
+                      const double a1 = e[2];
+                      const double a2 = e[3];
+                      return ((std::sqrt(3.0) * 4.0) * v) / quadratsumme(a1, a2);
+                  });
 }
 
 void formel_m_134(Form1_Numarel& f) {

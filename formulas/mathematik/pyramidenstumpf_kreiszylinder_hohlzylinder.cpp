@@ -228,12 +228,13 @@ void berechne_m_137_1_2(Form1_Numarel& f) {
                   Vorzeichen::zeigen);
 }
 void berechne_m_137_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_137_1_3"}, {volumen, kante_a1, kante_a2}, hoehe, [](const Eingaben& e) -> Ergebnis {
-        const double v = e[1];
-        const double a1 = e[2];
-        const double a2 = e[3];
-        return (v * 2.0) / (((a1 * a1 + a1 * a2) + a2 * a2) * std::sqrt(3.0));
-    });
+    rechne_zeilen(f, {2, "m_137_1_3"}, {volumen, kante_a1, kante_a2}, hoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double v = e[1];
+                      const double a1 = e[2];
+                      const double a2 = e[3];
+                      return (v * 2.0) / (((a1 * a1 + a1 * a2) + a2 * a2) * std::sqrt(3.0));
+                  });
 }
 void formel_m_137(Form1_Numarel& f) {
     waehle_mit_bild(f, 3, "m_135_bild",
@@ -350,18 +351,20 @@ void berechne_m_142_1(Form1_Numarel& f) {
                .formel = mit_radienpruefung<1, 2, wanddicke_aus_radien>});
 }
 void berechne_m_142_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_142_2"}, {wanddicke, aussenradius}, innenradius, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double r2 = e[2];
-        return r2 - a;
-    });
+    rechne_zeilen(f, {1, "m_142_2"}, {wanddicke, aussenradius}, innenradius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double r2 = e[2];
+                      return r2 - a;
+                  });
 }
 void berechne_m_142_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_142_3"}, {wanddicke, innenradius}, aussenradius, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double r1 = e[2];
-        return r1 + a;
-    });
+    rechne_zeilen(f, {1, "m_142_3"}, {wanddicke, innenradius}, aussenradius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double r1 = e[2];
+                      return r1 + a;
+                  });
 }
 void formel_m_142(Form1_Numarel& f) {
     waehle_mit_bild(

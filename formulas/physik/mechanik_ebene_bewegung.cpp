@@ -88,13 +88,6 @@ NUMAREL_GRUPPE(formel_p_13);
 namespace {
 constexpr Groesse neigungswinkel{" - Winkel", " ( ° Grad )", "a "};
 
-double sinus(double x) {
-    return std::sin(x);
-}
-double kosinus(double x) {
-    return std::cos(x);
-}
-
 // Options 1 and 2: the force from the weight, or the weight from the force; α is on row 2.
 template <double (*winkelfunktion)(double)>
 Ergebnis kraft_aus_winkel(const Eingaben& e) {

@@ -7,9 +7,7 @@ using groessen::fallbeschleunigung, groessen::geschwindigkeit, groessen::weg, gr
 using wurf::g, wurf::anfangsgeschwindigkeit, wurf::x_achse, wurf::steigzeit, wurf::wurfparabel,
     wurf::abwurfwinkel;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // --- Senkrechter Wurf - Geschwindigkeit nach unten: v = -vo - g · t -------------------------------
 // Options 1 and 2 compute the same thing, -(row 1) - g · (row 3): the relation is symmetric in v and
@@ -309,9 +307,9 @@ void berechne_p_34_1_2(Form1_Numarel& f) {
 }
 
 void formel_p_34(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 3,
-               .optionen = {{"nach s", berechne_p_34_1},
-                            {"nach vo", berechne_p_34_1_1},
-                            {"nach t", berechne_p_34_1_2}}});
+    waehle(f,
+           {.zeilen = 3,
+            .optionen = {
+                {"nach s", berechne_p_34_1}, {"nach vo", berechne_p_34_1_1}, {"nach t", berechne_p_34_1_2}}});
 }
 NUMAREL_GRUPPE(formel_p_34);

@@ -223,8 +223,10 @@ void berechne_p_198_3(Form1_Numarel& f) {
     teil_2_aus(f, {1, "p_198_3"}, atomphysik_atome_nukleonenanzahl);
 }
 void formel_p_198(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach A", berechne_p_198_1}, {"nach Z", berechne_p_198_2}, {"nach N", berechne_p_198_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach A", berechne_p_198_1}, {"nach Z", berechne_p_198_2}, {"nach N", berechne_p_198_3}}});
 }
 NUMAREL_GRUPPE(formel_p_198);
 
@@ -285,9 +287,10 @@ void berechne_p_200_3(Form1_Numarel& f) {
                   });
 }
 void formel_p_200(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 3,
-               .optionen = {
-                   {"nach mk", berechne_p_200_1}, {"nach mA", berechne_p_200_2}, {"nach Z", berechne_p_200_3}}});
+    waehle(f,
+           {.zeilen = 3,
+            .optionen = {
+                {"nach mk", berechne_p_200_1}, {"nach mA", berechne_p_200_2}, {"nach Z", berechne_p_200_3}}});
 }
 NUMAREL_GRUPPE(formel_p_200);
 
@@ -310,8 +313,10 @@ void berechne_p_201_3(Form1_Numarel& f) {
     teil_2_aus(f, {1, "p_201_3"}, atomphysik_strahlung_energiedosis);
 }
 void formel_p_201(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach D", berechne_p_201_1}, {"nach E", berechne_p_201_2}, {"nach m", berechne_p_201_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach D", berechne_p_201_1}, {"nach E", berechne_p_201_2}, {"nach m", berechne_p_201_3}}});
 }
 NUMAREL_GRUPPE(formel_p_201);
 
@@ -334,8 +339,10 @@ void berechne_p_202_3(Form1_Numarel& f) {
     teil_2_aus(f, {1, "p_202_3"}, atomphysik_strahlung_aequivalentdosis);
 }
 void formel_p_202(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach H", berechne_p_202_1}, {"nach D", berechne_p_202_2}, {"nach q", berechne_p_202_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach H", berechne_p_202_1}, {"nach D", berechne_p_202_2}, {"nach q", berechne_p_202_3}}});
 }
 NUMAREL_GRUPPE(formel_p_202);
 
@@ -362,12 +369,14 @@ void berechne_p_203_1(Form1_Numarel& f) {
                   massendefekt, {{2, MP}, {4, MN}}, nukleonen_minus_zeile_5);
 }
 void berechne_p_203_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_203_2"}, {protonenzahl, protonenmasse, neutronenzahl, neutronenmasse, massendefekt},
-                  kernmasse, {{2, MP}, {4, MN}}, nukleonen_minus_zeile_5);
+    rechne_zeilen(f, {1, "p_203_2"},
+                  {protonenzahl, protonenmasse, neutronenzahl, neutronenmasse, massendefekt}, kernmasse,
+                  {{2, MP}, {4, MN}}, nukleonen_minus_zeile_5);
 }
 void berechne_p_203_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_203_1_1"}, {massendefekt, kernmasse, neutronenzahl, neutronenmasse, protonenmasse},
-                  protonenzahl, {{5, MP}, {4, MN}}, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {2, "p_203_1_1"},
+                  {massendefekt, kernmasse, neutronenzahl, neutronenmasse, protonenmasse}, protonenzahl,
+                  {{5, MP}, {4, MN}}, [](const Eingaben& e) -> Ergebnis {
                       const double m = e[1];
                       const double mk = e[2];
                       const double n = e[3];
@@ -411,7 +420,9 @@ void berechne_p_204_3(Form1_Numarel& f) {
     teil_2_aus(f, {1, "p_204_3"}, atomphysik_strahlung_radioaktive_aktivitaet);
 }
 void formel_p_204(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach A", berechne_p_204_1}, {"nach N", berechne_p_204_2}, {"nach t", berechne_p_204_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach A", berechne_p_204_1}, {"nach N", berechne_p_204_2}, {"nach t", berechne_p_204_3}}});
 }
 NUMAREL_GRUPPE(formel_p_204);

@@ -109,7 +109,8 @@ void berechne_p_79_3(Form1_Numarel& f) {
 
 void formel_p_79(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach F", berechne_p_79_1}, {"nach D", berechne_p_79_2}, {"nach y", berechne_p_79_3}}});
+               .optionen = {
+                   {"nach F", berechne_p_79_1}, {"nach D", berechne_p_79_2}, {"nach y", berechne_p_79_3}}});
 }
 NUMAREL_GRUPPE(formel_p_79);
 
@@ -151,7 +152,8 @@ void berechne_p_81_3(Form1_Numarel& f) {
 
 void formel_p_81(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach E", berechne_p_81_1}, {"nach D", berechne_p_81_2}, {"nach ý", berechne_p_81_3}}});
+               .optionen = {
+                   {"nach E", berechne_p_81_1}, {"nach D", berechne_p_81_2}, {"nach ý", berechne_p_81_3}}});
 }
 NUMAREL_GRUPPE(formel_p_81);
 
@@ -217,7 +219,8 @@ void berechne_p_84_3(Form1_Numarel& f) {
 
 void formel_p_84(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
-               .optionen = {{"nach T", berechne_p_84_1}, {"nach m", berechne_p_84_2}, {"nach D", berechne_p_84_3}}});
+               .optionen = {
+                   {"nach T", berechne_p_84_1}, {"nach m", berechne_p_84_2}, {"nach D", berechne_p_84_3}}});
 }
 NUMAREL_GRUPPE(formel_p_84);
 
@@ -239,7 +242,8 @@ void berechne_p_85_3(Form1_Numarel& f) {
 
 void formel_p_85(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
-               .optionen = {{"nach T", berechne_p_85_1}, {"nach J", berechne_p_85_2}, {"nach D", berechne_p_85_3}}});
+               .optionen = {
+                   {"nach T", berechne_p_85_1}, {"nach J", berechne_p_85_2}, {"nach D", berechne_p_85_3}}});
 }
 NUMAREL_GRUPPE(formel_p_85);
 
@@ -256,7 +260,8 @@ void berechne_p_86_1(Form1_Numarel& f) {
 }
 void berechne_p_86_2(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_86_2"}, {masse, fallbeschleunigung, abstand, periodendauer, kreiszahl},
-                  traegheitsmoment, {{5, PI_TEXT}, {2, FALLBESCHLEUNIGUNG}}, [](const Eingaben& e) -> Ergebnis {
+                  traegheitsmoment, {{5, PI_TEXT}, {2, FALLBESCHLEUNIGUNG}},
+                  [](const Eingaben& e) -> Ergebnis {
                       const double t = e[4];
                       const double m = e[1];
                       const double a = e[3];

@@ -30,8 +30,7 @@ constexpr Groesse energie{"E - durch Welle transportierende Energie", " ( J )"};
 
 // p times rows von..6, left to right: the factors that enter the energy linearly come last.
 double mal_zeilen_ab(const Eingaben& e, int von, double p) {
-    for (int zeile = von; zeile <= 6; ++zeile)
-        p = p * e[zeile];
+    for (int zeile = von; zeile <= 6; ++zeile) p = p * e[zeile];
     return p;
 }
 
@@ -54,7 +53,8 @@ Ergebnis linearer_faktor(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_88_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "p_88_1_1"}, {energie, kreisfrequenz, amplitude, flaeche, ausbreitungsgeschwindigkeit, zeit},
+    rechne_zeilen(f, {2, "p_88_1_1"},
+                  {energie, kreisfrequenz, amplitude, flaeche, ausbreitungsgeschwindigkeit, zeit},
                   dichte_des_mediums, [](const Eingaben& e) -> Ergebnis {
                       const double energie_wert = e[1];
                       const double omega = e[2];
@@ -65,8 +65,8 @@ void berechne_p_88_1_1(Form1_Numarel& f) {
 
 void berechne_p_88_1(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_88_1"},
-                  {dichte_des_mediums, kreisfrequenz, amplitude, flaeche, ausbreitungsgeschwindigkeit, zeit}, energie,
-                  [](const Eingaben& e) -> Ergebnis {
+                  {dichte_des_mediums, kreisfrequenz, amplitude, flaeche, ausbreitungsgeschwindigkeit, zeit},
+                  energie, [](const Eingaben& e) -> Ergebnis {
                       const double rho = e[1];
                       const double omega = e[2];
                       const double y = e[3];
@@ -75,20 +75,21 @@ void berechne_p_88_1(Form1_Numarel& f) {
 }
 
 void berechne_p_88_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_88_2"}, {energie, dichte_des_mediums, amplitude, flaeche, ausbreitungsgeschwindigkeit, zeit},
+    rechne_zeilen(f, {1, "p_88_2"},
+                  {energie, dichte_des_mediums, amplitude, flaeche, ausbreitungsgeschwindigkeit, zeit},
                   kreisfrequenz, wurzel_der_doppelten_energie);
 }
 
 void berechne_p_88_3(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_88_3"},
-                  {energie, dichte_des_mediums, kreisfrequenz, flaeche, ausbreitungsgeschwindigkeit, zeit}, amplitude,
-                  wurzel_der_doppelten_energie);
+                  {energie, dichte_des_mediums, kreisfrequenz, flaeche, ausbreitungsgeschwindigkeit, zeit},
+                  amplitude, wurzel_der_doppelten_energie);
 }
 
 void berechne_p_88_4(Form1_Numarel& f) {
     rechne_zeilen(f, {1, "p_88_4"},
-                  {energie, dichte_des_mediums, kreisfrequenz, amplitude, ausbreitungsgeschwindigkeit, zeit}, flaeche,
-                  linearer_faktor);
+                  {energie, dichte_des_mediums, kreisfrequenz, amplitude, ausbreitungsgeschwindigkeit, zeit},
+                  flaeche, linearer_faktor);
 }
 
 void berechne_p_88_5(Form1_Numarel& f) {
@@ -97,9 +98,10 @@ void berechne_p_88_5(Form1_Numarel& f) {
 }
 
 void berechne_p_88_6(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_88_6"},
-                  {energie, dichte_des_mediums, kreisfrequenz, amplitude, flaeche, ausbreitungsgeschwindigkeit}, zeit,
-                  linearer_faktor);
+    rechne_zeilen(
+        f, {1, "p_88_6"},
+        {energie, dichte_des_mediums, kreisfrequenz, amplitude, flaeche, ausbreitungsgeschwindigkeit}, zeit,
+        linearer_faktor);
 }
 
 void formel_p_88(Form1_Numarel& f) {
@@ -283,11 +285,13 @@ void berechne_p_93_1(Form1_Numarel& f) {
 }
 
 void berechne_p_93_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_93_2"}, {schallgeschwindigkeit, dichte, druck}, adiabatenkoeffizient, quadrat_mal_durch);
+    rechne_zeilen(f, {1, "p_93_2"}, {schallgeschwindigkeit, dichte, druck}, adiabatenkoeffizient,
+                  quadrat_mal_durch);
 }
 
 void berechne_p_93_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_93_3"}, {schallgeschwindigkeit, dichte, adiabatenkoeffizient}, druck, quadrat_mal_durch);
+    rechne_zeilen(f, {1, "p_93_3"}, {schallgeschwindigkeit, dichte, adiabatenkoeffizient}, druck,
+                  quadrat_mal_durch);
 }
 
 void berechne_p_93_4(Form1_Numarel& f) {
@@ -332,11 +336,13 @@ void berechne_p_94_1(Form1_Numarel& f) {
 }
 
 void berechne_p_94_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_94_2"}, {schallgeschwindigkeit, kompressibilitaet}, dichte, kehrwert_von_quadrat_mal);
+    rechne_zeilen(f, {1, "p_94_2"}, {schallgeschwindigkeit, kompressibilitaet}, dichte,
+                  kehrwert_von_quadrat_mal);
 }
 
 void berechne_p_94_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "p_94_3"}, {schallgeschwindigkeit, dichte}, kompressibilitaet, kehrwert_von_quadrat_mal);
+    rechne_zeilen(f, {1, "p_94_3"}, {schallgeschwindigkeit, dichte}, kompressibilitaet,
+                  kehrwert_von_quadrat_mal);
 }
 
 void formel_p_94(Form1_Numarel& f) {

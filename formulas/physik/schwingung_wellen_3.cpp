@@ -94,7 +94,8 @@ void berechne_p_98_3(Form1_Numarel& f) {
 
 void formel_p_98(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach I", berechne_p_98_1}, {"nach P", berechne_p_98_2}, {"nach A", berechne_p_98_3}}});
+               .optionen = {
+                   {"nach I", berechne_p_98_1}, {"nach P", berechne_p_98_2}, {"nach A", berechne_p_98_3}}});
 }
 NUMAREL_GRUPPE(formel_p_98);
 
@@ -118,7 +119,8 @@ void berechne_p_99_3(Form1_Numarel& f) {
 
 void formel_p_99(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
-               .optionen = {{"nach T", berechne_p_99_1}, {"nach t", berechne_p_99_2}, {"nach n", berechne_p_99_3}}});
+               .optionen = {
+                   {"nach T", berechne_p_99_1}, {"nach t", berechne_p_99_2}, {"nach n", berechne_p_99_3}}});
 }
 NUMAREL_GRUPPE(formel_p_99);
 
@@ -139,8 +141,10 @@ void berechne_p_100_3(Form1_Numarel& f) {
 }
 
 void formel_p_100(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 2,
-               .optionen = {{"nach f", berechne_p_100_1}, {"nach n", berechne_p_100_2}, {"nach t", berechne_p_100_3}}});
+    waehle(f,
+           {.zeilen = 2,
+            .optionen = {
+                {"nach f", berechne_p_100_1}, {"nach n", berechne_p_100_2}, {"nach t", berechne_p_100_3}}});
 }
 NUMAREL_GRUPPE(formel_p_100);
 
@@ -254,8 +258,8 @@ double winkel_der_beschleunigung(double a, double y_dach, double w) {
 }  // namespace
 
 void berechne_p_115_1(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {1, "p_115_1"}, {amplitude, kreisfrequenz, zeit, phasenwinkel}, beschleunigung,
-                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen_mit_hinweis(f, {1, "p_115_1"}, {amplitude, kreisfrequenz, zeit, phasenwinkel},
+                              beschleunigung, parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double t = e[3];
                                   const double y_dach = e[1];
                                   const double w = e[2];
@@ -264,8 +268,8 @@ void berechne_p_115_1(Form1_Numarel& f) {
                               });
 }
 void berechne_p_115_1_1(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {2, "p_115_1_1"}, {beschleunigung, kreisfrequenz, zeit, phasenwinkel}, amplitude,
-                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen_mit_hinweis(f, {2, "p_115_1_1"}, {beschleunigung, kreisfrequenz, zeit, phasenwinkel},
+                              amplitude, parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double a = e[1];
                                   const double w = e[2];
                                   const double t = e[3];
@@ -274,8 +278,8 @@ void berechne_p_115_1_1(Form1_Numarel& f) {
                               });
 }
 void berechne_p_115_1_2(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {2, "p_115_1_2"}, {kreisfrequenz, phasenwinkel, beschleunigung, amplitude}, zeit,
-                              parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen_mit_hinweis(f, {2, "p_115_1_2"}, {kreisfrequenz, phasenwinkel, beschleunigung, amplitude},
+                              zeit, parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double w = e[1];
                                   const double phi0 = e[2];
                                   const double a = e[3];
@@ -284,8 +288,8 @@ void berechne_p_115_1_2(Form1_Numarel& f) {
                               });
 }
 void berechne_p_115_1_3(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {2, "p_115_1_3"}, {kreisfrequenz, zeit, beschleunigung, amplitude}, phasenwinkel,
-                              ergebnis_in_grad, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen_mit_hinweis(f, {2, "p_115_1_3"}, {kreisfrequenz, zeit, beschleunigung, amplitude},
+                              phasenwinkel, ergebnis_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double w = e[1];
                                   const double t = e[2];
                                   const double a = e[3];
@@ -335,7 +339,9 @@ void berechne_p_175_3(Form1_Numarel& f) {
 }
 
 void formel_p_175(Form1_Numarel& f) {
-    waehle(f, {.zeilen = 3,
-               .optionen = {{"nach T", berechne_p_175_1}, {"nach L", berechne_p_175_2}, {"nach C", berechne_p_175_3}}});
+    waehle(f,
+           {.zeilen = 3,
+            .optionen = {
+                {"nach T", berechne_p_175_1}, {"nach L", berechne_p_175_2}, {"nach C", berechne_p_175_3}}});
 }
 NUMAREL_GRUPPE(formel_p_175);

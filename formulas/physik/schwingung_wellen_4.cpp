@@ -153,10 +153,18 @@ constexpr Doppler empfaenger_weg{{"p_105_1", "p_105_2", "p_105_1_1", "p_105_1_2"
                                  ausbreitung_aus_verhaeltnis<1>};
 }  // namespace
 
-void berechne_p_102_1(Form1_Numarel& f) { doppler_nach_fe(f, sender_hin); }
-void berechne_p_102_2(Form1_Numarel& f) { doppler_nach_fs(f, sender_hin); }
-void berechne_p_102_1_1(Form1_Numarel& f) { doppler_nach_v(f, sender_hin); }
-void berechne_p_102_1_2(Form1_Numarel& f) { doppler_nach_c(f, sender_hin); }
+void berechne_p_102_1(Form1_Numarel& f) {
+    doppler_nach_fe(f, sender_hin);
+}
+void berechne_p_102_2(Form1_Numarel& f) {
+    doppler_nach_fs(f, sender_hin);
+}
+void berechne_p_102_1_1(Form1_Numarel& f) {
+    doppler_nach_v(f, sender_hin);
+}
+void berechne_p_102_1_2(Form1_Numarel& f) {
+    doppler_nach_c(f, sender_hin);
+}
 
 void formel_p_102(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -167,10 +175,18 @@ void formel_p_102(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_102);
 
-void berechne_p_103_1(Form1_Numarel& f) { doppler_nach_fe(f, sender_weg); }
-void berechne_p_103_2(Form1_Numarel& f) { doppler_nach_fs(f, sender_weg); }
-void berechne_p_103_1_1(Form1_Numarel& f) { doppler_nach_v(f, sender_weg); }
-void berechne_p_103_1_2(Form1_Numarel& f) { doppler_nach_c(f, sender_weg); }
+void berechne_p_103_1(Form1_Numarel& f) {
+    doppler_nach_fe(f, sender_weg);
+}
+void berechne_p_103_2(Form1_Numarel& f) {
+    doppler_nach_fs(f, sender_weg);
+}
+void berechne_p_103_1_1(Form1_Numarel& f) {
+    doppler_nach_v(f, sender_weg);
+}
+void berechne_p_103_1_2(Form1_Numarel& f) {
+    doppler_nach_c(f, sender_weg);
+}
 
 void formel_p_103(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -181,10 +197,18 @@ void formel_p_103(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_103);
 
-void berechne_p_104_1(Form1_Numarel& f) { doppler_nach_fe(f, empfaenger_hin); }
-void berechne_p_104_2(Form1_Numarel& f) { doppler_nach_fs(f, empfaenger_hin); }
-void berechne_p_104_1_1(Form1_Numarel& f) { doppler_nach_v(f, empfaenger_hin); }
-void berechne_p_104_1_2(Form1_Numarel& f) { doppler_nach_c(f, empfaenger_hin); }
+void berechne_p_104_1(Form1_Numarel& f) {
+    doppler_nach_fe(f, empfaenger_hin);
+}
+void berechne_p_104_2(Form1_Numarel& f) {
+    doppler_nach_fs(f, empfaenger_hin);
+}
+void berechne_p_104_1_1(Form1_Numarel& f) {
+    doppler_nach_v(f, empfaenger_hin);
+}
+void berechne_p_104_1_2(Form1_Numarel& f) {
+    doppler_nach_c(f, empfaenger_hin);
+}
 
 void formel_p_104(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -195,10 +219,18 @@ void formel_p_104(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_104);
 
-void berechne_p_105_1(Form1_Numarel& f) { doppler_nach_fe(f, empfaenger_weg); }
-void berechne_p_105_2(Form1_Numarel& f) { doppler_nach_fs(f, empfaenger_weg); }
-void berechne_p_105_1_1(Form1_Numarel& f) { doppler_nach_v(f, empfaenger_weg); }
-void berechne_p_105_1_2(Form1_Numarel& f) { doppler_nach_c(f, empfaenger_weg); }
+void berechne_p_105_1(Form1_Numarel& f) {
+    doppler_nach_fe(f, empfaenger_weg);
+}
+void berechne_p_105_2(Form1_Numarel& f) {
+    doppler_nach_fs(f, empfaenger_weg);
+}
+void berechne_p_105_1_1(Form1_Numarel& f) {
+    doppler_nach_v(f, empfaenger_weg);
+}
+void berechne_p_105_1_2(Form1_Numarel& f) {
+    doppler_nach_c(f, empfaenger_weg);
+}
 
 void formel_p_105(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -291,12 +323,18 @@ constexpr std::initializer_list<Groesse> zeilen_licht_nach_v = {ausbreitungsgesc
                                                                 frequenz_empfaenger, frequenz_sender};
 }  // namespace
 
-void berechne_p_106_1(Form1_Numarel& f) { licht_nach_fe_zeigen<1>(f, "p_106_1"); }
-void berechne_p_106_2(Form1_Numarel& f) { licht_nach_fs_zeigen<1>(f, "p_106_2"); }
+void berechne_p_106_1(Form1_Numarel& f) {
+    licht_nach_fe_zeigen<1>(f, "p_106_1");
+}
+void berechne_p_106_2(Form1_Numarel& f) {
+    licht_nach_fs_zeigen<1>(f, "p_106_2");
+}
 void berechne_p_106_1_1(Form1_Numarel& f) {
     rechne_zeilen(f, {2, "p_106_1_1"}, zeilen_licht_nach_v, relativgeschwindigkeit, licht_nach_v<1>);
 }
-void berechne_p_106_1_2(Form1_Numarel& f) { licht_nach_c_zeigen<1>(f, "p_106_1_2"); }
+void berechne_p_106_1_2(Form1_Numarel& f) {
+    licht_nach_c_zeigen<1>(f, "p_106_1_2");
+}
 
 void formel_p_106(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -307,12 +345,18 @@ void formel_p_106(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_106);
 
-void berechne_p_107_1(Form1_Numarel& f) { licht_nach_fe_zeigen<-1>(f, "p_107_1"); }
-void berechne_p_107_2(Form1_Numarel& f) { licht_nach_fs_zeigen<-1>(f, "p_107_2"); }
+void berechne_p_107_1(Form1_Numarel& f) {
+    licht_nach_fe_zeigen<-1>(f, "p_107_1");
+}
+void berechne_p_107_2(Form1_Numarel& f) {
+    licht_nach_fs_zeigen<-1>(f, "p_107_2");
+}
 void berechne_p_107_1_1(Form1_Numarel& f) {
     licht_mit_hinweis(f, {2, "p_107_1_1"}, zeilen_licht_nach_v, relativgeschwindigkeit, licht_nach_v<-1>);
 }
-void berechne_p_107_1_2(Form1_Numarel& f) { licht_nach_c_zeigen<-1>(f, "p_107_1_2"); }
+void berechne_p_107_1_2(Form1_Numarel& f) {
+    licht_nach_c_zeigen<-1>(f, "p_107_1_2");
+}
 
 void formel_p_107(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,

@@ -62,8 +62,9 @@ double ein_start(const std::vector<std::string>* dazu) {
         QDir::setCurrent(arbeit.path());
         WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
         Form1_Numarel* form = erzeuge_hauptfenster();
-        for (int i = 0; form && i < 1000 && !(form->qt_widget()->windowHandle() &&
-                                              form->qt_widget()->windowHandle()->isExposed());
+        for (int i = 0;
+             form && i < 1000 &&
+             !(form->qt_widget()->windowHandle() && form->qt_widget()->windowHandle()->isExposed());
              ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double ms = std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();

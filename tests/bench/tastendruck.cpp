@@ -202,16 +202,17 @@ std::string grosser_zu_vollem_verlauf(Form1_Numarel& f) {
     QFile::remove("zwanzig.log");
     QFile::remove("dreitausend.log");
     char text[120];
-    std::snprintf(text, sizeof text, "median %.2f, p90 %.2f (CPU: median %.2f)", anteil(wand, 0.5), anteil(wand, 0.9),
-                  anteil(cpu, 0.5));
+    std::snprintf(text, sizeof text, "median %.2f, p90 %.2f (CPU: median %.2f)", anteil(wand, 0.5),
+                  anteil(wand, 0.9), anteil(cpu, 0.5));
     return text;
 }
 
 void verlauf_im_verhaeltnis(benchmark::State& state) {
     Form1_Numarel& f = *hauptfenster;
     constexpr int proben = 60;
-    std::printf("\nRatios per sample, their median and 90th percentile; \"save\": one durable save of a file of\n"
-                "the history's size; \"w/o\": the same action with a folder in the history's place.\n");
+    std::printf(
+        "\nRatios per sample, their median and 90th percentile; \"save\": one durable save of a file of\n"
+        "the history's size; \"w/o\": the same action with a folder in the history's place.\n");
     std::printf("%-13s %-13s %9s %9s %9s %17s %26s %12s\n", "history", "action", "median ms", "p90 ms",
                 "save ms", "/ save: med p90", "/ (w/o + save): med p90", "CPU: med");
     for (auto _ : state) {
@@ -243,8 +244,10 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
             waehle(f);
             f.textb_parameter_1->SetText("2,");
             const std::pair<const char*, messreihe> reihen[] = {
-                {"keystroke", miss(proben, [] {}, taste_)},
-                {"title choice", miss(proben, frisch, [&] { waehle(f, (wahl = !wahl) ? TITEL : ANDERER_TITEL); })},
+                {"keystroke", miss(
+                                  proben, [] {}, taste_)},
+                {"title choice",
+                 miss(proben, frisch, [&] { waehle(f, (wahl = !wahl) ? TITEL : ANDERER_TITEL); })},
                 {"option click", miss(proben, frisch, klick)},
             };
             for (const auto& [was, r] : reihen) {
@@ -256,10 +259,12 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
                 state.counters[std::to_string(anzahl) + " " + was] = anteil(r.zur_speicherung, 0.5);
             }
         }
-        std::printf("keystroke with 3000 entries / with 20 entries: %s\n", grosser_zu_vollem_verlauf(f).c_str());
+        std::printf("keystroke with 3000 entries / with 20 entries: %s\n",
+                    grosser_zu_vollem_verlauf(f).c_str());
     }
-    std::printf("targets: keystroke <= 1.2 x the reference (median), choice with 20 entries <= 2 x, keystroke "
-                "with 3000 <= 3 x with 20\n\n");
+    std::printf(
+        "targets: keystroke <= 1.2 x the reference (median), choice with 20 entries <= 2 x, keystroke "
+        "with 3000 <= 3 x with 20\n\n");
     QFile::remove("nmrl_log.log");
     QFile::remove("referenz.log");
 }

@@ -88,7 +88,8 @@ std::string gezeigtes_bild(Form1_Numarel& f, const std::string& erwartet) {
     const QString gesucht = QString::fromStdString(erwartet);
     // The expected key first: another key may share its bitmap.
     for (const schluesselzeile& z : alle_schluessel())
-        if (z.schluessel == gesucht && formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt)
+        if (z.schluessel == gesucht &&
+            formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt)
             return erwartet;
     for (const schluesselzeile& z : alle_schluessel())
         if (formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt)
@@ -135,7 +136,8 @@ std::string angezeigt(Form1_Numarel& f, const pruefung& p) {
         const bool optionen = p.was == "optionen";
         int gezeigt = 0;
         for (int i = 1; i <= (optionen ? anzahl_optionen : anzahl_parameterzeilen); ++i)
-            gezeigt += (optionen ? optionsknopf_von(f, i)->GetVisible() : box_von(f, i)->GetVisible()) ? 1 : 0;
+            gezeigt +=
+                (optionen ? optionsknopf_von(f, i)->GetVisible() : box_von(f, i)->GetVisible()) ? 1 : 0;
         return std::to_string(gezeigt);
     }
     if (p.was == "icon") {

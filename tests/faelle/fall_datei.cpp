@@ -32,9 +32,9 @@ struct pruefart {
     int groesste_zeile;
 };
 constexpr pruefart pruefarten[] = {
-    {"bild", 0, 0},     {"zeile", 1, 7},    {"ergebnis", 0, 0}, {"hinweis", 1, 7}, {"fest", 1, 7},
-    {"gesperrt", 1, 7}, {"option", 1, 15},  {"optionen", 0, 0}, {"zeilen", 0, 0},  {"vorzeichen", 0, 0},
-    {"icon", 1, 7},
+    {"bild", 0, 0},   {"zeile", 1, 7},      {"ergebnis", 0, 0}, {"hinweis", 1, 7},
+    {"fest", 1, 7},   {"gesperrt", 1, 7},   {"option", 1, 15},  {"optionen", 0, 0},
+    {"zeilen", 0, 0}, {"vorzeichen", 0, 0}, {"icon", 1, 7},
 };
 
 std::string lies_pruefung(const std::string& spalte, pruefung& p) {

@@ -53,8 +53,8 @@ struct fall {
     std::string titel;
     int option = 0;
     std::vector<eingabe> eingaben;
-    std::string erwartet;                 // result lines
-    std::vector<pruefung> pruefungen;     // display lines: not empty
+    std::string erwartet;                             // result lines
+    std::vector<pruefung> pruefungen;                 // display lines: not empty
     std::optional<std::pair<int, int>> kommastellen;  // parameter, ergebnis
 };
 

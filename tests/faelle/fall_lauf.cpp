@@ -122,7 +122,8 @@ std::string tippe(Form1_Numarel& f, const eingabe& e) {
 // run several times faster, with the same files.
 QString arbeitsordner_vorlage() {
     const QFileInfo speicher("/dev/shm");
-    if (speicher.isDir() && speicher.isWritable()) return "/dev/shm/numarel-faelle-XXXXXX";
+    if (speicher.isDir() && speicher.isWritable())
+        return "/dev/shm/numarel-faelle-XXXXXX";
     return QDir::tempPath() + "/numarel-faelle-XXXXXX";
 }
 

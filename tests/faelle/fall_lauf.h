@@ -18,9 +18,9 @@ struct abweichung {
 
 struct fallergebnis {
     bool bestanden = false;
-    std::string erhalten;  // the text of the result box
+    std::string erhalten;                  // the text of the result box
     std::vector<abweichung> abweichungen;  // display lines: each check that differs
-    std::string hinweis;   // why the case could not be run as written, empty when it could
+    std::string hinweis;                   // why the case could not be run as written, empty when it could
 };
 
 fallergebnis fuehre_fall_aus(const fall& f);

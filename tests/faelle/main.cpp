@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
         // Reports in file order: each failed result line once, with its reason; each differing check
         // of a display line as a failure of its own.
         std::multimap<int, std::string> berichte;
-        for (const fehlerhafte_zeile& z : inhalt.fehler) berichte.emplace(z.zeilennummer, "not a case: " + z.grund);
+        for (const fehlerhafte_zeile& z : inhalt.fehler)
+            berichte.emplace(z.zeilennummer, "not a case: " + z.grund);
         for (const fall& c : inhalt.faelle) {
             const fallergebnis e = fuehre_fall_aus(c);
             const std::string wo = c.titel + ", option " + std::to_string(c.option) + ": ";
@@ -64,8 +65,8 @@ int main(int argc, char** argv) {
             }
             bestanden += static_cast<int>(c.pruefungen.size() - e.abweichungen.size());
             for (const abweichung& a : e.abweichungen)
-                berichte.emplace(c.zeilennummer,
-                                 wo + a.was + " expected \"" + a.erwartet + "\", shown \"" + a.gezeigt + "\"");
+                berichte.emplace(c.zeilennummer, wo + a.was + " expected \"" + a.erwartet + "\", shown \"" +
+                                                     a.gezeigt + "\"");
         }
         for (const auto& [zeile, bericht] : berichte)
             std::printf("%s:%d: %s\n", name, zeile, bericht.c_str());

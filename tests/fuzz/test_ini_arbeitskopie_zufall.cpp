@@ -14,8 +14,8 @@
 
 namespace {
 
-const char* const stuecke[] = {"[1]", "[2]", "[S]", "k=", "k=1", "k==2", "Name=x", "x", "=", "\r\n", "\r\n",
-                               "\r\n", "\n", "\r", " ", "\x81\xE4", "\r\n\r\n"};
+const char* const stuecke[] = {"[1]",  "[2]",  "[S]",  "k=", "k=1", "k==2", "Name=x",   "x",       "=",
+                               "\r\n", "\r\n", "\r\n", "\n", "\r",  " ",    "\x81\xE4", "\r\n\r\n"};
 
 QByteArray zufaelliger_text(std::mt19937& zufall, int hoechstens) {
     std::uniform_int_distribution<int> stueck(0, std::size(stuecke) - 1);
@@ -96,7 +96,8 @@ TEST(IniArbeitskopieZufall, OneReadAndOneWriteGiveTheBytesOfTheSteps) {
         kopie.speichere();
         QFile f(pfad);
         const QByteArray datei = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-        ASSERT_EQ(datei, modell.vorhanden ? modell.platte : QByteArray("<no file>")) << "round " << runde << ":" << ablauf;
+        ASSERT_EQ(datei, modell.vorhanden ? modell.platte : QByteArray("<no file>"))
+            << "round " << runde << ":" << ablauf;
     }
 }
 

@@ -48,7 +48,8 @@ TEST(ZahltexteZufall, ShownResultsReadBack) {
             const double gelesen = lies_zahl(WString(text.c_str()));
             const bool festkomma = wert == 0 || im_festkommabereich(wert);
             const double toleranz = festkomma ? 0.5 * std::pow(10.0, -stellen) : std::fabs(wert) * 5e-7;
-            ASSERT_LE(std::fabs(gelesen - wert), toleranz + std::fabs(wert) * 1e-15) << wert << " -> " << text;
+            ASSERT_LE(std::fabs(gelesen - wert), toleranz + std::fabs(wert) * 1e-15)
+                << wert << " -> " << text;
         }
     }
 }

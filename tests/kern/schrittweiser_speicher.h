@@ -106,10 +106,10 @@ class schrittweiser_speicher {
             zeilen[k - 1] = zeile;
         } else {
             zeilen.push_back({});
-            for (std::size_t i = zeilen.size() - 1; i > static_cast<std::size_t>(s); --i) zeilen[i] = zeilen[i - 1];
+            for (std::size_t i = zeilen.size() - 1; i > static_cast<std::size_t>(s); --i)
+                zeilen[i] = zeilen[i - 1];
             zeilen[s] = zeile;
         }
         speichere(zeilen);
     }
 };
-

@@ -240,9 +240,10 @@ TEST_F(IniDatei, LongLinesStayWholeThroughLaterWrites) {
         const QByteArray vorher = "[N]\r\n" + lang + "\r\n\r\n[M]\r\nx=1\r\n";
         // The break behind a new line of a multiple of 119 characters reads as an empty line, which
         // ends the key search: "x=" is then not found and goes in as a new key.
-        const QByteArray nachher = "[N]\r\n" + lang + "\r\n\r\n[M]\r\n" +
-                                   (laenge % ini_zeilenstueck == 0 ? "x=3\r\n" + neu_lang + "\r\ny=1\r\nx=2\r\n"
-                                                  : neu_lang + "\r\ny=1\r\nx=3\r\n");
+        const QByteArray nachher =
+            "[N]\r\n" + lang + "\r\n\r\n[M]\r\n" +
+            (laenge % ini_zeilenstueck == 0 ? "x=3\r\n" + neu_lang + "\r\ny=1\r\nx=2\r\n"
+                                            : neu_lang + "\r\ny=1\r\nx=3\r\n");
         lege_an(vorher);
         schreibe_ini_wert(pfad(), "[M]", "x=2");
         schreibe_ini_wert(pfad(), "[M]", "y=1");

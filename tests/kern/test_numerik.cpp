@@ -121,16 +121,11 @@ TEST(Numerik, ArccosGivesNanOutsideItsDomain) {
         double q;
         double erwartet;  // NaN: no angle has this cosine
     } faelle[] = {
-        {1, 0},
-        {0.5, PI / 3},
-        {0, PI / 2},
-        {-0.5, 2 * PI / 3},
-        {-1, PI},
-        {0.8, 0.6435011087932844},  // 3-4-5 triangle: the angle at the side 4
-        {1.0000001, nan},
-        {-1.0000001, nan},
-        {inf, nan},
-        {-inf, nan},
+        {1, 0},           {0.5, PI / 3},
+        {0, PI / 2},      {-0.5, 2 * PI / 3},
+        {-1, PI},         {0.8, 0.6435011087932844},  // 3-4-5 triangle: the angle at the side 4
+        {1.0000001, nan}, {-1.0000001, nan},
+        {inf, nan},       {-inf, nan},
         {nan, nan},
     };
     for (const auto& fall : faelle) {
@@ -151,8 +146,14 @@ TEST(Numerik, DegreesAndRadiansInTheOrderTheFormulasUse) {
         double grad_wert;
         double bogen_wert;
     } faelle[] = {
-        {0, 0}, {180, PI}, {-180, -PI}, {90, PI * 90 / 180}, {30, 30 * PI / 180}, {45, 45 * PI / 180},
-        {360, 360 * PI / 180}, {1e300, 1e300 * PI / 180},
+        {0, 0},
+        {180, PI},
+        {-180, -PI},
+        {90, PI * 90 / 180},
+        {30, 30 * PI / 180},
+        {45, 45 * PI / 180},
+        {360, 360 * PI / 180},
+        {1e300, 1e300 * PI / 180},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.grad_wert);

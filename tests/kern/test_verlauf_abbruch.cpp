@@ -43,7 +43,8 @@ void schreibe_verlauf(const QString& datei, const std::function<void()>& nach_je
 void waehle_bei_vollem_verlauf(const QString& datei, const std::function<void()>& nach_jedem) {
     const WString name(datei);
     for (int wahl = 1; wahl <= 6; ++wahl) {
-        const int n = oeffne_verlaufseintrag(name, 1 + wahl % 6, WString(QString("Wahl %1").arg(wahl)), 1).nummer;
+        const int n =
+            oeffne_verlaufseintrag(name, 1 + wahl % 6, WString(QString("Wahl %1").arg(wahl)), 1).nummer;
         nach_jedem();
         for (int taste = 1; taste <= 3; ++taste) {
             verlaufsboxen boxen;

@@ -133,7 +133,8 @@ TEST_F(Verlaufsdatei, NoOlderEntryIsLostWhateverTheSectionOrder) {
     for (int n = 3; n <= 20; ++n) ohne_1_und_2.push_back(n);
     std::vector<int> zwei_zuletzt = {1};
     zwei_zuletzt.insert(zwei_zuletzt.end(), ohne_1_und_2.begin(), ohne_1_und_2.end());
-    std::vector<int> ohne_zwei = zwei_zuletzt;  // 1, 3 .. 20: what a kill in the middle of the old shortening left
+    std::vector<int> ohne_zwei =
+        zwei_zuletzt;  // 1, 3 .. 20: what a kill in the middle of the old shortening left
     zwei_zuletzt.push_back(2);
     std::vector<int> ab_zwei = ohne_1_und_2;
     ab_zwei.insert(ab_zwei.begin(), 2);
@@ -143,14 +144,18 @@ TEST_F(Verlaufsdatei, NoOlderEntryIsLostWhateverTheSectionOrder) {
     };
     for (const Fall& f : faelle) {
         QByteArray bytes;
-        for (int n : f.nummern) bytes += (bytes.isEmpty() ? "" : "\r\n") + eintrag(n, "Alt " + QByteArray::number(n), 2, 1);
+        for (int n : f.nummern)
+            bytes += (bytes.isEmpty() ? "" : "\r\n") + eintrag(n, "Alt " + QByteArray::number(n), 2, 1);
         schreibe(bytes);
         for (int i = 1; i <= f.auswahlen; ++i)
             oeffne_verlaufseintrag(datei, 1, WString(QString("Neu %1").arg(i)), 1);
         const QByteArray danach = inhalt();
         EXPECT_EQ(zaehle_verlaufseintraege(datei), 20) << f.wie;
-        for (int n : f.bleiben) EXPECT_EQ(danach.count("Name=Alt " + QByteArray::number(n) + "\r\n"), 1) << f.wie << ": Alt " << n;
-        for (int i = 1; i <= f.auswahlen; ++i) EXPECT_TRUE(danach.contains("Name=Neu " + QByteArray::number(i) + "\r\n")) << f.wie;
+        for (int n : f.bleiben)
+            EXPECT_EQ(danach.count("Name=Alt " + QByteArray::number(n) + "\r\n"), 1)
+                << f.wie << ": Alt " << n;
+        for (int i = 1; i <= f.auswahlen; ++i)
+            EXPECT_TRUE(danach.contains("Name=Neu " + QByteArray::number(i) + "\r\n")) << f.wie;
         EXPECT_FALSE(danach.contains("\r\n\r\n\r\n")) << f.wie << ": a gap of two empty lines";
     }
 }

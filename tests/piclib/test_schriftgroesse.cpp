@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ordner {
-    fs::path pfad = fs::temp_directory_path() / ("schrift-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path pfad =
+        fs::temp_directory_path() / ("schrift-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     explicit ordner(const std::string& schrift_tsv) {
         fs::create_directories(pfad);
         std::ofstream(pfad / "schrift.tsv") << "# key\trelative\tfraction\n" << schrift_tsv;
@@ -50,12 +51,9 @@ TEST(Schriftgroesse, GrenzeIstDieErsteSkriptstufeUngeschrumpft) {
         double massstab;
         bool faellt;
     } faelle[] = {
-        {"ohne_skript", "1", "0", 1.0, false},
-        {"ohne_skript_verkleinert", "1", "0", 0.75, false},
-        {"index", "0.707", "0", 1.0, false},
-        {"index_verkleinert", "0.707", "0", 0.96, true},
-        {"index_im_index", "0.5", "0", 1.0, true},
-        {"bruch_im_bruch", "0.707", "1", 1.0, true},
+        {"ohne_skript", "1", "0", 1.0, false},     {"ohne_skript_verkleinert", "1", "0", 0.75, false},
+        {"index", "0.707", "0", 1.0, false},       {"index_verkleinert", "0.707", "0", 0.96, true},
+        {"index_im_index", "0.5", "0", 1.0, true}, {"bruch_im_bruch", "0.707", "1", 1.0, true},
     };
     std::string tsv;
     for (const auto& f : faelle) tsv += std::string(f.schluessel) + '\t' + f.relativ + '\t' + f.bruch + '\n';
@@ -66,8 +64,10 @@ TEST(Schriftgroesse, GrenzeIstDieErsteSkriptstufeUngeschrumpft) {
     const std::string fehler = fehler_von(b, o.pfad);
     for (const auto& f : faelle)
         EXPECT_EQ(fehler.find(std::string("\n  ") + f.schluessel + '\t') != std::string::npos, f.faellt)
-            << f.schluessel << "\n" << fehler;
-    EXPECT_NE(fehler.find("bruch_im_bruch\t6.36\t1.000\tfraction in text style"), std::string::npos) << fehler;
+            << f.schluessel << "\n"
+            << fehler;
+    EXPECT_NE(fehler.find("bruch_im_bruch\t6.36\t1.000\tfraction in text style"), std::string::npos)
+        << fehler;
     EXPECT_NE(fehler.find("index_im_index\t4.50\t1.000\tglyphs too small"), std::string::npos) << fehler;
 
     const std::string bericht = o.bericht();

@@ -144,7 +144,8 @@ TEST_F(Rechenverlauf, ARepeatedUpdateSeesAFileChangedInBetween) {
     EXPECT_EQ(verlauf(), geschrieben);
     schreibe_verlauf("[1]\r\nName=von Hand\r\n");
     aktualisiere_verlaufseintrag(f);
-    EXPECT_EQ(verlauf(), "[1]\r\nParameter3=3\r\nParameter2=2\r\nParameter1=1\r\nOButton=1\r\nName=von Hand\r\n");
+    EXPECT_EQ(verlauf(),
+              "[1]\r\nParameter3=3\r\nParameter2=2\r\nParameter1=1\r\nOButton=1\r\nName=von Hand\r\n");
 }
 
 TEST_F(Rechenverlauf, BackAndForwardRestoreEachEntryAndWriteNothing) {

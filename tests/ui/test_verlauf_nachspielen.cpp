@@ -46,8 +46,9 @@ class schrittweiser_verlauf : public schrittweiser_speicher {
         schreibe_ini_wert(sektion(index), "OButton=" + QByteArray::number(f.aktuelle_option));
         for (int k = 1; k <= 7; ++k) {
             if (box_von(f, k)->GetVisible())
-                schreibe_ini_wert(sektion(index), "Parameter" + QByteArray::number(k) + "=" +
-                                                      cp1252::kodiere_verlustfrei(box_von(f, k)->GetText().qt()));
+                schreibe_ini_wert(sektion(index),
+                                  "Parameter" + QByteArray::number(k) + "=" +
+                                      cp1252::kodiere_verlustfrei(box_von(f, k)->GetText().qt()));
         }
     }
     void zurueck() {
@@ -94,7 +95,8 @@ class VerlaufNachspielen : public KatalogTest {
             const bool zeichen_da = f.optb_vorzeichen_plus->GetVisible();
             switch (zeichen_da && aktion >= 5 && aktion <= 6 ? 2 : aktion) {
                 case 0: {
-                    const auto& [fachgebiet, name] = titel[static_cast<std::size_t>(wuerfel(static_cast<int>(titel.size())))];
+                    const auto& [fachgebiet, name] =
+                        titel[static_cast<std::size_t>(wuerfel(static_cast<int>(titel.size())))];
                     was = "choice " + name.qt().toStdString();
                     doppelklicke_titel(f, fachgebiet, name);
                     modell.beginne(fachgebiet, name, 1);
@@ -107,7 +109,8 @@ class VerlaufNachspielen : public KatalogTest {
                             sichtbar.push_back(k);
                     if (sichtbar.empty())
                         continue;
-                    const int k = sichtbar[static_cast<std::size_t>(wuerfel(static_cast<int>(sichtbar.size())))];
+                    const int k =
+                        sichtbar[static_cast<std::size_t>(wuerfel(static_cast<int>(sichtbar.size())))];
                     was = "option " + std::to_string(k);
                     const int fachgebiet = f.fachgebiet, alt = f.aktuelle_option;
                     const WString name = f.aktueller_titel;
@@ -171,8 +174,9 @@ TEST_F(VerlaufNachspielen, FromAFullHistory) {
         if (n % 4 == 0)
             continue;  // left without typing
         for (int k = 1; k <= n % 3 + 1; ++k)
-            modell.schreibe_ini_wert(schrittweiser_verlauf::sektion(n),
-                                     "Parameter" + QByteArray::number(k) + "=" + QByteArray::number(n * k) + ",5");
+            modell.schreibe_ini_wert(
+                schrittweiser_verlauf::sektion(n),
+                "Parameter" + QByteArray::number(k) + "=" + QByteArray::number(n * k) + ",5");
     }
     schreibe_datei("nmrl_log.log", modell.platte);
     spiele(4711, 300, modell);

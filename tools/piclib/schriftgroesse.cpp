@@ -57,7 +57,8 @@ void schrift_bericht::pruefe(const std::filesystem::path& ordner) const {
     std::size_t zahl_fehler = 0;
     const std::filesystem::path bericht = ordner / "schriftgroessen.txt";
     std::ofstream aus(bericht);
-    aus << "# Smallest glyph of each formula picture in pixels per ex as the window shows it, smallest first,\n"
+    aus << "# Smallest glyph of each formula picture in pixels per ex as the window shows it, smallest "
+           "first,\n"
         << "# and the scale the picture was shrunk to. Below " << kleinste_glyphe_px_pro_ex
         << " px per ex, or with a fraction in text style, a picture stops the build.\n"
         << "# key\tpx per ex\tscale\n";
@@ -79,13 +80,17 @@ void schrift_bericht::pruefe(const std::filesystem::path& ordner) const {
     if (!aus)
         throw std::runtime_error("cannot write " + bericht.string());
     if (!reihe.empty())
-        std::printf("piclib: smallest glyph %.2f px per ex (%s), bound %.2f; %zu of %zu formula pictures fail; "
-                    "sizes listed in %s\n",
-                    reihe.front().first, reihe.front().second.c_str(), kleinste_glyphe_px_pro_ex, zahl_fehler,
-                    reihe.size(), bericht.string().c_str());
+        std::printf(
+            "piclib: smallest glyph %.2f px per ex (%s), bound %.2f; %zu of %zu formula pictures fail; "
+            "sizes listed in %s\n",
+            reihe.front().first, reihe.front().second.c_str(), kleinste_glyphe_px_pro_ex, zahl_fehler,
+            reihe.size(), bericht.string().c_str());
     if (zahl_fehler > 0)
         throw std::runtime_error(
-            "formula pictures not legible in the window (key, px per ex, scale, fault). Set no script inside a "
-            "script, break a formula too wide for the box over two lines instead of letting it shrink, and write "
-            "a fraction inside a fraction or root as \\dfrac or on the main line:" + fehler);
+            "formula pictures not legible in the window (key, px per ex, scale, fault). Set no script inside "
+            "a "
+            "script, break a formula too wide for the box over two lines instead of letting it shrink, and "
+            "write "
+            "a fraction inside a fraction or root as \\dfrac or on the main line:" +
+            fehler);
 }

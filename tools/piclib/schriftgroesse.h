@@ -13,7 +13,7 @@
 constexpr double kleinste_glyphe_px_pro_ex = 0.707 * pixel_pro_ex;
 
 class schrift_bericht {
-public:
+  public:
     // Reads <rendered folder>/schrift.tsv: key, smallest glyph relative to the formula's main line, and 1
     // when the picture holds a fraction in text style (its parts at script size beside the main line).
     explicit schrift_bericht(const std::filesystem::path& gerendert_ordner);
@@ -25,7 +25,7 @@ public:
     // throws std::runtime_error listing the pictures below the bound or with a fraction in text style.
     void pruefe(const std::filesystem::path& ordner) const;
 
-private:
+  private:
     struct eintrag {
         double relativ = 1;
         bool bruch_in_textgroesse = false;
