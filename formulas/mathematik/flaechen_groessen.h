@@ -17,5 +17,4 @@ constexpr Groesse diagonale_f{"f - Diagonale", CM};
 // s is half the perimeter, not a median; it is taken as typed and never compared with the sides.
 constexpr Groesse halber_umfang{"s - halber Umfang", CM};
 constexpr Groesse kreisbogen{"b - Kreisbogen", CM};
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
 constexpr Groesse zentriwinkel{" - Zentriwinkel", " ( ° Grad )", "a"};

@@ -14,6 +14,7 @@ constexpr const char* CM3 = " ( cm³ )";
 constexpr Groesse radius{"r - Radius", CM};
 constexpr Groesse innenradius{"r1 - innerer Radius", CM};
 constexpr Groesse aussenradius{"r2 - äußerer Radius", CM};
+constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
 // The condition of the options that take both radii; equal radii pass.
 constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 

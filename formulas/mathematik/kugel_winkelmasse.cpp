@@ -30,7 +30,6 @@ constexpr Groesse kreisradius{"R - Kreisradius", CM};
 constexpr Groesse kreisradius_r1{"R1 - Kreisradius", CM};
 constexpr Groesse kreisradius_r2{"R2 - Kreisradius", CM};
 using groessen::kreiszahl;
-constexpr Groesse winkel_grad{" - Winkel", " ( ° Grad )", "a"};
 constexpr Groesse winkel_bogen{" - Winkel", " ( rad Bogenmaß )", "a"};
 
 constexpr const char* ZONEN_HINWEIS = "Es gilt:  R1 > R2, h < 2r, r >= R1";
@@ -501,11 +500,11 @@ NUMAREL_GRUPPE(formel_m_169);
 // --- Winkelmaße - Umrechnung (Grad - Bogenmaß) ------------------------------------------------------------
 // All labels, the result's among them, are written once after the rows were reset: the α overlays stay.
 void berechne_m_170_1(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "m_170_1"}, {winkel_bogen, kreiszahl}, winkel_grad,
+    rechne_zeilen_im_block(f, {1, "m_170_1"}, {winkel_bogen, kreiszahl}, winkel_alpha,
                            [](const Eingaben& e) -> Ergebnis { return grad(e[1]); }, {{2, PI_TEXT}});
 }
 void berechne_m_170_2(Form1_Numarel& f) {
-    rechne_zeilen_im_block(f, {1, "m_170_2"}, {winkel_grad, kreiszahl}, winkel_bogen,
+    rechne_zeilen_im_block(f, {1, "m_170_2"}, {winkel_alpha, kreiszahl}, winkel_bogen,
                            [](const Eingaben& e) -> Ergebnis { return bogen(e[1]); }, {{2, PI_TEXT}});
 }
 void formel_m_170(Form1_Numarel& f) {
