@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -263,16 +262,8 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
     return kleinste;
 }
 
-// The plan of the roof with an oblique end has no room for its hip and angle labels at the least size
-// in one picture box; it keeps its smaller labels until it is redrawn.
-const std::set<std::string> noch_zu_kleine_beschriftung{"e_1_bild"};
-
 void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg,
                                      bild_groesse groesse, const groessen_grenzen& grenzen) {
-    const bool klein = noch_zu_kleine_beschriftung.count(schluessel) != 0;
-    const double kleinste = pruefe_beschriftungen(svg, groesse, grenzen, klein);
-    std::printf("piclib: %s: smallest label %.2f px per ex%s\n", schluessel.c_str(), kleinste,
-                kleinste < kleinste_glyphe_px_pro_ex * (1 - rundung)
-                    ? " (below the least size, still to be redrawn)"
-                    : "");
+    const double kleinste = pruefe_beschriftungen(svg, groesse, grenzen);
+    std::printf("piclib: %s: smallest label %.2f px per ex\n", schluessel.c_str(), kleinste);
 }
