@@ -21,9 +21,9 @@ std::string zeichnung(const std::string& name) {
 const groessen_grenzen grenzen{90, 403, 33, 119, 0};
 const bild_groesse groesse{120, 60};
 
-std::string meldung(const std::string& name, bool klein_erlaubt = false) {
+std::string meldung(const std::string& name) {
     try {
-        pruefe_beschriftungen(zeichnung(name), groesse, grenzen, klein_erlaubt);
+        pruefe_beschriftungen(zeichnung(name), groesse, grenzen);
     } catch (const std::runtime_error& e) {
         return e.what();
     }
@@ -61,13 +61,12 @@ TEST(Beschriftung, BeschriftungenAufLinienOderAmRandWerdenGenannt) {
         << "a is clear of the line";
 }
 
-TEST(Beschriftung, ZuKleineBeschriftungenWerdenGenanntAusserWoErlaubt) {
+TEST(Beschriftung, ZuKleineBeschriftungenWerdenGenannt) {
     const std::string text = meldung("beschriftung_klein");
     EXPECT_NE(text.find("label \"a\" (glyph box"), std::string::npos) << text;
     EXPECT_NE(text.find("is set at 5.50 px per ex, below 6.36"), std::string::npos) << text;
     EXPECT_NE(text.find("label \"R_2\""), std::string::npos) << text;
     EXPECT_EQ(text.find("lies on a line"), std::string::npos) << text;
-    EXPECT_EQ(meldung("beschriftung_klein", true), "");
 }
 
 }  // namespace

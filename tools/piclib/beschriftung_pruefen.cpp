@@ -208,8 +208,7 @@ std::string als_pixel(const kasten& k) {
 
 }  // namespace
 
-double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen,
-                             bool klein_erlaubt) {
+double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen) {
     std::vector<beschriftung> liste = finde_beschriftungen(svg, tags(svg));
     if (liste.empty())
         return 0;
@@ -248,7 +247,7 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
             fehler += "\n  " + ort + " lies on a line: " + std::to_string(tinte) +
                       " fine pixels of line ink in its box";
         const double px = b.kleinste * massstab;
-        if (!klein_erlaubt && px < kleinste_glyphe_px_pro_ex * (1 - rundung)) {
+        if (px < kleinste_glyphe_px_pro_ex * (1 - rundung)) {
             char text[160];
             std::snprintf(text, sizeof text,
                           " is set at %.2f px per ex, below %.2f (a formula's first script level)", px,

@@ -10,9 +10,8 @@
 
 // Returns the size of the smallest label glyph in pixels per ex as the bitmap shows it (0 without
 // labels). Throws std::runtime_error that names every label lying on a line, and every label set too
-// small unless `klein_erlaubt`.
-double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen,
-                             bool klein_erlaubt = false);
+// small.
+double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen);
 
 // The check of drawing `schluessel` in the picture build, which prints the size of its smallest label.
 void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg,
