@@ -37,8 +37,8 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     int nachkomma_ergebnis = 2;
     int sound_effekt = 1;
     int farb_design = 1;
-    // Given a defined value from the start, so that nothing reads an unset field while a title's
-    // group has not landed.
+    // Given a defined value from the start, so that nothing reads an unset field before the first
+    // option click.
     int aktuelle_option = 1;
     int zeilenzahl = 0;
     int fachgebiet = 0;
