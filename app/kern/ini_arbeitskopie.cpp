@@ -48,10 +48,7 @@ bool lies_stueck(const QByteArray& bytes, qsizetype& pos, QByteArrayView& stueck
 // The bytes of a text when they decode to exactly that text; a text the code page cannot hold
 // equals no line of a file.
 std::optional<QByteArray> genau_kodiert(const WString& text) {
-    QByteArray bytes = cp1252::kodiere_verlustfrei(text.qt());
-    if (cp1252::dekodiere_verlustfrei(bytes) != text.qt())
-        return std::nullopt;
-    return bytes;
+    return cp1252::kodiere_umkehrbar(text.qt());
 }
 
 QByteArrayView schluesselteil(QByteArrayView zeile) {
@@ -171,13 +168,6 @@ WString ini_arbeitskopie::wert(const WString& sektion, const WString& schluessel
     return WString(pos < 0 ? QString("") : cp1252::dekodiere_verlustfrei(text.sliced(pos + 1).toByteArray()));
 }
 
-bool ini_arbeitskopie::steht_schon(const WString& sektion, const WString& schluesselzeile) const {
-    const int s = finde_zeile(sektion);
-    const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
-    const std::optional<QByteArray> gesucht = genau_kodiert(schluesselzeile);
-    return k != 0 && gesucht && zeile(k) == *gesucht;
-}
-
 void ini_arbeitskopie::setze(std::size_t index, const WString& text) {
     puffer_.push_back(cp1252::kodiere_verlustfrei(text.qt()));
     zeilen_[index] = {QByteArrayView(puffer_.back()), false};
@@ -207,13 +197,29 @@ void ini_arbeitskopie::entferne_zeilen(int von, int bis) {
 
 void ini_arbeitskopie::schreibe_wert(const WString& sektion, const WString& schluesselzeile) {
     const int s = finde_zeile(sektion);
+    schreibe_wert_bei(sektion, s, s == 0 ? 0 : finde_schluessel(schluesselzeile, s), schluesselzeile);
+}
+
+void ini_arbeitskopie::schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile) {
+    const int s = finde_zeile(sektion);
+    const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
+    if (k != 0) {
+        const std::optional<QByteArray> gesucht = genau_kodiert(schluesselzeile);
+        if (gesucht && zeile(k) == *gesucht)
+            return;
+    }
+    schreibe_wert_bei(sektion, s, k, schluesselzeile);
+}
+
+void ini_arbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
+                                         const WString& schluesselzeile) {
     if (s == 0) {
         const std::size_t n = zeilen_.size();
         zeilen_.resize(n + 2);
         setze(n, sektion);
         setze(n + 1, schluesselzeile);
         wie_neu_gelesen({n, n + 1});
-    } else if (const int k = finde_schluessel(schluesselzeile, s)) {
+    } else if (k != 0) {
         setze(static_cast<std::size_t>(k - 1), schluesselzeile);
         wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
     } else {

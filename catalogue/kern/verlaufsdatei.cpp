@@ -24,13 +24,6 @@ WString parameter_schluessel(int k) {
     return schluessel;
 }
 
-// Rewriting a line that already reads so would leave a file the program wrote byte for byte as it
-// is; an update runs on every keystroke, so such lines are skipped.
-void schreibe_wenn_neu(ini_arbeitskopie& verlauf, const WString& sektion, const WString& zeile) {
-    if (!verlauf.steht_schon(sektion, zeile))
-        verlauf.schreibe_wert(sektion, zeile);
-}
-
 // The number n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero), else 0.
 int sektionsnummer(QByteArrayView zeile) {
     if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' ||
@@ -115,10 +108,12 @@ geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fac
 
 void schreibe_verlaufsstand(ini_arbeitskopie& verlauf, int n, int option, const verlaufsboxen& boxen) {
     const WString sektion = verlaufssektion(n);
-    schreibe_wenn_neu(verlauf, sektion, "OButton=" + zahl_text(option));
+    // Rewriting a line that already reads so would leave a file the program wrote byte for byte
+    // as it is; an update runs on every keystroke, so such lines are skipped.
+    verlauf.schreibe_wert_wenn_neu(sektion, "OButton=" + zahl_text(option));
     for (int k = 1; k <= static_cast<int>(boxen.size()); ++k) {
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
-            schreibe_wenn_neu(verlauf, sektion, parameter_schluessel(k) + *text);
+            verlauf.schreibe_wert_wenn_neu(sektion, parameter_schluessel(k) + *text);
     }
 }
 
