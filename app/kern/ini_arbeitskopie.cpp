@@ -1,6 +1,5 @@
 #include "app/kern/ini_arbeitskopie.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -95,19 +94,13 @@ std::vector<ini_arbeitskopie::zeile_t> ini_arbeitskopie::zerlege(const QByteArra
 }
 
 ini_arbeitskopie::ini_arbeitskopie(const WString& datei) : datei_(datei) {
-    QFile f(datei.qt());
-    if (!f.open(QIODevice::ReadOnly)) {
-        // A file that is there but cannot be read is never saved over.
-        lesbar_ = !QFile::exists(datei.qt());
+    gelesene_datei gelesen = lies_datei(datei.qt());
+    // A file that is there but cannot be read is never saved over.
+    lesbar_ = gelesen.zustand != gelesene_datei::stand::unlesbar;
+    if (gelesen.zustand != gelesene_datei::stand::gelesen)
         return;
-    }
     vorhanden_ = true;
-    gelesen_ = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        lesbar_ = false;
-        gelesen_.clear();
-        return;
-    }
+    gelesen_ = std::move(gelesen.bytes);
     puffer_.push_back(gelesen_);
     zeilen_ = zerlege(puffer_.back());
 }
