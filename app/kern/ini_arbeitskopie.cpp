@@ -113,14 +113,22 @@ std::vector<WString> ini_arbeitskopie::als_texte() const {
 }
 
 QByteArray ini_arbeitskopie::verbunden(std::size_t anzahl) const {
+    const auto mit_umbruch = [&](std::size_t i) { return i + 1 < anzahl && !zeilen_[i].abgeschnitten; };
     qsizetype groesse = 0;
-    for (std::size_t i = 0; i < anzahl; ++i) groesse += zeilen_[i].text.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(groesse);
+    for (std::size_t i = 0; i < anzahl; ++i) groesse += zeilen_[i].text.size() + (mit_umbruch(i) ? 2 : 0);
+    // Copied into place: a file of thousands of lines is joined on every save.
+    QByteArray bytes(groesse, Qt::Uninitialized);
+    char* ziel = bytes.data();
     for (std::size_t i = 0; i < anzahl; ++i) {
-        bytes.append(zeilen_[i].text);
-        if (i + 1 < anzahl && !zeilen_[i].abgeschnitten)
-            bytes.append("\r\n", 2);
+        const QByteArrayView text = zeilen_[i].text;
+        if (!text.isEmpty()) {
+            std::memcpy(ziel, text.data(), static_cast<std::size_t>(text.size()));
+            ziel += text.size();
+        }
+        if (mit_umbruch(i)) {
+            *ziel++ = '\r';
+            *ziel++ = '\n';
+        }
     }
     return bytes;
 }
