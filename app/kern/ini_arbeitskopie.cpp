@@ -175,12 +175,15 @@ void ini_arbeitskopie::setze(std::size_t index, const WString& text) {
 }
 
 void ini_arbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {
-    if (const int k = finde_zeile(alt)) {
-        setze(static_cast<std::size_t>(k - 1), neu);
-        wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
-    } else {
+    if (const int k = finde_zeile(alt))
+        setze_zeile(k, neu);
+    else
         wie_neu_gelesen({});
-    }
+}
+
+void ini_arbeitskopie::setze_zeile(int nummer, const WString& neu) {
+    setze(static_cast<std::size_t>(nummer - 1), neu);
+    wie_neu_gelesen({static_cast<std::size_t>(nummer - 1)});
 }
 
 void ini_arbeitskopie::loesche_zeilen_vor(const WString& zeile) {

@@ -44,6 +44,8 @@ class ini_arbeitskopie {
 
     // The writing operations, each followed by what saving and reading again does to the lines.
     void ersetze_zeile(const WString& alt, const WString& neu);
+    // Gives line `nummer` the text `neu`, as ersetze_zeile does to the line it finds.
+    void setze_zeile(int nummer, const WString& neu);
     // Without a line equal to `zeile` nothing changes and nothing counts as saved.
     void loesche_zeilen_vor(const WString& zeile);
     void schreibe_wert(const WString& sektion, const WString& schluesselzeile);
