@@ -30,6 +30,20 @@ struct modul_start {
     ~modul_start() { bibliothek_eintritt(&piclib::modul, 0, nullptr); }
 } start;
 
+// Whether the text equals a row's key, without making a text of the key: a lookup compares
+// every row. An ASCII key is compared character by character; any other is decoded first.
+bool gleich(const QString& text, const char* schluessel) {
+    qsizetype i = 0;
+    for (; schluessel[i] != '\0'; ++i) {
+        const auto byte = static_cast<unsigned char>(schluessel[i]);
+        if (byte >= 0x80)
+            return text == QString::fromUtf8(schluessel);
+        if (i >= text.size() || text[i].unicode() != byte)
+            return false;
+    }
+    return i == text.size();
+}
+
 }  // namespace
 
 extern "C" int LibMain(HINSTANCE instanz, unsigned long grund, void*) {
@@ -45,7 +59,7 @@ WBitmap NMRL_KLASSE::setze_formel(WString bildschluessel) {
     // Every row is compared, also after a match: if a key stood twice, the later row would decide.
     for (std::size_t i = 0; i < piclib::schluessel_zeilen; ++i) {
         const piclib::tabellen_eintrag& zeile = piclib::schluessel_tabelle[i];
-        if (bildschluessel == zeile.schluessel) {
+        if (gleich(bildschluessel.qt(), zeile.schluessel)) {
             const WResourceID id(zeile.id);
             const WBitmap geladen(id, modul_instanz);
             ergebnis = geladen;

@@ -2,11 +2,28 @@
 
 #include "app/kern/atoi_gesaettigt.h"
 #include "app/kern/globale_texte.h"
-#include "app/kern/ini_datei.h"
+#include "app/kern/ini_arbeitskopie.h"
+
+namespace {
+
+int wert_von(const ini_arbeitskopie& datei, const einstellung& e) {
+    const WString wert = datei.wert(e.sektion, e.schluessel);
+    return wert.IsEmpty() ? e.vorgabe : atoi_gesaettigt(wert);
+}
+
+ini_arbeitskopie einstellungsdatei() {
+    return ini_arbeitskopie(globale_texte(text::einstellungsdatei));
+}
+
+}  // namespace
 
 int lies_einstellung(const einstellung& e) {
-    WString wert = lies_ini_wert(globale_texte(text::einstellungsdatei), e.sektion, e.schluessel);
-    return wert.IsEmpty() ? e.vorgabe : atoi_gesaettigt(wert);
+    return wert_von(einstellungsdatei(), e);
+}
+
+kommastellen lies_kommastellen_aus_datei() {
+    const ini_arbeitskopie datei = einstellungsdatei();
+    return {wert_von(datei, einstellungen::parameter), wert_von(datei, einstellungen::ergebnis)};
 }
 
 WColor farbe_des_designs(int farb_design) {

@@ -29,10 +29,18 @@ inline constexpr einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read 
 // empty, else its atoi value (saturated at the int range).
 int lies_einstellung(const einstellung& e);
 
+// Both decimal settings from one read of the file: they are read together on every keystroke.
+struct kommastellen {
+    int parameter;
+    int ergebnis;
+};
+kommastellen lies_kommastellen_aus_datei();
+
 template <class Form>
 void lies_kommastellen(Form& f) {
-    f.nachkomma_parameter = lies_einstellung(einstellungen::parameter);
-    f.nachkomma_ergebnis = lies_einstellung(einstellungen::ergebnis);
+    const kommastellen k = lies_kommastellen_aus_datei();
+    f.nachkomma_parameter = k.parameter;
+    f.nachkomma_ergebnis = k.ergebnis;
 }
 
 template <class Form>

@@ -1,6 +1,5 @@
 #include "app/kern/ini_arbeitskopie.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -48,10 +47,7 @@ bool lies_stueck(const QByteArray& bytes, qsizetype& pos, QByteArrayView& stueck
 // The bytes of a text when they decode to exactly that text; a text the code page cannot hold
 // equals no line of a file.
 std::optional<QByteArray> genau_kodiert(const WString& text) {
-    QByteArray bytes = cp1252::kodiere_verlustfrei(text.qt());
-    if (cp1252::dekodiere_verlustfrei(bytes) != text.qt())
-        return std::nullopt;
-    return bytes;
+    return cp1252::kodiere_umkehrbar(text.qt());
 }
 
 QByteArrayView schluesselteil(QByteArrayView zeile) {
@@ -98,19 +94,13 @@ std::vector<ini_arbeitskopie::zeile_t> ini_arbeitskopie::zerlege(const QByteArra
 }
 
 ini_arbeitskopie::ini_arbeitskopie(const WString& datei) : datei_(datei) {
-    QFile f(datei.qt());
-    if (!f.open(QIODevice::ReadOnly)) {
-        // A file that is there but cannot be read is never saved over.
-        lesbar_ = !QFile::exists(datei.qt());
+    gelesene_datei gelesen = lies_datei(datei.qt());
+    // A file that is there but cannot be read is never saved over.
+    lesbar_ = gelesen.zustand != gelesene_datei::stand::unlesbar;
+    if (gelesen.zustand != gelesene_datei::stand::gelesen)
         return;
-    }
     vorhanden_ = true;
-    gelesen_ = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        lesbar_ = false;
-        gelesen_.clear();
-        return;
-    }
+    gelesen_ = std::move(gelesen.bytes);
     puffer_.push_back(gelesen_);
     zeilen_ = zerlege(puffer_.back());
 }
@@ -123,14 +113,22 @@ std::vector<WString> ini_arbeitskopie::als_texte() const {
 }
 
 QByteArray ini_arbeitskopie::verbunden(std::size_t anzahl) const {
+    const auto mit_umbruch = [&](std::size_t i) { return i + 1 < anzahl && !zeilen_[i].abgeschnitten; };
     qsizetype groesse = 0;
-    for (std::size_t i = 0; i < anzahl; ++i) groesse += zeilen_[i].text.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(groesse);
+    for (std::size_t i = 0; i < anzahl; ++i) groesse += zeilen_[i].text.size() + (mit_umbruch(i) ? 2 : 0);
+    // Copied into place: a file of thousands of lines is joined on every save.
+    QByteArray bytes(groesse, Qt::Uninitialized);
+    char* ziel = bytes.data();
     for (std::size_t i = 0; i < anzahl; ++i) {
-        bytes.append(zeilen_[i].text);
-        if (i + 1 < anzahl && !zeilen_[i].abgeschnitten)
-            bytes.append("\r\n", 2);
+        const QByteArrayView text = zeilen_[i].text;
+        if (!text.isEmpty()) {
+            std::memcpy(ziel, text.data(), static_cast<std::size_t>(text.size()));
+            ziel += text.size();
+        }
+        if (mit_umbruch(i)) {
+            *ziel++ = '\r';
+            *ziel++ = '\n';
+        }
     }
     return bytes;
 }
@@ -171,25 +169,21 @@ WString ini_arbeitskopie::wert(const WString& sektion, const WString& schluessel
     return WString(pos < 0 ? QString("") : cp1252::dekodiere_verlustfrei(text.sliced(pos + 1).toByteArray()));
 }
 
-bool ini_arbeitskopie::steht_schon(const WString& sektion, const WString& schluesselzeile) const {
-    const int s = finde_zeile(sektion);
-    const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
-    const std::optional<QByteArray> gesucht = genau_kodiert(schluesselzeile);
-    return k != 0 && gesucht && zeile(k) == *gesucht;
-}
-
 void ini_arbeitskopie::setze(std::size_t index, const WString& text) {
     puffer_.push_back(cp1252::kodiere_verlustfrei(text.qt()));
     zeilen_[index] = {QByteArrayView(puffer_.back()), false};
 }
 
 void ini_arbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {
-    if (const int k = finde_zeile(alt)) {
-        setze(static_cast<std::size_t>(k - 1), neu);
-        wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
-    } else {
+    if (const int k = finde_zeile(alt))
+        setze_zeile(k, neu);
+    else
         wie_neu_gelesen({});
-    }
+}
+
+void ini_arbeitskopie::setze_zeile(int nummer, const WString& neu) {
+    setze(static_cast<std::size_t>(nummer - 1), neu);
+    wie_neu_gelesen({static_cast<std::size_t>(nummer - 1)});
 }
 
 void ini_arbeitskopie::loesche_zeilen_vor(const WString& zeile) {
@@ -207,13 +201,29 @@ void ini_arbeitskopie::entferne_zeilen(int von, int bis) {
 
 void ini_arbeitskopie::schreibe_wert(const WString& sektion, const WString& schluesselzeile) {
     const int s = finde_zeile(sektion);
+    schreibe_wert_bei(sektion, s, s == 0 ? 0 : finde_schluessel(schluesselzeile, s), schluesselzeile);
+}
+
+void ini_arbeitskopie::schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile) {
+    const int s = finde_zeile(sektion);
+    const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
+    if (k != 0) {
+        const std::optional<QByteArray> gesucht = genau_kodiert(schluesselzeile);
+        if (gesucht && zeile(k) == *gesucht)
+            return;
+    }
+    schreibe_wert_bei(sektion, s, k, schluesselzeile);
+}
+
+void ini_arbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
+                                         const WString& schluesselzeile) {
     if (s == 0) {
         const std::size_t n = zeilen_.size();
         zeilen_.resize(n + 2);
         setze(n, sektion);
         setze(n + 1, schluesselzeile);
         wie_neu_gelesen({n, n + 1});
-    } else if (const int k = finde_schluessel(schluesselzeile, s)) {
+    } else if (k != 0) {
         setze(static_cast<std::size_t>(k - 1), schluesselzeile);
         wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
     } else {

@@ -41,14 +41,17 @@ class ini_arbeitskopie {
     int finde_schluessel(const WString& schluessel, int start) const;
     // The value of `schluessel` in `sektion`, "" when the section or the key is missing.
     WString wert(const WString& sektion, const WString& schluessel) const;
-    // Whether the key line of `schluesselzeile` in `sektion` already reads exactly so.
-    bool steht_schon(const WString& sektion, const WString& schluesselzeile) const;
 
     // The writing operations, each followed by what saving and reading again does to the lines.
     void ersetze_zeile(const WString& alt, const WString& neu);
+    // Gives line `nummer` the text `neu`, as ersetze_zeile does to the line it finds.
+    void setze_zeile(int nummer, const WString& neu);
     // Without a line equal to `zeile` nothing changes and nothing counts as saved.
     void loesche_zeilen_vor(const WString& zeile);
     void schreibe_wert(const WString& sektion, const WString& schluesselzeile);
+    // schreibe_wert, unless the key line in `sektion` already reads exactly so: then nothing
+    // changes and nothing counts as saved (rewriting it would leave the same bytes).
+    void schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile);
     // Removes lines `von` to `bis` (inclusive).
     void entferne_zeilen(int von, int bis);
 
@@ -68,6 +71,8 @@ class ini_arbeitskopie {
     // The bytes the last saving operation wrote.
     QByteArray wie_gespeichert() const;
     void setze(std::size_t index, const WString& text);
+    // schreibe_wert with the section line `s` and its key line `k` (0 when missing) found.
+    void schreibe_wert_bei(const WString& sektion, int s, int k, const WString& schluesselzeile);
     void wie_neu_gelesen(std::initializer_list<std::size_t> neue);
 
     WString datei_;

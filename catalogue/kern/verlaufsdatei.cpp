@@ -1,5 +1,6 @@
 #include "catalogue/kern/verlaufsdatei.h"
 
+#include <array>
 #include <vector>
 
 #include "app/kern/atoi_gesaettigt.h"
@@ -22,13 +23,6 @@ WString parameter_schluessel(int k) {
     WString schluessel;
     schluessel.Sprintf("Parameter%d=", k);
     return schluessel;
-}
-
-// Rewriting a line that already reads so would leave a file the program wrote byte for byte as it
-// is; an update runs on every keystroke, so such lines are skipped.
-void schreibe_wenn_neu(ini_arbeitskopie& verlauf, const WString& sektion, const WString& zeile) {
-    if (!verlauf.steht_schon(sektion, zeile))
-        verlauf.schreibe_wert(sektion, zeile);
 }
 
 // The number n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero), else 0.
@@ -86,8 +80,28 @@ void kuerze_rechenverlauf(ini_arbeitskopie& verlauf) {
             break;
     }
     verlauf.entferne_zeilen(anfang, ende);
-    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i)
-        verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
+    // Each save reads back without one empty first line: a second one (a hand edit) moves the
+    // lines at every step, so then the steps go one by one.
+    if (verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty()) {
+        for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i)
+            verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
+        return;
+    }
+    // Otherwise the lines stay where they are, and renaming "[i + 1]" to "[i]" for i = 1 .. 19
+    // renames the first line "[i + 1]" of the lines as they are now (no step makes or changes a
+    // line that a later one looks for): one pass finds them all.
+    std::array<int, hoechstzahl_verlaufseintraege + 1> erste{};
+    for (int z = verlauf.anzahl(); z >= 1; --z) {
+        const int n = sektionsnummer(verlauf.zeile(z));
+        if (n >= 2 && n <= hoechstzahl_verlaufseintraege)
+            erste[static_cast<std::size_t>(n)] = z;
+    }
+    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
+        if (const int z = erste[static_cast<std::size_t>(i + 1)])
+            verlauf.setze_zeile(z, verlaufssektion(i));
+        else
+            verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
+    }
 }
 
 geoeffneter_verlaufseintrag oeffne_verlaufseintrag(ini_arbeitskopie& verlauf, int fachgebiet,
@@ -115,10 +129,12 @@ geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fac
 
 void schreibe_verlaufsstand(ini_arbeitskopie& verlauf, int n, int option, const verlaufsboxen& boxen) {
     const WString sektion = verlaufssektion(n);
-    schreibe_wenn_neu(verlauf, sektion, "OButton=" + zahl_text(option));
+    // Rewriting a line that already reads so would leave a file the program wrote byte for byte
+    // as it is; an update runs on every keystroke, so such lines are skipped.
+    verlauf.schreibe_wert_wenn_neu(sektion, "OButton=" + zahl_text(option));
     for (int k = 1; k <= static_cast<int>(boxen.size()); ++k) {
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
-            schreibe_wenn_neu(verlauf, sektion, parameter_schluessel(k) + *text);
+            verlauf.schreibe_wert_wenn_neu(sektion, parameter_schluessel(k) + *text);
     }
 }
 

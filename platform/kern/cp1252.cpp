@@ -92,4 +92,23 @@ QByteArray kodiere_verlustfrei(const QString& text) {
     return out;
 }
 
+std::optional<QByteArray> kodiere_umkehrbar(const QString& text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* ziel = out.data();
+    for (QChar c : text) {
+        const char16_t z = c.unicode();
+        if (z < 0x80) {
+            *ziel++ = static_cast<char>(z);
+            continue;
+        }
+        auto b = byte_von(z);
+        if (!b && z <= 0x9F && !zeichen(static_cast<unsigned char>(z)))
+            b = static_cast<unsigned char>(z);
+        if (!b)
+            return std::nullopt;
+        *ziel++ = static_cast<char>(*b);
+    }
+    return out;
+}
+
 }  // namespace cp1252

@@ -29,5 +29,8 @@ QString dekodiere(const QByteArray& bytes);
 // every byte of a hand-edited file.
 QString dekodiere_verlustfrei(const QByteArray& bytes);
 QByteArray kodiere_verlustfrei(const QString& text);
+// The bytes that dekodiere_verlustfrei turns back into exactly this text; nullopt when a
+// character has no such byte. One pass, for the store's searches on every keystroke.
+std::optional<QByteArray> kodiere_umkehrbar(const QString& text);
 
 }  // namespace cp1252

@@ -60,4 +60,21 @@ TEST(Cp1252, LosslessFormKeepsAllByteValues) {
               QByteArray("? ?"));  // U+0080 is not €
 }
 
+TEST(Cp1252, ReversibleFormIsTheRoundTripOfTheLosslessOne) {
+    // Every character alone and beside an ASCII one: the bytes when they decode back to the
+    // text, nothing otherwise.
+    for (int z = 0; z <= 0xFFFF; ++z) {
+        const QString text = QString(QChar(char16_t(z))) + QStringLiteral("a");
+        const QByteArray rund = cp1252::kodiere_verlustfrei(text);
+        const std::optional<QByteArray> umkehrbar = cp1252::kodiere_umkehrbar(text);
+        if (cp1252::dekodiere_verlustfrei(rund) == text) {
+            ASSERT_TRUE(umkehrbar.has_value()) << z;
+            EXPECT_EQ(*umkehrbar, rund) << z;
+        } else {
+            EXPECT_FALSE(umkehrbar.has_value()) << z;
+        }
+    }
+    EXPECT_EQ(cp1252::kodiere_umkehrbar(QString()), QByteArray());
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <climits>
+#include <random>
 
 #include "catalogue/kern/verlaufsdatei.h"
 
@@ -234,6 +236,60 @@ TEST_F(Verlaufsdatei, DamagedFilesReadSafely) {
         EXPECT_EQ(e.option, f.option) << f.wie;
         EXPECT_EQ(e.parameter[0], WString(f.parameter1)) << f.wie;
         EXPECT_EQ(inhalt(), f.datei) << f.wie << ": reading changed the file";
+    }
+}
+
+// The renumbering after entry 1 is dropped, on files edited by hand (sections twice, out of
+// order or missing, runs of empty lines at the top and between entries): the same bytes as
+// dropping the entry and then renaming "[2]" .. "[20]" one save at a time.
+TEST_F(Verlaufsdatei, RenumberingInOnePassEqualsOneRenameAtATime) {
+    std::mt19937 zufall(79);
+    for (int fall = 0; fall < 300; ++fall) {
+        QByteArray bytes;
+        const int leer_oben = static_cast<int>(zufall() % 4);
+        for (int i = 0; i < leer_oben; ++i) bytes += "\r\n";
+        std::vector<int> nummern;
+        for (int n = 1; n <= 22; ++n) nummern.push_back(n);
+        for (int i = 0; i < 3; ++i) nummern.push_back(static_cast<int>(zufall() % 22) + 1);
+        if (fall % 2 == 1)
+            std::shuffle(nummern.begin() + 1, nummern.end(), zufall);
+        for (const int n : nummern) {
+            bytes += "[" + QByteArray::number(n) + "]\r\nName=E" + QByteArray::number(n) + "\r\n";
+            const int leer = static_cast<int>(zufall() % 3);
+            for (int i = 0; i < leer; ++i) bytes += "\r\n";
+        }
+
+        schreibe(bytes);
+        {
+            ini_arbeitskopie verlauf(datei);
+            kuerze_rechenverlauf(verlauf);
+            ASSERT_TRUE(verlauf.speichere());
+        }
+        const QByteArray in_einem = inhalt();
+
+        // The drop alone (renaming lines that are not there), then each rename read and saved.
+        schreibe(bytes);
+        {
+            ini_arbeitskopie verlauf(datei);
+            const int anfang = verlauf.finde_zeile(verlaufssektion(1));
+            int ende = anfang;
+            while (ende < verlauf.anzahl()) {
+                const QByteArrayView naechste = verlauf.zeile(ende + 1);
+                if (naechste.startsWith('[') && naechste.endsWith(']'))
+                    break;
+                ++ende;
+                if (naechste.isEmpty())
+                    break;
+            }
+            verlauf.entferne_zeilen(anfang, ende);
+            ASSERT_TRUE(verlauf.speichere());
+        }
+        for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
+            ini_arbeitskopie verlauf(datei);
+            verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
+            ASSERT_TRUE(verlauf.speichere());
+        }
+        EXPECT_EQ(in_einem, inhalt()) << "case " << fall << ":\n" << bytes.constData();
     }
 }
 
