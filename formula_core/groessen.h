@@ -5,6 +5,11 @@
 
 #include "formula_core/gruppe.h"
 
+// Unit texts that the labels of several topics share.
+inline constexpr const char* METER = " ( m )";
+inline constexpr const char* CM = " ( cm )";
+inline constexpr const char* GRAD = " ( ° Grad )";
+
 namespace groessen {
 inline constexpr Groesse abstand{"r - Abstand der Massenmittelpunkte", " ( m )"};
 inline constexpr Groesse beschleunigung{"a - Beschleunigung", " ( m/ s²)"};

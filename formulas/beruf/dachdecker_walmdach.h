@@ -5,9 +5,7 @@
 // Angles are typed and shown in degrees.
 #include "formula_core/gruppe.h"
 
-constexpr const char* METER = " ( m )";
 constexpr const char* QUADRATMETER = " ( m² )";
-constexpr const char* GRAD = " ( ° Grad )";
 
 constexpr Groesse H{"H - Dachhöhe", METER};
 constexpr Groesse B{"B - Dachbreite", METER};

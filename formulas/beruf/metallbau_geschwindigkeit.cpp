@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr const char* METER = " ( m )";
 constexpr const char* JE_SEKUNDE = " ( 1/ s )";
 constexpr const char* METER_JE_SEKUNDE = " ( m/ s )";
 

@@ -6,12 +6,11 @@
 
 namespace {
 
-constexpr const char* ZENTIMETER = " ( cm )";
-constexpr Groesse xs{"xs - Schwerpunktabstand", ZENTIMETER};
-constexpr Groesse ys{"ys - Schwerpunktabstand", ZENTIMETER};
+constexpr Groesse xs{"xs - Schwerpunktabstand", CM};
+constexpr Groesse ys{"ys - Schwerpunktabstand", CM};
 // The straight line reuses the chord's text for its length.
-constexpr Groesse sehnenlaenge{"l - Sehnenlänge", ZENTIMETER};
-constexpr Groesse hoehe{"h - Höhe", ZENTIMETER};
+constexpr Groesse sehnenlaenge{"l - Sehnenlänge", CM};
+constexpr Groesse hoehe{"h - Höhe", CM};
 
 // The one-row relations: the centroid at a half (line, rectangle) or a third (triangle).
 Ergebnis halbe(const Eingaben& e) {
@@ -135,9 +134,9 @@ NUMAREL_GRUPPE(formel_e_44);
 // option is a single quotient; l1 < l2 or a ys outside b/3 ... b/2 is calculated as typed.
 
 namespace {
-constexpr Groesse breite{"b - Breite", ZENTIMETER};
-constexpr Groesse lang{"l1 - große Länge", ZENTIMETER};
-constexpr Groesse kurz{"l2 - kleine Länge", ZENTIMETER};
+constexpr Groesse breite{"b - Breite", CM};
+constexpr Groesse lang{"l1 - große Länge", CM};
+constexpr Groesse kurz{"l2 - kleine Länge", CM};
 }  // namespace
 
 void berechne_e_45_1(Form1_Numarel& f) {
@@ -227,8 +226,8 @@ NUMAREL_GRUPPE(formel_e_46);
 // ys from the circle's centre, r the radius, l the chord, lB the arc.
 
 namespace {
-constexpr Groesse radius{"r - Radius", ZENTIMETER};
-constexpr Groesse bogenlaenge{"lB - Bogenlänge", ZENTIMETER};
+constexpr Groesse radius{"r - Radius", CM};
+constexpr Groesse bogenlaenge{"lB - Bogenlänge", CM};
 
 // Each option is row 1 times a factor, times row 2, over row 3 times the other factor.
 Ergebnis zwei_drittel_quotient(const Eingaben& e) {

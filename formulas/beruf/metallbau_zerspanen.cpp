@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* MM = " ( mm )";
-constexpr const char* GRAD_EINHEIT = " ( ° Grad )";
 
 // --- Leistung, Wirkungsgrad, Schwindung -------------------------------------------------------------------
 using groessen::drehzahl;
@@ -35,7 +34,7 @@ constexpr Groesse schwindmass{"S - Schwindmaß", " ( % )"};
 
 // --- Kegeldrehen ------------------------------------------------------------------------------------------
 constexpr Groesse kegelverjuengung{"C - Kegelverjüngung"};
-constexpr Groesse erzeugungswinkel{" /2 - Erzeugungswinkel", GRAD_EINHEIT, "a "};
+constexpr Groesse erzeugungswinkel{" /2 - Erzeugungswinkel", GRAD, "a "};
 constexpr Groesse grosser_durchmesser{"D - großer Kegeldurchmesser", MM};
 constexpr Groesse kleiner_durchmesser{"d - kleiner Kegeldurchmesser", MM};
 constexpr Groesse kegellaenge{"L - Kegellänge", MM};
@@ -51,8 +50,8 @@ constexpr Groesse korrektur_fertigungsverfahren{"C2 - Korrekturfaktor für Ferti
 constexpr Groesse spanungsdicke{"h - Spanungsdicke", MM};
 // The feed's letter is the italic ƒ itself: the Latin letters of the overlay stand for Greek ones only.
 constexpr Groesse vorschub{" - Vorschub", MM, "ƒ"};
-constexpr Groesse einstellwinkel{" - Einstellwinkel am Drehwerkzeug", GRAD_EINHEIT, "c"};
-constexpr Groesse spitzenwinkel{" - Spitzenwinkel am Bohrer", GRAD_EINHEIT, "s"};
+constexpr Groesse einstellwinkel{" - Einstellwinkel am Drehwerkzeug", GRAD, "c"};
+constexpr Groesse spitzenwinkel{" - Spitzenwinkel am Bohrer", GRAD, "s"};
 
 constexpr Groesse spanungsquerschnitt{"A - Spanungsquerschnitt", " ( mm² )"};
 constexpr Groesse schnittkraft{"Fc - Schnittkraft", " ( N )"};

@@ -7,7 +7,6 @@
 
 #include "formula_core/gruppe.h"
 
-constexpr const char* CM = " ( cm )";
 constexpr const char* CM2 = " ( cm² )";
 constexpr const char* CM3 = " ( cm³ )";
 

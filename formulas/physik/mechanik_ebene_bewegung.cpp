@@ -10,7 +10,6 @@ using groessen::beschleunigung, groessen::drehzahl, groessen::elastizitaetsmodul
 namespace {
 
 constexpr const char* NEWTON = " ( N )";
-constexpr const char* METER = " ( m )";
 
 constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", NEWTON};
 constexpr Groesse normalkraft{"Fn - Normalkraft", NEWTON};

@@ -18,9 +18,6 @@ using groessen::flaeche;
 
 namespace {
 
-constexpr const char* METER = " ( m )";
-constexpr const char* GRAD = " ( ° Grad )";
-
 constexpr Groesse spannung{"U - Spannung Effektivwert", " ( V )"};
 constexpr Groesse stromstaerke{"I - Stromstärke Effektivwert", " ( A )"};
 constexpr Groesse brennweite{"f - Brennweite", METER};
