@@ -5,6 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 
+# Qt wants a private runtime folder and warns on every start without one; a CI shell has none, and
+# hundreds of those lines would bury the figures below.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)  # made with mode 0700, as Qt requires
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
 # Every C++ source laid out as .clang-format says, before anything is built.
 echo "== format"
 tools/pruefe_format.sh

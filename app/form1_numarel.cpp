@@ -2,12 +2,7 @@
 
 #include "app/kern/einstellungen.h"
 
-Form1_Numarel::Form1_Numarel() {
-    // The platform registered these window classes on first use; nothing to do here.
-    WRichTextBox::InitializeClass();
-    WMediaPlayer::InitializeClass();
-    WRichTextBox::InitializeClass();
-}
+Form1_Numarel::Form1_Numarel() = default;
 
 Form1_Numarel::~Form1_Numarel() = default;
 

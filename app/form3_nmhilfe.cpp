@@ -39,10 +39,7 @@ bool __Form3_NMhilfe_Base::bei_zerstoeren(WObject*, WEventData*) {
     return false;
 }
 
-Form3_NMhilfe::Form3_NMhilfe() {
-    // The template holds a rich-text box; its window class needs registering on some platforms.
-    WRichTextBox::InitializeClass();
-}
+Form3_NMhilfe::Form3_NMhilfe() = default;
 
 bool Form3_NMhilfe::verbinde_ereignisse(bool verbinden) {
     verbinde_abbrechen(cb_abbrechen, verbinden);

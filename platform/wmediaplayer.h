@@ -11,8 +11,6 @@ class WMediaPlayer : public WWindow {
     WMediaPlayer();
     ~WMediaPlayer() override;
 
-    static bool InitializeClass() { return true; }
-
     bool Open(const WFilePath& datei, bool = true);
     // -1 from the start, -2 to the end.
     bool Play(long von = -1, long bis = -2);

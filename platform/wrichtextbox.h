@@ -12,9 +12,6 @@ class QTextEdit;
 
 class WRichTextBox : public WWindow {
   public:
-    // Registers the window class: nothing to do on this platform.
-    static bool InitializeClass() { return true; }
-
     bool Load(const WFilePath& datei, bool nur_text = false);
     bool Save(const WFilePath& datei, bool nur_text = false) const;
     // The bytes that Save writes.

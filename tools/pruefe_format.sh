@@ -12,7 +12,7 @@ if ! command -v "$format" >/dev/null 2>&1; then
 fi
 
 # The tracked sources only: the build trees and the Node packages are not ours.
-mapfile -d '' dateien < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
+mapfile -d '' dateien < <(git ls-files -z --cached -- '*.cpp' '*.h')
 if [ ${#dateien[@]} -eq 0 ]; then
   echo "pruefe_format: no C++ files found" >&2
   exit 2

@@ -8,8 +8,6 @@ using groessen::abstand, groessen::dehnung, groessen::dichte, groessen::drehmome
     groessen::masse_1_koerper, groessen::masse_2_koerper, groessen::volumen, groessen::winkelgeschwindigkeit,
     groessen::zugkraft;
 
-namespace {}  // namespace
-
 // --- Gewichtskraft: Fg = m · g -------------------------------------------------------------------------
 
 void berechne_p_1_1(Form1_Numarel& f) {

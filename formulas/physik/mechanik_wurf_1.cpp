@@ -7,8 +7,6 @@ using groessen::fallbeschleunigung, groessen::geschwindigkeit, groessen::weg, gr
 using wurf::g, wurf::anfangsgeschwindigkeit, wurf::x_achse, wurf::steigzeit, wurf::wurfparabel,
     wurf::abwurfwinkel;
 
-namespace {}  // namespace
-
 // --- Senkrechter Wurf - Geschwindigkeit nach unten: v = -vo - g · t -------------------------------
 // Options 1 and 2 compute the same thing, -(row 1) - g · (row 3): the relation is symmetric in v and
 // vo, so each is the negated other less g · t.
@@ -47,8 +45,6 @@ NUMAREL_GRUPPE(formel_p_26);
 
 // --- Senkrechter Wurf - Steigzeit: th = vo / g ------------------------------------------------------
 // g stands in row 2 for option 1 and in row 1 for option 2.
-
-namespace {}  // namespace
 
 void berechne_p_27_1(Form1_Numarel& f) {
     rechne_mit_konstante(f, {1, "p_27_1"}, {anfangsgeschwindigkeit, fallbeschleunigung}, steigzeit,
@@ -123,8 +119,6 @@ NUMAREL_GRUPPE(formel_p_29);
 // --- Waagerechter Wurf - y Achse: y = -(g / (2 · vo²)) · x² ------------------------------------------
 // y is the height relative to the launch point, negative below it. A y above the launch point has
 // no real x or vo (the roots give nan); so has y = 0 for vo.
-
-namespace {}  // namespace
 
 void berechne_p_30_1(Form1_Numarel& f) {
     rechne_mit_konstante(f, {1, "p_30_1"}, {fallbeschleunigung, anfangsgeschwindigkeit, x_achse}, wurfparabel,

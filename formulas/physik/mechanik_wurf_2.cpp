@@ -77,8 +77,6 @@ NUMAREL_GRUPPE(formel_p_35);
 
 // --- Schräger Wurf - Steigzeit: th = vo · sin α / g -----------------------------------------------------
 
-namespace {}  // namespace
-
 void berechne_p_36_1(Form1_Numarel& f) {
     rechne_schraeg(f, {1, "p_36_1"}, {anfangsgeschwindigkeit, abwurfwinkel, fallbeschleunigung}, steigzeit,
                    [](const Eingaben& e) -> Ergebnis {
@@ -265,8 +263,6 @@ void formel_p_130(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_p_130);
 
 // --- Schräger Wurf - y Achse (mit x): y = x · tan α - g · x² / (2 · vo² · cos² α) ----------------
-
-namespace {}  // namespace
 
 void berechne_p_131_1(Form1_Numarel& f) {
     rechne_schraeg(f, {1, "p_131_1"},

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Groesse frequenz_sender{"fS - vom Sender abgestrahlte Frequenz", " ( Hz )"};
 constexpr Groesse frequenz_empfaenger{"fE - vom Empfänger gemessene Frequenz", " ( Hz )"};
-// The inductance is in henry, for input and result alike.
 constexpr Groesse widerstand{"R - ohmscher Widerstand", " ( Ohm )"};
 constexpr Groesse eigenfrequenz{"f - Eigenfrequenz", " ( Hz )"};
 
