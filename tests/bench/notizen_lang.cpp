@@ -133,11 +133,8 @@ QByteArray als_rtf(const QByteArray& text) {
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard " + text + "}";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const BenchUmgebung umgebung(argc, argv);
-    std::printf("notes of one paragraph, start to painted notes box and quit (median of 5, offscreen):\n");
+// Measures each notes file of the series: empty, one long run at three sizes, words.
+void miss_reihe(void (*miss)(const char*, const QByteArray&)) {
     miss("empty notes file", QByteArray());
     for (const int kb : {256, 1024, 4096}) {
         char name[64];
@@ -147,14 +144,15 @@ int main(int argc, char** argv) {
     QByteArray woerter;
     while (woerter.size() < 1024 * 1024) woerter += "Wort ";
     miss("1024 KB in words", als_rtf(woerter));
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+    const BenchUmgebung umgebung(argc, argv);
+    std::printf("notes of one paragraph, start to painted notes box and quit (median of 5, offscreen):\n");
+    miss_reihe(miss);
     std::printf("one key typed into the notes box, press to painted box (median of 7, offscreen):\n");
-    miss_tasten("empty notes file", QByteArray());
-    for (const int kb : {256, 1024, 4096}) {
-        char name[64];
-        std::snprintf(name, sizeof name, "%d KB without a blank", kb);
-        miss_tasten(name, als_rtf(QByteArray(kb * 1024, 'x')));
-    }
-    miss_tasten("1024 KB in words", als_rtf(woerter));
+    miss_reihe(miss_tasten);
     return 0;
 }
