@@ -4,11 +4,15 @@
 // on the shown window. Quit: the destruction of the window, with the save when the notes were
 // changed (one letter typed in front) and without one when they were not. Key: one letter typed
 // into the notes box as the keyboard delivers it (press, release, the events it posts, the box
-// repainted), at the start of the text and at its end. Prints the medians.
+// repainted), at the start of the text and at its end, beside Qt's layout of the paragraph alone.
+// Prints the medians.
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -107,6 +111,23 @@ double tippe(QTextEdit& notizen) {
     return ms_seit(beginn);
 }
 
+// Qt's layout of the box's first paragraph alone, at the box's width and in its wrapping, with
+// no box around it: what a key costs at least, since Qt lays out a changed paragraph whole.
+double layout_allein(const QTextEdit& notizen) {
+    const QTextBlock absatz = notizen.document()->firstBlock();
+    QTextLayout layout(absatz.text(), QTextCursor(absatz).charFormat().font());
+    QTextOption umbruch;
+    umbruch.setWrapMode(notizen.wordWrapMode());
+    layout.setTextOption(umbruch);
+    const int breite = notizen.viewport()->width();
+    const Uhr::time_point beginn = Uhr::now();
+    layout.beginLayout();
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine())
+        zeile.setLineWidth(breite);
+    layout.endLayout();
+    return ms_seit(beginn);
+}
+
 void miss_tasten(const char* name, const QByteArray& inhalt) {
     constexpr int tasten = 7;
     Form1_Numarel* form = schreibe_notizen(inhalt) ? zeige_hauptfenster() : nullptr;
@@ -125,6 +146,7 @@ void miss_tasten(const char* name, const QByteArray& inhalt) {
         for (int i = 0; i < tasten; ++i) zeiten.push_back(tippe(*notizen));
         std::printf("   %s %8.1f ms", am_ende ? "at the end" : "at the start", median(zeiten));
     }
+    std::printf("   Qt's layout alone %8.1f ms", layout_allein(*notizen));
     std::printf("\n");
     schliesse(*form);
 }
