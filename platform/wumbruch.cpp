@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace wumbruch {
 namespace {
@@ -20,30 +21,36 @@ bool hat_langen_lauf(const QString& text) {
     return false;
 }
 
-// True when a paragraph from the one holding `von` to the one holding `bis` has a long run.
-bool lange_laeufe(const QTextDocument& dokument, int von, int bis) {
+// Each long paragraph from the one holding `von` to the one holding `bis` keeps its glyphs; true
+// when one of them has a long run (looked for only when `laeufe_suchen`).
+bool behalte_glyphen(const QTextDocument& dokument, int von, int bis, bool laeufe_suchen) {
+    bool lauf = false;
     for (QTextBlock block = dokument.findBlock(von); block.isValid() && block.position() <= bis;
-         block = block.next())
-        if (block.length() > laengster_lauf && hat_langen_lauf(block.text()))
-            return true;
-    return false;
+         block = block.next()) {
+        if (block.length() <= laengster_lauf)
+            continue;
+        block.layout()->setCacheEnabled(true);
+        lauf = lauf || (laeufe_suchen && hat_langen_lauf(block.text()));
+    }
+    return lauf;
 }
 
 }  // namespace
 
 void passe_an(QTextEdit& feld) {
     const QTextDocument& dokument = *feld.document();
-    feld.setWordWrapMode(lange_laeufe(dokument, 0, dokument.characterCount())
+    feld.setWordWrapMode(behalte_glyphen(dokument, 0, dokument.characterCount(), true)
                              ? QTextOption::WrapAnywhere
                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void beobachte(QTextEdit& feld) {
     QTextEdit* f = &feld;
-    // The layout of the change follows this signal, so the new wrapping already applies to it.
+    // The layout of the change follows this signal, so the new wrapping and the kept glyphs
+    // already apply to it.
     QObject::connect(feld.document(), &QTextDocument::contentsChange, f, [f](int stelle, int, int neu) {
-        if (f->wordWrapMode() != QTextOption::WrapAnywhere &&
-            lange_laeufe(*f->document(), stelle, stelle + neu))
+        const bool umbrochen = f->wordWrapMode() == QTextOption::WrapAnywhere;
+        if (behalte_glyphen(*f->document(), stelle, stelle + neu, !umbrochen) && !umbrochen)
             f->setWordWrapMode(QTextOption::WrapAnywhere);
     });
 }

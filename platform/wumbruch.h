@@ -1,8 +1,11 @@
 #pragma once
-// How a rich text box wraps its lines. Normally at word boundaries, and anywhere inside a word
-// longer than the line, as a rich edit control does. Qt lays out a run without a break
-// opportunity in time quadratic in its length (a megabyte takes minutes), so a text holding a
-// run without a blank longer than a few thousand characters wraps anywhere instead.
+// How a rich text box lays out its lines. Normally it wraps at word boundaries, and anywhere
+// inside a word longer than the line, as a rich edit control does. Qt lays out a run without a
+// break opportunity in time quadratic in its length (a megabyte takes minutes), so a text holding
+// a run without a blank longer than a few thousand characters wraps anywhere instead.
+// Qt lays out a changed paragraph whole, and by default drops its shaped glyphs afterwards, so that
+// the caret and the painting shape the whole paragraph twice more on every key; a long paragraph
+// keeps them.
 
 class QTextEdit;
 

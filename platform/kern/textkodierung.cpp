@@ -6,10 +6,31 @@
 
 #include <QStringDecoder>
 #include <QSysInfo>
+#include <QtEndian>
 
 #include "platform/kern/cp1252.h"
 
+namespace {
+
+// The units behind the byte order mark, each kept as it stands (an unpaired surrogate too); an
+// odd last byte stays as the character of its number.
+QString dekodiere_utf16(const QByteArray& bytes, bool big_endian) {
+    const qsizetype einheiten = (bytes.size() - 2) / 2;
+    QString text(einheiten, Qt::Uninitialized);
+    if (big_endian)
+        qFromBigEndian<char16_t>(bytes.constData() + 2, einheiten, text.data());
+    else
+        qFromLittleEndian<char16_t>(bytes.constData() + 2, einheiten, text.data());
+    if (bytes.size() % 2 != 0)
+        text += QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes.back())));
+    return text;
+}
+
+}  // namespace
+
 QString dekodiere_textdatei(const QByteArray& bytes) {
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))
+        return dekodiere_utf16(bytes, bytes[0] == '\xfe');
     QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     return utf8.hasError() ? cp1252::dekodiere_verlustfrei(bytes) : text;
@@ -18,9 +39,11 @@ QString dekodiere_textdatei(const QByteArray& bytes) {
 Codeseite::Codeseite(int nummer) {
     if (nummer == 1252 || nummer <= 0 || nummer > 65535)
         return;
-    // UTF-16 in the machine's own byte order, without a byte order mark.
-    const iconv_t cd = iconv_open(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE",
-                                  ("CP" + QByteArray::number(nummer)).constData());
+    // UTF-16 in the machine's own byte order, without a byte order mark. iconv knows UTF-8 by its
+    // name only.
+    const QByteArray name = nummer == 65001 ? QByteArray("UTF-8") : "CP" + QByteArray::number(nummer);
+    const iconv_t cd =
+        iconv_open(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", name.constData());
     if (cd != reinterpret_cast<iconv_t>(-1))
         iconv_ = cd;
 }

@@ -2,9 +2,17 @@
 // (the hardest case for line breaking), as Rich Text, at three sizes; for comparison the same
 // size in words and an empty file. Start: from making the main window to its notes box painted
 // on the shown window. Quit: the destruction of the window, with the save when the notes were
-// changed (one letter typed in front) and without one when they were not. Prints the medians.
+// changed (one letter typed in front) and without one when they were not. Key: one letter typed
+// into the notes box as the keyboard delivers it (press, release, the events it posts, the box
+// repainted), at the start of the text and at its end, beside Qt's layout of the paragraph alone.
+// Prints the medians.
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -26,21 +34,38 @@ struct Lauf {
     double ende_ms = 0;
 };
 
-// One start and quit with `inhalt` as the notes file; `aendern` types one letter before the end.
-Lauf starte_und_beende(const QByteArray& inhalt, bool aendern) {
-    {
-        QFile datei(QStringLiteral("notizen.txt"));
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
-            return {};
-    }
-    Lauf lauf;
-    const Uhr::time_point beginn = Uhr::now();
+bool schreibe_notizen(const QByteArray& inhalt) {
+    QFile datei(QStringLiteral("notizen.txt"));
+    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+}
+
+// The main window made and shown; null when it could not be made.
+Form1_Numarel* zeige_hauptfenster() {
     Form1_Numarel* form = erzeuge_hauptfenster();
     if (!form)
-        return {};
+        return nullptr;
     QWidget* fenster = form->qt_widget();
     for (int i = 0; i < 1000 && !(fenster->windowHandle() && fenster->windowHandle()->isExposed()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return form;
+}
+
+// The end of the window, with the save of the notes.
+void schliesse(Form1_Numarel& form) {
+    form.Destroy();
+    loesche_hauptfenster();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One start and quit with `inhalt` as the notes file; `aendern` types one letter before the end.
+Lauf starte_und_beende(const QByteArray& inhalt, bool aendern) {
+    if (!schreibe_notizen(inhalt))
+        return {};
+    Lauf lauf;
+    const Uhr::time_point beginn = Uhr::now();
+    Form1_Numarel* form = zeige_hauptfenster();
+    if (!form)
+        return {};
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
     notizen->viewport()->repaint();
     lauf.start_ms = ms_seit(beginn);
@@ -49,9 +74,7 @@ Lauf starte_und_beende(const QByteArray& inhalt, bool aendern) {
         notizen->textCursor().insertText(QStringLiteral("y"));
     }
     const Uhr::time_point ende = Uhr::now();
-    form->Destroy();
-    loesche_hauptfenster();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliesse(*form);
     lauf.ende_ms = ms_seit(ende);
     return lauf;
 }
@@ -76,15 +99,64 @@ void miss(const char* name, const QByteArray& inhalt) {
     }
 }
 
+// The milliseconds from a key's press to the box painted with its letter.
+double tippe(QTextEdit& notizen) {
+    const Uhr::time_point beginn = Uhr::now();
+    QKeyEvent druecken(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+    QApplication::sendEvent(&notizen, &druecken);
+    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+    QApplication::sendEvent(&notizen, &loslassen);
+    QCoreApplication::processEvents();
+    notizen.viewport()->repaint();
+    return ms_seit(beginn);
+}
+
+// Qt's layout of the box's first paragraph alone, at the box's width and in its wrapping, with
+// no box around it: what a key costs at least, since Qt lays out a changed paragraph whole.
+double layout_allein(const QTextEdit& notizen) {
+    const QTextBlock absatz = notizen.document()->firstBlock();
+    QTextLayout layout(absatz.text(), QTextCursor(absatz).charFormat().font());
+    QTextOption umbruch;
+    umbruch.setWrapMode(notizen.wordWrapMode());
+    layout.setTextOption(umbruch);
+    const int breite = notizen.viewport()->width();
+    const Uhr::time_point beginn = Uhr::now();
+    layout.beginLayout();
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine())
+        zeile.setLineWidth(breite);
+    layout.endLayout();
+    return ms_seit(beginn);
+}
+
+void miss_tasten(const char* name, const QByteArray& inhalt) {
+    constexpr int tasten = 7;
+    Form1_Numarel* form = schreibe_notizen(inhalt) ? zeige_hauptfenster() : nullptr;
+    if (!form)
+        return;
+    QTextEdit* notizen = form->rtb_notizen->qt_textedit();
+    notizen->setFocus();
+    notizen->viewport()->repaint();
+    std::printf("  %-28s key", name);
+    for (const bool am_ende : {false, true}) {
+        QTextCursor cursor = notizen->textCursor();
+        cursor.movePosition(am_ende ? QTextCursor::End : QTextCursor::Start);
+        notizen->setTextCursor(cursor);
+        notizen->viewport()->repaint();
+        std::vector<double> zeiten;
+        for (int i = 0; i < tasten; ++i) zeiten.push_back(tippe(*notizen));
+        std::printf("   %s %8.1f ms", am_ende ? "at the end" : "at the start", median(zeiten));
+    }
+    std::printf("   Qt's layout alone %8.1f ms", layout_allein(*notizen));
+    std::printf("\n");
+    schliesse(*form);
+}
+
 QByteArray als_rtf(const QByteArray& text) {
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard " + text + "}";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const BenchUmgebung umgebung(argc, argv);
-    std::printf("notes of one paragraph, start to painted notes box and quit (median of 5, offscreen):\n");
+// Measures each notes file of the series: empty, one long run at three sizes, words.
+void miss_reihe(void (*miss)(const char*, const QByteArray&)) {
     miss("empty notes file", QByteArray());
     for (const int kb : {256, 1024, 4096}) {
         char name[64];
@@ -94,5 +166,15 @@ int main(int argc, char** argv) {
     QByteArray woerter;
     while (woerter.size() < 1024 * 1024) woerter += "Wort ";
     miss("1024 KB in words", als_rtf(woerter));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const BenchUmgebung umgebung(argc, argv);
+    std::printf("notes of one paragraph, start to painted notes box and quit (median of 5, offscreen):\n");
+    miss_reihe(miss);
+    std::printf("one key typed into the notes box, press to painted box (median of 7, offscreen):\n");
+    miss_reihe(miss_tasten);
     return 0;
 }

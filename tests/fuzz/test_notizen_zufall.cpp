@@ -118,6 +118,33 @@ TEST_F(NotizenZufall, RandomPiecesNeverBreakTheReader) {
     }
 }
 
+// UTF-16 files of random units, many of them the ones a text document gives a meaning of its own
+// (block and frame marks, the object character) or that stand only in pairs (surrogates).
+TEST_F(NotizenZufall, RandomUtf16NeverBreaksTheReader) {
+    const char16_t besondere[] = {0x0000, 0x000a, 0x000d, 0x2028, 0x2029, 0xfdd0, 0xfdd1, 0xfffc,
+                                  0xfeff, 0xfffe, 0xd83d, 0xde00, 0xdc00, 0x00e4, u'{',   u'\\'};
+    std::mt19937 zufall(20261219);
+    std::uniform_int_distribution<int> anzahl(0, 200), art(0, 3), einheit(0, 0xffff),
+        welche(0, std::size(besondere) - 1);
+    for (int runde = 0; runde < 1000; ++runde) {
+        const bool big_endian = runde % 2 == 1;
+        QByteArray bytes = big_endian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+        const int n = anzahl(zufall);
+        for (int i = 0; i < n; ++i) {
+            const char16_t e =
+                art(zufall) == 0 ? static_cast<char16_t>(einheit(zufall)) : besondere[welche(zufall)];
+            const char hoch = static_cast<char>(e >> 8), tief = static_cast<char>(e & 0xff);
+            bytes.append(big_endian ? hoch : tief);
+            bytes.append(big_endian ? tief : hoch);
+        }
+        if (runde % 7 == 0)
+            bytes.chop(1);
+        pruefe(bytes);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 TEST_F(NotizenZufall, DamagedCopiesOfARealFileNeverBreakTheReader) {
     QTextDocument vorlage;
     vorlage.setPlainText(QString::fromUtf8("Erste Zeile mit ä, ß und ‰\n\tzweite {Zeile} \\ mit ω\ndritte"));

@@ -8,7 +8,12 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
-TEST(Textkodierung, PlainTextIsUtf8WhenValidAndLosslessWindows1252Otherwise) {
+// Unit by unit, so that a surrogate without its partner compares too.
+std::u16string einheiten(const QString& text) {
+    return text.toStdU16String();
+}
+
+TEST(Textkodierung, PlainTextIsUtf16ByItsMarkUtf8WhenValidAndLosslessWindows1252Otherwise) {
     struct Fall {
         const char* was;
         QByteArray bytes;
@@ -22,9 +27,22 @@ TEST(Textkodierung, PlainTextIsUtf8WhenValidAndLosslessWindows1252Otherwise) {
          QString::fromUtf16(u"ä\u0081\u008d\u008f\u0090\u009d€")},
         {"UTF-8 cut off in its last letter", "ok\xc3", QString::fromUtf16(u"ok\u00c3")},
         {"an overlong UTF-8 form is not UTF-8", "\xc0\xaf", QString::fromUtf16(u"\u00c0\u00af")},
+        {"UTF-16LE with its mark", QByteArray("\xff\xfeH\0a\0l\0l\0o\0 \0\xa9\x03m\0e\0g\0a\0", 24),
+         QString::fromUtf8("Hallo Ωmega")},
+        {"UTF-16BE with its mark, a letter beyond the first 64K",
+         QByteArray("\xfe\xff\0G\0\xfc\xd8\x3d\xde\x00", 10), QString::fromUtf8("Gü😀")},
+        {"only the mark", "\xff\xfe", QString()},
+        {"UTF-16LE with an odd last byte",
+         QByteArray("\xff\xfe"
+                    "a\0\xe4",
+                    5),
+         QString::fromUtf16(u"a\u00e4")},
+        {"UTF-16LE with a surrogate that has no partner", QByteArray("\xff\xfe\x3d\xd8z\0", 6),
+         QString::fromUtf16(u"\xd83dz")},
+        {"the marks of UTF-16 in the middle are cp1252", "a\xff\xfe", QString::fromUtf8("aÿþ")},
     };
     for (const Fall& fall : faelle)
-        EXPECT_EQ(utf8(dekodiere_textdatei(fall.bytes)), utf8(fall.text)) << fall.was;
+        EXPECT_EQ(einheiten(dekodiere_textdatei(fall.bytes)), einheiten(fall.text)) << fall.was;
 }
 
 TEST(Textkodierung, CodePagesDecodeTheirOwnLetters) {
@@ -38,6 +56,12 @@ TEST(Textkodierung, CodePagesDecodeTheirOwnLetters) {
         {1250, "\x8a\xe8", QString::fromUtf8("Šč")},
         {1252, "\xe4\x81\x80", QString::fromUtf16(u"ä\u0081€")},
         {932, "\x93\xfa\x96\x7b", QString::fromUtf8("日本")},
+        {65001,
+         "Gr\xc3\xbc\xc3\x9f"
+         "e \xf0\x9f\x98\x80",
+         QString::fromUtf8("Grüße 😀")},
+        // Bytes that are not UTF-8, and a letter cut off at the end of the run.
+        {65001, "\xc3(\xe2\x82", QString::fromUtf16(u"\u00c3(\u00e2\u0082")},
         // A page the system does not know reads as Windows-1252.
         {4711, "\xe4\x80", QString::fromUtf8("ä€")},
         // 0x98 is unassigned in 1251; a lead byte without its second byte ends the run.

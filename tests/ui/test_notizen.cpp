@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QtEndian>
 #include <functional>
 
 #include "platform/wrtf.h"
@@ -109,6 +110,14 @@ TEST_F(Notizen, FilesOfOtherKindsShowWhatTheyHoldAndStayAsTheyWere) {
         {"code page with two bytes a letter", QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'93\\'fa\\'96\\'7b}"),
          "日本"},
         {"a code page the system does not know", QByteArray("{\\rtf1\\ansi\\ansicpg4711 \\'e4}"), "ä"},
+        {"UTF-16LE with its mark", QByteArray("\xff\xfeH\0a\0l\0l\0o\0 \0\xa9\x03m\0e\0g\0a\0", 24),
+         "Hallo Ωmega"},
+        {"UTF-16BE with its mark", QByteArray("\xfe\xff\0G\0r\0\xfc\0\xdf\0e\0\r\0\n\0o\0k", 20),
+         "Grüße\nok"},
+        {"rich text in UTF-8",
+         QByteArray("{\\rtf1\\ansi\\ansicpg65001 Gr\xc3\xbc\xc3\x9f"
+                    "e \\'e2\\'82\\'ac}"),
+         "Grüße €"},
     };
     for (const Fall& fall : faelle) {
         schreibe_datei("notizen.txt", fall.inhalt);
@@ -119,6 +128,29 @@ TEST_F(Notizen, FilesOfOtherKindsShowWhatTheyHoldAndStayAsTheyWere) {
         verarbeite_ereignisse();
         loesche_hauptfenster();
         EXPECT_EQ(lies_datei("notizen.txt"), fall.inhalt) << "left as it was: " << fall.was;
+    }
+}
+
+// Notes in UTF-16 or in Rich Text of UTF-8 may hold letters that Windows-1252 lacks: the save
+// after the user's edit keeps every one of them.
+TEST_F(Notizen, AnEditedNoteKeepsLettersBeyondWindows1252) {
+    const QString text = QString::fromUtf8("Ωmega 日本 😀 Grüße");
+    QByteArray utf16le(2 + text.size() * 2, '\0');
+    utf16le[0] = '\xff';
+    utf16le[1] = '\xfe';
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), utf16le.data() + 2);
+    const QByteArray rtf_utf8 = "{\\rtf1\\ansi\\ansicpg65001 " + text.toUtf8() + "}";
+    for (const QByteArray& inhalt : {utf16le, rtf_utf8}) {
+        schreibe_datei("notizen.txt", inhalt);
+        Form1_Numarel& f = hauptform();
+        ASSERT_EQ(f.rtb_notizen->GetText().qt(), text);
+        f.rtb_notizen->qt_textedit()->setFocus();
+        f.rtb_notizen->SetSelection(0, 0);
+        tippe(f.rtb_notizen, "x");
+        schliesse_hauptform();
+        EXPECT_TRUE(lies_datei("notizen.txt").startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+        EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(), "x" + text.toStdString());
+        schliesse_hauptform();
     }
 }
 
