@@ -1,5 +1,6 @@
 #include "app/form1_numarel.h"
 
+#include "app/formelbereich_handler.h"
 #include "app/kern/einstellungen.h"
 
 Form1_Numarel::Form1_Numarel() {
@@ -7,6 +8,7 @@ Form1_Numarel::Form1_Numarel() {
     WRichTextBox::InitializeClass();
     WMediaPlayer::InitializeClass();
     WRichTextBox::InitializeClass();
+    verbinde_formelbereich();
 }
 
 Form1_Numarel::~Form1_Numarel() = default;

@@ -1,7 +1,7 @@
 // The parameter rows: their renewal, reading, checking, the result and the boxes' own steps.
 #include "formula_core/eingabezeilen.h"
 
-#include "app/kern/einstellungen.h"
+#include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/kern/zahltexte.h"
 #include "formula_core/schritte.h"
@@ -87,13 +87,13 @@ void zeige_ergebnis(Form1_Numarel& f) {
 
 void schliesse_berechnung_ab(Form1_Numarel& f, double ergebnis_wert) {
     f.ergebnis_wert = ergebnis_wert;
-    lies_kommastellen(f);
+    formelanbindung().lies_kommastellen(f);
     if (pruefe_eingabezeilen(f))
         zeige_ergebnis(f);
 }
 
 void schliesse_umrechnung_ab(Form1_Numarel& f, std::string_view ergebnistext) {
-    lies_kommastellen(f);
+    formelanbindung().lies_kommastellen(f);
     if (!pruefe_eingabezeilen(f))
         return;
     std::string mit_komma(ergebnistext);

@@ -1,5 +1,5 @@
 // The formula picture with its change effect, and the formula area as a whole.
-#include "app/kern/einstellungen.h"
+#include "formula_core/anbindung.h"
 #include "formula_core/effektbilder.h"
 #include "formula_core/eingabezeilen.h"
 #include "formula_core/formularzugriff.h"
@@ -24,7 +24,7 @@ void spiele_bildwechsel(Form1_Numarel& f) {
     f.pictb_1->SetVisible(true);
     setze_bildgroesse(f);
     const bool geoeffnet = f.mediapl_1->Open(".\\camera.wav", false);
-    lies_soundeffekt(f);
+    formelanbindung().lies_soundeffekt(f);
     if (f.sound_effekt != 0 && geoeffnet)
         f.mediapl_1->Play(-1, -2);
     // The shutter closes from white to black and opens again: 100 .. 107 .. 100.
