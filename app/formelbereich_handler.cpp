@@ -1,5 +1,6 @@
 #include "app/formelbereich_handler.h"
 
+#include "app/form1_numarel.h"
 #include "app/kern/einstellungen.h"
 #include "catalogue/rechenverlauf.h"
 #include "catalogue/waehle_formel.h"
@@ -8,6 +9,7 @@
 #include "formula_core/formularzugriff.h"
 #include "formula_core/kern/tastenfilter.h"
 #include "formula_core/schritte.h"
+#include "platform/wbitmap.h"
 #include "platform/wevents.h"
 
 namespace {
@@ -30,9 +32,25 @@ void rechne_nach_aenderung(Form1_Numarel& f, int zeile) {
     }
 }
 
-// The settings and the change handler, as the machinery below reaches them.
+// The form's formula area, its pictures, the settings and the change handler, as the machinery
+// below reaches them.
 class anbindung_der_form final : public Formelanbindung {
   public:
+    Formelbereich& bereich(Form1_Numarel& f) override { return f; }
+    // The formula pictures come from the three picture-library objects the main form holds for its
+    // life.
+    WBitmap formelbild(Form1_Numarel& f, int bildtyp, const WString& schluessel) override {
+        switch (bildtyp) {
+            case 1:
+                return f.bildbibliothek_1.setze_formel(schluessel);
+            case 2:
+                return f.bildbibliothek_2.setze_formel(schluessel);
+            case 3:
+                return f.bildbibliothek_3.setze_formel(schluessel);
+            default:
+                return WBitmap();
+        }
+    }
     void lies_kommastellen(Form1_Numarel& f) override { ::lies_kommastellen(f); }
     void lies_soundeffekt(Form1_Numarel& f) override { ::lies_soundeffekt(f); }
     void bei_aenderung_parameter(Form1_Numarel& f, int zeile) override { rechne_nach_aenderung(f, zeile); }

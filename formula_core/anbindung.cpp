@@ -1,25 +1,30 @@
 #include "formula_core/anbindung.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "formula_core/eingabezeilen.h"
 #include "formula_core/schritte.h"
+#include "platform/wbitmap.h"
 
 namespace {
-class ohne_anbindung final : public Formelanbindung {
-  public:
-    void lies_kommastellen(Form1_Numarel&) override {}
-    void lies_soundeffekt(Form1_Numarel&) override {}
-    void bei_aenderung_parameter(Form1_Numarel&, int) override {}
-};
-
-ohne_anbindung vorgabe;
-Formelanbindung* aktuelle_anbindung = &vorgabe;
+Formelanbindung* aktuelle_anbindung = nullptr;
 }  // namespace
 
 void setze_formelanbindung(Formelanbindung* anbindung) {
-    aktuelle_anbindung = anbindung != nullptr ? anbindung : &vorgabe;
+    aktuelle_anbindung = anbindung;
 }
 
 Formelanbindung& formelanbindung() {
+    if (aktuelle_anbindung == nullptr) {
+        std::fputs("numarel: a formula step ran before the main form was made\n", stderr);
+        std::abort();
+    }
     return *aktuelle_anbindung;
+}
+
+WBitmap formelbild_aus_bibliothek(Form1_Numarel& f, int bildtyp, const WString& schluessel) {
+    return formelanbindung().formelbild(f, bildtyp, schluessel);
 }
 
 void bei_aenderung_parameter(Form1_Numarel& f, int zeile) {
