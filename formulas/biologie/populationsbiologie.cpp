@@ -2,7 +2,7 @@
 // selection, heritability and the cephalisation factor.
 //
 // The labels are
-// plain texts without a unit (only the masses of the cephalisation factor carry " ( kg )").
+// plain texts without a unit (only the masses of the cephalisation factor carry KILOGRAMM).
 #include "formula_core/gruppe.h"
 
 namespace {

@@ -34,11 +34,11 @@ double dreierprodukt_durch(const Eingaben& e, double teiler) {
     return a * b * c / teiler;
 }
 
-constexpr Groesse trockengewicht{"TG - Trockengewicht", " ( kg )"};
-constexpr Groesse frischgewicht{"FG - Frischgewicht", " ( kg )"};
-constexpr Groesse wassergehalt{"WG - Wassergehalt", " ( kg )"};
-constexpr Groesse koerpermasse{"mK - Körpermasse", " ( kg )"};
-constexpr Groesse probenvolumen{"V - Volumen der Wasserprobe", " ( ml )"};
+constexpr Groesse trockengewicht{"TG - Trockengewicht", KILOGRAMM};
+constexpr Groesse frischgewicht{"FG - Frischgewicht", KILOGRAMM};
+constexpr Groesse wassergehalt{"WG - Wassergehalt", KILOGRAMM};
+constexpr Groesse koerpermasse{"mK - Körpermasse", KILOGRAMM};
+constexpr Groesse probenvolumen{"V - Volumen der Wasserprobe", MILLILITER};
 // "(O²)" is how the system's texts write O₂; β is drawn over the blanks in front.
 constexpr Groesse sauerstoffgehalt_frisch{" (O²) - gemessener Sauerstoffgehalt der Frischprobe", "", "b"};
 constexpr Groesse saettigungswert{" (O²)S - theoretischer Sauerstoffsättigungswert", "", "b"};
@@ -75,8 +75,8 @@ NUMAREL_GRUPPE(formel_b_9);
 // --- Aschegewicht: AG = TG - mv ----------------------------------------------------------------------------
 
 namespace {
-constexpr Groesse aschegewicht{"AG - Aschegewicht", " ( kg )"};
-constexpr Groesse gluehverlust{"mv - Verlustmasse beim Glühen", " ( kg )"};
+constexpr Groesse aschegewicht{"AG - Aschegewicht", KILOGRAMM};
+constexpr Groesse gluehverlust{"mv - Verlustmasse beim Glühen", KILOGRAMM};
 constexpr Dreiergesetz aschegewicht_gesetz{trockengewicht, aschegewicht, gluehverlust, summenform, bewacht};
 }  // namespace
 
@@ -187,7 +187,7 @@ NUMAREL_GRUPPE(formel_b_12);
 
 namespace {
 constexpr Groesse blutalkohol{"BAG - Blutalkoholgehalt", " ( ‰ )"};
-constexpr Groesse alkoholmenge{"mA - aufgenommene Alkoholmenge", " ( g )"};
+constexpr Groesse alkoholmenge{"mA - aufgenommene Alkoholmenge", GRAMM};
 constexpr Groesse reduktionsfaktor{"r - Reduktionsfaktor (Mann 0,7)(Frau 0,6)"};
 
 Ergebnis alkohol_quotient(const Eingaben& e) {
@@ -277,8 +277,8 @@ NUMAREL_GRUPPE(formel_b_16);
 // negative area gives nan and a zero divisor inf.
 
 namespace {
-constexpr Groesse koerperflaeche{"O - menschliche Körperfläche", " ( m² )"};
-constexpr Groesse koerpergroesse{"Kgr - Körpergröße", " ( cm )"};
+constexpr Groesse koerperflaeche{"O - menschliche Körperfläche", QUADRATMETER};
+constexpr Groesse koerpergroesse{"Kgr - Körpergröße", ZENTIMETER};
 
 constexpr double DU_BOIS = 0.007184;
 constexpr double MASSE_HOCH = 0.425;
@@ -326,9 +326,9 @@ NUMAREL_GRUPPE(formel_b_17);
 
 namespace {
 constexpr Groesse plankton{"GPS - Plankton-Schwebstoffgehalt"};
-constexpr Groesse filter_leer{"m1 - Masse des getrockneten Filterpapiers", " ( g )"};
+constexpr Groesse filter_leer{"m1 - Masse des getrockneten Filterpapiers", GRAMM};
 constexpr Groesse filter_voll{"m2 - Masse des getrockneten Filterpapiers mit Plankton und Schwebstoffen",
-                              " ( g )"};
+                              GRAMM};
 
 // (m2 - m1) · 1000 / row 3: GPS from V, or V from GPS.
 Ergebnis filtrat_je(const Eingaben& e) {
@@ -386,8 +386,8 @@ NUMAREL_GRUPPE(formel_b_18);
 
 namespace {
 constexpr Groesse sauerstoffgehalt{" (O²) - quantitativer Sauerstoffgehalt", "", "b"};
-constexpr Groesse thiosulfat{"a - Verbrauch an Natriumthiosulfatlösung", " ( ml )"};
-constexpr Groesse reagenzien{"b - zugesetzte Reagenzienmengen", " ( ml )"};
+constexpr Groesse thiosulfat{"a - Verbrauch an Natriumthiosulfatlösung", MILLILITER};
+constexpr Groesse reagenzien{"b - zugesetzte Reagenzienmengen", MILLILITER};
 
 // a · 0,08 · 1000 / β(O²), the sample volume less the reagents; a in row 2, β(O²) in row 3.
 double titriertes_volumen(const Eingaben& e) {
@@ -449,7 +449,7 @@ NUMAREL_GRUPPE(formel_b_19);
 // --- Sauerstoffsättigung: S = β(O²) · 100 / β(O²)S ---------------------------------------------------------
 
 namespace {
-constexpr Groesse saettigung{"S - Sauerstoffsättigung", " ( % )"};
+constexpr Groesse saettigung{"S - Sauerstoffsättigung", PROZENT};
 
 }  // namespace
 

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr Groesse durchmesser{"d - Durchmesser", CM};
+constexpr Groesse durchmesser{"d - Durchmesser", ZENTIMETER};
 // π and the angles: the Greek letter covers the blanks in front of the name.
 using groessen::kreiszahl;
-constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", " ( rad Bogenmaß )", "a"};
-constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", " ( ° Grad )", "b"};
-constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", " ( ° Grad )", "a"};
+constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", BOGENMASS, "a"};
+constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", GRAD, "b"};
+constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", GRAD, "a"};
 
 // The half perimeter s = (a + b + c + d) / 2 of the four sides in rows 1 to 4.
 double halbe_summe(const Eingaben& e) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Groesse grundseite{"g - Grundseite", CM};
+constexpr Groesse grundseite{"g - Grundseite", ZENTIMETER};
 
 }  // namespace
 

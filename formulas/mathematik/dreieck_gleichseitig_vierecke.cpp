@@ -13,7 +13,7 @@
 namespace {
 
 // The rectangle's and the square's diagonals are equal: one row serves for both.
-constexpr Groesse diagonale_ef{"e = f - Diagonale", CM};
+constexpr Groesse diagonale_ef{"e = f - Diagonale", ZENTIMETER};
 
 // The relations that two options of a group share.
 Ergebnis seite_aus_umfang(const Eingaben& e) {  // a = (u − 2 · b) / 2, b = (u − 2 · a) / 2

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr Groesse kathete_a{"a - Kathete", CM};
-constexpr Groesse kathete_b{"b - Kathete", CM};
-constexpr Groesse hypotenuse_c{"c - Hypothenuse", CM};
-constexpr Groesse abschnitt_p{"p - Hypothenusenabschnitt", CM};
-constexpr Groesse abschnitt_q{"q - Hypothenusenabschnitt", CM};
-constexpr Groesse gegenkathete{"a - Gegenkathete", CM};
-constexpr Groesse ankathete{"b - Ankathete", CM};
+constexpr Groesse kathete_a{"a - Kathete", ZENTIMETER};
+constexpr Groesse kathete_b{"b - Kathete", ZENTIMETER};
+constexpr Groesse hypotenuse_c{"c - Hypothenuse", ZENTIMETER};
+constexpr Groesse abschnitt_p{"p - Hypothenusenabschnitt", ZENTIMETER};
+constexpr Groesse abschnitt_q{"q - Hypothenusenabschnitt", ZENTIMETER};
+constexpr Groesse gegenkathete{"a - Gegenkathete", ZENTIMETER};
+constexpr Groesse ankathete{"b - Ankathete", ZENTIMETER};
 
 // The length groups show the drawing with altitude and sections, the angle groups the plain one.
 constexpr Option bild_hoehe = bild_option("Bild", 1, "m_55_bild");
@@ -116,7 +116,7 @@ NUMAREL_GRUPPE(formel_m_57);
 
 namespace {
 // c² is an area: its unit is the square of the sides' unit.
-constexpr Groesse hypotenusenquadrat{"c² - Hypothenuse", " ( cm² )"};
+constexpr Groesse hypotenusenquadrat{"c² - Hypothenuse", QUADRATZENTIMETER};
 
 double mit_vorzeichen(const Eingaben& e, double wurzel) {
     return e.plus() ? wurzel : -wurzel;

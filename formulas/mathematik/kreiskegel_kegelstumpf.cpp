@@ -16,7 +16,7 @@ void berechne_m_138_2(Form1_Numarel& f);
 
 namespace {
 
-constexpr Groesse mantellinie{"s - Mantellinie", CM};
+constexpr Groesse mantellinie{"s - Mantellinie", ZENTIMETER};
 using groessen::kreiszahl;
 
 constexpr const char* KEGEL_BILD = "m_146_bild";

@@ -24,7 +24,7 @@ using groessen::kreiszahl;
 // options that solve for a radius test nothing: a result that is no radius of a ring is shown as computed.
 
 namespace {
-constexpr Groesse ringbreite{"a - Ringbreite", CM};
+constexpr Groesse ringbreite{"a - Ringbreite", ZENTIMETER};
 // The drawing of the annulus, which all three ring groups show.
 constexpr const char* RING_BILD = "m_95_bild";
 
@@ -148,8 +148,8 @@ NUMAREL_GRUPPE(formel_m_97);
 // segment (at most 180°). A chord longer than the diameter, or a radius of 0, fits no angle: nan.
 
 namespace {
-constexpr Groesse sehne{"s - Sehne", CM};
-constexpr Groesse abschnittshoehe{"h - Abschnittshöhe", CM};
+constexpr Groesse sehne{"s - Sehne", ZENTIMETER};
+constexpr Groesse abschnittshoehe{"h - Abschnittshöhe", ZENTIMETER};
 // The drawing of the segment, which all four segment groups show.
 constexpr const char* ABSCHNITT_BILD = "m_98_bild";
 
@@ -332,7 +332,7 @@ NUMAREL_GRUPPE(formel_m_101);
 
 namespace {
 constexpr Groesse anzahl_ecken{"n - Anzahl der Ecken"};
-constexpr Groesse inkreisradius{"r1 - Inkreisradius", CM};
+constexpr Groesse inkreisradius{"r1 - Inkreisradius", ZENTIMETER};
 // The drawing of the regular polygon, which all three polygon groups show.
 constexpr const char* VIELECK_BILD = "m_102_bild";
 

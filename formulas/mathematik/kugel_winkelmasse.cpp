@@ -26,11 +26,11 @@ void berechne_m_139_3(Form1_Numarel& f);
 
 namespace {
 
-constexpr Groesse kreisradius{"R - Kreisradius", CM};
-constexpr Groesse kreisradius_r1{"R1 - Kreisradius", CM};
-constexpr Groesse kreisradius_r2{"R2 - Kreisradius", CM};
+constexpr Groesse kreisradius{"R - Kreisradius", ZENTIMETER};
+constexpr Groesse kreisradius_r1{"R1 - Kreisradius", ZENTIMETER};
+constexpr Groesse kreisradius_r2{"R2 - Kreisradius", ZENTIMETER};
 using groessen::kreiszahl;
-constexpr Groesse winkel_bogen{" - Winkel", " ( rad Bogenmaß )", "a"};
+constexpr Groesse winkel_bogen{" - Winkel", BOGENMASS, "a"};
 
 constexpr const char* ZONEN_HINWEIS = "Es gilt:  R1 > R2, h < 2r, r >= R1";
 constexpr const char* SEKTOR_HINWEIS = "Es gilt:  h < 2r, r >= R";

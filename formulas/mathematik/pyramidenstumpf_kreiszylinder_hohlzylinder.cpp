@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr Groesse wanddicke{"a - Wanddicke", CM};
+constexpr Groesse wanddicke{"a - Wanddicke", ZENTIMETER};
 using groessen::kreiszahl;
 
 // The hollow cylinder's options that take both radii refuse r1 > r2 (rows r1_zeile, r2_zeile) before

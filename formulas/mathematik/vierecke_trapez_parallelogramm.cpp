@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr Groesse mittelparallele{"m - Mittelparallele", CM};
+constexpr Groesse mittelparallele{"m - Mittelparallele", ZENTIMETER};
 
 constexpr Option bild_trapez = bild_option("Bild", 1, "m_74_bild");
 constexpr Option bild_parallelogramm = bild_option("Bild", 1, "m_78_bild");

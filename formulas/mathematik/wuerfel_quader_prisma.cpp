@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr Groesse kante_b{"b - Kantenlänge", CM};
-constexpr Groesse kante_c{"c - Kantenlänge", CM};
-constexpr Groesse diagonale{"e - Körperdiagonale", CM};
-constexpr Groesse grundflaeche{"Ag - Grundfläche", " ( cm² )"};
+constexpr Groesse kante_b{"b - Kantenlänge", ZENTIMETER};
+constexpr Groesse kante_c{"c - Kantenlänge", ZENTIMETER};
+constexpr Groesse diagonale{"e - Körperdiagonale", ZENTIMETER};
+constexpr Groesse grundflaeche{"Ag - Grundfläche", QUADRATZENTIMETER};
 
 // The values of rows 1 to 3.
 struct Drei {
