@@ -40,13 +40,6 @@ void KatalogTest::TearDown() {
     entferne_testtitel();
 }
 
-int KatalogTest::index_von(WListBox* liste, const WString& titel) {
-    for (int i = 0; i < liste->GetCount(); ++i)
-        if (liste->GetText(i) == titel)
-            return i;
-    return -1;
-}
-
 void KatalogTest::doppelklicke_titel(Form1_Numarel& f, int fachgebiet, const WString& titel) {
     WCommandButton* const knoepfe[] = {f.cb_mathematik, f.cb_physik,   f.cb_chemie,
                                        f.cb_informatik, f.cb_biologie, f.cb_beruf};

@@ -31,8 +31,6 @@ class KatalogTest : public FensterTest {
 
     // Shows the subject's list and double-clicks the title in it, as a user does.
     static void doppelklicke_titel(Form1_Numarel& f, int fachgebiet, const WString& titel);
-    // Index of a title in a list, -1 when it is not there.
-    static int index_von(WListBox* liste, const WString& titel);
     // The history file's bytes, empty when there is none.
     QByteArray verlauf() const;
 };

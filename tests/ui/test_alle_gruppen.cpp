@@ -11,14 +11,6 @@ namespace {
 
 class AlleGruppen : public FormelTest {
   protected:
-    // The state a list choice sets, then the group's run; the Informatik rows bring their key filter.
-    void waehle(Form1_Numarel& f, int fachgebiet, const titelzeile& z) {
-        f.eingabeart = z.eingabeart != 0 ? z.eingabeart : 4;
-        f.fachgebiet = fachgebiet;
-        f.aktueller_titel = WString(z.titel);
-        laufe(f, 1, true);
-    }
-
     // An option click renews rows and picture; a key typed runs the group with the flags cleared.
     void laufe(Form1_Numarel& f, int option, bool neu) {
         f.aktuelle_option = option;
@@ -62,7 +54,7 @@ class AlleGruppen : public FormelTest {
             for (const titelzeile& z : titeltabelle(fachgebiet)) {
                 routine_ = finde_routine(z.routine);
                 ASSERT_NE(routine_, nullptr) << z.routine;
-                waehle(f, fachgebiet, z);
+                waehle_in_liste(f, fachgebiet, WString(z.titel));
                 aktion(f, z, gezeigte_optionen(f));
             }
         }
