@@ -4,9 +4,9 @@
 // front of the name, and such a label is written after a row reset only.
 #include "formulas/mathematik/geometrie_groessen.h"
 
-constexpr Groesse flaeche{"A - Fläche", QUADRATZENTIMETER};
+constexpr Groesse figurflaeche{"A - Fläche", QUADRATZENTIMETER};
 constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
-constexpr Groesse hoehe{"h - Höhe", ZENTIMETER};
+constexpr Groesse figurhoehe{"h - Höhe", ZENTIMETER};
 constexpr Groesse hoehe_a{"ha - Höhe", ZENTIMETER};
 constexpr Groesse seite_a{"a - Seitenlänge", ZENTIMETER};
 constexpr Groesse seite_b{"b - Seitenlänge", ZENTIMETER};

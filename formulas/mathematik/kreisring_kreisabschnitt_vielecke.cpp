@@ -109,7 +109,7 @@ void formel_m_96(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_96);
 
 void berechne_m_97_1(Form1_Numarel& f) {
-    rechne_ring_aus_radien(f, {1, "m_97_1"}, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_ring_aus_radien(f, {1, "m_97_1"}, figurflaeche, [](const Eingaben& e) -> Ergebnis {
         const double r1 = e[1];
         const double r2 = e[2];
         if (r1 > r2)
@@ -119,7 +119,7 @@ void berechne_m_97_1(Form1_Numarel& f) {
 }
 // An area larger than the outer circle's leaves a negative value under the root: nan.
 void berechne_m_97_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_2"}, {flaeche, aussenradius, kreiszahl}, innenradius,
+    rechne_mit_pi(f, {1, "m_97_2"}, {figurflaeche, aussenradius, kreiszahl}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double r2 = e[2];
@@ -127,7 +127,7 @@ void berechne_m_97_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_97_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_3"}, {innenradius, flaeche, kreiszahl}, aussenradius,
+    rechne_mit_pi(f, {1, "m_97_3"}, {innenradius, figurflaeche, kreiszahl}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
                       const double flaecheninhalt = e[2];
@@ -246,7 +246,7 @@ NUMAREL_GRUPPE(formel_m_99);
 // comes from the library of the rearranged formulas.
 
 void berechne_m_100_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_100_1"}, {radius, kreisbogen, sehne, abschnittshoehe}, flaeche,
+    rechne_zeilen(f, {1, "m_100_1"}, {radius, kreisbogen, sehne, abschnittshoehe}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double b = e[2];
@@ -256,7 +256,7 @@ void berechne_m_100_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_100_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_100_2"}, {radius, kreisbogen, sehne, flaeche}, abschnittshoehe,
+    rechne_zeilen(f, {1, "m_100_2"}, {radius, kreisbogen, sehne, figurflaeche}, abschnittshoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double b = e[2];
@@ -266,7 +266,7 @@ void berechne_m_100_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_100_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_100_3"}, {abschnittshoehe, kreisbogen, sehne, flaeche}, radius,
+    rechne_zeilen(f, {1, "m_100_3"}, {abschnittshoehe, kreisbogen, sehne, figurflaeche}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
                       const double b = e[2];
@@ -276,7 +276,7 @@ void berechne_m_100_3(Form1_Numarel& f) {
                   });
 }
 void berechne_m_100_1_1(Form1_Numarel& f) {  // b = (2 · A + s · r − h · s) / r
-    rechne_zeilen(f, {2, "m_100_1_1"}, {flaeche, abschnittshoehe, sehne, radius}, kreisbogen,
+    rechne_zeilen(f, {2, "m_100_1_1"}, {figurflaeche, abschnittshoehe, sehne, radius}, kreisbogen,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double h = e[2];
@@ -300,7 +300,7 @@ NUMAREL_GRUPPE(formel_m_100);
 // negative angle with a positive area takes the root of a negative value.
 
 void berechne_m_101_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_1"}, {zentriwinkel, radius, kreiszahl}, flaeche,
+    rechne_mit_pi(f, {1, "m_101_1"}, {zentriwinkel, radius, kreiszahl}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double alpha = e[1];
                       const double r = e[2];
@@ -310,7 +310,7 @@ void berechne_m_101_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_101_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_2"}, {zentriwinkel, flaeche, kreiszahl}, radius,
+    rechne_mit_pi(f, {1, "m_101_2"}, {zentriwinkel, figurflaeche, kreiszahl}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double alpha = e[1];
                       const double flaecheninhalt = e[2];
@@ -390,7 +390,7 @@ NUMAREL_GRUPPE(formel_m_103);
 // corners comes from the library of the rearranged formulas.
 
 void berechne_m_104_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seite_a, inkreisradius}, flaeche,
+    rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seite_a, inkreisradius}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double n = e[1];
                       const double a = e[2];
@@ -399,7 +399,7 @@ void berechne_m_104_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_104_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_104_1_1"}, {flaeche, seite_a, inkreisradius}, anzahl_ecken,
+    rechne_zeilen(f, {2, "m_104_1_1"}, {figurflaeche, seite_a, inkreisradius}, anzahl_ecken,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double a = e[2];
@@ -408,11 +408,11 @@ void berechne_m_104_1_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_104_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, flaeche, inkreisradius}, seite_a,
+    rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, figurflaeche, inkreisradius}, seite_a,
                   flaeche_durch_halbe_ecken);
 }
 void berechne_m_104_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, flaeche, seite_a}, inkreisradius,
+    rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, figurflaeche, seite_a}, inkreisradius,
                   flaeche_durch_halbe_ecken);
 }
 void formel_m_104(Form1_Numarel& f) {
