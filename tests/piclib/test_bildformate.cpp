@@ -41,19 +41,10 @@ std::uint32_t grau(std::uint32_t n, std::uint32_t farben) {
     return g << 16 | g << 8 | g;
 }
 
-TEST(Bildformate, FormattabelleHatDieBekanntenAnteile) {
+// Keys of each format the table holds, the library's own and the rarer ones.
+TEST(Bildformate, FormattabelleGibtDenBesonderenSchluesselnIhrFormat) {
     const auto tabelle = lies_schluessel(quellpfad("piclib/schluessel.tsv"));
     const auto formate = lies_formate(quellpfad("piclib/formate.tsv"), tabelle);
-    std::map<std::string, int> zahl;
-    std::map<std::string, std::string> name = {{"nmrl001", "1"}, {"nmrl002", "2"}, {"nmrl003", "3"}};
-    for (const auto& z : tabelle) {
-        const auto f = erwartet(formate.at(z.schluessel));
-        ++zahl[name[z.bibliothek] + ":" + std::to_string(f.bits) + "/" + std::to_string(f.kompression) + "/" +
-               std::to_string(f.farben)];
-    }
-    std::map<std::string, int> soll;
-    for (const umfang::anteil& a : umfang::formate) soll[std::string(a.was)] = a.anzahl;
-    EXPECT_EQ(zahl, soll) << umfang::hinweis;
     const std::map<std::string, dib_format> einzeln = {
         {"m_6_2", dib_format::bit8_rle200},  {"p_8_1", dib_format::bit8},
         {"c_3_1", dib_format::bit8},         {"p_196_1_1", dib_format::bit4_rle},

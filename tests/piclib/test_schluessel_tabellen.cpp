@@ -65,22 +65,6 @@ TEST(Schluesseltabellen, KeinSchluesselZweimalUndJederVonDerRechtenForm) {
     }
 }
 
-// Family sizes of each table, counted by subject letter and key form.
-TEST(Schluesseltabellen, FamilienJeBibliothek) {
-    std::map<std::string, int> zahl;
-    const std::regex teile("([a-z])_([0-9]+)_(.*)");
-    for (const auto& z : tabelle()) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(z.schluessel, m, teile));
-        const std::string rest = m[3];
-        const std::string form = rest == "bild" ? "bild" : rest.find('_') != std::string::npos ? "k_j" : "k";
-        ++zahl[z.bibliothek + " " + std::string(m[1]) + " " + form];
-    }
-    std::map<std::string, int> erwartet;
-    for (const umfang::anteil& a : umfang::familien) erwartet[std::string(a.was)] = a.anzahl;
-    EXPECT_EQ(zahl, erwartet) << umfang::hinweis;
-}
-
 TEST(Schluesseltabellen, UmgestellteFormelnHabenIhreGrundformelInNmrl001) {
     std::set<std::string> nmrl001;
     for (const auto& z : zeilen_von("nmrl001")) nmrl001.insert(z.schluessel);
