@@ -403,43 +403,43 @@ double titriertes_volumen(const Eingaben& e) {
 
 void berechne_b_19_1(Form1_Numarel& f) {
     rechne_beschriftet(f, {2, "b_19_1"},
-                      {auf(1, thiosulfat), auf(2, probenvolumen), auf(3, reagenzien),
-                       stets(ergebniszeile, sauerstoffgehalt)},
-                      [](const Eingaben& e) -> Ergebnis {
-                          const double a = e[1];
-                          const double v = e[2];
-                          const double b = e[3];
-                          return a * 0.08 * 1000 / (v - b);
-                      });
+                       {auf(1, thiosulfat), auf(2, probenvolumen), auf(3, reagenzien),
+                        stets(ergebniszeile, sauerstoffgehalt)},
+                       [](const Eingaben& e) -> Ergebnis {
+                           const double a = e[1];
+                           const double v = e[2];
+                           const double b = e[3];
+                           return a * 0.08 * 1000 / (v - b);
+                       });
 }
 void berechne_b_19_2(Form1_Numarel& f) {
     rechne_beschriftet(f, {2, "b_19_2"},
-                      {stets(1, sauerstoffgehalt), auf(2, probenvolumen), auf(3, reagenzien),
-                       auf(ergebniszeile, thiosulfat)},
-                      [](const Eingaben& e) -> Ergebnis {
-                          const double beta = e[1];
-                          const double v = e[2];
-                          const double b = e[3];
-                          return (v - b) * beta / 80;
-                      });
+                       {stets(1, sauerstoffgehalt), auf(2, probenvolumen), auf(3, reagenzien),
+                        auf(ergebniszeile, thiosulfat)},
+                       [](const Eingaben& e) -> Ergebnis {
+                           const double beta = e[1];
+                           const double v = e[2];
+                           const double b = e[3];
+                           return (v - b) * beta / 80;
+                       });
 }
 void berechne_b_19_3(Form1_Numarel& f) {
     rechne_beschriftet(f, {2, "b_19_3"},
-                      {auf(1, reagenzien), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
-                       auf(ergebniszeile, probenvolumen)},
-                      [](const Eingaben& e) -> Ergebnis {
-                          const double b = e[1];
-                          return titriertes_volumen(e) + b;
-                      });
+                       {auf(1, reagenzien), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
+                        auf(ergebniszeile, probenvolumen)},
+                       [](const Eingaben& e) -> Ergebnis {
+                           const double b = e[1];
+                           return titriertes_volumen(e) + b;
+                       });
 }
 void berechne_b_19_4(Form1_Numarel& f) {
     rechne_beschriftet(f, {2, "b_19_4"},
-                      {auf(1, probenvolumen), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
-                       auf(ergebniszeile, reagenzien)},
-                      [](const Eingaben& e) -> Ergebnis {
-                          const double v = e[1];
-                          return v - titriertes_volumen(e);
-                      });
+                       {auf(1, probenvolumen), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
+                        auf(ergebniszeile, reagenzien)},
+                       [](const Eingaben& e) -> Ergebnis {
+                           const double v = e[1];
+                           return v - titriertes_volumen(e);
+                       });
 }
 void formel_b_19(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -498,21 +498,21 @@ constexpr Groesse sauerstoffdefizit{" (O²)Def - Sauerstoffdefizit", "", "b"};
 
 void berechne_b_21_1(Form1_Numarel& f) {
     rechne_beschriftet(f, {2, "b_21_1"},
-                      {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert),
-                       stets(ergebniszeile, sauerstoffdefizit)},
-                      differenz);
+                       {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert),
+                        stets(ergebniszeile, sauerstoffdefizit)},
+                       differenz);
 }
 void berechne_b_21_2(Form1_Numarel& f) {
     rechne_beschriftet(f, {2, "b_21_2"},
-                      {stets(ergebniszeile, sauerstoffgehalt_frisch), stets(2, saettigungswert),
-                       stets(1, sauerstoffdefizit)},
-                      summe);
+                       {stets(ergebniszeile, sauerstoffgehalt_frisch), stets(2, saettigungswert),
+                        stets(1, sauerstoffdefizit)},
+                       summe);
 }
 void berechne_b_21_3(Form1_Numarel& f) {
     rechne_beschriftet(f, {2, "b_21_3"},
-                      {stets(1, sauerstoffgehalt_frisch), stets(ergebniszeile, saettigungswert),
-                       stets(2, sauerstoffdefizit)},
-                      differenz);
+                       {stets(1, sauerstoffgehalt_frisch), stets(ergebniszeile, saettigungswert),
+                        stets(2, sauerstoffdefizit)},
+                       differenz);
 }
 void formel_b_21(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,

@@ -52,12 +52,11 @@ void berechne_m_55_2(Form1_Numarel& f) {
 }
 // The given leg stands in row 1 and the area in row 2 here, unlike option 2.
 void berechne_m_55_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_55_3"}, {kathete_a, figurflaeche}, kathete_b,
-                  [](const Eingaben& e) -> Ergebnis {
-                      const double a = e[1];
-                      const double flaeche_wert = e[2];
-                      return (flaeche_wert * 2.0) / a;
-                  });
+    rechne_zeilen(f, {1, "m_55_3"}, {kathete_a, figurflaeche}, kathete_b, [](const Eingaben& e) -> Ergebnis {
+        const double a = e[1];
+        const double flaeche_wert = e[2];
+        return (flaeche_wert * 2.0) / a;
+    });
 }
 
 void formel_m_55(Form1_Numarel& f) {
