@@ -57,9 +57,9 @@ gewicht gewicht_von(char16_t code) {
 }
 
 // Walks a text weight by weight: hyphens skipped, ß as two weights.
-class leser {
+class Gewichtsleser {
   public:
-    explicit leser(const QString& text) : text_(text) {}
+    explicit Gewichtsleser(const QString& text) : text_(text) {}
     bool naechstes(gewicht& g) {
         if (zweites_s_) {
             zweites_s_ = false;
@@ -89,8 +89,8 @@ class leser {
 // One level of the comparison: the texts' weights compared by `schluessel`, a shorter run first.
 template <class Schluessel>
 int vergleiche_stufe(const QString& a, const QString& b, Schluessel schluessel) {
-    leser la(a);
-    leser lb(b);
+    Gewichtsleser la(a);
+    Gewichtsleser lb(b);
     gewicht ga;
     gewicht gb;
     while (true) {

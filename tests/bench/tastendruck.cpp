@@ -141,14 +141,14 @@ double anteil(std::vector<double> werte, double p) {
     return werte[static_cast<std::size_t>(p * static_cast<double>(werte.size() - 1))];
 }
 
-struct messreihe {
+struct Messreihe {
     std::vector<double> aktion, speichern, zur_speicherung, zur_aktion_ohne, cpu_zur_aktion_ohne;
 };
 
 // Each sample: `vorher` untimed, then the action, the action without the history and the save of
 // the same size, the action first in one sample and last in the next.
-messreihe miss(int proben, const std::function<void()>& vorher, const std::function<void()>& aktion) {
-    messreihe reihe;
+Messreihe miss(int proben, const std::function<void()>& vorher, const std::function<void()>& aktion) {
+    Messreihe reihe;
     for (int i = 0; i < proben; ++i) {
         vorher();
         dauer t_aktion, t_ohne, t_speichern;
@@ -243,7 +243,7 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
             lege_verlauf_an(anzahl);
             waehle(f);
             f.textb_parameter_1->SetText("2,");
-            const std::pair<const char*, messreihe> reihen[] = {
+            const std::pair<const char*, Messreihe> reihen[] = {
                 {"keystroke", miss(
                                   proben, [] {}, taste_)},
                 {"title choice",

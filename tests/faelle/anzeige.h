@@ -11,4 +11,4 @@ class Form1_Numarel;
 // read with its Greek letter, a count, "ja"/"nein", a picture key. Where the row or option is not in
 // the state the check implies (a label without its box, a constant in an editable box) the text
 // says so in brackets, so it differs from any expected text.
-std::string angezeigt(Form1_Numarel& f, const pruefung& p);
+std::string angezeigt(Form1_Numarel& f, const Pruefung& p);

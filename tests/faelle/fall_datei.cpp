@@ -26,24 +26,24 @@ std::optional<int> zahl(const std::string& text, int kleinste, int groesste) {
 }
 
 // The keys of a display check, with the row numbers each takes (0: none).
-struct pruefart {
+struct Pruefart {
     const char* was;
     int kleinste_zeile;
     int groesste_zeile;
 };
-constexpr pruefart pruefarten[] = {
+constexpr Pruefart pruefarten[] = {
     {"bild", 0, 0},   {"zeile", 1, 7},      {"ergebnis", 0, 0}, {"hinweis", 1, 7},
     {"fest", 1, 7},   {"gesperrt", 1, 7},   {"option", 1, 15},  {"optionen", 0, 0},
     {"zeilen", 0, 0}, {"vorzeichen", 0, 0}, {"icon", 1, 7},
 };
 
-std::string lies_pruefung(const std::string& spalte, pruefung& p) {
+std::string lies_pruefung(const std::string& spalte, Pruefung& p) {
     const size_t gleich = spalte.find('=');
     if (gleich == std::string::npos)
         return "check without \"=\": " + spalte;
     const std::string schluessel = spalte.substr(0, gleich);
     p.text = spalte.substr(gleich + 1);
-    for (const pruefart& art : pruefarten) {
+    for (const Pruefart& art : pruefarten) {
         const std::string was = art.was;
         if (schluessel.compare(0, was.size(), was) != 0)
             continue;
@@ -127,7 +127,7 @@ std::string lies_fall(const std::string& zeile, fall& f) {
         return grund;
     if (anzeige) {
         for (size_t i = 5; i < spalten.size(); ++i) {
-            pruefung p;
+            Pruefung p;
             if (std::string grund = lies_pruefung(spalten[i], p); !grund.empty())
                 return grund;
             f.pruefungen.push_back(std::move(p));
@@ -148,8 +148,8 @@ std::string lies_fall(const std::string& zeile, fall& f) {
 
 }  // namespace
 
-falldatei lies_faelle(const std::string& inhalt) {
-    falldatei datei;
+Falldatei lies_faelle(const std::string& inhalt) {
+    Falldatei datei;
     std::vector<std::string> zeilen = teile(inhalt, '\n');
     if (!zeilen.empty() && zeilen.back().empty())
         zeilen.pop_back();

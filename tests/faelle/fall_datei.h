@@ -41,7 +41,7 @@ struct eingabe {
 
 // One check of a display line: `was` is the key without its row number ("zeile", "fest", ...),
 // `zeile` that number (0 where the key has none), `text` what must be shown.
-struct pruefung {
+struct Pruefung {
     std::string was;
     int zeile = 0;
     std::string text;
@@ -54,19 +54,19 @@ struct fall {
     int option = 0;
     std::vector<eingabe> eingaben;
     std::string erwartet;                             // result lines
-    std::vector<pruefung> pruefungen;                 // display lines: not empty
+    std::vector<Pruefung> pruefungen;                 // display lines: not empty
     std::optional<std::pair<int, int>> kommastellen;  // parameter, ergebnis
 };
 
-struct fehlerhafte_zeile {
+struct FehlerhafteZeile {
     int zeilennummer;
     std::string grund;
 };
 
-struct falldatei {
+struct Falldatei {
     std::vector<fall> faelle;
-    std::vector<fehlerhafte_zeile> fehler;
+    std::vector<FehlerhafteZeile> fehler;
 };
 
 // Reads the cases of a whole file text; a line that is not a case is reported, never skipped silently.
-falldatei lies_faelle(const std::string& inhalt);
+Falldatei lies_faelle(const std::string& inhalt);

@@ -129,8 +129,8 @@ QString arbeitsordner_vorlage() {
 
 }  // namespace
 
-fallergebnis fuehre_fall_aus(const fall& c) {
-    fallergebnis ergebnis;
+Fallergebnis fuehre_fall_aus(const fall& c) {
+    Fallergebnis ergebnis;
     const QString vorher = QDir::currentPath();
     QTemporaryDir ordner(arbeitsordner_vorlage());
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
@@ -162,7 +162,7 @@ fallergebnis fuehre_fall_aus(const fall& c) {
         ergebnis.erhalten = text_von(form->textb_ergebnis);
         ergebnis.hinweis = grund;
         if (grund.empty())
-            for (const pruefung& p : c.pruefungen)
+            for (const Pruefung& p : c.pruefungen)
                 if (std::string gezeigt = angezeigt(*form, p); gezeigt != p.text)
                     ergebnis.abweichungen.push_back(
                         {p.was + (p.zeile ? std::to_string(p.zeile) : ""), p.text, std::move(gezeigt)});

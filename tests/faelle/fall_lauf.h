@@ -10,17 +10,17 @@
 #include <vector>
 
 // A check of a display line that did not hold.
-struct abweichung {
+struct Abweichung {
     std::string was;  // the check's key as written ("zeile2", "bild")
     std::string erwartet;
     std::string gezeigt;
 };
 
-struct fallergebnis {
+struct Fallergebnis {
     bool bestanden = false;
     std::string erhalten;                  // the text of the result box
-    std::vector<abweichung> abweichungen;  // display lines: each check that differs
+    std::vector<Abweichung> abweichungen;  // display lines: each check that differs
     std::string hinweis;                   // why the case could not be run as written, empty when it could
 };
 
-fallergebnis fuehre_fall_aus(const fall& f);
+Fallergebnis fuehre_fall_aus(const fall& f);

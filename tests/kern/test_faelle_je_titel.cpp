@@ -28,7 +28,7 @@ TEST(FaelleJeTitel, EveryTitleHasACase) {
     }
     ASSERT_GT(tabellen, 0) << "no case tables in " NUMAREL_QUELLEN "/tests/cases";
     for (int f = 1; f <= anzahl_fachgebiete; ++f)
-        for (const titelzeile& z : titeltabelle(f))
+        for (const Titelzeile& z : titeltabelle(f))
             EXPECT_TRUE(versucht.count({f, z.titel})) << "subject " << f << ", \"" << z.titel
                                                       << "\": no line of tests/cases/*.tsv tries this title";
 }

@@ -18,8 +18,8 @@ std::string zeichnung(const std::string& name) {
     return s.str();
 }
 
-const groessen_grenzen grenzen{90, 403, 33, 119, 0};
-const bild_groesse groesse{120, 60};
+const GroessenGrenzen grenzen{90, 403, 33, 119, 0};
+const BildGroesse groesse{120, 60};
 
 std::string meldung(const std::string& name) {
     try {

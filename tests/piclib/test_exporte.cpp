@@ -58,8 +58,8 @@ TEST(Exporte, LibMainMeldetErfolgFuerJedenGrund) {
     for (const char* name : {"nmrl001", "nmrl002", "nmrl003"}) {
         void* handle = bibliothek(name);
         ASSERT_NE(handle, nullptr) << dlerror();
-        using eintritt = int (*)(HINSTANCE, unsigned long, void*);
-        const auto lib_main = reinterpret_cast<eintritt>(dlsym(handle, "LibMain"));
+        using Eintrittspunkt = int (*)(HINSTANCE, unsigned long, void*);
+        const auto lib_main = reinterpret_cast<Eintrittspunkt>(dlsym(handle, "LibMain"));
         ASSERT_NE(lib_main, nullptr);
         for (unsigned long grund : {2ul, 3ul})
             EXPECT_NE(lib_main(nullptr, grund, nullptr), 0) << name << " " << grund;

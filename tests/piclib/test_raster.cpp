@@ -23,7 +23,7 @@ struct tinte {
     int links = 1 << 30, rechts = -1, oben = 1 << 30;
 };
 
-tinte tinte_in(const grau_bild& b, int von_y, int bis_y) {
+tinte tinte_in(const GrauBild& b, int von_y, int bis_y) {
     tinte t;
     for (int y = von_y; y < bis_y; ++y)
         for (int x = 0; x < b.breite; ++x)
@@ -39,8 +39,8 @@ tinte tinte_in(const grau_bild& b, int von_y, int bis_y) {
 TEST(Raster, VerschachtelteSvgKommenGanzUndBeschnittenAn) {
     const std::string svg = lies(quellpfad("tests/piclib/daten/verschachtelt.svg"));
     ASSERT_NE(svg.find("<svg", 10), std::string::npos) << "the fixture must hold nested <svg> elements";
-    const groessen_grenzen grenzen{90, 403, 33, 119, 0};
-    const grau_bild b = rastere_svg(svg, {10.024 * pixel_pro_ex, 3.749 * pixel_pro_ex}, grenzen);
+    const GroessenGrenzen grenzen{90, 403, 33, 119, 0};
+    const GrauBild b = rastere_svg(svg, {10.024 * pixel_pro_ex, 3.749 * pixel_pro_ex}, grenzen);
     const double breite = 10.024 * pixel_pro_ex;
     const int anfang = int((b.breite - breite) / 2);
     const tinte alles = tinte_in(b, 0, b.hoehe);
@@ -55,7 +55,7 @@ TEST(Raster, VerschachtelteSvgKommenGanzUndBeschnittenAn) {
 
 TEST(Raster, ZuGrosseBilderWerdenAbgelehntStattUnleserlichVerkleinert) {
     const std::string svg = lies(quellpfad("tests/piclib/daten/verschachtelt.svg"));
-    const groessen_grenzen grenzen{90, 403, 33, 119, 0};
+    const GroessenGrenzen grenzen{90, 403, 33, 119, 0};
     EXPECT_NO_THROW(rastere_svg(svg, {600, 100}, grenzen));  // shrinks to 0.65
     EXPECT_THROW(rastere_svg(svg, {800, 100}, grenzen), std::runtime_error);
     EXPECT_THROW(rastere_svg("<svg", {100, 30}, grenzen), std::runtime_error);
@@ -63,8 +63,8 @@ TEST(Raster, ZuGrosseBilderWerdenAbgelehntStattUnleserlichVerkleinert) {
 
 TEST(Raster, KleineBilderWerdenAufDieMindestgroesseErweitert) {
     const std::string svg = lies(quellpfad("tests/piclib/daten/verschachtelt.svg"));
-    const groessen_grenzen grenzen{123, 403, 39, 119, 51};
-    const grau_bild b = rastere_svg(svg, {70, 26}, grenzen);
+    const GroessenGrenzen grenzen{123, 403, 39, 119, 51};
+    const GrauBild b = rastere_svg(svg, {70, 26}, grenzen);
     EXPECT_EQ(b.breite, 123);
     EXPECT_EQ(b.hoehe, 39);
     std::uint8_t dunkelstes = 255;

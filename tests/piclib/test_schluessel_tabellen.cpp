@@ -13,13 +13,13 @@
 
 namespace {
 
-const std::vector<tabellen_zeile>& tabelle() {
+const std::vector<TabellenZeile>& tabelle() {
     static const auto t = lies_schluessel(quellpfad("piclib/schluessel.tsv"));
     return t;
 }
 
-std::vector<tabellen_zeile> zeilen_von(const std::string& bibliothek) {
-    std::vector<tabellen_zeile> z;
+std::vector<TabellenZeile> zeilen_von(const std::string& bibliothek) {
+    std::vector<TabellenZeile> z;
     for (const auto& zeile : tabelle())
         if (zeile.bibliothek == bibliothek)
             z.push_back(zeile);
@@ -121,7 +121,7 @@ TEST(Schluesseltabellen, BenannteIds) {
         {"nmrl003", "e_56_3", 280},      {"nmrl003", "e_105_1", 421},    {"nmrl003", "e_105_2", 422},
         {"nmrl003", "e_105_3", 423},
     };
-    std::map<std::string, tabellen_zeile> nach_schluessel;
+    std::map<std::string, TabellenZeile> nach_schluessel;
     for (const auto& z : tabelle()) nach_schluessel[z.schluessel] = z;
     for (const fall& f : faelle) {
         SCOPED_TRACE(f.schluessel);

@@ -24,7 +24,7 @@ WBitmap frage(const std::string& bibliothek, const char* schluessel) {
     return nm_b.setze_formel(WString(schluessel));
 }
 
-bool gleich(const WBitmap& geliefert, const gespeichertes_bild& erwartet) {
+bool gleich(const WBitmap& geliefert, const GespeichertesBild& erwartet) {
     return !geliefert.IsEmpty() && geliefert.qt() == als_qimage(erwartet.dib);
 }
 
@@ -33,7 +33,7 @@ bool gleich(const WBitmap& geliefert, const gespeichertes_bild& erwartet) {
 // library that reads another library's table fails here.
 TEST(SetzeFormel, JederSchluesselLiefertDasBildSeinerId) {
     ASSERT_EQ(static_cast<int>(gespeicherte_bilder().size()), umfang::schluessel) << umfang::hinweis;
-    for (const gespeichertes_bild& bild : gespeicherte_bilder()) {
+    for (const GespeichertesBild& bild : gespeicherte_bilder()) {
         const WBitmap geliefert = frage(bild.bibliothek, bild.schluessel.c_str());
         ASSERT_TRUE(gleich(geliefert, bild))
             << bild.bibliothek << " " << bild.schluessel << " (id " << bild.id << ")";

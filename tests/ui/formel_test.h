@@ -18,7 +18,7 @@ class FormelTest : public KatalogTest {
     // option when it is not the first. The reference groups stand in the Physik list.
     Form1_Numarel& waehle_gruppe(const char* titel, int option = 1, int fachgebiet = 2) {
         Form1_Numarel& f = hauptform();
-        const titelzeile* zeile = finde_titelzeile(fachgebiet, WString(titel));
+        const Titelzeile* zeile = finde_titelzeile(fachgebiet, WString(titel));
         EXPECT_NE(zeile, nullptr) << titel;
         routine_ = zeile != nullptr ? finde_routine(zeile->routine) : nullptr;
         waehle_in_liste(f, fachgebiet, titel);

@@ -22,8 +22,8 @@ void formel_test_katalog(Form1_Numarel& f) {
 
 }  // namespace
 
-std::vector<probe_aufruf>& probe_aufrufe() {
-    static std::vector<probe_aufruf> aufrufe;
+std::vector<ProbeAufruf>& probe_aufrufe() {
+    static std::vector<ProbeAufruf> aufrufe;
     return aufrufe;
 }
 

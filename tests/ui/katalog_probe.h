@@ -7,7 +7,7 @@
 
 #include "tests/ui/fixture.h"
 
-struct probe_aufruf {
+struct ProbeAufruf {
     int fachgebiet;
     WString titel;
     int option;
@@ -17,7 +17,7 @@ struct probe_aufruf {
     bool bild_neu;
 };
 
-std::vector<probe_aufruf>& probe_aufrufe();
+std::vector<ProbeAufruf>& probe_aufrufe();
 
 // Titles of the probe in three lists; the Informatik one brings key filter 5.
 inline constexpr const char* probe_titel_mathematik = "Test - Probe (Mathematik)";

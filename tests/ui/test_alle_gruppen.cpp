@@ -51,7 +51,7 @@ class AlleGruppen : public FormelTest {
     void fuer_jede_gruppe(Aktion&& aktion) {
         Form1_Numarel& f = hauptform();
         for (int fachgebiet = 1; fachgebiet <= anzahl_fachgebiete; ++fachgebiet) {
-            for (const titelzeile& z : titeltabelle(fachgebiet)) {
+            for (const Titelzeile& z : titeltabelle(fachgebiet)) {
                 routine_ = finde_routine(z.routine);
                 ASSERT_NE(routine_, nullptr) << z.routine;
                 waehle_in_liste(f, fachgebiet, WString(z.titel));
@@ -65,7 +65,7 @@ class AlleGruppen : public FormelTest {
 
 TEST_F(AlleGruppen, EveryOptionShowsItsPictureAndLeavesHiddenRowsAlone) {
     int optionen_gesamt = 0;
-    fuer_jede_gruppe([&](Form1_Numarel& f, const titelzeile& z, int optionen) {
+    fuer_jede_gruppe([&](Form1_Numarel& f, const Titelzeile& z, int optionen) {
         // A group without an option row (the conversions) has the one variant it runs.
         for (int option = 1; option <= std::max(optionen, 1); ++option) {
             SCOPED_TRACE(std::string(z.titel) + " (" + z.routine + "), option " + std::to_string(option));
@@ -88,7 +88,7 @@ TEST_F(AlleGruppen, EveryOptionShowsItsPictureAndLeavesHiddenRowsAlone) {
 }
 
 TEST_F(AlleGruppen, AnOptionBeyondTheGroupShowsAndCalculatesNothing) {
-    fuer_jede_gruppe([&](Form1_Numarel& f, const titelzeile& z, int optionen) {
+    fuer_jede_gruppe([&](Form1_Numarel& f, const Titelzeile& z, int optionen) {
         if (optionen == 0)
             return;
         SCOPED_TRACE(std::string(z.titel) + " (" + z.routine + "), option " + std::to_string(optionen + 1));

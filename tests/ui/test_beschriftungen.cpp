@@ -167,7 +167,7 @@ class Beschriftungen : public FensterTest {
     // is not registered shows only its name.
     void fuer_jede_variante(Form1_Numarel& f, const std::function<void(const std::string&)>& pruefe) {
         for (int fach = 1; fach <= anzahl_fachgebiete; ++fach) {
-            fuer_jede_titelzeile(fach, [&](const titelzeile& zeile) {
+            fuer_jede_titelzeile(fach, [&](const Titelzeile& zeile) {
                 waehle_in_liste(f, fach, WString(zeile.titel));
                 pruefe(zeile.titel);
                 if (!finde_routine(zeile.routine))

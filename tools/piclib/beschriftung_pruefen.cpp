@@ -25,15 +25,15 @@ constexpr int linie_ab = 127;
 // bound comes out a hair below it.
 constexpr double rundung = 1e-3;
 
-struct tag {
+struct Tag {
     std::size_t anfang = 0, ende = 0;  // '<' and one past '>'
     std::string name;
     bool schliessend = false, selbst = false;
 };
 
 // The element tags of svg in order; comments, declarations and processing instructions are skipped.
-std::vector<tag> tags(const std::string& svg) {
-    std::vector<tag> liste;
+std::vector<Tag> tags(const std::string& svg) {
+    std::vector<Tag> liste;
     for (std::size_t i = svg.find('<'); i != std::string::npos; i = svg.find('<', i)) {
         if (svg.compare(i, 4, "<!--") == 0) {
             const std::size_t e = svg.find("-->", i);
@@ -44,7 +44,7 @@ std::vector<tag> tags(const std::string& svg) {
         if (e == std::string::npos)
             throw std::runtime_error("unterminated tag in the rendered drawing");
         if (svg[i + 1] != '!' && svg[i + 1] != '?') {
-            tag t;
+            Tag t;
             t.anfang = i;
             t.ende = e + 1;
             t.schliessend = svg[i + 1] == '/';
@@ -58,11 +58,11 @@ std::vector<tag> tags(const std::string& svg) {
     return liste;
 }
 
-std::string_view text_von(const std::string& svg, const tag& t) {
+std::string_view text_von(const std::string& svg, const Tag& t) {
     return std::string_view(svg).substr(t.anfang, t.ende - t.anfang);
 }
 
-bool hat_attribut(const std::string& svg, const tag& t, std::string_view name) {
+bool hat_attribut(const std::string& svg, const Tag& t, std::string_view name) {
     const std::string_view text = text_von(svg, t);
     for (std::size_t a = text.find(name); a != std::string_view::npos; a = text.find(name, a + 1))
         if (text[a - 1] == ' ' && text.substr(a + name.size(), 2) == "=\"")
@@ -70,7 +70,7 @@ bool hat_attribut(const std::string& svg, const tag& t, std::string_view name) {
     return false;
 }
 
-std::string attribut(const std::string& svg, const tag& t, std::string_view name) {
+std::string attribut(const std::string& svg, const Tag& t, std::string_view name) {
     const std::string_view text = text_von(svg, t);
     const std::string muster = " " + std::string(name) + "=\"";
     const std::size_t a = text.find(muster);
@@ -81,7 +81,7 @@ std::string attribut(const std::string& svg, const tag& t, std::string_view name
 }
 
 // The width of the user space the root shows: its viewBox, else its own width.
-double sichtbreite(const std::string& svg, const tag& wurzel) {
+double sichtbreite(const std::string& svg, const Tag& wurzel) {
     double x, y, breite;
     if (std::sscanf(attribut(svg, wurzel, "viewBox").c_str(), "%lf %lf %lf", &x, &y, &breite) == 3 &&
         breite > 0)
@@ -114,17 +114,17 @@ std::string lesbar(std::string tex) {
 }
 
 struct beschriftung {
-    tag oeffnend;
+    Tag oeffnend;
     std::string tex, id;
     double kleinste = 0;  // pixels per ex of its smallest glyph at raster scale 1
 };
 
 // Finds the labels and the size of each one's smallest glyph: the scales from the root down to the
 // glyph, in pixels per MathJax unit.
-std::vector<beschriftung> finde_beschriftungen(const std::string& svg, const std::vector<tag>& liste) {
+std::vector<beschriftung> finde_beschriftungen(const std::string& svg, const std::vector<Tag>& liste) {
     std::vector<beschriftung> gefunden;
     std::vector<std::pair<double, int>> stapel{{1.0, -1}};  // scale and the label being inside
-    for (const tag& t : liste) {
+    for (const Tag& t : liste) {
         if (t.schliessend) {
             if (stapel.size() > 1)
                 stapel.pop_back();
@@ -169,14 +169,14 @@ std::string mit_attributen(const std::string& svg, std::vector<beschriftung>& li
     return aus;
 }
 
-struct kasten {
+struct Kasten {
     int links = 0, rechts = -1, oben = 0, unten = -1;  // pixels of the fine raster, inclusive
 };
 
 // The ink box of the element `id` (its glyph outlines) in the fine raster, rounded outwards; empty
 // when it draws nothing. librsvg gives it in pixels of the drawing's own size, whatever the viewport,
 // so `f` is the fine raster's pixels per such pixel.
-kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRectangle& rahmen, double f) {
+Kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRectangle& rahmen, double f) {
     RsvgRectangle tinte{}, logisch{};
     GError* fehler = nullptr;
     if (!rsvg_handle_get_geometry_for_layer(dokument, id.c_str(), &rahmen, &tinte, &logisch, &fehler)) {
@@ -192,7 +192,7 @@ kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRec
             int(std::ceil(y + tinte.height * f)) - 1};
 }
 
-int tinte_in(const grau_bild& bild, const kasten& k) {
+int tinte_in(const GrauBild& bild, const Kasten& k) {
     int zahl = 0;
     for (int y = std::max(k.oben, 0); y <= std::min(k.unten, bild.hoehe - 1); ++y)
         for (int x = std::max(k.links, 0); x <= std::min(k.rechts, bild.breite - 1); ++x)
@@ -201,14 +201,14 @@ int tinte_in(const grau_bild& bild, const kasten& k) {
     return zahl;
 }
 
-std::string als_pixel(const kasten& k) {
+std::string als_pixel(const Kasten& k) {
     return "x " + std::to_string(k.links / feinheit) + "-" + std::to_string(k.rechts / feinheit) + ", y " +
            std::to_string(k.oben / feinheit) + "-" + std::to_string(k.unten / feinheit);
 }
 
 }  // namespace
 
-double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen) {
+double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
     std::vector<beschriftung> liste = finde_beschriftungen(svg, tags(svg));
     if (liste.empty())
         return 0;
@@ -219,7 +219,7 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
     const int hoehe = int(std::ceil(groesse.hoehe * massstab)) * feinheit;
     const RsvgRectangle rahmen{0, 0, groesse.breite * massstab * feinheit,
                                groesse.hoehe * massstab * feinheit};
-    const grau_bild linien =
+    const GrauBild linien =
         zeichne_svg(nur_linien, breite, hoehe, {rahmen.x, rahmen.y, rahmen.width, rahmen.height});
     GError* lesefehler = nullptr;
     std::unique_ptr<RsvgHandle, void (*)(gpointer)> dokument(
@@ -235,7 +235,7 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
     std::string fehler;
     double kleinste = 0;
     for (const beschriftung& b : liste) {
-        const kasten k = glyphen_kasten(dokument.get(), "#" + b.id, rahmen, massstab * feinheit);
+        const Kasten k = glyphen_kasten(dokument.get(), "#" + b.id, rahmen, massstab * feinheit);
         if (k.rechts < k.links) {
             fehler += "\n  label \"" + b.tex + "\" draws nothing";
             continue;
@@ -262,7 +262,7 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
 }
 
 void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg,
-                                     bild_groesse groesse, const groessen_grenzen& grenzen) {
+                                     BildGroesse groesse, const GroessenGrenzen& grenzen) {
     const double kleinste = pruefe_beschriftungen(svg, groesse, grenzen);
     std::printf("piclib: %s: smallest label %.2f px per ex\n", schluessel.c_str(), kleinste);
 }
