@@ -44,14 +44,14 @@ std::string text_von(const WWindow* fenster) {
     return fenster->GetText().qt().toStdString();
 }
 
-// The steps of a case; each returns the reason when the case cannot go on as written.
-std::string waehle_titel(Form1_Numarel& f, const fall& c) {
-    klicke(fachknopf(f, c.fachgebiet)->qt_widget());
-    WListBox* liste = fachliste(f, c.fachgebiet);
+}  // namespace
+
+std::string waehle_titel(Form1_Numarel& f, int fachgebiet, const QString& titel) {
+    klicke(fachknopf(f, fachgebiet)->qt_widget());
+    WListBox* liste = fachliste(f, fachgebiet);
     auto* ansicht = qobject_cast<QListWidget*>(liste->qt_widget());
     if (!ansicht)
         return "the subject list is no list view";
-    const QString titel = QString::fromStdString(c.titel);
     for (int i = 0; i < ansicht->count(); ++i) {
         if (ansicht->item(i)->text() != titel)
             continue;
@@ -61,7 +61,7 @@ std::string waehle_titel(Form1_Numarel& f, const fall& c) {
         QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
         return {};
     }
-    return "title not in the list of subject " + std::to_string(c.fachgebiet);
+    return "title not in the list of subject " + std::to_string(fachgebiet);
 }
 
 std::string waehle_option(Form1_Numarel& f, int option) {
@@ -73,6 +73,8 @@ std::string waehle_option(Form1_Numarel& f, int option) {
     klicke(knopf->qt_widget());
     return {};
 }
+
+namespace {
 
 std::string klicke_vorzeichen(Form1_Numarel& f, const std::string& seite) {
     WOptionButton* knopf = seite == "plus" ? f.optb_vorzeichen_plus : f.optb_vorzeichen_minus;
@@ -118,16 +120,14 @@ std::string tippe(Form1_Numarel& f, const eingabe& e) {
     return {};
 }
 
-// Every keystroke saves the history file, and each save waits for the disk; in memory the cases
-// run several times faster, with the same files.
+}  // namespace
+
 QString arbeitsordner_vorlage() {
     const QFileInfo speicher("/dev/shm");
     if (speicher.isDir() && speicher.isWritable())
         return "/dev/shm/numarel-faelle-XXXXXX";
     return QDir::tempPath() + "/numarel-faelle-XXXXXX";
 }
-
-}  // namespace
 
 fallergebnis fuehre_fall_aus(const fall& c) {
     fallergebnis ergebnis;
@@ -153,7 +153,7 @@ fallergebnis fuehre_fall_aus(const fall& c) {
     if (!form) {
         ergebnis.hinweis = "the main window could not be made";
     } else {
-        std::string grund = waehle_titel(*form, c);
+        std::string grund = waehle_titel(*form, c.fachgebiet, QString::fromStdString(c.titel));
         if (grund.empty())
             grund = waehle_option(*form, c.option);
         for (const eingabe& e : c.eingaben)
