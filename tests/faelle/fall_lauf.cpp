@@ -8,12 +8,14 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 #include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/wapplication.h"
 #include "platform/wmessagebox.h"
+#include "platform/wpause.h"
 #include "tests/faelle/anzeige.h"
 
 namespace {
@@ -120,7 +122,21 @@ std::string tippe(Form1_Numarel& f, const eingabe& e) {
     return {};
 }
 
+void nur_fehler(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtCriticalMsg || art == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 }  // namespace
+
+std::unique_ptr<QApplication> starte_fensterlauf(int& argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(nur_fehler);
+    auto anwendung = std::make_unique<QApplication>(argc, argv);
+    WSetPausesOffForTests(true);
+    return anwendung;
+}
 
 QString arbeitsordner_vorlage() {
     const QFileInfo speicher("/dev/shm");

@@ -2,7 +2,6 @@
 // "Komplettliste" opens. It starts the real main window offscreen, chooses every title and option
 // as a user would, reads what the window shows, and takes each picture from the SVG the picture
 // build rendered for its key. A new formula group reaches the list with nothing to change here.
-#include <QApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -11,32 +10,17 @@
 #include "app/form1_numarel.h"
 #include "platform/wapplication.h"
 #include "platform/wmessagebox.h"
-#include "platform/wpause.h"
 #include "tests/faelle/fall_lauf.h"
 #include "tools/komplettliste/bildvorrat.h"
 #include "tools/komplettliste/fenster_lesen.h"
 #include "tools/komplettliste/seite_schreiben.h"
-
-namespace {
-
-// The offscreen platform's notes ("does not support raise()") would bury the reports.
-void nur_fehler(QtMsgType art, const QMessageLogContext&, const QString& text) {
-    if (art == QtCriticalMsg || art == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: komplettliste_bauen SVG-FOLDER OUTPUT\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(nur_fehler);
-    QApplication anwendung(argc, argv);
-    WSetPausesOffForTests(true);
+    const auto anwendung = starte_fensterlauf(argc, argv);
     const QString svg_ordner = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString ziel = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
 
