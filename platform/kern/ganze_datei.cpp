@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -153,26 +154,39 @@ bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
 
 gelesene_datei lies_datei(const QString& pfad) {
     gelesene_datei datei;
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a FIFO opens at once; and no terminal becomes the program's own.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         datei.zustand = errno == ENOENT || errno == ENOTDIR ? gelesene_datei::stand::fehlt
                                                             : gelesene_datei::stand::unlesbar;
         return datei;
     }
     const geoeffnet offen{fd};
-    // Room for a small file at once; the buffer doubles for a larger one.
-    QByteArray bytes(4096, Qt::Uninitialized);
+    datei.zustand = gelesene_datei::stand::unlesbar;
+    // Only a regular file has an end: a FIFO may never send one, a device never stop sending.
+    struct stat art {};
+    if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode))
+        return datei;
+    const int modus = ::fcntl(fd, F_GETFL);
+    if (modus < 0 || ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0)
+        return datei;
+    // Room for the whole file and the read that finds its end; a file that grows meanwhile doubles
+    // the buffer, up to one byte beyond the bound, which tells a file too large.
+    const qsizetype passt =
+        std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(art.st_size, 0) + 1);
+    QByteArray bytes(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
     qsizetype gelesen = 0;
     for (;;) {
-        if (gelesen == bytes.size())
-            bytes.resize(bytes.size() * 2);
+        if (gelesen == bytes.size()) {
+            if (gelesen > groesste_lesbare_datei)
+                return datei;
+            bytes.resize(std::min(bytes.size() * 2, groesste_lesbare_datei + 1));
+        }
         const ssize_t n = ::read(fd, bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            datei.zustand = gelesene_datei::stand::unlesbar;
+        if (n < 0)
             return datei;
-        }
         if (n == 0)
             break;
         gelesen += n;

@@ -1,5 +1,6 @@
 // Whole-file reads: the bytes exactly, and a missing file told apart from one that cannot be read.
 // Whole-file saves: the old file or the complete new one, never anything between, and nothing left.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 
 #include "platform/kern/ganze_datei.h"
+#include "tests/besondere_dateien.h"
 
 namespace {
 
@@ -84,6 +86,53 @@ TEST_F(GanzeDatei, AMissingFileIsToldApartFromOneThatCannotBeRead) {
     }
 }
 
+// None of these has an end that a read could wait for: each counts as unreadable at once, and stays.
+TEST_F(GanzeDatei, WhatIsNotARegularFileIsUnreadableWithoutWaiting) {
+    for (const besondere_art& art : besondere_arten) {
+        for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
+            const QByteArray p = QFile::encodeName(pfad(name));
+            ASSERT_TRUE(art.anlegen(p)) << art.was;
+            const gelesene_datei gelesen = lies_datei(pfad(name));
+            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::unlesbar) << art.was << " " << name;
+            EXPECT_TRUE(gelesen.bytes.isEmpty()) << art.was << " " << name;
+            ASSERT_EQ(::remove(p.constData()), 0);
+        }
+    }
+}
+
+// A FIFO that a writer holds open and feeds is not read either, however much it would send.
+TEST_F(GanzeDatei, AFifoWithAWriterIsUnreadableToo) {
+    const QByteArray p = QFile::encodeName(pfad("notizen.txt"));
+    ASSERT_EQ(::mkfifo(p.constData(), 0600), 0);
+    const int leser = ::open(p.constData(), O_RDONLY | O_NONBLOCK);
+    const int schreiber = ::open(p.constData(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(schreiber, 0);
+    ASSERT_EQ(::write(schreiber, "abc", 3), 3);
+    EXPECT_EQ(lies_datei(pfad("notizen.txt")).zustand, gelesene_datei::stand::unlesbar);
+    ::close(schreiber);
+    ::close(leser);
+}
+
+// The bound holds for the bytes themselves: one byte more is refused, the bound itself read whole.
+TEST_F(GanzeDatei, AFileBeyondTheBoundIsUnreadable) {
+    for (const qsizetype groesse : {groesste_lesbare_datei, groesste_lesbare_datei + 1}) {
+        QFile f(pfad("gross.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("{\\rtf1 ");
+        ASSERT_TRUE(f.resize(groesse));
+        f.close();
+        const gelesene_datei gelesen = lies_datei(pfad("gross.txt"));
+        if (groesse <= groesste_lesbare_datei) {
+            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::gelesen);
+            EXPECT_EQ(gelesen.bytes.size(), groesse);
+            EXPECT_TRUE(gelesen.bytes.startsWith("{\\rtf1 "));
+        } else {
+            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::unlesbar);
+            EXPECT_TRUE(gelesen.bytes.isEmpty());
+        }
+    }
+}
+
 TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside) {
     struct fall {
         speicherschritt schritt;
@@ -138,18 +187,15 @@ TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
 }
 
 TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("fifo.txt")).constData(), 0600), 0);
-    ASSERT_TRUE(QDir(ordner_.path()).mkdir("ordner.txt"));
-    ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(pfad("geraet.txt")).constData()), 0);
-    for (const char* name : {"fifo.txt", "ordner.txt", "geraet.txt"}) {
-        EXPECT_FALSE(ersetze_datei(pfad(name), "neu")) << name;
+    for (const besondere_art& art : besondere_arten) {
+        const QByteArray p = QFile::encodeName(pfad("notizen.txt"));
+        ASSERT_TRUE(art.anlegen(p)) << art.was;
+        const dateistand vorher = stand_von(p);
+        EXPECT_FALSE(ersetze_datei(pfad("notizen.txt"), "neu")) << art.was;
+        EXPECT_TRUE(stand_von(p) == vorher) << art.was;
+        EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
+        ASSERT_EQ(::remove(p.constData()), 0);
     }
-    struct stat fifo {};
-    ASSERT_EQ(::lstat(QFile::encodeName(pfad("fifo.txt")).constData(), &fifo), 0);
-    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
-    EXPECT_TRUE(QFileInfo(pfad("ordner.txt")).isDir());
-    EXPECT_EQ(QFileInfo(pfad("geraet.txt")).symLinkTarget(), "/dev/null");
-    EXPECT_EQ(namen(), QStringList({"fifo.txt", "geraet.txt", "ordner.txt"}));
 }
 
 }  // namespace
