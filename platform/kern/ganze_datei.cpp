@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <ctime>
 #include <utility>
 
 namespace {
@@ -150,6 +153,38 @@ bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
         return false;
     neu.umbenannt = true;
     return !gestoert(speicherschritt::ordner_sync, pfad) && synce_ordner(ordner_von(ziel));
+}
+
+namespace {
+
+// Whether `name` is what a save of `ziel` names its new file.
+bool ist_zwischendatei(const QString& name, const QString& ziel) {
+    const QString anfang = ziel + QLatin1String(zwischendatei_zusatz);
+    if (name.size() != anfang.size() + zwischendatei_zufall || !name.startsWith(anfang))
+        return false;
+    for (qsizetype i = anfang.size(); i < name.size(); ++i) {
+        if (name[i].unicode() >= 0x80 || !std::strchr(zwischendatei_zeichen, name[i].toLatin1()))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
+    const QDir dir(ordner);
+    const QStringList eintraege = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const time_t jetzt = ::time(nullptr);
+    for (const QString& name : eintraege) {
+        if (std::none_of(namen.begin(), namen.end(),
+                         [&](const QString& ziel) { return ist_zwischendatei(name, ziel); }))
+            continue;
+        const QByteArray pfad = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            jetzt - st.st_mtime > laengste_speicherung_sekunden)
+            ::unlink(pfad.constData());
+    }
 }
 
 gelesene_datei lies_datei(const QString& pfad) {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Replaces the file with `inhalt`: the bytes go into a new file beside it, which replaces the old
 // one only once every byte is known to be on the disk; then the folder is synced, so the new name
@@ -11,6 +12,14 @@
 // file stays as it was; only when the folder's sync fails after the rename does the file already
 // hold the new bytes, complete. A link is followed: the file it names is replaced, the link stays.
 bool ersetze_datei(const QString& pfad, const QByteArray& inhalt);
+
+// Removes from `ordner` what saves of the files `namen` left behind when the program was killed in
+// the middle of one: only names of the saves' own pattern for those files, only regular files, and
+// only when last written longer ago than `laengste_speicherung`, since another instance may be
+// saving right now. What cannot be removed stays, silently.
+void entferne_speicherreste(const QString& ordner, const QStringList& namen);
+// Far more than any save takes, even of the largest notes to a slow or network disk.
+inline constexpr int laengste_speicherung_sekunden = 60 * 60;
 
 // The steps of a whole-file save, in their order.
 enum class speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };

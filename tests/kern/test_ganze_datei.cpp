@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "platform/kern/ganze_datei.h"
 #include "tests/besondere_dateien.h"
@@ -196,6 +198,70 @@ TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
         EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
         ASSERT_EQ(::remove(p.constData()), 0);
     }
+}
+
+// Leaves a complete new file beside `ziel`, as a save killed just before its rename does.
+int bricht_vor_dem_umbenennen_ab(speicherschritt schritt, const QString&) {
+    if (schritt == speicherschritt::umbenennen)
+        ::_exit(0);
+    return 0;
+}
+
+TEST_F(GanzeDatei, TheStartRemovesOnlyOldLeftOversOfItsOwnSaves) {
+    for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
+        lege_an(name, "alt");
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            setze_speicher_stoerung(bricht_vor_dem_umbenennen_ab);
+            ersetze_datei(pfad(name), "neu");
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    QStringList reste = namen().filter(".nmrl_neu_");
+    ASSERT_EQ(reste.size(), 3);
+
+    const auto altere = [&](const QString& name, int sekunden) {
+        const timespec zeiten[2] = {{::time(nullptr) - sekunden, 0}, {::time(nullptr) - sekunden, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad(name.toUtf8().constData())).constData(),
+                              zeiten, AT_SYMLINK_NOFOLLOW),
+                  0)
+            << name.toStdString();
+    };
+    // Another instance's save may still be running: a new file younger than the longest save stays.
+    const QString junger = reste.takeLast();
+    altere(junger, laengste_speicherung_sekunden - 60);
+    const int alt = laengste_speicherung_sekunden + 60;
+    for (const QString& rest : reste) altere(rest, alt);
+
+    // Names like the pattern that the saves do not make, or that are not regular files, are not theirs.
+    const char* const fremde[] = {
+        "nmrl.ini.nmrl_neu_abcde",         "nmrl.ini.nmrl_neu_abcdefg",
+        "nmrl.ini.nmrl_neu_abc-ef",        "notizen.txt.Backup",
+        "notizen.txt.nmrl_neu_äbcde",      "andere.txt.nmrl_neu_ABCDEF",
+        "nmrl_log.log.nmrl_neu_ABCDE.bak",
+    };
+    for (const char* name : fremde) {
+        lege_an(name, "des Benutzers");
+        altere(name, alt);
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("nmrl.ini.nmrl_neu_FIFO00")).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("ziel", QFile::encodeName(pfad("nmrl.ini.nmrl_neu_Link00")).constData()), 0);
+    lege_an("ziel", "des Benutzers");
+    altere("ziel", alt);
+    altere("nmrl.ini.nmrl_neu_Link00", alt);
+    altere("nmrl.ini.nmrl_neu_FIFO00", alt);
+    const QStringList vorher = namen();
+
+    entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
+    QStringList erwartet = vorher;
+    for (const QString& rest : reste) erwartet.removeOne(rest);
+    EXPECT_EQ(namen(), erwartet);
+    EXPECT_TRUE(namen().contains(junger));
+    for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"})
+        EXPECT_EQ(inhalt(name), "alt") << name;
 }
 
 }  // namespace
