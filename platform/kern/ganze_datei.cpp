@@ -23,6 +23,18 @@ constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
 constexpr int zwischendatei_zufall = 6;
 constexpr char zwischendatei_zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
+// Whether `name` is what a save of `ziel` names its new file.
+bool ist_zwischendatei(const QString& name, const QString& ziel) {
+    const QString anfang = ziel + QLatin1String(zwischendatei_zusatz);
+    if (name.size() != anfang.size() + zwischendatei_zufall || !name.startsWith(anfang))
+        return false;
+    for (qsizetype i = anfang.size(); i < name.size(); ++i) {
+        if (name[i].unicode() >= 0x80 || !std::strchr(zwischendatei_zeichen, name[i].toLatin1()))
+            return false;
+    }
+    return true;
+}
+
 // Closes the descriptor however the function ends.
 struct geoeffnet {
     int fd;
@@ -76,16 +88,15 @@ struct neue_datei {
 };
 
 // Creates the new file exclusively under a name of the saves' own pattern, so that no other
-// program's file is ever taken for it.
-// The letters come from the system each time: a generator's state would be shared by processes
-// forked from one, which would then all try the same names.
-bool lege_an(const QByteArray& ziel, neue_datei& neu) {
+// program's file is ever taken for it. The letters come from the system each time: a generator's
+// state would be shared by processes forked from one, which would then all try the same names.
+bool lege_an(const QByteArray& ziel, mode_t modus, neue_datei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
         quint32 zufall[zwischendatei_zufall];
         QRandomGenerator::system()->fillRange(zufall);
         for (const quint32 z : zufall) name += zwischendatei_zeichen[z % (sizeof zwischendatei_zeichen - 1)];
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
         if (fd >= 0) {
             neu.name = std::move(name);
             neu.fd = fd;
@@ -136,10 +147,11 @@ bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
     if ((alt_da && !S_ISREG(alt.st_mode)) || (!alt_da && errno != ENOENT))
         return false;
 
+    // The new file keeps the old one's permissions, and is never more open than it meanwhile; a new
+    // file gets what the umask allows. A file system that keeps no permissions still saves.
     neue_datei neu;
-    if (gestoert(speicherschritt::anlegen, pfad) || !lege_an(ziel, neu))
+    if (gestoert(speicherschritt::anlegen, pfad) || !lege_an(ziel, alt_da ? 0600 : 0666, neu))
         return false;
-    // The new file keeps the old one's permissions; a file system that keeps none still saves.
     if (alt_da)
         (void)::fchmod(neu.fd, alt.st_mode & 07777);
     if (gestoert(speicherschritt::schreiben, pfad) || !schreibe_alles(neu.fd, inhalt))
@@ -154,22 +166,6 @@ bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
     neu.umbenannt = true;
     return !gestoert(speicherschritt::ordner_sync, pfad) && synce_ordner(ordner_von(ziel));
 }
-
-namespace {
-
-// Whether `name` is what a save of `ziel` names its new file.
-bool ist_zwischendatei(const QString& name, const QString& ziel) {
-    const QString anfang = ziel + QLatin1String(zwischendatei_zusatz);
-    if (name.size() != anfang.size() + zwischendatei_zufall || !name.startsWith(anfang))
-        return false;
-    for (qsizetype i = anfang.size(); i < name.size(); ++i) {
-        if (name[i].unicode() >= 0x80 || !std::strchr(zwischendatei_zeichen, name[i].toLatin1()))
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
     const QDir dir(ordner);
