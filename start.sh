@@ -4,8 +4,11 @@ set -euo pipefail
 quelle="$(cd "$(dirname "$0")" && pwd)"
 "$quelle/tools/setup.sh"
 cmake --preset default -S "$quelle" >/dev/null
-cmake --build "$quelle/build/default" --target numarel
+cmake --build "$quelle/build/default" --target numarel komplettliste
 arbeitsordner="${NUMAREL_ORDNER:-$HOME/.numarel}"
 mkdir -p "$arbeitsordner"
+# The formula list that "Komplettliste" opens from the working folder.
+"$quelle/tools/komplettliste/liste_einrichten.sh" "$quelle/build/default/komplettliste/nmrl_alle_formeln.html" \
+  "$arbeitsordner" || echo "start: the formula list could not be put into $arbeitsordner" >&2
 cd "$arbeitsordner"
 exec "$quelle/build/default/bin/numarel"

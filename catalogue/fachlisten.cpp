@@ -38,16 +38,15 @@ void fuelle_fachliste(WListBox* liste, int fachgebiet) {
 void bei_maustaste_fachliste(Katalogbereich& f, int fachgebiet) {
     if (fachgebiet < 1 || fachgebiet > anzahl_fachgebiete)
         return;
-    for (int n = 1; n <= anzahl_fachgebiete; ++n)
-        if (n != fachgebiet && fachliste(f, n))
-            fachliste(f, n)->Reset();
+    // The other lists look as emptied and refilled: their rows, which never change, with no
+    // selection and the first row on top. Keeping the rows spares rebuilding five lists on each
+    // press of a double click.
     for (int n = 1; n <= anzahl_fachgebiete; ++n) {
-        if (n == fachgebiet)
+        WListBox* liste = fachliste(f, n);
+        if (n == fachgebiet || !liste)
             continue;
-        if (n == 6)
-            f.fuelle_berufsliste();
-        else
-            f.fuelle_liste(fachliste(f, n), n);
+        liste->SetSelected(-1);
+        liste->SetTopIndex(0);
     }
 }
 

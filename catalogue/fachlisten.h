@@ -1,7 +1,7 @@
 #pragma once
 // The six subject lists: filling them from the title tables, and choosing a formula by a double
-// click or the space key on a title. A press of the left button in one list empties and refills
-// the other five, so that they lose their selection.
+// click or the space key on a title. A press of the left button in one list takes the selection
+// of the other five and scrolls them to their first row, as emptying and refilling them would.
 
 class Katalogbereich;
 class WListBox;

@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <cstring>
 
+#include "platform/wlistenansicht.h"
 #include "platform/wumbruch.h"
 
 namespace welemente {
@@ -101,7 +102,7 @@ QWidget* erzeuge_widget(const Element& e, QWidget* client) {
         return w;
     }
     if (!std::strcmp(k, "WListBox")) {
-        auto* w = new QListWidget(client);
+        auto* w = new WListenAnsicht(client);
         setze_rahmen(w, s);
         w->setVerticalScrollBarPolicy((s & vscroll_immer) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -136,6 +136,7 @@ bool WListBox::SetSelected(int index, bool ausgewaehlt) {
     const QSignalBlocker still(l);
     if (index == -1) {
         l->clearSelection();
+        caret_oben_lassen();
         return true;
     }
     if (ausgewaehlt) {

@@ -28,6 +28,7 @@ class WListBox : public WWindow {
 
     // The selected index, -1 when none.
     int GetSelected() const;
+    // Index -1 selects nothing; the caret then goes back to the first row.
     bool SetSelected(int index, bool ausgewaehlt = true);
     int GetTopIndex() const;
     bool SetTopIndex(int index);

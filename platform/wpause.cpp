@@ -18,14 +18,17 @@ void WPause(int milliseconds, bool repaint) {
     summe_ms += milliseconds;
     if (pausen_aus)
         return;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     if (repaint && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        // repaint() paints synchronously and dispatches nothing, unlike processEvents().
+        // Only the update requests that changes have posted: the windows paint what changed, and no
+        // input, timer or other event is dispatched.
         for (QWidget* fenster : QApplication::topLevelWidgets()) {
             if (fenster->isVisible())
-                fenster->repaint();
+                QCoreApplication::sendPostedEvents(fenster, QEvent::UpdateRequest);
         }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    // The painting counts towards the pause.
+    std::this_thread::sleep_until(ende);
 }
 
 void WSetPausesOffForTests(bool aus) {

@@ -4,9 +4,10 @@
 // the frames are seen, and then sleeps without handling any input or other event: no handler
 // can run inside a pause.
 
-// Paints the visible windows and blocks the thread for the given time. Without `repaint` the
-// windows stay as they were painted last, as the original's plain sleep left them: a change made
-// just before the pause shows only after it.
+// Paints what changed in the visible windows since they were painted last (nothing else), then
+// blocks the thread for the rest of the given time. Without `repaint` the windows stay as they
+// were painted last, as the original's plain sleep left them: a change made just before the
+// pause shows only after it.
 void WPause(int milliseconds, bool repaint = true);
 
 // Test switch: while on, pauses paint nothing and return at once. Nothing a user can reach

@@ -9,15 +9,35 @@ bool WPictureBox::anbinden(QWidget* widget, const char* klasse) {
 }
 
 void WPictureBox::SetIcon(const WIcon& symbol) {
+    const bool gleich = zeigt(symbol.qt());
     symbol_ = symbol;
     bild_ = WBitmap();
-    if (auto* l = qobject_cast<QLabel*>(widget_.data()))
-        l->setPixmap(symbol.IsEmpty() ? QPixmap() : QPixmap::fromImage(symbol.qt()));
+    if (!gleich)
+        zeige(symbol.qt());
 }
 
 void WPictureBox::SetBitmap(const WBitmap& bild) {
+    const bool gleich = zeigt(bild.qt());
     bild_ = bild;
     symbol_ = WIcon();
-    if (auto* l = qobject_cast<QLabel*>(widget_.data()))
-        l->setPixmap(bild.IsEmpty() ? QPixmap() : QPixmap::fromImage(bild.qt()));
+    if (!gleich)
+        zeige(bild.qt());
+}
+
+bool WPictureBox::zeigt(const QImage& bild) const {
+    // The label still holds the pixmap made last, and that was made of this very image (a copy
+    // shares its data and key): comparing pixels would cost more than it saves, as the pictures
+    // come from caches.
+    auto* l = qobject_cast<QLabel*>(widget_.data());
+    const QImage& vorher = bild_.IsEmpty() ? symbol_.qt() : bild_.qt();
+    return l && l->pixmap().cacheKey() == gezeigt_ && vorher.isNull() == bild.isNull() &&
+           (bild.isNull() || vorher.cacheKey() == bild.cacheKey());
+}
+
+void WPictureBox::zeige(const QImage& bild) {
+    auto* l = qobject_cast<QLabel*>(widget_.data());
+    if (!l)
+        return;
+    l->setPixmap(bild.isNull() ? QPixmap() : QPixmap::fromImage(bild));
+    gezeigt_ = l->pixmap().cacheKey();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A picture box: shows an icon or a bitmap, centred when the template says so.
+// A picture box: shows an icon or a bitmap, centred when the template says so. The picture it
+// shows (the same image or a copy of it) is not set again, so it does not repaint.
 
 #include "platform/wbitmap.h"
 #include "platform/wwindow.h"
@@ -16,6 +17,9 @@ class WPictureBox : public WWindow {
     bool anbinden(QWidget* widget, const char* klasse) override;
 
   private:
+    bool zeigt(const QImage& bild) const;
+    void zeige(const QImage& bild);
     WBitmap bild_;
     WIcon symbol_;
+    qint64 gezeigt_ = 0;  // the cache key of the pixmap it gave the label last
 };

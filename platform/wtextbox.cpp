@@ -90,9 +90,14 @@ WString WTextBox::GetText() const {
 
 void WTextBox::SetText(const WString& text) {
     if (QLineEdit* f = feld()) {
-        programm_setzt_ = true;
-        f->setText(text.qt());
-        programm_setzt_ = false;
+        // The text it already shows, unselected, is left as it is: setting it again would only
+        // repaint the box.
+        const QString neu = text.qt();
+        if (f->text() != neu || f->hasSelectedText()) {
+            programm_setzt_ = true;
+            f->setText(neu);
+            programm_setzt_ = false;
+        }
         f->setCursorPosition(0);
     }
 }

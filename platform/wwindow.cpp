@@ -95,15 +95,20 @@ WString WWindow::GetName() const {
 }
 
 void WWindow::SetBackColor(const WColor& farbe) {
+    // The shade it already shows would only repaint it; the colour value is kept all the same.
+    const bool gleich = eigener_hintergrund_ && hintergrund_ == farbe;
     hintergrund_ = farbe;
     eigener_hintergrund_ = true;
-    farben_anwenden();
+    if (!gleich)
+        farben_anwenden();
 }
 
 void WWindow::SetForeColor(const WColor& farbe) {
+    const bool gleich = eigener_vordergrund_ && vordergrund_ == farbe;
     vordergrund_ = farbe;
     eigener_vordergrund_ = true;
-    farben_anwenden();
+    if (!gleich)
+        farben_anwenden();
 }
 
 void WWindow::farben_anwenden() {

@@ -3,6 +3,7 @@
 // the history write; and the history's share of keys and choices. Pauses off, as in the widget
 // tests.
 #include "tests/bench/mit_hauptfenster.h"
+#include "tests/bench/wie_ein_nutzer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -23,6 +26,7 @@
 #include "catalogue/waehle_formel.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/ganze_datei.h"
+#include "platform/wpause.h"
 
 namespace {
 
@@ -269,6 +273,186 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
     QFile::remove("referenz.log");
 }
 BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A keystroke, a title choice and an option click as the window receives them (see
+// wie_ein_nutzer.h), with the deliberate pauses on as a user has them and off, each sample beside
+// the references R1, a key into a bare line edit with its repaint, and R2, R1 plus one durable save
+// of a file of the history's size (the one save that a key or a choice makes), in turns first and
+// second. Printed: wall time against the pauses asked for, CPU time, paint events and painted
+// pixels, and the ratios to R2.
+
+struct nutzerprobe {
+    double wand = 0, cpu = 0, mpx = 0;
+    long long malereignisse = 0, pausen_ms = 0;
+};
+
+nutzerprobe miss_mit_malen(const Malzaehler& zaehler, const std::function<void()>& was) {
+    const long long ereignisse = zaehler.ereignisse;
+    const double pixel = zaehler.pixel;
+    const long long pausen = WPausedMillisecondsTotal();
+    const dauer d = miss_einmal(was);
+    return {d.wand, d.cpu, (zaehler.pixel - pixel) / 1e6, zaehler.ereignisse - ereignisse,
+            WPausedMillisecondsTotal() - pausen};
+}
+
+struct nutzerreihe {
+    std::vector<double> wand, cpu, mpx, malereignisse, zu_r2, cpu_zu_r2, r1, r1_malereignisse, r2;
+    long long pausen_ms = 0;
+};
+
+// One action of the main window: `vorher` prepares it untimed (the window active, the focus where
+// the user left it), then `aktion` is timed.
+struct nutzeraktion {
+    const char* name;
+    std::function<void()> vorher;
+    std::function<void()> aktion;
+};
+
+nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const nutzeraktion& was,
+                                const std::function<void()>& referenz_vorher,
+                                const std::function<void()>& referenz, bool mit_referenz) {
+    nutzerreihe reihe;
+    for (int i = 0; i < proben; ++i) {
+        nutzerprobe t_aktion, t_r1;
+        dauer t_speichern;
+        const auto referenzen = [&] {
+            const QByteArray gleich_gross(static_cast<int>(QFileInfo("nmrl_log.log").size()), 'x');
+            referenz_vorher();
+            t_r1 = miss_mit_malen(zaehler, referenz);
+            t_speichern = miss_einmal([&] { ersetze_datei("referenz.log", gleich_gross); });
+        };
+        const auto aktion = [&] {
+            was.vorher();
+            t_aktion = miss_mit_malen(zaehler, was.aktion);
+        };
+        if (mit_referenz && i % 2 == 1)
+            referenzen();
+        aktion();
+        if (mit_referenz && i % 2 == 0)
+            referenzen();
+        reihe.wand.push_back(t_aktion.wand);
+        reihe.cpu.push_back(t_aktion.cpu);
+        reihe.mpx.push_back(t_aktion.mpx);
+        reihe.malereignisse.push_back(static_cast<double>(t_aktion.malereignisse));
+        reihe.pausen_ms = t_aktion.pausen_ms;
+        if (mit_referenz) {
+            reihe.r1.push_back(t_r1.wand);
+            reihe.r1_malereignisse.push_back(static_cast<double>(t_r1.malereignisse));
+            reihe.r2.push_back(t_r1.wand + t_speichern.wand);
+            reihe.zu_r2.push_back(t_aktion.wand / (t_r1.wand + t_speichern.wand));
+            reihe.cpu_zu_r2.push_back(t_aktion.cpu / (t_r1.cpu + t_speichern.cpu));
+        }
+    }
+    return reihe;
+}
+
+// The row of `titel` in the list, -1 when it has none.
+int zeile_mit(WListBox* liste, const char* titel) {
+    for (int i = 0; i < liste->GetCount(); ++i)
+        if (liste->GetText(i) == titel)
+            return i;
+    return -1;
+}
+
+void wie_ein_nutzer_gemessen(benchmark::State& state) {
+    using namespace wie_ein_nutzer;
+    Form1_Numarel& f = *hauptfenster;
+    Malzaehler zaehler;
+    constexpr int proben_ohne_pausen = 40;
+    constexpr int proben_mit_pausen = 12;
+
+    QLineEdit nackt;
+    nackt.resize(200, 24);
+    nackt.show();
+    QWidget* box = f.textb_parameter_1->qt_widget();
+
+    // The Physik list shown by its button; the first title at its top, the next row the second.
+    lege_verlauf_an(20);
+    klick(f.cb_physik->qt_widget(), QPoint(f.cb_physik->qt_widget()->width() / 2, 5));
+    const int erste = zeile_mit(f.lb_physik, TITEL);
+    f.lb_physik->SetTopIndex(erste);
+    auto* liste = qobject_cast<QListWidget*>(f.lb_physik->qt_widget());
+    const auto mitte_der_zeile = [&](int zeile) {
+        return liste->visualItemRect(liste->item(zeile)).center();
+    };
+    bool wahl = false;
+    const auto waehle_titel = [&] {
+        doppelklick(liste->viewport(), mitte_der_zeile(erste + ((wahl = !wahl) ? 0 : 1)));
+    };
+    // After a choice the focus is in the first box and the user types there: each key a digit
+    // after "2,", then the backspace that takes it again.
+    const auto im_ersten_feld = [&] {
+        if (!aktiviere(box))
+            std::printf("warning: the first box did not get the focus\n");
+    };
+    bool ziffer = false;
+    const auto tippe = [&] { druecke_taste(box, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); };
+    // Options 1 and 2 in turn, each clicked on its round mark.
+    int option = 1;
+    const auto klicke_option = [&] {
+        option = 3 - option;
+        QWidget* knopf = optionsknopf_von(f, option)->qt_widget();
+        klick(knopf, QPoint(6, knopf->height() / 2));
+    };
+
+    waehle_titel();
+    if (f.aktueller_titel != TITEL || !f.optb_fumstellen_2->GetVisible())
+        std::printf("warning: the double click did not choose \"%s\" with two options\n", TITEL);
+    f.textb_parameter_1->SetText("2,");
+
+    const nutzeraktion aktionen[] = {
+        {"keystroke", im_ersten_feld, tippe},
+        {"title choice", im_ersten_feld, waehle_titel},
+        {"option click", im_ersten_feld, klicke_option},
+    };
+    bool r1_ziffer = false;
+    const auto r1_vorher = [&] { aktiviere(&nackt); };
+    const auto r1 = [&] { druecke_taste(&nackt, (r1_ziffer = !r1_ziffer) ? Qt::Key_5 : Qt::Key_Backspace); };
+
+    std::printf(
+        "\nAs the window receives them (press, double click, release, focus, repaint); medians of %d\n"
+        "samples with the pauses off, %d with them on. R1: a key into a bare line edit with its repaint;\n"
+        "R2: R1 plus one durable save of a file of the history's size (20 entries).\n",
+        proben_ohne_pausen, proben_mit_pausen);
+    std::printf("%-13s | %8s %8s %7s %7s %7s %7s | %8s %8s %7s %7s %7s %6s %6s %6s\n", "", "pauses", "on: ms",
+                "x asked", "CPU ms", "paints", "Mpx", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "/ R2",
+                "p90", "CPU");
+    for (auto _ : state) {
+        nutzerreihe r1_gesamt;
+        for (const nutzeraktion& was : aktionen) {
+            WSetPausesOffForTests(false);
+            const nutzerreihe an = miss_wie_ein_nutzer(proben_mit_pausen, zaehler, was, r1_vorher, r1, false);
+            WSetPausesOffForTests(true);
+            const nutzerreihe aus =
+                miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, was, r1_vorher, r1, true);
+            const double asked = static_cast<double>(an.pausen_ms);
+            std::printf(
+                "%-13s | %8lld %8.1f %7.2f %7.1f %7.0f %7.2f | %8.2f %8.2f %7.2f %7.0f %7.2f %6.2f %6.2f "
+                "%6.2f\n",
+                was.name, an.pausen_ms, anteil(an.wand, 0.5), asked > 0 ? anteil(an.wand, 0.5) / asked : 0.0,
+                anteil(an.cpu, 0.5), anteil(an.malereignisse, 0.5), anteil(an.mpx, 0.5),
+                anteil(aus.wand, 0.5), anteil(aus.wand, 0.9), anteil(aus.cpu, 0.5),
+                anteil(aus.malereignisse, 0.5), anteil(aus.mpx, 0.5), anteil(aus.zu_r2, 0.5),
+                anteil(aus.zu_r2, 0.9), anteil(aus.cpu_zu_r2, 0.5));
+            state.counters[std::string(was.name) + " / R2"] = anteil(aus.zu_r2, 0.5);
+            for (std::size_t i = 0; i < aus.r1.size(); ++i) {
+                r1_gesamt.r1.push_back(aus.r1[i]);
+                r1_gesamt.r1_malereignisse.push_back(aus.r1_malereignisse[i]);
+                r1_gesamt.r2.push_back(aus.r2[i]);
+            }
+        }
+        std::printf("R1 %.3f ms with %.0f paint events, R2 %.3f ms (medians over all samples)\n",
+                    anteil(r1_gesamt.r1, 0.5), anteil(r1_gesamt.r1_malereignisse, 0.5),
+                    anteil(r1_gesamt.r2, 0.5));
+    }
+    std::printf(
+        "targets: title choice with pauses <= 1.15 x its 350 ms, option click <= 1.15 x its 150 ms; "
+        "pauses off: a choice <= 3 x R2, a keystroke <= 1.3 x R2 (medians)\n\n");
+    WSetPausesOffForTests(true);
+    QFile::remove("nmrl_log.log");
+    QFile::remove("referenz.log");
+}
+BENCHMARK(wie_ein_nutzer_gemessen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

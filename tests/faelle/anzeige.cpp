@@ -21,6 +21,8 @@ QString gemalt(const WLabel* overlay) {
     return overlay->GetText().qt();
 }
 
+}  // namespace
+
 // A row label with its overlay: the letter takes the place of the (up to two) blanks left for it
 // where it is drawn. setze_label_mit_symbol draws it at the label's left edge; a group may draw it
 // further right, which is mapped to the character under that spot.
@@ -52,16 +54,14 @@ QString optionstext(Form1_Numarel& f, int option) {
     return text + gemalt(overlay);
 }
 
+namespace {
+
 std::string ja_nein(bool wert) {
     return wert ? "ja" : "nein";
 }
 
-struct schluesselzeile {
-    int bibliothek;
-    QString schluessel;
-};
+}  // namespace
 
-// The picture keys of the three libraries, from the key tables the libraries are built from.
 const std::vector<schluesselzeile>& alle_schluessel() {
     static const std::vector<schluesselzeile> zeilen = [] {
         std::vector<schluesselzeile> gelesen;
@@ -81,6 +81,8 @@ const std::vector<schluesselzeile>& alle_schluessel() {
     }();
     return zeilen;
 }
+
+namespace {
 
 std::string gezeigtes_bild(Form1_Numarel& f, const std::string& erwartet) {
     const QImage gezeigt = f.pictb_1->GetBitmap().qt();

@@ -1,7 +1,9 @@
 #pragma once
 // What the formula area shows, read as the user reads it, for the checks of a display line.
 
+#include <QString>
 #include <string>
+#include <vector>
 
 #include "tests/faelle/fall_datei.h"
 
@@ -12,3 +14,15 @@ class Form1_Numarel;
 // the state the check implies (a label without its box, a constant in an editable box) the text
 // says so in brackets, so it differs from any expected text.
 std::string angezeigt(Form1_Numarel& f, const Pruefung& p);
+
+// A row label (1-8) as the user reads it: its Greek overlay letter in place of the blanks left for it.
+QString zeilenlabel(Form1_Numarel& f, int zeile);
+// An option caption with the Greek letter drawn behind it.
+QString optionstext(Form1_Numarel& f, int option);
+
+struct schluesselzeile {
+    int bibliothek;
+    QString schluessel;
+};
+// The picture keys of the three libraries, from the key tables the libraries are built from.
+const std::vector<schluesselzeile>& alle_schluessel();

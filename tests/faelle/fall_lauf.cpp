@@ -8,12 +8,14 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 #include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/wapplication.h"
 #include "platform/wmessagebox.h"
+#include "platform/wpause.h"
 #include "tests/faelle/anzeige.h"
 
 namespace {
@@ -44,14 +46,14 @@ std::string text_von(const WWindow* fenster) {
     return fenster->GetText().qt().toStdString();
 }
 
-// The steps of a case; each returns the reason when the case cannot go on as written.
-std::string waehle_titel(Form1_Numarel& f, const fall& c) {
-    klicke(fachknopf(f, c.fachgebiet)->qt_widget());
-    WListBox* liste = fachliste(f, c.fachgebiet);
+}  // namespace
+
+std::string waehle_titel(Form1_Numarel& f, int fachgebiet, const QString& titel) {
+    klicke(fachknopf(f, fachgebiet)->qt_widget());
+    WListBox* liste = fachliste(f, fachgebiet);
     auto* ansicht = qobject_cast<QListWidget*>(liste->qt_widget());
     if (!ansicht)
         return "the subject list is no list view";
-    const QString titel = QString::fromStdString(c.titel);
     for (int i = 0; i < ansicht->count(); ++i) {
         if (ansicht->item(i)->text() != titel)
             continue;
@@ -61,7 +63,7 @@ std::string waehle_titel(Form1_Numarel& f, const fall& c) {
         QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
         return {};
     }
-    return "title not in the list of subject " + std::to_string(c.fachgebiet);
+    return "title not in the list of subject " + std::to_string(fachgebiet);
 }
 
 std::string waehle_option(Form1_Numarel& f, int option) {
@@ -73,6 +75,8 @@ std::string waehle_option(Form1_Numarel& f, int option) {
     klicke(knopf->qt_widget());
     return {};
 }
+
+namespace {
 
 std::string klicke_vorzeichen(Form1_Numarel& f, const std::string& seite) {
     WOptionButton* knopf = seite == "plus" ? f.optb_vorzeichen_plus : f.optb_vorzeichen_minus;
@@ -118,16 +122,28 @@ std::string tippe(Form1_Numarel& f, const eingabe& e) {
     return {};
 }
 
-// Every keystroke saves the history file, and each save waits for the disk; in memory the cases
-// run several times faster, with the same files.
+void nur_fehler(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtCriticalMsg || art == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> starte_fensterlauf(int& argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(nur_fehler);
+    auto anwendung = std::make_unique<QApplication>(argc, argv);
+    WSetPausesOffForTests(true);
+    return anwendung;
+}
+
 QString arbeitsordner_vorlage() {
     const QFileInfo speicher("/dev/shm");
     if (speicher.isDir() && speicher.isWritable())
         return "/dev/shm/numarel-faelle-XXXXXX";
     return QDir::tempPath() + "/numarel-faelle-XXXXXX";
 }
-
-}  // namespace
 
 Fallergebnis fuehre_fall_aus(const fall& c) {
     Fallergebnis ergebnis;
@@ -153,7 +169,7 @@ Fallergebnis fuehre_fall_aus(const fall& c) {
     if (!form) {
         ergebnis.hinweis = "the main window could not be made";
     } else {
-        std::string grund = waehle_titel(*form, c);
+        std::string grund = waehle_titel(*form, c.fachgebiet, QString::fromStdString(c.titel));
         if (grund.empty())
             grund = waehle_option(*form, c.option);
         for (const eingabe& e : c.eingaben)

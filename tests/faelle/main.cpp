@@ -1,35 +1,19 @@
 // numarel-faelle FILE...: runs the formula case tables through the real main window and prints
 // one line per failed case, then "N passed, N failed". Exit status 0 only when none failed.
-#include <QApplication>
 #include <QFile>
 #include <cstdio>
 #include <map>
 #include <string>
 
-#include "platform/wpause.h"
 #include "tests/faelle/fall_datei.h"
 #include "tests/faelle/fall_lauf.h"
-
-namespace {
-
-// The offscreen platform's notes ("does not support raise()") would bury the reports.
-void nur_fehler(QtMsgType art, const QMessageLogContext&, const QString& text) {
-    if (art == QtCriticalMsg || art == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: numarel-faelle FILE...\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(nur_fehler);
-    QApplication anwendung(argc, argv);
-    WSetPausesOffForTests(true);
+    const auto anwendung = starte_fensterlauf(argc, argv);
 
     int bestanden = 0;
     int durchgefallen = 0;

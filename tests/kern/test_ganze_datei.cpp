@@ -1,12 +1,21 @@
 // Whole-file reads: the bytes exactly, and a missing file told apart from one that cannot be read.
+// Whole-file saves: the old file or the complete new one, never anything between, and nothing left.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 
 #include "platform/kern/ganze_datei.h"
+#include "tests/besondere_dateien.h"
 
 namespace {
 
@@ -19,7 +28,31 @@ class GanzeDatei : public ::testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
+    QByteArray inhalt(const char* name) const {
+        QFile f(pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+    }
+    mode_t modus(const char* name) const {
+        struct stat st {};
+        return ::stat(QFile::encodeName(pfad(name)).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+    QStringList namen() const {
+        return QDir(ordner_.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    }
     QTemporaryDir ordner_;
+};
+
+// Fails one step of the saves of one file name.
+speicherschritt gestoerter_schritt;
+QString gestoerte_datei;
+int stoere(speicherschritt schritt, const QString& ziel) {
+    return schritt == gestoerter_schritt && QFileInfo(ziel).fileName() == gestoerte_datei ? EIO : 0;
+}
+
+class Speichern : public GanzeDatei {
+  protected:
+    void TearDown() override { setze_speicher_stoerung(nullptr); }
 };
 
 TEST_F(GanzeDatei, ReadsEveryByteOfSmallEmptyAndLargeFiles) {
@@ -53,6 +86,182 @@ TEST_F(GanzeDatei, AMissingFileIsToldApartFromOneThatCannotBeRead) {
     if (::geteuid() != 0) {
         EXPECT_EQ(lies_datei(pfad("gesperrt.log")).zustand, gelesene_datei::stand::unlesbar);
     }
+}
+
+// None of these has an end that a read could wait for: each counts as unreadable at once, and stays.
+TEST_F(GanzeDatei, WhatIsNotARegularFileIsUnreadableWithoutWaiting) {
+    for (const besondere_art& art : besondere_arten) {
+        for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
+            const QByteArray p = QFile::encodeName(pfad(name));
+            ASSERT_TRUE(art.anlegen(p)) << art.was;
+            const gelesene_datei gelesen = lies_datei(pfad(name));
+            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::unlesbar) << art.was << " " << name;
+            EXPECT_TRUE(gelesen.bytes.isEmpty()) << art.was << " " << name;
+            ASSERT_EQ(::remove(p.constData()), 0);
+        }
+    }
+}
+
+// A FIFO that a writer holds open and feeds is not read either, however much it would send.
+TEST_F(GanzeDatei, AFifoWithAWriterIsUnreadableToo) {
+    const QByteArray p = QFile::encodeName(pfad("notizen.txt"));
+    ASSERT_EQ(::mkfifo(p.constData(), 0600), 0);
+    const int leser = ::open(p.constData(), O_RDONLY | O_NONBLOCK);
+    const int schreiber = ::open(p.constData(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(schreiber, 0);
+    ASSERT_EQ(::write(schreiber, "abc", 3), 3);
+    EXPECT_EQ(lies_datei(pfad("notizen.txt")).zustand, gelesene_datei::stand::unlesbar);
+    ::close(schreiber);
+    ::close(leser);
+}
+
+// The bound holds for the bytes themselves: one byte more is refused, the bound itself read whole.
+TEST_F(GanzeDatei, AFileBeyondTheBoundIsUnreadable) {
+    for (const qsizetype groesse : {groesste_lesbare_datei, groesste_lesbare_datei + 1}) {
+        QFile f(pfad("gross.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("{\\rtf1 ");
+        ASSERT_TRUE(f.resize(groesse));
+        f.close();
+        const gelesene_datei gelesen = lies_datei(pfad("gross.txt"));
+        if (groesse <= groesste_lesbare_datei) {
+            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::gelesen);
+            EXPECT_EQ(gelesen.bytes.size(), groesse);
+            EXPECT_TRUE(gelesen.bytes.startsWith("{\\rtf1 "));
+        } else {
+            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::unlesbar);
+            EXPECT_TRUE(gelesen.bytes.isEmpty());
+        }
+    }
+}
+
+TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside) {
+    struct fall {
+        speicherschritt schritt;
+        const char* was;
+        bool neu_steht;  // once renamed, the new bytes stand complete although the save failed
+    };
+    const fall faelle[] = {
+        {speicherschritt::anlegen, "anlegen", false},
+        {speicherschritt::schreiben, "schreiben", false},
+        {speicherschritt::sync, "sync", false},
+        {speicherschritt::umbenennen, "umbenennen", false},
+        {speicherschritt::ordner_sync, "ordner_sync", true},
+    };
+    const char* const dateien[] = {"nmrl.ini", "nmrl_log.log", "notizen.txt"};
+    const QByteArray alt = "[1]\r\nTitel=alt\r\n";
+    const QByteArray neu = QByteArray(100000, 'n') + "\r\n";
+    setze_speicher_stoerung(stoere);
+    for (const fall& f : faelle) {
+        for (const char* datei : dateien) {
+            for (const char* d : dateien) lege_an(d, alt + d);
+            gestoerter_schritt = f.schritt;
+            gestoerte_datei = datei;
+            EXPECT_FALSE(ersetze_datei(pfad(datei), neu)) << f.was << " " << datei;
+            EXPECT_EQ(inhalt(datei), f.neu_steht ? neu : alt + datei) << f.was << " " << datei;
+            EXPECT_EQ(namen(), QStringList({"nmrl.ini", "nmrl_log.log", "notizen.txt"}))
+                << f.was << " " << datei;
+            // The other files' saves go ahead.
+            for (const char* d : dateien) {
+                if (std::strcmp(d, datei) != 0) {
+                    EXPECT_TRUE(ersetze_datei(pfad(d), neu + d)) << f.was << " " << d;
+                    EXPECT_EQ(inhalt(d), neu + d) << f.was << " " << d;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
+    lege_an("ziel.ini", "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad("ziel.ini")).constData(), 0604), 0);
+    ASSERT_EQ(::symlink("ziel.ini", QFile::encodeName(pfad("nmrl.ini")).constData()), 0);
+    ASSERT_TRUE(ersetze_datei(pfad("nmrl.ini"), "neu"));
+    EXPECT_TRUE(QFileInfo(pfad("nmrl.ini")).isSymLink());
+    EXPECT_EQ(inhalt("ziel.ini"), "neu");
+    EXPECT_EQ(modus("ziel.ini"), 0604u);
+
+    // A file that is new gets what the user's umask allows.
+    const mode_t maske = ::umask(027);
+    ASSERT_TRUE(ersetze_datei(pfad("frisch.log"), "x"));
+    ::umask(maske);
+    EXPECT_EQ(modus("frisch.log"), 0640u);
+}
+
+TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
+    for (const besondere_art& art : besondere_arten) {
+        const QByteArray p = QFile::encodeName(pfad("notizen.txt"));
+        ASSERT_TRUE(art.anlegen(p)) << art.was;
+        const dateistand vorher = stand_von(p);
+        EXPECT_FALSE(ersetze_datei(pfad("notizen.txt"), "neu")) << art.was;
+        EXPECT_TRUE(stand_von(p) == vorher) << art.was;
+        EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
+        ASSERT_EQ(::remove(p.constData()), 0);
+    }
+}
+
+// Leaves a complete new file beside `ziel`, as a save killed just before its rename does.
+int bricht_vor_dem_umbenennen_ab(speicherschritt schritt, const QString&) {
+    if (schritt == speicherschritt::umbenennen)
+        ::_exit(0);
+    return 0;
+}
+
+TEST_F(GanzeDatei, TheStartRemovesOnlyOldLeftOversOfItsOwnSaves) {
+    for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
+        lege_an(name, "alt");
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            setze_speicher_stoerung(bricht_vor_dem_umbenennen_ab);
+            ersetze_datei(pfad(name), "neu");
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    QStringList reste = namen().filter(".nmrl_neu_");
+    ASSERT_EQ(reste.size(), 3);
+
+    const auto altere = [&](const QString& name, int sekunden) {
+        const timespec zeiten[2] = {{::time(nullptr) - sekunden, 0}, {::time(nullptr) - sekunden, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad(name.toUtf8().constData())).constData(),
+                              zeiten, AT_SYMLINK_NOFOLLOW),
+                  0)
+            << name.toStdString();
+    };
+    // Another instance's save may still be running: a new file younger than the longest save stays.
+    const QString junger = reste.takeLast();
+    altere(junger, laengste_speicherung_sekunden - 60);
+    const int alt = laengste_speicherung_sekunden + 60;
+    for (const QString& rest : reste) altere(rest, alt);
+
+    // Names like the pattern that the saves do not make, or that are not regular files, are not theirs.
+    const char* const fremde[] = {
+        "nmrl.ini.nmrl_neu_abcde",         "nmrl.ini.nmrl_neu_abcdefg",
+        "nmrl.ini.nmrl_neu_abc-ef",        "notizen.txt.Backup",
+        "notizen.txt.nmrl_neu_äbcde",      "andere.txt.nmrl_neu_ABCDEF",
+        "nmrl_log.log.nmrl_neu_ABCDE.bak",
+    };
+    for (const char* name : fremde) {
+        lege_an(name, "des Benutzers");
+        altere(name, alt);
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("nmrl.ini.nmrl_neu_FIFO00")).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("ziel", QFile::encodeName(pfad("nmrl.ini.nmrl_neu_Link00")).constData()), 0);
+    lege_an("ziel", "des Benutzers");
+    altere("ziel", alt);
+    altere("nmrl.ini.nmrl_neu_Link00", alt);
+    altere("nmrl.ini.nmrl_neu_FIFO00", alt);
+    const QStringList vorher = namen();
+
+    entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
+    QStringList erwartet = vorher;
+    for (const QString& rest : reste) erwartet.removeOne(rest);
+    EXPECT_EQ(namen(), erwartet);
+    EXPECT_TRUE(namen().contains(junger));
+    for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"})
+        EXPECT_EQ(inhalt(name), "alt") << name;
 }
 
 }  // namespace

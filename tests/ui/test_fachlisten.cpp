@@ -1,6 +1,7 @@
 // The subject lists: what they hold and in which order, choosing a title by double click and by
-// the space key, and the refill of the other lists on a press of the left button.
+// the space key, and the other lists' reset on a press of the left button.
 #include <QListWidget>
+#include <vector>
 
 #include "catalogue/fachlisten.h"
 #include "catalogue/kern/titeltabellen.h"
@@ -83,20 +84,35 @@ TEST_F(Fachlisten, NoSelectionStillOpensAnEntryAndRunsNothing) {
     EXPECT_EQ(verlauf(), "[1]\r\nOButton=1\r\nName=\r\nGruppe=6\r\n");
 }
 
+std::vector<WString> zeilen(WListBox* liste) {
+    std::vector<WString> texte;
+    for (int i = 0; i < liste->GetCount(); ++i) texte.push_back(liste->GetText(i));
+    return texte;
+}
+
 TEST_F(Fachlisten, LeftPressInOneListClearsTheSelectionOfTheOthers) {
     Form1_Numarel& f = hauptform();
+    const std::vector<WString> physik = zeilen(f.lb_physik);
     f.lb_physik->SetSelected(40);
     f.lb_beruf->SetSelected(3);
+    // Scrolled down with nothing selected, and the caret down there.
+    auto* mathematik = qobject_cast<QListWidget*>(f.lb_mathematik->qt_widget());
+    mathematik->setCurrentRow(30, QItemSelectionModel::NoUpdate);
+    f.lb_mathematik->SetTopIndex(30);
     klicke(f.cb_chemie);
     auto* chemie = qobject_cast<QListWidget*>(f.lb_chemie->qt_widget());
     ASSERT_NE(chemie, nullptr);
     QTest::mouseClick(chemie->viewport(), Qt::LeftButton, Qt::NoModifier,
                       chemie->visualItemRect(chemie->item(2)).center());
-    EXPECT_EQ(f.lb_physik->GetSelected(), -1);
-    EXPECT_EQ(f.lb_beruf->GetSelected(), -1);
-    EXPECT_EQ(f.lb_physik->GetCount(), zeilen_von(2));
+    // The others look as emptied and refilled: the same rows, nothing selected, the first row on
+    // top and under the caret.
+    for (WListBox* liste : {f.lb_physik, f.lb_beruf, f.lb_mathematik}) {
+        EXPECT_EQ(liste->GetSelected(), -1);
+        EXPECT_EQ(liste->GetTopIndex(), 0);
+        EXPECT_EQ(qobject_cast<QListWidget*>(liste->qt_widget())->currentRow(), 0);
+    }
+    EXPECT_EQ(zeilen(f.lb_physik), physik);
     EXPECT_EQ(f.lb_beruf->GetCount(), zeilen_von(6));
-    EXPECT_EQ(f.lb_physik->GetTopIndex(), 0);
     EXPECT_EQ(f.lb_chemie->GetSelected(), 2);
     EXPECT_EQ(f.lb_chemie->GetCount(), zeilen_von(3));
     EXPECT_TRUE(probe_aufrufe().empty());

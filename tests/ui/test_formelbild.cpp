@@ -1,4 +1,8 @@
 // The formula picture, its change effect and the effect's frames.
+#include <QLabel>
+#include <QListWidget>
+#include <vector>
+
 #include "formula_core/effektbilder.h"
 #include "platform/wpause.h"
 #include "tests/ui/formel_test.h"
@@ -83,6 +87,35 @@ TEST_F(Formelbild, EffectRunsWithoutTheSoundFile) {
         EXPECT_TRUE(f.pictb_1->GetVisible());
     }
     EXPECT_EQ(f.sound_effekt, 0);
+}
+
+// Each pause of the change paints the frame just set, in order, and nothing that did not change.
+TEST_F(Formelbild, EachPausePaintsTheFrameJustSetAndNothingElse) {
+    Form1_Numarel& f = hauptform();
+    QCoreApplication::processEvents();
+    struct Maler : QObject {
+        QWidget* bild;
+        QWidget* liste;
+        std::vector<int> weisse_zeilen_je_bild;
+        int liste_gemalt = 0;
+        Maler(QWidget* b, QWidget* l) : bild(b), liste(l) {}
+        bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+            if (ereignis->type() == QEvent::Paint && objekt == bild)
+                weisse_zeilen_je_bild.push_back(
+                    weisse_zeilen(qobject_cast<QLabel*>(bild)->pixmap().toImage()));
+            if (ereignis->type() == QEvent::Paint && objekt == liste)
+                ++liste_gemalt;
+            return false;
+        }
+    } maler(f.pictb_1->qt_widget(), qobject_cast<QListWidget*>(f.lb_mathematik->qt_widget())->viewport());
+    QApplication::instance()->installEventFilter(&maler);
+    WSetPausesOffForTests(false);
+    spiele_bildwechsel(f);
+    WSetPausesOffForTests(true);
+    QApplication::instance()->removeEventFilter(&maler);
+    const std::vector<int> band = {135, 118, 82, 64, 45, 27, 10, 0, 10, 27, 45, 64, 82, 118, 135};
+    EXPECT_EQ(maler.weisse_zeilen_je_bild, band);
+    EXPECT_EQ(maler.liste_gemalt, 0);
 }
 
 TEST_F(Formelbild, FormulaAreaShowsTheTitle) {

@@ -1,0 +1,44 @@
+#include "platform/wlistenansicht.h"
+
+#include <QFocusEvent>
+
+bool WListenAnsicht::nur_fokuszeilen_zeigen_ihn() const {
+    // Without the focus a row takes its colours from the inactive group; where no colour an
+    // unselected row uses differs, only the selected rows and the caret's frame change. An
+    // editable row would also switch the input method.
+    const QPalette& p = palette();
+    for (QPalette::ColorRole rolle :
+         {QPalette::Base, QPalette::Text, QPalette::Window, QPalette::WindowText, QPalette::AlternateBase,
+          QPalette::Light, QPalette::Dark, QPalette::Mid})
+        if (p.brush(QPalette::Active, rolle) != p.brush(QPalette::Inactive, rolle))
+            return false;
+    return !currentIndex().isValid() || !(currentIndex().flags() & Qt::ItemIsEditable);
+}
+
+void WListenAnsicht::zeichne_fokuszeilen() {
+    QRegion bereich = QRegion(rect()) - QRegion(viewport()->geometry());
+    update(bereich);
+    if (currentIndex().isValid())
+        viewport()->update(visualRect(currentIndex()));
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        viewport()->update(visualRect(index));
+}
+
+void WListenAnsicht::focusInEvent(QFocusEvent* ereignis) {
+    // The layer keeps the caret on a row whenever the list has rows, so the view's own focus
+    // handling would only repaint.
+    if (!nur_fokuszeilen_zeigen_ihn() || (!currentIndex().isValid() && model()->rowCount() > 0)) {
+        QListWidget::focusInEvent(ereignis);
+        return;
+    }
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    zeichne_fokuszeilen();
+}
+
+void WListenAnsicht::focusOutEvent(QFocusEvent* ereignis) {
+    if (!nur_fokuszeilen_zeigen_ihn()) {
+        QListWidget::focusOutEvent(ereignis);
+        return;
+    }
+    zeichne_fokuszeilen();
+}

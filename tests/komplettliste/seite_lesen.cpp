@@ -1,0 +1,94 @@
+#include "tests/komplettliste/seite_lesen.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+bool hat_klasse(const QXmlStreamReader& r, const QString& klasse) {
+    return r.attributes().value(QStringLiteral("class")).toString().split(' ').contains(klasse);
+}
+
+QString attribut(const QXmlStreamReader& r, const char* name) {
+    return r.attributes().value(QString::fromLatin1(name)).toString();
+}
+
+// A row: its label, a "Ergebnis: " before the result's label, the constant of a fixed row after it.
+gelesene_zeile lies_zeile(QXmlStreamReader& r) {
+    gelesene_zeile z{attribut(r, "data-zeile").toInt(), attribut(r, "class"), {}, {}};
+    QString* ziel = &z.text;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QStringLiteral("span"))
+            ziel = hat_klasse(r, QStringLiteral("wert")) ? &z.wert : nullptr;
+        else if (r.isEndElement() && r.name() == QStringLiteral("span"))
+            ziel = &z.text;
+        else if (r.isEndElement() && r.name() == QStringLiteral("li"))
+            break;
+        else if (r.isCharacters() && ziel)
+            *ziel += r.text();
+    }
+    if (z.wert.startsWith(QStringLiteral(" = ")))
+        z.wert.remove(0, 3);
+    return z;
+}
+
+}  // namespace
+
+gelesene_seite lies_seite(const QByteArray& inhalt) {
+    gelesene_seite s;
+    QXmlStreamReader r(inhalt);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement())
+            continue;
+        const QString name = r.name().toString();
+        if (const QString id = attribut(r, "id"); !id.isEmpty()) {
+            s.ids << id;
+            if (name == QStringLiteral("symbol"))
+                s.bildsymbole << id;
+        }
+        const QString href = attribut(r, "href");
+        if (name == QStringLiteral("html")) {
+            s.sprache = attribut(r, "lang");
+        } else if (name == QStringLiteral("meta")) {
+            if (r.attributes().hasAttribute(QStringLiteral("charset")))
+                s.zeichensatz = attribut(r, "charset");
+            if (attribut(r, "name") == QStringLiteral("generator"))
+                s.generator = attribut(r, "content");
+        } else if (name == QStringLiteral("title")) {
+            s.seitentitel = r.readElementText();
+        } else if (name == QStringLiteral("section") && hat_klasse(r, QStringLiteral("fach"))) {
+            s.faecher.push_back({attribut(r, "id"), {}, {}});
+        } else if (name == QStringLiteral("h2") && !s.faecher.empty() && s.faecher.back().name.isEmpty()) {
+            s.faecher.back().name = r.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == QStringLiteral("article") && !s.faecher.empty()) {
+            s.faecher.back().titel.push_back({attribut(r, "id"), {}, {}});
+        } else if (name == QStringLiteral("h3") && !s.faecher.empty() && !s.faecher.back().titel.empty()) {
+            s.faecher.back().titel.back().titel = r.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == QStringLiteral("div") && hat_klasse(r, QStringLiteral("option")) &&
+                   !s.faecher.empty() && !s.faecher.back().titel.empty()) {
+            gelesene_option o;
+            o.nummer = attribut(r, "data-option").toInt();
+            s.faecher.back().titel.back().optionen.push_back(o);
+        } else if (!s.faecher.empty() && !s.faecher.back().titel.empty() &&
+                   !s.faecher.back().titel.back().optionen.empty()) {
+            gelesene_option& o = s.faecher.back().titel.back().optionen.back();
+            if (name == QStringLiteral("h4")) {
+                o.beschriftung = r.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (name == QStringLiteral("svg")) {
+                o.bilder << attribut(r, "data-schluessel");
+            } else if (name == QStringLiteral("use")) {
+                o.verweise << href;
+            } else if (name == QStringLiteral("div") && hat_klasse(r, QStringLiteral("kein-bild"))) {
+                ++o.platzhalter;
+            } else if (name == QStringLiteral("li")) {
+                o.zeilen.push_back(lies_zeile(r));
+            }
+        }
+        if (href.startsWith('#'))
+            s.interne_links << href.mid(1);
+    }
+    if (r.hasError())
+        s.fehler = QStringLiteral("line %1: %2").arg(r.lineNumber()).arg(r.errorString());
+    return s;
+}

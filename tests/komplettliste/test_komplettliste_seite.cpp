@@ -1,0 +1,192 @@
+// The generated formula list, read back: a well-formed German page of this program, every title
+// under its subject in the list's order, and for every option what the case tables say the window
+// shows (caption, picture, rows), each picture drawn from a real rendered picture.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+#include <filesystem>
+#include <map>
+#include <ostream>
+
+#include "catalogue/kern/titeltabellen.h"
+#include "catalogue/titelordnung.h"
+#include "tests/faelle/fall_datei.h"
+#include "tests/komplettliste/seite_lesen.h"
+#include "tests/umfang.h"
+
+// Failures name the texts, not their UTF-16 code units.
+void PrintTo(const QString& text, std::ostream* strom) {
+    *strom << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QByteArray lies_datei(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+class Komplettliste : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const QByteArray inhalt = lies_datei(QStringLiteral(NUMAREL_KOMPLETTLISTE));
+        ASSERT_FALSE(inhalt.isEmpty()) << "no list at " NUMAREL_KOMPLETTLISTE;
+        seite_ = new gelesene_seite(lies_seite(inhalt));
+    }
+    static void TearDownTestSuite() {
+        delete seite_;
+        seite_ = nullptr;
+    }
+    static const gelesene_seite& seite() { return *seite_; }
+
+    static const gelesener_titel* titel(int fachgebiet, const QString& text) {
+        if (fachgebiet < 1 || fachgebiet > static_cast<int>(seite().faecher.size()))
+            return nullptr;
+        for (const gelesener_titel& t : seite().faecher[fachgebiet - 1].titel)
+            if (t.titel == text)
+                return &t;
+        return nullptr;
+    }
+
+  private:
+    static inline gelesene_seite* seite_ = nullptr;
+};
+
+TEST_F(Komplettliste, IsAWellFormedGermanPageThatMarksItselfAsThisProgramsOwn) {
+    EXPECT_EQ(seite().fehler, QString());
+    EXPECT_EQ(seite().sprache, QStringLiteral("de"));
+    EXPECT_EQ(seite().zeichensatz.toLower(), QStringLiteral("utf-8"));
+    EXPECT_EQ(seite().seitentitel, QStringLiteral("Numarel - alle Formeln"));
+    EXPECT_TRUE(seite().generator.startsWith(QStringLiteral("Numarel "))) << seite().generator.toStdString();
+}
+
+TEST_F(Komplettliste, ListsEveryTitleUnderItsSubjectInTheOrderOfItsList) {
+    const QStringList namen = {"Mathematik", "Physik", "Chemie", "Informatik", "Biologie", "Beruf"};
+    ASSERT_EQ(seite().faecher.size(), namen.size());
+    int alle = 0;
+    for (int fach = 1; fach <= anzahl_fachgebiete; ++fach) {
+        const gelesenes_fach& gelesen = seite().faecher[fach - 1];
+        EXPECT_EQ(gelesen.name, namen[fach - 1]);
+        QStringList erwartet;
+        for (unsigned short index : titelordnung(fach))
+            erwartet << QString::fromUtf8(titeltabelle(fach)[index].titel);
+        QStringList gezeigt;
+        for (const gelesener_titel& t : gelesen.titel) gezeigt << t.titel;
+        EXPECT_EQ(gezeigt, erwartet) << "subject " << fach;
+        EXPECT_EQ(static_cast<int>(gezeigt.size()), umfang::titel_je_fachgebiet[fach - 1]);
+        alle += static_cast<int>(gezeigt.size());
+    }
+    EXPECT_EQ(alle, umfang::titel);
+}
+
+// Every option shows exactly one picture, a rendered one, and every title at least one option.
+TEST_F(Komplettliste, EveryOptionShowsOnePictureOfItsKey) {
+    QStringList platzhalter;
+    for (const QByteArray& zeile : lies_datei(QStringLiteral(NUMAREL_PLATZHALTER)).split('\n'))
+        if (const QList<QByteArray> felder = zeile.split('\t'); felder.size() == 2 && !zeile.startsWith('#'))
+            platzhalter << QString::fromUtf8(felder[1]);
+    ASSERT_FALSE(platzhalter.isEmpty()) << "no placeholder list at " NUMAREL_PLATZHALTER;
+    const QSet<QString> symbole(seite().bildsymbole.begin(), seite().bildsymbole.end());
+    QSet<QString> benutzt;
+    for (const gelesenes_fach& fach : seite().faecher)
+        for (const gelesener_titel& t : fach.titel) {
+            ASSERT_FALSE(t.optionen.empty()) << t.titel.toStdString();
+            for (const gelesene_option& o : t.optionen) {
+                const std::string wo = t.titel.toStdString() + ", option " + std::to_string(o.nummer);
+                EXPECT_EQ(o.platzhalter, 0) << wo;
+                ASSERT_EQ(o.bilder.size(), 1) << wo;
+                ASSERT_EQ(o.verweise.size(), 1) << wo;
+                const QString& schluessel = o.bilder[0];
+                EXPECT_EQ(o.verweise[0], "#bild-" + schluessel) << wo;
+                EXPECT_TRUE(symbole.contains("bild-" + schluessel)) << wo;
+                EXPECT_FALSE(platzhalter.contains(schluessel)) << wo << ": " << schluessel.toStdString();
+                EXPECT_EQ(o.nummer > 0, !o.beschriftung.isEmpty()) << wo;
+                benutzt << "bild-" + schluessel;
+            }
+        }
+    // Each picture is stored once and drawn by reference at every use.
+    EXPECT_EQ(seite().bildsymbole.size(), benutzt.size());
+}
+
+TEST_F(Komplettliste, EveryInternalLinkLeadsToOneElementOfThePage) {
+    std::map<QString, int> vorkommen;
+    for (const QString& id : seite().ids) ++vorkommen[id];
+    for (const auto& [id, anzahl] : vorkommen) EXPECT_EQ(anzahl, 1) << "id " << id.toStdString();
+    for (const QString& ziel : seite().interne_links)
+        EXPECT_TRUE(vorkommen.count(ziel)) << "#" << ziel.toStdString();
+    // The contents lead to every subject, each subject's index to every one of its titles.
+    const QSet<QString> links(seite().interne_links.begin(), seite().interne_links.end());
+    for (const gelesenes_fach& fach : seite().faecher) {
+        EXPECT_TRUE(links.contains(fach.id)) << fach.name.toStdString();
+        for (const gelesener_titel& t : fach.titel)
+            EXPECT_TRUE(links.contains(t.id)) << t.titel.toStdString();
+    }
+}
+
+// The case tables' display lines state what the window shows right after a title and option are
+// chosen; the list must show the same.
+const gelesene_zeile* zeile_des_eintrags(const gelesene_option& o, int nummer) {
+    for (const gelesene_zeile& z : o.zeilen)
+        if (z.zeile == nummer)
+            return &z;
+    return nullptr;
+}
+
+// The row as the check reads it; a row of another kind reads as that kind, so it never matches.
+// A row that the list leaves out is one the window hides.
+QString zeilentext(const gelesene_option& o, const Pruefung& p) {
+    const int nummer = p.was == "ergebnis" ? 8 : p.zeile;
+    const gelesene_zeile* z = zeile_des_eintrags(o, nummer);
+    if (!z)
+        return QStringLiteral("[hidden]");  // as the case runner names a row the window does not show
+    const QString klasse = p.was == "zeile" || p.was == "fest" ? QString() : QString::fromStdString(p.was);
+    if (z->klasse != klasse)
+        return "[" + z->klasse + "]";
+    return p.was == "fest" ? z->wert : z->text;
+}
+
+TEST_F(Komplettliste, ShowsWhatTheCaseTablesSayTheWindowShows) {
+    int geprueft = 0;
+    for (const auto& eintrag : std::filesystem::directory_iterator(NUMAREL_QUELLEN "/tests/cases")) {
+        if (eintrag.path().extension() != ".tsv")
+            continue;
+        const QByteArray text = lies_datei(QString::fromStdString(eintrag.path().string()));
+        for (const fall& c : lies_faelle(text.toStdString()).faelle) {
+            if (c.pruefungen.empty() || !c.eingaben.empty() || c.kommastellen)
+                continue;
+            const std::string wo = eintrag.path().filename().string() + ":" + std::to_string(c.zeilennummer);
+            const gelesener_titel* t = titel(c.fachgebiet, QString::fromStdString(c.titel));
+            ASSERT_TRUE(t) << wo << ": title not in the list";
+            auto option_nr = [t](int nummer) -> const gelesene_option* {
+                for (const gelesene_option& o : t->optionen)
+                    if (o.nummer == nummer)
+                        return &o;
+                return nullptr;
+            };
+            const gelesene_option* o = option_nr(c.option);
+            ASSERT_TRUE(o) << wo << ": option " << c.option << " not in the list";
+            for (const Pruefung& p : c.pruefungen) {
+                const QString soll = QString::fromStdString(p.text);
+                QString ist;
+                if (p.was == "bild")
+                    ist = o->bilder.value(0);
+                else if (p.was == "option")
+                    ist = option_nr(p.zeile) ? option_nr(p.zeile)->beschriftung
+                                             : QStringLiteral("[not listed]");
+                else if (p.was == "optionen")
+                    ist = QString::number(
+                        t->optionen.size() == 1 && t->optionen[0].nummer == 0 ? 0 : t->optionen.size());
+                else if (p.was == "zeile" || p.was == "hinweis" || p.was == "ergebnis" || p.was == "fest")
+                    ist = zeilentext(*o, p);
+                else
+                    continue;
+                EXPECT_EQ(ist.toStdString(), p.text) << wo << " " << p.was << p.zeile;
+                ++geprueft;
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 0);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// A text, picture or colour that the program sets to what a control already shows repaints
+// nothing and raises no event; a different one repaints the control.
+#include <QApplication>
+#include <functional>
+
+#include "resources/programm_symbole.h"
+#include "tests/ui/fixture.h"
+
+namespace {
+
+class GleicheWerte : public FensterTest {};
+
+// Counts the paint events of one widget.
+struct Malzaehler : QObject {
+    int gemalt = 0;
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint)
+            ++gemalt;
+        return false;
+    }
+};
+
+TEST_F(GleicheWerte, TheSameValueRepaintsNothingAndAnotherRepaints) {
+    Form1_Numarel& f = hauptform();
+    WBitmap bild(programm_symbol(102).qt());
+    struct Fall {
+        const char* was;
+        WWindow* fenster;
+        std::function<void()> setze, setze_anderes;
+    };
+    const Fall faelle[] = {
+        {"box text", f.textb_parameter_1, [&] { f.textb_parameter_1->SetText("12,5"); },
+         [&] { f.textb_parameter_1->SetText("12,6"); }},
+        {"empty box text", f.textb_parameter_2, [&] { f.textb_parameter_2->SetText(""); },
+         [&] { f.textb_parameter_2->SetText("1"); }},
+        {"label text", f.label_parameter_1, [&] { f.label_parameter_1->SetText("Masse m"); },
+         [&] { f.label_parameter_1->SetText("Masse M"); }},
+        {"icon", f.pictb_parameter_1, [&] { f.pictb_parameter_1->SetIcon(programm_symbol(102)); },
+         [&] { f.pictb_parameter_1->SetIcon(programm_symbol(103)); }},
+        {"bitmap", f.pictb_parameter_2, [&] { f.pictb_parameter_2->SetBitmap(bild); },
+         [&] { f.pictb_parameter_2->SetBitmap(WBitmap()); }},
+        {"back colour", f.textb_parameter_3,
+         [&] { f.textb_parameter_3->SetBackColor(WColor(192, 192, 192)); },
+         [&] { f.textb_parameter_3->SetBackColor(WColor(255, 255, 255)); }},
+    };
+    Zaehler aenderungen;
+    for (WTextBox* box : {f.textb_parameter_1, f.textb_parameter_2, f.textb_parameter_3})
+        box->SetEventHandler(WChangeEvent, &aenderungen, &Zaehler::zaehle);
+    for (const Fall& fall : faelle) {
+        fall.fenster->SetVisible(true);
+        fall.setze();
+        verarbeite_ereignisse();
+        Malzaehler zaehler;
+        fall.fenster->qt_widget()->installEventFilter(&zaehler);
+        fall.setze();
+        QApplication::processEvents();
+        EXPECT_EQ(zaehler.gemalt, 0) << fall.was;
+        fall.setze_anderes();
+        QApplication::processEvents();
+        EXPECT_GT(zaehler.gemalt, 0) << fall.was;
+        fall.fenster->qt_widget()->removeEventFilter(&zaehler);
+    }
+    EXPECT_EQ(aenderungen.anzahl, 0);
+}
+
+// Setting the same text still puts the caret at the start, and a selection goes, as before.
+TEST_F(GleicheWerte, TheSameTextStillMovesTheCaretAndDropsTheSelection) {
+    Form1_Numarel& f = hauptform();
+    WTextBox* box = f.textb_parameter_1;
+    box->SetText("12,5");
+    box->SetCaretPosition(4);
+    box->SetText("12,5");
+    EXPECT_EQ(box->GetCaretPosition(), 0);
+    box->SetSelection(1, 3);
+    box->SetText("12,5");
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(box->qt_widget())->hasSelectedText());
+    EXPECT_EQ(box->GetText(), "12,5");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// A list that gains or loses the focus repaints only what shows it, and the screen still shows
+// the list exactly as painted afresh.
+#include <QApplication>
+#include <QListWidget>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "tests/ui/fixture.h"
+
+namespace {
+
+class Listenfokus : public FensterTest {};
+
+// The union of the paint regions of one widget.
+struct Malbereich : QObject {
+    QRegion gemalt;
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint)
+            gemalt += static_cast<QPaintEvent*>(ereignis)->region();
+        return false;
+    }
+};
+
+// What the screen shows of the widget, against the widget painted afresh.
+bool zeigt_wie_neu_gemalt(QWidget* w) {
+    QWidget* fenster = w->window();
+    const QPoint ort = w->mapTo(fenster, QPoint(0, 0));
+    const QImage auf_dem_schirm =
+        fenster->screen()->grabWindow(fenster->winId(), ort.x(), ort.y(), w->width(), w->height()).toImage();
+    const QImage neu = w->grab().toImage();
+    return auf_dem_schirm.convertToFormat(QImage::Format_RGB32) == neu.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(Listenfokus, FocusRepaintsTheCaretRowAndTheScreenShowsTheWholeListRight) {
+    Form1_Numarel& f = hauptform();
+    auto* liste = qobject_cast<QListWidget*>(f.lb_mathematik->qt_widget());
+    QWidget* ansicht = liste->viewport();
+    f.lb_mathematik->SetSelected(3);
+    verarbeite_ereignisse();
+    const int zeilenhoehe = liste->visualItemRect(liste->item(0)).height();
+
+    struct Fall {
+        const char* was;
+        bool inaktiv_anders;  // the rows of a view without the focus take other text colours
+    };
+    for (const Fall& fall : {Fall{"same colours", false}, Fall{"other inactive text", true}}) {
+        if (fall.inaktiv_anders) {
+            QPalette p = liste->palette();
+            p.setColor(QPalette::Inactive, QPalette::Text, QColor(200, 0, 0));
+            liste->setPalette(p);
+            verarbeite_ereignisse();
+        }
+        for (WWindow* ziel : std::initializer_list<WWindow*>{f.lb_mathematik, f.cb_physik}) {
+            Malbereich bereich;
+            ansicht->installEventFilter(&bereich);
+            ziel->SetFocus();
+            verarbeite_ereignisse();
+            ansicht->removeEventFilter(&bereich);
+            EXPECT_EQ(liste->hasFocus(), ziel == f.lb_mathematik);
+            EXPECT_TRUE(zeigt_wie_neu_gemalt(ansicht)) << fall.was;
+            if (fall.inaktiv_anders)
+                EXPECT_EQ(bereich.gemalt.boundingRect().height(), ansicht->height()) << "every row changes";
+            else
+                EXPECT_LE(bereich.gemalt.boundingRect().height(), zeilenhoehe)
+                    << "only the selected caret row";
+        }
+    }
+}
+
+}  // namespace

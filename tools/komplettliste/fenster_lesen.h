@@ -1,0 +1,17 @@
+#pragma once
+// Walks the real main window as a user would: every subject button, every title of its list, every
+// option button; reads what each shows.
+
+#include <QStringList>
+#include <vector>
+
+#include "tools/komplettliste/formelliste.h"
+
+class Form1_Numarel;
+
+struct gelesene_formeln {
+    std::vector<fach_eintrag> faecher;
+    QStringList probleme;  // steps that could not be taken, pictures of no key
+};
+
+gelesene_formeln lies_alle_formeln(Form1_Numarel& f);

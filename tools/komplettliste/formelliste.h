@@ -1,0 +1,30 @@
+#pragma once
+// What the window shows of every formula, subject by subject, as the complete list prints it.
+
+#include <QString>
+#include <vector>
+
+struct zeile_eintrag {
+    enum class art { eingabe, festwert, hinweis, ergebnis };
+    art rolle = art::eingabe;
+    int zeile = 0;     // 1..7, 8 for the result row
+    QString label;     // as the user reads it, Greek letters as letters
+    QString festwert;  // the text of a read-only box holding a constant
+};
+
+struct option_eintrag {
+    int nummer = 0;        // 1..15; 0 for a title without an option row
+    QString beschriftung;  // the caption of its button
+    QString schluessel;    // the picture key shown, empty when no key's picture is shown
+    std::vector<zeile_eintrag> zeilen;
+};
+
+struct titel_eintrag {
+    QString titel;
+    std::vector<option_eintrag> optionen;
+};
+
+struct fach_eintrag {
+    QString name;
+    std::vector<titel_eintrag> titel;  // in the order of its list
+};

@@ -1,0 +1,62 @@
+// komplettliste_bauen SVG-FOLDER OUTPUT: writes the complete formula list that the menu command
+// "Komplettliste" opens. It starts the real main window offscreen, chooses every title and option
+// as a user would, reads what the window shows, and takes each picture from the SVG the picture
+// build rendered for its key. A new formula group reaches the list with nothing to change here.
+#include <QDir>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "app/form1_numarel.h"
+#include "platform/wapplication.h"
+#include "platform/wmessagebox.h"
+#include "tests/faelle/fall_lauf.h"
+#include "tools/komplettliste/bildvorrat.h"
+#include "tools/komplettliste/fenster_lesen.h"
+#include "tools/komplettliste/seite_schreiben.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: komplettliste_bauen SVG-FOLDER OUTPUT\n");
+        return 2;
+    }
+    const auto anwendung = starte_fensterlauf(argc, argv);
+    const QString svg_ordner = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString ziel = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+
+    // The window writes its settings, history and notes into the working folder: a folder of its own.
+    QTemporaryDir arbeitsordner(arbeitsordner_vorlage());
+    if (!arbeitsordner.isValid() || !QDir::setCurrent(arbeitsordner.path())) {
+        std::fprintf(stderr, "komplettliste_bauen: no temporary working folder\n");
+        return 1;
+    }
+    QStringList meldungen;
+    WMessageBox::SetTestHook([&meldungen](const WMessageBoxRequest& r) {
+        meldungen << r.caption.qt() + ": " + r.text.qt();
+        return WMBResultOK;
+    });
+    // The screen check at start-up wants a work area of at least 1000 pixels.
+    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
+    Form1_Numarel* form = erzeuge_hauptfenster();
+    if (!form) {
+        std::fprintf(stderr, "komplettliste_bauen: the main window could not be made\n");
+        return 1;
+    }
+    const gelesene_formeln gelesen = lies_alle_formeln(*form);
+    form->Destroy();
+    loesche_hauptfenster();
+    WMessageBox::SetTestHook({});
+
+    // What could not be read still leaves a page; the list's test names every gap.
+    for (const QString& problem : gelesen.probleme + meldungen)
+        std::fprintf(stderr, "komplettliste_bauen: %s\n", problem.toUtf8().constData());
+
+    bildvorrat bilder(svg_ordner);
+    const QByteArray seite = schreibe_seite(gelesen.faecher, bilder, QStringLiteral(NUMAREL_VERSION));
+    QSaveFile datei(ziel);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(seite) != seite.size() || !datei.commit()) {
+        std::fprintf(stderr, "komplettliste_bauen: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The complete formula list as one self-contained German HTML page: a table of contents, then each
+// subject with its titles, each title with its options, their pictures and rows.
+
+#include <QByteArray>
+#include <vector>
+
+#include "tools/komplettliste/formelliste.h"
+
+class bildvorrat;
+
+// The page marks itself as this program's with <meta name="generator" content="Numarel VERSION,
+// Stand HASH">, the hash taken over the rest of the page, so that an installer can tell its own
+// copies, old or current, from a user's file of the same name.
+QByteArray schreibe_seite(const std::vector<fach_eintrag>& faecher, bildvorrat& bilder,
+                          const QString& version);
