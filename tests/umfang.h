@@ -15,14 +15,14 @@ inline constexpr int titel = 616;
 // Distinct routine names: a few titles share their group.
 inline constexpr int routinen = 598;
 
-struct bibliothek {
+struct Bibliothek {
     std::string_view name;
     int schluessel;  // rows of its key table
     int luecke;      // the one id of its range that no row has; 0 for none
 };
 // Ids run from 100 upward without a gap, apart from `luecke`.
 inline constexpr int erste_id = 100;
-inline constexpr std::array<bibliothek, 3> bibliotheken = {{
+inline constexpr std::array<Bibliothek, 3> bibliotheken = {{
     {"nmrl001", 1139, 461},
     {"nmrl002", 483, 0},
     {"nmrl003", 428, 0},
@@ -44,7 +44,7 @@ constexpr int summe_titel() {
 }
 constexpr int summe_schluessel() {
     int s = 0;
-    for (const bibliothek& b : bibliotheken) s += b.schluessel;
+    for (const Bibliothek& b : bibliotheken) s += b.schluessel;
     return s;
 }
 static_assert(summe_titel() == titel, "the per-subject title counts must add up to the total");

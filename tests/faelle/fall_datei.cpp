@@ -70,7 +70,7 @@ std::string lies_pruefung(const std::string& spalte, Pruefung& p) {
     return "unknown check: " + schluessel;
 }
 
-std::string lies_eingaben(const std::string& spalte, fall& f) {
+std::string lies_eingaben(const std::string& spalte, Fall& f) {
     if (spalte.empty())
         return {};
     for (const std::string& paar : teile(spalte, '|')) {
@@ -105,7 +105,7 @@ std::string lies_eingaben(const std::string& spalte, fall& f) {
 }
 
 // Parses one case line; returns the reason when it is not a case.
-std::string lies_fall(const std::string& zeile, fall& f) {
+std::string lies_fall(const std::string& zeile, Fall& f) {
     const std::vector<std::string> spalten = teile(zeile, '\t');
     const bool anzeige = spalten.size() >= 5 && spalten[4] == "zeigt";
     if (anzeige && spalten.size() < 6)
@@ -159,7 +159,7 @@ Falldatei lies_faelle(const std::string& inhalt) {
             zeile.pop_back();
         if (zeile.empty() || zeile[0] == '#')
             continue;
-        fall f;
+        Fall f;
         f.zeilennummer = static_cast<int>(i) + 1;
         const std::string grund = lies_fall(zeile, f);
         if (grund.empty())

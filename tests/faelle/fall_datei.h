@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-struct eingabe {
+struct Eingabe {
     int zeile;  // 1..7; 0: a click on the sign button named by text ("plus", "minus"); -N: empty box N
     std::string text;
 };
@@ -47,12 +47,12 @@ struct Pruefung {
     std::string text;
 };
 
-struct fall {
+struct Fall {
     int zeilennummer = 0;  // line in the file, from 1
     int fachgebiet = 0;
     std::string titel;
     int option = 0;
-    std::vector<eingabe> eingaben;
+    std::vector<Eingabe> eingaben;
     std::string erwartet;                             // result lines
     std::vector<Pruefung> pruefungen;                 // display lines: not empty
     std::optional<std::pair<int, int>> kommastellen;  // parameter, ergebnis
@@ -64,7 +64,7 @@ struct FehlerhafteZeile {
 };
 
 struct Falldatei {
-    std::vector<fall> faelle;
+    std::vector<Fall> faelle;
     std::vector<FehlerhafteZeile> fehler;
 };
 

@@ -27,7 +27,7 @@ struct Fallergebnis {
     std::string hinweis;                   // why the case could not be run as written, empty when it could
 };
 
-Fallergebnis fuehre_fall_aus(const fall& f);
+Fallergebnis fuehre_fall_aus(const Fall& f);
 
 // The user's first two steps, each returning why it could not be done (empty when it was done): the
 // subject button and a double click on the title in its list; a click on an option button (0: none).

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         std::multimap<int, std::string> berichte;
         for (const FehlerhafteZeile& z : inhalt.fehler)
             berichte.emplace(z.zeilennummer, "not a case: " + z.grund);
-        for (const fall& c : inhalt.faelle) {
+        for (const Fall& c : inhalt.faelle) {
             const Fallergebnis e = fuehre_fall_aus(c);
             const std::string wo = c.titel + ", option " + std::to_string(c.option) + ": ";
             if (c.pruefungen.empty()) {

@@ -44,9 +44,9 @@ class GanzeDatei : public ::testing::Test {
 };
 
 // Fails one step of the saves of one file name.
-speicherschritt gestoerter_schritt;
+Speicherschritt gestoerter_schritt;
 QString gestoerte_datei;
-int stoere(speicherschritt schritt, const QString& ziel) {
+int stoere(Speicherschritt schritt, const QString& ziel) {
     return schritt == gestoerter_schritt && QFileInfo(ziel).fileName() == gestoerte_datei ? EIO : 0;
 }
 
@@ -90,7 +90,7 @@ TEST_F(GanzeDatei, AMissingFileIsToldApartFromOneThatCannotBeRead) {
 
 // None of these has an end that a read could wait for: each counts as unreadable at once, and stays.
 TEST_F(GanzeDatei, WhatIsNotARegularFileIsUnreadableWithoutWaiting) {
-    for (const besondere_art& art : besondere_arten) {
+    for (const BesondereArt& art : besondere_arten) {
         for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
             const QByteArray p = QFile::encodeName(pfad(name));
             ASSERT_TRUE(art.anlegen(p)) << art.was;
@@ -136,23 +136,23 @@ TEST_F(GanzeDatei, AFileBeyondTheBoundIsUnreadable) {
 }
 
 TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside) {
-    struct fall {
-        speicherschritt schritt;
+    struct Fall {
+        Speicherschritt schritt;
         const char* was;
         bool neu_steht;  // once renamed, the new bytes stand complete although the save failed
     };
-    const fall faelle[] = {
-        {speicherschritt::anlegen, "anlegen", false},
-        {speicherschritt::schreiben, "schreiben", false},
-        {speicherschritt::sync, "sync", false},
-        {speicherschritt::umbenennen, "umbenennen", false},
-        {speicherschritt::ordner_sync, "ordner_sync", true},
+    const Fall faelle[] = {
+        {Speicherschritt::anlegen, "anlegen", false},
+        {Speicherschritt::schreiben, "schreiben", false},
+        {Speicherschritt::sync, "sync", false},
+        {Speicherschritt::umbenennen, "umbenennen", false},
+        {Speicherschritt::ordner_sync, "ordner_sync", true},
     };
     const char* const dateien[] = {"nmrl.ini", "nmrl_log.log", "notizen.txt"};
     const QByteArray alt = "[1]\r\nTitel=alt\r\n";
     const QByteArray neu = QByteArray(100000, 'n') + "\r\n";
     setze_speicher_stoerung(stoere);
-    for (const fall& f : faelle) {
+    for (const Fall& f : faelle) {
         for (const char* datei : dateien) {
             for (const char* d : dateien) lege_an(d, alt + d);
             gestoerter_schritt = f.schritt;
@@ -189,10 +189,10 @@ TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
 }
 
 TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
-    for (const besondere_art& art : besondere_arten) {
+    for (const BesondereArt& art : besondere_arten) {
         const QByteArray p = QFile::encodeName(pfad("notizen.txt"));
         ASSERT_TRUE(art.anlegen(p)) << art.was;
-        const dateistand vorher = stand_von(p);
+        const Dateistand vorher = stand_von(p);
         EXPECT_FALSE(ersetze_datei(pfad("notizen.txt"), "neu")) << art.was;
         EXPECT_TRUE(stand_von(p) == vorher) << art.was;
         EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
@@ -201,8 +201,8 @@ TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
 }
 
 // Leaves a complete new file beside `ziel`, as a save killed just before its rename does.
-int bricht_vor_dem_umbenennen_ab(speicherschritt schritt, const QString&) {
-    if (schritt == speicherschritt::umbenennen)
+int bricht_vor_dem_umbenennen_ab(Speicherschritt schritt, const QString&) {
+    if (schritt == Speicherschritt::umbenennen)
         ::_exit(0);
     return 0;
 }

@@ -13,16 +13,16 @@
 
 namespace {
 
-using muster = std::function<int(int x, int y)>;  // a palette index of a 16-entry table, 0 to 15
+using Muster = std::function<int(int x, int y)>;  // a palette index of a 16-entry table, 0 to 15
 
-struct fall {
+struct Fall {
     const char* name;
     int breite;
     int hoehe;
-    muster index;
+    Muster index;
 };
 
-const fall faelle[] = {
+const Fall faelle[] = {
     {"one pixel", 1, 1, [](int, int) { return 0; }},
     {"one column", 1, 9, [](int, int y) { return y % 16; }},
     {"long run", 600, 2, [](int, int) { return 15; }},
@@ -43,7 +43,7 @@ const DibFormat formate[] = {DibFormat::bit8_rle, DibFormat::bit8, DibFormat::bi
                              DibFormat::bit4_rle};
 
 TEST(DibSchreiber, JedesMusterKommtInJedemFormatUnveraendertZurueck) {
-    for (const fall& f : faelle) {
+    for (const Fall& f : faelle) {
         for (DibFormat format : formate) {
             SCOPED_TRACE(std::string(f.name) + ", format " + std::to_string(int(format)));
             const std::vector<std::uint8_t> palette = dib_palette(format);
@@ -107,11 +107,11 @@ TEST(DibSchreiber, KaputteBitmapsGebenEinLeeresBild) {
     GrauBild bild{4, 2, std::vector<std::uint8_t>(8, 255)};
     const std::vector<std::uint8_t> gut = schreibe_dib(bild, DibFormat::bit4);
     ASSERT_FALSE(als_qimage(gut).isNull());
-    struct verderben {
+    struct Verderben {
         const char* name;
         std::function<void(std::vector<std::uint8_t>&)> tu;
     };
-    const verderben arten[] = {
+    const Verderben arten[] = {
         {"empty", [](auto& d) { d.clear(); }},
         {"short header", [](auto& d) { d.resize(39); }},
         {"header size", [](auto& d) { d[0] = 12; }},
@@ -122,7 +122,7 @@ TEST(DibSchreiber, KaputteBitmapsGebenEinLeeresBild) {
         {"colour table too long", [](auto& d) { d[32] = 17; }},
         {"pixels cut", [](auto& d) { d.resize(d.size() - 1); }},
     };
-    for (const verderben& v : arten) {
+    for (const Verderben& v : arten) {
         std::vector<std::uint8_t> d = gut;
         v.tu(d);
         EXPECT_TRUE(als_qimage(d).isNull()) << v.name;

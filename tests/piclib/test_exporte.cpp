@@ -26,12 +26,12 @@ void* bibliothek(const std::string& name) {
 }
 
 TEST(Exporte, JedeBibliothekExportiertIhreKlasseUndLibMainUndSonstNichts) {
-    struct fall {
+    struct Fall {
         const char* bibliothek;
         const char* klasse;  // as mangled names spell it: length and name
     };
-    const fall faelle[] = {{"nmrl001", "6dll_nm"}, {"nmrl002", "8dll_nm_e"}, {"nmrl003", "8dll_nm_b"}};
-    for (const fall& f : faelle) {
+    const Fall faelle[] = {{"nmrl001", "6dll_nm"}, {"nmrl002", "8dll_nm_e"}, {"nmrl003", "8dll_nm_b"}};
+    for (const Fall& f : faelle) {
         SCOPED_TRACE(f.bibliothek);
         void* handle = bibliothek(f.bibliothek);
         ASSERT_NE(handle, nullptr) << dlerror();

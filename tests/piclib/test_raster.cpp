@@ -19,12 +19,12 @@ std::string lies(const std::string& datei) {
     return s.str();
 }
 
-struct tinte {
+struct Tinte {
     int links = 1 << 30, rechts = -1, oben = 1 << 30;
 };
 
-tinte tinte_in(const GrauBild& b, int von_y, int bis_y) {
-    tinte t;
+Tinte tinte_in(const GrauBild& b, int von_y, int bis_y) {
+    Tinte t;
     for (int y = von_y; y < bis_y; ++y)
         for (int x = 0; x < b.breite; ++x)
             if (b.at(x, y) < 128) {
@@ -43,13 +43,13 @@ TEST(Raster, VerschachtelteSvgKommenGanzUndBeschnittenAn) {
     const GrauBild b = rastere_svg(svg, {10.024 * pixel_pro_ex, 3.749 * pixel_pro_ex}, grenzen);
     const double breite = 10.024 * pixel_pro_ex;
     const int anfang = int((b.breite - breite) / 2);
-    const tinte alles = tinte_in(b, 0, b.hoehe);
+    const Tinte alles = tinte_in(b, 0, b.hoehe);
     ASSERT_GE(alles.rechts, 0) << "no ink";
     // The arrow over CD ends near the right edge of the drawing.
     EXPECT_GE(alles.rechts, anfang + int(breite) - 4);
     // The overline is the topmost ink on the left; it must not start left of the letters below it.
-    const tinte strich = tinte_in(b, alles.oben, alles.oben + 2);
-    const tinte buchstaben = tinte_in(b, alles.oben + 4, b.hoehe);
+    const Tinte strich = tinte_in(b, alles.oben, alles.oben + 2);
+    const Tinte buchstaben = tinte_in(b, alles.oben + 4, b.hoehe);
     EXPECT_GE(strich.links, buchstaben.links - 1) << "the overline is not clipped";
 }
 

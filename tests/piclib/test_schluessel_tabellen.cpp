@@ -29,7 +29,7 @@ std::vector<TabellenZeile> zeilen_von(const std::string& bibliothek) {
 // Each library's ids run from 100 upward without a gap (apart from the one its table leaves): a
 // new key takes the next id after the library's highest.
 TEST(Schluesseltabellen, GroesseUndIdsJeBibliothek) {
-    for (const umfang::bibliothek& b : umfang::bibliotheken) {
+    for (const umfang::Bibliothek& b : umfang::bibliotheken) {
         SCOPED_TRACE(std::string(b.name));
         const auto zeilen = zeilen_von(std::string(b.name));
         EXPECT_EQ(static_cast<int>(zeilen.size()), b.schluessel) << umfang::hinweis;
@@ -93,12 +93,12 @@ TEST(Schluesseltabellen, BerufsformelnOhne28Und36) {
 
 // Every id that is named for a particular key, and the first and last keys in table order.
 TEST(Schluesseltabellen, BenannteIds) {
-    struct fall {
+    struct Fall {
         const char* bibliothek;
         const char* schluessel;
         int id;
     };
-    const fall faelle[] = {
+    const Fall faelle[] = {
         {"nmrl001", "i_1_1", 100},       {"nmrl001", "m_41_bild", 1234}, {"nmrl001", "m_1_1", 106},
         {"nmrl001", "m_1_2", 107},       {"nmrl001", "m_2_1", 108},      {"nmrl001", "m_2_2", 109},
         {"nmrl001", "m_3_1", 110},       {"nmrl001", "m_3_3", 112},      {"nmrl001", "m_4_1", 135},
@@ -123,7 +123,7 @@ TEST(Schluesseltabellen, BenannteIds) {
     };
     std::map<std::string, TabellenZeile> nach_schluessel;
     for (const auto& z : tabelle()) nach_schluessel[z.schluessel] = z;
-    for (const fall& f : faelle) {
+    for (const Fall& f : faelle) {
         SCOPED_TRACE(f.schluessel);
         ASSERT_TRUE(nach_schluessel.count(f.schluessel));
         EXPECT_EQ(nach_schluessel[f.schluessel].bibliothek, f.bibliothek);

@@ -41,11 +41,11 @@ TEST(SetzeFormel, JederSchluesselLiefertDasBildSeinerId) {
 }
 
 TEST(SetzeFormel, UnbekannteSchluesselGebenDasLeereBild) {
-    struct fall {
+    struct Fall {
         const char* bibliothek;
         const char* schluessel;
     };
-    const fall faelle[] = {
+    const Fall faelle[] = {
         {"nmrl001", ""},        {"nmrl001", "M_1_1"},     {"nmrl001", " m_1_1"},    {"nmrl001", "m_1_1 "},
         {"nmrl001", "m_1_"},    {"nmrl001", "m_38_1"},    {"nmrl001", "m_83_1"},    {"nmrl001", "m_84_1"},
         {"nmrl001", "p_205_1"}, {"nmrl001", "m_1_1_1"},   {"nmrl001", "e_1_1"},     {"nmrl001", "m_1_1\t"},
@@ -54,7 +54,7 @@ TEST(SetzeFormel, UnbekannteSchluesselGebenDasLeereBild) {
         {"nmrl003", ""},        {"nmrl003", "m_177_1_1"}, {"nmrl003", "E_1_1"},     {"nmrl003", "e_1_"},
         {"nmrl003", "e_28_1"},  {"nmrl003", "e_36_1"},    {"nmrl003", " e_1_1"},    {"nmrl003", "m_1_1"},
     };
-    for (const fall& f : faelle) {
+    for (const Fall& f : faelle) {
         const WBitmap b = frage(f.bibliothek, f.schluessel);
         EXPECT_TRUE(b.IsEmpty()) << f.bibliothek << " \"" << f.schluessel << "\"";
         EXPECT_EQ(b.GetHeight(), 0);

@@ -11,25 +11,25 @@
 
 namespace {
 
-speicherschritt gestoerter_schritt;
+Speicherschritt gestoerter_schritt;
 bool stoerung_an = false;
 // Fails the chosen step of the saves of one file, the history or the notes.
 QString gestoerte_datei;
-int stoere(speicherschritt schritt, const QString& ziel) {
+int stoere(Speicherschritt schritt, const QString& ziel) {
     return stoerung_an && schritt == gestoerter_schritt && QFileInfo(ziel).fileName() == gestoerte_datei ? EIO
                                                                                                          : 0;
 }
 
-struct schritt_fall {
-    speicherschritt schritt;
+struct SchrittFall {
+    Speicherschritt schritt;
     const char* was;
 };
-const schritt_fall schritte[] = {
-    {speicherschritt::anlegen, "anlegen"},
-    {speicherschritt::schreiben, "schreiben"},
-    {speicherschritt::sync, "sync"},
-    {speicherschritt::umbenennen, "umbenennen"},
-    {speicherschritt::ordner_sync, "ordner_sync"},
+const SchrittFall schritte[] = {
+    {Speicherschritt::anlegen, "anlegen"},
+    {Speicherschritt::schreiben, "schreiben"},
+    {Speicherschritt::sync, "sync"},
+    {Speicherschritt::umbenennen, "umbenennen"},
+    {Speicherschritt::ordner_sync, "ordner_sync"},
 };
 
 class GestoertesSpeichern : public KatalogTest {
@@ -53,7 +53,7 @@ class GestoertesSpeichern : public KatalogTest {
         schliesse_hauptform();
         const QByteArray neu = lies_datei(datei);
         ASSERT_NE(neu, alt);
-        for (const schritt_fall& fall : schritte) {
+        for (const SchrittFall& fall : schritte) {
             for (const QString& name : QDir().entryList(QDir::Files)) QFile::remove(name);
             schreibe_datei(datei, alt);
             gestoerter_schritt = fall.schritt;
@@ -61,7 +61,7 @@ class GestoertesSpeichern : public KatalogTest {
             handlung(hauptform());
             schliesse_hauptform();
             stoerung_an = false;
-            EXPECT_EQ(lies_datei(datei), fall.schritt == speicherschritt::ordner_sync ? neu : alt)
+            EXPECT_EQ(lies_datei(datei), fall.schritt == Speicherschritt::ordner_sync ? neu : alt)
                 << fall.was;
             EXPECT_TRUE(QDir().entryList({"*.nmrl_neu_*"}, QDir::Files | QDir::Hidden).isEmpty()) << fall.was;
         }

@@ -29,7 +29,7 @@ double laenge_px(const QString& text) {
 
 // MathJax writes every glyph as <path data-c="..." d="..."></path>, some moved by a transform; the
 // node names it adds for its own bookkeeping carry nothing a reader sees.
-QString bildvorrat::glyphen_verweisen(const QString& inhalt) {
+QString Bildvorrat::glyphen_verweisen(const QString& inhalt) {
     static const QRegularExpression glyph(
         QStringLiteral("<path data-c=\"[^\"]*\" d=\"([^\"]*)\"((?: transform=\"[^\"]*\")?)></path>"));
     static const QRegularExpression knotenname(QStringLiteral(" data-mml-node=\"[^\"]*\""));
@@ -50,10 +50,10 @@ QString bildvorrat::glyphen_verweisen(const QString& inhalt) {
     return ergebnis.remove(knotenname);
 }
 
-const svg_bild* bildvorrat::bild(const QString& schluessel) {
+const SvgBild* Bildvorrat::bild(const QString& schluessel) {
     if (auto gefunden = bilder_.find(schluessel); gefunden != bilder_.end())
         return gefunden->second ? &*gefunden->second : nullptr;
-    std::optional<svg_bild>& platz = bilder_[schluessel];
+    std::optional<SvgBild>& platz = bilder_[schluessel];
     QFile datei(ordner_ + '/' + schluessel + QStringLiteral(".svg"));
     if (!datei.open(QIODevice::ReadOnly))
         return nullptr;
@@ -64,7 +64,7 @@ const svg_bild* bildvorrat::bild(const QString& schluessel) {
     if (kopf_ende < 0 || ende < kopf_ende)
         return nullptr;
     const QString kopf = text.mid(anfang, kopf_ende - anfang + 1);
-    svg_bild bild;
+    SvgBild bild;
     bild.breite_px = laenge_px(attribut(kopf, QStringLiteral("width")));
     bild.hoehe_px = laenge_px(attribut(kopf, QStringLiteral("height")));
     if (bild.breite_px <= 0 || bild.hoehe_px <= 0)
@@ -80,6 +80,6 @@ const svg_bild* bildvorrat::bild(const QString& schluessel) {
     return &*platz;
 }
 
-QString bildvorrat::definitionen() const {
+QString Bildvorrat::definitionen() const {
     return glyphen_.join('\n') + '\n' + symbole_.join('\n');
 }

@@ -113,7 +113,7 @@ std::string lesbar(std::string tex) {
     return tex;
 }
 
-struct beschriftung {
+struct Beschriftung {
     Tag oeffnend;
     std::string tex, id;
     double kleinste = 0;  // pixels per ex of its smallest glyph at raster scale 1
@@ -121,8 +121,8 @@ struct beschriftung {
 
 // Finds the labels and the size of each one's smallest glyph: the scales from the root down to the
 // glyph, in pixels per MathJax unit.
-std::vector<beschriftung> finde_beschriftungen(const std::string& svg, const std::vector<Tag>& liste) {
-    std::vector<beschriftung> gefunden;
+std::vector<Beschriftung> finde_beschriftungen(const std::string& svg, const std::vector<Tag>& liste) {
+    std::vector<Beschriftung> gefunden;
     std::vector<std::pair<double, int>> stapel{{1.0, -1}};  // scale and the label being inside
     for (const Tag& t : liste) {
         if (t.schliessend) {
@@ -150,11 +150,11 @@ std::vector<beschriftung> finde_beschriftungen(const std::string& svg, const std
 }
 
 // svg with an id on every label that has none, and with the labels hidden when `verborgen`.
-std::string mit_attributen(const std::string& svg, std::vector<beschriftung>& liste, bool verborgen) {
+std::string mit_attributen(const std::string& svg, std::vector<Beschriftung>& liste, bool verborgen) {
     std::string aus;
     std::size_t bis = 0;
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        beschriftung& b = liste[i];
+        Beschriftung& b = liste[i];
         const std::size_t nach_name = b.oeffnend.anfang + 2;
         aus.append(svg, bis, nach_name - bis);
         if (b.id.empty()) {
@@ -209,7 +209,7 @@ std::string als_pixel(const Kasten& k) {
 }  // namespace
 
 double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
-    std::vector<beschriftung> liste = finde_beschriftungen(svg, tags(svg));
+    std::vector<Beschriftung> liste = finde_beschriftungen(svg, tags(svg));
     if (liste.empty())
         return 0;
     const double massstab = einpass_massstab(groesse, grenzen);
@@ -234,7 +234,7 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
 
     std::string fehler;
     double kleinste = 0;
-    for (const beschriftung& b : liste) {
+    for (const Beschriftung& b : liste) {
         const Kasten k = glyphen_kasten(dokument.get(), "#" + b.id, rahmen, massstab * feinheit);
         if (k.rechts < k.links) {
             fehler += "\n  label \"" + b.tex + "\" draws nothing";
