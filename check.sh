@@ -17,6 +17,10 @@ fi
 echo "== format"
 tools/pruefe_format.sh
 
+# No include reaches a layer above its own (README, Layout).
+echo "== layers"
+tools/pruefe_schichten.sh
+
 # As many compile jobs as cores, but no more than the free memory carries (about 0.75 GiB each), so
 # that a busy machine slows the build down instead of running out of memory.
 frei_mib=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo)

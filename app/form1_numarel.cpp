@@ -1,8 +1,9 @@
 #include "app/form1_numarel.h"
 
+#include "app/formelbereich_handler.h"
 #include "app/kern/einstellungen.h"
 
-Form1_Numarel::Form1_Numarel() = default;
+Form1_Numarel::Form1_Numarel() { verbinde_formelbereich(); }
 
 Form1_Numarel::~Form1_Numarel() = default;
 

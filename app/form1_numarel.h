@@ -16,41 +16,16 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     Form1_Numarel();
     ~Form1_Numarel() override;
 
-    // --- State (fields in declaration order) ----------------------------------------------------
+    // --- State (fields in declaration order; those of the formula area and of the catalogue are in
+    // Formelbereich and Katalogbereich) ---------------------------------------------------------
     // The picture libraries of bildtyp 1, 2 and 3, made in this order and destroyed in reverse.
     dll_nm bildbibliothek_1;
     dll_nm_e bildbibliothek_2;
     dll_nm_b bildbibliothek_3;
-    int suchposition = 0;
-    int suchzeile = 0;
-    int suche_mathematik = 0;
-    int suche_physik = 0;
-    int suche_chemie = 0;
-    int suche_informatik = 0;
-    int suche_biologie = 0;
-    int suche_beruf = 0;
-    WString aktueller_titel = "";
     int scroll_richtung = 3;
     int scroll_position = 0;
     int listen_position = 0;
-    int nachkomma_parameter = 2;
-    int nachkomma_ergebnis = 2;
-    int sound_effekt = 1;
     int farb_design = 1;
-    // Given a defined value from the start, so that nothing reads an unset field before the first
-    // option click.
-    int aktuelle_option = 1;
-    int zeilenzahl = 0;
-    int fachgebiet = 0;
-    int eingabeart = 4;
-    bool bild_neu = false;
-    bool vorzeichen_plus = true;
-    bool symbole_neu = true;
-    bool zeilen_neu = false;
-    bool optionen_neu = false;
-    double ergebnis_wert = 0.0;
-    bool verlauf_aktiv = true;
-    int verlauf_index = 0;
     // The notes file exists but could not be loaded (unreadable, too large): it is never saved over.
     bool notizen_unlesbar = false;
     // A digest of the notes as loaded: an unchanged box is not saved.
@@ -71,12 +46,12 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // --- Main window handlers -------------------------------------------------------------------
     bool bei_aktivieren(WObject* quelle, WEventData* daten);
     void verberge_listen();
-    bool bei_klick_mathematik(WObject* quelle, WEventData* daten);
-    bool bei_klick_physik(WObject* quelle, WEventData* daten);
-    bool bei_klick_chemie(WObject* quelle, WEventData* daten);
-    bool bei_klick_informatik(WObject* quelle, WEventData* daten);
-    bool bei_klick_biologie(WObject* quelle, WEventData* daten);
-    bool bei_klick_beruf(WObject* quelle, WEventData* daten);
+    bool bei_klick_mathematik(WObject* quelle, WEventData* daten) override;
+    bool bei_klick_physik(WObject* quelle, WEventData* daten) override;
+    bool bei_klick_chemie(WObject* quelle, WEventData* daten) override;
+    bool bei_klick_informatik(WObject* quelle, WEventData* daten) override;
+    bool bei_klick_biologie(WObject* quelle, WEventData* daten) override;
+    bool bei_klick_beruf(WObject* quelle, WEventData* daten) override;
     bool bei_bildlauf(WObject* quelle, WEventData* daten);
     bool bei_klick_reset(WObject* quelle, WEventData* daten);
 
@@ -97,7 +72,7 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     bool bei_doppelklick_listentitel(WObject* quelle, WEventData* daten);
     bool bei_suchdialog_zerstoeren(WObject* quelle, WEventData* daten);
     bool bei_suchen(WObject* quelle, WEventData* daten);
-    bool bei_aenderung_parameter(int zeile, WObject* quelle, WEventData* daten);
+    bool bei_aenderung_parameter(int zeile, WObject* quelle, WEventData* daten) override;
     bool bei_zeichen_parameter(int zeile, WObject* quelle, WEventData* daten);
     bool bei_klick_zurueck(WObject* quelle, WEventData* daten);
     bool bei_klick_vor(WObject* quelle, WEventData* daten);
@@ -107,8 +82,9 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // fachgebiet 1 Mathematik ... 6 Beruf.
     bool bei_klick_menue_suchen(int fachgebiet, WObject* quelle, WEventData* daten);
     // Fills a subject's list with its titles (fachgebiet 1..5); the Beruf list has its own.
-    void fuelle_liste(WListBox* liste, int fachgebiet);
-    void fuelle_berufsliste();
+    void fuelle_liste(WListBox* liste, int fachgebiet) override;
+    void fuelle_berufsliste() override;
+    Form1_Numarel& formular() override { return *this; }
 
     // The numbered forms that the event tables bind.
 #define NUMAREL_ZEILE(k)                                          \

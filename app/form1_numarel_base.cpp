@@ -24,6 +24,7 @@ void loesche(T*& member) {
 }  // namespace
 
 __Form1_Numarel_Base::__Form1_Numarel_Base() : WOleContainer(this) {
+    fenster = this;
     SetEventHandlerList(eigene_tabelle, this);
 }
 

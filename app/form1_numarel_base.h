@@ -7,6 +7,7 @@
 #include "app/form3_nmhilfe.h"
 #include "app/form4_nminfo.h"
 #include "app/form5_nmlegende.h"
+#include "catalogue/katalogbereich.h"
 #include "platform/wbuttons.h"
 #include "platform/wcommondialog.h"
 #include "platform/wform.h"
@@ -21,7 +22,7 @@
 #include "platform/wstatisch.h"
 #include "platform/wtextbox.h"
 
-class __Form1_Numarel_Base : public WModelessDialog, public WOleContainer {
+class __Form1_Numarel_Base : public WModelessDialog, public WOleContainer, public Katalogbereich {
   public:
     __Form1_Numarel_Base();
     ~__Form1_Numarel_Base() override;
@@ -58,12 +59,8 @@ class __Form1_Numarel_Base : public WModelessDialog, public WOleContainer {
     WPopupMenu* popup_impressum = nullptr;
     WMenuItem* menue_info = nullptr;
 
-    // Controls and child objects, in member order.
-    WListBox* lb_mathematik = nullptr;
-    WListBox* lb_physik = nullptr;
-    WListBox* lb_chemie = nullptr;
-    WListBox* lb_informatik = nullptr;
-    WListBox* lb_biologie = nullptr;
+    // Controls and child objects, in member order; those of the formula area and of the
+    // catalogue are Formelbereich's and Katalogbereich's.
     WLabel* label_mathematik = nullptr;
     WLabel* label_chemie = nullptr;
     WLabel* label_physik = nullptr;
@@ -72,71 +69,12 @@ class __Form1_Numarel_Base : public WModelessDialog, public WOleContainer {
     Form2_NMoptionen* fenster_optionen = nullptr;
     Form3_NMhilfe* fenster_hilfe = nullptr;
     Form4_NMinfo* fenster_info = nullptr;
-    WRichTextBox* Richtextfeld_1 = nullptr;
-    WFindReplaceDialog* suchdialog = nullptr;
-    WLabel* label_ueber_suchen_rtb = nullptr;
     WMessageBox* meldungsbox = nullptr;
-    WMediaPlayer* mediapl_1 = nullptr;
     Form5_NMlegende* fenster_legende = nullptr;
     WVScrollBar* vscroll_1 = nullptr;
-    WTextBox* textb_parameter_1 = nullptr;
-    WTextBox* textb_parameter_2 = nullptr;
-    WTextBox* textb_parameter_3 = nullptr;
-    WTextBox* textb_parameter_4 = nullptr;
-    WTextBox* textb_parameter_5 = nullptr;
-    WTextBox* textb_parameter_6 = nullptr;
-    WTextBox* textb_parameter_7 = nullptr;
-    WTextBox* textb_ergebnis = nullptr;
     WGroupBox* groupb_1 = nullptr;
     WGroupBox* groupb_2 = nullptr;
-    WLabel* label_formel_ = nullptr;
-    WLabel* label_parameter_1 = nullptr;
-    WLabel* label_parameter_2 = nullptr;
-    WLabel* label_parameter_3 = nullptr;
-    WLabel* label_parameter_4 = nullptr;
-    WLabel* label_parameter_5 = nullptr;
-    WLabel* label_parameter_6 = nullptr;
-    WLabel* label_parameter_7 = nullptr;
-    WLabel* label_ergebnis_1 = nullptr;
-    WPictureBox* pictb_parameter_1 = nullptr;
-    WPictureBox* pictb_parameter_2 = nullptr;
-    WPictureBox* pictb_parameter_3 = nullptr;
-    WPictureBox* pictb_parameter_4 = nullptr;
-    WPictureBox* pictb_parameter_7 = nullptr;
-    WPictureBox* pictb_parameter_5 = nullptr;
-    WPictureBox* pictb_parameter_6 = nullptr;
-    WLabel* label_parametereingabe = nullptr;
-    WLabel* label_ergebnis_2 = nullptr;
-    WPictureBox* pictb_1 = nullptr;
-    WLabel* label_formel_umstellen = nullptr;
-    WLabel* label_symbol_1 = nullptr;
-    WLabel* label_symbol_2 = nullptr;
-    WLabel* label_symbol_3 = nullptr;
-    WLabel* label_symbol_4 = nullptr;
-    WLabel* label_symbol_5 = nullptr;
-    WLabel* label_symbol_6 = nullptr;
-    WLabel* label_symbol_7 = nullptr;
-    WLabel* label_symbol_ergebnis = nullptr;
-    WLabel* label_formelname = nullptr;
-    WCommandButton* cb_zurueck = nullptr;
-    WCommandButton* cb_vor = nullptr;
     WFrame* frame_1 = nullptr;
-    WOptionButton* optb_fumstellen_6 = nullptr;
-    WOptionButton* optb_fumstellen_7 = nullptr;
-    WOptionButton* optb_fumstellen_8 = nullptr;
-    WOptionButton* optb_fumstellen_9 = nullptr;
-    WOptionButton* optb_fumstellen_10 = nullptr;
-    WOptionButton* optb_fumstellen_11 = nullptr;
-    WOptionButton* optb_fumstellen_12 = nullptr;
-    WOptionButton* optb_fumstellen_13 = nullptr;
-    WOptionButton* optb_fumstellen_14 = nullptr;
-    WOptionButton* optb_fumstellen_15 = nullptr;
-    WOptionButton* optb_fumstellen_1 = nullptr;
-    WOptionButton* optb_fumstellen_2 = nullptr;
-    WOptionButton* optb_fumstellen_3 = nullptr;
-    WOptionButton* optb_fumstellen_4 = nullptr;
-    WOptionButton* optb_fumstellen_5 = nullptr;
-    WListBox* lb_beruf = nullptr;
     WLabel* label_beruf = nullptr;
     WLabel* label_1 = nullptr;
     WCommandButton* cb_mathematik = nullptr;
@@ -146,29 +84,7 @@ class __Form1_Numarel_Base : public WModelessDialog, public WOleContainer {
     WCommandButton* cb_biologie = nullptr;
     WCommandButton* cb_beruf = nullptr;
     WFrame* frame_2 = nullptr;
-    WFrame* frame_3 = nullptr;
-    WFrame* frame_4 = nullptr;
-    WLabel* label_symbol_optionsbutton_1 = nullptr;
-    WLabel* label_symbol_optionsbutton_2 = nullptr;
-    WLabel* label_symbol_optionsbutton_3 = nullptr;
-    WLabel* label_symbol_optionsbutton_4 = nullptr;
-    WLabel* label_symbol_optionsbutton_5 = nullptr;
-    WLabel* label_symbol_optionsbutton_6 = nullptr;
-    WLabel* label_symbol_optionsbutton_7 = nullptr;
-    WLabel* label_symbol_optionsbutton_8 = nullptr;
-    WLabel* label_symbol_optionsbutton_9 = nullptr;
-    WLabel* label_symbol_optionsbutton_10 = nullptr;
-    WLabel* label_symbol_optionsbutton_11 = nullptr;
-    WLabel* label_symbol_optionsbutton_12 = nullptr;
-    WLabel* label_symbol_optionsbutton_13 = nullptr;
-    WLabel* label_symbol_optionsbutton_14 = nullptr;
-    WLabel* label_symbol_optionsbutton_15 = nullptr;
-    WCommandButton* cb_reset = nullptr;
-    WOptionButton* optb_vorzeichen_minus = nullptr;
-    WOptionButton* optb_vorzeichen_plus = nullptr;
-    WLabel* label_parameter_vorzeichen = nullptr;
     WGroupBox* groupb_3 = nullptr;
-    WCommandButton* cb_drucken = nullptr;
     WPrintDialog* druckdialog = nullptr;
     WLabel* label_notizen = nullptr;
     WRichTextBox* rtb_notizen = nullptr;

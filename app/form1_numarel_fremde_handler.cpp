@@ -1,9 +1,9 @@
 // Handlers of the formula machinery and of the catalogue, bound in the main window's tables.
 #include "app/form1_numarel.h"
+#include "app/formelbereich_handler.h"
 #include "catalogue/fachlisten.h"
 #include "catalogue/listensuche.h"
 #include "catalogue/rechenverlauf.h"
-#include "formula_core/handler.h"
 #include "platform/wevents.h"
 
 // --- Catalogue: lists, search, history --------------------------------------------------------

@@ -1,9 +1,9 @@
 #include "app/form2_nmoptionen.h"
 
-#include "app/kern/atoi_gesaettigt.h"
 #include "app/kern/einstellungen.h"
 #include "app/kern/globale_texte.h"
-#include "app/kern/ini_datei.h"
+#include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/ini_datei.h"
 #include "resources/programm_symbole.h"
 
 namespace {

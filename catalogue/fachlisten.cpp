@@ -1,18 +1,21 @@
 #include "catalogue/fachlisten.h"
 
-#include "app/form1_numarel.h"
+#include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/rechenverlauf.h"
 #include "catalogue/titelordnung.h"
 #include "catalogue/waehle_formel.h"
+#include "formula_core/formularzugriff.h"
+#include "platform/wevents.h"
+#include "platform/wlistbox.h"
 
-WListBox* fachliste(Form1_Numarel& f, int fachgebiet) {
+WListBox* fachliste(Katalogbereich& f, int fachgebiet) {
     WListBox* const listen[] = {f.lb_mathematik, f.lb_physik,   f.lb_chemie,
                                 f.lb_informatik, f.lb_biologie, f.lb_beruf};
     return fachgebiet >= 1 && fachgebiet <= anzahl_fachgebiete ? listen[fachgebiet - 1] : nullptr;
 }
 
-int fachgebiet_der_liste(Form1_Numarel& f, const WObject* quelle) {
+int fachgebiet_der_liste(Katalogbereich& f, const WObject* quelle) {
     for (int n = 1; n <= anzahl_fachgebiete; ++n)
         if (quelle && fachliste(f, n) == quelle)
             return n;
@@ -32,7 +35,7 @@ void fuelle_fachliste(WListBox* liste, int fachgebiet) {
     for (const titelzeile& zeile : testtitel(fachgebiet)) liste->Add(WString(zeile.titel), -1);
 }
 
-void bei_maustaste_fachliste(Form1_Numarel& f, int fachgebiet) {
+void bei_maustaste_fachliste(Katalogbereich& f, int fachgebiet) {
     if (fachgebiet < 1 || fachgebiet > anzahl_fachgebiete)
         return;
     // The other lists look as emptied and refilled: their rows, which never change, with no
@@ -47,7 +50,7 @@ void bei_maustaste_fachliste(Form1_Numarel& f, int fachgebiet) {
     }
 }
 
-void bei_doppelklick_fachliste(Form1_Numarel& f, int fachgebiet) {
+void bei_doppelklick_fachliste(Katalogbereich& f, int fachgebiet) {
     WListBox* liste = fachliste(f, fachgebiet);
     if (!liste)
         return;
@@ -67,7 +70,7 @@ void bei_doppelklick_fachliste(Form1_Numarel& f, int fachgebiet) {
     f.textb_parameter_1->SetFocus();
 }
 
-void bei_taste_fachliste(Form1_Numarel& f, int fachgebiet, const WEventData* daten) {
+void bei_taste_fachliste(Katalogbereich& f, int fachgebiet, const WEventData* daten) {
     const auto* taste = dynamic_cast<const WKeyEventData*>(daten);
     if (taste && taste->key == WKeySpace)
         bei_doppelklick_fachliste(f, fachgebiet);

@@ -1,9 +1,14 @@
 #include "catalogue/listensuche.h"
 
-#include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
+#include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titelsuche.h"
 #include "catalogue/kern/titeltabellen.h"
+#include "platform/wcommondialog.h"
+#include "platform/wlabel.h"
+#include "platform/wlistbox.h"
+#include "platform/wmessagebox.h"
+#include "platform/wrichtextbox.h"
 
 namespace {
 
@@ -18,7 +23,7 @@ WString dialogtitel(int fachgebiet) {
     return WString("Suchen - ") + fachwort(fachgebiet);
 }
 
-void setze_suchmarken(Form1_Numarel& f, int fachgebiet) {
+void setze_suchmarken(Katalogbereich& f, int fachgebiet) {
     f.suche_mathematik = fachgebiet == 1;
     f.suche_physik = fachgebiet == 2;
     f.suche_chemie = fachgebiet == 3;
@@ -29,7 +34,7 @@ void setze_suchmarken(Form1_Numarel& f, int fachgebiet) {
 
 // The subject button's behaviour: that subject's list becomes the visible one. (A switch: GCC's
 // bounds sanitizer misreads an array of member-function pointers.)
-void zeige_fachliste(Form1_Numarel& f, int fachgebiet) {
+void zeige_fachliste(Katalogbereich& f, int fachgebiet) {
     switch (fachgebiet) {
         case 1:
             f.bei_klick_mathematik(nullptr, nullptr);
@@ -54,7 +59,7 @@ void zeige_fachliste(Form1_Numarel& f, int fachgebiet) {
 
 }  // namespace
 
-int gesuchtes_fachgebiet(const Form1_Numarel& f) {
+int gesuchtes_fachgebiet(const Katalogbereich& f) {
     const int marken[] = {f.suche_mathematik, f.suche_physik,   f.suche_chemie,
                           f.suche_informatik, f.suche_biologie, f.suche_beruf};
     for (int n = 1; n <= anzahl_fachgebiete; ++n)
@@ -63,7 +68,7 @@ int gesuchtes_fachgebiet(const Form1_Numarel& f) {
     return 0;
 }
 
-void oeffne_listensuche(Form1_Numarel& f, int fachgebiet) {
+void oeffne_listensuche(Katalogbereich& f, int fachgebiet) {
     WListBox* liste = fachliste(f, fachgebiet);
     if (!liste)
         return;
@@ -76,12 +81,12 @@ void oeffne_listensuche(Form1_Numarel& f, int fachgebiet) {
     zeige_fachliste(f, fachgebiet);
 }
 
-void oeffne_listensuche_vom_anfang(Form1_Numarel& f, int fachgebiet) {
+void oeffne_listensuche_vom_anfang(Katalogbereich& f, int fachgebiet) {
     f.suchposition = 0;
     oeffne_listensuche(f, fachgebiet);
 }
 
-void suche_in_liste(Form1_Numarel& f) {
+void suche_in_liste(Katalogbereich& f) {
     // The other lists lose their selection; the Beruf list is left as it is.
     for (int n = 1; n <= 5; ++n) fachliste(f, n)->Reset();
     for (int n = 1; n <= 5; ++n) f.fuelle_liste(fachliste(f, n), n);
@@ -105,6 +110,6 @@ void suche_in_liste(Form1_Numarel& f) {
     fachliste(f, fachgebiet)->SetSelected(f.suchzeile);
 }
 
-void beende_listensuche(Form1_Numarel& f) {
+void beende_listensuche(Katalogbereich& f) {
     setze_suchmarken(f, 0);
 }

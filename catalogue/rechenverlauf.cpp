@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/form1_numarel.h"
+#include "catalogue/katalogbereich.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/letzter_verlaufsstand.h"
 #include "catalogue/waehle_formel.h"
@@ -54,7 +54,7 @@ letzter_verlaufsstand& letzter_stand() {
 
 // The first step of both buttons. The boxes are set by the program, so no change handler runs
 // and nothing is recorded into the entry still open.
-void leere_formelbereich(Form1_Numarel& f) {
+void leere_formelbereich(Katalogbereich& f) {
     for (int k = 1; k <= anzahl_parameterzeilen; ++k) box_von(f, k)->SetText("");
     f.textb_ergebnis->SetText("");
     for (int k = 1; k <= anzahl_parameterzeilen; ++k) zeige_icon(f, k, icon_leer);
@@ -64,7 +64,7 @@ void leere_formelbereich(Form1_Numarel& f) {
 
 // The restore of an entry already read: title, subject and option, the formula, then the seven
 // boxes, each followed by its change handler.
-void stelle_her(Form1_Numarel& f, const verlaufseintrag& eintrag, WObject* quelle, WEventData* daten) {
+void stelle_her(Katalogbereich& f, const verlaufseintrag& eintrag, WObject* quelle, WEventData* daten) {
     f.zeilen_neu = true;
     f.optionen_neu = true;
     f.bild_neu = true;
@@ -84,7 +84,7 @@ void stelle_her(Form1_Numarel& f, const verlaufseintrag& eintrag, WObject* quell
 
 }  // namespace
 
-void beginne_verlaufseintrag(Form1_Numarel& f) {
+void beginne_verlaufseintrag(Katalogbereich& f) {
     f.verlauf_aktiv = true;
     letzter_stand().vergiss();
     verlaufszugriff verlauf;
@@ -95,7 +95,7 @@ void beginne_verlaufseintrag(Form1_Numarel& f) {
     f.verlauf_index = neu.nummer;
 }
 
-void aktualisiere_verlaufseintrag(Form1_Numarel& f) {
+void aktualisiere_verlaufseintrag(Katalogbereich& f) {
     if (!f.verlauf_aktiv)
         return;
     verlaufsboxen boxen;
@@ -130,11 +130,11 @@ verlaufsvorgang::~verlaufsvorgang() {
     offener_vorgang().reset();
 }
 
-void waehle_keine_option(Form1_Numarel& f) {
+void waehle_keine_option(Katalogbereich& f) {
     for (int k = 1; k <= anzahl_optionen; ++k) optionsknopf_von(f, k)->SetChecked(false, true);
 }
 
-void bei_klick_zurueck(Form1_Numarel& f, WObject* quelle, WEventData* daten) {
+void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten) {
     leere_formelbereich(f);
     // One read of the file for the count and the entry shown.
     const ini_arbeitskopie verlauf(datei());
@@ -150,7 +150,7 @@ void bei_klick_zurueck(Form1_Numarel& f, WObject* quelle, WEventData* daten) {
     stelle_her(f, lies_verlaufseintrag(verlauf, f.verlauf_index), quelle, daten);
 }
 
-void bei_klick_vor(Form1_Numarel& f, WObject* quelle, WEventData* daten) {
+void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten) {
     leere_formelbereich(f);
     const ini_arbeitskopie verlauf(datei());
     f.verlauf_aktiv = false;
@@ -162,6 +162,6 @@ void bei_klick_vor(Form1_Numarel& f, WObject* quelle, WEventData* daten) {
     stelle_her(f, lies_verlaufseintrag(verlauf, f.verlauf_index), quelle, daten);
 }
 
-void stelle_verlaufseintrag_her(Form1_Numarel& f, WObject* quelle, WEventData* daten) {
+void stelle_verlaufseintrag_her(Katalogbereich& f, WObject* quelle, WEventData* daten) {
     stelle_her(f, lies_verlaufseintrag(datei(), f.verlauf_index), quelle, daten);
 }

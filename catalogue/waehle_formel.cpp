@@ -1,15 +1,15 @@
 #include "catalogue/waehle_formel.h"
 
-#include "app/form1_numarel.h"
+#include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "formula_core/register.h"
 #include "formula_core/schritte.h"
 
-void waehle_formel(Form1_Numarel& f, int fachgebiet, WString titel) {
+void waehle_formel(Katalogbereich& f, int fachgebiet, WString titel) {
     if (fachgebiet < 1 || fachgebiet > anzahl_fachgebiete)
         return;
-    zeige_formelbereich(f);
-    setze_textlaenge(f, 16);
+    zeige_formelbereich(f.formular());
+    setze_textlaenge(f.formular(), 16);
     const titelzeile* zeile = finde_titelzeile(fachgebiet, titel);
     if (!zeile)
         return;
@@ -18,9 +18,9 @@ void waehle_formel(Form1_Numarel& f, int fachgebiet, WString titel) {
         return;
     if (fachgebiet == 4)
         f.eingabeart = zeile->eingabeart;
-    routine(f);
+    routine(f.formular());
 }
 
-void waehle_berufsformel(Form1_Numarel& f, WString titel) {
+void waehle_berufsformel(Katalogbereich& f, WString titel) {
     waehle_formel(f, 6, std::move(titel));
 }

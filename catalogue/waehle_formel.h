@@ -5,11 +5,11 @@
 
 #include "platform/kern/wstring.h"
 
-class Form1_Numarel;
+class Katalogbereich;
 
 // Outside 1..6 nothing happens. Otherwise the formula area is shown and the boxes take at most
 // 16 characters; then the routine of the row whose title equals `titel` exactly runs (an
 // Informatik row first stores its key filter in `eingabeart`). A title in no row, or whose routine
 // is not registered, runs nothing. The title is a copy, so a routine may change `aktueller_titel`.
-void waehle_formel(Form1_Numarel& f, int fachgebiet, WString titel);
-void waehle_berufsformel(Form1_Numarel& f, WString titel);
+void waehle_formel(Katalogbereich& f, int fachgebiet, WString titel);
+void waehle_berufsformel(Katalogbereich& f, WString titel);

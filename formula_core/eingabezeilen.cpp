@@ -1,7 +1,7 @@
 // The parameter rows: their renewal, reading, checking, the result and the boxes' own steps.
 #include "formula_core/eingabezeilen.h"
 
-#include "app/kern/einstellungen.h"
+#include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/kern/zahltexte.h"
 #include "formula_core/schritte.h"
@@ -12,7 +12,8 @@ WString als_wstring(std::string_view text) {
 }
 }  // namespace
 
-void leere_eingabezeilen(Form1_Numarel& f) {
+void leere_eingabezeilen(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetText("");
     f.textb_ergebnis->SetText("");
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) zeige_icon(f, zeile, icon_leer);
@@ -22,7 +23,8 @@ void leere_eingabezeilen(Form1_Numarel& f) {
 namespace {
 // Labels hidden, boxes unlocked, boxes, result box and icons hidden: the common middle of the row
 // renewal and of the base-formula and picture views.
-void verberge_zeilen(Form1_Numarel& f) {
+void verberge_zeilen(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) label_von(f, zeile)->SetVisible(false);
     f.label_ergebnis_2->SetVisible(false);
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetReadOnly(false);
@@ -32,10 +34,11 @@ void verberge_zeilen(Form1_Numarel& f) {
 }
 }  // namespace
 
-void richte_eingabezeilen_ein(Form1_Numarel& f, int zeilen) {
-    leere_eingabezeilen(f);
-    setze_zeilensymbole_zurueck(f);
-    verberge_zeilen(f);
+void richte_eingabezeilen_ein(Form1_Numarel& form, int zeilen) {
+    Formelbereich& f = formelbereich_von(form);
+    leere_eingabezeilen(form);
+    setze_zeilensymbole_zurueck(form);
+    verberge_zeilen(form);
     f.label_ergebnis_2->SetVisible(true);
     f.textb_ergebnis->SetVisible(true);
     f.zeilenzahl = zeilen;
@@ -52,12 +55,14 @@ void verberge_eingabezeilen(Form1_Numarel& f) {
     verberge_zeilen(f);
 }
 
-double lies_parameter(Form1_Numarel& f, int zeile) {
+double lies_parameter(Form1_Numarel& form, int zeile) {
+    Formelbereich& f = formelbereich_von(form);
     WTextBox* box = box_von(f, zeile);
     return box == nullptr ? 0 : lies_zahl(box->GetText());
 }
 
-bool pruefe_zeilen(Form1_Numarel& f) {
+bool pruefe_zeilen(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     bool alle = true;
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) {
         WTextBox& box = *box_von(f, zeile);
@@ -81,20 +86,23 @@ bool pruefe_eingabezeilen(Form1_Numarel& f) {
     return pruefe_zeilen(f);
 }
 
-void zeige_ergebnis(Form1_Numarel& f) {
+void zeige_ergebnis(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     f.textb_ergebnis->SetText(ergebnistext(f.ergebnis_wert, f.nachkomma_ergebnis).c_str());
 }
 
-void schliesse_berechnung_ab(Form1_Numarel& f, double ergebnis_wert) {
+void schliesse_berechnung_ab(Form1_Numarel& form, double ergebnis_wert) {
+    Formelbereich& f = formelbereich_von(form);
     f.ergebnis_wert = ergebnis_wert;
-    lies_kommastellen(f);
-    if (pruefe_eingabezeilen(f))
-        zeige_ergebnis(f);
+    formelanbindung().lies_kommastellen(form);
+    if (pruefe_eingabezeilen(form))
+        zeige_ergebnis(form);
 }
 
-void schliesse_umrechnung_ab(Form1_Numarel& f, std::string_view ergebnistext) {
-    lies_kommastellen(f);
-    if (!pruefe_eingabezeilen(f))
+void schliesse_umrechnung_ab(Form1_Numarel& form, std::string_view ergebnistext) {
+    Formelbereich& f = formelbereich_von(form);
+    formelanbindung().lies_kommastellen(form);
+    if (!pruefe_eingabezeilen(form))
         return;
     std::string mit_komma(ergebnistext);
     for (char& c : mit_komma)
@@ -104,7 +112,8 @@ void schliesse_umrechnung_ab(Form1_Numarel& f, std::string_view ergebnistext) {
     f.textb_ergebnis->SetText(kuerze_nachkomma(text, f.nachkomma_ergebnis));
 }
 
-void verwirf_ergebnis(Form1_Numarel& f) {
+void verwirf_ergebnis(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     f.textb_ergebnis->SetText("");
 }
 
@@ -112,7 +121,8 @@ void setze_festwert(Form1_Numarel& f, int zeile, double wert) {
     setze_festtext(f, zeile, festwerttext(wert));
 }
 
-void setze_festtext(Form1_Numarel& f, int zeile, std::string_view text) {
+void setze_festtext(Form1_Numarel& form, int zeile, std::string_view text) {
+    Formelbereich& f = formelbereich_von(form);
     WTextBox* box = box_von(f, zeile);
     if (box == nullptr || zeile == ergebniszeile)
         return;
@@ -120,27 +130,32 @@ void setze_festtext(Form1_Numarel& f, int zeile, std::string_view text) {
     box->SetReadOnly(true);
 }
 
-void setze_textlaenge(Form1_Numarel& f, int n) {
+void setze_textlaenge(Form1_Numarel& form, int n) {
+    Formelbereich& f = formelbereich_von(form);
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile)
         box_von(f, zeile)->SetTextLimit(static_cast<unsigned long>(n < 0 ? 0 : n));
 }
 
-std::string text_von(Form1_Numarel& f, int zeile) {
+std::string text_von(Form1_Numarel& form, int zeile) {
+    Formelbereich& f = formelbereich_von(form);
     WTextBox* box = box_von(f, zeile);
     return box == nullptr ? std::string() : box->GetText().qt().toStdString();
 }
 
-bool hat_text(Form1_Numarel& f, int zeile) {
+bool hat_text(Form1_Numarel& form, int zeile) {
+    Formelbereich& f = formelbereich_von(form);
     WTextBox* box = box_von(f, zeile);
     return box != nullptr && !box->GetText().IsEmpty();
 }
 
-void setze_text(Form1_Numarel& f, int zeile, std::string_view text) {
+void setze_text(Form1_Numarel& form, int zeile, std::string_view text) {
+    Formelbereich& f = formelbereich_von(form);
     if (WTextBox* box = box_von(f, zeile))
         box->SetText(als_wstring(text));
 }
 
-void sperre_eingabefeld(Form1_Numarel& f, int zeile) {
+void sperre_eingabefeld(Form1_Numarel& form, int zeile) {
+    Formelbereich& f = formelbereich_von(form);
     WTextBox* box = box_von(f, zeile);
     if (box == nullptr || zeile == ergebniszeile)
         return;
@@ -148,7 +163,8 @@ void sperre_eingabefeld(Form1_Numarel& f, int zeile) {
     box->SetBackColor(hellgrau);
 }
 
-void zeige_zeile(Form1_Numarel& f, int zeile, bool sichtbar) {
+void zeige_zeile(Form1_Numarel& form, int zeile, bool sichtbar) {
+    Formelbereich& f = formelbereich_von(form);
     if (WLabel* label = label_von(f, zeile))
         label->SetVisible(sichtbar);
     if (WTextBox* box = box_von(f, zeile))
@@ -157,15 +173,19 @@ void zeige_zeile(Form1_Numarel& f, int zeile, bool sichtbar) {
         icon->SetVisible(sichtbar);
 }
 
-int option_von(const Form1_Numarel& f) {
+int option_von(const Form1_Numarel& form) {
+    const Formelbereich& f = formelbereich_von(form);
     return f.aktuelle_option;
 }
-bool vorzeichen_plus_von(const Form1_Numarel& f) {
+bool vorzeichen_plus_von(const Form1_Numarel& form) {
+    const Formelbereich& f = formelbereich_von(form);
     return f.vorzeichen_plus;
 }
-bool symbole_neu_von(const Form1_Numarel& f) {
+bool symbole_neu_von(const Form1_Numarel& form) {
+    const Formelbereich& f = formelbereich_von(form);
     return f.symbole_neu;
 }
-bool zeilen_neu_von(const Form1_Numarel& f) {
+bool zeilen_neu_von(const Form1_Numarel& form) {
+    const Formelbereich& f = formelbereich_von(form);
     return f.zeilen_neu;
 }

@@ -1,5 +1,5 @@
 // The formula picture with its change effect, and the formula area as a whole.
-#include "app/kern/einstellungen.h"
+#include "formula_core/anbindung.h"
 #include "formula_core/effektbilder.h"
 #include "formula_core/eingabezeilen.h"
 #include "formula_core/formularzugriff.h"
@@ -14,17 +14,19 @@ constexpr int bildbreite = 528;
 constexpr int bildhoehe = 135;
 constexpr int pause_je_effektbild_ms = 10;
 
-void setze_bildgroesse(Form1_Numarel& f) {
+void setze_bildgroesse(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     f.pictb_1->SetHeight(bildhoehe, true);
     f.pictb_1->SetWidth(bildbreite, true);
 }
 }  // namespace
 
-void spiele_bildwechsel(Form1_Numarel& f) {
+void spiele_bildwechsel(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     f.pictb_1->SetVisible(true);
-    setze_bildgroesse(f);
+    setze_bildgroesse(form);
     const bool geoeffnet = f.mediapl_1->Open(".\\camera.wav", false);
-    lies_soundeffekt(f);
+    formelanbindung().lies_soundeffekt(form);
     if (f.sound_effekt != 0 && geoeffnet)
         f.mediapl_1->Play(-1, -2);
     // The shutter closes from white to black and opens again: 100 .. 107 .. 100.
@@ -37,20 +39,23 @@ void spiele_bildwechsel(Form1_Numarel& f) {
         f.mediapl_1->Stop();
 }
 
-void zeige_formelbild(Form1_Numarel& f, int bildtyp, std::string_view schluessel) {
+void zeige_formelbild(Form1_Numarel& form, int bildtyp, std::string_view schluessel) {
+    Formelbereich& f = formelbereich_von(form);
     if (!f.bild_neu)
         return;
-    leere_eingabezeilen(f);
+    leere_eingabezeilen(form);
     f.pictb_1->SetVisible(false);
-    spiele_bildwechsel(f);
+    spiele_bildwechsel(form);
     f.pictb_1->SetVisible(true);
-    setze_bildgroesse(f);
+    setze_bildgroesse(form);
     if (bildtyp >= 1 && bildtyp <= 3)
-        f.pictb_1->SetBitmap(formelbild_aus_bibliothek(f, bildtyp, WString(std::string(schluessel).c_str())));
+        f.pictb_1->SetBitmap(
+            formelbild_aus_bibliothek(form, bildtyp, WString(std::string(schluessel).c_str())));
     f.bild_neu = false;
 }
 
-void zeige_formelbereich(Form1_Numarel& f) {
+void zeige_formelbereich(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     f.label_formelname->SetVisible(true);
     f.label_formel_->SetVisible(true);
     f.label_parametereingabe->SetVisible(true);
@@ -61,10 +66,11 @@ void zeige_formelbereich(Form1_Numarel& f) {
     f.cb_vor->SetVisible(true);
     f.frame_3->SetVisible(true);
     f.frame_4->SetVisible(true);
-    zeige_formelname(f);
+    zeige_formelname(form);
 }
 
-void verberge_formelbereich(Form1_Numarel& f) {
+void verberge_formelbereich(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     f.label_formelname->SetVisible(false);
     f.cb_reset->SetVisible(false);
     f.cb_drucken->SetVisible(false);
@@ -78,6 +84,7 @@ void verberge_formelbereich(Form1_Numarel& f) {
     f.frame_4->SetVisible(false);
 }
 
-void zeige_formelname(Form1_Numarel& f) {
+void zeige_formelname(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     f.label_formelname->SetText(f.aktueller_titel);
 }

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "formula_core/gruppe.h"
+
 Ergebnis summe(const Eingaben& e) {
     return e[1] + e[2];
 }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "formula_core/groessen.h"
-#include "formula_core/gruppe.h"
+#include "formula_core/gruppentypen.h"
 
 // --- Formulas over rows 1, 2 and 3 ------------------------------------------------------------------------
 Ergebnis summe(const Eingaben& e);      // row 1 + row 2

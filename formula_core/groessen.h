@@ -3,7 +3,7 @@
 // names the ones it uses (using groessen::masse, groessen::zeit;); a quantity of one topic, or of one
 // topic run, stays in that topic's file or the run's header.
 
-#include "formula_core/gruppe.h"
+#include "formula_core/gruppentypen.h"
 
 // Unit texts that the labels of several topics share.
 inline constexpr const char* METER = " ( m )";

@@ -1,6 +1,7 @@
 // The option row ("Formel umstellen"): up to fifteen solve-for options of the current formula.
 #include <algorithm>
 
+#include "formula_core/anbindung.h"
 #include "formula_core/eingabezeilen.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
@@ -11,14 +12,15 @@ constexpr int pause_nach_aufbau_ms = 200;
 constexpr int buchstabe_im_knopf = 50;  // px from the button's left edge to the letter's label
 }  // namespace
 
-void bereite_optionen_vor(Form1_Numarel& f, int anzahl) {
+void bereite_optionen_vor(Form1_Numarel& form, int anzahl) {
+    Formelbereich& f = formelbereich_von(form);
     if (!f.optionen_neu)
         return;
-    leere_eingabezeilen(f);
-    setze_optionssymbole_zurueck(f);
-    verberge_optionen(f);
+    leere_eingabezeilen(form);
+    setze_optionssymbole_zurueck(form);
+    verberge_optionen(form);
     for (int option = anzahl_optionen; option >= 1; --option)
-        optionsknopf_von(f, option)->SetFont(f.GetFont(), true);
+        optionsknopf_von(f, option)->SetFont(f.fenster->GetFont(), true);
     f.label_formel_umstellen->SetVisible(true);
     if (anzahl >= 1 && anzahl <= anzahl_optionen)
         for (int option = 1; option <= anzahl; ++option) optionsknopf_von(f, option)->SetVisible(true);
@@ -27,20 +29,23 @@ void bereite_optionen_vor(Form1_Numarel& f, int anzahl) {
     f.optionen_neu = false;
 }
 
-void verberge_optionen(Form1_Numarel& f) {
+void verberge_optionen(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     f.label_formel_umstellen->SetVisible(false);
     for (int option = anzahl_optionen; option >= 1; --option) optionsknopf_von(f, option)->SetVisible(false);
 }
 
-void setze_optionssymbole_zurueck(Form1_Numarel& f) {
-    zeige_vorzeichen(f, false);
+void setze_optionssymbole_zurueck(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
+    zeige_vorzeichen(form, false);
     f.optb_vorzeichen_plus->SetChecked(true, true);
     f.optb_vorzeichen_minus->SetChecked(false, true);
     for (int option = 1; option <= anzahl_optionen; ++option) optionssymbol_von(f, option)->SetVisible(false);
 }
 
-void setze_option_mit_symbol(Form1_Numarel& f, int option, std::string& beschriftung,
+void setze_option_mit_symbol(Form1_Numarel& form, int option, std::string& beschriftung,
                              std::string_view symbol) {
+    Formelbereich& f = formelbereich_von(form);
     const WString vor_dem_buchstaben(beschriftung.c_str());
     beschriftung += "   ";
     WOptionButton* knopf = optionsknopf_von(f, option);
@@ -60,7 +65,8 @@ void setze_option_mit_symbol(Form1_Numarel& f, int option, std::string& beschrif
     label->Invalidate(true);
 }
 
-void setze_optionstext(Form1_Numarel& f, int option, std::string_view beschriftung) {
+void setze_optionstext(Form1_Numarel& form, int option, std::string_view beschriftung) {
+    Formelbereich& f = formelbereich_von(form);
     if (WOptionButton* knopf = optionsknopf_von(f, option))
         knopf->SetText(std::string(beschriftung).c_str());
 }

@@ -1,4 +1,5 @@
 // Row labels with Greek-letter overlays, and the sign row.
+#include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
 
@@ -8,7 +9,8 @@ WString als_wstring(std::string_view text) {
 }
 }  // namespace
 
-void setze_label_mit_symbol(Form1_Numarel& f, int zeile, std::string_view symbol, std::string& text) {
+void setze_label_mit_symbol(Form1_Numarel& form, int zeile, std::string_view symbol, std::string& text) {
+    Formelbereich& f = formelbereich_von(form);
     if (!symbol.empty())
         text.insert(0, "  ");
     WLabel* label = label_von(f, zeile);
@@ -24,7 +26,8 @@ void setze_label_mit_symbol(Form1_Numarel& f, int zeile, std::string_view symbol
     f.symbole_neu = false;
 }
 
-void zeige_zeilensymbol(Form1_Numarel& f, int zeile, std::string_view symbol, int versatz_links) {
+void zeige_zeilensymbol(Form1_Numarel& form, int zeile, std::string_view symbol, int versatz_links) {
+    Formelbereich& f = formelbereich_von(form);
     WLabel* label = label_von(f, zeile);
     WLabel* overlay = overlay_von(f, zeile);
     if (label == nullptr || overlay == nullptr)
@@ -36,28 +39,32 @@ void zeige_zeilensymbol(Form1_Numarel& f, int zeile, std::string_view symbol, in
     overlay->Invalidate(true);
 }
 
-void setze_zeilensymbole_zurueck(Form1_Numarel& f) {
+void setze_zeilensymbole_zurueck(Form1_Numarel& form) {
+    Formelbereich& f = formelbereich_von(form);
     for (int zeile = 1; zeile <= ergebniszeile; ++zeile) overlay_von(f, zeile)->SetVisible(false);
     for (int zeile = 1; zeile <= ergebniszeile; ++zeile) overlay_von(f, zeile)->SetText("");
     f.symbole_neu = true;
-    zeige_vorzeichen(f, false);
+    zeige_vorzeichen(form, false);
     f.optb_vorzeichen_plus->SetChecked(true, true);
     f.optb_vorzeichen_minus->SetChecked(false, true);
     f.vorzeichen_plus = true;
 }
 
-void zeige_vorzeichen(Form1_Numarel& f, bool sichtbar) {
+void zeige_vorzeichen(Form1_Numarel& form, bool sichtbar) {
+    Formelbereich& f = formelbereich_von(form);
     f.label_parameter_vorzeichen->SetVisible(sichtbar);
     f.optb_vorzeichen_minus->SetVisible(sichtbar);
     f.optb_vorzeichen_plus->SetVisible(sichtbar);
 }
 
-void setze_label(Form1_Numarel& f, int zeile, std::string_view text) {
+void setze_label(Form1_Numarel& form, int zeile, std::string_view text) {
+    Formelbereich& f = formelbereich_von(form);
     if (WLabel* label = label_von(f, zeile))
         label->SetText(als_wstring(text));
 }
 
-void zeige_label(Form1_Numarel& f, int zeile, bool sichtbar) {
+void zeige_label(Form1_Numarel& form, int zeile, bool sichtbar) {
+    Formelbereich& f = formelbereich_von(form);
     if (WLabel* label = label_von(f, zeile))
         label->SetVisible(sichtbar);
 }

@@ -1,8 +1,8 @@
 #include "app/kern/einstellungen.h"
 
-#include "app/kern/atoi_gesaettigt.h"
 #include "app/kern/globale_texte.h"
-#include "app/kern/ini_arbeitskopie.h"
+#include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/ini_arbeitskopie.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/kern/atoi_gesaettigt.h"
+#include "platform/kern/atoi_gesaettigt.h"
 
 WString verlaufssektion(int n) {
     WString sektion;

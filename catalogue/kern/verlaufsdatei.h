@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "app/kern/ini_arbeitskopie.h"
+#include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/wstring.h"
 
 inline constexpr const char* verlaufsdatei_name = "nmrl_log.log";

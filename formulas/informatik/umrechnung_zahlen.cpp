@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "app/kern/atoi_gesaettigt.h"
 #include "formula_core/kern/zahltexte.h"
 #include "formulas/informatik/umrechnung.h"
+#include "platform/kern/atoi_gesaettigt.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <vector>
 
+#include "app/form1_numarel.h"
 #include "formula_core/eingabezeilen.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "app/kern/ini_datei.h"
+#include "platform/kern/ini_datei.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "app/kern/ini_arbeitskopie.h"
 #include "platform/kern/cp1252.h"
+#include "platform/kern/ini_arbeitskopie.h"
 #include "tests/kern/schrittweiser_speicher.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <climits>
 
-#include "app/kern/atoi_gesaettigt.h"
 #include "app/kern/einstellungen.h"
+#include "platform/kern/atoi_gesaettigt.h"
 #include "tests/kern/wstring_ausgabe.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/kern/ini_datei.h"
+#include "platform/kern/ini_datei.h"
 #include "tests/kern/wstring_ausgabe.h"
 
 namespace {

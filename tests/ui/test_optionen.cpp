@@ -3,7 +3,7 @@
 #include <QFile>
 #include <random>
 
-#include "app/kern/atoi_gesaettigt.h"
+#include "platform/kern/atoi_gesaettigt.h"
 
 #include "tests/ui/fixture.h"
 

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <functional>
 
-#include "app/kern/ini_datei.h"
+#include "platform/kern/ini_datei.h"
 #include "tests/ui/fixture.h"
 
 namespace {

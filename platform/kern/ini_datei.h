@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "app/kern/ini_arbeitskopie.h"
+#include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/wstring.h"
 
 // The value of `schluessel` ("key=") in the section `sektion`, "" when the file, the section

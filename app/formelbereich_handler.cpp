@@ -1,12 +1,15 @@
-#include "formula_core/handler.h"
+#include "app/formelbereich_handler.h"
 
+#include "app/form1_numarel.h"
 #include "app/kern/einstellungen.h"
 #include "catalogue/rechenverlauf.h"
 #include "catalogue/waehle_formel.h"
+#include "formula_core/anbindung.h"
 #include "formula_core/eingabezeilen.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/kern/tastenfilter.h"
 #include "formula_core/schritte.h"
+#include "platform/wbitmap.h"
 #include "platform/wevents.h"
 
 namespace {
@@ -15,16 +18,8 @@ void rechne_formel_neu(Form1_Numarel& f) {
     if (f.fachgebiet >= 1 && f.fachgebiet <= 6)
         waehle_formel(f, f.fachgebiet, f.aktueller_titel);
 }
-}  // namespace
 
-bool bei_zeichen_parameter(Form1_Numarel& f, int zeile, const WCharacterPressEventData& daten) {
-    WTextBox* box = box_von(f, zeile);
-    if (box == nullptr)
-        return false;
-    return pruefe_taste(f.eingabeart, daten.character, daten.keyState, box->GetText());
-}
-
-void bei_aenderung_parameter(Form1_Numarel& f, int zeile) {
+void rechne_nach_aenderung(Form1_Numarel& f, int zeile) {
     lies_kommastellen(f);
     const bool alle = pruefe_zeilen(f);
     rechne_formel_neu(f);
@@ -37,8 +32,45 @@ void bei_aenderung_parameter(Form1_Numarel& f, int zeile) {
     }
 }
 
+// The form's formula area, its pictures, the settings and the change handler, as the machinery
+// below reaches them.
+class anbindung_der_form final : public Formelanbindung {
+  public:
+    Formelbereich& bereich(Form1_Numarel& f) override { return f; }
+    // The formula pictures come from the three picture-library objects the main form holds for its
+    // life.
+    WBitmap formelbild(Form1_Numarel& f, int bildtyp, const WString& schluessel) override {
+        switch (bildtyp) {
+            case 1:
+                return f.bildbibliothek_1.setze_formel(schluessel);
+            case 2:
+                return f.bildbibliothek_2.setze_formel(schluessel);
+            case 3:
+                return f.bildbibliothek_3.setze_formel(schluessel);
+            default:
+                return WBitmap();
+        }
+    }
+    void lies_kommastellen(Form1_Numarel& f) override { ::lies_kommastellen(f); }
+    void lies_soundeffekt(Form1_Numarel& f) override { ::lies_soundeffekt(f); }
+    void bei_aenderung_parameter(Form1_Numarel& f, int zeile) override { rechne_nach_aenderung(f, zeile); }
+};
+}  // namespace
+
+void verbinde_formelbereich() {
+    static anbindung_der_form anbindung;
+    setze_formelanbindung(&anbindung);
+}
+
+bool bei_zeichen_parameter(Form1_Numarel& f, int zeile, const WCharacterPressEventData& daten) {
+    WTextBox* box = box_von(f, zeile);
+    if (box == nullptr)
+        return false;
+    return pruefe_taste(f.eingabeart, daten.character, daten.keyState, box->GetText());
+}
+
 bool bei_aenderung_parameter_ereignis(Form1_Numarel& f, int zeile) {
-    bei_aenderung_parameter(f, zeile);
+    rechne_nach_aenderung(f, zeile);
     return false;
 }
 

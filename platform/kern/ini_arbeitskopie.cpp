@@ -1,4 +1,4 @@
-#include "app/kern/ini_arbeitskopie.h"
+#include "platform/kern/ini_arbeitskopie.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/kern/atoi_gesaettigt.h"
+#include "platform/kern/atoi_gesaettigt.h"
 
 #include <climits>
 

@@ -1,8 +1,8 @@
-#include "app/kern/ini_datei.h"
+#include "platform/kern/ini_datei.h"
 
-#include "app/kern/ini_arbeitskopie.h"
 #include "platform/kern/cp1252.h"
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/ini_arbeitskopie.h"
 
 ini_zeilen lade_zeilen(const WString& datei) {
     return ini_arbeitskopie(datei).als_texte();

@@ -1,0 +1,6 @@
+// clang-format off
+#pragma once
+#include "catalogue/liste.h"
+#include "formulas/physik/groessen.h"
+  #  include "app/kern/einstellungen.h"
+#include <QString>

@@ -1,0 +1,3 @@
+// clang-format off
+#pragma once
+#include "catalogue/kern/titel.h"

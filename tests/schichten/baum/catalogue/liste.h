@@ -1,0 +1,4 @@
+// clang-format off
+#pragma once
+#include "formula_core/schritte.h"
+#include "app/fenster.h"

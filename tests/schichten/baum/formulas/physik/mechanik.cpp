@@ -1,0 +1,4 @@
+// clang-format off
+#include "formula_core/schritte.h"
+#include "formulas/physik/groessen.h"
+  #  include "catalogue/liste.h"
