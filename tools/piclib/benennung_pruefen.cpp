@@ -16,6 +16,7 @@ namespace {
 
 struct beschriftung {
     tag oeffnend;
+    std::size_t ende = 0;  // one past its closing tag
     std::string tex, nennt;
     bool hat_nennt = false;
 };
@@ -48,10 +49,10 @@ gelesen lies(const std::string& svg) {
     int in_beschriftung = 0;  // depth of open tags inside a label, 0 outside
     for (const tag& t : tags(svg)) {
         if (in_beschriftung > 0) {
-            if (t.schliessend)
-                --in_beschriftung;
-            else if (!t.selbst)
-                ++in_beschriftung;
+            if (!t.schliessend)
+                in_beschriftung += t.selbst ? 0 : 1;
+            else if (--in_beschriftung == 0)
+                g.beschriftungen.back().ende = t.ende;
             continue;
         }
         if (t.schliessend)
@@ -61,7 +62,7 @@ gelesen lies(const std::string& svg) {
         if (doppelt)
             g.fehler += "\n  id \"" + id + "\" stands twice";
         if (t.name == "g" && hat_attribut(svg, t, "data-tex")) {
-            g.beschriftungen.push_back({t, lesbar(attribut(svg, t, "data-tex")),
+            g.beschriftungen.push_back({t, t.ende, lesbar(attribut(svg, t, "data-tex")),
                                         attribut(svg, t, "data-nennt"), hat_attribut(svg, t, "data-nennt")});
             if (!t.selbst)
                 in_beschriftung = 1;
@@ -81,17 +82,28 @@ std::string ohne_attribut(std::string text, const std::string& name) {
     return text;
 }
 
-// svg with each named element drawn in black even where it is hidden, and with an area filled when
-// `flaechen_fuellen`.
-std::string messbar(const std::string& svg, const std::vector<const element*>& elemente,
+// svg without its labels, with each named element drawn in black even where it is hidden, and with an
+// area filled when `flaechen_fuellen`. Without the labels' glyphs librsvg draws each element far
+// quicker.
+std::string messbar(const std::string& svg, const gelesen& g, const std::vector<const element*>& elemente,
                     bool flaechen_fuellen) {
-    std::vector<const element*> nach_ort = elemente;
-    std::sort(nach_ort.begin(), nach_ort.end(),
-              [](const element* a, const element* b) { return a->oeffnend.anfang < b->oeffnend.anfang; });
+    struct aenderung {
+        std::size_t anfang, ende;
+        const element* e;  // null: a label, left out
+    };
+    std::vector<aenderung> liste;
+    for (const element* e : elemente) liste.push_back({e->oeffnend.anfang, e->oeffnend.ende, e});
+    for (const beschriftung& b : g.beschriftungen) liste.push_back({b.oeffnend.anfang, b.ende, nullptr});
+    std::sort(liste.begin(), liste.end(),
+              [](const aenderung& a, const aenderung& b) { return a.anfang < b.anfang; });
     std::string aus;
     std::size_t bis = 0;
-    for (const element* e : nach_ort) {
-        aus.append(svg, bis, e->oeffnend.anfang - bis);
+    for (const aenderung& a : liste) {
+        aus.append(svg, bis, a.anfang - bis);
+        bis = a.ende;
+        if (!a.e)
+            continue;
+        const element* e = a.e;
         std::string text(text_von(svg, e->oeffnend));
         std::string neu = " visibility=\"visible\"";
         text = ohne_attribut(text, "visibility");
@@ -106,7 +118,6 @@ std::string messbar(const std::string& svg, const std::vector<const element*>& e
         }
         const std::size_t nach_name = 1 + e->oeffnend.name.size();
         aus += text.substr(0, nach_name) + neu + text.substr(nach_name);
-        bis = e->oeffnend.ende;
     }
     aus.append(svg, bis, std::string::npos);
     return aus;
@@ -116,13 +127,25 @@ struct punkt {
     int x, y;
 };
 
-std::vector<punkt> tinte_von(const std::string& svg, const std::string& id, const feines_raster& raster) {
-    const grau_bild bild = zeichne_svg(svg, raster.breite, raster.hoehe, raster.als_bild_rahmen(), "#" + id);
+// The ink of element `id`, drawn alone in the fine raster: only over its own box, which is far quicker
+// than the whole raster for each element.
+std::vector<punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const feines_raster& raster) {
+    const kasten k = glyphen_kasten(dokument, "#" + id, raster.rahmen, raster.f);
     std::vector<punkt> tinte;
+    if (k.leer())
+        return tinte;
+    const int x0 = std::max(k.links - 2, 0), y0 = std::max(k.oben - 2, 0);
+    const int x1 = std::min(k.rechts + 2, raster.breite - 1), y1 = std::min(k.unten + 2, raster.hoehe - 1);
+    if (x1 < x0 || y1 < y0)
+        return tinte;
+    bild_rahmen rahmen = raster.als_bild_rahmen();
+    rahmen.x -= x0;
+    rahmen.y -= y0;
+    const grau_bild bild = zeichne_dokument(dokument, x1 - x0 + 1, y1 - y0 + 1, rahmen, "#" + id);
     for (int y = 0; y < bild.hoehe; ++y)
         for (int x = 0; x < bild.breite; ++x)
             if (bild.at(x, y) <= tinte_ab)
-                tinte.push_back({x, y});
+                tinte.push_back({x0 + x, y0 + y});
     return tinte;
 }
 
@@ -140,13 +163,24 @@ double abstand(const std::vector<punkt>& tinte, const kasten& k) {
 }
 
 // Whether the two inks come within one bitmap pixel of each other.
-bool treffen(const std::vector<punkt>& a, const std::vector<punkt>& b, const feines_raster& raster) {
-    std::vector<bool> bei_a(std::size_t(raster.breite) * std::size_t(raster.hoehe));
-    for (const punkt& p : a) bei_a[std::size_t(p.y) * std::size_t(raster.breite) + std::size_t(p.x)] = true;
+bool treffen(const std::vector<punkt>& a, const std::vector<punkt>& b) {
+    if (a.empty() || b.empty())
+        return false;
+    int x0 = a[0].x, x1 = a[0].x, y0 = a[0].y, y1 = a[0].y;
+    for (const punkt& p : a) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const int breite = x1 - x0 + 1;
+    std::vector<bool> bei_a(std::size_t(breite) * std::size_t(y1 - y0 + 1));
+    for (const punkt& p : a)
+        bei_a[std::size_t(p.y - y0) * std::size_t(breite) + std::size_t(p.x - x0)] = true;
     for (const punkt& p : b)
-        for (int y = std::max(p.y - feinheit, 0); y <= std::min(p.y + feinheit, raster.hoehe - 1); ++y)
-            for (int x = std::max(p.x - feinheit, 0); x <= std::min(p.x + feinheit, raster.breite - 1); ++x)
-                if (bei_a[std::size_t(y) * std::size_t(raster.breite) + std::size_t(x)])
+        for (int y = std::max(p.y - feinheit, y0); y <= std::min(p.y + feinheit, y1); ++y)
+            for (int x = std::max(p.x - feinheit, x0); x <= std::min(p.x + feinheit, x1); ++x)
+                if (bei_a[std::size_t(y - y0) * std::size_t(breite) + std::size_t(x - x0)])
                     return true;
     return false;
 }
@@ -182,14 +216,17 @@ double pruefe_benennungen(const std::string& svg, bild_groesse groesse, const gr
         return 0;
 
     const feines_raster raster = raster_fuer(groesse, grenzen);
-    const std::string gezeichnet = messbar(svg, benannt, false);
-    const std::string gefuellt = messbar(svg, benannt, true);
+    const std::string gezeichnet = messbar(svg, g, benannt, false);
+    const std::string gefuellt = messbar(svg, g, benannt, true);
     // An area counts with its region for its own labels, with its outline for the others: the labels of
     // its edges and heights stand inside it.
+    const rsvg_dokument gezeichnet_dokument = lies_dokument(gezeichnet);
+    const rsvg_dokument gefuellt_dokument = lies_dokument(gefuellt);
     std::map<std::string, std::vector<punkt>> als_nachbar, als_eigenes;
     for (const element* e : benannt) {
-        als_nachbar[e->id] = tinte_von(gezeichnet, e->id, raster);
-        als_eigenes[e->id] = e->flaeche ? tinte_von(gefuellt, e->id, raster) : als_nachbar[e->id];
+        als_nachbar[e->id] = tinte_von(gezeichnet_dokument.get(), e->id, raster);
+        als_eigenes[e->id] =
+            e->flaeche ? tinte_von(gefuellt_dokument.get(), e->id, raster) : als_nachbar[e->id];
         if (als_eigenes[e->id].empty())
             fehler += "\n  element \"" + e->id + "\" draws nothing";
     }
@@ -221,7 +258,7 @@ double pruefe_benennungen(const std::string& svg, bild_groesse groesse, const gr
                 continue;
             const bool ist_punkt = g.elemente.at(b.nennt).punkt;
             if ((ist_punkt || d >= eigen - benennung_toleranz_treffend_px) &&
-                treffen(als_eigenes[b.nennt], als_nachbar[e->id], raster))
+                treffen(als_eigenes[b.nennt], als_nachbar[e->id]))
                 continue;
             fehler += "\n  " + ort + ", but \"" + e->id + "\" is nearer at " + px(d);
         }

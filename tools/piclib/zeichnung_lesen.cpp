@@ -68,7 +68,7 @@ kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRec
         const std::string text = fehler ? fehler->message : "no geometry";
         if (fehler)
             g_error_free(fehler);
-        throw std::runtime_error("label " + id + ": " + text);
+        throw std::runtime_error(id + ": " + text);
     }
     if (!(tinte.width > 0 && tinte.height > 0))
         return {};
