@@ -2,7 +2,8 @@
 // above it and "R_2" below it; the same with "R_2" moved onto the line; the first one with its labels
 // at 5.5 px per ex; "a" struck by a thin dashed line; "a" cut off at the drawing's edge. The naming
 // check on a triangle's orthocentre H labelled beside side a, as a drawing once had it; on a face A with
-// its height h, bottom edge a and hidden corner P, each labelled beside it; and on "a" far below its line.
+// its height h, bottom edge a and hidden corner P, each labelled beside it; on a triangle's apex C
+// labelled beside it, nearer the side ending there than the corner; and on "a" far below its line.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -86,6 +87,18 @@ TEST(Benennung, BeschriftungenNebenIhremElementBestehen) {
     const double weitester = pruefe_benennungen(zeichnung("benennung_frei"), groesse, grenzen);
     EXPECT_GT(weitester, 0.5);
     EXPECT_LE(weitester, benennung_hoechstens_px);
+}
+
+// A corner's label stands nearer to a side ending in the corner than to the corner's marker where the
+// corner leaves no room; a circle drawn there is no point, and then the side does compete.
+TEST(Benennung, SeitenAnEinerEckeStehenIhrerBeschriftungNichtEntgegen) {
+    const std::string ecke = zeichnung("benennung_ecke");
+    EXPECT_NO_THROW(pruefe_benennungen(ecke, groesse, grenzen));
+    std::string kreis = ecke;
+    kreis.replace(kreis.find("r=\"1.5\""), 7, "r=\"2.5\"");
+    const std::string text = benennungs_meldung(kreis, groesse);
+    EXPECT_NE(text.find("label \"C\" (glyph box"), std::string::npos) << text;
+    EXPECT_NE(text.find("but \"a\" is nearer at "), std::string::npos) << text;
 }
 
 TEST(Benennung, BeschriftungNaeherAmNachbarnAlsAmEigenenWirdGenannt) {
