@@ -31,10 +31,8 @@ double einpass_massstab(bild_groesse groesse, const groessen_grenzen& grenzen) {
                      (grenzen.max_hoehe - 2 * bild_rand) / groesse.hoehe});
 }
 
-grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen) {
-    grau_bild bild;
-    bild.breite = breite;
-    bild.hoehe = hoehe;
+grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen,
+                      const std::string& ebene) {
     GError* fehler = nullptr;
     std::unique_ptr<RsvgHandle, objekt_loeschen> dokument(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &fehler));
@@ -44,13 +42,25 @@ grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen
             g_error_free(fehler);
         throw std::runtime_error(text);
     }
+    return zeichne_dokument(dokument.get(), breite, hoehe, rahmen, ebene);
+}
+
+grau_bild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, bild_rahmen rahmen,
+                           const std::string& ebene) {
+    grau_bild bild;
+    bild.breite = breite;
+    bild.hoehe = hoehe;
+    GError* fehler = nullptr;
     std::unique_ptr<cairo_surface_t, oberflaeche_loeschen> flaeche(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.breite, bild.hoehe));
     std::unique_ptr<cairo_t, zeichner_loeschen> zeichner(cairo_create(flaeche.get()));
     cairo_set_source_rgb(zeichner.get(), 1, 1, 1);
     cairo_paint(zeichner.get());
     const RsvgRectangle r{rahmen.x, rahmen.y, rahmen.breite, rahmen.hoehe};
-    if (!rsvg_handle_render_document(dokument.get(), zeichner.get(), &r, &fehler)) {
+    const bool gezeichnet =
+        ebene.empty() ? rsvg_handle_render_document(dokument, zeichner.get(), &r, &fehler)
+                      : rsvg_handle_render_layer(dokument, zeichner.get(), ebene.c_str(), &r, &fehler);
+    if (!gezeichnet) {
         std::string text = fehler ? fehler->message : "SVG not drawable";
         if (fehler)
             g_error_free(fehler);
