@@ -14,9 +14,11 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/piclib/benennung_pruefen.h"
 #include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/dib.h"
 #include "tools/piclib/kontaktbogen.h"
@@ -107,6 +109,15 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     const auto formate = lies_formate((piclib / "formate.tsv").string(), tabelle);
     const auto grenzen = lies_groessen((piclib / "groessen.tsv").string());
     const auto bilder = lies_gerendert(gerendert_ordner);
+    // The drawings whose labels do not yet say what they name.
+    std::set<std::string> ohne_benennung;
+    for (const auto& [nummer, zeile] : datenzeilen((piclib / "ohne_benennung.txt").string())) {
+        const auto b = bilder.find(zeile);
+        if (b == bilder.end() || b->second.art != "figur")
+            throw std::runtime_error("ohne_benennung.txt:" + std::to_string(nummer) + ": " + zeile +
+                                     " is no drawing");
+        ohne_benennung.insert(zeile);
+    }
     schrift_bericht schrift(gerendert_ordner);
     fs::create_directories(aus);
 
@@ -135,8 +146,11 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                     const std::string svg = lies_datei(gerendert_ordner / "svg" / (z.schluessel + ".svg"));
                     bild = rastere_svg(svg, b->second.groesse, g);
                     schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
-                    if (art == "figur")
+                    if (art == "figur") {
                         pruefe_und_melde_beschriftungen(z.schluessel, svg, b->second.groesse, g);
+                        pruefe_und_melde_benennungen(z.schluessel, svg, b->second.groesse, g,
+                                                     ohne_benennung.count(z.schluessel) != 0);
+                    }
                 } catch (const std::exception& e) {
                     throw std::runtime_error("picture " + z.schluessel + ": " + e.what());
                 }

@@ -31,7 +31,8 @@ double einpass_massstab(bild_groesse groesse, const groessen_grenzen& grenzen) {
                      (grenzen.max_hoehe - 2 * bild_rand) / groesse.hoehe});
 }
 
-grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen) {
+grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen,
+                      const std::string& ebene) {
     grau_bild bild;
     bild.breite = breite;
     bild.hoehe = hoehe;
@@ -50,7 +51,10 @@ grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen
     cairo_set_source_rgb(zeichner.get(), 1, 1, 1);
     cairo_paint(zeichner.get());
     const RsvgRectangle r{rahmen.x, rahmen.y, rahmen.breite, rahmen.hoehe};
-    if (!rsvg_handle_render_document(dokument.get(), zeichner.get(), &r, &fehler)) {
+    const bool gezeichnet =
+        ebene.empty() ? rsvg_handle_render_document(dokument.get(), zeichner.get(), &r, &fehler)
+                      : rsvg_handle_render_layer(dokument.get(), zeichner.get(), ebene.c_str(), &r, &fehler);
+    if (!gezeichnet) {
         std::string text = fehler ? fehler->message : "SVG not drawable";
         if (fehler)
             g_error_free(fehler);

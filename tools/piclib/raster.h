@@ -29,9 +29,11 @@ struct bild_rahmen {
     double x = 0, y = 0, breite = 0, hoehe = 0;  // where the picture's viewport lands, in pixels
 };
 
-// Draws svg into `rahmen` of a white breite x hoehe grey image, without ink grey. Throws
-// std::runtime_error when the SVG cannot be read or drawn.
-grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen);
+// Draws svg into `rahmen` of a white breite x hoehe grey image, without ink grey; with `ebene` ("#id")
+// only that element, where the whole drawing puts it. Throws std::runtime_error when the SVG cannot be
+// read or drawn.
+grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen,
+                      const std::string& ebene = {});
 
 // Maps black to the library's ink grey, keeping white white.
 void tinte_anwenden(grau_bild& bild, int tinte);
