@@ -3,7 +3,9 @@
 #include "app/formelbereich_handler.h"
 #include "app/kern/einstellungen.h"
 
-Form1_Numarel::Form1_Numarel() { verbinde_formelbereich(); }
+Form1_Numarel::Form1_Numarel() {
+    verbinde_formelbereich();
+}
 
 Form1_Numarel::~Form1_Numarel() = default;
 

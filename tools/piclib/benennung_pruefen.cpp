@@ -269,18 +269,7 @@ double pruefe_benennungen(const std::string& svg, bild_groesse groesse, const gr
 }
 
 void pruefe_und_melde_benennungen(const std::string& schluessel, const std::string& svg, bild_groesse groesse,
-                                  const groessen_grenzen& grenzen, bool ausgenommen) {
-    if (!ausgenommen) {
-        const double weitester = pruefe_benennungen(svg, groesse, grenzen);
-        std::printf("piclib: %s: labels at most %.2f px from what they name\n", schluessel.c_str(),
-                    weitester);
-        return;
-    }
-    try {
-        pruefe_benennungen(svg, groesse, grenzen);
-    } catch (const std::runtime_error&) {
-        std::printf("piclib: %s: label naming exempt\n", schluessel.c_str());
-        return;
-    }
-    throw std::runtime_error("passes the label naming check: take it off piclib/ohne_benennung.txt");
+                                  const groessen_grenzen& grenzen) {
+    const double weitester = pruefe_benennungen(svg, groesse, grenzen);
+    std::printf("piclib: %s: labels at most %.2f px from what they name\n", schluessel.c_str(), weitester);
 }

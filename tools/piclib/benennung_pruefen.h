@@ -23,7 +23,6 @@ constexpr double benennung_hoechstens_px = 8.0;
 // stands twice and every named element that draws nothing.
 double pruefe_benennungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen);
 
-// The check of drawing `schluessel` in the picture build, which prints the greatest distance. A drawing
-// on the exempt list is not held to it, but must still fail it: one that passes is to leave the list.
+// The check of drawing `schluessel` in the picture build, which prints the greatest distance.
 void pruefe_und_melde_benennungen(const std::string& schluessel, const std::string& svg, bild_groesse groesse,
-                                  const groessen_grenzen& grenzen, bool ausgenommen);
+                                  const groessen_grenzen& grenzen);

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -109,15 +108,6 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     const auto formate = lies_formate((piclib / "formate.tsv").string(), tabelle);
     const auto grenzen = lies_groessen((piclib / "groessen.tsv").string());
     const auto bilder = lies_gerendert(gerendert_ordner);
-    // The drawings whose labels do not yet say what they name.
-    std::set<std::string> ohne_benennung;
-    for (const auto& [nummer, zeile] : datenzeilen((piclib / "ohne_benennung.txt").string())) {
-        const auto b = bilder.find(zeile);
-        if (b == bilder.end() || b->second.art != "figur")
-            throw std::runtime_error("ohne_benennung.txt:" + std::to_string(nummer) + ": " + zeile +
-                                     " is no drawing");
-        ohne_benennung.insert(zeile);
-    }
     schrift_bericht schrift(gerendert_ordner);
     fs::create_directories(aus);
 
@@ -148,8 +138,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                     schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
                     if (art == "figur") {
                         pruefe_und_melde_beschriftungen(z.schluessel, svg, b->second.groesse, g);
-                        pruefe_und_melde_benennungen(z.schluessel, svg, b->second.groesse, g,
-                                                     ohne_benennung.count(z.schluessel) != 0);
+                        pruefe_und_melde_benennungen(z.schluessel, svg, b->second.groesse, g);
                     }
                 } catch (const std::exception& e) {
                     throw std::runtime_error("picture " + z.schluessel + ": " + e.what());
