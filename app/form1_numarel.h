@@ -7,6 +7,7 @@
 // (bei_aenderung_parameter_1 ...) are what the event tables bind.
 
 #include "app/form1_numarel_base.h"
+#include "catalogue/rechenverlauf.h"
 #include "piclib/dll_nm.h"
 #include "piclib/dll_nm_b.h"
 #include "piclib/dll_nm_e.h"
@@ -51,6 +52,7 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     double ergebnis_wert = 0.0;
     bool verlauf_aktiv = true;
     int verlauf_index = 0;
+    rechenverlauf verlauf;
     // The notes file exists but could not be loaded (unreadable, too large): it is never saved over.
     bool notizen_unlesbar = false;
     // A digest of the notes as loaded: an unchanged box is not saved.

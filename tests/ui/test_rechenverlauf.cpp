@@ -5,6 +5,7 @@
 #include <random>
 
 #include "catalogue/kern/titeltabellen.h"
+#include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formularzugriff.h"
 #include "tests/ui/katalog_probe.h"
@@ -122,7 +123,7 @@ TEST_F(Rechenverlauf, AnActionOpeningAndUpdatingAnEntrySavesOnce) {
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
     const QByteArray vorher = verlauf();
     {
-        verlaufsvorgang vorgang;
+        verlaufsvorgang vorgang(f);
         beginne_verlaufseintrag(f);
         f.aktuelle_option = 2;
         aktualisiere_verlaufseintrag(f);
@@ -134,18 +135,85 @@ TEST_F(Rechenverlauf, AnActionOpeningAndUpdatingAnEntrySavesOnce) {
                                      "Parameter3=3\r\nParameter2=2\r\nParameter1=1\r\n"));
 }
 
-// The key-up after a change repeats the update and reads nothing; a file changed in between by
-// another program is read and updated again.
-TEST_F(Rechenverlauf, ARepeatedUpdateSeesAFileChangedInBetween) {
+// Every update reads the file as it is then: an entry that another program changed but that
+// still holds the calculation's subject and title is updated again; one that now holds another
+// title is left alone.
+TEST_F(Rechenverlauf, AnUpdateSeesAFileChangedInBetween) {
     Form1_Numarel& f = hauptform();
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
     const QByteArray geschrieben = verlauf();
     aktualisiere_verlaufseintrag(f);
     EXPECT_EQ(verlauf(), geschrieben);
-    schreibe_verlauf("[1]\r\nName=von Hand\r\n");
+
+    schreibe_verlauf("[1]\r\nName=Test - Probe (Mathematik)\r\nGruppe=1\r\n");
     aktualisiere_verlaufseintrag(f);
     EXPECT_EQ(verlauf(),
-              "[1]\r\nParameter3=3\r\nParameter2=2\r\nParameter1=1\r\nOButton=1\r\nName=von Hand\r\n");
+              "[1]\r\nParameter3=3\r\nParameter2=2\r\nParameter1=1\r\nOButton=1\r\n"
+              "Name=Test - Probe (Mathematik)\r\nGruppe=1\r\n");
+    EXPECT_TRUE(f.verlauf_aktiv);
+
+    const QByteArray fremd = "[1]\r\nName=von Hand\r\nGruppe=1\r\n";
+    schreibe_verlauf(fremd);
+    aktualisiere_verlaufseintrag(f);
+    EXPECT_EQ(verlauf(), fremd);
+}
+
+// A second instance in the same folder writes the history between two keys of the first: the
+// first goes on writing its own entry while that is where it was, and never into an entry that
+// now holds another calculation.
+TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
+    struct Fall {
+        const char* wie;
+        int alte;           // entries before the first instance's choice
+        int andere;         // choices of the second instance in between
+        bool entfernt;      // the second removes the file instead
+        bool bleibt_eigen;  // the first's entry is still its own afterwards
+    };
+    const Fall faelle[] = {
+        {"the second appends an entry", 3, 1, false, true},
+        {"the second rolls the full history over", 19, 1, false, false},
+        {"the second rolls it over twice", 19, 2, false, false},
+        {"the history was removed", 3, 0, true, false},
+    };
+    for (const Fall& c : faelle) {
+        QByteArray alt;
+        for (int n = 1; n <= c.alte; ++n)
+            alt +=
+                (n > 1 ? "\r\n" : "") + eintrag(n, "Alt " + QByteArray::number(n), 3, 2, "Parameter1=5\r\n");
+        schreibe_verlauf(alt);
+        Form1_Numarel& f = hauptform();
+        doppelklicke_titel(f, 1, probe_titel_mathematik);
+        const int eigener = f.verlauf_index;
+        const WString zweite(pfad("nmrl_log.log"));
+        for (int i = 1; i <= c.andere; ++i) {
+            const WString titel(QString("Andere %1").arg(i));
+            const int n = oeffne_verlaufseintrag(zweite, 2, titel, 1).nummer;
+            verlaufsboxen boxen;
+            boxen[0] = WString("8");
+            schreibe_verlaufsstand(zweite, {n, 2, titel}, 1, boxen);
+        }
+        if (c.entfernt)
+            QFile::remove(pfad("nmrl_log.log"));
+        const QByteArray zwischen = verlauf();
+        tippe(f.textb_parameter_1, "77");
+        if (c.bleibt_eigen) {
+            // The first's entry gains its boxes; the second's entry after it stays as it was.
+            const QByteArray vorher = eintrag(eigener, "Test - Probe (Mathematik)", 1, 1);
+            const QByteArray nachher = eintrag(eigener, "Test - Probe (Mathematik)", 1, 1,
+                                               "Parameter3=\r\nParameter2=\r\nParameter1=77\r\n");
+            QByteArray erwartet = zwischen;
+            erwartet.replace(vorher, nachher);
+            EXPECT_EQ(verlauf(), erwartet) << c.wie;
+        } else {
+            EXPECT_EQ(verlauf(), zwischen) << c.wie;
+        }
+        // The next choice records again, into an entry of its own at the end.
+        doppelklicke_titel(f, 1, probe_titel_mathematik);
+        EXPECT_TRUE(f.verlauf_aktiv) << c.wie;
+        EXPECT_EQ(f.verlauf_index, zaehle_verlaufseintraege(zweite)) << c.wie;
+        EXPECT_TRUE(verlauf().endsWith(eintrag(f.verlauf_index, "Test - Probe (Mathematik)", 1, 1))) << c.wie;
+        schliesse_hauptform();
+    }
 }
 
 TEST_F(Rechenverlauf, BackAndForwardRestoreEachEntryAndWriteNothing) {
