@@ -5,9 +5,19 @@
 #include <QString>
 
 // Replaces the file with `inhalt`: the bytes go into a new file beside it, which replaces the old
-// one only once every byte is known to be in it. On any failure (a full disk, a size limit, a
-// folder where no new file can be made) the old file stays as it was and the result is false.
+// one only once every byte is known to be on the disk; then the folder is synced, so the new name
+// survives a power loss. On any failure (a full disk, a size limit, a failed sync, a folder where
+// no new file can be made, a target that is not a regular file) the result is false and the old
+// file stays as it was; only when the folder's sync fails after the rename does the file already
+// hold the new bytes, complete. A link is followed: the file it names is replaced, the link stays.
 bool ersetze_datei(const QString& pfad, const QByteArray& inhalt);
+
+// The steps of a whole-file save, in their order.
+enum class speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
+// A test's stand-in for a failing step: asked before each step of every save with the step and the
+// target path; a result other than 0 is taken as that errno and the step fails with it.
+using speicher_stoerung = int (*)(speicherschritt schritt, const QString& ziel);
+void setze_speicher_stoerung(speicher_stoerung stoerung);  // nullptr: no failures (the default)
 
 // A whole file as read: its bytes, or why there are none. A name that is missing (also behind a
 // dangling link) is `fehlt`; anything there that cannot be read whole (a folder, no permission,
