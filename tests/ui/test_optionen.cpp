@@ -6,6 +6,7 @@
 #include "app/kern/atoi_gesaettigt.h"
 #include "app/kern/ini_datei.h"
 
+#include "tests/ui/fehlende_speicherung.h"
 #include "tests/ui/fixture.h"
 
 namespace {
@@ -236,6 +237,35 @@ TEST_F(Optionen, OkLeavesTheBytesOfFiveSeparateWrites) {
         EXPECT_EQ(lies_ini(), erwartet.readAll()) << was;
         schliesse_hauptform();
     }
+}
+
+// "OK" is one save of the settings file; one that fails at any step leaves the old file as it
+// was, or the new one whole when only the folder's sync after the rename failed.
+TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
+    const QByteArray alt =
+        "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
+        "[SPRACHE]\r\ndeutsch=1";
+    const auto waehle_und_ok = [&](std::optional<speicherschritt> schritt) {
+        schreibe_ini(alt);
+        Form2_NMoptionen& o = oeffne();
+        o.textb_nachkomma_parameter->SetText("7");
+        o.textb_nachkomma_ergebnis->SetText("5");
+        klicke(o.checkbox_sound);
+        const fehlende_speicherung fehler("nmrl.ini", schritt.value_or(speicherschritt::anlegen),
+                                          schritt ? 1 : 0);
+        klicke(o.cb_ok);
+        verarbeite_ereignisse();
+        EXPECT_EQ(fehler.speicherungen(), 1);
+        schliesse_hauptform();
+        return lies_ini();
+    };
+    const QByteArray neu = waehle_und_ok(std::nullopt);
+    EXPECT_EQ(
+        neu,
+        "[KOMMA]\r\nergebnis=5\r\nparameter=7\r\n\r\n[SOUND]\r\neffekt=0\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
+        "[SPRACHE]\r\ndeutsch=1\r\n");
+    for (const auto& [schritt, name] : alle_speicherschritte)
+        EXPECT_EQ(waehle_und_ok(schritt), schritt == speicherschritt::ordner_sync ? neu : alt) << name;
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, and hand-damaged
 // files, which restore nothing wrong.
 #include <QFile>
+#include <map>
 #include <random>
 
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formularzugriff.h"
+#include "tests/ui/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 
 namespace {
@@ -213,6 +215,93 @@ TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
         EXPECT_EQ(f.verlauf_index, zaehle_verlaufseintraege(zweite)) << c.wie;
         EXPECT_TRUE(verlauf().endsWith(eintrag(f.verlauf_index, "Test - Probe (Mathematik)", 1, 1))) << c.wie;
         schliesse_hauptform();
+    }
+}
+
+// The entries of a history file that hold an old calculation ("Name=Alt n"), each with its bytes.
+std::map<QByteArray, QByteArray> alte_eintraege(const QByteArray& datei) {
+    std::map<QByteArray, QByteArray> alte;
+    qsizetype anfang = 0;
+    while (anfang < datei.size()) {
+        qsizetype ende = datei.indexOf("\r\n\r\n", anfang);
+        if (ende < 0)
+            ende = datei.size();
+        const QByteArray eintrag = datei.mid(anfang, ende - anfang);
+        const qsizetype name = eintrag.indexOf("Name=Alt ");
+        if (name >= 0)
+            alte[eintrag.mid(name, eintrag.indexOf("\r\n", name) - name)] = eintrag;
+        anfang = ende + 4;
+    }
+    return alte;
+}
+
+// A save of the history that fails at any step: the file keeps its old bytes, or holds the new
+// version whole when only the folder's sync failed after the rename. An entry whose opening was
+// not saved is not recorded into, so the keys typed afterwards change no older entry, also when
+// the file still holds the entry that used to have the new one's number.
+TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
+    enum class aktion { wahl, klick, taste };
+    struct Fall {
+        const char* wie;
+        int alte;
+        aktion was;
+    };
+    const Fall faelle[] = {
+        {"title choice with 5 entries", 5, aktion::wahl},
+        {"title choice with 20 entries", 20, aktion::wahl},
+        {"option click with 20 entries", 20, aktion::klick},
+        {"keystroke", 20, aktion::taste},
+    };
+    for (const Fall& c : faelle) {
+        QByteArray alt;
+        for (int n = 1; n <= c.alte; ++n)
+            alt +=
+                (n > 1 ? "\r\n" : "") + eintrag(n, "Alt " + QByteArray::number(n), 3, 2, "Parameter1=5\r\n");
+        // The user's action on a fresh window; a keystroke and a click need a formula chosen first.
+        const auto handle = [&](Form1_Numarel& f) {
+            if (c.was == aktion::wahl)
+                doppelklicke_titel(f, 2, probe_titel_physik);
+            else if (c.was == aktion::klick)
+                klicke(f.optb_fumstellen_2);
+            else
+                tippe(f.textb_parameter_1, "4");
+        };
+        const auto vorbereitet = [&]() -> Form1_Numarel& {
+            schreibe_verlauf(alt);
+            Form1_Numarel& f = hauptform();
+            if (c.was != aktion::wahl)
+                doppelklicke_titel(f, 1, probe_titel_mathematik);
+            return f;
+        };
+        handle(vorbereitet());
+        const QByteArray gut = verlauf();
+        schliesse_hauptform();
+
+        for (const auto& [schritt, name] : alle_speicherschritte) {
+            const std::string wo = std::string(c.wie) + ", " + name + " failing";
+            Form1_Numarel& f = vorbereitet();
+            const QByteArray vorher = verlauf();
+            {
+                const fehlende_speicherung fehler("nmrl_log.log", schritt);
+                handle(f);
+            }
+            const QByteArray danach = verlauf();
+            // A keystroke's save runs again on the key's release.
+            const bool neu = schritt == speicherschritt::ordner_sync || c.was == aktion::taste;
+            EXPECT_EQ(danach, neu ? gut : vorher) << wo;
+            EXPECT_EQ(f.verlauf_aktiv, c.was == aktion::taste) << wo;
+            if (c.was != aktion::taste) {
+                EXPECT_EQ(f.cb_zurueck->GetEnabled(), true) << wo;
+            }
+
+            tippe(f.textb_parameter_1, "78");
+            const QByteArray am_ende = verlauf();
+            EXPECT_EQ(alte_eintraege(am_ende), alte_eintraege(danach)) << wo;
+            if (c.was != aktion::taste) {
+                EXPECT_EQ(am_ende, danach) << wo;
+            }
+            schliesse_hauptform();
+        }
     }
 }
 
