@@ -29,8 +29,8 @@ class rechenverlauf {
     int vorher_geoeffnet_ = -1;
 };
 
-// One user action on the form's history. Scopes nest: an inner one (the list choice's opening
-// inside a longer action) joins the outer one's copy, and the outer one saves. When that save
+// One user action on the form's history. Scopes nest: an inner one (the opening and the update
+// inside an option click) joins the outer one's copy, and the outer one saves. When that save
 // fails and the action opened an entry, the entry is not the program's own: recording goes off,
 // so no later update writes into whatever entry the file holds under its number, and browsing
 // starts from the newest entry that the file does hold.
