@@ -5,6 +5,14 @@
 #include "catalogue/waehle_formel.h"
 #include "formula_core/formularzugriff.h"
 
+// An update: its entry, option and boxes, and the file's bytes once it was saved.
+struct rechenverlauf::letzter_stand {
+    int n;
+    int option;
+    verlaufsboxen boxen;
+    QByteArray datei;
+};
+
 rechenverlauf::rechenverlauf() = default;
 rechenverlauf::~rechenverlauf() = default;
 
@@ -15,12 +23,21 @@ verlaufsvorgang::verlaufsvorgang(Form1_Numarel& f) : f_(f), verlauf_(f.verlauf) 
 verlaufsvorgang::~verlaufsvorgang() {
     if (--verlauf_.offen_ > 0)
         return;
-    const bool gesichert = !verlauf_.kopie_ || verlauf_.kopie_->speichere();
+    // Without a copy the action neither read nor wrote: what the last update left still stands.
+    if (!verlauf_.kopie_)
+        return;
+    const bool gesichert = verlauf_.kopie_->speichere();
     if (!gesichert && verlauf_.vorher_geoeffnet_ >= 0) {
         f_.verlauf_aktiv = false;
         // The file still holds the entries it held before, the newest of them last.
         f_.verlauf_index = verlauf_.vorher_geoeffnet_ + 1;
     }
+    verlauf_.letzter_.reset();
+    if (gesichert && verlauf_.vorgemerkt_) {
+        verlauf_.vorgemerkt_->datei = verlauf_.kopie_->auf_der_platte();
+        verlauf_.letzter_ = std::move(verlauf_.vorgemerkt_);
+    }
+    verlauf_.vorgemerkt_.reset();
     verlauf_.kopie_.reset();
     verlauf_.vorher_geoeffnet_ = -1;
 }
@@ -92,8 +109,23 @@ void aktualisiere_verlaufseintrag(Form1_Numarel& f) {
             boxen[static_cast<std::size_t>(k - 1)] = box->GetText();
     }
     verlaufsvorgang vorgang(f);
-    schreibe_verlaufsstand(vorgang.kopie(), {f.verlauf_index, f.fachgebiet, f.aktueller_titel},
-                           f.aktuelle_option, boxen);
+    rechenverlauf& verlauf = f.verlauf;
+    if (!verlauf.kopie_) {
+        // A keystroke updates twice, on the change and on the key's release, with the same texts:
+        // while the file holds exactly the bytes the last update left, there is nothing to write.
+        // The whole file is compared, so a change by anyone else is seen.
+        gelesene_datei gelesen = lies_datei(QString(verlaufsdatei_name));
+        const rechenverlauf::letzter_stand* letzter = verlauf.letzter_.get();
+        if (letzter && gelesen.zustand == gelesene_datei::stand::gelesen && letzter->n == f.verlauf_index &&
+            letzter->option == f.aktuelle_option && letzter->boxen == boxen &&
+            letzter->datei == gelesen.bytes)
+            return;
+        verlauf.kopie_ = std::make_unique<ini_arbeitskopie>(WString(verlaufsdatei_name), std::move(gelesen));
+    }
+    if (schreibe_verlaufsstand(*verlauf.kopie_, {f.verlauf_index, f.fachgebiet, f.aktueller_titel},
+                               f.aktuelle_option, boxen))
+        verlauf.vorgemerkt_.reset(
+            new rechenverlauf::letzter_stand{f.verlauf_index, f.aktuelle_option, boxen, {}});
 }
 
 void waehle_keine_option(Form1_Numarel& f) {

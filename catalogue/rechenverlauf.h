@@ -23,10 +23,15 @@ class rechenverlauf {
 
   private:
     friend class verlaufsvorgang;
+    friend void aktualisiere_verlaufseintrag(Form1_Numarel& f);
+    struct letzter_stand;
     std::unique_ptr<ini_arbeitskopie> kopie_;  // read at the action's first use
     int offen_ = 0;                            // verlaufsvorgang scopes open, nested ones included
     // The entries the file held before an entry was opened in this action; -1 when none was.
     int vorher_geoeffnet_ = -1;
+    // What this action's update wrote, and what the last saved update left in the file.
+    std::unique_ptr<letzter_stand> vorgemerkt_;
+    std::unique_ptr<letzter_stand> letzter_;
 };
 
 // One user action on the form's history. Scopes nest: an inner one (the opening and the update

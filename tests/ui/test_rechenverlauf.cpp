@@ -138,12 +138,23 @@ TEST_F(Rechenverlauf, AnActionOpeningAndUpdatingAnEntrySavesOnce) {
 }
 
 // Every update reads the file as it is then: an entry that another program changed but that
-// still holds the calculation's subject and title is updated again; one that now holds another
-// title is left alone.
+// still holds the calculation's subject and title is updated again, also when only the repeated
+// update of a keystroke would write; one that now holds another title is left alone.
 TEST_F(Rechenverlauf, AnUpdateSeesAFileChangedInBetween) {
     Form1_Numarel& f = hauptform();
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
     const QByteArray geschrieben = verlauf();
+    aktualisiere_verlaufseintrag(f);
+    EXPECT_EQ(verlauf(), geschrieben);
+
+    // Changed in place to the same size: the repeated update writes its texts again.
+    QByteArray geaendert = geschrieben;
+    geaendert.replace("Parameter1=1", "Parameter1=9");
+    {
+        QFile datei(pfad("nmrl_log.log"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+        datei.write(geaendert);
+    }
     aktualisiere_verlaufseintrag(f);
     EXPECT_EQ(verlauf(), geschrieben);
 
