@@ -1,7 +1,11 @@
 // The application object and the road from the start of the process to its end.
 #include "app/anwendung.h"
 
+#include <QDir>
+
 #include "app/form1_numarel.h"
+#include "app/kern/globale_texte.h"
+#include "platform/kern/ganze_datei.h"
 
 ApplicationClass::ApplicationClass() {
     SetEventHandler(WStartEvent, this, &ApplicationClass::anwendung_start);
@@ -11,6 +15,10 @@ ApplicationClass::ApplicationClass() {
 
 bool ApplicationClass::anwendung_start(WObject*, WEventData* daten) {
     WOptimaCreateGlobal::CreateGlobals();
+    // What saves cut short by a kill or a power loss left beside the files; nothing else reads them.
+    entferne_speicherreste(QDir::currentPath(),
+                           {globale_texte(text::einstellungsdatei).qt(),
+                            globale_texte(text::verlaufsdatei).qt(), globale_texte(text::notizdatei).qt()});
     erzeuge_hauptfenster();
     if (!hauptfenster) {
         if (auto* d = dynamic_cast<WApplicationEventData*>(daten)) {

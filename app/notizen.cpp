@@ -7,6 +7,7 @@
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
+#include "platform/kern/ganze_datei.h"
 
 namespace {
 QByteArray fingerabdruck(const WRichTextBox& box) {
@@ -38,5 +39,8 @@ void Form1_Numarel::speichere_notizen() {
         !rtb_notizen->GetModified() || fingerabdruck(*rtb_notizen) == notizen_beim_laden;
     if (unveraendert && QFileInfo::exists(datei.qt()))
         return;
-    rtb_notizen->Save(datei, false);
+    // Through the program's own store rather than the box's Save: the layer links a private copy
+    // of it, so this way every save of the program's files goes through one ersetze_datei, the one
+    // that a test can make fail at any step.
+    ersetze_datei(datei.qt(), rtb_notizen->GetContent(false));
 }

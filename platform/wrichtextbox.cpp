@@ -1,6 +1,5 @@
 #include "platform/wrichtextbox.h"
 
-#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,11 +10,6 @@
 #include "platform/kern/ganze_datei.h"
 #include "platform/wrtf.h"
 #include "platform/wumbruch.h"
-
-namespace {
-// Larger files are not notes; reading them whole could exhaust memory.
-constexpr qint64 max_dateigroesse = 64 * 1024 * 1024;
-}  // namespace
 
 QTextEdit* WRichTextBox::qt_textedit() const {
     return qobject_cast<QTextEdit*>(widget_.data());
@@ -29,10 +23,11 @@ bool WRichTextBox::Load(const WFilePath& datei, bool nur_text) {
     QTextEdit* t = qt_textedit();
     if (!t)
         return false;
-    QFile f(datei.qt());
-    if (!f.open(QIODevice::ReadOnly) || f.size() > max_dateigroesse)
+    // A FIFO, a device or a file larger than any notes is not read: it is not notes.
+    const gelesene_datei gelesen = lies_datei(datei.qt());
+    if (gelesen.zustand != gelesene_datei::stand::gelesen)
         return false;
-    const QByteArray daten = f.readAll();
+    const QByteArray& daten = gelesen.bytes;
     // The loaded text is where the user starts: not a step to undo, not a change of theirs.
     QTextDocument* dokument = t->document();
     dokument->setUndoRedoEnabled(false);

@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <ctime>
 #include <utility>
 
 namespace {
@@ -18,6 +22,18 @@ namespace {
 constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
 constexpr int zwischendatei_zufall = 6;
 constexpr char zwischendatei_zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Whether `name` is what a save of `ziel` names its new file.
+bool ist_zwischendatei(const QString& name, const QString& ziel) {
+    const QString anfang = ziel + QLatin1String(zwischendatei_zusatz);
+    if (name.size() != anfang.size() + zwischendatei_zufall || !name.startsWith(anfang))
+        return false;
+    for (qsizetype i = anfang.size(); i < name.size(); ++i) {
+        if (name[i].unicode() >= 0x80 || !std::strchr(zwischendatei_zeichen, name[i].toLatin1()))
+            return false;
+    }
+    return true;
+}
 
 // Closes the descriptor however the function ends.
 struct geoeffnet {
@@ -72,16 +88,15 @@ struct neue_datei {
 };
 
 // Creates the new file exclusively under a name of the saves' own pattern, so that no other
-// program's file is ever taken for it.
-// The letters come from the system each time: a generator's state would be shared by processes
-// forked from one, which would then all try the same names.
-bool lege_an(const QByteArray& ziel, neue_datei& neu) {
+// program's file is ever taken for it. The letters come from the system each time: a generator's
+// state would be shared by processes forked from one, which would then all try the same names.
+bool lege_an(const QByteArray& ziel, mode_t modus, neue_datei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
         quint32 zufall[zwischendatei_zufall];
         QRandomGenerator::system()->fillRange(zufall);
         for (const quint32 z : zufall) name += zwischendatei_zeichen[z % (sizeof zwischendatei_zeichen - 1)];
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
         if (fd >= 0) {
             neu.name = std::move(name);
             neu.fd = fd;
@@ -132,10 +147,11 @@ bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
     if ((alt_da && !S_ISREG(alt.st_mode)) || (!alt_da && errno != ENOENT))
         return false;
 
+    // The new file keeps the old one's permissions, and is never more open than it meanwhile; a new
+    // file gets what the umask allows. A file system that keeps no permissions still saves.
     neue_datei neu;
-    if (gestoert(speicherschritt::anlegen, pfad) || !lege_an(ziel, neu))
+    if (gestoert(speicherschritt::anlegen, pfad) || !lege_an(ziel, alt_da ? 0600 : 0666, neu))
         return false;
-    // The new file keeps the old one's permissions; a file system that keeps none still saves.
     if (alt_da)
         (void)::fchmod(neu.fd, alt.st_mode & 07777);
     if (gestoert(speicherschritt::schreiben, pfad) || !schreibe_alles(neu.fd, inhalt))
@@ -151,28 +167,57 @@ bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
     return !gestoert(speicherschritt::ordner_sync, pfad) && synce_ordner(ordner_von(ziel));
 }
 
+void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
+    const QDir dir(ordner);
+    const QStringList eintraege = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const time_t jetzt = ::time(nullptr);
+    for (const QString& name : eintraege) {
+        if (std::none_of(namen.begin(), namen.end(),
+                         [&](const QString& ziel) { return ist_zwischendatei(name, ziel); }))
+            continue;
+        const QByteArray pfad = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            jetzt - st.st_mtime > laengste_speicherung_sekunden)
+            ::unlink(pfad.constData());
+    }
+}
+
 gelesene_datei lies_datei(const QString& pfad) {
     gelesene_datei datei;
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a FIFO opens at once; and no terminal becomes the program's own.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         datei.zustand = errno == ENOENT || errno == ENOTDIR ? gelesene_datei::stand::fehlt
                                                             : gelesene_datei::stand::unlesbar;
         return datei;
     }
     const geoeffnet offen{fd};
-    // Room for a small file at once; the buffer doubles for a larger one.
-    QByteArray bytes(4096, Qt::Uninitialized);
+    datei.zustand = gelesene_datei::stand::unlesbar;
+    // Only a regular file has an end: a FIFO may never send one, a device never stop sending.
+    struct stat art {};
+    if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode))
+        return datei;
+    const int modus = ::fcntl(fd, F_GETFL);
+    if (modus < 0 || ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0)
+        return datei;
+    // Room for the whole file and the read that finds its end; a file that grows meanwhile doubles
+    // the buffer, up to one byte beyond the bound, which tells a file too large.
+    const qsizetype passt =
+        std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(art.st_size, 0) + 1);
+    QByteArray bytes(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
     qsizetype gelesen = 0;
     for (;;) {
-        if (gelesen == bytes.size())
-            bytes.resize(bytes.size() * 2);
+        if (gelesen == bytes.size()) {
+            if (gelesen > groesste_lesbare_datei)
+                return datei;
+            bytes.resize(std::min(bytes.size() * 2, groesste_lesbare_datei + 1));
+        }
         const ssize_t n = ::read(fd, bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            datei.zustand = gelesene_datei::stand::unlesbar;
+        if (n < 0)
             return datei;
-        }
         if (n == 0)
             break;
         gelesen += n;

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Replaces the file with `inhalt`: the bytes go into a new file beside it, which replaces the old
 // one only once every byte is known to be on the disk; then the folder is synced, so the new name
@@ -12,6 +13,14 @@
 // hold the new bytes, complete. A link is followed: the file it names is replaced, the link stays.
 bool ersetze_datei(const QString& pfad, const QByteArray& inhalt);
 
+// Removes from `ordner` what saves of the files `namen` left behind when the program was killed in
+// the middle of one: only names of the saves' own pattern for those files, only regular files, and
+// only when last written longer ago than `laengste_speicherung`, since another instance may be
+// saving right now. What cannot be removed stays, silently.
+void entferne_speicherreste(const QString& ordner, const QStringList& namen);
+// Far more than any save takes, even of the largest notes to a slow or network disk.
+inline constexpr int laengste_speicherung_sekunden = 60 * 60;
+
 // The steps of a whole-file save, in their order.
 enum class speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
 // A test's stand-in for a failing step: asked before each step of every save with the step and the
@@ -20,12 +29,16 @@ using speicher_stoerung = int (*)(speicherschritt schritt, const QString& ziel);
 void setze_speicher_stoerung(speicher_stoerung stoerung);  // nullptr: no failures (the default)
 
 // A whole file as read: its bytes, or why there are none. A name that is missing (also behind a
-// dangling link) is `fehlt`; anything there that cannot be read whole (a folder, no permission,
-// a read error) is `unlesbar`, and a save must not replace it.
+// dangling link) is `fehlt`; anything there that cannot be read whole (a folder, a FIFO, a socket,
+// a device, also behind a link; no permission, a read error, more than `groesste_lesbare_datei`
+// bytes) is `unlesbar`, and a save must not replace it.
 struct gelesene_datei {
     enum class stand { gelesen, fehlt, unlesbar };
     stand zustand = stand::fehlt;
     QByteArray bytes;
 };
+// The most that any reader takes: notes far beyond what anyone types, and no history or settings
+// file comes near it. Reading a larger one whole could exhaust memory.
+inline constexpr qsizetype groesste_lesbare_datei = 64 * 1024 * 1024;
 // One open, one read while the file has more and one close: it is read on every keystroke.
 gelesene_datei lies_datei(const QString& pfad);

@@ -1,7 +1,9 @@
 // Whole-file reads: the bytes exactly, and a missing file told apart from one that cannot be read.
 // Whole-file saves: the old file or the complete new one, never anything between, and nothing left.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,8 +12,10 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "platform/kern/ganze_datei.h"
+#include "tests/besondere_dateien.h"
 
 namespace {
 
@@ -84,6 +88,53 @@ TEST_F(GanzeDatei, AMissingFileIsToldApartFromOneThatCannotBeRead) {
     }
 }
 
+// None of these has an end that a read could wait for: each counts as unreadable at once, and stays.
+TEST_F(GanzeDatei, WhatIsNotARegularFileIsUnreadableWithoutWaiting) {
+    for (const besondere_art& art : besondere_arten) {
+        for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
+            const QByteArray p = QFile::encodeName(pfad(name));
+            ASSERT_TRUE(art.anlegen(p)) << art.was;
+            const gelesene_datei gelesen = lies_datei(pfad(name));
+            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::unlesbar) << art.was << " " << name;
+            EXPECT_TRUE(gelesen.bytes.isEmpty()) << art.was << " " << name;
+            ASSERT_EQ(::remove(p.constData()), 0);
+        }
+    }
+}
+
+// A FIFO that a writer holds open and feeds is not read either, however much it would send.
+TEST_F(GanzeDatei, AFifoWithAWriterIsUnreadableToo) {
+    const QByteArray p = QFile::encodeName(pfad("notizen.txt"));
+    ASSERT_EQ(::mkfifo(p.constData(), 0600), 0);
+    const int leser = ::open(p.constData(), O_RDONLY | O_NONBLOCK);
+    const int schreiber = ::open(p.constData(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(schreiber, 0);
+    ASSERT_EQ(::write(schreiber, "abc", 3), 3);
+    EXPECT_EQ(lies_datei(pfad("notizen.txt")).zustand, gelesene_datei::stand::unlesbar);
+    ::close(schreiber);
+    ::close(leser);
+}
+
+// The bound holds for the bytes themselves: one byte more is refused, the bound itself read whole.
+TEST_F(GanzeDatei, AFileBeyondTheBoundIsUnreadable) {
+    for (const qsizetype groesse : {groesste_lesbare_datei, groesste_lesbare_datei + 1}) {
+        QFile f(pfad("gross.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("{\\rtf1 ");
+        ASSERT_TRUE(f.resize(groesse));
+        f.close();
+        const gelesene_datei gelesen = lies_datei(pfad("gross.txt"));
+        if (groesse <= groesste_lesbare_datei) {
+            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::gelesen);
+            EXPECT_EQ(gelesen.bytes.size(), groesse);
+            EXPECT_TRUE(gelesen.bytes.startsWith("{\\rtf1 "));
+        } else {
+            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::unlesbar);
+            EXPECT_TRUE(gelesen.bytes.isEmpty());
+        }
+    }
+}
+
 TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside) {
     struct fall {
         speicherschritt schritt;
@@ -138,18 +189,79 @@ TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
 }
 
 TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("fifo.txt")).constData(), 0600), 0);
-    ASSERT_TRUE(QDir(ordner_.path()).mkdir("ordner.txt"));
-    ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(pfad("geraet.txt")).constData()), 0);
-    for (const char* name : {"fifo.txt", "ordner.txt", "geraet.txt"}) {
-        EXPECT_FALSE(ersetze_datei(pfad(name), "neu")) << name;
+    for (const besondere_art& art : besondere_arten) {
+        const QByteArray p = QFile::encodeName(pfad("notizen.txt"));
+        ASSERT_TRUE(art.anlegen(p)) << art.was;
+        const dateistand vorher = stand_von(p);
+        EXPECT_FALSE(ersetze_datei(pfad("notizen.txt"), "neu")) << art.was;
+        EXPECT_TRUE(stand_von(p) == vorher) << art.was;
+        EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
+        ASSERT_EQ(::remove(p.constData()), 0);
     }
-    struct stat fifo {};
-    ASSERT_EQ(::lstat(QFile::encodeName(pfad("fifo.txt")).constData(), &fifo), 0);
-    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
-    EXPECT_TRUE(QFileInfo(pfad("ordner.txt")).isDir());
-    EXPECT_EQ(QFileInfo(pfad("geraet.txt")).symLinkTarget(), "/dev/null");
-    EXPECT_EQ(namen(), QStringList({"fifo.txt", "geraet.txt", "ordner.txt"}));
+}
+
+// Leaves a complete new file beside `ziel`, as a save killed just before its rename does.
+int bricht_vor_dem_umbenennen_ab(speicherschritt schritt, const QString&) {
+    if (schritt == speicherschritt::umbenennen)
+        ::_exit(0);
+    return 0;
+}
+
+TEST_F(GanzeDatei, TheStartRemovesOnlyOldLeftOversOfItsOwnSaves) {
+    for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
+        lege_an(name, "alt");
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            setze_speicher_stoerung(bricht_vor_dem_umbenennen_ab);
+            ersetze_datei(pfad(name), "neu");
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    QStringList reste = namen().filter(".nmrl_neu_");
+    ASSERT_EQ(reste.size(), 3);
+
+    const auto altere = [&](const QString& name, int sekunden) {
+        const timespec zeiten[2] = {{::time(nullptr) - sekunden, 0}, {::time(nullptr) - sekunden, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad(name.toUtf8().constData())).constData(),
+                              zeiten, AT_SYMLINK_NOFOLLOW),
+                  0)
+            << name.toStdString();
+    };
+    // Another instance's save may still be running: a new file younger than the longest save stays.
+    const QString junger = reste.takeLast();
+    altere(junger, laengste_speicherung_sekunden - 60);
+    const int alt = laengste_speicherung_sekunden + 60;
+    for (const QString& rest : reste) altere(rest, alt);
+
+    // Names like the pattern that the saves do not make, or that are not regular files, are not theirs.
+    const char* const fremde[] = {
+        "nmrl.ini.nmrl_neu_abcde",         "nmrl.ini.nmrl_neu_abcdefg",
+        "nmrl.ini.nmrl_neu_abc-ef",        "notizen.txt.Backup",
+        "notizen.txt.nmrl_neu_äbcde",      "andere.txt.nmrl_neu_ABCDEF",
+        "nmrl_log.log.nmrl_neu_ABCDE.bak",
+    };
+    for (const char* name : fremde) {
+        lege_an(name, "des Benutzers");
+        altere(name, alt);
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("nmrl.ini.nmrl_neu_FIFO00")).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("ziel", QFile::encodeName(pfad("nmrl.ini.nmrl_neu_Link00")).constData()), 0);
+    lege_an("ziel", "des Benutzers");
+    altere("ziel", alt);
+    altere("nmrl.ini.nmrl_neu_Link00", alt);
+    altere("nmrl.ini.nmrl_neu_FIFO00", alt);
+    const QStringList vorher = namen();
+
+    entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
+    QStringList erwartet = vorher;
+    for (const QString& rest : reste) erwartet.removeOne(rest);
+    EXPECT_EQ(namen(), erwartet);
+    EXPECT_TRUE(namen().contains(junger));
+    for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"})
+        EXPECT_EQ(inhalt(name), "alt") << name;
 }
 
 }  // namespace

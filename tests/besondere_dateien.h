@@ -1,0 +1,46 @@
+#pragma once
+// Names in the working folder that are no regular file: what no reader may wait on and no save
+// may replace. Shared by the reader's tests and the window's.
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <cstring>
+
+// Creates at `pfad` something that is no regular file; false where this system cannot.
+using besondere_datei = bool (*)(const QByteArray& pfad);
+struct besondere_art {
+    const char* was;
+    besondere_datei anlegen;
+};
+inline constexpr besondere_art besondere_arten[] = {
+    {"FIFO", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; }},
+    {"link to /dev/zero", [](const QByteArray& p) { return ::symlink("/dev/zero", p.constData()) == 0; }},
+    {"socket",
+     [](const QByteArray& p) {
+         sockaddr_un adresse{};
+         adresse.sun_family = AF_UNIX;
+         if (p.size() >= static_cast<qsizetype>(sizeof adresse.sun_path))
+             return false;
+         std::memcpy(adresse.sun_path, p.constData(), static_cast<std::size_t>(p.size()));
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         const bool gut = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0;
+         ::close(s);
+         return gut;
+     }},
+    {"folder", [](const QByteArray& p) { return ::mkdir(p.constData(), 0700) == 0; }},
+};
+
+// What a name is, without following a link: its kind and its inode, which a replacement changes.
+struct dateistand {
+    mode_t art = 0;
+    ino_t inode = 0;
+    bool operator==(const dateistand&) const = default;
+};
+inline dateistand stand_von(const QByteArray& pfad) {
+    struct stat st {};
+    return ::lstat(pfad.constData(), &st) == 0 ? dateistand{st.st_mode, st.st_ino} : dateistand{};
+}

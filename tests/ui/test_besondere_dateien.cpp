@@ -1,0 +1,46 @@
+// Settings, history or notes that are no regular file (a FIFO, a link to a device, a socket, a
+// folder): the window comes up, takes a choice and keys, ends, and leaves the name as it was.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "catalogue/kern/titeltabellen.h"
+#include "tests/besondere_dateien.h"
+#include "tests/ui/katalog_probe.h"
+
+namespace {
+
+class BesondereDateien : public KatalogTest {};
+
+TEST_F(BesondereDateien, TheWindowWorksAndEndsAndNothingReplacesThem) {
+    fuege_testtitel_hinzu(2, {"Referenz - schiefe Ebene", "formel_t_1"});
+    const QStringList namen{"nmrl.ini", "nmrl_log.log", "notizen.txt"};
+    for (const besondere_art& art : besondere_arten) {
+        for (const QString& name : namen) {
+            const std::string fall = std::string(art.was) + " as " + name.toStdString();
+            const QByteArray p = QFile::encodeName(pfad(name));
+            ASSERT_TRUE(art.anlegen(p)) << fall;
+            const dateistand vorher = stand_von(p);
+            Form1_Numarel& f = hauptform();
+            EXPECT_EQ(f.rtb_notizen->GetReadOnly(), name == "notizen.txt") << fall;
+            doppelklicke_titel(f, 2, "Referenz - schiefe Ebene");
+            tippe(f.textb_parameter_1, "10");
+            f.menue_beenden->Click();
+            verarbeite_ereignisse();
+            loesche_hauptfenster();
+            EXPECT_TRUE(stand_von(p) == vorher) << fall;
+            // No new file is left beside it, and the history is kept as always where it can be.
+            for (const QString& da :
+                 QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
+                EXPECT_TRUE(namen.contains(da)) << fall << ": " << da.toStdString();
+            }
+            if (name != "nmrl_log.log") {
+                EXPECT_TRUE(verlauf().contains("Parameter1=10")) << fall;
+            }
+            ASSERT_EQ(::remove(p.constData()), 0) << fall;
+            for (const QString& anderer : namen) QFile::remove(pfad(anderer));
+        }
+    }
+}
+
+}  // namespace
