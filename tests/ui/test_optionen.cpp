@@ -6,7 +6,7 @@
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ini_datei.h"
 
-#include "tests/ui/fehlende_speicherung.h"
+#include "tests/fehlende_speicherung.h"
 #include "tests/ui/fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formularzugriff.h"
-#include "tests/ui/fehlende_speicherung.h"
+#include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 
 namespace {
