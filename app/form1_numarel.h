@@ -7,6 +7,7 @@
 // (bei_aenderung_parameter_1 ...) are what the event tables bind.
 
 #include "app/form1_numarel_base.h"
+#include "catalogue/rechenverlauf.h"
 #include "piclib/dll_nm.h"
 #include "piclib/dll_nm_b.h"
 #include "piclib/dll_nm_e.h"

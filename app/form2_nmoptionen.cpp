@@ -169,14 +169,18 @@ void Form2_NMoptionen::lade_optionen(const WString& datei) {
 }
 
 void Form2_NMoptionen::speichere_optionen(const WString& datei) {
-    const auto schreibe = [&datei](const einstellung& e, const WString& wert) {
-        schreibe_ini_wert(datei, e.sektion, WString(e.schluessel) + wert);
+    // The five values go into one copy of the file and reach the disk in one save, so a kill
+    // leaves either the old settings or all the new ones.
+    ini_arbeitskopie kopie(datei);
+    const auto schreibe = [&kopie](const einstellung& e, const WString& wert) {
+        kopie.schreibe_wert(e.sektion, WString(e.schluessel) + wert);
     };
     schreibe(einstellungen::parameter, textb_nachkomma_parameter->GetText());
     schreibe(einstellungen::ergebnis, textb_nachkomma_ergebnis->GetText());
     schreibe(einstellungen::effekt, null_oder_eins(checkbox_sound->GetChecked()));
     schreibe(einstellungen::color, null_oder_eins(checkbox_color_color->GetChecked()));
     schreibe(einstellungen::deutsch, null_oder_eins(checkbox_sprache_deutsch->GetChecked()));
+    kopie.speichere();
 }
 
 void Form2_NMoptionen::wende_nachkommaregel_an() {

@@ -5,6 +5,7 @@
 // holds these controls through this class and the form implements the steps; the formula area
 // comes with it (Formelbereich).
 
+#include "catalogue/rechenverlauf.h"
 #include "formula_core/formelbereich.h"
 
 class Form1_Numarel;
@@ -55,6 +56,8 @@ class Katalogbereich : public Formelbereich {
     int eingabeart = 4;
     bool verlauf_aktiv = true;
     int verlauf_index = 0;
+    // The window's history: the file of its calculations and what its current action holds of it.
+    rechenverlauf verlauf;
 
   protected:
     ~Katalogbereich() = default;

@@ -1,56 +1,60 @@
 #include "catalogue/rechenverlauf.h"
 
-#include <memory>
-#include <optional>
-
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/verlaufsdatei.h"
-#include "catalogue/letzter_verlaufsstand.h"
 #include "catalogue/waehle_formel.h"
 #include "formula_core/formularzugriff.h"
 
-namespace {
-
-const WString& datei() {
-    static const WString name(verlaufsdatei_name);
-    return name;
-}
-
-// The copy of the file an open verlaufsvorgang works on; none outside one.
-std::unique_ptr<ini_arbeitskopie>& offener_vorgang() {
-    static std::unique_ptr<ini_arbeitskopie> kopie;
-    return kopie;
-}
-
-// The copy a history write goes to: the open action's, else one read here and saved at the end.
-class verlaufszugriff {
-  public:
-    verlaufszugriff() {
-        if (!offener_vorgang())
-            eigene_.emplace(datei());
-    }
-    ~verlaufszugriff() { sichere(); }
-    // Saves a copy of its own now; true when the file holds what was written (or nothing was to
-    // be written), false when the save failed or the open action saves later.
-    bool sichere() {
-        if (!eigene_ || gesichert_)
-            return false;
-        gesichert_ = true;
-        return eigene_->speichere();
-    }
-    verlaufszugriff(const verlaufszugriff&) = delete;
-    verlaufszugriff& operator=(const verlaufszugriff&) = delete;
-    ini_arbeitskopie& operator*() { return eigene_ ? *eigene_ : *offener_vorgang(); }
-
-  private:
-    std::optional<ini_arbeitskopie> eigene_;
-    bool gesichert_ = false;
+// An update: its entry, option and boxes, and the file's bytes once it was saved.
+struct rechenverlauf::letzter_stand {
+    int n;
+    int option;
+    verlaufsboxen boxen;
+    QByteArray datei;
 };
 
-letzter_verlaufsstand& letzter_stand() {
-    static letzter_verlaufsstand stand;
-    return stand;
+rechenverlauf::rechenverlauf() = default;
+rechenverlauf::~rechenverlauf() = default;
+
+verlaufsvorgang::verlaufsvorgang(Katalogbereich& f) : f_(f), verlauf_(f.verlauf) {
+    ++verlauf_.offen_;
 }
+
+verlaufsvorgang::~verlaufsvorgang() {
+    if (--verlauf_.offen_ > 0)
+        return;
+    // Without a copy the action neither read nor wrote: what the last update left still stands.
+    if (!verlauf_.kopie_)
+        return;
+    const bool gesichert = verlauf_.kopie_->speichere();
+    if (!gesichert && verlauf_.vorher_geoeffnet_ >= 0) {
+        f_.verlauf_aktiv = false;
+        // The file still holds the entries it held before, the newest of them last.
+        f_.verlauf_index = verlauf_.vorher_geoeffnet_ + 1;
+    }
+    verlauf_.letzter_.reset();
+    if (gesichert && verlauf_.vorgemerkt_) {
+        verlauf_.vorgemerkt_->datei = verlauf_.kopie_->auf_der_platte();
+        verlauf_.letzter_ = std::move(verlauf_.vorgemerkt_);
+    }
+    verlauf_.vorgemerkt_.reset();
+    verlauf_.kopie_.reset();
+    verlauf_.vorher_geoeffnet_ = -1;
+}
+
+ini_arbeitskopie& verlaufsvorgang::kopie() {
+    if (!verlauf_.kopie_)
+        verlauf_.kopie_ = std::make_unique<ini_arbeitskopie>(WString(verlaufsdatei_name));
+    return *verlauf_.kopie_;
+}
+
+void verlaufsvorgang::eintrag_geoeffnet(int vorher) {
+    // Should an action open two entries, the file held before it what the first one counted.
+    if (verlauf_.vorher_geoeffnet_ < 0)
+        verlauf_.vorher_geoeffnet_ = vorher;
+}
+
+namespace {
 
 // The first step of both buttons. The boxes are set by the program, so no change handler runs
 // and nothing is recorded into the entry still open.
@@ -86,13 +90,13 @@ void stelle_her(Katalogbereich& f, const verlaufseintrag& eintrag, WObject* quel
 
 void beginne_verlaufseintrag(Katalogbereich& f) {
     f.verlauf_aktiv = true;
-    letzter_stand().vergiss();
-    verlaufszugriff verlauf;
+    verlaufsvorgang vorgang(f);
     const geoeffneter_verlaufseintrag neu =
-        oeffne_verlaufseintrag(*verlauf, f.fachgebiet, f.aktueller_titel, f.aktuelle_option);
+        oeffne_verlaufseintrag(vorgang.kopie(), f.fachgebiet, f.aktueller_titel, f.aktuelle_option);
     f.cb_zurueck->SetEnabled(neu.vorher > 0);
     f.cb_vor->SetEnabled(false);
     f.verlauf_index = neu.nummer;
+    vorgang.eintrag_geoeffnet(neu.vorher);
 }
 
 void aktualisiere_verlaufseintrag(Katalogbereich& f) {
@@ -104,30 +108,24 @@ void aktualisiere_verlaufseintrag(Katalogbereich& f) {
         if (box->GetVisible())
             boxen[static_cast<std::size_t>(k - 1)] = box->GetText();
     }
-    // Inside an open action the file on disk is not yet what the action wrote.
-    if (!offener_vorgang() && letzter_stand().steht_schon(datei(), f.verlauf_index, f.aktuelle_option, boxen))
-        return;
-    verlaufszugriff verlauf;
-    schreibe_verlaufsstand(*verlauf, f.verlauf_index, f.aktuelle_option, boxen);
-    if (verlauf.sichere())
-        letzter_stand().merke(datei(), f.verlauf_index, f.aktuelle_option, boxen);
-    else
-        letzter_stand().vergiss();
-}
-
-verlaufsvorgang::verlaufsvorgang() {
-    // An inner scope joins the outer one's copy; the outer one saves.
-    if (!offener_vorgang())
-        offener_vorgang() = std::make_unique<ini_arbeitskopie>(datei());
-    else
-        verschachtelt_ = true;
-}
-
-verlaufsvorgang::~verlaufsvorgang() {
-    if (verschachtelt_)
-        return;
-    offener_vorgang()->speichere();
-    offener_vorgang().reset();
+    verlaufsvorgang vorgang(f);
+    rechenverlauf& verlauf = f.verlauf;
+    if (!verlauf.kopie_) {
+        // A keystroke updates twice, on the change and on the key's release, with the same texts:
+        // while the file holds exactly the bytes the last update left, there is nothing to write.
+        // The whole file is compared, so a change by anyone else is seen.
+        gelesene_datei gelesen = lies_datei(QString(verlaufsdatei_name));
+        const rechenverlauf::letzter_stand* letzter = verlauf.letzter_.get();
+        if (letzter && gelesen.zustand == gelesene_datei::stand::gelesen && letzter->n == f.verlauf_index &&
+            letzter->option == f.aktuelle_option && letzter->boxen == boxen &&
+            letzter->datei == gelesen.bytes)
+            return;
+        verlauf.kopie_ = std::make_unique<ini_arbeitskopie>(WString(verlaufsdatei_name), std::move(gelesen));
+    }
+    if (schreibe_verlaufsstand(*verlauf.kopie_, {f.verlauf_index, f.fachgebiet, f.aktueller_titel},
+                               f.aktuelle_option, boxen))
+        verlauf.vorgemerkt_.reset(
+            new rechenverlauf::letzter_stand{f.verlauf_index, f.aktuelle_option, boxen, {}});
 }
 
 void waehle_keine_option(Katalogbereich& f) {
@@ -137,8 +135,8 @@ void waehle_keine_option(Katalogbereich& f) {
 void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten) {
     leere_formelbereich(f);
     // One read of the file for the count and the entry shown.
-    const ini_arbeitskopie verlauf(datei());
-    const int anzahl = zaehle_verlaufseintraege(verlauf);
+    verlaufsvorgang vorgang(f);
+    const int anzahl = zaehle_verlaufseintraege(vorgang.kopie());
     if (f.verlauf_aktiv)
         f.verlauf_index = anzahl;
     f.verlauf_aktiv = false;
@@ -147,21 +145,22 @@ void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten) {
         f.cb_vor->SetEnabled(true);
     if (f.verlauf_index <= 1)
         f.cb_zurueck->SetEnabled(false);
-    stelle_her(f, lies_verlaufseintrag(verlauf, f.verlauf_index), quelle, daten);
+    stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
 }
 
 void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten) {
     leere_formelbereich(f);
-    const ini_arbeitskopie verlauf(datei());
+    verlaufsvorgang vorgang(f);
     f.verlauf_aktiv = false;
     ++f.verlauf_index;
-    if (zaehle_verlaufseintraege(verlauf) <= f.verlauf_index)
+    if (zaehle_verlaufseintraege(vorgang.kopie()) <= f.verlauf_index)
         f.cb_vor->SetEnabled(false);
     if (f.verlauf_index > 0)
         f.cb_zurueck->SetEnabled(true);
-    stelle_her(f, lies_verlaufseintrag(verlauf, f.verlauf_index), quelle, daten);
+    stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
 }
 
 void stelle_verlaufseintrag_her(Katalogbereich& f, WObject* quelle, WEventData* daten) {
-    stelle_her(f, lies_verlaufseintrag(datei(), f.verlauf_index), quelle, daten);
+    verlaufsvorgang vorgang(f);
+    stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
 }

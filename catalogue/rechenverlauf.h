@@ -3,29 +3,65 @@
 // "<<" and ">>". Recording is on from the start and after every list choice or option click;
 // browsing turns it off, so nothing done while browsing changes the file.
 
+#include <memory>
+
 class Katalogbereich;
 class WObject;
 class WEventData;
+class ini_arbeitskopie;
+
+// The history file of one main window. Between user actions it holds nothing, so each action
+// sees the file as it is then (another program or a second instance may have changed it); during
+// one (verlaufsvorgang) the action's reads and writes go into one working copy, saved once when
+// the action ends, so a kill leaves the file as it was before the action or after it.
+class rechenverlauf {
+  public:
+    rechenverlauf();
+    ~rechenverlauf();
+    rechenverlauf(const rechenverlauf&) = delete;
+    rechenverlauf& operator=(const rechenverlauf&) = delete;
+
+  private:
+    friend class verlaufsvorgang;
+    friend void aktualisiere_verlaufseintrag(Katalogbereich& f);
+    struct letzter_stand;
+    std::unique_ptr<ini_arbeitskopie> kopie_;  // read at the action's first use
+    int offen_ = 0;                            // verlaufsvorgang scopes open, nested ones included
+    // The entries the file held before an entry was opened in this action; -1 when none was.
+    int vorher_geoeffnet_ = -1;
+    // What this action's update wrote, and what the last saved update left in the file.
+    std::unique_ptr<letzter_stand> vorgemerkt_;
+    std::unique_ptr<letzter_stand> letzter_;
+};
+
+// One user action on the form's history. Scopes nest: an inner one (the opening and the update
+// inside an option click) joins the outer one's copy, and the outer one saves. When that save
+// fails and the action opened an entry, the entry is not the program's own: recording goes off,
+// so no later update writes into whatever entry the file holds under its number, and browsing
+// starts from the newest entry that the file does hold.
+class verlaufsvorgang {
+  public:
+    explicit verlaufsvorgang(Katalogbereich& f);
+    ~verlaufsvorgang();
+    verlaufsvorgang(const verlaufsvorgang&) = delete;
+    verlaufsvorgang& operator=(const verlaufsvorgang&) = delete;
+    // The file as the action has left it so far.
+    ini_arbeitskopie& kopie();
+    // The action opened an entry into a file of `vorher` entries.
+    void eintrag_geoeffnet(int vorher);
+
+  private:
+    Katalogbereich& f_;
+    rechenverlauf& verlauf_;
+};
 
 // Opens a new entry from fachgebiet, aktueller_titel and aktuelle_option and turns recording on;
 // with 20 entries the oldest is dropped first. Sets the enabled states of "<<" and ">>".
 void beginne_verlaufseintrag(Katalogbereich& f);
 // Writes the option and the texts of the visible parameter boxes into the entry being recorded;
-// nothing while recording is off.
+// nothing while recording is off. Nor while the entry does not hold the calculation's subject and
+// title (the file was changed or removed by someone else): it is then another one's entry.
 void aktualisiere_verlaufseintrag(Katalogbereich& f);
-// One user action that opens an entry and updates it (an option click): while such a scope is
-// open, the history's writes go into one copy of the file, saved once when the scope ends, so the
-// action reads the file once and writes it once, and a kill leaves the file before or after it.
-class verlaufsvorgang {
-  public:
-    verlaufsvorgang();
-    ~verlaufsvorgang();
-    verlaufsvorgang(const verlaufsvorgang&) = delete;
-    verlaufsvorgang& operator=(const verlaufsvorgang&) = delete;
-
-  private:
-    bool verschachtelt_ = false;
-};
 
 // Unchecks all 15 option buttons.
 void waehle_keine_option(Katalogbereich& f);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/cp1252.h"
 
 WString verlaufssektion(int n) {
     WString sektion;
@@ -127,8 +128,23 @@ geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fac
     return neu;
 }
 
-void schreibe_verlaufsstand(ini_arbeitskopie& verlauf, int n, int option, const verlaufsboxen& boxen) {
-    const WString sektion = verlaufssektion(n);
+bool ist_eigener_eintrag(const ini_arbeitskopie& verlauf, const verlaufskennung& eintrag) {
+    const int s = verlauf.finde_zeile(verlaufssektion(eintrag.nummer));
+    // The entry's key line reads exactly so: an update runs on every keystroke, so the section is
+    // looked up once and the lines are compared as bytes.
+    const auto steht = [&](const WString& zeile) {
+        const int k = s == 0 ? 0 : verlauf.finde_schluessel(zeile, s);
+        const std::optional<QByteArray> bytes = cp1252::kodiere_umkehrbar(zeile.qt());
+        return k != 0 && bytes && verlauf.zeile(k) == *bytes;
+    };
+    return steht("Name=" + eintrag.titel) && steht("Gruppe=" + zahl_text(eintrag.fachgebiet));
+}
+
+bool schreibe_verlaufsstand(ini_arbeitskopie& verlauf, const verlaufskennung& eintrag, int option,
+                            const verlaufsboxen& boxen) {
+    if (!ist_eigener_eintrag(verlauf, eintrag))
+        return false;
+    const WString sektion = verlaufssektion(eintrag.nummer);
     // Rewriting a line that already reads so would leave a file the program wrote byte for byte
     // as it is; an update runs on every keystroke, so such lines are skipped.
     verlauf.schreibe_wert_wenn_neu(sektion, "OButton=" + zahl_text(option));
@@ -136,12 +152,13 @@ void schreibe_verlaufsstand(ini_arbeitskopie& verlauf, int n, int option, const 
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
             verlauf.schreibe_wert_wenn_neu(sektion, parameter_schluessel(k) + *text);
     }
+    return true;
 }
 
-void schreibe_verlaufsstand(const WString& datei, int n, int option, const verlaufsboxen& boxen) {
+bool schreibe_verlaufsstand(const WString& datei, const verlaufskennung& eintrag, int option,
+                            const verlaufsboxen& boxen) {
     ini_arbeitskopie verlauf(datei);
-    schreibe_verlaufsstand(verlauf, n, option, boxen);
-    verlauf.speichere();
+    return schreibe_verlaufsstand(verlauf, eintrag, option, boxen) && verlauf.speichere();
 }
 
 verlaufseintrag lies_verlaufseintrag(const ini_arbeitskopie& verlauf, int n) {

@@ -39,12 +39,26 @@ geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fac
 
 // Those taking a file name read it and save it once; those taking a copy leave the save to the caller.
 
-// An update of entry n: its option, then box 1..7 where the box is visible (a value; nullopt for
-// a hidden box), also when the text is empty. Lines that already hold their text are not written
-// again; when nothing changes the file is not written.
+// The entry a calculation records into: its number and the subject and title it was opened with.
+struct verlaufskennung {
+    int nummer;
+    int fachgebiet;
+    WString titel;
+};
+// Whether entry n holds exactly that subject and title, as opening it wrote them. Anything else
+// (the entry was never saved, another program renumbered the file, a second instance dropped it)
+// makes it some other calculation's entry.
+bool ist_eigener_eintrag(const ini_arbeitskopie& verlauf, const verlaufskennung& eintrag);
+
+// An update of the entry: its option, then box 1..7 where the box is visible (a value; nullopt
+// for a hidden box), also when the text is empty. Lines that already hold their text are not
+// written again; when nothing changes the file is not written. Only the calculation's own entry
+// is written: false, and nothing changed, when ist_eigener_eintrag does not hold.
 using verlaufsboxen = std::array<std::optional<WString>, 7>;
-void schreibe_verlaufsstand(ini_arbeitskopie& verlauf, int n, int option, const verlaufsboxen& boxen);
-void schreibe_verlaufsstand(const WString& datei, int n, int option, const verlaufsboxen& boxen);
+bool schreibe_verlaufsstand(ini_arbeitskopie& verlauf, const verlaufskennung& eintrag, int option,
+                            const verlaufsboxen& boxen);
+bool schreibe_verlaufsstand(const WString& datei, const verlaufskennung& eintrag, int option,
+                            const verlaufsboxen& boxen);
 
 // What an entry holds, read key by key; a missing entry or key reads as the empty text and 0.
 // Numbers are read as atoi reads them, saturating at the ends of int.

@@ -93,8 +93,9 @@ std::vector<ini_arbeitskopie::zeile_t> ini_arbeitskopie::zerlege(const QByteArra
     return zeilen;
 }
 
-ini_arbeitskopie::ini_arbeitskopie(const WString& datei) : datei_(datei) {
-    gelesene_datei gelesen = lies_datei(datei.qt());
+ini_arbeitskopie::ini_arbeitskopie(const WString& datei) : ini_arbeitskopie(datei, lies_datei(datei.qt())) {}
+
+ini_arbeitskopie::ini_arbeitskopie(const WString& datei, gelesene_datei gelesen) : datei_(datei) {
     // A file that is there but cannot be read is never saved over.
     lesbar_ = gelesen.zustand != gelesene_datei::stand::unlesbar;
     if (gelesen.zustand != gelesene_datei::stand::gelesen)

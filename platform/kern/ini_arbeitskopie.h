@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/wstring.h"
 
 // A line is read in pieces of at most this many characters.
@@ -26,6 +27,8 @@ class ini_arbeitskopie {
     // Reads the file: its lines in pieces, an empty first line dropped, one empty line added at
     // the end of a non-empty file. A missing file gives no lines.
     explicit ini_arbeitskopie(const WString& datei);
+    // The same from a read of the file the caller has made already.
+    ini_arbeitskopie(const WString& datei, gelesene_datei gelesen);
     ini_arbeitskopie(const ini_arbeitskopie&) = delete;
     ini_arbeitskopie& operator=(const ini_arbeitskopie&) = delete;
 
@@ -54,6 +57,9 @@ class ini_arbeitskopie {
     void schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile);
     // Removes lines `von` to `bis` (inclusive).
     void entferne_zeilen(int von, int bis);
+
+    // The file's bytes as the copy last read or saved them; empty when the file was missing.
+    const QByteArray& auf_der_platte() const { return gelesen_; }
 
     // Writes the file once when an operation saved and the bytes differ from those read (a missing
     // file is created). Never over a file that exists but could not be read. False when the file

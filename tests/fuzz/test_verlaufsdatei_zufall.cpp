@@ -83,7 +83,8 @@ TEST(VerlaufsdateiZufall, DamagedFilesNeverBreakReadingOrTheNextEntry) {
         verlaufsboxen boxen;
         boxen[0] = WString("2,5");
         boxen[1] = WString("");
-        schreibe_verlaufsstand(datei, n + 1, 3, boxen);
+        EXPECT_TRUE(schreibe_verlaufsstand(datei, {n + 1, 2, WString(zeile.titel)}, 3, boxen))
+            << "round " << runde;
         const verlaufseintrag neu = lies_verlaufseintrag(datei, n + 1);
         EXPECT_EQ(neu.titel, WString(zeile.titel)) << "round " << runde;
         EXPECT_EQ(neu.fachgebiet, 2) << "round " << runde;

@@ -16,6 +16,7 @@
 
 #include "platform/kern/ganze_datei.h"
 #include "tests/besondere_dateien.h"
+#include "tests/fehlende_speicherung.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ class GanzeDatei : public ::testing::Test {
     }
     QTemporaryDir ordner_;
 };
-
-// Fails one step of the saves of one file name.
-Speicherschritt gestoerter_schritt;
-QString gestoerte_datei;
-int stoere(Speicherschritt schritt, const QString& ziel) {
-    return schritt == gestoerter_schritt && QFileInfo(ziel).fileName() == gestoerte_datei ? EIO : 0;
-}
 
 class Speichern : public GanzeDatei {
   protected:
@@ -136,36 +130,24 @@ TEST_F(GanzeDatei, AFileBeyondTheBoundIsUnreadable) {
 }
 
 TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside) {
-    struct Fall {
-        Speicherschritt schritt;
-        const char* was;
-        bool neu_steht;  // once renamed, the new bytes stand complete although the save failed
-    };
-    const Fall faelle[] = {
-        {Speicherschritt::anlegen, "anlegen", false},
-        {Speicherschritt::schreiben, "schreiben", false},
-        {Speicherschritt::sync, "sync", false},
-        {Speicherschritt::umbenennen, "umbenennen", false},
-        {Speicherschritt::ordner_sync, "ordner_sync", true},
-    };
     const char* const dateien[] = {"nmrl.ini", "nmrl_log.log", "notizen.txt"};
     const QByteArray alt = "[1]\r\nTitel=alt\r\n";
     const QByteArray neu = QByteArray(100000, 'n') + "\r\n";
-    setze_speicher_stoerung(stoere);
-    for (const Fall& f : faelle) {
+    for (const auto& [schritt, was] : alle_speicherschritte) {
         for (const char* datei : dateien) {
             for (const char* d : dateien) lege_an(d, alt + d);
-            gestoerter_schritt = f.schritt;
-            gestoerte_datei = datei;
-            EXPECT_FALSE(ersetze_datei(pfad(datei), neu)) << f.was << " " << datei;
-            EXPECT_EQ(inhalt(datei), f.neu_steht ? neu : alt + datei) << f.was << " " << datei;
+            const fehlende_speicherung stoerung(datei, schritt);
+            EXPECT_FALSE(ersetze_datei(pfad(datei), neu)) << was << " " << datei;
+            // Once renamed, the new bytes stand complete although the save failed.
+            const bool neu_steht = schritt == Speicherschritt::ordner_sync;
+            EXPECT_EQ(inhalt(datei), neu_steht ? neu : alt + datei) << was << " " << datei;
             EXPECT_EQ(namen(), QStringList({"nmrl.ini", "nmrl_log.log", "notizen.txt"}))
-                << f.was << " " << datei;
+                << was << " " << datei;
             // The other files' saves go ahead.
             for (const char* d : dateien) {
                 if (std::strcmp(d, datei) != 0) {
-                    EXPECT_TRUE(ersetze_datei(pfad(d), neu + d)) << f.was << " " << d;
-                    EXPECT_EQ(inhalt(d), neu + d) << f.was << " " << d;
+                    EXPECT_TRUE(ersetze_datei(pfad(d), neu + d)) << was << " " << d;
+                    EXPECT_EQ(inhalt(d), neu + d) << was << " " << d;
                 }
             }
         }

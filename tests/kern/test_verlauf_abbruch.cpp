@@ -23,16 +23,17 @@ QByteArray inhalt(const QString& datei) {
 }
 
 // The history writes of a user typing into one entry after another. Each call saves the file once
-// at most (the option line opens a new entry's section), so `nach_jedem` sees every version.
+// at most, so `nach_jedem` sees every version.
 void schreibe_verlauf(const QString& datei, const std::function<void()>& nach_jedem) {
     const WString name(datei);
     for (int eintrag = 1; eintrag <= 4; ++eintrag) {
-        schreibe_verlaufsstand(name, eintrag, eintrag, {});
+        const verlaufskennung wer{eintrag, 2, WString(QString("Titel %1").arg(eintrag))};
+        oeffne_verlaufseintrag(name, wer.fachgebiet, wer.titel, eintrag);
         nach_jedem();
         for (int taste = 1; taste <= 12; ++taste) {
             verlaufsboxen boxen;
             boxen[static_cast<std::size_t>(taste % 2)] = WString(QString::number(taste * 111));
-            schreibe_verlaufsstand(name, eintrag, eintrag, boxen);
+            schreibe_verlaufsstand(name, wer, eintrag, boxen);
             nach_jedem();
         }
     }
@@ -43,13 +44,13 @@ void schreibe_verlauf(const QString& datei, const std::function<void()>& nach_je
 void waehle_bei_vollem_verlauf(const QString& datei, const std::function<void()>& nach_jedem) {
     const WString name(datei);
     for (int wahl = 1; wahl <= 6; ++wahl) {
-        const int n =
-            oeffne_verlaufseintrag(name, 1 + wahl % 6, WString(QString("Wahl %1").arg(wahl)), 1).nummer;
+        const WString titel(QString("Wahl %1").arg(wahl));
+        const int n = oeffne_verlaufseintrag(name, 1 + wahl % 6, titel, 1).nummer;
         nach_jedem();
         for (int taste = 1; taste <= 3; ++taste) {
             verlaufsboxen boxen;
             boxen[0] = WString(QString::number(taste * 7));
-            schreibe_verlaufsstand(name, n, 1, boxen);
+            schreibe_verlaufsstand(name, {n, 1 + wahl % 6, titel}, 1, boxen);
             nach_jedem();
         }
     }
@@ -59,10 +60,11 @@ void waehle_bei_vollem_verlauf(const QString& datei, const std::function<void()>
 QByteArray voller_verlauf(const QString& ordner) {
     const QString pfad = ordner + "/voll.log";
     for (int n = 1; n <= hoechstzahl_verlaufseintraege; ++n) {
-        oeffne_verlaufseintrag(WString(pfad), 2, WString(QString("Alt %1").arg(n)), 1);
+        const WString titel(QString("Alt %1").arg(n));
+        oeffne_verlaufseintrag(WString(pfad), 2, titel, 1);
         verlaufsboxen boxen;
         boxen[0] = WString(QString::number(n));
-        schreibe_verlaufsstand(WString(pfad), n, 1, boxen);
+        schreibe_verlaufsstand(WString(pfad), {n, 2, titel}, 1, boxen);
     }
     const QByteArray bytes = inhalt(pfad);
     QFile::remove(pfad);

@@ -1,12 +1,16 @@
 // The label check of the picture build on small drawings as the renderer wrote them: one line with "a"
 // above it and "R_2" below it; the same with "R_2" moved onto the line; the first one with its labels
-// at 5.5 px per ex; "a" struck by a thin dashed line; "a" cut off at the drawing's edge.
+// at 5.5 px per ex; "a" struck by a thin dashed line; "a" cut off at the drawing's edge. The naming
+// check on a triangle's orthocentre H labelled beside side a, as a drawing once had it; on a face A with
+// its height h, bottom edge a and hidden corner P, each labelled beside it; on a triangle's apex C
+// labelled beside it, nearer the side ending there than the corner; and on "a" far below its line.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "bilddaten.h"
+#include "tools/piclib/benennung_pruefen.h"
 #include "tools/piclib/beschriftung_pruefen.h"
 
 namespace {
@@ -67,6 +71,72 @@ TEST(Beschriftung, ZuKleineBeschriftungenWerdenGenannt) {
     EXPECT_NE(text.find("is set at 5.50 px per ex, below 6.36"), std::string::npos) << text;
     EXPECT_NE(text.find("label \"R_2\""), std::string::npos) << text;
     EXPECT_EQ(text.find("lies on a line"), std::string::npos) << text;
+}
+
+std::string benennungs_meldung(const std::string& svg, BildGroesse g) {
+    try {
+        pruefe_benennungen(svg, g, grenzen);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// h stands inside the face it is drawn in: the face's region counts only for the face's own label.
+TEST(Benennung, BeschriftungenNebenIhremElementBestehen) {
+    const double weitester = pruefe_benennungen(zeichnung("benennung_frei"), groesse, grenzen);
+    EXPECT_GT(weitester, 0.5);
+    EXPECT_LE(weitester, benennung_hoechstens_px);
+}
+
+// A corner's label stands nearer to a side ending in the corner than to the corner's marker where the
+// corner leaves no room; a circle drawn there is no point, and then the side does compete.
+TEST(Benennung, SeitenAnEinerEckeStehenIhrerBeschriftungNichtEntgegen) {
+    const std::string ecke = zeichnung("benennung_ecke");
+    EXPECT_NO_THROW(pruefe_benennungen(ecke, groesse, grenzen));
+    std::string kreis = ecke;
+    kreis.replace(kreis.find("r=\"1.5\""), 7, "r=\"2.5\"");
+    const std::string text = benennungs_meldung(kreis, groesse);
+    EXPECT_NE(text.find("label \"C\" (glyph box"), std::string::npos) << text;
+    EXPECT_NE(text.find("but \"a\" is nearer at "), std::string::npos) << text;
+}
+
+TEST(Benennung, BeschriftungNaeherAmNachbarnAlsAmEigenenWirdGenannt) {
+    const std::string text = benennungs_meldung(zeichnung("benennung_hoehenschnittpunkt"), {160, 107});
+    EXPECT_NE(text.find("label \"H\" (glyph box"), std::string::npos) << text;
+    EXPECT_NE(text.find("names \"H\" at "), std::string::npos) << text;
+    EXPECT_NE(text.find("but \"a\" is nearer at "), std::string::npos) << text;
+    EXPECT_EQ(text.find("label \"a\""), std::string::npos) << "a stands beside its side: " << text;
+}
+
+TEST(Benennung, BeschriftungFernVomEigenenElementWirdGenannt) {
+    const std::string text = benennungs_meldung(zeichnung("benennung_fern"), groesse);
+    EXPECT_NE(text.find("label \"a\" (glyph box"), std::string::npos) << text;
+    EXPECT_NE(text.find(", farther than 8.00 px"), std::string::npos) << text;
+}
+
+// The source format, checked before anything is drawn.
+TEST(Benennung, FehlerDerAuszeichnungWerdenGenannt) {
+    const std::string kopf = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"60\">";
+    const std::string linie = "<line id=\"a\" stroke=\"#000\" x1=\"10\" y1=\"20\" x2=\"110\" y2=\"20\"/>";
+    const struct {
+        std::string koerper;
+        const char* meldung;
+    } faelle[] = {
+        {linie + "<g data-tex=\"a\" transform=\"translate(50,30)\"/>", "label \"a\" has no data-nennt"},
+        {linie + "<g data-tex=\"b\" data-nennt=\"b\" transform=\"translate(50,30)\"/>",
+         "label \"b\" names \"b\", which is no circle, line, polyline, polygon, path or rect of the drawing"},
+        {"<g id=\"a\"><line stroke=\"#000\" x1=\"10\" y1=\"20\" x2=\"110\" y2=\"20\"/></g>"
+         "<g data-tex=\"a\" data-nennt=\"a\" transform=\"translate(50,30)\"/>",
+         "label \"a\" names \"a\", which is no circle"},
+        {linie + "<circle id=\"a\" cx=\"5\" cy=\"5\" r=\"1.5\"/>" +
+             "<g data-tex=\"a\" data-nennt=\"a\" transform=\"translate(50,30)\"/>",
+         "id \"a\" stands twice"},
+    };
+    for (const auto& f : faelle) {
+        const std::string text = benennungs_meldung(kopf + f.koerper + "</svg>", groesse);
+        EXPECT_NE(text.find(f.meldung), std::string::npos) << f.koerper << ": " << text;
+    }
 }
 
 }  // namespace

@@ -3,67 +3,36 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextEdit>
-#include <cerrno>
 #include <functional>
+#include <limits>
 
-#include "platform/kern/ganze_datei.h"
+#include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 
 namespace {
 
-Speicherschritt gestoerter_schritt;
-bool stoerung_an = false;
-// Fails the chosen step of the saves of one file, the history or the notes.
-QString gestoerte_datei;
-int stoere(Speicherschritt schritt, const QString& ziel) {
-    return stoerung_an && schritt == gestoerter_schritt && QFileInfo(ziel).fileName() == gestoerte_datei ? EIO
-                                                                                                         : 0;
-}
-
-struct SchrittFall {
-    Speicherschritt schritt;
-    const char* was;
-};
-const SchrittFall schritte[] = {
-    {Speicherschritt::anlegen, "anlegen"},
-    {Speicherschritt::schreiben, "schreiben"},
-    {Speicherschritt::sync, "sync"},
-    {Speicherschritt::umbenennen, "umbenennen"},
-    {Speicherschritt::ordner_sync, "ordner_sync"},
-};
-
 class GestoertesSpeichern : public KatalogTest {
   protected:
-    void SetUp() override {
-        KatalogTest::SetUp();
-        setze_speicher_stoerung(stoere);
-    }
-    void TearDown() override {
-        stoerung_an = false;
-        setze_speicher_stoerung(nullptr);
-        KatalogTest::TearDown();
-    }
     // Runs `handlung` on a working folder holding `alt` as `datei`, first without a failure for the
     // bytes a good save leaves, then with each step failing in turn.
     void pruefe(const QString& datei, const QByteArray& alt,
                 const std::function<void(Form1_Numarel&)>& handlung) {
-        gestoerte_datei = datei;
         schreibe_datei(datei, alt);
         handlung(hauptform());
         schliesse_hauptform();
         const QByteArray neu = lies_datei(datei);
         ASSERT_NE(neu, alt);
-        for (const SchrittFall& fall : schritte) {
+        for (const auto& [schritt, was] : alle_speicherschritte) {
             for (const QString& name : QDir().entryList(QDir::Files)) QFile::remove(name);
             schreibe_datei(datei, alt);
-            gestoerter_schritt = fall.schritt;
-            stoerung_an = true;
-            handlung(hauptform());
-            schliesse_hauptform();
-            stoerung_an = false;
-            EXPECT_EQ(lies_datei(datei), fall.schritt == Speicherschritt::ordner_sync ? neu : alt)
-                << fall.was;
-            EXPECT_TRUE(QDir().entryList({"*.nmrl_neu_*"}, QDir::Files | QDir::Hidden).isEmpty()) << fall.was;
+            {
+                // Every save of the file fails at that step, however many the action makes.
+                const fehlende_speicherung stoerung(datei, schritt, std::numeric_limits<int>::max());
+                handlung(hauptform());
+                schliesse_hauptform();
+            }
+            EXPECT_EQ(lies_datei(datei), schritt == Speicherschritt::ordner_sync ? neu : alt) << was;
+            EXPECT_TRUE(QDir().entryList({"*.nmrl_neu_*"}, QDir::Files | QDir::Hidden).isEmpty()) << was;
         }
     }
 };

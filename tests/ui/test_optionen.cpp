@@ -4,7 +4,9 @@
 #include <random>
 
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/ini_datei.h"
 
+#include "tests/fehlende_speicherung.h"
 #include "tests/ui/fixture.h"
 
 namespace {
@@ -190,6 +192,80 @@ TEST_F(Optionen, OkWritesTheWholeFileAndAbbrechenNothing) {
     EXPECT_FALSE(o.checkbox_sound->GetChecked());
     EXPECT_TRUE(o.checkbox_color_standard->GetChecked());
     EXPECT_TRUE(o.checkbox_sprache_englisch->GetChecked());
+}
+
+// "OK" writes its five values in one save; the file then holds the bytes that the store's five
+// writes, each reading and saving the file, leave on a copy of it, whatever the file held before.
+TEST_F(Optionen, OkLeavesTheBytesOfFiveSeparateWrites) {
+    const std::optional<QByteArray> anfaenge[] = {
+        std::nullopt,
+        QByteArray(""),
+        QByteArray(
+            "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor=1\r\n"
+            "\r\n[SPRACHE]\r\ndeutsch=1"),
+        QByteArray("[SPRACHE]\ndeutsch=1\n[KOMMA]\nparameter=9\n"),       // LF only, no empty lines
+        QByteArray("\r\n\r\n[COLOR]\r\ncolor=0\r\n\r\n\r\n[KOMMA]\r\n"),  // empty lines first and between
+        QByteArray("[KOMMA]\r\n" + QByteArray(300, 'x') + "\r\nparameter=3\r\n[SOUND]"),  // a line of 300
+        QByteArray("[KOMMA]\r\nparameter=1\r\n[KOMMA]\r\nergebnis=1\r\nanders=\xe4"),     // a section twice
+    };
+    for (const std::optional<QByteArray>& anfang : anfaenge) {
+        const WString referenz(pfad("referenz.ini"));
+        QFile::remove(pfad("nmrl.ini"));
+        QFile::remove(referenz.qt());
+        if (anfang) {
+            schreibe_ini(*anfang);
+            QFile::copy(pfad("nmrl.ini"), referenz.qt());
+        }
+        const std::string was = anfang ? anfang->toHex().toStdString() : "no file";
+        Form2_NMoptionen& o = oeffne();
+        o.textb_nachkomma_parameter->SetText("7");
+        o.textb_nachkomma_ergebnis->SetText("5");
+        klicke(o.checkbox_sound);
+        const QByteArray sound = o.checkbox_sound->GetChecked() ? "1" : "0";
+        const QByteArray color = o.checkbox_color_color->GetChecked() ? "1" : "0";
+        const QByteArray deutsch = o.checkbox_sprache_deutsch->GetChecked() ? "1" : "0";
+        klicke(o.cb_ok);
+        verarbeite_ereignisse();
+        for (const auto& [sektion, zeile] : {std::pair<const char*, QByteArray>{"[KOMMA]", "parameter=7"},
+                                             {"[KOMMA]", "ergebnis=5"},
+                                             {"[SOUND]", "effekt=" + sound},
+                                             {"[COLOR]", "color=" + color},
+                                             {"[SPRACHE]", "deutsch=" + deutsch}})
+            schreibe_ini_wert(referenz, sektion, WString(QString::fromLatin1(zeile)));
+        QFile erwartet(referenz.qt());
+        ASSERT_TRUE(erwartet.open(QIODevice::ReadOnly)) << was;
+        EXPECT_EQ(lies_ini(), erwartet.readAll()) << was;
+        schliesse_hauptform();
+    }
+}
+
+// "OK" is one save of the settings file; one that fails at any step leaves the old file as it
+// was, or the new one whole when only the folder's sync after the rename failed.
+TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
+    const QByteArray alt =
+        "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
+        "[SPRACHE]\r\ndeutsch=1";
+    const auto waehle_und_ok = [&](std::optional<Speicherschritt> schritt) {
+        schreibe_ini(alt);
+        Form2_NMoptionen& o = oeffne();
+        o.textb_nachkomma_parameter->SetText("7");
+        o.textb_nachkomma_ergebnis->SetText("5");
+        klicke(o.checkbox_sound);
+        const fehlende_speicherung fehler("nmrl.ini", schritt.value_or(Speicherschritt::anlegen),
+                                          schritt ? 1 : 0);
+        klicke(o.cb_ok);
+        verarbeite_ereignisse();
+        EXPECT_EQ(fehler.speicherungen(), 1);
+        schliesse_hauptform();
+        return lies_ini();
+    };
+    const QByteArray neu = waehle_und_ok(std::nullopt);
+    EXPECT_EQ(
+        neu,
+        "[KOMMA]\r\nergebnis=5\r\nparameter=7\r\n\r\n[SOUND]\r\neffekt=0\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
+        "[SPRACHE]\r\ndeutsch=1\r\n");
+    for (const auto& [schritt, name] : alle_speicherschritte)
+        EXPECT_EQ(waehle_und_ok(schritt), schritt == Speicherschritt::ordner_sync ? neu : alt) << name;
 }
 
 }  // namespace

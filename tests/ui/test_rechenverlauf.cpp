@@ -2,11 +2,14 @@
 // rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, and hand-damaged
 // files, which restore nothing wrong.
 #include <QFile>
+#include <map>
 #include <random>
 
 #include "catalogue/kern/titeltabellen.h"
+#include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formularzugriff.h"
+#include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 
 namespace {
@@ -122,7 +125,7 @@ TEST_F(Rechenverlauf, AnActionOpeningAndUpdatingAnEntrySavesOnce) {
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
     const QByteArray vorher = verlauf();
     {
-        verlaufsvorgang vorgang;
+        verlaufsvorgang vorgang(f);
         beginne_verlaufseintrag(f);
         f.aktuelle_option = 2;
         aktualisiere_verlaufseintrag(f);
@@ -134,18 +137,183 @@ TEST_F(Rechenverlauf, AnActionOpeningAndUpdatingAnEntrySavesOnce) {
                                      "Parameter3=3\r\nParameter2=2\r\nParameter1=1\r\n"));
 }
 
-// The key-up after a change repeats the update and reads nothing; a file changed in between by
-// another program is read and updated again.
-TEST_F(Rechenverlauf, ARepeatedUpdateSeesAFileChangedInBetween) {
+// Every update reads the file as it is then: an entry that another program changed but that
+// still holds the calculation's subject and title is updated again, also when only the repeated
+// update of a keystroke would write; one that now holds another title is left alone.
+TEST_F(Rechenverlauf, AnUpdateSeesAFileChangedInBetween) {
     Form1_Numarel& f = hauptform();
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
     const QByteArray geschrieben = verlauf();
     aktualisiere_verlaufseintrag(f);
     EXPECT_EQ(verlauf(), geschrieben);
-    schreibe_verlauf("[1]\r\nName=von Hand\r\n");
+
+    // Changed in place to the same size: the repeated update writes its texts again.
+    QByteArray geaendert = geschrieben;
+    geaendert.replace("Parameter1=1", "Parameter1=9");
+    {
+        QFile datei(pfad("nmrl_log.log"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+        datei.write(geaendert);
+    }
+    aktualisiere_verlaufseintrag(f);
+    EXPECT_EQ(verlauf(), geschrieben);
+
+    schreibe_verlauf("[1]\r\nName=Test - Probe (Mathematik)\r\nGruppe=1\r\n");
     aktualisiere_verlaufseintrag(f);
     EXPECT_EQ(verlauf(),
-              "[1]\r\nParameter3=3\r\nParameter2=2\r\nParameter1=1\r\nOButton=1\r\nName=von Hand\r\n");
+              "[1]\r\nParameter3=3\r\nParameter2=2\r\nParameter1=1\r\nOButton=1\r\n"
+              "Name=Test - Probe (Mathematik)\r\nGruppe=1\r\n");
+    EXPECT_TRUE(f.verlauf_aktiv);
+
+    const QByteArray fremd = "[1]\r\nName=von Hand\r\nGruppe=1\r\n";
+    schreibe_verlauf(fremd);
+    aktualisiere_verlaufseintrag(f);
+    EXPECT_EQ(verlauf(), fremd);
+}
+
+// A second instance in the same folder writes the history between two keys of the first: the
+// first goes on writing its own entry while that is where it was, and never into an entry that
+// now holds another calculation.
+TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
+    struct Fall {
+        const char* wie;
+        int alte;           // entries before the first instance's choice
+        int andere;         // choices of the second instance in between
+        bool entfernt;      // the second removes the file instead
+        bool bleibt_eigen;  // the first's entry is still its own afterwards
+    };
+    const Fall faelle[] = {
+        {"the second appends an entry", 3, 1, false, true},
+        {"the second rolls the full history over", 19, 1, false, false},
+        {"the second rolls it over twice", 19, 2, false, false},
+        {"the history was removed", 3, 0, true, false},
+    };
+    for (const Fall& c : faelle) {
+        QByteArray alt;
+        for (int n = 1; n <= c.alte; ++n)
+            alt +=
+                (n > 1 ? "\r\n" : "") + eintrag(n, "Alt " + QByteArray::number(n), 3, 2, "Parameter1=5\r\n");
+        schreibe_verlauf(alt);
+        Form1_Numarel& f = hauptform();
+        doppelklicke_titel(f, 1, probe_titel_mathematik);
+        const int eigener = f.verlauf_index;
+        const WString zweite(pfad("nmrl_log.log"));
+        for (int i = 1; i <= c.andere; ++i) {
+            const WString titel(QString("Andere %1").arg(i));
+            const int n = oeffne_verlaufseintrag(zweite, 2, titel, 1).nummer;
+            verlaufsboxen boxen;
+            boxen[0] = WString("8");
+            schreibe_verlaufsstand(zweite, {n, 2, titel}, 1, boxen);
+        }
+        if (c.entfernt)
+            QFile::remove(pfad("nmrl_log.log"));
+        const QByteArray zwischen = verlauf();
+        tippe(f.textb_parameter_1, "77");
+        if (c.bleibt_eigen) {
+            // The first's entry gains its boxes; the second's entry after it stays as it was.
+            const QByteArray vorher = eintrag(eigener, "Test - Probe (Mathematik)", 1, 1);
+            const QByteArray nachher = eintrag(eigener, "Test - Probe (Mathematik)", 1, 1,
+                                               "Parameter3=\r\nParameter2=\r\nParameter1=77\r\n");
+            QByteArray erwartet = zwischen;
+            erwartet.replace(vorher, nachher);
+            EXPECT_EQ(verlauf(), erwartet) << c.wie;
+        } else {
+            EXPECT_EQ(verlauf(), zwischen) << c.wie;
+        }
+        // The next choice records again, into an entry of its own at the end.
+        doppelklicke_titel(f, 1, probe_titel_mathematik);
+        EXPECT_TRUE(f.verlauf_aktiv) << c.wie;
+        EXPECT_EQ(f.verlauf_index, zaehle_verlaufseintraege(zweite)) << c.wie;
+        EXPECT_TRUE(verlauf().endsWith(eintrag(f.verlauf_index, "Test - Probe (Mathematik)", 1, 1))) << c.wie;
+        schliesse_hauptform();
+    }
+}
+
+// The entries of a history file that hold an old calculation ("Name=Alt n"), each with its bytes.
+std::map<QByteArray, QByteArray> alte_eintraege(const QByteArray& datei) {
+    std::map<QByteArray, QByteArray> alte;
+    qsizetype anfang = 0;
+    while (anfang < datei.size()) {
+        qsizetype ende = datei.indexOf("\r\n\r\n", anfang);
+        if (ende < 0)
+            ende = datei.size();
+        const QByteArray eintrag = datei.mid(anfang, ende - anfang);
+        const qsizetype name = eintrag.indexOf("Name=Alt ");
+        if (name >= 0)
+            alte[eintrag.mid(name, eintrag.indexOf("\r\n", name) - name)] = eintrag;
+        anfang = ende + 4;
+    }
+    return alte;
+}
+
+// A save of the history that fails at any step: the file keeps its old bytes, or holds the new
+// version whole when only the folder's sync failed after the rename. An entry whose opening was
+// not saved is not recorded into, so the keys typed afterwards change no older entry, also when
+// the file still holds the entry that used to have the new one's number.
+TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
+    enum class aktion { wahl, klick, taste };
+    struct Fall {
+        const char* wie;
+        int alte;
+        aktion was;
+    };
+    const Fall faelle[] = {
+        {"title choice with 5 entries", 5, aktion::wahl},
+        {"title choice with 20 entries", 20, aktion::wahl},
+        {"option click with 20 entries", 20, aktion::klick},
+        {"keystroke", 20, aktion::taste},
+    };
+    for (const Fall& c : faelle) {
+        QByteArray alt;
+        for (int n = 1; n <= c.alte; ++n)
+            alt +=
+                (n > 1 ? "\r\n" : "") + eintrag(n, "Alt " + QByteArray::number(n), 3, 2, "Parameter1=5\r\n");
+        // The user's action on a fresh window; a keystroke and a click need a formula chosen first.
+        const auto handle = [&](Form1_Numarel& f) {
+            if (c.was == aktion::wahl)
+                doppelklicke_titel(f, 2, probe_titel_physik);
+            else if (c.was == aktion::klick)
+                klicke(f.optb_fumstellen_2);
+            else
+                tippe(f.textb_parameter_1, "4");
+        };
+        const auto vorbereitet = [&]() -> Form1_Numarel& {
+            schreibe_verlauf(alt);
+            Form1_Numarel& f = hauptform();
+            if (c.was != aktion::wahl)
+                doppelklicke_titel(f, 1, probe_titel_mathematik);
+            return f;
+        };
+        handle(vorbereitet());
+        const QByteArray gut = verlauf();
+        schliesse_hauptform();
+
+        for (const auto& [schritt, name] : alle_speicherschritte) {
+            const std::string wo = std::string(c.wie) + ", " + name + " failing";
+            Form1_Numarel& f = vorbereitet();
+            const QByteArray vorher = verlauf();
+            {
+                const fehlende_speicherung fehler("nmrl_log.log", schritt);
+                handle(f);
+            }
+            const QByteArray danach = verlauf();
+            // A keystroke's save runs again on the key's release.
+            const bool neu = schritt == Speicherschritt::ordner_sync || c.was == aktion::taste;
+            EXPECT_EQ(danach, neu ? gut : vorher) << wo;
+            EXPECT_EQ(f.verlauf_aktiv, c.was == aktion::taste) << wo;
+            if (c.was != aktion::taste) {
+                EXPECT_EQ(f.cb_zurueck->GetEnabled(), true) << wo;
+            }
+
+            tippe(f.textb_parameter_1, "78");
+            const QByteArray am_ende = verlauf();
+            EXPECT_EQ(alte_eintraege(am_ende), alte_eintraege(danach)) << wo;
+            if (c.was != aktion::taste) {
+                EXPECT_EQ(am_ende, danach) << wo;
+            }
+            schliesse_hauptform();
+        }
+    }
 }
 
 TEST_F(Rechenverlauf, BackAndForwardRestoreEachEntryAndWriteNothing) {

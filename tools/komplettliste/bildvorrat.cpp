@@ -27,12 +27,15 @@ double laenge_px(const QString& text) {
 
 }  // namespace
 
-// MathJax writes every glyph as <path data-c="..." d="..."></path>, some moved by a transform; the
-// node names it adds for its own bookkeeping carry nothing a reader sees.
+// MathJax writes every glyph as <path data-c="..." d="..."></path>, some moved by a transform. The
+// node names it adds for its own bookkeeping, and the ids by which a drawing's labels name their
+// elements for the picture build's check, carry nothing a reader sees; those ids would also stand
+// once in every drawing that uses them, where a page allows each id once.
 QString Bildvorrat::glyphen_verweisen(const QString& inhalt) {
     static const QRegularExpression glyph(
         QStringLiteral("<path data-c=\"[^\"]*\" d=\"([^\"]*)\"((?: transform=\"[^\"]*\")?)></path>"));
-    static const QRegularExpression knotenname(QStringLiteral(" data-mml-node=\"[^\"]*\""));
+    static const QRegularExpression knotenname(
+        QStringLiteral(" (?:data-mml-node|data-nennt|data-flaeche|id)=\"[^\"]*\""));
     QString ergebnis;
     qsizetype bis = 0;
     for (const QRegularExpressionMatch& treffer : glyph.globalMatch(inhalt)) {

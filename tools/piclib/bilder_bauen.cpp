@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/piclib/benennung_pruefen.h"
 #include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/dib.h"
 #include "tools/piclib/kontaktbogen.h"
@@ -135,8 +136,10 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                     const std::string svg = lies_datei(gerendert_ordner / "svg" / (z.schluessel + ".svg"));
                     bild = rastere_svg(svg, b->second.groesse, g);
                     schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
-                    if (art == "figur")
+                    if (art == "figur") {
                         pruefe_und_melde_beschriftungen(z.schluessel, svg, b->second.groesse, g);
+                        pruefe_und_melde_benennungen(z.schluessel, svg, b->second.groesse, g);
+                    }
                 } catch (const std::exception& e) {
                     throw std::runtime_error("picture " + z.schluessel + ": " + e.what());
                 }

@@ -31,10 +31,8 @@ double einpass_massstab(BildGroesse groesse, const GroessenGrenzen& grenzen) {
                      (grenzen.max_hoehe - 2 * bild_rand) / groesse.hoehe});
 }
 
-GrauBild zeichne_svg(const std::string& svg, int breite, int hoehe, BildRahmen rahmen) {
-    GrauBild bild;
-    bild.breite = breite;
-    bild.hoehe = hoehe;
+GrauBild zeichne_svg(const std::string& svg, int breite, int hoehe, BildRahmen rahmen,
+                     const std::string& ebene) {
     GError* fehler = nullptr;
     std::unique_ptr<RsvgHandle, ObjektLoeschen> dokument(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &fehler));
@@ -44,13 +42,25 @@ GrauBild zeichne_svg(const std::string& svg, int breite, int hoehe, BildRahmen r
             g_error_free(fehler);
         throw std::runtime_error(text);
     }
+    return zeichne_dokument(dokument.get(), breite, hoehe, rahmen, ebene);
+}
+
+GrauBild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, BildRahmen rahmen,
+                          const std::string& ebene) {
+    GrauBild bild;
+    bild.breite = breite;
+    bild.hoehe = hoehe;
+    GError* fehler = nullptr;
     std::unique_ptr<cairo_surface_t, OberflaecheLoeschen> flaeche(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.breite, bild.hoehe));
     std::unique_ptr<cairo_t, zeichner_loeschen> zeichner(cairo_create(flaeche.get()));
     cairo_set_source_rgb(zeichner.get(), 1, 1, 1);
     cairo_paint(zeichner.get());
     const RsvgRectangle r{rahmen.x, rahmen.y, rahmen.breite, rahmen.hoehe};
-    if (!rsvg_handle_render_document(dokument.get(), zeichner.get(), &r, &fehler)) {
+    const bool gezeichnet =
+        ebene.empty() ? rsvg_handle_render_document(dokument, zeichner.get(), &r, &fehler)
+                      : rsvg_handle_render_layer(dokument, zeichner.get(), ebene.c_str(), &r, &fehler);
+    if (!gezeichnet) {
         std::string text = fehler ? fehler->message : "SVG not drawable";
         if (fehler)
             g_error_free(fehler);

@@ -6,6 +6,9 @@
 #include "tools/piclib/dib.h"
 #include "tools/piclib/tabellen.h"
 
+// librsvg's document, declared as librsvg does: its header must not meet Qt's in a test.
+typedef struct _RsvgHandle RsvgHandle;
+
 // Pixels per ex of MathJax's TeX fonts: formulas come out at the size of the originals.
 constexpr double pixel_pro_ex = 9.0;
 // Pictures that would need to shrink below this to fit are refused: they would become illegible.
@@ -29,9 +32,14 @@ struct BildRahmen {
     double x = 0, y = 0, breite = 0, hoehe = 0;  // where the picture's viewport lands, in pixels
 };
 
-// Draws svg into `rahmen` of a white breite x hoehe grey image, without ink grey. Throws
-// std::runtime_error when the SVG cannot be read or drawn.
-GrauBild zeichne_svg(const std::string& svg, int breite, int hoehe, BildRahmen rahmen);
+// Draws svg into `rahmen` of a white breite x hoehe grey image, without ink grey; with `ebene` ("#id")
+// only that element, where the whole drawing puts it. Throws std::runtime_error when the SVG cannot be
+// read or drawn.
+GrauBild zeichne_svg(const std::string& svg, int breite, int hoehe, BildRahmen rahmen,
+                     const std::string& ebene = {});
+// The same for a drawing librsvg has read already, which spares reading it again for each element.
+GrauBild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, BildRahmen rahmen,
+                          const std::string& ebene = {});
 
 // Maps black to the library's ink grey, keeping white white.
 void tinte_anwenden(GrauBild& bild, int tinte);

@@ -1,0 +1,56 @@
+#pragma once
+// Makes one step of the saves of one file fail, through the save seam of the whole-file writer,
+// and counts that file's saves. Held while a test makes its saves fail; the seam is off again at
+// the end of the scope.
+#include <QFileInfo>
+#include <cerrno>
+#include <utility>
+
+#include "platform/kern/ganze_datei.h"
+
+class fehlende_speicherung {
+  public:
+    // `mal` saves of `datei` (a bare name) fail at `schritt` with EIO, the first ones first.
+    fehlende_speicherung(const QString& datei, Speicherschritt schritt, int mal = 1) {
+        zustand() = {datei, schritt, mal, 0};
+        setze_speicher_stoerung(&stoere);
+    }
+    ~fehlende_speicherung() { setze_speicher_stoerung(nullptr); }
+    fehlende_speicherung(const fehlende_speicherung&) = delete;
+    fehlende_speicherung& operator=(const fehlende_speicherung&) = delete;
+    // Saves of the file begun so far.
+    int speicherungen() const { return zustand().begonnen; }
+
+  private:
+    struct stand {
+        QString datei;
+        Speicherschritt schritt;
+        int noch;
+        int begonnen;
+    };
+    // The seam takes a plain function, so its state lives here.
+    static stand& zustand() {
+        static stand s;
+        return s;
+    }
+    static int stoere(Speicherschritt schritt, const QString& ziel) {
+        stand& s = zustand();
+        if (QFileInfo(ziel).fileName() != s.datei)
+            return 0;
+        if (schritt == Speicherschritt::anlegen)
+            ++s.begonnen;
+        if (schritt != s.schritt || s.noch == 0)
+            return 0;
+        --s.noch;
+        return EIO;
+    }
+};
+
+// The five steps of a save, named for the tests' messages.
+inline constexpr std::pair<Speicherschritt, const char*> alle_speicherschritte[] = {
+    {Speicherschritt::anlegen, "create"},
+    {Speicherschritt::schreiben, "write"},
+    {Speicherschritt::sync, "sync"},
+    {Speicherschritt::umbenennen, "rename"},
+    {Speicherschritt::ordner_sync, "folder sync"},
+};

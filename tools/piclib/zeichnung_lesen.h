@@ -1,0 +1,69 @@
+#pragma once
+// Reading a rendered drawing (its labels filled with MathJax's glyphs): its tags and attributes, and
+// where a label's glyphs land in the fine raster the label checks measure on.
+
+#include <librsvg/rsvg.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/piclib/raster.h"
+#include "tools/piclib/tabellen.h"
+
+// The checks draw a drawing at this many times the bitmap's resolution, so that a thin line keeps pixels
+// it covers fully wherever it falls on the grid.
+constexpr int feinheit = 4;
+// A pixel of that fine raster counts as ink from half coverage on: the antialiased fringe of a line does
+// not.
+constexpr int tinte_ab = 127;
+
+struct Tag {
+    std::size_t anfang = 0, ende = 0;  // '<' and one past '>'
+    std::string name;
+    bool schliessend = false, selbst = false;
+};
+
+// The element tags of svg in order; comments, declarations and processing instructions are skipped.
+// Throws std::runtime_error at a tag without its '>'.
+std::vector<Tag> tags(const std::string& svg);
+
+std::string_view text_von(const std::string& svg, const Tag& t);
+bool hat_attribut(const std::string& svg, const Tag& t, std::string_view name);
+// The attribute's value as written (entities kept); empty when the tag has none.
+std::string attribut(const std::string& svg, const Tag& t, std::string_view name);
+// A label's TeX as its author wrote it: the XML entities of an attribute resolved.
+std::string lesbar(std::string tex);
+
+struct Kasten {
+    int links = 0, rechts = -1, oben = 0, unten = -1;  // pixels of the fine raster, inclusive
+    bool leer() const { return rechts < links; }
+};
+
+// The ink box of the element `id` ("#..." form) in the fine raster, rounded outwards; empty when it draws
+// nothing. librsvg gives it in pixels of the drawing's own size, whatever the viewport, so `f` is the
+// fine raster's pixels per such pixel. Throws std::runtime_error when librsvg cannot measure it.
+Kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRectangle& rahmen, double f);
+
+// "x 12-30, y 4-15": a fine box in bitmap pixels, for messages.
+std::string als_pixel(const Kasten& k);
+
+// The fine raster of a drawing rasterized within a library's bounds: its size in fine pixels and the
+// viewport that fills it.
+struct feines_raster {
+    int breite = 0, hoehe = 0;
+    RsvgRectangle rahmen{};
+    double f = 0;  // fine pixels per pixel of the drawing's own size
+    BildRahmen als_bild_rahmen() const { return {rahmen.x, rahmen.y, rahmen.width, rahmen.height}; }
+};
+feines_raster raster_fuer(BildGroesse groesse, const GroessenGrenzen& grenzen);
+
+using rsvg_dokument = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
+// Throws std::runtime_error when librsvg cannot read svg.
+rsvg_dokument lies_dokument(const std::string& svg);
+
+// svg with an id on every label (the opening tags `beschriftungen`) whose entry of `ids` is empty (the
+// entry becomes that id), and with the labels hidden when `verborgen`.
+std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>& beschriftungen,
+                                  std::vector<std::string>& ids, bool verborgen);
