@@ -21,6 +21,10 @@ tools/pruefe_format.sh
 echo "== layers"
 tools/pruefe_schichten.sh
 
+# Every unit text of the labels stands once, in formula_core/einheiten.h.
+echo "== units"
+tools/pruefe_einheiten.sh
+
 # As many compile jobs as cores, but no more than the free memory carries (about 0.75 GiB each), so
 # that a busy machine slows the build down instead of running out of memory.
 frei_mib=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo)

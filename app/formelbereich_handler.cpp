@@ -34,7 +34,7 @@ void rechne_nach_aenderung(Form1_Numarel& f, int zeile) {
 
 // The form's formula area, its pictures, the settings and the change handler, as the machinery
 // below reaches them.
-class anbindung_der_form final : public Formelanbindung {
+class AnbindungDerForm final : public Formelanbindung {
   public:
     Formelbereich& bereich(Form1_Numarel& f) override { return f; }
     // The formula pictures come from the three picture-library objects the main form holds for its
@@ -58,7 +58,7 @@ class anbindung_der_form final : public Formelanbindung {
 }  // namespace
 
 void verbinde_formelbereich() {
-    static anbindung_der_form anbindung;
+    static AnbindungDerForm anbindung;
     setze_formelanbindung(&anbindung);
 }
 

@@ -32,7 +32,7 @@ void fuelle_fachliste(WListBox* liste, int fachgebiet) {
     titel.reserve(titelordnung(fachgebiet).size());
     for (unsigned short i : titelordnung(fachgebiet)) titel.emplace_back(tabelle[i].titel);
     liste->AddItems(titel);
-    for (const titelzeile& zeile : testtitel(fachgebiet)) liste->Add(WString(zeile.titel), -1);
+    for (const Titelzeile& zeile : testtitel(fachgebiet)) liste->Add(WString(zeile.titel), -1);
 }
 
 void bei_maustaste_fachliste(Katalogbereich& f, int fachgebiet) {

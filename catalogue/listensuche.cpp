@@ -94,7 +94,7 @@ void suche_in_liste(Katalogbereich& f) {
     if (fachgebiet == 0)
         return;
 
-    const suchschritt schritt =
+    const Suchschritt schritt =
         suche_weiter(f.Richtextfeld_1->GetText(), f.suchdialog->GetFindText(), f.suchposition);
     if (schritt.ende_erreicht)
         WMessageBox::Info(nullptr, dialogtitel(fachgebiet),

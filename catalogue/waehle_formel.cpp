@@ -10,7 +10,7 @@ void waehle_formel(Katalogbereich& f, int fachgebiet, WString titel) {
         return;
     zeige_formelbereich(f.formular());
     setze_textlaenge(f.formular(), 16);
-    const titelzeile* zeile = finde_titelzeile(fachgebiet, titel);
+    const Titelzeile* zeile = finde_titelzeile(fachgebiet, titel);
     if (!zeile)
         return;
     const Routine routine = finde_routine(zeile->routine);

@@ -23,7 +23,8 @@
 // Shared pieces: the laws many groups have in common (a three-quantity law solved for each quantity,
 // the per-cent relations, a relation of row values as a formula, a constant on the row of its
 // quantity) are in gesetze.h, their arithmetic in kern/numerik.h; the quantities that recur across
-// topics with the same label are in groessen.h (`using groessen::masse;`).
+// topics with the same label are in groessen.h (`using groessen::masse;`), the unit texts of the labels
+// in einheiten.h (METER, NEWTON).
 //
 // Worked example, a complete group (weight force, two options, g in a read-only box on its row):
 //
@@ -32,7 +33,7 @@
 //   using groessen::fallbeschleunigung, groessen::masse;
 //
 //   namespace {
-//   constexpr Groesse gewicht{"Fg - Gewicht", " ( N )"};
+//   constexpr Groesse gewicht{"Fg - Gewicht", NEWTON};
 //   }  // namespace
 //
 //   void berechne_z_1_1(Form1_Numarel& f) {           // Fg = m · g
@@ -53,9 +54,9 @@
 // condition with its hint row, π on its row, Greek letters, and a "Bild" option:
 //
 //   namespace {
-//   constexpr Groesse flaeche{"A - Fläche", " ( m² )"};
-//   constexpr Groesse radius{"r - Radius", " ( m )"};
-//   constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "a"};   // α drawn in front
+//   constexpr Groesse flaeche{"A - Fläche", QUADRATMETER};
+//   constexpr Groesse radius{"r - Radius", METER};
+//   constexpr Groesse winkel{" - Winkel", GRAD, "a"};   // α drawn in front
 //   }  // namespace
 //
 //   void berechne_z_2_1(Form1_Numarel& f) {           // A = π · r²
@@ -111,7 +112,7 @@
 //                    im_block: part of the block that runs only while symbole_neu is set (sampled
 //                    once, at the first guarded label or hint). auf(zeile, g) guards a label with a
 //                    Greek letter, im_block(zeile, g) any label:
-//                    {2, " - Winkel", " ( ° Grad )", "a", bewacht}
+//                    {2, " - Winkel", GRAD, "a", bewacht}
 //   Berechnung       .zeilen = {a, b}, .ergebnis = x: the quantities on rows 1, 2 and the result row
 //                    as `auf` writes them, all guarded with .zeilen_im_block = true; .labels for any
 //                    further or other rows.

@@ -14,8 +14,8 @@ namespace {
 // The library's own module, recorded once when the library is attached, before any call.
 HINSTANCE modul_instanz = nullptr;
 
-class bibliotheks_anwendung : public WDLLApplication {};
-bibliotheks_anwendung anwendung;
+class BibliotheksAnwendung : public WDLLApplication {};
+BibliotheksAnwendung anwendung;
 
 int bibliothek_eintritt(HINSTANCE instanz, unsigned long grund, void* reserviert) {
     if (grund == 1)
@@ -25,9 +25,9 @@ int bibliothek_eintritt(HINSTANCE instanz, unsigned long grund, void* reserviert
 }
 
 // Loading the library is the process attach, unloading it the detach.
-struct modul_start {
-    modul_start() { bibliothek_eintritt(&piclib::modul, 1, nullptr); }
-    ~modul_start() { bibliothek_eintritt(&piclib::modul, 0, nullptr); }
+struct ModulStart {
+    ModulStart() { bibliothek_eintritt(&piclib::modul, 1, nullptr); }
+    ~ModulStart() { bibliothek_eintritt(&piclib::modul, 0, nullptr); }
 } start;
 
 // Whether the text equals a row's key, without making a text of the key: a lookup compares
@@ -58,7 +58,7 @@ WBitmap NMRL_KLASSE::setze_formel(WString bildschluessel) {
     WBitmap ergebnis;
     // Every row is compared, also after a match: if a key stood twice, the later row would decide.
     for (std::size_t i = 0; i < piclib::schluessel_zeilen; ++i) {
-        const piclib::tabellen_eintrag& zeile = piclib::schluessel_tabelle[i];
+        const piclib::TabellenEintrag& zeile = piclib::schluessel_tabelle[i];
         if (gleich(bildschluessel.qt(), zeile.schluessel)) {
             const WResourceID id(zeile.id);
             const WBitmap geladen(id, modul_instanz);

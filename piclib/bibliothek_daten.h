@@ -8,12 +8,12 @@
 
 namespace piclib {
 
-struct tabellen_eintrag {
+struct TabellenEintrag {
     const char* schluessel;
     int id;
 };
 
-extern const tabellen_eintrag schluessel_tabelle[];
+extern const TabellenEintrag schluessel_tabelle[];
 extern const std::size_t schluessel_zeilen;
 extern const WModul modul;
 

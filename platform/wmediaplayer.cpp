@@ -25,8 +25,8 @@ const WKlangSchnittstelle* klang_modul() {
         if (!handle)
             return nullptr;
         using Eintritt = const WKlangSchnittstelle* (*)();
-        auto eintritt = reinterpret_cast<Eintritt>(dlsym(handle, WKLANG_EINTRITT));
-        return eintritt ? eintritt() : nullptr;
+        auto Eintrittspunkt = reinterpret_cast<Eintritt>(dlsym(handle, WKLANG_EINTRITT));
+        return Eintrittspunkt ? Eintrittspunkt() : nullptr;
     }();
     return modul;
 }

@@ -11,12 +11,12 @@
 #include <cstring>
 
 // Creates at `pfad` something that is no regular file; false where this system cannot.
-using besondere_datei = bool (*)(const QByteArray& pfad);
-struct besondere_art {
+using BesondereDatei = bool (*)(const QByteArray& pfad);
+struct BesondereArt {
     const char* was;
-    besondere_datei anlegen;
+    BesondereDatei anlegen;
 };
-inline constexpr besondere_art besondere_arten[] = {
+inline constexpr BesondereArt besondere_arten[] = {
     {"FIFO", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; }},
     {"link to /dev/zero", [](const QByteArray& p) { return ::symlink("/dev/zero", p.constData()) == 0; }},
     {"socket",
@@ -35,12 +35,12 @@ inline constexpr besondere_art besondere_arten[] = {
 };
 
 // What a name is, without following a link: its kind and its inode, which a replacement changes.
-struct dateistand {
+struct Dateistand {
     mode_t art = 0;
     ino_t inode = 0;
-    bool operator==(const dateistand&) const = default;
+    bool operator==(const Dateistand&) const = default;
 };
-inline dateistand stand_von(const QByteArray& pfad) {
+inline Dateistand stand_von(const QByteArray& pfad) {
     struct stat st {};
-    return ::lstat(pfad.constData(), &st) == 0 ? dateistand{st.st_mode, st.st_ino} : dateistand{};
+    return ::lstat(pfad.constData(), &st) == 0 ? Dateistand{st.st_mode, st.st_ino} : Dateistand{};
 }

@@ -11,7 +11,7 @@
 class fehlende_speicherung {
   public:
     // `mal` saves of `datei` (a bare name) fail at `schritt` with EIO, the first ones first.
-    fehlende_speicherung(const QString& datei, speicherschritt schritt, int mal = 1) {
+    fehlende_speicherung(const QString& datei, Speicherschritt schritt, int mal = 1) {
         zustand() = {datei, schritt, mal, 0};
         setze_speicher_stoerung(&stoere);
     }
@@ -24,7 +24,7 @@ class fehlende_speicherung {
   private:
     struct stand {
         QString datei;
-        speicherschritt schritt;
+        Speicherschritt schritt;
         int noch;
         int begonnen;
     };
@@ -33,11 +33,11 @@ class fehlende_speicherung {
         static stand s;
         return s;
     }
-    static int stoere(speicherschritt schritt, const QString& ziel) {
+    static int stoere(Speicherschritt schritt, const QString& ziel) {
         stand& s = zustand();
         if (QFileInfo(ziel).fileName() != s.datei)
             return 0;
-        if (schritt == speicherschritt::anlegen)
+        if (schritt == Speicherschritt::anlegen)
             ++s.begonnen;
         if (schritt != s.schritt || s.noch == 0)
             return 0;
@@ -47,10 +47,10 @@ class fehlende_speicherung {
 };
 
 // The five steps of a save, named for the tests' messages.
-inline constexpr std::pair<speicherschritt, const char*> alle_speicherschritte[] = {
-    {speicherschritt::anlegen, "create"},
-    {speicherschritt::schreiben, "write"},
-    {speicherschritt::sync, "sync"},
-    {speicherschritt::umbenennen, "rename"},
-    {speicherschritt::ordner_sync, "folder sync"},
+inline constexpr std::pair<Speicherschritt, const char*> alle_speicherschritte[] = {
+    {Speicherschritt::anlegen, "create"},
+    {Speicherschritt::schreiben, "write"},
+    {Speicherschritt::sync, "sync"},
+    {Speicherschritt::umbenennen, "rename"},
+    {Speicherschritt::ordner_sync, "folder sync"},
 };

@@ -21,7 +21,7 @@ int lies_einstellung(const einstellung& e) {
     return wert_von(einstellungsdatei(), e);
 }
 
-kommastellen lies_kommastellen_aus_datei() {
+Kommastellen lies_kommastellen_aus_datei() {
     const ini_arbeitskopie datei = einstellungsdatei();
     return {wert_von(datei, einstellungen::parameter), wert_von(datei, einstellungen::ergebnis)};
 }

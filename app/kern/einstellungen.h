@@ -30,15 +30,15 @@ inline constexpr einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read 
 int lies_einstellung(const einstellung& e);
 
 // Both decimal settings from one read of the file: they are read together on every keystroke.
-struct kommastellen {
+struct Kommastellen {
     int parameter;
     int ergebnis;
 };
-kommastellen lies_kommastellen_aus_datei();
+Kommastellen lies_kommastellen_aus_datei();
 
 template <class Form>
 void lies_kommastellen(Form& f) {
-    const kommastellen k = lies_kommastellen_aus_datei();
+    const Kommastellen k = lies_kommastellen_aus_datei();
     f.nachkomma_parameter = k.parameter;
     f.nachkomma_ergebnis = k.ergebnis;
 }

@@ -19,7 +19,7 @@ Tabelle& roh() {
 
 template <class Block>
 void trage_ein(Tabelle& t, const Block& block) {
-    for (const globaler_text& e : block) {
+    for (const GlobalerText& e : block) {
         if (!t.eintraege.emplace(e.nummer, WString(e.text)).second)
             t.doppelte.push_back(e.nummer);
     }
@@ -37,7 +37,7 @@ Tabelle& tabelle() {
 
 }  // namespace
 
-bool registriere_texte(std::initializer_list<globaler_text> block) {
+bool registriere_texte(std::initializer_list<GlobalerText> block) {
     trage_ein(tabelle(), block);
     return true;
 }
@@ -49,8 +49,8 @@ const WString& globale_texte(int nummer) {
     return it == t.eintraege.end() ? leer : it->second;
 }
 
-std::vector<textfeld> alle_globalen_texte() {
-    std::vector<textfeld> alle;
+std::vector<Textfeld> alle_globalen_texte() {
+    std::vector<Textfeld> alle;
     for (const auto& [nummer, text] : tabelle().eintraege) alle.push_back({nummer, text});
     return alle;
 }

@@ -19,7 +19,7 @@
 
 #include "platform/kern/wstring.h"
 
-struct globaler_text {
+struct GlobalerText {
     int nummer;
     const char* text;  // UTF-8
 };
@@ -29,14 +29,14 @@ const WString& globale_texte(int nummer);
 
 // Adds a block of entries. An entry whose number is already taken is not added and is
 // reported by doppelte_textnummern(). Returns true, for the static initialiser.
-bool registriere_texte(std::initializer_list<globaler_text> block);
+bool registriere_texte(std::initializer_list<GlobalerText> block);
 
 // Every entry, ordered by number.
-struct textfeld {
+struct Textfeld {
     int nummer;
     WString text;
 };
-std::vector<textfeld> alle_globalen_texte();
+std::vector<Textfeld> alle_globalen_texte();
 
 // The numbers that a block tried to take a second time.
 std::vector<int> doppelte_textnummern();

@@ -1,8 +1,8 @@
 #include "app/kern/texte_rahmen.h"
 
 // Numbers missing here belong to texts that nothing of the program shows.
-const std::vector<globaler_text>& rahmentexte() {
-    static const std::vector<globaler_text> texte = {
+const std::vector<GlobalerText>& rahmentexte() {
+    static const std::vector<GlobalerText> texte = {
         // main window caption, messages
         {2, "Numarel 1.0 - Mit uns können Sie Rechnen !"},
         {3, ""},

@@ -6,4 +6,4 @@
 
 #include "app/kern/globale_texte.h"
 
-const std::vector<globaler_text>& rahmentexte();
+const std::vector<GlobalerText>& rahmentexte();

@@ -19,7 +19,7 @@ int zeile_der_position(const WString& text, int position) {
 
 namespace {
 
-std::optional<suchtreffer> finde_ab(const WString& suchtext, const WString& muster, int ab) {
+std::optional<Suchtreffer> finde_ab(const WString& suchtext, const WString& muster, int ab) {
     // A negative start would count from the end in Qt; a start past the end finds nothing.
     if (ab < 0)
         ab = 0;
@@ -29,13 +29,13 @@ std::optional<suchtreffer> finde_ab(const WString& suchtext, const WString& must
     if (p < 0)
         return std::nullopt;
     const int position = static_cast<int>(p);
-    return suchtreffer{position, muster.GetLength(), zeile_der_position(suchtext, position)};
+    return Suchtreffer{position, muster.GetLength(), zeile_der_position(suchtext, position)};
 }
 
 }  // namespace
 
-suchschritt suche_weiter(const WString& suchtext, const WString& muster, int& suchposition) {
-    suchschritt schritt;
+Suchschritt suche_weiter(const WString& suchtext, const WString& muster, int& suchposition) {
+    Suchschritt schritt;
     // An empty text would match everywhere without moving on; it is no search.
     if (muster.IsEmpty())
         return schritt;

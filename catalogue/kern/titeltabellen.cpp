@@ -5,8 +5,8 @@
 
 namespace {
 
-std::array<std::vector<titelzeile>, anzahl_fachgebiete>& testzeilen() {
-    static std::array<std::vector<titelzeile>, anzahl_fachgebiete> zeilen;
+std::array<std::vector<Titelzeile>, anzahl_fachgebiete>& testzeilen() {
+    static std::array<std::vector<Titelzeile>, anzahl_fachgebiete> zeilen;
     return zeilen;
 }
 
@@ -19,7 +19,7 @@ const std::vector<QString>& titel_als_text(int fachgebiet) {
     static const std::array<std::vector<QString>, anzahl_fachgebiete> texte = [] {
         std::array<std::vector<QString>, anzahl_fachgebiete> ergebnis;
         for (int f = 1; f <= anzahl_fachgebiete; ++f)
-            for (const titelzeile& zeile : titeltabelle(f))
+            for (const Titelzeile& zeile : titeltabelle(f))
                 ergebnis[f - 1].push_back(QString::fromUtf8(zeile.titel));
         return ergebnis;
     }();
@@ -28,7 +28,7 @@ const std::vector<QString>& titel_als_text(int fachgebiet) {
 
 }  // namespace
 
-void fuege_testtitel_hinzu(int fachgebiet, titelzeile zeile) {
+void fuege_testtitel_hinzu(int fachgebiet, Titelzeile zeile) {
     if (gueltig(fachgebiet))
         testzeilen()[fachgebiet - 1].push_back(zeile);
 }
@@ -37,13 +37,13 @@ void entferne_testtitel() {
     for (auto& zeilen : testzeilen()) zeilen.clear();
 }
 
-std::span<const titelzeile> testtitel(int fachgebiet) {
+std::span<const Titelzeile> testtitel(int fachgebiet) {
     if (!gueltig(fachgebiet))
         return {};
     return testzeilen()[fachgebiet - 1];
 }
 
-const titelzeile* finde_titelzeile(int fachgebiet, const WString& titel) {
+const Titelzeile* finde_titelzeile(int fachgebiet, const WString& titel) {
     if (!gueltig(fachgebiet) || titel.IsEmpty())
         return nullptr;
     const std::vector<QString>& texte = titel_als_text(fachgebiet);
@@ -51,7 +51,7 @@ const titelzeile* finde_titelzeile(int fachgebiet, const WString& titel) {
     for (size_t i = 0; i < texte.size(); ++i)
         if (texte[i] == titel.qt())
             return &tabelle[i];
-    for (const titelzeile& zeile : testtitel(fachgebiet))
+    for (const Titelzeile& zeile : testtitel(fachgebiet))
         if (QString::fromUtf8(zeile.titel) == titel.qt())
             return &zeile;
     return nullptr;

@@ -4,7 +4,7 @@
 #include "catalogue/kern/titeltabellen.h"
 
 namespace {
-constexpr titelzeile tabelle_mathematik[] = {
+constexpr Titelzeile tabelle_mathematik[] = {
     {"Kaufmännisches Rechnen - Währungsrechnen", "formel_m_1"},
     {"Kaufmännisches Rechnen - Dreisatz", "formel_m_2"},
     {"Kaufmännisches Rechnen - Prozentrechnung", "formel_m_3"},
@@ -186,7 +186,7 @@ constexpr titelzeile tabelle_mathematik[] = {
     {"Dreieck allgemein - Umkreisradius (gegeben: 1 Seite, 1 Winkel)", "formel_m_183"},
 };
 
-constexpr titelzeile tabelle_physik[] = {
+constexpr Titelzeile tabelle_physik[] = {
     {"Mechanik - Kraft - Gewichtskraft", "formel_p_1"},
     {"Mechanik - Kraft - Reibungskraft", "formel_p_2"},
     {"Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)", "formel_p_3"},
@@ -405,7 +405,7 @@ constexpr titelzeile tabelle_physik[] = {
     {"Mechanik - Hydraulik - Leistung - zugeführte Leistung", "formel_p_213"},
 };
 
-constexpr titelzeile tabelle_chemie[] = {
+constexpr Titelzeile tabelle_chemie[] = {
     {"Energetik - Satz von Hess - Änderung der Reaktionsenthalpie", "formel_c_31"},
     {"Energetik - Gipps Helmholz Gleichung", "formel_c_29"},
     {"Energetik - Molare freie Standartenthalpie", "formel_c_30"},
@@ -440,7 +440,7 @@ constexpr titelzeile tabelle_chemie[] = {
     {"Stöchiometrie - Zusammensetzung von Lösungen - Mischungsgleichung", "formel_c_19"},
 };
 
-constexpr titelzeile tabelle_informatik[] = {
+constexpr Titelzeile tabelle_informatik[] = {
     {"Umrechnung - Dezimal zu Binär", "formel_i_1_1", 3},
     {"Umrechnung - Hexadezimal zu Binär", "formel_i_1_2", 1},
     {"Umrechnung - Dezimal zu Hexadezimal", "formel_i_1_3", 5},
@@ -449,7 +449,7 @@ constexpr titelzeile tabelle_informatik[] = {
     {"Umrechnung - Binär zu Hexadezimal", "formel_i_1_6", 2},
 };
 
-constexpr titelzeile tabelle_biologie[] = {
+constexpr Titelzeile tabelle_biologie[] = {
     {"Populationsbiologie - Individualfitness", "formel_b_28"},
     {"Populationsbiologie - Selektionskoeffizient", "formel_b_29"},
     {"Evulotion - Erblichkeit", "formel_b_30"},
@@ -483,7 +483,7 @@ constexpr titelzeile tabelle_biologie[] = {
     {"Humanbiologie - Ernährung - Blutalkoholgehalt", "formel_b_13"},
 };
 
-constexpr titelzeile tabelle_beruf[] = {
+constexpr Titelzeile tabelle_beruf[] = {
     {"Dachdecker - Walmdach schräge Traufe - Dachfläche gerader Giebel", "formel_e_15"},
     {"Dachdecker - Walmdach schräge Traufe - Dachfläche kurze Seite", "formel_e_16"},
     {"Dachdecker - Walmdach schräge Traufe - Dachfläche gesamt", "formel_e_17"},
@@ -641,7 +641,7 @@ constexpr titelzeile tabelle_beruf[] = {
 }  // namespace
 // clang-format on
 
-std::span<const titelzeile> titeltabelle(int fachgebiet) {
+std::span<const Titelzeile> titeltabelle(int fachgebiet) {
     switch (fachgebiet) {
         case 1:
             return tabelle_mathematik;

@@ -4,9 +4,6 @@
 // (parts 1 and 2), and the right triangle of a section where a pitch stands opposite the height.
 // Angles are typed and shown in degrees.
 #include "formula_core/gruppe.h"
-
-constexpr const char* QUADRATMETER = " ( m² )";
-
 constexpr Groesse H{"H - Dachhöhe", METER};
 constexpr Groesse B{"B - Dachbreite", METER};
 constexpr Groesse S1{"S1 - Sparrenlänge", METER};

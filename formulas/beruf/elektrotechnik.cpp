@@ -4,16 +4,11 @@
 // same list run the Physik groups.
 //
 // The texts are the system's own and keep their grammar ("elektrische Einzelwiderstand",
-// "Windungszahlen"). The total three-phase power P = √3 · U · I carries " ( W )": without a power
+// "Windungszahlen"). The total three-phase power P = √3 · U · I carries WATT: without a power
 // factor it is an apparent power, but the text table has no volt-ampere unit.
 #include "formula_core/gruppe.h"
 
 namespace {
-
-constexpr const char* OHM = " ( Ohm )";
-constexpr const char* VOLT = " ( V )";
-constexpr const char* AMPERE = " ( A )";
-
 constexpr Groesse gesamtwiderstand{"R - elektrische Gesamtwiderstand", OHM};
 constexpr Groesse einzelwiderstand_1{"R1 - elektrische Einzelwiderstand", OHM};
 constexpr Groesse einzelwiderstand_2{"R2 - elektrische Einzelwiderstand", OHM};
@@ -367,7 +362,7 @@ NUMAREL_GRUPPE(formel_e_94);
 // -1..1 is nan: no angle has that cosine, and a 0° would look like a valid answer.
 
 namespace {
-constexpr Groesse phasenwinkel{" - Phasenverschiebungswinkel", " ( ° Grad )", "j"};  // φ
+constexpr Groesse phasenwinkel{" - Phasenverschiebungswinkel", GRAD, "j"};  // φ
 
 // U or I from P (row 1), the other of the two (row 2) and φ (row 3).
 Ergebnis faktor_mit_lastanteil(const Eingaben& e) {

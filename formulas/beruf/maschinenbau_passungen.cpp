@@ -12,7 +12,7 @@ namespace {
 
 constexpr int beruf = 3;  // the picture library of the Beruf groups
 
-constexpr Groesse nennmass{"N - Nennmaß", " ( mm )"};
+constexpr Groesse nennmass{"N - Nennmaß", MILLIMETER};
 
 // The three picture keys of a group, one per option.
 struct Schluessel {
@@ -61,25 +61,25 @@ void toleranz_nach_unterem(Form1_Numarel& f, const Toleranz& t) {
 
 // The shaft's deviations keep the capital letters ES and EI of the bore's, as the system has
 // always named them; only the words say that they belong to the shaft.
-constexpr Groesse oberes_abmass_bohrung{"ES - oberes Abmaß der Bohrung", " ( mm )"};
-constexpr Groesse unteres_abmass_bohrung{"EI - unteres Abmaß der Bohrung", " ( mm )"};
-constexpr Groesse oberes_abmass_welle{"ES - oberes Abmaß der Welle", " ( mm )"};
-constexpr Groesse unteres_abmass_welle{"EI - unteres Abmaß der Welle", " ( mm )"};
+constexpr Groesse oberes_abmass_bohrung{"ES - oberes Abmaß der Bohrung", MILLIMETER};
+constexpr Groesse unteres_abmass_bohrung{"EI - unteres Abmaß der Bohrung", MILLIMETER};
+constexpr Groesse oberes_abmass_welle{"ES - oberes Abmaß der Welle", MILLIMETER};
+constexpr Groesse unteres_abmass_welle{"EI - unteres Abmaß der Welle", MILLIMETER};
 
 constexpr Grenzmass bohrung_hoechstmass{
-    {"GoB - Höchstmaß der Bohrung", " ( mm )"}, oberes_abmass_bohrung, {"e_100_1", "e_100_2", "e_100_3"}};
+    {"GoB - Höchstmaß der Bohrung", MILLIMETER}, oberes_abmass_bohrung, {"e_100_1", "e_100_2", "e_100_3"}};
 constexpr Grenzmass bohrung_mindestmass{
-    {"GuB - Mindestmaß der Bohrung", " ( mm )"}, unteres_abmass_bohrung, {"e_101_1", "e_101_2", "e_101_3"}};
+    {"GuB - Mindestmaß der Bohrung", MILLIMETER}, unteres_abmass_bohrung, {"e_101_1", "e_101_2", "e_101_3"}};
 constexpr Grenzmass welle_hoechstmass{
-    {"GoW - Höchstmaß der Welle", " ( mm )"}, oberes_abmass_welle, {"e_103_1", "e_103_2", "e_103_3"}};
+    {"GoW - Höchstmaß der Welle", MILLIMETER}, oberes_abmass_welle, {"e_103_1", "e_103_2", "e_103_3"}};
 constexpr Grenzmass welle_mindestmass{
-    {"GuW - Mindestmaß der Welle", " ( mm )"}, unteres_abmass_welle, {"e_104_1", "e_104_2", "e_104_3"}};
+    {"GuW - Mindestmaß der Welle", MILLIMETER}, unteres_abmass_welle, {"e_104_1", "e_104_2", "e_104_3"}};
 
-constexpr Toleranz bohrung_toleranz{{"TB - Toleranz", " ( mm )"},
+constexpr Toleranz bohrung_toleranz{{"TB - Toleranz", MILLIMETER},
                                     oberes_abmass_bohrung,
                                     unteres_abmass_bohrung,
                                     {"e_102_1", "e_102_2", "e_102_3"}};
-constexpr Toleranz welle_toleranz{{"TW - Toleranz", " ( mm )"},
+constexpr Toleranz welle_toleranz{{"TW - Toleranz", MILLIMETER},
                                   oberes_abmass_welle,
                                   unteres_abmass_welle,
                                   {"e_105_1", "e_105_2", "e_105_3"}};
@@ -214,7 +214,7 @@ NUMAREL_GRUPPE(formel_e_105);
 
 namespace {
 
-constexpr Groesse toleranz{"T - Toleranz", " ( mm )"};
+constexpr Groesse toleranz{"T - Toleranz", MILLIMETER};
 constexpr Groesse standardabweichung{" - geschätzte Standartabweichung", "", "s"};
 constexpr Groesse faehigkeitsindex{"Cm - Maschinenfähigkeitsindex"};
 

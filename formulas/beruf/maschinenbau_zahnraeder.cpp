@@ -15,18 +15,18 @@ namespace {
 
 constexpr int beruf = 3;  // the picture library of the Beruf groups
 
-constexpr Groesse teilkreis{"d - Teilkreisdurchmesser", " ( mm )"};
-constexpr Groesse kopfkreis{"da - Kopfkreisdurchmesser", " ( mm )"};
-constexpr Groesse fusskreis{"df - Fusskreisdurchmesser", " ( mm )"};
+constexpr Groesse teilkreis{"d - Teilkreisdurchmesser", MILLIMETER};
+constexpr Groesse kopfkreis{"da - Kopfkreisdurchmesser", MILLIMETER};
+constexpr Groesse fusskreis{"df - Fusskreisdurchmesser", MILLIMETER};
 constexpr Groesse modul{"m - Modul"};
 using groessen::zaehne;
 constexpr Groesse teilung{"p - Zahnteilung"};
 using groessen::kreiszahl;
-constexpr Groesse zahnhoehe{"h - Zahnhöhe", " ( mm )"};
-constexpr Groesse kopfspiel{"c - Kopfspiel", " ( mm )"};
-constexpr Groesse achsabstand{"a - Achsabstand", " ( mm )"};
-constexpr Groesse teilkreis_1{"d1 - Teilkreisdurchmesser", " ( mm )"};
-constexpr Groesse teilkreis_2{"d2 - Teilkreisdurchmesser", " ( mm )"};
+constexpr Groesse zahnhoehe{"h - Zahnhöhe", MILLIMETER};
+constexpr Groesse kopfspiel{"c - Kopfspiel", MILLIMETER};
+constexpr Groesse achsabstand{"a - Achsabstand", MILLIMETER};
+constexpr Groesse teilkreis_1{"d1 - Teilkreisdurchmesser", MILLIMETER};
+constexpr Groesse teilkreis_2{"d2 - Teilkreisdurchmesser", MILLIMETER};
 
 // The relations the groups share. Most gear dimensions add or take away twice the module (the
 // addendum on each side of the pitch circle), or halve a difference of diameters.

@@ -3,14 +3,14 @@
 // one formula, solves it for each in turn on two rows and takes its pictures from the Beruf
 // library. No group tests an input: a zero divisor gives inf or nan, which the result shows as such.
 // Strains, elongations and reductions of area are per cent of the initial value, so their rows carry
-// " ( % )" whether they are typed in or computed.
+// PROZENT whether they are typed in or computed.
 #include "formula_core/gruppe.h"
 
 constexpr int beruf = 3;  // the picture library of the Beruf groups
 
-constexpr Groesse querschnitt{"S - Querschnittsfläche", " ( m² )"};
+constexpr Groesse querschnitt{"S - Querschnittsfläche", QUADRATMETER};
 constexpr Groesse sicherheitszahl{"v - Sicherheitszahl"};
-constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", " ( N/ m² )"};
+constexpr Groesse zugfestigkeit{"Rm - Zugfestigkeit", NEWTON_JE_QUADRATMETER};
 
 constexpr bool mit_symbol(const Groesse& a, const Groesse& b, const Groesse& c) {
     return a.symbol != nullptr || b.symbol != nullptr || c.symbol != nullptr;

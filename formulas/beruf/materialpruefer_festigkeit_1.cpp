@@ -1,7 +1,7 @@
 // Materialprüfer, Festigkeit, first part: the tensile stresses and forces of a bar (Zug), the values
 // of the tensile test (Zugversuch: strain, strength, elongation after fracture, reduction of area,
 // modulus of elasticity) and the stresses of plastics under tension (Kunstoffe bei Zug). The
-// cross-sections of the reduction of area are areas and carry " ( cm² )".
+// cross-sections of the reduction of area are areas and carry QUADRATZENTIMETER.
 #include "formulas/beruf/materialpruefer_festigkeit.h"
 
 namespace {
@@ -26,10 +26,10 @@ Ergebnis anfang_aus_prozent(const Eingaben& e) {  // (L · 100) / (ε + 100)
 // L from ε and Lo, ε from L and Lo, Lo from L and ε.
 constexpr Beziehung zuwachs{laenge_aus_prozent, prozent_zuwachs, anfang_aus_prozent};
 
-constexpr Groesse zugspannung{" - Zugspannung", " ( N/ m² )", "s"};
-constexpr Groesse hoechstzugkraft{"Fm - Höchstzugkraft", " ( N )"};
-constexpr Groesse anfangsquerschnitt_probe{"So - Anfangsquerschnitt der Probe", " ( m² )"};
-constexpr Groesse anfangsmesslaenge{"Lo - Anfangsmesslänge", " ( cm )"};
+constexpr Groesse zugspannung{" - Zugspannung", NEWTON_JE_QUADRATMETER, "s"};
+constexpr Groesse hoechstzugkraft{"Fm - Höchstzugkraft", NEWTON};
+constexpr Groesse anfangsquerschnitt_probe{"So - Anfangsquerschnitt der Probe", QUADRATMETER};
+constexpr Groesse anfangsmesslaenge{"Lo - Anfangsmesslänge", ZENTIMETER};
 
 }  // namespace
 
@@ -60,8 +60,9 @@ NUMAREL_GRUPPE(formel_e_58);
 // --- Zug - zulässige Zugspannung: σzul = R / v (stresses in N/mm²) -----------------------------------------
 
 namespace {
-constexpr Groesse werkstoffkennwert{"R - Streckgrenze / Zugfestigkeit des Werkstoff", " ( N/ mm² )"};
-constexpr Groesse zulaessige_spannung_mm{" zul - zulässige Zugspannung", " ( N/ mm² )", "s"};
+constexpr Groesse werkstoffkennwert{"R - Streckgrenze / Zugfestigkeit des Werkstoff",
+                                    NEWTON_JE_QUADRATMILLIMETER};
+constexpr Groesse zulaessige_spannung_mm{" zul - zulässige Zugspannung", NEWTON_JE_QUADRATMILLIMETER, "s"};
 constexpr Dreiergesetz zulaessige_zug_spannung =
     festigkeitsgesetz(werkstoffkennwert, zulaessige_spannung_mm, sicherheitszahl);
 }  // namespace
@@ -87,8 +88,8 @@ NUMAREL_GRUPPE(formel_e_60);
 // --- Zugversuch - Dehnung: ε = (L − Lo) / Lo · 100 % -------------------------------------------------------
 
 namespace {
-constexpr Groesse messlaenge{"L - Messlänge", " ( cm )"};
-constexpr Groesse dehnung{" - Dehnung", " ( % )", "e"};
+constexpr Groesse messlaenge{"L - Messlänge", ZENTIMETER};
+constexpr Groesse dehnung{" - Dehnung", PROZENT, "e"};
 constexpr Dreiergesetz zugversuch_dehnung =
     festigkeitsgesetz(messlaenge, dehnung, anfangsmesslaenge, zuwachs);
 }  // namespace
@@ -114,8 +115,8 @@ NUMAREL_GRUPPE(formel_e_63);
 // --- Zug - zulässige Zugkraft: Fzul = σzul · S (stress in N/m²) ------------------------------------------
 
 namespace {
-constexpr Groesse zulaessige_zugkraft{"Fzul - zulässige Zugkraft", " ( N )"};
-constexpr Groesse zulaessige_spannung{" zul - zulässige Zugspannung", " ( N/ m² )", "s"};
+constexpr Groesse zulaessige_zugkraft{"Fzul - zulässige Zugkraft", NEWTON};
+constexpr Groesse zulaessige_spannung{" zul - zulässige Zugspannung", NEWTON_JE_QUADRATMETER, "s"};
 // Read as Fzul = σzul · S, the force is the whole of the law.
 constexpr Dreiergesetz zulaessige_zug_kraft =
     festigkeitsgesetz(zulaessige_zugkraft, zulaessige_spannung, querschnitt);
@@ -168,8 +169,8 @@ NUMAREL_GRUPPE(formel_e_65);
 // --- Zugversuch - Bruchdehnung: A = (Lu − Lo) / Lo · 100 % -------------------------------------------------
 
 namespace {
-constexpr Groesse messlaenge_bruch{"Lu - Messlänge nach dem Bruch", " ( cm )"};
-constexpr Groesse bruchdehnung{"A - Bruchdehnung", " ( % )"};
+constexpr Groesse messlaenge_bruch{"Lu - Messlänge nach dem Bruch", ZENTIMETER};
+constexpr Groesse bruchdehnung{"A - Bruchdehnung", PROZENT};
 constexpr Dreiergesetz zugversuch_bruchdehnung =
     festigkeitsgesetz(messlaenge_bruch, bruchdehnung, anfangsmesslaenge, zuwachs);
 }  // namespace
@@ -194,9 +195,9 @@ NUMAREL_GRUPPE(formel_e_66);
 // --- Zugversuch - Brucheinschnürung: Z = (So − Su) / So · 100 % --------------------------------------------
 
 namespace {
-constexpr Groesse anfangsquerschnitt_cm{"So - Anfangsquerschnitt der Probe", " ( cm² )"};
-constexpr Groesse kleinster_querschnitt{"Su - kleinster Querschnitt nach dem Bruch", " ( cm² )"};
-constexpr Groesse brucheinschnuerung{"Z - Brucheinschnürung", " ( % )"};
+constexpr Groesse anfangsquerschnitt_cm{"So - Anfangsquerschnitt der Probe", QUADRATZENTIMETER};
+constexpr Groesse kleinster_querschnitt{"Su - kleinster Querschnitt nach dem Bruch", QUADRATZENTIMETER};
+constexpr Groesse brucheinschnuerung{"Z - Brucheinschnürung", PROZENT};
 }  // namespace
 
 void berechne_e_67_1(Form1_Numarel& f) {  // ((So − Su) / So) · 100
@@ -260,7 +261,7 @@ NUMAREL_GRUPPE(formel_e_68);
 // The index of σm is the first letter of the name, in the label's own font.
 
 namespace {
-constexpr Groesse zugfestigkeit_kunststoff{" m - Zugfestigkeit", " ( N/ m² )", "s"};
+constexpr Groesse zugfestigkeit_kunststoff{" m - Zugfestigkeit", NEWTON_JE_QUADRATMETER, "s"};
 constexpr Dreiergesetz kunststoff_zugfestigkeit =
     festigkeitsgesetz(hoechstzugkraft, zugfestigkeit_kunststoff, anfangsquerschnitt_probe);
 }  // namespace
@@ -286,8 +287,8 @@ NUMAREL_GRUPPE(formel_e_69);
 // --- Kunstoffe bei Zug - Streckspannung: σy = Fy / So ------------------------------------------------------
 
 namespace {
-constexpr Groesse streckspannungskraft{"Fy - Streckspannungskraft", " ( N )"};
-constexpr Groesse streckspannung{" y - Streckspannung", " ( N/ m² )", "s"};
+constexpr Groesse streckspannungskraft{"Fy - Streckspannungskraft", NEWTON};
+constexpr Groesse streckspannung{" y - Streckspannung", NEWTON_JE_QUADRATMETER, "s"};
 constexpr Dreiergesetz kunststoff_streckspannung =
     festigkeitsgesetz(streckspannungskraft, streckspannung, anfangsquerschnitt_probe);
 }  // namespace

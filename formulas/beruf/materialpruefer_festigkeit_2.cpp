@@ -19,19 +19,19 @@ Ergebnis viertel_produkt(const Eingaben& e) {
     return (a * b) * 0.25;
 }
 
-constexpr Groesse messlaenge{"Lo - Messlänge", " ( cm )"};
-constexpr Groesse zulaessige_druckspannung{" dzul - zulässige Druckspannung", " ( N/ m² )", "s"};
-constexpr Groesse druckkraft{"F - Druckkraft", " ( N )"};
-constexpr Groesse zulaessige_scherspannung{"Tazul - zulässige Scherspannung", " ( N/ m² )"};
-constexpr Groesse zulaessige_scherkraft{"Fzul - zulässige Scherkraft", " ( N )"};
+constexpr Groesse messlaenge{"Lo - Messlänge", ZENTIMETER};
+constexpr Groesse zulaessige_druckspannung{" dzul - zulässige Druckspannung", NEWTON_JE_QUADRATMETER, "s"};
+constexpr Groesse druckkraft{"F - Druckkraft", NEWTON};
+constexpr Groesse zulaessige_scherspannung{"Tazul - zulässige Scherspannung", NEWTON_JE_QUADRATMETER};
+constexpr Groesse zulaessige_scherkraft{"Fzul - zulässige Scherkraft", NEWTON};
 
 }  // namespace
 
 // --- Kunstoffe bei Zug - Höchstdehnung: εm = ΔLFm / Lo · 100 % -----------------------------------------
 
 namespace {
-constexpr Groesse laengenaenderung_hoechstkraft{" LFm - Längenänderung bei Höchstkraft", " ( cm )", "D"};
-constexpr Groesse hoechstdehnung{" m - Höchstdehnung", " ( % )", "e"};
+constexpr Groesse laengenaenderung_hoechstkraft{" LFm - Längenänderung bei Höchstkraft", ZENTIMETER, "D"};
+constexpr Groesse hoechstdehnung{" m - Höchstdehnung", PROZENT, "e"};
 constexpr Dreiergesetz hoechstdehnung_gesetz =
     festigkeitsgesetz(laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, prozentform);
 }  // namespace
@@ -57,9 +57,9 @@ NUMAREL_GRUPPE(formel_e_71);
 // --- Kunstoffe bei Zug - Streckdehnung: εy = ΔLFy / Lo · 100 % -----------------------------------------
 
 namespace {
-constexpr Groesse laengenaenderung_streckkraft{" LFy - Längenänderung bei Streckdehnungskraft", " ( cm )",
+constexpr Groesse laengenaenderung_streckkraft{" LFy - Längenänderung bei Streckdehnungskraft", ZENTIMETER,
                                                "D"};
-constexpr Groesse streckdehnung{" y - Streckdehnung", " ( % )", "e"};
+constexpr Groesse streckdehnung{" y - Streckdehnung", PROZENT, "e"};
 constexpr Dreiergesetz streckdehnung_gesetz =
     festigkeitsgesetz(laengenaenderung_streckkraft, streckdehnung, messlaenge, prozentform);
 }  // namespace
@@ -85,7 +85,7 @@ NUMAREL_GRUPPE(formel_e_72);
 // --- Druck - Druckspannung: σd = F / S ---------------------------------------------------------------------
 
 namespace {
-constexpr Groesse druckspannung{" d - Druckspannung", " ( N/ m² )", "s"};
+constexpr Groesse druckspannung{" d - Druckspannung", NEWTON_JE_QUADRATMETER, "s"};
 constexpr Dreiergesetz druckspannung_gesetz = festigkeitsgesetz(druckkraft, druckspannung, querschnitt);
 }  // namespace
 
@@ -110,7 +110,7 @@ NUMAREL_GRUPPE(formel_e_73);
 // --- Druck - zulässige Druckspannung zähe Werkstoffe: σdzul = σdF / v ------------------------------------
 
 namespace {
-constexpr Groesse quetschgrenze{" dF - Quetschgrenze", " ( N/ m² )", "s"};
+constexpr Groesse quetschgrenze{" dF - Quetschgrenze", NEWTON_JE_QUADRATMETER, "s"};
 constexpr Dreiergesetz druckspannung_zaeh =
     festigkeitsgesetz(quetschgrenze, zulaessige_druckspannung, sicherheitszahl);
 }  // namespace
@@ -167,7 +167,7 @@ NUMAREL_GRUPPE(formel_e_75);
 // --- Druck - zulässige Druckkraft: Fzul = σdzul · S --------------------------------------------------------
 
 namespace {
-constexpr Groesse zulaessige_druckkraft{"Fzul - zulässige Druckkraft", " ( N )"};
+constexpr Groesse zulaessige_druckkraft{"Fzul - zulässige Druckkraft", NEWTON};
 constexpr Dreiergesetz druckkraft_gesetz =
     festigkeitsgesetz(zulaessige_druckkraft, zulaessige_druckspannung, querschnitt);
 }  // namespace
@@ -196,8 +196,8 @@ NUMAREL_GRUPPE(formel_e_76);
 // written on every run.
 
 namespace {
-constexpr Groesse beruehrungsflaeche{"A - Berührungsfläche", " ( m² )"};
-constexpr Groesse flaechenpressung{"p - Flächenpressung", " ( N/ m² )"};
+constexpr Groesse beruehrungsflaeche{"A - Berührungsfläche", QUADRATMETER};
+constexpr Groesse flaechenpressung{"p - Flächenpressung", NEWTON_JE_QUADRATMETER};
 constexpr Dreiergesetz flaechenpressung_gesetz =
     festigkeitsgesetz(druckkraft, flaechenpressung, beruehrungsflaeche);
 }  // namespace
@@ -222,8 +222,8 @@ NUMAREL_GRUPPE(formel_e_77);
 // --- Abscherung - Scherspannung: Ta = F / S -----------------------------------------------------------------
 
 namespace {
-constexpr Groesse scherkraft{"F - Scherkraft", " ( N )"};
-constexpr Groesse scherspannung{"Ta - Scherspannung", " ( N/ m² )"};
+constexpr Groesse scherkraft{"F - Scherkraft", NEWTON};
+constexpr Groesse scherspannung{"Ta - Scherspannung", NEWTON_JE_QUADRATMETER};
 constexpr Dreiergesetz scherspannung_gesetz = festigkeitsgesetz(scherkraft, scherspannung, querschnitt);
 }  // namespace
 
@@ -249,7 +249,7 @@ NUMAREL_GRUPPE(formel_e_78);
 // unit text.
 
 namespace {
-constexpr Groesse streckgrenze{"Re - Streckgrenze", " ( N/ m² )"};
+constexpr Groesse streckgrenze{"Re - Streckgrenze", NEWTON_JE_QUADRATMETER};
 constexpr Dreiergesetz scherspannung_zulaessig =
     festigkeitsgesetz(streckgrenze, zulaessige_scherspannung, sicherheitszahl);
 }  // namespace
@@ -304,7 +304,7 @@ NUMAREL_GRUPPE(formel_e_80);
 namespace {
 constexpr double scherfaktor = 0.8;
 constexpr Konstante faktor{groessen::faktor, {0, scherfaktor}};
-constexpr Groesse scherfestigkeit{"TaB - Scherfestigkeit", " ( N/ m² )"};
+constexpr Groesse scherfestigkeit{"TaB - Scherfestigkeit", NEWTON_JE_QUADRATMETER};
 constexpr Groesse scherfestigkeit_rund{"TaB - Scherfestigkeit", " ( N/ m² ) rund"};
 }  // namespace
 

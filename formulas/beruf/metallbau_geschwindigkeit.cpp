@@ -5,10 +5,6 @@
 #include "formula_core/gruppe.h"
 
 namespace {
-
-constexpr const char* JE_SEKUNDE = " ( 1/ s )";
-constexpr const char* METER_JE_SEKUNDE = " ( m/ s )";
-
 using groessen::drehzahl;
 using groessen::durchmesser;
 using groessen::geschwindigkeit;

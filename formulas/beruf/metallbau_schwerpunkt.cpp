@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr Groesse xs{"xs - Schwerpunktabstand", CM};
-constexpr Groesse ys{"ys - Schwerpunktabstand", CM};
+constexpr Groesse xs{"xs - Schwerpunktabstand", ZENTIMETER};
+constexpr Groesse ys{"ys - Schwerpunktabstand", ZENTIMETER};
 // The straight line reuses the chord's text for its length.
-constexpr Groesse sehnenlaenge{"l - Sehnenlänge", CM};
-constexpr Groesse hoehe{"h - Höhe", CM};
+constexpr Groesse sehnenlaenge{"l - Sehnenlänge", ZENTIMETER};
+constexpr Groesse hoehe{"h - Höhe", ZENTIMETER};
 
 // The one-row relations: the centroid at a half (line, rectangle) or a third (triangle).
 Ergebnis halbe(const Eingaben& e) {
@@ -46,7 +46,7 @@ NUMAREL_GRUPPE(formel_e_41);
 
 namespace {
 using groessen::kreiszahl;
-constexpr Groesse bogenwinkel{" - Winkel des Kreisbogen", " ( ° Grad )", "a"};
+constexpr Groesse bogenwinkel{" - Winkel des Kreisbogen", GRAD, "a"};
 
 // The three options differ in rows 1 and 3, the result and the direction of the degree hint.
 void rechne_kreisbogen(Form1_Numarel& f, const char* schluessel, const Groesse& erste, const Groesse& dritte,
@@ -134,9 +134,9 @@ NUMAREL_GRUPPE(formel_e_44);
 // option is a single quotient; l1 < l2 or a ys outside b/3 ... b/2 is calculated as typed.
 
 namespace {
-constexpr Groesse breite{"b - Breite", CM};
-constexpr Groesse lang{"l1 - große Länge", CM};
-constexpr Groesse kurz{"l2 - kleine Länge", CM};
+constexpr Groesse breite{"b - Breite", ZENTIMETER};
+constexpr Groesse lang{"l1 - große Länge", ZENTIMETER};
+constexpr Groesse kurz{"l2 - kleine Länge", ZENTIMETER};
 }  // namespace
 
 void berechne_e_45_1(Form1_Numarel& f) {
@@ -188,7 +188,7 @@ NUMAREL_GRUPPE(formel_e_45);
 // ys from the circle's centre, l the chord, A the segment's area.
 
 namespace {
-constexpr Groesse flaeche{"A - Fläche", " ( cm² )"};
+constexpr Groesse flaeche{"A - Fläche", QUADRATZENTIMETER};
 
 // Options ys and A share the quotient: row 1 cubed over twelve times row 2. The cube is two
 // multiplications, so it keeps the sign of row 1.
@@ -226,8 +226,8 @@ NUMAREL_GRUPPE(formel_e_46);
 // ys from the circle's centre, r the radius, l the chord, lB the arc.
 
 namespace {
-constexpr Groesse radius{"r - Radius", CM};
-constexpr Groesse bogenlaenge{"lB - Bogenlänge", CM};
+constexpr Groesse radius{"r - Radius", ZENTIMETER};
+constexpr Groesse bogenlaenge{"lB - Bogenlänge", ZENTIMETER};
 
 // Each option is row 1 times a factor, times row 2, over row 3 times the other factor.
 Ergebnis zwei_drittel_quotient(const Eingaben& e) {

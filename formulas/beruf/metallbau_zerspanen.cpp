@@ -13,53 +13,50 @@
 #include "formula_core/gruppe.h"
 
 namespace {
-
-constexpr const char* MM = " ( mm )";
-
 // --- Leistung, Wirkungsgrad, Schwindung -------------------------------------------------------------------
 using groessen::drehzahl;
 using groessen::durchmesser;
 using groessen::kreiszahl;
 using groessen::leistung;
-constexpr Groesse umfangskraft{"F - Umfangskraft", " ( N )"};
+constexpr Groesse umfangskraft{"F - Umfangskraft", NEWTON};
 
 constexpr Groesse gesamtwirkungsgrad{"  - Gesamtwirkungsgrad", "", "h"};
 constexpr Groesse teilwirkungsgrad_1{"  - Teilwirkungsgrad", "", "h1"};
 constexpr Groesse teilwirkungsgrad_2{"  - Teilwirkungsgrad", "", "h2"};
 constexpr const char* MEHR_TEILWIRKUNGSGRADE = "Es kann auch mehr Teilwirkungsgrade geben !";
 
-constexpr Groesse modelllaenge{"l1 - Modelllänge", " ( cm )"};
-constexpr Groesse werkstuecklaenge{"l - Werkstücklänge", " ( cm )"};
-constexpr Groesse schwindmass{"S - Schwindmaß", " ( % )"};
+constexpr Groesse modelllaenge{"l1 - Modelllänge", ZENTIMETER};
+constexpr Groesse werkstuecklaenge{"l - Werkstücklänge", ZENTIMETER};
+constexpr Groesse schwindmass{"S - Schwindmaß", PROZENT};
 
 // --- Kegeldrehen ------------------------------------------------------------------------------------------
 constexpr Groesse kegelverjuengung{"C - Kegelverjüngung"};
 constexpr Groesse erzeugungswinkel{" /2 - Erzeugungswinkel", GRAD, "a "};
-constexpr Groesse grosser_durchmesser{"D - großer Kegeldurchmesser", MM};
-constexpr Groesse kleiner_durchmesser{"d - kleiner Kegeldurchmesser", MM};
-constexpr Groesse kegellaenge{"L - Kegellänge", MM};
-constexpr Groesse reitstockverstellung{"VR - Reitstockverstellung", MM};
-constexpr Groesse werkstuecklaenge_lw{"LW - Werkstücklänge", MM};
+constexpr Groesse grosser_durchmesser{"D - großer Kegeldurchmesser", MILLIMETER};
+constexpr Groesse kleiner_durchmesser{"d - kleiner Kegeldurchmesser", MILLIMETER};
+constexpr Groesse kegellaenge{"L - Kegellänge", MILLIMETER};
+constexpr Groesse reitstockverstellung{"VR - Reitstockverstellung", MILLIMETER};
+constexpr Groesse werkstuecklaenge_lw{"LW - Werkstücklänge", MILLIMETER};
 
 // --- Zerspanen --------------------------------------------------------------------------------------------
-constexpr Groesse spezifische_schnittkraft{"kc - spezifische Schnittkraft", " ( N/ mm² )"};
-constexpr Groesse tabellenwert{"k - Tabellenwert der spezifischen Schnittkraft", " ( N/ mm² )"};
+constexpr Groesse spezifische_schnittkraft{"kc - spezifische Schnittkraft", NEWTON_JE_QUADRATMILLIMETER};
+constexpr Groesse tabellenwert{"k - Tabellenwert der spezifischen Schnittkraft", NEWTON_JE_QUADRATMILLIMETER};
 constexpr Groesse korrektur_schnittgeschwindigkeit{"C1 - Korrekturfaktor für Schnittgeschwindigkeit"};
 constexpr Groesse korrektur_fertigungsverfahren{"C2 - Korrekturfaktor für Fertigungsverfahren"};
 
-constexpr Groesse spanungsdicke{"h - Spanungsdicke", MM};
+constexpr Groesse spanungsdicke{"h - Spanungsdicke", MILLIMETER};
 // The feed's letter is the italic ƒ itself: the Latin letters of the overlay stand for Greek ones only.
-constexpr Groesse vorschub{" - Vorschub", MM, "ƒ"};
+constexpr Groesse vorschub{" - Vorschub", MILLIMETER, "ƒ"};
 constexpr Groesse einstellwinkel{" - Einstellwinkel am Drehwerkzeug", GRAD, "c"};
 constexpr Groesse spitzenwinkel{" - Spitzenwinkel am Bohrer", GRAD, "s"};
 
-constexpr Groesse spanungsquerschnitt{"A - Spanungsquerschnitt", " ( mm² )"};
-constexpr Groesse schnittkraft{"Fc - Schnittkraft", " ( N )"};
+constexpr Groesse spanungsquerschnitt{"A - Spanungsquerschnitt", QUADRATMILLIMETER};
+constexpr Groesse schnittkraft{"Fc - Schnittkraft", NEWTON};
 constexpr Groesse zeitspanungsvolumen{"Q - Zeitspanungsvolumen", " ( mm³/ s )"};
 // vc is υ (the overlay's "u") followed by a Latin c; in mm/s for the volume, in m/s for the power.
 constexpr Groesse schnittgeschwindigkeit_mm{" c - Schnittgeschwindigkeit", " ( mm/ s )", "u"};
-constexpr Groesse schnittgeschwindigkeit_m{" c - Schnittgeschwindigkeit", " ( m/ s )", "u"};
-constexpr Groesse schnittleistung{"Pc - Schnittleistung", " ( W )"};
+constexpr Groesse schnittgeschwindigkeit_m{" c - Schnittgeschwindigkeit", METER_JE_SEKUNDE, "u"};
+constexpr Groesse schnittleistung{"Pc - Schnittleistung", WATT};
 
 // --- Shapes shared by several groups ----------------------------------------------------------------------
 

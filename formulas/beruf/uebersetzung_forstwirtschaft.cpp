@@ -6,7 +6,7 @@
 // sees what the relation gives.
 //
 // The texts are the system's own and keep their spelling ("Süttraummeter", the caption "nach hm").
-// The heating value per kilogram carries " ( kWh/ kg )": only then is H = Hm · Hn in kWh.
+// The heating value per kilogram carries KILOWATTSTUNDE_JE_KILOGRAMM: only then is H = Hm · Hn in kWh.
 #include "formula_core/gruppe.h"
 
 namespace {
@@ -58,9 +58,9 @@ void verhaeltnis_nach_a2(Form1_Numarel& f, const char* schluessel, const Trieb& 
 
 // Speeds and tooth counts are counts per time and counts: no unit.
 constexpr Trieb riemen{{"n1 - Drehzahl treibende Scheibe"},
-                       {"d1 - Durchmesser treibende Scheibe", " ( mm )"},
+                       {"d1 - Durchmesser treibende Scheibe", MILLIMETER},
                        {"n2 - Drehzahl getriebene Scheibe"},
-                       {"d2 - Durchmesser getriebene Scheibe", " ( mm )"}};
+                       {"d2 - Durchmesser getriebene Scheibe", MILLIMETER}};
 constexpr Trieb zahnrad{{"n1 - Drehzahl treibendes Rad"},
                         {"z1 - Zähnezahl treibendes Rad"},
                         {"n2 - Drehzahl getriebenes Rad"},
@@ -226,9 +226,9 @@ NUMAREL_GRUPPE(formel_e_122);
 // locked with π's text on every run, and the formula computes with the double PI.
 
 namespace {
-constexpr Groesse festmeter{"fm - Festmeter", " ( m³ )"};
+constexpr Groesse festmeter{"fm - Festmeter", KUBIKMETER};
 using groessen::durchmesser;
-constexpr Groesse stammlaenge{"sl - Stammlänge", " ( m )"};
+constexpr Groesse stammlaenge{"sl - Stammlänge", METER};
 using groessen::kreiszahl;
 }  // namespace
 
@@ -275,9 +275,9 @@ NUMAREL_GRUPPE(formel_e_134);
 
 namespace {
 constexpr double HEIZWERT_JE_KG = 4.03;
-constexpr Groesse holzmasse{"Hm - Holzmasse", " ( kg )"};
+constexpr Groesse holzmasse{"Hm - Holzmasse", KILOGRAMM};
 constexpr Groesse heizwert{"H - Heizwert", " ( kWh )"};
-constexpr Groesse heizwert_je_kg{"Hn - Heizwert pro 1 Kg und 20% Holzfeuchte", " ( kWh/ kg )"};
+constexpr Groesse heizwert_je_kg{"Hn - Heizwert pro 1 Kg und 20% Holzfeuchte", KILOWATTSTUNDE_JE_KILOGRAMM};
 }  // namespace
 
 void berechne_e_135_1(Form1_Numarel& f) {
@@ -306,8 +306,8 @@ NUMAREL_GRUPPE(formel_e_135);
 // the formula uses its own double, never the box.
 
 namespace {
-constexpr Groesse raummeter{"rm - Raummeter", " ( m³ )"};
-constexpr Groesse schuettraummeter{"srm - Süttraummeter", " ( m³ )"};
+constexpr Groesse raummeter{"rm - Raummeter", KUBIKMETER};
+constexpr Groesse schuettraummeter{"srm - Süttraummeter", KUBIKMETER};
 using groessen::faktor;
 
 template <double wert>

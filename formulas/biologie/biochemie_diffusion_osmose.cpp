@@ -10,16 +10,16 @@ using groessen::stoffmenge;
 
 namespace {
 
-constexpr Groesse brutto_primaerproduktion{"Pb - Brutto Primärproduktion", " ( kg )"};
-constexpr Groesse atmungsverlust{"R - Stoffverlust durch Atmung", " ( kg )"};
+constexpr Groesse brutto_primaerproduktion{"Pb - Brutto Primärproduktion", KILOGRAMM};
+constexpr Groesse atmungsverlust{"R - Stoffverlust durch Atmung", KILOGRAMM};
 
 }  // namespace
 
 // --- Stoffgewinn: S = Pb - (R + mv) ------------------------------------------------------------------------
 
 namespace {
-constexpr Groesse stoffgewinn{"S - Stoffgewinn des Organismus", " ( kg )"};
-constexpr Groesse verlustmasse{"mv - Verlustmasse", " ( kg )"};
+constexpr Groesse stoffgewinn{"S - Stoffgewinn des Organismus", KILOGRAMM};
+constexpr Groesse verlustmasse{"mv - Verlustmasse", KILOGRAMM};
 
 // row 1 - (row 2 + row 3): what is left of the gross production once two parts are taken off.
 Ergebnis rest_nach_abzug(const Eingaben& e) {
@@ -63,7 +63,7 @@ NUMAREL_GRUPPE(formel_b_1);
 // --- Primärproduktion: Pn = Pb - R -------------------------------------------------------------------------
 
 namespace {
-constexpr Groesse netto_primaerproduktion{"Pn - Netto Primärproduktion", " ( kg )"};
+constexpr Groesse netto_primaerproduktion{"Pn - Netto Primärproduktion", KILOGRAMM};
 constexpr Dreiergesetz primaerproduktion{brutto_primaerproduktion, netto_primaerproduktion, atmungsverlust,
                                          summenform, bewacht};
 }  // namespace
@@ -93,11 +93,11 @@ NUMAREL_GRUPPE(formel_b_2);
 // the gradient).
 
 namespace {
-constexpr Groesse diffusionszeit{"t - Diffusionszeit", " ( s )"};
+constexpr Groesse diffusionszeit{"t - Diffusionszeit", SEKUNDE};
 constexpr Groesse diffusionskonstante{"D - Diffusionskonstante"};
-constexpr Groesse durchtrittsflaeche{"A - Durchtrittsfläche", " ( m² )"};
+constexpr Groesse durchtrittsflaeche{"A - Durchtrittsfläche", QUADRATMETER};
 constexpr Groesse konzentration{"c - Konzentration"};
-constexpr Groesse diffusionsweg{"x - Diffusionsweg", " ( m )"};
+constexpr Groesse diffusionsweg{"x - Diffusionsweg", METER};
 
 constexpr int KONZENTRATION = 1;
 constexpr int DIFFERENZ = 2;
@@ -210,7 +210,7 @@ NUMAREL_GRUPPE(formel_b_3);
 namespace {
 constexpr Groesse konzentration_innen{"ci - Konzentration innen"};
 constexpr Groesse konzentration_aussen{"ca - Konzentration außen"};
-constexpr Groesse membrandicke{"z - Dicke der Membran", " ( m )"};
+constexpr Groesse membrandicke{"z - Dicke der Membran", METER};
 
 // n · z / (D · A · t), the concentration step across the membrane; the rows hold n, z, D, A, t from
 // row 2 on.
@@ -327,7 +327,7 @@ NUMAREL_GRUPPE(formel_b_4);
 // --- 2.ficksches Gesetz (Zeit): tmax = x² / (2 · D) --------------------------------------------------------
 
 namespace {
-constexpr Groesse maximale_diffusionszeit{"tmax - maximale Diffusionszeit", " ( s )"};
+constexpr Groesse maximale_diffusionszeit{"tmax - maximale Diffusionszeit", SEKUNDE};
 
 // (row 1 · row 1) / (row 2 · 2): tmax from x and D, or D from x and tmax.
 Ergebnis quadrat_durch_doppelt(const Eingaben& e) {
@@ -363,9 +363,9 @@ NUMAREL_GRUPPE(formel_b_5);
 // --- Saugkraft einer Zelle: S = O - W ----------------------------------------------------------------------
 
 namespace {
-constexpr Groesse saugkraft{"S - Saugkraft der Zelle", " ( Pa )"};
-constexpr Groesse osmotischer_druck{"O - osmotischer Druck", " ( Pa )"};
-constexpr Groesse turgordruck{"W - Turgordruck od. Wanddruck", " ( Pa )"};
+constexpr Groesse saugkraft{"S - Saugkraft der Zelle", PASCAL};
+constexpr Groesse osmotischer_druck{"O - osmotischer Druck", PASCAL};
+constexpr Groesse turgordruck{"W - Turgordruck od. Wanddruck", PASCAL};
 constexpr Dreiergesetz saugkraft_einer_zelle{osmotischer_druck, saugkraft, turgordruck, summenform, bewacht};
 }  // namespace
 
@@ -391,7 +391,7 @@ NUMAREL_GRUPPE(formel_b_7);
 
 namespace {
 constexpr Groesse gaskonstante_osmose{"R - universelle Gaskonstante", " ( J/ K mol )"};
-constexpr Groesse absolute_temperatur{"T - absolute Temperatur", " ( K )"};
+constexpr Groesse absolute_temperatur{"T - absolute Temperatur", KELVIN};
 
 void rechne_osmose(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_3,
                    const Groesse& ergebnis, Formel formel) {

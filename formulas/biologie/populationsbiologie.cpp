@@ -2,15 +2,15 @@
 // selection, heritability and the cephalisation factor.
 //
 // The labels are
-// plain texts without a unit (only the masses of the cephalisation factor carry " ( kg )").
+// plain texts without a unit (only the masses of the cephalisation factor carry KILOGRAMM).
 #include "formula_core/gruppe.h"
 
 namespace {
 
 // Every calculation of these groups takes its picture from library 2; its labels name the rows from
 // row 1 on and the result row.
-void rechne_b(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels, Formel formel,
-              void (*vor_dem_lesen)(Form1_Numarel&) = nullptr) {
+void rechne_population(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels,
+                       Formel formel, void (*vor_dem_lesen)(Form1_Numarel&) = nullptr) {
     rechne(f, {.bild = {2, schluessel}, .labels = labels, .vor_dem_lesen = vor_dem_lesen, .formel = formel});
 }
 
@@ -33,13 +33,13 @@ constexpr const char* GEBURTEN = "NG - Anzahl der Geburten pro Jahr";
 }  // namespace
 
 void berechne_b_22_1(Form1_Numarel& f) {
-    rechne_b(f, "b_22_1", {{1, GEBURTEN}, {2, GESAMTZAHL}, {ergebniszeile, GEBURTENRATE}}, quotient);
+    rechne_population(f, "b_22_1", {{1, GEBURTEN}, {2, GESAMTZAHL}, {ergebniszeile, GEBURTENRATE}}, quotient);
 }
 void berechne_b_22_2(Form1_Numarel& f) {
-    rechne_b(f, "b_22_2", {{1, GEBURTENRATE}, {2, GESAMTZAHL}, {ergebniszeile, GEBURTEN}}, produkt);
+    rechne_population(f, "b_22_2", {{1, GEBURTENRATE}, {2, GESAMTZAHL}, {ergebniszeile, GEBURTEN}}, produkt);
 }
 void berechne_b_22_3(Form1_Numarel& f) {
-    rechne_b(f, "b_22_3", {{1, GEBURTEN}, {2, GEBURTENRATE}, {ergebniszeile, GESAMTZAHL}}, quotient);
+    rechne_population(f, "b_22_3", {{1, GEBURTEN}, {2, GEBURTENRATE}, {ergebniszeile, GESAMTZAHL}}, quotient);
 }
 void formel_b_22(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -56,16 +56,16 @@ constexpr const char* TODESFAELLE = "NT - Anzahl der Todesfälle pro Jahr";
 }  // namespace
 
 void berechne_b_23_1(Form1_Numarel& f) {
-    rechne_b(f, "b_23_1", {{1, TODESFAELLE}, {2, GESAMTZAHL}, {ergebniszeile, STERBERATE}},
-             aus_zeilen<negativer_quotient>);
+    rechne_population(f, "b_23_1", {{1, TODESFAELLE}, {2, GESAMTZAHL}, {ergebniszeile, STERBERATE}},
+                      aus_zeilen<negativer_quotient>);
 }
 void berechne_b_23_2(Form1_Numarel& f) {
-    rechne_b(f, "b_23_2", {{1, STERBERATE}, {2, GESAMTZAHL}, {ergebniszeile, TODESFAELLE}},
-             aus_zeilen<negatives_produkt>);
+    rechne_population(f, "b_23_2", {{1, STERBERATE}, {2, GESAMTZAHL}, {ergebniszeile, TODESFAELLE}},
+                      aus_zeilen<negatives_produkt>);
 }
 void berechne_b_23_3(Form1_Numarel& f) {
-    rechne_b(f, "b_23_3", {{1, TODESFAELLE}, {2, STERBERATE}, {ergebniszeile, GESAMTZAHL}},
-             aus_zeilen<negativer_quotient>);
+    rechne_population(f, "b_23_3", {{1, TODESFAELLE}, {2, STERBERATE}, {ergebniszeile, GESAMTZAHL}},
+                      aus_zeilen<negativer_quotient>);
 }
 void formel_b_23(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -81,13 +81,15 @@ constexpr const char* ZUWACHSRATE = "r - Zuwachsrate";
 }  // namespace
 
 void berechne_b_24_1(Form1_Numarel& f) {
-    rechne_b(f, "b_24_1", {{1, GEBURTENRATE}, {2, STERBERATE}, {ergebniszeile, ZUWACHSRATE}}, summe);
+    rechne_population(f, "b_24_1", {{1, GEBURTENRATE}, {2, STERBERATE}, {ergebniszeile, ZUWACHSRATE}}, summe);
 }
 void berechne_b_24_2(Form1_Numarel& f) {
-    rechne_b(f, "b_24_2", {{1, ZUWACHSRATE}, {2, STERBERATE}, {ergebniszeile, GEBURTENRATE}}, differenz);
+    rechne_population(f, "b_24_2", {{1, ZUWACHSRATE}, {2, STERBERATE}, {ergebniszeile, GEBURTENRATE}},
+                      differenz);
 }
 void berechne_b_24_3(Form1_Numarel& f) {
-    rechne_b(f, "b_24_3", {{1, ZUWACHSRATE}, {2, GEBURTENRATE}, {ergebniszeile, STERBERATE}}, differenz);
+    rechne_population(f, "b_24_3", {{1, ZUWACHSRATE}, {2, GEBURTENRATE}, {ergebniszeile, STERBERATE}},
+                      differenz);
 }
 void formel_b_24(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -105,29 +107,29 @@ constexpr const char* TEILUNGEN = "n - Teilungen";
 }  // namespace
 
 void berechne_b_25_1(Form1_Numarel& f) {
-    rechne_b(f, "b_25_1", {{1, AUSGANGSZAHL}, {2, TEILUNGEN}, {ergebniszeile, INDIVIDUEN}},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double no = e[1];
-                 const double n = e[2];
-                 return std::pow(2.0, n) * no;
-             });
+    rechne_population(f, "b_25_1", {{1, AUSGANGSZAHL}, {2, TEILUNGEN}, {ergebniszeile, INDIVIDUEN}},
+                      [](const Eingaben& e) -> Ergebnis {
+                          const double no = e[1];
+                          const double n = e[2];
+                          return std::pow(2.0, n) * no;
+                      });
 }
 void berechne_b_25_2(Form1_Numarel& f) {
-    rechne_b(f, "b_25_2", {{1, INDIVIDUEN}, {2, TEILUNGEN}, {ergebniszeile, AUSGANGSZAHL}},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double n_end = e[1];
-                 const double n = e[2];
-                 return n_end / std::pow(2.0, n);
-             });
+    rechne_population(f, "b_25_2", {{1, INDIVIDUEN}, {2, TEILUNGEN}, {ergebniszeile, AUSGANGSZAHL}},
+                      [](const Eingaben& e) -> Ergebnis {
+                          const double n_end = e[1];
+                          const double n = e[2];
+                          return n_end / std::pow(2.0, n);
+                      });
 }
 void berechne_b_25_3(Form1_Numarel& f) {
     // The logarithm of the quotient, so two negative counts with a positive quotient still give n.
-    rechne_b(f, "b_25_3", {{1, INDIVIDUEN}, {2, AUSGANGSZAHL}, {ergebniszeile, TEILUNGEN}},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double n_end = e[1];
-                 const double no = e[2];
-                 return std::log(n_end / no) / std::log(2.0);
-             });
+    rechne_population(f, "b_25_3", {{1, INDIVIDUEN}, {2, AUSGANGSZAHL}, {ergebniszeile, TEILUNGEN}},
+                      [](const Eingaben& e) -> Ergebnis {
+                          const double n_end = e[1];
+                          const double no = e[2];
+                          return std::log(n_end / no) / std::log(2.0);
+                      });
 }
 void formel_b_25(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -153,7 +155,7 @@ double verdopplungen(double n1, double no) {
 }  // namespace
 
 void berechne_b_26_1(Form1_Numarel& f) {
-    rechne_b(
+    rechne_population(
         f, "b_26_1",
         {{1, ENDZAHL}, {2, AUSGANGSZAHL}, {3, ENDZEIT}, {4, ANFANGSZEIT}, {ergebniszeile, WACHSTUMSRATE}},
         [](const Eingaben& e) -> Ergebnis {
@@ -165,7 +167,7 @@ void berechne_b_26_1(Form1_Numarel& f) {
         });
 }
 void berechne_b_26_2(Form1_Numarel& f) {
-    rechne_b(
+    rechne_population(
         f, "b_26_2",
         {{1, ENDZAHL}, {2, WACHSTUMSRATE}, {3, ENDZEIT}, {4, ANFANGSZEIT}, {ergebniszeile, AUSGANGSZAHL}},
         [](const Eingaben& e) -> Ergebnis {
@@ -177,7 +179,7 @@ void berechne_b_26_2(Form1_Numarel& f) {
         });
 }
 void berechne_b_26_3(Form1_Numarel& f) {
-    rechne_b(
+    rechne_population(
         f, "b_26_3",
         {{1, AUSGANGSZAHL}, {2, WACHSTUMSRATE}, {3, ENDZEIT}, {4, ANFANGSZEIT}, {ergebniszeile, ENDZAHL}},
         [](const Eingaben& e) -> Ergebnis {
@@ -189,7 +191,7 @@ void berechne_b_26_3(Form1_Numarel& f) {
         });
 }
 void berechne_b_26_4(Form1_Numarel& f) {
-    rechne_b(
+    rechne_population(
         f, "b_26_4",
         {{1, ENDZEIT}, {2, ENDZAHL}, {3, AUSGANGSZAHL}, {4, WACHSTUMSRATE}, {ergebniszeile, ANFANGSZEIT}},
         [](const Eingaben& e) -> Ergebnis {
@@ -201,7 +203,7 @@ void berechne_b_26_4(Form1_Numarel& f) {
         });
 }
 void berechne_b_26_5(Form1_Numarel& f) {
-    rechne_b(
+    rechne_population(
         f, "b_26_5",
         {{1, ANFANGSZEIT}, {2, ENDZAHL}, {3, AUSGANGSZAHL}, {4, WACHSTUMSRATE}, {ergebniszeile, ENDZEIT}},
         [](const Eingaben& e) -> Ergebnis {
@@ -229,10 +231,12 @@ constexpr const char* GENERATIONSZEIT = "tgen - Generationszeit";
 }  // namespace
 
 void berechne_b_27_1(Form1_Numarel& f) {
-    rechne_b(f, "b_27_1", {{1, ZUWACHSRATE}, {ergebniszeile, GENERATIONSZEIT}}, aus_zeilen<kehrwert>);
+    rechne_population(f, "b_27_1", {{1, ZUWACHSRATE}, {ergebniszeile, GENERATIONSZEIT}},
+                      aus_zeilen<kehrwert>);
 }
 void berechne_b_27_2(Form1_Numarel& f) {
-    rechne_b(f, "b_27_2", {{1, GENERATIONSZEIT}, {ergebniszeile, ZUWACHSRATE}}, aus_zeilen<kehrwert>);
+    rechne_population(f, "b_27_2", {{1, GENERATIONSZEIT}, {ergebniszeile, ZUWACHSRATE}},
+                      aus_zeilen<kehrwert>);
 }
 void formel_b_27(Form1_Numarel& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach tgen", berechne_b_27_1}, {"nach R", berechne_b_27_2}}});
@@ -248,16 +252,16 @@ constexpr const char* NACHKOMMENSCHAFT = "Nmax - Nachkommenschaft des betrachtet
 }  // namespace
 
 void berechne_b_28_1(Form1_Numarel& f) {
-    rechne_b(f, "b_28_1", {{1, GENOTYPHAEUFIGKEIT}, {2, NACHKOMMENSCHAFT}, {ergebniszeile, FITNESS}},
-             quotient);
+    rechne_population(f, "b_28_1", {{1, GENOTYPHAEUFIGKEIT}, {2, NACHKOMMENSCHAFT}, {ergebniszeile, FITNESS}},
+                      quotient);
 }
 void berechne_b_28_2(Form1_Numarel& f) {
-    rechne_b(f, "b_28_2", {{1, FITNESS}, {2, NACHKOMMENSCHAFT}, {ergebniszeile, GENOTYPHAEUFIGKEIT}},
-             produkt);
+    rechne_population(f, "b_28_2", {{1, FITNESS}, {2, NACHKOMMENSCHAFT}, {ergebniszeile, GENOTYPHAEUFIGKEIT}},
+                      produkt);
 }
 void berechne_b_28_3(Form1_Numarel& f) {
-    rechne_b(f, "b_28_3", {{1, GENOTYPHAEUFIGKEIT}, {2, FITNESS}, {ergebniszeile, NACHKOMMENSCHAFT}},
-             quotient);
+    rechne_population(f, "b_28_3", {{1, GENOTYPHAEUFIGKEIT}, {2, FITNESS}, {ergebniszeile, NACHKOMMENSCHAFT}},
+                      quotient);
 }
 void formel_b_28(Form1_Numarel& f) {
     waehle(f,
@@ -274,10 +278,10 @@ constexpr const char* SELEKTIONSKOEFFIZIENT = "S - Selektionskoeffizient";
 }  // namespace
 
 void berechne_b_29_1(Form1_Numarel& f) {
-    rechne_b(f, "b_29_1", {{1, FITNESS}, {ergebniszeile, SELEKTIONSKOEFFIZIENT}}, eins_minus);
+    rechne_population(f, "b_29_1", {{1, FITNESS}, {ergebniszeile, SELEKTIONSKOEFFIZIENT}}, eins_minus);
 }
 void berechne_b_29_2(Form1_Numarel& f) {
-    rechne_b(f, "b_29_2", {{1, SELEKTIONSKOEFFIZIENT}, {ergebniszeile, FITNESS}}, eins_minus);
+    rechne_population(f, "b_29_2", {{1, SELEKTIONSKOEFFIZIENT}, {ergebniszeile, FITNESS}}, eins_minus);
 }
 void formel_b_29(Form1_Numarel& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach S", berechne_b_29_1}, {"nach W", berechne_b_29_2}}});
@@ -321,7 +325,7 @@ void sperre_unbenutzte_zeile(Form1_Numarel& f) {
 }  // namespace
 
 void berechne_b_30_1(Form1_Numarel& f) {
-    rechne_b(
+    rechne_population(
         f, "b_30_1", {{1, GENETISCH}, {2, PHAENOTYPISCH}, {3, UMWELTBEDINGT}, {ergebniszeile, ERBLICHKEIT}},
         [](const Eingaben& e) -> Ergebnis {
             const double vg = e[1];
@@ -332,7 +336,7 @@ void berechne_b_30_1(Form1_Numarel& f) {
         sperre_andere_alternative);
 }
 void berechne_b_30_2(Form1_Numarel& f) {
-    rechne_b(
+    rechne_population(
         f, "b_30_2", {{1, ERBLICHKEIT}, {2, PHAENOTYPISCH}, {3, UMWELTBEDINGT}, {ergebniszeile, GENETISCH}},
         [](const Eingaben& e) -> Ergebnis {
             const double h = e[1];
@@ -343,7 +347,7 @@ void berechne_b_30_2(Form1_Numarel& f) {
         sperre_andere_alternative);
 }
 void berechne_b_30_3(Form1_Numarel& f) {
-    rechne_b(
+    rechne_population(
         f, "b_30_3", {{1, GENETISCH}, {2, ERBLICHKEIT}, {3, UMWELTBEDINGT}, {ergebniszeile, PHAENOTYPISCH}},
         [](const Eingaben& e) -> Ergebnis {
             const double vg = e[1];
@@ -353,7 +357,7 @@ void berechne_b_30_3(Form1_Numarel& f) {
         sperre_unbenutzte_zeile);
 }
 void berechne_b_30_4(Form1_Numarel& f) {
-    rechne_b(
+    rechne_population(
         f, "b_30_4", {{1, GENETISCH}, {2, ERBLICHKEIT}, {3, PHAENOTYPISCH}, {ergebniszeile, UMWELTBEDINGT}},
         [](const Eingaben& e) -> Ergebnis {
             const double vg = e[1];
@@ -387,20 +391,20 @@ Ergebnis quadrat_durch(const Eingaben& e) {
 }  // namespace
 
 void berechne_b_31_1(Form1_Numarel& f) {
-    rechne_b(f, "b_31_1", {{1, GEHIRNMASSE}, {2, KOERPERMASSE}, {ergebniszeile, CEPHALISATION}},
-             quadrat_durch);
+    rechne_population(f, "b_31_1", {{1, GEHIRNMASSE}, {2, KOERPERMASSE}, {ergebniszeile, CEPHALISATION}},
+                      quadrat_durch);
 }
 void berechne_b_31_2(Form1_Numarel& f) {
-    rechne_b(f, "b_31_2", {{1, GEHIRNMASSE}, {2, CEPHALISATION}, {ergebniszeile, KOERPERMASSE}},
-             quadrat_durch);
+    rechne_population(f, "b_31_2", {{1, GEHIRNMASSE}, {2, CEPHALISATION}, {ergebniszeile, KOERPERMASSE}},
+                      quadrat_durch);
 }
 void berechne_b_31_3(Form1_Numarel& f) {
-    rechne_b(f, "b_31_3", {{1, CEPHALISATION}, {2, KOERPERMASSE}, {ergebniszeile, GEHIRNMASSE}},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double z = e[1];
-                 const double mk = e[2];
-                 return std::sqrt(z * mk);
-             });
+    rechne_population(f, "b_31_3", {{1, CEPHALISATION}, {2, KOERPERMASSE}, {ergebniszeile, GEHIRNMASSE}},
+                      [](const Eingaben& e) -> Ergebnis {
+                          const double z = e[1];
+                          const double mk = e[2];
+                          return std::sqrt(z * mk);
+                      });
 }
 void formel_b_31(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,

@@ -8,7 +8,7 @@ namespace {
 
 // Every calculation of these groups is its picture, its labels and its formula: no constants, no
 // hints, no sign row.
-void rechne_b(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels, Formel formel) {
+void rechne_beschriftet(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels, Formel formel) {
     rechne(f, {.bild = bild, .labels = labels, .formel = formel});
 }
 
@@ -34,11 +34,11 @@ double dreierprodukt_durch(const Eingaben& e, double teiler) {
     return a * b * c / teiler;
 }
 
-constexpr Groesse trockengewicht{"TG - Trockengewicht", " ( kg )"};
-constexpr Groesse frischgewicht{"FG - Frischgewicht", " ( kg )"};
-constexpr Groesse wassergehalt{"WG - Wassergehalt", " ( kg )"};
-constexpr Groesse koerpermasse{"mK - Körpermasse", " ( kg )"};
-constexpr Groesse probenvolumen{"V - Volumen der Wasserprobe", " ( ml )"};
+constexpr Groesse trockengewicht{"TG - Trockengewicht", KILOGRAMM};
+constexpr Groesse frischgewicht{"FG - Frischgewicht", KILOGRAMM};
+constexpr Groesse wassergehalt{"WG - Wassergehalt", KILOGRAMM};
+constexpr Groesse koerpermasse{"mK - Körpermasse", KILOGRAMM};
+constexpr Groesse probenvolumen{"V - Volumen der Wasserprobe", MILLILITER};
 // "(O²)" is how the system's texts write O₂; β is drawn over the blanks in front.
 constexpr Groesse sauerstoffgehalt_frisch{" (O²) - gemessener Sauerstoffgehalt der Frischprobe", "", "b"};
 constexpr Groesse saettigungswert{" (O²)S - theoretischer Sauerstoffsättigungswert", "", "b"};
@@ -75,8 +75,8 @@ NUMAREL_GRUPPE(formel_b_9);
 // --- Aschegewicht: AG = TG - mv ----------------------------------------------------------------------------
 
 namespace {
-constexpr Groesse aschegewicht{"AG - Aschegewicht", " ( kg )"};
-constexpr Groesse gluehverlust{"mv - Verlustmasse beim Glühen", " ( kg )"};
+constexpr Groesse aschegewicht{"AG - Aschegewicht", KILOGRAMM};
+constexpr Groesse gluehverlust{"mv - Verlustmasse beim Glühen", KILOGRAMM};
 constexpr Dreiergesetz aschegewicht_gesetz{trockengewicht, aschegewicht, gluehverlust, summenform, bewacht};
 }  // namespace
 
@@ -187,7 +187,7 @@ NUMAREL_GRUPPE(formel_b_12);
 
 namespace {
 constexpr Groesse blutalkohol{"BAG - Blutalkoholgehalt", " ( ‰ )"};
-constexpr Groesse alkoholmenge{"mA - aufgenommene Alkoholmenge", " ( g )"};
+constexpr Groesse alkoholmenge{"mA - aufgenommene Alkoholmenge", GRAMM};
 constexpr Groesse reduktionsfaktor{"r - Reduktionsfaktor (Mann 0,7)(Frau 0,6)"};
 
 Ergebnis alkohol_quotient(const Eingaben& e) {
@@ -230,19 +230,19 @@ constexpr Groesse wasser_aufgenommen{"m.auf - Masse der aufgenommenen Wassermeng
 }  // namespace
 
 void berechne_b_15_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_15_1"},
-             {auf(1, wasser_abgegeben), auf(2, wasser_aufgenommen), auf(ergebniszeile, bilanzquotient)},
-             quotient);
+    rechne_beschriftet(
+        f, {2, "b_15_1"},
+        {auf(1, wasser_abgegeben), auf(2, wasser_aufgenommen), auf(ergebniszeile, bilanzquotient)}, quotient);
 }
 void berechne_b_15_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_15_2"},
-             {auf(1, bilanzquotient), auf(2, wasser_aufgenommen), auf(ergebniszeile, wasser_abgegeben)},
-             produkt);
+    rechne_beschriftet(
+        f, {2, "b_15_2"},
+        {auf(1, bilanzquotient), auf(2, wasser_aufgenommen), auf(ergebniszeile, wasser_abgegeben)}, produkt);
 }
 void berechne_b_15_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_15_3"},
-             {auf(1, wasser_abgegeben), auf(2, bilanzquotient), auf(ergebniszeile, wasser_aufgenommen)},
-             quotient);
+    rechne_beschriftet(
+        f, {2, "b_15_3"},
+        {auf(1, wasser_abgegeben), auf(2, bilanzquotient), auf(ergebniszeile, wasser_aufgenommen)}, quotient);
 }
 void formel_b_15(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -277,8 +277,8 @@ NUMAREL_GRUPPE(formel_b_16);
 // negative area gives nan and a zero divisor inf.
 
 namespace {
-constexpr Groesse koerperflaeche{"O - menschliche Körperfläche", " ( m² )"};
-constexpr Groesse koerpergroesse{"Kgr - Körpergröße", " ( cm )"};
+constexpr Groesse koerperflaeche{"O - menschliche Körperfläche", QUADRATMETER};
+constexpr Groesse koerpergroesse{"Kgr - Körpergröße", ZENTIMETER};
 
 constexpr double DU_BOIS = 0.007184;
 constexpr double MASSE_HOCH = 0.425;
@@ -326,9 +326,9 @@ NUMAREL_GRUPPE(formel_b_17);
 
 namespace {
 constexpr Groesse plankton{"GPS - Plankton-Schwebstoffgehalt"};
-constexpr Groesse filter_leer{"m1 - Masse des getrockneten Filterpapiers", " ( g )"};
+constexpr Groesse filter_leer{"m1 - Masse des getrockneten Filterpapiers", GRAMM};
 constexpr Groesse filter_voll{"m2 - Masse des getrockneten Filterpapiers mit Plankton und Schwebstoffen",
-                              " ( g )"};
+                              GRAMM};
 
 // (m2 - m1) · 1000 / row 3: GPS from V, or V from GPS.
 Ergebnis filtrat_je(const Eingaben& e) {
@@ -346,30 +346,34 @@ double filtratmasse(const Eingaben& e) {
 }  // namespace
 
 void berechne_b_18_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_18_1"},
-             {auf(1, filter_voll), auf(2, filter_leer), auf(3, probenvolumen), auf(ergebniszeile, plankton)},
-             filtrat_je);
+    rechne_beschriftet(
+        f, {2, "b_18_1"},
+        {auf(1, filter_voll), auf(2, filter_leer), auf(3, probenvolumen), auf(ergebniszeile, plankton)},
+        filtrat_je);
 }
 void berechne_b_18_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_18_2"},
-             {auf(1, filter_voll), auf(2, filter_leer), auf(3, plankton), auf(ergebniszeile, probenvolumen)},
-             filtrat_je);
+    rechne_beschriftet(
+        f, {2, "b_18_2"},
+        {auf(1, filter_voll), auf(2, filter_leer), auf(3, plankton), auf(ergebniszeile, probenvolumen)},
+        filtrat_je);
 }
 void berechne_b_18_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_18_3"},
-             {auf(1, filter_voll), auf(2, plankton), auf(3, probenvolumen), auf(ergebniszeile, filter_leer)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double m2 = e[1];
-                 return m2 - filtratmasse(e);
-             });
+    rechne_beschriftet(
+        f, {2, "b_18_3"},
+        {auf(1, filter_voll), auf(2, plankton), auf(3, probenvolumen), auf(ergebniszeile, filter_leer)},
+        [](const Eingaben& e) -> Ergebnis {
+            const double m2 = e[1];
+            return m2 - filtratmasse(e);
+        });
 }
 void berechne_b_18_4(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_18_4"},
-             {auf(1, filter_leer), auf(2, plankton), auf(3, probenvolumen), auf(ergebniszeile, filter_voll)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double m1 = e[1];
-                 return filtratmasse(e) + m1;
-             });
+    rechne_beschriftet(
+        f, {2, "b_18_4"},
+        {auf(1, filter_leer), auf(2, plankton), auf(3, probenvolumen), auf(ergebniszeile, filter_voll)},
+        [](const Eingaben& e) -> Ergebnis {
+            const double m1 = e[1];
+            return filtratmasse(e) + m1;
+        });
 }
 void formel_b_18(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -386,8 +390,8 @@ NUMAREL_GRUPPE(formel_b_18);
 
 namespace {
 constexpr Groesse sauerstoffgehalt{" (O²) - quantitativer Sauerstoffgehalt", "", "b"};
-constexpr Groesse thiosulfat{"a - Verbrauch an Natriumthiosulfatlösung", " ( ml )"};
-constexpr Groesse reagenzien{"b - zugesetzte Reagenzienmengen", " ( ml )"};
+constexpr Groesse thiosulfat{"a - Verbrauch an Natriumthiosulfatlösung", MILLILITER};
+constexpr Groesse reagenzien{"b - zugesetzte Reagenzienmengen", MILLILITER};
 
 // a · 0,08 · 1000 / β(O²), the sample volume less the reagents; a in row 2, β(O²) in row 3.
 double titriertes_volumen(const Eingaben& e) {
@@ -398,44 +402,44 @@ double titriertes_volumen(const Eingaben& e) {
 }  // namespace
 
 void berechne_b_19_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_19_1"},
-             {auf(1, thiosulfat), auf(2, probenvolumen), auf(3, reagenzien),
-              stets(ergebniszeile, sauerstoffgehalt)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double a = e[1];
-                 const double v = e[2];
-                 const double b = e[3];
-                 return a * 0.08 * 1000 / (v - b);
-             });
+    rechne_beschriftet(f, {2, "b_19_1"},
+                       {auf(1, thiosulfat), auf(2, probenvolumen), auf(3, reagenzien),
+                        stets(ergebniszeile, sauerstoffgehalt)},
+                       [](const Eingaben& e) -> Ergebnis {
+                           const double a = e[1];
+                           const double v = e[2];
+                           const double b = e[3];
+                           return a * 0.08 * 1000 / (v - b);
+                       });
 }
 void berechne_b_19_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_19_2"},
-             {stets(1, sauerstoffgehalt), auf(2, probenvolumen), auf(3, reagenzien),
-              auf(ergebniszeile, thiosulfat)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double beta = e[1];
-                 const double v = e[2];
-                 const double b = e[3];
-                 return (v - b) * beta / 80;
-             });
+    rechne_beschriftet(f, {2, "b_19_2"},
+                       {stets(1, sauerstoffgehalt), auf(2, probenvolumen), auf(3, reagenzien),
+                        auf(ergebniszeile, thiosulfat)},
+                       [](const Eingaben& e) -> Ergebnis {
+                           const double beta = e[1];
+                           const double v = e[2];
+                           const double b = e[3];
+                           return (v - b) * beta / 80;
+                       });
 }
 void berechne_b_19_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_19_3"},
-             {auf(1, reagenzien), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
-              auf(ergebniszeile, probenvolumen)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double b = e[1];
-                 return titriertes_volumen(e) + b;
-             });
+    rechne_beschriftet(f, {2, "b_19_3"},
+                       {auf(1, reagenzien), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
+                        auf(ergebniszeile, probenvolumen)},
+                       [](const Eingaben& e) -> Ergebnis {
+                           const double b = e[1];
+                           return titriertes_volumen(e) + b;
+                       });
 }
 void berechne_b_19_4(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_19_4"},
-             {auf(1, probenvolumen), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
-              auf(ergebniszeile, reagenzien)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double v = e[1];
-                 return v - titriertes_volumen(e);
-             });
+    rechne_beschriftet(f, {2, "b_19_4"},
+                       {auf(1, probenvolumen), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
+                        auf(ergebniszeile, reagenzien)},
+                       [](const Eingaben& e) -> Ergebnis {
+                           const double v = e[1];
+                           return v - titriertes_volumen(e);
+                       });
 }
 void formel_b_19(Form1_Numarel& f) {
     waehle(f, {.zeilen = 3,
@@ -449,28 +453,31 @@ NUMAREL_GRUPPE(formel_b_19);
 // --- Sauerstoffsättigung: S = β(O²) · 100 / β(O²)S ---------------------------------------------------------
 
 namespace {
-constexpr Groesse saettigung{"S - Sauerstoffsättigung", " ( % )"};
+constexpr Groesse saettigung{"S - Sauerstoffsättigung", PROZENT};
 
 }  // namespace
 
 void berechne_b_20_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_20_1"},
-             {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert), auf(ergebniszeile, saettigung)},
-             aus_zeilen<hundertfach_durch>);
+    rechne_beschriftet(
+        f, {2, "b_20_1"},
+        {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert), auf(ergebniszeile, saettigung)},
+        aus_zeilen<hundertfach_durch>);
 }
 void berechne_b_20_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_20_2"},
-             {auf(1, saettigung), stets(2, saettigungswert), stets(ergebniszeile, sauerstoffgehalt_frisch)},
-             [](const Eingaben& e) -> Ergebnis {
-                 const double s = e[1];
-                 const double beta_s = e[2];
-                 return s * beta_s / 100;
-             });
+    rechne_beschriftet(
+        f, {2, "b_20_2"},
+        {auf(1, saettigung), stets(2, saettigungswert), stets(ergebniszeile, sauerstoffgehalt_frisch)},
+        [](const Eingaben& e) -> Ergebnis {
+            const double s = e[1];
+            const double beta_s = e[2];
+            return s * beta_s / 100;
+        });
 }
 void berechne_b_20_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_20_3"},
-             {auf(2, saettigung), stets(ergebniszeile, saettigungswert), stets(1, sauerstoffgehalt_frisch)},
-             aus_zeilen<hundertfach_durch>);
+    rechne_beschriftet(
+        f, {2, "b_20_3"},
+        {auf(2, saettigung), stets(ergebniszeile, saettigungswert), stets(1, sauerstoffgehalt_frisch)},
+        aus_zeilen<hundertfach_durch>);
 }
 void formel_b_20(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,
@@ -490,22 +497,22 @@ constexpr Groesse sauerstoffdefizit{" (O²)Def - Sauerstoffdefizit", "", "b"};
 }  // namespace
 
 void berechne_b_21_1(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_21_1"},
-             {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert),
-              stets(ergebniszeile, sauerstoffdefizit)},
-             differenz);
+    rechne_beschriftet(f, {2, "b_21_1"},
+                       {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert),
+                        stets(ergebniszeile, sauerstoffdefizit)},
+                       differenz);
 }
 void berechne_b_21_2(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_21_2"},
-             {stets(ergebniszeile, sauerstoffgehalt_frisch), stets(2, saettigungswert),
-              stets(1, sauerstoffdefizit)},
-             summe);
+    rechne_beschriftet(f, {2, "b_21_2"},
+                       {stets(ergebniszeile, sauerstoffgehalt_frisch), stets(2, saettigungswert),
+                        stets(1, sauerstoffdefizit)},
+                       summe);
 }
 void berechne_b_21_3(Form1_Numarel& f) {
-    rechne_b(f, {2, "b_21_3"},
-             {stets(1, sauerstoffgehalt_frisch), stets(ergebniszeile, saettigungswert),
-              stets(2, sauerstoffdefizit)},
-             differenz);
+    rechne_beschriftet(f, {2, "b_21_3"},
+                       {stets(1, sauerstoffgehalt_frisch), stets(ergebniszeile, saettigungswert),
+                        stets(2, sauerstoffdefizit)},
+                       differenz);
 }
 void formel_b_21(Form1_Numarel& f) {
     waehle(f, {.zeilen = 2,

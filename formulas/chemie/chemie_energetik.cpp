@@ -19,7 +19,7 @@ double e_hoch(double x) {
 constexpr Groesse stromausbeute{" - Stromausbeute (Wirkungsgrad)", "", "h"};
 constexpr Groesse elektronenzahl{"z - je Formelumsatz getauschter Elektronen"};
 constexpr Groesse faraday_konstante{"F - Faraday Konstante", " ( As/ mol )"};
-constexpr Groesse stromstaerke{"I - Stromstärke", " ( A )"};
+constexpr Groesse stromstaerke{"I - Stromstärke", AMPERE};
 
 }  // namespace
 
@@ -373,13 +373,11 @@ namespace {
 constexpr const char* freie_enthalpie = " RG - freie Reaktionsenthalpie";
 constexpr const char* reaktionsentropie = " RS - molare Reaktionsentropie";
 constexpr const char* reaktionstemperatur = "T - Reaktionstemperatur";
-constexpr const char* kelvin = " ( K )";
-
 }  // namespace
 
 void berechne_c_29_1(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "c_29_1"},
-               .labels = {delta(1, reaktionsenthalpie), schlicht(2, reaktionstemperatur, kelvin),
+               .labels = {delta(1, reaktionsenthalpie), schlicht(2, reaktionstemperatur, KELVIN),
                           delta(3, reaktionsentropie), delta(ergebniszeile, freie_enthalpie)},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double h = e[1];
@@ -391,7 +389,7 @@ void berechne_c_29_1(Form1_Numarel& f) {
 
 void berechne_c_29_2(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "c_29_2"},
-               .labels = {delta(1, freie_enthalpie), schlicht(2, reaktionstemperatur, kelvin),
+               .labels = {delta(1, freie_enthalpie), schlicht(2, reaktionstemperatur, KELVIN),
                           delta(3, reaktionsentropie), delta(ergebniszeile, reaktionsenthalpie)},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double g = e[1];
@@ -404,14 +402,14 @@ void berechne_c_29_2(Form1_Numarel& f) {
 void berechne_c_29_3(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "c_29_3"},
                .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
-                          delta(3, reaktionsentropie), schlicht(ergebniszeile, reaktionstemperatur, kelvin)},
+                          delta(3, reaktionsentropie), schlicht(ergebniszeile, reaktionstemperatur, KELVIN)},
                .formel = aus_zeilen<differenz_durch>});
 }
 
 void berechne_c_29_4(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "c_29_4"},
                .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
-                          schlicht(3, reaktionstemperatur, kelvin), delta(ergebniszeile, reaktionsentropie)},
+                          schlicht(3, reaktionstemperatur, KELVIN), delta(ergebniszeile, reaktionsentropie)},
                .formel = aus_zeilen<differenz_durch>});
 }
 

@@ -15,9 +15,9 @@ using groessen::masse_1, groessen::molare_masse_1, groessen::stoffmenge_1, groes
 // serves all six: the first three rows form the numerator, rows 4 and 5 the denominator.
 
 namespace {
-constexpr Groesse volumen_1{"V1 - Volumen (Stoff 1)", " ( m³ )"};
-constexpr Groesse volumen_2{"V2 - Volumen (Stoff 2)", " ( m³ )"};
-constexpr Groesse normvolumen_2{"Vn2 - molares Normvolumen (Stoff 2)", " ( m³/ mol )"};
+constexpr Groesse volumen_1{"V1 - Volumen (Stoff 1)", KUBIKMETER};
+constexpr Groesse volumen_2{"V2 - Volumen (Stoff 2)", KUBIKMETER};
+constexpr Groesse normvolumen_2{"Vn2 - molares Normvolumen (Stoff 2)", KUBIKMETER_JE_MOL};
 
 }  // namespace
 
@@ -90,8 +90,8 @@ NUMAREL_GRUPPE(formel_c_7);
 
 namespace {
 constexpr Groesse ausbeute{" - Ausbeute", "", "h"};
-constexpr Groesse n_real{"n real - real erhaltene Stoffmenge", " ( mol )"};
-constexpr Groesse n_max{"n max - maximal erhaltene Stoffmenge", " ( mol )"};
+constexpr Groesse n_real{"n real - real erhaltene Stoffmenge", MOL};
+constexpr Groesse n_max{"n max - maximal erhaltene Stoffmenge", MOL};
 constexpr Dreiergesetz stoechiometrie_ausbeute{n_real, ausbeute, n_max, produktform, bewacht};
 }  // namespace
 
@@ -150,21 +150,21 @@ NUMAREL_GRUPPE(formel_c_9);
 
 namespace {
 // A share is a law of three quantities: teil = ganzes · anteil, every label in the guarded block.
-constexpr Groesse masse_i{"mi - Masse der Komponente i", " ( g )"};
-constexpr Groesse volumen_i{"Vi - Volumen der Komponente i", " ( m³ )"};
+constexpr Groesse masse_i{"mi - Masse der Komponente i", GRAMM};
+constexpr Groesse volumen_i{"Vi - Volumen der Komponente i", KUBIKMETER};
 // An amount of substance is counted in mol, not weighed in g.
-constexpr Groesse stoffmenge_i{"ni - Stoffmenge der Komponente i", " ( mol )"};
-constexpr Groesse gesamtvolumen_nach{"V - Gesamtvolumen nach dem Mischvorgang", " ( m³ )"};
+constexpr Groesse stoffmenge_i{"ni - Stoffmenge der Komponente i", MOL};
+constexpr Groesse gesamtvolumen_nach{"V - Gesamtvolumen nach dem Mischvorgang", KUBIKMETER};
 
 // Masseanteil: wi = mi / m.
 constexpr Dreiergesetz masseanteil{masse_i,
-                                   {"m - Gesamtmenge des Stoffgemisches", " ( g )"},
+                                   {"m - Gesamtmenge des Stoffgemisches", GRAMM},
                                    {"wi - Massenanteil der Komponente i"},
                                    produktform,
                                    bewacht};
 // Volumenanteil: φi = Vi / Vo, with Vo the total volume before mixing.
 constexpr Dreiergesetz volumenanteil{volumen_i,
-                                     {"Vo - Gesamtvolumen vor dem Mischvorgang", " ( m³ )"},
+                                     {"Vo - Gesamtvolumen vor dem Mischvorgang", KUBIKMETER},
                                      {" i - Volumenanteil der Komponente i", "", "j"},
                                      produktform,
                                      bewacht};
@@ -329,8 +329,8 @@ namespace {
 constexpr Groesse anteil_1{"w1 - Masseanteil der Lösung"};
 constexpr Groesse anteil_2{"w2 - Masseanteil der Lösung"};
 constexpr Groesse anteil_e{"wE - Masseanteil der gewünschten Lösung"};
-constexpr Groesse loesung_1{"m1 - Masse der Lösung", " ( kg )"};
-constexpr Groesse loesung_2{"m2 - Masse der Lösung", " ( kg )"};
+constexpr Groesse loesung_1{"m1 - Masse der Lösung", KILOGRAMM};
+constexpr Groesse loesung_2{"m2 - Masse der Lösung", KILOGRAMM};
 
 // Options 5 and 6: rows mk, wE, wk, wj give mj = (wE − wk) · mk / (wj − wE).
 Ergebnis masse_aus_anteilen(const Eingaben& e) {

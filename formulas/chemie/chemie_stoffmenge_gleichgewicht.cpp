@@ -51,7 +51,7 @@ NUMAREL_GRUPPE(formel_c_2);
 // Vm is typed: the molar volume depends on pressure and temperature, so none is built in.
 
 namespace {
-constexpr Groesse molares_volumen{"Vm - molares Volumen", " ( m³/ mol )"};
+constexpr Groesse molares_volumen{"Vm - molares Volumen", KUBIKMETER_JE_MOL};
 constexpr Dreiergesetz stoechiometrie_stoffmenge_volumen{volumen, stoffmenge, molares_volumen};
 }  // namespace
 
@@ -107,7 +107,7 @@ NUMAREL_GRUPPE(formel_c_4);
 // serves all three: the first three rows form the numerator, rows 4 and 5 the denominator.
 
 namespace {
-constexpr Groesse molare_masse_2{"M2 - molare Masse (Stoff 2)", " ( kg/ mol )"};
+constexpr Groesse molare_masse_2{"M2 - molare Masse (Stoff 2)", KILOGRAMM_JE_MOL};
 
 void massenverhaeltnis(Form1_Numarel& f, const char* schluessel, const Groesse& z1, const Groesse& z2,
                        const Groesse& z3, const Groesse& z4, const Groesse& z5, const Groesse& ergebnis) {

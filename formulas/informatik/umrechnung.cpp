@@ -7,17 +7,17 @@
 
 namespace {
 
-struct Umrechnung {
+struct Umrechnungsart {
     const char* bildschluessel;
     const char* label_eingabe;
     const char* label_ergebnis;
     int textlaenge;  // 0: the limit the title lookup set stays
-    umrechnung (*wandle)(std::string_view text);
+    Umgerechnet (*wandle)(std::string_view text);
 };
 
 // One run of a conversion. The conversion runs on an empty box too; the row check then leaves the
 // result box alone.
-void rechne_um(Form1_Numarel& f, const Umrechnung& u) {
+void rechne_um(Form1_Numarel& f, const Umrechnungsart& u) {
     zeige_formelbild(f, 1, u.bildschluessel);
     if (zeilen_neu_von(f))
         richte_eingabezeilen_ein(f, 1);
@@ -30,7 +30,7 @@ void rechne_um(Form1_Numarel& f, const Umrechnung& u) {
     setze_label(f, 1, u.label_eingabe);
     setze_label(f, ergebniszeile, u.label_ergebnis);
 
-    const umrechnung r = u.wandle(text_von(f, 1));
+    const Umgerechnet r = u.wandle(text_von(f, 1));
     if (r.ersatztext)
         setze_text(f, 1, *r.ersatztext);
     schliesse_umrechnung_ab(f, r.ergebnis);

@@ -11,18 +11,18 @@
 #include <string>
 #include <string_view>
 
-struct umrechnung {
+struct Umgerechnet {
     std::string ergebnis;                   // the text for the result box
     std::optional<std::string> ersatztext;  // set: the box text is replaced by it
 };
 
 // The conversion step of each routine formel_i_1_1 ... formel_i_1_6.
-umrechnung dezimal_zu_binaer(std::string_view text);
-umrechnung hexadezimal_zu_binaer(std::string_view text);
-umrechnung dezimal_zu_hexadezimal(std::string_view text);
-umrechnung hexadezimal_zu_dezimal(std::string_view text);
-umrechnung binaer_zu_dezimal(std::string_view text);
-umrechnung binaer_zu_hexadezimal(std::string_view text);
+Umgerechnet dezimal_zu_binaer(std::string_view text);
+Umgerechnet hexadezimal_zu_binaer(std::string_view text);
+Umgerechnet dezimal_zu_hexadezimal(std::string_view text);
+Umgerechnet hexadezimal_zu_dezimal(std::string_view text);
+Umgerechnet binaer_zu_dezimal(std::string_view text);
+Umgerechnet binaer_zu_hexadezimal(std::string_view text);
 
 // Bits 15 to 0 of `wert` as 0 and 1, in four groups of four with one blank between them.
 std::string binaertext_16(std::uint32_t wert);

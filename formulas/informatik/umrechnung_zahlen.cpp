@@ -94,7 +94,7 @@ std::string binaertext_16(std::uint32_t wert) {
 
 // A number outside 0 ... 65535 is replaced in the box by the nearer end of that range, so that a
 // negative number never shows as the largest one.
-umrechnung dezimal_zu_binaer(std::string_view text) {
+Umgerechnet dezimal_zu_binaer(std::string_view text) {
     const int zahl = atoi_gesaettigt(als_wstring(text));
     if (zahl < 0)
         return {binaertext_16(0), "0"};
@@ -104,14 +104,14 @@ umrechnung dezimal_zu_binaer(std::string_view text) {
 }
 
 // No range test: the bits above bit 15 are read but not shown.
-umrechnung hexadezimal_zu_binaer(std::string_view text) {
+Umgerechnet hexadezimal_zu_binaer(std::string_view text) {
     return {binaertext_16(lies_hexadezimal(text)), std::nullopt};
 }
 
 // The value is cut toward zero. One outside the signed 32-bit range is replaced in the box by the
 // nearer end of that range, so that a large positive number never turns into the negative bound.
 // The lower bound is written back also when it was typed, as it always was.
-umrechnung dezimal_zu_hexadezimal(std::string_view text) {
+Umgerechnet dezimal_zu_hexadezimal(std::string_view text) {
     const double wert = std::trunc(lies_wie_atof(text));
     if (wert > INT_MAX)
         return {hexadezimaltext(static_cast<std::uint32_t>(INT_MAX)), "2147483647"};
@@ -120,14 +120,14 @@ umrechnung dezimal_zu_hexadezimal(std::string_view text) {
     return {hexadezimaltext(static_cast<std::uint32_t>(static_cast<std::int32_t>(wert))), std::nullopt};
 }
 
-umrechnung hexadezimal_zu_dezimal(std::string_view text) {
+Umgerechnet hexadezimal_zu_dezimal(std::string_view text) {
     return {dezimaltext(lies_hexadezimal(text)), std::nullopt};
 }
 
-umrechnung binaer_zu_dezimal(std::string_view text) {
+Umgerechnet binaer_zu_dezimal(std::string_view text) {
     return {dezimaltext(lies_wie_strtoul(text, 2)), std::nullopt};
 }
 
-umrechnung binaer_zu_hexadezimal(std::string_view text) {
+Umgerechnet binaer_zu_hexadezimal(std::string_view text) {
     return {hexadezimaltext(lies_wie_strtoul(text, 2)), std::nullopt};
 }

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr Groesse durchmesser{"d - Durchmesser", CM};
+constexpr Groesse durchmesser{"d - Durchmesser", ZENTIMETER};
 // π and the angles: the Greek letter covers the blanks in front of the name.
 using groessen::kreiszahl;
-constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", " ( rad Bogenmaß )", "a"};
-constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", " ( ° Grad )", "b"};
-constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", " ( ° Grad )", "a"};
+constexpr Groesse zentriwinkel_bogen{" - Zentriwinkel", BOGENMASS, "a"};
+constexpr Groesse zentriwinkel_beta{" - Zentriwinkel", GRAD, "b"};
+constexpr Groesse sehnentangentenwinkel{" - Sehnentangentenwinkel", GRAD, "a"};
 
 // The half perimeter s = (a + b + c + d) / 2 of the four sides in rows 1 to 4.
 double halbe_summe(const Eingaben& e) {
@@ -114,26 +114,26 @@ NUMAREL_GRUPPE(formel_m_85);
 // tested: four sides that close no quadrilateral give nan.
 
 void berechne_m_86_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_86_1"}, {seite_a, seite_b, seite_c, seite_d}, flaeche,
+    rechne_zeilen(f, {1, "m_86_1"}, {seite_a, seite_b, seite_c, seite_d}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double s = halbe_summe(e);
                       return std::sqrt((s - e[1]) * (s - e[2]) * (s - e[3]) * (s - e[4]));
                   });
 }
 void berechne_m_86_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_86_1_2"}, {flaeche, seite_b, seite_c, seite_d, halber_umfang}, seite_a,
+    rechne_zeilen(f, {2, "m_86_1_2"}, {figurflaeche, seite_b, seite_c, seite_d, halber_umfang}, seite_a,
                   seite_aus_flaeche);
 }
 void berechne_m_86_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_86_1_3"}, {flaeche, seite_a, seite_c, seite_d, halber_umfang}, seite_b,
+    rechne_zeilen(f, {2, "m_86_1_3"}, {figurflaeche, seite_a, seite_c, seite_d, halber_umfang}, seite_b,
                   seite_aus_flaeche);
 }
 void berechne_m_86_1_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_86_1_4"}, {flaeche, seite_a, seite_b, seite_d, halber_umfang}, seite_c,
+    rechne_zeilen(f, {2, "m_86_1_4"}, {figurflaeche, seite_a, seite_b, seite_d, halber_umfang}, seite_c,
                   seite_aus_flaeche);
 }
 void berechne_m_86_1_5(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_86_1_5"}, {flaeche, seite_a, seite_b, seite_c, halber_umfang}, seite_d,
+    rechne_zeilen(f, {2, "m_86_1_5"}, {figurflaeche, seite_a, seite_b, seite_c, halber_umfang}, seite_d,
                   seite_aus_flaeche);
 }
 void berechne_m_86_1_1(Form1_Numarel& f) {
@@ -173,13 +173,13 @@ NUMAREL_GRUPPE(formel_m_87);
 // lists and the history know it by it.
 
 void berechne_m_88_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_88_1"}, {radius, kreiszahl}, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_88_1"}, {radius, kreiszahl}, figurflaeche, [](const Eingaben& e) -> Ergebnis {
         const double r = e[1];
         return (r * r) * PI;
     });
 }
 void berechne_m_88_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_88_2"}, {flaeche, kreiszahl}, radius,
+    rechne_mit_pi(f, {1, "m_88_2"}, {figurflaeche, kreiszahl}, radius,
                   [](const Eingaben& e) -> Ergebnis { return std::sqrt(e[1] / PI); });
 }
 void formel_m_88(Form1_Numarel& f) {
@@ -283,25 +283,28 @@ NUMAREL_GRUPPE(formel_m_92);
 // --- Kreis - Fläche Kreissektor (Bogenmaß): A = r² · α / 2, α in radians --------------------------
 
 void berechne_m_93_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_93_1"}, {radius, zentriwinkel_bogen}, flaeche, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double alpha = e[2];
-        return ((r * r) * alpha) * 0.5;
-    });
+    rechne_zeilen(f, {1, "m_93_1"}, {radius, zentriwinkel_bogen}, figurflaeche,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double alpha = e[2];
+                      return ((r * r) * alpha) * 0.5;
+                  });
 }
 void berechne_m_93_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_93_2"}, {flaeche, zentriwinkel_bogen}, radius, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double alpha = e[2];
-        return std::sqrt((a * 2.0) / alpha);
-    });
+    rechne_zeilen(f, {1, "m_93_2"}, {figurflaeche, zentriwinkel_bogen}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double alpha = e[2];
+                      return std::sqrt((a * 2.0) / alpha);
+                  });
 }
 void berechne_m_93_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_93_3"}, {radius, flaeche}, zentriwinkel_bogen, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double a = e[2];
-        return (a * 2.0) / (r * r);
-    });
+    rechne_zeilen(f, {1, "m_93_3"}, {radius, figurflaeche}, zentriwinkel_bogen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double a = e[2];
+                      return (a * 2.0) / (r * r);
+                  });
 }
 void formel_m_93(Form1_Numarel& f) {
     waehle_mit_bild(f, 2, "m_91_bild",
@@ -314,7 +317,7 @@ NUMAREL_GRUPPE(formel_m_93);
 // --- Kreis - Fläche Kreissektor (Grad): A = r² · π · α / 360, α in degrees ------------------------
 
 void berechne_m_94_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_1"}, {radius, zentriwinkel, kreiszahl}, flaeche,
+    rechne_mit_pi(f, {1, "m_94_1"}, {radius, zentriwinkel, kreiszahl}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double alpha = e[2];
@@ -322,7 +325,7 @@ void berechne_m_94_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_94_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_2"}, {flaeche, zentriwinkel, kreiszahl}, radius,
+    rechne_mit_pi(f, {1, "m_94_2"}, {figurflaeche, zentriwinkel, kreiszahl}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
                       const double alpha = e[2];
@@ -330,7 +333,7 @@ void berechne_m_94_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_94_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_94_3"}, {radius, flaeche, kreiszahl}, zentriwinkel,
+    rechne_mit_pi(f, {1, "m_94_3"}, {radius, figurflaeche, kreiszahl}, zentriwinkel,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double a = e[2];

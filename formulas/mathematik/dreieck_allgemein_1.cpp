@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Groesse grundseite{"g - Grundseite", CM};
+constexpr Groesse grundseite{"g - Grundseite", ZENTIMETER};
 
 }  // namespace
 
@@ -15,13 +15,13 @@ constexpr Groesse grundseite{"g - Grundseite", CM};
 // The height group offers the same three calculations, the height first.
 
 void berechne_m_48_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_48_1"}, {grundseite, hoehe}, flaeche, aus_zeilen<halbes_produkt>);
+    rechne_zeilen(f, {1, "m_48_1"}, {grundseite, figurhoehe}, figurflaeche, aus_zeilen<halbes_produkt>);
 }
 void berechne_m_48_2(Form1_Numarel& f) {  // g = A · 2 / h
-    rechne_zeilen(f, {1, "m_48_2"}, {flaeche, hoehe}, grundseite, aus_zeilen<doppelt_durch>);
+    rechne_zeilen(f, {1, "m_48_2"}, {figurflaeche, figurhoehe}, grundseite, aus_zeilen<doppelt_durch>);
 }
 void berechne_m_48_3(Form1_Numarel& f) {  // h = A · 2 / g
-    rechne_zeilen(f, {1, "m_48_3"}, {flaeche, grundseite}, hoehe, aus_zeilen<doppelt_durch>);
+    rechne_zeilen(f, {1, "m_48_3"}, {figurflaeche, grundseite}, figurhoehe, aus_zeilen<doppelt_durch>);
 }
 
 void formel_m_48(Form1_Numarel& f) {
@@ -85,40 +85,43 @@ void rechne_mit_winkel(Form1_Numarel& f, Bild bild, const Groesse& z1, const Gro
 }  // namespace
 
 void berechne_m_49_1(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {1, "m_49_1"}, seite_a, seite_b, winkel_gamma, flaeche, flaeche_aus_winkel<3, 1, 2>);
+    rechne_mit_winkel(f, {1, "m_49_1"}, seite_a, seite_b, winkel_gamma, figurflaeche,
+                      flaeche_aus_winkel<3, 1, 2>);
 }
 void berechne_m_49_1_1(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {2, "m_49_1_1"}, flaeche, seite_b, winkel_gamma, seite_a, seite_aus_flaeche);
+    rechne_mit_winkel(f, {2, "m_49_1_1"}, figurflaeche, seite_b, winkel_gamma, seite_a, seite_aus_flaeche);
 }
 void berechne_m_49_1_2(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {2, "m_49_1_2"}, flaeche, seite_a, winkel_gamma, seite_b, seite_aus_flaeche);
+    rechne_mit_winkel(f, {2, "m_49_1_2"}, figurflaeche, seite_a, winkel_gamma, seite_b, seite_aus_flaeche);
 }
 void berechne_m_49_1_3(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {2, "m_49_1_3"}, flaeche, seite_a, seite_b, winkel_gamma, winkel_aus_flaeche);
+    rechne_mit_winkel(f, {2, "m_49_1_3"}, figurflaeche, seite_a, seite_b, winkel_gamma, winkel_aus_flaeche);
 }
 void berechne_m_49_2(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {1, "m_49_2"}, seite_a, winkel_beta, seite_c, flaeche, flaeche_aus_winkel<2, 3, 1>);
+    rechne_mit_winkel(f, {1, "m_49_2"}, seite_a, winkel_beta, seite_c, figurflaeche,
+                      flaeche_aus_winkel<2, 3, 1>);
 }
 void berechne_m_49_2_1(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {2, "m_49_2_1"}, flaeche, seite_a, winkel_beta, seite_c, seite_aus_flaeche);
+    rechne_mit_winkel(f, {2, "m_49_2_1"}, figurflaeche, seite_a, winkel_beta, seite_c, seite_aus_flaeche);
 }
 void berechne_m_49_2_2(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {2, "m_49_2_2"}, flaeche, seite_c, winkel_beta, seite_a, seite_aus_flaeche);
+    rechne_mit_winkel(f, {2, "m_49_2_2"}, figurflaeche, seite_c, winkel_beta, seite_a, seite_aus_flaeche);
 }
 void berechne_m_49_2_3(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {2, "m_49_2_3"}, flaeche, seite_c, seite_a, winkel_beta, winkel_aus_flaeche);
+    rechne_mit_winkel(f, {2, "m_49_2_3"}, figurflaeche, seite_c, seite_a, winkel_beta, winkel_aus_flaeche);
 }
 void berechne_m_49_3(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {1, "m_49_3"}, winkel_alpha, seite_b, seite_c, flaeche, flaeche_aus_winkel<1, 2, 3>);
+    rechne_mit_winkel(f, {1, "m_49_3"}, winkel_alpha, seite_b, seite_c, figurflaeche,
+                      flaeche_aus_winkel<1, 2, 3>);
 }
 void berechne_m_49_3_1(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {2, "m_49_3_1"}, flaeche, seite_c, winkel_alpha, seite_b, seite_aus_flaeche);
+    rechne_mit_winkel(f, {2, "m_49_3_1"}, figurflaeche, seite_c, winkel_alpha, seite_b, seite_aus_flaeche);
 }
 void berechne_m_49_3_2(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {2, "m_49_3_2"}, flaeche, seite_b, winkel_alpha, seite_c, seite_aus_flaeche);
+    rechne_mit_winkel(f, {2, "m_49_3_2"}, figurflaeche, seite_b, winkel_alpha, seite_c, seite_aus_flaeche);
 }
 void berechne_m_49_3_3(Form1_Numarel& f) {
-    rechne_mit_winkel(f, {2, "m_49_3_3"}, flaeche, seite_b, seite_c, winkel_alpha, winkel_aus_flaeche);
+    rechne_mit_winkel(f, {2, "m_49_3_3"}, figurflaeche, seite_b, seite_c, winkel_alpha, winkel_aus_flaeche);
 }
 
 void formel_m_49(Form1_Numarel& f) {
@@ -200,7 +203,7 @@ void zeige_dreieck_ohne_zeilen(Form1_Numarel& f) {
 }  // namespace
 
 void berechne_m_51_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_51_1"}, {halber_umfang, seite_a, seite_b, seite_c}, flaeche,
+    rechne_zeilen(f, {1, "m_51_1"}, {halber_umfang, seite_a, seite_b, seite_c}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double s = e[1];
                       double p = (s - e[2]) * s;
@@ -210,13 +213,16 @@ void berechne_m_51_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_51_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_51_1_1"}, {halber_umfang, flaeche, seite_b, seite_c}, seite_a, seite_aus_heron);
+    rechne_zeilen(f, {2, "m_51_1_1"}, {halber_umfang, figurflaeche, seite_b, seite_c}, seite_a,
+                  seite_aus_heron);
 }
 void berechne_m_51_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_51_1_2"}, {halber_umfang, flaeche, seite_a, seite_c}, seite_b, seite_aus_heron);
+    rechne_zeilen(f, {2, "m_51_1_2"}, {halber_umfang, figurflaeche, seite_a, seite_c}, seite_b,
+                  seite_aus_heron);
 }
 void berechne_m_51_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_51_1_3"}, {halber_umfang, flaeche, seite_a, seite_b}, seite_c, seite_aus_heron);
+    rechne_zeilen(f, {2, "m_51_1_3"}, {halber_umfang, figurflaeche, seite_a, seite_b}, seite_c,
+                  seite_aus_heron);
 }
 // s = (a + b + c) / 2 on rows 1 to 3; it relies on the caller having shown exactly those rows.
 void berechne_m_51_1_4(Form1_Numarel& f) {
@@ -250,20 +256,23 @@ Ergebnis seite_aus_umkreis(const Eingaben& e) {
 }  // namespace
 
 void berechne_m_52_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_52_1"}, {seite_a, seite_b, seite_c, flaeche}, umkreisradius,
+    rechne_zeilen(f, {1, "m_52_1"}, {seite_a, seite_b, seite_c, figurflaeche}, umkreisradius,
                   produkt_durch_vierfaches);
 }
 void berechne_m_52_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_52_1_1"}, {flaeche, umkreisradius, seite_b, seite_c}, seite_a, seite_aus_umkreis);
+    rechne_zeilen(f, {2, "m_52_1_1"}, {figurflaeche, umkreisradius, seite_b, seite_c}, seite_a,
+                  seite_aus_umkreis);
 }
 void berechne_m_52_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_52_1_2"}, {flaeche, umkreisradius, seite_a, seite_c}, seite_b, seite_aus_umkreis);
+    rechne_zeilen(f, {2, "m_52_1_2"}, {figurflaeche, umkreisradius, seite_a, seite_c}, seite_b,
+                  seite_aus_umkreis);
 }
 void berechne_m_52_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_52_1_3"}, {flaeche, umkreisradius, seite_a, seite_b}, seite_c, seite_aus_umkreis);
+    rechne_zeilen(f, {2, "m_52_1_3"}, {figurflaeche, umkreisradius, seite_a, seite_b}, seite_c,
+                  seite_aus_umkreis);
 }
 void berechne_m_52_1_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_52_1_4"}, {seite_a, seite_b, seite_c, umkreisradius}, flaeche,
+    rechne_zeilen(f, {2, "m_52_1_4"}, {seite_a, seite_b, seite_c, umkreisradius}, figurflaeche,
                   produkt_durch_vierfaches);
 }
 

@@ -8,9 +8,9 @@
 namespace {
 
 // A squared side is an area, so its unit is cm².
-constexpr Groesse quadrat_a{"a² - Seitenlänge", CM2};
-constexpr Groesse quadrat_b{"b² - Seitenlänge", CM2};
-constexpr Groesse quadrat_c{"c² - Seitenlänge", CM2};
+constexpr Groesse quadrat_a{"a² - Seitenlänge", QUADRATZENTIMETER};
+constexpr Groesse quadrat_b{"b² - Seitenlänge", QUADRATZENTIMETER};
+constexpr Groesse quadrat_c{"c² - Seitenlänge", QUADRATZENTIMETER};
 
 }  // namespace
 

@@ -67,63 +67,63 @@ void rechne_flaeche(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Gr
 }  // namespace
 
 void berechne_m_177_1(Form1_Numarel& f) {  // A = a² · sin β · sin γ / (2 · sin α)
-    rechne_flaeche(f, {1, "m_177_1"}, {winkel_alpha, winkel_beta, winkel_gamma, seite_a}, flaeche,
+    rechne_flaeche(f, {1, "m_177_1"}, {winkel_alpha, winkel_beta, winkel_gamma, seite_a}, figurflaeche,
                    flaeche_aus_winkeln<1, 2, 3>);
 }
 void berechne_m_177_1_1(Form1_Numarel& f) {  // a = √(2 · A · sin α / (sin β · sin γ))
-    rechne_flaeche(f, {2, "m_177_1_1"}, {flaeche, winkel_alpha, winkel_beta, winkel_gamma}, seite_a,
+    rechne_flaeche(f, {2, "m_177_1_1"}, {figurflaeche, winkel_alpha, winkel_beta, winkel_gamma}, seite_a,
                    seite_aus_flaeche);
 }
 void berechne_m_177_1_2(Form1_Numarel& f) {  // α = arcsin(a² · sin β · sin γ / (2 · A))
-    rechne_flaeche(f, {2, "m_177_1_2"}, {seite_a, flaeche, winkel_beta, winkel_gamma}, winkel_alpha,
+    rechne_flaeche(f, {2, "m_177_1_2"}, {seite_a, figurflaeche, winkel_beta, winkel_gamma}, winkel_alpha,
                    gegenwinkel_aus_flaeche);
 }
 void berechne_m_177_1_3(Form1_Numarel& f) {  // β = arcsin(2 · A · sin α / (a² · sin γ))
-    rechne_flaeche(f, {2, "m_177_1_3"}, {flaeche, seite_a, winkel_alpha, winkel_gamma}, winkel_beta,
+    rechne_flaeche(f, {2, "m_177_1_3"}, {figurflaeche, seite_a, winkel_alpha, winkel_gamma}, winkel_beta,
                    winkel_aus_flaeche);
 }
 void berechne_m_177_1_4(Form1_Numarel& f) {  // γ = arcsin(2 · A · sin α / (a² · sin β))
-    rechne_flaeche(f, {2, "m_177_1_4"}, {flaeche, seite_a, winkel_alpha, winkel_beta}, winkel_gamma,
+    rechne_flaeche(f, {2, "m_177_1_4"}, {figurflaeche, seite_a, winkel_alpha, winkel_beta}, winkel_gamma,
                    winkel_aus_flaeche);
 }
 void berechne_m_177_2(Form1_Numarel& f) {  // A = b² · sin α · sin γ / (2 · sin β)
-    rechne_flaeche(f, {1, "m_177_2"}, {winkel_alpha, winkel_beta, winkel_gamma, seite_b}, flaeche,
+    rechne_flaeche(f, {1, "m_177_2"}, {winkel_alpha, winkel_beta, winkel_gamma, seite_b}, figurflaeche,
                    flaeche_aus_winkeln<2, 1, 3>);
 }
 void berechne_m_177_2_1(Form1_Numarel& f) {  // b = √(2 · A · sin β / (sin α · sin γ))
-    rechne_flaeche(f, {2, "m_177_2_1"}, {flaeche, winkel_beta, winkel_alpha, winkel_gamma}, seite_b,
+    rechne_flaeche(f, {2, "m_177_2_1"}, {figurflaeche, winkel_beta, winkel_alpha, winkel_gamma}, seite_b,
                    seite_aus_flaeche);
 }
 void berechne_m_177_2_2(Form1_Numarel& f) {  // β = arcsin(b² · sin α · sin γ / (2 · A))
-    rechne_flaeche(f, {2, "m_177_2_2"}, {seite_b, flaeche, winkel_alpha, winkel_gamma}, winkel_beta,
+    rechne_flaeche(f, {2, "m_177_2_2"}, {seite_b, figurflaeche, winkel_alpha, winkel_gamma}, winkel_beta,
                    gegenwinkel_aus_flaeche);
 }
 void berechne_m_177_2_3(Form1_Numarel& f) {  // γ = arcsin(2 · A · sin β / (b² · sin α))
-    rechne_flaeche(f, {2, "m_177_2_3"}, {flaeche, seite_b, winkel_beta, winkel_alpha}, winkel_gamma,
+    rechne_flaeche(f, {2, "m_177_2_3"}, {figurflaeche, seite_b, winkel_beta, winkel_alpha}, winkel_gamma,
                    winkel_aus_flaeche);
 }
 void berechne_m_177_2_4(Form1_Numarel& f) {  // α = arcsin(2 · A · sin β / (b² · sin γ))
-    rechne_flaeche(f, {2, "m_177_2_4"}, {flaeche, seite_b, winkel_beta, winkel_gamma}, winkel_alpha,
+    rechne_flaeche(f, {2, "m_177_2_4"}, {figurflaeche, seite_b, winkel_beta, winkel_gamma}, winkel_alpha,
                    winkel_aus_flaeche);
 }
 void berechne_m_177_3(Form1_Numarel& f) {  // A = c² · sin α · sin β / (2 · sin γ)
-    rechne_flaeche(f, {1, "m_177_3"}, {winkel_alpha, winkel_beta, winkel_gamma, seite_c}, flaeche,
+    rechne_flaeche(f, {1, "m_177_3"}, {winkel_alpha, winkel_beta, winkel_gamma, seite_c}, figurflaeche,
                    flaeche_aus_winkeln<3, 1, 2>);
 }
 void berechne_m_177_3_1(Form1_Numarel& f) {  // c = √(2 · A · sin γ / (sin α · sin β))
-    rechne_flaeche(f, {2, "m_177_3_1"}, {flaeche, winkel_gamma, winkel_alpha, winkel_beta}, seite_c,
+    rechne_flaeche(f, {2, "m_177_3_1"}, {figurflaeche, winkel_gamma, winkel_alpha, winkel_beta}, seite_c,
                    seite_aus_flaeche);
 }
 void berechne_m_177_3_2(Form1_Numarel& f) {  // γ = arcsin(c² · sin α · sin β / (2 · A))
-    rechne_flaeche(f, {2, "m_177_3_2"}, {seite_c, flaeche, winkel_alpha, winkel_beta}, winkel_gamma,
+    rechne_flaeche(f, {2, "m_177_3_2"}, {seite_c, figurflaeche, winkel_alpha, winkel_beta}, winkel_gamma,
                    gegenwinkel_aus_flaeche);
 }
 void berechne_m_177_3_3(Form1_Numarel& f) {  // α = arcsin(2 · A · sin γ / (c² · sin β))
-    rechne_flaeche(f, {2, "m_177_3_3"}, {flaeche, seite_c, winkel_gamma, winkel_beta}, winkel_alpha,
+    rechne_flaeche(f, {2, "m_177_3_3"}, {figurflaeche, seite_c, winkel_gamma, winkel_beta}, winkel_alpha,
                    winkel_aus_flaeche);
 }
 void berechne_m_177_3_4(Form1_Numarel& f) {  // β = arcsin(2 · A · sin γ / (c² · sin α))
-    rechne_flaeche(f, {2, "m_177_3_4"}, {flaeche, seite_c, winkel_gamma, winkel_alpha}, winkel_beta,
+    rechne_flaeche(f, {2, "m_177_3_4"}, {figurflaeche, seite_c, winkel_gamma, winkel_alpha}, winkel_beta,
                    winkel_aus_flaeche);
 }
 
@@ -195,10 +195,11 @@ void sperre_hoehe_oder_relation(Form1_Numarel& f) {
 
 // The height variants say in row 5 that the typed angles are converted; the rearranged ones have no
 // hint row.
-void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4], const Groesse& hoehe) {
+void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4],
+                  const Groesse& figurhoehe) {
     rechne(f, {.bild = {1, schluessel},
                .zeilen = {z[0], z[1], z[2], z[3]},
-               .ergebnis = hoehe,
+               .ergebnis = figurhoehe,
                .hinweise = {{5, HINWEIS_GRAD_IN_BOGEN}},
                .vor_dem_lesen = sperre_anderes_paar,
                .formel = hoehe_aus_paar});

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Groesse inkreisradius{" - Inkreisradius", CM, "r"};
+constexpr Groesse inkreisradius{" - Inkreisradius", ZENTIMETER, "r"};
 
 // An angle known only by its cosine, in degrees: the sign row chooses between the two angles with
 // that cosine. When no angle has it (the arccosine is nan), the answer stays "nan" for either sign.

@@ -13,7 +13,7 @@
 namespace {
 
 // The rectangle's and the square's diagonals are equal: one row serves for both.
-constexpr Groesse diagonale_ef{"e = f - Diagonale", CM};
+constexpr Groesse diagonale_ef{"e = f - Diagonale", ZENTIMETER};
 
 // The relations that two options of a group share.
 Ergebnis seite_aus_umfang(const Eingaben& e) {  // a = (u − 2 · b) / 2, b = (u − 2 · a) / 2
@@ -52,13 +52,13 @@ Ergebnis diagonale_aus_flaeche(const Eingaben& e) {
 // --- Dreieck gleichseitig: A = a² / 4 · √3, h = a / 2 · √3, u = 3 · a ------------------------------------
 
 void berechne_m_61_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_61_1"}, {seite_a}, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_61_1"}, {seite_a}, figurflaeche, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return ((a * a) * 0.25) * std::sqrt(3.0);
     });
 }
 void berechne_m_61_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_61_2"}, {flaeche}, seite_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_61_2"}, {figurflaeche}, seite_a, [](const Eingaben& e) -> Ergebnis {
         const double flaeche_wert = e[1];
         return std::sqrt((flaeche_wert * 4.0) / std::sqrt(3.0));
     });
@@ -69,13 +69,13 @@ void formel_m_61(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_61);
 
 void berechne_m_62_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_62_1"}, {seite_a}, hoehe, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_62_1"}, {seite_a}, figurhoehe, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return (a * 0.5) * std::sqrt(3.0);
     });
 }
 void berechne_m_62_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_62_2"}, {hoehe}, seite_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_62_2"}, {figurhoehe}, seite_a, [](const Eingaben& e) -> Ergebnis {
         const double h = e[1];
         return (h * 2.0) / std::sqrt(3.0);
     });
@@ -137,13 +137,13 @@ void formel_m_65(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_65);
 
 void berechne_m_66_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_66_1"}, {seite_a, seite_b}, flaeche, produkt);
+    rechne_zeilen(f, {1, "m_66_1"}, {seite_a, seite_b}, figurflaeche, produkt);
 }
 void berechne_m_66_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_66_2"}, {flaeche, seite_b}, seite_a, quotient);
+    rechne_zeilen(f, {1, "m_66_2"}, {figurflaeche, seite_b}, seite_a, quotient);
 }
 void berechne_m_66_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_66_3"}, {flaeche, seite_a}, seite_b, quotient);
+    rechne_zeilen(f, {1, "m_66_3"}, {figurflaeche, seite_a}, seite_b, quotient);
 }
 void formel_m_66(Form1_Numarel& f) {
     waehle_mit_bild(f, 2, "m_64_bild",
@@ -186,13 +186,13 @@ void formel_m_68(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_68);
 
 void berechne_m_69_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_69_1"}, {seite_a}, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_69_1"}, {seite_a}, figurflaeche, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return a * a;
     });
 }
 void berechne_m_69_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_69_2"}, {flaeche}, seite_a,
+    rechne_zeilen(f, {1, "m_69_2"}, {figurflaeche}, seite_a,
                   [](const Eingaben& e) -> Ergebnis { return std::sqrt(e[1]); });
 }
 void formel_m_69(Form1_Numarel& f) {
@@ -201,13 +201,13 @@ void formel_m_69(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_69);
 
 void berechne_m_70_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_70_1"}, {diagonale_ef}, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_70_1"}, {diagonale_ef}, figurflaeche, [](const Eingaben& e) -> Ergebnis {
         const double d = e[1];
         return (d * d) * 0.5;
     });
 }
 void berechne_m_70_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_70_2"}, {flaeche}, diagonale_ef, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_70_2"}, {figurflaeche}, diagonale_ef, [](const Eingaben& e) -> Ergebnis {
         const double flaeche_wert = e[1];
         return std::sqrt(flaeche_wert * 2.0);
     });
@@ -251,13 +251,13 @@ NUMAREL_GRUPPE(formel_m_68_raute);
 // typed into the same rows therefore give different diagonals in the two groups.
 
 void berechne_m_72_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_72_1"}, {diagonale_f, diagonale_e}, flaeche, flaeche_aus_diagonalen<2>);
+    rechne_zeilen(f, {1, "m_72_1"}, {diagonale_f, diagonale_e}, figurflaeche, flaeche_aus_diagonalen<2>);
 }
 void berechne_m_72_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_72_2"}, {diagonale_f, flaeche}, diagonale_e, diagonale_aus_flaeche<2>);
+    rechne_zeilen(f, {1, "m_72_2"}, {diagonale_f, figurflaeche}, diagonale_e, diagonale_aus_flaeche<2>);
 }
 void berechne_m_72_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_72_3"}, {diagonale_e, flaeche}, diagonale_f, diagonale_aus_flaeche<2>);
+    rechne_zeilen(f, {1, "m_72_3"}, {diagonale_e, figurflaeche}, diagonale_f, diagonale_aus_flaeche<2>);
 }
 void formel_m_72(Form1_Numarel& f) {
     waehle_mit_bild(f, 2, "m_71_bild",
@@ -266,13 +266,13 @@ void formel_m_72(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_72);
 
 void berechne_m_83_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_72_1"}, {diagonale_e, diagonale_f}, flaeche, flaeche_aus_diagonalen<1>);
+    rechne_zeilen(f, {1, "m_72_1"}, {diagonale_e, diagonale_f}, figurflaeche, flaeche_aus_diagonalen<1>);
 }
 void berechne_m_83_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_72_2"}, {flaeche, diagonale_f}, diagonale_e, diagonale_aus_flaeche<1>);
+    rechne_zeilen(f, {1, "m_72_2"}, {figurflaeche, diagonale_f}, diagonale_e, diagonale_aus_flaeche<1>);
 }
 void berechne_m_83_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_72_3"}, {flaeche, diagonale_e}, diagonale_f, diagonale_aus_flaeche<1>);
+    rechne_zeilen(f, {1, "m_72_3"}, {figurflaeche, diagonale_e}, diagonale_f, diagonale_aus_flaeche<1>);
 }
 void formel_m_83(Form1_Numarel& f) {
     waehle_mit_bild(f, 2, "m_82_bild",
@@ -285,7 +285,7 @@ NUMAREL_GRUPPE(formel_m_83);
 
 void berechne_m_73_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_73_1"},
-               .labels = {auf(1, seite_a), auf(2, winkel_alpha), auf(ergebniszeile, flaeche)},
+               .labels = {auf(1, seite_a), auf(2, winkel_alpha), auf(ergebniszeile, figurflaeche)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double a = e[1];
@@ -295,7 +295,7 @@ void berechne_m_73_1(Form1_Numarel& f) {
 }
 void berechne_m_73_2(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_73_2"},
-               .labels = {auf(1, flaeche), auf(2, winkel_alpha), auf(ergebniszeile, seite_a)},
+               .labels = {auf(1, figurflaeche), auf(2, winkel_alpha), auf(ergebniszeile, seite_a)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double flaeche_wert = e[1];
@@ -307,7 +307,7 @@ void berechne_m_73_2(Form1_Numarel& f) {
 // fits no angle, and the result says so with nan rather than the angle 0.
 void berechne_m_73_1_1(Form1_Numarel& f) {
     rechne(f, {.bild = {2, "m_73_1_1"},
-               .labels = {auf(1, flaeche), auf(2, seite_a), auf(ergebniszeile, winkel_alpha)},
+               .labels = {auf(1, figurflaeche), auf(2, seite_a), auf(ergebniszeile, winkel_alpha)},
                .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double flaeche_wert = e[1];

@@ -8,19 +8,19 @@
 // Where no angle has the typed ratio as its sine or cosine, the angle is "nan", never a false 0.
 #include "formulas/mathematik/flaechen_groessen.h"
 
-constexpr Groesse hoehe_b{"hb - Höhe", CM};
-constexpr Groesse hoehe_c{"hc - Höhe", CM};
-constexpr Groesse median_a{"sa - Seitenhalbierende", CM};
-constexpr Groesse median_b{"sb - Seitenhalbierende", CM};
-constexpr Groesse median_c{"sc - Seitenhalbierende", CM};
-constexpr Groesse umkreisradius{"r - Umkreisradius", CM};
-constexpr Groesse winkel_beta{" - Winkel", " ( ° Grad )", "b"};
-constexpr Groesse winkel_gamma{" - Winkel", " ( ° Grad )", "g"};
+constexpr Groesse hoehe_b{"hb - Höhe", ZENTIMETER};
+constexpr Groesse hoehe_c{"hc - Höhe", ZENTIMETER};
+constexpr Groesse median_a{"sa - Seitenhalbierende", ZENTIMETER};
+constexpr Groesse median_b{"sb - Seitenhalbierende", ZENTIMETER};
+constexpr Groesse median_c{"sc - Seitenhalbierende", ZENTIMETER};
+constexpr Groesse umkreisradius{"r - Umkreisradius", ZENTIMETER};
+constexpr Groesse winkel_beta{" - Winkel", GRAD, "b"};
+constexpr Groesse winkel_gamma{" - Winkel", GRAD, "g"};
 
 // The bisector of an angle keeps its Latin W; the angle's Greek letter is drawn over the two blanks
 // after the W, 10 to the right of the label's edge.
 constexpr Groesse halbierende_von(const Groesse& winkel) {
-    return {"W   - Winkelhalbierende", CM, winkel.symbol, 10};
+    return {"W   - Winkelhalbierende", ZENTIMETER, winkel.symbol, 10};
 }
 
 // The drawings: the triangle with its base and height; with its circumcircle beside one with its

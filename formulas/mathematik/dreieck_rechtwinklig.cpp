@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr Groesse kathete_a{"a - Kathete", CM};
-constexpr Groesse kathete_b{"b - Kathete", CM};
-constexpr Groesse hypotenuse_c{"c - Hypothenuse", CM};
-constexpr Groesse abschnitt_p{"p - Hypothenusenabschnitt", CM};
-constexpr Groesse abschnitt_q{"q - Hypothenusenabschnitt", CM};
-constexpr Groesse gegenkathete{"a - Gegenkathete", CM};
-constexpr Groesse ankathete{"b - Ankathete", CM};
+constexpr Groesse kathete_a{"a - Kathete", ZENTIMETER};
+constexpr Groesse kathete_b{"b - Kathete", ZENTIMETER};
+constexpr Groesse hypotenuse_c{"c - Hypothenuse", ZENTIMETER};
+constexpr Groesse abschnitt_p{"p - Hypothenusenabschnitt", ZENTIMETER};
+constexpr Groesse abschnitt_q{"q - Hypothenusenabschnitt", ZENTIMETER};
+constexpr Groesse gegenkathete{"a - Gegenkathete", ZENTIMETER};
+constexpr Groesse ankathete{"b - Ankathete", ZENTIMETER};
 
 // The length groups show the drawing with altitude and sections, the angle groups the plain one.
 constexpr Option bild_hoehe = bild_option("Bild", 1, "m_55_bild");
@@ -45,14 +45,14 @@ Ergebnis durch_quadrat(const Eingaben& e) {  // row 2 squared over row 1: q = h�
 // --- Fläche (gegeben: 2 Seiten): A = a · b / 2 ------------------------------------------------------------
 
 void berechne_m_55_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_55_1"}, {kathete_a, kathete_b}, flaeche, aus_zeilen<halbes_produkt>);
+    rechne_zeilen(f, {1, "m_55_1"}, {kathete_a, kathete_b}, figurflaeche, aus_zeilen<halbes_produkt>);
 }
 void berechne_m_55_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_55_2"}, {flaeche, kathete_b}, kathete_a, aus_zeilen<doppelt_durch>);
+    rechne_zeilen(f, {1, "m_55_2"}, {figurflaeche, kathete_b}, kathete_a, aus_zeilen<doppelt_durch>);
 }
 // The given leg stands in row 1 and the area in row 2 here, unlike option 2.
 void berechne_m_55_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_55_3"}, {kathete_a, flaeche}, kathete_b, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_55_3"}, {kathete_a, figurflaeche}, kathete_b, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double flaeche_wert = e[2];
         return (flaeche_wert * 2.0) / a;
@@ -71,13 +71,13 @@ NUMAREL_GRUPPE(formel_m_55);
 // --- Fläche (gegeben: Hypothenuse, Höhe): A = c · h / 2 -----------------------------------------------
 
 void berechne_m_56_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse_c, hoehe}, flaeche, aus_zeilen<halbes_produkt>);
+    rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse_c, figurhoehe}, figurflaeche, aus_zeilen<halbes_produkt>);
 }
 void berechne_m_56_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_2"}, {flaeche, hoehe}, hypotenuse_c, aus_zeilen<doppelt_durch>);
+    rechne_zeilen(f, {1, "m_56_2"}, {figurflaeche, figurhoehe}, hypotenuse_c, aus_zeilen<doppelt_durch>);
 }
 void berechne_m_56_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_56_3"}, {flaeche, hypotenuse_c}, hoehe, aus_zeilen<doppelt_durch>);
+    rechne_zeilen(f, {1, "m_56_3"}, {figurflaeche, hypotenuse_c}, figurhoehe, aus_zeilen<doppelt_durch>);
 }
 
 void formel_m_56(Form1_Numarel& f) {
@@ -92,13 +92,13 @@ NUMAREL_GRUPPE(formel_m_56);
 // --- Höhensatz: h² = p · q ------------------------------------------------------------------------------
 
 void berechne_m_57_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_57_1"}, {abschnitt_p, abschnitt_q}, hoehe, wurzel_aus_produkt);
+    rechne_zeilen(f, {1, "m_57_1"}, {abschnitt_p, abschnitt_q}, figurhoehe, wurzel_aus_produkt);
 }
 void berechne_m_57_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_57_2"}, {abschnitt_p, hoehe}, abschnitt_q, durch_quadrat);
+    rechne_zeilen(f, {1, "m_57_2"}, {abschnitt_p, figurhoehe}, abschnitt_q, durch_quadrat);
 }
 void berechne_m_57_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_57_3"}, {abschnitt_q, hoehe}, abschnitt_p, durch_quadrat);
+    rechne_zeilen(f, {1, "m_57_3"}, {abschnitt_q, figurhoehe}, abschnitt_p, durch_quadrat);
 }
 
 void formel_m_57(Form1_Numarel& f) {
@@ -116,7 +116,7 @@ NUMAREL_GRUPPE(formel_m_57);
 
 namespace {
 // c² is an area: its unit is the square of the sides' unit.
-constexpr Groesse hypotenusenquadrat{"c² - Hypothenuse", " ( cm² )"};
+constexpr Groesse hypotenusenquadrat{"c² - Hypothenuse", QUADRATZENTIMETER};
 
 double mit_vorzeichen(const Eingaben& e, double wurzel) {
     return e.plus() ? wurzel : -wurzel;

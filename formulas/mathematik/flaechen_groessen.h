@@ -4,17 +4,17 @@
 // front of the name, and such a label is written after a row reset only.
 #include "formulas/mathematik/geometrie_groessen.h"
 
-constexpr Groesse flaeche{"A - Fläche", CM2};
-constexpr Groesse umfang{"u - Umfang", CM};
-constexpr Groesse hoehe{"h - Höhe", CM};
-constexpr Groesse hoehe_a{"ha - Höhe", CM};
-constexpr Groesse seite_a{"a - Seitenlänge", CM};
-constexpr Groesse seite_b{"b - Seitenlänge", CM};
-constexpr Groesse seite_c{"c - Seitenlänge", CM};
-constexpr Groesse seite_d{"d - Seitenlänge", CM};
-constexpr Groesse diagonale_e{"e - Diagonale", CM};
-constexpr Groesse diagonale_f{"f - Diagonale", CM};
+constexpr Groesse figurflaeche{"A - Fläche", QUADRATZENTIMETER};
+constexpr Groesse umfang{"u - Umfang", ZENTIMETER};
+constexpr Groesse figurhoehe{"h - Höhe", ZENTIMETER};
+constexpr Groesse hoehe_a{"ha - Höhe", ZENTIMETER};
+constexpr Groesse seite_a{"a - Seitenlänge", ZENTIMETER};
+constexpr Groesse seite_b{"b - Seitenlänge", ZENTIMETER};
+constexpr Groesse seite_c{"c - Seitenlänge", ZENTIMETER};
+constexpr Groesse seite_d{"d - Seitenlänge", ZENTIMETER};
+constexpr Groesse diagonale_e{"e - Diagonale", ZENTIMETER};
+constexpr Groesse diagonale_f{"f - Diagonale", ZENTIMETER};
 // s is half the perimeter, not a median; it is taken as typed and never compared with the sides.
-constexpr Groesse halber_umfang{"s - halber Umfang", CM};
-constexpr Groesse kreisbogen{"b - Kreisbogen", CM};
-constexpr Groesse zentriwinkel{" - Zentriwinkel", " ( ° Grad )", "a"};
+constexpr Groesse halber_umfang{"s - halber Umfang", ZENTIMETER};
+constexpr Groesse kreisbogen{"b - Kreisbogen", ZENTIMETER};
+constexpr Groesse zentriwinkel{" - Zentriwinkel", GRAD, "a"};

@@ -6,14 +6,10 @@
 #include <utility>
 
 #include "formula_core/gruppe.h"
-
-constexpr const char* CM2 = " ( cm² )";
-constexpr const char* CM3 = " ( cm³ )";
-
-constexpr Groesse radius{"r - Radius", CM};
-constexpr Groesse innenradius{"r1 - innerer Radius", CM};
-constexpr Groesse aussenradius{"r2 - äußerer Radius", CM};
-constexpr Groesse winkel_alpha{" - Winkel", " ( ° Grad )", "a"};
+constexpr Groesse radius{"r - Radius", ZENTIMETER};
+constexpr Groesse innenradius{"r1 - innerer Radius", ZENTIMETER};
+constexpr Groesse aussenradius{"r2 - äußerer Radius", ZENTIMETER};
+constexpr Groesse winkel_alpha{" - Winkel", GRAD, "a"};
 // The condition of the options that take both radii; equal radii pass.
 constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 

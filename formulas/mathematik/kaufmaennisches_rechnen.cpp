@@ -127,7 +127,7 @@ NUMAREL_GRUPPE(formel_m_2);
 namespace {
 constexpr Groesse G{"G - Grundwert"};
 constexpr Groesse P{"P - Prozentwert"};
-constexpr Groesse p{"p - Prozentsatz", " ( % )"};
+constexpr Groesse p{"p - Prozentsatz", PROZENT};
 
 // p and G alike: (P · 100) over the value of row 1, P on row 2.
 Ergebnis prozentwert_durch_zeile_1(const Eingaben& e) {

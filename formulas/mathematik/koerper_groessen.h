@@ -5,14 +5,14 @@
 // root that gives.
 #include "formulas/mathematik/geometrie_groessen.h"
 
-constexpr Groesse hoehe{"h - Körperhöhe", CM};
-constexpr Groesse kante_a{"a - Kantenlänge", CM};
-constexpr Groesse kante_a1{"a1 - Kantenlänge", CM};
-constexpr Groesse kante_a2{"a2 - Kantenlänge", CM};
-constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", CM};
-constexpr Groesse mantelflaeche{"Am - Mantelfläche", CM2};
-constexpr Groesse oberflaeche{"Ao - Oberfläche", CM2};
-constexpr Groesse volumen{"V - Volumen", CM3};
+constexpr Groesse koerperhoehe{"h - Körperhöhe", ZENTIMETER};
+constexpr Groesse kante_a{"a - Kantenlänge", ZENTIMETER};
+constexpr Groesse kante_a1{"a1 - Kantenlänge", ZENTIMETER};
+constexpr Groesse kante_a2{"a2 - Kantenlänge", ZENTIMETER};
+constexpr Groesse seitenhoehe{"hs - Seitenkantenhöhe", ZENTIMETER};
+constexpr Groesse mantelflaeche{"Am - Mantelfläche", QUADRATZENTIMETER};
+constexpr Groesse oberflaeche{"Ao - Oberfläche", QUADRATZENTIMETER};
+constexpr Groesse koerpervolumen{"V - Volumen", KUBIKZENTIMETER};
 
 // An option of a hollow solid that takes both radii: its rows (π among them, read-only) and the
 // condition on row 6, written on every run.

@@ -182,14 +182,14 @@ NUMAREL_GRUPPE(formel_m_37);
 
 namespace {
 
-constexpr Groesse za{"ZA - Strahlenabschnitt", CM};
-constexpr Groesse za_strich{"ZA' - Strahlenabschnitt", CM};
-constexpr Groesse zb{"ZB - Strahlenabschnitt", CM};
-constexpr Groesse zb_strich{"ZB' - Strahlenabschnitt", CM};
-constexpr Groesse ab{"AB - Parallelenabschnitt", CM};
-constexpr Groesse ab_strich{"A'B' - Parallelenabschnitt", CM};
-constexpr Groesse bc{"BC - Parallelenabschnitt", CM};
-constexpr Groesse bc_strich{"B'C' - Parallelenabschnitt", CM};
+constexpr Groesse za{"ZA - Strahlenabschnitt", ZENTIMETER};
+constexpr Groesse za_strich{"ZA' - Strahlenabschnitt", ZENTIMETER};
+constexpr Groesse zb{"ZB - Strahlenabschnitt", ZENTIMETER};
+constexpr Groesse zb_strich{"ZB' - Strahlenabschnitt", ZENTIMETER};
+constexpr Groesse ab{"AB - Parallelenabschnitt", ZENTIMETER};
+constexpr Groesse ab_strich{"A'B' - Parallelenabschnitt", ZENTIMETER};
+constexpr Groesse bc{"BC - Parallelenabschnitt", ZENTIMETER};
+constexpr Groesse bc_strich{"B'C' - Parallelenabschnitt", ZENTIMETER};
 
 // The fourth term of a proportion: the product of rows p and q first, then divided by row d.
 template <int p, int q, int d>

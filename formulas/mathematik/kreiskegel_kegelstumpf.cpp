@@ -16,7 +16,7 @@ void berechne_m_138_2(Form1_Numarel& f);
 
 namespace {
 
-constexpr Groesse mantellinie{"s - Mantellinie", CM};
+constexpr Groesse mantellinie{"s - Mantellinie", ZENTIMETER};
 using groessen::kreiszahl;
 
 constexpr const char* KEGEL_BILD = "m_146_bild";
@@ -91,13 +91,13 @@ NUMAREL_GRUPPE(formel_m_146);
 // Every option takes the positive root; a leg longer than the slant height gives nan.
 
 void berechne_m_147_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_147_1"}, {hoehe, radius}, mantellinie, aus_zeilen<hypotenuse>);
+    rechne_zeilen(f, {1, "m_147_1"}, {koerperhoehe, radius}, mantellinie, aus_zeilen<hypotenuse>);
 }
 void berechne_m_147_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_147_2"}, {mantellinie, radius}, hoehe, aus_zeilen<kathete>);
+    rechne_zeilen(f, {1, "m_147_2"}, {mantellinie, radius}, koerperhoehe, aus_zeilen<kathete>);
 }
 void berechne_m_147_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_147_3"}, {mantellinie, hoehe}, radius, aus_zeilen<kathete>);
+    rechne_zeilen(f, {1, "m_147_3"}, {mantellinie, koerperhoehe}, radius, aus_zeilen<kathete>);
 }
 void formel_m_147(Form1_Numarel& f) {
     waehle_mit_bild(
@@ -179,14 +179,15 @@ NUMAREL_GRUPPE(formel_m_149);
 // Solved for r, the sign row only chooses the sign of the one root; its picture shows the root alone.
 
 void berechne_m_150_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_150_1"}, {radius, hoehe, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double h = e[2];
-        return ((r * r) * (PI / 3.0)) * h;
-    });
+    rechne_mit_pi(f, {1, "m_150_1"}, {radius, koerperhoehe, kreiszahl}, koerpervolumen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double h = e[2];
+                      return ((r * r) * (PI / 3.0)) * h;
+                  });
 }
 void berechne_m_150_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_150_1_1"}, {volumen, kreiszahl, radius}, hoehe,
+    rechne_mit_pi(f, {2, "m_150_1_1"}, {koerpervolumen, kreiszahl, radius}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double r = e[3];
@@ -195,7 +196,7 @@ void berechne_m_150_1_1(Form1_Numarel& f) {
 }
 void berechne_m_150_1_2(Form1_Numarel& f) {
     rechne_mit_pi(
-        f, {2, "m_150_1_2"}, {volumen, kreiszahl, hoehe}, radius,
+        f, {2, "m_150_1_2"}, {koerpervolumen, kreiszahl, koerperhoehe}, radius,
         [](const Eingaben& e) -> Ergebnis {
             const double v = e[1];
             const double h = e[3];
@@ -303,8 +304,8 @@ NUMAREL_GRUPPE(formel_m_153);
 // Symmetric in r1 and r2 as well: both radius options solve the same quadratic.
 
 void berechne_m_154_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_154_1"}, {kreiszahl, hoehe, aussenradius, innenradius}, volumen,
-                               [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_radienbedingung(f, {1, "m_154_1"}, {kreiszahl, koerperhoehe, aussenradius, innenradius},
+                               koerpervolumen, [](const Eingaben& e) -> Ergebnis {
                                    const double h = e[2];
                                    const double r2 = e[3];
                                    const double r1 = e[4];
@@ -315,8 +316,8 @@ void berechne_m_154_1(Form1_Numarel& f) {
                                });
 }
 void berechne_m_154_1_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {2, "m_154_1_1"}, {volumen, kreiszahl, aussenradius, innenradius}, hoehe,
-                               [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_radienbedingung(f, {2, "m_154_1_1"}, {koerpervolumen, kreiszahl, aussenradius, innenradius},
+                               koerperhoehe, [](const Eingaben& e) -> Ergebnis {
                                    const double v = e[1];
                                    const double r2 = e[3];
                                    const double r1 = e[4];
@@ -326,12 +327,12 @@ void berechne_m_154_1_1(Form1_Numarel& f) {
                                });
 }
 void berechne_m_154_1_2(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_154_1_2"}, {hoehe, aussenradius, kreiszahl, volumen}, innenradius,
-                         konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_154_1_2"}, {koerperhoehe, aussenradius, kreiszahl, koerpervolumen},
+                         innenradius, konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
 }
 void berechne_m_154_1_3(Form1_Numarel& f) {
-    rechne_mit_konstante(f, {2, "m_154_1_3"}, {hoehe, innenradius, kreiszahl, volumen}, aussenradius,
-                         konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
+    rechne_mit_konstante(f, {2, "m_154_1_3"}, {koerperhoehe, innenradius, kreiszahl, koerpervolumen},
+                         aussenradius, konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
 }
 void formel_m_154(Form1_Numarel& f) {
     waehle_mit_bild(f, 4, STUMPF_BILD,
@@ -347,7 +348,7 @@ NUMAREL_GRUPPE(formel_m_154);
 // hint stands in row 4 for the height and in row 5 for the slant height.
 
 void berechne_m_155_1(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {1, "m_155_1"}, {innenradius, aussenradius, mantellinie}, hoehe,
+    rechne_zeilen_mit_hinweis(f, {1, "m_155_1"}, {innenradius, aussenradius, mantellinie}, koerperhoehe,
                               {4, RADIEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                                   const double r1 = e[1];
                                   const double r2 = e[2];
@@ -358,7 +359,7 @@ void berechne_m_155_1(Form1_Numarel& f) {
                               });
 }
 void berechne_m_155_1_1(Form1_Numarel& f) {
-    rechne_zeilen_mit_hinweis(f, {2, "m_155_1_1"}, {hoehe, aussenradius, innenradius}, mantellinie,
+    rechne_zeilen_mit_hinweis(f, {2, "m_155_1_1"}, {koerperhoehe, aussenradius, innenradius}, mantellinie,
                               {5, RADIEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                                   const double h = e[1];
                                   const double r2 = e[2];
@@ -369,7 +370,7 @@ void berechne_m_155_1_1(Form1_Numarel& f) {
                               });
 }
 void berechne_m_155_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_155_1_2"}, {aussenradius, mantellinie, hoehe}, innenradius,
+    rechne_zeilen(f, {2, "m_155_1_2"}, {aussenradius, mantellinie, koerperhoehe}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r2 = e[1];
                       const double s = e[2];
@@ -378,7 +379,7 @@ void berechne_m_155_1_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_155_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_155_1_3"}, {innenradius, mantellinie, hoehe}, aussenradius,
+    rechne_zeilen(f, {2, "m_155_1_3"}, {innenradius, mantellinie, koerperhoehe}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
                       const double s = e[2];

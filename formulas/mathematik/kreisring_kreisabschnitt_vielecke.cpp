@@ -24,7 +24,7 @@ using groessen::kreiszahl;
 // options that solve for a radius test nothing: a result that is no radius of a ring is shown as computed.
 
 namespace {
-constexpr Groesse ringbreite{"a - Ringbreite", CM};
+constexpr Groesse ringbreite{"a - Ringbreite", ZENTIMETER};
 // The drawing of the annulus, which all three ring groups show.
 constexpr const char* RING_BILD = "m_95_bild";
 
@@ -109,7 +109,7 @@ void formel_m_96(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_96);
 
 void berechne_m_97_1(Form1_Numarel& f) {
-    rechne_ring_aus_radien(f, {1, "m_97_1"}, flaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_ring_aus_radien(f, {1, "m_97_1"}, figurflaeche, [](const Eingaben& e) -> Ergebnis {
         const double r1 = e[1];
         const double r2 = e[2];
         if (r1 > r2)
@@ -119,7 +119,7 @@ void berechne_m_97_1(Form1_Numarel& f) {
 }
 // An area larger than the outer circle's leaves a negative value under the root: nan.
 void berechne_m_97_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_2"}, {flaeche, aussenradius, kreiszahl}, innenradius,
+    rechne_mit_pi(f, {1, "m_97_2"}, {figurflaeche, aussenradius, kreiszahl}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double r2 = e[2];
@@ -127,7 +127,7 @@ void berechne_m_97_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_97_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_97_3"}, {innenradius, flaeche, kreiszahl}, aussenradius,
+    rechne_mit_pi(f, {1, "m_97_3"}, {innenradius, figurflaeche, kreiszahl}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
                       const double flaecheninhalt = e[2];
@@ -148,8 +148,8 @@ NUMAREL_GRUPPE(formel_m_97);
 // segment (at most 180°). A chord longer than the diameter, or a radius of 0, fits no angle: nan.
 
 namespace {
-constexpr Groesse sehne{"s - Sehne", CM};
-constexpr Groesse abschnittshoehe{"h - Abschnittshöhe", CM};
+constexpr Groesse sehne{"s - Sehne", ZENTIMETER};
+constexpr Groesse abschnittshoehe{"h - Abschnittshöhe", ZENTIMETER};
 // The drawing of the segment, which all four segment groups show.
 constexpr const char* ABSCHNITT_BILD = "m_98_bild";
 
@@ -246,7 +246,7 @@ NUMAREL_GRUPPE(formel_m_99);
 // comes from the library of the rearranged formulas.
 
 void berechne_m_100_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_100_1"}, {radius, kreisbogen, sehne, abschnittshoehe}, flaeche,
+    rechne_zeilen(f, {1, "m_100_1"}, {radius, kreisbogen, sehne, abschnittshoehe}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double b = e[2];
@@ -256,7 +256,7 @@ void berechne_m_100_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_100_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_100_2"}, {radius, kreisbogen, sehne, flaeche}, abschnittshoehe,
+    rechne_zeilen(f, {1, "m_100_2"}, {radius, kreisbogen, sehne, figurflaeche}, abschnittshoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double b = e[2];
@@ -266,7 +266,7 @@ void berechne_m_100_2(Form1_Numarel& f) {
                   });
 }
 void berechne_m_100_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_100_3"}, {abschnittshoehe, kreisbogen, sehne, flaeche}, radius,
+    rechne_zeilen(f, {1, "m_100_3"}, {abschnittshoehe, kreisbogen, sehne, figurflaeche}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
                       const double b = e[2];
@@ -276,7 +276,7 @@ void berechne_m_100_3(Form1_Numarel& f) {
                   });
 }
 void berechne_m_100_1_1(Form1_Numarel& f) {  // b = (2 · A + s · r − h · s) / r
-    rechne_zeilen(f, {2, "m_100_1_1"}, {flaeche, abschnittshoehe, sehne, radius}, kreisbogen,
+    rechne_zeilen(f, {2, "m_100_1_1"}, {figurflaeche, abschnittshoehe, sehne, radius}, kreisbogen,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double h = e[2];
@@ -300,7 +300,7 @@ NUMAREL_GRUPPE(formel_m_100);
 // negative angle with a positive area takes the root of a negative value.
 
 void berechne_m_101_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_1"}, {zentriwinkel, radius, kreiszahl}, flaeche,
+    rechne_mit_pi(f, {1, "m_101_1"}, {zentriwinkel, radius, kreiszahl}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double alpha = e[1];
                       const double r = e[2];
@@ -310,7 +310,7 @@ void berechne_m_101_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_101_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_101_2"}, {zentriwinkel, flaeche, kreiszahl}, radius,
+    rechne_mit_pi(f, {1, "m_101_2"}, {zentriwinkel, figurflaeche, kreiszahl}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double alpha = e[1];
                       const double flaecheninhalt = e[2];
@@ -332,7 +332,7 @@ NUMAREL_GRUPPE(formel_m_101);
 
 namespace {
 constexpr Groesse anzahl_ecken{"n - Anzahl der Ecken"};
-constexpr Groesse inkreisradius{"r1 - Inkreisradius", CM};
+constexpr Groesse inkreisradius{"r1 - Inkreisradius", ZENTIMETER};
 // The drawing of the regular polygon, which all three polygon groups show.
 constexpr const char* VIELECK_BILD = "m_102_bild";
 
@@ -390,7 +390,7 @@ NUMAREL_GRUPPE(formel_m_103);
 // corners comes from the library of the rearranged formulas.
 
 void berechne_m_104_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seite_a, inkreisradius}, flaeche,
+    rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seite_a, inkreisradius}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double n = e[1];
                       const double a = e[2];
@@ -399,7 +399,7 @@ void berechne_m_104_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_104_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_104_1_1"}, {flaeche, seite_a, inkreisradius}, anzahl_ecken,
+    rechne_zeilen(f, {2, "m_104_1_1"}, {figurflaeche, seite_a, inkreisradius}, anzahl_ecken,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
                       const double a = e[2];
@@ -408,11 +408,11 @@ void berechne_m_104_1_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_104_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, flaeche, inkreisradius}, seite_a,
+    rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, figurflaeche, inkreisradius}, seite_a,
                   flaeche_durch_halbe_ecken);
 }
 void berechne_m_104_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, flaeche, seite_a}, inkreisradius,
+    rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, figurflaeche, seite_a}, inkreisradius,
                   flaeche_durch_halbe_ecken);
 }
 void formel_m_104(Form1_Numarel& f) {

@@ -26,11 +26,11 @@ void berechne_m_139_3(Form1_Numarel& f);
 
 namespace {
 
-constexpr Groesse kreisradius{"R - Kreisradius", CM};
-constexpr Groesse kreisradius_r1{"R1 - Kreisradius", CM};
-constexpr Groesse kreisradius_r2{"R2 - Kreisradius", CM};
+constexpr Groesse kreisradius{"R - Kreisradius", ZENTIMETER};
+constexpr Groesse kreisradius_r1{"R1 - Kreisradius", ZENTIMETER};
+constexpr Groesse kreisradius_r2{"R2 - Kreisradius", ZENTIMETER};
 using groessen::kreiszahl;
-constexpr Groesse winkel_bogen{" - Winkel", " ( rad Bogenmaß )", "a"};
+constexpr Groesse winkel_bogen{" - Winkel", BOGENMASS, "a"};
 
 constexpr const char* ZONEN_HINWEIS = "Es gilt:  R1 > R2, h < 2r, r >= R1";
 constexpr const char* SEKTOR_HINWEIS = "Es gilt:  h < 2r, r >= R";
@@ -103,14 +103,14 @@ NUMAREL_GRUPPE(formel_m_157);
 // --- Kugel - Volumen: V = 4/3 · π · r³ ------------------------------------------------------------------
 // The factor is the exact 4/3, so that a large radius shows the last digits right.
 void berechne_m_158_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_158_1"}, {radius, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_158_1"}, {radius, kreiszahl}, koerpervolumen, [](const Eingaben& e) -> Ergebnis {
         const double r = e[1];
         return (PI * (4.0 / 3.0)) * std::pow(r, 3);
     });
 }
 // The real cube root: V = 0 gives 0, a negative V the negative radius.
 void berechne_m_158_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_158_2"}, {volumen, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_pi(f, {1, "m_158_2"}, {koerpervolumen, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
         const double v = e[1];
         const double x = (v * 3.0) / (PI * 4.0);
         return nte_wurzel(x, 3, 1e-08);
@@ -132,7 +132,7 @@ NUMAREL_GRUPPE(formel_m_159);
 // --- Kugelschicht (Kugelzone) - Oberfläche: Ao = π · (R1² + R2² + 2 · r · h) ------------------------------
 // Each option tests, in this order, the conditions of the hint that do not involve its result.
 void berechne_m_160_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_160_1"}, {kreiszahl, kreisradius_r1, kreisradius_r2, radius, hoehe},
+    rechne_mit_hinweis(f, {1, "m_160_1"}, {kreiszahl, kreisradius_r1, kreisradius_r2, radius, koerperhoehe},
                        oberflaeche, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[2];
                            const double r2 = e[3];
@@ -144,7 +144,7 @@ void berechne_m_160_1(Form1_Numarel& f) {
                        });
 }
 void berechne_m_160_1_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_160_1_1"}, {oberflaeche, kreiszahl, kreisradius_r2, hoehe, radius},
+    rechne_mit_hinweis(f, {2, "m_160_1_1"}, {oberflaeche, kreiszahl, kreisradius_r2, koerperhoehe, radius},
                        kreisradius_r1, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double ao = e[1];
                            const double r2 = e[3];
@@ -156,7 +156,7 @@ void berechne_m_160_1_1(Form1_Numarel& f) {
                        });
 }
 void berechne_m_160_1_2(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_160_1_2"}, {oberflaeche, kreiszahl, kreisradius_r1, radius, hoehe},
+    rechne_mit_hinweis(f, {2, "m_160_1_2"}, {oberflaeche, kreiszahl, kreisradius_r1, radius, koerperhoehe},
                        kreisradius_r2, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double ao = e[1];
                            const double r1 = e[3];
@@ -176,8 +176,9 @@ Ergebnis laenge_aus_zonenoberflaeche(const Eingaben& e) {
     return ((ao - (r1 * r1) * PI) - (r2 * r2) * PI) / ((PI * 2.0) * andere);
 }
 void berechne_m_160_1_3(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_160_1_3"}, {oberflaeche, kreiszahl, kreisradius_r1, kreisradius_r2, hoehe},
-                       radius, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_hinweis(f, {2, "m_160_1_3"},
+                       {oberflaeche, kreiszahl, kreisradius_r1, kreisradius_r2, koerperhoehe}, radius,
+                       {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[3];
                            const double r2 = e[4];
                            if (r1 < r2)
@@ -187,7 +188,7 @@ void berechne_m_160_1_3(Form1_Numarel& f) {
 }
 void berechne_m_160_1_4(Form1_Numarel& f) {
     rechne_mit_hinweis(f, {2, "m_160_1_4"}, {oberflaeche, kreiszahl, kreisradius_r1, kreisradius_r2, radius},
-                       hoehe, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+                       koerperhoehe, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[3];
                            const double r2 = e[4];
                            const double r = e[5];
@@ -208,8 +209,8 @@ NUMAREL_GRUPPE(formel_m_160);
 
 // --- Kugelschicht (Kugelzone) - Volumen: V = π · h · (3 · R1² + 3 · R2² + h²) / 6 -------------------------
 void berechne_m_161_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_161_1"}, {kreisradius_r1, kreisradius_r2, hoehe, kreiszahl}, volumen,
-                       {5, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_hinweis(f, {1, "m_161_1"}, {kreisradius_r1, kreisradius_r2, koerperhoehe, kreiszahl},
+                       koerpervolumen, {5, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[1];
                            const double r2 = e[2];
                            const double h = e[3];
@@ -226,18 +227,18 @@ Ergebnis kreisradius_aus_zonenvolumen(const Eingaben& e) {
     return std::sqrt((v * 2.0) / (PI * h) - (h * h) / 3.0 - andere * andere);
 }
 void berechne_m_161_1_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_161_1_1"}, {volumen, kreiszahl, hoehe, kreisradius_r2}, kreisradius_r1,
-                       {6, ZONEN_HINWEIS}, kreisradius_aus_zonenvolumen);
+    rechne_mit_hinweis(f, {2, "m_161_1_1"}, {koerpervolumen, kreiszahl, koerperhoehe, kreisradius_r2},
+                       kreisradius_r1, {6, ZONEN_HINWEIS}, kreisradius_aus_zonenvolumen);
 }
 void berechne_m_161_1_2(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_161_1_2"}, {volumen, kreiszahl, hoehe, kreisradius_r1}, kreisradius_r2,
-                       {6, ZONEN_HINWEIS}, kreisradius_aus_zonenvolumen);
+    rechne_mit_hinweis(f, {2, "m_161_1_2"}, {koerpervolumen, kreiszahl, koerperhoehe, kreisradius_r1},
+                       kreisradius_r2, {6, ZONEN_HINWEIS}, kreisradius_aus_zonenvolumen);
 }
 // h solves h³ + 3 · (R1² + R2²) · h − 6V / π = 0. With p = R1² + R2² ≥ 0 the cubic rises strictly,
 // so it has exactly one real root (Cardano): no sign to choose.
 void berechne_m_161_1_3(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {2, "m_161_1_3"}, {kreiszahl, kreisradius_r1, kreisradius_r2, volumen}, hoehe,
-                       {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_hinweis(f, {2, "m_161_1_3"}, {kreiszahl, kreisradius_r1, kreisradius_r2, koerpervolumen},
+                       koerperhoehe, {6, ZONEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r1 = e[2];
                            const double r2 = e[3];
                            const double v = e[4];
@@ -260,7 +261,7 @@ NUMAREL_GRUPPE(formel_m_161);
 // The segment's base-circle group runs these three as its own options.
 void berechne_m_162_1(Form1_Numarel& f) {
     rechne(f, {.bild = {1, "m_162_1"},
-               .labels = {auf(1, radius), auf(2, hoehe), auf(ergebniszeile, kreisradius)},
+               .labels = {auf(1, radius), auf(2, koerperhoehe), auf(ergebniszeile, kreisradius)},
                .hinweise = {{3, SEKTOR_HINWEIS}},
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double r = e[1];
@@ -271,16 +272,17 @@ void berechne_m_162_1(Form1_Numarel& f) {
                }});
 }
 void berechne_m_162_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_162_1_1"}, {kreisradius, hoehe}, radius, [](const Eingaben& e) -> Ergebnis {
-        const double gross_r = e[1];
-        const double h = e[2];
-        return (gross_r * gross_r + h * h) / (h * 2.0);
-    });
+    rechne_zeilen(f, {2, "m_162_1_1"}, {kreisradius, koerperhoehe}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double gross_r = e[1];
+                      const double h = e[2];
+                      return (gross_r * gross_r + h * h) / (h * 2.0);
+                  });
 }
 // h = r ± √(r² − R²): "+" the cap beyond the centre, "−" the smaller cap.
 void berechne_m_162_1_2(Form1_Numarel& f) {
     rechne_zeilen(
-        f, {2, "m_162_1_2"}, {radius, kreisradius}, hoehe,
+        f, {2, "m_162_1_2"}, {radius, kreisradius}, koerperhoehe,
         [](const Eingaben& e) -> Ergebnis {
             const double r = e[1];
             const double gross_r = e[2];
@@ -330,7 +332,7 @@ NUMAREL_GRUPPE(formel_m_163);
 
 // --- Kugelausschnitt (Kugelsektor) - Oberfläche: Ao = π · r · (2h + √(h · (2r − h))) ----------------------
 void berechne_m_164_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_164_1"}, {hoehe, radius, kreiszahl}, oberflaeche, {4, SEKTOR_HINWEIS},
+    rechne_mit_hinweis(f, {1, "m_164_1"}, {koerperhoehe, radius, kreiszahl}, oberflaeche, {4, SEKTOR_HINWEIS},
                        [](const Eingaben& e) -> Ergebnis {
                            const double h = e[1];
                            const double r = e[2];
@@ -345,7 +347,7 @@ void berechne_m_164_1(Form1_Numarel& f) {
 // not Ao: such a root is no solution and shows as nan.
 void berechne_m_164_1_1(Form1_Numarel& f) {
     rechne_mit_pi(
-        f, {2, "m_164_1_1"}, {oberflaeche, kreiszahl, radius}, hoehe,
+        f, {2, "m_164_1_1"}, {oberflaeche, kreiszahl, radius}, koerperhoehe,
         [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double r = e[3];
@@ -372,8 +374,8 @@ NUMAREL_GRUPPE(formel_m_164);
 // --- Kugelausschnitt (Kugelsektor) - Volumen: V = 2/3 · π · r² · h ----------------------------------------
 // The factor is the exact 2/3, so that large values show the last digits right.
 void berechne_m_165_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_165_1"}, {kreiszahl, radius, hoehe}, volumen, {4, SEKTOR_HINWEIS},
-                       [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_hinweis(f, {1, "m_165_1"}, {kreiszahl, radius, koerperhoehe}, koerpervolumen,
+                       {4, SEKTOR_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r = e[2];
                            const double h = e[3];
                            if (r * 2.0 < h)
@@ -382,7 +384,7 @@ void berechne_m_165_1(Form1_Numarel& f) {
                        });
 }
 void berechne_m_165_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_165_1_1"}, {volumen, kreiszahl, hoehe}, radius,
+    rechne_mit_pi(f, {2, "m_165_1_1"}, {koerpervolumen, kreiszahl, koerperhoehe}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double h = e[3];
@@ -390,7 +392,7 @@ void berechne_m_165_1_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_165_1_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_165_1_2"}, {volumen, kreiszahl, radius}, hoehe,
+    rechne_mit_pi(f, {2, "m_165_1_2"}, {koerpervolumen, kreiszahl, radius}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double r = e[3];
@@ -421,7 +423,7 @@ NUMAREL_GRUPPE(formel_m_167);
 
 // --- Kugelabschnitt (Kugelsegment) - Oberfläche: Ao = 2 · π · r · h + π · R² ------------------------------
 void berechne_m_168_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_168_1"}, {kreisradius, radius, hoehe, kreiszahl}, oberflaeche,
+    rechne_mit_hinweis(f, {1, "m_168_1"}, {kreisradius, radius, koerperhoehe, kreiszahl}, oberflaeche,
                        {5, SEGMENT_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double gross_r = e[1];
                            const double r = e[2];
@@ -434,7 +436,8 @@ void berechne_m_168_1(Form1_Numarel& f) {
 // R = ±√((Ao − 2πrh) / π): the sign only negates the radius.
 void berechne_m_168_1_1(Form1_Numarel& f) {
     rechne_mit_hinweis(
-        f, {2, "m_168_1_1"}, {oberflaeche, kreiszahl, radius, hoehe}, kreisradius, {6, SEGMENT_HINWEIS},
+        f, {2, "m_168_1_1"}, {oberflaeche, kreiszahl, radius, koerperhoehe}, kreisradius,
+        {6, SEGMENT_HINWEIS},
         [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double r = e[3];
@@ -455,11 +458,11 @@ Ergebnis laenge_aus_segmentoberflaeche(const Eingaben& e) {
     return (ao - (gross_r * gross_r) * PI) / ((PI * 2.0) * andere);
 }
 void berechne_m_168_1_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_168_1_2"}, {oberflaeche, kreiszahl, kreisradius, hoehe}, radius,
+    rechne_mit_pi(f, {2, "m_168_1_2"}, {oberflaeche, kreiszahl, kreisradius, koerperhoehe}, radius,
                   laenge_aus_segmentoberflaeche);
 }
 void berechne_m_168_1_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_168_1_3"}, {oberflaeche, kreiszahl, kreisradius, radius}, hoehe,
+    rechne_mit_pi(f, {2, "m_168_1_3"}, {oberflaeche, kreiszahl, kreisradius, radius}, koerperhoehe,
                   laenge_aus_segmentoberflaeche);
 }
 void formel_m_168(Form1_Numarel& f) {
@@ -473,8 +476,8 @@ NUMAREL_GRUPPE(formel_m_168);
 
 // --- Kugelabschnitt (Kugelsegment) - Volumen: V = π · h² · (3r − h) / 3 -----------------------------------
 void berechne_m_169_1(Form1_Numarel& f) {
-    rechne_mit_hinweis(f, {1, "m_169_1"}, {radius, hoehe, kreiszahl}, volumen, {4, SEGMENT_HINWEIS},
-                       [](const Eingaben& e) -> Ergebnis {
+    rechne_mit_hinweis(f, {1, "m_169_1"}, {radius, koerperhoehe, kreiszahl}, koerpervolumen,
+                       {4, SEGMENT_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                            const double r = e[1];
                            const double h = e[2];
                            if (r * 2.0 < h)
@@ -483,7 +486,7 @@ void berechne_m_169_1(Form1_Numarel& f) {
                        });
 }
 void berechne_m_169_1_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {2, "m_169_1_1"}, {hoehe, kreiszahl, volumen}, radius,
+    rechne_mit_pi(f, {2, "m_169_1_1"}, {koerperhoehe, kreiszahl, koerpervolumen}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
                       const double v = e[3];

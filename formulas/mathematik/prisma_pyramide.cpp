@@ -41,15 +41,15 @@ Ergebnis laenge_aus_mantel(const Eingaben& e) {
 // --- Prisma regelmäßig dreiseitig - Mantelfläche: Am = 3 · a · h ---------------------------------------
 
 void berechne_m_114_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_114_1"}, {kante_a, hoehe}, mantelflaeche, mantel<3>);
+    rechne_zeilen(f, {1, "m_114_1"}, {kante_a, koerperhoehe}, mantelflaeche, mantel<3>);
 }
 
 void berechne_m_114_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_114_2"}, {mantelflaeche, kante_a}, hoehe, laenge_aus_mantel<3>);
+    rechne_zeilen(f, {1, "m_114_2"}, {mantelflaeche, kante_a}, koerperhoehe, laenge_aus_mantel<3>);
 }
 
 void berechne_m_114_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_114_3"}, {mantelflaeche, hoehe}, kante_a, laenge_aus_mantel<3>);
+    rechne_zeilen(f, {1, "m_114_3"}, {mantelflaeche, koerperhoehe}, kante_a, laenge_aus_mantel<3>);
 }
 
 // The three-sided prism shows the general prism's drawing, which stands on a triangular base.
@@ -63,7 +63,7 @@ NUMAREL_GRUPPE(formel_m_114);
 // --- Prisma regelmäßig dreiseitig - Oberfläche: Ao = (√3 / 2) · a² + 3 · a · h --------------------------
 
 void berechne_m_115_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_115_1"}, {kante_a, hoehe}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_115_1"}, {kante_a, koerperhoehe}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double h = e[2];
         return (std::sqrt(3.0) * a + h * 6.0) * (a * 0.5);
@@ -71,7 +71,7 @@ void berechne_m_115_1(Form1_Numarel& f) {
 }
 
 void berechne_m_115_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_115_2"}, {kante_a, oberflaeche}, hoehe, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_115_2"}, {kante_a, oberflaeche}, koerperhoehe, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double ao = e[2];
         return ao / (a * 3.0) - (a * std::sqrt(3.0)) / 6.0;
@@ -80,7 +80,7 @@ void berechne_m_115_2(Form1_Numarel& f) {
 
 // The positive root of (√3 / 2) · a² + 3 · h · a − Ao = 0; the negative one is no edge.
 void berechne_m_115_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_115_3"}, {hoehe, oberflaeche}, kante_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_115_3"}, {koerperhoehe, oberflaeche}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double h = e[1];
         const double ao = e[2];
         const double s = std::sqrt(3.0);
@@ -98,28 +98,31 @@ NUMAREL_GRUPPE(formel_m_115);
 // --- Prisma regelmäßig dreiseitig - Volumen: V = (√3 / 4) · a² · h ---------------------------------------
 
 void berechne_m_116_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_116_1"}, {kante_a, hoehe}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double h = e[2];
-        return (a * a) * 0.25 * h * std::sqrt(3.0);
-    });
+    rechne_zeilen(f, {1, "m_116_1"}, {kante_a, koerperhoehe}, koerpervolumen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double h = e[2];
+                      return (a * a) * 0.25 * h * std::sqrt(3.0);
+                  });
 }
 
 void berechne_m_116_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_116_2"}, {kante_a, volumen}, hoehe, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double v = e[2];
-        return (v * 4.0) / ((a * a) * std::sqrt(3.0));
-    });
+    rechne_zeilen(f, {1, "m_116_2"}, {kante_a, koerpervolumen}, koerperhoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double v = e[2];
+                      return (v * 4.0) / ((a * a) * std::sqrt(3.0));
+                  });
 }
 
 // The positive root: V and h of one sign give a positive edge, of opposite signs nan.
 void berechne_m_116_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_116_3"}, {hoehe, volumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
-        const double h = e[1];
-        const double v = e[2];
-        return std::sqrt(v / (std::sqrt(3.0) * h)) * 2.0;
-    });
+    rechne_zeilen(f, {1, "m_116_3"}, {koerperhoehe, koerpervolumen}, kante_a,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double h = e[1];
+                      const double v = e[2];
+                      return std::sqrt(v / (std::sqrt(3.0) * h)) * 2.0;
+                  });
 }
 
 void formel_m_116(Form1_Numarel& f) {
@@ -132,15 +135,15 @@ NUMAREL_GRUPPE(formel_m_116);
 // --- Prisma regelmäßig sechsseitig - Mantelfläche: Am = 6 · a · h ---------------------------------------
 
 void berechne_m_117_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_117_1"}, {kante_a, hoehe}, mantelflaeche, mantel<6>);
+    rechne_zeilen(f, {1, "m_117_1"}, {kante_a, koerperhoehe}, mantelflaeche, mantel<6>);
 }
 
 void berechne_m_117_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_117_2"}, {mantelflaeche, kante_a}, hoehe, laenge_aus_mantel<6>);
+    rechne_zeilen(f, {1, "m_117_2"}, {mantelflaeche, kante_a}, koerperhoehe, laenge_aus_mantel<6>);
 }
 
 void berechne_m_117_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_117_3"}, {mantelflaeche, hoehe}, kante_a, laenge_aus_mantel<6>);
+    rechne_zeilen(f, {1, "m_117_3"}, {mantelflaeche, koerperhoehe}, kante_a, laenge_aus_mantel<6>);
 }
 
 void formel_m_117(Form1_Numarel& f) {
@@ -153,7 +156,7 @@ NUMAREL_GRUPPE(formel_m_117);
 // --- Prisma regelmäßig sechsseitig - Oberfläche: Ao = 3 · √3 · a² + 6 · a · h ----------------------------
 
 void berechne_m_118_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_118_1"}, {kante_a, hoehe}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_118_1"}, {kante_a, koerperhoehe}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double h = e[2];
         return (std::sqrt(3.0) * a + h * 2.0) * (a * 3.0);
@@ -162,7 +165,7 @@ void berechne_m_118_1(Form1_Numarel& f) {
 
 // A surface smaller than the two hexagons alone gives a negative height, as the relation says.
 void berechne_m_118_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_118_2"}, {kante_a, oberflaeche}, hoehe, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_118_2"}, {kante_a, oberflaeche}, koerperhoehe, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double ao = e[2];
         return ao / (a * 6.0) - (a * 0.5) * std::sqrt(3.0);
@@ -171,7 +174,7 @@ void berechne_m_118_2(Form1_Numarel& f) {
 
 // The larger root of 3 · √3 · a² + 6 · h · a − Ao = 0.
 void berechne_m_118_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_118_3"}, {hoehe, oberflaeche}, kante_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_118_3"}, {koerperhoehe, oberflaeche}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double h = e[1];
         const double ao = e[2];
         const double s = std::sqrt(3.0);
@@ -190,27 +193,30 @@ NUMAREL_GRUPPE(formel_m_118);
 // --- Prisma regelmäßig sechsseitig - Volumen: V = (3 / 2) · √3 · a² · h ----------------------------------
 
 void berechne_m_119_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_119_1"}, {kante_a, hoehe}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double h = e[2];
-        return a * a * 3.0 * 0.5 * h * std::sqrt(3.0);
-    });
+    rechne_zeilen(f, {1, "m_119_1"}, {kante_a, koerperhoehe}, koerpervolumen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double h = e[2];
+                      return a * a * 3.0 * 0.5 * h * std::sqrt(3.0);
+                  });
 }
 
 void berechne_m_119_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_119_2"}, {kante_a, volumen}, hoehe, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double v = e[2];
-        return (v * 2.0) / (((a * a) * 3.0) * std::sqrt(3.0));
-    });
+    rechne_zeilen(f, {1, "m_119_2"}, {kante_a, koerpervolumen}, koerperhoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double v = e[2];
+                      return (v * 2.0) / (((a * a) * 3.0) * std::sqrt(3.0));
+                  });
 }
 
 void berechne_m_119_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_119_3"}, {hoehe, volumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
-        const double h = e[1];
-        const double v = e[2];
-        return std::sqrt((v * 2.0) / ((h * 3.0) * std::sqrt(3.0)));
-    });
+    rechne_zeilen(f, {1, "m_119_3"}, {koerperhoehe, koerpervolumen}, kante_a,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double h = e[1];
+                      const double v = e[2];
+                      return std::sqrt((v * 2.0) / ((h * 3.0) * std::sqrt(3.0)));
+                  });
 }
 
 void formel_m_119(Form1_Numarel& f) {
@@ -285,27 +291,30 @@ NUMAREL_GRUPPE(formel_m_121);
 // --- Pyramide gerade quadratisch - Volumen: V = a² · h / 3 -----------------------------------------------
 
 void berechne_m_122_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_122_1"}, {kante_a, hoehe}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double h = e[2];
-        return a * a * (1.0 / 3) * h;
-    });
+    rechne_zeilen(f, {1, "m_122_1"}, {kante_a, koerperhoehe}, koerpervolumen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double h = e[2];
+                      return a * a * (1.0 / 3) * h;
+                  });
 }
 
 void berechne_m_122_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_122_2"}, {kante_a, volumen}, hoehe, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double v = e[2];
-        return (v * 3.0) / (a * a);
-    });
+    rechne_zeilen(f, {1, "m_122_2"}, {kante_a, koerpervolumen}, koerperhoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double v = e[2];
+                      return (v * 3.0) / (a * a);
+                  });
 }
 
 void berechne_m_122_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_122_3"}, {hoehe, volumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
-        const double h = e[1];
-        const double v = e[2];
-        return std::sqrt((v * 3.0) / h);
-    });
+    rechne_zeilen(f, {1, "m_122_3"}, {koerperhoehe, koerpervolumen}, kante_a,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double h = e[1];
+                      const double v = e[2];
+                      return std::sqrt((v * 3.0) / h);
+                  });
 }
 
 void formel_m_122(Form1_Numarel& f) {
@@ -361,7 +370,7 @@ NUMAREL_GRUPPE(formel_m_124);
 // --- Pyramide (Tetraeder) - Volumen: V = a³ · √2 / 12 ------------------------------------------------------
 
 void berechne_m_125_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_125_1"}, {kante_a}, volumen, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_125_1"}, {kante_a}, koerpervolumen, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return (((a * a) * a) / 12.0) * std::sqrt(2.0);
     });
@@ -369,7 +378,7 @@ void berechne_m_125_1(Form1_Numarel& f) {
 
 // a = ∛(12 · V / √2) = ∛(6 · √2 · V).
 void berechne_m_125_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_125_2"}, {volumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_125_2"}, {koerpervolumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double v = e[1];
         return nte_wurzel((v * 6.0) * std::sqrt(2.0), 3, 1e-08);
     });

@@ -181,28 +181,31 @@ NUMAREL_GRUPPE(formel_m_127);
 // --- Pyramide regelmäßig sechsseitig - Volumen: V = (√3 / 2) · a² · h -------------------------------------
 
 void berechne_m_128_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_128_1"}, {kante_a, hoehe}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double h = e[2];
-        return (a * a) * 0.5 * h * std::sqrt(3.0);
-    });
+    rechne_zeilen(f, {1, "m_128_1"}, {kante_a, koerperhoehe}, koerpervolumen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double h = e[2];
+                      return (a * a) * 0.5 * h * std::sqrt(3.0);
+                  });
 }
 
 void berechne_m_128_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_128_2"}, {kante_a, volumen}, hoehe, [](const Eingaben& e) -> Ergebnis {
-        const double a = e[1];
-        const double v = e[2];
-        return ((v * 2.0) / ((a * a) * 3.0)) * std::sqrt(3.0);
-    });
+    rechne_zeilen(f, {1, "m_128_2"}, {kante_a, koerpervolumen}, koerperhoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a = e[1];
+                      const double v = e[2];
+                      return ((v * 2.0) / ((a * a) * 3.0)) * std::sqrt(3.0);
+                  });
 }
 
 // The positive root: V and h of one sign give a positive edge, of opposite signs nan.
 void berechne_m_128_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_128_3"}, {hoehe, volumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
-        const double h = e[1];
-        const double v = e[2];
-        return std::sqrt(((v * 2.0) / (h * 3.0)) * std::sqrt(3.0));
-    });
+    rechne_zeilen(f, {1, "m_128_3"}, {koerperhoehe, koerpervolumen}, kante_a,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double h = e[1];
+                      const double v = e[2];
+                      return std::sqrt(((v * 2.0) / (h * 3.0)) * std::sqrt(3.0));
+                  });
 }
 
 void formel_m_128(Form1_Numarel& f) {
@@ -287,26 +290,27 @@ NUMAREL_GRUPPE(formel_m_130);
 // --- Pyramidenstumpf quadratisch - Volumen: V = h / 3 · (a1² + a1 · a2 + a2²) ----------------------------
 
 void berechne_m_131_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_131_1"}, {kante_a1, kante_a2, hoehe}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const double a1 = e[1];
-        const double a2 = e[2];
-        const double h = e[3];
-        return quadratsumme(a1, a2) * (h * (1.0 / 3));
-    });
+    rechne_zeilen(f, {1, "m_131_1"}, {kante_a1, kante_a2, koerperhoehe}, koerpervolumen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a1 = e[1];
+                      const double a2 = e[2];
+                      const double h = e[3];
+                      return quadratsumme(a1, a2) * (h * (1.0 / 3));
+                  });
 }
 
 void berechne_m_131_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_131_1_1"}, {kante_a2, hoehe, volumen}, kante_a1, quadratstumpf_kante_aus_volumen,
-                  Vorzeichen::zeigen);
+    rechne_zeilen(f, {2, "m_131_1_1"}, {kante_a2, koerperhoehe, koerpervolumen}, kante_a1,
+                  quadratstumpf_kante_aus_volumen, Vorzeichen::zeigen);
 }
 
 void berechne_m_131_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_131_1_2"}, {kante_a1, hoehe, volumen}, kante_a2, quadratstumpf_kante_aus_volumen,
-                  Vorzeichen::zeigen);
+    rechne_zeilen(f, {2, "m_131_1_2"}, {kante_a1, koerperhoehe, koerpervolumen}, kante_a2,
+                  quadratstumpf_kante_aus_volumen, Vorzeichen::zeigen);
 }
 
 void berechne_m_131_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_131_1_3"}, {volumen, kante_a1, kante_a2}, hoehe,
+    rechne_zeilen(f, {2, "m_131_1_3"}, {koerpervolumen, kante_a1, kante_a2}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double a1 = e[2];
@@ -399,26 +403,27 @@ NUMAREL_GRUPPE(formel_m_133);
 // --- Pyramidenstumpf regelmäßig dreiseitig - Volumen: V = √3 / 12 · h · (a1² + a1 · a2 + a2²) -----------
 
 void berechne_m_134_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_134_1"}, {kante_a1, kante_a2, hoehe}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const double a1 = e[1];
-        const double a2 = e[2];
-        const double h = e[3];
-        return quadratsumme(a1, a2) * ((std::sqrt(3.0) / 12.0) * h);
-    });
+    rechne_zeilen(f, {1, "m_134_1"}, {kante_a1, kante_a2, koerperhoehe}, koerpervolumen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a1 = e[1];
+                      const double a2 = e[2];
+                      const double h = e[3];
+                      return quadratsumme(a1, a2) * ((std::sqrt(3.0) / 12.0) * h);
+                  });
 }
 
 void berechne_m_134_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_134_1_1"}, {kante_a2, hoehe, volumen}, kante_a1, dreiseitstumpf_kante_aus_volumen,
-                  Vorzeichen::zeigen);
+    rechne_zeilen(f, {2, "m_134_1_1"}, {kante_a2, koerperhoehe, koerpervolumen}, kante_a1,
+                  dreiseitstumpf_kante_aus_volumen, Vorzeichen::zeigen);
 }
 
 void berechne_m_134_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_134_1_2"}, {kante_a1, hoehe, volumen}, kante_a2, dreiseitstumpf_kante_aus_volumen,
-                  Vorzeichen::zeigen);
+    rechne_zeilen(f, {2, "m_134_1_2"}, {kante_a1, koerperhoehe, koerpervolumen}, kante_a2,
+                  dreiseitstumpf_kante_aus_volumen, Vorzeichen::zeigen);
 }
 
 void berechne_m_134_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_134_1_3"}, {volumen, kante_a1, kante_a2}, hoehe,
+    rechne_zeilen(f, {2, "m_134_1_3"}, {koerpervolumen, kante_a1, kante_a2}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double a1 = e[2];

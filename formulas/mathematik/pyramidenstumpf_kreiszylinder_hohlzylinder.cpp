@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr Groesse wanddicke{"a - Wanddicke", CM};
+constexpr Groesse wanddicke{"a - Wanddicke", ZENTIMETER};
 using groessen::kreiszahl;
 
 // The hollow cylinder's options that take both radii refuse r1 > r2 (rows r1_zeile, r2_zeile) before
@@ -212,23 +212,24 @@ NUMAREL_GRUPPE(formel_m_136);
 // --- Pyramidenstumpf regelmäßig sechsseitig - Volumen: V = (√3 / 2) · h · (a1² + a1 · a2 + a2²) -------
 
 void berechne_m_137_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_137_1"}, {kante_a1, kante_a2, hoehe}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const double a1 = e[1];
-        const double a2 = e[2];
-        const double h = e[3];
-        return ((a1 * a1 + a1 * a2) + a2 * a2) * ((std::sqrt(3.0) * 0.5) * h);
-    });
+    rechne_zeilen(f, {1, "m_137_1"}, {kante_a1, kante_a2, koerperhoehe}, koerpervolumen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double a1 = e[1];
+                      const double a2 = e[2];
+                      const double h = e[3];
+                      return ((a1 * a1 + a1 * a2) + a2 * a2) * ((std::sqrt(3.0) * 0.5) * h);
+                  });
 }
 void berechne_m_137_1_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_137_1_1"}, {kante_a2, hoehe, volumen}, kante_a1, kante_aus_volumen,
+    rechne_zeilen(f, {2, "m_137_1_1"}, {kante_a2, koerperhoehe, koerpervolumen}, kante_a1, kante_aus_volumen,
                   Vorzeichen::zeigen);
 }
 void berechne_m_137_1_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_137_1_2"}, {kante_a1, hoehe, volumen}, kante_a2, kante_aus_volumen,
+    rechne_zeilen(f, {2, "m_137_1_2"}, {kante_a1, koerperhoehe, koerpervolumen}, kante_a2, kante_aus_volumen,
                   Vorzeichen::zeigen);
 }
 void berechne_m_137_1_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {2, "m_137_1_3"}, {volumen, kante_a1, kante_a2}, hoehe,
+    rechne_zeilen(f, {2, "m_137_1_3"}, {koerpervolumen, kante_a1, kante_a2}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
                       const double a1 = e[2];
@@ -250,7 +251,7 @@ NUMAREL_GRUPPE(formel_m_137);
 // read nothing that would tell them which group called them.
 
 void berechne_m_139_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_139_1"}, {radius, hoehe, kreiszahl}, mantelflaeche,
+    rechne_mit_pi(f, {1, "m_139_1"}, {radius, koerperhoehe, kreiszahl}, mantelflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double h = e[2];
@@ -258,10 +259,10 @@ void berechne_m_139_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_139_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_139_2"}, {mantelflaeche, hoehe, kreiszahl}, radius, laenge_aus_mantel);
+    rechne_mit_pi(f, {1, "m_139_2"}, {mantelflaeche, koerperhoehe, kreiszahl}, radius, laenge_aus_mantel);
 }
 void berechne_m_139_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_139_3"}, {mantelflaeche, radius, kreiszahl}, hoehe, laenge_aus_mantel);
+    rechne_mit_pi(f, {1, "m_139_3"}, {mantelflaeche, radius, kreiszahl}, koerperhoehe, laenge_aus_mantel);
 }
 void formel_m_139(Form1_Numarel& f) {
     waehle_mit_bild(
@@ -274,7 +275,7 @@ NUMAREL_GRUPPE(formel_m_139);
 // The routines are named after the picture each shows, not after the option that runs it.
 
 void berechne_m_140_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_140_1"}, {radius, hoehe, kreiszahl}, oberflaeche,
+    rechne_mit_pi(f, {1, "m_140_1"}, {radius, koerperhoehe, kreiszahl}, oberflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
                       const double h = e[2];
@@ -282,7 +283,7 @@ void berechne_m_140_1(Form1_Numarel& f) {
                   });
 }
 void berechne_m_140_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_140_3"}, {oberflaeche, radius, kreiszahl}, hoehe,
+    rechne_mit_pi(f, {1, "m_140_3"}, {oberflaeche, radius, kreiszahl}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
                       const double r = e[2];
@@ -292,7 +293,7 @@ void berechne_m_140_3(Form1_Numarel& f) {
 // r = ½ · (−h ± √(h² + 2 · Ao / π)); "+" is the non-negative radius for Ao, h ≥ 0.
 void berechne_m_140_1_1(Form1_Numarel& f) {
     rechne_mit_pi(
-        f, {2, "m_140_1_1"}, {oberflaeche, hoehe, kreiszahl}, radius,
+        f, {2, "m_140_1_1"}, {oberflaeche, koerperhoehe, kreiszahl}, radius,
         [](const Eingaben& e) -> Ergebnis {
             const double ao = e[1];
             const double h = e[2];
@@ -313,26 +314,29 @@ NUMAREL_GRUPPE(formel_m_140);
 // --- Kreiszylinder gerade - Volumen: V = r² · π · h ----------------------------------------------------
 
 void berechne_m_141_1(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_141_1"}, {radius, hoehe, kreiszahl}, volumen, [](const Eingaben& e) -> Ergebnis {
-        const double r = e[1];
-        const double h = e[2];
-        return ((r * r) * PI) * h;
-    });
+    rechne_mit_pi(f, {1, "m_141_1"}, {radius, koerperhoehe, kreiszahl}, koerpervolumen,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double r = e[1];
+                      const double h = e[2];
+                      return ((r * r) * PI) * h;
+                  });
 }
 // The radius is the non-negative root: this group has no sign row.
 void berechne_m_141_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_141_2"}, {volumen, hoehe, kreiszahl}, radius, [](const Eingaben& e) -> Ergebnis {
-        const double v = e[1];
-        const double h = e[2];
-        return std::sqrt(v / (PI * h));
-    });
+    rechne_mit_pi(f, {1, "m_141_2"}, {koerpervolumen, koerperhoehe, kreiszahl}, radius,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double v = e[1];
+                      const double h = e[2];
+                      return std::sqrt(v / (PI * h));
+                  });
 }
 void berechne_m_141_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_141_3"}, {volumen, radius, kreiszahl}, hoehe, [](const Eingaben& e) -> Ergebnis {
-        const double v = e[1];
-        const double r = e[2];
-        return v / ((r * r) * PI);
-    });
+    rechne_mit_pi(f, {1, "m_141_3"}, {koerpervolumen, radius, kreiszahl}, koerperhoehe,
+                  [](const Eingaben& e) -> Ergebnis {
+                      const double v = e[1];
+                      const double r = e[2];
+                      return v / ((r * r) * PI);
+                  });
 }
 void formel_m_141(Form1_Numarel& f) {
     waehle_mit_bild(
@@ -376,20 +380,20 @@ NUMAREL_GRUPPE(formel_m_142);
 // --- Hohlzylinder gerade - Mantelfläche: Am = 2π · h · (r1 + r2), outer and inner mantle ---------------
 
 void berechne_m_143_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_143_1"}, {innenradius, aussenradius, hoehe, kreiszahl},
+    rechne_mit_radienbedingung(f, {1, "m_143_1"}, {innenradius, aussenradius, koerperhoehe, kreiszahl},
                                mantelflaeche, mit_radienpruefung<1, 2, hohlmantel>);
 }
 void berechne_m_143_2(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_143_2"}, {mantelflaeche, aussenradius, hoehe, kreiszahl}, innenradius,
+    rechne_mit_pi(f, {1, "m_143_2"}, {mantelflaeche, aussenradius, koerperhoehe, kreiszahl}, innenradius,
                   radius_aus_hohlmantel);
 }
 void berechne_m_143_3(Form1_Numarel& f) {
-    rechne_mit_pi(f, {1, "m_143_3"}, {mantelflaeche, innenradius, hoehe, kreiszahl}, aussenradius,
+    rechne_mit_pi(f, {1, "m_143_3"}, {mantelflaeche, innenradius, koerperhoehe, kreiszahl}, aussenradius,
                   radius_aus_hohlmantel);
 }
 void berechne_m_143_4(Form1_Numarel& f) {
     rechne_mit_radienbedingung(f, {1, "m_143_4"}, {mantelflaeche, innenradius, aussenradius, kreiszahl},
-                               hoehe, mit_radienpruefung<2, 3, hoehe_aus_hohlmantel>);
+                               koerperhoehe, mit_radienpruefung<2, 3, hoehe_aus_hohlmantel>);
 }
 void formel_m_143(Form1_Numarel& f) {
     waehle_mit_bild(f, 4, "m_142_bild",
@@ -405,18 +409,18 @@ NUMAREL_GRUPPE(formel_m_143);
 // first option and in row 2 for the others.
 
 void berechne_m_144_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_144_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, oberflaeche,
-                               mit_radienpruefung<1, 2, hohloberflaeche>);
+    rechne_mit_radienbedingung(f, {1, "m_144_1"}, {innenradius, aussenradius, koerperhoehe, kreiszahl},
+                               oberflaeche, mit_radienpruefung<1, 2, hohloberflaeche>);
 }
 void berechne_m_144_1_1(Form1_Numarel& f) {
     rechne_mit_radienbedingung(f, {2, "m_144_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius},
-                               hoehe, mit_radienpruefung<3, 4, hoehe_aus_hohloberflaeche>);
+                               koerperhoehe, mit_radienpruefung<3, 4, hoehe_aus_hohloberflaeche>);
 }
 // r1² − h · r1 + (Ao / 2π − r2 · h − r2²) = 0; "+" is the larger root (the one above r2 for the usual
 // inputs), as it always was.
 void berechne_m_144_1_2(Form1_Numarel& f) {
     rechne_mit_pi(
-        f, {2, "m_144_1_2"}, {hoehe, kreiszahl, oberflaeche, aussenradius}, innenradius,
+        f, {2, "m_144_1_2"}, {koerperhoehe, kreiszahl, oberflaeche, aussenradius}, innenradius,
         [](const Eingaben& e) -> Ergebnis {
             const double h = e[1];
             const double ao = e[3];
@@ -432,7 +436,7 @@ void berechne_m_144_1_2(Form1_Numarel& f) {
 // r2² + h · r2 + (r1 · h − r1² − Ao / 2π) = 0; "+" is the larger root.
 void berechne_m_144_1_3(Form1_Numarel& f) {
     rechne_mit_pi(
-        f, {2, "m_144_1_3"}, {hoehe, kreiszahl, oberflaeche, innenradius}, aussenradius,
+        f, {2, "m_144_1_3"}, {koerperhoehe, kreiszahl, oberflaeche, innenradius}, aussenradius,
         [](const Eingaben& e) -> Ergebnis {
             const double h = e[1];
             const double ao = e[3];
@@ -458,16 +462,16 @@ NUMAREL_GRUPPE(formel_m_144);
 // Solved for a radius, the sign row only chooses the sign of the one root.
 
 void berechne_m_145_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {1, "m_145_1"}, {innenradius, aussenradius, hoehe, kreiszahl}, volumen,
-                               mit_radienpruefung<1, 2, hohlvolumen>);
+    rechne_mit_radienbedingung(f, {1, "m_145_1"}, {innenradius, aussenradius, koerperhoehe, kreiszahl},
+                               koerpervolumen, mit_radienpruefung<1, 2, hohlvolumen>);
 }
 void berechne_m_145_1_1(Form1_Numarel& f) {
-    rechne_mit_radienbedingung(f, {2, "m_145_1_1"}, {volumen, aussenradius, innenradius, kreiszahl}, hoehe,
-                               mit_radienpruefung<3, 2, hoehe_aus_hohlvolumen>);
+    rechne_mit_radienbedingung(f, {2, "m_145_1_1"}, {koerpervolumen, aussenradius, innenradius, kreiszahl},
+                               koerperhoehe, mit_radienpruefung<3, 2, hoehe_aus_hohlvolumen>);
 }
 void berechne_m_145_1_2(Form1_Numarel& f) {
     rechne_mit_pi(
-        f, {2, "m_145_1_2"}, {aussenradius, volumen, kreiszahl, hoehe}, innenradius,
+        f, {2, "m_145_1_2"}, {aussenradius, koerpervolumen, kreiszahl, koerperhoehe}, innenradius,
         [](const Eingaben& e) -> Ergebnis {
             const double r2 = e[1];
             const double v = e[2];
@@ -480,7 +484,7 @@ void berechne_m_145_1_2(Form1_Numarel& f) {
 }
 void berechne_m_145_1_3(Form1_Numarel& f) {
     rechne_mit_pi(
-        f, {2, "m_145_1_3"}, {innenradius, volumen, kreiszahl, hoehe}, aussenradius,
+        f, {2, "m_145_1_3"}, {innenradius, koerpervolumen, kreiszahl, koerperhoehe}, aussenradius,
         [](const Eingaben& e) -> Ergebnis {
             const double r1 = e[1];
             const double v = e[2];

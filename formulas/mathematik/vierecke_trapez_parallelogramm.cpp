@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr Groesse mittelparallele{"m - Mittelparallele", CM};
+constexpr Groesse mittelparallele{"m - Mittelparallele", ZENTIMETER};
 
 constexpr Option bild_trapez = bild_option("Bild", 1, "m_74_bild");
 constexpr Option bild_parallelogramm = bild_option("Bild", 1, "m_78_bild");
@@ -188,16 +188,16 @@ Ergebnis hoehe_aus_trapezflaeche(const Eingaben& e) {  // h = 2A / (a + c)
 }  // namespace
 
 void berechne_m_76_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_76_1"}, {seite_a, hoehe, seite_c}, flaeche, trapezflaeche);
+    rechne_zeilen(f, {1, "m_76_1"}, {seite_a, figurhoehe, seite_c}, figurflaeche, trapezflaeche);
 }
 void berechne_m_76_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_76_2"}, {flaeche, hoehe, seite_c}, seite_a, seite_aus_trapezflaeche);
+    rechne_zeilen(f, {1, "m_76_2"}, {figurflaeche, figurhoehe, seite_c}, seite_a, seite_aus_trapezflaeche);
 }
 void berechne_m_76_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_76_3"}, {flaeche, hoehe, seite_a}, seite_c, seite_aus_trapezflaeche);
+    rechne_zeilen(f, {1, "m_76_3"}, {figurflaeche, figurhoehe, seite_a}, seite_c, seite_aus_trapezflaeche);
 }
 void berechne_m_76_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_76_4"}, {flaeche, seite_a, seite_c}, hoehe, hoehe_aus_trapezflaeche);
+    rechne_zeilen(f, {1, "m_76_4"}, {figurflaeche, seite_a, seite_c}, figurhoehe, hoehe_aus_trapezflaeche);
 }
 
 void formel_m_76(Form1_Numarel& f) {
@@ -213,13 +213,13 @@ NUMAREL_GRUPPE(formel_m_76);
 // --- Trapez - Fläche (gegeben: Mittelparallele, Höhe): A = m · h ---
 
 void berechne_m_77_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_77_1"}, {mittelparallele, hoehe}, flaeche, produkt);
+    rechne_zeilen(f, {1, "m_77_1"}, {mittelparallele, figurhoehe}, figurflaeche, produkt);
 }
 void berechne_m_77_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_77_2"}, {flaeche, hoehe}, mittelparallele, quotient);
+    rechne_zeilen(f, {1, "m_77_2"}, {figurflaeche, figurhoehe}, mittelparallele, quotient);
 }
 void berechne_m_77_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_77_3"}, {flaeche, mittelparallele}, hoehe, quotient);
+    rechne_zeilen(f, {1, "m_77_3"}, {figurflaeche, mittelparallele}, figurhoehe, quotient);
 }
 
 void formel_m_77(Form1_Numarel& f) {
@@ -315,13 +315,13 @@ NUMAREL_GRUPPE(formel_m_79);
 // --- Parallelogramm - Fläche (gegeben: Seite a, Höhe h): A = a · ha ---
 
 void berechne_m_80_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_80_1"}, {seite_a, hoehe_a}, flaeche, produkt);
+    rechne_zeilen(f, {1, "m_80_1"}, {seite_a, hoehe_a}, figurflaeche, produkt);
 }
 void berechne_m_80_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_80_2"}, {flaeche, hoehe_a}, seite_a, quotient);
+    rechne_zeilen(f, {1, "m_80_2"}, {figurflaeche, hoehe_a}, seite_a, quotient);
 }
 void berechne_m_80_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_80_3"}, {flaeche, seite_a}, hoehe_a, quotient);
+    rechne_zeilen(f, {1, "m_80_3"}, {figurflaeche, seite_a}, hoehe_a, quotient);
 }
 
 void formel_m_80(Form1_Numarel& f) {
@@ -367,20 +367,20 @@ void parallelogramm_winkel(Form1_Numarel& f, Bild bild, const Groesse& zeile1, c
 }  // namespace
 
 void berechne_m_81_1(Form1_Numarel& f) {
-    parallelogramm_winkel(f, {1, "m_81_1"}, seite_a, seite_b, flaeche, flaeche_aus_winkel);
+    parallelogramm_winkel(f, {1, "m_81_1"}, seite_a, seite_b, figurflaeche, flaeche_aus_winkel);
 }
 void berechne_m_81_2(Form1_Numarel& f) {
-    parallelogramm_winkel(f, {1, "m_81_2"}, flaeche, seite_b, seite_a, seite_aus_winkel);
+    parallelogramm_winkel(f, {1, "m_81_2"}, figurflaeche, seite_b, seite_a, seite_aus_winkel);
 }
 void berechne_m_81_3(Form1_Numarel& f) {
-    parallelogramm_winkel(f, {1, "m_81_3"}, flaeche, seite_a, seite_b, seite_aus_winkel);
+    parallelogramm_winkel(f, {1, "m_81_3"}, figurflaeche, seite_a, seite_b, seite_aus_winkel);
 }
 void berechne_m_81_1_1(Form1_Numarel& f) {
-    rechne(f,
-           {.bild = {2, "m_81_1_1"},
-            .labels = {auf(1, flaeche), auf(2, seite_a), auf(3, seite_b), auf(ergebniszeile, winkel_alpha)},
-            .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
-            .formel = winkel_aus_flaeche});
+    rechne(f, {.bild = {2, "m_81_1_1"},
+               .labels = {auf(1, figurflaeche), auf(2, seite_a), auf(3, seite_b),
+                          auf(ergebniszeile, winkel_alpha)},
+               .hinweise = {{4, HINWEIS_BOGEN_IN_GRAD}},
+               .formel = winkel_aus_flaeche});
 }
 
 void formel_m_81(Form1_Numarel& f) {

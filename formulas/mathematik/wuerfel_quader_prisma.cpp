@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr Groesse kante_b{"b - Kantenlänge", CM};
-constexpr Groesse kante_c{"c - Kantenlänge", CM};
-constexpr Groesse diagonale{"e - Körperdiagonale", CM};
-constexpr Groesse grundflaeche{"Ag - Grundfläche", " ( cm² )"};
+constexpr Groesse kante_b{"b - Kantenlänge", ZENTIMETER};
+constexpr Groesse kante_c{"c - Kantenlänge", ZENTIMETER};
+constexpr Groesse diagonale{"e - Körperdiagonale", ZENTIMETER};
+constexpr Groesse grundflaeche{"Ag - Grundfläche", QUADRATZENTIMETER};
 
 // The values of rows 1 to 3.
 struct Drei {
@@ -101,14 +101,14 @@ NUMAREL_GRUPPE(formel_m_107);
 // --- Würfel - Volumen: V = a³ ---------------------------------------------------------------------------
 
 void berechne_m_108_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_108_1"}, {kante_a}, volumen, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_108_1"}, {kante_a}, koerpervolumen, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return (a * a) * a;
     });
 }
 
 void berechne_m_108_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_108_2"}, {volumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
+    rechne_zeilen(f, {1, "m_108_2"}, {koerpervolumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double v = e[1];
         return nte_wurzel(v, 3, 1e-08);
     });
@@ -264,20 +264,21 @@ NUMAREL_GRUPPE(formel_m_111);
 // --- Quader - Volumen: V = a · b · c, V in the row of the edge each option solves for ---------------------
 
 void berechne_m_112_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_1"}, {kante_a, kante_b, kante_c}, volumen, aus_zeilen<produkt_aus_drei>);
+    rechne_zeilen(f, {1, "m_112_1"}, {kante_a, kante_b, kante_c}, koerpervolumen,
+                  aus_zeilen<produkt_aus_drei>);
 }
 
 void berechne_m_112_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_2"}, {volumen, kante_b, kante_c}, kante_a, aus_zeilen<durch_produkt>);
+    rechne_zeilen(f, {1, "m_112_2"}, {koerpervolumen, kante_b, kante_c}, kante_a, aus_zeilen<durch_produkt>);
 }
 
 void berechne_m_112_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_3"}, {kante_a, volumen, kante_c}, kante_b,
+    rechne_zeilen(f, {1, "m_112_3"}, {kante_a, koerpervolumen, kante_c}, kante_b,
                   [](const Eingaben& e) -> Ergebnis { return durch_produkt(e[2], e[1], e[3]); });
 }
 
 void berechne_m_112_4(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_112_4"}, {kante_a, kante_b, volumen}, kante_c,
+    rechne_zeilen(f, {1, "m_112_4"}, {kante_a, kante_b, koerpervolumen}, kante_c,
                   [](const Eingaben& e) -> Ergebnis { return durch_produkt(e[3], e[1], e[2]); });
 }
 
@@ -293,15 +294,15 @@ NUMAREL_GRUPPE(formel_m_112);
 // --- Prisma allgemein - Volumen: V = Ag · h -------------------------------------------------------------
 
 void berechne_m_113_1(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_113_1"}, {grundflaeche, hoehe}, volumen, produkt);
+    rechne_zeilen(f, {1, "m_113_1"}, {grundflaeche, koerperhoehe}, koerpervolumen, produkt);
 }
 
 void berechne_m_113_2(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_113_2"}, {volumen, hoehe}, grundflaeche, quotient);
+    rechne_zeilen(f, {1, "m_113_2"}, {koerpervolumen, koerperhoehe}, grundflaeche, quotient);
 }
 
 void berechne_m_113_3(Form1_Numarel& f) {
-    rechne_zeilen(f, {1, "m_113_3"}, {volumen, grundflaeche}, hoehe, quotient);
+    rechne_zeilen(f, {1, "m_113_3"}, {koerpervolumen, grundflaeche}, koerperhoehe, quotient);
 }
 
 void formel_m_113(Form1_Numarel& f) {

@@ -8,17 +8,17 @@
 
 namespace {
 
-constexpr Groesse kapital{"K - Kapital", " ( EUR )"};
-constexpr Groesse zinssatz{"p - Zinssatz", " ( % )"};
+constexpr Groesse kapital{"K - Kapital", EURO};
+constexpr Groesse zinssatz{"p - Zinssatz", PROZENT};
 constexpr Groesse zinsfaktor_q{"q - Zinsfaktor"};
 constexpr Groesse jahre{"n - Jahre"};
-constexpr Groesse grundkapital{"Ko - Grundkapital", " ( EUR )"};
-constexpr Groesse endkapital{"Kn - Kapital", " ( EUR )"};
-constexpr Groesse endkapital_nachschuessig{"Kn - Kapital (nachschüssig)", " ( EUR )"};
-constexpr Groesse endkapital_vorschuessig{"Kn - Kapital (vorschüssig)", " ( EUR )"};
-constexpr Groesse betrag{"R - Betrag", " ( EUR )"};
-constexpr Groesse schuld{"S - Schuld", " ( EUR )"};
-constexpr Groesse jahresrate{"Rn - Jahresrate", " ( EUR )"};
+constexpr Groesse grundkapital{"Ko - Grundkapital", EURO};
+constexpr Groesse endkapital{"Kn - Kapital", EURO};
+constexpr Groesse endkapital_nachschuessig{"Kn - Kapital (nachschüssig)", EURO};
+constexpr Groesse endkapital_vorschuessig{"Kn - Kapital (vorschüssig)", EURO};
+constexpr Groesse betrag{"R - Betrag", EURO};
+constexpr Groesse schuld{"S - Schuld", EURO};
+constexpr Groesse jahresrate{"Rn - Jahresrate", EURO};
 
 // The interest factor q = 1 + p / 100 comes in two forms, which differ at most in the last bit:
 // the factor and compound-interest groups divide first, the payment groups add 100 first. Each
@@ -49,11 +49,11 @@ struct Zeitraum {
 };
 
 constexpr Zeitraum zeitraum_jahre{
-    {"Zn - Jahreszinsen", " ( EUR )"}, jahre, 100, 1, {"m_5_1", "m_5_2", "m_5_3", "m_5_4"}};
+    {"Zn - Jahreszinsen", EURO}, jahre, 100, 1, {"m_5_1", "m_5_2", "m_5_3", "m_5_4"}};
 constexpr Zeitraum zeitraum_monate{
-    {"Zm - Monatszinsen", " ( EUR )"}, {"m - Monate"}, 1200, 12, {"m_6_1", "m_6_2", "m_6_3", "m_6_4"}};
+    {"Zm - Monatszinsen", EURO}, {"m - Monate"}, 1200, 12, {"m_6_1", "m_6_2", "m_6_3", "m_6_4"}};
 constexpr Zeitraum zeitraum_tage{
-    {"Zt - Tageszinsen", " ( EUR )"}, {"t - Tage"}, 36000, 360, {"m_7_1", "m_7_2", "m_7_3", "m_7_4"}};
+    {"Zt - Tageszinsen", EURO}, {"t - Tage"}, 36000, 360, {"m_7_1", "m_7_2", "m_7_3", "m_7_4"}};
 
 template <const Zeitraum& z>
 Ergebnis zinsen(const Eingaben& e) {

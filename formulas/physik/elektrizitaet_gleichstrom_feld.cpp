@@ -14,7 +14,7 @@ using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groes
 
 namespace {
 
-constexpr Groesse widerstand{"R - elektrische Widerstand", " ( Ohm )"};
+constexpr Groesse widerstand{"R - elektrische Widerstand", OHM};
 constexpr Groesse flussdichte{"D - elektrische Flussdichte", " ( C/ m² )"};
 
 }  // namespace
@@ -23,7 +23,7 @@ constexpr Groesse flussdichte{"D - elektrische Flussdichte", " ( C/ m² )"};
 
 namespace {
 constexpr Dreiergesetz spannungsgesetz{
-    {"W - mechanische Arbeit", " ( J )"}, spannung, ladung, produktform, bewacht};
+    {"W - mechanische Arbeit", JOULE}, spannung, ladung, produktform, bewacht};
 }  // namespace
 
 void berechne_p_144_1(Form1_Numarel& f) {
@@ -96,7 +96,7 @@ NUMAREL_GRUPPE(formel_p_146);
 
 namespace {
 constexpr Dreiergesetz leistungsgesetz{
-    {"P - elektrische Leistung", " ( W )"}, spannung, stromstaerke, produktform, bewacht};
+    {"P - elektrische Leistung", WATT}, spannung, stromstaerke, produktform, bewacht};
 }  // namespace
 
 void berechne_p_147_1(Form1_Numarel& f) {
@@ -120,7 +120,7 @@ NUMAREL_GRUPPE(formel_p_147);
 // --- elektrische Arbeit: W = U · I · t, in watt-seconds ------------------------------------------------
 
 namespace {
-constexpr Groesse arbeit_elektrisch{"W - elektrische Arbeit", " ( Ws )"};
+constexpr Groesse arbeit_elektrisch{"W - elektrische Arbeit", WATTSEKUNDE};
 
 // One factor from the work: W in row 1, the two other factors in rows 2 and 3, divided once by
 // their product.
@@ -160,7 +160,7 @@ NUMAREL_GRUPPE(formel_p_148);
 namespace {
 constexpr Groesse spezifischer_widerstand{" - spezifischer elektrischer Widerstand", " ( Ohm*mm²/ m )",
                                           "r"};  // ρ
-constexpr Groesse querschnitt{"A - Fläche", " ( mm² )"};
+constexpr Groesse querschnitt{"A - Fläche", QUADRATMILLIMETER};
 
 // Every option is (row 1 · row 2) / row 3: the product first, then the quotient.
 void rechne_leiter(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groesse& zweite,
@@ -195,7 +195,7 @@ NUMAREL_GRUPPE(formel_p_149);
 // The count is a plain number: nothing rounds it to a whole one or refuses a fraction.
 
 namespace {
-constexpr Groesse elementarladung{"e - Elementarladung", " ( C )"};
+constexpr Groesse elementarladung{"e - Elementarladung", COULOMB};
 }  // namespace
 
 void berechne_p_150_1(Form1_Numarel& f) {
@@ -224,9 +224,9 @@ NUMAREL_GRUPPE(formel_p_150);
 // π and ε0 stand in rows 1 and 2 in every option; the four other quantities change rows.
 
 namespace {
-constexpr Groesse ladung_1{"Q1 - elektrische Ladung 1", " ( C )"};
-constexpr Groesse ladung_2{"Q2 - elektrische Ladung 2", " ( C )"};
-constexpr Groesse abstand{"r - Abstand der Punktladung", " ( m )"};
+constexpr Groesse ladung_1{"Q1 - elektrische Ladung 1", COULOMB};
+constexpr Groesse ladung_2{"Q2 - elektrische Ladung 2", COULOMB};
+constexpr Groesse abstand{"r - Abstand der Punktladung", METER};
 
 // 4 · π · ε0, multiplied in this order.
 constexpr double vier_pi_epsilon_0 = (PI * 4) * ELEKTRISCHE_FELDKONSTANTE;
@@ -328,7 +328,7 @@ NUMAREL_GRUPPE(formel_p_152);
 namespace {
 constexpr Dreiergesetz feld_aus_spannung{spannung,
                                          elektrische_feldstaerke,
-                                         {"s - Abstand in dem die Spannung besteht", " ( m )"},
+                                         {"s - Abstand in dem die Spannung besteht", METER},
                                          produktform,
                                          bewacht};
 }  // namespace
@@ -399,7 +399,7 @@ NUMAREL_GRUPPE(formel_p_154);
 
 namespace {
 constexpr Dreiergesetz flussgesetz{
-    {" - elektrischer Fluss", " ( C )", "Y"}, flussdichte, flaeche, produktform, bewacht};  // Ψ
+    {" - elektrischer Fluss", COULOMB, "Y"}, flussdichte, flaeche, produktform, bewacht};  // Ψ
 }  // namespace
 
 void berechne_p_155_1(Form1_Numarel& f) {
@@ -423,8 +423,8 @@ NUMAREL_GRUPPE(formel_p_155);
 // --- elektrisches Potential: W = φ · Q -----------------------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz potentialgesetz{{"W - Verschiebungsarbeit an einer Ladung", " ( J )"},
-                                       {" - elektrisches Potential", " ( V )", "j"},
+constexpr Dreiergesetz potentialgesetz{{"W - Verschiebungsarbeit an einer Ladung", JOULE},
+                                       {" - elektrisches Potential", VOLT, "j"},
                                        ladung,
                                        produktform,
                                        bewacht};  // φ

@@ -17,16 +17,16 @@ using groessen::dielektrizitaetszahl, groessen::elektrische_feldkonstante, groes
 
 namespace {
 
-constexpr Groesse plattenabstand{"d - Abstand der Platten", " ( m )"};
+constexpr Groesse plattenabstand{"d - Abstand der Platten", METER};
 constexpr Groesse magnetische_feldstaerke{"H - magnetische Feldstärke", " ( A/ m )"};
 constexpr Groesse flussdichte{"B - magnetische Flussdichte", " ( T )"};
 constexpr Groesse windungszahl{"N - Windungszahl der Spule"};
 constexpr Groesse magnetischer_fluss{"  - magnetischer Fluss", " ( Wb )", "F"};  // Φ
-constexpr Groesse magnetische_spannung{"V - magnetische Spannung", " ( A )"};
+constexpr Groesse magnetische_spannung{"V - magnetische Spannung", AMPERE};
 constexpr Groesse magnetischer_widerstand{"Rm - magnetischer Widerstand", " ( 1/ H )"};
 // The letters "o" and "r" after μ are part of the label text, the μ is the overlay.
 // Inductance is measured in henry; 1/H is the unit of the magnetic resistance.
-constexpr Groesse induktivitaet{"L - Induktivität der Spule", " ( H )"};
+constexpr Groesse induktivitaet{"L - Induktivität der Spule", HENRY};
 
 constexpr Festwert mu_0_in(int zeile) {
     return {zeile, MAGNETISCHE_FELDKONSTANTE_TEXT};
@@ -152,7 +152,7 @@ NUMAREL_GRUPPE(formel_p_159);
 // --- Energie des elektrischen Feldes: E = ½ · C · U² ----------------------------------------------------
 
 namespace {
-constexpr Groesse elektrische_energie{"E - Energie des elektrischen Feldes", " ( Ws )"};
+constexpr Groesse elektrische_energie{"E - Energie des elektrischen Feldes", WATTSEKUNDE};
 }  // namespace
 
 void berechne_p_160_1(Form1_Numarel& f) {
@@ -177,7 +177,7 @@ NUMAREL_GRUPPE(formel_p_160);
 // π stands in row 2 in every option.
 
 namespace {
-constexpr Groesse leiterabstand{"r - Abstand vom Leiter", " ( m )"};
+constexpr Groesse leiterabstand{"r - Abstand vom Leiter", METER};
 
 // H or r: row 1 / (π · 2 · row 3).
 Ergebnis durch_kreisumfang(const Eingaben& e) {
@@ -216,7 +216,7 @@ NUMAREL_GRUPPE(formel_p_161);
 // The turn count is a plain number: nothing rounds it to a whole one or refuses a fraction.
 
 namespace {
-constexpr Groesse spulenlaenge{"l - Länge der Spule", " ( m )"};
+constexpr Groesse spulenlaenge{"l - Länge der Spule", METER};
 }  // namespace
 
 void berechne_p_162_1(Form1_Numarel& f) {
@@ -297,7 +297,7 @@ NUMAREL_GRUPPE(formel_p_163);
 // named the angle between area and flux density, and the numbers are the same either way.
 
 namespace {
-constexpr Groesse winkel{" - Winkel zwischen Fläche u. Flussdichte", " ( ° Grad )", "a"};  // α
+constexpr Groesse winkel{" - Winkel zwischen Fläche u. Flussdichte", GRAD, "a"};  // α
 
 void rechne_fluss(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groesse& zweite,
                   const Groesse& dritte, const Groesse& ergebnis, const char* hinweis, Formel formel) {
@@ -437,8 +437,8 @@ NUMAREL_GRUPPE(formel_p_167);
 // The quantities keep the order F, l, I, B on the rows; the one solved for moves to the result.
 
 namespace {
-constexpr Groesse leiterkraft{"F - Kraft (stromdurchflossener Leiter)", " ( N )"};
-constexpr Groesse leiterlaenge{"l - Länge des Leiters", " ( m )"};
+constexpr Groesse leiterkraft{"F - Kraft (stromdurchflossener Leiter)", NEWTON};
+constexpr Groesse leiterlaenge{"l - Länge des Leiters", METER};
 }  // namespace
 
 void berechne_p_168_1(Form1_Numarel& f) {
@@ -470,7 +470,7 @@ NUMAREL_GRUPPE(formel_p_168);
 // --- Energie des magnetischen Feldes: E = ½ · L · I² ----------------------------------------------------
 
 namespace {
-constexpr Groesse magnetische_energie{"E - Energie des magnetischen Feldes", " ( Ws )"};
+constexpr Groesse magnetische_energie{"E - Energie des magnetischen Feldes", WATTSEKUNDE};
 }  // namespace
 
 void berechne_p_169_1(Form1_Numarel& f) {

@@ -13,9 +13,9 @@ using groessen::dichte, groessen::druck, groessen::fallbeschleunigung, groessen:
 
 namespace {
 
-constexpr Groesse schweredruck{"p - Schweredruck", " ( Pa )"};
+constexpr Groesse schweredruck{"p - Schweredruck", PASCAL};
 constexpr Groesse viskositaet{" - dynamische Viskosität", " ( Pas )", "h"};
-constexpr Groesse geschwindigkeit_koerper{"v - Geschwindigkeit (Strömung od. Körper)", " ( m/ s )"};
+constexpr Groesse geschwindigkeit_koerper{"v - Geschwindigkeit (Strömung od. Körper)", METER_JE_SEKUNDE};
 
 }  // namespace
 
@@ -151,10 +151,10 @@ NUMAREL_GRUPPE(formel_p_74);
 // --- Hydraulische und pneumatische Anlagen: F1 / A1 = F2 / A2 ------------------------------------------
 
 namespace {
-constexpr Groesse kolbenkraft_1{"F1 - Kraft am Kolben 1", " ( N )"};
-constexpr Groesse kolbenkraft_2{"F2 - Kraft am Kolben 2", " ( N )"};
-constexpr Groesse kolbenflaeche_1{"A1 - Fläche des Kolben 1", " ( m² )"};
-constexpr Groesse kolbenflaeche_2{"A2 - Fläche des Kolben 2", " ( m² )"};
+constexpr Groesse kolbenkraft_1{"F1 - Kraft am Kolben 1", NEWTON};
+constexpr Groesse kolbenkraft_2{"F2 - Kraft am Kolben 2", NEWTON};
+constexpr Groesse kolbenflaeche_1{"A1 - Fläche des Kolben 1", QUADRATMETER};
+constexpr Groesse kolbenflaeche_2{"A2 - Fläche des Kolben 2", QUADRATMETER};
 }  // namespace
 
 void grundformel_p_75_1(Form1_Numarel& f) {
@@ -182,10 +182,10 @@ NUMAREL_GRUPPE(formel_p_75);
 // --- Kontinuitätsgleichung: A1 · v1 = A2 · v2 ----------------------------------------------------------
 
 namespace {
-constexpr Groesse flaeche_1{"A1 - Fläche 1", " ( m² )"};
-constexpr Groesse flaeche_2{"A2 - Fläche 2", " ( m² )"};
-constexpr Groesse stroemung_1{"v1 - Geschwindigkeit der Strömung 1", " ( m/ s )"};
-constexpr Groesse stroemung_2{"v2 - Geschwindigkeit der Strömung 2", " ( m/ s )"};
+constexpr Groesse flaeche_1{"A1 - Fläche 1", QUADRATMETER};
+constexpr Groesse flaeche_2{"A2 - Fläche 2", QUADRATMETER};
+constexpr Groesse stroemung_1{"v1 - Geschwindigkeit der Strömung 1", METER_JE_SEKUNDE};
+constexpr Groesse stroemung_2{"v2 - Geschwindigkeit der Strömung 2", METER_JE_SEKUNDE};
 }  // namespace
 
 void grundformel_p_76_1(Form1_Numarel& f) {
@@ -216,8 +216,8 @@ NUMAREL_GRUPPE(formel_p_76);
 // which the label did not name, made water's 0,001 Pa·s give a force a million times too small.)
 
 namespace {
-constexpr Groesse kugelwiderstand{"Fw - Strömungswiderstand einer Kugel", " ( N )"};
-constexpr Groesse kugelradius{"rk - Radius der Kugel", " ( m )"};
+constexpr Groesse kugelwiderstand{"Fw - Strömungswiderstand einer Kugel", NEWTON};
+constexpr Groesse kugelradius{"rk - Radius der Kugel", METER};
 
 // η, rk and v each equal Fw over 6π times the other two, which stand in rows 3 and 4.
 Ergebnis kugel_aufgeloest(const Eingaben& e) {
@@ -266,7 +266,7 @@ NUMAREL_GRUPPE(formel_p_77);
 // v is found by the positive root alone; its sign has no effect where it enters squared.
 
 namespace {
-constexpr Groesse widerstandskraft{"Fwl - Strömungswiderstandskraft", " ( N )"};
+constexpr Groesse widerstandskraft{"Fwl - Strömungswiderstandskraft", NEWTON};
 constexpr Groesse widerstandszahl{"cw - Luftwiderstandszahl"};
 
 // cw, A and ρ each equal 2 · Fwl over v² times the other two, which stand in rows 2 and 3.
@@ -331,9 +331,9 @@ NUMAREL_GRUPPE(formel_p_78);
 // solving for r takes the positive root alone.
 
 namespace {
-constexpr Groesse innenradius{"r - Innenradius des Rohres", " ( m )"};
-constexpr Groesse druckdifferenz{"p - Druckdifferenz", " ( Pa )"};
-constexpr Groesse rohrlaenge{"l - Rohrlänge", " ( m )"};
+constexpr Groesse innenradius{"r - Innenradius des Rohres", METER};
+constexpr Groesse druckdifferenz{"p - Druckdifferenz", PASCAL};
+constexpr Groesse rohrlaenge{"l - Rohrlänge", METER};
 
 // v and l: r² over 8 times row 2, times row 3 over row 4.
 Ergebnis radius_quadrat_druck(const Eingaben& e) {
@@ -402,7 +402,7 @@ NUMAREL_GRUPPE(formel_p_108);
 // All three pressures in bar; a pressure below the air pressure gives a negative pe.
 
 namespace {
-constexpr Groesse absoluter_druck{"pabs - absoluter Druck", " ( bar )"};
+constexpr Groesse absoluter_druck{"pabs - absoluter Druck", BAR};
 constexpr Dreiergesetz ueberdruck_gesetz{absoluter_druck, ueberdruck, luftdruck, summenform};
 }  // namespace
 
@@ -430,8 +430,8 @@ NUMAREL_GRUPPE(formel_p_206);
 // The rows keep the order pe, ρ, h; g takes the row of the quantity being computed.
 
 namespace {
-constexpr Groesse dichte_fluessigkeit{" - Dichte der Flüssigkeit", " ( kg/ m³ )", "r"};
-constexpr Groesse fluessigkeitstiefe{"h - Flüssigkeitstiefe", " ( m )"};
+constexpr Groesse dichte_fluessigkeit{" - Dichte der Flüssigkeit", KILOGRAMM_JE_KUBIKMETER, "r"};
+constexpr Groesse fluessigkeitstiefe{"h - Flüssigkeitstiefe", METER};
 }  // namespace
 
 void berechne_p_207_1(Form1_Numarel& f) {

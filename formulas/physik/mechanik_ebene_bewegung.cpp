@@ -8,9 +8,6 @@ using groessen::beschleunigung, groessen::drehzahl, groessen::elastizitaetsmodul
     groessen::querschnittsflaeche, groessen::umlaufzeit, groessen::zeit;
 
 namespace {
-
-constexpr const char* NEWTON = " ( N )";
-
 constexpr Groesse gewichtskraft{"Fg - Gewichtskraft", NEWTON};
 constexpr Groesse normalkraft{"Fn - Normalkraft", NEWTON};
 constexpr Groesse weg{"s - Weg", METER};
@@ -85,7 +82,7 @@ NUMAREL_GRUPPE(formel_p_13);
 // inverse functions give nan where no angle exists (|Fh| > |Fg|, Fg = 0), never a false 0°.
 
 namespace {
-constexpr Groesse neigungswinkel{" - Winkel", " ( ° Grad )", "a "};
+constexpr Groesse neigungswinkel{" - Winkel", GRAD, "a "};
 
 // Options 1 and 2: the force from the weight, or the weight from the force; α is on row 2.
 template <double (*winkelfunktion)(double)>
@@ -231,7 +228,7 @@ NUMAREL_GRUPPE(formel_p_16);
 // All three labels form the block written after a row reset, in the order σ, ε, E.
 
 namespace {
-constexpr Groesse spannung{" - mechanische Spannung", " ( N/ m² )", "s"};
+constexpr Groesse spannung{" - mechanische Spannung", NEWTON_JE_QUADRATMETER, "s"};
 }  // namespace
 
 void berechne_p_17_1(Form1_Numarel& f) {

@@ -15,8 +15,8 @@ using groessen::dehnung, groessen::dichte, groessen::drehmoment, groessen::gesch
 
 namespace {
 
-constexpr Groesse potentielle_energie{"Epot - potentielle Energie", " ( J )"};
-constexpr Groesse kinetische_energie{"Ekin - kinetische Energie", " ( J )"};
+constexpr Groesse potentielle_energie{"Epot - potentielle Energie", JOULE};
+constexpr Groesse kinetische_energie{"Ekin - kinetische Energie", JOULE};
 
 }  // namespace
 
@@ -47,7 +47,7 @@ NUMAREL_GRUPPE(formel_p_61);
 // --- Energie - potentiell (Dehnung): Epot = ½ · Fe · s -------------------------------------------------
 
 namespace {
-constexpr Groesse endkraft{"Fe - Endkraft", " ( N )"};
+constexpr Groesse endkraft{"Fe - Endkraft", NEWTON};
 }  // namespace
 
 void berechne_p_62_1(Form1_Numarel& f) {
@@ -117,9 +117,9 @@ NUMAREL_GRUPPE(formel_p_64);
 // --- Leistung: P = W / t -------------------------------------------------------------------------------
 
 namespace {
-constexpr Groesse arbeit{"W - verrichtete Arbeit", " ( J )"};
+constexpr Groesse arbeit{"W - verrichtete Arbeit", JOULE};
 // This group alone calls the power "mechanische Leistung".
-constexpr Groesse mechanische_leistung{"P - mechanische Leistung", " ( W )"};
+constexpr Groesse mechanische_leistung{"P - mechanische Leistung", WATT};
 constexpr Dreiergesetz leistung_gesetz{arbeit, mechanische_leistung, zeit};
 }  // namespace
 
@@ -220,8 +220,8 @@ NUMAREL_GRUPPE(formel_p_68);
 // Metallbau; it reads nothing of the list it was picked from.
 
 namespace {
-constexpr Groesse abgegebene_leistung{"Pab - abgegebene Leistung", " ( W )"};
-constexpr Groesse zugefuehrte_leistung{"Pzu - zugeführte Leistung", " ( W )"};
+constexpr Groesse abgegebene_leistung{"Pab - abgegebene Leistung", WATT};
+constexpr Groesse zugefuehrte_leistung{"Pzu - zugeführte Leistung", WATT};
 }  // namespace
 
 void berechne_p_69_1(Form1_Numarel& f) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr Groesse gravitationsfeldstaerke{"G* - Gravitationsfeldstärke"};
 constexpr Groesse volumenstrom{"Q - Volumenstrom", " ( m³/ s )"};
-constexpr Groesse kolbenflaeche{"A - Kolbenfläche", " ( m² )"};
+constexpr Groesse kolbenflaeche{"A - Kolbenfläche", QUADRATMETER};
 
 constexpr double G = GRAVITATIONSKONSTANTE;
 
@@ -213,9 +213,9 @@ NUMAREL_GRUPPE(formel_p_113);
 // No unit factor: cm² times cm gives cm³, and the pressures only enter as a ratio.
 
 namespace {
-constexpr Groesse luftverbrauch{"Q - Luftverbrauch", " ( cm³ )"};
-constexpr Groesse zylinderflaeche{"A - Kolbenfläche", " ( cm² )"};
-constexpr Groesse kolbenhub{"s - Kolbenhub", " ( cm )"};
+constexpr Groesse luftverbrauch{"Q - Luftverbrauch", KUBIKZENTIMETER};
+constexpr Groesse zylinderflaeche{"A - Kolbenfläche", QUADRATZENTIMETER};
+constexpr Groesse kolbenhub{"s - Kolbenhub", ZENTIMETER};
 constexpr Groesse hubzahl{"n - Hubzahl"};
 
 // A, s and n: Q over the product of rows 2 and 3, times pamb (row 4) over pe (row 5) + pamb.
@@ -296,7 +296,7 @@ NUMAREL_GRUPPE(formel_p_205);
 // --- Hydraulik - Durchflussgeschwindigkeit - Volumenstrom: Q = A · v -----------------------------------
 
 namespace {
-constexpr Groesse durchflussgeschwindigkeit{"v - Durchflussgeschwindigkeit", " ( m/ s )"};
+constexpr Groesse durchflussgeschwindigkeit{"v - Durchflussgeschwindigkeit", METER_JE_SEKUNDE};
 }  // namespace
 
 void berechne_p_208_1(Form1_Numarel& f) {
@@ -326,7 +326,7 @@ NUMAREL_GRUPPE(formel_p_208);
 // carries the number of the picture it shows (option 1 runs berechne_p_209_3).
 
 namespace {
-constexpr Groesse kolbengeschwindigkeit{"v - Kolbengeschwindigkeit", " ( m/ s )"};
+constexpr Groesse kolbengeschwindigkeit{"v - Kolbengeschwindigkeit", METER_JE_SEKUNDE};
 constexpr Dreiergesetz hydraulik_kolbengeschwindigkeit{volumenstrom, kolbengeschwindigkeit, kolbenflaeche};
 }  // namespace
 
@@ -354,7 +354,7 @@ NUMAREL_GRUPPE(formel_p_209);
 // η is a plain factor (0,9 for 90 %), never a percentage.
 
 namespace {
-constexpr Groesse kolbenkraft{"F - Kolbenkraft", " ( N )"};
+constexpr Groesse kolbenkraft{"F - Kolbenkraft", NEWTON};
 constexpr Groesse wirkungsgrad_zylinder{" - Wirkungsgrad des Zylinders", "", "h"};
 
 // The whole label block, plain labels included, waits for the next reset of the rows.
@@ -407,12 +407,12 @@ NUMAREL_GRUPPE(formel_p_210);
 // and 5 (pair B).
 
 namespace {
-constexpr Groesse kraft_druckkolben{"F1 - Kolbenkraft Druckkolben", " ( N )"};
-constexpr Groesse kraft_arbeitskolben{"F2 - Kolbenkraft Arbeitskolben", " ( N )"};
-constexpr Groesse flaeche_druckkolben{"A1 - Kolbenfläche Druckkolben", " ( m² )"};
-constexpr Groesse flaeche_arbeitskolben{"A2 - Kolbenfläche Arbeitskolben", " ( m² )"};
-constexpr Groesse hub_druckkolben{"s1 - Kolbenhub Druckkolben", " ( m )"};
-constexpr Groesse hub_arbeitskolben{"s2 - Kolbenhub Arbeitskolben", " ( m )"};
+constexpr Groesse kraft_druckkolben{"F1 - Kolbenkraft Druckkolben", NEWTON};
+constexpr Groesse kraft_arbeitskolben{"F2 - Kolbenkraft Arbeitskolben", NEWTON};
+constexpr Groesse flaeche_druckkolben{"A1 - Kolbenfläche Druckkolben", QUADRATMETER};
+constexpr Groesse flaeche_arbeitskolben{"A2 - Kolbenfläche Arbeitskolben", QUADRATMETER};
+constexpr Groesse hub_druckkolben{"s1 - Kolbenhub Druckkolben", METER};
+constexpr Groesse hub_arbeitskolben{"s2 - Kolbenhub Arbeitskolben", METER};
 
 void setze_label_von(Form1_Numarel& f, int zeile, const Groesse& g) {
     setze_label(f, zeile, std::string(g.name) + g.einheit);
@@ -551,8 +551,8 @@ NUMAREL_GRUPPE(formel_p_212);
 // η is a plain ratio (0,8 for 80 %); nothing keeps it between 0 and 1.
 
 namespace {
-constexpr Groesse zugefuehrte_leistung{"P1 - zugeführte Leistung", " ( W )"};
-constexpr Groesse abgegebene_leistung{"P2 - abgegebene Leistung", " ( W )"};
+constexpr Groesse zugefuehrte_leistung{"P1 - zugeführte Leistung", WATT};
+constexpr Groesse abgegebene_leistung{"P2 - abgegebene Leistung", WATT};
 }  // namespace
 
 void berechne_p_213_1(Form1_Numarel& f) {

@@ -16,8 +16,8 @@ namespace {
 
 constexpr Groesse impuls{"p - Impuls", " ( Ns )"};
 constexpr Groesse drehimpuls{"L - Drehimpuls", " ( Nms )"};
-constexpr Groesse beschleunigungsarbeit{"W - Beschleunigungsarbeit", " ( J )"};
-constexpr Groesse federspannarbeit{"W - Federspannarbeit", " ( J )"};
+constexpr Groesse beschleunigungsarbeit{"W - Beschleunigungsarbeit", JOULE};
+constexpr Groesse federspannarbeit{"W - Federspannarbeit", JOULE};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ namespace {
 // The spelling is the system's own text and stays as it is. The unit of α has a blank before its
 // closing parenthesis, the unit of a has none.
 constexpr Dreiergesetz bahnbeschleunigung{
-    beschleunigung, {" - Winkelbeschleunignung", " ( 1/ s² )", "a"}, {"r - Radius", " ( m )"}};
+    beschleunigung, {" - Winkelbeschleunignung", JE_QUADRATSEKUNDE, "a"}, {"r - Radius", METER}};
 }  // namespace
 
 void berechne_p_49_1(Form1_Numarel& f) {
@@ -146,7 +146,7 @@ NUMAREL_GRUPPE(formel_p_53);
 // --- Arbeit - Grundgesetz: W = F · s ------------------------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz arbeit{{"W - mechanische Arbeit", " ( J )"}, kraft, weg};
+constexpr Dreiergesetz arbeit{{"W - mechanische Arbeit", JOULE}, kraft, weg};
 }  // namespace
 
 void berechne_p_54_1(Form1_Numarel& f) {
@@ -169,7 +169,7 @@ NUMAREL_GRUPPE(formel_p_54);
 // --- Arbeit - Hubarbeit: W = Fg · s -------------------------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz hubarbeit{{"W - Hubarbeit", " ( J )"}, gewichtskraft, weg};
+constexpr Dreiergesetz hubarbeit{{"W - Hubarbeit", JOULE}, gewichtskraft, weg};
 }  // namespace
 
 void berechne_p_55_1(Form1_Numarel& f) {
@@ -193,7 +193,7 @@ NUMAREL_GRUPPE(formel_p_55);
 
 namespace {
 constexpr Dreiergesetz beschleunigungsarbeit_kraft{
-    beschleunigungsarbeit, {"Fb - Beschleunigungskraft", " ( N )"}, weg};
+    beschleunigungsarbeit, {"Fb - Beschleunigungskraft", NEWTON}, weg};
 }  // namespace
 
 void berechne_p_56_1(Form1_Numarel& f) {
@@ -244,8 +244,7 @@ NUMAREL_GRUPPE(formel_p_57);
 // --- Arbeit - Reibungsarbeit: W = Fr · s --------------------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz reibungsarbeit{
-    {"W - Reibungsarbeit", " ( J )"}, {"Fr - Reibungskraft", " ( N )"}, weg};
+constexpr Dreiergesetz reibungsarbeit{{"W - Reibungsarbeit", JOULE}, {"Fr - Reibungskraft", NEWTON}, weg};
 }  // namespace
 
 void berechne_p_58_1(Form1_Numarel& f) {
@@ -272,7 +271,7 @@ NUMAREL_GRUPPE(formel_p_58);
 namespace {
 constexpr Dreiergesetz federspannarbeit_endkraft{
     federspannarbeit,
-    {"Fe - Endkraft", " ( N )"},
+    {"Fe - Endkraft", NEWTON},
     dehnung,
     {aus_zeilen<halb_mal>, aus_zeilen<doppelt_durch>, aus_zeilen<doppelt_durch>}};
 }  // namespace

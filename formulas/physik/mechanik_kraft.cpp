@@ -37,8 +37,8 @@ NUMAREL_GRUPPE(formel_p_1);
 
 namespace {
 constexpr Groesse reibungszahl{"µ - Reibungszahl"};
-constexpr Groesse normalkraft{"Fn - Normalkraft", " ( N )"};
-constexpr Groesse reibungskraft{"Fr - Reibungskraft", " ( N )"};
+constexpr Groesse normalkraft{"Fn - Normalkraft", NEWTON};
+constexpr Groesse reibungskraft{"Fr - Reibungskraft", NEWTON};
 }  // namespace
 
 void berechne_p_2_1(Form1_Numarel& f) {
@@ -69,9 +69,9 @@ NUMAREL_GRUPPE(formel_p_2);
 // --- Radialkraft (Bahngeschwindigkeit): Fr = m · v² / r ----------------------------------------------------
 
 namespace {
-constexpr Groesse radialkraft{"Fr - Radialkraft", " ( N )"};
-constexpr Groesse bahngeschwindigkeit{"v - Bahngeschwindigkeit", " ( m/ s )"};
-constexpr Groesse kreisbahnradius{"r - Kreisbahnradius", " ( m )"};
+constexpr Groesse radialkraft{"Fr - Radialkraft", NEWTON};
+constexpr Groesse bahngeschwindigkeit{"v - Bahngeschwindigkeit", METER_JE_SEKUNDE};
+constexpr Groesse kreisbahnradius{"r - Kreisbahnradius", METER};
 }  // namespace
 
 void berechne_p_3_1(Form1_Numarel& f) {
@@ -195,7 +195,7 @@ NUMAREL_GRUPPE(formel_p_4);
 // The force carries the sign of D · s: no minus for the restoring direction.
 
 namespace {
-constexpr Groesse federspannkraft{"Fs - Federspannkraft", " ( N )"};
+constexpr Groesse federspannkraft{"Fs - Federspannkraft", NEWTON};
 }  // namespace
 
 void berechne_p_5_1(Form1_Numarel& f) {
@@ -226,7 +226,7 @@ NUMAREL_GRUPPE(formel_p_5);
 // --- Auftriebskraft: Fa = ρ · V · g ----------------------------------------------------------------------
 
 namespace {
-constexpr Groesse auftriebskraft{"Fa - Auftriebskraft", " ( N )"};
+constexpr Groesse auftriebskraft{"Fa - Auftriebskraft", NEWTON};
 }  // namespace
 
 void berechne_p_6_1(Form1_Numarel& f) {
@@ -342,7 +342,7 @@ NUMAREL_GRUPPE(formel_p_7);
 // Torque and force carry the sign of the input; there is no direction of rotation.
 
 namespace {
-constexpr Groesse hebelarm{"r - Hebelarm", " ( m )"};
+constexpr Groesse hebelarm{"r - Hebelarm", METER};
 }  // namespace
 
 void berechne_p_8_1(Form1_Numarel& f) {
@@ -375,7 +375,7 @@ NUMAREL_GRUPPE(formel_p_8);
 // through the reciprocal of n, so n = 0 gives an infinite pulling force but a load of 0.
 
 namespace {
-constexpr Groesse last{"G - Gewichtskraft", " ( N )"};
+constexpr Groesse last{"G - Gewichtskraft", NEWTON};
 constexpr Groesse seilzahl{"n - Anzahl der tragenden Seile"};
 }  // namespace
 
@@ -420,10 +420,10 @@ NUMAREL_GRUPPE(formel_p_9);
 // F2 and l2 are always given (rows 1 and 2); row 3 holds the other quantity of side 1.
 
 namespace {
-constexpr Groesse kraft_1{"F1 - Kraft 1", " ( N )"};
-constexpr Groesse kraft_2{"F2 - Kraft 2", " ( N )"};
-constexpr Groesse hebelarm_1{"l1 - Hebelarm 1", " ( m )"};
-constexpr Groesse hebelarm_2{"l2 - Hebelarm 2", " ( m )"};
+constexpr Groesse kraft_1{"F1 - Kraft 1", NEWTON};
+constexpr Groesse kraft_2{"F2 - Kraft 2", NEWTON};
+constexpr Groesse hebelarm_1{"l1 - Hebelarm 1", METER};
+constexpr Groesse hebelarm_2{"l2 - Hebelarm 2", METER};
 
 }  // namespace
 

@@ -18,9 +18,9 @@ using groessen::beschleunigung, groessen::drehmoment, groessen::drehzahl, groess
 namespace {
 
 // The spelling is the system's own text and stays as it is.
-constexpr Groesse winkelbeschleunigung{" - Winkelbeschleunignung", " ( 1/ s² )", "a"};
-constexpr Groesse winkel{" - Winkel", " ( ° Grad )", "s"};
-constexpr Groesse radius{"r - Radius", " ( m )"};
+constexpr Groesse winkelbeschleunigung{" - Winkelbeschleunignung", JE_QUADRATSEKUNDE, "a"};
+constexpr Groesse winkel{" - Winkel", GRAD, "s"};
+constexpr Groesse radius{"r - Radius", METER};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ constexpr Groesse radius{"r - Radius", " ( m )"};
 // been drawn so.
 
 namespace {
-constexpr Groesse winkel_eingabe{" - Winkel", " ( ° Grad )", "s "};
+constexpr Groesse winkel_eingabe{" - Winkel", GRAD, "s "};
 
 Ergebnis winkel_aus_produkt(const Eingaben& e) {
     const double w = e[1];
@@ -177,7 +177,7 @@ NUMAREL_GRUPPE(formel_p_42);
 // --- Trägheitsmoment eines Massepunkts: J = m · r² -------------------------------------------------------
 
 namespace {
-constexpr Groesse abstand{"r - Abstand zw. Massepunkt und Drehachse", " ( m )"};
+constexpr Groesse abstand{"r - Abstand zw. Massepunkt und Drehachse", METER};
 
 Ergebnis traegheitsmoment_punkt(const Eingaben& e) {
     const double r = e[1];
@@ -241,7 +241,7 @@ NUMAREL_GRUPPE(formel_p_44);
 // Solving for ω takes the non-negative root: the group has no sign row.
 
 namespace {
-constexpr Groesse rotationsenergie{"E - Rotationsenergie", " ( J )"};
+constexpr Groesse rotationsenergie{"E - Rotationsenergie", JOULE};
 
 }  // namespace
 

@@ -69,7 +69,7 @@ NUMAREL_GRUPPE(formel_p_27);
 // --- Senkrechter Wurf - Steighöhe: sh = vo² / (2 · g) ------------------------------------------------
 
 namespace {
-constexpr Groesse steighoehe{"sh - Steighöhe", " ( m )"};
+constexpr Groesse steighoehe{"sh - Steighöhe", METER};
 }  // namespace
 
 void berechne_p_28_1(Form1_Numarel& f) {

@@ -11,7 +11,7 @@ using wurf::g, wurf::anfangsgeschwindigkeit, wurf::x_achse, wurf::steigzeit, wur
 namespace {
 
 // The trajectory and speed groups draw the α without the blank after it.
-constexpr Groesse abwurfwinkel_bahn{" - Abwurfwinkel", " ( ° Grad )", "a"};
+constexpr Groesse abwurfwinkel_bahn{" - Abwurfwinkel", GRAD, "a"};
 
 // An oblique-throw calculation: the quantities on rows 1..N as listed, g among them and locked, the
 // result, and the angle line on row N + 1 (from degrees when the angle is typed, to degrees when it
@@ -35,7 +35,7 @@ void rechne_schraeg(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> 
 // --- Schräger Wurf - Wurfweite: sw = vo² · sin(2α) / g -------------------------------------------------
 
 namespace {
-constexpr Groesse wurfweite{"sw - Wurfweite", " ( m )"};
+constexpr Groesse wurfweite{"sw - Wurfweite", METER};
 }  // namespace
 
 void berechne_p_35_1(Form1_Numarel& f) {
@@ -116,7 +116,7 @@ NUMAREL_GRUPPE(formel_p_36);
 // The sine is squared: α and -α give the same height and speed.
 
 namespace {
-constexpr Groesse wurfhoehe{"sh - Wurfhöhe", " ( m )"};
+constexpr Groesse wurfhoehe{"sh - Wurfhöhe", METER};
 }  // namespace
 
 void berechne_p_37_1(Form1_Numarel& f) {
@@ -201,7 +201,7 @@ NUMAREL_GRUPPE(formel_p_129);
 // --- Schräger Wurf - y Achse: y = vo · t · sin α - (g / 2) · t² --------------------------------------
 
 namespace {
-constexpr Groesse hoehe{"y - Achse", " ( m )"};
+constexpr Groesse hoehe{"y - Achse", METER};
 
 // 2y + g·t², the part of the law that options 3 and 4 divide by 2·t and by the other factor.
 double doppelte_hoehe_plus_fall(double y, double t) {

@@ -11,11 +11,11 @@
 namespace wurf {
 inline constexpr double g = FALLBESCHLEUNIGUNG;
 
-inline constexpr Groesse anfangsgeschwindigkeit{"vo - Anfangsgeschwindigkeit", " ( m/ s )"};
-inline constexpr Groesse x_achse{"x - Achse", " ( m )"};
-inline constexpr Groesse steigzeit{"th - Steigzeit", " ( s )"};
-inline constexpr Groesse wurfparabel{"y - Achse (Wurfparabel)", " ( m )"};
+inline constexpr Groesse anfangsgeschwindigkeit{"vo - Anfangsgeschwindigkeit", METER_JE_SEKUNDE};
+inline constexpr Groesse x_achse{"x - Achse", METER};
+inline constexpr Groesse steigzeit{"th - Steigzeit", SEKUNDE};
+inline constexpr Groesse wurfparabel{"y - Achse (Wurfparabel)", METER};
 // The range, rise time, height and x-axis groups draw the α with a blank after it, the trajectory and
 // speed groups without; the labels have always been drawn so.
-inline constexpr Groesse abwurfwinkel{" - Abwurfwinkel", " ( ° Grad )", "a "};
+inline constexpr Groesse abwurfwinkel{" - Abwurfwinkel", GRAD, "a "};
 }  // namespace wurf

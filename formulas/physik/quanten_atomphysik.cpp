@@ -16,11 +16,11 @@ constexpr double H = PLANCKSCHES_WIRKUNGSQUANTUM;
 constexpr double C = LICHTGESCHWINDIGKEIT;
 
 constexpr Groesse planck{"h - Planck-Konstante", " ( Js )"};
-constexpr Groesse lichtgeschwindigkeit{"c - Lichtgeschwindigkeit", " ( m/ s )"};
+constexpr Groesse lichtgeschwindigkeit{"c - Lichtgeschwindigkeit", METER_JE_SEKUNDE};
 
-constexpr Groesse masse_des_atoms{"mA - Masse des Atoms", " ( kg )"};
-constexpr Groesse kernmasse{"mk - Kernmasse", " ( kg )"};
-constexpr Groesse massendefekt{"m - Massendefekt", " ( kg )"};
+constexpr Groesse masse_des_atoms{"mA - Masse des Atoms", KILOGRAMM};
+constexpr Groesse kernmasse{"mk - Kernmasse", KILOGRAMM};
+constexpr Groesse massendefekt{"m - Massendefekt", KILOGRAMM};
 constexpr Groesse protonenzahl{"Z - Protonenzahl (Kernladungszahl)"};
 constexpr Groesse neutronenzahl{"N - Neutronenzahl"};
 
@@ -39,8 +39,8 @@ Ergebnis zeile_1_durch_h(const Eingaben& e) {
 // --- Quantenphysik - Austrittsarbeit von Elektronen: WA = h · fG --------------------------------------------
 
 namespace {
-constexpr Groesse austrittsarbeit{"WA - Austrittsarbeit aus Oberflächen", " ( J )"};
-constexpr Groesse grundfrequenz{"fG - Grundfrequenz", " ( Hz )"};
+constexpr Groesse austrittsarbeit{"WA - Austrittsarbeit aus Oberflächen", JOULE};
+constexpr Groesse grundfrequenz{"fG - Grundfrequenz", HERTZ};
 }  // namespace
 
 void berechne_p_192_1(Form1_Numarel& f) {
@@ -57,7 +57,7 @@ NUMAREL_GRUPPE(formel_p_192);
 // --- Quantenphysik - Energie eines Lichtquants (Frequenz): E = h · f ------------------------------------------
 
 namespace {
-constexpr Groesse photonenenergie{"E - Energie eines Lichtquants (Photons)", " ( J )"};
+constexpr Groesse photonenenergie{"E - Energie eines Lichtquants (Photons)", JOULE};
 }  // namespace
 
 void berechne_p_193_1(Form1_Numarel& f) {
@@ -99,7 +99,7 @@ NUMAREL_GRUPPE(formel_p_194);
 // λ · m · v = h, so each option divides h by the product of rows 2 and 3.
 
 namespace {
-constexpr Groesse elektronengeschwindigkeit{"v - Geschwindigkeit eines Elektrons", " ( m/ s )"};
+constexpr Groesse elektronengeschwindigkeit{"v - Geschwindigkeit eines Elektrons", METER_JE_SEKUNDE};
 
 Ergebnis h_durch_produkt(const Eingaben& e) {
     const double a = e[2];
@@ -137,9 +137,9 @@ namespace {
 constexpr double COMPTON_WELLENLAENGE = 2.42e-12;  // λC in m
 
 // No Δ is drawn: the one λ overlay and the name tell the two lengths apart.
-constexpr Groesse wellenlaengenzunahme{" - Wellenlängenzunahme", " ( m )", "l"};
-constexpr Groesse compton_wellenlaenge{"c - Compton-Wellenlänge", " ( m )", "l"};
-constexpr Groesse streuwinkel{" - Streuwinkel", " ( ° Grad )", "u"};
+constexpr Groesse wellenlaengenzunahme{" - Wellenlängenzunahme", METER, "l"};
+constexpr Groesse compton_wellenlaenge{"c - Compton-Wellenlänge", METER, "l"};
+constexpr Groesse streuwinkel{" - Streuwinkel", GRAD, "u"};
 }  // namespace
 
 void berechne_p_196_1(Form1_Numarel& f) {
@@ -176,7 +176,7 @@ NUMAREL_GRUPPE(formel_p_196);
 
 namespace {
 constexpr double U = ATOMARE_MASSENEINHEIT;
-constexpr Groesse masseneinheit{"u - atomare Masseneinheit", " ( kg )"};
+constexpr Groesse masseneinheit{"u - atomare Masseneinheit", KILOGRAMM};
 constexpr Groesse relative_atommasse{"Ar - relative Atommasse"};
 }  // namespace
 
@@ -233,7 +233,7 @@ NUMAREL_GRUPPE(formel_p_198);
 // --- Atomphysik - Atome - Kernbindungsenergie: EB = m · c² -------------------------------------------------------
 
 namespace {
-constexpr Groesse kernbindungsenergie{"EB - Kernbindungsenergie", " ( J )"};
+constexpr Groesse kernbindungsenergie{"EB - Kernbindungsenergie", JOULE};
 }  // namespace
 
 void berechne_p_199_1(Form1_Numarel& f) {
@@ -259,7 +259,7 @@ NUMAREL_GRUPPE(formel_p_199);
 
 namespace {
 constexpr double ME = ELEKTRONENMASSE;
-constexpr Groesse elektronenmasse{"me - Masse eines Elektrons", " ( kg )"};
+constexpr Groesse elektronenmasse{"me - Masse eines Elektrons", KILOGRAMM};
 }  // namespace
 
 void berechne_p_200_1(Form1_Numarel& f) {
@@ -298,8 +298,8 @@ NUMAREL_GRUPPE(formel_p_200);
 
 namespace {
 constexpr Groesse energiedosis{"D - Energiedosis", " ( Gy )"};
-constexpr Groesse strahlungsenergie{"E - aufgenommene Strahlungsenergie", " ( J )"};
-constexpr Groesse masse_des_koerpers{"m - Masse des Körpers", " ( kg )"};
+constexpr Groesse strahlungsenergie{"E - aufgenommene Strahlungsenergie", JOULE};
+constexpr Groesse masse_des_koerpers{"m - Masse des Körpers", KILOGRAMM};
 constexpr Dreiergesetz atomphysik_strahlung_energiedosis{strahlungsenergie, energiedosis, masse_des_koerpers};
 }  // namespace
 
@@ -353,8 +353,8 @@ NUMAREL_GRUPPE(formel_p_202);
 namespace {
 constexpr double MP = PROTONENMASSE;
 constexpr double MN = NEUTRONENMASSE;
-constexpr Groesse protonenmasse{"mp - Masse eines Protons", " ( kg )"};
-constexpr Groesse neutronenmasse{"mn - Masse eines Neutrons", " ( kg )"};
+constexpr Groesse protonenmasse{"mp - Masse eines Protons", KILOGRAMM};
+constexpr Groesse neutronenmasse{"mn - Masse eines Neutrons", KILOGRAMM};
 
 Ergebnis nukleonen_minus_zeile_5(const Eingaben& e) {
     const double z = e[1];

@@ -11,13 +11,13 @@ using schwingung::amplitude, schwingung::auslenkung, schwingung::dichte_des_medi
 
 namespace {
 
-constexpr Groesse richtgroesse{"D - Richtgröße (Federkonstante)", " ( N/ m )"};
+constexpr Groesse richtgroesse{"D - Richtgröße (Federkonstante)", NEWTON_JE_METER};
 // The directional constant of a rotary oscillation: M = −D · σ with σ in radians, so D is a
 // moment per radian and its unit is Nm, not the N/m of a spring.
-constexpr Groesse richtgroesse_dreh{"D - Richtgröße (Federkonstante)", " ( Nm )"};
-constexpr Groesse winkel{" - Winkel", " ( rad Bogenmaß )", "s"};
-constexpr Groesse energie{"E - Energie", " ( J )"};
-constexpr Groesse abstand{"a - Abstand Drehachse - Schwerpunkt", " ( m )"};
+constexpr Groesse richtgroesse_dreh{"D - Richtgröße (Federkonstante)", NEWTONMETER};
+constexpr Groesse winkel{" - Winkel", BOGENMASS, "s"};
+constexpr Groesse energie{"E - Energie", JOULE};
+constexpr Groesse abstand{"a - Abstand Drehachse - Schwerpunkt", METER};
 constexpr Groesse energiedichte{"w - Energiedichte"};
 
 // --- The force laws: row 1 is negated before it meets row 2 -----------------------------------------

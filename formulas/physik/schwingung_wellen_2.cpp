@@ -10,7 +10,7 @@ using schwingung::amplitude, schwingung::ausbreitungsgeschwindigkeit, schwingung
 
 namespace {
 
-constexpr Groesse grundfrequenz{"f - Grundfrequenz", " ( Hz )"};
+constexpr Groesse grundfrequenz{"f - Grundfrequenz", HERTZ};
 
 // (row 1)² · row 2: c² · ρ in the gas, liquid and solid relations, the elastic modulus itself.
 double quadrat_mal_wert(const Eingaben& e) {
@@ -26,7 +26,7 @@ double quadrat_mal_wert(const Eingaben& e) {
 // their own number: option 1 (solve for ρ) has its picture in the second library.
 
 namespace {
-constexpr Groesse energie{"E - durch Welle transportierende Energie", " ( J )"};
+constexpr Groesse energie{"E - durch Welle transportierende Energie", JOULE};
 
 // p times rows von..6, left to right: the factors that enter the energy linearly come last.
 double mal_zeilen_ab(const Eingaben& e, int von, double p) {
@@ -121,7 +121,7 @@ NUMAREL_GRUPPE(formel_p_88);
 // option 5 runs berechne_p_89_4.
 
 namespace {
-constexpr Groesse spannkraft{"F - Spannkraft", " ( N )"};
+constexpr Groesse spannkraft{"F - Spannkraft", NEWTON};
 
 // f from l, and l from f: the same relation, with the other of the two in row 1.
 Ergebnis saite_kehrwert(const Eingaben& e) {

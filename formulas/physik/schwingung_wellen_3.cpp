@@ -14,7 +14,7 @@ using schwingung::amplitude, schwingung::auslenkung, schwingung::induktivitaet, 
 namespace {
 
 constexpr Groesse schallintensitaet{"I - Schallintensität", " ( W/ m² )"};
-constexpr Groesse flaeche{"A - durchdringende Fläche", " ( m² )"};
+constexpr Groesse flaeche{"A - durchdringende Fläche", QUADRATMETER};
 constexpr Groesse anzahl{"n - Anzahl der Schwingung"};
 
 }  // namespace
@@ -46,7 +46,7 @@ NUMAREL_GRUPPE(formel_p_96);
 // --- Schallintensität (Energie): I = E / (t · A) ------------------------------------------------------------
 
 namespace {
-constexpr Groesse schallenergie{"E - Schallenergie", " ( J )"};
+constexpr Groesse schallenergie{"E - Schallenergie", JOULE};
 
 }  // namespace
 
@@ -174,7 +174,7 @@ NUMAREL_GRUPPE(formel_p_101);
 // φ0 is typed and shown in degrees; row 5 says so on every run.
 
 namespace {
-constexpr Groesse phasenwinkel{" o - Phasenwinkel", " ( ° Grad )", "j"};
+constexpr Groesse phasenwinkel{" o - Phasenwinkel", GRAD, "j"};
 
 constexpr Hinweis parameter_in_grad{5, HINWEIS_GRAD_IN_BOGEN};
 constexpr Hinweis ergebnis_in_grad{5, HINWEIS_BOGEN_IN_GRAD};

@@ -14,10 +14,10 @@ using schwingung::ausbreitungsgeschwindigkeit, schwingung::induktivitaet;
 
 namespace {
 
-constexpr Groesse frequenz_sender{"fS - vom Sender abgestrahlte Frequenz", " ( Hz )"};
-constexpr Groesse frequenz_empfaenger{"fE - vom Empfänger gemessene Frequenz", " ( Hz )"};
-constexpr Groesse widerstand{"R - ohmscher Widerstand", " ( Ohm )"};
-constexpr Groesse eigenfrequenz{"f - Eigenfrequenz", " ( Hz )"};
+constexpr Groesse frequenz_sender{"fS - vom Sender abgestrahlte Frequenz", HERTZ};
+constexpr Groesse frequenz_empfaenger{"fE - vom Empfänger gemessene Frequenz", HERTZ};
+constexpr Groesse widerstand{"R - ohmscher Widerstand", OHM};
+constexpr Groesse eigenfrequenz{"f - Eigenfrequenz", HERTZ};
 
 }  // namespace
 
@@ -28,8 +28,8 @@ constexpr Groesse eigenfrequenz{"f - Eigenfrequenz", " ( Hz )"};
 // r = row a / row b takes the place of V / c.
 
 namespace {
-constexpr Groesse geschwindigkeit_sender{"VS - Geschwindigkeit des Senders ", " ( m/ s )"};
-constexpr Groesse geschwindigkeit_empfaenger{"VE - Geschwindigkeit des Empfängers ", " ( m/ s )"};
+constexpr Groesse geschwindigkeit_sender{"VS - Geschwindigkeit des Senders ", METER_JE_SEKUNDE};
+constexpr Groesse geschwindigkeit_empfaenger{"VE - Geschwindigkeit des Empfängers ", METER_JE_SEKUNDE};
 
 // k = 1 + s · V / c; s is +1 or -1.
 template <int s>
@@ -247,7 +247,7 @@ NUMAREL_GRUPPE(formel_p_105);
 // approaching group; the caption "nach V" has always had the capital letter.
 
 namespace {
-constexpr Groesse relativgeschwindigkeit{"v - Geschwindigkeit zw. Sender und Empfänger", " ( m/ s )"};
+constexpr Groesse relativgeschwindigkeit{"v - Geschwindigkeit zw. Sender und Empfänger", METER_JE_SEKUNDE};
 constexpr Hinweis bedingung_v_kleiner_c{4, "Bedingung: v < c"};
 
 // √((1 + b) / (1 - b)) approaching (s = +1), √((1 - b) / (1 + b)) receding (s = -1).
@@ -469,7 +469,7 @@ NUMAREL_GRUPPE(formel_p_177);
 // --- Abklingkoeffizient (elektromagn.): δ = R / (2 · L) ----------------------------------------------------------
 
 namespace {
-constexpr Groesse abklingkoeffizient{" - Abklingkoeffizient", " ( 1/ s )", "d"};
+constexpr Groesse abklingkoeffizient{" - Abklingkoeffizient", JE_SEKUNDE, "d"};
 
 // Row 1 over twice row 2: δ from R and L, and L from R and δ.
 Ergebnis durch_doppeltes(const Eingaben& e) {

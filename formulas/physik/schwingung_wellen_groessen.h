@@ -4,12 +4,12 @@
 #include "formula_core/gruppe.h"
 
 namespace schwingung {
-inline constexpr Groesse auslenkung{"y - Auslenkung", " ( m )"};
-inline constexpr Groesse amplitude{"ý - Amplitude", " ( m )"};
-inline constexpr Groesse kreisfrequenz{" - Kreisfrequenz", " ( 1/ s )", "w"};
-inline constexpr Groesse periodendauer{"T - Periodendauer", " ( s )"};
-inline constexpr Groesse dichte_des_mediums{" - Dichte des Mediums", " ( kg/ m³ )", "r"};
-inline constexpr Groesse schallgeschwindigkeit{"c - Schallgeschwindigkeit", " ( m/ s )"};
-inline constexpr Groesse ausbreitungsgeschwindigkeit{"c - Ausbreitungsgeschwindigkeit", " ( m/ s )"};
-inline constexpr Groesse induktivitaet{"L - Induktivität", " ( H )"};
+inline constexpr Groesse auslenkung{"y - Auslenkung", METER};
+inline constexpr Groesse amplitude{"ý - Amplitude", METER};
+inline constexpr Groesse kreisfrequenz{" - Kreisfrequenz", JE_SEKUNDE, "w"};
+inline constexpr Groesse periodendauer{"T - Periodendauer", SEKUNDE};
+inline constexpr Groesse dichte_des_mediums{" - Dichte des Mediums", KILOGRAMM_JE_KUBIKMETER, "r"};
+inline constexpr Groesse schallgeschwindigkeit{"c - Schallgeschwindigkeit", METER_JE_SEKUNDE};
+inline constexpr Groesse ausbreitungsgeschwindigkeit{"c - Ausbreitungsgeschwindigkeit", METER_JE_SEKUNDE};
+inline constexpr Groesse induktivitaet{"L - Induktivität", HENRY};
 }  // namespace schwingung

@@ -15,14 +15,14 @@ using groessen::druck, groessen::masse, groessen::teilchenzahl, groessen::temper
 
 namespace {
 
-constexpr Groesse waermemenge{"Q - Wärme (Wärmemenge)", " ( J )"};
-constexpr Groesse spezifische_waermekapazitaet{"c - spezifische Wärmekapazität", " ( J/ kg*K )"};
+constexpr Groesse waermemenge{"Q - Wärme (Wärmemenge)", JOULE};
+constexpr Groesse spezifische_waermekapazitaet{"c - spezifische Wärmekapazität", JOULE_JE_KILOGRAMM_KELVIN};
 constexpr Groesse waermekapazitaet{"Cth - Wärmekapazität (Wärmeinhalt)", " ( J/ K )"};
 // The temperature difference of the heat laws, named as the system has always named it.
-constexpr Groesse innere_energie{"U - innere Energie", " ( J )"};
-constexpr Groesse abgegebene_waerme{"Qab - abgegebene (nutzbare) Wärme", " ( J )"};
+constexpr Groesse innere_energie{"U - innere Energie", JOULE};
+constexpr Groesse abgegebene_waerme{"Qab - abgegebene (nutzbare) Wärme", JOULE};
 // Volume work and enthalpy take the volume as it is typed (the change of volume in W = −p · V).
-constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", " ( J )"};
+constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", JOULE};
 
 }  // namespace
 
@@ -113,7 +113,7 @@ NUMAREL_GRUPPE(formel_p_118);
 // --- Verbrennungswärme (Masse): Q = H · m ------------------------------------------------------------------
 
 namespace {
-constexpr Groesse heizwert_masse{"H - Heizwert", " ( J/ kg )"};
+constexpr Groesse heizwert_masse{"H - Heizwert", JOULE_JE_KILOGRAMM};
 constexpr Dreiergesetz verbrennungswaerme_masse{waermemenge, heizwert_masse, masse};
 }  // namespace
 
@@ -142,7 +142,7 @@ NUMAREL_GRUPPE(formel_p_119);
 
 namespace {
 constexpr Groesse heizwert_volumen{"H - Heizwert", " ( J/ m³ )"};
-constexpr Groesse normvolumen{"Vn - Volumen im Normalzustand", " ( m³ )"};
+constexpr Groesse normvolumen{"Vn - Volumen im Normalzustand", KUBIKMETER};
 constexpr Dreiergesetz verbrennungswaerme_volumen{waermemenge, heizwert_volumen, normvolumen};
 }  // namespace
 
@@ -169,7 +169,7 @@ NUMAREL_GRUPPE(formel_p_120);
 // --- Leistung von Wärmequellen: Pht = Qab / t --------------------------------------------------------------
 
 namespace {
-constexpr Groesse waermeleistung{"Pht - Leistung von Wärmequellen", " ( W )"};
+constexpr Groesse waermeleistung{"Pht - Leistung von Wärmequellen", WATT};
 constexpr Dreiergesetz leistung_von_waermequellen{abgegebene_waerme, waermeleistung, zeit};
 }  // namespace
 
@@ -197,7 +197,7 @@ NUMAREL_GRUPPE(formel_p_121);
 // η is a plain ratio (0,35 for 35 %): never scaled by 100 and never held below 1.
 
 namespace {
-constexpr Groesse zugefuehrte_waerme{"Qzu - zugeführte (aufgewandte) Wärme", " ( J )"};
+constexpr Groesse zugefuehrte_waerme{"Qzu - zugeführte (aufgewandte) Wärme", JOULE};
 constexpr Groesse wirkungsgrad{" - Thermischer Wirkungsgrad", "", "h"};
 constexpr Dreiergesetz thermischer_wirkungsgrad{abgegebene_waerme, wirkungsgrad, zugefuehrte_waerme};
 }  // namespace
@@ -226,7 +226,7 @@ NUMAREL_GRUPPE(formel_p_122);
 // Heat and work both count as added to the system, so they enter with the same sign.
 
 namespace {
-constexpr Groesse arbeit{"W - Arbeit", " ( J )"};
+constexpr Groesse arbeit{"W - Arbeit", JOULE};
 constexpr Dreiergesetz erster_hauptsatz{innere_energie, waerme, arbeit, summenform};
 }  // namespace
 
@@ -254,7 +254,7 @@ NUMAREL_GRUPPE(formel_p_123);
 // The particle number is an ordinary number: typed or computed, it is never rounded to a whole one.
 
 namespace {
-constexpr Groesse teilchenenergie{"EK - mittlere kinetische Energie der Teilchen", " ( J )"};
+constexpr Groesse teilchenenergie{"EK - mittlere kinetische Energie der Teilchen", JOULE};
 constexpr Dreiergesetz innere_energie_aus_der_teilchenenergie{innere_energie, teilchenzahl, teilchenenergie};
 }  // namespace
 
@@ -284,7 +284,7 @@ NUMAREL_GRUPPE(formel_p_124);
 
 namespace {
 constexpr Groesse waermekapazitaet_volumen{"cv - Wärmekapazität des Gases (Volumen konstant)",
-                                           " ( J/ kg*K )"};
+                                           JOULE_JE_KILOGRAMM_KELVIN};
 }  // namespace
 
 void berechne_p_125_1(Form1_Numarel& f) {
@@ -320,7 +320,7 @@ NUMAREL_GRUPPE(formel_p_125);
 // The minus sign belongs to every form: work done on the gas (a shrinking volume) counts as positive.
 
 namespace {
-constexpr Groesse volumenarbeit{"W - Volumenarbeit", " ( J )"};
+constexpr Groesse volumenarbeit{"W - Volumenarbeit", JOULE};
 
 }  // namespace
 
@@ -391,7 +391,8 @@ NUMAREL_GRUPPE(formel_p_127);
 // --- Enthalpie (Temperatur): H = cp · m · T ----------------------------------------------------------------
 
 namespace {
-constexpr Groesse waermekapazitaet_druck{"cp - Wärmekapazität d.Gases (Druck konstant)", " ( J/ kg*K )"};
+constexpr Groesse waermekapazitaet_druck{"cp - Wärmekapazität d.Gases (Druck konstant)",
+                                         JOULE_JE_KILOGRAMM_KELVIN};
 }  // namespace
 
 void berechne_p_128_1(Form1_Numarel& f) {

@@ -23,7 +23,7 @@ using groessen::masse, groessen::masse_1, groessen::masse_2, groessen::querschni
 namespace {
 
 constexpr Groesse waermeleitfaehigkeit{" - Wärmeleitfähigkeit", " ( W/ m*K )", "l"};  // λ
-constexpr Groesse laenge_des_waermeleiters{"l - Länge des Wärmeleiters", " ( m )"};
+constexpr Groesse laenge_des_waermeleiters{"l - Länge des Wärmeleiters", METER};
 
 // The products and quotients of the four-factor laws, over the rows in their order. A product is
 // formed from left to right; a quotient of products divides by the whole product of the divisor's rows.
@@ -174,7 +174,7 @@ NUMAREL_GRUPPE(formel_p_134);
 
 namespace {
 // The name brings two blanks of its own: the caption under the Φ starts with four.
-constexpr Groesse waermestrom{"  - Wärmestrom", " ( W )", "F"};  // Φ
+constexpr Groesse waermestrom{"  - Wärmestrom", WATT, "F"};  // Φ
 // As the product law Q = Φ · t.
 constexpr std::array<Groesse, 3> waermestromgesetz{waerme, waermestrom, zeit};
 }  // namespace
@@ -206,10 +206,11 @@ constexpr std::array<Groesse, 5> flaechengesetz(const Groesse& koeffizient) {
     return {waerme, koeffizient, querschnittsflaeche, zeit, temperatur};
 }
 
-constexpr Groesse waermeuebergangskoeffizient{" - Wärmeübergangskoeffizient", " ( W/ m²*K )", "a"};  // α
+constexpr Groesse waermeuebergangskoeffizient{" - Wärmeübergangskoeffizient", WATT_JE_QUADRATMETER_KELVIN,
+                                              "a"};  // α
 constexpr auto waermeuebergang = flaechengesetz(waermeuebergangskoeffizient);
 
-constexpr Groesse waermedurchgangskoeffizient{"k - Wärmedurchgangskoeffizient", " ( W/ m²*K )"};
+constexpr Groesse waermedurchgangskoeffizient{"k - Wärmedurchgangskoeffizient", WATT_JE_QUADRATMETER_KELVIN};
 constexpr auto waermedurchgang = flaechengesetz(waermedurchgangskoeffizient);
 }  // namespace
 
@@ -269,11 +270,11 @@ NUMAREL_GRUPPE(formel_p_137);
 
 namespace {
 // ϑ1 and ϑM bring a leading blank under the ϑ, ϑ2 does not.
-constexpr Groesse mischungstemperatur{" M - Mischungstemperatur", " ( K )", "J"};
-constexpr Groesse waermekapazitaet_1{"c1 - Wärmekapazität (Stoff 1)", " ( J/ kg*K )"};
-constexpr Groesse ausgangstemperatur_1{" 1 - Ausgangstemperatur (Stoff 1)", " ( K )", "J"};
-constexpr Groesse waermekapazitaet_2{"c2 - Wärmekapazität (Stoff 2)", " ( J/ kg*K )"};
-constexpr Groesse ausgangstemperatur_2{"2 - Ausgangstemperatur (Stoff 2)", " ( K )", "J"};
+constexpr Groesse mischungstemperatur{" M - Mischungstemperatur", KELVIN, "J"};
+constexpr Groesse waermekapazitaet_1{"c1 - Wärmekapazität (Stoff 1)", JOULE_JE_KILOGRAMM_KELVIN};
+constexpr Groesse ausgangstemperatur_1{" 1 - Ausgangstemperatur (Stoff 1)", KELVIN, "J"};
+constexpr Groesse waermekapazitaet_2{"c2 - Wärmekapazität (Stoff 2)", JOULE_JE_KILOGRAMM_KELVIN};
+constexpr Groesse ausgangstemperatur_2{"2 - Ausgangstemperatur (Stoff 2)", KELVIN, "J"};
 
 // ϑM = (c1 · m1 · ϑ1 + c2 · m2 · ϑ2) / (c1 · m1 + c2 · m2), rows c1, m1, ϑ1, c2, m2, ϑ2.
 Ergebnis mischungstemperatur_aus(const Eingaben& e) {
@@ -347,11 +348,11 @@ NUMAREL_GRUPPE(formel_p_138);
 // Both in the order heat, specific heat, mass on the rows.
 
 namespace {
-constexpr std::array<Groesse, 3> schmelzgesetz{Groesse{"Qs - Schmelzwärme", " ( J )"},
-                                               Groesse{"qs - spezifische Schmelzwärme", " ( J/ kg )"}, masse};
+constexpr std::array<Groesse, 3> schmelzgesetz{
+    Groesse{"Qs - Schmelzwärme", JOULE}, Groesse{"qs - spezifische Schmelzwärme", JOULE_JE_KILOGRAMM}, masse};
 constexpr std::array<Groesse, 3> verdampfungsgesetz{
-    Groesse{"Qv - Verdampfungswärme", " ( J )"}, Groesse{"qv - spezifische Verdampfungswärme", " ( J/ kg )"},
-    masse};
+    Groesse{"Qv - Verdampfungswärme", JOULE},
+    Groesse{"qv - spezifische Verdampfungswärme", JOULE_JE_KILOGRAMM}, masse};
 }  // namespace
 
 void berechne_p_139_1(Form1_Numarel& f) {
@@ -396,8 +397,8 @@ NUMAREL_GRUPPE(formel_p_140);
 
 namespace {
 constexpr Groesse relative_feuchte{" - relative Feuchte (relative Luftfeuchte in %)", "", "j"};
-constexpr Groesse absolute_feuchte{"w - absolute Feuchte", " ( kg/ m³ )", "r"};
-constexpr Groesse maximale_feuchte{"w,max - maximale absolute Feuchte", " ( kg/ m³ )", "r"};
+constexpr Groesse absolute_feuchte{"w - absolute Feuchte", KILOGRAMM_JE_KUBIKMETER, "r"};
+constexpr Groesse maximale_feuchte{"w,max - maximale absolute Feuchte", KILOGRAMM_JE_KUBIKMETER, "r"};
 // w = φ · wmax / 100.
 constexpr Dreiergesetz luftfeuchte{absolute_feuchte, relative_feuchte, maximale_feuchte, prozentform};
 }  // namespace
@@ -425,12 +426,12 @@ NUMAREL_GRUPPE(formel_p_141);
 // of the length and option 2 of the volume.
 
 namespace {
-constexpr std::array<Groesse, 4> laengengesetz{Groesse{"l - Längenänderung", " ( m )"},
-                                               Groesse{" - Längenausdehnungskoeffizient", " ( 1/ K )", "a"},
-                                               Groesse{"lo - Anfangslänge", " ( m )"}, temperatur_theta};
-constexpr std::array<Groesse, 4> volumengesetz{Groesse{"V - Volumenänderung", " ( m³ )"},
-                                               Groesse{" - Volumenausdehnungskoeffizient", " ( 1/ K )", "g"},
-                                               Groesse{"Vo - Anfangsvolumen", " ( m³ )"}, temperatur_theta};
+constexpr std::array<Groesse, 4> laengengesetz{Groesse{"l - Längenänderung", METER},
+                                               Groesse{" - Längenausdehnungskoeffizient", JE_KELVIN, "a"},
+                                               Groesse{"lo - Anfangslänge", METER}, temperatur_theta};
+constexpr std::array<Groesse, 4> volumengesetz{Groesse{"V - Volumenänderung", KUBIKMETER},
+                                               Groesse{" - Volumenausdehnungskoeffizient", JE_KELVIN, "g"},
+                                               Groesse{"Vo - Anfangsvolumen", KUBIKMETER}, temperatur_theta};
 }  // namespace
 
 void berechne_p_142_1_1(Form1_Numarel& f) {

@@ -7,19 +7,19 @@
 // The phase angle found from a power whose quotient lies outside -1..1 is nan: no angle has that
 // cosine or sine, and a 0° would look like a valid answer.
 //
-// The texts are the system's own and stay as they stand: the powers S and Q carry " ( W )" as P does
+// The texts are the system's own and stay as they stand: the powers S and Q carry WATT as P does
 // (the text table has no volt-ampere unit), luminous intensity is written "lv", the luminous flux
 // caption draws "FÚ" (Φ∨ in the Symbol font), and " 1 - Sehwinkel ohne optischem Gerät" keeps its
 // grammar. The solid angle is the one exception: it is a number of steradians, used unconverted, so it
-// carries " ( sr )" and not a degree unit that would promise a conversion nobody makes.
+// carries STERADIANT and not a degree unit that would promise a conversion nobody makes.
 #include "formula_core/gruppe.h"
 
 using groessen::flaeche;
 
 namespace {
 
-constexpr Groesse spannung{"U - Spannung Effektivwert", " ( V )"};
-constexpr Groesse stromstaerke{"I - Stromstärke Effektivwert", " ( A )"};
+constexpr Groesse spannung{"U - Spannung Effektivwert", VOLT};
+constexpr Groesse stromstaerke{"I - Stromstärke Effektivwert", AMPERE};
 constexpr Groesse brennweite{"f - Brennweite", METER};
 constexpr Groesse gegenstandsweite{"g - Gegenstandsweite", METER};
 constexpr Groesse bildweite{"b - Bildweite", METER};
@@ -40,7 +40,7 @@ constexpr Groesse beleuchtungsstaerke{"E - Beleuchtungsstärke", " ( lx )"};
 // √2 is taken of 2.0 at run time, and U is a true division by it, not a product with 1/√2.
 
 namespace {
-constexpr Groesse scheitelspannung{"û - Spannung Scheitelwert", " ( V )"};
+constexpr Groesse scheitelspannung{"û - Spannung Scheitelwert", VOLT};
 }  // namespace
 
 void berechne_p_171_1(Form1_Numarel& f) {
@@ -64,7 +64,7 @@ NUMAREL_GRUPPE(formel_p_171);
 // --- Scheinleistung: S = U · I -------------------------------------------------------------------------
 
 namespace {
-constexpr Dreiergesetz scheinleistung{{"S - Scheinleistung", " ( W )"}, spannung, stromstaerke};
+constexpr Dreiergesetz scheinleistung{{"S - Scheinleistung", WATT}, spannung, stromstaerke};
 }  // namespace
 
 void berechne_p_172_1(Form1_Numarel& f) {
@@ -151,8 +151,8 @@ void rechne_phasenwinkel(Form1_Numarel& f, const char* schluessel, const Groesse
                .formel = formel});
 }
 
-constexpr Groesse wirkleistung{"P - Wirkleistung", " ( W )"};
-constexpr Groesse blindleistung{"Q - Blindleistung", " ( W )"};
+constexpr Groesse wirkleistung{"P - Wirkleistung", WATT};
+constexpr Groesse blindleistung{"Q - Blindleistung", WATT};
 }  // namespace
 
 void berechne_p_173_1(Form1_Numarel& f) {
@@ -392,7 +392,6 @@ NUMAREL_GRUPPE(formel_p_185);
 // its label reads "f - Brennweite".
 
 namespace {
-constexpr const char* MILLIMETER = " ( mm )";
 constexpr Groesse bildweite_mm{"b - Bildweite", MILLIMETER};
 constexpr Groesse sehweite_mm{"so - deutliche Sehweite (25 cm)", MILLIMETER};
 constexpr Groesse gegenstandsweite_mm{"g - Gegenstandsweite", MILLIMETER};
@@ -478,7 +477,7 @@ NUMAREL_GRUPPE(formel_p_187);
 
 namespace {
 constexpr Dreiergesetz lichtstaerkegesetz{
-    lichtstrom, lichtstaerke, {" - Raumwinkel", " ( sr )", "w "}};  // Φv = Iv · Ω
+    lichtstrom, lichtstaerke, {" - Raumwinkel", STERADIANT, "w "}};  // Φv = Iv · Ω
 }  // namespace
 
 void berechne_p_188_1(Form1_Numarel& f) {

@@ -36,16 +36,16 @@ bool ist_zwischendatei(const QString& name, const QString& ziel) {
 }
 
 // Closes the descriptor however the function ends.
-struct geoeffnet {
+struct Geoeffnet {
     int fd;
-    ~geoeffnet() { ::close(fd); }
+    ~Geoeffnet() { ::close(fd); }
 };
 
-std::atomic<speicher_stoerung> stoerung{nullptr};
+std::atomic<SpeicherStoerung> stoerung{nullptr};
 
 // Whether a test makes this step fail; then errno holds the failure, as after a real one.
-bool gestoert(speicherschritt schritt, const QString& ziel) {
-    const speicher_stoerung frage = stoerung.load(std::memory_order_relaxed);
+bool gestoert(Speicherschritt schritt, const QString& ziel) {
+    const SpeicherStoerung frage = stoerung.load(std::memory_order_relaxed);
     const int fehler = frage ? frage(schritt, ziel) : 0;
     if (fehler != 0)
         errno = fehler;
@@ -75,11 +75,11 @@ QByteArray ordner_von(const QByteArray& ziel) {
 }
 
 // The new file beside the target until it has replaced it: closed, and removed unless renamed.
-struct neue_datei {
+struct NeueDatei {
     QByteArray name;
     int fd = -1;
     bool umbenannt = false;
-    ~neue_datei() {
+    ~NeueDatei() {
         if (fd >= 0)
             ::close(fd);
         if (!name.isEmpty() && !umbenannt)
@@ -90,7 +90,7 @@ struct neue_datei {
 // Creates the new file exclusively under a name of the saves' own pattern, so that no other
 // program's file is ever taken for it. The letters come from the system each time: a generator's
 // state would be shared by processes forked from one, which would then all try the same names.
-bool lege_an(const QByteArray& ziel, mode_t modus, neue_datei& neu) {
+bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
         quint32 zufall[zwischendatei_zufall];
@@ -129,13 +129,13 @@ bool synce_ordner(const QByteArray& ordner) {
     const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno == EACCES;
-    const geoeffnet offen{fd};
+    const Geoeffnet offen{fd};
     return ::fsync(fd) == 0 || errno == EINVAL || errno == EBADF;
 }
 
 }  // namespace
 
-void setze_speicher_stoerung(speicher_stoerung stoerung_neu) {
+void setze_speicher_stoerung(SpeicherStoerung stoerung_neu) {
     stoerung.store(stoerung_neu, std::memory_order_relaxed);
 }
 
@@ -149,22 +149,22 @@ bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
 
     // The new file keeps the old one's permissions, and is never more open than it meanwhile; a new
     // file gets what the umask allows. A file system that keeps no permissions still saves.
-    neue_datei neu;
-    if (gestoert(speicherschritt::anlegen, pfad) || !lege_an(ziel, alt_da ? 0600 : 0666, neu))
+    NeueDatei neu;
+    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(ziel, alt_da ? 0600 : 0666, neu))
         return false;
     if (alt_da)
         (void)::fchmod(neu.fd, alt.st_mode & 07777);
-    if (gestoert(speicherschritt::schreiben, pfad) || !schreibe_alles(neu.fd, inhalt))
+    if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.fd, inhalt))
         return false;
-    if (gestoert(speicherschritt::sync, pfad) || ::fdatasync(neu.fd) != 0)
+    if (gestoert(Speicherschritt::sync, pfad) || ::fdatasync(neu.fd) != 0)
         return false;
     const int fd = std::exchange(neu.fd, -1);
     if (::close(fd) != 0 && errno != EINTR)
         return false;
-    if (gestoert(speicherschritt::umbenennen, pfad) || ::rename(neu.name.constData(), ziel.constData()) != 0)
+    if (gestoert(Speicherschritt::umbenennen, pfad) || ::rename(neu.name.constData(), ziel.constData()) != 0)
         return false;
     neu.umbenannt = true;
-    return !gestoert(speicherschritt::ordner_sync, pfad) && synce_ordner(ordner_von(ziel));
+    return !gestoert(Speicherschritt::ordner_sync, pfad) && synce_ordner(ordner_von(ziel));
 }
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
@@ -192,7 +192,7 @@ gelesene_datei lies_datei(const QString& pfad) {
                                                             : gelesene_datei::stand::unlesbar;
         return datei;
     }
-    const geoeffnet offen{fd};
+    const Geoeffnet offen{fd};
     datei.zustand = gelesene_datei::stand::unlesbar;
     // Only a regular file has an end: a FIFO may never send one, a device never stop sending.
     struct stat art {};

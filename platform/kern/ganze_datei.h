@@ -22,11 +22,11 @@ void entferne_speicherreste(const QString& ordner, const QStringList& namen);
 inline constexpr int laengste_speicherung_sekunden = 60 * 60;
 
 // The steps of a whole-file save, in their order.
-enum class speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
+enum class Speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
 // A test's stand-in for a failing step: asked before each step of every save with the step and the
 // target path; a result other than 0 is taken as that errno and the step fails with it.
-using speicher_stoerung = int (*)(speicherschritt schritt, const QString& ziel);
-void setze_speicher_stoerung(speicher_stoerung stoerung);  // nullptr: no failures (the default)
+using SpeicherStoerung = int (*)(Speicherschritt schritt, const QString& ziel);
+void setze_speicher_stoerung(SpeicherStoerung stoerung);  // nullptr: no failures (the default)
 
 // A whole file as read: its bytes, or why there are none. A name that is missing (also behind a
 // dangling link) is `fehlt`; anything there that cannot be read whole (a folder, a FIFO, a socket,

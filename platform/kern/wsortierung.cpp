@@ -8,7 +8,7 @@ namespace {
 // What one character weighs in the comparison: a sort class, its base letter or sign, its accent
 // and its case. The sorted lists compare on every insertion, so the weights of the characters the
 // program's texts use are worked out once.
-struct gewicht {
+struct Gewicht {
     int klasse = 0;  // 0 blank and signs, 1 digits, 2 letters
     char16_t basis = 0;
     char16_t akzent = 0;  // the small letter itself when it carries an accent, 0 otherwise
@@ -17,9 +17,9 @@ struct gewicht {
     bool doppelt = false;    // ß weighs as two letters s
 };
 
-gewicht berechne(char16_t code) {
+Gewicht berechne(char16_t code) {
     const QChar zeichen(code);
-    gewicht g;
+    Gewicht g;
     if (code == u'-' || code == u'\'' || code == 0x2013 || code == 0x2019) {
         g.ignoriert = true;
         return g;
@@ -47,9 +47,9 @@ gewicht berechne(char16_t code) {
 
 constexpr char16_t tabellengrenze = 0x250;  // Latin-1 and the Latin extensions: every cp1252 letter
 
-gewicht gewicht_von(char16_t code) {
-    static const std::array<gewicht, tabellengrenze> tabelle = [] {
-        std::array<gewicht, tabellengrenze> t{};
+Gewicht gewicht_von(char16_t code) {
+    static const std::array<Gewicht, tabellengrenze> tabelle = [] {
+        std::array<Gewicht, tabellengrenze> t{};
         for (char16_t c = 0; c < tabellengrenze; ++c) t[c] = berechne(c);
         return t;
     }();
@@ -57,10 +57,10 @@ gewicht gewicht_von(char16_t code) {
 }
 
 // Walks a text weight by weight: hyphens skipped, ß as two weights.
-class leser {
+class Gewichtsleser {
   public:
-    explicit leser(const QString& text) : text_(text) {}
-    bool naechstes(gewicht& g) {
+    explicit Gewichtsleser(const QString& text) : text_(text) {}
+    bool naechstes(Gewicht& g) {
         if (zweites_s_) {
             zweites_s_ = false;
             g = letztes_;
@@ -83,16 +83,16 @@ class leser {
     const QString& text_;
     qsizetype stelle_ = 0;
     bool zweites_s_ = false;
-    gewicht letztes_;
+    Gewicht letztes_;
 };
 
 // One level of the comparison: the texts' weights compared by `schluessel`, a shorter run first.
 template <class Schluessel>
 int vergleiche_stufe(const QString& a, const QString& b, Schluessel schluessel) {
-    leser la(a);
-    leser lb(b);
-    gewicht ga;
-    gewicht gb;
+    Gewichtsleser la(a);
+    Gewichtsleser lb(b);
+    Gewicht ga;
+    Gewicht gb;
     while (true) {
         const bool mehr_a = la.naechstes(ga);
         const bool mehr_b = lb.naechstes(gb);
@@ -110,11 +110,11 @@ int vergleiche_stufe(const QString& a, const QString& b, Schluessel schluessel) 
 int vergleiche_listentexte(const WString& a, const WString& b) {
     const QString& ta = a.qt();
     const QString& tb = b.qt();
-    if (int r = vergleiche_stufe(ta, tb, [](const gewicht& g) { return (g.klasse << 16) | g.basis; }))
+    if (int r = vergleiche_stufe(ta, tb, [](const Gewicht& g) { return (g.klasse << 16) | g.basis; }))
         return r;
-    if (int r = vergleiche_stufe(ta, tb, [](const gewicht& g) { return g.akzent; }))
+    if (int r = vergleiche_stufe(ta, tb, [](const Gewicht& g) { return g.akzent; }))
         return r;
-    if (int r = vergleiche_stufe(ta, tb, [](const gewicht& g) { return g.gross; }))
+    if (int r = vergleiche_stufe(ta, tb, [](const Gewicht& g) { return g.gross; }))
         return r;
     // Equal but for hyphens: the raw characters decide, so the order is total.
     if (int r = ta.compare(tb))

@@ -37,7 +37,7 @@ std::vector<std::string> fehlende_routinen() {
     const std::set<std::string> da(vorhanden.begin(), vorhanden.end());
     std::set<std::string> fehlend;
     for (int f = 1; f <= anzahl_fachgebiete; ++f)
-        for (const titelzeile& z : titeltabelle(f))
+        for (const Titelzeile& z : titeltabelle(f))
             if (!da.count(z.routine))
                 fehlend.insert(z.routine);
     return {fehlend.begin(), fehlend.end()};

@@ -111,7 +111,7 @@ void lege_verlauf_an(int anzahl) {
 
 // Wall-clock and CPU time of the thread, in milliseconds; the CPU time leaves out the waits for
 // the disk, which vary most on a busy machine.
-struct dauer {
+struct Dauer {
     double wand = 0;
     double cpu = 0;
 };
@@ -122,7 +122,7 @@ double cpu_ms() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-dauer miss_einmal(const std::function<void()>& was) {
+Dauer miss_einmal(const std::function<void()>& was) {
     QElapsedTimer uhr;
     const double cpu = cpu_ms();
     uhr.start();
@@ -131,7 +131,7 @@ dauer miss_einmal(const std::function<void()>& was) {
 }
 
 // The action with a folder in the history's place; the history is put back afterwards.
-void ohne_verlauf(const std::function<void()>& aktion, dauer& gemessen) {
+void ohne_verlauf(const std::function<void()>& aktion, Dauer& gemessen) {
     const bool da = QFile::rename("nmrl_log.log", "beiseite.log");
     QDir().mkdir("nmrl_log.log");
     gemessen = miss_einmal(aktion);
@@ -145,17 +145,17 @@ double anteil(std::vector<double> werte, double p) {
     return werte[static_cast<std::size_t>(p * static_cast<double>(werte.size() - 1))];
 }
 
-struct messreihe {
+struct Messreihe {
     std::vector<double> aktion, speichern, zur_speicherung, zur_aktion_ohne, cpu_zur_aktion_ohne;
 };
 
 // Each sample: `vorher` untimed, then the action, the action without the history and the save of
 // the same size, the action first in one sample and last in the next.
-messreihe miss(int proben, const std::function<void()>& vorher, const std::function<void()>& aktion) {
-    messreihe reihe;
+Messreihe miss(int proben, const std::function<void()>& vorher, const std::function<void()>& aktion) {
+    Messreihe reihe;
     for (int i = 0; i < proben; ++i) {
         vorher();
-        dauer t_aktion, t_ohne, t_speichern;
+        Dauer t_aktion, t_ohne, t_speichern;
         const auto referenzen = [&] {
             const QByteArray gleich_gross(static_cast<int>(QFileInfo("nmrl_log.log").size()), 'x');
             ohne_verlauf(aktion, t_ohne);
@@ -191,15 +191,15 @@ std::string grosser_zu_vollem_verlauf(Form1_Numarel& f) {
     const auto tippe_in = [&](const char* name, bool fuenf) {
         QFile::rename(name, "nmrl_log.log");
         f.textb_parameter_1->SetText("2,");
-        const dauer d = miss_einmal([&] { taste(box, fuenf ? Qt::Key_5 : Qt::Key_6, fuenf ? "5" : "6"); });
+        const Dauer d = miss_einmal([&] { taste(box, fuenf ? Qt::Key_5 : Qt::Key_6, fuenf ? "5" : "6"); });
         QFile::rename("nmrl_log.log", name);
         return d;
     };
     std::vector<double> wand, cpu;
     for (int i = 0; i < 60; ++i) {
         const bool fuenf = i % 2 == 0;
-        const dauer zwanzig = tippe_in("zwanzig.log", fuenf);
-        const dauer dreitausend = tippe_in("dreitausend.log", fuenf);
+        const Dauer zwanzig = tippe_in("zwanzig.log", fuenf);
+        const Dauer dreitausend = tippe_in("dreitausend.log", fuenf);
         wand.push_back(dreitausend.wand / zwanzig.wand);
         cpu.push_back(dreitausend.cpu / zwanzig.cpu);
     }
@@ -247,7 +247,7 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
             lege_verlauf_an(anzahl);
             waehle(f);
             f.textb_parameter_1->SetText("2,");
-            const std::pair<const char*, messreihe> reihen[] = {
+            const std::pair<const char*, Messreihe> reihen[] = {
                 {"keystroke", miss(
                                   proben, [] {}, taste_)},
                 {"title choice",
@@ -281,40 +281,40 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 // second. Printed: wall time against the pauses asked for, CPU time, paint events and painted
 // pixels, and the ratios to R2.
 
-struct nutzerprobe {
+struct Nutzerprobe {
     double wand = 0, cpu = 0, mpx = 0;
     long long malereignisse = 0, pausen_ms = 0;
 };
 
-nutzerprobe miss_mit_malen(const Malzaehler& zaehler, const std::function<void()>& was) {
+Nutzerprobe miss_mit_malen(const Malzaehler& zaehler, const std::function<void()>& was) {
     const long long ereignisse = zaehler.ereignisse;
     const double pixel = zaehler.pixel;
     const long long pausen = WPausedMillisecondsTotal();
-    const dauer d = miss_einmal(was);
+    const Dauer d = miss_einmal(was);
     return {d.wand, d.cpu, (zaehler.pixel - pixel) / 1e6, zaehler.ereignisse - ereignisse,
             WPausedMillisecondsTotal() - pausen};
 }
 
-struct nutzerreihe {
+struct Nutzerreihe {
     std::vector<double> wand, cpu, mpx, malereignisse, zu_r2, cpu_zu_r2, r1, r1_malereignisse, r2;
     long long pausen_ms = 0;
 };
 
 // One action of the main window: `vorher` prepares it untimed (the window active, the focus where
 // the user left it), then `aktion` is timed.
-struct nutzeraktion {
+struct Nutzeraktion {
     const char* name;
     std::function<void()> vorher;
     std::function<void()> aktion;
 };
 
-nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const nutzeraktion& was,
+Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nutzeraktion& was,
                                 const std::function<void()>& referenz_vorher,
                                 const std::function<void()>& referenz, bool mit_referenz) {
-    nutzerreihe reihe;
+    Nutzerreihe reihe;
     for (int i = 0; i < proben; ++i) {
-        nutzerprobe t_aktion, t_r1;
-        dauer t_speichern;
+        Nutzerprobe t_aktion, t_r1;
+        Dauer t_speichern;
         const auto referenzen = [&] {
             const QByteArray gleich_gross(static_cast<int>(QFileInfo("nmrl_log.log").size()), 'x');
             referenz_vorher();
@@ -400,7 +400,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         std::printf("warning: the double click did not choose \"%s\" with two options\n", TITEL);
     f.textb_parameter_1->SetText("2,");
 
-    const nutzeraktion aktionen[] = {
+    const Nutzeraktion aktionen[] = {
         {"keystroke", im_ersten_feld, tippe},
         {"title choice", im_ersten_feld, waehle_titel},
         {"option click", im_ersten_feld, klicke_option},
@@ -418,12 +418,12 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                 "x asked", "CPU ms", "paints", "Mpx", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "/ R2",
                 "p90", "CPU");
     for (auto _ : state) {
-        nutzerreihe r1_gesamt;
-        for (const nutzeraktion& was : aktionen) {
+        Nutzerreihe r1_gesamt;
+        for (const Nutzeraktion& was : aktionen) {
             WSetPausesOffForTests(false);
-            const nutzerreihe an = miss_wie_ein_nutzer(proben_mit_pausen, zaehler, was, r1_vorher, r1, false);
+            const Nutzerreihe an = miss_wie_ein_nutzer(proben_mit_pausen, zaehler, was, r1_vorher, r1, false);
             WSetPausesOffForTests(true);
-            const nutzerreihe aus =
+            const Nutzerreihe aus =
                 miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, was, r1_vorher, r1, true);
             const double asked = static_cast<double>(an.pausen_ms);
             std::printf(

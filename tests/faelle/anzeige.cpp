@@ -106,7 +106,7 @@ std::string mit_zustand(const QString& text, const char* zustand) {
 
 }  // namespace
 
-std::string angezeigt(Form1_Numarel& f, const pruefung& p) {
+std::string angezeigt(Form1_Numarel& f, const Pruefung& p) {
     const int n = p.zeile;
     if (p.was == "bild")
         return gezeigtes_bild(f, p.text);

@@ -13,7 +13,7 @@ class Form1_Numarel;
 // read with its Greek letter, a count, "ja"/"nein", a picture key. Where the row or option is not in
 // the state the check implies (a label without its box, a constant in an editable box) the text
 // says so in brackets, so it differs from any expected text.
-std::string angezeigt(Form1_Numarel& f, const pruefung& p);
+std::string angezeigt(Form1_Numarel& f, const Pruefung& p);
 
 // A row label (1-8) as the user reads it: its Greek overlay letter in place of the blanks left for it.
 QString zeilenlabel(Form1_Numarel& f, int zeile);

@@ -26,24 +26,24 @@ std::optional<int> zahl(const std::string& text, int kleinste, int groesste) {
 }
 
 // The keys of a display check, with the row numbers each takes (0: none).
-struct pruefart {
+struct Pruefart {
     const char* was;
     int kleinste_zeile;
     int groesste_zeile;
 };
-constexpr pruefart pruefarten[] = {
+constexpr Pruefart pruefarten[] = {
     {"bild", 0, 0},   {"zeile", 1, 7},      {"ergebnis", 0, 0}, {"hinweis", 1, 7},
     {"fest", 1, 7},   {"gesperrt", 1, 7},   {"option", 1, 15},  {"optionen", 0, 0},
     {"zeilen", 0, 0}, {"vorzeichen", 0, 0}, {"icon", 1, 7},
 };
 
-std::string lies_pruefung(const std::string& spalte, pruefung& p) {
+std::string lies_pruefung(const std::string& spalte, Pruefung& p) {
     const size_t gleich = spalte.find('=');
     if (gleich == std::string::npos)
         return "check without \"=\": " + spalte;
     const std::string schluessel = spalte.substr(0, gleich);
     p.text = spalte.substr(gleich + 1);
-    for (const pruefart& art : pruefarten) {
+    for (const Pruefart& art : pruefarten) {
         const std::string was = art.was;
         if (schluessel.compare(0, was.size(), was) != 0)
             continue;
@@ -70,7 +70,7 @@ std::string lies_pruefung(const std::string& spalte, pruefung& p) {
     return "unknown check: " + schluessel;
 }
 
-std::string lies_eingaben(const std::string& spalte, fall& f) {
+std::string lies_eingaben(const std::string& spalte, Fall& f) {
     if (spalte.empty())
         return {};
     for (const std::string& paar : teile(spalte, '|')) {
@@ -105,7 +105,7 @@ std::string lies_eingaben(const std::string& spalte, fall& f) {
 }
 
 // Parses one case line; returns the reason when it is not a case.
-std::string lies_fall(const std::string& zeile, fall& f) {
+std::string lies_fall(const std::string& zeile, Fall& f) {
     const std::vector<std::string> spalten = teile(zeile, '\t');
     const bool anzeige = spalten.size() >= 5 && spalten[4] == "zeigt";
     if (anzeige && spalten.size() < 6)
@@ -127,7 +127,7 @@ std::string lies_fall(const std::string& zeile, fall& f) {
         return grund;
     if (anzeige) {
         for (size_t i = 5; i < spalten.size(); ++i) {
-            pruefung p;
+            Pruefung p;
             if (std::string grund = lies_pruefung(spalten[i], p); !grund.empty())
                 return grund;
             f.pruefungen.push_back(std::move(p));
@@ -148,8 +148,8 @@ std::string lies_fall(const std::string& zeile, fall& f) {
 
 }  // namespace
 
-falldatei lies_faelle(const std::string& inhalt) {
-    falldatei datei;
+Falldatei lies_faelle(const std::string& inhalt) {
+    Falldatei datei;
     std::vector<std::string> zeilen = teile(inhalt, '\n');
     if (!zeilen.empty() && zeilen.back().empty())
         zeilen.pop_back();
@@ -159,7 +159,7 @@ falldatei lies_faelle(const std::string& inhalt) {
             zeile.pop_back();
         if (zeile.empty() || zeile[0] == '#')
             continue;
-        fall f;
+        Fall f;
         f.zeilennummer = static_cast<int>(i) + 1;
         const std::string grund = lies_fall(zeile, f);
         if (grund.empty())

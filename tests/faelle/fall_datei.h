@@ -34,39 +34,39 @@
 #include <string>
 #include <vector>
 
-struct eingabe {
+struct Eingabe {
     int zeile;  // 1..7; 0: a click on the sign button named by text ("plus", "minus"); -N: empty box N
     std::string text;
 };
 
 // One check of a display line: `was` is the key without its row number ("zeile", "fest", ...),
 // `zeile` that number (0 where the key has none), `text` what must be shown.
-struct pruefung {
+struct Pruefung {
     std::string was;
     int zeile = 0;
     std::string text;
 };
 
-struct fall {
+struct Fall {
     int zeilennummer = 0;  // line in the file, from 1
     int fachgebiet = 0;
     std::string titel;
     int option = 0;
-    std::vector<eingabe> eingaben;
+    std::vector<Eingabe> eingaben;
     std::string erwartet;                             // result lines
-    std::vector<pruefung> pruefungen;                 // display lines: not empty
+    std::vector<Pruefung> pruefungen;                 // display lines: not empty
     std::optional<std::pair<int, int>> kommastellen;  // parameter, ergebnis
 };
 
-struct fehlerhafte_zeile {
+struct FehlerhafteZeile {
     int zeilennummer;
     std::string grund;
 };
 
-struct falldatei {
-    std::vector<fall> faelle;
-    std::vector<fehlerhafte_zeile> fehler;
+struct Falldatei {
+    std::vector<Fall> faelle;
+    std::vector<FehlerhafteZeile> fehler;
 };
 
 // Reads the cases of a whole file text; a line that is not a case is reported, never skipped silently.
-falldatei lies_faelle(const std::string& inhalt);
+Falldatei lies_faelle(const std::string& inhalt);

@@ -99,7 +99,7 @@ std::string leere(Form1_Numarel& f, int zeile) {
     return {};
 }
 
-std::string tippe(Form1_Numarel& f, const eingabe& e) {
+std::string tippe(Form1_Numarel& f, const Eingabe& e) {
     if (e.zeile == 0)
         return klicke_vorzeichen(f, e.text);
     if (e.zeile < 0)
@@ -145,8 +145,8 @@ QString arbeitsordner_vorlage() {
     return QDir::tempPath() + "/numarel-faelle-XXXXXX";
 }
 
-fallergebnis fuehre_fall_aus(const fall& c) {
-    fallergebnis ergebnis;
+Fallergebnis fuehre_fall_aus(const Fall& c) {
+    Fallergebnis ergebnis;
     const QString vorher = QDir::currentPath();
     QTemporaryDir ordner(arbeitsordner_vorlage());
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
@@ -172,13 +172,13 @@ fallergebnis fuehre_fall_aus(const fall& c) {
         std::string grund = waehle_titel(*form, c.fachgebiet, QString::fromStdString(c.titel));
         if (grund.empty())
             grund = waehle_option(*form, c.option);
-        for (const eingabe& e : c.eingaben)
+        for (const Eingabe& e : c.eingaben)
             if (grund.empty())
                 grund = tippe(*form, e);
         ergebnis.erhalten = text_von(form->textb_ergebnis);
         ergebnis.hinweis = grund;
         if (grund.empty())
-            for (const pruefung& p : c.pruefungen)
+            for (const Pruefung& p : c.pruefungen)
                 if (std::string gezeigt = angezeigt(*form, p); gezeigt != p.text)
                     ergebnis.abweichungen.push_back(
                         {p.was + (p.zeile ? std::to_string(p.zeile) : ""), p.text, std::move(gezeigt)});

@@ -14,20 +14,20 @@
 class Form1_Numarel;
 
 // A check of a display line that did not hold.
-struct abweichung {
+struct Abweichung {
     std::string was;  // the check's key as written ("zeile2", "bild")
     std::string erwartet;
     std::string gezeigt;
 };
 
-struct fallergebnis {
+struct Fallergebnis {
     bool bestanden = false;
     std::string erhalten;                  // the text of the result box
-    std::vector<abweichung> abweichungen;  // display lines: each check that differs
+    std::vector<Abweichung> abweichungen;  // display lines: each check that differs
     std::string hinweis;                   // why the case could not be run as written, empty when it could
 };
 
-fallergebnis fuehre_fall_aus(const fall& f);
+Fallergebnis fuehre_fall_aus(const Fall& f);
 
 // The user's first two steps, each returning why it could not be done (empty when it was done): the
 // subject button and a double click on the title in its list; a click on an option button (0: none).

@@ -25,14 +25,14 @@ int main(int argc, char** argv) {
             ++durchgefallen;
             continue;
         }
-        const falldatei inhalt = lies_faelle(datei.readAll().toStdString());
+        const Falldatei inhalt = lies_faelle(datei.readAll().toStdString());
         // Reports in file order: each failed result line once, with its reason; each differing check
         // of a display line as a failure of its own.
         std::multimap<int, std::string> berichte;
-        for (const fehlerhafte_zeile& z : inhalt.fehler)
+        for (const FehlerhafteZeile& z : inhalt.fehler)
             berichte.emplace(z.zeilennummer, "not a case: " + z.grund);
-        for (const fall& c : inhalt.faelle) {
-            const fallergebnis e = fuehre_fall_aus(c);
+        for (const Fall& c : inhalt.faelle) {
+            const Fallergebnis e = fuehre_fall_aus(c);
             const std::string wo = c.titel + ", option " + std::to_string(c.option) + ": ";
             if (c.pruefungen.empty()) {
                 if (e.bestanden) {
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             bestanden += static_cast<int>(c.pruefungen.size() - e.abweichungen.size());
-            for (const abweichung& a : e.abweichungen)
+            for (const Abweichung& a : e.abweichungen)
                 berichte.emplace(c.zeilennummer, wo + a.was + " expected \"" + a.erwartet + "\", shown \"" +
                                                      a.gezeigt + "\"");
         }

@@ -66,7 +66,7 @@ TEST(UmrechnungZufall, HexadecimalAndBinaryTextsReadLikeStrtoul) {
         const std::uint32_t hex = strtoul_32("0x" + text, 16);
         const std::uint32_t binaer = strtoul_32(text, 2);
 
-        const umrechnung a = hexadezimal_zu_binaer(text);
+        const Umgerechnet a = hexadezimal_zu_binaer(text);
         ASSERT_EQ(a.ergebnis, gruppiert(hex)) << text;
         ASSERT_FALSE(a.ersatztext) << text;
         ASSERT_EQ(hexadezimal_zu_dezimal(text).ergebnis, printf_text("%d", hex)) << text;
@@ -84,7 +84,7 @@ TEST(UmrechnungZufall, DecimalTextsClampToTheRangeOfTheirLabel) {
         const std::string text = zufallstext(zufall, dezimal);
 
         const int ganz = atoi_32(text);
-        const umrechnung binaer = dezimal_zu_binaer(text);
+        const Umgerechnet binaer = dezimal_zu_binaer(text);
         const int erwartet = ganz < 0 ? 0 : ganz > 65535 ? 65535 : ganz;
         ASSERT_EQ(binaer.ergebnis, gruppiert(static_cast<std::uint32_t>(erwartet))) << text;
         if (erwartet != ganz)
@@ -93,7 +93,7 @@ TEST(UmrechnungZufall, DecimalTextsClampToTheRangeOfTheirLabel) {
             ASSERT_FALSE(binaer.ersatztext) << text;
 
         const double wert = std::trunc(std::strtod(text.c_str(), nullptr));
-        const umrechnung hex = dezimal_zu_hexadezimal(text);
+        const Umgerechnet hex = dezimal_zu_hexadezimal(text);
         if (wert > INT_MAX) {
             ASSERT_EQ(hex.ergebnis, "7fffffff") << text;
             ASSERT_EQ(hex.ersatztext, "2147483647") << text;

@@ -78,7 +78,7 @@ TEST(VerlaufsdateiZufall, DamagedFilesNeverBreakReadingOrTheNextEntry) {
         ASSERT_EQ(lies(pfad), bytes) << "reading changed the file, round " << runde;
 
         // What opening a new entry does, then one update.
-        const titelzeile& zeile = physik[runde % physik.size()];
+        const Titelzeile& zeile = physik[runde % physik.size()];
         const int n = oeffne_verlaufseintrag(datei, 2, WString(zeile.titel), 1).nummer - 1;
         verlaufsboxen boxen;
         boxen[0] = WString("2,5");

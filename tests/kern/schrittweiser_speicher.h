@@ -10,7 +10,7 @@ class schrittweiser_speicher {
     QByteArray platte;  // the file's bytes
     bool vorhanden = false;
 
-    using zeilen_t = std::vector<QByteArray>;
+    using Zeilen = std::vector<QByteArray>;
 
     // Characters one by one into a buffer of 119: a break ends the line and is consumed, 119
     // characters end it without looking further, the end of the file ends it; a read fails when
@@ -32,8 +32,8 @@ class schrittweiser_speicher {
         }
         return true;
     }
-    zeilen_t lade() const {
-        zeilen_t zeilen;
+    Zeilen lade() const {
+        Zeilen zeilen;
         if (!vorhanden)
             return zeilen;
         qsizetype pos = 0;
@@ -47,12 +47,12 @@ class schrittweiser_speicher {
         }
         return zeilen;
     }
-    void speichere(const zeilen_t& zeilen) {
+    void speichere(const Zeilen& zeilen) {
         platte.clear();
         for (std::size_t i = 0; i < zeilen.size(); ++i) platte += (i > 0 ? "\r\n" : "") + zeilen[i];
         vorhanden = true;
     }
-    static int finde_zeile(const zeilen_t& zeilen, const QByteArray& text) {
+    static int finde_zeile(const Zeilen& zeilen, const QByteArray& text) {
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             if (zeilen[i] == text)
                 return static_cast<int>(i) + 1;
@@ -62,7 +62,7 @@ class schrittweiser_speicher {
         const qsizetype p = text.indexOf('=');
         return p < 0 ? text : text.left(p + 1);
     }
-    static int finde_schluessel(const zeilen_t& zeilen, const QByteArray& schluessel, int s) {
+    static int finde_schluessel(const Zeilen& zeilen, const QByteArray& schluessel, int s) {
         for (int i = s; i <= static_cast<int>(zeilen.size()); ++i) {
             const QByteArray teil = bis_gleich(zeilen[i - 1]);
             if (teil.isEmpty())
@@ -75,21 +75,21 @@ class schrittweiser_speicher {
 
     bool pruefe_ini_sektion(const QByteArray& sektion) const { return finde_zeile(lade(), sektion) != 0; }
     QByteArray lies_ini_wert(const QByteArray& sektion, const QByteArray& schluessel) const {
-        const zeilen_t zeilen = lade();
+        const Zeilen zeilen = lade();
         const int s = finde_zeile(zeilen, sektion);
         const int k = s == 0 ? 0 : finde_schluessel(zeilen, schluessel, s);
         const qsizetype p = k == 0 ? -1 : zeilen[k - 1].indexOf('=');
         return p < 0 ? QByteArray() : zeilen[k - 1].mid(p + 1);
     }
     void ersetze_ini_zeile(const QByteArray& alt, const QByteArray& neu) {
-        zeilen_t zeilen = lade();
+        Zeilen zeilen = lade();
         if (int k = finde_zeile(zeilen, alt))
             zeilen[k - 1] = neu;
         speichere(zeilen);
     }
     // Only called with such a line present: the steps would run past the end of the list.
     void loesche_ini_zeilen_vor(const QByteArray& zeile) {
-        zeilen_t zeilen = lade();
+        Zeilen zeilen = lade();
         while (zeilen.front() != zeile) {
             for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) zeilen[i] = zeilen[i + 1];
             zeilen.pop_back();
@@ -97,7 +97,7 @@ class schrittweiser_speicher {
         speichere(zeilen);
     }
     void schreibe_ini_wert(const QByteArray& sektion, const QByteArray& zeile) {
-        zeilen_t zeilen = lade();
+        Zeilen zeilen = lade();
         const int s = finde_zeile(zeilen, sektion);
         if (s == 0) {
             zeilen.push_back(sektion);

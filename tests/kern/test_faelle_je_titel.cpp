@@ -24,11 +24,11 @@ TEST(FaelleJeTitel, EveryTitleHasACase) {
         std::ifstream datei(eintrag.path(), std::ios::binary);
         std::stringstream inhalt;
         inhalt << datei.rdbuf();
-        for (const fall& c : lies_faelle(inhalt.str()).faelle) versucht.insert({c.fachgebiet, c.titel});
+        for (const Fall& c : lies_faelle(inhalt.str()).faelle) versucht.insert({c.fachgebiet, c.titel});
     }
     ASSERT_GT(tabellen, 0) << "no case tables in " NUMAREL_QUELLEN "/tests/cases";
     for (int f = 1; f <= anzahl_fachgebiete; ++f)
-        for (const titelzeile& z : titeltabelle(f))
+        for (const Titelzeile& z : titeltabelle(f))
             EXPECT_TRUE(versucht.count({f, z.titel})) << "subject " << f << ", \"" << z.titel
                                                       << "\": no line of tests/cases/*.tsv tries this title";
 }

@@ -84,7 +84,7 @@ TEST_F(GanzeDatei, AMissingFileIsToldApartFromOneThatCannotBeRead) {
 
 // None of these has an end that a read could wait for: each counts as unreadable at once, and stays.
 TEST_F(GanzeDatei, WhatIsNotARegularFileIsUnreadableWithoutWaiting) {
-    for (const besondere_art& art : besondere_arten) {
+    for (const BesondereArt& art : besondere_arten) {
         for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
             const QByteArray p = QFile::encodeName(pfad(name));
             ASSERT_TRUE(art.anlegen(p)) << art.was;
@@ -139,7 +139,7 @@ TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside
             const fehlende_speicherung stoerung(datei, schritt);
             EXPECT_FALSE(ersetze_datei(pfad(datei), neu)) << was << " " << datei;
             // Once renamed, the new bytes stand complete although the save failed.
-            const bool neu_steht = schritt == speicherschritt::ordner_sync;
+            const bool neu_steht = schritt == Speicherschritt::ordner_sync;
             EXPECT_EQ(inhalt(datei), neu_steht ? neu : alt + datei) << was << " " << datei;
             EXPECT_EQ(namen(), QStringList({"nmrl.ini", "nmrl_log.log", "notizen.txt"}))
                 << was << " " << datei;
@@ -171,10 +171,10 @@ TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
 }
 
 TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
-    for (const besondere_art& art : besondere_arten) {
+    for (const BesondereArt& art : besondere_arten) {
         const QByteArray p = QFile::encodeName(pfad("notizen.txt"));
         ASSERT_TRUE(art.anlegen(p)) << art.was;
-        const dateistand vorher = stand_von(p);
+        const Dateistand vorher = stand_von(p);
         EXPECT_FALSE(ersetze_datei(pfad("notizen.txt"), "neu")) << art.was;
         EXPECT_TRUE(stand_von(p) == vorher) << art.was;
         EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
@@ -183,8 +183,8 @@ TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
 }
 
 // Leaves a complete new file beside `ziel`, as a save killed just before its rename does.
-int bricht_vor_dem_umbenennen_ab(speicherschritt schritt, const QString&) {
-    if (schritt == speicherschritt::umbenennen)
+int bricht_vor_dem_umbenennen_ab(Speicherschritt schritt, const QString&) {
+    if (schritt == Speicherschritt::umbenennen)
         ::_exit(0);
     return 0;
 }

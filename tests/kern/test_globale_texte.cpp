@@ -14,7 +14,7 @@ namespace {
 
 TEST(GlobaleTexte, EveryTextIsUniqueAndFitsTheCodePage) {
     EXPECT_TRUE(doppelte_textnummern().empty());
-    for (const textfeld& t : alle_globalen_texte()) {
+    for (const Textfeld& t : alle_globalen_texte()) {
         EXPECT_TRUE(cp1252::darstellbar(t.text.qt())) << t.nummer;
         EXPECT_EQ(t.text.qt().indexOf(QChar(u'\r')), -1) << t.nummer << ": line breaks are LF only";
     }

@@ -21,7 +21,7 @@ struct Schritt {
 std::vector<Schritt> folge(const WString& text, const WString& muster, int& position, int schritte) {
     std::vector<Schritt> ergebnis;
     for (int i = 0; i < schritte; ++i) {
-        suchschritt s = suche_weiter(text, muster, position);
+        Suchschritt s = suche_weiter(text, muster, position);
         ergebnis.push_back({s.ende_erreicht, s.treffer ? s.treffer->zeile : -1});
     }
     return ergebnis;
@@ -84,7 +84,7 @@ TEST(Titelsuche, FindNextSequences) {
 TEST(Titelsuche, PositionMovesBehindTheHitAndBackToZeroWhenNothingIsFound) {
     const WString text = baue_suchtext(informatik);
     int position = 0;
-    suchschritt s = suche_weiter(text, WString("hexa"), position);
+    Suchschritt s = suche_weiter(text, WString("hexa"), position);
     ASSERT_TRUE(s.treffer);
     EXPECT_EQ(text.qt().mid(s.treffer->position, s.treffer->laenge), QString("Hexa"));
     EXPECT_EQ(position, s.treffer->position + 4);

@@ -22,7 +22,7 @@ TEST(Titeltabellen, RowCountsPerSubject) {
 TEST(Titeltabellen, NoTitleTwiceEvenIgnoringCase) {
     std::set<QString> gesehen;
     for (int f = 1; f <= 6; ++f)
-        for (const titelzeile& z : titeltabelle(f)) {
+        for (const Titelzeile& z : titeltabelle(f)) {
             QString t = QString::fromUtf8(z.titel).toCaseFolded();
             EXPECT_TRUE(gesehen.insert(t).second) << z.titel;
         }
@@ -44,7 +44,7 @@ TEST(Titeltabellen, SharedRoutinesAreExactlyTheIntendedOnes) {
     std::map<std::string, std::vector<std::pair<int, int>>> fundorte;
     for (int f = 1; f <= 6; ++f) {
         int nr = 0;
-        for (const titelzeile& z : titeltabelle(f)) fundorte[z.routine].push_back({f, ++nr});
+        for (const Titelzeile& z : titeltabelle(f)) fundorte[z.routine].push_back({f, ++nr});
     }
     EXPECT_EQ(static_cast<int>(fundorte.size()), umfang::routinen) << umfang::hinweis;
     std::map<std::string, std::vector<std::pair<int, int>>> mehrfach;
@@ -77,11 +77,11 @@ TEST(Titeltabellen, SharedRoutinesAreExactlyTheIntendedOnes) {
 TEST(Titeltabellen, RoutineNamesAreGroupKeys) {
     const std::regex form(R"(formel_([mpcibe])_[0-9]+(_[0-9]+)?|formel_m_68_raute)");
     for (int f = 1; f <= 6; ++f)
-        for (const titelzeile& z : titeltabelle(f))
+        for (const Titelzeile& z : titeltabelle(f))
             EXPECT_TRUE(std::regex_match(z.routine, form)) << z.routine;
     // Only the Informatik rows carry a key filter.
     for (int f : {1, 2, 3, 5, 6})
-        for (const titelzeile& z : titeltabelle(f)) EXPECT_EQ(z.eingabeart, 0) << z.titel;
+        for (const Titelzeile& z : titeltabelle(f)) EXPECT_EQ(z.eingabeart, 0) << z.titel;
 }
 
 TEST(Titeltabellen, InformatikRowsCarryTheirKeyFilter) {
@@ -130,7 +130,7 @@ TEST(Titeltabellen, RowsStandInCatalogueOrder) {
         {6, 152, "Forstwirtschaft - Raummaße - Umrechnung - Schüttraummeter in Festmeter", "formel_e_137"},
     };
     for (const Fall& f : faelle) {
-        const titelzeile& z = titeltabelle(f.fachgebiet)[f.zeile - 1];
+        const Titelzeile& z = titeltabelle(f.fachgebiet)[f.zeile - 1];
         EXPECT_STREQ(z.titel, f.titel) << f.fachgebiet << "/" << f.zeile;
         EXPECT_STREQ(z.routine, f.routine) << f.fachgebiet << "/" << f.zeile;
     }
@@ -164,7 +164,7 @@ TEST(Titeltabellen, LookupIsExact) {
         {1, "Kaufmännisches Rechnen - Dreisatz", "formel_m_2"},
     };
     for (const Fall& f : faelle) {
-        const titelzeile* z = finde_titelzeile(f.fachgebiet, WString(f.titel));
+        const Titelzeile* z = finde_titelzeile(f.fachgebiet, WString(f.titel));
         if (!f.routine) {
             EXPECT_EQ(z, nullptr) << f.fachgebiet << " " << f.titel;
         } else {
@@ -179,7 +179,7 @@ TEST(Titeltabellen, TestRowsFollowTheFixedTableAndCanBeRemoved) {
     fuege_testtitel_hinzu(9, {"ignoriert", "formel_test_2"});
     int anzahl = 0;
     const char* letzter = nullptr;
-    fuer_jede_titelzeile(3, [&](const titelzeile& z) {
+    fuer_jede_titelzeile(3, [&](const Titelzeile& z) {
         ++anzahl;
         letzter = z.routine;
     });

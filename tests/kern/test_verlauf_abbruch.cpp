@@ -83,11 +83,11 @@ void setze_an(const QString& datei, const std::optional<QByteArray>& bytes) {
 TEST(VerlaufAbbruch, AKillDuringASaveLeavesOneOfTheWrittenVersions) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
-    using ablauf_t = void (*)(const QString&, const std::function<void()>&);
+    using Ablauf = void (*)(const QString&, const std::function<void()>&);
     struct Fall {
         const char* wie;
         std::optional<QByteArray> anfang;
-        ablauf_t ablauf;
+        Ablauf ablauf;
     };
     const Fall faelle[] = {
         {"typing from no file", std::nullopt, &schreibe_verlauf},

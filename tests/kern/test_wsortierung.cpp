@@ -10,7 +10,7 @@ namespace {
 
 std::vector<WString> sortiert(int fachgebiet) {
     std::vector<WString> titel;
-    for (const titelzeile& z : titeltabelle(fachgebiet)) titel.emplace_back(z.titel);
+    for (const Titelzeile& z : titeltabelle(fachgebiet)) titel.emplace_back(z.titel);
     std::stable_sort(titel.begin(), titel.end(),
                      [](const WString& a, const WString& b) { return vergleiche_listentexte(a, b) < 0; });
     return titel;

@@ -13,8 +13,8 @@ QString attribut(const QXmlStreamReader& r, const char* name) {
 }
 
 // A row: its label, a "Ergebnis: " before the result's label, the constant of a fixed row after it.
-gelesene_zeile lies_zeile(QXmlStreamReader& r) {
-    gelesene_zeile z{attribut(r, "data-zeile").toInt(), attribut(r, "class"), {}, {}};
+GeleseneZeile lies_zeile(QXmlStreamReader& r) {
+    GeleseneZeile z{attribut(r, "data-zeile").toInt(), attribut(r, "class"), {}, {}};
     QString* ziel = &z.text;
     while (!r.atEnd()) {
         r.readNext();
@@ -34,8 +34,8 @@ gelesene_zeile lies_zeile(QXmlStreamReader& r) {
 
 }  // namespace
 
-gelesene_seite lies_seite(const QByteArray& inhalt) {
-    gelesene_seite s;
+GeleseneSeite lies_seite(const QByteArray& inhalt) {
+    GeleseneSeite s;
     QXmlStreamReader r(inhalt);
     while (!r.atEnd()) {
         r.readNext();
@@ -67,12 +67,12 @@ gelesene_seite lies_seite(const QByteArray& inhalt) {
             s.faecher.back().titel.back().titel = r.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (name == QStringLiteral("div") && hat_klasse(r, QStringLiteral("option")) &&
                    !s.faecher.empty() && !s.faecher.back().titel.empty()) {
-            gelesene_option o;
+            GeleseneOption o;
             o.nummer = attribut(r, "data-option").toInt();
             s.faecher.back().titel.back().optionen.push_back(o);
         } else if (!s.faecher.empty() && !s.faecher.back().titel.empty() &&
                    !s.faecher.back().titel.back().optionen.empty()) {
-            gelesene_option& o = s.faecher.back().titel.back().optionen.back();
+            GeleseneOption& o = s.faecher.back().titel.back().optionen.back();
             if (name == QStringLiteral("h4")) {
                 o.beschriftung = r.readElementText(QXmlStreamReader::IncludeChildElements);
             } else if (name == QStringLiteral("svg")) {

@@ -8,41 +8,41 @@
 #include <QStringList>
 #include <vector>
 
-struct gelesene_zeile {
+struct GeleseneZeile {
     int zeile = 0;
     QString klasse;
     QString text;  // the label as the window shows it
     QString wert;  // the constant of a read-only box
 };
 
-struct gelesene_option {
+struct GeleseneOption {
     int nummer = -1;
     QString beschriftung;
     QStringList bilder;    // data-schluessel of each picture
     QStringList verweise;  // href of each <use> of a picture
     int platzhalter = 0;   // "kein Bild" boxes
-    std::vector<gelesene_zeile> zeilen;
+    std::vector<GeleseneZeile> zeilen;
 };
 
-struct gelesener_titel {
+struct GelesenerTitel {
     QString id;
     QString titel;
-    std::vector<gelesene_option> optionen;
+    std::vector<GeleseneOption> optionen;
 };
 
-struct gelesenes_fach {
+struct GelesenesFach {
     QString id;
     QString name;
-    std::vector<gelesener_titel> titel;
+    std::vector<GelesenerTitel> titel;
 };
 
-struct gelesene_seite {
+struct GeleseneSeite {
     QString fehler;  // the reader's complaint, empty for a well-formed page
     QString sprache, zeichensatz, generator, seitentitel;
-    std::vector<gelesenes_fach> faecher;
+    std::vector<GelesenesFach> faecher;
     QStringList ids;            // every id, in page order
     QStringList interne_links;  // every href="#...", the pictures' references included
     QStringList bildsymbole;    // ids of the picture symbols
 };
 
-gelesene_seite lies_seite(const QByteArray& inhalt);
+GeleseneSeite lies_seite(const QByteArray& inhalt);

@@ -32,25 +32,25 @@ class Komplettliste : public ::testing::Test {
     static void SetUpTestSuite() {
         const QByteArray inhalt = lies_datei(QStringLiteral(NUMAREL_KOMPLETTLISTE));
         ASSERT_FALSE(inhalt.isEmpty()) << "no list at " NUMAREL_KOMPLETTLISTE;
-        seite_ = new gelesene_seite(lies_seite(inhalt));
+        seite_ = new GeleseneSeite(lies_seite(inhalt));
     }
     static void TearDownTestSuite() {
         delete seite_;
         seite_ = nullptr;
     }
-    static const gelesene_seite& seite() { return *seite_; }
+    static const GeleseneSeite& seite() { return *seite_; }
 
-    static const gelesener_titel* titel(int fachgebiet, const QString& text) {
+    static const GelesenerTitel* titel(int fachgebiet, const QString& text) {
         if (fachgebiet < 1 || fachgebiet > static_cast<int>(seite().faecher.size()))
             return nullptr;
-        for (const gelesener_titel& t : seite().faecher[fachgebiet - 1].titel)
+        for (const GelesenerTitel& t : seite().faecher[fachgebiet - 1].titel)
             if (t.titel == text)
                 return &t;
         return nullptr;
     }
 
   private:
-    static inline gelesene_seite* seite_ = nullptr;
+    static inline GeleseneSeite* seite_ = nullptr;
 };
 
 TEST_F(Komplettliste, IsAWellFormedGermanPageThatMarksItselfAsThisProgramsOwn) {
@@ -66,13 +66,13 @@ TEST_F(Komplettliste, ListsEveryTitleUnderItsSubjectInTheOrderOfItsList) {
     ASSERT_EQ(seite().faecher.size(), namen.size());
     int alle = 0;
     for (int fach = 1; fach <= anzahl_fachgebiete; ++fach) {
-        const gelesenes_fach& gelesen = seite().faecher[fach - 1];
+        const GelesenesFach& gelesen = seite().faecher[fach - 1];
         EXPECT_EQ(gelesen.name, namen[fach - 1]);
         QStringList erwartet;
         for (unsigned short index : titelordnung(fach))
             erwartet << QString::fromUtf8(titeltabelle(fach)[index].titel);
         QStringList gezeigt;
-        for (const gelesener_titel& t : gelesen.titel) gezeigt << t.titel;
+        for (const GelesenerTitel& t : gelesen.titel) gezeigt << t.titel;
         EXPECT_EQ(gezeigt, erwartet) << "subject " << fach;
         EXPECT_EQ(static_cast<int>(gezeigt.size()), umfang::titel_je_fachgebiet[fach - 1]);
         alle += static_cast<int>(gezeigt.size());
@@ -89,10 +89,10 @@ TEST_F(Komplettliste, EveryOptionShowsOnePictureOfItsKey) {
     ASSERT_FALSE(platzhalter.isEmpty()) << "no placeholder list at " NUMAREL_PLATZHALTER;
     const QSet<QString> symbole(seite().bildsymbole.begin(), seite().bildsymbole.end());
     QSet<QString> benutzt;
-    for (const gelesenes_fach& fach : seite().faecher)
-        for (const gelesener_titel& t : fach.titel) {
+    for (const GelesenesFach& fach : seite().faecher)
+        for (const GelesenerTitel& t : fach.titel) {
             ASSERT_FALSE(t.optionen.empty()) << t.titel.toStdString();
-            for (const gelesene_option& o : t.optionen) {
+            for (const GeleseneOption& o : t.optionen) {
                 const std::string wo = t.titel.toStdString() + ", option " + std::to_string(o.nummer);
                 EXPECT_EQ(o.platzhalter, 0) << wo;
                 ASSERT_EQ(o.bilder.size(), 1) << wo;
@@ -117,17 +117,16 @@ TEST_F(Komplettliste, EveryInternalLinkLeadsToOneElementOfThePage) {
         EXPECT_TRUE(vorkommen.count(ziel)) << "#" << ziel.toStdString();
     // The contents lead to every subject, each subject's index to every one of its titles.
     const QSet<QString> links(seite().interne_links.begin(), seite().interne_links.end());
-    for (const gelesenes_fach& fach : seite().faecher) {
+    for (const GelesenesFach& fach : seite().faecher) {
         EXPECT_TRUE(links.contains(fach.id)) << fach.name.toStdString();
-        for (const gelesener_titel& t : fach.titel)
-            EXPECT_TRUE(links.contains(t.id)) << t.titel.toStdString();
+        for (const GelesenerTitel& t : fach.titel) EXPECT_TRUE(links.contains(t.id)) << t.titel.toStdString();
     }
 }
 
 // The case tables' display lines state what the window shows right after a title and option are
 // chosen; the list must show the same.
-const gelesene_zeile* zeile_des_eintrags(const gelesene_option& o, int nummer) {
-    for (const gelesene_zeile& z : o.zeilen)
+const GeleseneZeile* zeile_des_eintrags(const GeleseneOption& o, int nummer) {
+    for (const GeleseneZeile& z : o.zeilen)
         if (z.zeile == nummer)
             return &z;
     return nullptr;
@@ -135,9 +134,9 @@ const gelesene_zeile* zeile_des_eintrags(const gelesene_option& o, int nummer) {
 
 // The row as the check reads it; a row of another kind reads as that kind, so it never matches.
 // A row that the list leaves out is one the window hides.
-QString zeilentext(const gelesene_option& o, const pruefung& p) {
+QString zeilentext(const GeleseneOption& o, const Pruefung& p) {
     const int nummer = p.was == "ergebnis" ? 8 : p.zeile;
-    const gelesene_zeile* z = zeile_des_eintrags(o, nummer);
+    const GeleseneZeile* z = zeile_des_eintrags(o, nummer);
     if (!z)
         return QStringLiteral("[hidden]");  // as the case runner names a row the window does not show
     const QString klasse = p.was == "zeile" || p.was == "fest" ? QString() : QString::fromStdString(p.was);
@@ -152,21 +151,21 @@ TEST_F(Komplettliste, ShowsWhatTheCaseTablesSayTheWindowShows) {
         if (eintrag.path().extension() != ".tsv")
             continue;
         const QByteArray text = lies_datei(QString::fromStdString(eintrag.path().string()));
-        for (const fall& c : lies_faelle(text.toStdString()).faelle) {
+        for (const Fall& c : lies_faelle(text.toStdString()).faelle) {
             if (c.pruefungen.empty() || !c.eingaben.empty() || c.kommastellen)
                 continue;
             const std::string wo = eintrag.path().filename().string() + ":" + std::to_string(c.zeilennummer);
-            const gelesener_titel* t = titel(c.fachgebiet, QString::fromStdString(c.titel));
+            const GelesenerTitel* t = titel(c.fachgebiet, QString::fromStdString(c.titel));
             ASSERT_TRUE(t) << wo << ": title not in the list";
-            auto option_nr = [t](int nummer) -> const gelesene_option* {
-                for (const gelesene_option& o : t->optionen)
+            auto option_nr = [t](int nummer) -> const GeleseneOption* {
+                for (const GeleseneOption& o : t->optionen)
                     if (o.nummer == nummer)
                         return &o;
                 return nullptr;
             };
-            const gelesene_option* o = option_nr(c.option);
+            const GeleseneOption* o = option_nr(c.option);
             ASSERT_TRUE(o) << wo << ": option " << c.option << " not in the list";
-            for (const pruefung& p : c.pruefungen) {
+            for (const Pruefung& p : c.pruefungen) {
                 const QString soll = QString::fromStdString(p.text);
                 QString ist;
                 if (p.was == "bild")

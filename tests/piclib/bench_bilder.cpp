@@ -39,10 +39,10 @@ void volle_bilderzeugung() {
         std::printf("full picture build failed\n");
         return;
     }
-    using sekunden = std::chrono::duration<double>;
+    using Sekunden = std::chrono::duration<double>;
     std::printf("full picture build: %.2f s (rendering %.2f s, bitmaps of 2,050 keys %.2f s)\n",
-                sekunden(ende - beginn).count(), sekunden(mitte - beginn).count(),
-                sekunden(ende - mitte).count());
+                Sekunden(ende - beginn).count(), Sekunden(mitte - beginn).count(),
+                Sekunden(ende - mitte).count());
 }
 
 void BM_setze_formel_erste_zeile(benchmark::State& state) {

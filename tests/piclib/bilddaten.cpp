@@ -22,8 +22,8 @@ std::vector<std::uint8_t> lies_bytes(const std::string& datei) {
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
-std::vector<gespeichertes_bild> lies_alle() {
-    std::vector<gespeichertes_bild> bilder;
+std::vector<GespeichertesBild> lies_alle() {
+    std::vector<GespeichertesBild> bilder;
     for (const std::string& bibliothek : bibliotheken()) {
         const std::vector<std::uint8_t> blob = lies_bytes(erzeugt(bibliothek + ".blob"));
         for (const auto& [nummer, zeile] : datenzeilen(erzeugt(bibliothek + "_index.tsv"))) {
@@ -41,15 +41,15 @@ std::vector<gespeichertes_bild> lies_alle() {
 
 }  // namespace
 
-const std::vector<gespeichertes_bild>& gespeicherte_bilder() {
-    static const std::vector<gespeichertes_bild> bilder = lies_alle();
+const std::vector<GespeichertesBild>& gespeicherte_bilder() {
+    static const std::vector<GespeichertesBild> bilder = lies_alle();
     return bilder;
 }
 
-const gespeichertes_bild* finde_bild(const std::string& schluessel) {
-    static const std::map<std::string, const gespeichertes_bild*> nach_schluessel = [] {
-        std::map<std::string, const gespeichertes_bild*> m;
-        for (const gespeichertes_bild& b : gespeicherte_bilder()) m[b.schluessel] = &b;
+const GespeichertesBild* finde_bild(const std::string& schluessel) {
+    static const std::map<std::string, const GespeichertesBild*> nach_schluessel = [] {
+        std::map<std::string, const GespeichertesBild*> m;
+        for (const GespeichertesBild& b : gespeicherte_bilder()) m[b.schluessel] = &b;
         return m;
     }();
     const auto it = nach_schluessel.find(schluessel);

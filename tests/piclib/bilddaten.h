@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct gespeichertes_bild {
+struct GespeichertesBild {
     std::string bibliothek;
     std::string schluessel;
     int id = 0;
@@ -16,8 +16,8 @@ struct gespeichertes_bild {
 };
 
 // In table order, library by library.
-const std::vector<gespeichertes_bild>& gespeicherte_bilder();
-const gespeichertes_bild* finde_bild(const std::string& schluessel);
+const std::vector<GespeichertesBild>& gespeicherte_bilder();
+const GespeichertesBild* finde_bild(const std::string& schluessel);
 
 // The keys still drawn as placeholders (platzhalter.txt).
 std::set<std::string> platzhalter_schluessel();

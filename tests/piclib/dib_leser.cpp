@@ -10,7 +10,7 @@ std::uint16_t u16(const std::vector<std::uint8_t>& d, std::size_t i) {
     return std::uint16_t(d[i] | d[i + 1] << 8);
 }
 
-bool rle_lesen(const std::vector<std::uint8_t>& d, std::size_t pos, dib_gelesen& bild, std::string& fehler) {
+bool rle_lesen(const std::vector<std::uint8_t>& d, std::size_t pos, DibGelesen& bild, std::string& fehler) {
     const int breite = bild.kopf.breite;
     const int hoehe = bild.kopf.hoehe;
     const bool vier = bild.kopf.bits == 4;
@@ -67,13 +67,13 @@ bool rle_lesen(const std::vector<std::uint8_t>& d, std::size_t pos, dib_gelesen&
 
 }  // namespace
 
-std::optional<dib_gelesen> lies_dib(const std::vector<std::uint8_t>& d, std::string& fehler) {
+std::optional<DibGelesen> lies_dib(const std::vector<std::uint8_t>& d, std::string& fehler) {
     if (d.size() < 40) {
         fehler = "shorter than the header";
         return std::nullopt;
     }
-    dib_gelesen bild;
-    dib_kopf& k = bild.kopf;
+    DibGelesen bild;
+    DibKopf& k = bild.kopf;
     k.groesse = u32(d, 0);
     k.breite = std::int32_t(u32(d, 4));
     k.hoehe = std::int32_t(u32(d, 8));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct dib_kopf {
+struct DibKopf {
     std::uint32_t groesse = 0;
     std::int32_t breite = 0;
     std::int32_t hoehe = 0;
@@ -19,12 +19,12 @@ struct dib_kopf {
     std::uint32_t farben = 0;
 };
 
-struct dib_gelesen {
-    dib_kopf kopf;
+struct DibGelesen {
+    DibKopf kopf;
     std::vector<std::uint32_t> palette;             // 0x00RRGGBB
     std::vector<std::vector<std::uint8_t>> zeilen;  // palette indices, top-down
 };
 
 // Reads the bitmap, or gives the reason why it is malformed: a header field out of range, a stream
 // that runs past the bitmap or the data, trailing bytes after the end-of-bitmap code.
-std::optional<dib_gelesen> lies_dib(const std::vector<std::uint8_t>& daten, std::string& fehler);
+std::optional<DibGelesen> lies_dib(const std::vector<std::uint8_t>& daten, std::string& fehler);

@@ -22,8 +22,8 @@ std::string zeichnung(const std::string& name) {
     return s.str();
 }
 
-const groessen_grenzen grenzen{90, 403, 33, 119, 0};
-const bild_groesse groesse{120, 60};
+const GroessenGrenzen grenzen{90, 403, 33, 119, 0};
+const BildGroesse groesse{120, 60};
 
 std::string meldung(const std::string& name) {
     try {
@@ -73,7 +73,7 @@ TEST(Beschriftung, ZuKleineBeschriftungenWerdenGenannt) {
     EXPECT_EQ(text.find("lies on a line"), std::string::npos) << text;
 }
 
-std::string benennungs_meldung(const std::string& svg, bild_groesse g) {
+std::string benennungs_meldung(const std::string& svg, BildGroesse g) {
     try {
         pruefe_benennungen(svg, g, grenzen);
     } catch (const std::runtime_error& e) {

@@ -13,16 +13,16 @@
 
 namespace {
 
-using muster = std::function<int(int x, int y)>;  // a palette index of a 16-entry table, 0 to 15
+using Muster = std::function<int(int x, int y)>;  // a palette index of a 16-entry table, 0 to 15
 
-struct fall {
+struct Fall {
     const char* name;
     int breite;
     int hoehe;
-    muster index;
+    Muster index;
 };
 
-const fall faelle[] = {
+const Fall faelle[] = {
     {"one pixel", 1, 1, [](int, int) { return 0; }},
     {"one column", 1, 9, [](int, int y) { return y % 16; }},
     {"long run", 600, 2, [](int, int) { return 15; }},
@@ -39,15 +39,15 @@ const fall faelle[] = {
     {"white picture with a dot", 403, 119, [](int x, int y) { return x == 200 && y == 60 ? 0 : 15; }},
 };
 
-const dib_format formate[] = {dib_format::bit8_rle, dib_format::bit8, dib_format::bit8_rle200,
-                              dib_format::bit4, dib_format::bit4_rle};
+const DibFormat formate[] = {DibFormat::bit8_rle, DibFormat::bit8, DibFormat::bit8_rle200, DibFormat::bit4,
+                             DibFormat::bit4_rle};
 
 TEST(DibSchreiber, JedesMusterKommtInJedemFormatUnveraendertZurueck) {
-    for (const fall& f : faelle) {
-        for (dib_format format : formate) {
+    for (const Fall& f : faelle) {
+        for (DibFormat format : formate) {
             SCOPED_TRACE(std::string(f.name) + ", format " + std::to_string(int(format)));
             const std::vector<std::uint8_t> palette = dib_palette(format);
-            grau_bild bild;
+            GrauBild bild;
             bild.breite = f.breite;
             bild.hoehe = f.hoehe;
             bild.grau.resize(std::size_t(f.breite) * std::size_t(f.hoehe));
@@ -69,7 +69,7 @@ TEST(DibSchreiber, JedesMusterKommtInJedemFormatUnveraendertZurueck) {
                     const std::uint32_t g = palette[index];
                     ASSERT_EQ(qt.pixel(x, y) & 0xffffff, g << 16 | g << 8 | g) << x << "," << y;
                     // The 16- and 256-level tables hold every level of the pattern exactly.
-                    if (format != dib_format::bit8_rle200) {
+                    if (format != DibFormat::bit8_rle200) {
                         ASSERT_EQ(int(g), int(bild.at(x, y))) << "grey level lost at " << x << "," << y;
                     }
                 }
@@ -79,39 +79,39 @@ TEST(DibSchreiber, JedesMusterKommtInJedemFormatUnveraendertZurueck) {
 }
 
 TEST(DibSchreiber, GrauwerteWerdenAufDenNaechstenEintragAbgebildet) {
-    struct stufe {
-        dib_format format;
+    struct Stufe {
+        DibFormat format;
         std::uint8_t grau;
         std::uint8_t index;
     };
-    const stufe stufen[] = {
-        {dib_format::bit4, 0, 0},
-        {dib_format::bit4, 8, 0},
-        {dib_format::bit4, 9, 1},
-        {dib_format::bit4, 255, 15},
-        {dib_format::bit4, 247, 15},
-        {dib_format::bit8, 77, 77},
-        {dib_format::bit8_rle200, 0, 0},
-        {dib_format::bit8_rle200, 255, 199},
-        {dib_format::bit8_rle200, 128, 100},
+    const Stufe stufen[] = {
+        {DibFormat::bit4, 0, 0},
+        {DibFormat::bit4, 8, 0},
+        {DibFormat::bit4, 9, 1},
+        {DibFormat::bit4, 255, 15},
+        {DibFormat::bit4, 247, 15},
+        {DibFormat::bit8, 77, 77},
+        {DibFormat::bit8_rle200, 0, 0},
+        {DibFormat::bit8_rle200, 255, 199},
+        {DibFormat::bit8_rle200, 128, 100},
     };
-    for (const stufe& s : stufen) EXPECT_EQ(dib_index(s.format, s.grau), s.index) << int(s.grau);
-    EXPECT_EQ(dib_palette(dib_format::bit4)[15], 255);
-    EXPECT_EQ(dib_palette(dib_format::bit4)[3], 51);
-    EXPECT_EQ(dib_palette(dib_format::bit8_rle200).size(), 200u);
-    EXPECT_EQ(dib_palette(dib_format::bit8_rle200)[199], 255);
+    for (const Stufe& s : stufen) EXPECT_EQ(dib_index(s.format, s.grau), s.index) << int(s.grau);
+    EXPECT_EQ(dib_palette(DibFormat::bit4)[15], 255);
+    EXPECT_EQ(dib_palette(DibFormat::bit4)[3], 51);
+    EXPECT_EQ(dib_palette(DibFormat::bit8_rle200).size(), 200u);
+    EXPECT_EQ(dib_palette(DibFormat::bit8_rle200)[199], 255);
 }
 
 // A bitmap that the resource loader refuses yields a null image instead of reaching the decoder.
 TEST(DibSchreiber, KaputteBitmapsGebenEinLeeresBild) {
-    grau_bild bild{4, 2, std::vector<std::uint8_t>(8, 255)};
-    const std::vector<std::uint8_t> gut = schreibe_dib(bild, dib_format::bit4);
+    GrauBild bild{4, 2, std::vector<std::uint8_t>(8, 255)};
+    const std::vector<std::uint8_t> gut = schreibe_dib(bild, DibFormat::bit4);
     ASSERT_FALSE(als_qimage(gut).isNull());
-    struct verderben {
+    struct Verderben {
         const char* name;
         std::function<void(std::vector<std::uint8_t>&)> tu;
     };
-    const verderben arten[] = {
+    const Verderben arten[] = {
         {"empty", [](auto& d) { d.clear(); }},
         {"short header", [](auto& d) { d.resize(39); }},
         {"header size", [](auto& d) { d[0] = 12; }},
@@ -122,7 +122,7 @@ TEST(DibSchreiber, KaputteBitmapsGebenEinLeeresBild) {
         {"colour table too long", [](auto& d) { d[32] = 17; }},
         {"pixels cut", [](auto& d) { d.resize(d.size() - 1); }},
     };
-    for (const verderben& v : arten) {
+    for (const Verderben& v : arten) {
         std::vector<std::uint8_t> d = gut;
         v.tu(d);
         EXPECT_TRUE(als_qimage(d).isNull()) << v.name;

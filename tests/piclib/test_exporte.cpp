@@ -26,12 +26,12 @@ void* bibliothek(const std::string& name) {
 }
 
 TEST(Exporte, JedeBibliothekExportiertIhreKlasseUndLibMainUndSonstNichts) {
-    struct fall {
+    struct Fall {
         const char* bibliothek;
         const char* klasse;  // as mangled names spell it: length and name
     };
-    const fall faelle[] = {{"nmrl001", "6dll_nm"}, {"nmrl002", "8dll_nm_e"}, {"nmrl003", "8dll_nm_b"}};
-    for (const fall& f : faelle) {
+    const Fall faelle[] = {{"nmrl001", "6dll_nm"}, {"nmrl002", "8dll_nm_e"}, {"nmrl003", "8dll_nm_b"}};
+    for (const Fall& f : faelle) {
         SCOPED_TRACE(f.bibliothek);
         void* handle = bibliothek(f.bibliothek);
         ASSERT_NE(handle, nullptr) << dlerror();
@@ -58,8 +58,8 @@ TEST(Exporte, LibMainMeldetErfolgFuerJedenGrund) {
     for (const char* name : {"nmrl001", "nmrl002", "nmrl003"}) {
         void* handle = bibliothek(name);
         ASSERT_NE(handle, nullptr) << dlerror();
-        using eintritt = int (*)(HINSTANCE, unsigned long, void*);
-        const auto lib_main = reinterpret_cast<eintritt>(dlsym(handle, "LibMain"));
+        using Eintrittspunkt = int (*)(HINSTANCE, unsigned long, void*);
+        const auto lib_main = reinterpret_cast<Eintrittspunkt>(dlsym(handle, "LibMain"));
         ASSERT_NE(lib_main, nullptr);
         for (unsigned long grund : {2ul, 3ul})
             EXPECT_NE(lib_main(nullptr, grund, nullptr), 0) << name << " " << grund;

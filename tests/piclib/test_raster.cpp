@@ -19,12 +19,12 @@ std::string lies(const std::string& datei) {
     return s.str();
 }
 
-struct tinte {
+struct Tinte {
     int links = 1 << 30, rechts = -1, oben = 1 << 30;
 };
 
-tinte tinte_in(const grau_bild& b, int von_y, int bis_y) {
-    tinte t;
+Tinte tinte_in(const GrauBild& b, int von_y, int bis_y) {
+    Tinte t;
     for (int y = von_y; y < bis_y; ++y)
         for (int x = 0; x < b.breite; ++x)
             if (b.at(x, y) < 128) {
@@ -39,23 +39,23 @@ tinte tinte_in(const grau_bild& b, int von_y, int bis_y) {
 TEST(Raster, VerschachtelteSvgKommenGanzUndBeschnittenAn) {
     const std::string svg = lies(quellpfad("tests/piclib/daten/verschachtelt.svg"));
     ASSERT_NE(svg.find("<svg", 10), std::string::npos) << "the fixture must hold nested <svg> elements";
-    const groessen_grenzen grenzen{90, 403, 33, 119, 0};
-    const grau_bild b = rastere_svg(svg, {10.024 * pixel_pro_ex, 3.749 * pixel_pro_ex}, grenzen);
+    const GroessenGrenzen grenzen{90, 403, 33, 119, 0};
+    const GrauBild b = rastere_svg(svg, {10.024 * pixel_pro_ex, 3.749 * pixel_pro_ex}, grenzen);
     const double breite = 10.024 * pixel_pro_ex;
     const int anfang = int((b.breite - breite) / 2);
-    const tinte alles = tinte_in(b, 0, b.hoehe);
+    const Tinte alles = tinte_in(b, 0, b.hoehe);
     ASSERT_GE(alles.rechts, 0) << "no ink";
     // The arrow over CD ends near the right edge of the drawing.
     EXPECT_GE(alles.rechts, anfang + int(breite) - 4);
     // The overline is the topmost ink on the left; it must not start left of the letters below it.
-    const tinte strich = tinte_in(b, alles.oben, alles.oben + 2);
-    const tinte buchstaben = tinte_in(b, alles.oben + 4, b.hoehe);
+    const Tinte strich = tinte_in(b, alles.oben, alles.oben + 2);
+    const Tinte buchstaben = tinte_in(b, alles.oben + 4, b.hoehe);
     EXPECT_GE(strich.links, buchstaben.links - 1) << "the overline is not clipped";
 }
 
 TEST(Raster, ZuGrosseBilderWerdenAbgelehntStattUnleserlichVerkleinert) {
     const std::string svg = lies(quellpfad("tests/piclib/daten/verschachtelt.svg"));
-    const groessen_grenzen grenzen{90, 403, 33, 119, 0};
+    const GroessenGrenzen grenzen{90, 403, 33, 119, 0};
     EXPECT_NO_THROW(rastere_svg(svg, {600, 100}, grenzen));  // shrinks to 0.65
     EXPECT_THROW(rastere_svg(svg, {800, 100}, grenzen), std::runtime_error);
     EXPECT_THROW(rastere_svg("<svg", {100, 30}, grenzen), std::runtime_error);
@@ -63,8 +63,8 @@ TEST(Raster, ZuGrosseBilderWerdenAbgelehntStattUnleserlichVerkleinert) {
 
 TEST(Raster, KleineBilderWerdenAufDieMindestgroesseErweitert) {
     const std::string svg = lies(quellpfad("tests/piclib/daten/verschachtelt.svg"));
-    const groessen_grenzen grenzen{123, 403, 39, 119, 51};
-    const grau_bild b = rastere_svg(svg, {70, 26}, grenzen);
+    const GroessenGrenzen grenzen{123, 403, 39, 119, 51};
+    const GrauBild b = rastere_svg(svg, {70, 26}, grenzen);
     EXPECT_EQ(b.breite, 123);
     EXPECT_EQ(b.hoehe, 39);
     std::uint8_t dunkelstes = 255;

@@ -31,7 +31,7 @@ struct ordner {
     }
 };
 
-std::string fehler_von(const schrift_bericht& b, const fs::path& pfad) {
+std::string fehler_von(const SchriftBericht& b, const fs::path& pfad) {
     try {
         b.pruefe(pfad);
     } catch (const std::runtime_error& e) {
@@ -58,7 +58,7 @@ TEST(Schriftgroesse, GrenzeIstDieErsteSkriptstufeUngeschrumpft) {
     std::string tsv;
     for (const auto& f : faelle) tsv += std::string(f.schluessel) + '\t' + f.relativ + '\t' + f.bruch + '\n';
     const ordner o(tsv);
-    schrift_bericht b(o.pfad);
+    SchriftBericht b(o.pfad);
     for (const auto& f : faelle) b.erfasse(f.schluessel, f.massstab);
     b.erfasse("ohne_glyphen", 1.0);  // a key the renderer listed no glyph for
     const std::string fehler = fehler_von(b, o.pfad);
@@ -80,7 +80,7 @@ TEST(Schriftgroesse, GrenzeIstDieErsteSkriptstufeUngeschrumpft) {
 
 TEST(Schriftgroesse, AllesLesbarLaeuftDurch) {
     const ordner o("a\t0.707\t0\nb\t1\t0\n");
-    schrift_bericht b(o.pfad);
+    SchriftBericht b(o.pfad);
     b.erfasse("a", 1.0);
     b.erfasse("b", 0.8);
     EXPECT_EQ(fehler_von(b, o.pfad), "");
@@ -90,7 +90,7 @@ TEST(Schriftgroesse, KaputteZeileNenntDateiUndZeile) {
     for (const char* zeile : {"a\t0.7x\t0\n", "a\t0.7\n", "a\t0\t0\n", "a\t0.7\tja\n", "a\t-1\t0\n"}) {
         const ordner o(zeile);
         try {
-            schrift_bericht b(o.pfad);
+            SchriftBericht b(o.pfad);
             ADD_FAILURE() << "accepted " << zeile;
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("schrift.tsv:2: malformed"), std::string::npos) << e.what();

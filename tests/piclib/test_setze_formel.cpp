@@ -24,7 +24,7 @@ WBitmap frage(const std::string& bibliothek, const char* schluessel) {
     return nm_b.setze_formel(WString(schluessel));
 }
 
-bool gleich(const WBitmap& geliefert, const gespeichertes_bild& erwartet) {
+bool gleich(const WBitmap& geliefert, const GespeichertesBild& erwartet) {
     return !geliefert.IsEmpty() && geliefert.qt() == als_qimage(erwartet.dib);
 }
 
@@ -33,7 +33,7 @@ bool gleich(const WBitmap& geliefert, const gespeichertes_bild& erwartet) {
 // library that reads another library's table fails here.
 TEST(SetzeFormel, JederSchluesselLiefertDasBildSeinerId) {
     ASSERT_EQ(static_cast<int>(gespeicherte_bilder().size()), umfang::schluessel) << umfang::hinweis;
-    for (const gespeichertes_bild& bild : gespeicherte_bilder()) {
+    for (const GespeichertesBild& bild : gespeicherte_bilder()) {
         const WBitmap geliefert = frage(bild.bibliothek, bild.schluessel.c_str());
         ASSERT_TRUE(gleich(geliefert, bild))
             << bild.bibliothek << " " << bild.schluessel << " (id " << bild.id << ")";
@@ -41,11 +41,11 @@ TEST(SetzeFormel, JederSchluesselLiefertDasBildSeinerId) {
 }
 
 TEST(SetzeFormel, UnbekannteSchluesselGebenDasLeereBild) {
-    struct fall {
+    struct Fall {
         const char* bibliothek;
         const char* schluessel;
     };
-    const fall faelle[] = {
+    const Fall faelle[] = {
         {"nmrl001", ""},        {"nmrl001", "M_1_1"},     {"nmrl001", " m_1_1"},    {"nmrl001", "m_1_1 "},
         {"nmrl001", "m_1_"},    {"nmrl001", "m_38_1"},    {"nmrl001", "m_83_1"},    {"nmrl001", "m_84_1"},
         {"nmrl001", "p_205_1"}, {"nmrl001", "m_1_1_1"},   {"nmrl001", "e_1_1"},     {"nmrl001", "m_1_1\t"},
@@ -54,7 +54,7 @@ TEST(SetzeFormel, UnbekannteSchluesselGebenDasLeereBild) {
         {"nmrl003", ""},        {"nmrl003", "m_177_1_1"}, {"nmrl003", "E_1_1"},     {"nmrl003", "e_1_"},
         {"nmrl003", "e_28_1"},  {"nmrl003", "e_36_1"},    {"nmrl003", " e_1_1"},    {"nmrl003", "m_1_1"},
     };
-    for (const fall& f : faelle) {
+    for (const Fall& f : faelle) {
         const WBitmap b = frage(f.bibliothek, f.schluessel);
         EXPECT_TRUE(b.IsEmpty()) << f.bibliothek << " \"" << f.schluessel << "\"";
         EXPECT_EQ(b.GetHeight(), 0);

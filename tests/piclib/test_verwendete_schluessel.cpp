@@ -13,14 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct fundstelle {
+struct Fundstelle {
     std::string schluessel;
     std::string ort;
     int bildtyp;  // when the literal follows one, as in {2, "m_1_1_1"}; 0 otherwise
 };
 
-std::vector<fundstelle> schluessel_in_formeln() {
-    std::vector<fundstelle> funde;
+std::vector<Fundstelle> schluessel_in_formeln() {
+    std::vector<Fundstelle> funde;
     const fs::path ordner = quellpfad("formulas");
     if (!fs::exists(ordner))
         return funde;
@@ -44,8 +44,8 @@ std::vector<fundstelle> schluessel_in_formeln() {
 
 TEST(VerwendeteSchluessel, HabenIhrFertigesBild) {
     const std::set<std::string> platzhalter = platzhalter_schluessel();
-    for (const fundstelle& f : schluessel_in_formeln()) {
-        const gespeichertes_bild* bild = finde_bild(f.schluessel);
+    for (const Fundstelle& f : schluessel_in_formeln()) {
+        const GespeichertesBild* bild = finde_bild(f.schluessel);
         EXPECT_NE(bild, nullptr) << f.ort << ": \"" << f.schluessel << "\" is in no key table";
         // bildtyp 1, 2 and 3 ask nmrl001, nmrl002 and nmrl003: a key sent to another library shows nothing.
         if (bild != nullptr && f.bildtyp != 0) {
@@ -62,7 +62,7 @@ TEST(VerwendeteSchluessel, HabenIhrFertigesBild) {
 // The list of placeholders agrees with what the libraries store.
 TEST(VerwendeteSchluessel, PlatzhalterlisteStimmtMitDenBildernUeberein) {
     const std::set<std::string> platzhalter = platzhalter_schluessel();
-    for (const gespeichertes_bild& b : gespeicherte_bilder())
+    for (const GespeichertesBild& b : gespeicherte_bilder())
         EXPECT_EQ(platzhalter.count(b.schluessel) == 1, b.art == "platzhalter") << b.schluessel;
 }
 

@@ -25,7 +25,9 @@
 #include <vector>
 
 #include "app/form1_numarel.h"
+#include "catalogue/fachlisten.h"
 #include "platform/wapplication.h"
+#include "platform/wlistbox.h"
 #include "platform/wmessagebox.h"
 #include "platform/wpause.h"
 
@@ -121,6 +123,25 @@ class FensterTest : public ::testing::Test {
             knopf->click();
         else
             QTest::mouseClick(fenster->qt_widget(), Qt::LeftButton);
+    }
+
+    // Chooses a title as a double click in its list does, without the mouse: the title selected in
+    // the subject's list, then the list's own handler (the choice's state, a new history entry, the
+    // title lookup and the group's first run).
+    static void waehle_in_liste(Form1_Numarel& f, int fachgebiet, const WString& titel) {
+        WListBox* liste = fachliste(f, fachgebiet);
+        ASSERT_NE(liste, nullptr) << fachgebiet;
+        const int i = index_von(liste, titel);
+        ASSERT_GE(i, 0) << titel.qt().toStdString();
+        liste->SetSelected(i);
+        bei_doppelklick_fachliste(f, fachgebiet);
+    }
+    // Index of a title in a list, -1 when it is not there.
+    static int index_von(WListBox* liste, const WString& titel) {
+        for (int i = 0; i < liste->GetCount(); ++i)
+            if (liste->GetText(i) == titel)
+                return i;
+        return -1;
     }
 
     QString pfad(const QString& datei) const { return verzeichnis_.filePath(datei); }

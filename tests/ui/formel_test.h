@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the formula machinery's widget tests: the main window with one of the two
-// reference groups (tests/ui/referenzgruppen.cpp), chosen either by the state a list choice sets
-// (to run the driver alone) or by a double click on its title in the Physik list.
+// reference groups (tests/ui/referenzgruppen.cpp), chosen either by the list's own handler (then
+// rechne_neu() runs the group alone, as a key typed does) or by a double click on its title in the
+// Physik list.
 
 #include <string>
 
@@ -13,21 +14,20 @@
 
 class FormelTest : public KatalogTest {
   protected:
-    // The state a list choice sets before the group runs (subject Physik, option 1, all renewals).
-    Form1_Numarel& waehle_gruppe(const char* routine, const char* titel, int option = 1) {
+    // A title chosen as its list chooses it (KatalogTest::waehle_in_liste), then a click on the
+    // option when it is not the first. The reference groups stand in the Physik list.
+    Form1_Numarel& waehle_gruppe(const char* titel, int option = 1, int fachgebiet = 2) {
         Form1_Numarel& f = hauptform();
-        f.eingabeart = 4;
-        f.aktuelle_option = option;
-        f.fachgebiet = 2;
-        f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
-        f.aktueller_titel = titel;
-        routine_ = finde_routine(routine);
-        EXPECT_NE(routine_, nullptr) << routine;
-        rechne_neu();
+        const Titelzeile* zeile = finde_titelzeile(fachgebiet, WString(titel));
+        EXPECT_NE(zeile, nullptr) << titel;
+        routine_ = zeile != nullptr ? finde_routine(zeile->routine) : nullptr;
+        waehle_in_liste(f, fachgebiet, titel);
+        if (option != 1)
+            klicke(optionsknopf_von(f, option));
         return f;
     }
 
-    // The group runs again with the flags as they are (what typing or a sign click does).
+    // The chosen group runs again with the flags as they are (what typing or a sign click does).
     void rechne_neu() {
         if (routine_ != nullptr)
             routine_(hauptform());

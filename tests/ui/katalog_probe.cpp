@@ -22,8 +22,8 @@ void formel_test_katalog(Form1_Numarel& f) {
 
 }  // namespace
 
-std::vector<probe_aufruf>& probe_aufrufe() {
-    static std::vector<probe_aufruf> aufrufe;
+std::vector<ProbeAufruf>& probe_aufrufe() {
+    static std::vector<ProbeAufruf> aufrufe;
     return aufrufe;
 }
 
@@ -38,13 +38,6 @@ void KatalogTest::SetUp() {
 void KatalogTest::TearDown() {
     FensterTest::TearDown();
     entferne_testtitel();
-}
-
-int KatalogTest::index_von(WListBox* liste, const WString& titel) {
-    for (int i = 0; i < liste->GetCount(); ++i)
-        if (liste->GetText(i) == titel)
-            return i;
-    return -1;
 }
 
 void KatalogTest::doppelklicke_titel(Form1_Numarel& f, int fachgebiet, const WString& titel) {

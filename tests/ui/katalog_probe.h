@@ -7,7 +7,7 @@
 
 #include "tests/ui/fixture.h"
 
-struct probe_aufruf {
+struct ProbeAufruf {
     int fachgebiet;
     WString titel;
     int option;
@@ -17,7 +17,7 @@ struct probe_aufruf {
     bool bild_neu;
 };
 
-std::vector<probe_aufruf>& probe_aufrufe();
+std::vector<ProbeAufruf>& probe_aufrufe();
 
 // Titles of the probe in three lists; the Informatik one brings key filter 5.
 inline constexpr const char* probe_titel_mathematik = "Test - Probe (Mathematik)";
@@ -31,8 +31,6 @@ class KatalogTest : public FensterTest {
 
     // Shows the subject's list and double-clicks the title in it, as a user does.
     static void doppelklicke_titel(Form1_Numarel& f, int fachgebiet, const WString& titel);
-    // Index of a title in a list, -1 when it is not there.
-    static int index_von(WListBox* liste, const WString& titel);
     // The history file's bytes, empty when there is none.
     QByteArray verlauf() const;
 };

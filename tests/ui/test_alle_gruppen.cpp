@@ -11,14 +11,6 @@ namespace {
 
 class AlleGruppen : public FormelTest {
   protected:
-    // The state a list choice sets, then the group's run; the Informatik rows bring their key filter.
-    void waehle(Form1_Numarel& f, int fachgebiet, const titelzeile& z) {
-        f.eingabeart = z.eingabeart != 0 ? z.eingabeart : 4;
-        f.fachgebiet = fachgebiet;
-        f.aktueller_titel = WString(z.titel);
-        laufe(f, 1, true);
-    }
-
     // An option click renews rows and picture; a key typed runs the group with the flags cleared.
     void laufe(Form1_Numarel& f, int option, bool neu) {
         f.aktuelle_option = option;
@@ -59,10 +51,10 @@ class AlleGruppen : public FormelTest {
     void fuer_jede_gruppe(Aktion&& aktion) {
         Form1_Numarel& f = hauptform();
         for (int fachgebiet = 1; fachgebiet <= anzahl_fachgebiete; ++fachgebiet) {
-            for (const titelzeile& z : titeltabelle(fachgebiet)) {
+            for (const Titelzeile& z : titeltabelle(fachgebiet)) {
                 routine_ = finde_routine(z.routine);
                 ASSERT_NE(routine_, nullptr) << z.routine;
-                waehle(f, fachgebiet, z);
+                waehle_in_liste(f, fachgebiet, WString(z.titel));
                 aktion(f, z, gezeigte_optionen(f));
             }
         }
@@ -73,7 +65,7 @@ class AlleGruppen : public FormelTest {
 
 TEST_F(AlleGruppen, EveryOptionShowsItsPictureAndLeavesHiddenRowsAlone) {
     int optionen_gesamt = 0;
-    fuer_jede_gruppe([&](Form1_Numarel& f, const titelzeile& z, int optionen) {
+    fuer_jede_gruppe([&](Form1_Numarel& f, const Titelzeile& z, int optionen) {
         // A group without an option row (the conversions) has the one variant it runs.
         for (int option = 1; option <= std::max(optionen, 1); ++option) {
             SCOPED_TRACE(std::string(z.titel) + " (" + z.routine + "), option " + std::to_string(option));
@@ -96,7 +88,7 @@ TEST_F(AlleGruppen, EveryOptionShowsItsPictureAndLeavesHiddenRowsAlone) {
 }
 
 TEST_F(AlleGruppen, AnOptionBeyondTheGroupShowsAndCalculatesNothing) {
-    fuer_jede_gruppe([&](Form1_Numarel& f, const titelzeile& z, int optionen) {
+    fuer_jede_gruppe([&](Form1_Numarel& f, const Titelzeile& z, int optionen) {
         if (optionen == 0)
             return;
         SCOPED_TRACE(std::string(z.titel) + " (" + z.routine + "), option " + std::to_string(optionen + 1));

@@ -18,7 +18,6 @@
 #include <sstream>
 
 #include "catalogue/kern/titeltabellen.h"
-#include "catalogue/waehle_formel.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/register.h"
 #include "formula_core/schritte.h"
@@ -157,7 +156,7 @@ class Beschriftungen : public FensterTest {
   protected:
     void SetUp() override {
         FensterTest::SetUp();
-        // Each option click starts a history entry: a few synced whole-file writes, which on a
+        // Each choice and option click starts a history entry: a few synced whole-file writes, which on a
         // disk make this test crawl and slow every test beside it. In memory they cost nothing.
         if (im_speicher_.isValid())
             QDir::setCurrent(im_speicher_.path());
@@ -165,20 +164,11 @@ class Beschriftungen : public FensterTest {
 
     // Chooses every title of the six lists, then clicks each option of its group (whose routine
     // writes the captions again); `pruefe` sees the window after each step. A title whose routine
-    // is not registered shows only its name. The choice sets what the list's double click sets but
-    // starts no history entry, which nothing here reads.
+    // is not registered shows only its name.
     void fuer_jede_variante(Form1_Numarel& f, const std::function<void(const std::string&)>& pruefe) {
         for (int fach = 1; fach <= anzahl_fachgebiete; ++fach) {
-            fuer_jede_titelzeile(fach, [&](const titelzeile& zeile) {
-                if (fach != 4)
-                    f.eingabeart = 4;
-                f.aktuelle_option = 1;
-                f.fachgebiet = fach;
-                f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
-                f.optb_fumstellen_1->SetChecked(true, true);
-                f.aktueller_titel = WString(zeile.titel);
-                f.verlauf_aktiv = false;
-                waehle_formel(f, fach, f.aktueller_titel);
+            fuer_jede_titelzeile(fach, [&](const Titelzeile& zeile) {
+                waehle_in_liste(f, fach, WString(zeile.titel));
                 pruefe(zeile.titel);
                 if (!finde_routine(zeile.routine))
                     return;

@@ -15,12 +15,12 @@ class BesondereDateien : public KatalogTest {};
 TEST_F(BesondereDateien, TheWindowWorksAndEndsAndNothingReplacesThem) {
     fuege_testtitel_hinzu(2, {"Referenz - schiefe Ebene", "formel_t_1"});
     const QStringList namen{"nmrl.ini", "nmrl_log.log", "notizen.txt"};
-    for (const besondere_art& art : besondere_arten) {
+    for (const BesondereArt& art : besondere_arten) {
         for (const QString& name : namen) {
             const std::string fall = std::string(art.was) + " as " + name.toStdString();
             const QByteArray p = QFile::encodeName(pfad(name));
             ASSERT_TRUE(art.anlegen(p)) << fall;
-            const dateistand vorher = stand_von(p);
+            const Dateistand vorher = stand_von(p);
             Form1_Numarel& f = hauptform();
             EXPECT_EQ(f.rtb_notizen->GetReadOnly(), name == "notizen.txt") << fall;
             doppelklicke_titel(f, 2, "Referenz - schiefe Ebene");

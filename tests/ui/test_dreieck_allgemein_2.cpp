@@ -1,8 +1,6 @@
 // The sine rule's locked pairs over the life of the rows: what a case line cannot state, because it
 // starts each case from a fresh choice of the title (results and the locks that typing sets are in
 // tests/cases/dreieck_allgemein_2.tsv).
-#include "catalogue/rechenverlauf.h"
-#include "catalogue/waehle_formel.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
@@ -12,19 +10,7 @@ constexpr const char* SINUSSATZ = "Dreieck allgemein - Sinussatz";
 
 class DreieckAllgemein2 : public FormelTest {
   protected:
-    // What a list choice does: state, a new history entry, the title lookup.
-    Form1_Numarel& waehle_sinussatz(int option) {
-        Form1_Numarel& f = hauptform();
-        f.eingabeart = 4;
-        f.aktuelle_option = 1;
-        f.fachgebiet = MATHEMATIK;
-        f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
-        f.aktueller_titel = SINUSSATZ;
-        beginne_verlaufseintrag(f);
-        waehle_formel(f, f.fachgebiet, f.aktueller_titel);
-        klicke(optionsknopf_von(f, option));
-        return f;
-    }
+    Form1_Numarel& waehle_sinussatz(int option) { return waehle_gruppe(SINUSSATZ, option, MATHEMATIK); }
 
     static bool gesperrt(WTextBox* box) { return box->GetReadOnly() && box->GetBackColor() == hellgrau; }
     static bool frei(WTextBox* box) { return !box->GetReadOnly() && box->GetBackColor() == weiss; }

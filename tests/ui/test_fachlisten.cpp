@@ -25,7 +25,7 @@ TEST_F(Fachlisten, EachListHoldsItsTitlesSorted) {
         ASSERT_EQ(liste->GetCount(), zeilen_von(n)) << "fachgebiet " << n;
         for (int i = 0; i + 1 < liste->GetCount(); ++i)
             EXPECT_LT(vergleiche_listentexte(liste->GetText(i), liste->GetText(i + 1)), 0) << n << "/" << i;
-        for (const titelzeile& z : titeltabelle(n))
+        for (const Titelzeile& z : titeltabelle(n))
             EXPECT_GE(index_von(liste, WString(z.titel)), 0) << z.titel;
     }
     EXPECT_LT(index_von(f.lb_chemie, "Chemisches Gleichgewicht - Basekonstante"),
@@ -43,7 +43,7 @@ TEST_F(Fachlisten, DoubleClickChoosesTheTitleWithOptionOne) {
     doppelklicke_titel(f, 2, probe_titel_physik);
 
     ASSERT_EQ(probe_aufrufe().size(), 1u);
-    const probe_aufruf& a = probe_aufrufe()[0];
+    const ProbeAufruf& a = probe_aufrufe()[0];
     EXPECT_EQ(a.fachgebiet, 2);
     EXPECT_EQ(a.titel, WString(probe_titel_physik));
     EXPECT_EQ(a.option, 1);

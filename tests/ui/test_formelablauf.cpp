@@ -6,7 +6,7 @@ namespace {
 class Formelablauf : public FormelTest {};
 
 TEST_F(Formelablauf, AListChoiceBuildsRowsLabelsConstantsAndHints) {
-    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
+    Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE);
 
     EXPECT_FALSE(f.zeilen_neu);
     EXPECT_FALSE(f.optionen_neu);
@@ -61,7 +61,7 @@ TEST_F(Formelablauf, AListChoiceBuildsRowsLabelsConstantsAndHints) {
 }
 
 TEST_F(Formelablauf, CalculatesWithTheConstantAndCutsAfterReading) {
-    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
+    Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE);
     struct Fall {
         const char* masse;
         const char* winkel;
@@ -89,7 +89,7 @@ TEST_F(Formelablauf, CalculatesWithTheConstantAndCutsAfterReading) {
 }
 
 TEST_F(Formelablauf, RecalculationLeavesGuardedGreekLabelsAlone) {
-    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
+    Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE);
     f.label_symbol_3->SetText("x");
     f.label_parameter_1->SetText("anders");
     rechne_neu();
@@ -98,7 +98,7 @@ TEST_F(Formelablauf, RecalculationLeavesGuardedGreekLabelsAlone) {
 }
 
 TEST_F(Formelablauf, GreekResultRowAndUndefinedArcSine) {
-    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE, 3);
+    Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE, 3);
     EXPECT_EQ(text(f.label_ergebnis_2), "   - Winkel ( ° Grad )");
     EXPECT_TRUE(f.label_symbol_ergebnis->GetVisible());
     EXPECT_EQ(text(f.label_symbol_ergebnis), "a");
@@ -120,7 +120,7 @@ TEST_F(Formelablauf, GreekResultRowAndUndefinedArcSine) {
 TEST_F(Formelablauf, BaseFormulaAndPictureHideAllRows) {
     for (int option : {1, 4}) {
         SCOPED_TRACE(option);
-        Form1_Numarel& f = waehle_gruppe("formel_t_2", QUADRAT, option);
+        Form1_Numarel& f = waehle_gruppe(QUADRAT, option);
         for (int zeile = 1; zeile <= 7; ++zeile) {
             EXPECT_FALSE(box_von(f, zeile)->GetVisible());
             EXPECT_FALSE(icon_von(f, zeile)->GetVisible());
@@ -138,7 +138,7 @@ TEST_F(Formelablauf, BaseFormulaAndPictureHideAllRows) {
 }
 
 TEST_F(Formelablauf, SignRowChoosesTheRoot) {
-    Form1_Numarel& f = waehle_gruppe("formel_t_2", QUADRAT, 3);
+    Form1_Numarel& f = waehle_gruppe(QUADRAT, 3);
     EXPECT_TRUE(f.label_parameter_vorzeichen->GetVisible());
     EXPECT_TRUE(f.optb_vorzeichen_plus->GetVisible());
     EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
@@ -151,7 +151,7 @@ TEST_F(Formelablauf, SignRowChoosesTheRoot) {
 }
 
 TEST_F(Formelablauf, AnOptionBeyondTheGroupRenewsRowsAndRunsNothing) {
-    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
+    Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE);
     f.textb_parameter_1->SetText("10");
     f.aktuelle_option = 9;
     f.zeilen_neu = true;
@@ -163,7 +163,7 @@ TEST_F(Formelablauf, AnOptionBeyondTheGroupRenewsRowsAndRunsNothing) {
 }
 
 TEST_F(Formelablauf, RowCountByOption) {
-    Form1_Numarel& f = waehle_gruppe("formel_t_2", QUADRAT, 2);
+    Form1_Numarel& f = waehle_gruppe(QUADRAT, 2);
     EXPECT_EQ(f.zeilenzahl, 1);
     EXPECT_TRUE(f.textb_parameter_1->GetVisible());
     EXPECT_FALSE(f.textb_parameter_2->GetVisible());

@@ -40,7 +40,7 @@ TEST(Effektbilder, ShutterFramesCloseFromWhiteToBlack) {
 
 TEST_F(Formelbild, PausesOnlyWhenTheRowOrThePictureIsRenewed) {
     const long long vorher = WPausedMillisecondsTotal();
-    Form1_Numarel& f = waehle_gruppe("formel_t_1", SCHIEFE_EBENE);
+    Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE);
     EXPECT_EQ(WPausedMillisecondsTotal() - vorher, 200 + 15 * 10);  // option row, then 15 frames
     const long long danach = WPausedMillisecondsTotal();
     rechne_neu();

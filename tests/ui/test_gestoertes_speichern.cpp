@@ -31,7 +31,7 @@ class GestoertesSpeichern : public KatalogTest {
                 handlung(hauptform());
                 schliesse_hauptform();
             }
-            EXPECT_EQ(lies_datei(datei), schritt == speicherschritt::ordner_sync ? neu : alt) << was;
+            EXPECT_EQ(lies_datei(datei), schritt == Speicherschritt::ordner_sync ? neu : alt) << was;
             EXPECT_TRUE(QDir().entryList({"*.nmrl_neu_*"}, QDir::Files | QDir::Hidden).isEmpty()) << was;
         }
     }

@@ -17,7 +17,7 @@ bool nur_im_test(const std::string& name) {
 
 TEST(KatalogRoutinen, EveryTitleFindsItsRoutine) {
     for (int f = 1; f <= anzahl_fachgebiete; ++f)
-        for (const titelzeile& z : titeltabelle(f))
+        for (const Titelzeile& z : titeltabelle(f))
             EXPECT_NE(finde_routine(z.routine), nullptr)
                 << "subject " << f << ", \"" << z.titel << "\": no group registers " << z.routine
                 << " (NUMAREL_GRUPPE in its source under formulas/)";
@@ -26,7 +26,7 @@ TEST(KatalogRoutinen, EveryTitleFindsItsRoutine) {
 TEST(KatalogRoutinen, EveryRegisteredRoutineStandsInATable) {
     std::set<std::string> genannt;
     for (int f = 1; f <= anzahl_fachgebiete; ++f)
-        for (const titelzeile& z : titeltabelle(f)) genannt.insert(z.routine);
+        for (const Titelzeile& z : titeltabelle(f)) genannt.insert(z.routine);
     for (const std::string& name : registrierte_routinen()) {
         if (nur_im_test(name))
             continue;

@@ -245,13 +245,13 @@ TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
     const QByteArray alt =
         "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
         "[SPRACHE]\r\ndeutsch=1";
-    const auto waehle_und_ok = [&](std::optional<speicherschritt> schritt) {
+    const auto waehle_und_ok = [&](std::optional<Speicherschritt> schritt) {
         schreibe_ini(alt);
         Form2_NMoptionen& o = oeffne();
         o.textb_nachkomma_parameter->SetText("7");
         o.textb_nachkomma_ergebnis->SetText("5");
         klicke(o.checkbox_sound);
-        const fehlende_speicherung fehler("nmrl.ini", schritt.value_or(speicherschritt::anlegen),
+        const fehlende_speicherung fehler("nmrl.ini", schritt.value_or(Speicherschritt::anlegen),
                                           schritt ? 1 : 0);
         klicke(o.cb_ok);
         verarbeite_ereignisse();
@@ -265,7 +265,7 @@ TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
         "[KOMMA]\r\nergebnis=5\r\nparameter=7\r\n\r\n[SOUND]\r\neffekt=0\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
         "[SPRACHE]\r\ndeutsch=1\r\n");
     for (const auto& [schritt, name] : alle_speicherschritte)
-        EXPECT_EQ(waehle_und_ok(schritt), schritt == speicherschritt::ordner_sync ? neu : alt) << name;
+        EXPECT_EQ(waehle_und_ok(schritt), schritt == Speicherschritt::ordner_sync ? neu : alt) << name;
 }
 
 }  // namespace

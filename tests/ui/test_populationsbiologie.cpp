@@ -2,7 +2,6 @@
 // in grey until the rows are renewed, and options 3 and 4 lock their unused row. A case line shows
 // the locks (tests/cases/populationsbiologie.tsv); the grey, the reset button, a click on the
 // current option and a restored entry that fills both boxes are checked here.
-#include "catalogue/rechenverlauf.h"
 #include "catalogue/waehle_formel.h"
 #include "tests/ui/formel_test.h"
 
@@ -13,31 +12,14 @@ constexpr const char* ERBLICHKEIT = "Evulotion - Erblichkeit";
 
 class Populationsbiologie : public FormelTest {
   protected:
-    // What a list choice does: state, a new history entry, the title lookup.
-    Form1_Numarel& waehle_titel(const char* titel) {
-        Form1_Numarel& f = hauptform();
-        f.eingabeart = 4;
-        f.aktuelle_option = 1;
-        f.fachgebiet = BIOLOGIE;
-        f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
-        f.aktueller_titel = titel;
-        beginne_verlaufseintrag(f);
-        waehle_formel(f, f.fachgebiet, f.aktueller_titel);
-        return f;
-    }
-    Form1_Numarel& zeige(const char* titel, int option) {
-        Form1_Numarel& f = waehle_titel(titel);
-        if (option != 1)
-            klicke(optionsknopf_von(f, option));
-        return f;
-    }
+    Form1_Numarel& zeige(const char* titel, int option = 1) { return waehle_gruppe(titel, option, BIOLOGIE); }
 
     static bool gesperrt(WTextBox* box) { return box->GetReadOnly() && box->GetBackColor() == hellgrau; }
     static bool frei(WTextBox* box) { return !box->GetReadOnly() && box->GetBackColor() == weiss; }
 };
 
 TEST_F(Populationsbiologie, TheFirstAlternativeTypedLocksTheOtherUntilTheRowsAreRenewed) {
-    Form1_Numarel& f = waehle_titel(ERBLICHKEIT);
+    Form1_Numarel& f = zeige(ERBLICHKEIT);
     EXPECT_TRUE(frei(f.textb_parameter_2));
     EXPECT_TRUE(frei(f.textb_parameter_3));
     tippe(f.textb_parameter_1, "2");
@@ -97,7 +79,7 @@ TEST_F(Populationsbiologie, TheUnusedThirdRowIsLockedFromTheStartAndAgainAfterAR
 // Both boxes can only hold text when they are filled from outside the keyboard (a restored entry):
 // the environmental variability then decides, and both boxes end locked.
 TEST_F(Populationsbiologie, WithBothAlternativesGivenTheEnvironmentalOneDecides) {
-    Form1_Numarel& f = waehle_titel(ERBLICHKEIT);
+    Form1_Numarel& f = zeige(ERBLICHKEIT);
     f.textb_parameter_1->SetText("2");
     f.textb_parameter_2->SetText("4");
     f.textb_parameter_3->SetText("6");

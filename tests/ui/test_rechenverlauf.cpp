@@ -298,7 +298,7 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             }
             const QByteArray danach = verlauf();
             // A keystroke's save runs again on the key's release.
-            const bool neu = schritt == speicherschritt::ordner_sync || c.was == aktion::taste;
+            const bool neu = schritt == Speicherschritt::ordner_sync || c.was == aktion::taste;
             EXPECT_EQ(danach, neu ? gut : vorher) << wo;
             EXPECT_EQ(f.verlauf_aktiv, c.was == aktion::taste) << wo;
             if (c.was != aktion::taste) {

@@ -11,7 +11,7 @@ namespace {
 class Tastatur : public FormelTest {};
 
 TEST_F(Tastatur, ControlKeysKeepTheirEffectAndOnlyCharactersReachTheFilter) {
-    Form1_Numarel& f = waehle_gruppe("formel_p_2", "Mechanik - Kraft - Reibungskraft");
+    Form1_Numarel& f = waehle_gruppe("Mechanik - Kraft - Reibungskraft");
     f.qt_widget()->show();
     QApplication::setActiveWindow(f.qt_widget());
     verarbeite_ereignisse();

@@ -3,7 +3,6 @@
 // restored history entry), including the ones that are set back to an end of the range their label
 // names, and the history itself. (What a user types and reads is in tests/cases/umrechnung.tsv.)
 #include <QFile>
-#include <QListWidget>
 
 #include "tests/ui/formel_test.h"
 
@@ -11,20 +10,8 @@ namespace {
 
 class Umrechnung : public FormelTest {
   protected:
-    // As the Informatik title lookup does it: subject 4, the title's routine and key filter from its
-    // row, and the limit 16.
-    Form1_Numarel& waehle(const char* titel) {
-        Form1_Numarel& f = hauptform();
-        const titelzeile* zeile = finde_titelzeile(4, WString(titel));
-        EXPECT_NE(zeile, nullptr) << titel;
-        if (zeile == nullptr)
-            return f;
-        setze_textlaenge(f, 16);
-        waehle_gruppe(zeile->routine, titel);
-        f.fachgebiet = 4;
-        f.eingabeart = zeile->eingabeart;
-        return f;
-    }
+    // A title of the Informatik list, chosen as the list chooses it.
+    Form1_Numarel& waehle(const char* titel) { return waehle_gruppe(titel, 1, 4); }
 
     // The box text as a restored history entry writes it, then the run its change handling makes.
     void rechne_mit(Form1_Numarel& f, const char* eingabe) {
@@ -167,16 +154,7 @@ class UmrechnungTippen : public FormelTest {
   protected:
     Form1_Numarel& doppelklicke(const char* titel) {
         Form1_Numarel& f = hauptform();
-        klicke(f.cb_informatik);
-        auto* ansicht = qobject_cast<QListWidget*>(f.lb_informatik->qt_widget());
-        EXPECT_NE(ansicht, nullptr);
-        const auto treffer = ansicht->findItems(QString::fromUtf8(titel), Qt::MatchExactly);
-        EXPECT_EQ(treffer.size(), 1) << titel;
-        if (ansicht == nullptr || treffer.size() != 1)
-            return f;
-        const QPoint mitte = ansicht->visualItemRect(treffer.front()).center();
-        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
-        QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+        doppelklicke_titel(f, 4, titel);
         return f;
     }
 };

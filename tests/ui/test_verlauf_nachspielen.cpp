@@ -16,7 +16,7 @@
 namespace {
 
 // The history's steps on the model store, with the form's recording state.
-class schrittweiser_verlauf : public schrittweiser_speicher {
+class SchrittweiserVerlauf : public schrittweiser_speicher {
   public:
     bool aktiv = true;
     int index = 0;
@@ -81,7 +81,7 @@ class VerlaufNachspielen : public KatalogTest {
     }
 
     // One run of `schritte` random actions; the file's bytes are compared after each.
-    void spiele(std::uint32_t saat, int schritte, schrittweiser_verlauf& modell) {
+    void spiele(std::uint32_t saat, int schritte, SchrittweiserVerlauf& modell) {
         Form1_Numarel& f = hauptform();
         const auto titel = titel_auswahl();
         std::mt19937 zufall(saat);
@@ -161,21 +161,21 @@ class VerlaufNachspielen : public KatalogTest {
 };
 
 TEST_F(VerlaufNachspielen, FromAnEmptyHistory) {
-    schrittweiser_verlauf modell;
+    SchrittweiserVerlauf modell;
     spiele(20261219, 500, modell);
     EXPECT_GE(modell.zaehle(), 20) << "the run should have filled the history";
 }
 
 TEST_F(VerlaufNachspielen, FromAFullHistory) {
     // Twenty entries as the program leaves them: a choice, some boxes typed, the next choice.
-    schrittweiser_verlauf modell;
+    SchrittweiserVerlauf modell;
     for (int n = 1; n <= 20; ++n) {
         modell.beginne(1 + n % 6, WString(QString("Größe %1 = x²").arg(n)), 1 + n % 3);
         if (n % 4 == 0)
             continue;  // left without typing
         for (int k = 1; k <= n % 3 + 1; ++k)
             modell.schreibe_ini_wert(
-                schrittweiser_verlauf::sektion(n),
+                SchrittweiserVerlauf::sektion(n),
                 "Parameter" + QByteArray::number(k) + "=" + QByteArray::number(n * k) + ",5");
     }
     schreibe_datei("nmrl_log.log", modell.platte);

@@ -19,7 +19,7 @@ QByteArray inhalt(const QImage& bild) {
 
 }  // namespace
 
-bildkennung::bildkennung(Form1_Numarel& f) {
+Bildkennung::Bildkennung(Form1_Numarel& f) {
     for (const schluesselzeile& z : alle_schluessel()) {
         const QImage bild = formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt();
         if (bild.isNull())
@@ -29,7 +29,7 @@ bildkennung::bildkennung(Form1_Numarel& f) {
     }
 }
 
-QString bildkennung::schluessel_von(const QImage& gezeigt, const QString& routine, int option) const {
+QString Bildkennung::schluessel_von(const QImage& gezeigt, const QString& routine, int option) const {
     if (gezeigt.isNull())
         return {};
     std::vector<int> gleich;

@@ -10,9 +10,9 @@
 
 class Form1_Numarel;
 
-class bildkennung {
+class Bildkennung {
   public:
-    explicit bildkennung(Form1_Numarel& f);
+    explicit Bildkennung(Form1_Numarel& f);
 
     // The key whose bitmap is `gezeigt`, empty when there is none. Several keys may share one bitmap;
     // then the key of the group's own family is taken, the option's own number first: the routine

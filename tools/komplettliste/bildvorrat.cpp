@@ -31,7 +31,7 @@ double laenge_px(const QString& text) {
 // node names it adds for its own bookkeeping, and the ids by which a drawing's labels name their
 // elements for the picture build's check, carry nothing a reader sees; those ids would also stand
 // once in every drawing that uses them, where a page allows each id once.
-QString bildvorrat::glyphen_verweisen(const QString& inhalt) {
+QString Bildvorrat::glyphen_verweisen(const QString& inhalt) {
     static const QRegularExpression glyph(
         QStringLiteral("<path data-c=\"[^\"]*\" d=\"([^\"]*)\"((?: transform=\"[^\"]*\")?)></path>"));
     static const QRegularExpression knotenname(
@@ -53,10 +53,10 @@ QString bildvorrat::glyphen_verweisen(const QString& inhalt) {
     return ergebnis.remove(knotenname);
 }
 
-const svg_bild* bildvorrat::bild(const QString& schluessel) {
+const SvgBild* Bildvorrat::bild(const QString& schluessel) {
     if (auto gefunden = bilder_.find(schluessel); gefunden != bilder_.end())
         return gefunden->second ? &*gefunden->second : nullptr;
-    std::optional<svg_bild>& platz = bilder_[schluessel];
+    std::optional<SvgBild>& platz = bilder_[schluessel];
     QFile datei(ordner_ + '/' + schluessel + QStringLiteral(".svg"));
     if (!datei.open(QIODevice::ReadOnly))
         return nullptr;
@@ -67,7 +67,7 @@ const svg_bild* bildvorrat::bild(const QString& schluessel) {
     if (kopf_ende < 0 || ende < kopf_ende)
         return nullptr;
     const QString kopf = text.mid(anfang, kopf_ende - anfang + 1);
-    svg_bild bild;
+    SvgBild bild;
     bild.breite_px = laenge_px(attribut(kopf, QStringLiteral("width")));
     bild.hoehe_px = laenge_px(attribut(kopf, QStringLiteral("height")));
     if (bild.breite_px <= 0 || bild.hoehe_px <= 0)
@@ -83,6 +83,6 @@ const svg_bild* bildvorrat::bild(const QString& schluessel) {
     return &*platz;
 }
 
-QString bildvorrat::definitionen() const {
+QString Bildvorrat::definitionen() const {
     return glyphen_.join('\n') + '\n' + symbole_.join('\n');
 }

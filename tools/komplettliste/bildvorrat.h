@@ -9,19 +9,19 @@
 #include <QStringList>
 #include <map>
 
-struct svg_bild {
+struct SvgBild {
     QString id;            // of its symbol
     double breite_px = 0;  // the size the window shows it at
     double hoehe_px = 0;
 };
 
-class bildvorrat {
+class Bildvorrat {
   public:
-    explicit bildvorrat(QString ordner) : ordner_(std::move(ordner)) {}
+    explicit Bildvorrat(QString ordner) : ordner_(std::move(ordner)) {}
 
     // The picture of a key, read on its first use; nullptr when the key has no rendered picture
     // (it keeps a placeholder in the libraries).
-    const svg_bild* bild(const QString& schluessel);
+    const SvgBild* bild(const QString& schluessel);
 
     // The <defs> content: every glyph outline, then every picture used so far.
     QString definitionen() const;
@@ -30,7 +30,7 @@ class bildvorrat {
     QString glyphen_verweisen(const QString& inhalt);
 
     QString ordner_;
-    std::map<QString, std::optional<svg_bild>> bilder_;
+    std::map<QString, std::optional<SvgBild>> bilder_;
     QStringList symbole_;
     QHash<QString, QString> glyph_ids_;  // outline -> id
     QStringList glyphen_;

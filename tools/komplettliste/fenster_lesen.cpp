@@ -27,21 +27,21 @@ QStringList titel_der_liste(Form1_Numarel& f, int fachgebiet) {
     return titel;
 }
 
-std::vector<zeile_eintrag> gezeigte_zeilen(Form1_Numarel& f) {
-    std::vector<zeile_eintrag> zeilen;
+std::vector<ZeileEintrag> gezeigte_zeilen(Form1_Numarel& f) {
+    std::vector<ZeileEintrag> zeilen;
     for (int zeile = 1; zeile <= ergebniszeile; ++zeile) {
         if (!label_von(f, zeile)->GetVisible())
             continue;
-        zeile_eintrag e;
+        ZeileEintrag e;
         e.zeile = zeile;
         e.label = zeilenlabel(f, zeile);
         WTextBox* box = box_von(f, zeile);
         if (zeile == ergebniszeile) {
-            e.rolle = zeile_eintrag::art::ergebnis;
+            e.rolle = ZeileEintrag::art::ergebnis;
         } else if (!box->GetVisible()) {
-            e.rolle = zeile_eintrag::art::hinweis;
+            e.rolle = ZeileEintrag::art::hinweis;
         } else if (box->GetReadOnly() && !box->GetText().qt().isEmpty()) {
-            e.rolle = zeile_eintrag::art::festwert;
+            e.rolle = ZeileEintrag::art::festwert;
             e.festwert = box->GetText().qt();
         }
         zeilen.push_back(std::move(e));
@@ -50,35 +50,35 @@ std::vector<zeile_eintrag> gezeigte_zeilen(Form1_Numarel& f) {
 }
 
 QString routine_von(int fachgebiet, const QString& titel) {
-    const titelzeile* zeile = finde_titelzeile(fachgebiet, WString(titel));
+    const Titelzeile* zeile = finde_titelzeile(fachgebiet, WString(titel));
     return zeile ? QString::fromUtf8(zeile->routine) : QString();
 }
 
 }  // namespace
 
-gelesene_formeln lies_alle_formeln(Form1_Numarel& f) {
-    gelesene_formeln gelesen;
-    const bildkennung bilder(f);
+GeleseneFormeln lies_alle_formeln(Form1_Numarel& f) {
+    GeleseneFormeln gelesen;
+    const Bildkennung bilder(f);
     auto melde = [&gelesen](const QString& wo, const std::string& grund) {
         gelesen.probleme << wo + ": " + QString::fromStdString(grund);
     };
     for (int fachgebiet = 1; fachgebiet <= anzahl_fachgebiete; ++fachgebiet) {
-        fach_eintrag fach{fachname(f, fachgebiet), {}};
+        FachEintrag fach{fachname(f, fachgebiet), {}};
         for (const QString& titel : titel_der_liste(f, fachgebiet)) {
-            titel_eintrag eintrag{titel, {}};
+            TitelEintrag eintrag{titel, {}};
             if (std::string grund = waehle_titel(f, fachgebiet, titel); !grund.empty()) {
                 melde(titel, grund);
                 continue;
             }
             const QString routine = routine_von(fachgebiet, titel);
             // Captions as the title shows them, before any option is chosen.
-            std::vector<option_eintrag> optionen;
+            std::vector<OptionEintrag> optionen;
             for (int option = 1; option <= anzahl_optionen; ++option)
                 if (optionsknopf_von(f, option)->GetVisible())
                     optionen.push_back({option, optionstext(f, option), {}, {}});
             if (optionen.empty())
                 optionen.push_back({});
-            for (option_eintrag& option : optionen) {
+            for (OptionEintrag& option : optionen) {
                 if (std::string grund = waehle_option(f, option.nummer); !grund.empty()) {
                     melde(titel, grund);
                     continue;

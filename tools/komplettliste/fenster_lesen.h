@@ -9,9 +9,9 @@
 
 class Form1_Numarel;
 
-struct gelesene_formeln {
-    std::vector<fach_eintrag> faecher;
+struct GeleseneFormeln {
+    std::vector<FachEintrag> faecher;
     QStringList probleme;  // steps that could not be taken, pictures of no key
 };
 
-gelesene_formeln lies_alle_formeln(Form1_Numarel& f);
+GeleseneFormeln lies_alle_formeln(Form1_Numarel& f);

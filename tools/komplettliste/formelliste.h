@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-struct zeile_eintrag {
+struct ZeileEintrag {
     enum class art { eingabe, festwert, hinweis, ergebnis };
     art rolle = art::eingabe;
     int zeile = 0;     // 1..7, 8 for the result row
@@ -12,19 +12,19 @@ struct zeile_eintrag {
     QString festwert;  // the text of a read-only box holding a constant
 };
 
-struct option_eintrag {
+struct OptionEintrag {
     int nummer = 0;        // 1..15; 0 for a title without an option row
     QString beschriftung;  // the caption of its button
     QString schluessel;    // the picture key shown, empty when no key's picture is shown
-    std::vector<zeile_eintrag> zeilen;
+    std::vector<ZeileEintrag> zeilen;
 };
 
-struct titel_eintrag {
+struct TitelEintrag {
     QString titel;
-    std::vector<option_eintrag> optionen;
+    std::vector<OptionEintrag> optionen;
 };
 
-struct fach_eintrag {
+struct FachEintrag {
     QString name;
-    std::vector<titel_eintrag> titel;  // in the order of its list
+    std::vector<TitelEintrag> titel;  // in the order of its list
 };

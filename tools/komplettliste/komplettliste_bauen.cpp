@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "komplettliste_bauen: the main window could not be made\n");
         return 1;
     }
-    const gelesene_formeln gelesen = lies_alle_formeln(*form);
+    const GeleseneFormeln gelesen = lies_alle_formeln(*form);
     form->Destroy();
     loesche_hauptfenster();
     WMessageBox::SetTestHook({});
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     for (const QString& problem : gelesen.probleme + meldungen)
         std::fprintf(stderr, "komplettliste_bauen: %s\n", problem.toUtf8().constData());
 
-    bildvorrat bilder(svg_ordner);
+    Bildvorrat bilder(svg_ordner);
     const QByteArray seite = schreibe_seite(gelesen.faecher, bilder, QStringLiteral(NUMAREL_VERSION));
     QSaveFile datei(ziel);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(seite) != seite.size() || !datei.commit()) {

@@ -45,31 +45,31 @@ QString titel_id(int fach, int titel) {
     return QStringLiteral("titel-%1-%2").arg(fach).arg(titel);
 }
 
-QString zeile_html(const zeile_eintrag& z) {
+QString zeile_html(const ZeileEintrag& z) {
     QString klasse;
     QString text = html(z.label);
     switch (z.rolle) {
-        case zeile_eintrag::art::ergebnis:
+        case ZeileEintrag::art::ergebnis:
             klasse = QStringLiteral(" class=\"ergebnis\"");
             text = QStringLiteral("<span class=\"vorsatz\">Ergebnis: </span>") + text;
             break;
-        case zeile_eintrag::art::hinweis:
+        case ZeileEintrag::art::hinweis:
             klasse = QStringLiteral(" class=\"hinweis\"");
             break;
-        case zeile_eintrag::art::festwert:
+        case ZeileEintrag::art::festwert:
             text += QStringLiteral("<span class=\"wert\"> = ") + html(z.festwert) + QStringLiteral("</span>");
             break;
-        case zeile_eintrag::art::eingabe:
+        case ZeileEintrag::art::eingabe:
             break;
     }
     return QStringLiteral("<li data-zeile=\"%1\"%2>").arg(z.zeile).arg(klasse) + text +
            QStringLiteral("</li>");
 }
 
-QString bild_html(const QString& schluessel, bildvorrat& bilder) {
+QString bild_html(const QString& schluessel, Bildvorrat& bilder) {
     if (schluessel.isEmpty())
         return QStringLiteral("<div class=\"kein-bild\">kein Formelbild</div>");
-    const svg_bild* bild = bilder.bild(schluessel);
+    const SvgBild* bild = bilder.bild(schluessel);
     if (!bild)
         return QStringLiteral("<div class=\"kein-bild\">Bild %1 fehlt</div>").arg(html(schluessel));
     return QStringLiteral(
@@ -82,20 +82,20 @@ QString bild_html(const QString& schluessel, bildvorrat& bilder) {
         .arg(bild->id);
 }
 
-QString option_html(const option_eintrag& o, bildvorrat& bilder) {
+QString option_html(const OptionEintrag& o, Bildvorrat& bilder) {
     QString text = QStringLiteral("<div class=\"option\" data-option=\"%1\">").arg(o.nummer);
     if (o.nummer > 0)
         text += QStringLiteral("<h4>%1</h4>").arg(html(o.beschriftung));
     text += bild_html(o.schluessel, bilder);
     if (!o.zeilen.empty()) {
         text += QStringLiteral("<ul>");
-        for (const zeile_eintrag& z : o.zeilen) text += zeile_html(z);
+        for (const ZeileEintrag& z : o.zeilen) text += zeile_html(z);
         text += QStringLiteral("</ul>");
     }
     return text + QStringLiteral("</div>\n");
 }
 
-QString fach_html(const fach_eintrag& fach, int nummer, bildvorrat& bilder) {
+QString fach_html(const FachEintrag& fach, int nummer, Bildvorrat& bilder) {
     QString text =
         QStringLiteral("<section class=\"fach\" id=\"fach-%1\">\n<h2>%2</h2>\n<nav class=\"titel\"><ol>\n")
             .arg(nummer)
@@ -105,11 +105,11 @@ QString fach_html(const fach_eintrag& fach, int nummer, bildvorrat& bilder) {
                     .arg(titel_id(nummer, static_cast<int>(i) + 1), html(fach.titel[i].titel));
     text += QStringLiteral("</ol></nav>\n");
     for (std::size_t i = 0; i < fach.titel.size(); ++i) {
-        const titel_eintrag& t = fach.titel[i];
+        const TitelEintrag& t = fach.titel[i];
         text +=
             QStringLiteral("<article class=\"formel\" id=\"%1\">\n<h3>%2</h3>\n<div class=\"optionen\">\n")
                 .arg(titel_id(nummer, static_cast<int>(i) + 1), html(t.titel));
-        for (const option_eintrag& o : t.optionen) text += option_html(o, bilder);
+        for (const OptionEintrag& o : t.optionen) text += option_html(o, bilder);
         text += QStringLiteral(
                     "</div>\n<p class=\"nach-oben\"><a href=\"#fach-%1\">%2</a> · "
                     "<a href=\"#inhalt\">Inhalt</a></p>\n</article>\n")
@@ -121,7 +121,7 @@ QString fach_html(const fach_eintrag& fach, int nummer, bildvorrat& bilder) {
 
 }  // namespace
 
-QByteArray schreibe_seite(const std::vector<fach_eintrag>& faecher, bildvorrat& bilder,
+QByteArray schreibe_seite(const std::vector<FachEintrag>& faecher, Bildvorrat& bilder,
                           const QString& version) {
     int anzahl = 0;
     QString inhalt = QStringLiteral("<nav id=\"inhalt\">\n<h2>Inhalt</h2>\n<ol>\n");

@@ -7,10 +7,10 @@
 
 #include "tools/komplettliste/formelliste.h"
 
-class bildvorrat;
+class Bildvorrat;
 
 // The page marks itself as this program's with <meta name="generator" content="Numarel VERSION,
 // Stand HASH">, the hash taken over the rest of the page, so that an installer can tell its own
 // copies, old or current, from a user's file of the same name.
-QByteArray schreibe_seite(const std::vector<fach_eintrag>& faecher, bildvorrat& bilder,
+QByteArray schreibe_seite(const std::vector<FachEintrag>& faecher, Bildvorrat& bilder,
                           const QString& version);

@@ -14,15 +14,15 @@
 
 namespace {
 
-struct beschriftung {
-    tag oeffnend;
+struct Beschriftung {
+    Tag oeffnend;
     std::size_t ende = 0;  // one past its closing tag
     std::string tex, nennt;
     bool hat_nennt = false;
 };
 
 struct element {
-    tag oeffnend;
+    Tag oeffnend;
     std::string id;
     bool flaeche = false;
     bool punkt = false;  // a dot or a corner's marker
@@ -32,7 +32,7 @@ struct element {
 constexpr double punkt_radius = 2.0;
 
 struct gelesen {
-    std::vector<beschriftung> beschriftungen;
+    std::vector<Beschriftung> beschriftungen;
     std::map<std::string, element> elemente;  // every shape with an id, by id
     std::string fehler;
 };
@@ -47,7 +47,7 @@ gelesen lies(const std::string& svg) {
     gelesen g;
     std::set<std::string> ids;
     int in_beschriftung = 0;  // depth of open tags inside a label, 0 outside
-    for (const tag& t : tags(svg)) {
+    for (const Tag& t : tags(svg)) {
         if (in_beschriftung > 0) {
             if (!t.schliessend)
                 in_beschriftung += t.selbst ? 0 : 1;
@@ -93,7 +93,7 @@ std::string messbar(const std::string& svg, const gelesen& g, const std::vector<
     };
     std::vector<aenderung> liste;
     for (const element* e : elemente) liste.push_back({e->oeffnend.anfang, e->oeffnend.ende, e});
-    for (const beschriftung& b : g.beschriftungen) liste.push_back({b.oeffnend.anfang, b.ende, nullptr});
+    for (const Beschriftung& b : g.beschriftungen) liste.push_back({b.oeffnend.anfang, b.ende, nullptr});
     std::sort(liste.begin(), liste.end(),
               [](const aenderung& a, const aenderung& b) { return a.anfang < b.anfang; });
     std::string aus;
@@ -130,7 +130,7 @@ struct punkt {
 // The ink of element `id`, drawn alone in the fine raster: only over its own box, which is far quicker
 // than the whole raster for each element.
 std::vector<punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const feines_raster& raster) {
-    const kasten k = glyphen_kasten(dokument, "#" + id, raster.rahmen, raster.f);
+    const Kasten k = glyphen_kasten(dokument, "#" + id, raster.rahmen, raster.f);
     std::vector<punkt> tinte;
     if (k.leer())
         return tinte;
@@ -138,10 +138,10 @@ std::vector<punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const 
     const int x1 = std::min(k.rechts + 2, raster.breite - 1), y1 = std::min(k.unten + 2, raster.hoehe - 1);
     if (x1 < x0 || y1 < y0)
         return tinte;
-    bild_rahmen rahmen = raster.als_bild_rahmen();
+    BildRahmen rahmen = raster.als_bild_rahmen();
     rahmen.x -= x0;
     rahmen.y -= y0;
-    const grau_bild bild = zeichne_dokument(dokument, x1 - x0 + 1, y1 - y0 + 1, rahmen, "#" + id);
+    const GrauBild bild = zeichne_dokument(dokument, x1 - x0 + 1, y1 - y0 + 1, rahmen, "#" + id);
     for (int y = 0; y < bild.hoehe; ++y)
         for (int x = 0; x < bild.breite; ++x)
             if (bild.at(x, y) <= tinte_ab)
@@ -150,7 +150,7 @@ std::vector<punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const 
 }
 
 // The distance from the box to the nearest ink pixel, in bitmap pixels.
-double abstand(const std::vector<punkt>& tinte, const kasten& k) {
+double abstand(const std::vector<punkt>& tinte, const Kasten& k) {
     double naechster = std::numeric_limits<double>::infinity();
     for (const punkt& p : tinte) {
         const int dx = std::max({k.links - p.x, 0, p.x - k.rechts});
@@ -193,11 +193,11 @@ std::string px(double wert) {
 
 }  // namespace
 
-double pruefe_benennungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen) {
+double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
     gelesen g = lies(svg);
     std::string& fehler = g.fehler;
     std::vector<const element*> benannt;
-    for (const beschriftung& b : g.beschriftungen) {
+    for (const Beschriftung& b : g.beschriftungen) {
         const std::string ort = "label \"" + b.tex + "\"";
         if (!b.hat_nennt) {
             fehler += "\n  " + ort + " has no data-nennt";
@@ -231,17 +231,17 @@ double pruefe_benennungen(const std::string& svg, bild_groesse groesse, const gr
             fehler += "\n  element \"" + e->id + "\" draws nothing";
     }
 
-    std::vector<tag> oeffnend;
+    std::vector<Tag> oeffnend;
     std::vector<std::string> ids;
-    for (const beschriftung& b : g.beschriftungen) {
+    for (const Beschriftung& b : g.beschriftungen) {
         oeffnend.push_back(b.oeffnend);
         ids.push_back(attribut(svg, b.oeffnend, "id"));
     }
     const rsvg_dokument dokument = lies_dokument(mit_beschriftungs_ids(svg, oeffnend, ids, false));
     double weitester = 0;
     for (std::size_t i = 0; i < g.beschriftungen.size(); ++i) {
-        const beschriftung& b = g.beschriftungen[i];
-        const kasten k = glyphen_kasten(dokument.get(), "#" + ids[i], raster.rahmen, raster.f);
+        const Beschriftung& b = g.beschriftungen[i];
+        const Kasten k = glyphen_kasten(dokument.get(), "#" + ids[i], raster.rahmen, raster.f);
         if (k.leer() || als_eigenes[b.nennt].empty())
             continue;  // the label check names a label that draws nothing
         const double eigen = abstand(als_eigenes[b.nennt], k);
@@ -268,8 +268,8 @@ double pruefe_benennungen(const std::string& svg, bild_groesse groesse, const gr
     return weitester;
 }
 
-void pruefe_und_melde_benennungen(const std::string& schluessel, const std::string& svg, bild_groesse groesse,
-                                  const groessen_grenzen& grenzen) {
+void pruefe_und_melde_benennungen(const std::string& schluessel, const std::string& svg, BildGroesse groesse,
+                                  const GroessenGrenzen& grenzen) {
     const double weitester = pruefe_benennungen(svg, groesse, grenzen);
     std::printf("piclib: %s: labels at most %.2f px from what they name\n", schluessel.c_str(), weitester);
 }

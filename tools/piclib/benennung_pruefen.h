@@ -21,8 +21,8 @@ constexpr double benennung_hoechstens_px = 8.0;
 // Throws std::runtime_error that lists every label without data-nennt, naming no element, nearer to
 // another named element than to its own or too far from its own (with both distances), every id that
 // stands twice and every named element that draws nothing.
-double pruefe_benennungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen);
+double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen);
 
 // The check of drawing `schluessel` in the picture build, which prints the greatest distance.
-void pruefe_und_melde_benennungen(const std::string& schluessel, const std::string& svg, bild_groesse groesse,
-                                  const groessen_grenzen& grenzen);
+void pruefe_und_melde_benennungen(const std::string& schluessel, const std::string& svg, BildGroesse groesse,
+                                  const GroessenGrenzen& grenzen);

@@ -18,7 +18,7 @@ constexpr double mathjax_einheiten_pro_ex = 442;
 constexpr double rundung = 1e-3;
 
 // The width of the user space the root shows: its viewBox, else its own width.
-double sichtbreite(const std::string& svg, const tag& wurzel) {
+double sichtbreite(const std::string& svg, const Tag& wurzel) {
     double x, y, breite;
     if (std::sscanf(attribut(svg, wurzel, "viewBox").c_str(), "%lf %lf %lf", &x, &y, &breite) == 3 &&
         breite > 0)
@@ -41,18 +41,18 @@ double vergroesserung(const std::string& transform) {
     return faktor;
 }
 
-struct beschriftung {
-    tag oeffnend;
+struct Beschriftung {
+    Tag oeffnend;
     std::string tex, id;
     double kleinste = 0;  // pixels per ex of its smallest glyph at raster scale 1
 };
 
 // Finds the labels and the size of each one's smallest glyph: the scales from the root down to the
 // glyph, in pixels per MathJax unit.
-std::vector<beschriftung> finde_beschriftungen(const std::string& svg, const std::vector<tag>& liste) {
-    std::vector<beschriftung> gefunden;
+std::vector<Beschriftung> finde_beschriftungen(const std::string& svg, const std::vector<Tag>& liste) {
+    std::vector<Beschriftung> gefunden;
     std::vector<std::pair<double, int>> stapel{{1.0, -1}};  // scale and the label being inside
-    for (const tag& t : liste) {
+    for (const Tag& t : liste) {
         if (t.schliessend) {
             if (stapel.size() > 1)
                 stapel.pop_back();
@@ -77,7 +77,7 @@ std::vector<beschriftung> finde_beschriftungen(const std::string& svg, const std
     return gefunden;
 }
 
-int tinte_in(const grau_bild& bild, const kasten& k) {
+int tinte_in(const GrauBild& bild, const Kasten& k) {
     int zahl = 0;
     for (int y = std::max(k.oben, 0); y <= std::min(k.unten, bild.hoehe - 1); ++y)
         for (int x = std::max(k.links, 0); x <= std::min(k.rechts, bild.breite - 1); ++x)
@@ -88,14 +88,14 @@ int tinte_in(const grau_bild& bild, const kasten& k) {
 
 }  // namespace
 
-double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen) {
-    std::vector<beschriftung> liste = finde_beschriftungen(svg, tags(svg));
+double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
+    std::vector<Beschriftung> liste = finde_beschriftungen(svg, tags(svg));
     if (liste.empty())
         return 0;
     const double massstab = einpass_massstab(groesse, grenzen);
-    std::vector<tag> oeffnend;
+    std::vector<Tag> oeffnend;
     std::vector<std::string> ids;
-    for (const beschriftung& b : liste) {
+    for (const Beschriftung& b : liste) {
         oeffnend.push_back(b.oeffnend);
         ids.push_back(b.id);
     }
@@ -103,14 +103,14 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
     const std::string nur_linien = mit_beschriftungs_ids(svg, oeffnend, ids, true);
     const feines_raster raster = raster_fuer(groesse, grenzen);
     const int breite = raster.breite, hoehe = raster.hoehe;
-    const grau_bild linien = zeichne_svg(nur_linien, breite, hoehe, raster.als_bild_rahmen());
+    const GrauBild linien = zeichne_svg(nur_linien, breite, hoehe, raster.als_bild_rahmen());
     const rsvg_dokument dokument = lies_dokument(mit_ids);
 
     std::string fehler;
     double kleinste = 0;
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        const beschriftung& b = liste[i];
-        const kasten k = glyphen_kasten(dokument.get(), "#" + ids[i], raster.rahmen, raster.f);
+        const Beschriftung& b = liste[i];
+        const Kasten k = glyphen_kasten(dokument.get(), "#" + ids[i], raster.rahmen, raster.f);
         if (k.leer()) {
             fehler += "\n  label \"" + b.tex + "\" draws nothing";
             continue;
@@ -137,7 +137,7 @@ double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const
 }
 
 void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg,
-                                     bild_groesse groesse, const groessen_grenzen& grenzen) {
+                                     BildGroesse groesse, const GroessenGrenzen& grenzen) {
     const double kleinste = pruefe_beschriftungen(svg, groesse, grenzen);
     std::printf("piclib: %s: smallest label %.2f px per ex\n", schluessel.c_str(), kleinste);
 }

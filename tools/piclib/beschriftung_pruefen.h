@@ -11,8 +11,8 @@
 // Returns the size of the smallest label glyph in pixels per ex as the bitmap shows it (0 without
 // labels). Throws std::runtime_error that names every label lying on a line, and every label set too
 // small.
-double pruefe_beschriftungen(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen);
+double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen);
 
 // The check of drawing `schluessel` in the picture build, which prints the size of its smallest label.
 void pruefe_und_melde_beschriftungen(const std::string& schluessel, const std::string& svg,
-                                     bild_groesse groesse, const groessen_grenzen& grenzen);
+                                     BildGroesse groesse, const GroessenGrenzen& grenzen);

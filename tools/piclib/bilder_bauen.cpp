@@ -30,14 +30,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct gerendert {
+struct Gerendert {
     std::string art;
-    bild_groesse groesse;
+    BildGroesse groesse;
     std::string thema;  // the manifest the picture comes from, without ".bilder"
 };
 
-std::map<std::string, gerendert> lies_gerendert(const fs::path& ordner) {
-    std::map<std::string, gerendert> bilder;
+std::map<std::string, Gerendert> lies_gerendert(const fs::path& ordner) {
+    std::map<std::string, Gerendert> bilder;
     for (const auto& [nummer, zeile] : datenzeilen((ordner / "bilder.tsv").string())) {
         const auto f = felder(zeile);
         if (f.size() != 6)
@@ -72,7 +72,7 @@ void schreibe_wenn_anders(const fs::path& datei, const std::string& inhalt) {
 }
 
 std::string ressourcen_quelle(const std::string& bibliothek, const fs::path& blob,
-                              const std::vector<tabellen_zeile>& zeilen,
+                              const std::vector<TabellenZeile>& zeilen,
                               const std::vector<std::size_t>& anfang,
                               const std::vector<std::size_t>& laenge) {
     std::ostringstream q;
@@ -83,8 +83,8 @@ std::string ressourcen_quelle(const std::string& bibliothek, const fs::path& blo
       << "nmrl_bilddaten:\\n.incbin \\\"" << blob.string() << "\\\"\\n.previous\\n\");\n"
       << "extern \"C\" const unsigned char nmrl_bilddaten[];\n\n"
       << "namespace piclib {\n\n"
-      << "const tabellen_eintrag schluessel_tabelle[] = {\n";
-    for (const tabellen_zeile& z : zeilen) q << "    {\"" << z.schluessel << "\", " << z.id << "},\n";
+      << "const TabellenEintrag schluessel_tabelle[] = {\n";
+    for (const TabellenZeile& z : zeilen) q << "    {\"" << z.schluessel << "\", " << z.id << "},\n";
     q << "};\nconst std::size_t schluessel_zeilen = " << zeilen.size() << ";\n\n"
       << "const WRessourcenEintrag verzeichnis[] = {\n";
     for (std::size_t i = 0; i < zeilen.size(); ++i)
@@ -95,7 +95,7 @@ std::string ressourcen_quelle(const std::string& bibliothek, const fs::path& blo
 }
 
 // The picture as the bitmap stores it: each pixel the grey of its colour table entry.
-grau_bild gespeichert(grau_bild bild, dib_format format) {
+GrauBild gespeichert(GrauBild bild, DibFormat format) {
     const std::vector<std::uint8_t> palette = dib_palette(format);
     for (std::uint8_t& g : bild.grau) g = palette[dib_index(format, g)];
     return bild;
@@ -108,27 +108,27 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     const auto formate = lies_formate((piclib / "formate.tsv").string(), tabelle);
     const auto grenzen = lies_groessen((piclib / "groessen.tsv").string());
     const auto bilder = lies_gerendert(gerendert_ordner);
-    schrift_bericht schrift(gerendert_ordner);
+    SchriftBericht schrift(gerendert_ordner);
     fs::create_directories(aus);
 
     std::ostringstream platzhalter;
     platzhalter << "# Keys whose picture is still a placeholder: library, key.\n";
     std::map<std::string, int> platzhalter_zahl;
     // One sheet per topic as well: the pictures a formula subsystem brings, to review them together.
-    std::map<std::string, std::vector<bogen_bild>> je_thema;
+    std::map<std::string, std::vector<BogenBild>> je_thema;
     for (const std::string& bibliothek : bibliotheken()) {
-        const groessen_grenzen& g = grenzen.at(bibliothek);
-        std::vector<tabellen_zeile> zeilen;
-        for (const tabellen_zeile& z : tabelle)
+        const GroessenGrenzen& g = grenzen.at(bibliothek);
+        std::vector<TabellenZeile> zeilen;
+        for (const TabellenZeile& z : tabelle)
             if (z.bibliothek == bibliothek)
                 zeilen.push_back(z);
         std::string blob;
         std::vector<std::size_t> anfang, laenge;
         std::ostringstream index;
-        std::vector<bogen_bild> bogen;
+        std::vector<BogenBild> bogen;
         index << "# key\tid\toffset\tlength\tkind\n";
-        for (const tabellen_zeile& z : zeilen) {
-            grau_bild bild;
+        for (const TabellenZeile& z : zeilen) {
+            GrauBild bild;
             std::string art = "platzhalter";
             if (auto b = bilder.find(z.schluessel); b != bilder.end()) {
                 art = b->second.art;

@@ -6,23 +6,23 @@
 
 namespace {
 
-struct format_daten {
+struct FormatDaten {
     int bits;
     std::uint32_t kompression;  // 0 plain, 1 RLE8, 2 RLE4
     int farben;
 };
 
-format_daten daten_von(dib_format format) {
+FormatDaten daten_von(DibFormat format) {
     switch (format) {
-        case dib_format::bit8_rle:
+        case DibFormat::bit8_rle:
             return {8, 1, 256};
-        case dib_format::bit8:
+        case DibFormat::bit8:
             return {8, 0, 256};
-        case dib_format::bit8_rle200:
+        case DibFormat::bit8_rle200:
             return {8, 1, 200};
-        case dib_format::bit4:
+        case DibFormat::bit4:
             return {4, 0, 16};
-        case dib_format::bit4_rle:
+        case DibFormat::bit4_rle:
             return {4, 2, 16};
     }
     throw std::logic_error("unknown bitmap format");
@@ -103,21 +103,21 @@ std::vector<std::uint8_t> rle_kodieren(const std::vector<std::vector<std::uint8_
 
 }  // namespace
 
-std::optional<dib_format> dib_format_aus_name(std::string_view name) {
+std::optional<DibFormat> dib_format_aus_name(std::string_view name) {
     if (name == "8rle")
-        return dib_format::bit8_rle;
+        return DibFormat::bit8_rle;
     if (name == "8")
-        return dib_format::bit8;
+        return DibFormat::bit8;
     if (name == "8rle200")
-        return dib_format::bit8_rle200;
+        return DibFormat::bit8_rle200;
     if (name == "4")
-        return dib_format::bit4;
+        return DibFormat::bit4;
     if (name == "4rle")
-        return dib_format::bit4_rle;
+        return DibFormat::bit4_rle;
     return std::nullopt;
 }
 
-std::vector<std::uint8_t> dib_palette(dib_format format) {
+std::vector<std::uint8_t> dib_palette(DibFormat format) {
     const int farben = daten_von(format).farben;
     std::vector<std::uint8_t> grau(static_cast<std::size_t>(farben));
     for (int n = 0; n < farben; ++n)
@@ -125,7 +125,7 @@ std::vector<std::uint8_t> dib_palette(dib_format format) {
     return grau;
 }
 
-std::uint8_t dib_index(dib_format format, std::uint8_t grau) {
+std::uint8_t dib_index(DibFormat format, std::uint8_t grau) {
     const int farben = daten_von(format).farben;
     return std::uint8_t((int(grau) * (farben - 1) + 127) / 255);
 }
@@ -138,8 +138,8 @@ std::vector<std::uint8_t> rle4_kodieren(const std::vector<std::vector<std::uint8
     return rle_kodieren(zeilen, true);
 }
 
-std::vector<std::uint8_t> schreibe_dib(const grau_bild& bild, dib_format format) {
-    const format_daten f = daten_von(format);
+std::vector<std::uint8_t> schreibe_dib(const GrauBild& bild, DibFormat format) {
+    const FormatDaten f = daten_von(format);
     std::vector<std::vector<std::uint8_t>> zeilen(std::size_t(bild.hoehe),
                                                   std::vector<std::uint8_t>(std::size_t(bild.breite)));
     for (int y = 0; y < bild.hoehe; ++y)

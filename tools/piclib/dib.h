@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-enum class dib_format {
+enum class DibFormat {
     bit8_rle,     // RLE8, 256 grey levels (entry n = n, n, n)
     bit8,         // uncompressed, 256 grey levels
     bit8_rle200,  // RLE8, 200 grey levels
@@ -15,10 +15,10 @@ enum class dib_format {
     bit4_rle,     // RLE4, 16 grey levels
 };
 
-std::optional<dib_format> dib_format_aus_name(std::string_view name);
+std::optional<DibFormat> dib_format_aus_name(std::string_view name);
 
 // An image of grey values (0 black, 255 white), rows top-down.
-struct grau_bild {
+struct GrauBild {
     int breite = 0;
     int hoehe = 0;
     std::vector<std::uint8_t> grau;
@@ -29,13 +29,13 @@ struct grau_bild {
 };
 
 // The colour table of a format, as the grey value of each entry.
-std::vector<std::uint8_t> dib_palette(dib_format format);
+std::vector<std::uint8_t> dib_palette(DibFormat format);
 
 // The entry of the format's colour table nearest to a grey value.
-std::uint8_t dib_index(dib_format format, std::uint8_t grau);
+std::uint8_t dib_index(DibFormat format, std::uint8_t grau);
 
 // The bitmap: 40-byte information header, colour table, pixels bottom-up.
-std::vector<std::uint8_t> schreibe_dib(const grau_bild& bild, dib_format format);
+std::vector<std::uint8_t> schreibe_dib(const GrauBild& bild, DibFormat format);
 
 // Run-length encoding of rows of palette indices (top-down), as stored: bottom-up, with end-of-line
 // and end-of-bitmap codes.

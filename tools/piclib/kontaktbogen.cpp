@@ -16,12 +16,12 @@ constexpr int zelle_breite = 403 + 16;
 constexpr int zelle_hoehe = 119 + 30;
 constexpr int kopf_hoehe = 36;
 
-void kopiere(grau_bild& ziel, const grau_bild& quelle, int links, int oben) {
+void kopiere(GrauBild& ziel, const GrauBild& quelle, int links, int oben) {
     for (int y = 0; y < quelle.hoehe; ++y)
         for (int x = 0; x < quelle.breite; ++x) ziel.at(links + x, oben + y) = quelle.at(x, y);
 }
 
-void rahmen(grau_bild& ziel, int links, int oben, int breite, int hoehe, std::uint8_t grau) {
+void rahmen(GrauBild& ziel, int links, int oben, int breite, int hoehe, std::uint8_t grau) {
     for (int x = links - 1; x <= links + breite; ++x) {
         ziel.at(x, oben - 1) = grau;
         ziel.at(x, oben + hoehe) = grau;
@@ -35,10 +35,10 @@ void rahmen(grau_bild& ziel, int links, int oben, int breite, int hoehe, std::ui
 }  // namespace
 
 void schreibe_kontaktbogen(const std::string& datei, const std::string& titel,
-                           const std::vector<bogen_bild>& bilder) {
+                           const std::vector<BogenBild>& bilder) {
     const int spalten_hier = std::clamp(int(bilder.size()), 1, spalten);
     const int zeilen = std::max<int>(1, int((bilder.size() + spalten - 1) / spalten));
-    grau_bild bogen;
+    GrauBild bogen;
     bogen.breite = spalten_hier * zelle_breite;
     bogen.hoehe = kopf_hoehe + zeilen * zelle_hoehe;
     bogen.grau.assign(std::size_t(bogen.breite) * std::size_t(bogen.hoehe), 230);
@@ -46,7 +46,7 @@ void schreibe_kontaktbogen(const std::string& datei, const std::string& titel,
     for (std::size_t n = 0; n < bilder.size(); ++n) {
         const int links = int(n % spalten) * zelle_breite + 8;
         const int oben = kopf_hoehe + int(n / spalten) * zelle_hoehe + 4;
-        const grau_bild& bild = bilder[n].bild;
+        const GrauBild& bild = bilder[n].bild;
         if (bild.breite > zelle_breite - 16 || bild.hoehe > zelle_hoehe - 30) {
             throw std::runtime_error("picture " + bilder[n].schluessel + " exceeds the contact sheet's cell");
         }

@@ -6,11 +6,11 @@
 
 #include "tools/piclib/dib.h"
 
-struct bogen_bild {
+struct BogenBild {
     std::string schluessel;
-    grau_bild bild;  // as stored: the grey of each pixel's colour table entry
+    GrauBild bild;  // as stored: the grey of each pixel's colour table entry
 };
 
 // Throws std::runtime_error when the PNG cannot be written.
 void schreibe_kontaktbogen(const std::string& datei, const std::string& titel,
-                           const std::vector<bogen_bild>& bilder);
+                           const std::vector<BogenBild>& bilder);

@@ -5,13 +5,13 @@
 
 namespace {
 
-struct glyphe {
+struct Glyphe {
     char zeichen;
     std::array<const char*, 7> zeilen;
 };
 
 // 5 x 7 pixels per character.
-constexpr glyphe schrift[] = {
+constexpr Glyphe schrift[] = {
     {'0', {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "}},
     {'1', {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "}},
     {'2', {" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"}},
@@ -52,16 +52,16 @@ constexpr glyphe schrift[] = {
     {'z', {"     ", "     ", "#####", "   # ", "  #  ", " #   ", "#####"}},
 };
 
-constexpr glyphe unbekannt{'?', {"#####", "#   #", "#   #", "#   #", "#   #", "#   #", "#####"}};
+constexpr Glyphe unbekannt{'?', {"#####", "#   #", "#   #", "#   #", "#   #", "#   #", "#####"}};
 
-const glyphe& glyphe_fuer(char zeichen) {
-    for (const glyphe& g : schrift)
+const Glyphe& glyphe_fuer(char zeichen) {
+    for (const Glyphe& g : schrift)
         if (g.zeichen == zeichen)
             return g;
     return unbekannt;
 }
 
-void setze(grau_bild& bild, int x, int y, std::uint8_t grau) {
+void setze(GrauBild& bild, int x, int y, std::uint8_t grau) {
     if (x >= 0 && y >= 0 && x < bild.breite && y < bild.hoehe)
         bild.at(x, y) = grau;
 }
@@ -72,9 +72,9 @@ int pixeltext_breite(std::string_view text, int punkt) {
     return text.empty() ? 0 : int(text.size()) * 6 * punkt - punkt;
 }
 
-void schreibe_pixeltext(grau_bild& bild, int x, int y, std::string_view text, int punkt, std::uint8_t grau) {
+void schreibe_pixeltext(GrauBild& bild, int x, int y, std::string_view text, int punkt, std::uint8_t grau) {
     for (std::size_t n = 0; n < text.size(); ++n) {
-        const glyphe& g = glyphe_fuer(text[n]);
+        const Glyphe& g = glyphe_fuer(text[n]);
         const int links = x + int(n) * 6 * punkt;
         for (int zeile = 0; zeile < 7; ++zeile)
             for (int spalte = 0; spalte < 5; ++spalte)
@@ -85,10 +85,10 @@ void schreibe_pixeltext(grau_bild& bild, int x, int y, std::string_view text, in
     }
 }
 
-grau_bild platzhalter_bild(std::string_view schluessel, int min_breite, int min_hoehe) {
+GrauBild platzhalter_bild(std::string_view schluessel, int min_breite, int min_hoehe) {
     constexpr int punkt = 2;
     constexpr int rand = 12;
-    grau_bild bild;
+    GrauBild bild;
     bild.breite = std::max(min_breite, pixeltext_breite(schluessel, punkt) + 2 * rand);
     bild.hoehe = std::max(min_hoehe, pixeltext_hoehe(punkt) + 2 * rand);
     bild.grau.assign(std::size_t(bild.breite) * std::size_t(bild.hoehe), 255);

@@ -10,31 +10,31 @@
 
 namespace {
 
-struct oberflaeche_loeschen {
+struct OberflaecheLoeschen {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
 struct zeichner_loeschen {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
-struct objekt_loeschen {
+struct ObjektLoeschen {
     void operator()(RsvgHandle* h) const { g_object_unref(h); }
 };
 
 }  // namespace
 
-void tinte_anwenden(grau_bild& bild, int tinte) {
+void tinte_anwenden(GrauBild& bild, int tinte) {
     for (std::uint8_t& g : bild.grau) g = std::uint8_t(255 - (255 - int(g)) * (255 - tinte) / 255);
 }
 
-double einpass_massstab(bild_groesse groesse, const groessen_grenzen& grenzen) {
+double einpass_massstab(BildGroesse groesse, const GroessenGrenzen& grenzen) {
     return std::min({1.0, (grenzen.max_breite - 2 * bild_rand) / groesse.breite,
                      (grenzen.max_hoehe - 2 * bild_rand) / groesse.hoehe});
 }
 
-grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen,
-                      const std::string& ebene) {
+GrauBild zeichne_svg(const std::string& svg, int breite, int hoehe, BildRahmen rahmen,
+                     const std::string& ebene) {
     GError* fehler = nullptr;
-    std::unique_ptr<RsvgHandle, objekt_loeschen> dokument(
+    std::unique_ptr<RsvgHandle, ObjektLoeschen> dokument(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &fehler));
     if (!dokument) {
         std::string text = fehler ? fehler->message : "unreadable SVG";
@@ -45,13 +45,13 @@ grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen
     return zeichne_dokument(dokument.get(), breite, hoehe, rahmen, ebene);
 }
 
-grau_bild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, bild_rahmen rahmen,
-                           const std::string& ebene) {
-    grau_bild bild;
+GrauBild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, BildRahmen rahmen,
+                          const std::string& ebene) {
+    GrauBild bild;
     bild.breite = breite;
     bild.hoehe = hoehe;
     GError* fehler = nullptr;
-    std::unique_ptr<cairo_surface_t, oberflaeche_loeschen> flaeche(
+    std::unique_ptr<cairo_surface_t, OberflaecheLoeschen> flaeche(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.breite, bild.hoehe));
     std::unique_ptr<cairo_t, zeichner_loeschen> zeichner(cairo_create(flaeche.get()));
     cairo_set_source_rgb(zeichner.get(), 1, 1, 1);
@@ -81,7 +81,7 @@ grau_bild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, bild_rah
     return bild;
 }
 
-grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen) {
+GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
     if (!(groesse.breite > 0 && groesse.hoehe > 0))
         throw std::runtime_error("picture without a size");
     const double massstab = einpass_massstab(groesse, grenzen);
@@ -95,7 +95,7 @@ grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groess
     const int bild_breite = std::max(grenzen.min_breite, int(std::ceil(breite)) + 2 * bild_rand);
     const int bild_hoehe = std::max(grenzen.min_hoehe, int(std::ceil(hoehe)) + 2 * bild_rand);
     // Whole pixels for the origin keep rules and fraction bars sharp.
-    grau_bild bild = zeichne_svg(
+    GrauBild bild = zeichne_svg(
         svg, bild_breite, bild_hoehe,
         {std::floor((bild_breite - breite) / 2), std::floor((bild_hoehe - hoehe) / 2), breite, hoehe});
     tinte_anwenden(bild, grenzen.tinte);

@@ -15,31 +15,31 @@ constexpr double pixel_pro_ex = 9.0;
 constexpr double kleinster_massstab = 0.6;
 constexpr int bild_rand = 6;
 
-struct bild_groesse {
+struct BildGroesse {
     double breite = 0;  // in pixels at scale 1
     double hoehe = 0;
 };
 
 // The scale at which a picture of that size fits the bounds with its margins: at most 1.
-double einpass_massstab(bild_groesse groesse, const groessen_grenzen& grenzen);
+double einpass_massstab(BildGroesse groesse, const GroessenGrenzen& grenzen);
 
 // Renders svg (its drawing scaled to fill `groesse`) centred on white, shrunk to fit the bounds and
 // padded to their least size, with ink grey applied. Throws std::runtime_error when the SVG cannot be
 // read or the picture does not fit.
-grau_bild rastere_svg(const std::string& svg, bild_groesse groesse, const groessen_grenzen& grenzen);
+GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen);
 
-struct bild_rahmen {
+struct BildRahmen {
     double x = 0, y = 0, breite = 0, hoehe = 0;  // where the picture's viewport lands, in pixels
 };
 
 // Draws svg into `rahmen` of a white breite x hoehe grey image, without ink grey; with `ebene` ("#id")
 // only that element, where the whole drawing puts it. Throws std::runtime_error when the SVG cannot be
 // read or drawn.
-grau_bild zeichne_svg(const std::string& svg, int breite, int hoehe, bild_rahmen rahmen,
-                      const std::string& ebene = {});
+GrauBild zeichne_svg(const std::string& svg, int breite, int hoehe, BildRahmen rahmen,
+                     const std::string& ebene = {});
 // The same for a drawing librsvg has read already, which spares reading it again for each element.
-grau_bild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, bild_rahmen rahmen,
-                           const std::string& ebene = {});
+GrauBild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, BildRahmen rahmen,
+                          const std::string& ebene = {});
 
 // Maps black to the library's ink grey, keeping white white.
-void tinte_anwenden(grau_bild& bild, int tinte);
+void tinte_anwenden(GrauBild& bild, int tinte);

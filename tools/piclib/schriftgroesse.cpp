@@ -23,7 +23,7 @@ double zahl(const std::string& text) {
 
 }  // namespace
 
-schrift_bericht::schrift_bericht(const std::filesystem::path& gerendert_ordner) {
+SchriftBericht::SchriftBericht(const std::filesystem::path& gerendert_ordner) {
     const std::string datei = (gerendert_ordner / "schrift.tsv").string();
     for (const auto& [nummer, text] : datenzeilen(datei)) {
         const auto f = felder(text);
@@ -42,14 +42,14 @@ schrift_bericht::schrift_bericht(const std::filesystem::path& gerendert_ordner) 
     }
 }
 
-void schrift_bericht::erfasse(const std::string& schluessel, double massstab) {
+void SchriftBericht::erfasse(const std::string& schluessel, double massstab) {
     if (const auto g = gelesen_.find(schluessel); g != gelesen_.end()) {
         erfasst_[schluessel] = g->second;
         erfasst_[schluessel].massstab = massstab;
     }
 }
 
-void schrift_bericht::pruefe(const std::filesystem::path& ordner) const {
+void SchriftBericht::pruefe(const std::filesystem::path& ordner) const {
     std::vector<std::pair<double, std::string>> reihe;
     for (const auto& [schluessel, e] : erfasst_) reihe.emplace_back(e.px_pro_ex(), schluessel);
     std::sort(reihe.begin(), reihe.end());

@@ -12,11 +12,11 @@
 // shows pictures unscaled, so no glyph of a formula may be smaller than a plain subscript.
 constexpr double kleinste_glyphe_px_pro_ex = 0.707 * pixel_pro_ex;
 
-class schrift_bericht {
+class SchriftBericht {
   public:
     // Reads <rendered folder>/schrift.tsv: key, smallest glyph relative to the formula's main line, and 1
     // when the picture holds a fraction in text style (its parts at script size beside the main line).
-    explicit schrift_bericht(const std::filesystem::path& gerendert_ordner);
+    explicit SchriftBericht(const std::filesystem::path& gerendert_ordner);
 
     // Notes the scale at which a picture was rasterized; keys without glyphs are ignored.
     void erfasse(const std::string& schluessel, double massstab);

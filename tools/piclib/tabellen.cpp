@@ -54,14 +54,14 @@ std::vector<std::pair<int, std::string>> datenzeilen(const std::string& datei) {
     return zeilen;
 }
 
-std::vector<tabellen_zeile> lies_schluessel(const std::string& datei) {
-    std::vector<tabellen_zeile> tabelle;
+std::vector<TabellenZeile> lies_schluessel(const std::string& datei) {
+    std::vector<TabellenZeile> tabelle;
     std::set<std::string> gesehen;
     for (const auto& [nummer, zeile] : datenzeilen(datei)) {
         const auto f = felder(zeile);
         if (f.size() != 4)
             fehler(datei, nummer, "expected library, row, key and id");
-        tabellen_zeile z{f[0], f[2], ganzzahl(f[3], datei, nummer)};
+        TabellenZeile z{f[0], f[2], ganzzahl(f[3], datei, nummer)};
         if (!gesehen.insert(z.schluessel).second)
             fehler(datei, nummer, "key " + z.schluessel + " twice");
         tabelle.push_back(std::move(z));
@@ -69,10 +69,10 @@ std::vector<tabellen_zeile> lies_schluessel(const std::string& datei) {
     return tabelle;
 }
 
-std::map<std::string, dib_format> lies_formate(const std::string& datei,
-                                               const std::vector<tabellen_zeile>& tabelle) {
-    std::map<std::string, dib_format> vorgabe;
-    std::map<std::string, dib_format> eigen;
+std::map<std::string, DibFormat> lies_formate(const std::string& datei,
+                                              const std::vector<TabellenZeile>& tabelle) {
+    std::map<std::string, DibFormat> vorgabe;
+    std::map<std::string, DibFormat> eigen;
     for (const auto& [nummer, zeile] : datenzeilen(datei)) {
         const auto f = felder(zeile);
         if (f.size() != 3)
@@ -82,8 +82,8 @@ std::map<std::string, dib_format> lies_formate(const std::string& datei,
             fehler(datei, nummer, "unknown format " + f[2]);
         (f[1] == "*" ? vorgabe[f[0]] : eigen[f[1]]) = *format;
     }
-    std::map<std::string, dib_format> formate;
-    for (const tabellen_zeile& z : tabelle) {
+    std::map<std::string, DibFormat> formate;
+    for (const TabellenZeile& z : tabelle) {
         if (auto e = eigen.find(z.schluessel); e != eigen.end()) {
             formate[z.schluessel] = e->second;
             eigen.erase(e);
@@ -98,8 +98,8 @@ std::map<std::string, dib_format> lies_formate(const std::string& datei,
     return formate;
 }
 
-std::map<std::string, groessen_grenzen> lies_groessen(const std::string& datei) {
-    std::map<std::string, groessen_grenzen> grenzen;
+std::map<std::string, GroessenGrenzen> lies_groessen(const std::string& datei) {
+    std::map<std::string, GroessenGrenzen> grenzen;
     for (const auto& [nummer, zeile] : datenzeilen(datei)) {
         const auto f = felder(zeile);
         if (f.size() != 6)

@@ -7,13 +7,13 @@
 
 #include "tools/piclib/dib.h"
 
-struct tabellen_zeile {
+struct TabellenZeile {
     std::string bibliothek;
     std::string schluessel;
     int id = 0;
 };
 
-struct groessen_grenzen {
+struct GroessenGrenzen {
     int min_breite = 0;
     int max_breite = 0;
     int min_hoehe = 0;
@@ -24,11 +24,11 @@ struct groessen_grenzen {
 const std::vector<std::string>& bibliotheken();  // nmrl001, nmrl002, nmrl003
 
 // Each reader throws std::runtime_error naming file and line for a malformed file.
-std::vector<tabellen_zeile> lies_schluessel(const std::string& datei);  // in table order
+std::vector<TabellenZeile> lies_schluessel(const std::string& datei);  // in table order
 // The format of each key: the key's own line, else its library's default ('*').
-std::map<std::string, dib_format> lies_formate(const std::string& datei,
-                                               const std::vector<tabellen_zeile>& tabelle);
-std::map<std::string, groessen_grenzen> lies_groessen(const std::string& datei);
+std::map<std::string, DibFormat> lies_formate(const std::string& datei,
+                                              const std::vector<TabellenZeile>& tabelle);
+std::map<std::string, GroessenGrenzen> lies_groessen(const std::string& datei);
 
 // Splits a line at tabs.
 std::vector<std::string> felder(const std::string& zeile);

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-std::vector<tag> tags(const std::string& svg) {
-    std::vector<tag> liste;
+std::vector<Tag> tags(const std::string& svg) {
+    std::vector<Tag> liste;
     for (std::size_t i = svg.find('<'); i != std::string::npos; i = svg.find('<', i)) {
         if (svg.compare(i, 4, "<!--") == 0) {
             const std::size_t e = svg.find("-->", i);
@@ -16,7 +16,7 @@ std::vector<tag> tags(const std::string& svg) {
         if (e == std::string::npos)
             throw std::runtime_error("unterminated tag in the rendered drawing");
         if (svg[i + 1] != '!' && svg[i + 1] != '?') {
-            tag t;
+            Tag t;
             t.anfang = i;
             t.ende = e + 1;
             t.schliessend = svg[i + 1] == '/';
@@ -30,11 +30,11 @@ std::vector<tag> tags(const std::string& svg) {
     return liste;
 }
 
-std::string_view text_von(const std::string& svg, const tag& t) {
+std::string_view text_von(const std::string& svg, const Tag& t) {
     return std::string_view(svg).substr(t.anfang, t.ende - t.anfang);
 }
 
-bool hat_attribut(const std::string& svg, const tag& t, std::string_view name) {
+bool hat_attribut(const std::string& svg, const Tag& t, std::string_view name) {
     const std::string_view text = text_von(svg, t);
     for (std::size_t a = text.find(name); a != std::string_view::npos; a = text.find(name, a + 1))
         if (text[a - 1] == ' ' && text.substr(a + name.size(), 2) == "=\"")
@@ -42,7 +42,7 @@ bool hat_attribut(const std::string& svg, const tag& t, std::string_view name) {
     return false;
 }
 
-std::string attribut(const std::string& svg, const tag& t, std::string_view name) {
+std::string attribut(const std::string& svg, const Tag& t, std::string_view name) {
     const std::string_view text = text_von(svg, t);
     const std::string muster = " " + std::string(name) + "=\"";
     const std::size_t a = text.find(muster);
@@ -61,7 +61,7 @@ std::string lesbar(std::string tex) {
     return tex;
 }
 
-kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRectangle& rahmen, double f) {
+Kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRectangle& rahmen, double f) {
     RsvgRectangle tinte{}, logisch{};
     GError* fehler = nullptr;
     if (!rsvg_handle_get_geometry_for_layer(dokument, id.c_str(), &rahmen, &tinte, &logisch, &fehler)) {
@@ -77,12 +77,12 @@ kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRec
             int(std::ceil(y + tinte.height * f)) - 1};
 }
 
-std::string als_pixel(const kasten& k) {
+std::string als_pixel(const Kasten& k) {
     return "x " + std::to_string(k.links / feinheit) + "-" + std::to_string(k.rechts / feinheit) + ", y " +
            std::to_string(k.oben / feinheit) + "-" + std::to_string(k.unten / feinheit);
 }
 
-feines_raster raster_fuer(bild_groesse groesse, const groessen_grenzen& grenzen) {
+feines_raster raster_fuer(BildGroesse groesse, const GroessenGrenzen& grenzen) {
     const double massstab = einpass_massstab(groesse, grenzen);
     feines_raster r;
     r.breite = int(std::ceil(groesse.breite * massstab)) * feinheit;
@@ -105,7 +105,7 @@ rsvg_dokument lies_dokument(const std::string& svg) {
     return dokument;
 }
 
-std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<tag>& beschriftungen,
+std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>& beschriftungen,
                                   std::vector<std::string>& ids, bool verborgen) {
     std::string aus;
     std::size_t bis = 0;

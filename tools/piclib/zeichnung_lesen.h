@@ -19,7 +19,7 @@ constexpr int feinheit = 4;
 // not.
 constexpr int tinte_ab = 127;
 
-struct tag {
+struct Tag {
     std::size_t anfang = 0, ende = 0;  // '<' and one past '>'
     std::string name;
     bool schliessend = false, selbst = false;
@@ -27,16 +27,16 @@ struct tag {
 
 // The element tags of svg in order; comments, declarations and processing instructions are skipped.
 // Throws std::runtime_error at a tag without its '>'.
-std::vector<tag> tags(const std::string& svg);
+std::vector<Tag> tags(const std::string& svg);
 
-std::string_view text_von(const std::string& svg, const tag& t);
-bool hat_attribut(const std::string& svg, const tag& t, std::string_view name);
+std::string_view text_von(const std::string& svg, const Tag& t);
+bool hat_attribut(const std::string& svg, const Tag& t, std::string_view name);
 // The attribute's value as written (entities kept); empty when the tag has none.
-std::string attribut(const std::string& svg, const tag& t, std::string_view name);
+std::string attribut(const std::string& svg, const Tag& t, std::string_view name);
 // A label's TeX as its author wrote it: the XML entities of an attribute resolved.
 std::string lesbar(std::string tex);
 
-struct kasten {
+struct Kasten {
     int links = 0, rechts = -1, oben = 0, unten = -1;  // pixels of the fine raster, inclusive
     bool leer() const { return rechts < links; }
 };
@@ -44,10 +44,10 @@ struct kasten {
 // The ink box of the element `id` ("#..." form) in the fine raster, rounded outwards; empty when it draws
 // nothing. librsvg gives it in pixels of the drawing's own size, whatever the viewport, so `f` is the
 // fine raster's pixels per such pixel. Throws std::runtime_error when librsvg cannot measure it.
-kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRectangle& rahmen, double f);
+Kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRectangle& rahmen, double f);
 
 // "x 12-30, y 4-15": a fine box in bitmap pixels, for messages.
-std::string als_pixel(const kasten& k);
+std::string als_pixel(const Kasten& k);
 
 // The fine raster of a drawing rasterized within a library's bounds: its size in fine pixels and the
 // viewport that fills it.
@@ -55,9 +55,9 @@ struct feines_raster {
     int breite = 0, hoehe = 0;
     RsvgRectangle rahmen{};
     double f = 0;  // fine pixels per pixel of the drawing's own size
-    bild_rahmen als_bild_rahmen() const { return {rahmen.x, rahmen.y, rahmen.width, rahmen.height}; }
+    BildRahmen als_bild_rahmen() const { return {rahmen.x, rahmen.y, rahmen.width, rahmen.height}; }
 };
-feines_raster raster_fuer(bild_groesse groesse, const groessen_grenzen& grenzen);
+feines_raster raster_fuer(BildGroesse groesse, const GroessenGrenzen& grenzen);
 
 using rsvg_dokument = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 // Throws std::runtime_error when librsvg cannot read svg.
@@ -65,5 +65,5 @@ rsvg_dokument lies_dokument(const std::string& svg);
 
 // svg with an id on every label (the opening tags `beschriftungen`) whose entry of `ids` is empty (the
 // entry becomes that id), and with the labels hidden when `verborgen`.
-std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<tag>& beschriftungen,
+std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>& beschriftungen,
                                   std::vector<std::string>& ids, bool verborgen);

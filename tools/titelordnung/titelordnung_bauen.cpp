@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     for (int f = 1; f <= anzahl_fachgebiete; ++f) {
         const auto tabelle = titeltabelle(f);
         std::vector<WString> texte;
-        for (const titelzeile& z : tabelle) texte.emplace_back(z.titel);
+        for (const Titelzeile& z : tabelle) texte.emplace_back(z.titel);
         std::vector<unsigned short> reihe(tabelle.size());
         std::iota(reihe.begin(), reihe.end(), 0);
         // Stable: rows of equal text keep their table order, as insertion behind equals gives.
