@@ -153,7 +153,7 @@ bool Form2_NMoptionen::einrichten_optionen() {
 }
 
 void Form2_NMoptionen::lade_optionen(const WString& datei) {
-    const auto wert = [&datei](const einstellung& e) {
+    const auto wert = [&datei](const Einstellung& e) {
         return lies_ini_wert(datei, e.sektion, e.schluessel);
     };
     const WString parameter = wert(einstellungen::parameter);
@@ -171,8 +171,8 @@ void Form2_NMoptionen::lade_optionen(const WString& datei) {
 void Form2_NMoptionen::speichere_optionen(const WString& datei) {
     // The five values go into one copy of the file and reach the disk in one save, so a kill
     // leaves either the old settings or all the new ones.
-    ini_arbeitskopie kopie(datei);
-    const auto schreibe = [&kopie](const einstellung& e, const WString& wert) {
+    IniArbeitskopie kopie(datei);
+    const auto schreibe = [&kopie](const Einstellung& e, const WString& wert) {
         kopie.schreibe_wert(e.sektion, WString(e.schluessel) + wert);
     };
     schreibe(einstellungen::parameter, textb_nachkomma_parameter->GetText());

@@ -76,7 +76,7 @@ bool bei_aenderung_parameter_ereignis(Form1_Numarel& f, int zeile) {
 
 bool bei_klick_option(Form1_Numarel& f, int option) {
     // The new entry and its update reach the history file in one save.
-    verlaufsvorgang vorgang(f);
+    Verlaufsvorgang vorgang(f);
     beginne_verlaufseintrag(f);
     if (f.aktuelle_option != option) {
         f.bild_neu = true;

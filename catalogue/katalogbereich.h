@@ -57,7 +57,7 @@ class Katalogbereich : public Formelbereich {
     bool verlauf_aktiv = true;
     int verlauf_index = 0;
     // The window's history: the file of its calculations and what its current action holds of it.
-    rechenverlauf verlauf;
+    Rechenverlauf verlauf;
 
   protected:
     ~Katalogbereich() = default;

@@ -6,21 +6,21 @@
 #include "formula_core/formularzugriff.h"
 
 // An update: its entry, option and boxes, and the file's bytes once it was saved.
-struct rechenverlauf::letzter_stand {
+struct Rechenverlauf::LetzterStand {
     int n;
     int option;
-    verlaufsboxen boxen;
+    Verlaufsboxen boxen;
     QByteArray datei;
 };
 
-rechenverlauf::rechenverlauf() = default;
-rechenverlauf::~rechenverlauf() = default;
+Rechenverlauf::Rechenverlauf() = default;
+Rechenverlauf::~Rechenverlauf() = default;
 
-verlaufsvorgang::verlaufsvorgang(Katalogbereich& f) : f_(f), verlauf_(f.verlauf) {
+Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f), verlauf_(f.verlauf) {
     ++verlauf_.offen_;
 }
 
-verlaufsvorgang::~verlaufsvorgang() {
+Verlaufsvorgang::~Verlaufsvorgang() {
     if (--verlauf_.offen_ > 0)
         return;
     // Without a copy the action neither read nor wrote: what the last update left still stands.
@@ -42,13 +42,13 @@ verlaufsvorgang::~verlaufsvorgang() {
     verlauf_.vorher_geoeffnet_ = -1;
 }
 
-ini_arbeitskopie& verlaufsvorgang::kopie() {
+IniArbeitskopie& Verlaufsvorgang::kopie() {
     if (!verlauf_.kopie_)
-        verlauf_.kopie_ = std::make_unique<ini_arbeitskopie>(WString(verlaufsdatei_name));
+        verlauf_.kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name));
     return *verlauf_.kopie_;
 }
 
-void verlaufsvorgang::eintrag_geoeffnet(int vorher) {
+void Verlaufsvorgang::eintrag_geoeffnet(int vorher) {
     // Should an action open two entries, the file held before it what the first one counted.
     if (verlauf_.vorher_geoeffnet_ < 0)
         verlauf_.vorher_geoeffnet_ = vorher;
@@ -68,7 +68,7 @@ void leere_formelbereich(Katalogbereich& f) {
 
 // The restore of an entry already read: title, subject and option, the formula, then the seven
 // boxes, each followed by its change handler.
-void stelle_her(Katalogbereich& f, const verlaufseintrag& eintrag, WObject* quelle, WEventData* daten) {
+void stelle_her(Katalogbereich& f, const Verlaufseintrag& eintrag, WObject* quelle, WEventData* daten) {
     f.zeilen_neu = true;
     f.optionen_neu = true;
     f.bild_neu = true;
@@ -90,8 +90,8 @@ void stelle_her(Katalogbereich& f, const verlaufseintrag& eintrag, WObject* quel
 
 void beginne_verlaufseintrag(Katalogbereich& f) {
     f.verlauf_aktiv = true;
-    verlaufsvorgang vorgang(f);
-    const geoeffneter_verlaufseintrag neu =
+    Verlaufsvorgang vorgang(f);
+    const GeoeffneterVerlaufseintrag neu =
         oeffne_verlaufseintrag(vorgang.kopie(), f.fachgebiet, f.aktueller_titel, f.aktuelle_option);
     f.cb_zurueck->SetEnabled(neu.vorher > 0);
     f.cb_vor->SetEnabled(false);
@@ -102,30 +102,30 @@ void beginne_verlaufseintrag(Katalogbereich& f) {
 void aktualisiere_verlaufseintrag(Katalogbereich& f) {
     if (!f.verlauf_aktiv)
         return;
-    verlaufsboxen boxen;
+    Verlaufsboxen boxen;
     for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
         WTextBox* box = box_von(f, k);
         if (box->GetVisible())
             boxen[static_cast<std::size_t>(k - 1)] = box->GetText();
     }
-    verlaufsvorgang vorgang(f);
-    rechenverlauf& verlauf = f.verlauf;
+    Verlaufsvorgang vorgang(f);
+    Rechenverlauf& verlauf = f.verlauf;
     if (!verlauf.kopie_) {
         // A keystroke updates twice, on the change and on the key's release, with the same texts:
         // while the file holds exactly the bytes the last update left, there is nothing to write.
         // The whole file is compared, so a change by anyone else is seen.
-        gelesene_datei gelesen = lies_datei(QString(verlaufsdatei_name));
-        const rechenverlauf::letzter_stand* letzter = verlauf.letzter_.get();
-        if (letzter && gelesen.zustand == gelesene_datei::stand::gelesen && letzter->n == f.verlauf_index &&
+        GeleseneDatei gelesen = lies_datei(QString(verlaufsdatei_name));
+        const Rechenverlauf::LetzterStand* letzter = verlauf.letzter_.get();
+        if (letzter && gelesen.zustand == GeleseneDatei::Stand::gelesen && letzter->n == f.verlauf_index &&
             letzter->option == f.aktuelle_option && letzter->boxen == boxen &&
             letzter->datei == gelesen.bytes)
             return;
-        verlauf.kopie_ = std::make_unique<ini_arbeitskopie>(WString(verlaufsdatei_name), std::move(gelesen));
+        verlauf.kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name), std::move(gelesen));
     }
     if (schreibe_verlaufsstand(*verlauf.kopie_, {f.verlauf_index, f.fachgebiet, f.aktueller_titel},
                                f.aktuelle_option, boxen))
         verlauf.vorgemerkt_.reset(
-            new rechenverlauf::letzter_stand{f.verlauf_index, f.aktuelle_option, boxen, {}});
+            new Rechenverlauf::LetzterStand{f.verlauf_index, f.aktuelle_option, boxen, {}});
 }
 
 void waehle_keine_option(Katalogbereich& f) {
@@ -135,7 +135,7 @@ void waehle_keine_option(Katalogbereich& f) {
 void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten) {
     leere_formelbereich(f);
     // One read of the file for the count and the entry shown.
-    verlaufsvorgang vorgang(f);
+    Verlaufsvorgang vorgang(f);
     const int anzahl = zaehle_verlaufseintraege(vorgang.kopie());
     if (f.verlauf_aktiv)
         f.verlauf_index = anzahl;
@@ -150,7 +150,7 @@ void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten) {
 
 void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten) {
     leere_formelbereich(f);
-    verlaufsvorgang vorgang(f);
+    Verlaufsvorgang vorgang(f);
     f.verlauf_aktiv = false;
     ++f.verlauf_index;
     if (zaehle_verlaufseintraege(vorgang.kopie()) <= f.verlauf_index)
@@ -161,6 +161,6 @@ void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten) {
 }
 
 void stelle_verlaufseintrag_her(Katalogbereich& f, WObject* quelle, WEventData* daten) {
-    verlaufsvorgang vorgang(f);
+    Verlaufsvorgang vorgang(f);
     stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
 }

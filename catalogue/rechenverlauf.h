@@ -8,30 +8,30 @@
 class Katalogbereich;
 class WObject;
 class WEventData;
-class ini_arbeitskopie;
+class IniArbeitskopie;
 
 // The history file of one main window. Between user actions it holds nothing, so each action
 // sees the file as it is then (another program or a second instance may have changed it); during
-// one (verlaufsvorgang) the action's reads and writes go into one working copy, saved once when
+// one (Verlaufsvorgang) the action's reads and writes go into one working copy, saved once when
 // the action ends, so a kill leaves the file as it was before the action or after it.
-class rechenverlauf {
+class Rechenverlauf {
   public:
-    rechenverlauf();
-    ~rechenverlauf();
-    rechenverlauf(const rechenverlauf&) = delete;
-    rechenverlauf& operator=(const rechenverlauf&) = delete;
+    Rechenverlauf();
+    ~Rechenverlauf();
+    Rechenverlauf(const Rechenverlauf&) = delete;
+    Rechenverlauf& operator=(const Rechenverlauf&) = delete;
 
   private:
-    friend class verlaufsvorgang;
+    friend class Verlaufsvorgang;
     friend void aktualisiere_verlaufseintrag(Katalogbereich& f);
-    struct letzter_stand;
-    std::unique_ptr<ini_arbeitskopie> kopie_;  // read at the action's first use
-    int offen_ = 0;                            // verlaufsvorgang scopes open, nested ones included
+    struct LetzterStand;
+    std::unique_ptr<IniArbeitskopie> kopie_;  // read at the action's first use
+    int offen_ = 0;                           // Verlaufsvorgang scopes open, nested ones included
     // The entries the file held before an entry was opened in this action; -1 when none was.
     int vorher_geoeffnet_ = -1;
     // What this action's update wrote, and what the last saved update left in the file.
-    std::unique_ptr<letzter_stand> vorgemerkt_;
-    std::unique_ptr<letzter_stand> letzter_;
+    std::unique_ptr<LetzterStand> vorgemerkt_;
+    std::unique_ptr<LetzterStand> letzter_;
 };
 
 // One user action on the form's history. Scopes nest: an inner one (the opening and the update
@@ -39,20 +39,20 @@ class rechenverlauf {
 // fails and the action opened an entry, the entry is not the program's own: recording goes off,
 // so no later update writes into whatever entry the file holds under its number, and browsing
 // starts from the newest entry that the file does hold.
-class verlaufsvorgang {
+class Verlaufsvorgang {
   public:
-    explicit verlaufsvorgang(Katalogbereich& f);
-    ~verlaufsvorgang();
-    verlaufsvorgang(const verlaufsvorgang&) = delete;
-    verlaufsvorgang& operator=(const verlaufsvorgang&) = delete;
+    explicit Verlaufsvorgang(Katalogbereich& f);
+    ~Verlaufsvorgang();
+    Verlaufsvorgang(const Verlaufsvorgang&) = delete;
+    Verlaufsvorgang& operator=(const Verlaufsvorgang&) = delete;
     // The file as the action has left it so far.
-    ini_arbeitskopie& kopie();
+    IniArbeitskopie& kopie();
     // The action opened an entry into a file of `vorher` entries.
     void eintrag_geoeffnet(int vorher);
 
   private:
     Katalogbereich& f_;
-    rechenverlauf& verlauf_;
+    Rechenverlauf& verlauf_;
 };
 
 // Opens a new entry from fachgebiet, aktueller_titel and aktuelle_option and turns recording on;

@@ -24,8 +24,8 @@ bool WRichTextBox::Load(const WFilePath& datei, bool nur_text) {
     if (!t)
         return false;
     // A FIFO, a device or a file larger than any notes is not read: it is not notes.
-    const gelesene_datei gelesen = lies_datei(datei.qt());
-    if (gelesen.zustand != gelesene_datei::stand::gelesen)
+    const GeleseneDatei gelesen = lies_datei(datei.qt());
+    if (gelesen.zustand != GeleseneDatei::Stand::gelesen)
         return false;
     const QByteArray& daten = gelesen.bytes;
     // The loaded text is where the user starts: not a step to undo, not a change of theirs.

@@ -8,33 +8,33 @@
 
 #include "platform/kern/ganze_datei.h"
 
-class fehlende_speicherung {
+class FehlendeSpeicherung {
   public:
     // `mal` saves of `datei` (a bare name) fail at `schritt` with EIO, the first ones first.
-    fehlende_speicherung(const QString& datei, Speicherschritt schritt, int mal = 1) {
+    FehlendeSpeicherung(const QString& datei, Speicherschritt schritt, int mal = 1) {
         zustand() = {datei, schritt, mal, 0};
         setze_speicher_stoerung(&stoere);
     }
-    ~fehlende_speicherung() { setze_speicher_stoerung(nullptr); }
-    fehlende_speicherung(const fehlende_speicherung&) = delete;
-    fehlende_speicherung& operator=(const fehlende_speicherung&) = delete;
+    ~FehlendeSpeicherung() { setze_speicher_stoerung(nullptr); }
+    FehlendeSpeicherung(const FehlendeSpeicherung&) = delete;
+    FehlendeSpeicherung& operator=(const FehlendeSpeicherung&) = delete;
     // Saves of the file begun so far.
     int speicherungen() const { return zustand().begonnen; }
 
   private:
-    struct stand {
+    struct Stand {
         QString datei;
         Speicherschritt schritt;
         int noch;
         int begonnen;
     };
     // The seam takes a plain function, so its state lives here.
-    static stand& zustand() {
-        static stand s;
+    static Stand& zustand() {
+        static Stand s;
         return s;
     }
     static int stoere(Speicherschritt schritt, const QString& ziel) {
-        stand& s = zustand();
+        Stand& s = zustand();
         if (QFileInfo(ziel).fileName() != s.datei)
             return 0;
         if (schritt == Speicherschritt::anlegen)

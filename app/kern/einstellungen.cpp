@@ -6,23 +6,23 @@
 
 namespace {
 
-int wert_von(const ini_arbeitskopie& datei, const einstellung& e) {
+int wert_von(const IniArbeitskopie& datei, const Einstellung& e) {
     const WString wert = datei.wert(e.sektion, e.schluessel);
     return wert.IsEmpty() ? e.vorgabe : atoi_gesaettigt(wert);
 }
 
-ini_arbeitskopie einstellungsdatei() {
-    return ini_arbeitskopie(globale_texte(text::einstellungsdatei));
+IniArbeitskopie einstellungsdatei() {
+    return IniArbeitskopie(globale_texte(text::einstellungsdatei));
 }
 
 }  // namespace
 
-int lies_einstellung(const einstellung& e) {
+int lies_einstellung(const Einstellung& e) {
     return wert_von(einstellungsdatei(), e);
 }
 
 Kommastellen lies_kommastellen_aus_datei() {
-    const ini_arbeitskopie datei = einstellungsdatei();
+    const IniArbeitskopie datei = einstellungsdatei();
     return {wert_von(datei, einstellungen::parameter), wert_von(datei, einstellungen::ergebnis)};
 }
 

@@ -11,23 +11,23 @@
 #include "platform/kern/wcolor.h"
 #include "platform/kern/wstring.h"
 
-struct einstellung {
+struct Einstellung {
     const char* sektion;
     const char* schluessel;  // with its "="
     int vorgabe;             // when the file, the section or the key is missing, or the value is empty
 };
 
 namespace einstellungen {
-inline constexpr einstellung parameter = {"[KOMMA]", "parameter=", 2};  // decimals kept in the boxes
-inline constexpr einstellung ergebnis = {"[KOMMA]", "ergebnis=", 2};    // decimals of the result
-inline constexpr einstellung effekt = {"[SOUND]", "effekt=", 1};        // 0 no sound, else sound
-inline constexpr einstellung color = {"[COLOR]", "color=", 1};          // 1 colour design, 0 standard
-inline constexpr einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read by the options window only
+inline constexpr Einstellung parameter = {"[KOMMA]", "parameter=", 2};  // decimals kept in the boxes
+inline constexpr Einstellung ergebnis = {"[KOMMA]", "ergebnis=", 2};    // decimals of the result
+inline constexpr Einstellung effekt = {"[SOUND]", "effekt=", 1};        // 0 no sound, else sound
+inline constexpr Einstellung color = {"[COLOR]", "color=", 1};          // 1 colour design, 0 standard
+inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read by the options window only
 }  // namespace einstellungen
 
 // One value of the settings file in the working directory: the default when it is missing or
 // empty, else its atoi value (saturated at the int range).
-int lies_einstellung(const einstellung& e);
+int lies_einstellung(const Einstellung& e);
 
 // Both decimal settings from one read of the file: they are read together on every keystroke.
 struct Kommastellen {

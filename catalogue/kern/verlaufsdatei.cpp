@@ -46,7 +46,7 @@ bool ist_sektion(QByteArrayView zeile) {
 
 }  // namespace
 
-int zaehle_verlaufseintraege(const ini_arbeitskopie& verlauf) {
+int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
     // One pass over the lines marks the numbers present; the history never holds more entries
     // than the file has lines, so larger numbers cannot count.
     std::vector<bool> da(static_cast<std::size_t>(verlauf.anzahl()) + 2, false);
@@ -61,10 +61,10 @@ int zaehle_verlaufseintraege(const ini_arbeitskopie& verlauf) {
 }
 
 int zaehle_verlaufseintraege(const WString& datei) {
-    return zaehle_verlaufseintraege(ini_arbeitskopie(datei));
+    return zaehle_verlaufseintraege(IniArbeitskopie(datei));
 }
 
-void kuerze_rechenverlauf(ini_arbeitskopie& verlauf) {
+void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     // Entry 1 ends at its empty line, or in front of the next section when a hand edit left that
     // line out. Deleting everything above "[2]" instead would take every entry that stands in
     // front of "[2]" with it.
@@ -105,8 +105,8 @@ void kuerze_rechenverlauf(ini_arbeitskopie& verlauf) {
     }
 }
 
-geoeffneter_verlaufseintrag oeffne_verlaufseintrag(ini_arbeitskopie& verlauf, int fachgebiet,
-                                                   const WString& titel, int option) {
+GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
+                                                  const WString& titel, int option) {
     const int vorher = zaehle_verlaufseintraege(verlauf);
     int n = vorher;
     if (n >= hoechstzahl_verlaufseintraege) {
@@ -120,15 +120,15 @@ geoeffneter_verlaufseintrag oeffne_verlaufseintrag(ini_arbeitskopie& verlauf, in
     return {vorher, n + 1};
 }
 
-geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
-                                                   int option) {
-    ini_arbeitskopie verlauf(datei);
-    const geoeffneter_verlaufseintrag neu = oeffne_verlaufseintrag(verlauf, fachgebiet, titel, option);
+GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
+                                                  int option) {
+    IniArbeitskopie verlauf(datei);
+    const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(verlauf, fachgebiet, titel, option);
     verlauf.speichere();
     return neu;
 }
 
-bool ist_eigener_eintrag(const ini_arbeitskopie& verlauf, const verlaufskennung& eintrag) {
+bool ist_eigener_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag) {
     const int s = verlauf.finde_zeile(verlaufssektion(eintrag.nummer));
     // The entry's key line reads exactly so: an update runs on every keystroke, so the section is
     // looked up once and the lines are compared as bytes.
@@ -140,8 +140,8 @@ bool ist_eigener_eintrag(const ini_arbeitskopie& verlauf, const verlaufskennung&
     return steht("Name=" + eintrag.titel) && steht("Gruppe=" + zahl_text(eintrag.fachgebiet));
 }
 
-bool schreibe_verlaufsstand(ini_arbeitskopie& verlauf, const verlaufskennung& eintrag, int option,
-                            const verlaufsboxen& boxen) {
+bool schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
+                            const Verlaufsboxen& boxen) {
     if (!ist_eigener_eintrag(verlauf, eintrag))
         return false;
     const WString sektion = verlaufssektion(eintrag.nummer);
@@ -155,16 +155,16 @@ bool schreibe_verlaufsstand(ini_arbeitskopie& verlauf, const verlaufskennung& ei
     return true;
 }
 
-bool schreibe_verlaufsstand(const WString& datei, const verlaufskennung& eintrag, int option,
-                            const verlaufsboxen& boxen) {
-    ini_arbeitskopie verlauf(datei);
+bool schreibe_verlaufsstand(const WString& datei, const Verlaufskennung& eintrag, int option,
+                            const Verlaufsboxen& boxen) {
+    IniArbeitskopie verlauf(datei);
     return schreibe_verlaufsstand(verlauf, eintrag, option, boxen) && verlauf.speichere();
 }
 
-verlaufseintrag lies_verlaufseintrag(const ini_arbeitskopie& verlauf, int n) {
+Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n) {
     const WString sektion = verlaufssektion(n);
     const auto wert = [&](const WString& schluessel) { return verlauf.wert(sektion, schluessel); };
-    verlaufseintrag eintrag;
+    Verlaufseintrag eintrag;
     eintrag.titel = wert("Name=");
     eintrag.fachgebiet = atoi_gesaettigt(wert("Gruppe="));
     eintrag.option = atoi_gesaettigt(wert("OButton="));
@@ -173,6 +173,6 @@ verlaufseintrag lies_verlaufseintrag(const ini_arbeitskopie& verlauf, int n) {
     return eintrag;
 }
 
-verlaufseintrag lies_verlaufseintrag(const WString& datei, int n) {
-    return lies_verlaufseintrag(ini_arbeitskopie(datei), n);
+Verlaufseintrag lies_verlaufseintrag(const WString& datei, int n) {
+    return lies_verlaufseintrag(IniArbeitskopie(datei), n);
 }

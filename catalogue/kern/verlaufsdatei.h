@@ -18,29 +18,29 @@ inline constexpr int hoechstzahl_verlaufseintraege = 20;
 WString verlaufssektion(int n);
 
 // The entries "[1]", "[2]", ... present before the first missing number; 0 without a file.
-int zaehle_verlaufseintraege(const ini_arbeitskopie& verlauf);
+int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf);
 int zaehle_verlaufseintraege(const WString& datei);
 
 // Drops entry 1 (its section line, its lines and the empty line after it) and renumbers "[2]"
 // .. "[20]" as "[1]" .. "[19]". Only lines of entry 1 go, wherever the other sections stand.
-void kuerze_rechenverlauf(ini_arbeitskopie& verlauf);
+void kuerze_rechenverlauf(IniArbeitskopie& verlauf);
 
 // A list choice or an option click: counts the entries, drops the oldest when 20 or more exist,
 // and opens the next entry with "Gruppe=", "Name=" and "OButton=" (written in that order, so
 // they read the other way round), all in one save.
-struct geoeffneter_verlaufseintrag {
+struct GeoeffneterVerlaufseintrag {
     int vorher;  // the entries before, as first counted
     int nummer;  // the new entry's number
 };
-geoeffneter_verlaufseintrag oeffne_verlaufseintrag(ini_arbeitskopie& verlauf, int fachgebiet,
-                                                   const WString& titel, int option);
-geoeffneter_verlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
-                                                   int option);
+GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
+                                                  const WString& titel, int option);
+GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
+                                                  int option);
 
 // Those taking a file name read it and save it once; those taking a copy leave the save to the caller.
 
 // The entry a calculation records into: its number and the subject and title it was opened with.
-struct verlaufskennung {
+struct Verlaufskennung {
     int nummer;
     int fachgebiet;
     WString titel;
@@ -48,25 +48,25 @@ struct verlaufskennung {
 // Whether entry n holds exactly that subject and title, as opening it wrote them. Anything else
 // (the entry was never saved, another program renumbered the file, a second instance dropped it)
 // makes it some other calculation's entry.
-bool ist_eigener_eintrag(const ini_arbeitskopie& verlauf, const verlaufskennung& eintrag);
+bool ist_eigener_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag);
 
 // An update of the entry: its option, then box 1..7 where the box is visible (a value; nullopt
 // for a hidden box), also when the text is empty. Lines that already hold their text are not
 // written again; when nothing changes the file is not written. Only the calculation's own entry
 // is written: false, and nothing changed, when ist_eigener_eintrag does not hold.
-using verlaufsboxen = std::array<std::optional<WString>, 7>;
-bool schreibe_verlaufsstand(ini_arbeitskopie& verlauf, const verlaufskennung& eintrag, int option,
-                            const verlaufsboxen& boxen);
-bool schreibe_verlaufsstand(const WString& datei, const verlaufskennung& eintrag, int option,
-                            const verlaufsboxen& boxen);
+using Verlaufsboxen = std::array<std::optional<WString>, 7>;
+bool schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
+                            const Verlaufsboxen& boxen);
+bool schreibe_verlaufsstand(const WString& datei, const Verlaufskennung& eintrag, int option,
+                            const Verlaufsboxen& boxen);
 
 // What an entry holds, read key by key; a missing entry or key reads as the empty text and 0.
 // Numbers are read as atoi reads them, saturating at the ends of int.
-struct verlaufseintrag {
+struct Verlaufseintrag {
     WString titel;
     int fachgebiet = 0;
     int option = 0;
     std::array<WString, 7> parameter;
 };
-verlaufseintrag lies_verlaufseintrag(const ini_arbeitskopie& verlauf, int n);
-verlaufseintrag lies_verlaufseintrag(const WString& datei, int n);
+Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n);
+Verlaufseintrag lies_verlaufseintrag(const WString& datei, int n);

@@ -183,17 +183,17 @@ void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
     }
 }
 
-gelesene_datei lies_datei(const QString& pfad) {
-    gelesene_datei datei;
+GeleseneDatei lies_datei(const QString& pfad) {
+    GeleseneDatei datei;
     // Without blocking, so that a FIFO opens at once; and no terminal becomes the program's own.
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        datei.zustand = errno == ENOENT || errno == ENOTDIR ? gelesene_datei::stand::fehlt
-                                                            : gelesene_datei::stand::unlesbar;
+        datei.zustand = errno == ENOENT || errno == ENOTDIR ? GeleseneDatei::Stand::fehlt
+                                                            : GeleseneDatei::Stand::unlesbar;
         return datei;
     }
     const Geoeffnet offen{fd};
-    datei.zustand = gelesene_datei::stand::unlesbar;
+    datei.zustand = GeleseneDatei::Stand::unlesbar;
     // Only a regular file has an end: a FIFO may never send one, a device never stop sending.
     struct stat art {};
     if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode))
@@ -223,7 +223,7 @@ gelesene_datei lies_datei(const QString& pfad) {
         gelesen += n;
     }
     bytes.truncate(gelesen);
-    datei.zustand = gelesene_datei::stand::gelesen;
+    datei.zustand = GeleseneDatei::Stand::gelesen;
     datei.bytes = std::move(bytes);
     return datei;
 }

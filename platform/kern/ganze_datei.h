@@ -32,13 +32,13 @@ void setze_speicher_stoerung(SpeicherStoerung stoerung);  // nullptr: no failure
 // dangling link) is `fehlt`; anything there that cannot be read whole (a folder, a FIFO, a socket,
 // a device, also behind a link; no permission, a read error, more than `groesste_lesbare_datei`
 // bytes) is `unlesbar`, and a save must not replace it.
-struct gelesene_datei {
-    enum class stand { gelesen, fehlt, unlesbar };
-    stand zustand = stand::fehlt;
+struct GeleseneDatei {
+    enum class Stand { gelesen, fehlt, unlesbar };
+    Stand zustand = Stand::fehlt;
     QByteArray bytes;
 };
 // The most that any reader takes: notes far beyond what anyone types, and no history or settings
 // file comes near it. Reading a larger one whole could exhaust memory.
 inline constexpr qsizetype groesste_lesbare_datei = 64 * 1024 * 1024;
 // One open, one read while the file has more and one close: it is read on every keystroke.
-gelesene_datei lies_datei(const QString& pfad);
+GeleseneDatei lies_datei(const QString& pfad);

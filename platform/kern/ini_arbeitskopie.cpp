@@ -75,12 +75,12 @@ std::size_t zeilenumbrueche(const QByteArray& bytes) {
 
 }  // namespace
 
-std::vector<ini_arbeitskopie::zeile_t> ini_arbeitskopie::zerlege(const QByteArray& bytes) {
-    std::vector<zeile_t> zeilen;
+std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(const QByteArray& bytes) {
+    std::vector<Zeile> zeilen;
     // A line per break and one more at the end; pieces of long lines make the list grow.
     zeilen.reserve(zeilenumbrueche(bytes) + 2);
     qsizetype pos = 0;
-    zeile_t z;
+    Zeile z;
     bool gelesen = lies_stueck(bytes, pos, z.text, z.abgeschnitten);
     if (!z.text.isEmpty())
         zeilen.push_back(z);
@@ -93,12 +93,12 @@ std::vector<ini_arbeitskopie::zeile_t> ini_arbeitskopie::zerlege(const QByteArra
     return zeilen;
 }
 
-ini_arbeitskopie::ini_arbeitskopie(const WString& datei) : ini_arbeitskopie(datei, lies_datei(datei.qt())) {}
+IniArbeitskopie::IniArbeitskopie(const WString& datei) : IniArbeitskopie(datei, lies_datei(datei.qt())) {}
 
-ini_arbeitskopie::ini_arbeitskopie(const WString& datei, gelesene_datei gelesen) : datei_(datei) {
+IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : datei_(datei) {
     // A file that is there but cannot be read is never saved over.
-    lesbar_ = gelesen.zustand != gelesene_datei::stand::unlesbar;
-    if (gelesen.zustand != gelesene_datei::stand::gelesen)
+    lesbar_ = gelesen.zustand != GeleseneDatei::Stand::unlesbar;
+    if (gelesen.zustand != GeleseneDatei::Stand::gelesen)
         return;
     vorhanden_ = true;
     gelesen_ = std::move(gelesen.bytes);
@@ -106,14 +106,14 @@ ini_arbeitskopie::ini_arbeitskopie(const WString& datei, gelesene_datei gelesen)
     zeilen_ = zerlege(puffer_.back());
 }
 
-std::vector<WString> ini_arbeitskopie::als_texte() const {
+std::vector<WString> IniArbeitskopie::als_texte() const {
     std::vector<WString> texte;
     texte.reserve(zeilen_.size());
-    for (const zeile_t& z : zeilen_) texte.emplace_back(cp1252::dekodiere_verlustfrei(z.text.toByteArray()));
+    for (const Zeile& z : zeilen_) texte.emplace_back(cp1252::dekodiere_verlustfrei(z.text.toByteArray()));
     return texte;
 }
 
-QByteArray ini_arbeitskopie::verbunden(std::size_t anzahl) const {
+QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
     const auto mit_umbruch = [&](std::size_t i) { return i + 1 < anzahl && !zeilen_[i].abgeschnitten; };
     qsizetype groesse = 0;
     for (std::size_t i = 0; i < anzahl; ++i) groesse += zeilen_[i].text.size() + (mit_umbruch(i) ? 2 : 0);
@@ -134,7 +134,7 @@ QByteArray ini_arbeitskopie::verbunden(std::size_t anzahl) const {
     return bytes;
 }
 
-int ini_arbeitskopie::finde_zeile(const WString& text) const {
+int IniArbeitskopie::finde_zeile(const WString& text) const {
     const std::optional<QByteArray> gesucht = genau_kodiert(text);
     if (!gesucht)
         return 0;
@@ -145,7 +145,7 @@ int ini_arbeitskopie::finde_zeile(const WString& text) const {
     return 0;
 }
 
-int ini_arbeitskopie::finde_schluessel(const WString& schluessel, int start) const {
+int IniArbeitskopie::finde_schluessel(const WString& schluessel, int start) const {
     const std::optional<QByteArray> kodiert = genau_kodiert(schluessel);
     if (!kodiert)
         return 0;
@@ -160,7 +160,7 @@ int ini_arbeitskopie::finde_schluessel(const WString& schluessel, int start) con
     return 0;
 }
 
-WString ini_arbeitskopie::wert(const WString& sektion, const WString& schluessel) const {
+WString IniArbeitskopie::wert(const WString& sektion, const WString& schluessel) const {
     const int s = finde_zeile(sektion);
     const int k = s == 0 ? 0 : finde_schluessel(schluessel, s);
     if (k == 0)
@@ -170,42 +170,42 @@ WString ini_arbeitskopie::wert(const WString& sektion, const WString& schluessel
     return WString(pos < 0 ? QString("") : cp1252::dekodiere_verlustfrei(text.sliced(pos + 1).toByteArray()));
 }
 
-void ini_arbeitskopie::setze(std::size_t index, const WString& text) {
+void IniArbeitskopie::setze(std::size_t index, const WString& text) {
     puffer_.push_back(cp1252::kodiere_verlustfrei(text.qt()));
     zeilen_[index] = {QByteArrayView(puffer_.back()), false};
 }
 
-void ini_arbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {
+void IniArbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {
     if (const int k = finde_zeile(alt))
         setze_zeile(k, neu);
     else
         wie_neu_gelesen({});
 }
 
-void ini_arbeitskopie::setze_zeile(int nummer, const WString& neu) {
+void IniArbeitskopie::setze_zeile(int nummer, const WString& neu) {
     setze(static_cast<std::size_t>(nummer - 1), neu);
     wie_neu_gelesen({static_cast<std::size_t>(nummer - 1)});
 }
 
-void ini_arbeitskopie::loesche_zeilen_vor(const WString& zeile) {
+void IniArbeitskopie::loesche_zeilen_vor(const WString& zeile) {
     // Without such a line the original loop would run past the end of the list; the caller
     // expects the line, so nothing is changed.
     if (const int k = finde_zeile(zeile))
         entferne_zeilen(1, k - 1);
 }
 
-void ini_arbeitskopie::entferne_zeilen(int von, int bis) {
+void IniArbeitskopie::entferne_zeilen(int von, int bis) {
     if (von <= bis)
         zeilen_.erase(zeilen_.begin() + (von - 1), zeilen_.begin() + bis);
     wie_neu_gelesen({});
 }
 
-void ini_arbeitskopie::schreibe_wert(const WString& sektion, const WString& schluesselzeile) {
+void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schluesselzeile) {
     const int s = finde_zeile(sektion);
     schreibe_wert_bei(sektion, s, s == 0 ? 0 : finde_schluessel(schluesselzeile, s), schluesselzeile);
 }
 
-void ini_arbeitskopie::schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile) {
+void IniArbeitskopie::schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile) {
     const int s = finde_zeile(sektion);
     const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
     if (k != 0) {
@@ -216,8 +216,8 @@ void ini_arbeitskopie::schreibe_wert_wenn_neu(const WString& sektion, const WStr
     schreibe_wert_bei(sektion, s, k, schluesselzeile);
 }
 
-void ini_arbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
-                                         const WString& schluesselzeile) {
+void IniArbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
+                                        const WString& schluesselzeile) {
     if (s == 0) {
         const std::size_t n = zeilen_.size();
         zeilen_.resize(n + 2);
@@ -228,7 +228,7 @@ void ini_arbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
         setze(static_cast<std::size_t>(k - 1), schluesselzeile);
         wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
     } else {
-        zeilen_.insert(zeilen_.begin() + s, zeile_t{});
+        zeilen_.insert(zeilen_.begin() + s, Zeile{});
         setze(static_cast<std::size_t>(s), schluesselzeile);
         wie_neu_gelesen({static_cast<std::size_t>(s)});
     }
@@ -240,7 +240,7 @@ void ini_arbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
 // LF. Then the reader's two rules: an empty first line is dropped, and a non-empty file ends with
 // an empty line. Anything else is saved and read again in memory. What the save itself wrote is
 // kept, since it is what the file holds when no later operation saves.
-void ini_arbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
+void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
     gespeichert_ = true;
     gespeichert_als_.reset();
     vorne_leer_ = hinten_ergaenzt_ = false;
@@ -262,7 +262,7 @@ void ini_arbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) 
     }
 }
 
-QByteArray ini_arbeitskopie::wie_gespeichert() const {
+QByteArray IniArbeitskopie::wie_gespeichert() const {
     if (gespeichert_als_)
         return *gespeichert_als_;
     QByteArray bytes = verbunden(zeilen_.size() - (hinten_ergaenzt_ ? 1 : 0));
@@ -270,7 +270,7 @@ QByteArray ini_arbeitskopie::wie_gespeichert() const {
     return vorne_leer_ && !zeilen_.empty() ? "\r\n" + bytes : bytes;
 }
 
-bool ini_arbeitskopie::speichere() {
+bool IniArbeitskopie::speichere() {
     if (!gespeichert_)
         return true;
     if (!lesbar_)

@@ -22,15 +22,15 @@
 // A line is read in pieces of at most this many characters.
 inline constexpr int ini_zeilenstueck = 119;
 
-class ini_arbeitskopie {
+class IniArbeitskopie {
   public:
     // Reads the file: its lines in pieces, an empty first line dropped, one empty line added at
     // the end of a non-empty file. A missing file gives no lines.
-    explicit ini_arbeitskopie(const WString& datei);
+    explicit IniArbeitskopie(const WString& datei);
     // The same from a read of the file the caller has made already.
-    ini_arbeitskopie(const WString& datei, gelesene_datei gelesen);
-    ini_arbeitskopie(const ini_arbeitskopie&) = delete;
-    ini_arbeitskopie& operator=(const ini_arbeitskopie&) = delete;
+    IniArbeitskopie(const WString& datei, GeleseneDatei gelesen);
+    IniArbeitskopie(const IniArbeitskopie&) = delete;
+    IniArbeitskopie& operator=(const IniArbeitskopie&) = delete;
 
     int anzahl() const { return static_cast<int>(zeilen_.size()); }
     // Line `nummer` (1 is the first) as bytes; valid as long as the copy.
@@ -67,11 +67,11 @@ class ini_arbeitskopie {
     bool speichere();
 
   private:
-    struct zeile_t {
+    struct Zeile {
         QByteArrayView text;         // into puffer_
         bool abgeschnitten = false;  // the reader cut the line here; the file's line goes on
     };
-    static std::vector<zeile_t> zerlege(const QByteArray& bytes);
+    static std::vector<Zeile> zerlege(const QByteArray& bytes);
     // The first `anzahl` lines as the file holds them.
     QByteArray verbunden(std::size_t anzahl) const;
     // The bytes the last saving operation wrote.
@@ -94,5 +94,5 @@ class ini_arbeitskopie {
     std::optional<QByteArray> gespeichert_als_;
     bool vorne_leer_ = false;
     bool hinten_ergaenzt_ = false;
-    std::vector<zeile_t> zeilen_;
+    std::vector<Zeile> zeilen_;
 };

@@ -7,7 +7,7 @@
 // or LF. Every operation reads the whole file afresh and keeps nothing; the writers rewrite
 // the whole file atomically (a new file replaces the old one, so a failed write keeps it), skip
 // the write when the bytes would stay the same, and report nothing. Several operations on one
-// read of a file: ini_arbeitskopie.
+// read of a file: IniArbeitskopie.
 //
 // The file name is used as given; the program passes bare names, so the files lie in the
 // working directory.
@@ -39,12 +39,12 @@ void schreibe_ini_wert(const WString& datei, const WString& sektion, const WStri
 // --- For the tests --------------------------------------------------------------------------
 
 // The lines of a file as the store sees them; line k of the file is [k - 1].
-using ini_zeilen = std::vector<WString>;
+using IniZeilen = std::vector<WString>;
 
 // Reads the file: its lines in pieces of at most 119 characters, an empty first line dropped,
 // one empty line added at the end of a non-empty file. A missing file gives no lines.
-ini_zeilen lade_zeilen(const WString& datei);
+IniZeilen lade_zeilen(const WString& datei);
 
 // Writes the lines joined by CR LF, without a break after the last; false when the file could
 // not be written (the old file is then unchanged).
-bool speichere_zeilen(const WString& datei, const ini_zeilen& zeilen);
+bool speichere_zeilen(const WString& datei, const IniZeilen& zeilen);

@@ -62,9 +62,9 @@ std::string ja_nein(bool wert) {
 
 }  // namespace
 
-const std::vector<schluesselzeile>& alle_schluessel() {
-    static const std::vector<schluesselzeile> zeilen = [] {
-        std::vector<schluesselzeile> gelesen;
+const std::vector<Schluesselzeile>& alle_schluessel() {
+    static const std::vector<Schluesselzeile> zeilen = [] {
+        std::vector<Schluesselzeile> gelesen;
         QFile datei(NUMAREL_SCHLUESSELTABELLE);
         if (!datei.open(QIODevice::ReadOnly))
             return gelesen;
@@ -90,11 +90,11 @@ std::string gezeigtes_bild(Form1_Numarel& f, const std::string& erwartet) {
         return "[no picture]";
     const QString gesucht = QString::fromStdString(erwartet);
     // The expected key first: another key may share its bitmap.
-    for (const schluesselzeile& z : alle_schluessel())
+    for (const Schluesselzeile& z : alle_schluessel())
         if (z.schluessel == gesucht &&
             formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt)
             return erwartet;
-    for (const schluesselzeile& z : alle_schluessel())
+    for (const Schluesselzeile& z : alle_schluessel())
         if (formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt)
             return z.schluessel.toStdString();
     return "[a picture of no key]";

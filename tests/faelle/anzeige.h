@@ -20,9 +20,9 @@ QString zeilenlabel(Form1_Numarel& f, int zeile);
 // An option caption with the Greek letter drawn behind it.
 QString optionstext(Form1_Numarel& f, int option);
 
-struct schluesselzeile {
+struct Schluesselzeile {
     int bibliothek;
     QString schluessel;
 };
 // The picture keys of the three libraries, from the key tables the libraries are built from.
-const std::vector<schluesselzeile>& alle_schluessel();
+const std::vector<Schluesselzeile>& alle_schluessel();

@@ -58,7 +58,7 @@ TEST(IniDateiZufall, RandomFilesAndOperations) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(inhalt);
         }
-        const ini_zeilen zeilen = lade_zeilen(datei);
+        const IniZeilen zeilen = lade_zeilen(datei);
         for (const WString& z : zeilen) {
             ASSERT_LE(z.GetLength(), ini_zeilenstueck);
             ASSERT_EQ(z.Find(u'\n'), -1);

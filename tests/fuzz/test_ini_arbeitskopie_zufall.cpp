@@ -55,7 +55,7 @@ TEST(IniArbeitskopieZufall, OneReadAndOneWriteGiveTheBytesOfTheSteps) {
     const QString pfad = ordner.filePath("z.ini");
     std::mt19937 zufall(20261219);
     for (int runde = 0; runde < 3000; ++runde) {
-        schrittweiser_speicher modell;
+        SchrittweiserSpeicher modell;
         QFile::remove(pfad);
         if (std::uniform_int_distribution<int>(0, 9)(zufall) > 0) {
             modell.platte = zufaelliger_text(zufall, 30);
@@ -66,7 +66,7 @@ TEST(IniArbeitskopieZufall, OneReadAndOneWriteGiveTheBytesOfTheSteps) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(modell.platte);
         }
-        ini_arbeitskopie kopie{WString(pfad)};
+        IniArbeitskopie kopie{WString(pfad)};
         std::string ablauf;
         for (int schritt = std::uniform_int_distribution<int>(1, 8)(zufall); schritt > 0; --schritt) {
             const QByteArray a = zufaellige_zeile(zufall), b = zufaellige_zeile(zufall);

@@ -72,7 +72,7 @@ TEST(VerlaufsdateiZufall, DamagedFilesNeverBreakReadingOrTheNextEntry) {
         const int anzahl = zaehle_verlaufseintraege(datei);
         ASSERT_GE(anzahl, 0);
         for (int n = 0; n <= anzahl + 1; ++n) {
-            const verlaufseintrag e = lies_verlaufseintrag(datei, n);
+            const Verlaufseintrag e = lies_verlaufseintrag(datei, n);
             EXPECT_LE(e.titel.GetLength(), 118);
         }
         ASSERT_EQ(lies(pfad), bytes) << "reading changed the file, round " << runde;
@@ -80,12 +80,12 @@ TEST(VerlaufsdateiZufall, DamagedFilesNeverBreakReadingOrTheNextEntry) {
         // What opening a new entry does, then one update.
         const Titelzeile& zeile = physik[runde % physik.size()];
         const int n = oeffne_verlaufseintrag(datei, 2, WString(zeile.titel), 1).nummer - 1;
-        verlaufsboxen boxen;
+        Verlaufsboxen boxen;
         boxen[0] = WString("2,5");
         boxen[1] = WString("");
         EXPECT_TRUE(schreibe_verlaufsstand(datei, {n + 1, 2, WString(zeile.titel)}, 3, boxen))
             << "round " << runde;
-        const verlaufseintrag neu = lies_verlaufseintrag(datei, n + 1);
+        const Verlaufseintrag neu = lies_verlaufseintrag(datei, n + 1);
         EXPECT_EQ(neu.titel, WString(zeile.titel)) << "round " << runde;
         EXPECT_EQ(neu.fachgebiet, 2) << "round " << runde;
         EXPECT_EQ(neu.option, 3) << "round " << runde;

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <vector>
 
-class schrittweiser_speicher {
+class SchrittweiserSpeicher {
   public:
     QByteArray platte;  // the file's bytes
     bool vorhanden = false;

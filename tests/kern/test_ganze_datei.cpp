@@ -55,30 +55,30 @@ TEST_F(GanzeDatei, ReadsEveryByteOfSmallEmptyAndLargeFiles) {
         QByteArray bytes(groesse, Qt::Uninitialized);
         for (qsizetype i = 0; i < groesse; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
         lege_an("d.log", bytes);
-        const gelesene_datei gelesen = lies_datei(pfad("d.log"));
-        EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::gelesen) << groesse;
+        const GeleseneDatei gelesen = lies_datei(pfad("d.log"));
+        EXPECT_EQ(gelesen.zustand, GeleseneDatei::Stand::gelesen) << groesse;
         EXPECT_EQ(gelesen.bytes, bytes) << groesse;
     }
 }
 
 TEST_F(GanzeDatei, AMissingFileIsToldApartFromOneThatCannotBeRead) {
-    EXPECT_EQ(lies_datei(pfad("fehlt.log")).zustand, gelesene_datei::stand::fehlt);
+    EXPECT_EQ(lies_datei(pfad("fehlt.log")).zustand, GeleseneDatei::Stand::fehlt);
     // A path through a file, and a link to nothing, name no file either.
     lege_an("datei", "x");
-    EXPECT_EQ(lies_datei(pfad("datei/unter.log")).zustand, gelesene_datei::stand::fehlt);
+    EXPECT_EQ(lies_datei(pfad("datei/unter.log")).zustand, GeleseneDatei::Stand::fehlt);
     ASSERT_EQ(::symlink("nirgends", QFile::encodeName(pfad("verweis.log")).constData()), 0);
-    EXPECT_EQ(lies_datei(pfad("verweis.log")).zustand, gelesene_datei::stand::fehlt);
+    EXPECT_EQ(lies_datei(pfad("verweis.log")).zustand, GeleseneDatei::Stand::fehlt);
 
     ASSERT_TRUE(QDir(ordner_.path()).mkdir("ordner.log"));
-    const gelesene_datei ordner = lies_datei(pfad("ordner.log"));
-    EXPECT_EQ(ordner.zustand, gelesene_datei::stand::unlesbar);
+    const GeleseneDatei ordner = lies_datei(pfad("ordner.log"));
+    EXPECT_EQ(ordner.zustand, GeleseneDatei::Stand::unlesbar);
     EXPECT_TRUE(ordner.bytes.isEmpty());
 
     // Without read permission; the superuser reads it all the same.
     lege_an("gesperrt.log", "geheim");
     ASSERT_TRUE(QFile::setPermissions(pfad("gesperrt.log"), QFileDevice::WriteOwner));
     if (::geteuid() != 0) {
-        EXPECT_EQ(lies_datei(pfad("gesperrt.log")).zustand, gelesene_datei::stand::unlesbar);
+        EXPECT_EQ(lies_datei(pfad("gesperrt.log")).zustand, GeleseneDatei::Stand::unlesbar);
     }
 }
 
@@ -88,8 +88,8 @@ TEST_F(GanzeDatei, WhatIsNotARegularFileIsUnreadableWithoutWaiting) {
         for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
             const QByteArray p = QFile::encodeName(pfad(name));
             ASSERT_TRUE(art.anlegen(p)) << art.was;
-            const gelesene_datei gelesen = lies_datei(pfad(name));
-            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::unlesbar) << art.was << " " << name;
+            const GeleseneDatei gelesen = lies_datei(pfad(name));
+            EXPECT_EQ(gelesen.zustand, GeleseneDatei::Stand::unlesbar) << art.was << " " << name;
             EXPECT_TRUE(gelesen.bytes.isEmpty()) << art.was << " " << name;
             ASSERT_EQ(::remove(p.constData()), 0);
         }
@@ -104,7 +104,7 @@ TEST_F(GanzeDatei, AFifoWithAWriterIsUnreadableToo) {
     const int schreiber = ::open(p.constData(), O_WRONLY | O_NONBLOCK);
     ASSERT_GE(schreiber, 0);
     ASSERT_EQ(::write(schreiber, "abc", 3), 3);
-    EXPECT_EQ(lies_datei(pfad("notizen.txt")).zustand, gelesene_datei::stand::unlesbar);
+    EXPECT_EQ(lies_datei(pfad("notizen.txt")).zustand, GeleseneDatei::Stand::unlesbar);
     ::close(schreiber);
     ::close(leser);
 }
@@ -117,13 +117,13 @@ TEST_F(GanzeDatei, AFileBeyondTheBoundIsUnreadable) {
         f.write("{\\rtf1 ");
         ASSERT_TRUE(f.resize(groesse));
         f.close();
-        const gelesene_datei gelesen = lies_datei(pfad("gross.txt"));
+        const GeleseneDatei gelesen = lies_datei(pfad("gross.txt"));
         if (groesse <= groesste_lesbare_datei) {
-            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::gelesen);
+            EXPECT_EQ(gelesen.zustand, GeleseneDatei::Stand::gelesen);
             EXPECT_EQ(gelesen.bytes.size(), groesse);
             EXPECT_TRUE(gelesen.bytes.startsWith("{\\rtf1 "));
         } else {
-            EXPECT_EQ(gelesen.zustand, gelesene_datei::stand::unlesbar);
+            EXPECT_EQ(gelesen.zustand, GeleseneDatei::Stand::unlesbar);
             EXPECT_TRUE(gelesen.bytes.isEmpty());
         }
     }
@@ -136,7 +136,7 @@ TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside
     for (const auto& [schritt, was] : alle_speicherschritte) {
         for (const char* datei : dateien) {
             for (const char* d : dateien) lege_an(d, alt + d);
-            const fehlende_speicherung stoerung(datei, schritt);
+            const FehlendeSpeicherung stoerung(datei, schritt);
             EXPECT_FALSE(ersetze_datei(pfad(datei), neu)) << was << " " << datei;
             // Once renamed, the new bytes stand complete although the save failed.
             const bool neu_steht = schritt == Speicherschritt::ordner_sync;

@@ -73,7 +73,7 @@ TEST_F(IniDatei, LoadingSplitsLinesAndAddsTheEmptyLastLine) {
     };
     for (const Fall& f : faelle) {
         lege_an(f.datei);
-        ini_zeilen geladen = lade_zeilen(pfad());
+        IniZeilen geladen = lade_zeilen(pfad());
         ASSERT_EQ(geladen.size(), f.zeilen.size()) << f.name;
         for (std::size_t i = 0; i < geladen.size(); ++i) {
             EXPECT_EQ(geladen[i].ToCp1252(), f.zeilen[i]) << f.name << ", line " << i + 1;
@@ -253,7 +253,7 @@ TEST_F(IniDatei, LongLinesStayWholeThroughLaterWrites) {
         EXPECT_EQ(inhalt(), nachher) << laenge;
 
         lege_an(vorher);
-        ini_arbeitskopie kopie(pfad());
+        IniArbeitskopie kopie(pfad());
         kopie.schreibe_wert("[M]", "x=2");
         kopie.schreibe_wert("[M]", "y=1");
         kopie.schreibe_wert("[M]", WString(neu_lang.constData()));
@@ -266,7 +266,7 @@ TEST_F(IniDatei, LongLinesStayWholeThroughLaterWrites) {
 
 TEST_F(IniDatei, KeySearchOnOneRead) {
     lege_an(QByteArray("[S]\r\na=1\r\nb==2\r\nc\r\n\r\nd=4"));
-    const ini_arbeitskopie kopie(pfad());
+    const IniArbeitskopie kopie(pfad());
     EXPECT_EQ(kopie.finde_zeile("[S]"), 1);
     EXPECT_EQ(kopie.finde_zeile("fehlt"), 0);
     EXPECT_EQ(kopie.finde_schluessel("b=", 1), 3);
@@ -278,7 +278,7 @@ TEST_F(IniDatei, KeySearchOnOneRead) {
     EXPECT_EQ(kopie.wert("[S]", "a=egal"), WString("1"));
     // A text the code page cannot hold equals no line, not the "?" it would be saved as.
     lege_an(QByteArray("[?]\r\nk?=1"));
-    const ini_arbeitskopie fragezeichen(pfad());
+    const IniArbeitskopie fragezeichen(pfad());
     EXPECT_EQ(fragezeichen.finde_zeile(WString("[\u2192]")), 0);
     EXPECT_EQ(fragezeichen.finde_schluessel(WString("k\u2192="), 1), 0);
     EXPECT_EQ(fragezeichen.finde_schluessel("k?=", 1), 2);

@@ -27,11 +27,11 @@ QByteArray inhalt(const QString& datei) {
 void schreibe_verlauf(const QString& datei, const std::function<void()>& nach_jedem) {
     const WString name(datei);
     for (int eintrag = 1; eintrag <= 4; ++eintrag) {
-        const verlaufskennung wer{eintrag, 2, WString(QString("Titel %1").arg(eintrag))};
+        const Verlaufskennung wer{eintrag, 2, WString(QString("Titel %1").arg(eintrag))};
         oeffne_verlaufseintrag(name, wer.fachgebiet, wer.titel, eintrag);
         nach_jedem();
         for (int taste = 1; taste <= 12; ++taste) {
-            verlaufsboxen boxen;
+            Verlaufsboxen boxen;
             boxen[static_cast<std::size_t>(taste % 2)] = WString(QString::number(taste * 111));
             schreibe_verlaufsstand(name, wer, eintrag, boxen);
             nach_jedem();
@@ -48,7 +48,7 @@ void waehle_bei_vollem_verlauf(const QString& datei, const std::function<void()>
         const int n = oeffne_verlaufseintrag(name, 1 + wahl % 6, titel, 1).nummer;
         nach_jedem();
         for (int taste = 1; taste <= 3; ++taste) {
-            verlaufsboxen boxen;
+            Verlaufsboxen boxen;
             boxen[0] = WString(QString::number(taste * 7));
             schreibe_verlaufsstand(name, {n, 1 + wahl % 6, titel}, 1, boxen);
             nach_jedem();
@@ -62,7 +62,7 @@ QByteArray voller_verlauf(const QString& ordner) {
     for (int n = 1; n <= hoechstzahl_verlaufseintraege; ++n) {
         const WString titel(QString("Alt %1").arg(n));
         oeffne_verlaufseintrag(WString(pfad), 2, titel, 1);
-        verlaufsboxen boxen;
+        Verlaufsboxen boxen;
         boxen[0] = WString(QString::number(n));
         schreibe_verlaufsstand(WString(pfad), {n, 2, titel}, 1, boxen);
     }

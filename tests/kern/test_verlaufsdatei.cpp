@@ -39,15 +39,15 @@ QByteArray eintrag(int n, const QByteArray& titel, int fachgebiet, int option) {
 }
 
 // The boxes of an update: the first ones visible with these texts, the others hidden.
-verlaufsboxen boxen(std::initializer_list<const char*> texte) {
-    verlaufsboxen b;
+Verlaufsboxen boxen(std::initializer_list<const char*> texte) {
+    Verlaufsboxen b;
     std::size_t k = 0;
     for (const char* t : texte) b[k++] = WString(t);
     return b;
 }
 
 TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
-    const geoeffneter_verlaufseintrag neu = oeffne_verlaufseintrag(datei, 1, "Zinsrechnung - Jahreszins", 1);
+    const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(datei, 1, "Zinsrechnung - Jahreszins", 1);
     EXPECT_EQ(neu.vorher, 0);
     EXPECT_EQ(neu.nummer, 1);
     EXPECT_EQ(inhalt(), "[1]\r\nOButton=1\r\nName=Zinsrechnung - Jahreszins\r\nGruppe=1\r\n");
@@ -61,7 +61,7 @@ TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
     EXPECT_EQ(inhalt(), erster);
 
     // A later update rewrites the lines where they stand; an empty box keeps its line.
-    verlaufsboxen nur_zwei;
+    Verlaufsboxen nur_zwei;
     nur_zwei[1] = WString("");
     schreibe_verlaufsstand(datei, {1, 1, "Zinsrechnung - Jahreszins"}, 2, nur_zwei);
     const QByteArray erster_neu =
@@ -74,7 +74,7 @@ TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
     EXPECT_EQ(inhalt(), erster_neu + "\r\n" + eintrag(2, "Kaufm\xE4nnisches Rechnen - Dreisatz", 1, 1));
     EXPECT_EQ(zaehle_verlaufseintraege(datei), 2);
 
-    const verlaufseintrag e1 = lies_verlaufseintrag(datei, 1);
+    const Verlaufseintrag e1 = lies_verlaufseintrag(datei, 1);
     EXPECT_EQ(e1.titel, WString("Zinsrechnung - Jahreszins"));
     EXPECT_EQ(e1.fachgebiet, 1);
     EXPECT_EQ(e1.option, 2);
@@ -83,7 +83,7 @@ TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
     EXPECT_EQ(e1.parameter[2], WString("2"));
     EXPECT_EQ(e1.parameter[3], WString(""));
     // The search of entry 2 ends at the end of the file: it holds no parameters.
-    const verlaufseintrag e2 = lies_verlaufseintrag(datei, 2);
+    const Verlaufseintrag e2 = lies_verlaufseintrag(datei, 2);
     EXPECT_EQ(e2.titel, WString("Kaufmännisches Rechnen - Dreisatz"));
     for (const WString& p : e2.parameter) EXPECT_TRUE(p.IsEmpty());
 }
@@ -92,7 +92,7 @@ TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
 TEST_F(Verlaufsdatei, UnchangedLinesAreNotWrittenAgain) {
     schreibe(
         "[1]\r\nParameter1=5\r\nOButton=2\r\nName=T\r\nGruppe=1");  // as a hand edit left it: no final line break
-    const verlaufskennung t{1, 1, "T"};
+    const Verlaufskennung t{1, 1, "T"};
     schreibe_verlaufsstand(datei, t, 2, boxen({"5"}));
     EXPECT_EQ(inhalt(), "[1]\r\nParameter1=5\r\nOButton=2\r\nName=T\r\nGruppe=1");
     schreibe_verlaufsstand(datei, t, 2, boxen({"5", ""}));
@@ -111,7 +111,7 @@ TEST_F(Verlaufsdatei, TwentyEntriesRollOver) {
         oeffne_verlaufseintrag(datei, n % 6 + 1, WString(titel.constData()), 1);
     }
     ASSERT_EQ(zaehle_verlaufseintraege(datei), 20);
-    const geoeffneter_verlaufseintrag neu = oeffne_verlaufseintrag(datei, 3, "Neu", 4);
+    const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(datei, 3, "Neu", 4);
     EXPECT_EQ(neu.vorher, 20);
     EXPECT_EQ(neu.nummer, 20);
     for (int n = 2; n <= 20; ++n) {
@@ -178,7 +178,7 @@ TEST_F(Verlaufsdatei, ALongLineIsWrittenBackWhole) {
         bytes += "Parameter1=1\r\n";  // the last entry as a keystroke leaves it
         schreibe(bytes);
         for (int taste = 0; taste < 6; ++taste) {
-            verlaufsboxen boxen;
+            Verlaufsboxen boxen;
             boxen[0] = WString(taste % 2 == 0 ? "2" : "1");
             schreibe_verlaufsstand(datei, {20, 1, "T20"}, 1, boxen);
             EXPECT_EQ(inhalt().size(), bytes.size()) << laenge << " characters, key " << taste;
@@ -195,7 +195,7 @@ TEST_F(Verlaufsdatei, ALongLineIsWrittenBackWhole) {
 
 TEST_F(Verlaufsdatei, MissingFileCountsAsNoEntries) {
     EXPECT_EQ(zaehle_verlaufseintraege(datei), 0);
-    const verlaufseintrag e = lies_verlaufseintrag(datei, 1);
+    const Verlaufseintrag e = lies_verlaufseintrag(datei, 1);
     EXPECT_TRUE(e.titel.IsEmpty());
     EXPECT_EQ(e.fachgebiet, 0);
     EXPECT_EQ(e.option, 0);
@@ -232,7 +232,7 @@ TEST_F(Verlaufsdatei, DamagedFilesReadSafely) {
     for (const Fall& f : faelle) {
         schreibe(f.datei);
         EXPECT_EQ(zaehle_verlaufseintraege(datei), f.anzahl) << f.wie;
-        const verlaufseintrag e = lies_verlaufseintrag(datei, f.n);
+        const Verlaufseintrag e = lies_verlaufseintrag(datei, f.n);
         EXPECT_EQ(e.titel, WString(f.titel)) << f.wie;
         EXPECT_EQ(e.fachgebiet, f.fachgebiet) << f.wie;
         EXPECT_EQ(e.option, f.option) << f.wie;
@@ -263,7 +263,7 @@ TEST_F(Verlaufsdatei, RenumberingInOnePassEqualsOneRenameAtATime) {
 
         schreibe(bytes);
         {
-            ini_arbeitskopie verlauf(datei);
+            IniArbeitskopie verlauf(datei);
             kuerze_rechenverlauf(verlauf);
             ASSERT_TRUE(verlauf.speichere());
         }
@@ -272,7 +272,7 @@ TEST_F(Verlaufsdatei, RenumberingInOnePassEqualsOneRenameAtATime) {
         // The drop alone (renaming lines that are not there), then each rename read and saved.
         schreibe(bytes);
         {
-            ini_arbeitskopie verlauf(datei);
+            IniArbeitskopie verlauf(datei);
             const int anfang = verlauf.finde_zeile(verlaufssektion(1));
             int ende = anfang;
             while (ende < verlauf.anzahl()) {
@@ -287,7 +287,7 @@ TEST_F(Verlaufsdatei, RenumberingInOnePassEqualsOneRenameAtATime) {
             ASSERT_TRUE(verlauf.speichere());
         }
         for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
-            ini_arbeitskopie verlauf(datei);
+            IniArbeitskopie verlauf(datei);
             verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
             ASSERT_TRUE(verlauf.speichere());
         }

@@ -14,15 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ordner {
+struct Ordner {
     fs::path pfad =
         fs::temp_directory_path() / ("schrift-" + std::to_string(::getpid()) + "-" +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    explicit ordner(const std::string& schrift_tsv) {
+    explicit Ordner(const std::string& schrift_tsv) {
         fs::create_directories(pfad);
         std::ofstream(pfad / "schrift.tsv") << "# key\trelative\tfraction\n" << schrift_tsv;
     }
-    ~ordner() { fs::remove_all(pfad); }
+    ~Ordner() { fs::remove_all(pfad); }
     std::string bericht() const {
         std::ifstream ein(pfad / "schriftgroessen.txt");
         std::ostringstream s;
@@ -57,7 +57,7 @@ TEST(Schriftgroesse, GrenzeIstDieErsteSkriptstufeUngeschrumpft) {
     };
     std::string tsv;
     for (const auto& f : faelle) tsv += std::string(f.schluessel) + '\t' + f.relativ + '\t' + f.bruch + '\n';
-    const ordner o(tsv);
+    const Ordner o(tsv);
     SchriftBericht b(o.pfad);
     for (const auto& f : faelle) b.erfasse(f.schluessel, f.massstab);
     b.erfasse("ohne_glyphen", 1.0);  // a key the renderer listed no glyph for
@@ -79,7 +79,7 @@ TEST(Schriftgroesse, GrenzeIstDieErsteSkriptstufeUngeschrumpft) {
 }
 
 TEST(Schriftgroesse, AllesLesbarLaeuftDurch) {
-    const ordner o("a\t0.707\t0\nb\t1\t0\n");
+    const Ordner o("a\t0.707\t0\nb\t1\t0\n");
     SchriftBericht b(o.pfad);
     b.erfasse("a", 1.0);
     b.erfasse("b", 0.8);
@@ -88,7 +88,7 @@ TEST(Schriftgroesse, AllesLesbarLaeuftDurch) {
 
 TEST(Schriftgroesse, KaputteZeileNenntDateiUndZeile) {
     for (const char* zeile : {"a\t0.7x\t0\n", "a\t0.7\n", "a\t0\t0\n", "a\t0.7\tja\n", "a\t-1\t0\n"}) {
-        const ordner o(zeile);
+        const Ordner o(zeile);
         try {
             SchriftBericht b(o.pfad);
             ADD_FAILURE() << "accepted " << zeile;

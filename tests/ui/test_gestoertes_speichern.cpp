@@ -27,7 +27,7 @@ class GestoertesSpeichern : public KatalogTest {
             schreibe_datei(datei, alt);
             {
                 // Every save of the file fails at that step, however many the action makes.
-                const fehlende_speicherung stoerung(datei, schritt, std::numeric_limits<int>::max());
+                const FehlendeSpeicherung stoerung(datei, schritt, std::numeric_limits<int>::max());
                 handlung(hauptform());
                 schliesse_hauptform();
             }

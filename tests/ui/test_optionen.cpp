@@ -251,8 +251,8 @@ TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
         o.textb_nachkomma_parameter->SetText("7");
         o.textb_nachkomma_ergebnis->SetText("5");
         klicke(o.checkbox_sound);
-        const fehlende_speicherung fehler("nmrl.ini", schritt.value_or(Speicherschritt::anlegen),
-                                          schritt ? 1 : 0);
+        const FehlendeSpeicherung fehler("nmrl.ini", schritt.value_or(Speicherschritt::anlegen),
+                                         schritt ? 1 : 0);
         klicke(o.cb_ok);
         verarbeite_ereignisse();
         EXPECT_EQ(fehler.speicherungen(), 1);

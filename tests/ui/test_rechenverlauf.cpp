@@ -125,7 +125,7 @@ TEST_F(Rechenverlauf, AnActionOpeningAndUpdatingAnEntrySavesOnce) {
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
     const QByteArray vorher = verlauf();
     {
-        verlaufsvorgang vorgang(f);
+        Verlaufsvorgang vorgang(f);
         beginne_verlaufseintrag(f);
         f.aktuelle_option = 2;
         aktualisiere_verlaufseintrag(f);
@@ -201,7 +201,7 @@ TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
         for (int i = 1; i <= c.andere; ++i) {
             const WString titel(QString("Andere %1").arg(i));
             const int n = oeffne_verlaufseintrag(zweite, 2, titel, 1).nummer;
-            verlaufsboxen boxen;
+            Verlaufsboxen boxen;
             boxen[0] = WString("8");
             schreibe_verlaufsstand(zweite, {n, 2, titel}, 1, boxen);
         }
@@ -293,7 +293,7 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             Form1_Numarel& f = vorbereitet();
             const QByteArray vorher = verlauf();
             {
-                const fehlende_speicherung fehler("nmrl_log.log", schritt);
+                const FehlendeSpeicherung fehler("nmrl_log.log", schritt);
                 handle(f);
             }
             const QByteArray danach = verlauf();

@@ -16,7 +16,7 @@
 namespace {
 
 // The history's steps on the model store, with the form's recording state.
-class SchrittweiserVerlauf : public schrittweiser_speicher {
+class SchrittweiserVerlauf : public SchrittweiserSpeicher {
   public:
     bool aktiv = true;
     int index = 0;

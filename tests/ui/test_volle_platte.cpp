@@ -35,7 +35,7 @@ int speichere_mit_grenze(rlim_t grenze, const std::function<bool()>& speichern) 
 TEST_F(VollePlatte, AStoreSaveBeyondTheLimitFailsAndKeepsTheOldFile) {
     const QByteArray alt = "[KOMMA]\r\nergebnis=2\r\nparameter=2";
     schreibe_datei("nmrl.ini", alt);
-    ini_zeilen zeilen = lade_zeilen(pfad("nmrl.ini"));
+    IniZeilen zeilen = lade_zeilen(pfad("nmrl.ini"));
     for (int i = 0; i < 200; ++i) zeilen.push_back(WString("Parameter1=12345678901234567890"));
     EXPECT_EQ(speichere_mit_grenze(64, [&] { return speichere_zeilen(pfad("nmrl.ini"), zeilen); }), 0);
     EXPECT_EQ(lies_datei("nmrl.ini"), alt);

@@ -20,7 +20,7 @@ QByteArray inhalt(const QImage& bild) {
 }  // namespace
 
 Bildkennung::Bildkennung(Form1_Numarel& f) {
-    for (const schluesselzeile& z : alle_schluessel()) {
+    for (const Schluesselzeile& z : alle_schluessel()) {
         const QImage bild = formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt();
         if (bild.isNull())
             continue;

@@ -20,10 +20,10 @@ class Bildkennung {
     QString schluessel_von(const QImage& gezeigt, const QString& routine, int option) const;
 
   private:
-    struct eintrag {
+    struct Eintrag {
         QString schluessel;
         QImage bild;
     };
-    std::vector<eintrag> eintraege_;
+    std::vector<Eintrag> eintraege_;
     QHash<QByteArray, std::vector<int>> nach_inhalt_;
 };

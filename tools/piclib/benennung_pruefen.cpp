@@ -21,7 +21,7 @@ struct Beschriftung {
     bool hat_nennt = false;
 };
 
-struct element {
+struct Element {
     Tag oeffnend;
     std::string id;
     bool flaeche = false;
@@ -31,9 +31,9 @@ struct element {
 // The largest circle that still marks a point rather than draws a circle.
 constexpr double punkt_radius = 2.0;
 
-struct gelesen {
+struct Gelesen {
     std::vector<Beschriftung> beschriftungen;
-    std::map<std::string, element> elemente;  // every shape with an id, by id
+    std::map<std::string, Element> elemente;  // every shape with an id, by id
     std::string fehler;
 };
 
@@ -43,8 +43,8 @@ bool ist_form(const std::string& name) {
 }
 
 // The labels, and the ids outside the labels (MathJax's glyphs inside a label are not the drawing's).
-gelesen lies(const std::string& svg) {
-    gelesen g;
+Gelesen lies(const std::string& svg) {
+    Gelesen g;
     std::set<std::string> ids;
     int in_beschriftung = 0;  // depth of open tags inside a label, 0 outside
     for (const Tag& t : tags(svg)) {
@@ -85,25 +85,25 @@ std::string ohne_attribut(std::string text, const std::string& name) {
 // svg without its labels, with each named element drawn in black even where it is hidden, and with an
 // area filled when `flaechen_fuellen`. Without the labels' glyphs librsvg draws each element far
 // quicker.
-std::string messbar(const std::string& svg, const gelesen& g, const std::vector<const element*>& elemente,
+std::string messbar(const std::string& svg, const Gelesen& g, const std::vector<const Element*>& elemente,
                     bool flaechen_fuellen) {
-    struct aenderung {
+    struct Aenderung {
         std::size_t anfang, ende;
-        const element* e;  // null: a label, left out
+        const Element* e;  // null: a label, left out
     };
-    std::vector<aenderung> liste;
-    for (const element* e : elemente) liste.push_back({e->oeffnend.anfang, e->oeffnend.ende, e});
+    std::vector<Aenderung> liste;
+    for (const Element* e : elemente) liste.push_back({e->oeffnend.anfang, e->oeffnend.ende, e});
     for (const Beschriftung& b : g.beschriftungen) liste.push_back({b.oeffnend.anfang, b.ende, nullptr});
     std::sort(liste.begin(), liste.end(),
-              [](const aenderung& a, const aenderung& b) { return a.anfang < b.anfang; });
+              [](const Aenderung& a, const Aenderung& b) { return a.anfang < b.anfang; });
     std::string aus;
     std::size_t bis = 0;
-    for (const aenderung& a : liste) {
+    for (const Aenderung& a : liste) {
         aus.append(svg, bis, a.anfang - bis);
         bis = a.ende;
         if (!a.e)
             continue;
-        const element* e = a.e;
+        const Element* e = a.e;
         std::string text(text_von(svg, e->oeffnend));
         std::string neu = " visibility=\"visible\"";
         text = ohne_attribut(text, "visibility");
@@ -123,15 +123,15 @@ std::string messbar(const std::string& svg, const gelesen& g, const std::vector<
     return aus;
 }
 
-struct punkt {
+struct Punkt {
     int x, y;
 };
 
 // The ink of element `id`, drawn alone in the fine raster: only over its own box, which is far quicker
 // than the whole raster for each element.
-std::vector<punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const feines_raster& raster) {
+std::vector<Punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster) {
     const Kasten k = glyphen_kasten(dokument, "#" + id, raster.rahmen, raster.f);
-    std::vector<punkt> tinte;
+    std::vector<Punkt> tinte;
     if (k.leer())
         return tinte;
     const int x0 = std::max(k.links - 2, 0), y0 = std::max(k.oben - 2, 0);
@@ -150,9 +150,9 @@ std::vector<punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const 
 }
 
 // The distance from the box to the nearest ink pixel, in bitmap pixels.
-double abstand(const std::vector<punkt>& tinte, const Kasten& k) {
+double abstand(const std::vector<Punkt>& tinte, const Kasten& k) {
     double naechster = std::numeric_limits<double>::infinity();
-    for (const punkt& p : tinte) {
+    for (const Punkt& p : tinte) {
         const int dx = std::max({k.links - p.x, 0, p.x - k.rechts});
         const int dy = std::max({k.oben - p.y, 0, p.y - k.unten});
         naechster = std::min(naechster, std::hypot(double(dx), double(dy)));
@@ -163,11 +163,11 @@ double abstand(const std::vector<punkt>& tinte, const Kasten& k) {
 }
 
 // Whether the two inks come within one bitmap pixel of each other.
-bool treffen(const std::vector<punkt>& a, const std::vector<punkt>& b) {
+bool treffen(const std::vector<Punkt>& a, const std::vector<Punkt>& b) {
     if (a.empty() || b.empty())
         return false;
     int x0 = a[0].x, x1 = a[0].x, y0 = a[0].y, y1 = a[0].y;
-    for (const punkt& p : a) {
+    for (const Punkt& p : a) {
         x0 = std::min(x0, p.x);
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);
@@ -175,9 +175,9 @@ bool treffen(const std::vector<punkt>& a, const std::vector<punkt>& b) {
     }
     const int breite = x1 - x0 + 1;
     std::vector<bool> bei_a(std::size_t(breite) * std::size_t(y1 - y0 + 1));
-    for (const punkt& p : a)
+    for (const Punkt& p : a)
         bei_a[std::size_t(p.y - y0) * std::size_t(breite) + std::size_t(p.x - x0)] = true;
-    for (const punkt& p : b)
+    for (const Punkt& p : b)
         for (int y = std::max(p.y - feinheit, y0); y <= std::min(p.y + feinheit, y1); ++y)
             for (int x = std::max(p.x - feinheit, x0); x <= std::min(p.x + feinheit, x1); ++x)
                 if (bei_a[std::size_t(y - y0) * std::size_t(breite) + std::size_t(x - x0)])
@@ -194,9 +194,9 @@ std::string px(double wert) {
 }  // namespace
 
 double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
-    gelesen g = lies(svg);
+    Gelesen g = lies(svg);
     std::string& fehler = g.fehler;
-    std::vector<const element*> benannt;
+    std::vector<const Element*> benannt;
     for (const Beschriftung& b : g.beschriftungen) {
         const std::string ort = "label \"" + b.tex + "\"";
         if (!b.hat_nennt) {
@@ -215,15 +215,15 @@ double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const Gro
     if (g.beschriftungen.empty())
         return 0;
 
-    const feines_raster raster = raster_fuer(groesse, grenzen);
+    const FeinesRaster raster = raster_fuer(groesse, grenzen);
     const std::string gezeichnet = messbar(svg, g, benannt, false);
     const std::string gefuellt = messbar(svg, g, benannt, true);
     // An area counts with its region for its own labels, with its outline for the others: the labels of
     // its edges and heights stand inside it.
-    const rsvg_dokument gezeichnet_dokument = lies_dokument(gezeichnet);
-    const rsvg_dokument gefuellt_dokument = lies_dokument(gefuellt);
-    std::map<std::string, std::vector<punkt>> als_nachbar, als_eigenes;
-    for (const element* e : benannt) {
+    const RsvgDokument gezeichnet_dokument = lies_dokument(gezeichnet);
+    const RsvgDokument gefuellt_dokument = lies_dokument(gefuellt);
+    std::map<std::string, std::vector<Punkt>> als_nachbar, als_eigenes;
+    for (const Element* e : benannt) {
         als_nachbar[e->id] = tinte_von(gezeichnet_dokument.get(), e->id, raster);
         als_eigenes[e->id] =
             e->flaeche ? tinte_von(gefuellt_dokument.get(), e->id, raster) : als_nachbar[e->id];
@@ -237,7 +237,7 @@ double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const Gro
         oeffnend.push_back(b.oeffnend);
         ids.push_back(attribut(svg, b.oeffnend, "id"));
     }
-    const rsvg_dokument dokument = lies_dokument(mit_beschriftungs_ids(svg, oeffnend, ids, false));
+    const RsvgDokument dokument = lies_dokument(mit_beschriftungs_ids(svg, oeffnend, ids, false));
     double weitester = 0;
     for (std::size_t i = 0; i < g.beschriftungen.size(); ++i) {
         const Beschriftung& b = g.beschriftungen[i];
@@ -250,7 +250,7 @@ double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const Gro
                                 b.nennt + "\" at " + px(eigen);
         if (eigen > benennung_hoechstens_px)
             fehler += "\n  " + ort + ", farther than " + px(benennung_hoechstens_px);
-        for (const element* e : benannt) {
+        for (const Element* e : benannt) {
             if (e->id == b.nennt)
                 continue;
             const double d = abstand(als_nachbar[e->id], k);

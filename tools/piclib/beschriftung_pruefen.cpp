@@ -101,10 +101,10 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
     }
     const std::string mit_ids = mit_beschriftungs_ids(svg, oeffnend, ids, false);
     const std::string nur_linien = mit_beschriftungs_ids(svg, oeffnend, ids, true);
-    const feines_raster raster = raster_fuer(groesse, grenzen);
+    const FeinesRaster raster = raster_fuer(groesse, grenzen);
     const int breite = raster.breite, hoehe = raster.hoehe;
     const GrauBild linien = zeichne_svg(nur_linien, breite, hoehe, raster.als_bild_rahmen());
-    const rsvg_dokument dokument = lies_dokument(mit_ids);
+    const RsvgDokument dokument = lies_dokument(mit_ids);
 
     std::string fehler;
     double kleinste = 0;

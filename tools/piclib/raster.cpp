@@ -13,7 +13,7 @@ namespace {
 struct OberflaecheLoeschen {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
-struct zeichner_loeschen {
+struct ZeichnerLoeschen {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 struct ObjektLoeschen {
@@ -53,7 +53,7 @@ GrauBild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, BildRahme
     GError* fehler = nullptr;
     std::unique_ptr<cairo_surface_t, OberflaecheLoeschen> flaeche(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.breite, bild.hoehe));
-    std::unique_ptr<cairo_t, zeichner_loeschen> zeichner(cairo_create(flaeche.get()));
+    std::unique_ptr<cairo_t, ZeichnerLoeschen> zeichner(cairo_create(flaeche.get()));
     cairo_set_source_rgb(zeichner.get(), 1, 1, 1);
     cairo_paint(zeichner.get());
     const RsvgRectangle r{rahmen.x, rahmen.y, rahmen.breite, rahmen.hoehe};

@@ -27,7 +27,7 @@ SchriftBericht::SchriftBericht(const std::filesystem::path& gerendert_ordner) {
     const std::string datei = (gerendert_ordner / "schrift.tsv").string();
     for (const auto& [nummer, text] : datenzeilen(datei)) {
         const auto f = felder(text);
-        eintrag e;
+        Eintrag e;
         try {
             if (f.size() != 3 || (f[2] != "0" && f[2] != "1"))
                 throw std::invalid_argument(text);
@@ -63,7 +63,7 @@ void SchriftBericht::pruefe(const std::filesystem::path& ordner) const {
         << " px per ex, or with a fraction in text style, a picture stops the build.\n"
         << "# key\tpx per ex\tscale\n";
     for (const auto& [px, schluessel] : reihe) {
-        const eintrag& e = erfasst_.at(schluessel);
+        const Eintrag& e = erfasst_.at(schluessel);
         char zeile[128];
         std::snprintf(zeile, sizeof zeile, "%s\t%.2f\t%.3f", schluessel.c_str(), px, e.massstab);
         aus << zeile << '\n';

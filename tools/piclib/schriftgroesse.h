@@ -26,12 +26,12 @@ class SchriftBericht {
     void pruefe(const std::filesystem::path& ordner) const;
 
   private:
-    struct eintrag {
+    struct Eintrag {
         double relativ = 1;
         bool bruch_in_textgroesse = false;
         double massstab = 1;
         double px_pro_ex() const { return relativ * massstab * pixel_pro_ex; }
     };
-    std::map<std::string, eintrag> gelesen_;
-    std::map<std::string, eintrag> erfasst_;
+    std::map<std::string, Eintrag> gelesen_;
+    std::map<std::string, Eintrag> erfasst_;
 };

@@ -82,9 +82,9 @@ std::string als_pixel(const Kasten& k) {
            std::to_string(k.oben / feinheit) + "-" + std::to_string(k.unten / feinheit);
 }
 
-feines_raster raster_fuer(BildGroesse groesse, const GroessenGrenzen& grenzen) {
+FeinesRaster raster_fuer(BildGroesse groesse, const GroessenGrenzen& grenzen) {
     const double massstab = einpass_massstab(groesse, grenzen);
-    feines_raster r;
+    FeinesRaster r;
     r.breite = int(std::ceil(groesse.breite * massstab)) * feinheit;
     r.hoehe = int(std::ceil(groesse.hoehe * massstab)) * feinheit;
     r.f = massstab * feinheit;
@@ -92,9 +92,9 @@ feines_raster raster_fuer(BildGroesse groesse, const GroessenGrenzen& grenzen) {
     return r;
 }
 
-rsvg_dokument lies_dokument(const std::string& svg) {
+RsvgDokument lies_dokument(const std::string& svg) {
     GError* fehler = nullptr;
-    rsvg_dokument dokument(
+    RsvgDokument dokument(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &fehler),
         g_object_unref);
     if (!dokument) {

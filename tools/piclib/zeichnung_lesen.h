@@ -51,17 +51,17 @@ std::string als_pixel(const Kasten& k);
 
 // The fine raster of a drawing rasterized within a library's bounds: its size in fine pixels and the
 // viewport that fills it.
-struct feines_raster {
+struct FeinesRaster {
     int breite = 0, hoehe = 0;
     RsvgRectangle rahmen{};
     double f = 0;  // fine pixels per pixel of the drawing's own size
     BildRahmen als_bild_rahmen() const { return {rahmen.x, rahmen.y, rahmen.width, rahmen.height}; }
 };
-feines_raster raster_fuer(BildGroesse groesse, const GroessenGrenzen& grenzen);
+FeinesRaster raster_fuer(BildGroesse groesse, const GroessenGrenzen& grenzen);
 
-using rsvg_dokument = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
+using RsvgDokument = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 // Throws std::runtime_error when librsvg cannot read svg.
-rsvg_dokument lies_dokument(const std::string& svg);
+RsvgDokument lies_dokument(const std::string& svg);
 
 // svg with an id on every label (the opening tags `beschriftungen`) whose entry of `ids` is empty (the
 // entry becomes that id), and with the labels hidden when `verborgen`.
