@@ -16,8 +16,8 @@ bool WListenAnsicht::nur_fokuszeilen_zeigen_ihn() const {
 }
 
 void WListenAnsicht::zeichne_fokuszeilen() {
-    QRegion bereich = QRegion(rect()) - QRegion(viewport()->geometry());
-    update(bereich);
+    // Only the frame may show the focus: the scroll bar inside it paints itself and does not change.
+    update(QRegion(rect()) - QRegion(contentsRect()));
     if (currentIndex().isValid())
         viewport()->update(visualRect(currentIndex()));
     for (const QModelIndex& index : selectionModel()->selectedIndexes())

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "tests/ui/fixture.h"
@@ -39,6 +40,8 @@ TEST_F(Listenfokus, FocusRepaintsTheCaretRowAndTheScreenShowsTheWholeListRight) 
     f.lb_mathematik->SetSelected(3);
     verarbeite_ereignisse();
     const int zeilenhoehe = liste->visualItemRect(liste->item(0)).height();
+    QScrollBar* leiste = liste->verticalScrollBar();
+    ASSERT_TRUE(leiste->isVisible());
 
     struct Fall {
         const char* was;
@@ -53,17 +56,23 @@ TEST_F(Listenfokus, FocusRepaintsTheCaretRowAndTheScreenShowsTheWholeListRight) 
         }
         for (WWindow* ziel : std::initializer_list<WWindow*>{f.lb_mathematik, f.cb_physik}) {
             Malbereich bereich;
+            Malbereich in_der_leiste;
             ansicht->installEventFilter(&bereich);
+            leiste->installEventFilter(&in_der_leiste);
             ziel->SetFocus();
             verarbeite_ereignisse();
             ansicht->removeEventFilter(&bereich);
+            leiste->removeEventFilter(&in_der_leiste);
             EXPECT_EQ(liste->hasFocus(), ziel == f.lb_mathematik);
             EXPECT_TRUE(zeigt_wie_neu_gemalt(ansicht)) << fall.was;
-            if (fall.inaktiv_anders)
+            EXPECT_TRUE(zeigt_wie_neu_gemalt(liste)) << fall.was << ": frame and scroll bar";
+            if (fall.inaktiv_anders) {
                 EXPECT_EQ(bereich.gemalt.boundingRect().height(), ansicht->height()) << "every row changes";
-            else
+            } else {
                 EXPECT_LE(bereich.gemalt.boundingRect().height(), zeilenhoehe)
                     << "only the selected caret row";
+                EXPECT_TRUE(in_der_leiste.gemalt.isEmpty()) << "the scroll bar does not show the focus";
+            }
         }
     }
 }
