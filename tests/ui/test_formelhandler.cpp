@@ -64,6 +64,20 @@ TEST_F(Formelhandler, TheBoxKeepsItsDecimalsAndTheCaretGoesToTheEnd) {
     EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 5);
 }
 
+// The boxes are written back on every key: the one typed in keeps its caret at the end, every
+// other one has its caret at the start again, so a long text there shows its beginning.
+TEST_F(Formelhandler, AKeyPutsTheCaretsOfTheOtherBoxesAtTheStart) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(f.textb_parameter_1, "10");
+    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 2);
+    tippe(f.textb_parameter_3, "3");
+    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 0);
+    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 1);
+    tippe(f.textb_parameter_3, "0");
+    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 2);
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+}
+
 // With no parameter decimals the comma stays and what follows it is cut: "12,7" reads 12, never
 // 127, also when the text is pasted or typed on. The box shows what the value is made of.
 TEST_F(Formelhandler, WithNoDecimalsTheDigitsAfterACommaNeverJoinTheWholePart) {

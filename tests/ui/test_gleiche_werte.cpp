@@ -77,4 +77,40 @@ TEST_F(GleicheWerte, TheSameTextStillMovesTheCaretAndDropsTheSelection) {
     EXPECT_EQ(box->GetText(), "12,5");
 }
 
+// A step that puts the caret itself holds it: the same text leaves the caret and repaints
+// nothing, another text is set as always, and once the step is over the same text again moves
+// the caret to the start.
+TEST_F(GleicheWerte, WhileTheCaretIsHeldTheSameTextLeavesIt) {
+    Form1_Numarel& f = hauptform();
+    WTextBox* box = f.textb_parameter_1;
+    box->SetVisible(true);
+    box->SetText("12,5");
+    box->SetCaretPosition(4);
+    verarbeite_ereignisse();
+    {
+        const WTextBox::SchreibmarkeBleibt bleibt(box);
+        Malzaehler zaehler;
+        box->qt_widget()->installEventFilter(&zaehler);
+        {
+            const WTextBox::SchreibmarkeBleibt noch_einmal(box);
+            box->SetText("12,5");
+        }
+        box->SetText("12,5");
+        QApplication::processEvents();
+        box->qt_widget()->removeEventFilter(&zaehler);
+        EXPECT_EQ(box->GetCaretPosition(), 4);
+        EXPECT_EQ(zaehler.gemalt, 0);
+        box->SetText("12,55");
+        EXPECT_EQ(box->GetCaretPosition(), 0);
+        box->SetCaretPosition(5);
+        box->SetSelection(1, 3);
+        box->SetText("12,55");  // a selection still goes
+        EXPECT_FALSE(qobject_cast<QLineEdit*>(box->qt_widget())->hasSelectedText());
+    }
+    box->SetCaretPosition(4);
+    box->SetText("12,55");
+    EXPECT_EQ(box->GetCaretPosition(), 0);
+    const WTextBox::SchreibmarkeBleibt ohne_box(nullptr);
+}
+
 }  // namespace
