@@ -358,7 +358,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     using namespace wie_ein_nutzer;
     Form1_Numarel& f = *hauptfenster;
     Malzaehler zaehler;
-    constexpr int proben_ohne_pausen = 40;
+    constexpr int proben_ohne_pausen = 200;
     constexpr int proben_mit_pausen = 12;
 
     QLineEdit nackt;

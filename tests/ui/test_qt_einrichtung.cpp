@@ -2,11 +2,16 @@
 // and the icons it leaves for later are the style's own once drawn.
 #include <link.h>
 
+#include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -62,6 +67,83 @@ TEST_F(QtEinrichtung, AnIconLeftForLaterIsTheStylesOwnOnceDrawn) {
         // A copy of the icon draws the same.
         const QIcon kopie = spaet;
         EXPECT_EQ(bild(kopie), bild(sofort)) << art;
+    }
+}
+
+// The widget drawn onto the window's colour, at `massstab`.
+QImage gemalt(QWidget* widget, qreal massstab = 1) {
+    QImage bild(widget->size() * massstab, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(QColor(255, 255, 204));
+    QPainter maler(&bild);
+    maler.scale(massstab, massstab);
+    widget->render(&maler, QPoint(), QRegion(), QWidget::DrawChildren);
+    maler.end();
+    return bild;
+}
+
+// The largest difference of one colour channel between two pictures of one size, 256 for sizes
+// that differ.
+int groesster_unterschied(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 256;
+    int groesster = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            groesster = std::max({groesster, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
+        }
+    return groesster;
+}
+
+// The application style keeps the frames of line edits and group boxes once drawn. Each state,
+// colour, size and title still draws what the desktop style draws (kept drawings blend once more,
+// so an antialiased corner may differ by one level), and a scaled painter, which a kept pixmap
+// would blur, gets the style's own drawing.
+TEST_F(QtEinrichtung, KeptFramesDrawWhatTheStyleDraws) {
+    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    std::unique_ptr<QStyle> eigener(QStyleFactory::create(proxy->baseStyle()->name()));
+    QWidget fenster;
+    fenster.resize(400, 300);
+    auto* feld = new QLineEdit(&fenster);
+    auto* gruppe = new QGroupBox(&fenster);
+    auto* feld_zwilling = new QLineEdit(&fenster);
+    auto* gruppe_zwilling = new QGroupBox(&fenster);
+    feld_zwilling->setStyle(eigener.get());
+    gruppe_zwilling->setStyle(eigener.get());
+    struct Fall {
+        const char* was;
+        QSize feldgroesse, gruppengroesse;
+        QColor grund;
+        bool nur_lesen;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {"plain", {105, 23}, {200, 120}, Qt::white, false, ""},
+        {"again, now kept", {105, 23}, {200, 120}, Qt::white, false, ""},
+        {"other size", {140, 23}, {250, 160}, Qt::white, false, ""},
+        {"grey", {105, 23}, {200, 120}, QColor(192, 192, 192), false, ""},
+        {"grey, read-only, titled", {105, 23}, {200, 120}, QColor(192, 192, 192), true, "Formel"},
+        {"back to white", {105, 23}, {200, 120}, Qt::white, false, "Formel"},
+    };
+    for (const Fall& fall : faelle) {
+        for (QLineEdit* f : {feld, feld_zwilling}) {
+            f->resize(fall.feldgroesse);
+            QPalette farben = f->palette();
+            farben.setColor(QPalette::Base, fall.grund);
+            f->setPalette(farben);
+            f->setReadOnly(fall.nur_lesen);
+            f->setText("12,5");
+        }
+        for (QGroupBox* g : {gruppe, gruppe_zwilling}) {
+            g->resize(fall.gruppengroesse);
+            g->setTitle(fall.titel);
+        }
+        EXPECT_LE(groesster_unterschied(gemalt(feld), gemalt(feld_zwilling)), 1) << fall.was;
+        EXPECT_LE(groesster_unterschied(gemalt(gruppe), gemalt(gruppe_zwilling)), 1) << fall.was;
+        EXPECT_EQ(gemalt(feld, 2.5), gemalt(feld_zwilling, 2.5)) << fall.was;
+        EXPECT_EQ(gemalt(gruppe, 1.5), gemalt(gruppe_zwilling, 1.5)) << fall.was;
     }
 }
 
