@@ -1,4 +1,4 @@
-// A text, picture or colour that the program sets to what a control already shows repaints
+// A text, picture, font or colour that the program sets to what a control already shows repaints
 // nothing and raises no event; a different one repaints the control.
 #include <QApplication>
 #include <functional>
@@ -39,6 +39,8 @@ TEST_F(GleicheWerte, TheSameValueRepaintsNothingAndAnotherRepaints) {
          [&] { f.pictb_parameter_1->SetIcon(programm_symbol(103)); }},
         {"bitmap", f.pictb_parameter_2, [&] { f.pictb_parameter_2->SetBitmap(bild); },
          [&] { f.pictb_parameter_2->SetBitmap(WBitmap()); }},
+        {"font", f.optb_fumstellen_1, [&] { f.optb_fumstellen_1->SetFont(WFont("MS Sans Serif", 8)); },
+         [&] { f.optb_fumstellen_1->SetFont(WFont("Arial", 12, 700)); }},
         {"back colour", f.textb_parameter_3,
          [&] { f.textb_parameter_3->SetBackColor(WColor(192, 192, 192)); },
          [&] { f.textb_parameter_3->SetBackColor(WColor(255, 255, 255)); }},
