@@ -18,12 +18,14 @@ void bereite_optionen_vor(Form1_Numarel& form, int anzahl) {
         return;
     leere_eingabezeilen(form);
     setze_optionssymbole_zurueck(form);
-    verberge_optionen(form);
     for (int option = anzahl_optionen; option >= 1; --option)
         optionsknopf_von(f, option)->SetFont(f.fenster->GetFont(), true);
+    // The formula's options shown, the others hidden, each button set so once: hiding one that
+    // stays and showing it again would only repaint it twice. A count outside 1..15 shows none.
     f.label_formel_umstellen->SetVisible(true);
-    if (anzahl >= 1 && anzahl <= anzahl_optionen)
-        for (int option = 1; option <= anzahl; ++option) optionsknopf_von(f, option)->SetVisible(true);
+    const bool gezaehlt = anzahl >= 1 && anzahl <= anzahl_optionen;
+    for (int option = anzahl_optionen; option >= 1; --option)
+        optionsknopf_von(f, option)->SetVisible(gezaehlt && option <= anzahl);
     // A plain wait: painting here would flash the buttons' old captions before the group sets its own.
     WPause(pause_nach_aufbau_ms, false);
     f.optionen_neu = false;
