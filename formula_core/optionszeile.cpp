@@ -54,6 +54,9 @@ void setze_option_mit_symbol(Form1_Numarel& form, int option, std::string& besch
     WLabel* label = optionssymbol_von(f, option);
     if (knopf == nullptr || label == nullptr)
         return;
+    const WRect lage_vorher = label->GetRectangle();
+    const bool war_sichtbar = label->GetVisible();
+    const WString text_vorher = label->GetText();
     label->SetVisible(true);
     knopf->SetText(beschriftung.c_str());
     label->SetText(std::string(symbol).c_str());
@@ -64,7 +67,10 @@ void setze_option_mit_symbol(Form1_Numarel& form, int option, std::string& besch
     const WPoint anfang = label->textanfang();
     label->SetTop(knopf->GetTop() + ende.y - anfang.y, true);
     label->SetLeft(knopf->GetLeft() + std::max(buchstabe_im_knopf, ende.x - anfang.x), true);
-    label->Invalidate(true);
+    // Drawn anew over the button where it moved, came or changed; a formula that runs again on
+    // each key leaves it standing, and repainting it there would repaint the button under it.
+    if (!war_sichtbar || label->GetText() != text_vorher || label->GetRectangle() != lage_vorher)
+        label->Invalidate(true);
 }
 
 void setze_optionstext(Form1_Numarel& form, int option, std::string_view beschriftung) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/wfeldecken.h"
 #include "platform/wstilvorrat.h"
 
 namespace {
@@ -88,11 +89,19 @@ class AnwendungsStil : public QProxyStyle {
         Vorratsschluessel schluessel = grundschluessel(element, *rahmen);
         schluessel << rahmen->lineWidth << rahmen->midLineWidth << static_cast<int>(rahmen->features)
                    << static_cast<int>(rahmen->frameShape);
-        male_mit_vorrat(maler, rahmen->rect, schluessel, [&](QPainter* p, const QRect& r) {
+        const auto zeichne = [&](QPainter* p, const QRect& r) {
             QStyleOptionFrame hier(*rahmen);
             hier.rect = r;
             QProxyStyle::drawPrimitive(element, &hier, p, widget);
-        });
+        };
+        const QPixmap bild = vorrat_bild(maler, rahmen->rect, schluessel, zeichne);
+        if (bild.isNull()) {
+            zeichne(maler, rahmen->rect);
+            return;
+        }
+        if (widget != nullptr && rahmen->rect == widget->rect())
+            feldecken::male_hinter_ecken(maler, widget, bild);
+        lege_hin(maler, rahmen->rect, bild);
     }
 
     void drawComplexControl(ComplexControl element, const QStyleOptionComplex* option, QPainter* maler,
@@ -107,11 +116,14 @@ class AnwendungsStil : public QProxyStyle {
         schluessel << gruppe->text << static_cast<int>(gruppe->textAlignment) << gruppe->textColor.rgba()
                    << gruppe->lineWidth << gruppe->midLineWidth << static_cast<int>(gruppe->features)
                    << static_cast<int>(gruppe->subControls) << static_cast<int>(gruppe->activeSubControls);
-        male_mit_vorrat(maler, gruppe->rect, schluessel, [&](QPainter* p, const QRect& r) {
-            QStyleOptionGroupBox hier(*gruppe);
-            hier.rect = r;
-            QProxyStyle::drawComplexControl(element, &hier, p, widget);
-        });
+        const QPixmap bild =
+            male_mit_vorrat(maler, gruppe->rect, schluessel, [&](QPainter* p, const QRect& r) {
+                QStyleOptionGroupBox hier(*gruppe);
+                hier.rect = r;
+                QProxyStyle::drawComplexControl(element, &hier, p, widget);
+            });
+        if (!bild.isNull())
+            feldecken::merke_gruppe(widget, bild, gruppe->rect.topLeft());
     }
 
   private:

@@ -56,12 +56,20 @@ Vorratsschluessel& Vorratsschluessel::operator<<(const QString& text) {
     return *this;
 }
 
-void male_mit_vorrat(QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
-                     const std::function<void(QPainter*, const QRect&)>& male) {
-    if (rechteck.isEmpty() || !setzt_pixmap_unveraendert(maler)) {
+QPixmap male_mit_vorrat(QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
+                        const std::function<void(QPainter*, const QRect&)>& male) {
+    const QPixmap bild = vorrat_bild(maler, rechteck, schluessel, male);
+    if (bild.isNull())
         male(maler, rechteck);
-        return;
-    }
+    else
+        lege_hin(maler, rechteck, bild);
+    return bild;
+}
+
+QPixmap vorrat_bild(const QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
+                    const std::function<void(QPainter*, const QRect&)>& male) {
+    if (rechteck.isEmpty() || !setzt_pixmap_unveraendert(maler))
+        return {};
     const qreal faktor = maler->device()->devicePixelRatio();
     const QFont& schrift = maler->font();
     Vorratsschluessel ganz = schluessel;
@@ -90,14 +98,21 @@ void male_mit_vorrat(QPainter* maler, const QRect& rechteck, const Vorratsschlue
         belegte_bytes() += bytes_von(bild);
         treffer = gemalt.insert(ganz.bytes(), Gemalt{schrift, bild});
     }
+    return treffer->bild;
+}
+
+void lege_hin(QPainter* maler, const QRect& rechteck, const QPixmap& bild, const QRect& nur) {
     // Only the part that the paint asks for: the raster engine would otherwise walk the whole
     // pixmap through the clip, a group box's for a caret.
     QRect teil = rechteck;
+    if (!nur.isNull())
+        teil &= nur;
     if (maler->hasClipping())
         teil &= maler->clipBoundingRect().toAlignedRect();
     if (teil.isEmpty())
         return;
+    const qreal faktor = bild.devicePixelRatio();
     const QRectF aus_dem_bild(QPointF(teil.topLeft() - rechteck.topLeft()) * faktor,
                               QSizeF(teil.size()) * faktor);
-    maler->drawPixmap(QRectF(teil), treffer->bild, aus_dem_bild);
+    maler->drawPixmap(QRectF(teil), bild, aus_dem_bild);
 }

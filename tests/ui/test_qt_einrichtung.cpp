@@ -2,8 +2,11 @@
 // and the icons it leaves for later are the style's own once drawn.
 #include <link.h>
 
+#include <QBackingStore>
+#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -145,6 +148,104 @@ TEST_F(QtEinrichtung, KeptFramesDrawWhatTheStyleDraws) {
         EXPECT_EQ(gemalt(feld, 2.5), gemalt(feld_zwilling, 2.5)) << fall.was;
         EXPECT_EQ(gemalt(gruppe, 1.5), gemalt(gruppe_zwilling, 1.5)) << fall.was;
     }
+}
+
+// What the offscreen window shows: its backing store's image.
+QImage& gezeigt(QWidget& fenster) {
+    auto* bild = dynamic_cast<QImage*>(fenster.backingStore()->paintDevice());
+    EXPECT_NE(bild, nullptr);
+    static QImage leer;
+    return bild ? *bild : leer;
+}
+
+// The window's picture wiped, then the whole window painted again as Qt paints it.
+void neu_gemalt(QWidget& fenster) {
+    gezeigt(fenster).fill(Qt::magenta);
+    fenster.update();
+    for (QWidget* kind : fenster.findChildren<QWidget*>()) kind->update();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Where two pictures of one size differ: the count of pixels and the first of them.
+std::string unterschiede(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    int anzahl = 0;
+    QPoint erste;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && anzahl++ == 0)
+                erste = QPoint(x, y);
+    if (anzahl == 0)
+        return "";
+    return std::to_string(anzahl) + " pixels, the first at " + std::to_string(erste.x()) + "," +
+           std::to_string(erste.y()) + ": " + QColor(a.pixel(erste)).name().toStdString() + " against " +
+           QColor(b.pixel(erste)).name().toStdString();
+}
+
+// A box on the window's colour and on group boxes, laid out as the dialog templates lay them out
+// (the group box a sibling below the boxes), paints what lies behind its corners itself once it
+// has been painted, and Qt no longer paints behind it: after the window's picture is wiped and
+// the window repainted, every pixel is as Qt first composed it, the corners included. A box that
+// another widget overlaps, and one whose surroundings change so, leaves its background to Qt.
+TEST_F(QtEinrichtung, ABoxPaintsWhatLiesBehindItsCornersAsQtWould) {
+    QWidget fenster;
+    fenster.resize(420, 260);
+    QPalette farben = fenster.palette();
+    farben.setColor(QPalette::Window, QColor(255, 255, 204));
+    fenster.setPalette(farben);
+    fenster.setAutoFillBackground(true);
+    auto* client = new QFrame(&fenster);
+    client->setGeometry(0, 0, 420, 260);
+    auto* gruppe = new QGroupBox(client);
+    gruppe->setGeometry(10, 10, 250, 200);
+    struct Box {
+        const char* was;
+        QRect wo;
+        bool deckend;
+    };
+    const Box boxen[] = {
+        {"inside the group box", {40, 40, 105, 23}, true},
+        {"across the group box's edge", {5, 100, 105, 23}, true},
+        {"on the window alone", {290, 40, 105, 23}, true},
+        {"under a label", {290, 120, 105, 23}, false},
+    };
+    std::vector<QLineEdit*> felder;
+    for (const Box& box : boxen) {
+        auto* feld = new QLineEdit(QString::fromUtf8(box.was).left(6), client);
+        feld->setGeometry(box.wo);
+        felder.push_back(feld);
+    }
+    auto* label = new QLabel(QStringLiteral("Label"), client);
+    label->setGeometry(380, 110, 30, 20);
+    fenster.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QImage wie_qt = gezeigt(fenster).copy();
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        EXPECT_EQ(felder[i]->testAttribute(Qt::WA_OpaquePaintEvent), boxen[i].deckend) << boxen[i].was;
+
+    neu_gemalt(fenster);
+    EXPECT_EQ(unterschiede(gezeigt(fenster), wie_qt), "");
+
+    // The group box moves under the box across its edge: that box paints its corners anew, and
+    // the window shows what a fresh picture of it shows.
+    gruppe->move(20, 10);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(
+        unterschiede(gezeigt(fenster), fenster.grab().toImage().convertToFormat(gezeigt(fenster).format())),
+        "");
+    gruppe->move(10, 10);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(unterschiede(gezeigt(fenster), wie_qt), "");
+
+    // The label now overlaps a box that was opaque: from its next paint on Qt paints behind it.
+    label->setGeometry(380, 35, 30, 20);
+    felder[2]->update();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_FALSE(felder[2]->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage mit_label = gezeigt(fenster).copy();
+    neu_gemalt(fenster);
+    EXPECT_EQ(unterschiede(gezeigt(fenster), mit_label), "");
 }
 
 TEST_F(QtEinrichtung, SettingUpTwiceKeepsTheOneStyle) {
