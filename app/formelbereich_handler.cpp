@@ -20,13 +20,17 @@ void rechne_formel_neu(Form1_Numarel& f) {
 }
 
 void rechne_nach_aenderung(Form1_Numarel& f, int zeile) {
+    WTextBox* box = zeile != ergebniszeile ? box_von(f, zeile) : nullptr;
+    // The box typed in gets its caret at the end below, so the checks on the way need not send it
+    // to the start.
+    const WTextBox::SchreibmarkeBleibt bleibt(box);
     lies_kommastellen(f);
     const bool alle = pruefe_zeilen(f);
     rechne_formel_neu(f);
     aktualisiere_verlaufseintrag(f);
     if (!alle)
         f.textb_ergebnis->SetText("");
-    if (WTextBox* box = box_von(f, zeile); box != nullptr && zeile != ergebniszeile) {
+    if (box != nullptr) {
         box->SetFocus(true);
         box->SetCaretPosition(box->GetTextLength(), false);
     }

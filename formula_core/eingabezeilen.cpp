@@ -21,8 +21,8 @@ void leere_eingabezeilen(Form1_Numarel& form) {
 }
 
 namespace {
-// Labels hidden, boxes unlocked, boxes, result box and icons hidden: the common middle of the row
-// renewal and of the base-formula and picture views.
+// Labels hidden, boxes unlocked, boxes, result box and icons hidden: the base-formula and picture
+// views show no rows.
 void verberge_zeilen(Form1_Numarel& form) {
     Formelbereich& f = formelbereich_von(form);
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) label_von(f, zeile)->SetVisible(false);
@@ -38,15 +38,18 @@ void richte_eingabezeilen_ein(Form1_Numarel& form, int zeilen) {
     Formelbereich& f = formelbereich_von(form);
     leere_eingabezeilen(form);
     setze_zeilensymbole_zurueck(form);
-    verberge_zeilen(form);
+    // Every row ends shown or hidden as the count says, the result row shown. Each control is set
+    // so once: hiding a row that stays and showing it again would only repaint it twice.
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile)
+        label_von(f, zeile)->SetVisible(zeile <= zeilen);
     f.label_ergebnis_2->SetVisible(true);
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetReadOnly(false);
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile)
+        box_von(f, zeile)->SetVisible(zeile <= zeilen);
     f.textb_ergebnis->SetVisible(true);
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile)
+        icon_von(f, zeile)->SetVisible(zeile <= zeilen);
     f.zeilenzahl = zeilen;
-    for (int zeile = 1; zeile <= zeilen && zeile <= anzahl_parameterzeilen; ++zeile) {
-        label_von(f, zeile)->SetVisible(true);
-        box_von(f, zeile)->SetVisible(true);
-        icon_von(f, zeile)->SetVisible(true);
-    }
     f.zeilen_neu = false;
 }
 

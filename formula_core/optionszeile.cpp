@@ -18,12 +18,14 @@ void bereite_optionen_vor(Form1_Numarel& form, int anzahl) {
         return;
     leere_eingabezeilen(form);
     setze_optionssymbole_zurueck(form);
-    verberge_optionen(form);
     for (int option = anzahl_optionen; option >= 1; --option)
         optionsknopf_von(f, option)->SetFont(f.fenster->GetFont(), true);
+    // The formula's options shown, the others hidden, each button set so once: hiding one that
+    // stays and showing it again would only repaint it twice. A count outside 1..15 shows none.
     f.label_formel_umstellen->SetVisible(true);
-    if (anzahl >= 1 && anzahl <= anzahl_optionen)
-        for (int option = 1; option <= anzahl; ++option) optionsknopf_von(f, option)->SetVisible(true);
+    const bool gezaehlt = anzahl >= 1 && anzahl <= anzahl_optionen;
+    for (int option = anzahl_optionen; option >= 1; --option)
+        optionsknopf_von(f, option)->SetVisible(gezaehlt && option <= anzahl);
     // A plain wait: painting here would flash the buttons' old captions before the group sets its own.
     WPause(pause_nach_aufbau_ms, false);
     f.optionen_neu = false;
@@ -52,6 +54,9 @@ void setze_option_mit_symbol(Form1_Numarel& form, int option, std::string& besch
     WLabel* label = optionssymbol_von(f, option);
     if (knopf == nullptr || label == nullptr)
         return;
+    const WRect lage_vorher = label->GetRectangle();
+    const bool war_sichtbar = label->GetVisible();
+    const WString text_vorher = label->GetText();
     label->SetVisible(true);
     knopf->SetText(beschriftung.c_str());
     label->SetText(std::string(symbol).c_str());
@@ -62,7 +67,10 @@ void setze_option_mit_symbol(Form1_Numarel& form, int option, std::string& besch
     const WPoint anfang = label->textanfang();
     label->SetTop(knopf->GetTop() + ende.y - anfang.y, true);
     label->SetLeft(knopf->GetLeft() + std::max(buchstabe_im_knopf, ende.x - anfang.x), true);
-    label->Invalidate(true);
+    // Drawn anew over the button where it moved, came or changed; a formula that runs again on
+    // each key leaves it standing, and repainting it there would repaint the button under it.
+    if (!war_sichtbar || label->GetText() != text_vorher || label->GetRectangle() != lage_vorher)
+        label->Invalidate(true);
 }
 
 void setze_optionstext(Form1_Numarel& form, int option, std::string_view beschriftung) {

@@ -28,6 +28,8 @@ class WFont {
     // The Qt font for the screen.
     QFont qt() const;
 
+    bool operator==(const WFont&) const = default;
+
     // Pixel height of a point size on the screen the layout was made for (96 DPI).
     static int bildschirm_pixel(int punkte);
 

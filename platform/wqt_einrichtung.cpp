@@ -1,11 +1,18 @@
 #include "platform/wqt_einrichtung.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
+#include <optional>
+
+#include "platform/wfeldecken.h"
+#include "platform/wstilvorrat.h"
 
 namespace {
 
@@ -55,6 +62,14 @@ class SpaetesSymbol : public QIconEngine {
     QIcon symbol_;
 };
 
+// What every kept drawing depends on: the element, the state, the direction and the colours.
+Vorratsschluessel grundschluessel(int element, const QStyleOption& option) {
+    Vorratsschluessel schluessel;
+    schluessel << element << static_cast<int>(option.state) << static_cast<int>(option.direction)
+               << option.palette.cacheKey();
+    return schluessel;
+}
+
 class AnwendungsStil : public QProxyStyle {
   public:
     QIcon standardIcon(StandardPixmap art, const QStyleOption* option, const QWidget* widget) const override {
@@ -63,6 +78,68 @@ class AnwendungsStil : public QProxyStyle {
             return QProxyStyle::standardIcon(art, option, widget);
         return QIcon(new SpaetesSymbol(baseStyle(), art, widget));
     }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* maler,
+                       const QWidget* widget) const override {
+        const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element != PE_PanelLineEdit || rahmen == nullptr || !ist_fusion() || in_einem_feld(widget)) {
+            QProxyStyle::drawPrimitive(element, option, maler, widget);
+            return;
+        }
+        Vorratsschluessel schluessel = grundschluessel(element, *rahmen);
+        schluessel << rahmen->lineWidth << rahmen->midLineWidth << static_cast<int>(rahmen->features)
+                   << static_cast<int>(rahmen->frameShape);
+        const auto zeichne = [&](QPainter* p, const QRect& r) {
+            QStyleOptionFrame hier(*rahmen);
+            hier.rect = r;
+            QProxyStyle::drawPrimitive(element, &hier, p, widget);
+        };
+        const QPixmap bild = vorrat_bild(maler, rahmen->rect, schluessel, zeichne);
+        if (bild.isNull()) {
+            zeichne(maler, rahmen->rect);
+            return;
+        }
+        if (widget != nullptr && rahmen->rect == widget->rect())
+            feldecken::male_hinter_ecken(maler, widget, bild);
+        lege_hin(maler, rahmen->rect, bild);
+    }
+
+    void drawComplexControl(ComplexControl element, const QStyleOptionComplex* option, QPainter* maler,
+                            const QWidget* widget) const override {
+        const auto* gruppe = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (element != CC_GroupBox || gruppe == nullptr || !ist_fusion()) {
+            QProxyStyle::drawComplexControl(element, option, maler, widget);
+            return;
+        }
+        // Element numbers of the two kinds overlap; a complex control's stands above them all.
+        Vorratsschluessel schluessel = grundschluessel(0x10000 + element, *gruppe);
+        schluessel << gruppe->text << static_cast<int>(gruppe->textAlignment) << gruppe->textColor.rgba()
+                   << gruppe->lineWidth << gruppe->midLineWidth << static_cast<int>(gruppe->features)
+                   << static_cast<int>(gruppe->subControls) << static_cast<int>(gruppe->activeSubControls);
+        const QPixmap bild =
+            male_mit_vorrat(maler, gruppe->rect, schluessel, [&](QPainter* p, const QRect& r) {
+                QStyleOptionGroupBox hier(*gruppe);
+                hier.rect = r;
+                QProxyStyle::drawComplexControl(element, &hier, p, widget);
+            });
+        if (!bild.isNull())
+            feldecken::merke_gruppe(widget, bild, gruppe->rect.topLeft());
+    }
+
+  private:
+    // Only Fusion is known to draw these two from the option alone; another desktop style may
+    // animate them or ask the widget.
+    bool ist_fusion() const {
+        if (!fusion_)
+            fusion_ = baseStyle()->name().compare(QLatin1StringView("fusion"), Qt::CaseInsensitive) == 0;
+        return *fusion_;
+    }
+    // A line edit inside a combo or spin box leaves its frame to that box.
+    static bool in_einem_feld(const QWidget* widget) {
+        const QWidget* eltern = widget ? widget->parentWidget() : nullptr;
+        return qobject_cast<const QComboBox*>(eltern) || qobject_cast<const QAbstractSpinBox*>(eltern);
+    }
+    mutable std::optional<bool> fusion_;
 };
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "platform/wbitmap.h"
 
+#include <QCache>
 #include <QFile>
+#include <QMutex>
 #include <QString>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -104,13 +107,53 @@ QImage w_dib_dekodieren(const QByteArray& dib) {
     return QImage::fromData(datei, "BMP");
 }
 
-QImage w_lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
+namespace {
+QImage dekodiere_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
     const QByteArray daten = w_lade_ressource(modul, typ, id);
     if (daten.isEmpty())
         return {};
     if (modul->qt_praefix == nullptr && typ == W_RT_BITMAP)
         return w_dib_dekodieren(daten);
     return QImage::fromData(daten);
+}
+
+struct Bildname {
+    HINSTANCE modul;
+    WRessourcenTyp typ;
+    int id;
+    bool operator==(const Bildname&) const = default;
+};
+
+size_t qHash(const Bildname& name, size_t saat = 0) {
+    return qHashMulti(saat, name.modul, static_cast<int>(name.typ), name.id);
+}
+
+// The pictures last shown, decoded: going back to a formula or an option shows its picture
+// without decoding it again. A resource never changes, so a kept picture is the decoded one.
+// Bounded in kilobytes, about a hundred formula pictures.
+struct Bildvorrat {
+    QMutex sperre;
+    QCache<Bildname, QImage> bilder{8 * 1024};
+};
+
+Bildvorrat& bildvorrat() {
+    static Bildvorrat vorrat;
+    return vorrat;
+}
+}  // namespace
+
+QImage w_lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
+    const Bildname name{modul, typ, id.GetID()};
+    Bildvorrat& vorrat = bildvorrat();
+    {
+        const QMutexLocker gesperrt(&vorrat.sperre);
+        if (const QImage* bild = vorrat.bilder.object(name))
+            return *bild;
+    }
+    const QImage bild = dekodiere_bild(modul, typ, id);
+    const QMutexLocker gesperrt(&vorrat.sperre);
+    vorrat.bilder.insert(name, new QImage(bild), std::max<qsizetype>(1, bild.sizeInBytes() / 1024));
+    return bild;
 }
 
 WBitmap::WBitmap(const WResourceID& id, HINSTANCE modul) : WBitmap(w_lade_bild(modul, W_RT_BITMAP, id)) {}

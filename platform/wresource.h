@@ -53,6 +53,7 @@ class WResourceID {
 QByteArray w_lade_ressource(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id);
 
 // The picture of a bitmap or icon resource, a null image when there is none or it cannot be read.
+// The pictures last asked for are kept decoded.
 QImage w_lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id);
 
 // Decodes a device-independent bitmap as a resource stores it (information header, colour table,

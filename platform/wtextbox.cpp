@@ -97,9 +97,22 @@ void WTextBox::SetText(const WString& text) {
             programm_setzt_ = true;
             f->setText(neu);
             programm_setzt_ = false;
+        } else if (schreibmarke_bleibt_) {
+            return;
         }
         f->setCursorPosition(0);
     }
+}
+
+WTextBox::SchreibmarkeBleibt::SchreibmarkeBleibt(WTextBox* box)
+    : box_(box), vorher_(box != nullptr && box->schreibmarke_bleibt_) {
+    if (box_ != nullptr)
+        box_->schreibmarke_bleibt_ = true;
+}
+
+WTextBox::SchreibmarkeBleibt::~SchreibmarkeBleibt() {
+    if (box_ != nullptr)
+        box_->schreibmarke_bleibt_ = vorher_;
 }
 
 void WTextBox::SetTextLimit(unsigned long grenze) {

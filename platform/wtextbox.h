@@ -26,6 +26,21 @@ class WTextBox : public WWindow {
     int GetCaretPosition() const;
     void SetSelection(int anfang, int ende);
 
+    // While one lives, setting the box to the text it already shows leaves its caret where it is.
+    // For a step that puts the caret itself afterwards: moving it to the start and back would
+    // only repaint the box.
+    class SchreibmarkeBleibt {
+      public:
+        explicit SchreibmarkeBleibt(WTextBox* box);
+        ~SchreibmarkeBleibt();
+        SchreibmarkeBleibt(const SchreibmarkeBleibt&) = delete;
+        SchreibmarkeBleibt& operator=(const SchreibmarkeBleibt&) = delete;
+
+      private:
+        WTextBox* box_;
+        bool vorher_;
+    };
+
     bool qt_ereignis(QObject* objekt, QEvent* ereignis) override;
 
     // Used by the input check: true when the user may turn `vorher` into `nachher`.
@@ -44,5 +59,6 @@ class WTextBox : public WWindow {
     int laenge_vorher_ = 0;
     bool nur_ziffern_ = false;
     bool programm_setzt_ = false;
+    bool schreibmarke_bleibt_ = false;
     Pruefer* pruefer_ = nullptr;
 };

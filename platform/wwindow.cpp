@@ -132,10 +132,16 @@ void WWindow::faerbe(std::initializer_list<QPalette::ColorRole> hinten,
 }
 
 void WWindow::SetFont(const WFont& schrift, bool) {
+    // The font the control already shows: making the Qt font and resolving it again would change
+    // nothing (a choice sets the same font on all fifteen option buttons).
+    if (eigene_schrift_ && schrift == schrift_ && widget_ && widget_->font() == qt_schrift_)
+        return;
     schrift_ = schrift;
     eigene_schrift_ = true;
-    if (widget_)
+    if (widget_) {
         widget_->setFont(schrift.qt());
+        qt_schrift_ = widget_->font();
+    }
 }
 
 void WWindow::SetRectangle(const WRect& r, bool) {

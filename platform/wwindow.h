@@ -115,6 +115,7 @@ class WWindow : public WEventGenerator {
     QPointer<QWidget> widget_;
     WFont schrift_;
     bool eigene_schrift_ = false;
+    QFont qt_schrift_;  // what the widget got from the last SetFont
     WColor hintergrund_;
     WColor vordergrund_{0, 0, 0};
     bool eigener_hintergrund_ = false;

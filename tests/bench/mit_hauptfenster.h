@@ -11,12 +11,15 @@
 #include "platform/wapplication.h"
 #include "platform/wmessagebox.h"
 #include "platform/wpause.h"
+#include "platform/wqt_einrichtung.h"
 
 // The application and the working directory, for as long as the object lives.
 class BenchUmgebung {
   public:
     BenchUmgebung(int& argc, char** argv) : app_(offscreen(argc), argv) {
         QDir::setCurrent(verzeichnis_.path());
+        // The style and the settings that the program makes before its first window.
+        w_richte_qt_ein();
         WSetPausesOffForTests(true);
         // The start's screen check would otherwise refuse the offscreen screen's small size.
         WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});

@@ -280,6 +280,12 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 // of a file of the history's size (the one save that a key or a choice makes), in turns first and
 // second. Printed: wall time against the pauses asked for, CPU time, paint events and painted
 // pixels, and the ratios to R2.
+//
+// A durable save that follows one of another file right away takes longer (here about 0.4 ms):
+// the action's save after R2's, or R2's after the action's. So each ratio is taken over two
+// samples in both orders, the actions' sum over the references' sum; a ratio per sample would
+// put the two orders into two clusters, and their median between them. The ratios of each order
+// alone are printed below the table.
 
 struct Nutzerprobe {
     double wand = 0, cpu = 0, mpx = 0;
@@ -296,7 +302,8 @@ Nutzerprobe miss_mit_malen(const Malzaehler& zaehler, const std::function<void()
 }
 
 struct Nutzerreihe {
-    std::vector<double> wand, cpu, mpx, malereignisse, zu_r2, cpu_zu_r2, r1, r1_malereignisse, r2;
+    std::vector<double> wand, cpu, mpx, malereignisse, zu_r2, cpu_zu_r2, r1, r1_malereignisse, r2, r2_cpu;
+    std::vector<double> zu_r2_aktion_zuerst, zu_r2_referenz_zuerst;
     long long pausen_ms = 0;
 };
 
@@ -339,9 +346,15 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
             reihe.r1.push_back(t_r1.wand);
             reihe.r1_malereignisse.push_back(static_cast<double>(t_r1.malereignisse));
             reihe.r2.push_back(t_r1.wand + t_speichern.wand);
-            reihe.zu_r2.push_back(t_aktion.wand / (t_r1.wand + t_speichern.wand));
-            reihe.cpu_zu_r2.push_back(t_aktion.cpu / (t_r1.cpu + t_speichern.cpu));
+            reihe.r2_cpu.push_back(t_r1.cpu + t_speichern.cpu);
+            (i % 2 == 0 ? reihe.zu_r2_aktion_zuerst : reihe.zu_r2_referenz_zuerst)
+                .push_back(t_aktion.wand / reihe.r2.back());
         }
+    }
+    for (std::size_t i = 1; i < reihe.r2.size(); i += 2) {
+        reihe.zu_r2.push_back((reihe.wand[i - 1] + reihe.wand[i]) / (reihe.r2[i - 1] + reihe.r2[i]));
+        reihe.cpu_zu_r2.push_back((reihe.cpu[i - 1] + reihe.cpu[i]) /
+                                  (reihe.r2_cpu[i - 1] + reihe.r2_cpu[i]));
     }
     return reihe;
 }
@@ -358,7 +371,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     using namespace wie_ein_nutzer;
     Form1_Numarel& f = *hauptfenster;
     Malzaehler zaehler;
-    constexpr int proben_ohne_pausen = 40;
+    constexpr int proben_ohne_pausen = 200;
     constexpr int proben_mit_pausen = 12;
 
     QLineEdit nackt;
@@ -412,11 +425,18 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     std::printf(
         "\nAs the window receives them (press, double click, release, focus, repaint); medians of %d\n"
         "samples with the pauses off, %d with them on. R1: a key into a bare line edit with its repaint;\n"
-        "R2: R1 plus one durable save of a file of the history's size (20 entries).\n",
+        "R2: R1 plus one durable save of a file of the history's size (20 entries). \"/ R2\": over two\n"
+        "samples in both orders, the actions' time over the references'.\n",
         proben_ohne_pausen, proben_mit_pausen);
     std::printf("%-13s | %8s %8s %7s %7s %7s %7s | %8s %8s %7s %7s %7s %6s %6s %6s\n", "", "pauses", "on: ms",
                 "x asked", "CPU ms", "paints", "Mpx", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "/ R2",
                 "p90", "CPU");
+    std::string reihenfolgen;
+    const auto zahl = [](double wert) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", wert);
+        return std::string(text);
+    };
     for (auto _ : state) {
         Nutzerreihe r1_gesamt;
         for (const Nutzeraktion& was : aktionen) {
@@ -435,6 +455,8 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                 anteil(aus.malereignisse, 0.5), anteil(aus.mpx, 0.5), anteil(aus.zu_r2, 0.5),
                 anteil(aus.zu_r2, 0.9), anteil(aus.cpu_zu_r2, 0.5));
             state.counters[std::string(was.name) + " / R2"] = anteil(aus.zu_r2, 0.5);
+            reihenfolgen += std::string(was.name) + ": " + zahl(anteil(aus.zu_r2_aktion_zuerst, 0.5)) +
+                            " and " + zahl(anteil(aus.zu_r2_referenz_zuerst, 0.5)) + "; ";
             for (std::size_t i = 0; i < aus.r1.size(); ++i) {
                 r1_gesamt.r1.push_back(aus.r1[i]);
                 r1_gesamt.r1_malereignisse.push_back(aus.r1_malereignisse[i]);
@@ -444,6 +466,8 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         std::printf("R1 %.3f ms with %.0f paint events, R2 %.3f ms (medians over all samples)\n",
                     anteil(r1_gesamt.r1, 0.5), anteil(r1_gesamt.r1_malereignisse, 0.5),
                     anteil(r1_gesamt.r2, 0.5));
+        std::printf("/ R2 per sample, action first and reference first (medians): %s\n",
+                    reihenfolgen.c_str());
     }
     std::printf(
         "targets: title choice with pauses <= 1.15 x its 350 ms, option click <= 1.15 x its 150 ms; "

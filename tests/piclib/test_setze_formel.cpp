@@ -94,4 +94,20 @@ TEST(SetzeFormel, ObjekteOhneAbfrageLadenKeinBild) {
     EXPECT_EQ(w_ressourcen_ladezahl(), vorher + 1);
 }
 
+// A picture asked for again comes from the kept ones, the same picture without a second load;
+// after many others it is loaded anew, as the kept pictures are bounded.
+TEST(SetzeFormel, EinBildKommtBeimZweitenMalAusDemVorrat) {
+    const WBitmap erstes = frage("nmrl003", "e_1_1");
+    const auto geladen = w_ressourcen_ladezahl();
+    const WBitmap zweites = frage("nmrl003", "e_1_1");
+    EXPECT_EQ(w_ressourcen_ladezahl(), geladen);
+    EXPECT_EQ(zweites.qt(), erstes.qt());
+    for (const GespeichertesBild& bild : gespeicherte_bilder())
+        if (bild.bibliothek == "nmrl001")
+            frage(bild.bibliothek, bild.schluessel.c_str());
+    const auto danach = w_ressourcen_ladezahl();
+    EXPECT_EQ(frage("nmrl003", "e_1_1").qt(), erstes.qt());
+    EXPECT_EQ(w_ressourcen_ladezahl(), danach + 1);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
+#include <map>
 
 #include "platform/wpause.h"
 #include "tests/ui/formel_test.h"
@@ -62,6 +64,50 @@ TEST_F(Formelhandler, TheBoxKeepsItsDecimalsAndTheCaretGoesToTheEnd) {
     // A key that changes nothing still runs the handler: the caret goes back to the end.
     taste(f.textb_parameter_1, Qt::Key_Left);
     EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 5);
+}
+
+// The boxes are written back on every key: the one typed in keeps its caret at the end, every
+// other one has its caret at the start again, so a long text there shows its beginning.
+TEST_F(Formelhandler, AKeyPutsTheCaretsOfTheOtherBoxesAtTheStart) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(f.textb_parameter_1, "10");
+    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 2);
+    tippe(f.textb_parameter_3, "3");
+    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 0);
+    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 1);
+    tippe(f.textb_parameter_3, "0");
+    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 2);
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+}
+
+// Records which widgets paint while it lives.
+struct Malprotokoll : QObject {
+    Malprotokoll() { QApplication::instance()->installEventFilter(this); }
+    ~Malprotokoll() override { QApplication::instance()->removeEventFilter(this); }
+    std::map<QObject*, int> gemalt;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint)
+            ++gemalt[objekt];
+        return false;
+    }
+};
+
+// A key repaints the box typed in and the result box, and nothing behind them: the window, its
+// client area and the group box under the boxes stay as they are.
+TEST_F(Formelhandler, AKeyRepaintsTheBoxesItChangesAndNothingBehindThem) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(f.textb_parameter_3, "30");
+    tippe(f.textb_parameter_1, "1");
+    verarbeite_ereignisse();
+    Malprotokoll protokoll;
+    tippe(f.textb_parameter_1, "0");
+    verarbeite_ereignisse();
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+    EXPECT_GT(protokoll.gemalt[f.textb_parameter_1->qt_widget()], 0);
+    EXPECT_GT(protokoll.gemalt[f.textb_ergebnis->qt_widget()], 0);
+    for (const auto& [objekt, anzahl] : protokoll.gemalt)
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(objekt))
+            << objekt->metaObject()->className() << " " << objekt->objectName().toStdString() << " painted";
 }
 
 // With no parameter decimals the comma stays and what follows it is cut: "12,7" reads 12, never

@@ -1,4 +1,4 @@
-// A text, picture or colour that the program sets to what a control already shows repaints
+// A text, picture, font or colour that the program sets to what a control already shows repaints
 // nothing and raises no event; a different one repaints the control.
 #include <QApplication>
 #include <functional>
@@ -39,6 +39,8 @@ TEST_F(GleicheWerte, TheSameValueRepaintsNothingAndAnotherRepaints) {
          [&] { f.pictb_parameter_1->SetIcon(programm_symbol(103)); }},
         {"bitmap", f.pictb_parameter_2, [&] { f.pictb_parameter_2->SetBitmap(bild); },
          [&] { f.pictb_parameter_2->SetBitmap(WBitmap()); }},
+        {"font", f.optb_fumstellen_1, [&] { f.optb_fumstellen_1->SetFont(WFont("MS Sans Serif", 8)); },
+         [&] { f.optb_fumstellen_1->SetFont(WFont("Arial", 12, 700)); }},
         {"back colour", f.textb_parameter_3,
          [&] { f.textb_parameter_3->SetBackColor(WColor(192, 192, 192)); },
          [&] { f.textb_parameter_3->SetBackColor(WColor(255, 255, 255)); }},
@@ -75,6 +77,42 @@ TEST_F(GleicheWerte, TheSameTextStillMovesTheCaretAndDropsTheSelection) {
     box->SetText("12,5");
     EXPECT_FALSE(qobject_cast<QLineEdit*>(box->qt_widget())->hasSelectedText());
     EXPECT_EQ(box->GetText(), "12,5");
+}
+
+// A step that puts the caret itself holds it: the same text leaves the caret and repaints
+// nothing, another text is set as always, and once the step is over the same text again moves
+// the caret to the start.
+TEST_F(GleicheWerte, WhileTheCaretIsHeldTheSameTextLeavesIt) {
+    Form1_Numarel& f = hauptform();
+    WTextBox* box = f.textb_parameter_1;
+    box->SetVisible(true);
+    box->SetText("12,5");
+    box->SetCaretPosition(4);
+    verarbeite_ereignisse();
+    {
+        const WTextBox::SchreibmarkeBleibt bleibt(box);
+        Malzaehler zaehler;
+        box->qt_widget()->installEventFilter(&zaehler);
+        {
+            const WTextBox::SchreibmarkeBleibt noch_einmal(box);
+            box->SetText("12,5");
+        }
+        box->SetText("12,5");
+        QApplication::processEvents();
+        box->qt_widget()->removeEventFilter(&zaehler);
+        EXPECT_EQ(box->GetCaretPosition(), 4);
+        EXPECT_EQ(zaehler.gemalt, 0);
+        box->SetText("12,55");
+        EXPECT_EQ(box->GetCaretPosition(), 0);
+        box->SetCaretPosition(5);
+        box->SetSelection(1, 3);
+        box->SetText("12,55");  // a selection still goes
+        EXPECT_FALSE(qobject_cast<QLineEdit*>(box->qt_widget())->hasSelectedText());
+    }
+    box->SetCaretPosition(4);
+    box->SetText("12,55");
+    EXPECT_EQ(box->GetCaretPosition(), 0);
+    const WTextBox::SchreibmarkeBleibt ohne_box(nullptr);
 }
 
 }  // namespace
