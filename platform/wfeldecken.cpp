@@ -96,34 +96,46 @@ bool ist_leerer_behaelter(const QWidget* w) {
     return rahmen && heisst(w, "QFrame") && rahmen->frameShape() == QFrame::NoFrame;
 }
 
-bool malt_nur_selbst(const QWidget* w) {
-    return !w->autoFillBackground() && !w->testAttribute(Qt::WA_StyledBackground) &&
-           !w->testAttribute(Qt::WA_OpaquePaintEvent) && !w->testAttribute(Qt::WA_NoSystemBackground) &&
-           !w->testAttribute(Qt::WA_TranslucentBackground) && w->graphicsEffect() == nullptr;
+// Qt paints the background of `w` as for any widget: no style sheet, no opaque or translucent
+// painting of its own, no effect.
+bool hat_gewoehnlichen_hintergrund(const QWidget* w) {
+    return !w->testAttribute(Qt::WA_StyledBackground) && !w->testAttribute(Qt::WA_OpaquePaintEvent) &&
+           !w->testAttribute(Qt::WA_NoSystemBackground) && !w->testAttribute(Qt::WA_TranslucentBackground) &&
+           w->graphicsEffect() == nullptr;
 }
 
-// A visible widget among the children of `eltern` other than `ausser` that overlaps `bereich`
-// (in the coordinates of `eltern`).
-bool ueberdeckt(const QWidget* eltern, const QWidget* ausser, const QRect& bereich) {
+// A widget that fills no background and paints only what its paint event draws.
+bool malt_nur_selbst(const QWidget* w) {
+    return !w->autoFillBackground() && hat_gewoehnlichen_hintergrund(w);
+}
+
+// A visible widget among the children of `eltern` that overlaps `bereich` (in the coordinates of
+// `eltern`).
+bool ueberdeckt(const QWidget* eltern, const QRect& bereich) {
     for (const QObject* kind : eltern->children()) {
         if (!kind->isWidgetType())
             continue;
         const auto* w = static_cast<const QWidget*>(kind);
-        if (w != ausser && w->isVisible() && !w->isWindow() && w->geometry().intersects(bereich))
+        if (w->isVisible() && !w->isWindow() && w->geometry().intersects(bereich))
             return true;
     }
     return false;
 }
 
+// The frame `gruppe` last put down, if it is a group box that did.
+const GemalteGruppe* gemalter_rahmen(const QWidget* gruppe) {
+    if (!heisst(gruppe, "QGroupBox"))
+        return nullptr;
+    const auto treffer = gemalte_gruppen().constFind(gruppe);
+    return treffer != gemalte_gruppen().constEnd() && treffer->gruppe == gruppe ? &*treffer : nullptr;
+}
+
 // The kept frame of `gruppe` as a layer, when that is all it paints over `bereich` (in the
 // coordinates of `gruppe`).
 const GemalteGruppe* als_schicht(const QWidget* gruppe, const QRect& bereich) {
-    if (!heisst(gruppe, "QGroupBox") || !malt_nur_selbst(gruppe) || ueberdeckt(gruppe, nullptr, bereich))
+    if (!malt_nur_selbst(gruppe) || ueberdeckt(gruppe, bereich))
         return nullptr;
-    const auto treffer = gemalte_gruppen().constFind(gruppe);
-    if (treffer == gemalte_gruppen().constEnd() || treffer->gruppe != gruppe)
-        return nullptr;
-    return &*treffer;
+    return gemalter_rahmen(gruppe);
 }
 
 // The colour a window fills its background with: its own when it fills itself, else its
@@ -136,11 +148,7 @@ QBrush grund_von(const QWidget* fenster) {
 // A window whose background is one opaque colour and nothing else.
 bool hat_nur_einen_grund(const QWidget* fenster) {
     const QBrush grund = grund_von(fenster);
-    return grund.style() == Qt::SolidPattern && grund.isOpaque() &&
-           !fenster->testAttribute(Qt::WA_StyledBackground) &&
-           !fenster->testAttribute(Qt::WA_OpaquePaintEvent) &&
-           !fenster->testAttribute(Qt::WA_NoSystemBackground) &&
-           !fenster->testAttribute(Qt::WA_TranslucentBackground) && fenster->graphicsEffect() == nullptr;
+    return grund.style() == Qt::SolidPattern && grund.isOpaque() && hat_gewoehnlichen_hintergrund(fenster);
 }
 
 // Everything behind `feld` as Qt paints it, from the window down: the window's colour, then the
@@ -182,10 +190,10 @@ bool nur_bekanntes_dahinter(const QWidget* feld, const QWidget*& fenster,
             return true;
         }
         if (heisst(eltern, "QGroupBox")) {
-            const auto treffer = gemalte_gruppen().constFind(eltern);
-            if (treffer == gemalte_gruppen().constEnd() || treffer->gruppe != eltern)
+            const GemalteGruppe* rahmen = gemalter_rahmen(eltern);
+            if (rahmen == nullptr)
                 return false;
-            ebene.insert(ebene.begin(), &*treffer);
+            ebene.insert(ebene.begin(), rahmen);
         } else if (!ist_leerer_behaelter(eltern)) {
             return false;
         }

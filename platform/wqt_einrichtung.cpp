@@ -89,19 +89,17 @@ class AnwendungsStil : public QProxyStyle {
         Vorratsschluessel schluessel = grundschluessel(element, *rahmen);
         schluessel << rahmen->lineWidth << rahmen->midLineWidth << static_cast<int>(rahmen->features)
                    << static_cast<int>(rahmen->frameShape);
-        const auto zeichne = [&](QPainter* p, const QRect& r) {
-            QStyleOptionFrame hier(*rahmen);
-            hier.rect = r;
-            QProxyStyle::drawPrimitive(element, &hier, p, widget);
-        };
-        const QPixmap bild = vorrat_bild(maler, rahmen->rect, schluessel, zeichne);
-        if (bild.isNull()) {
-            zeichne(maler, rahmen->rect);
-            return;
-        }
-        if (widget != nullptr && rahmen->rect == widget->rect())
-            feldecken::male_hinter_ecken(maler, widget, bild);
-        lege_hin(maler, rahmen->rect, bild);
+        male_mit_vorrat(
+            maler, rahmen->rect, schluessel,
+            [&](QPainter* p, const QRect& r) {
+                QStyleOptionFrame hier(*rahmen);
+                hier.rect = r;
+                QProxyStyle::drawPrimitive(element, &hier, p, widget);
+            },
+            [&](const QPixmap& bild) {
+                if (widget != nullptr && rahmen->rect == widget->rect())
+                    feldecken::male_hinter_ecken(maler, widget, bild);
+            });
     }
 
     void drawComplexControl(ComplexControl element, const QStyleOptionComplex* option, QPainter* maler,

@@ -56,16 +56,9 @@ Vorratsschluessel& Vorratsschluessel::operator<<(const QString& text) {
     return *this;
 }
 
-QPixmap male_mit_vorrat(QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
-                        const std::function<void(QPainter*, const QRect&)>& male) {
-    const QPixmap bild = vorrat_bild(maler, rechteck, schluessel, male);
-    if (bild.isNull())
-        male(maler, rechteck);
-    else
-        lege_hin(maler, rechteck, bild);
-    return bild;
-}
-
+namespace {
+// The pixmap kept under `schluessel` for `rechteck` on this painter's device, drawn by `male` when
+// it is not kept yet; a null pixmap for a painter that would change a kept pixmap on its way.
 QPixmap vorrat_bild(const QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
                     const std::function<void(QPainter*, const QRect&)>& male) {
     if (rechteck.isEmpty() || !setzt_pixmap_unveraendert(maler))
@@ -99,6 +92,21 @@ QPixmap vorrat_bild(const QPainter* maler, const QRect& rechteck, const Vorratss
         treffer = gemalt.insert(ganz.bytes(), Gemalt{schrift, bild});
     }
     return treffer->bild;
+}
+}  // namespace
+
+QPixmap male_mit_vorrat(QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
+                        const std::function<void(QPainter*, const QRect&)>& male,
+                        const std::function<void(const QPixmap&)>& darunter) {
+    const QPixmap bild = vorrat_bild(maler, rechteck, schluessel, male);
+    if (bild.isNull()) {
+        male(maler, rechteck);
+        return bild;
+    }
+    if (darunter)
+        darunter(bild);
+    lege_hin(maler, rechteck, bild);
+    return bild;
 }
 
 void lege_hin(QPainter* maler, const QRect& rechteck, const QPixmap& bild, const QRect& nur) {

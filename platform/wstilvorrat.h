@@ -24,18 +24,14 @@ class Vorratsschluessel {
     QByteArray bytes_;
 };
 
-// The pixmap kept under `schluessel` for `rechteck` on this painter's device, drawn by `male` when
-// it is not kept yet; a null pixmap for a painter that would change a kept pixmap on its way
-// (scaled or rotated, translucent, another composition mode).
-QPixmap vorrat_bild(const QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
-                    const std::function<void(QPainter*, const QRect&)>& male);
-
 // Draws `male` for `rechteck` through a pixmap kept under `schluessel`. `male` gets a painter on
-// the pixmap and the rectangle to draw in. A painter that would change a kept pixmap on its way
-// (scaled or rotated, translucent, another composition mode) gets `male` directly. Returns the
-// kept pixmap, a null one where `male` drew directly.
+// the pixmap and the rectangle to draw in. `darunter`, where given, paints first what the kept
+// pixmap is put down over. A painter that would change a kept pixmap on its way (scaled or
+// rotated, translucent, another composition mode) gets `male` directly. Returns the kept pixmap,
+// a null one where `male` drew directly.
 QPixmap male_mit_vorrat(QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
-                        const std::function<void(QPainter*, const QRect&)>& male);
+                        const std::function<void(QPainter*, const QRect&)>& male,
+                        const std::function<void(const QPixmap&)>& darunter = {});
 
 // Puts `bild` down at `rechteck` as a kept drawing is put down: only the part inside the clip,
 // and inside `nur` where that is given.

@@ -4,10 +4,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
-#include <map>
 
 #include "platform/wpause.h"
 #include "tests/ui/formel_test.h"
+#include "tests/ui/malprotokoll.h"
 
 namespace {
 
@@ -80,18 +80,6 @@ TEST_F(Formelhandler, AKeyPutsTheCaretsOfTheOtherBoxesAtTheStart) {
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
 }
 
-// Records which widgets paint while it lives.
-struct Malprotokoll : QObject {
-    Malprotokoll() { QApplication::instance()->installEventFilter(this); }
-    ~Malprotokoll() override { QApplication::instance()->removeEventFilter(this); }
-    std::map<QObject*, int> gemalt;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Paint)
-            ++gemalt[objekt];
-        return false;
-    }
-};
-
 // A key repaints the box typed in and the result box, and nothing behind them: the window, its
 // client area and the group box under the boxes stay as they are.
 TEST_F(Formelhandler, AKeyRepaintsTheBoxesItChangesAndNothingBehindThem) {
@@ -103,10 +91,10 @@ TEST_F(Formelhandler, AKeyRepaintsTheBoxesItChangesAndNothingBehindThem) {
     tippe(f.textb_parameter_1, "0");
     verarbeite_ereignisse();
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
-    EXPECT_GT(protokoll.gemalt[f.textb_parameter_1->qt_widget()], 0);
-    EXPECT_GT(protokoll.gemalt[f.textb_ergebnis->qt_widget()], 0);
+    EXPECT_GT(protokoll.von(f.textb_parameter_1->qt_widget()), 0);
+    EXPECT_GT(protokoll.von(f.textb_ergebnis->qt_widget()), 0);
     for (const auto& [objekt, anzahl] : protokoll.gemalt)
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(objekt))
+        EXPECT_TRUE(qobject_cast<const QLineEdit*>(objekt))
             << objekt->metaObject()->className() << " " << objekt->objectName().toStdString() << " painted";
 }
 

@@ -5,20 +5,11 @@
 
 #include "resources/programm_symbole.h"
 #include "tests/ui/fixture.h"
+#include "tests/ui/malprotokoll.h"
 
 namespace {
 
 class GleicheWerte : public FensterTest {};
-
-// Counts the paint events of one widget.
-struct Malzaehler : QObject {
-    int gemalt = 0;
-    bool eventFilter(QObject*, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Paint)
-            ++gemalt;
-        return false;
-    }
-};
 
 TEST_F(GleicheWerte, TheSameValueRepaintsNothingAndAnotherRepaints) {
     Form1_Numarel& f = hauptform();
@@ -52,15 +43,13 @@ TEST_F(GleicheWerte, TheSameValueRepaintsNothingAndAnotherRepaints) {
         fall.fenster->SetVisible(true);
         fall.setze();
         verarbeite_ereignisse();
-        Malzaehler zaehler;
-        fall.fenster->qt_widget()->installEventFilter(&zaehler);
+        Malprotokoll protokoll;
         fall.setze();
         QApplication::processEvents();
-        EXPECT_EQ(zaehler.gemalt, 0) << fall.was;
+        EXPECT_EQ(protokoll.von(fall.fenster->qt_widget()), 0) << fall.was;
         fall.setze_anderes();
         QApplication::processEvents();
-        EXPECT_GT(zaehler.gemalt, 0) << fall.was;
-        fall.fenster->qt_widget()->removeEventFilter(&zaehler);
+        EXPECT_GT(protokoll.von(fall.fenster->qt_widget()), 0) << fall.was;
     }
     EXPECT_EQ(aenderungen.anzahl, 0);
 }
@@ -91,17 +80,15 @@ TEST_F(GleicheWerte, WhileTheCaretIsHeldTheSameTextLeavesIt) {
     verarbeite_ereignisse();
     {
         const WTextBox::SchreibmarkeBleibt bleibt(box);
-        Malzaehler zaehler;
-        box->qt_widget()->installEventFilter(&zaehler);
+        Malprotokoll protokoll;
         {
             const WTextBox::SchreibmarkeBleibt noch_einmal(box);
             box->SetText("12,5");
         }
         box->SetText("12,5");
         QApplication::processEvents();
-        box->qt_widget()->removeEventFilter(&zaehler);
         EXPECT_EQ(box->GetCaretPosition(), 4);
-        EXPECT_EQ(zaehler.gemalt, 0);
+        EXPECT_EQ(protokoll.von(box->qt_widget()), 0);
         box->SetText("12,55");
         EXPECT_EQ(box->GetCaretPosition(), 0);
         box->SetCaretPosition(5);
