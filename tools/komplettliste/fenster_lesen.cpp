@@ -65,12 +65,13 @@ GeleseneFormeln lies_alle_formeln(Form1_Numarel& f) {
     for (int fachgebiet = 1; fachgebiet <= anzahl_fachgebiete; ++fachgebiet) {
         FachEintrag fach{fachname(f, fachgebiet), {}};
         for (const QString& titel : titel_der_liste(f, fachgebiet)) {
-            TitelEintrag eintrag{titel, {}};
+            TitelEintrag eintrag{titel, {}, {}};
             if (std::string grund = waehle_titel(f, fachgebiet, titel); !grund.empty()) {
                 melde(titel, grund);
                 continue;
             }
             const QString routine = routine_von(fachgebiet, titel);
+            eintrag.routine = routine;
             // Captions as the title shows them, before any option is chosen.
             std::vector<OptionEintrag> optionen;
             for (int option = 1; option <= anzahl_optionen; ++option)

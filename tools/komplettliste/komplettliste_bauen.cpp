@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     for (const QString& problem : gelesen.probleme + meldungen)
         std::fprintf(stderr, "komplettliste_bauen: %s\n", problem.toUtf8().constData());
 
-    Bildvorrat bilder(svg_ordner);
+    Bildvorrat bilder(svg_ordner, QStringLiteral(NUMAREL_BILDQUELLEN));
     const QByteArray seite = schreibe_seite(gelesen.faecher, bilder, QStringLiteral(NUMAREL_VERSION));
     QSaveFile datei(ziel);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(seite) != seite.size() || !datei.commit()) {
