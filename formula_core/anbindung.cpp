@@ -1,32 +1,29 @@
 #include "formula_core/anbindung.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "formula_core/eingabezeilen.h"
+#include "formula_core/formelbereich.h"
 #include "formula_core/schritte.h"
 #include "platform/wbitmap.h"
 
 namespace {
-Formelanbindung* aktuelle_anbindung = nullptr;
+class KeineAnbindung final : public Formelanbindung {
+  public:
+    WBitmap formelbild(int, const WString&) override { return WBitmap(); }
+    void lies_kommastellen() override {}
+    void lies_soundeffekt() override {}
+    void bei_aenderung_parameter(int) override {}
+};
 }  // namespace
 
-void setze_formelanbindung(Formelanbindung* anbindung) {
-    aktuelle_anbindung = anbindung;
+Formelanbindung& anbindung_von(Formelbereich& f) {
+    static KeineAnbindung keine;
+    return f.anbindung != nullptr ? *f.anbindung : keine;
 }
 
-Formelanbindung& formelanbindung() {
-    if (aktuelle_anbindung == nullptr) {
-        std::fputs("numarel: a formula step ran before the main form was made\n", stderr);
-        std::abort();
-    }
-    return *aktuelle_anbindung;
+WBitmap formelbild_aus_bibliothek(Formelbereich& f, int bildtyp, const WString& schluessel) {
+    return anbindung_von(f).formelbild(bildtyp, schluessel);
 }
 
-WBitmap formelbild_aus_bibliothek(Form1_Numarel& f, int bildtyp, const WString& schluessel) {
-    return formelanbindung().formelbild(f, bildtyp, schluessel);
-}
-
-void bei_aenderung_parameter(Form1_Numarel& f, int zeile) {
-    formelanbindung().bei_aenderung_parameter(f, zeile);
+void bei_aenderung_parameter(Formelbereich& f, int zeile) {
+    anbindung_von(f).bei_aenderung_parameter(zeile);
 }
