@@ -5,6 +5,8 @@
 #include "formula_core/schritte.h"
 #include "platform/wbitmap.h"
 
+#include <utility>
+
 namespace {
 class KeineAnbindung final : public Formelanbindung {
   public:
@@ -24,6 +26,13 @@ WBitmap formelbild_aus_bibliothek(Formelbereich& f, int bildtyp, const WString& 
     return anbindung_von(f).formelbild(bildtyp, schluessel);
 }
 
-void bei_aenderung_parameter(Formelbereich& f, int zeile) {
-    anbindung_von(f).bei_aenderung_parameter(zeile);
+void verlange_neuberechnung(Formelbereich& f, int zeile) {
+    f.neuberechnung_nach_zeile = zeile;
+}
+
+void fuehre_routine_aus(Formelbereich& f, Routine routine) {
+    routine(f);
+    // The re-run comes after the routine has finished, so no run of a group starts inside another.
+    if (const int zeile = std::exchange(f.neuberechnung_nach_zeile, 0); zeile != 0)
+        anbindung_von(f).bei_aenderung_parameter(zeile);
 }

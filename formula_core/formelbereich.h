@@ -114,6 +114,9 @@ struct Formelbereich {
     bool zeilen_neu = false;
     bool optionen_neu = false;
     double ergebnis_wert = 0.0;
+    // The box whose change handler a routine asked to run after it (0: none), see
+    // verlange_neuberechnung.
+    int neuberechnung_nach_zeile = 0;
 
     // --- What the form supplies (formula_core/anbindung.h); the form sets it when it is made --------
     Formelanbindung* anbindung = nullptr;

@@ -77,7 +77,9 @@ bool vorzeichen_plus_von(const Formelbereich& f);
 bool symbole_neu_von(const Formelbereich& f);
 bool zeilen_neu_von(const Formelbereich& f);
 
-// --- Handlers a variant may call ----------------------------------------------------------------------
-// The parameter-box change handler for row `zeile`, as the permutation formula calls it after it
-// emptied a box.
-void bei_aenderung_parameter(Formelbereich& f, int zeile);
+// --- Running a routine -------------------------------------------------------------------------------
+// Asks for the change handler of box `zeile` to run once the routine has finished, as after a
+// user's edit of that box: the permutation formula asks for it after it emptied a box.
+void verlange_neuberechnung(Formelbereich& f, int zeile);
+// Runs a selection routine on the area, then the re-run it asked for.
+void fuehre_routine_aus(Formelbereich& f, Routine routine);

@@ -104,13 +104,13 @@ void formel_m_32(Formelbereich& f) {
 NUMAREL_GRUPPE(formel_m_32);
 
 // Permutation von n Elementen: x = n!, with the factorial's picture. Above 170 the typed value is
-// taken away and the change handler runs for the emptied box: it runs this formula again, marks
-// the row missing and empties the result box.
+// taken away and the change handler runs for the emptied box once this run is over: it runs this
+// formula again, marks the row missing and empties the result box.
 namespace {
 void nimm_zu_grosses_n_weg(Formelbereich& f) {
     if (lies_parameter(f, 1) > 170) {
         setze_text(f, 1, "");
-        bei_aenderung_parameter(f, 1);
+        verlange_neuberechnung(f, 1);
     }
 }
 }  // namespace
