@@ -21,8 +21,8 @@ struct OptionEintrag {
 
 struct TitelEintrag {
     QString titel;
-    QString routine;  // the name of its selection routine, e.g. "formel_m_55"
     std::vector<OptionEintrag> optionen;
+    QString routine;  // the name of its selection routine
 };
 
 struct FachEintrag {
