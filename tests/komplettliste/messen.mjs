@@ -162,8 +162,10 @@ async function firefox_lauf() {
     .map((p) => { const [n, w = 'true'] = p.split(':'); return `user_pref("${n}", ${w});`; }).join('\n'));
   const seite = (ziel) => `<!DOCTYPE html><meta charset="utf-8"><title>m</title><iframe id="f" width="1280" height="1000"></iframe>
 <script>const f = document.getElementById('f');
-f.addEventListener('load', () => { const e = f.contentWindow.performance.getEntriesByName('first-contentful-paint')[0];
-dump('ERSTE-FARBE ' + (e ? e.startTime : -1) + '\\n'); });
+// A small page may load before it paints: the entry is awaited for a while.
+f.addEventListener('load', () => { let n = 0; const lies = () => {
+  const e = f.contentWindow.performance.getEntriesByName('first-contentful-paint')[0];
+  if (e || ++n > 100) dump('ERSTE-FARBE ' + (e ? e.startTime : -1) + '\\n'); else setTimeout(lies, 50); }; lies(); });
 f.src = '${ziel}';</script>`;
   fs.writeFileSync(path.join(ordner, 'mit-leer.html'), seite('leer.html'));
   fs.writeFileSync(path.join(ordner, 'mit-liste.html'), seite('liste.html'));
