@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "tools/komplettliste/formeltext.h"
 #include "tools/komplettliste/zeichnungen.h"
@@ -109,8 +110,11 @@ QString Bildvorrat::name_von(const QString& schluessel, const QString& svg) {
                 .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
                 .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
                 .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            // A sign of the drawing (the "+" of a reaction) names no quantity.
             const QString text = tex_als_text(tex);
-            if (!genannt.contains(text))
+            const bool nennt_etwas =
+                std::any_of(text.begin(), text.end(), [](QChar z) { return z.isLetterOrNumber(); });
+            if (nennt_etwas && !genannt.contains(text))
                 genannt << text;
         }
         return QStringLiteral("Zeichnung: ") + beschreibung + QStringLiteral(". Bezeichnet: ") +
