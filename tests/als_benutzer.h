@@ -30,19 +30,27 @@ inline bool uebergib_ordner(const QByteArray& ordner) {
     return ::nftw(ordner.constData(), uebergib, 16, FTW_PHYS) == 0;
 }
 
-// The step's result (0 to 125) as the child process returned it; -1 when it could not become the
-// ordinary user or did not end by itself. The step must not touch the test framework: what it
-// finds goes into its result.
-inline int als_benutzer(const std::function<int()>& schritt) {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        if (als_root() && (::setgroups(0, nullptr) != 0 || ::setgid(gewoehnliche_gruppe) != 0 ||
-                           ::setuid(gewoehnlicher_benutzer) != 0 || ::setuid(0) == 0))
-            ::_exit(126);
-        ::_exit(schritt());
-    }
+// Makes this process the ordinary user for good, as root; as any other user, it already is one.
+inline bool werde_gewoehnlicher_benutzer() {
+    return !als_root() || (::setgroups(0, nullptr) == 0 && ::setgid(gewoehnliche_gruppe) == 0 &&
+                           ::setuid(gewoehnlicher_benutzer) == 0 && ::setuid(0) != 0);
+}
+
+// The result (0 to 125) of a child process, as it ended; -1 when it did not end by itself or could
+// not become the ordinary user (126 and above).
+inline int ergebnis_von(pid_t kind) {
     int status = 0;
     if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) >= 126)
         return -1;
     return WEXITSTATUS(status);
+}
+
+// The step's result as a child process forked from this one returned it, run as the ordinary user.
+// The step must not touch the test framework: what it finds goes into its result. (A process that
+// has painted with Qt must not fork a step that paints: see tests/ui/testprozess.h.)
+inline int als_benutzer(const std::function<int()>& schritt) {
+    const pid_t kind = ::fork();
+    if (kind == 0)
+        ::_exit(werde_gewoehnlicher_benutzer() ? schritt() : 126);
+    return ergebnis_von(kind);
 }

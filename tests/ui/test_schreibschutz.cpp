@@ -10,6 +10,7 @@
 #include "app/form2_nmoptionen.h"
 #include "tests/als_benutzer.h"
 #include "tests/ui/katalog_probe.h"
+#include "tests/ui/testprozess.h"
 
 namespace {
 
@@ -33,6 +34,37 @@ constexpr int meldung_erschienen = 2;
 constexpr int fenster_fehlt = 4;
 
 TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
+    // The window's part, in a process of its own, as the ordinary user in the case's folder.
+    if (const char* ordner = testprozess_rolle()) {
+        // The fixture's folder, still empty, is not this part's: it runs in the case's.
+        QDir().rmdir(QDir::currentPath());
+        if (!werde_gewoehnlicher_benutzer() || !QDir::setCurrent(QString::fromLocal8Bit(ordner)))
+            ::_exit(126);
+        int gefunden = 0;
+        try {
+            Form1_Numarel& f = hauptform();
+            if (f.rtb_notizen->GetReadOnly())
+                gefunden |= notizen_gesperrt;
+            doppelklicke_titel(f, 1, probe_titel_mathematik);
+            tippe(f.textb_parameter_1, "77");
+            tippe(f.rtb_notizen, "Neu ");
+            f.menue_optionen->Click();
+            verarbeite_ereignisse();
+            klicke(f.fenster_optionen->cb_ok);
+            verarbeite_ereignisse();
+            taste(f.textb_parameter_1, Qt::Key_Q, Qt::ControlModifier);
+            verarbeite_ereignisse();
+            if (f.HasWindow())
+                gefunden |= fenster_fehlt;
+            loesche_hauptfenster();
+        } catch (const std::exception&) {
+            gefunden |= fenster_fehlt;
+        }
+        if (!meldungen().empty())
+            gefunden |= meldung_erschienen;
+        ::_exit(gefunden);
+    }
+
     struct Fall {
         const char* wie;
         mode_t dateien;
@@ -73,32 +105,7 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         }
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), c.ordner), 0);
 
-        const int ergebnis = als_benutzer([&] {
-            QDir::setCurrent(ordner);
-            int gefunden = 0;
-            try {
-                Form1_Numarel& f = hauptform();
-                if (f.rtb_notizen->GetReadOnly())
-                    gefunden |= notizen_gesperrt;
-                doppelklicke_titel(f, 1, probe_titel_mathematik);
-                tippe(f.textb_parameter_1, "77");
-                tippe(f.rtb_notizen, "Neu ");
-                f.menue_optionen->Click();
-                verarbeite_ereignisse();
-                klicke(f.fenster_optionen->cb_ok);
-                verarbeite_ereignisse();
-                taste(f.textb_parameter_1, Qt::Key_Q, Qt::ControlModifier);
-                verarbeite_ereignisse();
-                if (f.HasWindow())
-                    gefunden |= fenster_fehlt;
-                loesche_hauptfenster();
-            } catch (const std::exception&) {
-                gefunden |= fenster_fehlt;
-            }
-            if (!meldungen().empty())
-                gefunden |= meldung_erschienen;
-            return gefunden;
-        });
+        const int ergebnis = ergebnis_von(starte_testprozess(QFile::encodeName(ordner)));
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
         ASSERT_GE(ergebnis, 0) << c.wie << ": the window did not run as an ordinary user";
         EXPECT_EQ(ergebnis & fenster_fehlt, 0) << c.wie << ": the window did not come up or end";
