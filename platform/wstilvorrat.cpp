@@ -40,29 +40,13 @@ struct Gemalt {
 // stays small beside the frame.
 constexpr int BLOCKZEILEN = 32;
 
-Gemalt teile(const QPixmap& bild) {
-    const QImage zeilen = bild.toImage();
-    const auto gleich = [&](int a, int b) {
-        return std::memcmp(zeilen.constScanLine(a), zeilen.constScanLine(b),
-                           static_cast<std::size_t>(zeilen.bytesPerLine())) == 0;
-    };
-    const int hoehe = zeilen.height(), mitte = hoehe / 2;
-    int anfang = mitte, ende = mitte + 1;
-    while (anfang > 1 && gleich(anfang - 1, mitte)) --anfang;
-    while (ende < hoehe - 1 && gleich(ende, mitte)) ++ende;
-    const int breite = bild.width();
-    Gemalt teile{bild.copy(0, 0, breite, anfang),
-                 bild.copy(0, anfang, breite, std::min(ende - anfang, BLOCKZEILEN)),
-                 bild.copy(0, ende, breite, hoehe - ende)};
-    for (QPixmap* teil : {&teile.oben, &teile.mitte, &teile.unten})
-        teil->setDevicePixelRatio(bild.devicePixelRatio());
-    return teile;
-}
-
-Gemalt neu_gemalt(const QPainter* maler, const QRect& rechteck, QSize pixel,
-                  const std::function<void(QPainter*, const QRect&)>& male) {
-    QPixmap bild(pixel);
-    bild.setDevicePixelRatio(maler->device()->devicePixelRatio());
+// The rows [von, von + zeilen) of the drawing, in device pixels, drawn alone: a frame is never
+// drawn whole, so it never takes the memory of its area, not even for a moment.
+QImage male_zeilen(const QPainter* maler, const QRect& rechteck, int breite, int von, int zeilen,
+                   const std::function<void(QPainter*, const QRect&)>& male) {
+    const qreal faktor = maler->device()->devicePixelRatio();
+    QImage bild(breite, zeilen, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(faktor);
     bild.fill(Qt::transparent);
     QPainter auf_bild(&bild);
     auf_bild.setFont(maler->font());
@@ -70,9 +54,46 @@ Gemalt neu_gemalt(const QPainter* maler, const QRect& rechteck, QSize pixel,
     auf_bild.setBrush(maler->brush());
     auf_bild.setRenderHints(maler->renderHints());
     auf_bild.setLayoutDirection(maler->layoutDirection());
+    auf_bild.translate(0, -von / faktor);
     male(&auf_bild, QRect(QPoint(0, 0), rechteck.size()));
     auf_bild.end();
-    return teile(bild);
+    return bild;
+}
+
+// The drawing of `pixel` device pixels, drawn band by band to find the rows alike its middle row
+// around it; then its three parts.
+Gemalt neu_gemalt(const QPainter* maler, const QRect& rechteck, QSize pixel,
+                  const std::function<void(QPainter*, const QRect&)>& male) {
+    const int breite = pixel.width(), hoehe = pixel.height(), mitte = hoehe / 2;
+    const auto band = [&](int von, int zeilen) {
+        return male_zeilen(maler, rechteck, breite, von, zeilen, male);
+    };
+    const int mitte_band = mitte - mitte % BLOCKZEILEN;
+    const QImage mittlere = band(mitte_band, std::min(BLOCKZEILEN, hoehe - mitte_band));
+    const uchar* mittlere_zeile = mittlere.constScanLine(mitte - mitte_band);
+    const auto wie_die_mitte = [&](const QImage& bild, int zeile) {
+        return std::memcmp(bild.constScanLine(zeile), mittlere_zeile, static_cast<std::size_t>(breite) * 4) ==
+               0;
+    };
+    // Each part keeps a row at least: the rows from `anfang` to `ende` are all alike the middle one.
+    int anfang = 1, ende = hoehe - 1;
+    for (int von = 0; von < hoehe; von += BLOCKZEILEN) {
+        const QImage bild = von == mitte_band ? mittlere : band(von, std::min(BLOCKZEILEN, hoehe - von));
+        for (int zeile = 0; zeile < bild.height(); ++zeile) {
+            const int hier = von + zeile;
+            if (hier < mitte && !wie_die_mitte(bild, zeile))
+                anfang = std::max(anfang, hier + 1);
+            else if (hier > mitte && hier < ende && !wie_die_mitte(bild, zeile))
+                ende = hier;
+        }
+    }
+    const auto teil = [](const QImage& bild) {
+        QPixmap pixmap = QPixmap::fromImage(bild);
+        pixmap.setDevicePixelRatio(bild.devicePixelRatio());
+        return pixmap;
+    };
+    return {teil(band(0, anfang)), teil(band(anfang, std::min(ende - anfang, BLOCKZEILEN))),
+            teil(band(ende, hoehe - ende))};
 }
 
 // Puts `gemalt` down at `dort` (in device pixels), the block of middle rows tiled over the middle
