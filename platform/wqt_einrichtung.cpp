@@ -80,15 +80,15 @@ class AnwendungsStil : public QProxyStyle {
     }
 
     // A line edit's rounded frame leaves its corners see-through, so each change in a box
-    // repainted the window and the group box behind it too. The box fills what lies behind its
-    // corners itself with the colour behind it and is opaque to Qt: a key repaints the box alone.
+    // repainted the window and the group box behind it too. The box fills its background itself
+    // with the colour behind it and is opaque to Qt: a key repaints the box alone.
     void polish(QWidget* widget) override {
         QProxyStyle::polish(widget);
-        if (fuellt_ecken(widget))
+        if (deckt_selbst(widget))
             widget->setAttribute(Qt::WA_OpaquePaintEvent);
     }
     void unpolish(QWidget* widget) override {
-        if (fuellt_ecken(widget))
+        if (deckt_selbst(widget))
             widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
         QProxyStyle::unpolish(widget);
     }
@@ -146,7 +146,8 @@ class AnwendungsStil : public QProxyStyle {
         const QWidget* eltern = widget ? widget->parentWidget() : nullptr;
         return qobject_cast<const QComboBox*>(eltern) || qobject_cast<const QAbstractSpinBox*>(eltern);
     }
-    bool fuellt_ecken(const QWidget* widget) const {
+    // The line edits whose panel the style draws, so that it can fill their background first.
+    bool deckt_selbst(const QWidget* widget) const {
         return qobject_cast<const QLineEdit*>(widget) && ist_fusion() && !in_einem_feld(widget);
     }
     // What Qt would paint behind the box: the background of the nearest widget that fills one.
