@@ -47,12 +47,15 @@ drucker=print.printer_Mozilla_Save_to_PDF
   done
 } >"$profil/user.js"
 
-# Firefox keeps running after the page is done; its main process is the one holding the profile.
+# Firefox keeps running after the page is done; its main process is the Firefox holding the profile
+# (not xvfb-run, whose command line names it too: that one must end by itself and take its X server).
 beende_firefox() {
   local pid
   for pid in $(pgrep -f -- "--profile $profil" || true); do
+    [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == *firefox* ]] || continue
     grep -qa -- -contentproc "/proc/$pid/cmdline" 2>/dev/null || kill "$pid" 2>/dev/null
   done
+  wait
 }
 # firefox URL LOG WORD: runs Firefox on the page until the log holds WORD (at most 200 s).
 firefox_bis() {
