@@ -5,7 +5,7 @@
 function(numarel_schicht_allein schicht)
   # A library needs a source of its own; the layer's objects all come from its archive.
   set(leer ${CMAKE_BINARY_DIR}/schichten/leer.cpp)
-  file(CONFIGURE OUTPUT ${leer} CONTENT "")
+  file(CONFIGURE OUTPUT ${leer} CONTENT "// A layer linked alone: its objects come from the layer's archive.\n")
   add_library(${schicht}_allein SHARED ${leer})
   target_link_libraries(${schicht}_allein PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${schicht}>" ${ARGN})
   target_link_options(${schicht}_allein PRIVATE -Wl,--no-undefined)
