@@ -30,8 +30,9 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     int scroll_position = 0;
     int listen_position = 0;
     int farb_design = 1;
-    // The notes file exists but could not be loaded (unreadable, too large): it is never saved over.
-    bool notizen_unlesbar = false;
+    // The notes file exists but could not be loaded (unreadable, too large), or no save could
+    // replace it (the file or its folder read-only): the box is read-only and never saved.
+    bool notizen_nur_lesen = false;
     // A digest of the notes as loaded: an unchanged box is not saved.
     QByteArray notizen_beim_laden;
 

@@ -20,10 +20,12 @@ void Form1_Numarel::lade_notizen() {
         return;
     const WFilePath datei("notizen.txt");
     // A missing file is the first start; any other failure means notes the box does not hold,
-    // which the save at the end must not replace. The box then takes no typing, and looks so,
+    // which the save at the end must not replace. Notes that no save could replace (the file or
+    // its folder read-only) are shown as they are. The box then takes no typing, and looks so,
     // since nothing typed there could be kept.
-    notizen_unlesbar = !rtb_notizen->Load(datei, false) && QFileInfo::exists(datei.qt());
-    if (notizen_unlesbar) {
+    const bool geladen = rtb_notizen->Load(datei, false);
+    notizen_nur_lesen = (!geladen && QFileInfo::exists(datei.qt())) || !ist_ersetzbar(datei.qt());
+    if (notizen_nur_lesen) {
         rtb_notizen->SetReadOnly(true);
         rtb_notizen->SetBackColor(WColor(10));
         return;
@@ -32,7 +34,7 @@ void Form1_Numarel::lade_notizen() {
 }
 
 void Form1_Numarel::speichere_notizen() {
-    if (!rtb_notizen || notizen_unlesbar)
+    if (!rtb_notizen || notizen_nur_lesen)
         return;
     const WFilePath datei(globale_texte(text::notizdatei));
     const bool unveraendert =

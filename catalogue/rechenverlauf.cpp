@@ -37,7 +37,11 @@ Verlaufsvorgang::~Verlaufsvorgang() {
         verlauf_.vorgemerkt_->datei = verlauf_.kopie_->auf_der_platte();
         verlauf_.letzter_ = std::move(verlauf_.vorgemerkt_);
     }
+    // After a failed save the file holds what it held before: so does the entry this window left.
+    if (gesichert && verlauf_.eigen_vorgemerkt_)
+        verlauf_.eigen_ = std::move(verlauf_.eigen_vorgemerkt_);
     verlauf_.vorgemerkt_.reset();
+    verlauf_.eigen_vorgemerkt_.reset();
     verlauf_.kopie_.reset();
     verlauf_.vorher_geoeffnet_ = -1;
 }
@@ -48,10 +52,11 @@ IniArbeitskopie& Verlaufsvorgang::kopie() {
     return *verlauf_.kopie_;
 }
 
-void Verlaufsvorgang::eintrag_geoeffnet(int vorher) {
+void Verlaufsvorgang::eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu) {
     // Should an action open two entries, the file held before it what the first one counted.
     if (verlauf_.vorher_geoeffnet_ < 0)
-        verlauf_.vorher_geoeffnet_ = vorher;
+        verlauf_.vorher_geoeffnet_ = neu.vorher;
+    verlauf_.eigen_vorgemerkt_ = std::make_unique<Verlaufskennung>(verlaufskennung(kopie(), neu.nummer));
 }
 
 namespace {
@@ -96,7 +101,7 @@ void beginne_verlaufseintrag(Katalogbereich& f) {
     f.cb_zurueck->SetEnabled(neu.vorher > 0);
     f.cb_vor->SetEnabled(false);
     f.verlauf_index = neu.nummer;
-    vorgang.eintrag_geoeffnet(neu.vorher);
+    vorgang.eintrag_geoeffnet(neu);
 }
 
 void aktualisiere_verlaufseintrag(Katalogbereich& f) {
@@ -122,10 +127,14 @@ void aktualisiere_verlaufseintrag(Katalogbereich& f) {
             return;
         verlauf.kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name), std::move(gelesen));
     }
-    if (schreibe_verlaufsstand(*verlauf.kopie_, {f.verlauf_index, f.fachgebiet, f.aktueller_titel},
-                               f.aktuelle_option, boxen))
-        verlauf.vorgemerkt_.reset(
-            new Rechenverlauf::LetzterStand{f.verlauf_index, f.aktuelle_option, boxen, {}});
+    const Verlaufskennung* eigen =
+        verlauf.eigen_vorgemerkt_ ? verlauf.eigen_vorgemerkt_.get() : verlauf.eigen_.get();
+    const int nummer = eigen ? schreibe_verlaufsstand(*verlauf.kopie_, *eigen, f.aktuelle_option, boxen) : 0;
+    if (nummer == 0)
+        return;
+    f.verlauf_index = nummer;
+    verlauf.vorgemerkt_.reset(new Rechenverlauf::LetzterStand{nummer, f.aktuelle_option, boxen, {}});
+    verlauf.eigen_vorgemerkt_ = std::make_unique<Verlaufskennung>(verlaufskennung(*verlauf.kopie_, nummer));
 }
 
 void waehle_keine_option(Katalogbereich& f) {

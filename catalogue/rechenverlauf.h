@@ -9,6 +9,8 @@ class Katalogbereich;
 class WObject;
 class WEventData;
 class IniArbeitskopie;
+struct Verlaufskennung;
+struct GeoeffneterVerlaufseintrag;
 
 // The history file of one main window. Between user actions it holds nothing, so each action
 // sees the file as it is then (another program or a second instance may have changed it); during
@@ -32,6 +34,10 @@ class Rechenverlauf {
     // What this action's update wrote, and what the last saved update left in the file.
     std::unique_ptr<LetzterStand> vorgemerkt_;
     std::unique_ptr<LetzterStand> letzter_;
+    // The history as this action's opening or update left it in the copy, and as the last saved
+    // one of them left it in the file: what tells this window's entry from any other.
+    std::unique_ptr<Verlaufskennung> eigen_vorgemerkt_;
+    std::unique_ptr<Verlaufskennung> eigen_;
 };
 
 // One user action on the form's history. Scopes nest: an inner one (the opening and the update
@@ -47,8 +53,8 @@ class Verlaufsvorgang {
     Verlaufsvorgang& operator=(const Verlaufsvorgang&) = delete;
     // The file as the action has left it so far.
     IniArbeitskopie& kopie();
-    // The action opened an entry into a file of `vorher` entries.
-    void eintrag_geoeffnet(int vorher);
+    // The action opened an entry: from now on the window's own.
+    void eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu);
 
   private:
     Katalogbereich& f_;
@@ -59,8 +65,9 @@ class Verlaufsvorgang {
 // with 20 entries the oldest is dropped first. Sets the enabled states of "<<" and ">>".
 void beginne_verlaufseintrag(Katalogbereich& f);
 // Writes the option and the texts of the visible parameter boxes into the entry being recorded;
-// nothing while recording is off. Nor while the entry does not hold the calculation's subject and
-// title (the file was changed or removed by someone else): it is then another one's entry.
+// nothing while recording is off. Only into the entry that holds what this window last left
+// there, also when a shortening has renumbered it (verlauf_index follows it); into none when the
+// file holds no such entry (changed or removed by someone else).
 void aktualisiere_verlaufseintrag(Katalogbereich& f);
 
 // Unchecks all 15 option buttons.

@@ -1,10 +1,10 @@
 #include "catalogue/kern/verlaufsdatei.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
-#include "platform/kern/cp1252.h"
 
 WString verlaufssektion(int n) {
     WString sektion;
@@ -128,23 +128,61 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fach
     return neu;
 }
 
-bool ist_eigener_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag) {
-    const int s = verlauf.finde_zeile(verlaufssektion(eintrag.nummer));
-    // The entry's key line reads exactly so: an update runs on every keystroke, so the section is
-    // looked up once and the lines are compared as bytes.
-    const auto steht = [&](const WString& zeile) {
-        const int k = s == 0 ? 0 : verlauf.finde_schluessel(zeile, s);
-        const std::optional<QByteArray> bytes = cp1252::kodiere_umkehrbar(zeile.qt());
-        return k != 0 && bytes && verlauf.zeile(k) == *bytes;
-    };
-    return steht("Name=" + eintrag.titel) && steht("Gruppe=" + zahl_text(eintrag.fachgebiet));
+Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer) {
+    Verlaufskennung kennung{
+        nummer, std::vector<QByteArray>(static_cast<std::size_t>(zaehle_verlaufseintraege(verlauf)))};
+    // One pass: each entry from its first section line on, as the store's lookups find it.
+    std::vector<bool> gesehen(kennung.eintraege.size() + 1, false);
+    for (int z = 1; z <= verlauf.anzahl(); ++z) {
+        const int n = sektionsnummer(verlauf.zeile(z));
+        if (n < 1 || n > static_cast<int>(kennung.eintraege.size()) || gesehen[static_cast<std::size_t>(n)])
+            continue;
+        gesehen[static_cast<std::size_t>(n)] = true;
+        QByteArray& zeilen = kennung.eintraege[static_cast<std::size_t>(n - 1)];
+        for (int k = z + 1;
+             k <= verlauf.anzahl() && !verlauf.zeile(k).isEmpty() && !ist_sektion(verlauf.zeile(k)); ++k)
+            zeilen += verlauf.zeile(k).toByteArray() + '\n';
+    }
+    return kennung;
 }
 
-bool schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
-                            const Verlaufsboxen& boxen) {
-    if (!ist_eigener_eintrag(verlauf, eintrag))
-        return false;
-    const WString sektion = verlaufssektion(eintrag.nummer);
+Verlaufskennung verlaufskennung(const WString& datei, int nummer) {
+    return verlaufskennung(IniArbeitskopie(datei), nummer);
+}
+
+int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag) {
+    if (eintrag.nummer < 1 || eintrag.nummer > static_cast<int>(eintrag.eintraege.size()))
+        return 0;
+    const std::vector<QByteArray> jetzt = verlaufskennung(verlauf, 0).eintraege;
+    const QByteArray& eigen = eintrag.eintraege[static_cast<std::size_t>(eintrag.nummer - 1)];
+    int gefunden = 0;
+    int beste = -1;
+    bool gleich_gut = false;
+    for (int m = std::min(eintrag.nummer, static_cast<int>(jetzt.size())); m >= 1; --m) {
+        if (jetzt[static_cast<std::size_t>(m - 1)] != eigen)
+            continue;
+        const int verschoben = eintrag.nummer - m;
+        int wie_vorher = 0;
+        for (int j = 1; j < m; ++j)
+            wie_vorher += jetzt[static_cast<std::size_t>(j - 1)] ==
+                          eintrag.eintraege[static_cast<std::size_t>(j - 1 + verschoben)];
+        if (wie_vorher > beste) {
+            beste = wie_vorher;
+            gefunden = m;
+            gleich_gut = false;
+        } else if (wie_vorher == beste) {
+            gleich_gut = true;
+        }
+    }
+    return gleich_gut ? 0 : gefunden;
+}
+
+int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
+                           const Verlaufsboxen& boxen) {
+    const int nummer = finde_eigenen_eintrag(verlauf, eintrag);
+    if (nummer == 0)
+        return 0;
+    const WString sektion = verlaufssektion(nummer);
     // Rewriting a line that already reads so would leave a file the program wrote byte for byte
     // as it is; an update runs on every keystroke, so such lines are skipped.
     verlauf.schreibe_wert_wenn_neu(sektion, "OButton=" + zahl_text(option));
@@ -152,13 +190,17 @@ bool schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& ein
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
             verlauf.schreibe_wert_wenn_neu(sektion, parameter_schluessel(k) + *text);
     }
-    return true;
+    return nummer;
 }
 
-bool schreibe_verlaufsstand(const WString& datei, const Verlaufskennung& eintrag, int option,
-                            const Verlaufsboxen& boxen) {
+int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,
+                           const Verlaufsboxen& boxen) {
     IniArbeitskopie verlauf(datei);
-    return schreibe_verlaufsstand(verlauf, eintrag, option, boxen) && verlauf.speichere();
+    const int nummer = schreibe_verlaufsstand(verlauf, eintrag, option, boxen);
+    if (nummer == 0 || !verlauf.speichere())
+        return 0;
+    eintrag = verlaufskennung(verlauf, nummer);
+    return nummer;
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/wstring.h"
@@ -39,26 +40,35 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fach
 
 // Those taking a file name read it and save it once; those taking a copy leave the save to the caller.
 
-// The entry a calculation records into: its number and the subject and title it was opened with.
+// The entry a calculation records into, and the history as the calculation last left it: of each
+// entry "[1]", "[2]", ... the lines after its section line, up to its empty line or the next section.
 struct Verlaufskennung {
-    int nummer;
-    int fachgebiet;
-    WString titel;
+    int nummer = 0;
+    std::vector<QByteArray> eintraege;
 };
-// Whether entry n holds exactly that subject and title, as opening it wrote them. Anything else
-// (the entry was never saved, another program renumbered the file, a second instance dropped it)
-// makes it some other calculation's entry.
-bool ist_eigener_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag);
+// The history as the copy holds it, with entry `nummer` the calculation's own.
+Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer);
+Verlaufskennung verlaufskennung(const WString& datei, int nummer);
+
+// Where the calculation's own entry stands now, 0 when the file holds it no more. Its entry is the
+// one that holds exactly what it last left there: another calculation's entry of the same title
+// holds other lines, or the same ones somewhere else in the file. Only its own updates change an
+// entry's lines, and only a shortening renumbers, every entry one down; so the entry is looked
+// for at its number and below, and of entries alike the one is taken before which the file holds
+// the most entries as they were, moved by as many numbers. Where two such are equally likely,
+// the file does not tell which is the calculation's own, and it is taken for none.
+int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag);
 
 // An update of the entry: its option, then box 1..7 where the box is visible (a value; nullopt
 // for a hidden box), also when the text is empty. Lines that already hold their text are not
 // written again; when nothing changes the file is not written. Only the calculation's own entry
-// is written: false, and nothing changed, when ist_eigener_eintrag does not hold.
+// is written (finde_eigenen_eintrag): its number, or 0 and nothing changed when there is none.
+// The one taking a file name saves it, and on success gives `eintrag` the history as it left it.
 using Verlaufsboxen = std::array<std::optional<WString>, 7>;
-bool schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
-                            const Verlaufsboxen& boxen);
-bool schreibe_verlaufsstand(const WString& datei, const Verlaufskennung& eintrag, int option,
-                            const Verlaufsboxen& boxen);
+int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
+                           const Verlaufsboxen& boxen);
+int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,
+                           const Verlaufsboxen& boxen);
 
 // What an entry holds, read key by key; a missing entry or key reads as the empty text and 0.
 // Numbers are read as atoi reads them, saturating at the ends of int.

@@ -74,6 +74,17 @@ QByteArray ordner_von(const QByteArray& ziel) {
     return schnitt < 0 ? QByteArrayLiteral(".") : schnitt == 0 ? QByteArrayLiteral("/") : ziel.left(schnitt);
 }
 
+// Whether a save may replace what `ziel` (a link already followed) names: nothing, or a regular
+// file that the effective user may write. A FIFO, a device or a folder is where the user keeps
+// something else. A rename needs only the folder's permission, so without the file's own a save
+// would replace a file the user made read-only, which no editor writing in place could change.
+bool ziel_ersetzbar(const QByteArray& ziel, struct stat& alt, bool& alt_da) {
+    alt_da = ::lstat(ziel.constData(), &alt) == 0;
+    if (!alt_da)
+        return errno == ENOENT;
+    return S_ISREG(alt.st_mode) && ::faccessat(AT_FDCWD, ziel.constData(), W_OK, AT_EACCESS) == 0;
+}
+
 // The new file beside the target until it has replaced it: closed, and removed unless renamed.
 struct NeueDatei {
     QByteArray name;
@@ -142,9 +153,8 @@ void setze_speicher_stoerung(SpeicherStoerung stoerung_neu) {
 bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
     const QByteArray ziel = ziel_hinter_verweisen(QFile::encodeName(pfad));
     struct stat alt {};
-    const bool alt_da = ::lstat(ziel.constData(), &alt) == 0;
-    // Renaming over a FIFO, a device or a folder would put a file where the user keeps something else.
-    if ((alt_da && !S_ISREG(alt.st_mode)) || (!alt_da && errno != ENOENT))
+    bool alt_da = false;
+    if (!ziel_ersetzbar(ziel, alt, alt_da))
         return false;
 
     // The new file keeps the old one's permissions, and is never more open than it meanwhile; a new
@@ -165,6 +175,14 @@ bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
         return false;
     neu.umbenannt = true;
     return !gestoert(Speicherschritt::ordner_sync, pfad) && synce_ordner(ordner_von(ziel));
+}
+
+bool ist_ersetzbar(const QString& pfad) {
+    const QByteArray ziel = ziel_hinter_verweisen(QFile::encodeName(pfad));
+    struct stat alt {};
+    bool alt_da = false;
+    return ziel_ersetzbar(ziel, alt, alt_da) &&
+           ::faccessat(AT_FDCWD, ordner_von(ziel).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {

@@ -83,8 +83,8 @@ TEST(VerlaufsdateiZufall, DamagedFilesNeverBreakReadingOrTheNextEntry) {
         Verlaufsboxen boxen;
         boxen[0] = WString("2,5");
         boxen[1] = WString("");
-        EXPECT_TRUE(schreibe_verlaufsstand(datei, {n + 1, 2, WString(zeile.titel)}, 3, boxen))
-            << "round " << runde;
+        Verlaufskennung eigen = verlaufskennung(datei, n + 1);
+        EXPECT_EQ(schreibe_verlaufsstand(datei, eigen, 3, boxen), n + 1) << "round " << runde;
         const Verlaufseintrag neu = lies_verlaufseintrag(datei, n + 1);
         EXPECT_EQ(neu.titel, WString(zeile.titel)) << "round " << runde;
         EXPECT_EQ(neu.fachgebiet, 2) << "round " << runde;

@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include "platform/kern/ganze_datei.h"
+#include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
 #include "tests/fehlende_speicherung.h"
 
@@ -179,6 +180,77 @@ TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
         EXPECT_TRUE(stand_von(p) == vorher) << art.was;
         EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
         ASSERT_EQ(::remove(p.constData()), 0);
+    }
+}
+
+// What the user protects stays so: a save run as an ordinary user never replaces a file that user
+// may not write, although the folder would allow the rename; nor anything in a folder they may not
+// write. The file keeps its bytes and its mode, and no new file is left beside it.
+TEST_F(Speichern, AFileTheUserMayNotWriteIsNeverReplaced) {
+    struct Fall {
+        const char* wie;
+        const char* name;
+        mode_t datei;
+        mode_t ordner;
+        bool fremd;    // the file belongs to another user (only the superuser can set that up)
+        bool verweis;  // `name` is a link to the file
+        bool ersetzt;
+    };
+    const Fall faelle[] = {
+        {"history at 444", "nmrl_log.log", 0444, 0755, false, false, false},
+        {"notes at 444", "notizen.txt", 0444, 0755, false, false, false},
+        {"settings at 444", "nmrl.ini", 0444, 0755, false, false, false},
+        {"settings behind a link, the file at 444", "nmrl.ini", 0444, 0755, false, true, false},
+        {"another user's file at 644 in the user's folder", "nmrl.ini", 0644, 0755, true, false, false},
+        {"a read-only folder, the file at 644", "nmrl_log.log", 0644, 0555, false, false, false},
+        {"a file and folder the user may write", "notizen.txt", 0644, 0755, false, false, true},
+    };
+    const QByteArray alt = "[1]\r\nName=alt\r\n";
+    const QByteArray neu = "[1]\r\nName=neu\r\n";
+    // The test's own folder, which holds the cases' folders, is the user's too.
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    int nummer = 0;
+    for (const Fall& c : faelle) {
+        if (c.fremd && !als_root())
+            continue;
+        const QString ordner = ordner_.filePath(QString("fall%1").arg(++nummer));
+        ASSERT_TRUE(QDir().mkdir(ordner));
+        const QString datei = ordner + "/" + (c.verweis ? "ziel" : c.name);
+        const QString name = ordner + "/" + c.name;
+        {
+            QFile f(datei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(alt);
+        }
+        if (c.verweis) {
+            ASSERT_EQ(::symlink("ziel", QFile::encodeName(name).constData()), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), c.datei), 0);
+        ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner))) << c.wie;
+        if (c.fremd) {
+            ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), 0, 0), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), c.ordner), 0);
+
+        // Bit 0: the save reported success; bit 1: the check said it could.
+        const int ergebnis = als_benutzer([&] {
+            const bool moeglich = ist_ersetzbar(name);
+            return (ersetze_datei(name, neu) ? 1 : 0) | (moeglich ? 2 : 0);
+        });
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
+        ASSERT_GE(ergebnis, 0) << c.wie << ": the step did not run as an ordinary user";
+        EXPECT_EQ((ergebnis & 1) != 0, c.ersetzt) << c.wie;
+        EXPECT_EQ((ergebnis & 2) != 0, c.ersetzt) << c.wie;
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.wie;
+        EXPECT_EQ(f.readAll(), c.ersetzt ? neu : alt) << c.wie;
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.datei) << c.wie;
+        EXPECT_EQ(
+            QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+            c.verweis ? QStringList({c.name, "ziel"}) : QStringList{c.name})
+            << c.wie;
     }
 }
 

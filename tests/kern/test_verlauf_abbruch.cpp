@@ -27,8 +27,8 @@ QByteArray inhalt(const QString& datei) {
 void schreibe_verlauf(const QString& datei, const std::function<void()>& nach_jedem) {
     const WString name(datei);
     for (int eintrag = 1; eintrag <= 4; ++eintrag) {
-        const Verlaufskennung wer{eintrag, 2, WString(QString("Titel %1").arg(eintrag))};
-        oeffne_verlaufseintrag(name, wer.fachgebiet, wer.titel, eintrag);
+        oeffne_verlaufseintrag(name, 2, WString(QString("Titel %1").arg(eintrag)), eintrag);
+        Verlaufskennung wer = verlaufskennung(name, eintrag);
         nach_jedem();
         for (int taste = 1; taste <= 12; ++taste) {
             Verlaufsboxen boxen;
@@ -45,12 +45,13 @@ void waehle_bei_vollem_verlauf(const QString& datei, const std::function<void()>
     const WString name(datei);
     for (int wahl = 1; wahl <= 6; ++wahl) {
         const WString titel(QString("Wahl %1").arg(wahl));
-        const int n = oeffne_verlaufseintrag(name, 1 + wahl % 6, titel, 1).nummer;
+        Verlaufskennung eigen =
+            verlaufskennung(name, oeffne_verlaufseintrag(name, 1 + wahl % 6, titel, 1).nummer);
         nach_jedem();
         for (int taste = 1; taste <= 3; ++taste) {
             Verlaufsboxen boxen;
             boxen[0] = WString(QString::number(taste * 7));
-            schreibe_verlaufsstand(name, {n, 1 + wahl % 6, titel}, 1, boxen);
+            schreibe_verlaufsstand(name, eigen, 1, boxen);
             nach_jedem();
         }
     }
@@ -62,9 +63,10 @@ QByteArray voller_verlauf(const QString& ordner) {
     for (int n = 1; n <= hoechstzahl_verlaufseintraege; ++n) {
         const WString titel(QString("Alt %1").arg(n));
         oeffne_verlaufseintrag(WString(pfad), 2, titel, 1);
+        Verlaufskennung eigen = verlaufskennung(WString(pfad), n);
         Verlaufsboxen boxen;
         boxen[0] = WString(QString::number(n));
-        schreibe_verlaufsstand(WString(pfad), {n, 2, titel}, 1, boxen);
+        schreibe_verlaufsstand(WString(pfad), eigen, 1, boxen);
     }
     const QByteArray bytes = inhalt(pfad);
     QFile::remove(pfad);

@@ -54,7 +54,8 @@ TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
     EXPECT_EQ(zaehle_verlaufseintraege(datei), 1);
 
     // One update: the option, then the visible boxes in box order.
-    schreibe_verlaufsstand(datei, {1, 1, "Zinsrechnung - Jahreszins"}, 1, boxen({"1000", "3,5", "2"}));
+    Verlaufskennung eigen = verlaufskennung(datei, 1);
+    EXPECT_EQ(schreibe_verlaufsstand(datei, eigen, 1, boxen({"1000", "3,5", "2"})), 1);
     const QByteArray erster =
         "[1]\r\nParameter3=2\r\nParameter2=3,5\r\nParameter1=1000\r\nOButton=1\r\n"
         "Name=Zinsrechnung - Jahreszins\r\nGruppe=1\r\n";
@@ -63,7 +64,7 @@ TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
     // A later update rewrites the lines where they stand; an empty box keeps its line.
     Verlaufsboxen nur_zwei;
     nur_zwei[1] = WString("");
-    schreibe_verlaufsstand(datei, {1, 1, "Zinsrechnung - Jahreszins"}, 2, nur_zwei);
+    EXPECT_EQ(schreibe_verlaufsstand(datei, eigen, 2, nur_zwei), 1);
     const QByteArray erster_neu =
         "[1]\r\nParameter3=2\r\nParameter2=\r\nParameter1=1000\r\nOButton=2\r\n"
         "Name=Zinsrechnung - Jahreszins\r\nGruppe=1\r\n";
@@ -92,7 +93,7 @@ TEST_F(Verlaufsdatei, BytesAfterChoicesAndTyping) {
 TEST_F(Verlaufsdatei, UnchangedLinesAreNotWrittenAgain) {
     schreibe(
         "[1]\r\nParameter1=5\r\nOButton=2\r\nName=T\r\nGruppe=1");  // as a hand edit left it: no final line break
-    const Verlaufskennung t{1, 1, "T"};
+    Verlaufskennung t = verlaufskennung(datei, 1);
     schreibe_verlaufsstand(datei, t, 2, boxen({"5"}));
     EXPECT_EQ(inhalt(), "[1]\r\nParameter1=5\r\nOButton=2\r\nName=T\r\nGruppe=1");
     schreibe_verlaufsstand(datei, t, 2, boxen({"5", ""}));
@@ -177,10 +178,11 @@ TEST_F(Verlaufsdatei, ALongLineIsWrittenBackWhole) {
         }
         bytes += "Parameter1=1\r\n";  // the last entry as a keystroke leaves it
         schreibe(bytes);
+        Verlaufskennung eigen = verlaufskennung(datei, 20);
         for (int taste = 0; taste < 6; ++taste) {
             Verlaufsboxen boxen;
             boxen[0] = WString(taste % 2 == 0 ? "2" : "1");
-            schreibe_verlaufsstand(datei, {20, 1, "T20"}, 1, boxen);
+            EXPECT_EQ(schreibe_verlaufsstand(datei, eigen, 1, boxen), 20);
             EXPECT_EQ(inhalt().size(), bytes.size()) << laenge << " characters, key " << taste;
         }
         EXPECT_TRUE(inhalt().contains("\r\n" + lang + "\r\n")) << laenge;

@@ -1,7 +1,14 @@
 // The calculation history on the main window: the bytes recorded by list choices and updates, the
 // rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, and hand-damaged
 // files, which restore nothing wrong.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -11,6 +18,7 @@
 #include "formula_core/formularzugriff.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
+#include "tests/ui/testprozess.h"
 
 namespace {
 
@@ -137,56 +145,61 @@ TEST_F(Rechenverlauf, AnActionOpeningAndUpdatingAnEntrySavesOnce) {
                                      "Parameter3=3\r\nParameter2=2\r\nParameter1=1\r\n"));
 }
 
-// Every update reads the file as it is then: an entry that another program changed but that
-// still holds the calculation's subject and title is updated again, also when only the repeated
-// update of a keystroke would write; one that now holds another title is left alone.
-TEST_F(Rechenverlauf, AnUpdateSeesAFileChangedInBetween) {
+// Every update reads the file as it is then: the entry is the window's own only while it holds
+// exactly what the window last left there. A change elsewhere in the file leaves it the window's;
+// an entry changed in place, or another one of the same subject and title, is someone else's.
+TEST_F(Rechenverlauf, AnUpdateWritesOnlyTheEntryAsItLeftIt) {
     Form1_Numarel& f = hauptform();
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
     const QByteArray geschrieben = verlauf();
     aktualisiere_verlaufseintrag(f);
     EXPECT_EQ(verlauf(), geschrieben);
 
-    // Changed in place to the same size: the repeated update writes its texts again.
-    QByteArray geaendert = geschrieben;
-    geaendert.replace("Parameter1=1", "Parameter1=9");
-    {
-        QFile datei(pfad("nmrl_log.log"));
-        ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
-        datei.write(geaendert);
+    // Another program appends an entry: the next key still goes into the window's own.
+    const QByteArray fremder_eintrag = "\r\n" + eintrag(2, "von Hand", 3, 1);
+    schreibe_verlauf(geschrieben + fremder_eintrag);
+    box_von(f, 1)->SetText("4");
+    aktualisiere_verlaufseintrag(f);
+    QByteArray erwartet = geschrieben + fremder_eintrag;
+    erwartet.replace("Parameter1=1", "Parameter1=4");
+    EXPECT_EQ(verlauf(), erwartet);
+
+    struct Fall {
+        const char* wie;
+        QByteArray datei;
+    };
+    QByteArray in_place = erwartet;
+    in_place.replace("Parameter2=2", "Parameter2=9");
+    const Fall faelle[] = {
+        {"its entry changed in place", in_place},
+        {"an entry of the same subject and title", "[1]\r\nName=Test - Probe (Mathematik)\r\nGruppe=1\r\n"},
+        {"another title", "[1]\r\nName=von Hand\r\nGruppe=1\r\n"},
+    };
+    for (const Fall& c : faelle) {
+        schreibe_verlauf(c.datei);
+        box_von(f, 1)->SetText(c.wie);
+        aktualisiere_verlaufseintrag(f);
+        EXPECT_EQ(verlauf(), c.datei) << c.wie;
+        EXPECT_TRUE(f.verlauf_aktiv) << c.wie;
     }
-    aktualisiere_verlaufseintrag(f);
-    EXPECT_EQ(verlauf(), geschrieben);
-
-    schreibe_verlauf("[1]\r\nName=Test - Probe (Mathematik)\r\nGruppe=1\r\n");
-    aktualisiere_verlaufseintrag(f);
-    EXPECT_EQ(verlauf(),
-              "[1]\r\nParameter3=3\r\nParameter2=2\r\nParameter1=1\r\nOButton=1\r\n"
-              "Name=Test - Probe (Mathematik)\r\nGruppe=1\r\n");
-    EXPECT_TRUE(f.verlauf_aktiv);
-
-    const QByteArray fremd = "[1]\r\nName=von Hand\r\nGruppe=1\r\n";
-    schreibe_verlauf(fremd);
-    aktualisiere_verlaufseintrag(f);
-    EXPECT_EQ(verlauf(), fremd);
 }
 
 // A second instance in the same folder writes the history between two keys of the first: the
-// first goes on writing its own entry while that is where it was, and never into an entry that
-// now holds another calculation.
+// first goes on writing its own entry, also where a shortening has renumbered it, and never into
+// an entry that now holds another calculation.
 TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
     struct Fall {
         const char* wie;
-        int alte;           // entries before the first instance's choice
-        int andere;         // choices of the second instance in between
-        bool entfernt;      // the second removes the file instead
-        bool bleibt_eigen;  // the first's entry is still its own afterwards
+        int alte;        // entries before the first instance's choice
+        int andere;      // choices of the second instance in between
+        bool entfernt;   // the second removes the file instead
+        int verschoben;  // how many numbers the first's entry moved down; -1: it is gone
     };
     const Fall faelle[] = {
-        {"the second appends an entry", 3, 1, false, true},
-        {"the second rolls the full history over", 19, 1, false, false},
-        {"the second rolls it over twice", 19, 2, false, false},
-        {"the history was removed", 3, 0, true, false},
+        {"the second appends an entry", 3, 1, false, 0},
+        {"the second rolls the full history over", 19, 1, false, 1},
+        {"the second rolls it over twice", 19, 2, false, 2},
+        {"the history was removed", 3, 0, true, -1},
     };
     for (const Fall& c : faelle) {
         QByteArray alt;
@@ -200,23 +213,27 @@ TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
         const WString zweite(pfad("nmrl_log.log"));
         for (int i = 1; i <= c.andere; ++i) {
             const WString titel(QString("Andere %1").arg(i));
-            const int n = oeffne_verlaufseintrag(zweite, 2, titel, 1).nummer;
+            Verlaufskennung eigen =
+                verlaufskennung(zweite, oeffne_verlaufseintrag(zweite, 2, titel, 1).nummer);
             Verlaufsboxen boxen;
             boxen[0] = WString("8");
-            schreibe_verlaufsstand(zweite, {n, 2, titel}, 1, boxen);
+            schreibe_verlaufsstand(zweite, eigen, 1, boxen);
         }
         if (c.entfernt)
             QFile::remove(pfad("nmrl_log.log"));
         const QByteArray zwischen = verlauf();
         tippe(f.textb_parameter_1, "77");
-        if (c.bleibt_eigen) {
-            // The first's entry gains its boxes; the second's entry after it stays as it was.
-            const QByteArray vorher = eintrag(eigener, "Test - Probe (Mathematik)", 1, 1);
-            const QByteArray nachher = eintrag(eigener, "Test - Probe (Mathematik)", 1, 1,
+        if (c.verschoben >= 0) {
+            // The first's entry gains its boxes; the second's entries after it stay as they were.
+            const int jetzt = eigener - c.verschoben;
+            const QByteArray vorher = eintrag(jetzt, "Test - Probe (Mathematik)", 1, 1);
+            const QByteArray nachher = eintrag(jetzt, "Test - Probe (Mathematik)", 1, 1,
                                                "Parameter3=\r\nParameter2=\r\nParameter1=77\r\n");
             QByteArray erwartet = zwischen;
+            ASSERT_EQ(erwartet.count(vorher), 1) << c.wie;
             erwartet.replace(vorher, nachher);
             EXPECT_EQ(verlauf(), erwartet) << c.wie;
+            EXPECT_EQ(f.verlauf_index, jetzt) << c.wie;
         } else {
             EXPECT_EQ(verlauf(), zwischen) << c.wie;
         }
@@ -227,6 +244,138 @@ TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
         EXPECT_TRUE(verlauf().endsWith(eintrag(f.verlauf_index, "Test - Probe (Mathematik)", 1, 1))) << c.wie;
         schliesse_hauptform();
     }
+}
+
+// A second main window on the same folder, in a process of its own as a second instance of the
+// program is, doing one step at a time when told: a title choice ('w') or keys typed ('t').
+class ZweitesFenster {
+  public:
+    using Schritt = std::function<void(char was, const char* text)>;
+
+    // The second window's side, in the process the first one started: runs `schritt` for each
+    // step it is told, in the first one's folder, and ends the process when told to.
+    [[noreturn]] static void bediene(const char* rolle, const Schritt& schritt) {
+        int hin = -1, her = -1, ordner = 0;
+        if (std::sscanf(rolle, "%d %d %n", &hin, &her, &ordner) != 2)
+            ::_exit(125);
+        // The fixture's folder, still empty, is not this window's: it works in the first one's.
+        QDir().rmdir(QDir::currentPath());
+        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle + ordner)))
+            ::_exit(125);
+        Befehl befehl{};
+        while (::read(hin, &befehl, sizeof befehl) == sizeof befehl && befehl.was != 'q') {
+            schritt(befehl.was, befehl.text);
+            const char fertig = 1;
+            if (::write(her, &fertig, 1) != 1)
+                break;
+        }
+        ::_exit(0);
+    }
+
+    // The first window's side: starts the second on the current folder.
+    ZweitesFenster() {
+        int hin[2], her[2];
+        if (::pipe(hin) != 0 || ::pipe(her) != 0)
+            return;
+        // Only the second window's ends of the pipes go over into its process.
+        ::fcntl(hin[1], F_SETFD, FD_CLOEXEC);
+        ::fcntl(her[0], F_SETFD, FD_CLOEXEC);
+        kind_ = starte_testprozess(QByteArray::number(hin[0]) + " " + QByteArray::number(her[1]) + " " +
+                                   QFile::encodeName(QDir::currentPath()));
+        ::close(hin[0]);
+        ::close(her[1]);
+        hin_ = hin[1];
+        her_ = her[0];
+    }
+    ~ZweitesFenster() {
+        tue('q');
+        ::close(hin_);
+        ::close(her_);
+        ergebnis_von(kind_);
+    }
+    ZweitesFenster(const ZweitesFenster&) = delete;
+    ZweitesFenster& operator=(const ZweitesFenster&) = delete;
+
+    // True once the step is done.
+    bool tue(char was, const char* text = "") {
+        Befehl befehl{was, {}};
+        std::strncpy(befehl.text, text, sizeof befehl.text - 1);
+        char fertig = 0;
+        return kind_ > 0 && ::write(hin_, &befehl, sizeof befehl) == sizeof befehl &&
+               (was == 'q' || ::read(her_, &fertig, 1) == 1);
+    }
+
+  private:
+    struct Befehl {
+        char was;
+        char text[16];
+    };
+    pid_t kind_ = -1;
+    int hin_ = -1;
+    int her_ = -1;
+};
+
+// Two windows on one folder choose the same title on a full history, each choice shortening it,
+// and type in turns: each window's keys land in its own entry, however the shortenings renumber
+// them, and the entries of the two, alike while nothing is typed, are never taken for each other.
+TEST_F(Rechenverlauf, TwoWindowsOfTheSameTitleKeepTheirOwnEntries) {
+    if (const char* rolle = testprozess_rolle()) {
+        ZweitesFenster::bediene(rolle, [this](char was, const char* text) {
+            Form1_Numarel& f = hauptform();
+            if (was == 'w')
+                doppelklicke_titel(f, 1, probe_titel_mathematik);
+            else
+                tippe(f.textb_parameter_1, text);
+        });
+    }
+    QByteArray alt;
+    for (int n = 1; n <= hoechstzahl_verlaufseintraege; ++n)
+        alt += (n > 1 ? "\r\n" : "") + eintrag(n, "Alt " + QByteArray::number(n), 3, 2, "Parameter1=5\r\n");
+    schreibe_verlauf(alt);
+    ZweitesFenster q;
+    Form1_Numarel& p = hauptform();
+    // The turns: which window ('P', 'Q') chooses the title ('w') or types ('t').
+    struct Zug {
+        char wer;
+        char was;
+        const char* text;
+    };
+    const Zug zuege[] = {
+        {'P', 'w', ""},
+        {'Q', 'w', ""},
+        {'P', 't', "1"},
+        {'Q', 't', "6"},
+        {'P', 't', "2"},
+        {'Q', 't', "7"},
+        {'P', 't', "3"},
+        {'Q', 't', "8"},
+        {'P', 't', "9"},
+        // A second choice of the first window shortens again; both go on typing.
+        {'P', 'w', ""},
+        {'P', 't', "4"},
+        {'Q', 't', "9"},
+        {'P', 't', "5"},
+    };
+    for (const Zug& zug : zuege) {
+        if (zug.wer == 'Q')
+            ASSERT_TRUE(q.tue(zug.was, zug.text));
+        else if (zug.was == 'w')
+            doppelklicke_titel(p, 1, probe_titel_mathematik);
+        else
+            tippe(p.textb_parameter_1, zug.text);
+    }
+
+    const auto probe = [](int n, const QByteArray& wert) {
+        return eintrag(n, "Test - Probe (Mathematik)", 1, 1,
+                       "Parameter3=\r\nParameter2=\r\nParameter1=" + wert + "\r\n");
+    };
+    QByteArray erwartet;
+    for (int n = 4; n <= hoechstzahl_verlaufseintraege; ++n)
+        erwartet += eintrag(n - 3, "Alt " + QByteArray::number(n), 3, 2, "Parameter1=5\r\n") + "\r\n";
+    // The new choice keeps what the box shows, as any choice of a title with the same rows does.
+    erwartet += probe(18, "1239") + "\r\n" + probe(19, "6789") + "\r\n" + probe(20, "123945");
+    EXPECT_EQ(verlauf().toStdString(), erwartet.toStdString());
+    EXPECT_EQ(p.verlauf_index, 20);
 }
 
 // The entries of a history file that hold an old calculation ("Name=Alt n"), each with its bytes.

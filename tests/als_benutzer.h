@@ -1,0 +1,56 @@
+#pragma once
+// Runs a step as an ordinary user, for whom a file's permissions mean something: the superuser may
+// write any file, so as root the step runs in a child process that has dropped to nobody; otherwise
+// in a child process as the current user. Shared by the save's tests and the window's.
+
+#include <ftw.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <functional>
+
+inline constexpr uid_t gewoehnlicher_benutzer = 65534;  // nobody
+inline constexpr gid_t gewoehnliche_gruppe = 65534;     // nogroup
+
+inline bool als_root() {
+    return ::geteuid() == 0;
+}
+
+// Gives `ordner` and everything in it to the user the step runs as, so that it is the user's own
+// folder (a folder the superuser made is open to nobody else). As any other user, nothing changes.
+inline bool uebergib_ordner(const QByteArray& ordner) {
+    if (!als_root())
+        return true;
+    const auto uebergib = [](const char* pfad, const struct stat*, int, struct FTW*) {
+        return ::lchown(pfad, gewoehnlicher_benutzer, gewoehnliche_gruppe);
+    };
+    return ::nftw(ordner.constData(), uebergib, 16, FTW_PHYS) == 0;
+}
+
+// Makes this process the ordinary user for good, as root; as any other user, it already is one.
+inline bool werde_gewoehnlicher_benutzer() {
+    return !als_root() || (::setgroups(0, nullptr) == 0 && ::setgid(gewoehnliche_gruppe) == 0 &&
+                           ::setuid(gewoehnlicher_benutzer) == 0 && ::setuid(0) != 0);
+}
+
+// The result (0 to 125) of a child process, as it ended; -1 when it did not end by itself or could
+// not become the ordinary user (126 and above).
+inline int ergebnis_von(pid_t kind) {
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) >= 126)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// The step's result as a child process forked from this one returned it, run as the ordinary user.
+// The step must not touch the test framework: what it finds goes into its result. (A process that
+// has painted with Qt must not fork a step that paints: see tests/ui/testprozess.h.)
+inline int als_benutzer(const std::function<int()>& schritt) {
+    const pid_t kind = ::fork();
+    if (kind == 0)
+        ::_exit(werde_gewoehnlicher_benutzer() ? schritt() : 126);
+    return ergebnis_von(kind);
+}
