@@ -38,11 +38,11 @@ std::vector<std::string> gleichungsteile(const std::string& text) {
 
 const std::map<std::string, std::string>& griechisch() {
     static const std::map<std::string, std::string> buchstaben{
-        {"alpha", "α"},   {"beta", "β"},     {"gamma", "γ"},  {"delta", "δ"},   {"epsilon", "ε"},
-        {"varepsilon", "ε"}, {"eta", "η"},   {"theta", "θ"},  {"vartheta", "ϑ"}, {"lambda", "λ"},
-        {"mu", "μ"},      {"nu", "ν"},       {"pi", "π"},     {"rho", "ρ"},     {"sigma", "σ"},
-        {"tau", "τ"},     {"varphi", "φ"},   {"phi", "φ"},    {"omega", "ω"},   {"Delta", "Δ"},
-        {"Gamma", "Γ"},   {"Phi", "Φ"},      {"Omega", "Ω"},  {"Sigma", "Σ"}};
+        {"alpha", "α"},      {"beta", "β"},   {"gamma", "γ"}, {"delta", "δ"},    {"epsilon", "ε"},
+        {"varepsilon", "ε"}, {"eta", "η"},    {"theta", "θ"}, {"vartheta", "ϑ"}, {"lambda", "λ"},
+        {"mu", "μ"},         {"nu", "ν"},     {"pi", "π"},    {"rho", "ρ"},      {"sigma", "σ"},
+        {"tau", "τ"},        {"varphi", "φ"}, {"phi", "φ"},   {"omega", "ω"},    {"Delta", "Δ"},
+        {"Gamma", "Γ"},      {"Phi", "Φ"},    {"Omega", "Ω"}, {"Sigma", "Σ"}};
     return buchstaben;
 }
 

@@ -15,7 +15,9 @@ bool ist_form(const std::string& name) {
 }
 
 // Shapes that draw ink without naming anything: an ellipse cannot carry a name, but it is drawn.
-bool zeichnet(const std::string& name) { return ist_form(name) || name == "ellipse"; }
+bool zeichnet(const std::string& name) {
+    return ist_form(name) || name == "ellipse";
+}
 
 bool ist_vorrat(const std::string& name) {
     static const std::set<std::string> vorrat{"defs", "marker", "pattern", "mask", "clipPath", "symbol"};
