@@ -4,7 +4,7 @@
 #include "app/kern/einstellungen.h"
 
 Form1_Numarel::Form1_Numarel() {
-    verbinde_formelbereich();
+    anbindung = &anbindung_der_form;
 }
 
 Form1_Numarel::~Form1_Numarel() = default;

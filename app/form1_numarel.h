@@ -7,6 +7,7 @@
 // (bei_aenderung_parameter_1 ...) are what the event tables bind.
 
 #include "app/form1_numarel_base.h"
+#include "app/formelbereich_handler.h"
 #include "catalogue/rechenverlauf.h"
 #include "piclib/dll_nm.h"
 #include "piclib/dll_nm_b.h"
@@ -23,6 +24,8 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     dll_nm bildbibliothek_1;
     dll_nm_e bildbibliothek_2;
     dll_nm_b bildbibliothek_3;
+    // What the form supplies to its formula area's machinery; set on the area when the form is made.
+    AnbindungDerForm anbindung_der_form{*this};
     int scroll_richtung = 3;
     int scroll_position = 0;
     int listen_position = 0;
@@ -85,7 +88,6 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // Fills a subject's list with its titles (fachgebiet 1..5); the Beruf list has its own.
     void fuelle_liste(WListBox* liste, int fachgebiet) override;
     void fuelle_berufsliste() override;
-    Form1_Numarel& formular() override { return *this; }
 
     // The numbered forms that the event tables bind.
 #define NUMAREL_ZEILE(k)                                          \

@@ -36,34 +36,32 @@ void rechne_nach_aenderung(Form1_Numarel& f, int zeile) {
     }
 }
 
-// The form's formula area, its pictures, the settings and the change handler, as the machinery
-// below reaches them.
-class AnbindungDerForm final : public Formelanbindung {
-  public:
-    Formelbereich& bereich(Form1_Numarel& f) override { return f; }
-    // The formula pictures come from the three picture-library objects the main form holds for its
-    // life.
-    WBitmap formelbild(Form1_Numarel& f, int bildtyp, const WString& schluessel) override {
-        switch (bildtyp) {
-            case 1:
-                return f.bildbibliothek_1.setze_formel(schluessel);
-            case 2:
-                return f.bildbibliothek_2.setze_formel(schluessel);
-            case 3:
-                return f.bildbibliothek_3.setze_formel(schluessel);
-            default:
-                return WBitmap();
-        }
-    }
-    void lies_kommastellen(Form1_Numarel& f) override { ::lies_kommastellen(f); }
-    void lies_soundeffekt(Form1_Numarel& f) override { ::lies_soundeffekt(f); }
-    void bei_aenderung_parameter(Form1_Numarel& f, int zeile) override { rechne_nach_aenderung(f, zeile); }
-};
 }  // namespace
 
-void verbinde_formelbereich() {
-    static AnbindungDerForm anbindung;
-    setze_formelanbindung(&anbindung);
+// The formula pictures come from the three picture-library objects the main form holds for its life.
+WBitmap AnbindungDerForm::formelbild(int bildtyp, const WString& schluessel) {
+    switch (bildtyp) {
+        case 1:
+            return f_.bildbibliothek_1.setze_formel(schluessel);
+        case 2:
+            return f_.bildbibliothek_2.setze_formel(schluessel);
+        case 3:
+            return f_.bildbibliothek_3.setze_formel(schluessel);
+        default:
+            return WBitmap();
+    }
+}
+
+void AnbindungDerForm::lies_kommastellen() {
+    ::lies_kommastellen(f_);
+}
+
+void AnbindungDerForm::lies_soundeffekt() {
+    ::lies_soundeffekt(f_);
+}
+
+void AnbindungDerForm::bei_aenderung_parameter(int zeile) {
+    rechne_nach_aenderung(f_, zeile);
 }
 
 bool bei_zeichen_parameter(Form1_Numarel& f, int zeile, const WCharacterPressEventData& daten) {

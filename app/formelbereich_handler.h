@@ -3,12 +3,24 @@
 // parameter boxes, the option buttons and the sign buttons. The form's bound handlers call these;
 // each returns what the event should return (true swallows the event).
 
+#include "formula_core/anbindung.h"
+
 class Form1_Numarel;
 struct WCharacterPressEventData;
 
-// Gives the formula machinery the settings and the change handler it needs (formula_core/anbindung.h);
-// the main form calls it when it is made.
-void verbinde_formelbereich();
+// What the main form supplies to the machinery of its formula area: the pictures of its three
+// libraries, the settings and the change handler. The form holds one and sets it on its area.
+class AnbindungDerForm final : public Formelanbindung {
+  public:
+    explicit AnbindungDerForm(Form1_Numarel& f) : f_(f) {}
+    WBitmap formelbild(int bildtyp, const WString& schluessel) override;
+    void lies_kommastellen() override;
+    void lies_soundeffekt() override;
+    void bei_aenderung_parameter(int zeile) override;
+
+  private:
+    Form1_Numarel& f_;
+};
 
 bool bei_zeichen_parameter(Form1_Numarel& f, int zeile, const WCharacterPressEventData& daten);
 bool bei_aenderung_parameter_ereignis(Form1_Numarel& f, int zeile);

@@ -8,7 +8,6 @@
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formelbereich.h"
 
-class Form1_Numarel;
 class WEventData;
 class WFindReplaceDialog;
 class WListBox;
@@ -17,8 +16,6 @@ class WRichTextBox;
 
 class Katalogbereich : public Formelbereich {
   public:
-    // The form as the formula machinery and the selection routines take it.
-    virtual Form1_Numarel& formular() = 0;
     // Fills a subject's list with its titles (fachgebiet 1..5); the Beruf list has its own.
     virtual void fuelle_liste(WListBox* liste, int fachgebiet) = 0;
     virtual void fuelle_berufsliste() = 0;

@@ -8,8 +8,8 @@
 void waehle_formel(Katalogbereich& f, int fachgebiet, WString titel) {
     if (fachgebiet < 1 || fachgebiet > anzahl_fachgebiete)
         return;
-    zeige_formelbereich(f.formular());
-    setze_textlaenge(f.formular(), 16);
+    zeige_formelbereich(f);
+    setze_textlaenge(f, 16);
     const Titelzeile* zeile = finde_titelzeile(fachgebiet, titel);
     if (!zeile)
         return;
@@ -18,7 +18,7 @@ void waehle_formel(Katalogbereich& f, int fachgebiet, WString titel) {
         return;
     if (fachgebiet == 4)
         f.eingabeart = zeile->eingabeart;
-    routine(f.formular());
+    fuehre_routine_aus(f, routine);
 }
 
 void waehle_berufsformel(Katalogbereich& f, WString titel) {

@@ -12,8 +12,7 @@ WString als_wstring(std::string_view text) {
 }
 }  // namespace
 
-void leere_eingabezeilen(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void leere_eingabezeilen(Formelbereich& f) {
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetText("");
     f.textb_ergebnis->SetText("");
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) zeige_icon(f, zeile, icon_leer);
@@ -23,8 +22,7 @@ void leere_eingabezeilen(Form1_Numarel& form) {
 namespace {
 // Labels hidden, boxes unlocked, boxes, result box and icons hidden: the base-formula and picture
 // views show no rows.
-void verberge_zeilen(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void verberge_zeilen(Formelbereich& f) {
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) label_von(f, zeile)->SetVisible(false);
     f.label_ergebnis_2->SetVisible(false);
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetReadOnly(false);
@@ -34,10 +32,9 @@ void verberge_zeilen(Form1_Numarel& form) {
 }
 }  // namespace
 
-void richte_eingabezeilen_ein(Form1_Numarel& form, int zeilen) {
-    Formelbereich& f = formelbereich_von(form);
-    leere_eingabezeilen(form);
-    setze_zeilensymbole_zurueck(form);
+void richte_eingabezeilen_ein(Formelbereich& f, int zeilen) {
+    leere_eingabezeilen(f);
+    setze_zeilensymbole_zurueck(f);
     // Every row ends shown or hidden as the count says, the result row shown. Each control is set
     // so once: hiding a row that stays and showing it again would only repaint it twice.
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile)
@@ -53,19 +50,17 @@ void richte_eingabezeilen_ein(Form1_Numarel& form, int zeilen) {
     f.zeilen_neu = false;
 }
 
-void verberge_eingabezeilen(Form1_Numarel& f) {
+void verberge_eingabezeilen(Formelbereich& f) {
     setze_zeilensymbole_zurueck(f);
     verberge_zeilen(f);
 }
 
-double lies_parameter(Form1_Numarel& form, int zeile) {
-    Formelbereich& f = formelbereich_von(form);
+double lies_parameter(Formelbereich& f, int zeile) {
     WTextBox* box = box_von(f, zeile);
     return box == nullptr ? 0 : lies_zahl(box->GetText());
 }
 
-bool pruefe_zeilen(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+bool pruefe_zeilen(Formelbereich& f) {
     bool alle = true;
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) {
         WTextBox& box = *box_von(f, zeile);
@@ -85,27 +80,24 @@ bool pruefe_zeilen(Form1_Numarel& form) {
     return alle;
 }
 
-bool pruefe_eingabezeilen(Form1_Numarel& f) {
+bool pruefe_eingabezeilen(Formelbereich& f) {
     return pruefe_zeilen(f);
 }
 
-void zeige_ergebnis(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void zeige_ergebnis(Formelbereich& f) {
     f.textb_ergebnis->SetText(ergebnistext(f.ergebnis_wert, f.nachkomma_ergebnis).c_str());
 }
 
-void schliesse_berechnung_ab(Form1_Numarel& form, double ergebnis_wert) {
-    Formelbereich& f = formelbereich_von(form);
+void schliesse_berechnung_ab(Formelbereich& f, double ergebnis_wert) {
     f.ergebnis_wert = ergebnis_wert;
-    formelanbindung().lies_kommastellen(form);
-    if (pruefe_eingabezeilen(form))
-        zeige_ergebnis(form);
+    anbindung_von(f).lies_kommastellen();
+    if (pruefe_eingabezeilen(f))
+        zeige_ergebnis(f);
 }
 
-void schliesse_umrechnung_ab(Form1_Numarel& form, std::string_view ergebnistext) {
-    Formelbereich& f = formelbereich_von(form);
-    formelanbindung().lies_kommastellen(form);
-    if (!pruefe_eingabezeilen(form))
+void schliesse_umrechnung_ab(Formelbereich& f, std::string_view ergebnistext) {
+    anbindung_von(f).lies_kommastellen();
+    if (!pruefe_eingabezeilen(f))
         return;
     std::string mit_komma(ergebnistext);
     for (char& c : mit_komma)
@@ -115,17 +107,15 @@ void schliesse_umrechnung_ab(Form1_Numarel& form, std::string_view ergebnistext)
     f.textb_ergebnis->SetText(kuerze_nachkomma(text, f.nachkomma_ergebnis));
 }
 
-void verwirf_ergebnis(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void verwirf_ergebnis(Formelbereich& f) {
     f.textb_ergebnis->SetText("");
 }
 
-void setze_festwert(Form1_Numarel& f, int zeile, double wert) {
+void setze_festwert(Formelbereich& f, int zeile, double wert) {
     setze_festtext(f, zeile, festwerttext(wert));
 }
 
-void setze_festtext(Form1_Numarel& form, int zeile, std::string_view text) {
-    Formelbereich& f = formelbereich_von(form);
+void setze_festtext(Formelbereich& f, int zeile, std::string_view text) {
     WTextBox* box = box_von(f, zeile);
     if (box == nullptr || zeile == ergebniszeile)
         return;
@@ -133,32 +123,27 @@ void setze_festtext(Form1_Numarel& form, int zeile, std::string_view text) {
     box->SetReadOnly(true);
 }
 
-void setze_textlaenge(Form1_Numarel& form, int n) {
-    Formelbereich& f = formelbereich_von(form);
+void setze_textlaenge(Formelbereich& f, int n) {
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile)
         box_von(f, zeile)->SetTextLimit(static_cast<unsigned long>(n < 0 ? 0 : n));
 }
 
-std::string text_von(Form1_Numarel& form, int zeile) {
-    Formelbereich& f = formelbereich_von(form);
+std::string text_von(Formelbereich& f, int zeile) {
     WTextBox* box = box_von(f, zeile);
     return box == nullptr ? std::string() : box->GetText().qt().toStdString();
 }
 
-bool hat_text(Form1_Numarel& form, int zeile) {
-    Formelbereich& f = formelbereich_von(form);
+bool hat_text(Formelbereich& f, int zeile) {
     WTextBox* box = box_von(f, zeile);
     return box != nullptr && !box->GetText().IsEmpty();
 }
 
-void setze_text(Form1_Numarel& form, int zeile, std::string_view text) {
-    Formelbereich& f = formelbereich_von(form);
+void setze_text(Formelbereich& f, int zeile, std::string_view text) {
     if (WTextBox* box = box_von(f, zeile))
         box->SetText(als_wstring(text));
 }
 
-void sperre_eingabefeld(Form1_Numarel& form, int zeile) {
-    Formelbereich& f = formelbereich_von(form);
+void sperre_eingabefeld(Formelbereich& f, int zeile) {
     WTextBox* box = box_von(f, zeile);
     if (box == nullptr || zeile == ergebniszeile)
         return;
@@ -166,8 +151,7 @@ void sperre_eingabefeld(Form1_Numarel& form, int zeile) {
     box->SetBackColor(hellgrau);
 }
 
-void zeige_zeile(Form1_Numarel& form, int zeile, bool sichtbar) {
-    Formelbereich& f = formelbereich_von(form);
+void zeige_zeile(Formelbereich& f, int zeile, bool sichtbar) {
     if (WLabel* label = label_von(f, zeile))
         label->SetVisible(sichtbar);
     if (WTextBox* box = box_von(f, zeile))
@@ -176,19 +160,15 @@ void zeige_zeile(Form1_Numarel& form, int zeile, bool sichtbar) {
         icon->SetVisible(sichtbar);
 }
 
-int option_von(const Form1_Numarel& form) {
-    const Formelbereich& f = formelbereich_von(form);
+int option_von(const Formelbereich& f) {
     return f.aktuelle_option;
 }
-bool vorzeichen_plus_von(const Form1_Numarel& form) {
-    const Formelbereich& f = formelbereich_von(form);
+bool vorzeichen_plus_von(const Formelbereich& f) {
     return f.vorzeichen_plus;
 }
-bool symbole_neu_von(const Form1_Numarel& form) {
-    const Formelbereich& f = formelbereich_von(form);
+bool symbole_neu_von(const Formelbereich& f) {
     return f.symbole_neu;
 }
-bool zeilen_neu_von(const Form1_Numarel& form) {
-    const Formelbereich& f = formelbereich_von(form);
+bool zeilen_neu_von(const Formelbereich& f) {
     return f.zeilen_neu;
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The formula area of the main form as the machinery sees it: the controls the steps work on and
-// the state they read and write. The main form's generated base holds the controls through this
-// class, under the names the form uses; the machinery, which sees the form only as Form1_Numarel,
-// reaches it through formelbereich_von (formula_core/anbindung.h).
+// The formula area as the machinery sees it: the controls the steps work on, the state they read
+// and write, and what the form supplies. Every step and every group takes it; the main form's
+// generated base holds its controls through this class, under the names the form uses, and a test
+// can give it controls of its own.
 
 #include "platform/kern/wstring.h"
+
+class Formelanbindung;
 
 class WCommandButton;
 class WFrame;
@@ -112,4 +114,10 @@ struct Formelbereich {
     bool zeilen_neu = false;
     bool optionen_neu = false;
     double ergebnis_wert = 0.0;
+    // The box whose change handler a routine asked to run after it (0: none), see
+    // verlange_neuberechnung.
+    int neuberechnung_nach_zeile = 0;
+
+    // --- What the form supplies (formula_core/anbindung.h); the form sets it when it is made --------
+    Formelanbindung* anbindung = nullptr;
 };

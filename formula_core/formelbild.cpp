@@ -14,19 +14,17 @@ constexpr int bildbreite = 528;
 constexpr int bildhoehe = 135;
 constexpr int pause_je_effektbild_ms = 10;
 
-void setze_bildgroesse(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void setze_bildgroesse(Formelbereich& f) {
     f.pictb_1->SetHeight(bildhoehe, true);
     f.pictb_1->SetWidth(bildbreite, true);
 }
 }  // namespace
 
-void spiele_bildwechsel(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void spiele_bildwechsel(Formelbereich& f) {
     f.pictb_1->SetVisible(true);
-    setze_bildgroesse(form);
+    setze_bildgroesse(f);
     const bool geoeffnet = f.mediapl_1->Open(".\\camera.wav", false);
-    formelanbindung().lies_soundeffekt(form);
+    anbindung_von(f).lies_soundeffekt();
     if (f.sound_effekt != 0 && geoeffnet)
         f.mediapl_1->Play(-1, -2);
     // The shutter closes from white to black and opens again: 100 .. 107 .. 100.
@@ -39,23 +37,20 @@ void spiele_bildwechsel(Form1_Numarel& form) {
         f.mediapl_1->Stop();
 }
 
-void zeige_formelbild(Form1_Numarel& form, int bildtyp, std::string_view schluessel) {
-    Formelbereich& f = formelbereich_von(form);
+void zeige_formelbild(Formelbereich& f, int bildtyp, std::string_view schluessel) {
     if (!f.bild_neu)
         return;
-    leere_eingabezeilen(form);
+    leere_eingabezeilen(f);
     f.pictb_1->SetVisible(false);
-    spiele_bildwechsel(form);
+    spiele_bildwechsel(f);
     f.pictb_1->SetVisible(true);
-    setze_bildgroesse(form);
+    setze_bildgroesse(f);
     if (bildtyp >= 1 && bildtyp <= 3)
-        f.pictb_1->SetBitmap(
-            formelbild_aus_bibliothek(form, bildtyp, WString(std::string(schluessel).c_str())));
+        f.pictb_1->SetBitmap(formelbild_aus_bibliothek(f, bildtyp, WString(std::string(schluessel).c_str())));
     f.bild_neu = false;
 }
 
-void zeige_formelbereich(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void zeige_formelbereich(Formelbereich& f) {
     f.label_formelname->SetVisible(true);
     f.label_formel_->SetVisible(true);
     f.label_parametereingabe->SetVisible(true);
@@ -66,11 +61,10 @@ void zeige_formelbereich(Form1_Numarel& form) {
     f.cb_vor->SetVisible(true);
     f.frame_3->SetVisible(true);
     f.frame_4->SetVisible(true);
-    zeige_formelname(form);
+    zeige_formelname(f);
 }
 
-void verberge_formelbereich(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void verberge_formelbereich(Formelbereich& f) {
     f.label_formelname->SetVisible(false);
     f.cb_reset->SetVisible(false);
     f.cb_drucken->SetVisible(false);
@@ -84,7 +78,6 @@ void verberge_formelbereich(Form1_Numarel& form) {
     f.frame_4->SetVisible(false);
 }
 
-void zeige_formelname(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void zeige_formelname(Formelbereich& f) {
     f.label_formelname->SetText(f.aktueller_titel);
 }

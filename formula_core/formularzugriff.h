@@ -1,7 +1,6 @@
 #pragma once
 // The controls of the formula area by row and option number, so the steps can walk them in loops.
-// Row 8 is the result row (its label, box and overlay; it has no icon). The main form converts to
-// its Formelbereich; the machinery's steps get it from formelbereich_von.
+// Row 8 is the result row (its label, box and overlay; it has no icon).
 
 #include "formula_core/formelbereich.h"
 #include "platform/kern/wcolor.h"

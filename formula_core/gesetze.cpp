@@ -22,7 +22,7 @@ Ergebnis quotient(const Eingaben& e) {
 }
 
 namespace {
-void loese(Form1_Numarel& f, Bild bild, const Dreiergesetz& g, const Groesse& zeile_1, const Groesse& zeile_2,
+void loese(Formelbereich& f, Bild bild, const Dreiergesetz& g, const Groesse& zeile_1, const Groesse& zeile_2,
            const Groesse& gesucht, Formel formel) {
     rechne(f, {.bild = bild,
                .zeilen = {zeile_1, zeile_2},
@@ -32,15 +32,15 @@ void loese(Form1_Numarel& f, Bild bild, const Dreiergesetz& g, const Groesse& ze
 }
 }  // namespace
 
-void ganzes_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g) {
+void ganzes_aus(Formelbereich& f, Bild bild, const Dreiergesetz& g) {
     loese(f, bild, g, g.teil_1, g.teil_2, g.ganzes, g.beziehung.ganzes);
 }
 
-void teil_1_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g) {
+void teil_1_aus(Formelbereich& f, Bild bild, const Dreiergesetz& g) {
     loese(f, bild, g, g.ganzes, g.teil_2, g.teil_1, g.beziehung.teil_1);
 }
 
-void teil_2_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g) {
+void teil_2_aus(Formelbereich& f, Bild bild, const Dreiergesetz& g) {
     loese(f, bild, g, g.ganzes, g.teil_1, g.teil_2, g.beziehung.teil_2);
 }
 
@@ -55,7 +55,7 @@ Festwert festwert_in(std::initializer_list<Groesse> zeilen, const Konstante& kon
     return festwert;
 }
 
-void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_mit_konstante(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                           const Groesse& ergebnis, const Konstante& konstante, Formel formel,
                           Vorzeichen vorzeichen) {
     rechne(f, {.bild = bild,
@@ -66,7 +66,7 @@ void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Gro
                .formel = formel});
 }
 
-void rechne_mit_pi(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_mit_pi(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                    const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen) {
     rechne_mit_konstante(f, bild, zeilen, ergebnis, konstante_pi, formel, vorzeichen);
 }

@@ -52,9 +52,9 @@ struct Dreiergesetz {
     bool im_block = false;
 };
 
-void ganzes_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g);
-void teil_1_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g);
-void teil_2_aus(Form1_Numarel& f, Bild bild, const Dreiergesetz& g);
+void ganzes_aus(Formelbereich& f, Bild bild, const Dreiergesetz& g);
+void teil_1_aus(Formelbereich& f, Bild bild, const Dreiergesetz& g);
+void teil_2_aus(Formelbereich& f, Bild bild, const Dreiergesetz& g);
 
 // --- A constant on the row of its quantity -------------------------------------------------------------
 // The quantity stands in the row list like any other; its row shows the constant read-only on every
@@ -70,11 +70,11 @@ inline constexpr Konstante konstante_g{groessen::fallbeschleunigung, {0, FALLBES
 // The constant on the row its quantity takes in `zeilen`, as .festwerte take it.
 Festwert festwert_in(std::initializer_list<Groesse> zeilen, const Konstante& konstante);
 
-void rechne_mit_konstante(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_mit_konstante(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                           const Groesse& ergebnis, const Konstante& konstante, Formel formel,
                           Vorzeichen vorzeichen = Vorzeichen::keins);
 
 // The same with konstante_pi:
 //   rechne_mit_pi(f, {1, "z_7_1"}, {groessen::kreiszahl, radius}, flaeche, formel);
-void rechne_mit_pi(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_mit_pi(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                    const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins);

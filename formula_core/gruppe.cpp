@@ -13,7 +13,7 @@ namespace {
 // Greek label clears the flag, and the rest of the block must still run.
 class Block {
   public:
-    explicit Block(Form1_Numarel& f) : form_(f) {}
+    explicit Block(Formelbereich& f) : form_(f) {}
     bool laeuft() {
         if (!begonnen_) {
             laeuft_ = symbole_neu_von(form_);
@@ -23,12 +23,12 @@ class Block {
     }
 
   private:
-    Form1_Numarel& form_;
+    Formelbereich& form_;
     bool begonnen_ = false;
     bool laeuft_ = false;
 };
 
-void schreibe_label(Form1_Numarel& f, const Label& l) {
+void schreibe_label(Formelbereich& f, const Label& l) {
     std::string text = std::string(l.name) + l.einheit;
     if (l.symbol != nullptr && l.versatz != 0) {
         setze_label(f, l.zeile, text);
@@ -40,14 +40,14 @@ void schreibe_label(Form1_Numarel& f, const Label& l) {
     }
 }
 
-void schreibe_hinweis(Form1_Numarel& f, const Hinweis& h) {
+void schreibe_hinweis(Formelbereich& f, const Hinweis& h) {
     zeige_label(f, h.zeile, true);
     setze_label(f, h.zeile, h.text);
 }
 
 // The common course of a calculation, with its labels given apart so that they may come from a
 // list built at run time (rechne_zeilen) as well as from the group's own braces.
-void rechne_mit_labels(Form1_Numarel& f, const Berechnung& b, std::span<const Label> labels) {
+void rechne_mit_labels(Formelbereich& f, const Berechnung& b, std::span<const Label> labels) {
     if (b.vorzeichen == Vorzeichen::zeigen)
         zeige_vorzeichen(f, true);
     zeige_formelbild(f, b.bild.typ, b.bild.schluessel);
@@ -119,7 +119,7 @@ Eingaben::Eingaben(std::initializer_list<double> werte, bool plus) : plus_(plus)
     }
 }
 
-Eingaben lies_eingaben(Form1_Numarel& f) {
+Eingaben lies_eingaben(Formelbereich& f) {
     Eingaben e;
     for (int zeile = 1; zeile <= ergebniszeile; ++zeile) {
         e.werte_[zeile] = lies_parameter(f, zeile);
@@ -129,7 +129,7 @@ Eingaben lies_eingaben(Form1_Numarel& f) {
     return e;
 }
 
-void rechne(Form1_Numarel& f, const Berechnung& b) {
+void rechne(Formelbereich& f, const Berechnung& b) {
     if (b.zeilen.size() == 0 && b.ergebnis.name == nullptr) {
         rechne_mit_labels(f, b, std::span<const Label>(b.labels.begin(), b.labels.size()));
         return;
@@ -138,14 +138,14 @@ void rechne(Form1_Numarel& f, const Berechnung& b) {
     rechne_mit_labels(f, b, labels);
 }
 
-void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_zeilen(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                    const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen) {
     rechne(
         f,
         {.bild = bild, .vorzeichen = vorzeichen, .zeilen = zeilen, .ergebnis = ergebnis, .formel = formel});
 }
 
-void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_zeilen(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                    const Groesse& ergebnis, std::initializer_list<Festwert> festwerte, Formel formel,
                    Vorzeichen vorzeichen) {
     rechne(f, {.bild = bild,
@@ -156,7 +156,7 @@ void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> z
                .formel = formel});
 }
 
-void rechne_zeilen_im_block(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_zeilen_im_block(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                             const Groesse& ergebnis, Formel formel,
                             std::initializer_list<Festwert> festwerte) {
     rechne(f, {.bild = bild,
@@ -167,13 +167,13 @@ void rechne_zeilen_im_block(Form1_Numarel& f, Bild bild, std::initializer_list<G
                .formel = formel});
 }
 
-void rechne_zeilen_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_zeilen_mit_hinweis(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                                const Groesse& ergebnis, Hinweis hinweis, Formel formel) {
     rechne(f,
            {.bild = bild, .zeilen = zeilen, .ergebnis = ergebnis, .hinweise = {hinweis}, .formel = formel});
 }
 
-void sperre_bei_text(Form1_Numarel& f, std::initializer_list<int> wenn, std::initializer_list<int> gesperrt) {
+void sperre_bei_text(Formelbereich& f, std::initializer_list<int> wenn, std::initializer_list<int> gesperrt) {
     for (int zeile : wenn) {
         if (hat_text(f, zeile)) {
             for (int z : gesperrt) sperre_eingabefeld(f, z);
@@ -182,7 +182,7 @@ void sperre_bei_text(Form1_Numarel& f, std::initializer_list<int> wenn, std::ini
     }
 }
 
-void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,
+void zeige_grundformel(Formelbereich& f, Bild bild, const char* hinweis,
                        std::initializer_list<Hinweis> weitere) {
     verberge_eingabezeilen(f);
     zeige_formelbereich(f);
@@ -191,12 +191,12 @@ void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,
     for (const Hinweis& h : weitere) schreibe_hinweis(f, h);
 }
 
-void zeige_bild(Form1_Numarel& f, Bild bild) {
+void zeige_bild(Formelbereich& f, Bild bild) {
     zeige_formelbild(f, bild.typ, bild.schluessel);
     verberge_eingabezeilen(f);
 }
 
-void waehle(Form1_Numarel& f, const Auswahl& a) {
+void waehle(Formelbereich& f, const Auswahl& a) {
     const int option = option_von(f);
     const int anzahl = static_cast<int>(a.optionen.size());
     const bool gueltig = option >= 1 && option <= anzahl;

@@ -36,15 +36,15 @@
 //   constexpr Groesse gewicht{"Fg - Gewicht", NEWTON};
 //   }  // namespace
 //
-//   void berechne_z_1_1(Form1_Numarel& f) {           // Fg = m · g
+//   void berechne_z_1_1(Formelbereich& f) {           // Fg = m · g
 //       rechne_mit_konstante(f, {1, "z_1_1"}, {masse, fallbeschleunigung}, gewicht, konstante_g,
 //                            [](const Eingaben& e) -> Ergebnis { return FALLBESCHLEUNIGUNG * e[1]; });
 //   }
-//   void berechne_z_1_2(Form1_Numarel& f) {           // m = Fg / g
+//   void berechne_z_1_2(Formelbereich& f) {           // m = Fg / g
 //       rechne_mit_konstante(f, {1, "z_1_2"}, {gewicht, fallbeschleunigung}, masse, konstante_g,
 //                            [](const Eingaben& e) -> Ergebnis { return e[1] / FALLBESCHLEUNIGUNG; });
 //   }
-//   void formel_z_1(Form1_Numarel& f) {
+//   void formel_z_1(Formelbereich& f) {
 //       waehle(f, {.zeilen = 2,
 //                  .optionen = {{"nach Fg", berechne_z_1_1}, {"nach m", berechne_z_1_2}}});
 //   }
@@ -59,12 +59,12 @@
 //   constexpr Groesse winkel{" - Winkel", GRAD, "a"};   // α drawn in front
 //   }  // namespace
 //
-//   void berechne_z_2_1(Form1_Numarel& f) {           // A = π · r²
+//   void berechne_z_2_1(Formelbereich& f) {           // A = π · r²
 //       rechne_mit_pi(f, {1, "z_2_1"}, {radius, groessen::kreiszahl}, flaeche,
 //                     [](const Eingaben& e) -> Ergebnis { return PI * e[1] * e[1]; },
 //                     Vorzeichen::verbergen);            // single solution in a group with signs
 //   }
-//   void berechne_z_2_2(Form1_Numarel& f) {           // r = ±√(A / π), A ≥ 0
+//   void berechne_z_2_2(Formelbereich& f) {           // r = ±√(A / π), A ≥ 0
 //       rechne(f, {.bild = {1, "z_2_2"},
 //                  .vorzeichen = Vorzeichen::zeigen,     // the sign row, shown first
 //                  .zeilen = {flaeche, groessen::kreiszahl},
@@ -79,14 +79,14 @@
 //                      return e.plus() ? r : -r;
 //                  }});
 //   }
-//   void berechne_z_2_3(Form1_Numarel& f) {           // α = (A · 360) / (π · r²), in degrees
+//   void berechne_z_2_3(Formelbereich& f) {           // α = (A · 360) / (π · r²), in degrees
 //       rechne_zeilen_mit_hinweis(f, {1, "z_2_3"}, {flaeche, radius}, winkel, {3, HINWEIS_BOGEN_IN_GRAD},
 //                                 [](const Eingaben& e) -> Ergebnis {
 //                                     const double a = e[1], r = e[2];
 //                                     return grad(2 * a / (r * r));
 //                                 });
 //   }
-//   void formel_z_2(Form1_Numarel& f) {
+//   void formel_z_2(Formelbereich& f) {
 //       waehle(f, {.zeilen = 2,
 //                  .optionen = {{"nach A", berechne_z_2_1}, {"nach r", berechne_z_2_2},
 //                               griechisch("nach ", "a", berechne_z_2_3),  // caption "nach α"
@@ -133,7 +133,7 @@
 //                    griechisch("nach ", "a", berechne_z_2_3) caption "nach " + 3 blanks, α over them
 //                    {"Grundformel", grundformel_z_3_1}     any literal caption
 //                    bild_option("Bild", 1, "z_2_bild")      the inline picture view
-//   Grundformel      void grundformel_z_3_1(Form1_Numarel& f) {
+//   Grundformel      void grundformel_z_3_1(Formelbereich& f) {
 //                        zeige_grundformel(f, {1, "z_3_1"}, UMFORMUNG_NOETIG); }
 //
 // A variant that departs from the common course is written from the steps of schritte.h (declared
@@ -141,7 +141,7 @@
 // routine sets up its own rows and shows a text as the result:
 //
 //   // Departs: one row, no option row, and the result is a text that no number formatting touches.
-//   void formel_z_4(Form1_Numarel& f) {
+//   void formel_z_4(Formelbereich& f) {
 //       richte_eingabezeilen_ein(f, 1);
 //       setze_label(f, 1, "Dezimalzahl");
 //       setze_label(f, ergebniszeile, "Hexadezimalzahl");
@@ -154,45 +154,45 @@
 
 // A calculating variant: sign row, picture, labels, constants, hints, the hook before reading, the
 // rows read, conditions, formula, then the closing tail.
-void rechne(Form1_Numarel& f, const Berechnung& b);
+void rechne(Formelbereich& f, const Berechnung& b);
 
 // The most common calculation: the quantities on rows 1, 2, ... in the order given (at most seven),
 // the result quantity on the result row, labels as `auf` writes them, and the formula. The same as
 // rechne with .zeilen and .ergebnis:
 //   rechne_zeilen(f, {1, "z_5_1"}, {masse, molare_masse}, stoffmenge, quotient);
-void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_zeilen(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                    const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins);
 // The same with constants in read-only rows, as their quantities' rows:
 //   rechne_zeilen(f, {1, "z_1_1"}, {masse, fallbeschleunigung}, gewicht,
 //                 {{2, FALLBESCHLEUNIGUNG}}, formel);
-void rechne_zeilen(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_zeilen(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                    const Groesse& ergebnis, std::initializer_list<Festwert> festwerte, Formel formel,
                    Vorzeichen vorzeichen = Vorzeichen::keins);
 // The same with the whole label block guarded: for groups whose labels are written only after a row
 // reset (once a Greek letter among them has cleared symbole_neu).
-void rechne_zeilen_im_block(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_zeilen_im_block(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                             const Groesse& ergebnis, Formel formel,
                             std::initializer_list<Festwert> festwerte = {});
 
 // The same with one hint row (an angle's conversion notice, a condition) written on every run:
 //   rechne_zeilen_mit_hinweis(f, {3, "z_6_1"}, {hoehe, breite}, neigung, {3, HINWEIS_BOGEN_IN_GRAD}, formel);
-void rechne_zeilen_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_zeilen_mit_hinweis(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                                const Groesse& ergebnis, Hinweis hinweis, Formel formel);
 
 // Alternative ways into one formula: when any row of `wenn` holds text, the rows of `gesperrt` are
 // locked in grey (a hook before reading).
-void sperre_bei_text(Form1_Numarel& f, std::initializer_list<int> wenn, std::initializer_list<int> gesperrt);
+void sperre_bei_text(Formelbereich& f, std::initializer_list<int> wenn, std::initializer_list<int> gesperrt);
 
 // A base-formula view: rows hidden, picture, the notice in row 1 and any further rows of the group.
-void zeige_grundformel(Form1_Numarel& f, Bild bild, const char* hinweis,
+void zeige_grundformel(Formelbereich& f, Bild bild, const char* hinweis,
                        std::initializer_list<Hinweis> weitere = {});
 
 // The "Bild" view: picture, then all rows hidden.
-void zeige_bild(Form1_Numarel& f, Bild bild);
+void zeige_bild(Formelbereich& f, Bild bild);
 
 // --- Selection --------------------------------------------------------------------------------------------
 
-void waehle(Form1_Numarel& f, const Auswahl& a);
+void waehle(Formelbereich& f, const Auswahl& a);
 
 // --- Registration by routine name
 // ---------------------------------------------------------------------------

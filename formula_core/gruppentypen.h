@@ -93,7 +93,7 @@ class Eingaben {
     bool plus() const { return plus_; }
     bool hat_text(int zeile) const { return gilt(zeile) && text_[zeile]; }
 
-    friend Eingaben lies_eingaben(Form1_Numarel& f);
+    friend Eingaben lies_eingaben(Formelbereich& f);
 
   private:
     static bool gilt(int zeile) { return zeile >= 1 && zeile <= ergebniszeile; }
@@ -103,7 +103,7 @@ class Eingaben {
 };
 
 // The rows and the sign as they stand in the form.
-Eingaben lies_eingaben(Form1_Numarel& f);
+Eingaben lies_eingaben(Formelbereich& f);
 
 using Formel = Ergebnis (*)(const Eingaben&);
 
@@ -120,7 +120,7 @@ struct Berechnung {
     std::initializer_list<Hinweis> hinweise = {};
     // Runs after the hints and constants and before the rows are read: the place for every effect
     // on the form (locks, an emptied box), since the formula sees values only.
-    void (*vor_dem_lesen)(Form1_Numarel&) = nullptr;
+    void (*vor_dem_lesen)(Formelbereich&) = nullptr;
     Formel formel = nullptr;
 };
 

@@ -12,12 +12,11 @@ constexpr int pause_nach_aufbau_ms = 200;
 constexpr int buchstabe_im_knopf = 50;  // px from the button's left edge to the letter's label
 }  // namespace
 
-void bereite_optionen_vor(Form1_Numarel& form, int anzahl) {
-    Formelbereich& f = formelbereich_von(form);
+void bereite_optionen_vor(Formelbereich& f, int anzahl) {
     if (!f.optionen_neu)
         return;
-    leere_eingabezeilen(form);
-    setze_optionssymbole_zurueck(form);
+    leere_eingabezeilen(f);
+    setze_optionssymbole_zurueck(f);
     for (int option = anzahl_optionen; option >= 1; --option)
         optionsknopf_von(f, option)->SetFont(f.fenster->GetFont(), true);
     // The formula's options shown, the others hidden, each button set so once: hiding one that
@@ -31,23 +30,20 @@ void bereite_optionen_vor(Form1_Numarel& form, int anzahl) {
     f.optionen_neu = false;
 }
 
-void verberge_optionen(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void verberge_optionen(Formelbereich& f) {
     f.label_formel_umstellen->SetVisible(false);
     for (int option = anzahl_optionen; option >= 1; --option) optionsknopf_von(f, option)->SetVisible(false);
 }
 
-void setze_optionssymbole_zurueck(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
-    zeige_vorzeichen(form, false);
+void setze_optionssymbole_zurueck(Formelbereich& f) {
+    zeige_vorzeichen(f, false);
     f.optb_vorzeichen_plus->SetChecked(true, true);
     f.optb_vorzeichen_minus->SetChecked(false, true);
     for (int option = 1; option <= anzahl_optionen; ++option) optionssymbol_von(f, option)->SetVisible(false);
 }
 
-void setze_option_mit_symbol(Form1_Numarel& form, int option, std::string& beschriftung,
+void setze_option_mit_symbol(Formelbereich& f, int option, std::string& beschriftung,
                              std::string_view symbol) {
-    Formelbereich& f = formelbereich_von(form);
     const WString vor_dem_buchstaben(beschriftung.c_str());
     beschriftung += "   ";
     WOptionButton* knopf = optionsknopf_von(f, option);
@@ -73,8 +69,7 @@ void setze_option_mit_symbol(Form1_Numarel& form, int option, std::string& besch
         label->Invalidate(true);
 }
 
-void setze_optionstext(Form1_Numarel& form, int option, std::string_view beschriftung) {
-    Formelbereich& f = formelbereich_von(form);
+void setze_optionstext(Formelbereich& f, int option, std::string_view beschriftung) {
     if (WOptionButton* knopf = optionsknopf_von(f, option))
         knopf->SetText(std::string(beschriftung).c_str());
 }

@@ -9,8 +9,7 @@ WString als_wstring(std::string_view text) {
 }
 }  // namespace
 
-void setze_label_mit_symbol(Form1_Numarel& form, int zeile, std::string_view symbol, std::string& text) {
-    Formelbereich& f = formelbereich_von(form);
+void setze_label_mit_symbol(Formelbereich& f, int zeile, std::string_view symbol, std::string& text) {
     if (!symbol.empty())
         text.insert(0, "  ");
     WLabel* label = label_von(f, zeile);
@@ -26,8 +25,7 @@ void setze_label_mit_symbol(Form1_Numarel& form, int zeile, std::string_view sym
     f.symbole_neu = false;
 }
 
-void zeige_zeilensymbol(Form1_Numarel& form, int zeile, std::string_view symbol, int versatz_links) {
-    Formelbereich& f = formelbereich_von(form);
+void zeige_zeilensymbol(Formelbereich& f, int zeile, std::string_view symbol, int versatz_links) {
     WLabel* label = label_von(f, zeile);
     WLabel* overlay = overlay_von(f, zeile);
     if (label == nullptr || overlay == nullptr)
@@ -39,32 +37,28 @@ void zeige_zeilensymbol(Form1_Numarel& form, int zeile, std::string_view symbol,
     overlay->Invalidate(true);
 }
 
-void setze_zeilensymbole_zurueck(Form1_Numarel& form) {
-    Formelbereich& f = formelbereich_von(form);
+void setze_zeilensymbole_zurueck(Formelbereich& f) {
     for (int zeile = 1; zeile <= ergebniszeile; ++zeile) overlay_von(f, zeile)->SetVisible(false);
     for (int zeile = 1; zeile <= ergebniszeile; ++zeile) overlay_von(f, zeile)->SetText("");
     f.symbole_neu = true;
-    zeige_vorzeichen(form, false);
+    zeige_vorzeichen(f, false);
     f.optb_vorzeichen_plus->SetChecked(true, true);
     f.optb_vorzeichen_minus->SetChecked(false, true);
     f.vorzeichen_plus = true;
 }
 
-void zeige_vorzeichen(Form1_Numarel& form, bool sichtbar) {
-    Formelbereich& f = formelbereich_von(form);
+void zeige_vorzeichen(Formelbereich& f, bool sichtbar) {
     f.label_parameter_vorzeichen->SetVisible(sichtbar);
     f.optb_vorzeichen_minus->SetVisible(sichtbar);
     f.optb_vorzeichen_plus->SetVisible(sichtbar);
 }
 
-void setze_label(Form1_Numarel& form, int zeile, std::string_view text) {
-    Formelbereich& f = formelbereich_von(form);
+void setze_label(Formelbereich& f, int zeile, std::string_view text) {
     if (WLabel* label = label_von(f, zeile))
         label->SetText(als_wstring(text));
 }
 
-void zeige_label(Form1_Numarel& form, int zeile, bool sichtbar) {
-    Formelbereich& f = formelbereich_von(form);
+void zeige_label(Formelbereich& f, int zeile, bool sichtbar) {
     if (WLabel* label = label_von(f, zeile))
         label->SetVisible(sichtbar);
 }

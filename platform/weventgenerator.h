@@ -3,7 +3,7 @@
 //
 // A handler is a member function of its handler object (a form or the application):
 //
-//     bool Form1_Numarel::bei_klick_reset(WObject* source, WEventData* data);
+//     bool Hauptform::bei_klick_reset(WObject* source, WEventData* data);
 //
 // It gets the event source and the event data. The handlers bound to one event run in the
 // order in which they were bound; the first one that returns true ends the event: no later
@@ -12,16 +12,16 @@
 //
 // Handlers are bound as a whole table or one by one:
 //
-//     static const WEventMap<Form1_Numarel> tabelle[] = {
-//         {WChangeEvent, &Form1_Numarel::bei_aenderung_parameter_1},
-//         {WKeyUpEvent, &Form1_Numarel::bei_aenderung_parameter_1},
+//     static const WEventMap<Hauptform> tabelle[] = {
+//         {WChangeEvent, &Hauptform::bei_aenderung_parameter_1},
+//         {WKeyUpEvent, &Hauptform::bei_aenderung_parameter_1},
 //         {WNullEvent, nullptr},  // id 28 ends a table
 //     };
 //     textb_parameter_1->SetEventHandlerList(tabelle, this);
 //     ...
 //     textb_parameter_1->RemoveEventHandlerList(tabelle, this);
 //
-//     menue_hilfe->SetEventHandler(WClickEvent, this, &Form1_Numarel::bei_klick_menue_hilfe);
+//     menue_hilfe->SetEventHandler(WClickEvent, this, &Hauptform::bei_klick_menue_hilfe);
 //
 // How a control raises an event (derive the control from WEventGenerator, directly or
 // through WWindow): fill the event data, call CallEventHandler, and do the default

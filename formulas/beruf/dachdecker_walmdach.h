@@ -40,7 +40,7 @@ inline Ergebnis hypotenuse_aus_sinus(const Eingaben& e) {
 }
 
 // A two-row group: three quantities of one relation, each solved for, then the roof's drawing.
-inline void waehle_dreier(Form1_Numarel& f, const Option& erste, const Option& zweite, const Option& dritte,
+inline void waehle_dreier(Formelbereich& f, const Option& erste, const Option& zweite, const Option& dritte,
                           const Option& zeichnung) {
     waehle(f, {.zeilen = 2, .optionen = {erste, zweite, dritte, zeichnung}});
 }

@@ -36,7 +36,7 @@ constexpr const char* NEIGUNG_GLEICH = "Es gilt:  D1 - Dachneigung = D2 - Dachne
 // the pitch. Angles are typed and shown in degrees; the hint rows (each group's own) say so. A height
 // above the rafter (or no rafter) has no pitch: arcsin gives nan there, never a pitch of 0 degrees.
 
-void rechne_neigung(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
+void rechne_neigung(Formelbereich& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                     std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
                .zeilen = {H, sparren},
@@ -45,7 +45,7 @@ void rechne_neigung(Form1_Numarel& f, const char* schluessel, const Groesse& spa
                .hinweise = hinweise,
                .formel = winkel_aus_sinus});
 }
-void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
+void rechne_hoehe(Formelbereich& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                   std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
                .zeilen = {sparren, neigung},
@@ -54,7 +54,7 @@ void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse& sparr
                .hinweise = hinweise,
                .formel = gegenseite_aus_sinus});
 }
-void rechne_sparren(Form1_Numarel& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
+void rechne_sparren(Formelbereich& f, const char* schluessel, const Groesse& sparren, const Groesse& neigung,
                     std::initializer_list<Hinweis> hinweise) {
     rechne(f, {.bild = {3, schluessel},
                .zeilen = {H, neigung},
@@ -74,7 +74,7 @@ void ausser(const Groesse* const (&alle)[n], int gesucht, const Groesse* (&zeile
 
 // --- A gable: a triangle with its eaves as base and its rafter as height, A = base · rafter / 2.
 // Solved for the area, the eaves or the rafter (gesucht 0..2), the other two on the rows.
-void rechne_giebel(Form1_Numarel& f, const char* schluessel, const Groesse& flaeche, const Groesse& traufe,
+void rechne_giebel(Formelbereich& f, const char* schluessel, const Groesse& flaeche, const Groesse& traufe,
                    const Groesse& sparren, int gesucht) {
     constexpr Formel formeln[] = {aus_zeilen<halbes_produkt>, aus_zeilen<doppelt_durch>,
                                   aus_zeilen<doppelt_durch>};
@@ -118,7 +118,7 @@ Ergebnis rest_der_seite(const Eingaben& e) {
 // A side solved for one of A, S1, F, B, Y (gesucht 0..4), the other five on the rows. Z (the last
 // quantity) is solved for with rows of its own order, by each group itself.
 template <int z_vorzeichen>
-void rechne_seite(Form1_Numarel& f, const char* schluessel, const Groesse& flaeche, int gesucht) {
+void rechne_seite(Formelbereich& f, const char* schluessel, const Groesse& flaeche, int gesucht) {
     constexpr Formel formeln[] = {seitenflaeche<z_vorzeichen>, sparren_der_seite<z_vorzeichen>,
                                   first_der_seite<z_vorzeichen>, rest_der_seite<z_vorzeichen>,
                                   rest_der_seite<z_vorzeichen>};
@@ -139,7 +139,7 @@ Ergebnis rest_der_flaechen(const Eingaben& e) {
     return ((gesamt - b) - c) - d;
 }
 // Solved for the total or for face k (gesucht 0, or k + 1), the other four on the rows.
-void rechne_flaechen(Form1_Numarel& f, const char* schluessel, const Dachflaechen& d, int gesucht) {
+void rechne_flaechen(Formelbereich& f, const char* schluessel, const Dachflaechen& d, int gesucht) {
     constexpr Formel formeln[] = {summe_der_flaechen, rest_der_flaechen, rest_der_flaechen, rest_der_flaechen,
                                   rest_der_flaechen};
     const Groesse* const alle[5] = {&AGES, &d.a[0], &d.a[1], &d.a[2], &d.a[3]};
@@ -150,7 +150,7 @@ void rechne_flaechen(Form1_Numarel& f, const char* schluessel, const Dachflaeche
 }
 
 // The select of both total-area groups: the total, the four faces, then the roof's drawing.
-void waehle_flaechen(Form1_Numarel& f, const Routine (&nach)[5], const Option& zeichnung) {
+void waehle_flaechen(Formelbereich& f, const Routine (&nach)[5], const Option& zeichnung) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach Ages", nach[0]},
                             {"nach A1", nach[1]},
@@ -164,16 +164,16 @@ void waehle_flaechen(Form1_Numarel& f, const Routine (&nach)[5], const Option& z
 
 // --- e_11: sin D1 = H / S1, the pitch of the long side ------------------------------------------------
 
-void berechne_e_11_1(Form1_Numarel& f) {
+void berechne_e_11_1(Formelbereich& f) {
     rechne_neigung(f, "e_11_1", S1, D1, {{3, NEIGUNG_GLEICH}, {4, HINWEIS_BOGEN_IN_GRAD}});
 }
-void berechne_e_11_2(Form1_Numarel& f) {
+void berechne_e_11_2(Formelbereich& f) {
     rechne_hoehe(f, "e_11_2", S1, D1, {{3, NEIGUNG_GLEICH}, {4, HINWEIS_GRAD_IN_BOGEN}});
 }
-void berechne_e_11_3(Form1_Numarel& f) {
+void berechne_e_11_3(Formelbereich& f) {
     rechne_sparren(f, "e_11_3", S1, D1, {{3, NEIGUNG_GLEICH}, {4, HINWEIS_GRAD_IN_BOGEN}});
 }
-void formel_e_11(Form1_Numarel& f) {
+void formel_e_11(Formelbereich& f) {
     waehle_dreier(f, {"nach D1", berechne_e_11_1}, {"nach H", berechne_e_11_2}, {"nach S1", berechne_e_11_3},
                   bild_schraege_traufe);
 }
@@ -181,16 +181,16 @@ NUMAREL_GRUPPE(formel_e_11);
 
 // --- e_12: sin D3 = H / S2, the pitch of the straight gable --------------------------------------------
 
-void berechne_e_12_1(Form1_Numarel& f) {
+void berechne_e_12_1(Formelbereich& f) {
     rechne_neigung(f, "e_12_1", S2, D3, {{3, HINWEIS_BOGEN_IN_GRAD}});
 }
-void berechne_e_12_2(Form1_Numarel& f) {
+void berechne_e_12_2(Formelbereich& f) {
     rechne_hoehe(f, "e_12_2", S2, D3, {{3, HINWEIS_GRAD_IN_BOGEN}});
 }
-void berechne_e_12_3(Form1_Numarel& f) {
+void berechne_e_12_3(Formelbereich& f) {
     rechne_sparren(f, "e_12_3", S2, D3, {{3, HINWEIS_GRAD_IN_BOGEN}});
 }
-void formel_e_12(Form1_Numarel& f) {
+void formel_e_12(Formelbereich& f) {
     waehle_dreier(f, {"nach D3", berechne_e_12_1}, {"nach H", berechne_e_12_2}, {"nach S2", berechne_e_12_3},
                   bild_schraege_traufe);
 }
@@ -198,16 +198,16 @@ NUMAREL_GRUPPE(formel_e_12);
 
 // --- e_13: A1 = Y · S1 / 2, the oblique gable ----------------------------------------------------------
 
-void berechne_e_13_1(Form1_Numarel& f) {
+void berechne_e_13_1(Formelbereich& f) {
     rechne_giebel(f, "e_13_1", A1, Y, S1, 0);
 }
-void berechne_e_13_2(Form1_Numarel& f) {
+void berechne_e_13_2(Formelbereich& f) {
     rechne_giebel(f, "e_13_2", A1, Y, S1, 1);
 }
-void berechne_e_13_3(Form1_Numarel& f) {
+void berechne_e_13_3(Formelbereich& f) {
     rechne_giebel(f, "e_13_3", A1, Y, S1, 2);
 }
-void formel_e_13(Form1_Numarel& f) {
+void formel_e_13(Formelbereich& f) {
     waehle_dreier(f, {"nach A1", berechne_e_13_1}, {"nach Y", berechne_e_13_2}, {"nach S1", berechne_e_13_3},
                   bild_schraege_traufe);
 }
@@ -215,26 +215,26 @@ NUMAREL_GRUPPE(formel_e_13);
 
 // --- e_14: A2 = S1 · (F + (B + Y + Z)/4), the long side ------------------------------------------------
 
-void berechne_e_14_1(Form1_Numarel& f) {
+void berechne_e_14_1(Formelbereich& f) {
     rechne_seite<+1>(f, "e_14_1", A2, 0);
 }
-void berechne_e_14_2(Form1_Numarel& f) {
+void berechne_e_14_2(Formelbereich& f) {
     rechne_seite<+1>(f, "e_14_2", A2, 1);
 }
-void berechne_e_14_3(Form1_Numarel& f) {
+void berechne_e_14_3(Formelbereich& f) {
     rechne_seite<+1>(f, "e_14_3", A2, 2);
 }
-void berechne_e_14_4(Form1_Numarel& f) {
+void berechne_e_14_4(Formelbereich& f) {
     rechne_seite<+1>(f, "e_14_4", A2, 3);
 }
-void berechne_e_14_5(Form1_Numarel& f) {
+void berechne_e_14_5(Formelbereich& f) {
     rechne_seite<+1>(f, "e_14_5", A2, 4);
 }
 // Y stands before B here, in the order in which the picture subtracts them.
-void berechne_e_14_6(Form1_Numarel& f) {
+void berechne_e_14_6(Formelbereich& f) {
     rechne_zeilen_im_block(f, {3, "e_14_6"}, {A2, S1, F, Y, B}, Z, rest_der_seite<+1>);
 }
-void formel_e_14(Form1_Numarel& f) {
+void formel_e_14(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"nach A2", berechne_e_14_1},
                             {"nach S1", berechne_e_14_2},
@@ -248,16 +248,16 @@ NUMAREL_GRUPPE(formel_e_14);
 
 // --- e_15: A3 = B · S2 / 2, the straight gable ---------------------------------------------------------
 
-void berechne_e_15_1(Form1_Numarel& f) {
+void berechne_e_15_1(Formelbereich& f) {
     rechne_giebel(f, "e_15_1", A3, B, S2, 0);
 }
-void berechne_e_15_2(Form1_Numarel& f) {
+void berechne_e_15_2(Formelbereich& f) {
     rechne_giebel(f, "e_15_2", A3, B, S2, 1);
 }
-void berechne_e_15_3(Form1_Numarel& f) {
+void berechne_e_15_3(Formelbereich& f) {
     rechne_giebel(f, "e_15_3", A3, B, S2, 2);
 }
-void formel_e_15(Form1_Numarel& f) {
+void formel_e_15(Formelbereich& f) {
     waehle_dreier(f, {"nach A3", berechne_e_15_1}, {"nach B", berechne_e_15_2}, {"nach S2", berechne_e_15_3},
                   bild_schraege_traufe);
 }
@@ -265,29 +265,29 @@ NUMAREL_GRUPPE(formel_e_15);
 
 // --- e_16: A4 = S1 · (F + (B + Y − Z)/4), the short side -----------------------------------------------
 
-void berechne_e_16_1(Form1_Numarel& f) {
+void berechne_e_16_1(Formelbereich& f) {
     rechne_seite<-1>(f, "e_16_1", A4, 0);
 }
-void berechne_e_16_2(Form1_Numarel& f) {
+void berechne_e_16_2(Formelbereich& f) {
     rechne_seite<-1>(f, "e_16_2", A4, 1);
 }
-void berechne_e_16_3(Form1_Numarel& f) {
+void berechne_e_16_3(Formelbereich& f) {
     rechne_seite<-1>(f, "e_16_3", A4, 2);
 }
-void berechne_e_16_4(Form1_Numarel& f) {
+void berechne_e_16_4(Formelbereich& f) {
     rechne_seite<-1>(f, "e_16_4", A4, 3);
 }
-void berechne_e_16_5(Form1_Numarel& f) {
+void berechne_e_16_5(Formelbereich& f) {
     rechne_seite<-1>(f, "e_16_5", A4, 4);
 }
 // Z = (B + Y) − 4 · (A4 / S1 − F): B and Y come first here, A4 stands in row 3.
-void berechne_e_16_6(Form1_Numarel& f) {
+void berechne_e_16_6(Formelbereich& f) {
     rechne_zeilen_im_block(f, {3, "e_16_6"}, {B, Y, A4, S1, F}, Z, [](const Eingaben& e) -> Ergebnis {
         const double b = e[1], y = e[2], flaeche = e[3], s1 = e[4], first = e[5];
         return (b + y) - (flaeche / s1 - first) * 4.0;
     });
 }
-void formel_e_16(Form1_Numarel& f) {
+void formel_e_16(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"nach A4", berechne_e_16_1},
                             {"nach S1", berechne_e_16_2},
@@ -301,22 +301,22 @@ NUMAREL_GRUPPE(formel_e_16);
 
 // --- e_17: Ages = A1 + A2 + A3 + A4 ------------------------------------------------------------------------
 
-void berechne_e_17_1(Form1_Numarel& f) {
+void berechne_e_17_1(Formelbereich& f) {
     rechne_flaechen(f, "e_17_1", SCHRAEGE_TRAUFE, 0);
 }
-void berechne_e_17_2(Form1_Numarel& f) {
+void berechne_e_17_2(Formelbereich& f) {
     rechne_flaechen(f, "e_17_2", SCHRAEGE_TRAUFE, 1);
 }
-void berechne_e_17_3(Form1_Numarel& f) {
+void berechne_e_17_3(Formelbereich& f) {
     rechne_flaechen(f, "e_17_3", SCHRAEGE_TRAUFE, 2);
 }
-void berechne_e_17_4(Form1_Numarel& f) {
+void berechne_e_17_4(Formelbereich& f) {
     rechne_flaechen(f, "e_17_4", SCHRAEGE_TRAUFE, 3);
 }
-void berechne_e_17_5(Form1_Numarel& f) {
+void berechne_e_17_5(Formelbereich& f) {
     rechne_flaechen(f, "e_17_5", SCHRAEGE_TRAUFE, 4);
 }
-void formel_e_17(Form1_Numarel& f) {
+void formel_e_17(Formelbereich& f) {
     waehle_flaechen(f, {berechne_e_17_1, berechne_e_17_2, berechne_e_17_3, berechne_e_17_4, berechne_e_17_5},
                     bild_schraege_traufe);
 }
@@ -326,22 +326,22 @@ NUMAREL_GRUPPE(formel_e_17);
 // the off-centre ridge's. Its faces have that roof's names, its pictures are those of e_17, and its
 // drawing is that of the roof with different pitches under both titles.
 
-void berechne_e_28_1(Form1_Numarel& f) {
+void berechne_e_28_1(Formelbereich& f) {
     rechne_flaechen(f, "e_17_1", VERSCHIEDENE_NEIGUNG, 0);
 }
-void berechne_e_28_2(Form1_Numarel& f) {
+void berechne_e_28_2(Formelbereich& f) {
     rechne_flaechen(f, "e_17_2", VERSCHIEDENE_NEIGUNG, 1);
 }
-void berechne_e_28_3(Form1_Numarel& f) {
+void berechne_e_28_3(Formelbereich& f) {
     rechne_flaechen(f, "e_17_3", VERSCHIEDENE_NEIGUNG, 2);
 }
-void berechne_e_28_4(Form1_Numarel& f) {
+void berechne_e_28_4(Formelbereich& f) {
     rechne_flaechen(f, "e_17_4", VERSCHIEDENE_NEIGUNG, 3);
 }
-void berechne_e_28_5(Form1_Numarel& f) {
+void berechne_e_28_5(Formelbereich& f) {
     rechne_flaechen(f, "e_17_5", VERSCHIEDENE_NEIGUNG, 4);
 }
-void formel_e_28(Form1_Numarel& f) {
+void formel_e_28(Formelbereich& f) {
     waehle_flaechen(f, {berechne_e_28_1, berechne_e_28_2, berechne_e_28_3, berechne_e_28_4, berechne_e_28_5},
                     bild_verschiedene_neigung);
 }

@@ -37,12 +37,12 @@ Ergebnis verhaeltnis_mal(const Eingaben& e) {
     return (zaehler / nenner) * faktor;
 }
 
-void rechne_verhaeltnis(Form1_Numarel& f, const char* schluessel, const Groesse& zaehler,
+void rechne_verhaeltnis(Formelbereich& f, const char* schluessel, const Groesse& zaehler,
                         const Groesse& nenner, const Groesse& faktor, const Groesse& ergebnis) {
     rechne_zeilen(f, {3, schluessel}, {zaehler, nenner, faktor}, ergebnis, verhaeltnis_mal);
 }
 
-void grundformel(Form1_Numarel& f, const char* schluessel, const char* hinweis) {
+void grundformel(Formelbereich& f, const char* schluessel, const char* hinweis) {
     zeige_grundformel(f, {3, schluessel}, hinweis);
 }
 
@@ -55,14 +55,14 @@ namespace {
 constexpr Dreiergesetz reihe_widerstand{gesamtwiderstand, einzelwiderstand_1, einzelwiderstand_2, summenform};
 }  // namespace
 
-void berechne_e_82_1(Form1_Numarel& f) {
+void berechne_e_82_1(Formelbereich& f) {
     ganzes_aus(f, {3, "e_82_1"}, reihe_widerstand);
 }
-void berechne_e_82_2(Form1_Numarel& f) {
+void berechne_e_82_2(Formelbereich& f) {
     teil_1_aus(f, {3, "e_82_2"}, reihe_widerstand);
 }
 
-void formel_e_82(Form1_Numarel& f) {
+void formel_e_82(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach R", berechne_e_82_1}, {"nach R1", berechne_e_82_2}}});
 }
 NUMAREL_GRUPPE(formel_e_82);
@@ -74,48 +74,48 @@ namespace {
 constexpr Dreiergesetz reihe_spannung{gesamtspannung, teilspannung_1, teilspannung_2, summenform};
 }  // namespace
 
-void berechne_e_83_1(Form1_Numarel& f) {
+void berechne_e_83_1(Formelbereich& f) {
     ganzes_aus(f, {3, "e_83_1"}, reihe_spannung);
 }
-void berechne_e_83_2(Form1_Numarel& f) {
+void berechne_e_83_2(Formelbereich& f) {
     teil_1_aus(f, {3, "e_83_2"}, reihe_spannung);
 }
 
-void formel_e_83(Form1_Numarel& f) {
+void formel_e_83(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach U", berechne_e_83_1}, {"nach U1", berechne_e_83_2}}});
 }
 NUMAREL_GRUPPE(formel_e_83);
 
 // --- Reihenschaltung - Gesamtstromstärke: I = I1 = I2 = ... -----------------------------------------
 
-void grundformel_e_89_1(Form1_Numarel& f) {
+void grundformel_e_89_1(Formelbereich& f) {
     grundformel(f, "e_89_1", KEINE_UMFORMUNG);
 }
 
-void formel_e_89(Form1_Numarel& f) {
+void formel_e_89(Formelbereich& f) {
     waehle(f, {.zeilen = 0, .optionen = {{"Grundformel", grundformel_e_89_1}}});
 }
 NUMAREL_GRUPPE(formel_e_89);
 
 // --- Reihenschaltung - Teilspannung: U1 / U2 = R1 / R2 ----------------------------------------------
 
-void grundformel_e_85_1(Form1_Numarel& f) {
+void grundformel_e_85_1(Formelbereich& f) {
     grundformel(f, "e_85_1", UMFORMUNG_NOETIG);
 }
-void berechne_e_85_2(Form1_Numarel& f) {
+void berechne_e_85_2(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_85_2", einzelwiderstand_1, einzelwiderstand_2, teilspannung_2, teilspannung_1);
 }
-void berechne_e_85_3(Form1_Numarel& f) {
+void berechne_e_85_3(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_85_3", einzelwiderstand_2, einzelwiderstand_1, teilspannung_1, teilspannung_2);
 }
-void berechne_e_85_4(Form1_Numarel& f) {
+void berechne_e_85_4(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_85_4", teilspannung_1, teilspannung_2, einzelwiderstand_2, einzelwiderstand_1);
 }
-void berechne_e_85_5(Form1_Numarel& f) {
+void berechne_e_85_5(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_85_5", teilspannung_2, teilspannung_1, einzelwiderstand_1, einzelwiderstand_2);
 }
 
-void formel_e_85(Form1_Numarel& f) {
+void formel_e_85(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_e_85_1},
                             {"nach U1", berechne_e_85_2},
@@ -131,14 +131,14 @@ namespace {
 constexpr Dreiergesetz parallel_strom{gesamtstrom, teilstrom_1, teilstrom_2, summenform};
 }  // namespace
 
-void berechne_e_84_1(Form1_Numarel& f) {
+void berechne_e_84_1(Formelbereich& f) {
     ganzes_aus(f, {3, "e_84_1"}, parallel_strom);
 }
-void berechne_e_84_2(Form1_Numarel& f) {
+void berechne_e_84_2(Formelbereich& f) {
     teil_1_aus(f, {3, "e_84_2"}, parallel_strom);
 }
 
-void formel_e_84(Form1_Numarel& f) {
+void formel_e_84(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach I", berechne_e_84_1}, {"nach I1", berechne_e_84_2}}});
 }
 NUMAREL_GRUPPE(formel_e_84);
@@ -147,7 +147,7 @@ NUMAREL_GRUPPE(formel_e_84);
 // The rows take the resistances themselves and the result is the resistance, not its reciprocal, so
 // labels and captions name R, R1 and R2 (a "1/ R" label would ask for a reciprocal nobody types).
 
-void berechne_e_86_1(Form1_Numarel& f) {
+void berechne_e_86_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_86_1"}, {einzelwiderstand_1, einzelwiderstand_2}, gesamtwiderstand,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
@@ -155,7 +155,7 @@ void berechne_e_86_1(Form1_Numarel& f) {
                       return 1 / (1 / r1 + 1 / r2);
                   });
 }
-void berechne_e_86_2(Form1_Numarel& f) {
+void berechne_e_86_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_86_2"}, {gesamtwiderstand, einzelwiderstand_2}, einzelwiderstand_1,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -164,18 +164,18 @@ void berechne_e_86_2(Form1_Numarel& f) {
                   });
 }
 
-void formel_e_86(Form1_Numarel& f) {
+void formel_e_86(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach R", berechne_e_86_1}, {"nach R1", berechne_e_86_2}}});
 }
 NUMAREL_GRUPPE(formel_e_86);
 
 // --- Parallelschaltung - Gesamtspannung: U = U1 = U2 = ... ------------------------------------------
 
-void grundformel_e_88_1(Form1_Numarel& f) {
+void grundformel_e_88_1(Formelbereich& f) {
     grundformel(f, "e_88_1", KEINE_UMFORMUNG);
 }
 
-void formel_e_88(Form1_Numarel& f) {
+void formel_e_88(Formelbereich& f) {
     waehle(f, {.zeilen = 0, .optionen = {{"Grundformel", grundformel_e_88_1}}});
 }
 NUMAREL_GRUPPE(formel_e_88);
@@ -191,7 +191,7 @@ Ergebnis teilwiderstand_parallel(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_e_87_1(Form1_Numarel& f) {
+void berechne_e_87_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_87_1"}, {einzelwiderstand_1, einzelwiderstand_2}, gesamtwiderstand,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
@@ -199,16 +199,16 @@ void berechne_e_87_1(Form1_Numarel& f) {
                       return (r1 * r2) / (r1 + r2);
                   });
 }
-void berechne_e_87_2(Form1_Numarel& f) {
+void berechne_e_87_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_87_2"}, {gesamtwiderstand, einzelwiderstand_2}, einzelwiderstand_1,
                   teilwiderstand_parallel);
 }
-void berechne_e_87_3(Form1_Numarel& f) {
+void berechne_e_87_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_87_3"}, {gesamtwiderstand, einzelwiderstand_1}, einzelwiderstand_2,
                   teilwiderstand_parallel);
 }
 
-void formel_e_87(Form1_Numarel& f) {
+void formel_e_87(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach R", berechne_e_87_1}, {"nach R1", berechne_e_87_2}, {"nach R2", berechne_e_87_3}}});
@@ -217,23 +217,23 @@ NUMAREL_GRUPPE(formel_e_87);
 
 // --- Parallelschaltung - Teilstromstärken: I1 · R1 = I2 · R2 ----------------------------------------
 
-void grundformel_e_90_1(Form1_Numarel& f) {
+void grundformel_e_90_1(Formelbereich& f) {
     grundformel(f, "e_90_1", UMFORMUNG_NOETIG);
 }
-void berechne_e_90_2(Form1_Numarel& f) {
+void berechne_e_90_2(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_90_2", einzelwiderstand_2, einzelwiderstand_1, teilstrom_2, teilstrom_1);
 }
-void berechne_e_90_3(Form1_Numarel& f) {
+void berechne_e_90_3(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_90_3", einzelwiderstand_1, einzelwiderstand_2, teilstrom_1, teilstrom_2);
 }
-void berechne_e_90_4(Form1_Numarel& f) {
+void berechne_e_90_4(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_90_4", teilstrom_2, teilstrom_1, einzelwiderstand_2, einzelwiderstand_1);
 }
-void berechne_e_90_5(Form1_Numarel& f) {
+void berechne_e_90_5(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_90_5", teilstrom_1, teilstrom_2, einzelwiderstand_1, einzelwiderstand_2);
 }
 
-void formel_e_90(Form1_Numarel& f) {
+void formel_e_90(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_e_90_1},
                             {"nach I1", berechne_e_90_2},
@@ -245,23 +245,23 @@ NUMAREL_GRUPPE(formel_e_90);
 
 // --- Transformator - Spannung: U1 / U2 = N1 / N2 ----------------------------------------------------
 
-void grundformel_e_91_1(Form1_Numarel& f) {
+void grundformel_e_91_1(Formelbereich& f) {
     grundformel(f, "e_91_1", UMFORMUNG_NOETIG);
 }
-void berechne_e_91_2(Form1_Numarel& f) {
+void berechne_e_91_2(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_91_2", windungen_1, windungen_2, teilspannung_2, teilspannung_1);
 }
-void berechne_e_91_3(Form1_Numarel& f) {
+void berechne_e_91_3(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_91_3", windungen_2, windungen_1, teilspannung_1, teilspannung_2);
 }
-void berechne_e_91_4(Form1_Numarel& f) {
+void berechne_e_91_4(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_91_4", teilspannung_1, teilspannung_2, windungen_2, windungen_1);
 }
-void berechne_e_91_5(Form1_Numarel& f) {
+void berechne_e_91_5(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_91_5", teilspannung_2, teilspannung_1, windungen_1, windungen_2);
 }
 
-void formel_e_91(Form1_Numarel& f) {
+void formel_e_91(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_e_91_1},
                             {"nach U1", berechne_e_91_2},
@@ -275,23 +275,23 @@ NUMAREL_GRUPPE(formel_e_91);
 // The currents go inversely to the turns, so the rows of turns stand the other way round than for
 // the voltages.
 
-void grundformel_e_92_1(Form1_Numarel& f) {
+void grundformel_e_92_1(Formelbereich& f) {
     grundformel(f, "e_92_1", UMFORMUNG_NOETIG);
 }
-void berechne_e_92_2(Form1_Numarel& f) {
+void berechne_e_92_2(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_92_2", windungen_2, windungen_1, teilstrom_2, teilstrom_1);
 }
-void berechne_e_92_3(Form1_Numarel& f) {
+void berechne_e_92_3(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_92_3", windungen_1, windungen_2, teilstrom_1, teilstrom_2);
 }
-void berechne_e_92_4(Form1_Numarel& f) {
+void berechne_e_92_4(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_92_4", teilstrom_2, teilstrom_1, windungen_2, windungen_1);
 }
-void berechne_e_92_5(Form1_Numarel& f) {
+void berechne_e_92_5(Formelbereich& f) {
     rechne_verhaeltnis(f, "e_92_5", teilstrom_1, teilstrom_2, windungen_1, windungen_2);
 }
 
-void formel_e_92(Form1_Numarel& f) {
+void formel_e_92(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_e_92_1},
                             {"nach I1", berechne_e_92_2},
@@ -303,17 +303,17 @@ NUMAREL_GRUPPE(formel_e_92);
 
 // --- Stern / Dreiecksschaltung - Strangstrom: Istr = Ustr / Rstr ------------------------------------
 
-void berechne_e_93_1(Form1_Numarel& f) {
+void berechne_e_93_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_93_1"}, {strangspannung, strangwiderstand}, strangstrom, quotient);
 }
-void berechne_e_93_2(Form1_Numarel& f) {
+void berechne_e_93_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_93_2"}, {strangstrom, strangwiderstand}, strangspannung, produkt);
 }
-void berechne_e_93_3(Form1_Numarel& f) {
+void berechne_e_93_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_93_3"}, {strangspannung, strangstrom}, strangwiderstand, quotient);
 }
 
-void formel_e_93(Form1_Numarel& f) {
+void formel_e_93(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Istr", berechne_e_93_1},
                             {"nach Ustr", berechne_e_93_2},
@@ -332,7 +332,7 @@ Ergebnis durch_wurzel_3_mal(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_e_94_1(Form1_Numarel& f) {
+void berechne_e_94_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_94_1"}, {leiterspannung, leiterstrom}, leistung,
                   [](const Eingaben& e) -> Ergebnis {
                       const double u = e[1];
@@ -340,14 +340,14 @@ void berechne_e_94_1(Form1_Numarel& f) {
                       return (std::sqrt(3.0) * u) * i;
                   });
 }
-void berechne_e_94_2(Form1_Numarel& f) {
+void berechne_e_94_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_94_2"}, {leistung, leiterstrom}, leiterspannung, durch_wurzel_3_mal);
 }
-void berechne_e_94_3(Form1_Numarel& f) {
+void berechne_e_94_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_94_3"}, {leistung, leiterspannung}, leiterstrom, durch_wurzel_3_mal);
 }
 
-void formel_e_94(Form1_Numarel& f) {
+void formel_e_94(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach P", berechne_e_94_1}, {"nach U", berechne_e_94_2}, {"nach I", berechne_e_94_3}}});
@@ -372,7 +372,7 @@ Ergebnis faktor_mit_lastanteil(const Eingaben& e) {
     return p / ((std::sqrt(3.0) * anderer) * std::cos(bogen(phi)));
 }
 
-void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
+void rechne_mit_winkel(Formelbereich& f, const char* schluessel, const Groesse& zeile_1,
                        const Groesse& zeile_2, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
                .zeilen = {zeile_1, zeile_2, phasenwinkel},
@@ -383,7 +383,7 @@ void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& 
 }
 }  // namespace
 
-void berechne_e_95_1(Form1_Numarel& f) {
+void berechne_e_95_1(Formelbereich& f) {
     rechne_mit_winkel(f, "e_95_1", leiterspannung, leiterstrom, leistung, [](const Eingaben& e) -> Ergebnis {
         const double u = e[1];
         const double i = e[2];
@@ -391,13 +391,13 @@ void berechne_e_95_1(Form1_Numarel& f) {
         return ((std::sqrt(3.0) * u) * i) * std::cos(bogen(phi));
     });
 }
-void berechne_e_95_2(Form1_Numarel& f) {
+void berechne_e_95_2(Formelbereich& f) {
     rechne_mit_winkel(f, "e_95_2", leistung, leiterstrom, leiterspannung, faktor_mit_lastanteil);
 }
-void berechne_e_95_3(Form1_Numarel& f) {
+void berechne_e_95_3(Formelbereich& f) {
     rechne_mit_winkel(f, "e_95_3", leistung, leiterspannung, leiterstrom, faktor_mit_lastanteil);
 }
-void berechne_e_95_4(Form1_Numarel& f) {
+void berechne_e_95_4(Formelbereich& f) {
     rechne(f, {.bild = {3, "e_95_4"},
                .zeilen = {leistung, leiterspannung, leiterstrom},
                .ergebnis = phasenwinkel,
@@ -411,7 +411,7 @@ void berechne_e_95_4(Form1_Numarel& f) {
                }});
 }
 
-void formel_e_95(Form1_Numarel& f) {
+void formel_e_95(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach P", berechne_e_95_1},
                             {"nach U", berechne_e_95_2},
@@ -422,11 +422,11 @@ NUMAREL_GRUPPE(formel_e_95);
 
 // --- Sternschaltung - Leiterstrom: I = Istr ---------------------------------------------------------
 
-void grundformel_e_96_1(Form1_Numarel& f) {
+void grundformel_e_96_1(Formelbereich& f) {
     grundformel(f, "e_96_1", KEINE_UMFORMUNG);
 }
 
-void formel_e_96(Form1_Numarel& f) {
+void formel_e_96(Formelbereich& f) {
     waehle(f, {.zeilen = 0, .optionen = {{"Grundformel", grundformel_e_96_1}}});
 }
 NUMAREL_GRUPPE(formel_e_96);
@@ -441,13 +441,13 @@ struct Verkettung {
     Groesse strangwert;
 };
 
-void leiterwert_aus(Form1_Numarel& f, const char* schluessel, const Verkettung& v) {
+void leiterwert_aus(Formelbereich& f, const char* schluessel, const Verkettung& v) {
     rechne_zeilen(f, {3, schluessel}, {v.strangwert}, v.leiterwert, [](const Eingaben& e) -> Ergebnis {
         const double strang = e[1];
         return std::sqrt(3.0) * strang;
     });
 }
-void strangwert_aus(Form1_Numarel& f, const char* schluessel, const Verkettung& v) {
+void strangwert_aus(Formelbereich& f, const char* schluessel, const Verkettung& v) {
     rechne_zeilen(f, {3, schluessel}, {v.leiterwert}, v.strangwert, [](const Eingaben& e) -> Ergebnis {
         const double leiter = e[1];
         return leiter / std::sqrt(3.0);
@@ -458,37 +458,37 @@ constexpr Verkettung stern_spannung{leiterspannung, strangspannung};
 constexpr Verkettung dreieck_strom{leiterstrom, strangstrom};
 }  // namespace
 
-void berechne_e_97_1(Form1_Numarel& f) {
+void berechne_e_97_1(Formelbereich& f) {
     leiterwert_aus(f, "e_97_1", stern_spannung);
 }
-void berechne_e_97_2(Form1_Numarel& f) {
+void berechne_e_97_2(Formelbereich& f) {
     strangwert_aus(f, "e_97_2", stern_spannung);
 }
 
-void formel_e_97(Form1_Numarel& f) {
+void formel_e_97(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach U", berechne_e_97_1}, {"nach Ustr", berechne_e_97_2}}});
 }
 NUMAREL_GRUPPE(formel_e_97);
 
-void berechne_e_98_1(Form1_Numarel& f) {
+void berechne_e_98_1(Formelbereich& f) {
     leiterwert_aus(f, "e_98_1", dreieck_strom);
 }
-void berechne_e_98_2(Form1_Numarel& f) {
+void berechne_e_98_2(Formelbereich& f) {
     strangwert_aus(f, "e_98_2", dreieck_strom);
 }
 
-void formel_e_98(Form1_Numarel& f) {
+void formel_e_98(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach I", berechne_e_98_1}, {"nach Istr", berechne_e_98_2}}});
 }
 NUMAREL_GRUPPE(formel_e_98);
 
 // --- Dreieckschaltung - Leiterspannung: U = Ustr ----------------------------------------------------
 
-void grundformel_e_99_1(Form1_Numarel& f) {
+void grundformel_e_99_1(Formelbereich& f) {
     grundformel(f, "e_99_1", KEINE_UMFORMUNG);
 }
 
-void formel_e_99(Form1_Numarel& f) {
+void formel_e_99(Formelbereich& f) {
     waehle(f, {.zeilen = 0, .optionen = {{"Grundformel", grundformel_e_99_1}}});
 }
 NUMAREL_GRUPPE(formel_e_99);

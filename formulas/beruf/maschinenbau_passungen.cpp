@@ -30,13 +30,13 @@ struct Grenzmass {
     Schluessel bild;
 };
 
-void grenzmass_nach_grenze(Form1_Numarel& f, const Grenzmass& g) {
+void grenzmass_nach_grenze(Formelbereich& f, const Grenzmass& g) {
     rechne_zeilen(f, {beruf, g.bild.nach_1}, {nennmass, g.abmass}, g.grenze, summe);
 }
-void grenzmass_nach_nennmass(Form1_Numarel& f, const Grenzmass& g) {
+void grenzmass_nach_nennmass(Formelbereich& f, const Grenzmass& g) {
     rechne_zeilen(f, {beruf, g.bild.nach_2}, {g.grenze, g.abmass}, nennmass, differenz);
 }
-void grenzmass_nach_abmass(Form1_Numarel& f, const Grenzmass& g) {
+void grenzmass_nach_abmass(Formelbereich& f, const Grenzmass& g) {
     rechne_zeilen(f, {beruf, g.bild.nach_3}, {g.grenze, nennmass}, g.abmass, differenz);
 }
 
@@ -49,13 +49,13 @@ struct Toleranz {
     Schluessel bild;
 };
 
-void toleranz_nach_toleranz(Form1_Numarel& f, const Toleranz& t) {
+void toleranz_nach_toleranz(Formelbereich& f, const Toleranz& t) {
     rechne_zeilen(f, {beruf, t.bild.nach_1}, {t.oberes, t.unteres}, t.toleranz, differenz);
 }
-void toleranz_nach_oberem(Form1_Numarel& f, const Toleranz& t) {
+void toleranz_nach_oberem(Formelbereich& f, const Toleranz& t) {
     rechne_zeilen(f, {beruf, t.bild.nach_2}, {t.toleranz, t.unteres}, t.oberes, summe);
 }
-void toleranz_nach_unterem(Form1_Numarel& f, const Toleranz& t) {
+void toleranz_nach_unterem(Formelbereich& f, const Toleranz& t) {
     rechne_zeilen(f, {beruf, t.bild.nach_3}, {t.oberes, t.toleranz}, t.unteres, differenz);
 }
 
@@ -88,17 +88,17 @@ constexpr Toleranz welle_toleranz{{"TW - Toleranz", MILLIMETER},
 
 // --- Grenzmaße für Bohrungen, Höchstmaß: GoB = N + ES ----------------------------------------------------
 
-void berechne_e_100_1(Form1_Numarel& f) {
+void berechne_e_100_1(Formelbereich& f) {
     grenzmass_nach_grenze(f, bohrung_hoechstmass);
 }
-void berechne_e_100_2(Form1_Numarel& f) {
+void berechne_e_100_2(Formelbereich& f) {
     grenzmass_nach_nennmass(f, bohrung_hoechstmass);
 }
-void berechne_e_100_3(Form1_Numarel& f) {
+void berechne_e_100_3(Formelbereich& f) {
     grenzmass_nach_abmass(f, bohrung_hoechstmass);
 }
 
-void formel_e_100(Form1_Numarel& f) {
+void formel_e_100(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach GoB", berechne_e_100_1},
                             {"nach N", berechne_e_100_2},
@@ -108,17 +108,17 @@ NUMAREL_GRUPPE(formel_e_100);
 
 // --- Grenzmaße für Bohrungen, Mindestmaß: GuB = N + EI ---------------------------------------------------
 
-void berechne_e_101_1(Form1_Numarel& f) {
+void berechne_e_101_1(Formelbereich& f) {
     grenzmass_nach_grenze(f, bohrung_mindestmass);
 }
-void berechne_e_101_2(Form1_Numarel& f) {
+void berechne_e_101_2(Formelbereich& f) {
     grenzmass_nach_nennmass(f, bohrung_mindestmass);
 }
-void berechne_e_101_3(Form1_Numarel& f) {
+void berechne_e_101_3(Formelbereich& f) {
     grenzmass_nach_abmass(f, bohrung_mindestmass);
 }
 
-void formel_e_101(Form1_Numarel& f) {
+void formel_e_101(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach GuB", berechne_e_101_1},
                             {"nach N", berechne_e_101_2},
@@ -128,17 +128,17 @@ NUMAREL_GRUPPE(formel_e_101);
 
 // --- Toleranz für Bohrungen: TB = ES - EI ----------------------------------------------------------------
 
-void berechne_e_102_1(Form1_Numarel& f) {
+void berechne_e_102_1(Formelbereich& f) {
     toleranz_nach_toleranz(f, bohrung_toleranz);
 }
-void berechne_e_102_2(Form1_Numarel& f) {
+void berechne_e_102_2(Formelbereich& f) {
     toleranz_nach_oberem(f, bohrung_toleranz);
 }
-void berechne_e_102_3(Form1_Numarel& f) {
+void berechne_e_102_3(Formelbereich& f) {
     toleranz_nach_unterem(f, bohrung_toleranz);
 }
 
-void formel_e_102(Form1_Numarel& f) {
+void formel_e_102(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach TB", berechne_e_102_1},
                             {"nach ES", berechne_e_102_2},
@@ -148,17 +148,17 @@ NUMAREL_GRUPPE(formel_e_102);
 
 // --- Grenzmaße für Wellen, Höchstmaß: GoW = N + ES -------------------------------------------------------
 
-void berechne_e_103_1(Form1_Numarel& f) {
+void berechne_e_103_1(Formelbereich& f) {
     grenzmass_nach_grenze(f, welle_hoechstmass);
 }
-void berechne_e_103_2(Form1_Numarel& f) {
+void berechne_e_103_2(Formelbereich& f) {
     grenzmass_nach_nennmass(f, welle_hoechstmass);
 }
-void berechne_e_103_3(Form1_Numarel& f) {
+void berechne_e_103_3(Formelbereich& f) {
     grenzmass_nach_abmass(f, welle_hoechstmass);
 }
 
-void formel_e_103(Form1_Numarel& f) {
+void formel_e_103(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach GoW", berechne_e_103_1},
                             {"nach N", berechne_e_103_2},
@@ -168,17 +168,17 @@ NUMAREL_GRUPPE(formel_e_103);
 
 // --- Grenzmaße für Wellen, Mindestmaß: GuW = N + EI ------------------------------------------------------
 
-void berechne_e_104_1(Form1_Numarel& f) {
+void berechne_e_104_1(Formelbereich& f) {
     grenzmass_nach_grenze(f, welle_mindestmass);
 }
-void berechne_e_104_2(Form1_Numarel& f) {
+void berechne_e_104_2(Formelbereich& f) {
     grenzmass_nach_nennmass(f, welle_mindestmass);
 }
-void berechne_e_104_3(Form1_Numarel& f) {
+void berechne_e_104_3(Formelbereich& f) {
     grenzmass_nach_abmass(f, welle_mindestmass);
 }
 
-void formel_e_104(Form1_Numarel& f) {
+void formel_e_104(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach GuW", berechne_e_104_1},
                             {"nach N", berechne_e_104_2},
@@ -188,17 +188,17 @@ NUMAREL_GRUPPE(formel_e_104);
 
 // --- Toleranz für Wellen: TW = ES - EI -------------------------------------------------------------------
 
-void berechne_e_105_1(Form1_Numarel& f) {
+void berechne_e_105_1(Formelbereich& f) {
     toleranz_nach_toleranz(f, welle_toleranz);
 }
-void berechne_e_105_2(Form1_Numarel& f) {
+void berechne_e_105_2(Formelbereich& f) {
     toleranz_nach_oberem(f, welle_toleranz);
 }
-void berechne_e_105_3(Form1_Numarel& f) {
+void berechne_e_105_3(Formelbereich& f) {
     toleranz_nach_unterem(f, welle_toleranz);
 }
 
-void formel_e_105(Form1_Numarel& f) {
+void formel_e_105(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach TW", berechne_e_105_1},
                             {"nach ES", berechne_e_105_2},
@@ -234,24 +234,24 @@ Ergebnis sechsfaches_produkt(const Eingaben& e) {
     return cm * streubreite * sigma;
 }
 
-void faehigkeit(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
+void faehigkeit(Formelbereich& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
                 const Groesse& ergebnis, Formel formel) {
     rechne_zeilen_im_block(f, {beruf, schluessel}, {zeile1, zeile2}, ergebnis, formel);
 }
 
 }  // namespace
 
-void berechne_e_106_1(Form1_Numarel& f) {
+void berechne_e_106_1(Formelbereich& f) {
     faehigkeit(f, "e_106_1", toleranz, standardabweichung, faehigkeitsindex, durch_sechsfaches);
 }
-void berechne_e_106_2(Form1_Numarel& f) {
+void berechne_e_106_2(Formelbereich& f) {
     faehigkeit(f, "e_106_2", faehigkeitsindex, standardabweichung, toleranz, sechsfaches_produkt);
 }
-void berechne_e_106_3(Form1_Numarel& f) {
+void berechne_e_106_3(Formelbereich& f) {
     faehigkeit(f, "e_106_3", toleranz, faehigkeitsindex, standardabweichung, durch_sechsfaches);
 }
 
-void formel_e_106(Form1_Numarel& f) {
+void formel_e_106(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Cm", berechne_e_106_1},
                             {"nach T", berechne_e_106_2},

@@ -24,7 +24,7 @@ constexpr Dreiergesetz festigkeitsgesetz(const Groesse& ganzes, const Groesse& t
 }
 
 // The same rule for a calculation that is no law of the three quantities.
-inline void festigkeit(Form1_Numarel& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
+inline void festigkeit(Formelbereich& f, const char* schluessel, const Groesse& zeile1, const Groesse& zeile2,
                        const Groesse& ergebnis, Formel formel) {
     if (mit_symbol(zeile1, zeile2, ergebnis)) {
         rechne_zeilen_im_block(f, {beruf, schluessel}, {zeile1, zeile2}, ergebnis, formel);

@@ -39,17 +39,17 @@ namespace {
 constexpr Dreiergesetz zug_spannung = festigkeitsgesetz(groessen::zugkraft, zugspannung, querschnitt);
 }  // namespace
 
-void berechne_e_58_1(Form1_Numarel& f) {
+void berechne_e_58_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_58_1"}, zug_spannung);
 }
-void berechne_e_58_2(Form1_Numarel& f) {
+void berechne_e_58_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_58_2"}, zug_spannung);
 }
-void berechne_e_58_3(Form1_Numarel& f) {
+void berechne_e_58_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_58_3"}, zug_spannung);
 }
 
-void formel_e_58(Form1_Numarel& f) {
+void formel_e_58(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_e_58_1),
                             {"nach F", berechne_e_58_2},
@@ -67,17 +67,17 @@ constexpr Dreiergesetz zulaessige_zug_spannung =
     festigkeitsgesetz(werkstoffkennwert, zulaessige_spannung_mm, sicherheitszahl);
 }  // namespace
 
-void berechne_e_60_1(Form1_Numarel& f) {
+void berechne_e_60_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_60_1"}, zulaessige_zug_spannung);
 }
-void berechne_e_60_2(Form1_Numarel& f) {
+void berechne_e_60_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_60_2"}, zulaessige_zug_spannung);
 }
-void berechne_e_60_3(Form1_Numarel& f) {
+void berechne_e_60_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_60_3"}, zulaessige_zug_spannung);
 }
 
-void formel_e_60(Form1_Numarel& f) {
+void formel_e_60(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_e_60_1),
                             {"nach R", berechne_e_60_2},
@@ -94,17 +94,17 @@ constexpr Dreiergesetz zugversuch_dehnung =
     festigkeitsgesetz(messlaenge, dehnung, anfangsmesslaenge, zuwachs);
 }  // namespace
 
-void berechne_e_63_1(Form1_Numarel& f) {
+void berechne_e_63_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_63_1"}, zugversuch_dehnung);
 }
-void berechne_e_63_2(Form1_Numarel& f) {
+void berechne_e_63_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_63_2"}, zugversuch_dehnung);
 }
-void berechne_e_63_3(Form1_Numarel& f) {
+void berechne_e_63_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_63_3"}, zugversuch_dehnung);
 }
 
-void formel_e_63(Form1_Numarel& f) {
+void formel_e_63(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "e", berechne_e_63_1),
                             {"nach L", berechne_e_63_2},
@@ -122,18 +122,18 @@ constexpr Dreiergesetz zulaessige_zug_kraft =
     festigkeitsgesetz(zulaessige_zugkraft, zulaessige_spannung, querschnitt);
 }  // namespace
 
-void berechne_e_64_1(Form1_Numarel& f) {
+void berechne_e_64_1(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_64_1"}, zulaessige_zug_kraft);
 }
-void berechne_e_64_2(Form1_Numarel& f) {
+void berechne_e_64_2(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_64_2"}, zulaessige_zug_kraft);
 }
-void berechne_e_64_3(Form1_Numarel& f) {
+void berechne_e_64_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_64_3"}, zulaessige_zug_kraft);
 }
 
 // The stress is the second option here: a newly chosen title starts with the force.
-void formel_e_64(Form1_Numarel& f) {
+void formel_e_64(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Fzul", berechne_e_64_1},
                             griechisch("nach ", "s", berechne_e_64_2),
@@ -148,17 +148,17 @@ constexpr Dreiergesetz zugversuch_festigkeit =
     festigkeitsgesetz(hoechstzugkraft, zugfestigkeit, anfangsquerschnitt_probe);
 }  // namespace
 
-void berechne_e_65_1(Form1_Numarel& f) {
+void berechne_e_65_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_65_1"}, zugversuch_festigkeit);
 }
-void berechne_e_65_2(Form1_Numarel& f) {
+void berechne_e_65_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_65_2"}, zugversuch_festigkeit);
 }
-void berechne_e_65_3(Form1_Numarel& f) {
+void berechne_e_65_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_65_3"}, zugversuch_festigkeit);
 }
 
-void formel_e_65(Form1_Numarel& f) {
+void formel_e_65(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -175,17 +175,17 @@ constexpr Dreiergesetz zugversuch_bruchdehnung =
     festigkeitsgesetz(messlaenge_bruch, bruchdehnung, anfangsmesslaenge, zuwachs);
 }  // namespace
 
-void berechne_e_66_1(Form1_Numarel& f) {
+void berechne_e_66_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_66_1"}, zugversuch_bruchdehnung);
 }
-void berechne_e_66_2(Form1_Numarel& f) {
+void berechne_e_66_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_66_2"}, zugversuch_bruchdehnung);
 }
-void berechne_e_66_3(Form1_Numarel& f) {
+void berechne_e_66_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_66_3"}, zugversuch_bruchdehnung);
 }
 
-void formel_e_66(Form1_Numarel& f) {
+void formel_e_66(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach A", berechne_e_66_1}, {"nach Lu", berechne_e_66_2}, {"nach Lo", berechne_e_66_3}}});
@@ -200,7 +200,7 @@ constexpr Groesse kleinster_querschnitt{"Su - kleinster Querschnitt nach dem Bru
 constexpr Groesse brucheinschnuerung{"Z - Brucheinschnürung", PROZENT};
 }  // namespace
 
-void berechne_e_67_1(Form1_Numarel& f) {  // ((So − Su) / So) · 100
+void berechne_e_67_1(Formelbereich& f) {  // ((So − Su) / So) · 100
     festigkeit(f, "e_67_1", anfangsquerschnitt_cm, kleinster_querschnitt, brucheinschnuerung,
                [](const Eingaben& e) -> Ergebnis {
                    const double so = e[1];
@@ -208,7 +208,7 @@ void berechne_e_67_1(Form1_Numarel& f) {  // ((So − Su) / So) · 100
                    return ((so - su) / so) * 100;
                });
 }
-void berechne_e_67_2(Form1_Numarel& f) {  // (Su · 100) / (100 − Z)
+void berechne_e_67_2(Formelbereich& f) {  // (Su · 100) / (100 − Z)
     festigkeit(f, "e_67_2", kleinster_querschnitt, brucheinschnuerung, anfangsquerschnitt_cm,
                [](const Eingaben& e) -> Ergebnis {
                    const double su = e[1];
@@ -216,7 +216,7 @@ void berechne_e_67_2(Form1_Numarel& f) {  // (Su · 100) / (100 − Z)
                    return (su * 100) / (100 - z);
                });
 }
-void berechne_e_67_3(Form1_Numarel& f) {  // ((100 − Z) · So) / 100
+void berechne_e_67_3(Formelbereich& f) {  // ((100 − Z) · So) / 100
     festigkeit(f, "e_67_3", anfangsquerschnitt_cm, brucheinschnuerung, kleinster_querschnitt,
                [](const Eingaben& e) -> Ergebnis {
                    const double so = e[1];
@@ -225,7 +225,7 @@ void berechne_e_67_3(Form1_Numarel& f) {  // ((100 − Z) · So) / 100
                });
 }
 
-void formel_e_67(Form1_Numarel& f) {
+void formel_e_67(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach Z", berechne_e_67_1}, {"nach So", berechne_e_67_2}, {"nach Su", berechne_e_67_3}}});
@@ -239,17 +239,17 @@ constexpr Dreiergesetz zugversuch_modul =
     festigkeitsgesetz(zugspannung, groessen::elastizitaetsmodul, dehnung, prozentform);
 }  // namespace
 
-void berechne_e_68_1(Form1_Numarel& f) {
+void berechne_e_68_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_68_1"}, zugversuch_modul);
 }
-void berechne_e_68_2(Form1_Numarel& f) {
+void berechne_e_68_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_68_2"}, zugversuch_modul);
 }
-void berechne_e_68_3(Form1_Numarel& f) {
+void berechne_e_68_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_68_3"}, zugversuch_modul);
 }
 
-void formel_e_68(Form1_Numarel& f) {
+void formel_e_68(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach E", berechne_e_68_1},
                             griechisch("nach ", "s", berechne_e_68_2),
@@ -266,17 +266,17 @@ constexpr Dreiergesetz kunststoff_zugfestigkeit =
     festigkeitsgesetz(hoechstzugkraft, zugfestigkeit_kunststoff, anfangsquerschnitt_probe);
 }  // namespace
 
-void berechne_e_69_1(Form1_Numarel& f) {
+void berechne_e_69_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_69_1"}, kunststoff_zugfestigkeit);
 }
-void berechne_e_69_2(Form1_Numarel& f) {
+void berechne_e_69_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_69_2"}, kunststoff_zugfestigkeit);
 }
-void berechne_e_69_3(Form1_Numarel& f) {
+void berechne_e_69_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_69_3"}, kunststoff_zugfestigkeit);
 }
 
-void formel_e_69(Form1_Numarel& f) {
+void formel_e_69(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_e_69_1),
                             {"nach Fm", berechne_e_69_2},
@@ -293,17 +293,17 @@ constexpr Dreiergesetz kunststoff_streckspannung =
     festigkeitsgesetz(streckspannungskraft, streckspannung, anfangsquerschnitt_probe);
 }  // namespace
 
-void berechne_e_70_1(Form1_Numarel& f) {
+void berechne_e_70_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_70_1"}, kunststoff_streckspannung);
 }
-void berechne_e_70_2(Form1_Numarel& f) {
+void berechne_e_70_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_70_2"}, kunststoff_streckspannung);
 }
-void berechne_e_70_3(Form1_Numarel& f) {
+void berechne_e_70_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_70_3"}, kunststoff_streckspannung);
 }
 
-void formel_e_70(Form1_Numarel& f) {
+void formel_e_70(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_e_70_1),
                             {"nach Fy", berechne_e_70_2},

@@ -36,17 +36,17 @@ constexpr Dreiergesetz hoechstdehnung_gesetz =
     festigkeitsgesetz(laengenaenderung_hoechstkraft, hoechstdehnung, messlaenge, prozentform);
 }  // namespace
 
-void berechne_e_71_1(Form1_Numarel& f) {
+void berechne_e_71_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_71_1"}, hoechstdehnung_gesetz);
 }
-void berechne_e_71_2(Form1_Numarel& f) {
+void berechne_e_71_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_71_2"}, hoechstdehnung_gesetz);
 }
-void berechne_e_71_3(Form1_Numarel& f) {
+void berechne_e_71_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_71_3"}, hoechstdehnung_gesetz);
 }
 
-void formel_e_71(Form1_Numarel& f) {
+void formel_e_71(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "e", berechne_e_71_1),
                             {"nach LFm", berechne_e_71_2},
@@ -64,17 +64,17 @@ constexpr Dreiergesetz streckdehnung_gesetz =
     festigkeitsgesetz(laengenaenderung_streckkraft, streckdehnung, messlaenge, prozentform);
 }  // namespace
 
-void berechne_e_72_1(Form1_Numarel& f) {
+void berechne_e_72_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_72_1"}, streckdehnung_gesetz);
 }
-void berechne_e_72_2(Form1_Numarel& f) {
+void berechne_e_72_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_72_2"}, streckdehnung_gesetz);
 }
-void berechne_e_72_3(Form1_Numarel& f) {
+void berechne_e_72_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_72_3"}, streckdehnung_gesetz);
 }
 
-void formel_e_72(Form1_Numarel& f) {
+void formel_e_72(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "e", berechne_e_72_1),
                             {"nach LFy", berechne_e_72_2},
@@ -89,17 +89,17 @@ constexpr Groesse druckspannung{" d - Druckspannung", NEWTON_JE_QUADRATMETER, "s
 constexpr Dreiergesetz druckspannung_gesetz = festigkeitsgesetz(druckkraft, druckspannung, querschnitt);
 }  // namespace
 
-void berechne_e_73_1(Form1_Numarel& f) {
+void berechne_e_73_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_73_1"}, druckspannung_gesetz);
 }
-void berechne_e_73_2(Form1_Numarel& f) {
+void berechne_e_73_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_73_2"}, druckspannung_gesetz);
 }
-void berechne_e_73_3(Form1_Numarel& f) {
+void berechne_e_73_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_73_3"}, druckspannung_gesetz);
 }
 
-void formel_e_73(Form1_Numarel& f) {
+void formel_e_73(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_e_73_1),
                             {"nach F", berechne_e_73_2},
@@ -115,19 +115,19 @@ constexpr Dreiergesetz druckspannung_zaeh =
     festigkeitsgesetz(quetschgrenze, zulaessige_druckspannung, sicherheitszahl);
 }  // namespace
 
-void berechne_e_74_1(Form1_Numarel& f) {
+void berechne_e_74_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_74_1"}, druckspannung_zaeh);
 }
-void berechne_e_74_2(Form1_Numarel& f) {
+void berechne_e_74_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_74_2"}, druckspannung_zaeh);
 }
-void berechne_e_74_3(Form1_Numarel& f) {
+void berechne_e_74_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_74_3"}, druckspannung_zaeh);
 }
 
 // The index letters stand in the caption right after "nach "; the σ goes to its usual place beside
 // "nach " and the blanks left for it follow the index.
-void formel_e_74(Form1_Numarel& f) {
+void formel_e_74(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach dzul", "s", berechne_e_74_1),
                             griechisch("nach dF", "s", berechne_e_74_2),
@@ -144,19 +144,19 @@ constexpr Groesse zugfestigkeit_rund{"Rm - Zugfestigkeit", " ( N/ m² ) rund"};
 constexpr Groesse sicherheitszahl_rund{"v - Sicherheitszahl", " rund"};
 }  // namespace
 
-void berechne_e_75_1(Form1_Numarel& f) {
+void berechne_e_75_1(Formelbereich& f) {
     festigkeit(f, "e_75_1", zugfestigkeit, sicherheitszahl, zulaessige_druckspannung_rund,
                vierfacher_quotient);
 }
-void berechne_e_75_2(Form1_Numarel& f) {
+void berechne_e_75_2(Formelbereich& f) {
     festigkeit(f, "e_75_2", zulaessige_druckspannung, sicherheitszahl, zugfestigkeit_rund, viertel_produkt);
 }
-void berechne_e_75_3(Form1_Numarel& f) {
+void berechne_e_75_3(Formelbereich& f) {
     festigkeit(f, "e_75_3", zugfestigkeit, zulaessige_druckspannung, sicherheitszahl_rund,
                vierfacher_quotient);
 }
 
-void formel_e_75(Form1_Numarel& f) {
+void formel_e_75(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_e_75_1),
                             {"nach Rm", berechne_e_75_2},
@@ -172,18 +172,18 @@ constexpr Dreiergesetz druckkraft_gesetz =
     festigkeitsgesetz(zulaessige_druckkraft, zulaessige_druckspannung, querschnitt);
 }  // namespace
 
-void berechne_e_76_1(Form1_Numarel& f) {
+void berechne_e_76_1(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_76_1"}, druckkraft_gesetz);
 }
-void berechne_e_76_2(Form1_Numarel& f) {
+void berechne_e_76_2(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_76_2"}, druckkraft_gesetz);
 }
-void berechne_e_76_3(Form1_Numarel& f) {
+void berechne_e_76_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_76_3"}, druckkraft_gesetz);
 }
 
 // The stress is the second option: a newly chosen title starts with the force.
-void formel_e_76(Form1_Numarel& f) {
+void formel_e_76(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Fzul", berechne_e_76_1},
                             griechisch("nach ", "s", berechne_e_76_2),
@@ -202,17 +202,17 @@ constexpr Dreiergesetz flaechenpressung_gesetz =
     festigkeitsgesetz(druckkraft, flaechenpressung, beruehrungsflaeche);
 }  // namespace
 
-void berechne_e_77_1(Form1_Numarel& f) {
+void berechne_e_77_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_77_1"}, flaechenpressung_gesetz);
 }
-void berechne_e_77_2(Form1_Numarel& f) {
+void berechne_e_77_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_77_2"}, flaechenpressung_gesetz);
 }
-void berechne_e_77_3(Form1_Numarel& f) {
+void berechne_e_77_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_77_3"}, flaechenpressung_gesetz);
 }
 
-void formel_e_77(Form1_Numarel& f) {
+void formel_e_77(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach p", berechne_e_77_1}, {"nach F", berechne_e_77_2}, {"nach A", berechne_e_77_3}}});
@@ -227,17 +227,17 @@ constexpr Groesse scherspannung{"Ta - Scherspannung", NEWTON_JE_QUADRATMETER};
 constexpr Dreiergesetz scherspannung_gesetz = festigkeitsgesetz(scherkraft, scherspannung, querschnitt);
 }  // namespace
 
-void berechne_e_78_1(Form1_Numarel& f) {
+void berechne_e_78_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_78_1"}, scherspannung_gesetz);
 }
-void berechne_e_78_2(Form1_Numarel& f) {
+void berechne_e_78_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_78_2"}, scherspannung_gesetz);
 }
-void berechne_e_78_3(Form1_Numarel& f) {
+void berechne_e_78_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_78_3"}, scherspannung_gesetz);
 }
 
-void formel_e_78(Form1_Numarel& f) {
+void formel_e_78(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach Ta", berechne_e_78_1}, {"nach F", berechne_e_78_2}, {"nach S", berechne_e_78_3}}});
@@ -254,17 +254,17 @@ constexpr Dreiergesetz scherspannung_zulaessig =
     festigkeitsgesetz(streckgrenze, zulaessige_scherspannung, sicherheitszahl);
 }  // namespace
 
-void berechne_e_79_1(Form1_Numarel& f) {
+void berechne_e_79_1(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_79_1"}, scherspannung_zulaessig);
 }
-void berechne_e_79_2(Form1_Numarel& f) {
+void berechne_e_79_2(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_79_2"}, scherspannung_zulaessig);
 }
-void berechne_e_79_3(Form1_Numarel& f) {
+void berechne_e_79_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_79_3"}, scherspannung_zulaessig);
 }
 
-void formel_e_79(Form1_Numarel& f) {
+void formel_e_79(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -279,17 +279,17 @@ constexpr Dreiergesetz scherkraft_zulaessig =
     festigkeitsgesetz(zulaessige_scherkraft, querschnitt, zulaessige_scherspannung);
 }  // namespace
 
-void berechne_e_80_1(Form1_Numarel& f) {
+void berechne_e_80_1(Formelbereich& f) {
     ganzes_aus(f, {beruf, "e_80_1"}, scherkraft_zulaessig);
 }
-void berechne_e_80_2(Form1_Numarel& f) {
+void berechne_e_80_2(Formelbereich& f) {
     teil_1_aus(f, {beruf, "e_80_2"}, scherkraft_zulaessig);
 }
-void berechne_e_80_3(Form1_Numarel& f) {
+void berechne_e_80_3(Formelbereich& f) {
     teil_2_aus(f, {beruf, "e_80_3"}, scherkraft_zulaessig);
 }
 
-void formel_e_80(Form1_Numarel& f) {
+void formel_e_80(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Fzul", berechne_e_80_1},
                             {"nach S", berechne_e_80_2},
@@ -308,16 +308,16 @@ constexpr Groesse scherfestigkeit{"TaB - Scherfestigkeit", NEWTON_JE_QUADRATMETE
 constexpr Groesse scherfestigkeit_rund{"TaB - Scherfestigkeit", " ( N/ m² ) rund"};
 }  // namespace
 
-void berechne_e_81_1(Form1_Numarel& f) {
+void berechne_e_81_1(Formelbereich& f) {
     rechne_mit_konstante(f, {beruf, "e_81_1"}, {groessen::faktor, zugfestigkeit}, scherfestigkeit_rund,
                          faktor, [](const Eingaben& e) -> Ergebnis { return e[2] * scherfaktor; });
 }
-void berechne_e_81_2(Form1_Numarel& f) {
+void berechne_e_81_2(Formelbereich& f) {
     rechne_mit_konstante(f, {beruf, "e_81_2"}, {scherfestigkeit, groessen::faktor}, zugfestigkeit_rund,
                          faktor, [](const Eingaben& e) -> Ergebnis { return e[1] / scherfaktor; });
 }
 
-void formel_e_81(Form1_Numarel& f) {
+void formel_e_81(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach TaB", berechne_e_81_1}, {"nach Rm", berechne_e_81_2}}});
 }
 NUMAREL_GRUPPE(formel_e_81);

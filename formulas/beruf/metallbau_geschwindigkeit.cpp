@@ -29,12 +29,12 @@ Ergebnis durch_pi_mal(const Eingaben& e) {  // π in row 2: row 1 / (π · row 3
 }
 
 // Solves for the product: π, d, n on rows 1 to 3.
-void rechne_pi_produkt(Form1_Numarel& f, const char* schluessel, const Groesse& d, const Groesse& n,
+void rechne_pi_produkt(Formelbereich& f, const char* schluessel, const Groesse& d, const Groesse& n,
                        const Groesse& v) {
     rechne_zeilen_im_block(f, {3, schluessel}, {kreiszahl, d, n}, v, pi_mal_zeilen, {{1, PI_TEXT}});
 }
 // Solves for a factor: the product v, π and the other factor x on rows 1 to 3.
-void rechne_pi_faktor(Form1_Numarel& f, const char* schluessel, const Groesse& v, const Groesse& x,
+void rechne_pi_faktor(Formelbereich& f, const char* schluessel, const Groesse& v, const Groesse& x,
                       const Groesse& ergebnis) {
     rechne_zeilen_im_block(f, {3, schluessel}, {v, kreiszahl, x}, ergebnis, durch_pi_mal, {{2, PI_TEXT}});
 }
@@ -48,17 +48,17 @@ constexpr Formel durch_produkt_der_zeilen = aus_zeilen<durch_produkt>;  // row 1
 
 // --- kreisförmige Bewegung: v = π · d · n ---------------------------------------------------------------
 
-void berechne_e_48_1(Form1_Numarel& f) {
+void berechne_e_48_1(Formelbereich& f) {
     rechne_pi_produkt(f, "e_48_1", durchmesser, drehzahl, geschwindigkeit);
 }
-void berechne_e_48_2(Form1_Numarel& f) {
+void berechne_e_48_2(Formelbereich& f) {
     rechne_pi_faktor(f, "e_48_2", geschwindigkeit, drehzahl, durchmesser);
 }
-void berechne_e_48_3(Form1_Numarel& f) {
+void berechne_e_48_3(Formelbereich& f) {
     rechne_pi_faktor(f, "e_48_3", geschwindigkeit, durchmesser, drehzahl);
 }
 
-void formel_e_48(Form1_Numarel& f) {
+void formel_e_48(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach v", berechne_e_48_1}, {"nach d", berechne_e_48_2}, {"nach n", berechne_e_48_3}}});
@@ -85,17 +85,17 @@ Ergebnis durch_doppelt(const Eingaben& e) {  // row 1 / (row 2 · 2)
 }
 }  // namespace
 
-void berechne_e_49_1(Form1_Numarel& f) {
+void berechne_e_49_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_49_1"}, {hublaenge, doppelhuebe}, geschwindigkeit, doppelt_mal);
 }
-void berechne_e_49_2(Form1_Numarel& f) {
+void berechne_e_49_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_49_2"}, {geschwindigkeit, doppelhuebe}, hublaenge, durch_doppelt);
 }
-void berechne_e_49_3(Form1_Numarel& f) {
+void berechne_e_49_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_49_3"}, {geschwindigkeit, hublaenge}, doppelhuebe, durch_doppelt);
 }
 
-void formel_e_49(Form1_Numarel& f) {
+void formel_e_49(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach vm", berechne_e_49_1}, {"nach s", berechne_e_49_2}, {"nach n", berechne_e_49_3}}});
@@ -104,17 +104,17 @@ NUMAREL_GRUPPE(formel_e_49);
 
 // --- Schnittgeschwindigkeit Drehen: vc = π · d · n --------------------------------------------------------
 
-void berechne_e_50_1(Form1_Numarel& f) {
+void berechne_e_50_1(Formelbereich& f) {
     rechne_pi_produkt(f, "e_50_1", durchmesser, drehzahl, schnittgeschwindigkeit);
 }
-void berechne_e_50_2(Form1_Numarel& f) {
+void berechne_e_50_2(Formelbereich& f) {
     rechne_pi_faktor(f, "e_50_2", schnittgeschwindigkeit, drehzahl, durchmesser);
 }
-void berechne_e_50_3(Form1_Numarel& f) {
+void berechne_e_50_3(Formelbereich& f) {
     rechne_pi_faktor(f, "e_50_3", schnittgeschwindigkeit, durchmesser, drehzahl);
 }
 
-void formel_e_50(Form1_Numarel& f) {
+void formel_e_50(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach vc", berechne_e_50_1}, {"nach d", berechne_e_50_2}, {"nach n", berechne_e_50_3}}});
@@ -128,17 +128,17 @@ constexpr Groesse scheibendurchmesser{"ds - Durchmesser der Schleifscheibe", MET
 constexpr Groesse scheibendrehzahl{"ns - Drehzahl der Schleifscheibe", JE_SEKUNDE};
 }  // namespace
 
-void berechne_e_51_1(Form1_Numarel& f) {
+void berechne_e_51_1(Formelbereich& f) {
     rechne_pi_produkt(f, "e_51_1", scheibendurchmesser, scheibendrehzahl, schnittgeschwindigkeit);
 }
-void berechne_e_51_2(Form1_Numarel& f) {
+void berechne_e_51_2(Formelbereich& f) {
     rechne_pi_faktor(f, "e_51_2", schnittgeschwindigkeit, scheibendrehzahl, scheibendurchmesser);
 }
-void berechne_e_51_3(Form1_Numarel& f) {
+void berechne_e_51_3(Formelbereich& f) {
     rechne_pi_faktor(f, "e_51_3", schnittgeschwindigkeit, scheibendurchmesser, scheibendrehzahl);
 }
 
-void formel_e_51(Form1_Numarel& f) {
+void formel_e_51(Formelbereich& f) {
     waehle(f,
            {.zeilen = 3,
             .optionen = {
@@ -153,17 +153,17 @@ namespace {
 constexpr Groesse vorschub{"f - Vorschub", METER};
 }  // namespace
 
-void berechne_e_52_1(Form1_Numarel& f) {
+void berechne_e_52_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_52_1"}, {drehzahl, vorschub}, vorschubgeschwindigkeit, produkt);
 }
-void berechne_e_52_2(Form1_Numarel& f) {
+void berechne_e_52_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_52_2"}, {vorschubgeschwindigkeit, vorschub}, drehzahl, quotient);
 }
-void berechne_e_52_3(Form1_Numarel& f) {
+void berechne_e_52_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_52_3"}, {vorschubgeschwindigkeit, drehzahl}, vorschub, quotient);
 }
 
-void formel_e_52(Form1_Numarel& f) {
+void formel_e_52(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach vf", berechne_e_52_1}, {"nach n", berechne_e_52_2}, {"nach f", berechne_e_52_3}}});
@@ -179,24 +179,24 @@ constexpr Groesse vorschub_je_schneide{"fz - Vorschub je Schneide", METER};
 constexpr Groesse schneiden{"z - Anzahl der Schneiden"};
 }  // namespace
 
-void berechne_e_53_1(Form1_Numarel& f) {
+void berechne_e_53_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_53_1"}, {drehzahl, vorschub_je_schneide, schneiden}, vorschubgeschwindigkeit,
                   produkt_der_zeilen);
 }
-void berechne_e_53_2(Form1_Numarel& f) {
+void berechne_e_53_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_53_2"}, {vorschubgeschwindigkeit, vorschub_je_schneide, schneiden}, drehzahl,
                   durch_produkt_der_zeilen);
 }
-void berechne_e_53_3(Form1_Numarel& f) {
+void berechne_e_53_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_53_3"}, {vorschubgeschwindigkeit, drehzahl, schneiden}, vorschub_je_schneide,
                   durch_produkt_der_zeilen);
 }
-void berechne_e_53_4(Form1_Numarel& f) {
+void berechne_e_53_4(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_53_4"}, {vorschubgeschwindigkeit, drehzahl, vorschub_je_schneide}, schneiden,
                   durch_produkt_der_zeilen);
 }
 
-void formel_e_53(Form1_Numarel& f) {
+void formel_e_53(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach vf", berechne_e_53_1},
                             {"nach n", berechne_e_53_2},
@@ -212,17 +212,17 @@ constexpr Groesse werkstueckdurchmesser{"d1 - Durchmesser des Werkstücks", METE
 constexpr Groesse werkstueckdrehzahl{"n - Drehzahl des Werkstücks", JE_SEKUNDE};
 }  // namespace
 
-void berechne_e_54_1(Form1_Numarel& f) {
+void berechne_e_54_1(Formelbereich& f) {
     rechne_pi_produkt(f, "e_54_1", werkstueckdurchmesser, werkstueckdrehzahl, vorschubgeschwindigkeit);
 }
-void berechne_e_54_2(Form1_Numarel& f) {
+void berechne_e_54_2(Formelbereich& f) {
     rechne_pi_faktor(f, "e_54_2", vorschubgeschwindigkeit, werkstueckdurchmesser, werkstueckdrehzahl);
 }
-void berechne_e_54_3(Form1_Numarel& f) {
+void berechne_e_54_3(Formelbereich& f) {
     rechne_pi_faktor(f, "e_54_3", vorschubgeschwindigkeit, werkstueckdrehzahl, werkstueckdurchmesser);
 }
 
-void formel_e_54(Form1_Numarel& f) {
+void formel_e_54(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach vf", berechne_e_54_1}, {"nach n", berechne_e_54_2}, {"nach d1", berechne_e_54_3}}});
@@ -236,17 +236,17 @@ constexpr Groesse vorschubweg{"L - Vorschubweg", METER};
 constexpr Groesse hubzahl{"nH - Hubzahl", JE_SEKUNDE};
 }  // namespace
 
-void berechne_e_55_1(Form1_Numarel& f) {
+void berechne_e_55_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_55_1"}, {vorschubweg, hubzahl}, vorschubgeschwindigkeit, produkt);
 }
-void berechne_e_55_2(Form1_Numarel& f) {
+void berechne_e_55_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_55_2"}, {vorschubgeschwindigkeit, hubzahl}, vorschubweg, quotient);
 }
-void berechne_e_55_3(Form1_Numarel& f) {
+void berechne_e_55_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_55_3"}, {vorschubgeschwindigkeit, vorschubweg}, hubzahl, quotient);
 }
 
-void formel_e_55(Form1_Numarel& f) {
+void formel_e_55(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach vf", berechne_e_55_1}, {"nach L", berechne_e_55_2}, {"nach nH", berechne_e_55_3}}});
@@ -261,17 +261,17 @@ constexpr Groesse spindeldrehzahl{"n - Drehzahl der Gewindespindel", JE_SEKUNDE}
 constexpr Groesse gewindesteigung{"P - Gewindesteigung", METER};
 }  // namespace
 
-void berechne_e_56_1(Form1_Numarel& f) {
+void berechne_e_56_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_56_1"}, {spindeldrehzahl, gewindesteigung}, vorschubgeschwindigkeit, produkt);
 }
-void berechne_e_56_2(Form1_Numarel& f) {
+void berechne_e_56_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_56_2"}, {vorschubgeschwindigkeit, gewindesteigung}, spindeldrehzahl, quotient);
 }
-void berechne_e_56_3(Form1_Numarel& f) {
+void berechne_e_56_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_56_3"}, {vorschubgeschwindigkeit, spindeldrehzahl}, gewindesteigung, quotient);
 }
 
-void formel_e_56(Form1_Numarel& f) {
+void formel_e_56(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach vf", berechne_e_56_1}, {"nach n", berechne_e_56_2}, {"nach P", berechne_e_56_3}}});
@@ -288,24 +288,24 @@ using groessen::zaehne;
 constexpr Groesse zahnteilung{"p - Zahnteilung", METER};
 }  // namespace
 
-void berechne_e_57_1(Form1_Numarel& f) {
+void berechne_e_57_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_57_1"}, {ritzeldrehzahl, zaehne, zahnteilung}, vorschubgeschwindigkeit,
                   produkt_der_zeilen);
 }
-void berechne_e_57_2(Form1_Numarel& f) {
+void berechne_e_57_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_57_2"}, {vorschubgeschwindigkeit, zaehne, zahnteilung}, ritzeldrehzahl,
                   durch_produkt_der_zeilen);
 }
-void berechne_e_57_3(Form1_Numarel& f) {
+void berechne_e_57_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_57_3"}, {vorschubgeschwindigkeit, ritzeldrehzahl, zahnteilung}, zaehne,
                   durch_produkt_der_zeilen);
 }
-void berechne_e_57_4(Form1_Numarel& f) {
+void berechne_e_57_4(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_57_4"}, {vorschubgeschwindigkeit, zaehne, ritzeldrehzahl}, zahnteilung,
                   durch_produkt_der_zeilen);
 }
 
-void formel_e_57(Form1_Numarel& f) {
+void formel_e_57(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach vf", berechne_e_57_1},
                             {"nach n", berechne_e_57_2},

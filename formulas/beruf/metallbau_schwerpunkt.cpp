@@ -26,15 +26,15 @@ Ergebnis doppelte(const Eingaben& e) {
 
 // --- Linienschwerpunkt Strecke: xs = l / 2 --------------------------------------------------------------
 
-void berechne_e_41_1(Form1_Numarel& f) {
+void berechne_e_41_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_41_1"}, {sehnenlaenge}, xs, halbe);
 }
 
-void berechne_e_41_2(Form1_Numarel& f) {
+void berechne_e_41_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_41_2"}, {xs}, sehnenlaenge, doppelte);
 }
 
-void formel_e_41(Form1_Numarel& f) {
+void formel_e_41(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach xs", berechne_e_41_1}, {"nach l", berechne_e_41_2}}});
 }
 NUMAREL_GRUPPE(formel_e_41);
@@ -49,7 +49,7 @@ using groessen::kreiszahl;
 constexpr Groesse bogenwinkel{" - Winkel des Kreisbogen", GRAD, "a"};
 
 // The three options differ in rows 1 and 3, the result and the direction of the degree hint.
-void rechne_kreisbogen(Form1_Numarel& f, const char* schluessel, const Groesse& erste, const Groesse& dritte,
+void rechne_kreisbogen(Formelbereich& f, const char* schluessel, const Groesse& erste, const Groesse& dritte,
                        const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
                .zeilen = {erste, kreiszahl, dritte},
@@ -61,7 +61,7 @@ void rechne_kreisbogen(Form1_Numarel& f, const char* schluessel, const Groesse& 
 }
 }  // namespace
 
-void berechne_e_42_1(Form1_Numarel& f) {
+void berechne_e_42_1(Formelbereich& f) {
     rechne_kreisbogen(f, "e_42_1", sehnenlaenge, bogenwinkel, ys, HINWEIS_GRAD_IN_BOGEN,
                       [](const Eingaben& e) -> Ergebnis {
                           const double l = e[1], alpha = e[3];
@@ -69,7 +69,7 @@ void berechne_e_42_1(Form1_Numarel& f) {
                       });
 }
 
-void berechne_e_42_2(Form1_Numarel& f) {
+void berechne_e_42_2(Formelbereich& f) {
     rechne_kreisbogen(f, "e_42_2", ys, bogenwinkel, sehnenlaenge, HINWEIS_GRAD_IN_BOGEN,
                       [](const Eingaben& e) -> Ergebnis {
                           const double abstand = e[1], alpha = e[3];
@@ -77,7 +77,7 @@ void berechne_e_42_2(Form1_Numarel& f) {
                       });
 }
 
-void berechne_e_42_3(Form1_Numarel& f) {
+void berechne_e_42_3(Formelbereich& f) {
     rechne_kreisbogen(f, "e_42_3", sehnenlaenge, ys, bogenwinkel, HINWEIS_BOGEN_IN_GRAD,
                       [](const Eingaben& e) -> Ergebnis {
                           const double l = e[1], abstand = e[3];
@@ -85,7 +85,7 @@ void berechne_e_42_3(Form1_Numarel& f) {
                       });
 }
 
-void formel_e_42(Form1_Numarel& f) {
+void formel_e_42(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach ys", berechne_e_42_1},
                             {"nach l", berechne_e_42_2},
@@ -95,36 +95,36 @@ NUMAREL_GRUPPE(formel_e_42);
 
 // --- Flächenschwerpunkt Rechtecke/Quadrat: ys = h / 2 ---------------------------------------------------
 
-void berechne_e_43_1(Form1_Numarel& f) {
+void berechne_e_43_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_43_1"}, {hoehe}, ys, halbe);
 }
 
-void berechne_e_43_2(Form1_Numarel& f) {
+void berechne_e_43_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_43_2"}, {ys}, hoehe, doppelte);
 }
 
-void formel_e_43(Form1_Numarel& f) {
+void formel_e_43(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach ys", berechne_e_43_1}, {"nach h", berechne_e_43_2}}});
 }
 NUMAREL_GRUPPE(formel_e_43);
 
 // --- Flächenschwerpunkt Dreieck: ys = h / 3 -------------------------------------------------------------
 
-void berechne_e_44_1(Form1_Numarel& f) {
+void berechne_e_44_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_44_1"}, {hoehe}, ys, [](const Eingaben& e) -> Ergebnis {
         const double h = e[1];
         return h / 3.0;
     });
 }
 
-void berechne_e_44_2(Form1_Numarel& f) {
+void berechne_e_44_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_44_2"}, {ys}, hoehe, [](const Eingaben& e) -> Ergebnis {
         const double abstand = e[1];
         return abstand * 3.0;
     });
 }
 
-void formel_e_44(Form1_Numarel& f) {
+void formel_e_44(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach ys", berechne_e_44_1}, {"nach h", berechne_e_44_2}}});
 }
 NUMAREL_GRUPPE(formel_e_44);
@@ -139,7 +139,7 @@ constexpr Groesse lang{"l1 - große Länge", ZENTIMETER};
 constexpr Groesse kurz{"l2 - kleine Länge", ZENTIMETER};
 }  // namespace
 
-void berechne_e_45_1(Form1_Numarel& f) {
+void berechne_e_45_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_45_1"}, {breite, lang, kurz}, ys, [](const Eingaben& e) -> Ergebnis {
         const double b = e[1], l1 = e[2], l2 = e[3];
         const double n = l2 * 2 + l1;
@@ -148,7 +148,7 @@ void berechne_e_45_1(Form1_Numarel& f) {
     });
 }
 
-void berechne_e_45_2(Form1_Numarel& f) {
+void berechne_e_45_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_45_2"}, {ys, lang, kurz}, breite, [](const Eingaben& e) -> Ergebnis {
         const double abstand = e[1], l1 = e[2], l2 = e[3];
         const double p = (l1 + l2) * (abstand * 3);
@@ -157,7 +157,7 @@ void berechne_e_45_2(Form1_Numarel& f) {
     });
 }
 
-void berechne_e_45_3(Form1_Numarel& f) {
+void berechne_e_45_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_45_3"}, {breite, kurz, ys}, lang, [](const Eingaben& e) -> Ergebnis {
         const double b = e[1], l2 = e[2], abstand = e[3];
         const double n = (b * -2.0) * l2 + (l2 * 3) * abstand;
@@ -166,7 +166,7 @@ void berechne_e_45_3(Form1_Numarel& f) {
     });
 }
 
-void berechne_e_45_4(Form1_Numarel& f) {
+void berechne_e_45_4(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_45_4"}, {breite, lang, ys}, kurz, [](const Eingaben& e) -> Ergebnis {
         const double b = e[1], l1 = e[2], abstand = e[3];
         const double n = (l1 * 3) * abstand - b * l1;
@@ -175,7 +175,7 @@ void berechne_e_45_4(Form1_Numarel& f) {
     });
 }
 
-void formel_e_45(Form1_Numarel& f) {
+void formel_e_45(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach ys", berechne_e_45_1},
                             {"nach b", berechne_e_45_2},
@@ -198,24 +198,24 @@ Ergebnis kubus_durch_zwoelffach(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_e_46_1(Form1_Numarel& f) {
+void berechne_e_46_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_46_1"}, {sehnenlaenge, flaeche}, ys, kubus_durch_zwoelffach);
 }
 
 // The cube root goes through pow, so a negative ys · A (no such segment) gives nan rather than a
 // length of 0.
-void berechne_e_46_2(Form1_Numarel& f) {
+void berechne_e_46_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_46_2"}, {ys, flaeche}, sehnenlaenge, [](const Eingaben& e) -> Ergebnis {
         const double abstand = e[1], a = e[2];
         return std::pow((abstand * 12.0) * a, 1.0 / 3);
     });
 }
 
-void berechne_e_46_3(Form1_Numarel& f) {
+void berechne_e_46_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_46_3"}, {sehnenlaenge, ys}, flaeche, kubus_durch_zwoelffach);
 }
 
-void formel_e_46(Form1_Numarel& f) {
+void formel_e_46(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach ys", berechne_e_46_1}, {"nach l", berechne_e_46_2}, {"nach A", berechne_e_46_3}}});
@@ -240,23 +240,23 @@ Ergebnis drei_halbe_quotient(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_e_47_1(Form1_Numarel& f) {
+void berechne_e_47_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_47_1"}, {radius, sehnenlaenge, bogenlaenge}, ys, zwei_drittel_quotient);
 }
 
-void berechne_e_47_2(Form1_Numarel& f) {
+void berechne_e_47_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_47_2"}, {ys, bogenlaenge, sehnenlaenge}, radius, drei_halbe_quotient);
 }
 
-void berechne_e_47_3(Form1_Numarel& f) {
+void berechne_e_47_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_47_3"}, {ys, bogenlaenge, radius}, sehnenlaenge, drei_halbe_quotient);
 }
 
-void berechne_e_47_4(Form1_Numarel& f) {
+void berechne_e_47_4(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_47_4"}, {radius, sehnenlaenge, ys}, bogenlaenge, zwei_drittel_quotient);
 }
 
-void formel_e_47(Form1_Numarel& f) {
+void formel_e_47(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach ys", berechne_e_47_1},
                             {"nach r", berechne_e_47_2},

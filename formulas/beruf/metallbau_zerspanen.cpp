@@ -62,7 +62,7 @@ constexpr Groesse schnittleistung{"Pc - Schnittleistung", WATT};
 
 // Two rows and a hint in row 3, which has no box. A group with a Greek letter writes its whole
 // label block once after each row reset.
-void zwei_zeilen_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Groesse& a, const Groesse& b,
+void zwei_zeilen_mit_hinweis(Formelbereich& f, const char* schluessel, const Groesse& a, const Groesse& b,
                              const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
                .zeilen = {a, b},
@@ -73,7 +73,7 @@ void zwei_zeilen_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Gro
 }
 
 // One row and the angle hint in row 2: the two directions of the taper angle.
-void eine_zeile_mit_hinweis(Form1_Numarel& f, const char* schluessel, const Groesse& a,
+void eine_zeile_mit_hinweis(Formelbereich& f, const char* schluessel, const Groesse& a,
                             const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = {3, schluessel},
                .zeilen = {a},
@@ -92,14 +92,14 @@ constexpr Formel doppelter_quotient = aus_zeilen<doppelt_durch>;
 
 // --- Leistung - kreisförmige Bewegung: P = F · π · d · n ------------------------------------------------
 
-void berechne_e_59_1(Form1_Numarel& f) {
+void berechne_e_59_1(Formelbereich& f) {
     rechne_mit_pi(f, {3, "e_59_1"}, {umfangskraft, kreiszahl, durchmesser, drehzahl}, leistung,
                   [](const Eingaben& e) -> Ergebnis {
                       const double F = e[1], d = e[3], n = e[4];
                       return ((F * PI) * d) * n;
                   });
 }
-void berechne_e_59_2(Form1_Numarel& f) {
+void berechne_e_59_2(Formelbereich& f) {
     rechne_mit_pi(f, {3, "e_59_2"}, {leistung, kreiszahl, durchmesser, drehzahl}, umfangskraft,
                   [](const Eingaben& e) -> Ergebnis {
                       const double P = e[1], d = e[3], n = e[4];
@@ -111,15 +111,15 @@ static Ergebnis durch_pi_kraft_zeile_4(const Eingaben& e) {
     const double P = e[1], F = e[2], x = e[4];
     return P / ((PI * F) * x);
 }
-void berechne_e_59_3(Form1_Numarel& f) {
+void berechne_e_59_3(Formelbereich& f) {
     rechne_mit_pi(f, {3, "e_59_3"}, {leistung, umfangskraft, kreiszahl, drehzahl}, durchmesser,
                   durch_pi_kraft_zeile_4);
 }
-void berechne_e_59_4(Form1_Numarel& f) {
+void berechne_e_59_4(Formelbereich& f) {
     rechne_mit_pi(f, {3, "e_59_4"}, {leistung, umfangskraft, kreiszahl, durchmesser}, drehzahl,
                   durch_pi_kraft_zeile_4);
 }
-void formel_e_59(Form1_Numarel& f) {
+void formel_e_59(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach P", berechne_e_59_1},
                             {"nach F", berechne_e_59_2},
@@ -131,19 +131,19 @@ NUMAREL_GRUPPE(formel_e_59);
 // --- Wirkungsgrad - Teilwirkungsgrad: η = η1 · η2 ---------------------------------------------------------
 // The entries are taken as they stand (no 0..1 check): percentages typed in multiply as numbers.
 
-void berechne_e_61_1(Form1_Numarel& f) {
+void berechne_e_61_1(Formelbereich& f) {
     zwei_zeilen_mit_hinweis(f, "e_61_1", teilwirkungsgrad_1, teilwirkungsgrad_2, gesamtwirkungsgrad,
                             MEHR_TEILWIRKUNGSGRADE, produkt);
 }
-void berechne_e_61_2(Form1_Numarel& f) {
+void berechne_e_61_2(Formelbereich& f) {
     zwei_zeilen_mit_hinweis(f, "e_61_2", gesamtwirkungsgrad, teilwirkungsgrad_2, teilwirkungsgrad_1,
                             MEHR_TEILWIRKUNGSGRADE, quotient);
 }
-void berechne_e_61_3(Form1_Numarel& f) {
+void berechne_e_61_3(Formelbereich& f) {
     zwei_zeilen_mit_hinweis(f, "e_61_3", gesamtwirkungsgrad, teilwirkungsgrad_1, teilwirkungsgrad_2,
                             MEHR_TEILWIRKUNGSGRADE, quotient);
 }
-void formel_e_61(Form1_Numarel& f) {
+void formel_e_61(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "h", berechne_e_61_1),
                             griechisch("nach ", "h1", berechne_e_61_2),
@@ -154,28 +154,28 @@ NUMAREL_GRUPPE(formel_e_61);
 // --- Wärmetechnik - Schwindung: l1 = l · 100 % / (100 % − S) -----------------------------------------------
 // S is a percentage of the pattern length l1.
 
-void berechne_e_62_1(Form1_Numarel& f) {
+void berechne_e_62_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_62_1"}, {werkstuecklaenge, schwindmass}, modelllaenge,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1], S = e[2];
                       return (l * 100.0) / (100.0 - S);
                   });
 }
-void berechne_e_62_2(Form1_Numarel& f) {
+void berechne_e_62_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_62_2"}, {modelllaenge, schwindmass}, werkstuecklaenge,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l1 = e[1], S = e[2];
                       return ((100.0 - S) * l1) / 100.0;
                   });
 }
-void berechne_e_62_3(Form1_Numarel& f) {
+void berechne_e_62_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_62_3"}, {modelllaenge, werkstuecklaenge}, schwindmass,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l1 = e[1], l = e[2];
                       return ((l1 - l) * 100.0) / l1;
                   });
 }
-void formel_e_62(Form1_Numarel& f) {
+void formel_e_62(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach l1", berechne_e_62_1}, {"nach l", berechne_e_62_2}, {"nach S", berechne_e_62_3}}});
@@ -186,18 +186,18 @@ NUMAREL_GRUPPE(formel_e_62);
 // The picture keys name the quantity each picture solves for, so option 2 (α/2) shows "e_123_3" and
 // option 3 (C) shows "e_123_2". tan near 90° is a huge finite value, shown in exponent form.
 
-void grundformel_e_123_1(Form1_Numarel& f) {
+void grundformel_e_123_1(Formelbereich& f) {
     zeige_grundformel(f, {3, "e_123_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_e_123_3(Form1_Numarel& f) {
+void berechne_e_123_3(Formelbereich& f) {
     eine_zeile_mit_hinweis(f, "e_123_3", kegelverjuengung, erzeugungswinkel, HINWEIS_BOGEN_IN_GRAD,
                            [](const Eingaben& e) -> Ergebnis { return grad(std::atan(e[1] * 0.5)); });
 }
-void berechne_e_123_2(Form1_Numarel& f) {
+void berechne_e_123_2(Formelbereich& f) {
     eine_zeile_mit_hinweis(f, "e_123_2", erzeugungswinkel, kegelverjuengung, HINWEIS_GRAD_IN_BOGEN,
                            [](const Eingaben& e) -> Ergebnis { return std::tan(bogen(e[1])) * 2.0; });
 }
-void formel_e_123(Form1_Numarel& f) {
+void formel_e_123(Formelbereich& f) {
     waehle(f, {.zeilen = 1,
                .optionen = {{"Grundformel", grundformel_e_123_1},
                             {"nach a/2", berechne_e_123_3},
@@ -211,29 +211,29 @@ static Ergebnis differenz_durch_zeile_3(const Eingaben& e) {  // C and L: (row 1
     const double a = e[1], b = e[2], c = e[3];
     return (a - b) / c;
 }
-void berechne_e_124_1(Form1_Numarel& f) {
+void berechne_e_124_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_124_1"}, {grosser_durchmesser, kleiner_durchmesser, kegellaenge},
                   kegelverjuengung, differenz_durch_zeile_3);
 }
-void berechne_e_124_2(Form1_Numarel& f) {
+void berechne_e_124_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_124_2"}, {grosser_durchmesser, kleiner_durchmesser, kegelverjuengung},
                   kegellaenge, differenz_durch_zeile_3);
 }
-void berechne_e_124_3(Form1_Numarel& f) {
+void berechne_e_124_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_124_3"}, {kegelverjuengung, kegellaenge, kleiner_durchmesser},
                   grosser_durchmesser, [](const Eingaben& e) -> Ergebnis {
                       const double C = e[1], L = e[2], d = e[3];
                       return (C * L) + d;
                   });
 }
-void berechne_e_124_4(Form1_Numarel& f) {
+void berechne_e_124_4(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_124_4"}, {grosser_durchmesser, kegelverjuengung, kegellaenge},
                   kleiner_durchmesser, [](const Eingaben& e) -> Ergebnis {
                       const double D = e[1], C = e[2], L = e[3];
                       return D - (C * L);
                   });
 }
-void formel_e_124(Form1_Numarel& f) {
+void formel_e_124(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach C", berechne_e_124_1},
                             {"nach L", berechne_e_124_2},
@@ -244,19 +244,19 @@ NUMAREL_GRUPPE(formel_e_124);
 
 // --- Kegeldrehen - Reitstockverstellung: VR = C / 2 · LW ---------------------------------------------------
 
-void berechne_e_125_1(Form1_Numarel& f) {
+void berechne_e_125_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_125_1"}, {kegelverjuengung, werkstuecklaenge_lw}, reitstockverstellung,
                   halbes_produkt_der_zeilen);
 }
-void berechne_e_125_2(Form1_Numarel& f) {
+void berechne_e_125_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_125_2"}, {reitstockverstellung, werkstuecklaenge_lw}, kegelverjuengung,
                   doppelter_quotient);
 }
-void berechne_e_125_3(Form1_Numarel& f) {
+void berechne_e_125_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_125_3"}, {reitstockverstellung, kegelverjuengung}, werkstuecklaenge_lw,
                   doppelter_quotient);
 }
-void formel_e_125(Form1_Numarel& f) {
+void formel_e_125(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -266,26 +266,26 @@ NUMAREL_GRUPPE(formel_e_125);
 
 // --- Zerspanen - spezifische Schnittkraft: kc = k · C1 · C2 ------------------------------------------------
 
-void berechne_e_126_1(Form1_Numarel& f) {
+void berechne_e_126_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_126_1"},
                   {tabellenwert, korrektur_schnittgeschwindigkeit, korrektur_fertigungsverfahren},
                   spezifische_schnittkraft, aus_zeilen<produkt_aus_drei>);
 }
-void berechne_e_126_2(Form1_Numarel& f) {
+void berechne_e_126_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_126_2"},
                   {spezifische_schnittkraft, korrektur_schnittgeschwindigkeit, korrektur_fertigungsverfahren},
                   tabellenwert, aus_zeilen<durch_produkt>);
 }
-void berechne_e_126_3(Form1_Numarel& f) {
+void berechne_e_126_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_126_3"}, {spezifische_schnittkraft, tabellenwert, korrektur_fertigungsverfahren},
                   korrektur_schnittgeschwindigkeit, aus_zeilen<durch_produkt>);
 }
-void berechne_e_126_4(Form1_Numarel& f) {
+void berechne_e_126_4(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_126_4"},
                   {spezifische_schnittkraft, tabellenwert, korrektur_schnittgeschwindigkeit},
                   korrektur_fertigungsverfahren, aus_zeilen<durch_produkt>);
 }
-void formel_e_126(Form1_Numarel& f) {
+void formel_e_126(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach kc", berechne_e_126_1},
                             {"nach k", berechne_e_126_2},
@@ -297,28 +297,28 @@ NUMAREL_GRUPPE(formel_e_126);
 // --- Zerspanen - Spanungsdicke: h = f · sin χ (turning), h = f · sin σ/2 (drilling) ------------------------
 // The feed enters whole in both, not split over the drill's cutting edges.
 
-void berechne_e_127_1(Form1_Numarel& f) {
+void berechne_e_127_1(Formelbereich& f) {
     zwei_zeilen_mit_hinweis(f, "e_127_1", vorschub, einstellwinkel, spanungsdicke, HINWEIS_GRAD_IN_BOGEN,
                             [](const Eingaben& e) -> Ergebnis {
                                 const double vf = e[1], chi = e[2];
                                 return std::sin(bogen(chi)) * vf;
                             });
 }
-void berechne_e_127_2(Form1_Numarel& f) {
+void berechne_e_127_2(Formelbereich& f) {
     zwei_zeilen_mit_hinweis(f, "e_127_2", spanungsdicke, einstellwinkel, vorschub, HINWEIS_GRAD_IN_BOGEN,
                             [](const Eingaben& e) -> Ergebnis {
                                 const double h = e[1], chi = e[2];
                                 return h / std::sin(bogen(chi));
                             });
 }
-void berechne_e_127_3(Form1_Numarel& f) {
+void berechne_e_127_3(Formelbereich& f) {
     zwei_zeilen_mit_hinweis(f, "e_127_3", spanungsdicke, vorschub, einstellwinkel, HINWEIS_BOGEN_IN_GRAD,
                             [](const Eingaben& e) -> Ergebnis {
                                 const double h = e[1], vf = e[2];
                                 return grad(arcsin(h / vf));
                             });
 }
-void formel_e_127(Form1_Numarel& f) {
+void formel_e_127(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach h", berechne_e_127_1},
                             griechisch("nach ", "ƒ", berechne_e_127_2),
@@ -326,28 +326,28 @@ void formel_e_127(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_e_127);
 
-void berechne_e_128_1(Form1_Numarel& f) {
+void berechne_e_128_1(Formelbereich& f) {
     zwei_zeilen_mit_hinweis(f, "e_128_1", vorschub, spitzenwinkel, spanungsdicke, HINWEIS_GRAD_IN_BOGEN,
                             [](const Eingaben& e) -> Ergebnis {
                                 const double vf = e[1], sigma = e[2];
                                 return std::sin(bogen(sigma) * 0.5) * vf;
                             });
 }
-void berechne_e_128_2(Form1_Numarel& f) {
+void berechne_e_128_2(Formelbereich& f) {
     zwei_zeilen_mit_hinweis(f, "e_128_2", spanungsdicke, spitzenwinkel, vorschub, HINWEIS_GRAD_IN_BOGEN,
                             [](const Eingaben& e) -> Ergebnis {
                                 const double h = e[1], sigma = e[2];
                                 return h / std::sin(bogen(sigma) * 0.5);
                             });
 }
-void berechne_e_128_3(Form1_Numarel& f) {
+void berechne_e_128_3(Formelbereich& f) {
     zwei_zeilen_mit_hinweis(f, "e_128_3", spanungsdicke, vorschub, spitzenwinkel, HINWEIS_BOGEN_IN_GRAD,
                             [](const Eingaben& e) -> Ergebnis {
                                 const double h = e[1], vf = e[2];
                                 return grad(arcsin(h / vf) * 2.0);
                             });
 }
-void formel_e_128(Form1_Numarel& f) {
+void formel_e_128(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach h", berechne_e_128_1},
                             griechisch("nach ", "ƒ", berechne_e_128_2),
@@ -357,16 +357,16 @@ NUMAREL_GRUPPE(formel_e_128);
 
 // --- Zerspanen - Schnittkraft: Fc = A · kc (turning and drilling share the group) ------------------------
 
-void berechne_e_129_1(Form1_Numarel& f) {
+void berechne_e_129_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_129_1"}, {spanungsquerschnitt, spezifische_schnittkraft}, schnittkraft, produkt);
 }
-void berechne_e_129_2(Form1_Numarel& f) {
+void berechne_e_129_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_129_2"}, {schnittkraft, spezifische_schnittkraft}, spanungsquerschnitt, quotient);
 }
-void berechne_e_129_3(Form1_Numarel& f) {
+void berechne_e_129_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_129_3"}, {schnittkraft, spanungsquerschnitt}, spezifische_schnittkraft, quotient);
 }
-void formel_e_129(Form1_Numarel& f) {
+void formel_e_129(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -376,19 +376,19 @@ NUMAREL_GRUPPE(formel_e_129);
 
 // --- Zerspanen - Zeitspanungsvolumen: Q = A · vc (turning), Q = A · vc / 2 (drilling) ----------------------
 
-void berechne_e_130_1(Form1_Numarel& f) {
+void berechne_e_130_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_130_1"}, {spanungsquerschnitt, schnittgeschwindigkeit_mm}, zeitspanungsvolumen,
                   produkt);
 }
-void berechne_e_130_2(Form1_Numarel& f) {
+void berechne_e_130_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_130_2"}, {zeitspanungsvolumen, schnittgeschwindigkeit_mm}, spanungsquerschnitt,
                   quotient);
 }
-void berechne_e_130_3(Form1_Numarel& f) {
+void berechne_e_130_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_130_3"}, {zeitspanungsvolumen, spanungsquerschnitt}, schnittgeschwindigkeit_mm,
                   quotient);
 }
-void formel_e_130(Form1_Numarel& f) {
+void formel_e_130(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -396,19 +396,19 @@ void formel_e_130(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_e_130);
 
-void berechne_e_132_1(Form1_Numarel& f) {
+void berechne_e_132_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_132_1"}, {spanungsquerschnitt, schnittgeschwindigkeit_mm}, zeitspanungsvolumen,
                   halbes_produkt_der_zeilen);
 }
-void berechne_e_132_2(Form1_Numarel& f) {
+void berechne_e_132_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_132_2"}, {zeitspanungsvolumen, schnittgeschwindigkeit_mm}, spanungsquerschnitt,
                   doppelter_quotient);
 }
-void berechne_e_132_3(Form1_Numarel& f) {
+void berechne_e_132_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_132_3"}, {zeitspanungsvolumen, spanungsquerschnitt}, schnittgeschwindigkeit_mm,
                   doppelter_quotient);
 }
-void formel_e_132(Form1_Numarel& f) {
+void formel_e_132(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -418,16 +418,16 @@ NUMAREL_GRUPPE(formel_e_132);
 
 // --- Zerspanen - Schnittleistung: Pc = Fc · vc (turning), Pc = Fc · vc / 2 (drilling) ---------------------
 
-void berechne_e_131_1(Form1_Numarel& f) {
+void berechne_e_131_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_131_1"}, {schnittkraft, schnittgeschwindigkeit_m}, schnittleistung, produkt);
 }
-void berechne_e_131_2(Form1_Numarel& f) {
+void berechne_e_131_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_131_2"}, {schnittleistung, schnittgeschwindigkeit_m}, schnittkraft, quotient);
 }
-void berechne_e_131_3(Form1_Numarel& f) {
+void berechne_e_131_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_131_3"}, {schnittleistung, schnittkraft}, schnittgeschwindigkeit_m, quotient);
 }
-void formel_e_131(Form1_Numarel& f) {
+void formel_e_131(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Pc", berechne_e_131_1},
                             {"nach Fc", berechne_e_131_2},
@@ -435,19 +435,19 @@ void formel_e_131(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_e_131);
 
-void berechne_e_133_1(Form1_Numarel& f) {
+void berechne_e_133_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_133_1"}, {schnittkraft, schnittgeschwindigkeit_m}, schnittleistung,
                   halbes_produkt_der_zeilen);
 }
-void berechne_e_133_2(Form1_Numarel& f) {
+void berechne_e_133_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_133_2"}, {schnittleistung, schnittgeschwindigkeit_m}, schnittkraft,
                   doppelter_quotient);
 }
-void berechne_e_133_3(Form1_Numarel& f) {
+void berechne_e_133_3(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_133_3"}, {schnittleistung, schnittkraft}, schnittgeschwindigkeit_m,
                   doppelter_quotient);
 }
-void formel_e_133(Form1_Numarel& f) {
+void formel_e_133(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Pc", berechne_e_133_1},
                             {"nach Fc", berechne_e_133_2},

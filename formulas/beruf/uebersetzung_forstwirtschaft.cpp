@@ -24,35 +24,35 @@ struct Trieb {
 constexpr Groesse verhaeltnis{"i - Übersetzungsverhältnis"};
 
 // Every rearranged drive formula is (row 1 · row 2) / row 3, the product first.
-void antrieb(Form1_Numarel& f, const char* schluessel, std::initializer_list<Groesse> zeilen,
+void antrieb(Formelbereich& f, const char* schluessel, std::initializer_list<Groesse> zeilen,
              const Groesse& ergebnis) {
     rechne_zeilen(f, {3, schluessel}, zeilen, ergebnis, aus_zeilen<produkt_durch>);
 }
-void antrieb_nach_n1(Form1_Numarel& f, const char* schluessel, const Trieb& t) {
+void antrieb_nach_n1(Formelbereich& f, const char* schluessel, const Trieb& t) {
     antrieb(f, schluessel, {t.n2, t.a2, t.a1}, t.n1);
 }
-void antrieb_nach_a1(Form1_Numarel& f, const char* schluessel, const Trieb& t) {
+void antrieb_nach_a1(Formelbereich& f, const char* schluessel, const Trieb& t) {
     antrieb(f, schluessel, {t.n2, t.a2, t.n1}, t.a1);
 }
-void antrieb_nach_n2(Form1_Numarel& f, const char* schluessel, const Trieb& t) {
+void antrieb_nach_n2(Formelbereich& f, const char* schluessel, const Trieb& t) {
     antrieb(f, schluessel, {t.n1, t.a1, t.a2}, t.n2);
 }
-void antrieb_nach_a2(Form1_Numarel& f, const char* schluessel, const Trieb& t) {
+void antrieb_nach_a2(Formelbereich& f, const char* schluessel, const Trieb& t) {
     antrieb(f, schluessel, {t.n1, t.a1, t.n2}, t.a2);
 }
 
-void antrieb_grundformel(Form1_Numarel& f, const char* schluessel) {
+void antrieb_grundformel(Formelbereich& f, const char* schluessel) {
     zeige_grundformel(f, {3, schluessel}, UMFORMUNG_NOETIG);
 }
 
 // The ratio: i = a2 / a1, a1 = a2 / i, a2 = i · a1.
-void verhaeltnis_nach_i(Form1_Numarel& f, const char* schluessel, const Trieb& t) {
+void verhaeltnis_nach_i(Formelbereich& f, const char* schluessel, const Trieb& t) {
     rechne_zeilen(f, {3, schluessel}, {t.a2, t.a1}, verhaeltnis, quotient);
 }
-void verhaeltnis_nach_a1(Form1_Numarel& f, const char* schluessel, const Trieb& t) {
+void verhaeltnis_nach_a1(Formelbereich& f, const char* schluessel, const Trieb& t) {
     rechne_zeilen(f, {3, schluessel}, {t.a2, verhaeltnis}, t.a1, quotient);
 }
-void verhaeltnis_nach_a2(Form1_Numarel& f, const char* schluessel, const Trieb& t) {
+void verhaeltnis_nach_a2(Formelbereich& f, const char* schluessel, const Trieb& t) {
     rechne_zeilen(f, {3, schluessel}, {verhaeltnis, t.a1}, t.a2, produkt);
 }
 
@@ -74,23 +74,23 @@ constexpr Trieb schnecke{{"n1 - Drehzahl der Schnecke"},
 
 // --- Riementrieb - Antriebsformel: n1 · d1 = n2 · d2 ---------------------------------------------------
 
-void grundformel_e_117_1(Form1_Numarel& f) {
+void grundformel_e_117_1(Formelbereich& f) {
     antrieb_grundformel(f, "e_117_1");
 }
-void berechne_e_117_2(Form1_Numarel& f) {
+void berechne_e_117_2(Formelbereich& f) {
     antrieb_nach_n1(f, "e_117_2", riemen);
 }
-void berechne_e_117_3(Form1_Numarel& f) {
+void berechne_e_117_3(Formelbereich& f) {
     antrieb_nach_a1(f, "e_117_3", riemen);
 }
-void berechne_e_117_4(Form1_Numarel& f) {
+void berechne_e_117_4(Formelbereich& f) {
     antrieb_nach_n2(f, "e_117_4", riemen);
 }
-void berechne_e_117_5(Form1_Numarel& f) {
+void berechne_e_117_5(Formelbereich& f) {
     antrieb_nach_a2(f, "e_117_5", riemen);
 }
 
-void formel_e_117(Form1_Numarel& f) {
+void formel_e_117(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_e_117_1},
                             {"nach n1", berechne_e_117_2},
@@ -102,17 +102,17 @@ NUMAREL_GRUPPE(formel_e_117);
 
 // --- Riementrieb - Übersetzungsverhältnis: i = d2 / d1 ---------------------------------------------
 
-void berechne_e_118_1(Form1_Numarel& f) {
+void berechne_e_118_1(Formelbereich& f) {
     verhaeltnis_nach_i(f, "e_118_1", riemen);
 }
-void berechne_e_118_2(Form1_Numarel& f) {
+void berechne_e_118_2(Formelbereich& f) {
     verhaeltnis_nach_a1(f, "e_118_2", riemen);
 }
-void berechne_e_118_3(Form1_Numarel& f) {
+void berechne_e_118_3(Formelbereich& f) {
     verhaeltnis_nach_a2(f, "e_118_3", riemen);
 }
 
-void formel_e_118(Form1_Numarel& f) {
+void formel_e_118(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -122,19 +122,19 @@ NUMAREL_GRUPPE(formel_e_118);
 
 // --- Zahnradtrieb - Antriebsformel: n1 · z1 = n2 · z2 --------------------------------------------------
 
-void grundformel_e_119_1(Form1_Numarel& f) {
+void grundformel_e_119_1(Formelbereich& f) {
     antrieb_grundformel(f, "e_119_1");
 }
-void berechne_e_119_2(Form1_Numarel& f) {
+void berechne_e_119_2(Formelbereich& f) {
     antrieb_nach_n1(f, "e_119_2", zahnrad);
 }
-void berechne_e_119_3(Form1_Numarel& f) {
+void berechne_e_119_3(Formelbereich& f) {
     antrieb_nach_a1(f, "e_119_3", zahnrad);
 }
-void berechne_e_119_4(Form1_Numarel& f) {
+void berechne_e_119_4(Formelbereich& f) {
     antrieb_nach_n2(f, "e_119_4", zahnrad);
 }
-void berechne_e_119_5(Form1_Numarel& f) {
+void berechne_e_119_5(Formelbereich& f) {
     antrieb_nach_a2(f, "e_119_5", zahnrad);
 }
 
@@ -143,7 +143,7 @@ namespace {
 struct Antriebsvarianten {
     Routine grundformel, nach_n1, nach_z1, nach_n2, nach_z2;
 };
-void waehle_zahn_antrieb(Form1_Numarel& f, const Antriebsvarianten& v) {
+void waehle_zahn_antrieb(Formelbereich& f, const Antriebsvarianten& v) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", v.grundformel},
                             {"nach n1", v.nach_n1},
@@ -151,12 +151,12 @@ void waehle_zahn_antrieb(Form1_Numarel& f, const Antriebsvarianten& v) {
                             {"nach n2", v.nach_n2},
                             {"nach z2", v.nach_z2}}});
 }
-void waehle_zahn_verhaeltnis(Form1_Numarel& f, Routine nach_i, Routine nach_z1, Routine nach_z2) {
+void waehle_zahn_verhaeltnis(Formelbereich& f, Routine nach_i, Routine nach_z1, Routine nach_z2) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach i", nach_i}, {"nach z1", nach_z1}, {"nach z2", nach_z2}}});
 }
 }  // namespace
 
-void formel_e_119(Form1_Numarel& f) {
+void formel_e_119(Formelbereich& f) {
     waehle_zahn_antrieb(
         f, {grundformel_e_119_1, berechne_e_119_2, berechne_e_119_3, berechne_e_119_4, berechne_e_119_5});
 }
@@ -164,40 +164,40 @@ NUMAREL_GRUPPE(formel_e_119);
 
 // --- Zahnradtrieb - Übersetzungsverhältnis: i = z2 / z1 --------------------------------------------
 
-void berechne_e_120_1(Form1_Numarel& f) {
+void berechne_e_120_1(Formelbereich& f) {
     verhaeltnis_nach_i(f, "e_120_1", zahnrad);
 }
-void berechne_e_120_2(Form1_Numarel& f) {
+void berechne_e_120_2(Formelbereich& f) {
     verhaeltnis_nach_a1(f, "e_120_2", zahnrad);
 }
-void berechne_e_120_3(Form1_Numarel& f) {
+void berechne_e_120_3(Formelbereich& f) {
     verhaeltnis_nach_a2(f, "e_120_3", zahnrad);
 }
 
-void formel_e_120(Form1_Numarel& f) {
+void formel_e_120(Formelbereich& f) {
     waehle_zahn_verhaeltnis(f, berechne_e_120_1, berechne_e_120_2, berechne_e_120_3);
 }
 NUMAREL_GRUPPE(formel_e_120);
 
 // --- Schneckentrieb - Antriebsformel: n1 · z1 = n2 · z2 ------------------------------------------------
 
-void grundformel_e_121_1(Form1_Numarel& f) {
+void grundformel_e_121_1(Formelbereich& f) {
     antrieb_grundformel(f, "e_121_1");
 }
-void berechne_e_121_2(Form1_Numarel& f) {
+void berechne_e_121_2(Formelbereich& f) {
     antrieb_nach_n1(f, "e_121_2", schnecke);
 }
-void berechne_e_121_3(Form1_Numarel& f) {
+void berechne_e_121_3(Formelbereich& f) {
     antrieb_nach_a1(f, "e_121_3", schnecke);
 }
-void berechne_e_121_4(Form1_Numarel& f) {
+void berechne_e_121_4(Formelbereich& f) {
     antrieb_nach_n2(f, "e_121_4", schnecke);
 }
-void berechne_e_121_5(Form1_Numarel& f) {
+void berechne_e_121_5(Formelbereich& f) {
     antrieb_nach_a2(f, "e_121_5", schnecke);
 }
 
-void formel_e_121(Form1_Numarel& f) {
+void formel_e_121(Formelbereich& f) {
     waehle_zahn_antrieb(
         f, {grundformel_e_121_1, berechne_e_121_2, berechne_e_121_3, berechne_e_121_4, berechne_e_121_5});
 }
@@ -205,17 +205,17 @@ NUMAREL_GRUPPE(formel_e_121);
 
 // --- Schneckentrieb - Übersetzungsverhältnis: i = z2 / z1 ------------------------------------------
 
-void berechne_e_122_1(Form1_Numarel& f) {
+void berechne_e_122_1(Formelbereich& f) {
     verhaeltnis_nach_i(f, "e_122_1", schnecke);
 }
-void berechne_e_122_2(Form1_Numarel& f) {
+void berechne_e_122_2(Formelbereich& f) {
     verhaeltnis_nach_a1(f, "e_122_2", schnecke);
 }
-void berechne_e_122_3(Form1_Numarel& f) {
+void berechne_e_122_3(Formelbereich& f) {
     verhaeltnis_nach_a2(f, "e_122_3", schnecke);
 }
 
-void formel_e_122(Form1_Numarel& f) {
+void formel_e_122(Formelbereich& f) {
     waehle_zahn_verhaeltnis(f, berechne_e_122_1, berechne_e_122_2, berechne_e_122_3);
 }
 NUMAREL_GRUPPE(formel_e_122);
@@ -232,7 +232,7 @@ constexpr Groesse stammlaenge{"sl - Stammlänge", METER};
 using groessen::kreiszahl;
 }  // namespace
 
-void berechne_e_134_1(Form1_Numarel& f) {
+void berechne_e_134_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {3, "e_134_1"}, {kreiszahl, durchmesser, stammlaenge}, festmeter,
                            [](const Eingaben& e) -> Ergebnis {
                                const double d = e[2];
@@ -242,7 +242,7 @@ void berechne_e_134_1(Form1_Numarel& f) {
                            {{1, PI_TEXT}});
 }
 
-void berechne_e_134_2(Form1_Numarel& f) {
+void berechne_e_134_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {3, "e_134_2"}, {festmeter, kreiszahl, stammlaenge}, durchmesser,
                            [](const Eingaben& e) -> Ergebnis {
                                const double fm = e[1];
@@ -252,7 +252,7 @@ void berechne_e_134_2(Form1_Numarel& f) {
                            {{2, PI_TEXT}});
 }
 
-void berechne_e_134_3(Form1_Numarel& f) {
+void berechne_e_134_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {3, "e_134_3"}, {festmeter, durchmesser, kreiszahl}, stammlaenge,
                            [](const Eingaben& e) -> Ergebnis {
                                const double fm = e[1];
@@ -262,7 +262,7 @@ void berechne_e_134_3(Form1_Numarel& f) {
                            {{3, PI_TEXT}});
 }
 
-void formel_e_134(Form1_Numarel& f) {
+void formel_e_134(Formelbereich& f) {
     waehle(f,
            {.zeilen = 3,
             .optionen = {
@@ -280,7 +280,7 @@ constexpr Groesse heizwert{"H - Heizwert", " ( kWh )"};
 constexpr Groesse heizwert_je_kg{"Hn - Heizwert pro 1 Kg und 20% Holzfeuchte", KILOWATTSTUNDE_JE_KILOGRAMM};
 }  // namespace
 
-void berechne_e_135_1(Form1_Numarel& f) {
+void berechne_e_135_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_135_1"}, {holzmasse, heizwert_je_kg}, heizwert, {{2, "4,03"}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double hm = e[1];
@@ -288,7 +288,7 @@ void berechne_e_135_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_e_135_2(Form1_Numarel& f) {
+void berechne_e_135_2(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_135_2"}, {heizwert, heizwert_je_kg}, holzmasse, {{2, "4,03"}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
@@ -296,7 +296,7 @@ void berechne_e_135_2(Form1_Numarel& f) {
                   });
 }
 
-void formel_e_135(Form1_Numarel& f) {
+void formel_e_135(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach H", berechne_e_135_1}, {"nach hm", berechne_e_135_2}}});
 }
 NUMAREL_GRUPPE(formel_e_135);
@@ -321,7 +321,7 @@ Ergebnis durch(const Eingaben& e) {
     return x / wert;
 }
 
-void umrechnen(Form1_Numarel& f, const char* schluessel, const Groesse& eingabe, const Groesse& ergebnis,
+void umrechnen(Formelbereich& f, const char* schluessel, const Groesse& eingabe, const Groesse& ergebnis,
                const char* faktor_text, Formel formel) {
     rechne_zeilen(f, {3, schluessel}, {eingabe, faktor}, ergebnis, {{2, faktor_text}}, formel);
 }
@@ -330,42 +330,42 @@ void umrechnen(Form1_Numarel& f, const char* schluessel, const Groesse& eingabe,
 // Festmeter in Raummeter: fm = rm · 0,62. The routine and picture numbers run opposite to the
 // options: option 1 ("nach fm") is berechne_e_136_2.
 
-void berechne_e_136_1(Form1_Numarel& f) {
+void berechne_e_136_1(Formelbereich& f) {
     umrechnen(f, "e_136_1", festmeter, raummeter, "0,62", durch<0.62>);
 }
-void berechne_e_136_2(Form1_Numarel& f) {
+void berechne_e_136_2(Formelbereich& f) {
     umrechnen(f, "e_136_2", raummeter, festmeter, "0,62", mal<0.62>);
 }
 
-void formel_e_136(Form1_Numarel& f) {
+void formel_e_136(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach fm", berechne_e_136_2}, {"nach rm", berechne_e_136_1}}});
 }
 NUMAREL_GRUPPE(formel_e_136);
 
 // Raummeter in Schüttraummeter: srm = rm · 1,48.
 
-void berechne_e_138_1(Form1_Numarel& f) {
+void berechne_e_138_1(Formelbereich& f) {
     umrechnen(f, "e_138_1", schuettraummeter, raummeter, "1,48", durch<1.48>);
 }
-void berechne_e_138_2(Form1_Numarel& f) {
+void berechne_e_138_2(Formelbereich& f) {
     umrechnen(f, "e_138_2", raummeter, schuettraummeter, "1,48", mal<1.48>);
 }
 
-void formel_e_138(Form1_Numarel& f) {
+void formel_e_138(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach rm", berechne_e_138_1}, {"nach srm", berechne_e_138_2}}});
 }
 NUMAREL_GRUPPE(formel_e_138);
 
 // Schüttraummeter in Festmeter: srm = fm · 2,38.
 
-void berechne_e_137_1(Form1_Numarel& f) {
+void berechne_e_137_1(Formelbereich& f) {
     umrechnen(f, "e_137_1", festmeter, schuettraummeter, "2,38", mal<2.38>);
 }
-void berechne_e_137_2(Form1_Numarel& f) {
+void berechne_e_137_2(Formelbereich& f) {
     umrechnen(f, "e_137_2", schuettraummeter, festmeter, "2,38", durch<2.38>);
 }
 
-void formel_e_137(Form1_Numarel& f) {
+void formel_e_137(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach srm", berechne_e_137_1}, {"nach fm", berechne_e_137_2}}});
 }
 NUMAREL_GRUPPE(formel_e_137);

@@ -30,11 +30,11 @@ Ergebnis rest_nach_abzug(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_b_1_1(Form1_Numarel& f) {
+void berechne_b_1_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_1_1"}, {brutto_primaerproduktion, atmungsverlust, verlustmasse},
                            stoffgewinn, rest_nach_abzug);
 }
-void berechne_b_1_2(Form1_Numarel& f) {
+void berechne_b_1_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_1_2"}, {stoffgewinn, atmungsverlust, verlustmasse},
                            brutto_primaerproduktion, [](const Eingaben& e) -> Ergebnis {
                                const double s = e[1];
@@ -43,15 +43,15 @@ void berechne_b_1_2(Form1_Numarel& f) {
                                return (r + mv) + s;
                            });
 }
-void berechne_b_1_3(Form1_Numarel& f) {
+void berechne_b_1_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_1_3"}, {brutto_primaerproduktion, stoffgewinn, verlustmasse},
                            atmungsverlust, rest_nach_abzug);
 }
-void berechne_b_1_4(Form1_Numarel& f) {
+void berechne_b_1_4(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_1_4"}, {brutto_primaerproduktion, stoffgewinn, atmungsverlust},
                            verlustmasse, rest_nach_abzug);
 }
-void formel_b_1(Form1_Numarel& f) {
+void formel_b_1(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach S", berechne_b_1_1},
                             {"nach Pb", berechne_b_1_2},
@@ -68,16 +68,16 @@ constexpr Dreiergesetz primaerproduktion{brutto_primaerproduktion, netto_primaer
                                          summenform, bewacht};
 }  // namespace
 
-void berechne_b_2_1(Form1_Numarel& f) {
+void berechne_b_2_1(Formelbereich& f) {
     teil_1_aus(f, {1, "b_2_1"}, primaerproduktion);
 }
-void berechne_b_2_2(Form1_Numarel& f) {
+void berechne_b_2_2(Formelbereich& f) {
     ganzes_aus(f, {1, "b_2_2"}, primaerproduktion);
 }
-void berechne_b_2_3(Form1_Numarel& f) {
+void berechne_b_2_3(Formelbereich& f) {
     teil_2_aus(f, {1, "b_2_3"}, primaerproduktion);
 }
-void formel_b_2(Form1_Numarel& f) {
+void formel_b_2(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach Pn", berechne_b_2_1}, {"nach Pb", berechne_b_2_2}, {"nach R", berechne_b_2_3}}});
@@ -160,42 +160,42 @@ Ergebnis fick_weg(const Eingaben& e) {
 }
 }  // namespace
 
-void grundformel_b_3_1(Form1_Numarel& f) {
+void grundformel_b_3_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "b_3_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_b_3_2(Form1_Numarel& f) {
+void berechne_b_3_2(Formelbereich& f) {
     rechne_zeilen_im_block(
         f, {1, "b_3_2"},
         {diffusionskonstante, diffusionszeit, durchtrittsflaeche, konzentration, diffusionsweg}, stoffmenge,
         fick_stoffmenge<KONZENTRATION>);
 }
-void berechne_b_3_3(Form1_Numarel& f) {
+void berechne_b_3_3(Formelbereich& f) {
     rechne_zeilen_im_block(
         f, {1, "b_3_3"}, {stoffmenge, diffusionsweg, diffusionskonstante, durchtrittsflaeche, konzentration},
         diffusionszeit, fick_durch_minus<KONZENTRATION>);
 }
-void berechne_b_3_1_1(Form1_Numarel& f) {
+void berechne_b_3_1_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_3_1_1"},
                            {diffusionsweg, stoffmenge, diffusionszeit, durchtrittsflaeche, konzentration},
                            diffusionskonstante, fick_konstante<KONZENTRATION>);
 }
-void berechne_b_3_4(Form1_Numarel& f) {
+void berechne_b_3_4(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_3_4"},
                            {stoffmenge, diffusionsweg, diffusionskonstante, diffusionszeit, konzentration},
                            durchtrittsflaeche, fick_durch_minus<KONZENTRATION>);
 }
 // c takes the place of the term in the divisor, and A that of c: the same expression of the rows.
-void berechne_b_3_5(Form1_Numarel& f) {
+void berechne_b_3_5(Formelbereich& f) {
     rechne_zeilen_im_block(
         f, {1, "b_3_5"}, {stoffmenge, diffusionsweg, diffusionskonstante, diffusionszeit, durchtrittsflaeche},
         konzentration, fick_durch_minus<KONZENTRATION>);
 }
-void berechne_b_3_6(Form1_Numarel& f) {
+void berechne_b_3_6(Formelbereich& f) {
     rechne_zeilen_im_block(
         f, {1, "b_3_6"}, {diffusionskonstante, diffusionszeit, durchtrittsflaeche, konzentration, stoffmenge},
         diffusionsweg, fick_weg<KONZENTRATION>);
 }
-void formel_b_3(Form1_Numarel& f) {
+void formel_b_3(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"Grundformel", grundformel_b_3_1},
                             {"nach n", berechne_b_3_2},
@@ -224,34 +224,34 @@ double konzentrationssprung(const Eingaben& e) {
 }
 }  // namespace
 
-void grundformel_b_6_1(Form1_Numarel& f) {
+void grundformel_b_6_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "b_6_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_b_6_2(Form1_Numarel& f) {
+void berechne_b_6_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_6_2"},
                            {diffusionskonstante, diffusionszeit, durchtrittsflaeche, konzentration_innen,
                             konzentration_aussen, membrandicke},
                            stoffmenge, fick_stoffmenge<DIFFERENZ>);
 }
-void berechne_b_6_3(Form1_Numarel& f) {
+void berechne_b_6_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_6_3"},
                            {stoffmenge, membrandicke, diffusionskonstante, durchtrittsflaeche,
                             konzentration_innen, konzentration_aussen},
                            diffusionszeit, fick_durch_minus<DIFFERENZ>);
 }
-void berechne_b_6_1_1(Form1_Numarel& f) {
+void berechne_b_6_1_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_6_1_1"},
                            {stoffmenge, membrandicke, diffusionszeit, durchtrittsflaeche, konzentration_innen,
                             konzentration_aussen},
                            diffusionskonstante, fick_konstante<DIFFERENZ>);
 }
-void berechne_b_6_4(Form1_Numarel& f) {
+void berechne_b_6_4(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_6_4"},
                            {stoffmenge, membrandicke, diffusionskonstante, diffusionszeit,
                             konzentration_innen, konzentration_aussen},
                            durchtrittsflaeche, fick_durch_minus<DIFFERENZ>);
 }
-void berechne_b_6_1_2(Form1_Numarel& f) {
+void berechne_b_6_1_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_6_1_2"},
                            {konzentration_aussen, stoffmenge, membrandicke, diffusionskonstante,
                             durchtrittsflaeche, diffusionszeit},
@@ -260,7 +260,7 @@ void berechne_b_6_1_2(Form1_Numarel& f) {
                                return ca - konzentrationssprung(e);
                            });
 }
-void berechne_b_6_1_3(Form1_Numarel& f) {
+void berechne_b_6_1_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_6_1_3"},
                            {konzentration_innen, stoffmenge, membrandicke, diffusionskonstante,
                             durchtrittsflaeche, diffusionszeit},
@@ -269,13 +269,13 @@ void berechne_b_6_1_3(Form1_Numarel& f) {
                                return konzentrationssprung(e) + ci;
                            });
 }
-void berechne_b_6_5(Form1_Numarel& f) {
+void berechne_b_6_5(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_6_5"},
                            {diffusionskonstante, diffusionszeit, durchtrittsflaeche, konzentration_innen,
                             konzentration_aussen, stoffmenge},
                            membrandicke, fick_weg<DIFFERENZ>);
 }
-void formel_b_6(Form1_Numarel& f) {
+void formel_b_6(Formelbereich& f) {
     waehle(f, {.zeilen = 6,
                .optionen = {{"Grundformel", grundformel_b_6_1},
                             {"nach n", berechne_b_6_2},
@@ -292,7 +292,7 @@ NUMAREL_GRUPPE(formel_b_6);
 // The relation as the group has always stated it: D stands as the factor of √t, not as a diffusion
 // coefficient in m²/s (for which the path would be √(2 · D · t), as the time group below implies).
 
-void berechne_b_4_1(Form1_Numarel& f) {
+void berechne_b_4_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_4_1"}, {diffusionskonstante, diffusionszeit}, diffusionsweg,
                            [](const Eingaben& e) -> Ergebnis {
                                const double d = e[1];
@@ -300,7 +300,7 @@ void berechne_b_4_1(Form1_Numarel& f) {
                                return std::sqrt(t) * d;
                            });
 }
-void berechne_b_4_2(Form1_Numarel& f) {
+void berechne_b_4_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_4_2"}, {diffusionsweg, diffusionszeit}, diffusionskonstante,
                            [](const Eingaben& e) -> Ergebnis {
                                const double x = e[1];
@@ -308,7 +308,7 @@ void berechne_b_4_2(Form1_Numarel& f) {
                                return x / std::sqrt(t);
                            });
 }
-void berechne_b_4_3(Form1_Numarel& f) {
+void berechne_b_4_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_4_3"}, {diffusionsweg, diffusionskonstante}, diffusionszeit,
                            [](const Eingaben& e) -> Ergebnis {
                                const double x = e[1];
@@ -317,7 +317,7 @@ void berechne_b_4_3(Form1_Numarel& f) {
                                return q * q;
                            });
 }
-void formel_b_4(Form1_Numarel& f) {
+void formel_b_4(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach x", berechne_b_4_1}, {"nach D", berechne_b_4_2}, {"nach t", berechne_b_4_3}}});
@@ -337,11 +337,11 @@ Ergebnis quadrat_durch_doppelt(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_b_5_1(Form1_Numarel& f) {
+void berechne_b_5_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_5_1"}, {diffusionsweg, diffusionskonstante}, maximale_diffusionszeit,
                            quadrat_durch_doppelt);
 }
-void berechne_b_5_2(Form1_Numarel& f) {
+void berechne_b_5_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_5_2"}, {maximale_diffusionszeit, diffusionskonstante}, diffusionsweg,
                            [](const Eingaben& e) -> Ergebnis {
                                const double tmax = e[1];
@@ -349,11 +349,11 @@ void berechne_b_5_2(Form1_Numarel& f) {
                                return std::sqrt(tmax * 2 * d);
                            });
 }
-void berechne_b_5_3(Form1_Numarel& f) {
+void berechne_b_5_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_5_3"}, {diffusionsweg, maximale_diffusionszeit}, diffusionskonstante,
                            quadrat_durch_doppelt);
 }
-void formel_b_5(Form1_Numarel& f) {
+void formel_b_5(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach tmax", berechne_b_5_1}, {"nach x", berechne_b_5_2}, {"nach D", berechne_b_5_3}}});
@@ -369,16 +369,16 @@ constexpr Groesse turgordruck{"W - Turgordruck od. Wanddruck", PASCAL};
 constexpr Dreiergesetz saugkraft_einer_zelle{osmotischer_druck, saugkraft, turgordruck, summenform, bewacht};
 }  // namespace
 
-void berechne_b_7_1(Form1_Numarel& f) {
+void berechne_b_7_1(Formelbereich& f) {
     teil_1_aus(f, {1, "b_7_1"}, saugkraft_einer_zelle);
 }
-void berechne_b_7_2(Form1_Numarel& f) {
+void berechne_b_7_2(Formelbereich& f) {
     ganzes_aus(f, {1, "b_7_2"}, saugkraft_einer_zelle);
 }
-void berechne_b_7_3(Form1_Numarel& f) {
+void berechne_b_7_3(Formelbereich& f) {
     teil_2_aus(f, {1, "b_7_3"}, saugkraft_einer_zelle);
 }
-void formel_b_7(Form1_Numarel& f) {
+void formel_b_7(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach S", berechne_b_7_1}, {"nach O", berechne_b_7_2}, {"nach W", berechne_b_7_3}}});
@@ -393,7 +393,7 @@ namespace {
 constexpr Groesse gaskonstante_osmose{"R - universelle Gaskonstante", " ( J/ K mol )"};
 constexpr Groesse absolute_temperatur{"T - absolute Temperatur", KELVIN};
 
-void rechne_osmose(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_3,
+void rechne_osmose(Formelbereich& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_3,
                    const Groesse& ergebnis, Formel formel) {
     rechne_zeilen_im_block(f, {1, schluessel}, {zeile_1, gaskonstante_osmose, zeile_3}, ergebnis, formel,
                            {{2, GASKONSTANTE}});
@@ -407,7 +407,7 @@ Ergebnis durch_r_mal(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_b_8_1(Form1_Numarel& f) {
+void berechne_b_8_1(Formelbereich& f) {
     rechne_osmose(f, "b_8_1", konzentration, absolute_temperatur, osmotischer_druck,
                   [](const Eingaben& e) -> Ergebnis {
                       const double c = e[1];
@@ -415,13 +415,13 @@ void berechne_b_8_1(Form1_Numarel& f) {
                       return c * GASKONSTANTE * t;
                   });
 }
-void berechne_b_8_2(Form1_Numarel& f) {
+void berechne_b_8_2(Formelbereich& f) {
     rechne_osmose(f, "b_8_2", osmotischer_druck, absolute_temperatur, konzentration, durch_r_mal);
 }
-void berechne_b_8_3(Form1_Numarel& f) {
+void berechne_b_8_3(Formelbereich& f) {
     rechne_osmose(f, "b_8_3", osmotischer_druck, konzentration, absolute_temperatur, durch_r_mal);
 }
-void formel_b_8(Form1_Numarel& f) {
+void formel_b_8(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach O", berechne_b_8_1}, {"nach c", berechne_b_8_2}, {"nach T", berechne_b_8_3}}});
@@ -461,12 +461,12 @@ double nernst_exponent(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_b_14_1(Form1_Numarel& f) {
+void berechne_b_14_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "b_14_1"},
                   {gaskonstante, temperatur, ionenwertigkeit, faraday_konstante, ion_1, ion_2},
                   diffusionspotential, {{1, GASKONSTANTE}, {4, FARADAY_KONSTANTE}}, nernst_faktor);
 }
-void berechne_b_14_2(Form1_Numarel& f) {
+void berechne_b_14_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "b_14_2"},
                   {diffusionspotential, ionenwertigkeit, faraday_konstante, gaskonstante, ion_1, ion_2},
                   temperatur, {{3, FARADAY_KONSTANTE}, {4, GASKONSTANTE}}, [](const Eingaben& e) -> Ergebnis {
@@ -477,12 +477,12 @@ void berechne_b_14_2(Form1_Numarel& f) {
                       return ed * z * FARADAY_KONSTANTE / (std::log(i1 / i2) * GASKONSTANTE);
                   });
 }
-void berechne_b_14_3(Form1_Numarel& f) {
+void berechne_b_14_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "b_14_3"},
                   {gaskonstante, temperatur, diffusionspotential, faraday_konstante, ion_1, ion_2},
                   ionenwertigkeit, {{1, GASKONSTANTE}, {4, FARADAY_KONSTANTE}}, nernst_faktor);
 }
-void berechne_b_14_4(Form1_Numarel& f) {
+void berechne_b_14_4(Formelbereich& f) {
     rechne_zeilen(f, {2, "b_14_4"},
                   {ion_2, diffusionspotential, ionenwertigkeit, faraday_konstante, gaskonstante, temperatur},
                   ion_1, {{4, FARADAY_KONSTANTE}, {5, GASKONSTANTE}}, [](const Eingaben& e) -> Ergebnis {
@@ -490,7 +490,7 @@ void berechne_b_14_4(Form1_Numarel& f) {
                       return i2 * std::exp(nernst_exponent(e));
                   });
 }
-void berechne_b_14_5(Form1_Numarel& f) {
+void berechne_b_14_5(Formelbereich& f) {
     rechne_zeilen(f, {2, "b_14_5"},
                   {ion_1, diffusionspotential, ionenwertigkeit, faraday_konstante, gaskonstante, temperatur},
                   ion_2, {{4, FARADAY_KONSTANTE}, {5, GASKONSTANTE}}, [](const Eingaben& e) -> Ergebnis {
@@ -498,7 +498,7 @@ void berechne_b_14_5(Form1_Numarel& f) {
                       return i1 * std::exp(-nernst_exponent(e));
                   });
 }
-void formel_b_14(Form1_Numarel& f) {
+void formel_b_14(Formelbereich& f) {
     waehle(f, {.zeilen = 6,
                .optionen = {{"nach ED", berechne_b_14_1},
                             {"nach T", berechne_b_14_2},

@@ -9,8 +9,8 @@ namespace {
 
 // Every calculation of these groups takes its picture from library 2; its labels name the rows from
 // row 1 on and the result row.
-void rechne_population(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels,
-                       Formel formel, void (*vor_dem_lesen)(Form1_Numarel&) = nullptr) {
+void rechne_population(Formelbereich& f, const char* schluessel, std::initializer_list<Label> labels,
+                       Formel formel, void (*vor_dem_lesen)(Formelbereich&) = nullptr) {
     rechne(f, {.bild = {2, schluessel}, .labels = labels, .vor_dem_lesen = vor_dem_lesen, .formel = formel});
 }
 
@@ -32,16 +32,16 @@ constexpr const char* GEBURTENRATE = "GR - Geburtenrate pro Jahr";
 constexpr const char* GEBURTEN = "NG - Anzahl der Geburten pro Jahr";
 }  // namespace
 
-void berechne_b_22_1(Form1_Numarel& f) {
+void berechne_b_22_1(Formelbereich& f) {
     rechne_population(f, "b_22_1", {{1, GEBURTEN}, {2, GESAMTZAHL}, {ergebniszeile, GEBURTENRATE}}, quotient);
 }
-void berechne_b_22_2(Form1_Numarel& f) {
+void berechne_b_22_2(Formelbereich& f) {
     rechne_population(f, "b_22_2", {{1, GEBURTENRATE}, {2, GESAMTZAHL}, {ergebniszeile, GEBURTEN}}, produkt);
 }
-void berechne_b_22_3(Form1_Numarel& f) {
+void berechne_b_22_3(Formelbereich& f) {
     rechne_population(f, "b_22_3", {{1, GEBURTEN}, {2, GEBURTENRATE}, {ergebniszeile, GESAMTZAHL}}, quotient);
 }
-void formel_b_22(Form1_Numarel& f) {
+void formel_b_22(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach GR", berechne_b_22_1}, {"nach NG", berechne_b_22_2}, {"nach N", berechne_b_22_3}}});
@@ -55,19 +55,19 @@ constexpr const char* STERBERATE = "SR - Sterberate pro Jahr";
 constexpr const char* TODESFAELLE = "NT - Anzahl der Todesfälle pro Jahr";
 }  // namespace
 
-void berechne_b_23_1(Form1_Numarel& f) {
+void berechne_b_23_1(Formelbereich& f) {
     rechne_population(f, "b_23_1", {{1, TODESFAELLE}, {2, GESAMTZAHL}, {ergebniszeile, STERBERATE}},
                       aus_zeilen<negativer_quotient>);
 }
-void berechne_b_23_2(Form1_Numarel& f) {
+void berechne_b_23_2(Formelbereich& f) {
     rechne_population(f, "b_23_2", {{1, STERBERATE}, {2, GESAMTZAHL}, {ergebniszeile, TODESFAELLE}},
                       aus_zeilen<negatives_produkt>);
 }
-void berechne_b_23_3(Form1_Numarel& f) {
+void berechne_b_23_3(Formelbereich& f) {
     rechne_population(f, "b_23_3", {{1, TODESFAELLE}, {2, STERBERATE}, {ergebniszeile, GESAMTZAHL}},
                       aus_zeilen<negativer_quotient>);
 }
-void formel_b_23(Form1_Numarel& f) {
+void formel_b_23(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach SR", berechne_b_23_1}, {"nach NT", berechne_b_23_2}, {"nach N", berechne_b_23_3}}});
@@ -80,18 +80,18 @@ namespace {
 constexpr const char* ZUWACHSRATE = "r - Zuwachsrate";
 }  // namespace
 
-void berechne_b_24_1(Form1_Numarel& f) {
+void berechne_b_24_1(Formelbereich& f) {
     rechne_population(f, "b_24_1", {{1, GEBURTENRATE}, {2, STERBERATE}, {ergebniszeile, ZUWACHSRATE}}, summe);
 }
-void berechne_b_24_2(Form1_Numarel& f) {
+void berechne_b_24_2(Formelbereich& f) {
     rechne_population(f, "b_24_2", {{1, ZUWACHSRATE}, {2, STERBERATE}, {ergebniszeile, GEBURTENRATE}},
                       differenz);
 }
-void berechne_b_24_3(Form1_Numarel& f) {
+void berechne_b_24_3(Formelbereich& f) {
     rechne_population(f, "b_24_3", {{1, ZUWACHSRATE}, {2, GEBURTENRATE}, {ergebniszeile, STERBERATE}},
                       differenz);
 }
-void formel_b_24(Form1_Numarel& f) {
+void formel_b_24(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach r", berechne_b_24_1}, {"nach GR", berechne_b_24_2}, {"nach SR", berechne_b_24_3}}});
@@ -106,7 +106,7 @@ constexpr const char* AUSGANGSZAHL = "No - Ausgangszahl der Bakterien";
 constexpr const char* TEILUNGEN = "n - Teilungen";
 }  // namespace
 
-void berechne_b_25_1(Form1_Numarel& f) {
+void berechne_b_25_1(Formelbereich& f) {
     rechne_population(f, "b_25_1", {{1, AUSGANGSZAHL}, {2, TEILUNGEN}, {ergebniszeile, INDIVIDUEN}},
                       [](const Eingaben& e) -> Ergebnis {
                           const double no = e[1];
@@ -114,7 +114,7 @@ void berechne_b_25_1(Form1_Numarel& f) {
                           return std::pow(2.0, n) * no;
                       });
 }
-void berechne_b_25_2(Form1_Numarel& f) {
+void berechne_b_25_2(Formelbereich& f) {
     rechne_population(f, "b_25_2", {{1, INDIVIDUEN}, {2, TEILUNGEN}, {ergebniszeile, AUSGANGSZAHL}},
                       [](const Eingaben& e) -> Ergebnis {
                           const double n_end = e[1];
@@ -122,7 +122,7 @@ void berechne_b_25_2(Form1_Numarel& f) {
                           return n_end / std::pow(2.0, n);
                       });
 }
-void berechne_b_25_3(Form1_Numarel& f) {
+void berechne_b_25_3(Formelbereich& f) {
     // The logarithm of the quotient, so two negative counts with a positive quotient still give n.
     rechne_population(f, "b_25_3", {{1, INDIVIDUEN}, {2, AUSGANGSZAHL}, {ergebniszeile, TEILUNGEN}},
                       [](const Eingaben& e) -> Ergebnis {
@@ -131,7 +131,7 @@ void berechne_b_25_3(Form1_Numarel& f) {
                           return std::log(n_end / no) / std::log(2.0);
                       });
 }
-void formel_b_25(Form1_Numarel& f) {
+void formel_b_25(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach N", berechne_b_25_1}, {"nach No", berechne_b_25_2}, {"nach n", berechne_b_25_3}}});
@@ -154,7 +154,7 @@ double verdopplungen(double n1, double no) {
 }
 }  // namespace
 
-void berechne_b_26_1(Form1_Numarel& f) {
+void berechne_b_26_1(Formelbereich& f) {
     rechne_population(
         f, "b_26_1",
         {{1, ENDZAHL}, {2, AUSGANGSZAHL}, {3, ENDZEIT}, {4, ANFANGSZEIT}, {ergebniszeile, WACHSTUMSRATE}},
@@ -166,7 +166,7 @@ void berechne_b_26_1(Form1_Numarel& f) {
             return verdopplungen(n1, no) / (t1 - to);
         });
 }
-void berechne_b_26_2(Form1_Numarel& f) {
+void berechne_b_26_2(Formelbereich& f) {
     rechne_population(
         f, "b_26_2",
         {{1, ENDZAHL}, {2, WACHSTUMSRATE}, {3, ENDZEIT}, {4, ANFANGSZEIT}, {ergebniszeile, AUSGANGSZAHL}},
@@ -178,7 +178,7 @@ void berechne_b_26_2(Form1_Numarel& f) {
             return std::pow(2.0, std::log2(n1) - (t1 - to) * r);
         });
 }
-void berechne_b_26_3(Form1_Numarel& f) {
+void berechne_b_26_3(Formelbereich& f) {
     rechne_population(
         f, "b_26_3",
         {{1, AUSGANGSZAHL}, {2, WACHSTUMSRATE}, {3, ENDZEIT}, {4, ANFANGSZEIT}, {ergebniszeile, ENDZAHL}},
@@ -190,7 +190,7 @@ void berechne_b_26_3(Form1_Numarel& f) {
             return std::pow(2.0, std::log2(no) + (t1 - to) * r);
         });
 }
-void berechne_b_26_4(Form1_Numarel& f) {
+void berechne_b_26_4(Formelbereich& f) {
     rechne_population(
         f, "b_26_4",
         {{1, ENDZEIT}, {2, ENDZAHL}, {3, AUSGANGSZAHL}, {4, WACHSTUMSRATE}, {ergebniszeile, ANFANGSZEIT}},
@@ -202,7 +202,7 @@ void berechne_b_26_4(Form1_Numarel& f) {
             return t1 - verdopplungen(n1, no) / r;
         });
 }
-void berechne_b_26_5(Form1_Numarel& f) {
+void berechne_b_26_5(Formelbereich& f) {
     rechne_population(
         f, "b_26_5",
         {{1, ANFANGSZEIT}, {2, ENDZAHL}, {3, AUSGANGSZAHL}, {4, WACHSTUMSRATE}, {ergebniszeile, ENDZEIT}},
@@ -214,7 +214,7 @@ void berechne_b_26_5(Form1_Numarel& f) {
             return to + verdopplungen(n1, no) / r;
         });
 }
-void formel_b_26(Form1_Numarel& f) {
+void formel_b_26(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach R", berechne_b_26_1},
                             {"nach No", berechne_b_26_2},
@@ -230,15 +230,15 @@ namespace {
 constexpr const char* GENERATIONSZEIT = "tgen - Generationszeit";
 }  // namespace
 
-void berechne_b_27_1(Form1_Numarel& f) {
+void berechne_b_27_1(Formelbereich& f) {
     rechne_population(f, "b_27_1", {{1, ZUWACHSRATE}, {ergebniszeile, GENERATIONSZEIT}},
                       aus_zeilen<kehrwert>);
 }
-void berechne_b_27_2(Form1_Numarel& f) {
+void berechne_b_27_2(Formelbereich& f) {
     rechne_population(f, "b_27_2", {{1, GENERATIONSZEIT}, {ergebniszeile, ZUWACHSRATE}},
                       aus_zeilen<kehrwert>);
 }
-void formel_b_27(Form1_Numarel& f) {
+void formel_b_27(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach tgen", berechne_b_27_1}, {"nach R", berechne_b_27_2}}});
 }
 NUMAREL_GRUPPE(formel_b_27);
@@ -251,19 +251,19 @@ constexpr const char* GENOTYPHAEUFIGKEIT = "Nl - Genotyphäufigkeit des betracht
 constexpr const char* NACHKOMMENSCHAFT = "Nmax - Nachkommenschaft des betrachteten Genotyps";
 }  // namespace
 
-void berechne_b_28_1(Form1_Numarel& f) {
+void berechne_b_28_1(Formelbereich& f) {
     rechne_population(f, "b_28_1", {{1, GENOTYPHAEUFIGKEIT}, {2, NACHKOMMENSCHAFT}, {ergebniszeile, FITNESS}},
                       quotient);
 }
-void berechne_b_28_2(Form1_Numarel& f) {
+void berechne_b_28_2(Formelbereich& f) {
     rechne_population(f, "b_28_2", {{1, FITNESS}, {2, NACHKOMMENSCHAFT}, {ergebniszeile, GENOTYPHAEUFIGKEIT}},
                       produkt);
 }
-void berechne_b_28_3(Form1_Numarel& f) {
+void berechne_b_28_3(Formelbereich& f) {
     rechne_population(f, "b_28_3", {{1, GENOTYPHAEUFIGKEIT}, {2, FITNESS}, {ergebniszeile, NACHKOMMENSCHAFT}},
                       quotient);
 }
-void formel_b_28(Form1_Numarel& f) {
+void formel_b_28(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -277,13 +277,13 @@ namespace {
 constexpr const char* SELEKTIONSKOEFFIZIENT = "S - Selektionskoeffizient";
 }  // namespace
 
-void berechne_b_29_1(Form1_Numarel& f) {
+void berechne_b_29_1(Formelbereich& f) {
     rechne_population(f, "b_29_1", {{1, FITNESS}, {ergebniszeile, SELEKTIONSKOEFFIZIENT}}, eins_minus);
 }
-void berechne_b_29_2(Form1_Numarel& f) {
+void berechne_b_29_2(Formelbereich& f) {
     rechne_population(f, "b_29_2", {{1, SELEKTIONSKOEFFIZIENT}, {ergebniszeile, FITNESS}}, eins_minus);
 }
-void formel_b_29(Form1_Numarel& f) {
+void formel_b_29(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach S", berechne_b_29_1}, {"nach W", berechne_b_29_2}}});
 }
 NUMAREL_GRUPPE(formel_b_29);
@@ -314,17 +314,17 @@ Ergebnis nach_alternative(const Eingaben& e, double mit_vp, double mit_ve) {
 }
 
 // The first text in one alternative locks the other in grey.
-void sperre_andere_alternative(Form1_Numarel& f) {
+void sperre_andere_alternative(Formelbereich& f) {
     sperre_bei_text(f, {zeile_vp}, {zeile_ve});
     sperre_bei_text(f, {zeile_ve}, {zeile_vp});
 }
 
-void sperre_unbenutzte_zeile(Form1_Numarel& f) {
+void sperre_unbenutzte_zeile(Formelbereich& f) {
     sperre_eingabefeld(f, zeile_ve);
 }
 }  // namespace
 
-void berechne_b_30_1(Form1_Numarel& f) {
+void berechne_b_30_1(Formelbereich& f) {
     rechne_population(
         f, "b_30_1", {{1, GENETISCH}, {2, PHAENOTYPISCH}, {3, UMWELTBEDINGT}, {ergebniszeile, ERBLICHKEIT}},
         [](const Eingaben& e) -> Ergebnis {
@@ -335,7 +335,7 @@ void berechne_b_30_1(Form1_Numarel& f) {
         },
         sperre_andere_alternative);
 }
-void berechne_b_30_2(Form1_Numarel& f) {
+void berechne_b_30_2(Formelbereich& f) {
     rechne_population(
         f, "b_30_2", {{1, ERBLICHKEIT}, {2, PHAENOTYPISCH}, {3, UMWELTBEDINGT}, {ergebniszeile, GENETISCH}},
         [](const Eingaben& e) -> Ergebnis {
@@ -346,7 +346,7 @@ void berechne_b_30_2(Form1_Numarel& f) {
         },
         sperre_andere_alternative);
 }
-void berechne_b_30_3(Form1_Numarel& f) {
+void berechne_b_30_3(Formelbereich& f) {
     rechne_population(
         f, "b_30_3", {{1, GENETISCH}, {2, ERBLICHKEIT}, {3, UMWELTBEDINGT}, {ergebniszeile, PHAENOTYPISCH}},
         [](const Eingaben& e) -> Ergebnis {
@@ -356,7 +356,7 @@ void berechne_b_30_3(Form1_Numarel& f) {
         },
         sperre_unbenutzte_zeile);
 }
-void berechne_b_30_4(Form1_Numarel& f) {
+void berechne_b_30_4(Formelbereich& f) {
     rechne_population(
         f, "b_30_4", {{1, GENETISCH}, {2, ERBLICHKEIT}, {3, PHAENOTYPISCH}, {ergebniszeile, UMWELTBEDINGT}},
         [](const Eingaben& e) -> Ergebnis {
@@ -366,7 +366,7 @@ void berechne_b_30_4(Form1_Numarel& f) {
         },
         sperre_unbenutzte_zeile);
 }
-void formel_b_30(Form1_Numarel& f) {
+void formel_b_30(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach H", berechne_b_30_1},
                             {"nach VG", berechne_b_30_2},
@@ -390,15 +390,15 @@ Ergebnis quadrat_durch(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_b_31_1(Form1_Numarel& f) {
+void berechne_b_31_1(Formelbereich& f) {
     rechne_population(f, "b_31_1", {{1, GEHIRNMASSE}, {2, KOERPERMASSE}, {ergebniszeile, CEPHALISATION}},
                       quadrat_durch);
 }
-void berechne_b_31_2(Form1_Numarel& f) {
+void berechne_b_31_2(Formelbereich& f) {
     rechne_population(f, "b_31_2", {{1, GEHIRNMASSE}, {2, CEPHALISATION}, {ergebniszeile, KOERPERMASSE}},
                       quadrat_durch);
 }
-void berechne_b_31_3(Form1_Numarel& f) {
+void berechne_b_31_3(Formelbereich& f) {
     rechne_population(f, "b_31_3", {{1, CEPHALISATION}, {2, KOERPERMASSE}, {ergebniszeile, GEHIRNMASSE}},
                       [](const Eingaben& e) -> Ergebnis {
                           const double z = e[1];
@@ -406,7 +406,7 @@ void berechne_b_31_3(Form1_Numarel& f) {
                           return std::sqrt(z * mk);
                       });
 }
-void formel_b_31(Form1_Numarel& f) {
+void formel_b_31(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach Z", berechne_b_31_1}, {"nach mK", berechne_b_31_2}, {"nach mG", berechne_b_31_3}}});

@@ -8,7 +8,7 @@ namespace {
 
 // Every calculation of these groups is its picture, its labels and its formula: no constants, no
 // hints, no sign row.
-void rechne_beschriftet(Form1_Numarel& f, Bild bild, std::initializer_list<Label> labels, Formel formel) {
+void rechne_beschriftet(Formelbereich& f, Bild bild, std::initializer_list<Label> labels, Formel formel) {
     rechne(f, {.bild = bild, .labels = labels, .formel = formel});
 }
 
@@ -56,16 +56,16 @@ constexpr Dreiergesetz trockengewicht_gesetz{frischgewicht, trockengewicht, wass
 constexpr Dreiergesetz wassergehalt_gesetz{frischgewicht, wassergehalt, trockengewicht, summenform, bewacht};
 }  // namespace
 
-void berechne_b_9_1(Form1_Numarel& f) {
+void berechne_b_9_1(Formelbereich& f) {
     teil_2_aus(f, {1, "b_9_1"}, wassergehalt_gesetz);
 }
-void berechne_b_9_2(Form1_Numarel& f) {
+void berechne_b_9_2(Formelbereich& f) {
     ganzes_aus(f, {1, "b_9_2"}, trockengewicht_gesetz);
 }
-void berechne_b_9_3(Form1_Numarel& f) {
+void berechne_b_9_3(Formelbereich& f) {
     teil_1_aus(f, {1, "b_9_3"}, wassergehalt_gesetz);
 }
-void formel_b_9(Form1_Numarel& f) {
+void formel_b_9(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach TG", berechne_b_9_1}, {"nach FG", berechne_b_9_2}, {"nach WG", berechne_b_9_3}}});
@@ -80,16 +80,16 @@ constexpr Groesse gluehverlust{"mv - Verlustmasse beim Glühen", KILOGRAMM};
 constexpr Dreiergesetz aschegewicht_gesetz{trockengewicht, aschegewicht, gluehverlust, summenform, bewacht};
 }  // namespace
 
-void berechne_b_10_1(Form1_Numarel& f) {
+void berechne_b_10_1(Formelbereich& f) {
     teil_1_aus(f, {1, "b_10_1"}, aschegewicht_gesetz);
 }
-void berechne_b_10_2(Form1_Numarel& f) {
+void berechne_b_10_2(Formelbereich& f) {
     ganzes_aus(f, {1, "b_10_2"}, aschegewicht_gesetz);
 }
-void berechne_b_10_3(Form1_Numarel& f) {
+void berechne_b_10_3(Formelbereich& f) {
     teil_2_aus(f, {1, "b_10_3"}, aschegewicht_gesetz);
 }
-void formel_b_10(Form1_Numarel& f) {
+void formel_b_10(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -106,7 +106,7 @@ constexpr Groesse wasser_maximal{"Wmax - maximaler Wassergehalt"};
 constexpr Groesse wasser_aktuell{"Wa - aktueller Wassergehalt"};
 }  // namespace
 
-void berechne_b_11_1(Form1_Numarel& f) {
+void berechne_b_11_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_11_1"}, {wasser_maximal, wasser_aktuell}, wasserdefizit,
                            [](const Eingaben& e) -> Ergebnis {
                                const double wmax = e[1];
@@ -114,7 +114,7 @@ void berechne_b_11_1(Form1_Numarel& f) {
                                return (wmax - wa) / wmax * 100;
                            });
 }
-void berechne_b_11_1_1(Form1_Numarel& f) {
+void berechne_b_11_1_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_11_1_1"}, {wasser_maximal, wasserdefizit}, wasser_aktuell,
                            [](const Eingaben& e) -> Ergebnis {
                                const double wmax = e[1];
@@ -122,7 +122,7 @@ void berechne_b_11_1_1(Form1_Numarel& f) {
                                return (1 - wd / 100) * wmax;
                            });
 }
-void berechne_b_11_1_2(Form1_Numarel& f) {
+void berechne_b_11_1_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_11_1_2"}, {wasser_aktuell, wasserdefizit}, wasser_maximal,
                            [](const Eingaben& e) -> Ergebnis {
                                const double wa = e[1];
@@ -130,7 +130,7 @@ void berechne_b_11_1_2(Form1_Numarel& f) {
                                return wa * 100 / (100 - wd);
                            });
 }
-void formel_b_11(Form1_Numarel& f) {
+void formel_b_11(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Wd", berechne_b_11_1},
                             {"nach Wa", berechne_b_11_1_1},
@@ -156,24 +156,24 @@ Ergebnis pearl_quotient(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_b_12_1(Form1_Numarel& f) {
+void berechne_b_12_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_12_1"}, {schwangerschaften, anwenderinnen, beobachtungszeit},
                            pearl_index, pearl_quotient);
 }
-void berechne_b_12_1_1(Form1_Numarel& f) {
+void berechne_b_12_1_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_12_1_1"}, {pearl_index, anwenderinnen, beobachtungszeit},
                            schwangerschaften,
                            [](const Eingaben& e) -> Ergebnis { return dreierprodukt_durch(e, FRAUENJAHRE); });
 }
-void berechne_b_12_1_2(Form1_Numarel& f) {
+void berechne_b_12_1_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_12_1_2"}, {schwangerschaften, pearl_index, beobachtungszeit},
                            anwenderinnen, pearl_quotient);
 }
-void berechne_b_12_1_3(Form1_Numarel& f) {
+void berechne_b_12_1_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_12_1_3"}, {schwangerschaften, pearl_index, anwenderinnen},
                            beobachtungszeit, pearl_quotient);
 }
-void formel_b_12(Form1_Numarel& f) {
+void formel_b_12(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach PI", berechne_b_12_1},
                             {"nach N", berechne_b_12_1_1},
@@ -195,23 +195,23 @@ Ergebnis alkohol_quotient(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_b_13_1(Form1_Numarel& f) {
+void berechne_b_13_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_13_1"}, {alkoholmenge, koerpermasse, reduktionsfaktor}, blutalkohol,
                            alkohol_quotient);
 }
-void berechne_b_13_2(Form1_Numarel& f) {
+void berechne_b_13_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_13_2"}, {blutalkohol, koerpermasse, reduktionsfaktor}, alkoholmenge,
                            [](const Eingaben& e) -> Ergebnis { return dreierprodukt_durch(e, 1); });
 }
-void berechne_b_13_3(Form1_Numarel& f) {
+void berechne_b_13_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "b_13_3"}, {alkoholmenge, blutalkohol, reduktionsfaktor}, koerpermasse,
                            alkohol_quotient);
 }
-void berechne_b_13_1_1(Form1_Numarel& f) {
+void berechne_b_13_1_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_13_1_1"}, {alkoholmenge, koerpermasse, blutalkohol}, reduktionsfaktor,
                            alkohol_quotient);
 }
-void formel_b_13(Form1_Numarel& f) {
+void formel_b_13(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach BAG", berechne_b_13_1},
                             {"nach mA", berechne_b_13_2},
@@ -229,22 +229,22 @@ constexpr Groesse wasser_abgegeben{"m.ab - Masse der abgegebenen Wassermenge pro
 constexpr Groesse wasser_aufgenommen{"m.auf - Masse der aufgenommenen Wassermenge pro Zeiteinheit"};
 }  // namespace
 
-void berechne_b_15_1(Form1_Numarel& f) {
+void berechne_b_15_1(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_15_1"},
         {auf(1, wasser_abgegeben), auf(2, wasser_aufgenommen), auf(ergebniszeile, bilanzquotient)}, quotient);
 }
-void berechne_b_15_2(Form1_Numarel& f) {
+void berechne_b_15_2(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_15_2"},
         {auf(1, bilanzquotient), auf(2, wasser_aufgenommen), auf(ergebniszeile, wasser_abgegeben)}, produkt);
 }
-void berechne_b_15_3(Form1_Numarel& f) {
+void berechne_b_15_3(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_15_3"},
         {auf(1, wasser_abgegeben), auf(2, bilanzquotient), auf(ergebniszeile, wasser_aufgenommen)}, quotient);
 }
-void formel_b_15(Form1_Numarel& f) {
+void formel_b_15(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach BQ", berechne_b_15_1},
                             {"nach m.ab", berechne_b_15_2},
@@ -255,16 +255,16 @@ NUMAREL_GRUPPE(formel_b_15);
 // --- Wassergehalt: WG = FG - TG ----------------------------------------------------------------------------
 // The relation of the Trockengewicht group, with its own option order, rows and pictures.
 
-void berechne_b_16_1(Form1_Numarel& f) {
+void berechne_b_16_1(Formelbereich& f) {
     teil_1_aus(f, {2, "b_16_1"}, wassergehalt_gesetz);
 }
-void berechne_b_16_2(Form1_Numarel& f) {
+void berechne_b_16_2(Formelbereich& f) {
     ganzes_aus(f, {2, "b_16_2"}, wassergehalt_gesetz);
 }
-void berechne_b_16_3(Form1_Numarel& f) {
+void berechne_b_16_3(Formelbereich& f) {
     teil_2_aus(f, {2, "b_16_3"}, wassergehalt_gesetz);
 }
-void formel_b_16(Form1_Numarel& f) {
+void formel_b_16(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -295,7 +295,7 @@ double du_bois_aufgeloest(const Eingaben& e, double hoch_bekannt, double kehrwer
 }
 }  // namespace
 
-void berechne_b_17_1(Form1_Numarel& f) {
+void berechne_b_17_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "b_17_1"}, {koerpermasse, koerpergroesse}, koerperflaeche,
                            [](const Eingaben& e) -> Ergebnis {
                                const double mk = e[1];
@@ -303,17 +303,17 @@ void berechne_b_17_1(Form1_Numarel& f) {
                                return std::pow(mk, MASSE_HOCH) * DU_BOIS * std::pow(kgr, GROESSE_HOCH);
                            });
 }
-void berechne_b_17_2(Form1_Numarel& f) {
+void berechne_b_17_2(Formelbereich& f) {
     rechne_zeilen_im_block(
         f, {2, "b_17_2"}, {koerperflaeche, koerpergroesse}, koerpermasse,
         [](const Eingaben& e) -> Ergebnis { return du_bois_aufgeloest(e, GROESSE_HOCH, 1.0 / MASSE_HOCH); });
 }
-void berechne_b_17_3(Form1_Numarel& f) {
+void berechne_b_17_3(Formelbereich& f) {
     rechne_zeilen_im_block(
         f, {2, "b_17_3"}, {koerperflaeche, koerpermasse}, koerpergroesse,
         [](const Eingaben& e) -> Ergebnis { return du_bois_aufgeloest(e, MASSE_HOCH, 1.0 / GROESSE_HOCH); });
 }
-void formel_b_17(Form1_Numarel& f) {
+void formel_b_17(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -345,19 +345,19 @@ double filtratmasse(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_b_18_1(Form1_Numarel& f) {
+void berechne_b_18_1(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_18_1"},
         {auf(1, filter_voll), auf(2, filter_leer), auf(3, probenvolumen), auf(ergebniszeile, plankton)},
         filtrat_je);
 }
-void berechne_b_18_2(Form1_Numarel& f) {
+void berechne_b_18_2(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_18_2"},
         {auf(1, filter_voll), auf(2, filter_leer), auf(3, plankton), auf(ergebniszeile, probenvolumen)},
         filtrat_je);
 }
-void berechne_b_18_3(Form1_Numarel& f) {
+void berechne_b_18_3(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_18_3"},
         {auf(1, filter_voll), auf(2, plankton), auf(3, probenvolumen), auf(ergebniszeile, filter_leer)},
@@ -366,7 +366,7 @@ void berechne_b_18_3(Form1_Numarel& f) {
             return m2 - filtratmasse(e);
         });
 }
-void berechne_b_18_4(Form1_Numarel& f) {
+void berechne_b_18_4(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_18_4"},
         {auf(1, filter_leer), auf(2, plankton), auf(3, probenvolumen), auf(ergebniszeile, filter_voll)},
@@ -375,7 +375,7 @@ void berechne_b_18_4(Form1_Numarel& f) {
             return filtratmasse(e) + m1;
         });
 }
-void formel_b_18(Form1_Numarel& f) {
+void formel_b_18(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach GPS", berechne_b_18_1},
                             {"nach V", berechne_b_18_2},
@@ -401,7 +401,7 @@ double titriertes_volumen(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_b_19_1(Form1_Numarel& f) {
+void berechne_b_19_1(Formelbereich& f) {
     rechne_beschriftet(f, {2, "b_19_1"},
                        {auf(1, thiosulfat), auf(2, probenvolumen), auf(3, reagenzien),
                         stets(ergebniszeile, sauerstoffgehalt)},
@@ -412,7 +412,7 @@ void berechne_b_19_1(Form1_Numarel& f) {
                            return a * 0.08 * 1000 / (v - b);
                        });
 }
-void berechne_b_19_2(Form1_Numarel& f) {
+void berechne_b_19_2(Formelbereich& f) {
     rechne_beschriftet(f, {2, "b_19_2"},
                        {stets(1, sauerstoffgehalt), auf(2, probenvolumen), auf(3, reagenzien),
                         auf(ergebniszeile, thiosulfat)},
@@ -423,7 +423,7 @@ void berechne_b_19_2(Form1_Numarel& f) {
                            return (v - b) * beta / 80;
                        });
 }
-void berechne_b_19_3(Form1_Numarel& f) {
+void berechne_b_19_3(Formelbereich& f) {
     rechne_beschriftet(f, {2, "b_19_3"},
                        {auf(1, reagenzien), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
                         auf(ergebniszeile, probenvolumen)},
@@ -432,7 +432,7 @@ void berechne_b_19_3(Form1_Numarel& f) {
                            return titriertes_volumen(e) + b;
                        });
 }
-void berechne_b_19_4(Form1_Numarel& f) {
+void berechne_b_19_4(Formelbereich& f) {
     rechne_beschriftet(f, {2, "b_19_4"},
                        {auf(1, probenvolumen), auf(2, thiosulfat), stets(3, sauerstoffgehalt),
                         auf(ergebniszeile, reagenzien)},
@@ -441,7 +441,7 @@ void berechne_b_19_4(Form1_Numarel& f) {
                            return v - titriertes_volumen(e);
                        });
 }
-void formel_b_19(Form1_Numarel& f) {
+void formel_b_19(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach (O²)", berechne_b_19_1},
                             {"nach a", berechne_b_19_2},
@@ -457,13 +457,13 @@ constexpr Groesse saettigung{"S - Sauerstoffsättigung", PROZENT};
 
 }  // namespace
 
-void berechne_b_20_1(Form1_Numarel& f) {
+void berechne_b_20_1(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_20_1"},
         {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert), auf(ergebniszeile, saettigung)},
         aus_zeilen<hundertfach_durch>);
 }
-void berechne_b_20_2(Form1_Numarel& f) {
+void berechne_b_20_2(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_20_2"},
         {auf(1, saettigung), stets(2, saettigungswert), stets(ergebniszeile, sauerstoffgehalt_frisch)},
@@ -473,13 +473,13 @@ void berechne_b_20_2(Form1_Numarel& f) {
             return s * beta_s / 100;
         });
 }
-void berechne_b_20_3(Form1_Numarel& f) {
+void berechne_b_20_3(Formelbereich& f) {
     rechne_beschriftet(
         f, {2, "b_20_3"},
         {auf(2, saettigung), stets(ergebniszeile, saettigungswert), stets(1, sauerstoffgehalt_frisch)},
         aus_zeilen<hundertfach_durch>);
 }
-void formel_b_20(Form1_Numarel& f) {
+void formel_b_20(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach S", berechne_b_20_1},
                             {"nach (O²)", berechne_b_20_2},
@@ -496,25 +496,25 @@ namespace {
 constexpr Groesse sauerstoffdefizit{" (O²)Def - Sauerstoffdefizit", "", "b"};
 }  // namespace
 
-void berechne_b_21_1(Form1_Numarel& f) {
+void berechne_b_21_1(Formelbereich& f) {
     rechne_beschriftet(f, {2, "b_21_1"},
                        {stets(1, sauerstoffgehalt_frisch), stets(2, saettigungswert),
                         stets(ergebniszeile, sauerstoffdefizit)},
                        differenz);
 }
-void berechne_b_21_2(Form1_Numarel& f) {
+void berechne_b_21_2(Formelbereich& f) {
     rechne_beschriftet(f, {2, "b_21_2"},
                        {stets(ergebniszeile, sauerstoffgehalt_frisch), stets(2, saettigungswert),
                         stets(1, sauerstoffdefizit)},
                        summe);
 }
-void berechne_b_21_3(Form1_Numarel& f) {
+void berechne_b_21_3(Formelbereich& f) {
     rechne_beschriftet(f, {2, "b_21_3"},
                        {stets(1, sauerstoffgehalt_frisch), stets(ergebniszeile, saettigungswert),
                         stets(2, sauerstoffdefizit)},
                        differenz);
 }
-void formel_b_21(Form1_Numarel& f) {
+void formel_b_21(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach (O²)Def", berechne_b_21_1},
                             {"nach (O²)", berechne_b_21_2},

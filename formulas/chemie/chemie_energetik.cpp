@@ -49,42 +49,42 @@ Ergebnis stromfluss_durch_faraday(const Eingaben& e) {
 }
 }  // namespace
 
-void grundformel_c_10_1(Form1_Numarel& f) {
+void grundformel_c_10_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "c_10_1"}, UMFORMUNG_NOETIG);
 }
 
-void berechne_c_10_2(Form1_Numarel& f) {
+void berechne_c_10_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "c_10_2"},
                            {stoffmenge, elektronenzahl, faraday_konstante, stromstaerke, zeit}, stromausbeute,
                            ladung_durch_zwei, {{3, FARADAY_TEXT}});
 }
 
-void berechne_c_10_3(Form1_Numarel& f) {
+void berechne_c_10_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "c_10_3"},
                            {stoffmenge, elektronenzahl, faraday_konstante, stromausbeute, zeit}, stromstaerke,
                            ladung_durch_zwei, {{3, FARADAY_TEXT}});
 }
 
-void berechne_c_10_4(Form1_Numarel& f) {
+void berechne_c_10_4(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "c_10_4"},
                            {stoffmenge, elektronenzahl, faraday_konstante, stromausbeute, stromstaerke}, zeit,
                            ladung_durch_zwei, {{3, FARADAY_TEXT}});
 }
 
-void berechne_c_10_5(Form1_Numarel& f) {
+void berechne_c_10_5(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "c_10_5"},
                            {stromausbeute, stromstaerke, zeit, elektronenzahl, faraday_konstante}, stoffmenge,
                            stromfluss_durch_faraday, {{5, FARADAY_TEXT}});
 }
 
-void berechne_c_10_6(Form1_Numarel& f) {
+void berechne_c_10_6(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "c_10_6"},
                            {stromausbeute, stromstaerke, zeit, stoffmenge, faraday_konstante}, elektronenzahl,
                            stromfluss_durch_faraday, {{5, FARADAY_TEXT}});
 }
 
 // Option 3 solves for the current I; its caption has always read "nach l".
-void formel_c_10(Form1_Numarel& f) {
+void formel_c_10(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"Grundformel", grundformel_c_10_1},
                             griechisch("nach ", "h", berechne_c_10_2),
@@ -123,49 +123,49 @@ Ergebnis strom_ueber_masse(const Eingaben& e) {
 }
 }  // namespace
 
-void grundformel_c_11_1(Form1_Numarel& f) {
+void grundformel_c_11_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "c_11_1"}, UMFORMUNG_NOETIG);
 }
 
-void berechne_c_11_2(Form1_Numarel& f) {
+void berechne_c_11_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "c_11_2"},
                            {faraday_konstante, elektronenzahl, masse, stromausbeute, stromstaerke, zeit},
                            molare_masse, masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
-void berechne_c_11_3(Form1_Numarel& f) {
+void berechne_c_11_3(Formelbereich& f) {
     rechne_zeilen_im_block(
         f, {1, "c_11_3"},
         {molare_masse, stromausbeute, stromstaerke, zeit, faraday_konstante, elektronenzahl}, masse,
         strom_ueber_masse, {{5, FARADAY_TEXT}});
 }
 
-void berechne_c_11_1_1(Form1_Numarel& f) {
+void berechne_c_11_1_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {2, "c_11_1_1"},
                            {molare_masse, stromausbeute, stromstaerke, zeit, faraday_konstante, masse},
                            elektronenzahl, strom_ueber_masse, {{5, FARADAY_TEXT}});
 }
 
-void berechne_c_11_4(Form1_Numarel& f) {
+void berechne_c_11_4(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "c_11_4"},
                            {faraday_konstante, elektronenzahl, masse, molare_masse, stromstaerke, zeit},
                            stromausbeute, masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
-void berechne_c_11_5(Form1_Numarel& f) {
+void berechne_c_11_5(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "c_11_5"},
                            {faraday_konstante, elektronenzahl, masse, molare_masse, stromausbeute, zeit},
                            stromstaerke, masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
-void berechne_c_11_6(Form1_Numarel& f) {
+void berechne_c_11_6(Formelbereich& f) {
     rechne_zeilen_im_block(
         f, {1, "c_11_6"},
         {faraday_konstante, elektronenzahl, masse, molare_masse, stromausbeute, stromstaerke}, zeit,
         masse_ueber_strom, {{1, FARADAY_TEXT}});
 }
 
-void formel_c_11(Form1_Numarel& f) {
+void formel_c_11(Formelbereich& f) {
     waehle(f, {.zeilen = 6,
                .optionen = {{"Grundformel", grundformel_c_11_1},
                             {"nach M", berechne_c_11_2},
@@ -206,7 +206,7 @@ double log_verhaeltnis(double e, double e0, double z, double t) {
 }
 }  // namespace
 
-void berechne_c_27_1(Form1_Numarel& f) {
+void berechne_c_27_1(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_27_1"},
                .labels = {nernst(1, standardpotential), nernst(2, gaskonstante), nernst(3, temperatur),
                           nernst(4, ionenwertigkeit), nernst(5, faraday_name), nernst(6, oxidiert),
@@ -222,7 +222,7 @@ void berechne_c_27_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_c_27_2(Form1_Numarel& f) {
+void berechne_c_27_2(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_27_2"},
                .labels = {nernst(1, redoxpotential), nernst(2, gaskonstante), nernst(3, temperatur),
                           nernst(4, ionenwertigkeit), nernst(5, faraday_name), nernst(6, oxidiert),
@@ -238,7 +238,7 @@ void berechne_c_27_2(Form1_Numarel& f) {
                }});
 }
 
-void berechne_c_27_3(Form1_Numarel& f) {
+void berechne_c_27_3(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_27_3"},
                .labels = {nernst(1, redoxpotential), nernst(2, standardpotential), nernst(3, ionenwertigkeit),
                           nernst(4, faraday_name), nernst(5, gaskonstante), nernst(6, oxidiert),
@@ -254,7 +254,7 @@ void berechne_c_27_3(Form1_Numarel& f) {
                }});
 }
 
-void berechne_c_27_4(Form1_Numarel& f) {
+void berechne_c_27_4(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_27_4"},
                .labels = {nernst(1, gaskonstante), nernst(2, temperatur), nernst(3, faraday_name),
                           nernst(4, redoxpotential), nernst(5, standardpotential), nernst(6, oxidiert),
@@ -270,7 +270,7 @@ void berechne_c_27_4(Form1_Numarel& f) {
                }});
 }
 
-void berechne_c_27_5(Form1_Numarel& f) {
+void berechne_c_27_5(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_27_5"},
                .labels = {nernst(1, reduziert), nernst(2, redoxpotential), nernst(3, standardpotential),
                           nernst(4, ionenwertigkeit), nernst(5, faraday_name), nernst(6, gaskonstante),
@@ -286,7 +286,7 @@ void berechne_c_27_5(Form1_Numarel& f) {
                }});
 }
 
-void berechne_c_27_6(Form1_Numarel& f) {
+void berechne_c_27_6(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_27_6"},
                .labels = {nernst(1, oxidiert), nernst(2, redoxpotential), nernst(3, standardpotential),
                           nernst(4, ionenwertigkeit), nernst(5, faraday_name), nernst(6, gaskonstante),
@@ -302,7 +302,7 @@ void berechne_c_27_6(Form1_Numarel& f) {
                }});
 }
 
-void formel_c_27(Form1_Numarel& f) {
+void formel_c_27(Formelbereich& f) {
     waehle(f, {.zeilen = 7,
                .optionen = {{"nach E", berechne_c_27_1},
                             {"nach E°", berechne_c_27_2},
@@ -336,28 +336,28 @@ constexpr const char* innere_energie = " U - Änderung der inneren Energie";
 constexpr const char* volumenarbeit = "p*V - Volumenarbeit";
 }  // namespace
 
-void berechne_c_28_1(Form1_Numarel& f) {
+void berechne_c_28_1(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_28_1"},
                .labels = {delta(1, innere_energie), schlicht(2, volumenarbeit),
                           delta(ergebniszeile, reaktionsenthalpie)},
                .formel = summe});
 }
 
-void berechne_c_28_2(Form1_Numarel& f) {
+void berechne_c_28_2(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_28_2"},
                .labels = {delta(1, reaktionsenthalpie), schlicht(2, volumenarbeit),
                           delta(ergebniszeile, innere_energie)},
                .formel = differenz});
 }
 
-void berechne_c_28_3(Form1_Numarel& f) {
+void berechne_c_28_3(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_28_3"},
                .labels = {delta(1, reaktionsenthalpie), delta(2, innere_energie),
                           schlicht(ergebniszeile, volumenarbeit)},
                .formel = differenz});
 }
 
-void formel_c_28(Form1_Numarel& f) {
+void formel_c_28(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -375,7 +375,7 @@ constexpr const char* reaktionsentropie = " RS - molare Reaktionsentropie";
 constexpr const char* reaktionstemperatur = "T - Reaktionstemperatur";
 }  // namespace
 
-void berechne_c_29_1(Form1_Numarel& f) {
+void berechne_c_29_1(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_29_1"},
                .labels = {delta(1, reaktionsenthalpie), schlicht(2, reaktionstemperatur, KELVIN),
                           delta(3, reaktionsentropie), delta(ergebniszeile, freie_enthalpie)},
@@ -387,7 +387,7 @@ void berechne_c_29_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_c_29_2(Form1_Numarel& f) {
+void berechne_c_29_2(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_29_2"},
                .labels = {delta(1, freie_enthalpie), schlicht(2, reaktionstemperatur, KELVIN),
                           delta(3, reaktionsentropie), delta(ergebniszeile, reaktionsenthalpie)},
@@ -399,21 +399,21 @@ void berechne_c_29_2(Form1_Numarel& f) {
                }});
 }
 
-void berechne_c_29_3(Form1_Numarel& f) {
+void berechne_c_29_3(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_29_3"},
                .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
                           delta(3, reaktionsentropie), schlicht(ergebniszeile, reaktionstemperatur, KELVIN)},
                .formel = aus_zeilen<differenz_durch>});
 }
 
-void berechne_c_29_4(Form1_Numarel& f) {
+void berechne_c_29_4(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_29_4"},
                .labels = {delta(1, reaktionsenthalpie), delta(2, freie_enthalpie),
                           schlicht(3, reaktionstemperatur, KELVIN), delta(ergebniszeile, reaktionsentropie)},
                .formel = aus_zeilen<differenz_durch>});
 }
 
-void formel_c_29(Form1_Numarel& f) {
+void formel_c_29(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach RG", berechne_c_29_1},
                             {"nach RH", berechne_c_29_2},
@@ -431,7 +431,7 @@ constexpr const char* freie_standardenthalpie = " RG° - freie Standartenthalpie
 constexpr const char* gleichgewichtskonstante = "kc - Gleichgewichtskonstante";
 }  // namespace
 
-void berechne_c_30_1(Form1_Numarel& f) {
+void berechne_c_30_1(Formelbereich& f) {
     rechne(f,
            {.bild = {2, "c_30_1"},
             .labels = {schlicht(1, gaskonstante), schlicht(2, temperatur),
@@ -444,7 +444,7 @@ void berechne_c_30_1(Form1_Numarel& f) {
             }});
 }
 
-void berechne_c_30_2(Form1_Numarel& f) {
+void berechne_c_30_2(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_30_2"},
                .labels = {delta(1, freie_standardenthalpie), schlicht(2, gaskonstante),
                           schlicht(3, gleichgewichtskonstante), schlicht(ergebniszeile, temperatur)},
@@ -456,7 +456,7 @@ void berechne_c_30_2(Form1_Numarel& f) {
                }});
 }
 
-void berechne_c_30_3(Form1_Numarel& f) {
+void berechne_c_30_3(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_30_3"},
                .labels = {delta(1, freie_standardenthalpie), schlicht(2, gaskonstante),
                           schlicht(3, temperatur), schlicht(ergebniszeile, gleichgewichtskonstante)},
@@ -468,7 +468,7 @@ void berechne_c_30_3(Form1_Numarel& f) {
                }});
 }
 
-void formel_c_30(Form1_Numarel& f) {
+void formel_c_30(Formelbereich& f) {
     waehle(f,
            {.zeilen = 3,
             .optionen = {
@@ -485,25 +485,25 @@ constexpr const char* enthalpie_2 = " RH2 - Reaktionsenthalpie";
 constexpr const char* enthalpie_3 = " RH3 - Reaktionsenthalpie";
 }  // namespace
 
-void berechne_c_31_1(Form1_Numarel& f) {
+void berechne_c_31_1(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_31_1"},
                .labels = {delta(1, enthalpie_2), delta(2, enthalpie_3), delta(ergebniszeile, enthalpie_1)},
                .formel = summe});
 }
 
-void berechne_c_31_2(Form1_Numarel& f) {
+void berechne_c_31_2(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_31_2"},
                .labels = {delta(1, enthalpie_1), delta(2, enthalpie_3), delta(ergebniszeile, enthalpie_2)},
                .formel = differenz});
 }
 
-void berechne_c_31_3(Form1_Numarel& f) {
+void berechne_c_31_3(Formelbereich& f) {
     rechne(f, {.bild = {2, "c_31_3"},
                .labels = {delta(1, enthalpie_1), delta(2, enthalpie_2), delta(ergebniszeile, enthalpie_3)},
                .formel = differenz});
 }
 
-void formel_c_31(Form1_Numarel& f) {
+void formel_c_31(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach RH1", berechne_c_31_1},
                             {"nach RH2", berechne_c_31_2},

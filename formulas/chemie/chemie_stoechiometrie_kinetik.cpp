@@ -21,35 +21,35 @@ constexpr Groesse normvolumen_2{"Vn2 - molares Normvolumen (Stoff 2)", KUBIKMETE
 
 }  // namespace
 
-void grundformel_c_6_1(Form1_Numarel& f) {
+void grundformel_c_6_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "c_6_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_c_6_2(Form1_Numarel& f) {  // m1 = M1 · n1 · V2 / (Vn2 · n2)
+void berechne_c_6_2(Formelbereich& f) {  // m1 = M1 · n1 · V2 / (Vn2 · n2)
     rechne_zeilen(f, {1, "c_6_2"}, {molare_masse_1, stoffmenge_1, volumen_2, normvolumen_2, stoffmenge_2},
                   masse_1, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
-void berechne_c_6_3(Form1_Numarel& f) {  // M1 = Vn2 · n2 · m1 / (n1 · V2)
+void berechne_c_6_3(Formelbereich& f) {  // M1 = Vn2 · n2 · m1 / (n1 · V2)
     rechne_zeilen(f, {1, "c_6_3"}, {normvolumen_2, stoffmenge_2, masse_1, stoffmenge_1, volumen_2},
                   molare_masse_1, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
-void berechne_c_6_4(Form1_Numarel& f) {  // n1 = Vn2 · n2 · m1 / (M1 · V2)
+void berechne_c_6_4(Formelbereich& f) {  // n1 = Vn2 · n2 · m1 / (M1 · V2)
     rechne_zeilen(f, {1, "c_6_4"}, {normvolumen_2, stoffmenge_2, masse_1, molare_masse_1, volumen_2},
                   stoffmenge_1, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
-void berechne_c_6_5(Form1_Numarel& f) {  // V2 = Vn2 · n2 · m1 / (M1 · n1)
+void berechne_c_6_5(Formelbereich& f) {  // V2 = Vn2 · n2 · m1 / (M1 · n1)
     rechne_zeilen(f, {1, "c_6_5"}, {normvolumen_2, stoffmenge_2, masse_1, molare_masse_1, stoffmenge_1},
                   volumen_2, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
-void berechne_c_6_6(Form1_Numarel& f) {  // n2 = M1 · n1 · V2 / (Vn2 · m1)
+void berechne_c_6_6(Formelbereich& f) {  // n2 = M1 · n1 · V2 / (Vn2 · m1)
     rechne_zeilen(f, {1, "c_6_6"}, {molare_masse_1, stoffmenge_1, volumen_2, normvolumen_2, masse_1},
                   stoffmenge_2, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
-void berechne_c_6_7(Form1_Numarel& f) {  // Vn2 = M1 · n1 · V2 / (n2 · m1)
+void berechne_c_6_7(Formelbereich& f) {  // Vn2 = M1 · n1 · V2 / (n2 · m1)
     rechne_zeilen(f, {1, "c_6_7"}, {molare_masse_1, stoffmenge_1, volumen_2, stoffmenge_2, masse_1},
                   normvolumen_2, aus_zeilen<produkt_aus_drei_durch_zwei>);
 }
 
-void formel_c_6(Form1_Numarel& f) {
+void formel_c_6(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"Grundformel", grundformel_c_6_1},
                             {"nach m1", berechne_c_6_2},
@@ -65,19 +65,19 @@ NUMAREL_GRUPPE(formel_c_6);
 // Option 1 shows the base formula; only V1 and n1 are solved for. Both options put the divisor in
 // row 3.
 
-void grundformel_c_7_1(Form1_Numarel& f) {
+void grundformel_c_7_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "c_7_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_c_7_2(Form1_Numarel& f) {  // V1 = n1 · V2 / n2
+void berechne_c_7_2(Formelbereich& f) {  // V1 = n1 · V2 / n2
     rechne_zeilen(f, {1, "c_7_2"}, {stoffmenge_1, volumen_2, stoffmenge_2}, volumen_1,
                   aus_zeilen<produkt_durch>);
 }
-void berechne_c_7_3(Form1_Numarel& f) {  // n1 = n2 · V1 / V2
+void berechne_c_7_3(Formelbereich& f) {  // n1 = n2 · V1 / V2
     rechne_zeilen(f, {1, "c_7_3"}, {stoffmenge_2, volumen_1, volumen_2}, stoffmenge_1,
                   aus_zeilen<produkt_durch>);
 }
 
-void formel_c_7(Form1_Numarel& f) {
+void formel_c_7(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_c_7_1},
                             {"nach V1", berechne_c_7_2},
@@ -95,17 +95,17 @@ constexpr Groesse n_max{"n max - maximal erhaltene Stoffmenge", MOL};
 constexpr Dreiergesetz stoechiometrie_ausbeute{n_real, ausbeute, n_max, produktform, bewacht};
 }  // namespace
 
-void berechne_c_8_1(Form1_Numarel& f) {
+void berechne_c_8_1(Formelbereich& f) {
     teil_1_aus(f, {1, "c_8_1"}, stoechiometrie_ausbeute);
 }
-void berechne_c_8_2(Form1_Numarel& f) {
+void berechne_c_8_2(Formelbereich& f) {
     ganzes_aus(f, {1, "c_8_2"}, stoechiometrie_ausbeute);
 }
-void berechne_c_8_3(Form1_Numarel& f) {
+void berechne_c_8_3(Formelbereich& f) {
     teil_2_aus(f, {1, "c_8_3"}, stoechiometrie_ausbeute);
 }
 
-void formel_c_8(Form1_Numarel& f) {
+void formel_c_8(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "h", berechne_c_8_1),
                             {"nach n real", berechne_c_8_2},
@@ -124,17 +124,17 @@ constexpr Dreiergesetz kinetik_reaktionsgeschwindigkeit{konzentrationsaenderung,
                                                         zeitspanne};
 }  // namespace
 
-void berechne_c_9_1(Form1_Numarel& f) {
+void berechne_c_9_1(Formelbereich& f) {
     teil_1_aus(f, {1, "c_9_1"}, kinetik_reaktionsgeschwindigkeit);
 }
-void berechne_c_9_2(Form1_Numarel& f) {
+void berechne_c_9_2(Formelbereich& f) {
     ganzes_aus(f, {1, "c_9_2"}, kinetik_reaktionsgeschwindigkeit);
 }
-void berechne_c_9_3(Form1_Numarel& f) {
+void berechne_c_9_3(Formelbereich& f) {
     teil_2_aus(f, {1, "c_9_3"}, kinetik_reaktionsgeschwindigkeit);
 }
 
-void formel_c_9(Form1_Numarel& f) {
+void formel_c_9(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach v", berechne_c_9_1}, {"nach c", berechne_c_9_2}, {"nach t", berechne_c_9_3}}});
@@ -193,32 +193,32 @@ constexpr Dreiergesetz stoffmengenkonzentration_i{stoffmenge_i,
                                                   bewacht};
 }  // namespace
 
-void berechne_c_12_1(Form1_Numarel& f) {
+void berechne_c_12_1(Formelbereich& f) {
     teil_2_aus(f, {2, "c_12_1"}, masseanteil);
 }
-void berechne_c_12_2(Form1_Numarel& f) {
+void berechne_c_12_2(Formelbereich& f) {
     teil_1_aus(f, {2, "c_12_2"}, masseanteil);
 }
-void berechne_c_12_3(Form1_Numarel& f) {
+void berechne_c_12_3(Formelbereich& f) {
     ganzes_aus(f, {2, "c_12_3"}, masseanteil);
 }
-void formel_c_12(Form1_Numarel& f) {
+void formel_c_12(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach wi", berechne_c_12_1}, {"nach m", berechne_c_12_2}, {"nach mi", berechne_c_12_3}}});
 }
 NUMAREL_GRUPPE(formel_c_12);
 
-void berechne_c_13_1(Form1_Numarel& f) {
+void berechne_c_13_1(Formelbereich& f) {
     teil_2_aus(f, {2, "c_13_1"}, volumenanteil);
 }
-void berechne_c_13_2(Form1_Numarel& f) {
+void berechne_c_13_2(Formelbereich& f) {
     teil_1_aus(f, {2, "c_13_2"}, volumenanteil);
 }
-void berechne_c_13_3(Form1_Numarel& f) {
+void berechne_c_13_3(Formelbereich& f) {
     ganzes_aus(f, {2, "c_13_3"}, volumenanteil);
 }
-void formel_c_13(Form1_Numarel& f) {
+void formel_c_13(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "j", berechne_c_13_1),
                             {"nach Vo", berechne_c_13_2},
@@ -226,32 +226,32 @@ void formel_c_13(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_c_13);
 
-void berechne_c_14_1(Form1_Numarel& f) {
+void berechne_c_14_1(Formelbereich& f) {
     teil_2_aus(f, {2, "c_14_1"}, stoffmengenanteil);
 }
-void berechne_c_14_2(Form1_Numarel& f) {
+void berechne_c_14_2(Formelbereich& f) {
     teil_1_aus(f, {2, "c_14_2"}, stoffmengenanteil);
 }
-void berechne_c_14_3(Form1_Numarel& f) {
+void berechne_c_14_3(Formelbereich& f) {
     ganzes_aus(f, {2, "c_14_3"}, stoffmengenanteil);
 }
-void formel_c_14(Form1_Numarel& f) {
+void formel_c_14(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach Ki", berechne_c_14_1}, {"nach n", berechne_c_14_2}, {"nach ni", berechne_c_14_3}}});
 }
 NUMAREL_GRUPPE(formel_c_14);
 
-void berechne_c_15_1(Form1_Numarel& f) {
+void berechne_c_15_1(Formelbereich& f) {
     teil_2_aus(f, {2, "c_15_1"}, massekonzentration);
 }
-void berechne_c_15_2(Form1_Numarel& f) {
+void berechne_c_15_2(Formelbereich& f) {
     teil_1_aus(f, {2, "c_15_2"}, massekonzentration);
 }
-void berechne_c_15_3(Form1_Numarel& f) {
+void berechne_c_15_3(Formelbereich& f) {
     ganzes_aus(f, {2, "c_15_3"}, massekonzentration);
 }
-void formel_c_15(Form1_Numarel& f) {
+void formel_c_15(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "b", berechne_c_15_1),
                             {"nach V", berechne_c_15_2},
@@ -259,16 +259,16 @@ void formel_c_15(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_c_15);
 
-void berechne_c_16_1(Form1_Numarel& f) {
+void berechne_c_16_1(Formelbereich& f) {
     teil_2_aus(f, {2, "c_16_1"}, volumenkonzentration);
 }
-void berechne_c_16_2(Form1_Numarel& f) {
+void berechne_c_16_2(Formelbereich& f) {
     teil_1_aus(f, {2, "c_16_2"}, volumenkonzentration);
 }
-void berechne_c_16_3(Form1_Numarel& f) {
+void berechne_c_16_3(Formelbereich& f) {
     ganzes_aus(f, {2, "c_16_3"}, volumenkonzentration);
 }
-void formel_c_16(Form1_Numarel& f) {
+void formel_c_16(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_c_16_1),
                             {"nach V", berechne_c_16_2},
@@ -276,16 +276,16 @@ void formel_c_16(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_c_16);
 
-void berechne_c_17_1(Form1_Numarel& f) {
+void berechne_c_17_1(Formelbereich& f) {
     teil_2_aus(f, {2, "c_17_1"}, stoffmengenkonzentration_i);
 }
-void berechne_c_17_2(Form1_Numarel& f) {
+void berechne_c_17_2(Formelbereich& f) {
     teil_1_aus(f, {2, "c_17_2"}, stoffmengenkonzentration_i);
 }
-void berechne_c_17_3(Form1_Numarel& f) {
+void berechne_c_17_3(Formelbereich& f) {
     ganzes_aus(f, {2, "c_17_3"}, stoffmengenkonzentration_i);
 }
-void formel_c_17(Form1_Numarel& f) {
+void formel_c_17(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach ci", berechne_c_17_1}, {"nach V", berechne_c_17_2}, {"nach ni", berechne_c_17_3}}});
@@ -301,20 +301,20 @@ constexpr Groesse stoffmengenkonzentration{"c - Stoffmengenkonzentration"};
 constexpr Groesse elektronenzahl{"z - Anzahl der Elektronen dei übertragen werden"};
 }  // namespace
 
-void berechne_c_18_1(Form1_Numarel& f) {
+void berechne_c_18_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "c_18_1"}, {stoffmengenkonzentration, elektronenzahl}, aequivalentkonzentration,
                   produkt);
 }
-void berechne_c_18_2(Form1_Numarel& f) {
+void berechne_c_18_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "c_18_2"}, {aequivalentkonzentration, elektronenzahl}, stoffmengenkonzentration,
                   quotient);
 }
-void berechne_c_18_3(Form1_Numarel& f) {
+void berechne_c_18_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "c_18_3"}, {aequivalentkonzentration, stoffmengenkonzentration}, elektronenzahl,
                   quotient);
 }
 
-void formel_c_18(Form1_Numarel& f) {
+void formel_c_18(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach ceq", berechne_c_18_1}, {"nach c", berechne_c_18_2}, {"nach z", berechne_c_18_3}}});
@@ -342,10 +342,10 @@ Ergebnis masse_aus_anteilen(const Eingaben& e) {
 }
 }  // namespace
 
-void grundformel_c_19_1(Form1_Numarel& f) {
+void grundformel_c_19_1(Formelbereich& f) {
     zeige_grundformel(f, {2, "c_19_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_c_19_2(Form1_Numarel& f) {  // w1 = ((m1 + m2) · wE − m2 · w2) / m1
+void berechne_c_19_2(Formelbereich& f) {  // w1 = ((m1 + m2) · wE − m2 · w2) / m1
     rechne_zeilen(f, {2, "c_19_2"}, {anteil_e, loesung_1, loesung_2, anteil_2}, anteil_1,
                   [](const Eingaben& e) -> Ergebnis {
                       const double we = e[1];
@@ -355,7 +355,7 @@ void berechne_c_19_2(Form1_Numarel& f) {  // w1 = ((m1 + m2) · wE − m2 · w2)
                       return ((m1 + m2) * we - m2 * w2) / m1;
                   });
 }
-void berechne_c_19_3(Form1_Numarel& f) {  // w2 = ((m1 + m2) · wE − m1 · w1) / m2
+void berechne_c_19_3(Formelbereich& f) {  // w2 = ((m1 + m2) · wE − m1 · w1) / m2
     rechne_zeilen(f, {2, "c_19_3"}, {anteil_e, loesung_1, loesung_2, anteil_1}, anteil_2,
                   [](const Eingaben& e) -> Ergebnis {
                       const double we = e[1];
@@ -365,7 +365,7 @@ void berechne_c_19_3(Form1_Numarel& f) {  // w2 = ((m1 + m2) · wE − m1 · w1)
                       return ((m1 + m2) * we - m1 * w1) / m2;
                   });
 }
-void berechne_c_19_4(Form1_Numarel& f) {  // wE = (w1 · m1 + w2 · m2) / (m1 + m2)
+void berechne_c_19_4(Formelbereich& f) {  // wE = (w1 · m1 + w2 · m2) / (m1 + m2)
     rechne_zeilen(f, {2, "c_19_4"}, {anteil_1, loesung_1, anteil_2, loesung_2}, anteil_e,
                   [](const Eingaben& e) -> Ergebnis {
                       const double w1 = e[1];
@@ -375,14 +375,14 @@ void berechne_c_19_4(Form1_Numarel& f) {  // wE = (w1 · m1 + w2 · m2) / (m1 + 
                       return (w1 * m1 + w2 * m2) / (m1 + m2);
                   });
 }
-void berechne_c_19_5(Form1_Numarel& f) {  // m1 = (wE − w2) · m2 / (w1 − wE)
+void berechne_c_19_5(Formelbereich& f) {  // m1 = (wE − w2) · m2 / (w1 − wE)
     rechne_zeilen(f, {2, "c_19_5"}, {loesung_2, anteil_e, anteil_2, anteil_1}, loesung_1, masse_aus_anteilen);
 }
-void berechne_c_19_6(Form1_Numarel& f) {  // m2 = (wE − w1) · m1 / (w2 − wE)
+void berechne_c_19_6(Formelbereich& f) {  // m2 = (wE − w1) · m1 / (w2 − wE)
     rechne_zeilen(f, {2, "c_19_6"}, {loesung_1, anteil_e, anteil_1, anteil_2}, loesung_2, masse_aus_anteilen);
 }
 
-void formel_c_19(Form1_Numarel& f) {
+void formel_c_19(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"Grundformel", grundformel_c_19_1},
                             {"nach w1", berechne_c_19_2},

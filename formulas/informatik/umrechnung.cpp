@@ -17,7 +17,7 @@ struct Umrechnungsart {
 
 // One run of a conversion. The conversion runs on an empty box too; the row check then leaves the
 // result box alone.
-void rechne_um(Form1_Numarel& f, const Umrechnungsart& u) {
+void rechne_um(Formelbereich& f, const Umrechnungsart& u) {
     zeige_formelbild(f, 1, u.bildschluessel);
     if (zeilen_neu_von(f))
         richte_eingabezeilen_ein(f, 1);
@@ -44,27 +44,27 @@ constexpr const char* BINAER_16 = "binär (16 bit)";
 
 }  // namespace
 
-void formel_i_1_1(Form1_Numarel& f) {
+void formel_i_1_1(Formelbereich& f) {
     rechne_um(f, {"i_1_1", DEZIMAL_16, BINAER_16, 0, dezimal_zu_binaer});
 }
 
-void formel_i_1_2(Form1_Numarel& f) {
+void formel_i_1_2(Formelbereich& f) {
     rechne_um(f, {"i_1_2", HEXADEZIMAL_16, BINAER_16, 4, hexadezimal_zu_binaer});
 }
 
-void formel_i_1_3(Form1_Numarel& f) {
+void formel_i_1_3(Formelbereich& f) {
     rechne_um(f, {"i_1_3", DEZIMAL_32, HEXADEZIMAL_32, 0, dezimal_zu_hexadezimal});
 }
 
-void formel_i_1_4(Form1_Numarel& f) {
+void formel_i_1_4(Formelbereich& f) {
     rechne_um(f, {"i_1_4", HEXADEZIMAL_32, DEZIMAL_32, 8, hexadezimal_zu_dezimal});
 }
 
-void formel_i_1_5(Form1_Numarel& f) {
+void formel_i_1_5(Formelbereich& f) {
     rechne_um(f, {"i_1_5", BINAER_16, "dezimal", 0, binaer_zu_dezimal});
 }
 
-void formel_i_1_6(Form1_Numarel& f) {
+void formel_i_1_6(Formelbereich& f) {
     rechne_um(f, {"i_1_6", BINAER_16, HEXADEZIMAL_16, 0, binaer_zu_hexadezimal});
 }
 

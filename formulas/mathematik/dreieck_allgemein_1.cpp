@@ -14,17 +14,17 @@ constexpr Groesse grundseite{"g - Grundseite", ZENTIMETER};
 // --- Fläche (gegeben: Grundseite, Höhe): A = g · h / 2 ---------------------------------------
 // The height group offers the same three calculations, the height first.
 
-void berechne_m_48_1(Form1_Numarel& f) {
+void berechne_m_48_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_48_1"}, {grundseite, figurhoehe}, figurflaeche, aus_zeilen<halbes_produkt>);
 }
-void berechne_m_48_2(Form1_Numarel& f) {  // g = A · 2 / h
+void berechne_m_48_2(Formelbereich& f) {  // g = A · 2 / h
     rechne_zeilen(f, {1, "m_48_2"}, {figurflaeche, figurhoehe}, grundseite, aus_zeilen<doppelt_durch>);
 }
-void berechne_m_48_3(Form1_Numarel& f) {  // h = A · 2 / g
+void berechne_m_48_3(Formelbereich& f) {  // h = A · 2 / g
     rechne_zeilen(f, {1, "m_48_3"}, {figurflaeche, grundseite}, figurhoehe, aus_zeilen<doppelt_durch>);
 }
 
-void formel_m_48(Form1_Numarel& f) {
+void formel_m_48(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach A", berechne_m_48_1},
                             {"nach g", berechne_m_48_2},
@@ -33,7 +33,7 @@ void formel_m_48(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_m_48);
 
-void formel_m_54(Form1_Numarel& f) {
+void formel_m_54(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach h", berechne_m_48_3},
                             {"nach A", berechne_m_48_1},
@@ -74,7 +74,7 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {
 }
 
 // Three rows and the result, with the hint row that tells which way the angle is converted.
-void rechne_mit_winkel(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
+void rechne_mit_winkel(Formelbereich& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
                        const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, z1), auf(2, z2), auf(3, z3), auf(ergebniszeile, ergebnis)},
@@ -84,47 +84,47 @@ void rechne_mit_winkel(Form1_Numarel& f, Bild bild, const Groesse& z1, const Gro
 
 }  // namespace
 
-void berechne_m_49_1(Form1_Numarel& f) {
+void berechne_m_49_1(Formelbereich& f) {
     rechne_mit_winkel(f, {1, "m_49_1"}, seite_a, seite_b, winkel_gamma, figurflaeche,
                       flaeche_aus_winkel<3, 1, 2>);
 }
-void berechne_m_49_1_1(Form1_Numarel& f) {
+void berechne_m_49_1_1(Formelbereich& f) {
     rechne_mit_winkel(f, {2, "m_49_1_1"}, figurflaeche, seite_b, winkel_gamma, seite_a, seite_aus_flaeche);
 }
-void berechne_m_49_1_2(Form1_Numarel& f) {
+void berechne_m_49_1_2(Formelbereich& f) {
     rechne_mit_winkel(f, {2, "m_49_1_2"}, figurflaeche, seite_a, winkel_gamma, seite_b, seite_aus_flaeche);
 }
-void berechne_m_49_1_3(Form1_Numarel& f) {
+void berechne_m_49_1_3(Formelbereich& f) {
     rechne_mit_winkel(f, {2, "m_49_1_3"}, figurflaeche, seite_a, seite_b, winkel_gamma, winkel_aus_flaeche);
 }
-void berechne_m_49_2(Form1_Numarel& f) {
+void berechne_m_49_2(Formelbereich& f) {
     rechne_mit_winkel(f, {1, "m_49_2"}, seite_a, winkel_beta, seite_c, figurflaeche,
                       flaeche_aus_winkel<2, 3, 1>);
 }
-void berechne_m_49_2_1(Form1_Numarel& f) {
+void berechne_m_49_2_1(Formelbereich& f) {
     rechne_mit_winkel(f, {2, "m_49_2_1"}, figurflaeche, seite_a, winkel_beta, seite_c, seite_aus_flaeche);
 }
-void berechne_m_49_2_2(Form1_Numarel& f) {
+void berechne_m_49_2_2(Formelbereich& f) {
     rechne_mit_winkel(f, {2, "m_49_2_2"}, figurflaeche, seite_c, winkel_beta, seite_a, seite_aus_flaeche);
 }
-void berechne_m_49_2_3(Form1_Numarel& f) {
+void berechne_m_49_2_3(Formelbereich& f) {
     rechne_mit_winkel(f, {2, "m_49_2_3"}, figurflaeche, seite_c, seite_a, winkel_beta, winkel_aus_flaeche);
 }
-void berechne_m_49_3(Form1_Numarel& f) {
+void berechne_m_49_3(Formelbereich& f) {
     rechne_mit_winkel(f, {1, "m_49_3"}, winkel_alpha, seite_b, seite_c, figurflaeche,
                       flaeche_aus_winkel<1, 2, 3>);
 }
-void berechne_m_49_3_1(Form1_Numarel& f) {
+void berechne_m_49_3_1(Formelbereich& f) {
     rechne_mit_winkel(f, {2, "m_49_3_1"}, figurflaeche, seite_c, winkel_alpha, seite_b, seite_aus_flaeche);
 }
-void berechne_m_49_3_2(Form1_Numarel& f) {
+void berechne_m_49_3_2(Formelbereich& f) {
     rechne_mit_winkel(f, {2, "m_49_3_2"}, figurflaeche, seite_b, winkel_alpha, seite_c, seite_aus_flaeche);
 }
-void berechne_m_49_3_3(Form1_Numarel& f) {
+void berechne_m_49_3_3(Formelbereich& f) {
     rechne_mit_winkel(f, {2, "m_49_3_3"}, figurflaeche, seite_b, seite_c, winkel_alpha, winkel_aus_flaeche);
 }
 
-void formel_m_49(Form1_Numarel& f) {
+void formel_m_49(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"A1 nach A", berechne_m_49_1},
                             {"A1 nach a", berechne_m_49_1_1},
@@ -153,21 +153,21 @@ Ergebnis seite_aus_umfang(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_m_50_1(Form1_Numarel& f) {
+void berechne_m_50_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_50_1"}, {seite_a, seite_b, seite_c}, umfang,
                   [](const Eingaben& e) -> Ergebnis { return (e[1] + e[2]) + e[3]; });
 }
-void berechne_m_50_2(Form1_Numarel& f) {
+void berechne_m_50_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_50_2"}, {umfang, seite_b, seite_c}, seite_a, seite_aus_umfang<1, 2, 3>);
 }
-void berechne_m_50_3(Form1_Numarel& f) {
+void berechne_m_50_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_50_3"}, {seite_a, umfang, seite_c}, seite_b, seite_aus_umfang<2, 1, 3>);
 }
-void berechne_m_50_4(Form1_Numarel& f) {
+void berechne_m_50_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_50_4"}, {seite_a, seite_b, umfang}, seite_c, seite_aus_umfang<3, 1, 2>);
 }
 
-void formel_m_50(Form1_Numarel& f) {
+void formel_m_50(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach U", berechne_m_50_1},
                             {"nach a", berechne_m_50_2},
@@ -195,14 +195,14 @@ Ergebnis seite_aus_heron(const Eingaben& e) {
 
 // Departs from the common "Bild" view in its order: the rows are hidden before the picture changes,
 // so they are already gone while it changes. The end state is the same.
-void zeige_dreieck_ohne_zeilen(Form1_Numarel& f) {
+void zeige_dreieck_ohne_zeilen(Formelbereich& f) {
     verberge_eingabezeilen(f);
     zeige_formelbild(f, 1, "m_48_bild");
 }
 
 }  // namespace
 
-void berechne_m_51_1(Form1_Numarel& f) {
+void berechne_m_51_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_51_1"}, {halber_umfang, seite_a, seite_b, seite_c}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double s = e[1];
@@ -212,25 +212,25 @@ void berechne_m_51_1(Form1_Numarel& f) {
                       return std::sqrt(p);
                   });
 }
-void berechne_m_51_1_1(Form1_Numarel& f) {
+void berechne_m_51_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_51_1_1"}, {halber_umfang, figurflaeche, seite_b, seite_c}, seite_a,
                   seite_aus_heron);
 }
-void berechne_m_51_1_2(Form1_Numarel& f) {
+void berechne_m_51_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_51_1_2"}, {halber_umfang, figurflaeche, seite_a, seite_c}, seite_b,
                   seite_aus_heron);
 }
-void berechne_m_51_1_3(Form1_Numarel& f) {
+void berechne_m_51_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_51_1_3"}, {halber_umfang, figurflaeche, seite_a, seite_b}, seite_c,
                   seite_aus_heron);
 }
 // s = (a + b + c) / 2 on rows 1 to 3; it relies on the caller having shown exactly those rows.
-void berechne_m_51_1_4(Form1_Numarel& f) {
+void berechne_m_51_1_4(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_51_1_4"}, {seite_a, seite_b, seite_c}, halber_umfang,
                   [](const Eingaben& e) -> Ergebnis { return ((e[1] + e[2]) + e[3]) * 0.5; });
 }
 
-void formel_m_51(Form1_Numarel& f) {
+void formel_m_51(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .zeilen_je_option = {4, 4, 4, 4, 3, 4},
                .optionen = {{"nach A", berechne_m_51_1},
@@ -255,28 +255,28 @@ Ergebnis seite_aus_umkreis(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_m_52_1(Form1_Numarel& f) {
+void berechne_m_52_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_52_1"}, {seite_a, seite_b, seite_c, figurflaeche}, umkreisradius,
                   produkt_durch_vierfaches);
 }
-void berechne_m_52_1_1(Form1_Numarel& f) {
+void berechne_m_52_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_52_1_1"}, {figurflaeche, umkreisradius, seite_b, seite_c}, seite_a,
                   seite_aus_umkreis);
 }
-void berechne_m_52_1_2(Form1_Numarel& f) {
+void berechne_m_52_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_52_1_2"}, {figurflaeche, umkreisradius, seite_a, seite_c}, seite_b,
                   seite_aus_umkreis);
 }
-void berechne_m_52_1_3(Form1_Numarel& f) {
+void berechne_m_52_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_52_1_3"}, {figurflaeche, umkreisradius, seite_a, seite_b}, seite_c,
                   seite_aus_umkreis);
 }
-void berechne_m_52_1_4(Form1_Numarel& f) {
+void berechne_m_52_1_4(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_52_1_4"}, {seite_a, seite_b, seite_c, umkreisradius}, figurflaeche,
                   produkt_durch_vierfaches);
 }
 
-void formel_m_52(Form1_Numarel& f) {
+void formel_m_52(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach r", berechne_m_52_1},
                             {"nach a", berechne_m_52_1_1},

@@ -42,47 +42,47 @@ constexpr auto umkreisradius_aus_hoehe = produkt_durch_doppeltes<3, 1, 2>;
 
 }  // namespace
 
-void berechne_m_53_1(Form1_Numarel& f) {
+void berechne_m_53_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_53_1"}, {umkreisradius, seite_b, seite_c}, hoehe_a,
                   produkt_durch_doppeltes<1, 2, 3>);
 }
-void berechne_m_53_1_1(Form1_Numarel& f) {
+void berechne_m_53_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_53_1_1"}, {hoehe_a, umkreisradius, seite_c}, seite_b, seite_aus_hoehe);
 }
-void berechne_m_53_1_2(Form1_Numarel& f) {
+void berechne_m_53_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_53_1_2"}, {hoehe_a, umkreisradius, seite_b}, seite_c, seite_aus_hoehe);
 }
-void berechne_m_53_1_3(Form1_Numarel& f) {
+void berechne_m_53_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_53_1_3"}, {seite_b, seite_c, hoehe_a}, umkreisradius, umkreisradius_aus_hoehe);
 }
-void berechne_m_53_2(Form1_Numarel& f) {
+void berechne_m_53_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_53_2"}, {seite_a, umkreisradius, seite_c}, hoehe_b,
                   produkt_durch_doppeltes<2, 1, 3>);
 }
-void berechne_m_53_2_1(Form1_Numarel& f) {
+void berechne_m_53_2_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_53_2_1"}, {hoehe_b, umkreisradius, seite_c}, seite_a, seite_aus_hoehe);
 }
-void berechne_m_53_2_2(Form1_Numarel& f) {
+void berechne_m_53_2_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_53_2_2"}, {hoehe_b, umkreisradius, seite_a}, seite_c, seite_aus_hoehe);
 }
-void berechne_m_53_2_3(Form1_Numarel& f) {
+void berechne_m_53_2_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_53_2_3"}, {seite_a, seite_c, hoehe_b}, umkreisradius, umkreisradius_aus_hoehe);
 }
-void berechne_m_53_3(Form1_Numarel& f) {
+void berechne_m_53_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_53_3"}, {seite_a, seite_b, umkreisradius}, hoehe_c,
                   produkt_durch_doppeltes<3, 1, 2>);
 }
-void berechne_m_53_3_1(Form1_Numarel& f) {
+void berechne_m_53_3_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_53_3_1"}, {hoehe_c, umkreisradius, seite_b}, seite_a, seite_aus_hoehe);
 }
-void berechne_m_53_3_2(Form1_Numarel& f) {
+void berechne_m_53_3_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_53_3_2"}, {hoehe_c, umkreisradius, seite_a}, seite_b, seite_aus_hoehe);
 }
-void berechne_m_53_3_3(Form1_Numarel& f) {
+void berechne_m_53_3_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_53_3_3"}, {seite_a, seite_b, hoehe_c}, umkreisradius, umkreisradius_aus_hoehe);
 }
 
-void formel_m_53(Form1_Numarel& f) {
+void formel_m_53(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"ha nach h", berechne_m_53_1},
                             {"ha nach b", berechne_m_53_1_1},
@@ -137,13 +137,13 @@ Ergebnis nach_sinussatz(const Eingaben& e) {
 
 // The first text typed into a pair locks the other pair.
 template <bool winkel_gesucht>
-void sperre_anderes_paar(Form1_Numarel& f) {
+void sperre_anderes_paar(Formelbereich& f) {
     sperre_gegenseitig(f, {erstes_paar<winkel_gesucht>, 3}, {4, 5});
 }
 
 // The five rows, the result and the hints: row 6 says that the typed angles are converted, row 7
 // (for an angle sought) that the result is.
-void rechne_sinussatz(Form1_Numarel& f, Bild bild, const std::array<Groesse, 5>& z, const Groesse& ergebnis) {
+void rechne_sinussatz(Formelbereich& f, Bild bild, const std::array<Groesse, 5>& z, const Groesse& ergebnis) {
     const bool winkel_gesucht = ergebnis.symbol != nullptr;
     const std::initializer_list<Hinweis> nur_parameter = {{6, HINWEIS_GRAD_IN_BOGEN}};
     const std::initializer_list<Hinweis> mit_ergebnis = {{6, HINWEIS_GRAD_IN_BOGEN},
@@ -158,31 +158,31 @@ void rechne_sinussatz(Form1_Numarel& f, Bild bild, const std::array<Groesse, 5>&
 
 }  // namespace
 
-void grundformel_m_174_1(Form1_Numarel& f) {
+void grundformel_m_174_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "m_174_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_m_174_2(Form1_Numarel& f) {  // a = b · sin α / sin β = c · sin α / sin γ
+void berechne_m_174_2(Formelbereich& f) {  // a = b · sin α / sin β = c · sin α / sin γ
     rechne_sinussatz(f, {1, "m_174_2"}, {seite_b, winkel_alpha, winkel_beta, seite_c, winkel_gamma}, seite_a);
 }
-void berechne_m_174_3(Form1_Numarel& f) {  // b = a · sin β / sin α = c · sin β / sin γ
+void berechne_m_174_3(Formelbereich& f) {  // b = a · sin β / sin α = c · sin β / sin γ
     rechne_sinussatz(f, {1, "m_174_3"}, {seite_a, winkel_beta, winkel_alpha, seite_c, winkel_gamma}, seite_b);
 }
-void berechne_m_174_1_1(Form1_Numarel& f) {  // c = a · sin γ / sin α = b · sin γ / sin β
+void berechne_m_174_1_1(Formelbereich& f) {  // c = a · sin γ / sin α = b · sin γ / sin β
     rechne_sinussatz(f, {2, "m_174_1_1"}, {seite_a, winkel_gamma, winkel_alpha, seite_b, winkel_beta},
                      seite_c);
 }
-void berechne_m_174_4(Form1_Numarel& f) {  // α = arcsin(a · sin β / b) = arcsin(a · sin γ / c)
+void berechne_m_174_4(Formelbereich& f) {  // α = arcsin(a · sin β / b) = arcsin(a · sin γ / c)
     rechne_sinussatz(f, {1, "m_174_4"}, {seite_a, winkel_beta, seite_b, winkel_gamma, seite_c}, winkel_alpha);
 }
-void berechne_m_174_5(Form1_Numarel& f) {  // β = arcsin(b · sin α / a) = arcsin(b · sin γ / c)
+void berechne_m_174_5(Formelbereich& f) {  // β = arcsin(b · sin α / a) = arcsin(b · sin γ / c)
     rechne_sinussatz(f, {1, "m_174_5"}, {seite_b, winkel_alpha, seite_a, winkel_gamma, seite_c}, winkel_beta);
 }
-void berechne_m_174_1_2(Form1_Numarel& f) {  // γ = arcsin(c · sin α / a) = arcsin(c · sin β / b)
+void berechne_m_174_1_2(Formelbereich& f) {  // γ = arcsin(c · sin α / a) = arcsin(c · sin β / b)
     rechne_sinussatz(f, {2, "m_174_1_2"}, {seite_c, winkel_alpha, seite_a, winkel_beta, seite_b},
                      winkel_gamma);
 }
 
-void formel_m_174(Form1_Numarel& f) {
+void formel_m_174(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"Grundformel", grundformel_m_174_1},
                             {"nach a", berechne_m_174_2},
@@ -252,7 +252,7 @@ Ergebnis winkel_aus_seiten(const Eingaben& e) {
 }
 
 // Three rows and the result; the squared side hides the sign row the selection has shown.
-void rechne_kosinussatz(Form1_Numarel& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
+void rechne_kosinussatz(Formelbereich& f, Bild bild, const Groesse& z1, const Groesse& z2, const Groesse& z3,
                         const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins) {
     rechne(f, {.bild = bild,
                .vorzeichen = vorzeichen,
@@ -264,62 +264,62 @@ void rechne_kosinussatz(Form1_Numarel& f, Bild bild, const Groesse& z1, const Gr
 }  // namespace
 
 // a² = b² + c² − 2 · b · c · cos α
-void berechne_m_175_1_1(Form1_Numarel& f) {
+void berechne_m_175_1_1(Formelbereich& f) {
     rechne_kosinussatz(f, {2, "m_175_1_1"}, seite_b, seite_c, winkel_alpha, quadrat_a,
                        quadrat_aus_winkel<1, 2, 3>, Vorzeichen::verbergen);
 }
-void berechne_m_175_1(Form1_Numarel& f) {
+void berechne_m_175_1(Formelbereich& f) {
     rechne_kosinussatz(f, {1, "m_175_1"}, winkel_alpha, seite_b, seite_c, seite_a, gegenseite<2, 3, 1>);
 }
-void berechne_m_175_1_2(Form1_Numarel& f) {
+void berechne_m_175_1_2(Formelbereich& f) {
     rechne_kosinussatz(f, {2, "m_175_1_2"}, seite_c, winkel_alpha, seite_a, seite_b, anliegende_seite);
 }
-void berechne_m_175_1_3(Form1_Numarel& f) {
+void berechne_m_175_1_3(Formelbereich& f) {
     rechne_kosinussatz(f, {2, "m_175_1_3"}, seite_b, winkel_alpha, seite_a, seite_c, anliegende_seite);
 }
-void berechne_m_176_1(Form1_Numarel& f) {
+void berechne_m_176_1(Formelbereich& f) {
     rechne_kosinussatz(f, {1, "m_176_1"}, seite_a, seite_b, seite_c, winkel_alpha,
                        winkel_aus_seiten<1, 2, 3>);
 }
 
 // b² = a² + c² − 2 · a · c · cos β
-void berechne_m_175_2_1(Form1_Numarel& f) {
+void berechne_m_175_2_1(Formelbereich& f) {
     rechne_kosinussatz(f, {2, "m_175_2_1"}, seite_a, seite_c, winkel_beta, quadrat_b,
                        quadrat_aus_winkel<1, 2, 3>, Vorzeichen::verbergen);
 }
-void berechne_m_175_2(Form1_Numarel& f) {
+void berechne_m_175_2(Formelbereich& f) {
     rechne_kosinussatz(f, {1, "m_175_2"}, winkel_beta, seite_a, seite_c, seite_b, gegenseite<2, 3, 1>);
 }
-void berechne_m_175_2_2(Form1_Numarel& f) {
+void berechne_m_175_2_2(Formelbereich& f) {
     rechne_kosinussatz(f, {2, "m_175_2_2"}, seite_c, winkel_beta, seite_b, seite_a, anliegende_seite);
 }
-void berechne_m_175_2_3(Form1_Numarel& f) {
+void berechne_m_175_2_3(Formelbereich& f) {
     rechne_kosinussatz(f, {2, "m_175_2_3"}, seite_a, winkel_beta, seite_b, seite_c, anliegende_seite);
 }
-void berechne_m_176_2(Form1_Numarel& f) {
+void berechne_m_176_2(Formelbereich& f) {
     rechne_kosinussatz(f, {1, "m_176_2"}, seite_a, seite_b, seite_c, winkel_beta, winkel_aus_seiten<2, 1, 3>);
 }
 
 // c² = a² + b² − 2 · a · b · cos γ
-void berechne_m_175_3_1(Form1_Numarel& f) {
+void berechne_m_175_3_1(Formelbereich& f) {
     rechne_kosinussatz(f, {2, "m_175_3_1"}, seite_a, seite_b, winkel_gamma, quadrat_c,
                        quadrat_aus_winkel<1, 2, 3>, Vorzeichen::verbergen);
 }
-void berechne_m_175_3(Form1_Numarel& f) {
+void berechne_m_175_3(Formelbereich& f) {
     rechne_kosinussatz(f, {1, "m_175_3"}, winkel_gamma, seite_a, seite_b, seite_c, gegenseite<2, 3, 1>);
 }
-void berechne_m_175_3_2(Form1_Numarel& f) {
+void berechne_m_175_3_2(Formelbereich& f) {
     rechne_kosinussatz(f, {2, "m_175_3_2"}, seite_b, winkel_gamma, seite_c, seite_a, anliegende_seite);
 }
-void berechne_m_175_3_3(Form1_Numarel& f) {
+void berechne_m_175_3_3(Formelbereich& f) {
     rechne_kosinussatz(f, {2, "m_175_3_3"}, seite_a, winkel_gamma, seite_c, seite_b, anliegende_seite);
 }
-void berechne_m_176_3(Form1_Numarel& f) {
+void berechne_m_176_3(Formelbereich& f) {
     rechne_kosinussatz(f, {1, "m_176_3"}, seite_a, seite_b, seite_c, winkel_gamma,
                        winkel_aus_seiten<3, 1, 2>);
 }
 
-void formel_m_175(Form1_Numarel& f) {
+void formel_m_175(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .vorzeichen_alle = true,
                .optionen = {{"nach a²", berechne_m_175_1_1},

@@ -52,7 +52,7 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {
     return grad(arcsin(x));
 }
 
-void rechne_flaeche(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
+void rechne_flaeche(Formelbereich& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
                     Formel formel) {
     const std::initializer_list<Hinweis> nur_parameter = {{5, HINWEIS_GRAD_IN_BOGEN}};
     const std::initializer_list<Hinweis> mit_ergebnis = {{5, HINWEIS_GRAD_IN_BOGEN},
@@ -66,68 +66,68 @@ void rechne_flaeche(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Gr
 
 }  // namespace
 
-void berechne_m_177_1(Form1_Numarel& f) {  // A = a² · sin β · sin γ / (2 · sin α)
+void berechne_m_177_1(Formelbereich& f) {  // A = a² · sin β · sin γ / (2 · sin α)
     rechne_flaeche(f, {1, "m_177_1"}, {winkel_alpha, winkel_beta, winkel_gamma, seite_a}, figurflaeche,
                    flaeche_aus_winkeln<1, 2, 3>);
 }
-void berechne_m_177_1_1(Form1_Numarel& f) {  // a = √(2 · A · sin α / (sin β · sin γ))
+void berechne_m_177_1_1(Formelbereich& f) {  // a = √(2 · A · sin α / (sin β · sin γ))
     rechne_flaeche(f, {2, "m_177_1_1"}, {figurflaeche, winkel_alpha, winkel_beta, winkel_gamma}, seite_a,
                    seite_aus_flaeche);
 }
-void berechne_m_177_1_2(Form1_Numarel& f) {  // α = arcsin(a² · sin β · sin γ / (2 · A))
+void berechne_m_177_1_2(Formelbereich& f) {  // α = arcsin(a² · sin β · sin γ / (2 · A))
     rechne_flaeche(f, {2, "m_177_1_2"}, {seite_a, figurflaeche, winkel_beta, winkel_gamma}, winkel_alpha,
                    gegenwinkel_aus_flaeche);
 }
-void berechne_m_177_1_3(Form1_Numarel& f) {  // β = arcsin(2 · A · sin α / (a² · sin γ))
+void berechne_m_177_1_3(Formelbereich& f) {  // β = arcsin(2 · A · sin α / (a² · sin γ))
     rechne_flaeche(f, {2, "m_177_1_3"}, {figurflaeche, seite_a, winkel_alpha, winkel_gamma}, winkel_beta,
                    winkel_aus_flaeche);
 }
-void berechne_m_177_1_4(Form1_Numarel& f) {  // γ = arcsin(2 · A · sin α / (a² · sin β))
+void berechne_m_177_1_4(Formelbereich& f) {  // γ = arcsin(2 · A · sin α / (a² · sin β))
     rechne_flaeche(f, {2, "m_177_1_4"}, {figurflaeche, seite_a, winkel_alpha, winkel_beta}, winkel_gamma,
                    winkel_aus_flaeche);
 }
-void berechne_m_177_2(Form1_Numarel& f) {  // A = b² · sin α · sin γ / (2 · sin β)
+void berechne_m_177_2(Formelbereich& f) {  // A = b² · sin α · sin γ / (2 · sin β)
     rechne_flaeche(f, {1, "m_177_2"}, {winkel_alpha, winkel_beta, winkel_gamma, seite_b}, figurflaeche,
                    flaeche_aus_winkeln<2, 1, 3>);
 }
-void berechne_m_177_2_1(Form1_Numarel& f) {  // b = √(2 · A · sin β / (sin α · sin γ))
+void berechne_m_177_2_1(Formelbereich& f) {  // b = √(2 · A · sin β / (sin α · sin γ))
     rechne_flaeche(f, {2, "m_177_2_1"}, {figurflaeche, winkel_beta, winkel_alpha, winkel_gamma}, seite_b,
                    seite_aus_flaeche);
 }
-void berechne_m_177_2_2(Form1_Numarel& f) {  // β = arcsin(b² · sin α · sin γ / (2 · A))
+void berechne_m_177_2_2(Formelbereich& f) {  // β = arcsin(b² · sin α · sin γ / (2 · A))
     rechne_flaeche(f, {2, "m_177_2_2"}, {seite_b, figurflaeche, winkel_alpha, winkel_gamma}, winkel_beta,
                    gegenwinkel_aus_flaeche);
 }
-void berechne_m_177_2_3(Form1_Numarel& f) {  // γ = arcsin(2 · A · sin β / (b² · sin α))
+void berechne_m_177_2_3(Formelbereich& f) {  // γ = arcsin(2 · A · sin β / (b² · sin α))
     rechne_flaeche(f, {2, "m_177_2_3"}, {figurflaeche, seite_b, winkel_beta, winkel_alpha}, winkel_gamma,
                    winkel_aus_flaeche);
 }
-void berechne_m_177_2_4(Form1_Numarel& f) {  // α = arcsin(2 · A · sin β / (b² · sin γ))
+void berechne_m_177_2_4(Formelbereich& f) {  // α = arcsin(2 · A · sin β / (b² · sin γ))
     rechne_flaeche(f, {2, "m_177_2_4"}, {figurflaeche, seite_b, winkel_beta, winkel_gamma}, winkel_alpha,
                    winkel_aus_flaeche);
 }
-void berechne_m_177_3(Form1_Numarel& f) {  // A = c² · sin α · sin β / (2 · sin γ)
+void berechne_m_177_3(Formelbereich& f) {  // A = c² · sin α · sin β / (2 · sin γ)
     rechne_flaeche(f, {1, "m_177_3"}, {winkel_alpha, winkel_beta, winkel_gamma, seite_c}, figurflaeche,
                    flaeche_aus_winkeln<3, 1, 2>);
 }
-void berechne_m_177_3_1(Form1_Numarel& f) {  // c = √(2 · A · sin γ / (sin α · sin β))
+void berechne_m_177_3_1(Formelbereich& f) {  // c = √(2 · A · sin γ / (sin α · sin β))
     rechne_flaeche(f, {2, "m_177_3_1"}, {figurflaeche, winkel_gamma, winkel_alpha, winkel_beta}, seite_c,
                    seite_aus_flaeche);
 }
-void berechne_m_177_3_2(Form1_Numarel& f) {  // γ = arcsin(c² · sin α · sin β / (2 · A))
+void berechne_m_177_3_2(Formelbereich& f) {  // γ = arcsin(c² · sin α · sin β / (2 · A))
     rechne_flaeche(f, {2, "m_177_3_2"}, {seite_c, figurflaeche, winkel_alpha, winkel_beta}, winkel_gamma,
                    gegenwinkel_aus_flaeche);
 }
-void berechne_m_177_3_3(Form1_Numarel& f) {  // α = arcsin(2 · A · sin γ / (c² · sin β))
+void berechne_m_177_3_3(Formelbereich& f) {  // α = arcsin(2 · A · sin γ / (c² · sin β))
     rechne_flaeche(f, {2, "m_177_3_3"}, {figurflaeche, seite_c, winkel_gamma, winkel_beta}, winkel_alpha,
                    winkel_aus_flaeche);
 }
-void berechne_m_177_3_4(Form1_Numarel& f) {  // β = arcsin(2 · A · sin γ / (c² · sin α))
+void berechne_m_177_3_4(Formelbereich& f) {  // β = arcsin(2 · A · sin γ / (c² · sin α))
     rechne_flaeche(f, {2, "m_177_3_4"}, {figurflaeche, seite_c, winkel_gamma, winkel_alpha}, winkel_beta,
                    winkel_aus_flaeche);
 }
 
-void formel_m_177(Form1_Numarel& f) {
+void formel_m_177(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"A1 nach A", berechne_m_177_1},
                             {"A1 nach a", berechne_m_177_1_1},
@@ -168,7 +168,7 @@ Ergebnis hoehe_aus_paar(const Eingaben& e) {
         wert = sin_grad(w4) * s3;
     return wert;
 }
-void sperre_anderes_paar(Form1_Numarel& f) {
+void sperre_anderes_paar(Formelbereich& f) {
     sperre_gegenseitig(f, {1, 2}, {3, 4});
 }
 
@@ -189,13 +189,13 @@ Ergebnis aus_hoehe_umgestellt(const Eingaben& e) {
         wert = (sin_grad(w4) * s3) / teiler;
     return winkel_gesucht ? grad(arcsin(wert)) : wert;
 }
-void sperre_hoehe_oder_relation(Form1_Numarel& f) {
+void sperre_hoehe_oder_relation(Formelbereich& f) {
     sperre_gegenseitig(f, {1}, {3, 4});
 }
 
 // The height variants say in row 5 that the typed angles are converted; the rearranged ones have no
 // hint row.
-void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4],
+void rechne_hoehe(Formelbereich& f, const char* schluessel, const Groesse (&z)[4],
                   const Groesse& figurhoehe) {
     rechne(f, {.bild = {1, schluessel},
                .zeilen = {z[0], z[1], z[2], z[3]},
@@ -204,7 +204,7 @@ void rechne_hoehe(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4
                .vor_dem_lesen = sperre_anderes_paar,
                .formel = hoehe_aus_paar});
 }
-void rechne_umgestellt(Form1_Numarel& f, const char* schluessel, const Groesse (&z)[4],
+void rechne_umgestellt(Formelbereich& f, const char* schluessel, const Groesse (&z)[4],
                        const Groesse& ergebnis) {
     rechne(f,
            {.bild = {2, schluessel},
@@ -216,53 +216,53 @@ void rechne_umgestellt(Form1_Numarel& f, const char* schluessel, const Groesse (
 
 }  // namespace
 
-void berechne_m_178_1(Form1_Numarel& f) {
+void berechne_m_178_1(Formelbereich& f) {
     rechne_hoehe(f, "m_178_1", {seite_b, winkel_gamma, seite_c, winkel_beta}, hoehe_a);
 }
-void berechne_m_178_1_1(Form1_Numarel& f) {  // b = ha / sin γ = c · sin β / sin γ
+void berechne_m_178_1_1(Formelbereich& f) {  // b = ha / sin γ = c · sin β / sin γ
     rechne_umgestellt(f, "m_178_1_1", {hoehe_a, winkel_gamma, seite_c, winkel_beta}, seite_b);
 }
-void berechne_m_178_1_2(Form1_Numarel& f) {  // γ = arcsin(ha / b) = arcsin(c · sin β / b)
+void berechne_m_178_1_2(Formelbereich& f) {  // γ = arcsin(ha / b) = arcsin(c · sin β / b)
     rechne_umgestellt(f, "m_178_1_2", {hoehe_a, seite_b, seite_c, winkel_beta}, winkel_gamma);
 }
-void berechne_m_178_1_3(Form1_Numarel& f) {  // c = ha / sin β = b · sin γ / sin β
+void berechne_m_178_1_3(Formelbereich& f) {  // c = ha / sin β = b · sin γ / sin β
     rechne_umgestellt(f, "m_178_1_3", {hoehe_a, winkel_beta, seite_b, winkel_gamma}, seite_c);
 }
-void berechne_m_178_1_4(Form1_Numarel& f) {  // β = arcsin(ha / c) = arcsin(b · sin γ / c)
+void berechne_m_178_1_4(Formelbereich& f) {  // β = arcsin(ha / c) = arcsin(b · sin γ / c)
     rechne_umgestellt(f, "m_178_1_4", {hoehe_a, seite_c, seite_b, winkel_gamma}, winkel_beta);
 }
-void berechne_m_178_2(Form1_Numarel& f) {
+void berechne_m_178_2(Formelbereich& f) {
     rechne_hoehe(f, "m_178_2", {seite_a, winkel_gamma, seite_c, winkel_alpha}, hoehe_b);
 }
-void berechne_m_178_2_1(Form1_Numarel& f) {  // a = hb / sin γ = c · sin α / sin γ
+void berechne_m_178_2_1(Formelbereich& f) {  // a = hb / sin γ = c · sin α / sin γ
     rechne_umgestellt(f, "m_178_2_1", {hoehe_b, winkel_gamma, seite_c, winkel_alpha}, seite_a);
 }
-void berechne_m_178_2_2(Form1_Numarel& f) {  // γ = arcsin(hb / a) = arcsin(c · sin α / a)
+void berechne_m_178_2_2(Formelbereich& f) {  // γ = arcsin(hb / a) = arcsin(c · sin α / a)
     rechne_umgestellt(f, "m_178_2_2", {hoehe_b, seite_a, seite_c, winkel_alpha}, winkel_gamma);
 }
-void berechne_m_178_2_3(Form1_Numarel& f) {  // c = hb / sin α = a · sin γ / sin α
+void berechne_m_178_2_3(Formelbereich& f) {  // c = hb / sin α = a · sin γ / sin α
     rechne_umgestellt(f, "m_178_2_3", {hoehe_b, winkel_alpha, seite_a, winkel_gamma}, seite_c);
 }
-void berechne_m_178_2_4(Form1_Numarel& f) {  // α = arcsin(hb / c) = arcsin(a · sin γ / c)
+void berechne_m_178_2_4(Formelbereich& f) {  // α = arcsin(hb / c) = arcsin(a · sin γ / c)
     rechne_umgestellt(f, "m_178_2_4", {hoehe_b, seite_c, seite_a, winkel_gamma}, winkel_alpha);
 }
-void berechne_m_178_3(Form1_Numarel& f) {
+void berechne_m_178_3(Formelbereich& f) {
     rechne_hoehe(f, "m_178_3", {seite_b, winkel_alpha, seite_a, winkel_beta}, hoehe_c);
 }
-void berechne_m_178_3_3(Form1_Numarel& f) {  // b = hc / sin α = a · sin β / sin α
+void berechne_m_178_3_3(Formelbereich& f) {  // b = hc / sin α = a · sin β / sin α
     rechne_umgestellt(f, "m_178_3_3", {hoehe_c, winkel_alpha, seite_a, winkel_beta}, seite_b);
 }
-void berechne_m_178_3_2(Form1_Numarel& f) {  // α = arcsin(hc / b) = arcsin(a · sin β / b)
+void berechne_m_178_3_2(Formelbereich& f) {  // α = arcsin(hc / b) = arcsin(a · sin β / b)
     rechne_umgestellt(f, "m_178_3_2", {hoehe_c, seite_b, seite_a, winkel_beta}, winkel_alpha);
 }
-void berechne_m_178_3_1(Form1_Numarel& f) {  // a = hc / sin β = b · sin α / sin β
+void berechne_m_178_3_1(Formelbereich& f) {  // a = hc / sin β = b · sin α / sin β
     rechne_umgestellt(f, "m_178_3_1", {hoehe_c, winkel_beta, seite_b, winkel_alpha}, seite_a);
 }
-void berechne_m_178_3_4(Form1_Numarel& f) {  // β = arcsin(hc / a) = arcsin(b · sin α / a)
+void berechne_m_178_3_4(Formelbereich& f) {  // β = arcsin(hc / a) = arcsin(b · sin α / a)
     rechne_umgestellt(f, "m_178_3_4", {hoehe_c, seite_a, seite_b, winkel_alpha}, winkel_beta);
 }
 
-void formel_m_178(Form1_Numarel& f) {
+void formel_m_178(Formelbereich& f) {
     // In block hc the routines follow their picture keys, not the option order.
     waehle(f, {.zeilen = 4,
                .optionen = {{"ha nach h", berechne_m_178_1},

@@ -60,7 +60,7 @@ Ergebnis winkel_aus_seitenhalbierender(const Eingaben& e) {
     return winkel_mit_vorzeichen(e, 1, arccos(zaehler / nenner));
 }
 
-void seitenhalbierende_zeilen(Form1_Numarel& f, const char* schluessel, const Groesse& winkel,
+void seitenhalbierende_zeilen(Formelbereich& f, const char* schluessel, const Groesse& winkel,
                               const Groesse& x, const Groesse& y, const Groesse& median) {
     rechne(f, {.bild = {1, schluessel},
                .vorzeichen = Vorzeichen::verbergen,
@@ -69,7 +69,7 @@ void seitenhalbierende_zeilen(Form1_Numarel& f, const char* schluessel, const Gr
                .formel = seitenhalbierende});
 }
 
-void seite_zeilen(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel,
+void seite_zeilen(Formelbereich& f, const char* schluessel, const Groesse& x, const Groesse& winkel,
                   const Groesse& median, const Groesse& gesucht) {
     rechne(f, {.bild = {2, schluessel},
                .vorzeichen = Vorzeichen::zeigen,
@@ -77,7 +77,7 @@ void seite_zeilen(Form1_Numarel& f, const char* schluessel, const Groesse& x, co
                .formel = seite_aus_seitenhalbierender});
 }
 
-void winkel_zeilen(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& y,
+void winkel_zeilen(Formelbereich& f, const char* schluessel, const Groesse& x, const Groesse& y,
                    const Groesse& median, const Groesse& winkel) {
     rechne(f, {.bild = {2, schluessel},
                .vorzeichen = Vorzeichen::zeigen,
@@ -87,44 +87,44 @@ void winkel_zeilen(Form1_Numarel& f, const char* schluessel, const Groesse& x, c
 
 }  // namespace
 
-void berechne_m_179_1(Form1_Numarel& f) {
+void berechne_m_179_1(Formelbereich& f) {
     seitenhalbierende_zeilen(f, "m_179_1", winkel_alpha, seite_b, seite_c, median_a);
 }
-void berechne_m_179_2(Form1_Numarel& f) {
+void berechne_m_179_2(Formelbereich& f) {
     seitenhalbierende_zeilen(f, "m_179_2", winkel_beta, seite_a, seite_c, median_b);
 }
-void berechne_m_179_3(Form1_Numarel& f) {
+void berechne_m_179_3(Formelbereich& f) {
     seitenhalbierende_zeilen(f, "m_179_3", winkel_gamma, seite_a, seite_b, median_c);
 }
-void berechne_m_179_1_1(Form1_Numarel& f) {
+void berechne_m_179_1_1(Formelbereich& f) {
     seite_zeilen(f, "m_179_1_1", seite_c, winkel_alpha, median_a, seite_b);
 }
-void berechne_m_179_1_2(Form1_Numarel& f) {
+void berechne_m_179_1_2(Formelbereich& f) {
     seite_zeilen(f, "m_179_1_2", seite_b, winkel_alpha, median_a, seite_c);
 }
-void berechne_m_179_1_3(Form1_Numarel& f) {
+void berechne_m_179_1_3(Formelbereich& f) {
     winkel_zeilen(f, "m_179_1_3", seite_b, seite_c, median_a, winkel_alpha);
 }
-void berechne_m_179_2_1(Form1_Numarel& f) {
+void berechne_m_179_2_1(Formelbereich& f) {
     seite_zeilen(f, "m_179_2_1", seite_c, winkel_beta, median_b, seite_a);
 }
-void berechne_m_179_2_2(Form1_Numarel& f) {
+void berechne_m_179_2_2(Formelbereich& f) {
     seite_zeilen(f, "m_179_2_2", seite_a, winkel_beta, median_b, seite_c);
 }
-void berechne_m_179_2_3(Form1_Numarel& f) {
+void berechne_m_179_2_3(Formelbereich& f) {
     winkel_zeilen(f, "m_179_2_3", seite_a, seite_c, median_b, winkel_beta);
 }
-void berechne_m_179_3_1(Form1_Numarel& f) {
+void berechne_m_179_3_1(Formelbereich& f) {
     seite_zeilen(f, "m_179_3_1", seite_b, winkel_gamma, median_c, seite_a);
 }
-void berechne_m_179_3_2(Form1_Numarel& f) {
+void berechne_m_179_3_2(Formelbereich& f) {
     seite_zeilen(f, "m_179_3_2", seite_a, winkel_gamma, median_c, seite_b);
 }
-void berechne_m_179_3_3(Form1_Numarel& f) {
+void berechne_m_179_3_3(Formelbereich& f) {
     winkel_zeilen(f, "m_179_3_3", seite_a, seite_b, median_c, winkel_gamma);
 }
 
-void formel_m_179(Form1_Numarel& f) {
+void formel_m_179(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"sa nach sa", berechne_m_179_1},
                             {"sa nach b", berechne_m_179_1_1},
@@ -174,7 +174,7 @@ Ergebnis winkel_aus_halbierender(const Eingaben& e) {
     return winkel_mit_vorzeichen(e, 2, arccos(q));
 }
 
-void halbierende_seite(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel,
+void halbierende_seite(Formelbereich& f, const char* schluessel, const Groesse& x, const Groesse& winkel,
                        const Groesse& gesucht) {
     rechne(f, {.bild = {2, schluessel},
                .labels = {auf(1, x), auf(3, winkel), auf(2, halbierende_von(winkel)),
@@ -182,7 +182,7 @@ void halbierende_seite(Form1_Numarel& f, const char* schluessel, const Groesse& 
                .formel = seite_aus_halbierender});
 }
 
-void halbierende_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& y,
+void halbierende_winkel(Formelbereich& f, const char* schluessel, const Groesse& x, const Groesse& y,
                         const Groesse& winkel) {
     rechne(f, {.bild = {2, schluessel},
                .vorzeichen = Vorzeichen::zeigen,
@@ -192,53 +192,53 @@ void halbierende_winkel(Form1_Numarel& f, const char* schluessel, const Groesse&
 
 }  // namespace
 
-void berechne_m_180_1(Form1_Numarel& f) {
+void berechne_m_180_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_180_1"},
                .labels = {auf(2, seite_b), auf(3, seite_c), auf(1, winkel_alpha),
                           auf(ergebniszeile, halbierende_von(winkel_alpha))},
                .formel = winkelhalbierende<1, 2, 3>});
 }
-void berechne_m_180_2(Form1_Numarel& f) {
+void berechne_m_180_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_180_2"},
                .labels = {auf(1, seite_a), auf(3, seite_c), auf(2, winkel_beta),
                           auf(ergebniszeile, halbierende_von(winkel_beta))},
                .formel = winkelhalbierende<2, 1, 3>});
 }
-void berechne_m_180_3(Form1_Numarel& f) {
+void berechne_m_180_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_180_3"},
                .labels = {auf(1, seite_a), auf(2, seite_b), auf(3, winkel_gamma),
                           auf(ergebniszeile, halbierende_von(winkel_gamma))},
                .formel = winkelhalbierende<3, 1, 2>});
 }
-void berechne_m_180_1_1(Form1_Numarel& f) {
+void berechne_m_180_1_1(Formelbereich& f) {
     halbierende_seite(f, "m_180_1_1", seite_c, winkel_alpha, seite_b);
 }
-void berechne_m_180_1_2(Form1_Numarel& f) {
+void berechne_m_180_1_2(Formelbereich& f) {
     halbierende_seite(f, "m_180_1_2", seite_b, winkel_alpha, seite_c);
 }
-void berechne_m_180_1_3(Form1_Numarel& f) {
+void berechne_m_180_1_3(Formelbereich& f) {
     halbierende_winkel(f, "m_180_1_3", seite_b, seite_c, winkel_alpha);
 }
-void berechne_m_180_2_1(Form1_Numarel& f) {
+void berechne_m_180_2_1(Formelbereich& f) {
     halbierende_seite(f, "m_180_2_1", seite_c, winkel_beta, seite_a);
 }
-void berechne_m_180_2_2(Form1_Numarel& f) {
+void berechne_m_180_2_2(Formelbereich& f) {
     halbierende_seite(f, "m_180_2_2", seite_a, winkel_beta, seite_c);
 }
-void berechne_m_180_2_3(Form1_Numarel& f) {
+void berechne_m_180_2_3(Formelbereich& f) {
     halbierende_winkel(f, "m_180_2_3", seite_a, seite_c, winkel_beta);
 }
-void berechne_m_180_3_1(Form1_Numarel& f) {
+void berechne_m_180_3_1(Formelbereich& f) {
     halbierende_seite(f, "m_180_3_1", seite_a, winkel_gamma, seite_b);
 }
-void berechne_m_180_3_2(Form1_Numarel& f) {
+void berechne_m_180_3_2(Formelbereich& f) {
     halbierende_seite(f, "m_180_3_2", seite_b, winkel_gamma, seite_a);
 }
-void berechne_m_180_3_3(Form1_Numarel& f) {
+void berechne_m_180_3_3(Formelbereich& f) {
     halbierende_winkel(f, "m_180_3_3", seite_a, seite_b, winkel_gamma);
 }
 
-void formel_m_180(Form1_Numarel& f) {
+void formel_m_180(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {griechisch("nach W", "a", berechne_m_180_1),
                             {"nach b", berechne_m_180_1_1},
@@ -293,28 +293,28 @@ Ergebnis winkel_aus_inkreisradius(const Eingaben& e) {
     return grad(std::atan(rho / (s - x)) * 2);
 }
 
-void inkreis_rho(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
+void inkreis_rho(Formelbereich& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
     rechne(f,
            {.bild = {1, schluessel},
             .labels = {auf(1, halber_umfang), auf(2, x), auf(3, winkel), auf(ergebniszeile, inkreisradius)},
             .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
             .formel = inkreisradius_aus});
 }
-void inkreis_s(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
+void inkreis_s(Formelbereich& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
     rechne(f,
            {.bild = {2, schluessel},
             .labels = {auf(3, x), auf(2, winkel), auf(1, inkreisradius), auf(ergebniszeile, halber_umfang)},
             .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
             .formel = halber_umfang_aus});
 }
-void inkreis_seite(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
+void inkreis_seite(Formelbereich& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
     rechne(f,
            {.bild = {2, schluessel},
             .labels = {auf(1, halber_umfang), auf(3, winkel), auf(2, inkreisradius), auf(ergebniszeile, x)},
             .hinweise = {{4, HINWEIS_GRAD_IN_BOGEN}},
             .formel = seite_aus_inkreisradius});
 }
-void inkreis_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
+void inkreis_winkel(Formelbereich& f, const char* schluessel, const Groesse& x, const Groesse& winkel) {
     rechne(f,
            {.bild = {2, schluessel},
             .labels = {auf(2, halber_umfang), auf(3, x), auf(ergebniszeile, winkel), auf(1, inkreisradius)},
@@ -324,44 +324,44 @@ void inkreis_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& x, 
 
 }  // namespace
 
-void berechne_m_181_1(Form1_Numarel& f) {
+void berechne_m_181_1(Formelbereich& f) {
     inkreis_rho(f, "m_181_1", seite_a, winkel_alpha);
 }
-void berechne_m_181_2(Form1_Numarel& f) {
+void berechne_m_181_2(Formelbereich& f) {
     inkreis_rho(f, "m_181_2", seite_b, winkel_beta);
 }
-void berechne_m_181_3(Form1_Numarel& f) {
+void berechne_m_181_3(Formelbereich& f) {
     inkreis_rho(f, "m_181_3", seite_c, winkel_gamma);
 }
-void berechne_m_181_1_1(Form1_Numarel& f) {
+void berechne_m_181_1_1(Formelbereich& f) {
     inkreis_s(f, "m_181_1_1", seite_a, winkel_alpha);
 }
-void berechne_m_181_1_2(Form1_Numarel& f) {
+void berechne_m_181_1_2(Formelbereich& f) {
     inkreis_seite(f, "m_181_1_2", seite_a, winkel_alpha);
 }
-void berechne_m_181_1_3(Form1_Numarel& f) {
+void berechne_m_181_1_3(Formelbereich& f) {
     inkreis_winkel(f, "m_181_1_3", seite_a, winkel_alpha);
 }
-void berechne_m_181_2_1(Form1_Numarel& f) {
+void berechne_m_181_2_1(Formelbereich& f) {
     inkreis_s(f, "m_181_2_1", seite_b, winkel_beta);
 }
-void berechne_m_181_2_2(Form1_Numarel& f) {
+void berechne_m_181_2_2(Formelbereich& f) {
     inkreis_seite(f, "m_181_2_2", seite_b, winkel_beta);
 }
-void berechne_m_181_2_3(Form1_Numarel& f) {
+void berechne_m_181_2_3(Formelbereich& f) {
     inkreis_winkel(f, "m_181_2_3", seite_b, winkel_beta);
 }
-void berechne_m_181_3_1(Form1_Numarel& f) {
+void berechne_m_181_3_1(Formelbereich& f) {
     inkreis_s(f, "m_181_3_1", seite_c, winkel_gamma);
 }
-void berechne_m_181_3_2(Form1_Numarel& f) {
+void berechne_m_181_3_2(Formelbereich& f) {
     inkreis_seite(f, "m_181_3_2", seite_c, winkel_gamma);
 }
-void berechne_m_181_3_3(Form1_Numarel& f) {
+void berechne_m_181_3_3(Formelbereich& f) {
     inkreis_winkel(f, "m_181_3_3", seite_c, winkel_gamma);
 }
 
-void formel_m_181(Form1_Numarel& f) {
+void formel_m_181(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {griechisch("p1 nach ", "r", berechne_m_181_1),
                             {"p1 nach s", berechne_m_181_1_1},

@@ -44,7 +44,7 @@ Ergebnis winkel_umgestellt(const Eingaben& e) {
 }
 
 // Rows 1 to 4, the result, the conversion hint of row 5 and, where it has one, the hint of row 6.
-void rechne_projektion(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
+void rechne_projektion(Formelbereich& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis,
                        const char* hinweis6, Formel formel) {
     const std::initializer_list<Hinweis> nur_parameter = {{5, HINWEIS_GRAD_IN_BOGEN}};
     const std::initializer_list<Hinweis> zwei = {{5, HINWEIS_GRAD_IN_BOGEN}, {6, hinweis6}};
@@ -55,65 +55,65 @@ void rechne_projektion(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const
             .formel = formel});
 }
 
-void projektion_seite(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {
+void projektion_seite(Formelbereich& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {
     rechne_projektion(f, bild, z, ergebnis, SINUSSATZ, seite);
 }
-void projektion_nach_seite(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {
+void projektion_nach_seite(Formelbereich& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {
     rechne_projektion(f, bild, z, ergebnis, nullptr, seite_umgestellt);
 }
-void projektion_nach_winkel(Form1_Numarel& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {
+void projektion_nach_winkel(Formelbereich& f, Bild bild, const Groesse (&z)[4], const Groesse& ergebnis) {
     rechne_projektion(f, bild, z, ergebnis, HINWEIS_BOGEN_IN_GRAD, winkel_umgestellt);
 }
 
 }  // namespace
 
-void berechne_m_182_1(Form1_Numarel& f) {  // a = b · cos γ + c · cos β
+void berechne_m_182_1(Formelbereich& f) {  // a = b · cos γ + c · cos β
     projektion_seite(f, {1, "m_182_1"}, {seite_b, seite_c, winkel_beta, winkel_gamma}, seite_a);
 }
-void berechne_m_182_1_1(Form1_Numarel& f) {  // b = (a − c · cos β) / cos γ
+void berechne_m_182_1_1(Formelbereich& f) {  // b = (a − c · cos β) / cos γ
     projektion_nach_seite(f, {2, "m_182_1_1"}, {seite_a, seite_c, winkel_beta, winkel_gamma}, seite_b);
 }
-void berechne_m_182_1_2(Form1_Numarel& f) {  // c = (a − b · cos γ) / cos β
+void berechne_m_182_1_2(Formelbereich& f) {  // c = (a − b · cos γ) / cos β
     projektion_nach_seite(f, {2, "m_182_1_2"}, {seite_a, seite_b, winkel_gamma, winkel_beta}, seite_c);
 }
-void berechne_m_182_1_3(Form1_Numarel& f) {  // β = arccos((a − b · cos γ) / c)
+void berechne_m_182_1_3(Formelbereich& f) {  // β = arccos((a − b · cos γ) / c)
     projektion_nach_winkel(f, {2, "m_182_1_3"}, {seite_a, seite_b, winkel_gamma, seite_c}, winkel_beta);
 }
-void berechne_m_182_1_4(Form1_Numarel& f) {  // γ = arccos((a − c · cos β) / b)
+void berechne_m_182_1_4(Formelbereich& f) {  // γ = arccos((a − c · cos β) / b)
     projektion_nach_winkel(f, {2, "m_182_1_4"}, {seite_a, seite_c, winkel_beta, seite_b}, winkel_gamma);
 }
-void berechne_m_182_2(Form1_Numarel& f) {  // b = a · cos γ + c · cos α
+void berechne_m_182_2(Formelbereich& f) {  // b = a · cos γ + c · cos α
     projektion_seite(f, {1, "m_182_2"}, {seite_a, seite_c, winkel_alpha, winkel_gamma}, seite_b);
 }
-void berechne_m_182_2_1(Form1_Numarel& f) {  // a = (b − c · cos α) / cos γ
+void berechne_m_182_2_1(Formelbereich& f) {  // a = (b − c · cos α) / cos γ
     projektion_nach_seite(f, {2, "m_182_2_1"}, {seite_b, seite_c, winkel_alpha, winkel_gamma}, seite_a);
 }
-void berechne_m_182_2_2(Form1_Numarel& f) {  // c = (b − a · cos γ) / cos α
+void berechne_m_182_2_2(Formelbereich& f) {  // c = (b − a · cos γ) / cos α
     projektion_nach_seite(f, {2, "m_182_2_2"}, {seite_b, seite_a, winkel_gamma, winkel_alpha}, seite_c);
 }
-void berechne_m_182_2_3(Form1_Numarel& f) {  // γ = arccos((b − c · cos α) / a)
+void berechne_m_182_2_3(Formelbereich& f) {  // γ = arccos((b − c · cos α) / a)
     projektion_nach_winkel(f, {2, "m_182_2_3"}, {seite_b, seite_c, winkel_alpha, seite_a}, winkel_gamma);
 }
-void berechne_m_182_2_4(Form1_Numarel& f) {  // α = arccos((b − a · cos γ) / c)
+void berechne_m_182_2_4(Formelbereich& f) {  // α = arccos((b − a · cos γ) / c)
     projektion_nach_winkel(f, {2, "m_182_2_4"}, {seite_b, seite_a, winkel_gamma, seite_c}, winkel_alpha);
 }
-void berechne_m_182_3(Form1_Numarel& f) {  // c = a · cos β + b · cos α
+void berechne_m_182_3(Formelbereich& f) {  // c = a · cos β + b · cos α
     projektion_seite(f, {1, "m_182_3"}, {seite_a, seite_b, winkel_alpha, winkel_beta}, seite_c);
 }
-void berechne_m_182_3_1(Form1_Numarel& f) {  // a = (c − b · cos α) / cos β
+void berechne_m_182_3_1(Formelbereich& f) {  // a = (c − b · cos α) / cos β
     projektion_nach_seite(f, {2, "m_182_3_1"}, {seite_c, seite_b, winkel_alpha, winkel_beta}, seite_a);
 }
-void berechne_m_182_3_2(Form1_Numarel& f) {  // b = (c − a · cos β) / cos α
+void berechne_m_182_3_2(Formelbereich& f) {  // b = (c − a · cos β) / cos α
     projektion_nach_seite(f, {2, "m_182_3_2"}, {seite_c, seite_a, winkel_beta, winkel_alpha}, seite_b);
 }
-void berechne_m_182_3_3(Form1_Numarel& f) {  // β = arccos((c − b · cos α) / a)
+void berechne_m_182_3_3(Formelbereich& f) {  // β = arccos((c − b · cos α) / a)
     projektion_nach_winkel(f, {2, "m_182_3_3"}, {seite_c, seite_b, winkel_alpha, seite_a}, winkel_beta);
 }
-void berechne_m_182_3_4(Form1_Numarel& f) {  // α = arccos((c − a · cos β) / b)
+void berechne_m_182_3_4(Formelbereich& f) {  // α = arccos((c − a · cos β) / b)
     projektion_nach_winkel(f, {2, "m_182_3_4"}, {seite_c, seite_a, winkel_beta, seite_b}, winkel_alpha);
 }
 
-void formel_m_182(Form1_Numarel& f) {
+void formel_m_182(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach a", berechne_m_182_1},
                             {"a nach b", berechne_m_182_1_1},
@@ -162,35 +162,35 @@ Ergebnis winkel_aus_radius(const Eingaben& e) {
 
 }  // namespace
 
-void berechne_m_183_1(Form1_Numarel& f) {
+void berechne_m_183_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_183_1"}, {seite_a, winkel_alpha}, umkreisradius, umkreisradius_aus);
 }
-void berechne_m_183_1_1(Form1_Numarel& f) {
+void berechne_m_183_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_183_1_1"}, {umkreisradius, winkel_alpha}, seite_a, seite_aus_radius);
 }
-void berechne_m_183_1_2(Form1_Numarel& f) {
+void berechne_m_183_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_183_1_2"}, {seite_a, umkreisradius}, winkel_alpha, winkel_aus_radius);
 }
-void berechne_m_183_2(Form1_Numarel& f) {
+void berechne_m_183_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_183_2"}, {seite_b, winkel_beta}, umkreisradius, umkreisradius_aus);
 }
-void berechne_m_183_2_1(Form1_Numarel& f) {
+void berechne_m_183_2_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_183_2_1"}, {umkreisradius, winkel_beta}, seite_b, seite_aus_radius);
 }
-void berechne_m_183_2_2(Form1_Numarel& f) {
+void berechne_m_183_2_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_183_2_2"}, {seite_b, umkreisradius}, winkel_beta, winkel_aus_radius);
 }
-void berechne_m_183_3(Form1_Numarel& f) {
+void berechne_m_183_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_183_3"}, {seite_c, winkel_gamma}, umkreisradius, umkreisradius_aus);
 }
-void berechne_m_183_3_1(Form1_Numarel& f) {
+void berechne_m_183_3_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_183_3_1"}, {umkreisradius, winkel_gamma}, seite_c, seite_aus_radius);
 }
-void berechne_m_183_3_2(Form1_Numarel& f) {
+void berechne_m_183_3_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_183_3_2"}, {seite_c, umkreisradius}, winkel_gamma, winkel_aus_radius);
 }
 
-void formel_m_183(Form1_Numarel& f) {
+void formel_m_183(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"r1 nach r", berechne_m_183_1},
                             {"r1 nach a", berechne_m_183_1_1},

@@ -37,7 +37,7 @@ constexpr const char* winkelhinweis(const Groesse& ergebnis) {
 
 // Two sets of rows that lead into one formula each way: the first text in either set locks the other
 // in grey (a hook before reading); the lock lasts until the rows are renewed or reset.
-inline void sperre_gegenseitig(Form1_Numarel& f, std::initializer_list<int> erste,
+inline void sperre_gegenseitig(Formelbereich& f, std::initializer_list<int> erste,
                                std::initializer_list<int> zweite) {
     sperre_bei_text(f, erste, zweite);
     sperre_bei_text(f, zweite, erste);
@@ -45,4 +45,4 @@ inline void sperre_gegenseitig(Form1_Numarel& f, std::initializer_list<int> erst
 
 // The half perimeter from the three sides on rows 1 to 3, an option of the three-sides area group
 // that the bisector and incircle groups offer as well; they show its three rows before it runs.
-void berechne_m_51_1_4(Form1_Numarel& f);
+void berechne_m_51_1_4(Formelbereich& f);

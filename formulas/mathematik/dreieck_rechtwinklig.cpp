@@ -44,14 +44,14 @@ Ergebnis durch_quadrat(const Eingaben& e) {  // row 2 squared over row 1: q = h�
 
 // --- Fläche (gegeben: 2 Seiten): A = a · b / 2 ------------------------------------------------------------
 
-void berechne_m_55_1(Form1_Numarel& f) {
+void berechne_m_55_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_55_1"}, {kathete_a, kathete_b}, figurflaeche, aus_zeilen<halbes_produkt>);
 }
-void berechne_m_55_2(Form1_Numarel& f) {
+void berechne_m_55_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_55_2"}, {figurflaeche, kathete_b}, kathete_a, aus_zeilen<doppelt_durch>);
 }
 // The given leg stands in row 1 and the area in row 2 here, unlike option 2.
-void berechne_m_55_3(Form1_Numarel& f) {
+void berechne_m_55_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_55_3"}, {kathete_a, figurflaeche}, kathete_b, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double flaeche_wert = e[2];
@@ -59,7 +59,7 @@ void berechne_m_55_3(Form1_Numarel& f) {
     });
 }
 
-void formel_m_55(Form1_Numarel& f) {
+void formel_m_55(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach A", berechne_m_55_1},
                             {"nach a", berechne_m_55_2},
@@ -70,17 +70,17 @@ NUMAREL_GRUPPE(formel_m_55);
 
 // --- Fläche (gegeben: Hypothenuse, Höhe): A = c · h / 2 -----------------------------------------------
 
-void berechne_m_56_1(Form1_Numarel& f) {
+void berechne_m_56_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_56_1"}, {hypotenuse_c, figurhoehe}, figurflaeche, aus_zeilen<halbes_produkt>);
 }
-void berechne_m_56_2(Form1_Numarel& f) {
+void berechne_m_56_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_56_2"}, {figurflaeche, figurhoehe}, hypotenuse_c, aus_zeilen<doppelt_durch>);
 }
-void berechne_m_56_3(Form1_Numarel& f) {
+void berechne_m_56_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_56_3"}, {figurflaeche, hypotenuse_c}, figurhoehe, aus_zeilen<doppelt_durch>);
 }
 
-void formel_m_56(Form1_Numarel& f) {
+void formel_m_56(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach A", berechne_m_56_1},
                             {"nach c", berechne_m_56_2},
@@ -91,17 +91,17 @@ NUMAREL_GRUPPE(formel_m_56);
 
 // --- Höhensatz: h² = p · q ------------------------------------------------------------------------------
 
-void berechne_m_57_1(Form1_Numarel& f) {
+void berechne_m_57_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_57_1"}, {abschnitt_p, abschnitt_q}, figurhoehe, wurzel_aus_produkt);
 }
-void berechne_m_57_2(Form1_Numarel& f) {
+void berechne_m_57_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_57_2"}, {abschnitt_p, figurhoehe}, abschnitt_q, durch_quadrat);
 }
-void berechne_m_57_3(Form1_Numarel& f) {
+void berechne_m_57_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_57_3"}, {abschnitt_q, figurhoehe}, abschnitt_p, durch_quadrat);
 }
 
-void formel_m_57(Form1_Numarel& f) {
+void formel_m_57(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach h", berechne_m_57_1},
                             {"nach q", berechne_m_57_2},
@@ -126,7 +126,7 @@ Ergebnis kathete_aus_hypotenuse(const Eingaben& e) {  // a = ±√(c² − b²),
 }
 }  // namespace
 
-void berechne_m_58_1_1(Form1_Numarel& f) {
+void berechne_m_58_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_58_1_1"}, {kathete_a, kathete_b}, hypotenusenquadrat,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
@@ -134,7 +134,7 @@ void berechne_m_58_1_1(Form1_Numarel& f) {
                       return a * a + b * b;
                   });
 }
-void berechne_m_58_1(Form1_Numarel& f) {
+void berechne_m_58_1(Formelbereich& f) {
     rechne_zeilen(
         f, {1, "m_58_1"}, {kathete_a, kathete_b}, hypotenuse_c,
         [](const Eingaben& e) -> Ergebnis {
@@ -144,16 +144,16 @@ void berechne_m_58_1(Form1_Numarel& f) {
         },
         Vorzeichen::zeigen);
 }
-void berechne_m_58_2(Form1_Numarel& f) {
+void berechne_m_58_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_58_2"}, {hypotenuse_c, kathete_b}, kathete_a, kathete_aus_hypotenuse,
                   Vorzeichen::zeigen);
 }
-void berechne_m_58_3(Form1_Numarel& f) {
+void berechne_m_58_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_58_3"}, {hypotenuse_c, kathete_a}, kathete_b, kathete_aus_hypotenuse,
                   Vorzeichen::zeigen);
 }
 
-void formel_m_58(Form1_Numarel& f) {
+void formel_m_58(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"Grundformel", berechne_m_58_1_1},
                             {"nach c", berechne_m_58_1},
@@ -165,17 +165,17 @@ NUMAREL_GRUPPE(formel_m_58);
 
 // --- Kathetensatz (gesucht: a): a² = c · p -----------------------------------------------------------------
 
-void berechne_m_59_1(Form1_Numarel& f) {
+void berechne_m_59_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_59_1"}, {kathete_a, abschnitt_p}, hypotenuse_c, quadrat_durch);
 }
-void berechne_m_59_2(Form1_Numarel& f) {
+void berechne_m_59_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_59_2"}, {hypotenuse_c, abschnitt_p}, kathete_a, wurzel_aus_produkt);
 }
-void berechne_m_59_3(Form1_Numarel& f) {
+void berechne_m_59_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_59_3"}, {kathete_a, hypotenuse_c}, abschnitt_p, quadrat_durch);
 }
 
-void formel_m_59(Form1_Numarel& f) {
+void formel_m_59(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach c", berechne_m_59_1},
                             {"nach a", berechne_m_59_2},
@@ -191,20 +191,20 @@ namespace {
 constexpr Groesse kathetenquadrat{"b - Kathete", " ( cm )²"};
 }  // namespace
 
-void berechne_m_60_1(Form1_Numarel& f) {
+void berechne_m_60_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_60_1"}, {kathete_b, abschnitt_q}, hypotenuse_c, quadrat_durch);
 }
-void berechne_m_60_2(Form1_Numarel& f) {
+void berechne_m_60_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_60_2"}, {hypotenuse_c, abschnitt_q}, kathete_b, wurzel_aus_produkt);
 }
-void berechne_m_60_3(Form1_Numarel& f) {
+void berechne_m_60_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_60_3"}, {kathete_b, hypotenuse_c}, abschnitt_q, quadrat_durch);
 }
-void berechne_m_60_4(Form1_Numarel& f) {
+void berechne_m_60_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_60_4"}, {hypotenuse_c, abschnitt_q}, kathetenquadrat, produkt);
 }
 
-void formel_m_60(Form1_Numarel& f) {
+void formel_m_60(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach c", berechne_m_60_1},
                             {"nach b", berechne_m_60_2},
@@ -249,17 +249,17 @@ Ergebnis seite_durch(const Eingaben& e) {  // side = row 2 / f(α)
 
 // Definition - Sinus (sin)
 
-void berechne_m_171_1(Form1_Numarel& f) {
+void berechne_m_171_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_171_1"}, {gegenkathete, hypotenuse_c}, winkel_alpha, winkel_aus<arcsin>);
 }
-void berechne_m_171_2(Form1_Numarel& f) {
+void berechne_m_171_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_171_2"}, {winkel_alpha, hypotenuse_c}, gegenkathete, seite_mal<sinus>);
 }
-void berechne_m_171_3(Form1_Numarel& f) {
+void berechne_m_171_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_171_3"}, {winkel_alpha, gegenkathete}, hypotenuse_c, seite_durch<sinus>);
 }
 
-void formel_m_171(Form1_Numarel& f) {
+void formel_m_171(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "a", berechne_m_171_1),
                             {"nach a", berechne_m_171_2},
@@ -270,17 +270,17 @@ NUMAREL_GRUPPE(formel_m_171);
 
 // Definition - Kosinus (cos)
 
-void berechne_m_172_1(Form1_Numarel& f) {
+void berechne_m_172_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_172_1"}, {ankathete, hypotenuse_c}, winkel_alpha, winkel_aus<arccos>);
 }
-void berechne_m_172_2(Form1_Numarel& f) {
+void berechne_m_172_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_172_2"}, {winkel_alpha, hypotenuse_c}, ankathete, seite_mal<kosinus>);
 }
-void berechne_m_172_3(Form1_Numarel& f) {
+void berechne_m_172_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_172_3"}, {winkel_alpha, ankathete}, hypotenuse_c, seite_durch<kosinus>);
 }
 
-void formel_m_172(Form1_Numarel& f) {
+void formel_m_172(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "a", berechne_m_172_1),
                             {"nach b", berechne_m_172_2},
@@ -291,17 +291,17 @@ NUMAREL_GRUPPE(formel_m_172);
 
 // Definition - Tangens (tan)
 
-void berechne_m_173_1(Form1_Numarel& f) {
+void berechne_m_173_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_173_1"}, {gegenkathete, ankathete}, winkel_alpha, winkel_aus<arctan>);
 }
-void berechne_m_173_2(Form1_Numarel& f) {
+void berechne_m_173_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_173_2"}, {winkel_alpha, ankathete}, gegenkathete, seite_mal<tangens>);
 }
-void berechne_m_173_3(Form1_Numarel& f) {
+void berechne_m_173_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_173_3"}, {winkel_alpha, gegenkathete}, ankathete, seite_durch<tangens>);
 }
 
-void formel_m_173(Form1_Numarel& f) {
+void formel_m_173(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "a", berechne_m_173_1),
                             {"nach a", berechne_m_173_2},

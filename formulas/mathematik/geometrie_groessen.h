@@ -16,11 +16,11 @@ constexpr const char* RADIEN_HINWEIS = "Es gilt:  r1 < r2";
 // A geometry group: its calculating options, then the "Bild" option with the figure's drawing.
 //   waehle_mit_bild(f, 2, "m_87_bild", {{"nach u", berechne_m_87_1}, {"nach d", berechne_m_87_2}});
 template <std::size_t n, std::size_t... i>
-void waehle_optionen_und_bild(Form1_Numarel& f, int zeilen, const char* zeichnung,
+void waehle_optionen_und_bild(Formelbereich& f, int zeilen, const char* zeichnung,
                               const Option (&optionen)[n], std::index_sequence<i...>) {
     waehle(f, {.zeilen = zeilen, .optionen = {optionen[i]..., bild_option("Bild", 1, zeichnung)}});
 }
 template <std::size_t n>
-void waehle_mit_bild(Form1_Numarel& f, int zeilen, const char* zeichnung, const Option (&optionen)[n]) {
+void waehle_mit_bild(Formelbereich& f, int zeilen, const char* zeichnung, const Option (&optionen)[n]) {
     waehle_optionen_und_bild(f, zeilen, zeichnung, optionen, std::make_index_sequence<n>{});
 }

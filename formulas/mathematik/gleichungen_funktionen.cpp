@@ -29,11 +29,11 @@ double determinante(double p, double q, double r, double s) {
 
 // --- quadratische Gleichungen: a·x² + b·x + c = 0 ---------------------------------------------------
 
-void grundformel_m_24_1(Form1_Numarel& f) {
+void grundformel_m_24_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "m_24_1"}, UMFORMUNG_NOETIG);
 }
 
-void berechne_m_24_2(Form1_Numarel& f) {
+void berechne_m_24_2(Formelbereich& f) {
     rechne_zeilen(
         f, {1, "m_24_2"}, {zahl_a, zahl_b, zahl_c}, gesucht_x,
         [](const Eingaben& e) -> Ergebnis {
@@ -43,28 +43,28 @@ void berechne_m_24_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 
-void berechne_m_24_1_1(Form1_Numarel& f) {
+void berechne_m_24_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_24_1_1"}, {zahl_b, gesucht_x, zahl_c}, zahl_a, [](const Eingaben& e) -> Ergebnis {
         const double b = e[1], x = e[2], c = e[3];
         return -(b * x + c) / (x * x);
     });
 }
 
-void berechne_m_24_1_2(Form1_Numarel& f) {
+void berechne_m_24_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_24_1_2"}, {zahl_a, gesucht_x, zahl_c}, zahl_b, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1], x = e[2], c = e[3];
         return -(x * x * a + c) / x;
     });
 }
 
-void berechne_m_24_1_3(Form1_Numarel& f) {
+void berechne_m_24_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_24_1_3"}, {zahl_a, gesucht_x, zahl_b}, zahl_c, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1], x = e[2], b = e[3];
         return -(x * b + x * x * a);
     });
 }
 
-void formel_m_24(Form1_Numarel& f) {
+void formel_m_24(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_m_24_1},
                             {"nach x", berechne_m_24_2},
@@ -87,7 +87,7 @@ Ergebnis koeffizient_aus_diskriminante(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_m_25_1(Form1_Numarel& f) {
+void berechne_m_25_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_25_1"}, {zahl_a, zahl_b, zahl_c}, diskriminante_d,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1], b = e[2], c = e[3];
@@ -95,12 +95,12 @@ void berechne_m_25_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_25_1_1(Form1_Numarel& f) {
+void berechne_m_25_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_25_1_1"}, {zahl_b, diskriminante_d, zahl_c}, zahl_a,
                   koeffizient_aus_diskriminante);
 }
 
-void berechne_m_25_1_2(Form1_Numarel& f) {
+void berechne_m_25_1_2(Formelbereich& f) {
     rechne_zeilen(
         f, {2, "m_25_1_2"}, {diskriminante_d, zahl_a, zahl_c}, zahl_b,
         [](const Eingaben& e) -> Ergebnis {
@@ -111,12 +111,12 @@ void berechne_m_25_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 
-void berechne_m_25_1_3(Form1_Numarel& f) {
+void berechne_m_25_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_25_1_3"}, {zahl_b, diskriminante_d, zahl_a}, zahl_c,
                   koeffizient_aus_diskriminante);
 }
 
-void formel_m_25(Form1_Numarel& f) {
+void formel_m_25(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach D", berechne_m_25_1},
                             {"nach a", berechne_m_25_1_1},
@@ -139,11 +139,11 @@ constexpr Groesse zahl_c2{"c2 - Zahl"};
 constexpr Groesse gesucht_y{"y - gesuchte Variable"};
 }  // namespace
 
-void grundformel_m_26_1(Form1_Numarel& f) {
+void grundformel_m_26_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "m_26_1"}, UMFORMUNG_NOETIG);
 }
 
-void berechne_m_26_2(Form1_Numarel& f) {
+void berechne_m_26_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_26_2"}, {zahl_a1, zahl_b1, zahl_c1, zahl_a2, zahl_b2, zahl_c2}, gesucht_x,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a1 = e[1], b1 = e[2], c1 = e[3], a2 = e[4], b2 = e[5], c2 = e[6];
@@ -151,7 +151,7 @@ void berechne_m_26_2(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_26_3(Form1_Numarel& f) {
+void berechne_m_26_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_26_3"}, {zahl_a1, zahl_b1, zahl_c1, zahl_a2, zahl_b2, zahl_c2}, gesucht_y,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a1 = e[1], b1 = e[2], c1 = e[3], a2 = e[4], b2 = e[5], c2 = e[6];
@@ -159,7 +159,7 @@ void berechne_m_26_3(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_26(Form1_Numarel& f) {
+void formel_m_26(Formelbereich& f) {
     waehle(f, {.zeilen = 6,
                .optionen = {{"nach c1,c2", grundformel_m_26_1},
                             {"nach x", berechne_m_26_2},
@@ -174,7 +174,7 @@ constexpr Groesse zahl_d{"d - Zahl"};
 constexpr Groesse determinante_d{"D - Determinante"};
 }  // namespace
 
-void berechne_m_27_1(Form1_Numarel& f) {
+void berechne_m_27_1(Formelbereich& f) {
     // The rule stands in row 6, one empty row below the four inputs.
     rechne(f, {.bild = {1, "m_27_1"},
                .labels = {auf(1, zahl_a), auf(2, zahl_b), auf(3, zahl_c), auf(4, zahl_d),
@@ -186,7 +186,7 @@ void berechne_m_27_1(Form1_Numarel& f) {
                }});
 }
 
-void formel_m_27(Form1_Numarel& f) {
+void formel_m_27(Formelbereich& f) {
     waehle(f, {.zeilen = 4, .optionen = {{"nach D", berechne_m_27_1}}});
 }
 NUMAREL_GRUPPE(formel_m_27);
@@ -203,22 +203,22 @@ constexpr const char* Y_IST_F_VON_X = "y kann man auch als f(x) bezeichnen";
 
 // --- Funktionen - Gerade durch den Ursprung: y = m·x ---------------------------------------------------
 
-void berechne_m_28_1(Form1_Numarel& f) {
+void berechne_m_28_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_28_1"}, {steigung, variable_x}, funktionswert, produkt);
 }
 
-void berechne_m_28_2(Form1_Numarel& f) {
+void berechne_m_28_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_28_2"}, {steigung, funktionswert}, variable_x, [](const Eingaben& e) -> Ergebnis {
         const double m = e[1], y = e[2];
         return y / m;
     });
 }
 
-void berechne_m_28_3(Form1_Numarel& f) {
+void berechne_m_28_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_28_3"}, {funktionswert, variable_x}, steigung, quotient);
 }
 
-void formel_m_28(Form1_Numarel& f) {
+void formel_m_28(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach y", berechne_m_28_1}, {"nach x", berechne_m_28_2}, {"nach m", berechne_m_28_3}}});
@@ -240,7 +240,7 @@ Ergebnis differenz_durch_zeile_2(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_m_29_1(Form1_Numarel& f) {
+void berechne_m_29_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_29_1"},
                .labels = {auf(1, steigung), auf(2, variable_x), auf(3, abschnitt_t),
                           auf(ergebniszeile, funktionswert)},
@@ -251,7 +251,7 @@ void berechne_m_29_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_m_29_2(Form1_Numarel& f) {
+void berechne_m_29_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_29_2"},
                .labels = {auf(1, funktionswert), auf(2, variable_x), auf(3, abschnitt_t),
                           auf(ergebniszeile, steigung)},
@@ -259,7 +259,7 @@ void berechne_m_29_2(Form1_Numarel& f) {
                .formel = differenz_durch_zeile_2});
 }
 
-void berechne_m_29_3(Form1_Numarel& f) {
+void berechne_m_29_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_29_3"},
                .labels = {auf(1, funktionswert), auf(2, steigung), auf(3, abschnitt_t),
                           auf(ergebniszeile, variable_x)},
@@ -267,7 +267,7 @@ void berechne_m_29_3(Form1_Numarel& f) {
                .formel = differenz_durch_zeile_2});
 }
 
-void berechne_m_29_4(Form1_Numarel& f) {
+void berechne_m_29_4(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_29_4"},
                .labels = {auf(1, funktionswert), auf(2, steigung), auf(3, variable_x),
                           auf(ergebniszeile, abschnitt_t)},
@@ -278,7 +278,7 @@ void berechne_m_29_4(Form1_Numarel& f) {
                }});
 }
 
-void berechne_m_29_1_2(Form1_Numarel& f) {
+void berechne_m_29_1_2(Formelbereich& f) {
     // The sign is changed after the division, so t = 0 gives −0 (shown as 0) and m = 0 gives the
     // infinity of the opposite sign to t.
     rechne_zeilen(f, {2, "m_29_1_2"}, {abschnitt_t, steigung}, variable_x, [](const Eingaben& e) -> Ergebnis {
@@ -288,7 +288,7 @@ void berechne_m_29_1_2(Form1_Numarel& f) {
     });
 }
 
-void formel_m_29(Form1_Numarel& f) {
+void formel_m_29(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .zeilen_je_option = {3, 3, 3, 3, 3, 2},
                .optionen = {{"nach y", berechne_m_29_1},
@@ -309,7 +309,7 @@ constexpr Groesse punkt_x2{"x2 - x Koordinate Punkt2"};
 constexpr Groesse punkt_x1{"x1 - x Koordinate Punkt1"};
 }  // namespace
 
-void berechne_m_30_1(Form1_Numarel& f) {
+void berechne_m_30_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_30_1"}, {punkt_y2, punkt_y1, punkt_x2, punkt_x1}, steigung,
                   [](const Eingaben& e) -> Ergebnis {
                       const double y2 = e[1], y1 = e[2], x2 = e[3], x1 = e[4];
@@ -317,7 +317,7 @@ void berechne_m_30_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_30_1_1(Form1_Numarel& f) {
+void berechne_m_30_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_30_1_1"}, {punkt_y2, steigung, punkt_x2, punkt_x1}, punkt_y1,
                   [](const Eingaben& e) -> Ergebnis {
                       const double y2 = e[1], m = e[2], x2 = e[3], x1 = e[4];
@@ -325,7 +325,7 @@ void berechne_m_30_1_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_30_1_2(Form1_Numarel& f) {
+void berechne_m_30_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_30_1_2"}, {punkt_y1, steigung, punkt_x2, punkt_x1}, punkt_y2,
                   [](const Eingaben& e) -> Ergebnis {
                       const double y1 = e[1], m = e[2], x2 = e[3], x1 = e[4];
@@ -333,7 +333,7 @@ void berechne_m_30_1_2(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_30_1_3(Form1_Numarel& f) {
+void berechne_m_30_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_30_1_3"}, {punkt_x2, punkt_y2, punkt_y1, steigung}, punkt_x1,
                   [](const Eingaben& e) -> Ergebnis {
                       const double x2 = e[1], y2 = e[2], y1 = e[3], m = e[4];
@@ -341,7 +341,7 @@ void berechne_m_30_1_3(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_30_1_4(Form1_Numarel& f) {
+void berechne_m_30_1_4(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_30_1_4"}, {punkt_x1, punkt_y2, punkt_y1, steigung}, punkt_x2,
                   [](const Eingaben& e) -> Ergebnis {
                       const double x1 = e[1], y2 = e[2], y1 = e[3], m = e[4];
@@ -349,7 +349,7 @@ void berechne_m_30_1_4(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_30(Form1_Numarel& f) {
+void formel_m_30(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach m", berechne_m_30_1},
                             {"nach y1", berechne_m_30_1_1},
@@ -371,7 +371,7 @@ constexpr Groesse koeffizient_c{"c - Koeffizient"};
 constexpr Hinweis fx_unter_vier_zeilen{6, Y_IST_F_VON_X};
 }  // namespace
 
-void berechne_m_31_1(Form1_Numarel& f) {
+void berechne_m_31_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_31_1"},
                .labels = {auf(1, variable_x), auf(2, koeffizient_a), auf(3, koeffizient_b),
                           auf(4, koeffizient_c), auf(ergebniszeile, funktionswert)},
@@ -382,7 +382,7 @@ void berechne_m_31_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_m_31_1_1(Form1_Numarel& f) {
+void berechne_m_31_1_1(Formelbereich& f) {
     rechne(f, {.bild = {2, "m_31_1_1"},
                .labels = {auf(1, funktionswert), auf(2, koeffizient_b), auf(3, variable_x),
                           auf(4, koeffizient_c), auf(ergebniszeile, koeffizient_a)},
@@ -393,7 +393,7 @@ void berechne_m_31_1_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_m_31_1_2(Form1_Numarel& f) {
+void berechne_m_31_1_2(Formelbereich& f) {
     rechne(f, {.bild = {2, "m_31_1_2"},
                .labels = {auf(1, funktionswert), auf(2, koeffizient_a), auf(3, variable_x),
                           auf(4, koeffizient_c), auf(ergebniszeile, koeffizient_b)},
@@ -404,7 +404,7 @@ void berechne_m_31_1_2(Form1_Numarel& f) {
                }});
 }
 
-void berechne_m_31_1_3(Form1_Numarel& f) {
+void berechne_m_31_1_3(Formelbereich& f) {
     rechne(f, {.bild = {2, "m_31_1_3"},
                .labels = {auf(1, funktionswert), auf(2, koeffizient_a), auf(3, variable_x),
                           auf(4, koeffizient_b), auf(ergebniszeile, koeffizient_c)},
@@ -415,7 +415,7 @@ void berechne_m_31_1_3(Form1_Numarel& f) {
                }});
 }
 
-void berechne_m_31_1_4(Form1_Numarel& f) {
+void berechne_m_31_1_4(Formelbereich& f) {
     // x at a given y: the roots of a·x² + b·x + (c − y) = 0, with the radicand b² − 4·a·c + 4·a·y.
     rechne(f, {.bild = {2, "m_31_1_4"},
                .vorzeichen = Vorzeichen::zeigen,
@@ -429,20 +429,20 @@ void berechne_m_31_1_4(Form1_Numarel& f) {
                }});
 }
 
-void berechne_m_31_2(Form1_Numarel& f) {
+void berechne_m_31_2(Formelbereich& f) {
     // Row 4 is hidden on every run (the rows were built for four), so it counts as given.
     rechne(f, {.bild = {1, "m_31_2"},
                .vorzeichen = Vorzeichen::zeigen,
                .labels = {auf(1, koeffizient_a), auf(2, koeffizient_b), auf(3, koeffizient_c),
                           auf(ergebniszeile, gesucht_x)},
-               .vor_dem_lesen = [](Form1_Numarel& form) { zeige_zeile(form, 4, false); },
+               .vor_dem_lesen = [](Formelbereich& f) { zeige_zeile(f, 4, false); },
                .formel = [](const Eingaben& e) -> Ergebnis {
                    const double a = e[1], b = e[2], c = e[3];
                    return wurzel_nach_vorzeichen(e.plus(), a, b, diskriminante(a, b, c));
                }});
 }
 
-void formel_m_31(Form1_Numarel& f) {
+void formel_m_31(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach y", berechne_m_31_1},
                             {"nach a", berechne_m_31_1_1},

@@ -12,7 +12,7 @@ constexpr Groesse IW{"IW - Inlandswährung"};
 constexpr Groesse K{"K - Kurs"};
 }  // namespace
 
-void berechne_m_1_1(Form1_Numarel& f) {
+void berechne_m_1_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_1_1"}, {AW, IW}, K, [](const Eingaben& e) -> Ergebnis {
         const double aw = e[1];
         const double iw = e[2];
@@ -20,7 +20,7 @@ void berechne_m_1_1(Form1_Numarel& f) {
     });
 }
 
-void berechne_m_1_2(Form1_Numarel& f) {
+void berechne_m_1_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_1_2"}, {K, IW}, AW, [](const Eingaben& e) -> Ergebnis {
         const double k = e[1];
         const double iw = e[2];
@@ -28,7 +28,7 @@ void berechne_m_1_2(Form1_Numarel& f) {
     });
 }
 
-void berechne_m_1_1_1(Form1_Numarel& f) {
+void berechne_m_1_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_1_1_1"}, {AW, K}, IW, [](const Eingaben& e) -> Ergebnis {
         const double aw = e[1];
         const double k = e[2];
@@ -36,7 +36,7 @@ void berechne_m_1_1_1(Form1_Numarel& f) {
     });
 }
 
-void formel_m_1(Form1_Numarel& f) {
+void formel_m_1(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach K", berechne_m_1_1}, {"nach AW", berechne_m_1_2}, {"nach IW", berechne_m_1_1_1}}});
@@ -56,7 +56,7 @@ constexpr const char* UMGEKEHRT = "um - umgekehrte Proportionalität";
 // All eight calculations are row 1 divided by row 2, times row 3; the rows are labelled so that this
 // solves the option's proportion. The names stay the same whichever quantity is sought. The kind of
 // proportion stands as a note in row 5, below the free row 4.
-void dreisatz(Form1_Numarel& f, Bild bild, const char* zeile_1, const char* zeile_2, const char* zeile_3,
+void dreisatz(Formelbereich& f, Bild bild, const char* zeile_1, const char* zeile_2, const char* zeile_3,
               const char* ergebnis, const char* art) {
     rechne(f, {.bild = bild,
                .labels = {{1, zeile_1}, {2, zeile_2}, {3, zeile_3}, {ergebniszeile, ergebnis}},
@@ -70,44 +70,44 @@ void dreisatz(Form1_Numarel& f, Bild bild, const char* zeile_1, const char* zeil
 }
 
 // The base relation alone; the kind of proportion below the notice, one row apart.
-void dreisatz_grundformel(Form1_Numarel& f, Bild bild, const char* art) {
+void dreisatz_grundformel(Formelbereich& f, Bild bild, const char* art) {
     zeige_grundformel(f, bild, UMFORMUNG_NOETIG, {{3, art}});
 }
 }  // namespace
 
-void grundformel_m_2_1_1(Form1_Numarel& f) {
+void grundformel_m_2_1_1(Formelbereich& f) {
     dreisatz_grundformel(f, {2, "m_2_1_1"}, DIREKT);
 }
-void berechne_m_2_1(Form1_Numarel& f) {
+void berechne_m_2_1(Formelbereich& f) {
     dreisatz(f, {1, "m_2_1"}, b1, b2, a2, a1, DIREKT);
 }
-void berechne_m_2_2(Form1_Numarel& f) {
+void berechne_m_2_2(Formelbereich& f) {
     dreisatz(f, {1, "m_2_2"}, b2, b1, a1, a2, DIREKT);
 }
-void berechne_m_2_1_2(Form1_Numarel& f) {
+void berechne_m_2_1_2(Formelbereich& f) {
     dreisatz(f, {2, "m_2_1_2"}, a1, a2, b2, b1, DIREKT);
 }
-void berechne_m_2_1_3(Form1_Numarel& f) {
+void berechne_m_2_1_3(Formelbereich& f) {
     dreisatz(f, {2, "m_2_1_3"}, a2, a1, b1, b2, DIREKT);
 }
 
-void grundformel_m_2_1_4(Form1_Numarel& f) {
+void grundformel_m_2_1_4(Formelbereich& f) {
     dreisatz_grundformel(f, {2, "m_2_1_4"}, UMGEKEHRT);
 }
-void berechne_m_2_1_5(Form1_Numarel& f) {
+void berechne_m_2_1_5(Formelbereich& f) {
     dreisatz(f, {2, "m_2_1_5"}, b2, b1, a2, a1, UMGEKEHRT);
 }
-void berechne_m_2_1_6(Form1_Numarel& f) {
+void berechne_m_2_1_6(Formelbereich& f) {
     dreisatz(f, {2, "m_2_1_6"}, b1, b2, a1, a2, UMGEKEHRT);
 }
-void berechne_m_2_1_7(Form1_Numarel& f) {
+void berechne_m_2_1_7(Formelbereich& f) {
     dreisatz(f, {2, "m_2_1_7"}, a2, a1, b2, b1, UMGEKEHRT);
 }
-void berechne_m_2_1_8(Form1_Numarel& f) {
+void berechne_m_2_1_8(Formelbereich& f) {
     dreisatz(f, {2, "m_2_1_8"}, a1, a2, b1, b2, UMGEKEHRT);
 }
 
-void formel_m_2(Form1_Numarel& f) {
+void formel_m_2(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_m_2_1_1},
                             {"di nach a1", berechne_m_2_1},
@@ -135,17 +135,17 @@ Ergebnis prozentwert_durch_zeile_1(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_m_3_1(Form1_Numarel& f) {
+void berechne_m_3_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_3_1"}, {G, p}, P, aus_zeilen<anteil_aus_prozent>);
 }
-void berechne_m_3_2(Form1_Numarel& f) {
+void berechne_m_3_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_3_2"}, {G, P}, p, prozentwert_durch_zeile_1);
 }
-void berechne_m_3_3(Form1_Numarel& f) {
+void berechne_m_3_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_3_3"}, {p, P}, G, prozentwert_durch_zeile_1);
 }
 
-void formel_m_3(Form1_Numarel& f) {
+void formel_m_3(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach P", berechne_m_3_1}, {"nach p", berechne_m_3_2}, {"nach G", berechne_m_3_3}}});
@@ -160,7 +160,7 @@ constexpr Groesse G_vermehrt{"`G - Grundwert (vermehrt)"};
 constexpr Groesse G_vermindert{"`G - Grundwert (vermindert)"};
 }  // namespace
 
-void berechne_m_4_1(Form1_Numarel& f) {
+void berechne_m_4_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_4_1"}, {p, G}, G_vermehrt, [](const Eingaben& e) -> Ergebnis {
         const double prozentsatz = e[1];
         const double grundwert = e[2];
@@ -168,7 +168,7 @@ void berechne_m_4_1(Form1_Numarel& f) {
     });
 }
 
-void berechne_m_4_1_1(Form1_Numarel& f) {
+void berechne_m_4_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_4_1_1"}, {G_vermehrt, p}, G, [](const Eingaben& e) -> Ergebnis {
         const double vermehrt = e[1];
         const double prozentsatz = e[2];
@@ -176,7 +176,7 @@ void berechne_m_4_1_1(Form1_Numarel& f) {
     });
 }
 
-void berechne_m_4_1_2(Form1_Numarel& f) {
+void berechne_m_4_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_4_1_2"}, {G_vermehrt, G}, p, [](const Eingaben& e) -> Ergebnis {
         const double vermehrt = e[1];
         const double grundwert = e[2];
@@ -184,7 +184,7 @@ void berechne_m_4_1_2(Form1_Numarel& f) {
     });
 }
 
-void berechne_m_4_2(Form1_Numarel& f) {
+void berechne_m_4_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_4_2"}, {p, G}, G_vermindert, [](const Eingaben& e) -> Ergebnis {
         const double prozentsatz = e[1];
         const double grundwert = e[2];
@@ -192,7 +192,7 @@ void berechne_m_4_2(Form1_Numarel& f) {
     });
 }
 
-void berechne_m_4_2_1(Form1_Numarel& f) {
+void berechne_m_4_2_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_4_2_1"}, {G_vermindert, p}, G, [](const Eingaben& e) -> Ergebnis {
         const double vermindert = e[1];
         const double prozentsatz = e[2];
@@ -200,7 +200,7 @@ void berechne_m_4_2_1(Form1_Numarel& f) {
     });
 }
 
-void berechne_m_4_2_2(Form1_Numarel& f) {
+void berechne_m_4_2_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_4_2_2"}, {G_vermindert, G}, p, [](const Eingaben& e) -> Ergebnis {
         const double vermindert = e[1];
         const double grundwert = e[2];
@@ -208,7 +208,7 @@ void berechne_m_4_2_2(Form1_Numarel& f) {
     });
 }
 
-void formel_m_4(Form1_Numarel& f) {
+void formel_m_4(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"Zu nach `G", berechne_m_4_1},
                             {"Zu nach G", berechne_m_4_1_1},

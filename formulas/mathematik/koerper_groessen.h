@@ -16,7 +16,7 @@ constexpr Groesse koerpervolumen{"V - Volumen", KUBIKZENTIMETER};
 
 // An option of a hollow solid that takes both radii: its rows (π among them, read-only) and the
 // condition on row 6, written on every run.
-inline void rechne_mit_radienbedingung(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+inline void rechne_mit_radienbedingung(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                                        const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
                .zeilen = zeilen,

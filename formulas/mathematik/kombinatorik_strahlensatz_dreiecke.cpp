@@ -20,12 +20,12 @@ constexpr Groesse ergebnis_x{"x - Ergebnis"};
 // whatever the hint rows say.
 constexpr double grenze_n = 151;
 
-void waehle_nach_x(Form1_Numarel& f, int zeilen, Routine variante) {
+void waehle_nach_x(Formelbereich& f, int zeilen, Routine variante) {
     waehle(f, {.zeilen = zeilen, .optionen = {{"nach x", variante}}});
 }
 
 // A count of k taken from n: both rows, the hint in row 3.
-void rechne_auswahl(Form1_Numarel& f, Bild bild, const char* hinweis, Formel formel) {
+void rechne_auswahl(Formelbereich& f, Bild bild, const char* hinweis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, anzahl_elemente), auf(2, teilmengen), auf(ergebniszeile, ergebnis_x)},
                .hinweise = {{3, hinweis}},
@@ -86,7 +86,7 @@ constexpr const char* HINWEIS_NUR_N = "Es gilt:  n < 150 ";
 }  // namespace
 
 // Fakultät: x = n!
-void berechne_m_32_1(Form1_Numarel& f) {
+void berechne_m_32_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_32_1"},
                .labels = {{1, "n - Fakultät von n"}, auf(ergebniszeile, ergebnis_x)},
                .hinweise = {{2, " n <= 150 "}},
@@ -98,24 +98,24 @@ void berechne_m_32_1(Form1_Numarel& f) {
                }});
 }
 
-void formel_m_32(Form1_Numarel& f) {
+void formel_m_32(Formelbereich& f) {
     waehle_nach_x(f, 1, berechne_m_32_1);
 }
 NUMAREL_GRUPPE(formel_m_32);
 
 // Permutation von n Elementen: x = n!, with the factorial's picture. Above 170 the typed value is
-// taken away and the change handler runs for the emptied box: it runs this formula again, marks
-// the row missing and empties the result box.
+// taken away and the change handler runs for the emptied box once this run is over: it runs this
+// formula again, marks the row missing and empties the result box.
 namespace {
-void nimm_zu_grosses_n_weg(Form1_Numarel& f) {
+void nimm_zu_grosses_n_weg(Formelbereich& f) {
     if (lies_parameter(f, 1) > 170) {
         setze_text(f, 1, "");
-        bei_aenderung_parameter(f, 1);
+        verlange_neuberechnung(f, 1);
     }
 }
 }  // namespace
 
-void berechne_m_38_1(Form1_Numarel& f) {
+void berechne_m_38_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_32_1"},
                .labels = {auf(1, anzahl_elemente), auf(ergebniszeile, ergebnis_x)},
                .hinweise = {{2, "Es gilt:  n < 170"}},
@@ -123,53 +123,53 @@ void berechne_m_38_1(Form1_Numarel& f) {
                .formel = [](const Eingaben& e) -> Ergebnis { return fakultaet(e[1]); }});
 }
 
-void formel_m_38(Form1_Numarel& f) {
+void formel_m_38(Formelbereich& f) {
     waehle_nach_x(f, 1, berechne_m_38_1);
 }
 NUMAREL_GRUPPE(formel_m_38);
 
 // Binominalkoeffizient and Kombination ohne Wiederholung: the same quotient, two pictures.
-void berechne_m_33_1(Form1_Numarel& f) {
+void berechne_m_33_1(Formelbereich& f) {
     rechne_auswahl(f, {1, "m_33_1"}, HINWEIS_N_BIS_150, binomialkoeffizient);
 }
 
-void formel_m_33(Form1_Numarel& f) {
+void formel_m_33(Formelbereich& f) {
     waehle_nach_x(f, 2, berechne_m_33_1);
 }
 NUMAREL_GRUPPE(formel_m_33);
 
-void berechne_m_34_1(Form1_Numarel& f) {
+void berechne_m_34_1(Formelbereich& f) {
     rechne_auswahl(f, {1, "m_34_1"}, HINWEIS_N_UNTER_150, binomialkoeffizient);
 }
 
-void formel_m_34(Form1_Numarel& f) {
+void formel_m_34(Formelbereich& f) {
     waehle_nach_x(f, 2, berechne_m_34_1);
 }
 NUMAREL_GRUPPE(formel_m_34);
 
-void berechne_m_35_1(Form1_Numarel& f) {
+void berechne_m_35_1(Formelbereich& f) {
     rechne_auswahl(f, {1, "m_35_1"}, HINWEIS_NUR_N, kombination_mit_wiederholung);
 }
 
-void formel_m_35(Form1_Numarel& f) {
+void formel_m_35(Formelbereich& f) {
     waehle_nach_x(f, 2, berechne_m_35_1);
 }
 NUMAREL_GRUPPE(formel_m_35);
 
-void berechne_m_36_1(Form1_Numarel& f) {
+void berechne_m_36_1(Formelbereich& f) {
     rechne_auswahl(f, {1, "m_36_1"}, HINWEIS_N_UNTER_150, variation_ohne_wiederholung);
 }
 
-void formel_m_36(Form1_Numarel& f) {
+void formel_m_36(Formelbereich& f) {
     waehle_nach_x(f, 2, berechne_m_36_1);
 }
 NUMAREL_GRUPPE(formel_m_36);
 
-void berechne_m_37_1(Form1_Numarel& f) {
+void berechne_m_37_1(Formelbereich& f) {
     rechne_auswahl(f, {1, "m_37_1"}, HINWEIS_NUR_N, variation_mit_wiederholung);
 }
 
-void formel_m_37(Form1_Numarel& f) {
+void formel_m_37(Formelbereich& f) {
     waehle_nach_x(f, 2, berechne_m_37_1);
 }
 NUMAREL_GRUPPE(formel_m_37);
@@ -225,14 +225,14 @@ Ergebnis nach_einem_paar(const Eingaben& e) {
     return wert;
 }
 template <int gemeinsam>
-void sperre_anderes_paar(Form1_Numarel& f) {
+void sperre_anderes_paar(Formelbereich& f) {
     constexpr int erstes_paar = gemeinsam == 1 ? 2 : 1;
     sperre_gegenseitig(f, {erstes_paar, 3}, {4, 5});
 }
 
 // The five rows of a ray-section ratio, with the pair locks.
 template <int gemeinsam>
-void rechne_paare(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_paare(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                   const Groesse& ergebnis) {
     rechne(f, {.bild = bild,
                .zeilen = zeilen,
@@ -244,19 +244,19 @@ void rechne_paare(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> ze
 }  // namespace
 
 // Verhältnis von Strahlenabschnitten: ZA / ZA' = ZB / ZB'.
-void grundformel_m_39_1_1(Form1_Numarel& f) {
+void grundformel_m_39_1_1(Formelbereich& f) {
     zeige_grundformel(f, {2, "m_39_1_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_m_39_1(Form1_Numarel& f) {
+void berechne_m_39_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_39_1"}, {zb, za_strich, zb_strich}, za, erste_mal_zweite_durch_dritte);
 }
-void berechne_m_39_2(Form1_Numarel& f) {
+void berechne_m_39_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_39_2"}, {za, zb_strich, zb}, za_strich, erste_mal_zweite_durch_dritte);
 }
-void berechne_m_39_3(Form1_Numarel& f) {
+void berechne_m_39_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_39_3"}, {za, zb_strich, za_strich}, zb, erste_mal_zweite_durch_dritte);
 }
-void berechne_m_39_4(Form1_Numarel& f) {
+void berechne_m_39_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_39_4"}, {zb, za_strich, za}, zb_strich, erste_mal_zweite_durch_dritte);
 }
 
@@ -265,7 +265,7 @@ namespace {
 constexpr Option bild_strahlen = bild_option("Bild", 1, "m_39_bild");
 }  // namespace
 
-void formel_m_39(Form1_Numarel& f) {
+void formel_m_39(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_m_39_1_1},
                             {"nach ZA", berechne_m_39_1},
@@ -277,29 +277,29 @@ void formel_m_39(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_39);
 
 // Verhältnis von Strahlen- und Parallelenabschnitten: AB / A'B' = ZA / ZA' = ZB / ZB'.
-void grundformel_m_40_1_1(Form1_Numarel& f) {
+void grundformel_m_40_1_1(Formelbereich& f) {
     zeige_grundformel(f, {2, "m_40_1_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_m_40_1(Form1_Numarel& f) {  // AB = ZA · A'B' / ZA' = ZB · A'B' / ZB'
+void berechne_m_40_1(Formelbereich& f) {  // AB = ZA · A'B' / ZA' = ZB · A'B' / ZB'
     rechne_paare<2>(f, {1, "m_40_1"}, {za, ab_strich, za_strich, zb, zb_strich}, ab);
 }
-void berechne_m_40_2(Form1_Numarel& f) {  // A'B' = AB · ZA' / ZA = AB · ZB' / ZB
+void berechne_m_40_2(Formelbereich& f) {  // A'B' = AB · ZA' / ZA = AB · ZB' / ZB
     rechne_paare<1>(f, {1, "m_40_2"}, {ab, za_strich, za, zb_strich, zb}, ab_strich);
 }
-void berechne_m_40_3(Form1_Numarel& f) {  // ZA = AB · ZA' / A'B' = ZB · ZA' / ZB'
+void berechne_m_40_3(Formelbereich& f) {  // ZA = AB · ZA' / A'B' = ZB · ZA' / ZB'
     rechne_paare<2>(f, {1, "m_40_3"}, {ab, za_strich, ab_strich, zb, zb_strich}, za);
 }
-void berechne_m_40_4(Form1_Numarel& f) {  // ZA' = ZA · A'B' / AB = ZA · ZB' / ZB
+void berechne_m_40_4(Formelbereich& f) {  // ZA' = ZA · A'B' / AB = ZA · ZB' / ZB
     rechne_paare<1>(f, {1, "m_40_4"}, {za, ab_strich, ab, zb_strich, zb}, za_strich);
 }
-void berechne_m_40_1_2(Form1_Numarel& f) {  // ZB = AB · ZB' / A'B' = ZA · ZB' / ZA'
+void berechne_m_40_1_2(Formelbereich& f) {  // ZB = AB · ZB' / A'B' = ZA · ZB' / ZA'
     rechne_paare<2>(f, {2, "m_40_1_2"}, {ab, zb_strich, ab_strich, za, za_strich}, zb);
 }
-void berechne_m_40_1_3(Form1_Numarel& f) {  // ZB' = ZB · A'B' / AB = ZB · ZA' / ZA
+void berechne_m_40_1_3(Formelbereich& f) {  // ZB' = ZB · A'B' / AB = ZB · ZA' / ZA
     rechne_paare<1>(f, {2, "m_40_1_3"}, {zb, ab_strich, ab, za_strich, za}, zb_strich);
 }
 
-void formel_m_40(Form1_Numarel& f) {
+void formel_m_40(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"Grundformel", grundformel_m_40_1_1},
                             {"nach AB", berechne_m_40_1},
@@ -313,23 +313,23 @@ void formel_m_40(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_40);
 
 // Verhältnis von Parallelenabschnitten: AB / BC = A'B' / B'C'.
-void grundformel_m_41_1_1(Form1_Numarel& f) {
+void grundformel_m_41_1_1(Formelbereich& f) {
     zeige_grundformel(f, {2, "m_41_1_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_m_41_1(Form1_Numarel& f) {
+void berechne_m_41_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_41_1"}, {ab_strich, bc, bc_strich}, ab, erste_mal_zweite_durch_dritte);
 }
-void berechne_m_41_2(Form1_Numarel& f) {
+void berechne_m_41_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_41_2"}, {ab, bc_strich, ab_strich}, bc, erste_mal_zweite_durch_dritte);
 }
-void berechne_m_41_3(Form1_Numarel& f) {
+void berechne_m_41_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_41_3"}, {ab, bc_strich, bc}, ab_strich, erste_mal_zweite_durch_dritte);
 }
-void berechne_m_41_4(Form1_Numarel& f) {
+void berechne_m_41_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_41_4"}, {ab_strich, bc, ab}, bc_strich, erste_mal_zweite_durch_dritte);
 }
 
-void formel_m_41(Form1_Numarel& f) {
+void formel_m_41(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_m_41_1_1},
                             {"nach AB", berechne_m_41_1},
@@ -377,20 +377,20 @@ Ergebnis seite_aus_fremder_halbierender(const Eingaben& e) {
 }  // namespace
 
 // Höhen im Dreieck: a · ha = b · hb, each the double area.
-void berechne_m_42_1(Form1_Numarel& f) {
+void berechne_m_42_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_42_1"}, {seite_a, seite_b, hoehe_b}, hoehe_a, produkt_durch<3, 2, 1>);
 }
-void berechne_m_42_2(Form1_Numarel& f) {
+void berechne_m_42_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_42_2"}, {seite_a, seite_b, hoehe_a}, hoehe_b, produkt_durch<3, 1, 2>);
 }
-void berechne_m_42_3(Form1_Numarel& f) {
+void berechne_m_42_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_42_3"}, {hoehe_a, hoehe_b, seite_b}, seite_a, produkt_durch<3, 2, 1>);
 }
-void berechne_m_42_4(Form1_Numarel& f) {
+void berechne_m_42_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_42_4"}, {hoehe_a, hoehe_b, seite_a}, seite_b, produkt_durch<3, 1, 2>);
 }
 
-void formel_m_42(Form1_Numarel& f) {
+void formel_m_42(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach ha", berechne_m_42_1},
                             {"nach hb", berechne_m_42_2},
@@ -401,50 +401,50 @@ void formel_m_42(Form1_Numarel& f) {
 NUMAREL_GRUPPE(formel_m_42);
 
 // Seitenhalbierende: sa = ½ · √(2b² + 2c² − a²) and its cyclic forms, solved for each side.
-void berechne_m_43_1(Form1_Numarel& f) {
+void berechne_m_43_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_43_1"}, {seite_a, seite_b, seite_c}, median_a, seitenhalbierende<2, 3, 1>);
 }
-void berechne_m_43_2(Form1_Numarel& f) {
+void berechne_m_43_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_43_2"}, {seite_a, seite_b, seite_c}, median_b, seitenhalbierende<1, 3, 2>);
 }
-void berechne_m_43_3(Form1_Numarel& f) {
+void berechne_m_43_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_43_3"}, {seite_a, seite_b, seite_c}, median_c, seitenhalbierende<1, 2, 3>);
 }
-void berechne_m_44_1(Form1_Numarel& f) {
+void berechne_m_44_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_44_1"}, {median_a, seite_b, seite_c}, seite_a, seite_der_halbierenden<2, 3, 1>);
 }
-void berechne_m_44_2(Form1_Numarel& f) {
+void berechne_m_44_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_44_2"}, {seite_a, median_b, seite_c}, seite_b, seite_der_halbierenden<1, 3, 2>);
 }
-void berechne_m_44_3(Form1_Numarel& f) {
+void berechne_m_44_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_44_3"}, {seite_a, seite_b, median_c}, seite_c, seite_der_halbierenden<1, 2, 3>);
 }
-void berechne_m_45_1(Form1_Numarel& f) {  // a from sb
+void berechne_m_45_1(Formelbereich& f) {  // a from sb
     rechne_zeilen(f, {1, "m_45_1"}, {median_b, seite_b, seite_c}, seite_a,
                   seite_aus_fremder_halbierender<2, 3, 1>);
 }
-void berechne_m_45_2(Form1_Numarel& f) {  // b from sa
+void berechne_m_45_2(Formelbereich& f) {  // b from sa
     rechne_zeilen(f, {1, "m_45_2"}, {seite_a, median_a, seite_c}, seite_b,
                   seite_aus_fremder_halbierender<1, 3, 2>);
 }
-void berechne_m_45_3(Form1_Numarel& f) {  // c from sa
+void berechne_m_45_3(Formelbereich& f) {  // c from sa
     rechne_zeilen(f, {1, "m_45_3"}, {seite_a, seite_b, median_a}, seite_c,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
-void berechne_m_43_1_1(Form1_Numarel& f) {  // c from sb
+void berechne_m_43_1_1(Formelbereich& f) {  // c from sb
     rechne_zeilen(f, {2, "m_43_1_1"}, {seite_b, seite_a, median_b}, seite_c,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
-void berechne_m_43_1_2(Form1_Numarel& f) {  // a from sc
+void berechne_m_43_1_2(Formelbereich& f) {  // a from sc
     rechne_zeilen(f, {2, "m_43_1_2"}, {seite_c, seite_b, median_c}, seite_a,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
-void berechne_m_43_1_3(Form1_Numarel& f) {  // b from sc
+void berechne_m_43_1_3(Formelbereich& f) {  // b from sc
     rechne_zeilen(f, {2, "m_43_1_3"}, {seite_c, seite_a, median_c}, seite_b,
                   seite_aus_fremder_halbierender<1, 2, 3>);
 }
 
-void formel_m_43(Form1_Numarel& f) {
+void formel_m_43(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach sa", berechne_m_43_1},
                             {"sa nach a", berechne_m_44_1},
@@ -496,32 +496,32 @@ Ergebnis seite_aus_winkelhalbierender(const Eingaben& e) {
 
 }  // namespace
 
-void berechne_m_46_1(Form1_Numarel& f) {
+void berechne_m_46_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_46_1"}, {seite_a, seite_b, seite_c, halber_umfang}, halbierende_von(winkel_alpha),
                   winkelhalbierende<2, 3, 1>);
 }
-void berechne_m_46_2(Form1_Numarel& f) {
+void berechne_m_46_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_46_2"}, {seite_a, seite_b, seite_c, halber_umfang}, halbierende_von(winkel_beta),
                   winkelhalbierende<1, 3, 2>);
 }
-void berechne_m_46_3(Form1_Numarel& f) {
+void berechne_m_46_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_46_3"}, {seite_a, seite_b, seite_c, halber_umfang}, halbierende_von(winkel_gamma),
                   winkelhalbierende<1, 2, 3>);
 }
-void berechne_m_47_1(Form1_Numarel& f) {
+void berechne_m_47_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_47_1"}, {halbierende_von(winkel_alpha), seite_b, seite_c}, seite_a,
                   seite_aus_winkelhalbierender<1, 2, 3>, Vorzeichen::zeigen);
 }
-void berechne_m_47_2(Form1_Numarel& f) {
+void berechne_m_47_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_47_2"}, {seite_a, halbierende_von(winkel_beta), seite_c}, seite_b,
                   seite_aus_winkelhalbierender<2, 1, 3>, Vorzeichen::zeigen);
 }
-void berechne_m_47_3(Form1_Numarel& f) {
+void berechne_m_47_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_47_3"}, {seite_a, seite_b, halbierende_von(winkel_gamma)}, seite_c,
                   seite_aus_winkelhalbierender<3, 1, 2>, Vorzeichen::zeigen);
 }
 
-void formel_m_46(Form1_Numarel& f) {
+void formel_m_46(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .zeilen_je_option = {4, 3, 4, 3, 4, 3, 3, 4},
                .optionen = {griechisch("nach W", "a", berechne_m_46_1),

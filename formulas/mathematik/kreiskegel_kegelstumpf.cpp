@@ -11,8 +11,8 @@
 #include "formulas/mathematik/koerper_groessen.h"
 
 // The cone's base circle converts like every other circle: the circle topic's two routines.
-void berechne_m_138_1(Form1_Numarel& f);
-void berechne_m_138_2(Form1_Numarel& f);
+void berechne_m_138_1(Formelbereich& f);
+void berechne_m_138_2(Formelbereich& f);
 
 namespace {
 
@@ -79,7 +79,7 @@ double radienquadrate(double r1, double r2) {
 
 // --- Kreiskegel gerade - Durchmesser / Radius: d = 2 · r -------------------------------------------------
 
-void formel_m_146(Form1_Numarel& f) {
+void formel_m_146(Formelbereich& f) {
     waehle(f, {.zeilen = 1,
                .optionen = {{"nach d", berechne_m_138_1},
                             {"nach r", berechne_m_138_2},
@@ -90,16 +90,16 @@ NUMAREL_GRUPPE(formel_m_146);
 // --- Kreiskegel gerade - Mantellinie: s = √(h² + r²) ------------------------------------------------------
 // Every option takes the positive root; a leg longer than the slant height gives nan.
 
-void berechne_m_147_1(Form1_Numarel& f) {
+void berechne_m_147_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_147_1"}, {koerperhoehe, radius}, mantellinie, aus_zeilen<hypotenuse>);
 }
-void berechne_m_147_2(Form1_Numarel& f) {
+void berechne_m_147_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_147_2"}, {mantellinie, radius}, koerperhoehe, aus_zeilen<kathete>);
 }
-void berechne_m_147_3(Form1_Numarel& f) {
+void berechne_m_147_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_147_3"}, {mantellinie, koerperhoehe}, radius, aus_zeilen<kathete>);
 }
-void formel_m_147(Form1_Numarel& f) {
+void formel_m_147(Formelbereich& f) {
     waehle_mit_bild(
         f, 2, KEGEL_BILD,
         {{"nach s", berechne_m_147_1}, {"nach h", berechne_m_147_2}, {"nach r", berechne_m_147_3}});
@@ -111,7 +111,7 @@ NUMAREL_GRUPPE(formel_m_147);
 // 2π · r · h, which the group once computed, is the mantle of a cylinder. The slant height therefore
 // takes the place of the body height in every option.
 
-void berechne_m_148_1(Form1_Numarel& f) {
+void berechne_m_148_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_148_1"}, {radius, mantellinie, kreiszahl}, mantelflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -119,15 +119,15 @@ void berechne_m_148_1(Form1_Numarel& f) {
                       return (PI * r) * s;
                   });
 }
-void berechne_m_148_1_1(Form1_Numarel& f) {
+void berechne_m_148_1_1(Formelbereich& f) {
     rechne_mit_pi(f, {2, "m_148_1_1"}, {mantelflaeche, kreiszahl, mantellinie}, radius,
                   laenge_aus_kegelmantel);
 }
-void berechne_m_148_1_2(Form1_Numarel& f) {
+void berechne_m_148_1_2(Formelbereich& f) {
     rechne_mit_pi(f, {2, "m_148_1_2"}, {mantelflaeche, kreiszahl, radius}, mantellinie,
                   laenge_aus_kegelmantel);
 }
-void formel_m_148(Form1_Numarel& f) {
+void formel_m_148(Formelbereich& f) {
     waehle_mit_bild(
         f, 3, KEGEL_BILD,
         {{"nach Am", berechne_m_148_1}, {"nach r", berechne_m_148_1_1}, {"nach s", berechne_m_148_1_2}});
@@ -136,7 +136,7 @@ NUMAREL_GRUPPE(formel_m_148);
 
 // --- Kreiskegel gerade - Oberfläche: Ao = π · r · (r + s), base circle and mantle ------------------------
 
-void berechne_m_149_1(Form1_Numarel& f) {
+void berechne_m_149_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_149_1"}, {radius, mantellinie, kreiszahl}, oberflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -144,7 +144,7 @@ void berechne_m_149_1(Form1_Numarel& f) {
                       return (PI * r) * (r + s);
                   });
 }
-void berechne_m_149_1_1(Form1_Numarel& f) {
+void berechne_m_149_1_1(Formelbereich& f) {
     rechne_mit_pi(f, {2, "m_149_1_1"}, {oberflaeche, kreiszahl, radius}, mantellinie,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
@@ -153,7 +153,7 @@ void berechne_m_149_1_1(Form1_Numarel& f) {
                   });
 }
 // π · r² + π · s · r = Ao: r = ½ · (−s ± √(4 · Ao / π + s²)); "+" is the larger root.
-void berechne_m_149_1_2(Form1_Numarel& f) {
+void berechne_m_149_1_2(Formelbereich& f) {
     rechne_mit_pi(
         f, {2, "m_149_1_2"}, {mantellinie, oberflaeche, kreiszahl}, radius,
         [](const Eingaben& e) -> Ergebnis {
@@ -168,7 +168,7 @@ void berechne_m_149_1_2(Form1_Numarel& f) {
         },
         Vorzeichen::zeigen);
 }
-void formel_m_149(Form1_Numarel& f) {
+void formel_m_149(Formelbereich& f) {
     waehle_mit_bild(
         f, 3, KEGEL_BILD,
         {{"nach Ao", berechne_m_149_1}, {"nach s", berechne_m_149_1_1}, {"nach r", berechne_m_149_1_2}});
@@ -178,7 +178,7 @@ NUMAREL_GRUPPE(formel_m_149);
 // --- Kreiskegel gerade - Volumen: V = π / 3 · r² · h ------------------------------------------------------
 // Solved for r, the sign row only chooses the sign of the one root; its picture shows the root alone.
 
-void berechne_m_150_1(Form1_Numarel& f) {
+void berechne_m_150_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_150_1"}, {radius, koerperhoehe, kreiszahl}, koerpervolumen,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -186,7 +186,7 @@ void berechne_m_150_1(Form1_Numarel& f) {
                       return ((r * r) * (PI / 3.0)) * h;
                   });
 }
-void berechne_m_150_1_1(Form1_Numarel& f) {
+void berechne_m_150_1_1(Formelbereich& f) {
     rechne_mit_pi(f, {2, "m_150_1_1"}, {koerpervolumen, kreiszahl, radius}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
@@ -194,7 +194,7 @@ void berechne_m_150_1_1(Form1_Numarel& f) {
                       return (v * 3.0) / ((r * r) * PI);
                   });
 }
-void berechne_m_150_1_2(Form1_Numarel& f) {
+void berechne_m_150_1_2(Formelbereich& f) {
     rechne_mit_pi(
         f, {2, "m_150_1_2"}, {koerpervolumen, kreiszahl, koerperhoehe}, radius,
         [](const Eingaben& e) -> Ergebnis {
@@ -207,7 +207,7 @@ void berechne_m_150_1_2(Form1_Numarel& f) {
         },
         Vorzeichen::zeigen);
 }
-void formel_m_150(Form1_Numarel& f) {
+void formel_m_150(Formelbereich& f) {
     waehle_mit_bild(
         f, 3, KEGEL_BILD,
         {{"nach V", berechne_m_150_1}, {"nach h", berechne_m_150_1_1}, {"nach r", berechne_m_150_1_2}});
@@ -218,7 +218,7 @@ NUMAREL_GRUPPE(formel_m_150);
 // Solved for a radius the result is not held against the other radius: the user may be after the
 // other end of the solid.
 
-void berechne_m_152_1(Form1_Numarel& f) {
+void berechne_m_152_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {1, "m_152_1"}, {innenradius, aussenradius, mantellinie, kreiszahl},
                                mantelflaeche, [](const Eingaben& e) -> Ergebnis {
                                    const double r1 = e[1];
@@ -229,7 +229,7 @@ void berechne_m_152_1(Form1_Numarel& f) {
                                    return (PI * s) * (r2 + r1);
                                });
 }
-void berechne_m_152_1_1(Form1_Numarel& f) {
+void berechne_m_152_1_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {2, "m_152_1_1"}, {mantelflaeche, kreiszahl, aussenradius, innenradius},
                                mantellinie, [](const Eingaben& e) -> Ergebnis {
                                    const double am = e[1];
@@ -240,15 +240,15 @@ void berechne_m_152_1_1(Form1_Numarel& f) {
                                    return am / ((r2 + r1) * PI);
                                });
 }
-void berechne_m_152_1_2(Form1_Numarel& f) {
+void berechne_m_152_1_2(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "m_152_1_2"}, {mantelflaeche, kreiszahl, mantellinie, aussenradius},
                          innenradius, konstante_pi, radius_aus_stumpfmantel);
 }
-void berechne_m_152_1_3(Form1_Numarel& f) {
+void berechne_m_152_1_3(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "m_152_1_3"}, {mantelflaeche, kreiszahl, mantellinie, innenradius},
                          aussenradius, konstante_pi, radius_aus_stumpfmantel);
 }
-void formel_m_152(Form1_Numarel& f) {
+void formel_m_152(Formelbereich& f) {
     waehle_mit_bild(f, 4, STUMPF_BILD,
                     {{"nach Am", berechne_m_152_1},
                      {"nach s", berechne_m_152_1_1},
@@ -261,7 +261,7 @@ NUMAREL_GRUPPE(formel_m_152);
 // Both end circles and the mantle. The surface is symmetric in r1 and r2, so both radius options solve
 // the same quadratic.
 
-void berechne_m_153_1(Form1_Numarel& f) {
+void berechne_m_153_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {1, "m_153_1"}, {kreiszahl, aussenradius, innenradius, mantellinie},
                                oberflaeche, [](const Eingaben& e) -> Ergebnis {
                                    const double r2 = e[2];
@@ -272,7 +272,7 @@ void berechne_m_153_1(Form1_Numarel& f) {
                                    return ((r2 * r2 + r1 * r1) + (r2 + r1) * s) * PI;
                                });
 }
-void berechne_m_153_1_1(Form1_Numarel& f) {
+void berechne_m_153_1_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {2, "m_153_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius},
                                mantellinie, [](const Eingaben& e) -> Ergebnis {
                                    const double ao = e[1];
@@ -283,15 +283,15 @@ void berechne_m_153_1_1(Form1_Numarel& f) {
                                    return -((((PI * r1) * r1 - ao) + (PI * r2) * r2) / ((r1 + r2) * PI));
                                });
 }
-void berechne_m_153_1_2(Form1_Numarel& f) {
+void berechne_m_153_1_2(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "m_153_1_2"}, {mantellinie, oberflaeche, kreiszahl, aussenradius},
                          innenradius, konstante_pi, radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
 }
-void berechne_m_153_1_3(Form1_Numarel& f) {
+void berechne_m_153_1_3(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "m_153_1_3"}, {mantellinie, oberflaeche, kreiszahl, innenradius},
                          aussenradius, konstante_pi, radius_aus_stumpfoberflaeche, Vorzeichen::zeigen);
 }
-void formel_m_153(Form1_Numarel& f) {
+void formel_m_153(Formelbereich& f) {
     waehle_mit_bild(f, 4, STUMPF_BILD,
                     {{"nach Ao", berechne_m_153_1},
                      {"nach s", berechne_m_153_1_1},
@@ -303,7 +303,7 @@ NUMAREL_GRUPPE(formel_m_153);
 // --- Kegelstumpf gerade - Volumen: V = π · h / 3 · (r1² + r1 · r2 + r2²) ----------------------------------
 // Symmetric in r1 and r2 as well: both radius options solve the same quadratic.
 
-void berechne_m_154_1(Form1_Numarel& f) {
+void berechne_m_154_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {1, "m_154_1"}, {kreiszahl, koerperhoehe, aussenradius, innenradius},
                                koerpervolumen, [](const Eingaben& e) -> Ergebnis {
                                    const double h = e[2];
@@ -315,7 +315,7 @@ void berechne_m_154_1(Form1_Numarel& f) {
                                    return hq * (PI / 3.0);
                                });
 }
-void berechne_m_154_1_1(Form1_Numarel& f) {
+void berechne_m_154_1_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {2, "m_154_1_1"}, {koerpervolumen, kreiszahl, aussenradius, innenradius},
                                koerperhoehe, [](const Eingaben& e) -> Ergebnis {
                                    const double v = e[1];
@@ -326,15 +326,15 @@ void berechne_m_154_1_1(Form1_Numarel& f) {
                                    return (v * 3.0) / (radienquadrate(r1, r2) * PI);
                                });
 }
-void berechne_m_154_1_2(Form1_Numarel& f) {
+void berechne_m_154_1_2(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "m_154_1_2"}, {koerperhoehe, aussenradius, kreiszahl, koerpervolumen},
                          innenradius, konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
 }
-void berechne_m_154_1_3(Form1_Numarel& f) {
+void berechne_m_154_1_3(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "m_154_1_3"}, {koerperhoehe, innenradius, kreiszahl, koerpervolumen},
                          aussenradius, konstante_pi, radius_aus_stumpfvolumen, Vorzeichen::zeigen);
 }
-void formel_m_154(Form1_Numarel& f) {
+void formel_m_154(Formelbereich& f) {
     waehle_mit_bild(f, 4, STUMPF_BILD,
                     {{"nach V", berechne_m_154_1},
                      {"nach h", berechne_m_154_1_1},
@@ -347,7 +347,7 @@ NUMAREL_GRUPPE(formel_m_154);
 // The slant height is the hypotenuse over the height and the difference of the radii. No π here; the
 // hint stands in row 4 for the height and in row 5 for the slant height.
 
-void berechne_m_155_1(Form1_Numarel& f) {
+void berechne_m_155_1(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {1, "m_155_1"}, {innenradius, aussenradius, mantellinie}, koerperhoehe,
                               {4, RADIEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                                   const double r1 = e[1];
@@ -358,7 +358,7 @@ void berechne_m_155_1(Form1_Numarel& f) {
                                   return std::sqrt(s * s - (r2 - r1) * (r2 - r1));
                               });
 }
-void berechne_m_155_1_1(Form1_Numarel& f) {
+void berechne_m_155_1_1(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {2, "m_155_1_1"}, {koerperhoehe, aussenradius, innenradius}, mantellinie,
                               {5, RADIEN_HINWEIS}, [](const Eingaben& e) -> Ergebnis {
                                   const double h = e[1];
@@ -369,7 +369,7 @@ void berechne_m_155_1_1(Form1_Numarel& f) {
                                   return std::sqrt((r2 - r1) * (r2 - r1) + h * h);
                               });
 }
-void berechne_m_155_1_2(Form1_Numarel& f) {
+void berechne_m_155_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_155_1_2"}, {aussenradius, mantellinie, koerperhoehe}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r2 = e[1];
@@ -378,7 +378,7 @@ void berechne_m_155_1_2(Form1_Numarel& f) {
                       return r2 - kathete(s, h);
                   });
 }
-void berechne_m_155_1_3(Form1_Numarel& f) {
+void berechne_m_155_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_155_1_3"}, {innenradius, mantellinie, koerperhoehe}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
@@ -387,7 +387,7 @@ void berechne_m_155_1_3(Form1_Numarel& f) {
                       return kathete(s, h) + r1;
                   });
 }
-void formel_m_155(Form1_Numarel& f) {
+void formel_m_155(Formelbereich& f) {
     waehle_mit_bild(f, 3, STUMPF_BILD,
                     {{"nach h", berechne_m_155_1},
                      {"nach s", berechne_m_155_1_1},

@@ -29,7 +29,7 @@ constexpr Groesse ringbreite{"a - Ringbreite", ZENTIMETER};
 constexpr const char* RING_BILD = "m_95_bild";
 
 // The perimeter and the area: r1 and r2, π in row 3 and the condition on row 4.
-void rechne_ring_aus_radien(Form1_Numarel& f, Bild bild, const Groesse& ergebnis, Formel formel) {
+void rechne_ring_aus_radien(Formelbereich& f, Bild bild, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, innenradius), auf(2, aussenradius), auf(3, kreiszahl),
                           auf(ergebniszeile, ergebnis)},
@@ -40,7 +40,7 @@ void rechne_ring_aus_radien(Form1_Numarel& f, Bild bild, const Groesse& ergebnis
 
 }  // namespace
 
-void berechne_m_95_1(Form1_Numarel& f) {
+void berechne_m_95_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_95_1"},
                .labels = {auf(1, innenradius), auf(2, aussenradius), auf(ergebniszeile, ringbreite)},
                .hinweise = {{3, RADIEN_HINWEIS}},
@@ -52,10 +52,10 @@ void berechne_m_95_1(Form1_Numarel& f) {
                    return r2 - r1;
                }});
 }
-void berechne_m_95_2(Form1_Numarel& f) {
+void berechne_m_95_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_95_2"}, {innenradius, ringbreite}, aussenradius, summe);
 }
-void berechne_m_95_3(Form1_Numarel& f) {
+void berechne_m_95_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_95_3"}, {ringbreite, aussenradius}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
@@ -63,7 +63,7 @@ void berechne_m_95_3(Form1_Numarel& f) {
                       return r2 - a;
                   });
 }
-void formel_m_95(Form1_Numarel& f) {
+void formel_m_95(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach a", berechne_m_95_1},
                             {"nach r2", berechne_m_95_2},
@@ -72,7 +72,7 @@ void formel_m_95(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_m_95);
 
-void berechne_m_96_1(Form1_Numarel& f) {
+void berechne_m_96_1(Formelbereich& f) {
     rechne_ring_aus_radien(f, {1, "m_96_1"}, umfang, [](const Eingaben& e) -> Ergebnis {
         const double r1 = e[1];
         const double r2 = e[2];
@@ -83,7 +83,7 @@ void berechne_m_96_1(Form1_Numarel& f) {
 }
 // A radius from the perimeter: r = u / (2 · π) − the other radius. A perimeter too short for the other
 // radius gives a negative radius, shown as computed.
-void berechne_m_96_2(Form1_Numarel& f) {
+void berechne_m_96_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_96_2"}, {umfang, aussenradius, kreiszahl}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double u = e[1];
@@ -91,7 +91,7 @@ void berechne_m_96_2(Form1_Numarel& f) {
                       return u / (PI * 2.0) - r2;
                   });
 }
-void berechne_m_96_3(Form1_Numarel& f) {
+void berechne_m_96_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_96_3"}, {innenradius, umfang, kreiszahl}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
@@ -99,7 +99,7 @@ void berechne_m_96_3(Form1_Numarel& f) {
                       return u / (PI * 2.0) - r1;
                   });
 }
-void formel_m_96(Form1_Numarel& f) {
+void formel_m_96(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach u", berechne_m_96_1},
                             {"nach r1", berechne_m_96_2},
@@ -108,7 +108,7 @@ void formel_m_96(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_m_96);
 
-void berechne_m_97_1(Form1_Numarel& f) {
+void berechne_m_97_1(Formelbereich& f) {
     rechne_ring_aus_radien(f, {1, "m_97_1"}, figurflaeche, [](const Eingaben& e) -> Ergebnis {
         const double r1 = e[1];
         const double r2 = e[2];
@@ -118,7 +118,7 @@ void berechne_m_97_1(Form1_Numarel& f) {
     });
 }
 // An area larger than the outer circle's leaves a negative value under the root: nan.
-void berechne_m_97_2(Form1_Numarel& f) {
+void berechne_m_97_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_97_2"}, {figurflaeche, aussenradius, kreiszahl}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
@@ -126,7 +126,7 @@ void berechne_m_97_2(Form1_Numarel& f) {
                       return std::sqrt(r2 * r2 - flaecheninhalt / PI);
                   });
 }
-void berechne_m_97_3(Form1_Numarel& f) {
+void berechne_m_97_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_97_3"}, {innenradius, figurflaeche, kreiszahl}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r1 = e[1];
@@ -134,7 +134,7 @@ void berechne_m_97_3(Form1_Numarel& f) {
                       return std::sqrt(flaecheninhalt / PI + r1 * r1);
                   });
 }
-void formel_m_97(Form1_Numarel& f) {
+void formel_m_97(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach A", berechne_m_97_1},
                             {"nach r1", berechne_m_97_2},
@@ -159,28 +159,28 @@ double halber_winkel(double alpha) {
 }
 }  // namespace
 
-void berechne_m_98_1(Form1_Numarel& f) {
+void berechne_m_98_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_98_1"}, {radius, zentriwinkel}, sehne, [](const Eingaben& e) -> Ergebnis {
         const double r = e[1];
         const double alpha = e[2];
         return (r * 2.0) * std::sin(halber_winkel(alpha));
     });
 }
-void berechne_m_98_2(Form1_Numarel& f) {
+void berechne_m_98_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_98_2"}, {sehne, zentriwinkel}, radius, [](const Eingaben& e) -> Ergebnis {
         const double s = e[1];
         const double alpha = e[2];
         return s / (std::sin(halber_winkel(alpha)) * 2.0);
     });
 }
-void berechne_m_98_3(Form1_Numarel& f) {
+void berechne_m_98_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_98_3"}, {sehne, radius}, zentriwinkel, [](const Eingaben& e) -> Ergebnis {
         const double s = e[1];
         const double r = e[2];
         return grad(arcsin(s / (r * 2.0)) * 2.0);
     });
 }
-void formel_m_98(Form1_Numarel& f) {
+void formel_m_98(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach s", berechne_m_98_1},
                             {"nach r", berechne_m_98_2},
@@ -204,7 +204,7 @@ double sinus_quadrat_viertelwinkel(double alpha) {
 }
 }  // namespace
 
-void berechne_m_99_1(Form1_Numarel& f) {
+void berechne_m_99_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_99_1"}, {radius, zentriwinkel}, abschnittshoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -212,7 +212,7 @@ void berechne_m_99_1(Form1_Numarel& f) {
                       return sinus_quadrat_viertelwinkel(alpha) * (r * 2.0);
                   });
 }
-void berechne_m_99_2(Form1_Numarel& f) {
+void berechne_m_99_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_99_2"}, {abschnittshoehe, zentriwinkel}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
@@ -220,7 +220,7 @@ void berechne_m_99_2(Form1_Numarel& f) {
                       return h / (sinus_quadrat_viertelwinkel(alpha) * 2.0);
                   });
 }
-void berechne_m_99_3(Form1_Numarel& f) {
+void berechne_m_99_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_99_3"},
                .labels = {auf(1, abschnittshoehe), auf(2, radius), auf(ergebniszeile, zentriwinkel)},
                .hinweise = {{4, H_KLEINER_R}},
@@ -232,7 +232,7 @@ void berechne_m_99_3(Form1_Numarel& f) {
                    return grad(arcsin(std::sqrt(h / (r * 2.0))) * 4.0);
                }});
 }
-void formel_m_99(Form1_Numarel& f) {
+void formel_m_99(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach h", berechne_m_99_1},
                             {"nach r", berechne_m_99_2},
@@ -245,7 +245,7 @@ NUMAREL_GRUPPE(formel_m_99);
 // The four lengths are taken as typed, not checked against one circle. The picture of the arc length
 // comes from the library of the rearranged formulas.
 
-void berechne_m_100_1(Form1_Numarel& f) {
+void berechne_m_100_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_100_1"}, {radius, kreisbogen, sehne, abschnittshoehe}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -255,7 +255,7 @@ void berechne_m_100_1(Form1_Numarel& f) {
                       return ((b - s) * r + s * h) * 0.5;
                   });
 }
-void berechne_m_100_2(Form1_Numarel& f) {
+void berechne_m_100_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_100_2"}, {radius, kreisbogen, sehne, figurflaeche}, abschnittshoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -265,7 +265,7 @@ void berechne_m_100_2(Form1_Numarel& f) {
                       return (flaecheninhalt * 2.0 - r * b) / s + r;
                   });
 }
-void berechne_m_100_3(Form1_Numarel& f) {
+void berechne_m_100_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_100_3"}, {abschnittshoehe, kreisbogen, sehne, figurflaeche}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
@@ -275,7 +275,7 @@ void berechne_m_100_3(Form1_Numarel& f) {
                       return (flaecheninhalt * 2.0 - s * h) / (b - s);
                   });
 }
-void berechne_m_100_1_1(Form1_Numarel& f) {  // b = (2 · A + s · r − h · s) / r
+void berechne_m_100_1_1(Formelbereich& f) {  // b = (2 · A + s · r − h · s) / r
     rechne_zeilen(f, {2, "m_100_1_1"}, {figurflaeche, abschnittshoehe, sehne, radius}, kreisbogen,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
@@ -285,7 +285,7 @@ void berechne_m_100_1_1(Form1_Numarel& f) {  // b = (2 · A + s · r − h · s)
                       return -(((h * s) + flaecheninhalt * (-2.0)) - s * r) / r;
                   });
 }
-void formel_m_100(Form1_Numarel& f) {
+void formel_m_100(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach A", berechne_m_100_1},
                             {"nach h", berechne_m_100_2},
@@ -299,7 +299,7 @@ NUMAREL_GRUPPE(formel_m_100);
 // α is typed in degrees and enters as radians. The radius from an angle of 0 divides by 0, and from a
 // negative angle with a positive area takes the root of a negative value.
 
-void berechne_m_101_1(Form1_Numarel& f) {
+void berechne_m_101_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_101_1"}, {zentriwinkel, radius, kreiszahl}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double alpha = e[1];
@@ -309,7 +309,7 @@ void berechne_m_101_1(Form1_Numarel& f) {
                       return (a - std::sin(a)) * halbes_quadrat;
                   });
 }
-void berechne_m_101_2(Form1_Numarel& f) {
+void berechne_m_101_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_101_2"}, {zentriwinkel, figurflaeche, kreiszahl}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double alpha = e[1];
@@ -318,7 +318,7 @@ void berechne_m_101_2(Form1_Numarel& f) {
                       return std::sqrt((flaecheninhalt * 2.0) / (a - std::sin(a)));
                   });
 }
-void formel_m_101(Form1_Numarel& f) {
+void formel_m_101(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach A", berechne_m_101_1},
                             {"nach r", berechne_m_101_2},
@@ -352,13 +352,13 @@ Ergebnis flaeche_durch_halbe_ecken(const Eingaben& e) {
 
 // --- Zentriwinkel: α = 360° / n
 
-void berechne_m_102_1(Form1_Numarel& f) {
+void berechne_m_102_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_102_1"}, {anzahl_ecken}, zentriwinkel, vollwinkel_durch);
 }
-void berechne_m_102_2(Form1_Numarel& f) {
+void berechne_m_102_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_102_2"}, {zentriwinkel}, anzahl_ecken, vollwinkel_durch);
 }
-void formel_m_102(Form1_Numarel& f) {
+void formel_m_102(Formelbereich& f) {
     waehle(f, {.zeilen = 1,
                .optionen = {griechisch("nach ", "a", berechne_m_102_1),
                             {"nach n", berechne_m_102_2},
@@ -368,16 +368,16 @@ NUMAREL_GRUPPE(formel_m_102);
 
 // --- Umfang / Seitenlänge: u = n · a
 
-void berechne_m_103_1(Form1_Numarel& f) {
+void berechne_m_103_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_103_1"}, {anzahl_ecken, seite_a}, umfang, produkt);
 }
-void berechne_m_103_2(Form1_Numarel& f) {
+void berechne_m_103_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_103_2"}, {umfang, seite_a}, anzahl_ecken, quotient);
 }
-void berechne_m_103_3(Form1_Numarel& f) {
+void berechne_m_103_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_103_3"}, {umfang, anzahl_ecken}, seite_a, quotient);
 }
-void formel_m_103(Form1_Numarel& f) {
+void formel_m_103(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach u", berechne_m_103_1},
                             {"nach n", berechne_m_103_2},
@@ -389,7 +389,7 @@ NUMAREL_GRUPPE(formel_m_103);
 // --- Fläche: A = n · a · r1 / 2, n triangles of base a and height r1. The picture of the number of
 // corners comes from the library of the rearranged formulas.
 
-void berechne_m_104_1(Form1_Numarel& f) {
+void berechne_m_104_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_104_1"}, {anzahl_ecken, seite_a, inkreisradius}, figurflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double n = e[1];
@@ -398,7 +398,7 @@ void berechne_m_104_1(Form1_Numarel& f) {
                       return ((n * 0.5) * a) * r1;
                   });
 }
-void berechne_m_104_1_1(Form1_Numarel& f) {
+void berechne_m_104_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_104_1_1"}, {figurflaeche, seite_a, inkreisradius}, anzahl_ecken,
                   [](const Eingaben& e) -> Ergebnis {
                       const double flaecheninhalt = e[1];
@@ -407,15 +407,15 @@ void berechne_m_104_1_1(Form1_Numarel& f) {
                       return (flaecheninhalt * 2.0) / (a * r1);
                   });
 }
-void berechne_m_104_2(Form1_Numarel& f) {
+void berechne_m_104_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_104_2"}, {anzahl_ecken, figurflaeche, inkreisradius}, seite_a,
                   flaeche_durch_halbe_ecken);
 }
-void berechne_m_104_3(Form1_Numarel& f) {
+void berechne_m_104_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_104_3"}, {anzahl_ecken, figurflaeche, seite_a}, inkreisradius,
                   flaeche_durch_halbe_ecken);
 }
-void formel_m_104(Form1_Numarel& f) {
+void formel_m_104(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach A", berechne_m_104_1},
                             {"nach n", berechne_m_104_1_1},

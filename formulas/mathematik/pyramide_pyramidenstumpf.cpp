@@ -117,19 +117,19 @@ Ergebnis dreiseitstumpf_kante_aus_volumen(const Eingaben& e) {
 
 // --- Pyramide regelmäßig sechsseitig - Mantelfläche: Am = 3 · a · hs -------------------------------------
 
-void berechne_m_126_1(Form1_Numarel& f) {
+void berechne_m_126_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_126_1"}, {kante_a, seitenhoehe}, mantelflaeche, sechs_dreiecke);
 }
 
-void berechne_m_126_2(Form1_Numarel& f) {
+void berechne_m_126_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_126_2"}, {kante_a, mantelflaeche}, seitenhoehe, laenge_aus_sechs_dreiecken);
 }
 
-void berechne_m_126_3(Form1_Numarel& f) {
+void berechne_m_126_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_126_3"}, {seitenhoehe, mantelflaeche}, kante_a, laenge_aus_sechs_dreiecken);
 }
 
-void formel_m_126(Form1_Numarel& f) {
+void formel_m_126(Formelbereich& f) {
     waehle_mit_bild(
         f, 2, "m_126_bild",
         {{"nach Am", berechne_m_126_1}, {"nach hs", berechne_m_126_2}, {"nach a", berechne_m_126_3}});
@@ -138,7 +138,7 @@ NUMAREL_GRUPPE(formel_m_126);
 
 // --- Pyramide regelmäßig sechsseitig - Oberfläche: Ao = (3 / 2) · √3 · a² + 3 · a · hs -------------------
 
-void berechne_m_127_1(Form1_Numarel& f) {
+void berechne_m_127_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_127_1"}, {kante_a, seitenhoehe}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double hs = e[2];
@@ -148,7 +148,7 @@ void berechne_m_127_1(Form1_Numarel& f) {
 
 // (3 / 2) · √3 · a² + 3 · hs · a − Ao = 0 has the roots (−√3 · hs ± √D) / 3: "+" (the default) gives
 // the edge of a real pyramid.
-void berechne_m_127_1_1(Form1_Numarel& f) {
+void berechne_m_127_1_1(Formelbereich& f) {
     rechne_zeilen(
         f, {2, "m_127_1_1"}, {seitenhoehe, oberflaeche}, kante_a,
         [](const Eingaben& e) -> Ergebnis {
@@ -162,7 +162,7 @@ void berechne_m_127_1_1(Form1_Numarel& f) {
 }
 
 // A surface smaller than the hexagon alone gives a negative face height, as the relation says.
-void berechne_m_127_1_2(Form1_Numarel& f) {
+void berechne_m_127_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_127_1_2"}, {kante_a, oberflaeche}, seitenhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
@@ -171,7 +171,7 @@ void berechne_m_127_1_2(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_127(Form1_Numarel& f) {
+void formel_m_127(Formelbereich& f) {
     waehle_mit_bild(
         f, 2, "m_126_bild",
         {{"nach Ao", berechne_m_127_1}, {"nach a", berechne_m_127_1_1}, {"nach hs", berechne_m_127_1_2}});
@@ -180,7 +180,7 @@ NUMAREL_GRUPPE(formel_m_127);
 
 // --- Pyramide regelmäßig sechsseitig - Volumen: V = (√3 / 2) · a² · h -------------------------------------
 
-void berechne_m_128_1(Form1_Numarel& f) {
+void berechne_m_128_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_128_1"}, {kante_a, koerperhoehe}, koerpervolumen,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
@@ -189,7 +189,7 @@ void berechne_m_128_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_128_2(Form1_Numarel& f) {
+void berechne_m_128_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_128_2"}, {kante_a, koerpervolumen}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
@@ -199,7 +199,7 @@ void berechne_m_128_2(Form1_Numarel& f) {
 }
 
 // The positive root: V and h of one sign give a positive edge, of opposite signs nan.
-void berechne_m_128_3(Form1_Numarel& f) {
+void berechne_m_128_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_128_3"}, {koerperhoehe, koerpervolumen}, kante_a,
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
@@ -208,7 +208,7 @@ void berechne_m_128_3(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_128(Form1_Numarel& f) {
+void formel_m_128(Formelbereich& f) {
     waehle_mit_bild(
         f, 2, "m_126_bild",
         {{"nach V", berechne_m_128_1}, {"nach h", berechne_m_128_2}, {"nach a", berechne_m_128_3}});
@@ -217,26 +217,26 @@ NUMAREL_GRUPPE(formel_m_128);
 
 // --- Pyramidenstumpf quadratisch - Mantelfläche: Am = 2 · (a1 + a2) · hs ---------------------------------
 
-void berechne_m_129_1(Form1_Numarel& f) {
+void berechne_m_129_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_129_1"}, {kante_a1, kante_a2, seitenhoehe}, mantelflaeche, stumpf_mantel<1, 2>);
 }
 
-void berechne_m_129_1_1(Form1_Numarel& f) {
+void berechne_m_129_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_129_1_1"}, {mantelflaeche, seitenhoehe, kante_a2}, kante_a1,
                   stumpf_kante_aus_mantel<1, 2>);
 }
 
-void berechne_m_129_1_2(Form1_Numarel& f) {
+void berechne_m_129_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_129_1_2"}, {mantelflaeche, seitenhoehe, kante_a1}, kante_a2,
                   stumpf_kante_aus_mantel<1, 2>);
 }
 
-void berechne_m_129_1_3(Form1_Numarel& f) {
+void berechne_m_129_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_129_1_3"}, {mantelflaeche, kante_a1, kante_a2}, seitenhoehe,
                   stumpf_hoehe_aus_mantel<1, 2>);
 }
 
-void formel_m_129(Form1_Numarel& f) {
+void formel_m_129(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_129_bild",
                     {{"nach Am", berechne_m_129_1},
                      {"nach a1", berechne_m_129_1_1},
@@ -247,7 +247,7 @@ NUMAREL_GRUPPE(formel_m_129);
 
 // --- Pyramidenstumpf quadratisch - Oberfläche: Ao = a1² + 2 · (a1 + a2) · hs + a2² -----------------------
 
-void berechne_m_130_1(Form1_Numarel& f) {
+void berechne_m_130_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_130_1"}, {kante_a1, kante_a2, seitenhoehe}, oberflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a1 = e[1];
@@ -257,18 +257,18 @@ void berechne_m_130_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_130_1_1(Form1_Numarel& f) {
+void berechne_m_130_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_130_1_1"}, {kante_a2, oberflaeche, seitenhoehe}, kante_a1,
                   quadratstumpf_kante_aus_oberflaeche, Vorzeichen::zeigen);
 }
 
-void berechne_m_130_1_2(Form1_Numarel& f) {
+void berechne_m_130_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_130_1_2"}, {kante_a1, oberflaeche, seitenhoehe}, kante_a2,
                   quadratstumpf_kante_aus_oberflaeche, Vorzeichen::zeigen);
 }
 
 // The surface in row 1 here, the two edges after it.
-void berechne_m_130_1_3(Form1_Numarel& f) {
+void berechne_m_130_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_130_1_3"}, {oberflaeche, kante_a1, kante_a2}, seitenhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
@@ -278,7 +278,7 @@ void berechne_m_130_1_3(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_130(Form1_Numarel& f) {
+void formel_m_130(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_129_bild",
                     {{"nach Ao", berechne_m_130_1},
                      {"nach a1", berechne_m_130_1_1},
@@ -289,7 +289,7 @@ NUMAREL_GRUPPE(formel_m_130);
 
 // --- Pyramidenstumpf quadratisch - Volumen: V = h / 3 · (a1² + a1 · a2 + a2²) ----------------------------
 
-void berechne_m_131_1(Form1_Numarel& f) {
+void berechne_m_131_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_131_1"}, {kante_a1, kante_a2, koerperhoehe}, koerpervolumen,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a1 = e[1];
@@ -299,17 +299,17 @@ void berechne_m_131_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_131_1_1(Form1_Numarel& f) {
+void berechne_m_131_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_131_1_1"}, {kante_a2, koerperhoehe, koerpervolumen}, kante_a1,
                   quadratstumpf_kante_aus_volumen, Vorzeichen::zeigen);
 }
 
-void berechne_m_131_1_2(Form1_Numarel& f) {
+void berechne_m_131_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_131_1_2"}, {kante_a1, koerperhoehe, koerpervolumen}, kante_a2,
                   quadratstumpf_kante_aus_volumen, Vorzeichen::zeigen);
 }
 
-void berechne_m_131_1_3(Form1_Numarel& f) {
+void berechne_m_131_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_131_1_3"}, {koerpervolumen, kante_a1, kante_a2}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
@@ -319,7 +319,7 @@ void berechne_m_131_1_3(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_131(Form1_Numarel& f) {
+void formel_m_131(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_129_bild",
                     {{"nach V", berechne_m_131_1},
                      {"nach a1", berechne_m_131_1_1},
@@ -330,26 +330,26 @@ NUMAREL_GRUPPE(formel_m_131);
 
 // --- Pyramidenstumpf regelmäßig dreiseitig - Mantelfläche: Am = (3 / 2) · (a1 + a2) · hs ----------------
 
-void berechne_m_132_1(Form1_Numarel& f) {
+void berechne_m_132_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_132_1"}, {kante_a1, kante_a2, seitenhoehe}, mantelflaeche, stumpf_mantel<2, 3>);
 }
 
-void berechne_m_132_1_1(Form1_Numarel& f) {
+void berechne_m_132_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_132_1_1"}, {mantelflaeche, seitenhoehe, kante_a2}, kante_a1,
                   stumpf_kante_aus_mantel<2, 3>);
 }
 
-void berechne_m_132_1_2(Form1_Numarel& f) {
+void berechne_m_132_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_132_1_2"}, {mantelflaeche, seitenhoehe, kante_a1}, kante_a2,
                   stumpf_kante_aus_mantel<2, 3>);
 }
 
-void berechne_m_132_1_3(Form1_Numarel& f) {
+void berechne_m_132_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_132_1_3"}, {mantelflaeche, kante_a1, kante_a2}, seitenhoehe,
                   stumpf_hoehe_aus_mantel<2, 3>);
 }
 
-void formel_m_132(Form1_Numarel& f) {
+void formel_m_132(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_132_bild",
                     {{"nach Am", berechne_m_132_1},
                      {"nach a1", berechne_m_132_1_1},
@@ -360,7 +360,7 @@ NUMAREL_GRUPPE(formel_m_132);
 
 // --- Pyramidenstumpf regelmäßig dreiseitig - Oberfläche: Ao = (√3 / 4) · (a1² + a2²) + (3 / 2) · (a1 + a2) · hs
 
-void berechne_m_133_1(Form1_Numarel& f) {
+void berechne_m_133_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_133_1"}, {kante_a1, kante_a2, seitenhoehe}, oberflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a1 = e[1];
@@ -370,18 +370,18 @@ void berechne_m_133_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_133_1_1(Form1_Numarel& f) {
+void berechne_m_133_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_133_1_1"}, {seitenhoehe, oberflaeche, kante_a2}, kante_a1,
                   dreiseitstumpf_kante_aus_oberflaeche, Vorzeichen::zeigen);
 }
 
-void berechne_m_133_1_2(Form1_Numarel& f) {
+void berechne_m_133_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_133_1_2"}, {seitenhoehe, oberflaeche, kante_a1}, kante_a2,
                   dreiseitstumpf_kante_aus_oberflaeche, Vorzeichen::zeigen);
 }
 
 // A surface smaller than the two triangles alone gives a negative face height, as the relation says.
-void berechne_m_133_1_3(Form1_Numarel& f) {
+void berechne_m_133_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_133_1_3"}, {oberflaeche, kante_a1, kante_a2}, seitenhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
@@ -391,7 +391,7 @@ void berechne_m_133_1_3(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_133(Form1_Numarel& f) {
+void formel_m_133(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_132_bild",
                     {{"nach Ao", berechne_m_133_1},
                      {"nach a1", berechne_m_133_1_1},
@@ -402,7 +402,7 @@ NUMAREL_GRUPPE(formel_m_133);
 
 // --- Pyramidenstumpf regelmäßig dreiseitig - Volumen: V = √3 / 12 · h · (a1² + a1 · a2 + a2²) -----------
 
-void berechne_m_134_1(Form1_Numarel& f) {
+void berechne_m_134_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_134_1"}, {kante_a1, kante_a2, koerperhoehe}, koerpervolumen,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a1 = e[1];
@@ -412,17 +412,17 @@ void berechne_m_134_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_134_1_1(Form1_Numarel& f) {
+void berechne_m_134_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_134_1_1"}, {kante_a2, koerperhoehe, koerpervolumen}, kante_a1,
                   dreiseitstumpf_kante_aus_volumen, Vorzeichen::zeigen);
 }
 
-void berechne_m_134_1_2(Form1_Numarel& f) {
+void berechne_m_134_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_134_1_2"}, {kante_a1, koerperhoehe, koerpervolumen}, kante_a2,
                   dreiseitstumpf_kante_aus_volumen, Vorzeichen::zeigen);
 }
 
-void berechne_m_134_1_3(Form1_Numarel& f) {
+void berechne_m_134_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_134_1_3"}, {koerpervolumen, kante_a1, kante_a2}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
@@ -432,7 +432,7 @@ void berechne_m_134_1_3(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_134(Form1_Numarel& f) {
+void formel_m_134(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_132_bild",
                     {{"nach V", berechne_m_134_1},
                      {"nach a1", berechne_m_134_1_1},

@@ -136,7 +136,7 @@ Ergebnis hoehe_aus_hohlvolumen(const Eingaben& e) {  // rows V, r2, r1
 
 // --- Pyramidenstumpf regelmäßig sechsseitig - Mantelfläche: Am = 3 · (a1 + a2) · hs ------------------
 
-void berechne_m_135_1(Form1_Numarel& f) {
+void berechne_m_135_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_135_1"}, {kante_a1, kante_a2, seitenhoehe}, mantelflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a1 = e[1];
@@ -145,13 +145,13 @@ void berechne_m_135_1(Form1_Numarel& f) {
                       return ((a1 + a2) * 3.0) * hs;
                   });
 }
-void berechne_m_135_1_1(Form1_Numarel& f) {
+void berechne_m_135_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_135_1_1"}, {mantelflaeche, seitenhoehe, kante_a2}, kante_a1, kante_aus_mantel);
 }
-void berechne_m_135_1_2(Form1_Numarel& f) {
+void berechne_m_135_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_135_1_2"}, {mantelflaeche, seitenhoehe, kante_a1}, kante_a2, kante_aus_mantel);
 }
-void berechne_m_135_1_3(Form1_Numarel& f) {
+void berechne_m_135_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_135_1_3"}, {mantelflaeche, kante_a1, kante_a2}, seitenhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double am = e[1];
@@ -160,7 +160,7 @@ void berechne_m_135_1_3(Form1_Numarel& f) {
                       return am / ((a1 + a2) * 3.0);
                   });
 }
-void formel_m_135(Form1_Numarel& f) {
+void formel_m_135(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_135_bild",
                     {{"nach Am", berechne_m_135_1},
                      {"nach a1", berechne_m_135_1_1},
@@ -172,7 +172,7 @@ NUMAREL_GRUPPE(formel_m_135);
 // --- Pyramidenstumpf regelmäßig sechsseitig - Oberfläche ----------------------------------------------
 // Ao = (3√3 / 2) · (a1² + a2²) + 3 · (a1 + a2) · hs: the two hexagons and the lateral area.
 
-void berechne_m_136_1(Form1_Numarel& f) {
+void berechne_m_136_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_136_1"}, {kante_a1, kante_a2, seitenhoehe}, oberflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a1 = e[1];
@@ -182,15 +182,15 @@ void berechne_m_136_1(Form1_Numarel& f) {
                       return (a1 * a1 + a2 * a2) * ((s * 3.0) * 0.5) + ((a1 + a2) * 3.0) * hs;
                   });
 }
-void berechne_m_136_1_1(Form1_Numarel& f) {
+void berechne_m_136_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_136_1_1"}, {seitenhoehe, oberflaeche, kante_a2}, kante_a1, kante_aus_oberflaeche,
                   Vorzeichen::zeigen);
 }
-void berechne_m_136_1_2(Form1_Numarel& f) {
+void berechne_m_136_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_136_1_2"}, {seitenhoehe, oberflaeche, kante_a1}, kante_a2, kante_aus_oberflaeche,
                   Vorzeichen::zeigen);
 }
-void berechne_m_136_1_3(Form1_Numarel& f) {
+void berechne_m_136_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_136_1_3"}, {oberflaeche, kante_a1, kante_a2}, seitenhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
@@ -200,7 +200,7 @@ void berechne_m_136_1_3(Form1_Numarel& f) {
                       return (ao - (a1 * a1 + a2 * a2) * (s * 1.5)) / ((a1 + a2) * 3.0);
                   });
 }
-void formel_m_136(Form1_Numarel& f) {
+void formel_m_136(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_135_bild",
                     {{"nach Ao", berechne_m_136_1},
                      {"nach a1", berechne_m_136_1_1},
@@ -211,7 +211,7 @@ NUMAREL_GRUPPE(formel_m_136);
 
 // --- Pyramidenstumpf regelmäßig sechsseitig - Volumen: V = (√3 / 2) · h · (a1² + a1 · a2 + a2²) -------
 
-void berechne_m_137_1(Form1_Numarel& f) {
+void berechne_m_137_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_137_1"}, {kante_a1, kante_a2, koerperhoehe}, koerpervolumen,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a1 = e[1];
@@ -220,15 +220,15 @@ void berechne_m_137_1(Form1_Numarel& f) {
                       return ((a1 * a1 + a1 * a2) + a2 * a2) * ((std::sqrt(3.0) * 0.5) * h);
                   });
 }
-void berechne_m_137_1_1(Form1_Numarel& f) {
+void berechne_m_137_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_137_1_1"}, {kante_a2, koerperhoehe, koerpervolumen}, kante_a1, kante_aus_volumen,
                   Vorzeichen::zeigen);
 }
-void berechne_m_137_1_2(Form1_Numarel& f) {
+void berechne_m_137_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_137_1_2"}, {kante_a1, koerperhoehe, koerpervolumen}, kante_a2, kante_aus_volumen,
                   Vorzeichen::zeigen);
 }
-void berechne_m_137_1_3(Form1_Numarel& f) {
+void berechne_m_137_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_137_1_3"}, {koerpervolumen, kante_a1, kante_a2}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
@@ -237,7 +237,7 @@ void berechne_m_137_1_3(Form1_Numarel& f) {
                       return (v * 2.0) / (((a1 * a1 + a1 * a2) + a2 * a2) * std::sqrt(3.0));
                   });
 }
-void formel_m_137(Form1_Numarel& f) {
+void formel_m_137(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_135_bild",
                     {{"nach V", berechne_m_137_1},
                      {"nach a1", berechne_m_137_1_1},
@@ -250,7 +250,7 @@ NUMAREL_GRUPPE(formel_m_137);
 // The spherical zone's and segment's lateral-area groups run these three as their own options: they
 // read nothing that would tell them which group called them.
 
-void berechne_m_139_1(Form1_Numarel& f) {
+void berechne_m_139_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_139_1"}, {radius, koerperhoehe, kreiszahl}, mantelflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -258,13 +258,13 @@ void berechne_m_139_1(Form1_Numarel& f) {
                       return ((PI * 2.0) * r) * h;
                   });
 }
-void berechne_m_139_2(Form1_Numarel& f) {
+void berechne_m_139_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_139_2"}, {mantelflaeche, koerperhoehe, kreiszahl}, radius, laenge_aus_mantel);
 }
-void berechne_m_139_3(Form1_Numarel& f) {
+void berechne_m_139_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_139_3"}, {mantelflaeche, radius, kreiszahl}, koerperhoehe, laenge_aus_mantel);
 }
-void formel_m_139(Form1_Numarel& f) {
+void formel_m_139(Formelbereich& f) {
     waehle_mit_bild(
         f, 3, "m_138_bild",
         {{"nach Am", berechne_m_139_1}, {"nach r", berechne_m_139_2}, {"nach h", berechne_m_139_3}});
@@ -274,7 +274,7 @@ NUMAREL_GRUPPE(formel_m_139);
 // --- Kreiszylinder gerade - Oberfläche: Ao = 2π · r · (r + h) ------------------------------------------
 // The routines are named after the picture each shows, not after the option that runs it.
 
-void berechne_m_140_1(Form1_Numarel& f) {
+void berechne_m_140_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_140_1"}, {radius, koerperhoehe, kreiszahl}, oberflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -282,7 +282,7 @@ void berechne_m_140_1(Form1_Numarel& f) {
                       return ((PI * 2.0) * r) * (r + h);
                   });
 }
-void berechne_m_140_3(Form1_Numarel& f) {
+void berechne_m_140_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_140_3"}, {oberflaeche, radius, kreiszahl}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ao = e[1];
@@ -291,7 +291,7 @@ void berechne_m_140_3(Form1_Numarel& f) {
                   });
 }
 // r = ½ · (−h ± √(h² + 2 · Ao / π)); "+" is the non-negative radius for Ao, h ≥ 0.
-void berechne_m_140_1_1(Form1_Numarel& f) {
+void berechne_m_140_1_1(Formelbereich& f) {
     rechne_mit_pi(
         f, {2, "m_140_1_1"}, {oberflaeche, koerperhoehe, kreiszahl}, radius,
         [](const Eingaben& e) -> Ergebnis {
@@ -304,7 +304,7 @@ void berechne_m_140_1_1(Form1_Numarel& f) {
         },
         Vorzeichen::zeigen);
 }
-void formel_m_140(Form1_Numarel& f) {
+void formel_m_140(Formelbereich& f) {
     waehle_mit_bild(
         f, 3, "m_138_bild",
         {{"nach Ao", berechne_m_140_1}, {"nach h", berechne_m_140_3}, {"nach r", berechne_m_140_1_1}});
@@ -313,7 +313,7 @@ NUMAREL_GRUPPE(formel_m_140);
 
 // --- Kreiszylinder gerade - Volumen: V = r² · π · h ----------------------------------------------------
 
-void berechne_m_141_1(Form1_Numarel& f) {
+void berechne_m_141_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_141_1"}, {radius, koerperhoehe, kreiszahl}, koerpervolumen,
                   [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -322,7 +322,7 @@ void berechne_m_141_1(Form1_Numarel& f) {
                   });
 }
 // The radius is the non-negative root: this group has no sign row.
-void berechne_m_141_2(Form1_Numarel& f) {
+void berechne_m_141_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_141_2"}, {koerpervolumen, koerperhoehe, kreiszahl}, radius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
@@ -330,7 +330,7 @@ void berechne_m_141_2(Form1_Numarel& f) {
                       return std::sqrt(v / (PI * h));
                   });
 }
-void berechne_m_141_3(Form1_Numarel& f) {
+void berechne_m_141_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_141_3"}, {koerpervolumen, radius, kreiszahl}, koerperhoehe,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
@@ -338,7 +338,7 @@ void berechne_m_141_3(Form1_Numarel& f) {
                       return v / ((r * r) * PI);
                   });
 }
-void formel_m_141(Form1_Numarel& f) {
+void formel_m_141(Formelbereich& f) {
     waehle_mit_bild(
         f, 3, "m_138_bild",
         {{"nach V", berechne_m_141_1}, {"nach r", berechne_m_141_2}, {"nach h", berechne_m_141_3}});
@@ -348,13 +348,13 @@ NUMAREL_GRUPPE(formel_m_141);
 // --- Hohlzylinder gerade - Wanddicke: a = r2 − r1 -------------------------------------------------------
 // Only the wall thickness takes both radii, so only it states and tests r1 < r2 (hint in row 4).
 
-void berechne_m_142_1(Form1_Numarel& f) {
+void berechne_m_142_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_142_1"},
                .labels = {auf(1, innenradius), auf(2, aussenradius), auf(ergebniszeile, wanddicke)},
                .hinweise = {{4, RADIEN_HINWEIS}},
                .formel = mit_radienpruefung<1, 2, wanddicke_aus_radien>});
 }
-void berechne_m_142_2(Form1_Numarel& f) {
+void berechne_m_142_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_142_2"}, {wanddicke, aussenradius}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
@@ -362,7 +362,7 @@ void berechne_m_142_2(Form1_Numarel& f) {
                       return r2 - a;
                   });
 }
-void berechne_m_142_3(Form1_Numarel& f) {
+void berechne_m_142_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_142_3"}, {wanddicke, innenradius}, aussenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
@@ -370,7 +370,7 @@ void berechne_m_142_3(Form1_Numarel& f) {
                       return r1 + a;
                   });
 }
-void formel_m_142(Form1_Numarel& f) {
+void formel_m_142(Formelbereich& f) {
     waehle_mit_bild(
         f, 2, "m_142_bild",
         {{"nach a", berechne_m_142_1}, {"nach r1", berechne_m_142_2}, {"nach r2", berechne_m_142_3}});
@@ -379,23 +379,23 @@ NUMAREL_GRUPPE(formel_m_142);
 
 // --- Hohlzylinder gerade - Mantelfläche: Am = 2π · h · (r1 + r2), outer and inner mantle ---------------
 
-void berechne_m_143_1(Form1_Numarel& f) {
+void berechne_m_143_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {1, "m_143_1"}, {innenradius, aussenradius, koerperhoehe, kreiszahl},
                                mantelflaeche, mit_radienpruefung<1, 2, hohlmantel>);
 }
-void berechne_m_143_2(Form1_Numarel& f) {
+void berechne_m_143_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_143_2"}, {mantelflaeche, aussenradius, koerperhoehe, kreiszahl}, innenradius,
                   radius_aus_hohlmantel);
 }
-void berechne_m_143_3(Form1_Numarel& f) {
+void berechne_m_143_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "m_143_3"}, {mantelflaeche, innenradius, koerperhoehe, kreiszahl}, aussenradius,
                   radius_aus_hohlmantel);
 }
-void berechne_m_143_4(Form1_Numarel& f) {
+void berechne_m_143_4(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {1, "m_143_4"}, {mantelflaeche, innenradius, aussenradius, kreiszahl},
                                koerperhoehe, mit_radienpruefung<2, 3, hoehe_aus_hohlmantel>);
 }
-void formel_m_143(Form1_Numarel& f) {
+void formel_m_143(Formelbereich& f) {
     waehle_mit_bild(f, 4, "m_142_bild",
                     {{"nach Am", berechne_m_143_1},
                      {"nach r1", berechne_m_143_2},
@@ -408,17 +408,17 @@ NUMAREL_GRUPPE(formel_m_143);
 // Both mantles and the two ring faces. Solved for a radius it is quadratic; π stands in row 4 for the
 // first option and in row 2 for the others.
 
-void berechne_m_144_1(Form1_Numarel& f) {
+void berechne_m_144_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {1, "m_144_1"}, {innenradius, aussenradius, koerperhoehe, kreiszahl},
                                oberflaeche, mit_radienpruefung<1, 2, hohloberflaeche>);
 }
-void berechne_m_144_1_1(Form1_Numarel& f) {
+void berechne_m_144_1_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {2, "m_144_1_1"}, {oberflaeche, kreiszahl, innenradius, aussenradius},
                                koerperhoehe, mit_radienpruefung<3, 4, hoehe_aus_hohloberflaeche>);
 }
 // r1² − h · r1 + (Ao / 2π − r2 · h − r2²) = 0; "+" is the larger root (the one above r2 for the usual
 // inputs), as it always was.
-void berechne_m_144_1_2(Form1_Numarel& f) {
+void berechne_m_144_1_2(Formelbereich& f) {
     rechne_mit_pi(
         f, {2, "m_144_1_2"}, {koerperhoehe, kreiszahl, oberflaeche, aussenradius}, innenradius,
         [](const Eingaben& e) -> Ergebnis {
@@ -434,7 +434,7 @@ void berechne_m_144_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 // r2² + h · r2 + (r1 · h − r1² − Ao / 2π) = 0; "+" is the larger root.
-void berechne_m_144_1_3(Form1_Numarel& f) {
+void berechne_m_144_1_3(Formelbereich& f) {
     rechne_mit_pi(
         f, {2, "m_144_1_3"}, {koerperhoehe, kreiszahl, oberflaeche, innenradius}, aussenradius,
         [](const Eingaben& e) -> Ergebnis {
@@ -449,7 +449,7 @@ void berechne_m_144_1_3(Form1_Numarel& f) {
         },
         Vorzeichen::zeigen);
 }
-void formel_m_144(Form1_Numarel& f) {
+void formel_m_144(Formelbereich& f) {
     waehle_mit_bild(f, 4, "m_142_bild",
                     {{"nach Ao", berechne_m_144_1},
                      {"nach h", berechne_m_144_1_1},
@@ -461,15 +461,15 @@ NUMAREL_GRUPPE(formel_m_144);
 // --- Hohlzylinder gerade - Volumen: V = π · h · (r2² − r1²) ---------------------------------------------
 // Solved for a radius, the sign row only chooses the sign of the one root.
 
-void berechne_m_145_1(Form1_Numarel& f) {
+void berechne_m_145_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {1, "m_145_1"}, {innenradius, aussenradius, koerperhoehe, kreiszahl},
                                koerpervolumen, mit_radienpruefung<1, 2, hohlvolumen>);
 }
-void berechne_m_145_1_1(Form1_Numarel& f) {
+void berechne_m_145_1_1(Formelbereich& f) {
     rechne_mit_radienbedingung(f, {2, "m_145_1_1"}, {koerpervolumen, aussenradius, innenradius, kreiszahl},
                                koerperhoehe, mit_radienpruefung<3, 2, hoehe_aus_hohlvolumen>);
 }
-void berechne_m_145_1_2(Form1_Numarel& f) {
+void berechne_m_145_1_2(Formelbereich& f) {
     rechne_mit_pi(
         f, {2, "m_145_1_2"}, {aussenradius, koerpervolumen, kreiszahl, koerperhoehe}, innenradius,
         [](const Eingaben& e) -> Ergebnis {
@@ -482,7 +482,7 @@ void berechne_m_145_1_2(Form1_Numarel& f) {
         },
         Vorzeichen::zeigen);
 }
-void berechne_m_145_1_3(Form1_Numarel& f) {
+void berechne_m_145_1_3(Formelbereich& f) {
     rechne_mit_pi(
         f, {2, "m_145_1_3"}, {innenradius, koerpervolumen, kreiszahl, koerperhoehe}, aussenradius,
         [](const Eingaben& e) -> Ergebnis {
@@ -495,7 +495,7 @@ void berechne_m_145_1_3(Form1_Numarel& f) {
         },
         Vorzeichen::zeigen);
 }
-void formel_m_145(Form1_Numarel& f) {
+void formel_m_145(Formelbereich& f) {
     waehle_mit_bild(f, 4, "m_142_bild",
                     {{"nach V", berechne_m_145_1},
                      {"nach h", berechne_m_145_1_1},

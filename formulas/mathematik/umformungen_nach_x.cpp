@@ -17,12 +17,12 @@ constexpr Groesse gesucht_x2{"x2 - gesuchte Variable"};
 constexpr const char* A_NICHT_NULL = "Es gilt:  a != 0";
 
 // The equation as given: no rows, only the notice that it must be rearranged first.
-void zeige_gegeben(Form1_Numarel& f, const char* schluessel) {
+void zeige_gegeben(Formelbereich& f, const char* schluessel) {
     zeige_grundformel(f, {1, schluessel}, UMFORMUNG_NOETIG);
 }
 
 // x from a (row 1) and b (row 2); a condition's hint goes in the row below them.
-void loese_aus_ab(Form1_Numarel& f, const char* schluessel, Formel formel,
+void loese_aus_ab(Formelbereich& f, const char* schluessel, Formel formel,
                   std::initializer_list<Hinweis> hinweise = {}) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zahl_a), auf(2, zahl_b), auf(ergebniszeile, gesucht_x)},
@@ -31,7 +31,7 @@ void loese_aus_ab(Form1_Numarel& f, const char* schluessel, Formel formel,
 }
 
 // x from a, b and c (rows 1 to 3).
-void loese_aus_abc(Form1_Numarel& f, const char* schluessel, Formel formel,
+void loese_aus_abc(Formelbereich& f, const char* schluessel, Formel formel,
                    std::initializer_list<Hinweis> hinweise = {}) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zahl_a), auf(2, zahl_b), auf(3, zahl_c), auf(ergebniszeile, gesucht_x)},
@@ -41,7 +41,7 @@ void loese_aus_abc(Form1_Numarel& f, const char* schluessel, Formel formel,
 
 // Every linear group: option 1 the given equation (captioned by the letter it is solved for),
 // option 2 its solution for x.
-void waehle_linear(Form1_Numarel& f, int zeilen, const char* gegeben_nach, Routine gegeben, Routine geloest) {
+void waehle_linear(Formelbereich& f, int zeilen, const char* gegeben_nach, Routine gegeben, Routine geloest) {
     waehle(f, {.zeilen = zeilen, .optionen = {{gegeben_nach, gegeben}, {"nach x", geloest}}});
 }
 
@@ -49,11 +49,11 @@ void waehle_linear(Form1_Numarel& f, int zeilen, const char* gegeben_nach, Routi
 
 // --- a · x = b ------------------------------------------------------------------------------------------
 
-void grundformel_m_14_1(Form1_Numarel& f) {
+void grundformel_m_14_1(Formelbereich& f) {
     zeige_gegeben(f, "m_14_1");
 }
 
-void berechne_m_14_2(Form1_Numarel& f) {  // x = b / a; a = 0 stays inf or nan
+void berechne_m_14_2(Formelbereich& f) {  // x = b / a; a = 0 stays inf or nan
     loese_aus_ab(f, "m_14_2", [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double b = e[2];
@@ -61,18 +61,18 @@ void berechne_m_14_2(Form1_Numarel& f) {  // x = b / a; a = 0 stays inf or nan
     });
 }
 
-void formel_m_14(Form1_Numarel& f) {
+void formel_m_14(Formelbereich& f) {
     waehle_linear(f, 2, "nach b", grundformel_m_14_1, berechne_m_14_2);
 }
 NUMAREL_GRUPPE(formel_m_14);
 
 // --- a + x = b ------------------------------------------------------------------------------------------
 
-void grundformel_m_15_1(Form1_Numarel& f) {
+void grundformel_m_15_1(Formelbereich& f) {
     zeige_gegeben(f, "m_15_1");
 }
 
-void berechne_m_15_2(Form1_Numarel& f) {  // x = b - a
+void berechne_m_15_2(Formelbereich& f) {  // x = b - a
     loese_aus_ab(f, "m_15_2", [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double b = e[2];
@@ -80,35 +80,35 @@ void berechne_m_15_2(Form1_Numarel& f) {  // x = b - a
     });
 }
 
-void formel_m_15(Form1_Numarel& f) {
+void formel_m_15(Formelbereich& f) {
     waehle_linear(f, 2, "nach b", grundformel_m_15_1, berechne_m_15_2);
 }
 NUMAREL_GRUPPE(formel_m_15);
 
 // --- a - x = b ------------------------------------------------------------------------------------------
 
-void grundformel_m_16_1(Form1_Numarel& f) {
+void grundformel_m_16_1(Formelbereich& f) {
     zeige_gegeben(f, "m_16_1");
 }
 
-void berechne_m_16_2(Form1_Numarel& f) {  // x = a - b
+void berechne_m_16_2(Formelbereich& f) {  // x = a - b
     loese_aus_ab(f, "m_16_2", differenz);
 }
 
-void formel_m_16(Form1_Numarel& f) {
+void formel_m_16(Formelbereich& f) {
     waehle_linear(f, 2, "nach b", grundformel_m_16_1, berechne_m_16_2);
 }
 NUMAREL_GRUPPE(formel_m_16);
 
 // --- x / a = b ------------------------------------------------------------------------------------------
 
-void grundformel_m_17_1(Form1_Numarel& f) {
+void grundformel_m_17_1(Formelbereich& f) {
     zeige_gegeben(f, "m_17_1");
 }
 
 // x = a · b. a is the divisor of the given equation: with a = 0 the product would be 0, a false
 // answer to an equation that has none, so a = 0 is refused.
-void berechne_m_17_2(Form1_Numarel& f) {
+void berechne_m_17_2(Formelbereich& f) {
     loese_aus_ab(f, "m_17_2",
                  [](const Eingaben& e) -> Ergebnis {
                      const double a = e[1];
@@ -120,20 +120,20 @@ void berechne_m_17_2(Form1_Numarel& f) {
                  {{3, A_NICHT_NULL}});
 }
 
-void formel_m_17(Form1_Numarel& f) {
+void formel_m_17(Formelbereich& f) {
     waehle_linear(f, 2, "nach b", grundformel_m_17_1, berechne_m_17_2);
 }
 NUMAREL_GRUPPE(formel_m_17);
 
 // --- a / x = b ------------------------------------------------------------------------------------------
 
-void grundformel_m_21_1(Form1_Numarel& f) {
+void grundformel_m_21_1(Formelbereich& f) {
     zeige_gegeben(f, "m_21_1");
 }
 
 // x = a / b. With a = 0 the quotient 0 (or 0 / 0) would stand for an x that cannot be a divisor, so
 // a = 0 is refused; b = 0 with a ≠ 0 has no solution and shows inf.
-void berechne_m_21_2(Form1_Numarel& f) {
+void berechne_m_21_2(Formelbereich& f) {
     loese_aus_ab(f, "m_21_2",
                  [](const Eingaben& e) -> Ergebnis {
                      const double a = e[1];
@@ -145,18 +145,18 @@ void berechne_m_21_2(Form1_Numarel& f) {
                  {{3, A_NICHT_NULL}});
 }
 
-void formel_m_21(Form1_Numarel& f) {
+void formel_m_21(Formelbereich& f) {
     waehle_linear(f, 2, "nach b", grundformel_m_21_1, berechne_m_21_2);
 }
 NUMAREL_GRUPPE(formel_m_21);
 
 // --- a · x + b = c --------------------------------------------------------------------------------------
 
-void grundformel_m_18_1(Form1_Numarel& f) {
+void grundformel_m_18_1(Formelbereich& f) {
     zeige_gegeben(f, "m_18_1");
 }
 
-void berechne_m_18_2(Form1_Numarel& f) {  // x = (c - b) / a
+void berechne_m_18_2(Formelbereich& f) {  // x = (c - b) / a
     loese_aus_abc(f, "m_18_2", [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double b = e[2];
@@ -165,18 +165,18 @@ void berechne_m_18_2(Form1_Numarel& f) {  // x = (c - b) / a
     });
 }
 
-void formel_m_18(Form1_Numarel& f) {
+void formel_m_18(Formelbereich& f) {
     waehle_linear(f, 3, "nach c", grundformel_m_18_1, berechne_m_18_2);
 }
 NUMAREL_GRUPPE(formel_m_18);
 
 // --- a · x - b = c --------------------------------------------------------------------------------------
 
-void grundformel_m_19_1(Form1_Numarel& f) {
+void grundformel_m_19_1(Formelbereich& f) {
     zeige_gegeben(f, "m_19_1");
 }
 
-void berechne_m_19_2(Form1_Numarel& f) {  // x = (c + b) / a
+void berechne_m_19_2(Formelbereich& f) {  // x = (c + b) / a
     loese_aus_abc(f, "m_19_2", [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double b = e[2];
@@ -185,18 +185,18 @@ void berechne_m_19_2(Form1_Numarel& f) {  // x = (c + b) / a
     });
 }
 
-void formel_m_19(Form1_Numarel& f) {
+void formel_m_19(Formelbereich& f) {
     waehle_linear(f, 3, "nach c", grundformel_m_19_1, berechne_m_19_2);
 }
 NUMAREL_GRUPPE(formel_m_19);
 
 // --- b - a · x = c --------------------------------------------------------------------------------------
 
-void grundformel_m_20_1(Form1_Numarel& f) {
+void grundformel_m_20_1(Formelbereich& f) {
     zeige_gegeben(f, "m_20_1");
 }
 
-void berechne_m_20_2(Form1_Numarel& f) {  // x = (b - c) / a
+void berechne_m_20_2(Formelbereich& f) {  // x = (b - c) / a
     loese_aus_abc(f, "m_20_2", [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         const double b = e[2];
@@ -205,20 +205,20 @@ void berechne_m_20_2(Form1_Numarel& f) {  // x = (b - c) / a
     });
 }
 
-void formel_m_20(Form1_Numarel& f) {
+void formel_m_20(Formelbereich& f) {
     waehle_linear(f, 3, "nach c", grundformel_m_20_1, berechne_m_20_2);
 }
 NUMAREL_GRUPPE(formel_m_20);
 
 // --- a / x + b = c --------------------------------------------------------------------------------------
 
-void grundformel_m_22_1(Form1_Numarel& f) {
+void grundformel_m_22_1(Formelbereich& f) {
     zeige_gegeben(f, "m_22_1");
 }
 
 // x = a / (c - b). With a = 0 and c ≠ b the quotient would be 0, yet 0 / x + b = c has no solution;
 // a = 0 is refused. c = b with a ≠ 0 has no solution either and shows inf.
-void berechne_m_22_2(Form1_Numarel& f) {
+void berechne_m_22_2(Formelbereich& f) {
     loese_aus_abc(f, "m_22_2",
                   [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
@@ -231,7 +231,7 @@ void berechne_m_22_2(Form1_Numarel& f) {
                   {{4, A_NICHT_NULL}});
 }
 
-void formel_m_22(Form1_Numarel& f) {
+void formel_m_22(Formelbereich& f) {
     waehle_linear(f, 3, "nach c", grundformel_m_22_1, berechne_m_22_2);
 }
 NUMAREL_GRUPPE(formel_m_22);
@@ -241,32 +241,32 @@ NUMAREL_GRUPPE(formel_m_22);
 // root: the square root is NaN and the result shows "nan" in both options.
 
 namespace {
-void wurzel_aus_a(Form1_Numarel& f, const char* schluessel, const Groesse& ergebnis, Formel formel) {
+void wurzel_aus_a(Formelbereich& f, const char* schluessel, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zahl_a), auf(ergebniszeile, ergebnis)},
                .formel = formel});
 }
 }  // namespace
 
-void grundformel_m_23_1(Form1_Numarel& f) {
+void grundformel_m_23_1(Formelbereich& f) {
     zeige_gegeben(f, "m_23_1");
 }
 
-void berechne_m_23_2(Form1_Numarel& f) {  // x1 = √a
+void berechne_m_23_2(Formelbereich& f) {  // x1 = √a
     wurzel_aus_a(f, "m_23_2", gesucht_x1, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return std::sqrt(a);
     });
 }
 
-void berechne_m_23_3(Form1_Numarel& f) {  // x2 = -√a; a = 0 gives -0, which shows as 0,00
+void berechne_m_23_3(Formelbereich& f) {  // x2 = -√a; a = 0 gives -0, which shows as 0,00
     wurzel_aus_a(f, "m_23_3", gesucht_x2, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return -std::sqrt(a);
     });
 }
 
-void formel_m_23(Form1_Numarel& f) {
+void formel_m_23(Formelbereich& f) {
     waehle(f,
            {.zeilen = 1,
             .optionen = {

@@ -36,17 +36,17 @@ Ergebnis doppelt_minus(const Eingaben& e) {  // a = 2 · m − c, c = 2 · m −
 }
 }  // namespace
 
-void berechne_m_74_1(Form1_Numarel& f) {
+void berechne_m_74_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_74_1"}, {seite_a, seite_c}, mittelparallele, halbe_summe);
 }
-void berechne_m_74_2(Form1_Numarel& f) {
+void berechne_m_74_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_74_2"}, {mittelparallele, seite_c}, seite_a, doppelt_minus);
 }
-void berechne_m_74_3(Form1_Numarel& f) {
+void berechne_m_74_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_74_3"}, {mittelparallele, seite_a}, seite_c, doppelt_minus);
 }
 
-void formel_m_74(Form1_Numarel& f) {
+void formel_m_74(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach m", berechne_m_74_1},
                             {"nach a", berechne_m_74_2},
@@ -93,7 +93,7 @@ Ergebnis umfang_minus_drei(const Eingaben& e) {
 }
 
 template <int option>
-void umfang_viereck(Form1_Numarel& f) {
+void umfang_viereck(Formelbereich& f) {
     Formel formel = summe_vier;
     if constexpr (option > 1)
         formel = umfang_minus_drei<option - 1>;
@@ -104,7 +104,7 @@ void umfang_viereck(Form1_Numarel& f) {
 }
 
 // The option row of a four-sided perimeter group: its five calculations, then its drawing.
-void waehle_umfang(Form1_Numarel& f, const Routine (&variante)[5], const Option& bild) {
+void waehle_umfang(Formelbereich& f, const Routine (&variante)[5], const Option& bild) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach u", variante[0]},
                             {"nach a", variante[1]},
@@ -117,23 +117,23 @@ void waehle_umfang(Form1_Numarel& f, const Routine (&variante)[5], const Option&
 
 // Trapez - Umfang
 
-void berechne_m_75_1(Form1_Numarel& f) {
+void berechne_m_75_1(Formelbereich& f) {
     umfang_viereck<1>(f);
 }
-void berechne_m_75_2(Form1_Numarel& f) {
+void berechne_m_75_2(Formelbereich& f) {
     umfang_viereck<2>(f);
 }
-void berechne_m_75_3(Form1_Numarel& f) {
+void berechne_m_75_3(Formelbereich& f) {
     umfang_viereck<3>(f);
 }
-void berechne_m_75_4(Form1_Numarel& f) {
+void berechne_m_75_4(Formelbereich& f) {
     umfang_viereck<4>(f);
 }
-void berechne_m_75_5(Form1_Numarel& f) {
+void berechne_m_75_5(Formelbereich& f) {
     umfang_viereck<5>(f);
 }
 
-void formel_m_75(Form1_Numarel& f) {
+void formel_m_75(Formelbereich& f) {
     waehle_umfang(f, {berechne_m_75_1, berechne_m_75_2, berechne_m_75_3, berechne_m_75_4, berechne_m_75_5},
                   bild_trapez);
 }
@@ -141,23 +141,23 @@ NUMAREL_GRUPPE(formel_m_75);
 
 // Sehnenviereck - Umfang: the same perimeter, with the cyclic quadrilateral's drawing.
 
-void berechne_m_84_1(Form1_Numarel& f) {
+void berechne_m_84_1(Formelbereich& f) {
     umfang_viereck<1>(f);
 }
-void berechne_m_84_2(Form1_Numarel& f) {
+void berechne_m_84_2(Formelbereich& f) {
     umfang_viereck<2>(f);
 }
-void berechne_m_84_3(Form1_Numarel& f) {
+void berechne_m_84_3(Formelbereich& f) {
     umfang_viereck<3>(f);
 }
-void berechne_m_84_4(Form1_Numarel& f) {
+void berechne_m_84_4(Formelbereich& f) {
     umfang_viereck<4>(f);
 }
-void berechne_m_84_5(Form1_Numarel& f) {
+void berechne_m_84_5(Formelbereich& f) {
     umfang_viereck<5>(f);
 }
 
-void formel_m_84(Form1_Numarel& f) {
+void formel_m_84(Formelbereich& f) {
     waehle_umfang(f, {berechne_m_84_1, berechne_m_84_2, berechne_m_84_3, berechne_m_84_4, berechne_m_84_5},
                   bild_option("Bild", 1, "m_84_bild"));
 }
@@ -187,20 +187,20 @@ Ergebnis hoehe_aus_trapezflaeche(const Eingaben& e) {  // h = 2A / (a + c)
 }
 }  // namespace
 
-void berechne_m_76_1(Form1_Numarel& f) {
+void berechne_m_76_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_76_1"}, {seite_a, figurhoehe, seite_c}, figurflaeche, trapezflaeche);
 }
-void berechne_m_76_2(Form1_Numarel& f) {
+void berechne_m_76_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_76_2"}, {figurflaeche, figurhoehe, seite_c}, seite_a, seite_aus_trapezflaeche);
 }
-void berechne_m_76_3(Form1_Numarel& f) {
+void berechne_m_76_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_76_3"}, {figurflaeche, figurhoehe, seite_a}, seite_c, seite_aus_trapezflaeche);
 }
-void berechne_m_76_4(Form1_Numarel& f) {
+void berechne_m_76_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_76_4"}, {figurflaeche, seite_a, seite_c}, figurhoehe, hoehe_aus_trapezflaeche);
 }
 
-void formel_m_76(Form1_Numarel& f) {
+void formel_m_76(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach A", berechne_m_76_1},
                             {"nach a", berechne_m_76_2},
@@ -212,17 +212,17 @@ NUMAREL_GRUPPE(formel_m_76);
 
 // --- Trapez - Fläche (gegeben: Mittelparallele, Höhe): A = m · h ---
 
-void berechne_m_77_1(Form1_Numarel& f) {
+void berechne_m_77_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_77_1"}, {mittelparallele, figurhoehe}, figurflaeche, produkt);
 }
-void berechne_m_77_2(Form1_Numarel& f) {
+void berechne_m_77_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_77_2"}, {figurflaeche, figurhoehe}, mittelparallele, quotient);
 }
-void berechne_m_77_3(Form1_Numarel& f) {
+void berechne_m_77_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_77_3"}, {figurflaeche, mittelparallele}, figurhoehe, quotient);
 }
 
-void formel_m_77(Form1_Numarel& f) {
+void formel_m_77(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach A", berechne_m_77_1},
                             {"nach m", berechne_m_77_2},
@@ -249,20 +249,20 @@ Ergebnis seite_aus_diagonalen(const Eingaben& e) {  // a = √((e² + f²) · 0.
 }
 }  // namespace
 
-void berechne_m_78_1(Form1_Numarel& f) {
+void berechne_m_78_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_78_1"}, {seite_a, seite_b, diagonale_f}, diagonale_e, diagonale_aus_seiten);
 }
-void berechne_m_78_2(Form1_Numarel& f) {
+void berechne_m_78_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_78_2"}, {seite_a, seite_b, diagonale_e}, diagonale_f, diagonale_aus_seiten);
 }
-void berechne_m_78_3(Form1_Numarel& f) {
+void berechne_m_78_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_78_3"}, {diagonale_e, seite_b, diagonale_f}, seite_a, seite_aus_diagonalen);
 }
-void berechne_m_78_4(Form1_Numarel& f) {
+void berechne_m_78_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_78_4"}, {diagonale_e, seite_a, diagonale_f}, seite_b, seite_aus_diagonalen);
 }
 
-void formel_m_78(Form1_Numarel& f) {
+void formel_m_78(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach e", berechne_m_78_1},
                             {"nach f", berechne_m_78_2},
@@ -293,17 +293,17 @@ Ergebnis seite_aus_umfang_danach(const Eingaben& e) {  // b = u · 0.5 − a, u 
 }
 }  // namespace
 
-void berechne_m_79_1(Form1_Numarel& f) {
+void berechne_m_79_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_79_1"}, {seite_a, seite_b}, umfang, doppelte_summe);
 }
-void berechne_m_79_2(Form1_Numarel& f) {
+void berechne_m_79_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_79_2"}, {umfang, seite_b}, seite_a, seite_aus_umfang_zuerst);
 }
-void berechne_m_79_3(Form1_Numarel& f) {
+void berechne_m_79_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_79_3"}, {seite_a, umfang}, seite_b, seite_aus_umfang_danach);
 }
 
-void formel_m_79(Form1_Numarel& f) {
+void formel_m_79(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach u", berechne_m_79_1},
                             {"nach a", berechne_m_79_2},
@@ -314,17 +314,17 @@ NUMAREL_GRUPPE(formel_m_79);
 
 // --- Parallelogramm - Fläche (gegeben: Seite a, Höhe h): A = a · ha ---
 
-void berechne_m_80_1(Form1_Numarel& f) {
+void berechne_m_80_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_80_1"}, {seite_a, hoehe_a}, figurflaeche, produkt);
 }
-void berechne_m_80_2(Form1_Numarel& f) {
+void berechne_m_80_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_80_2"}, {figurflaeche, hoehe_a}, seite_a, quotient);
 }
-void berechne_m_80_3(Form1_Numarel& f) {
+void berechne_m_80_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_80_3"}, {figurflaeche, seite_a}, hoehe_a, quotient);
 }
 
-void formel_m_80(Form1_Numarel& f) {
+void formel_m_80(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach A", berechne_m_80_1},
                             {"nach a", berechne_m_80_2},
@@ -357,7 +357,7 @@ Ergebnis winkel_aus_flaeche(const Eingaben& e) {  // α = arcsin(A / (a · b)), 
     return grad(arcsin(a_flaeche / (a * b)));
 }
 
-void parallelogramm_winkel(Form1_Numarel& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
+void parallelogramm_winkel(Formelbereich& f, Bild bild, const Groesse& zeile1, const Groesse& zeile2,
                            const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, zeile1), auf(2, zeile2), auf(3, winkel_alpha), auf(ergebniszeile, ergebnis)},
@@ -366,16 +366,16 @@ void parallelogramm_winkel(Form1_Numarel& f, Bild bild, const Groesse& zeile1, c
 }
 }  // namespace
 
-void berechne_m_81_1(Form1_Numarel& f) {
+void berechne_m_81_1(Formelbereich& f) {
     parallelogramm_winkel(f, {1, "m_81_1"}, seite_a, seite_b, figurflaeche, flaeche_aus_winkel);
 }
-void berechne_m_81_2(Form1_Numarel& f) {
+void berechne_m_81_2(Formelbereich& f) {
     parallelogramm_winkel(f, {1, "m_81_2"}, figurflaeche, seite_b, seite_a, seite_aus_winkel);
 }
-void berechne_m_81_3(Form1_Numarel& f) {
+void berechne_m_81_3(Formelbereich& f) {
     parallelogramm_winkel(f, {1, "m_81_3"}, figurflaeche, seite_a, seite_b, seite_aus_winkel);
 }
-void berechne_m_81_1_1(Form1_Numarel& f) {
+void berechne_m_81_1_1(Formelbereich& f) {
     rechne(f, {.bild = {2, "m_81_1_1"},
                .labels = {auf(1, figurflaeche), auf(2, seite_a), auf(3, seite_b),
                           auf(ergebniszeile, winkel_alpha)},
@@ -383,7 +383,7 @@ void berechne_m_81_1_1(Form1_Numarel& f) {
                .formel = winkel_aus_flaeche});
 }
 
-void formel_m_81(Form1_Numarel& f) {
+void formel_m_81(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach A", berechne_m_81_1},
                             {"nach a", berechne_m_81_2},

@@ -28,7 +28,7 @@ Drei lies_drei(const Eingaben& e) {
 }
 
 // A cube group: one row, the quantity and the edge to solve for, and the drawing all four share.
-void waehle_wuerfel(Form1_Numarel& f, Option nach_groesse, Routine nach_kante) {
+void waehle_wuerfel(Formelbereich& f, Option nach_groesse, Routine nach_kante) {
     waehle(f, {.zeilen = 1,
                .optionen = {nach_groesse, {"nach a", nach_kante}, bild_option("Bild", 1, "m_105_bild")}});
 }
@@ -37,84 +37,84 @@ void waehle_wuerfel(Form1_Numarel& f, Option nach_groesse, Routine nach_kante) {
 
 // --- Würfel - Körperdiagonale: e = √3 · a ---------------------------------------------------------------
 
-void berechne_m_105_1(Form1_Numarel& f) {
+void berechne_m_105_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_105_1"}, {kante_a}, diagonale, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return std::sqrt(3.0) * a;
     });
 }
 
-void berechne_m_105_2(Form1_Numarel& f) {
+void berechne_m_105_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_105_2"}, {diagonale}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double d = e[1];
         return (std::sqrt(3.0) * (1.0 / 3)) * d;
     });
 }
 
-void formel_m_105(Form1_Numarel& f) {
+void formel_m_105(Formelbereich& f) {
     waehle_wuerfel(f, {"nach e", berechne_m_105_1}, berechne_m_105_2);
 }
 NUMAREL_GRUPPE(formel_m_105);
 
 // --- Würfel - Mantelfläche: Am = 4 · a² ------------------------------------------------------------------
 
-void berechne_m_106_1(Form1_Numarel& f) {
+void berechne_m_106_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_106_1"}, {kante_a}, mantelflaeche, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return (a * a) * 4.0;
     });
 }
 
-void berechne_m_106_2(Form1_Numarel& f) {
+void berechne_m_106_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_106_2"}, {mantelflaeche}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double am = e[1];
         return std::sqrt(am) * 0.5;
     });
 }
 
-void formel_m_106(Form1_Numarel& f) {
+void formel_m_106(Formelbereich& f) {
     waehle_wuerfel(f, {"nach Am", berechne_m_106_1}, berechne_m_106_2);
 }
 NUMAREL_GRUPPE(formel_m_106);
 
 // --- Würfel - Oberfläche: Ao = 6 · a² --------------------------------------------------------------------
 
-void berechne_m_107_1(Form1_Numarel& f) {
+void berechne_m_107_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_107_1"}, {kante_a}, oberflaeche, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return (a * a) * 6.0;
     });
 }
 
-void berechne_m_107_2(Form1_Numarel& f) {
+void berechne_m_107_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_107_2"}, {oberflaeche}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double ao = e[1];
         return std::sqrt(ao * (1.0 / 6));
     });
 }
 
-void formel_m_107(Form1_Numarel& f) {
+void formel_m_107(Formelbereich& f) {
     waehle_wuerfel(f, {"nach Ao", berechne_m_107_1}, berechne_m_107_2);
 }
 NUMAREL_GRUPPE(formel_m_107);
 
 // --- Würfel - Volumen: V = a³ ---------------------------------------------------------------------------
 
-void berechne_m_108_1(Form1_Numarel& f) {
+void berechne_m_108_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_108_1"}, {kante_a}, koerpervolumen, [](const Eingaben& e) -> Ergebnis {
         const double a = e[1];
         return (a * a) * a;
     });
 }
 
-void berechne_m_108_2(Form1_Numarel& f) {
+void berechne_m_108_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_108_2"}, {koerpervolumen}, kante_a, [](const Eingaben& e) -> Ergebnis {
         const double v = e[1];
         return nte_wurzel(v, 3, 1e-08);
     });
 }
 
-void formel_m_108(Form1_Numarel& f) {
+void formel_m_108(Formelbereich& f) {
     waehle_wuerfel(f, {"nach V", berechne_m_108_1}, berechne_m_108_2);
 }
 NUMAREL_GRUPPE(formel_m_108);
@@ -129,7 +129,7 @@ double kante_aus_diagonale(double p, double q, double e) {
 }
 }  // namespace
 
-void berechne_m_109_1(Form1_Numarel& f) {
+void berechne_m_109_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_109_1"}, {kante_a, kante_b, kante_c}, diagonale,
                   [](const Eingaben& e) -> Ergebnis {
                       const auto [a, b, c] = lies_drei(e);
@@ -137,7 +137,7 @@ void berechne_m_109_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_109_2(Form1_Numarel& f) {
+void berechne_m_109_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_109_2"}, {kante_a, kante_b, diagonale}, kante_c,
                   [](const Eingaben& e) -> Ergebnis {
                       const auto [a, b, d] = lies_drei(e);
@@ -153,16 +153,16 @@ Ergebnis kante_um_diagonale(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_m_109_3(Form1_Numarel& f) {
+void berechne_m_109_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_109_3"}, {kante_a, diagonale, kante_c}, kante_b, kante_um_diagonale);
 }
 
-void berechne_m_109_4(Form1_Numarel& f) {
+void berechne_m_109_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_109_4"}, {kante_b, diagonale, kante_c}, kante_a, kante_um_diagonale);
 }
 
 // The edges are offered last to first.
-void formel_m_109(Form1_Numarel& f) {
+void formel_m_109(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_109_bild",
                     {{"nach e", berechne_m_109_1},
                      {"nach c", berechne_m_109_2},
@@ -173,7 +173,7 @@ NUMAREL_GRUPPE(formel_m_109);
 
 // --- Quader - Mantelfläche: Am = 2 · (a + b) · c, the four faces around a · b ----------------------------
 
-void berechne_m_110_1(Form1_Numarel& f) {
+void berechne_m_110_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_110_1"}, {kante_a, kante_b, kante_c}, mantelflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const auto [a, b, c] = lies_drei(e);
@@ -189,15 +189,15 @@ Ergebnis kante_aus_mantel(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_m_110_2(Form1_Numarel& f) {
+void berechne_m_110_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_110_2"}, {kante_b, mantelflaeche, kante_c}, kante_a, kante_aus_mantel);
 }
 
-void berechne_m_110_3(Form1_Numarel& f) {
+void berechne_m_110_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_110_3"}, {kante_a, mantelflaeche, kante_c}, kante_b, kante_aus_mantel);
 }
 
-void berechne_m_110_4(Form1_Numarel& f) {
+void berechne_m_110_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_110_4"}, {kante_a, kante_b, mantelflaeche}, kante_c,
                   [](const Eingaben& e) -> Ergebnis {
                       const auto [a, b, am] = lies_drei(e);
@@ -205,7 +205,7 @@ void berechne_m_110_4(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_110(Form1_Numarel& f) {
+void formel_m_110(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_109_bild",
                     {{"nach Am", berechne_m_110_1},
                      {"nach a", berechne_m_110_2},
@@ -228,7 +228,7 @@ Ergebnis kante_um_oberflaeche(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_m_111_1(Form1_Numarel& f) {
+void berechne_m_111_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_111_1"}, {kante_a, kante_b, kante_c}, oberflaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const auto [a, b, c] = lies_drei(e);
@@ -236,15 +236,15 @@ void berechne_m_111_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_111_2(Form1_Numarel& f) {
+void berechne_m_111_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_111_2"}, {kante_b, oberflaeche, kante_c}, kante_a, kante_um_oberflaeche);
 }
 
-void berechne_m_111_3(Form1_Numarel& f) {
+void berechne_m_111_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_111_3"}, {kante_a, oberflaeche, kante_c}, kante_b, kante_um_oberflaeche);
 }
 
-void berechne_m_111_4(Form1_Numarel& f) {
+void berechne_m_111_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_111_4"}, {kante_a, kante_b, oberflaeche}, kante_c,
                   [](const Eingaben& e) -> Ergebnis {
                       const auto [a, b, ao] = lies_drei(e);
@@ -252,7 +252,7 @@ void berechne_m_111_4(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_111(Form1_Numarel& f) {
+void formel_m_111(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_109_bild",
                     {{"nach Ao", berechne_m_111_1},
                      {"nach a", berechne_m_111_2},
@@ -263,26 +263,26 @@ NUMAREL_GRUPPE(formel_m_111);
 
 // --- Quader - Volumen: V = a · b · c, V in the row of the edge each option solves for ---------------------
 
-void berechne_m_112_1(Form1_Numarel& f) {
+void berechne_m_112_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_112_1"}, {kante_a, kante_b, kante_c}, koerpervolumen,
                   aus_zeilen<produkt_aus_drei>);
 }
 
-void berechne_m_112_2(Form1_Numarel& f) {
+void berechne_m_112_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_112_2"}, {koerpervolumen, kante_b, kante_c}, kante_a, aus_zeilen<durch_produkt>);
 }
 
-void berechne_m_112_3(Form1_Numarel& f) {
+void berechne_m_112_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_112_3"}, {kante_a, koerpervolumen, kante_c}, kante_b,
                   [](const Eingaben& e) -> Ergebnis { return durch_produkt(e[2], e[1], e[3]); });
 }
 
-void berechne_m_112_4(Form1_Numarel& f) {
+void berechne_m_112_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_112_4"}, {kante_a, kante_b, koerpervolumen}, kante_c,
                   [](const Eingaben& e) -> Ergebnis { return durch_produkt(e[3], e[1], e[2]); });
 }
 
-void formel_m_112(Form1_Numarel& f) {
+void formel_m_112(Formelbereich& f) {
     waehle_mit_bild(f, 3, "m_109_bild",
                     {{"nach V", berechne_m_112_1},
                      {"nach a", berechne_m_112_2},
@@ -293,19 +293,19 @@ NUMAREL_GRUPPE(formel_m_112);
 
 // --- Prisma allgemein - Volumen: V = Ag · h -------------------------------------------------------------
 
-void berechne_m_113_1(Form1_Numarel& f) {
+void berechne_m_113_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_113_1"}, {grundflaeche, koerperhoehe}, koerpervolumen, produkt);
 }
 
-void berechne_m_113_2(Form1_Numarel& f) {
+void berechne_m_113_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_113_2"}, {koerpervolumen, koerperhoehe}, grundflaeche, quotient);
 }
 
-void berechne_m_113_3(Form1_Numarel& f) {
+void berechne_m_113_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_113_3"}, {koerpervolumen, grundflaeche}, koerperhoehe, quotient);
 }
 
-void formel_m_113(Form1_Numarel& f) {
+void formel_m_113(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach V", berechne_m_113_1},
                             {"nach Ag", berechne_m_113_2},

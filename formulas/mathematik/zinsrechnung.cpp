@@ -74,39 +74,39 @@ Ergebnis aus_zinsen(const Eingaben& e) {
 }
 
 template <const Zeitraum& z>
-void nach_zinsen(Form1_Numarel& f) {
+void nach_zinsen(Formelbereich& f) {
     rechne_zeilen(f, {1, z.bilder[0]}, {kapital, zinssatz, z.dauer}, z.zinsen, zinsen<z>);
 }
 template <const Zeitraum& z>
-void nach_zinssatz(Form1_Numarel& f) {
+void nach_zinssatz(Formelbereich& f) {
     rechne_zeilen(f, {1, z.bilder[1]}, {kapital, z.zinsen, z.dauer}, zinssatz, aus_zinsen<z>);
 }
 template <const Zeitraum& z>
-void nach_kapital(Form1_Numarel& f) {
+void nach_kapital(Formelbereich& f) {
     rechne_zeilen(f, {1, z.bilder[2]}, {zinssatz, z.zinsen, z.dauer}, kapital, aus_zinsen<z>);
 }
 // The period's rows stand in another order: rate, interest, capital.
 template <const Zeitraum& z>
-void nach_dauer(Form1_Numarel& f) {
+void nach_dauer(Formelbereich& f) {
     rechne_zeilen(f, {1, z.bilder[3]}, {zinssatz, z.zinsen, kapital}, z.dauer, aus_zinsen<z>);
 }
 
 }  // namespace
 
-void berechne_m_5_1(Form1_Numarel& f) {
+void berechne_m_5_1(Formelbereich& f) {
     nach_zinsen<zeitraum_jahre>(f);
 }
-void berechne_m_5_2(Form1_Numarel& f) {
+void berechne_m_5_2(Formelbereich& f) {
     nach_zinssatz<zeitraum_jahre>(f);
 }
-void berechne_m_5_3(Form1_Numarel& f) {
+void berechne_m_5_3(Formelbereich& f) {
     nach_kapital<zeitraum_jahre>(f);
 }
-void berechne_m_5_4(Form1_Numarel& f) {
+void berechne_m_5_4(Formelbereich& f) {
     nach_dauer<zeitraum_jahre>(f);
 }
 
-void formel_m_5(Form1_Numarel& f) {
+void formel_m_5(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Zn", berechne_m_5_1},
                             {"nach p", berechne_m_5_2},
@@ -115,20 +115,20 @@ void formel_m_5(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_m_5);
 
-void berechne_m_6_1(Form1_Numarel& f) {
+void berechne_m_6_1(Formelbereich& f) {
     nach_zinsen<zeitraum_monate>(f);
 }
-void berechne_m_6_2(Form1_Numarel& f) {
+void berechne_m_6_2(Formelbereich& f) {
     nach_zinssatz<zeitraum_monate>(f);
 }
-void berechne_m_6_3(Form1_Numarel& f) {
+void berechne_m_6_3(Formelbereich& f) {
     nach_kapital<zeitraum_monate>(f);
 }
-void berechne_m_6_4(Form1_Numarel& f) {
+void berechne_m_6_4(Formelbereich& f) {
     nach_dauer<zeitraum_monate>(f);
 }
 
-void formel_m_6(Form1_Numarel& f) {
+void formel_m_6(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Zm", berechne_m_6_1},
                             {"nach p", berechne_m_6_2},
@@ -137,20 +137,20 @@ void formel_m_6(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_m_6);
 
-void berechne_m_7_1(Form1_Numarel& f) {
+void berechne_m_7_1(Formelbereich& f) {
     nach_zinsen<zeitraum_tage>(f);
 }
-void berechne_m_7_2(Form1_Numarel& f) {
+void berechne_m_7_2(Formelbereich& f) {
     nach_zinssatz<zeitraum_tage>(f);
 }
-void berechne_m_7_3(Form1_Numarel& f) {
+void berechne_m_7_3(Formelbereich& f) {
     nach_kapital<zeitraum_tage>(f);
 }
-void berechne_m_7_4(Form1_Numarel& f) {
+void berechne_m_7_4(Formelbereich& f) {
     nach_dauer<zeitraum_tage>(f);
 }
 
-void formel_m_7(Form1_Numarel& f) {
+void formel_m_7(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Zt", berechne_m_7_1},
                             {"nach p", berechne_m_7_2},
@@ -161,7 +161,7 @@ NUMAREL_GRUPPE(formel_m_7);
 
 // --- Zinsfaktor: q = 1 + p / 100 ------------------------------------------------------------------------
 
-void berechne_m_8_1(Form1_Numarel& f) {
+void berechne_m_8_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_8_1"},
                .labels = {auf(1, zinssatz), auf(ergebniszeile, zinsfaktor_q)},
                .formel = [](const Eingaben& e) -> Ergebnis {
@@ -170,7 +170,7 @@ void berechne_m_8_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_m_8_2(Form1_Numarel& f) {
+void berechne_m_8_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_8_2"},
                .labels = {auf(1, zinsfaktor_q), auf(ergebniszeile, zinssatz)},
                .formel = [](const Eingaben& e) -> Ergebnis {
@@ -179,7 +179,7 @@ void berechne_m_8_2(Form1_Numarel& f) {
                }});
 }
 
-void formel_m_8(Form1_Numarel& f) {
+void formel_m_8(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach q", berechne_m_8_1}, {"nach p", berechne_m_8_2}}});
 }
 NUMAREL_GRUPPE(formel_m_8);
@@ -191,7 +191,7 @@ NUMAREL_GRUPPE(formel_m_8);
 // so each option inverts the others for any n (a count of multiplications would round n up, and a
 // whole-number root degree would cut it).
 
-void berechne_m_9_1(Form1_Numarel& f) {
+void berechne_m_9_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_9_1"}, {grundkapital, zinssatz, jahre}, endkapital,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ko = e[1];
@@ -201,7 +201,7 @@ void berechne_m_9_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_9_2(Form1_Numarel& f) {
+void berechne_m_9_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_9_2"}, {endkapital, zinssatz, jahre}, grundkapital,
                   [](const Eingaben& e) -> Ergebnis {
                       const double kn = e[1];
@@ -211,7 +211,7 @@ void berechne_m_9_2(Form1_Numarel& f) {
                   });
 }
 
-void berechne_m_9_3(Form1_Numarel& f) {
+void berechne_m_9_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_9_3"}, {grundkapital, zinssatz, endkapital}, jahre,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ko = e[1];
@@ -223,7 +223,7 @@ void berechne_m_9_3(Form1_Numarel& f) {
 
 // Both capitals and the years must be positive. A refused run empties the result box; the group has
 // never shown a hint row for this condition.
-void berechne_m_9_4(Form1_Numarel& f) {
+void berechne_m_9_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_9_4"}, {grundkapital, endkapital, jahre}, zinssatz,
                   [](const Eingaben& e) -> Ergebnis {
                       const double ko = e[1];
@@ -235,7 +235,7 @@ void berechne_m_9_4(Form1_Numarel& f) {
                   });
 }
 
-void formel_m_9(Form1_Numarel& f) {
+void formel_m_9(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Kn", berechne_m_9_1},
                             {"nach Ko", berechne_m_9_2},
@@ -299,32 +299,32 @@ Ergebnis jahre_aus_endwert(const Eingaben& e) {
 
 }  // namespace
 
-void berechne_m_10_1(Form1_Numarel& f) {
+void berechne_m_10_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_10_1"}, {betrag, zinssatz, jahre}, endkapital_nachschuessig,
                   zahlungsendwert<Zahlung::nachschuessig>);
 }
-void berechne_m_10_1_1(Form1_Numarel& f) {
+void berechne_m_10_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_10_1_1"}, {endkapital_nachschuessig, zinssatz, jahre}, betrag,
                   zahlung_aus_endwert<Zahlung::nachschuessig>);
 }
-void berechne_m_10_1_2(Form1_Numarel& f) {
+void berechne_m_10_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_10_1_2"}, {endkapital_nachschuessig, zinssatz, betrag}, jahre,
                   jahre_aus_endwert<Zahlung::nachschuessig>);
 }
-void berechne_m_10_2(Form1_Numarel& f) {
+void berechne_m_10_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_10_2"}, {betrag, zinssatz, jahre}, endkapital_vorschuessig,
                   zahlungsendwert<Zahlung::vorschuessig>);
 }
-void berechne_m_10_1_3(Form1_Numarel& f) {
+void berechne_m_10_1_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_10_1_3"}, {endkapital_vorschuessig, zinssatz, jahre}, betrag,
                   zahlung_aus_endwert<Zahlung::vorschuessig>);
 }
-void berechne_m_10_1_4(Form1_Numarel& f) {
+void berechne_m_10_1_4(Formelbereich& f) {
     rechne_zeilen(f, {2, "m_10_1_4"}, {endkapital_vorschuessig, zinssatz, betrag}, jahre,
                   jahre_aus_endwert<Zahlung::vorschuessig>);
 }
 
-void formel_m_10(Form1_Numarel& f) {
+void formel_m_10(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"[n] nach Kn", berechne_m_10_1},
                             {"[n] nach R", berechne_m_10_1_1},
@@ -382,19 +382,19 @@ constexpr const Groesse& endkapital_bei =
     z == Zahlung::vorschuessig ? endkapital_vorschuessig : endkapital_nachschuessig;
 
 template <Zahlung z, Richtung s>
-void nach_endkapital(Form1_Numarel& f, Bild bild) {
+void nach_endkapital(Formelbereich& f, Bild bild) {
     rechne_zeilen(f, bild, {betrag, zinssatz, jahre, grundkapital}, endkapital_bei<z>,
                   kapital_mit_zahlungen<z, s>);
 }
 
 template <Zahlung z, Richtung s>
-void nach_grundkapital(Form1_Numarel& f, Bild bild) {
+void nach_grundkapital(Formelbereich& f, Bild bild) {
     rechne_zeilen(f, bild, {endkapital_bei<z>, zinssatz, betrag, jahre}, grundkapital,
                   grundkapital_mit_zahlungen<z, s>);
 }
 
 template <Zahlung z, Richtung s, Zeilen zeilen>
-void nach_betrag(Form1_Numarel& f, Bild bild) {
+void nach_betrag(Formelbereich& f, Bild bild) {
     Groesse zeile[5]{};
     zeile[zeilen.kn] = endkapital_bei<z>;
     zeile[zeilen.ko] = grundkapital;
@@ -411,26 +411,26 @@ constexpr Zeilen ko_p_kn_n{3, 1, 2, 4};
 
 // Nachschüssig. The payment taken out reads its rows as Ko, p, Kn, n.
 
-void berechne_m_11_1(Form1_Numarel& f) {
+void berechne_m_11_1(Formelbereich& f) {
     nach_endkapital<Zahlung::nachschuessig, Richtung::vermehrung>(f, {1, "m_11_1"});
 }
-void berechne_m_11_1_1(Form1_Numarel& f) {
+void berechne_m_11_1_1(Formelbereich& f) {
     nach_grundkapital<Zahlung::nachschuessig, Richtung::vermehrung>(f, {2, "m_11_1_1"});
 }
-void berechne_m_11_1_2(Form1_Numarel& f) {
+void berechne_m_11_1_2(Formelbereich& f) {
     nach_betrag<Zahlung::nachschuessig, Richtung::vermehrung, kn_ko_p_n>(f, {2, "m_11_1_2"});
 }
-void berechne_m_11_2(Form1_Numarel& f) {
+void berechne_m_11_2(Formelbereich& f) {
     nach_endkapital<Zahlung::nachschuessig, Richtung::minderung>(f, {1, "m_11_2"});
 }
-void berechne_m_11_1_3(Form1_Numarel& f) {
+void berechne_m_11_1_3(Formelbereich& f) {
     nach_grundkapital<Zahlung::nachschuessig, Richtung::minderung>(f, {2, "m_11_1_3"});
 }
-void berechne_m_11_1_4(Form1_Numarel& f) {
+void berechne_m_11_1_4(Formelbereich& f) {
     nach_betrag<Zahlung::nachschuessig, Richtung::minderung, ko_p_kn_n>(f, {2, "m_11_1_4"});
 }
 
-void formel_m_11(Form1_Numarel& f) {
+void formel_m_11(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"[+] nach Kn", berechne_m_11_1},
                             {"[+] nach Ko", berechne_m_11_1_1},
@@ -444,26 +444,26 @@ NUMAREL_GRUPPE(formel_m_11);
 // Vorschüssig. Both payments read their rows as Kn, Ko, p, n, and the rate row is the rate p in
 // percent in every option.
 
-void berechne_m_12_1(Form1_Numarel& f) {
+void berechne_m_12_1(Formelbereich& f) {
     nach_endkapital<Zahlung::vorschuessig, Richtung::vermehrung>(f, {1, "m_12_1"});
 }
-void berechne_m_12_1_1(Form1_Numarel& f) {
+void berechne_m_12_1_1(Formelbereich& f) {
     nach_grundkapital<Zahlung::vorschuessig, Richtung::vermehrung>(f, {2, "m_12_1_1"});
 }
-void berechne_m_12_1_2(Form1_Numarel& f) {
+void berechne_m_12_1_2(Formelbereich& f) {
     nach_betrag<Zahlung::vorschuessig, Richtung::vermehrung, kn_ko_p_n>(f, {2, "m_12_1_2"});
 }
-void berechne_m_12_2(Form1_Numarel& f) {
+void berechne_m_12_2(Formelbereich& f) {
     nach_endkapital<Zahlung::vorschuessig, Richtung::minderung>(f, {1, "m_12_2"});
 }
-void berechne_m_12_1_3(Form1_Numarel& f) {
+void berechne_m_12_1_3(Formelbereich& f) {
     nach_grundkapital<Zahlung::vorschuessig, Richtung::minderung>(f, {2, "m_12_1_3"});
 }
-void berechne_m_12_1_4(Form1_Numarel& f) {
+void berechne_m_12_1_4(Formelbereich& f) {
     nach_betrag<Zahlung::vorschuessig, Richtung::minderung, kn_ko_p_n>(f, {2, "m_12_1_4"});
 }
 
-void formel_m_12(Form1_Numarel& f) {
+void formel_m_12(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"[+] nach Kn", berechne_m_12_1},
                             {"[+] nach Ko", berechne_m_12_1_1},
@@ -476,7 +476,7 @@ NUMAREL_GRUPPE(formel_m_12);
 
 // --- Tilgungsrate einer Schuld: Rn = S · qⁿ · (q − 1) / (qⁿ − 1) ----------------------------------------
 
-void berechne_m_13_1(Form1_Numarel& f) {
+void berechne_m_13_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_13_1"}, {schuld, zinssatz, jahre}, jahresrate, [](const Eingaben& e) -> Ergebnis {
         const double s = e[1];
         const double p = e[2];
@@ -487,7 +487,7 @@ void berechne_m_13_1(Form1_Numarel& f) {
     });
 }
 
-void berechne_m_13_2(Form1_Numarel& f) {
+void berechne_m_13_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "m_13_2"}, {jahresrate, zinssatz, jahre}, schuld, [](const Eingaben& e) -> Ergebnis {
         const double rn = e[1];
         const double p = e[2];
@@ -498,7 +498,7 @@ void berechne_m_13_2(Form1_Numarel& f) {
     });
 }
 
-void formel_m_13(Form1_Numarel& f) {
+void formel_m_13(Formelbereich& f) {
     waehle(f, {.zeilen = 3, .optionen = {{"nach Rn", berechne_m_13_1}, {"nach S", berechne_m_13_2}}});
 }
 NUMAREL_GRUPPE(formel_m_13);

@@ -58,17 +58,17 @@ namespace {
 constexpr Dreiergesetz kapazitaet_kondensator{ladung, kapazitaet, spannung};
 }  // namespace
 
-void berechne_p_157_1(Form1_Numarel& f) {
+void berechne_p_157_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_157_1"}, kapazitaet_kondensator);
 }
-void berechne_p_157_2(Form1_Numarel& f) {
+void berechne_p_157_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_157_2"}, kapazitaet_kondensator);
 }
-void berechne_p_157_3(Form1_Numarel& f) {
+void berechne_p_157_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_157_3"}, kapazitaet_kondensator);
 }
 
-void formel_p_157(Form1_Numarel& f) {
+void formel_p_157(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -82,17 +82,17 @@ namespace {
 constexpr Dreiergesetz elektrische_feldstaerke_kondensator{spannung, elektrische_feldstaerke, plattenabstand};
 }  // namespace
 
-void berechne_p_158_1(Form1_Numarel& f) {
+void berechne_p_158_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_158_1"}, elektrische_feldstaerke_kondensator);
 }
-void berechne_p_158_2(Form1_Numarel& f) {
+void berechne_p_158_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_158_2"}, elektrische_feldstaerke_kondensator);
 }
-void berechne_p_158_3(Form1_Numarel& f) {
+void berechne_p_158_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_158_3"}, elektrische_feldstaerke_kondensator);
 }
 
-void formel_p_158(Form1_Numarel& f) {
+void formel_p_158(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -121,26 +121,26 @@ Ergebnis aus_flaeche(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_159_1_1(Form1_Numarel& f) {  // εr = C · d / (ε0 · A)
+void berechne_p_159_1_1(Formelbereich& f) {  // εr = C · d / (ε0 · A)
     rechne_zeilen(f, {2, "p_159_1_1"}, {kapazitaet, plattenabstand, elektrische_feldkonstante, flaeche},
                   dielektrizitaetszahl, {{3, ELEKTRISCHE_FELDKONSTANTE}}, aus_kapazitaet);
 }
-void berechne_p_159_1(Form1_Numarel& f) {  // C = ε0 · εr · A / d
+void berechne_p_159_1(Formelbereich& f) {  // C = ε0 · εr · A / d
     rechne_zeilen(f, {1, "p_159_1"},
                   {elektrische_feldkonstante, dielektrizitaetszahl, flaeche, plattenabstand}, kapazitaet,
                   {{1, ELEKTRISCHE_FELDKONSTANTE}}, aus_flaeche);
 }
-void berechne_p_159_2(Form1_Numarel& f) {  // A = C · d / (ε0 · εr)
+void berechne_p_159_2(Formelbereich& f) {  // A = C · d / (ε0 · εr)
     rechne_zeilen(f, {1, "p_159_2"},
                   {kapazitaet, plattenabstand, elektrische_feldkonstante, dielektrizitaetszahl}, flaeche,
                   {{3, ELEKTRISCHE_FELDKONSTANTE}}, aus_kapazitaet);
 }
-void berechne_p_159_3(Form1_Numarel& f) {  // d = ε0 · εr · A / C
+void berechne_p_159_3(Formelbereich& f) {  // d = ε0 · εr · A / C
     rechne_zeilen(f, {1, "p_159_3"}, {elektrische_feldkonstante, dielektrizitaetszahl, flaeche, kapazitaet},
                   plattenabstand, {{1, ELEKTRISCHE_FELDKONSTANTE}}, aus_flaeche);
 }
 
-void formel_p_159(Form1_Numarel& f) {
+void formel_p_159(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {griechisch("nach ", "et", berechne_p_159_1_1),
                             {"nach C", berechne_p_159_1},
@@ -155,17 +155,17 @@ namespace {
 constexpr Groesse elektrische_energie{"E - Energie des elektrischen Feldes", WATTSEKUNDE};
 }  // namespace
 
-void berechne_p_160_1(Form1_Numarel& f) {
+void berechne_p_160_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_160_1"}, {kapazitaet, spannung}, elektrische_energie, feldenergie);
 }
-void berechne_p_160_2(Form1_Numarel& f) {
+void berechne_p_160_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_160_2"}, {elektrische_energie, spannung}, kapazitaet, energiespeicher);
 }
-void berechne_p_160_3(Form1_Numarel& f) {
+void berechne_p_160_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_160_3"}, {elektrische_energie, kapazitaet}, spannung, energiegroesse);
 }
 
-void formel_p_160(Form1_Numarel& f) {
+void formel_p_160(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -187,11 +187,11 @@ Ergebnis durch_kreisumfang(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_161_1(Form1_Numarel& f) {
+void berechne_p_161_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_161_1"}, {stromstaerke, kreiszahl, leiterabstand}, magnetische_feldstaerke,
                   durch_kreisumfang);
 }
-void berechne_p_161_2(Form1_Numarel& f) {  // I = H · 2 · π · r
+void berechne_p_161_2(Formelbereich& f) {  // I = H · 2 · π · r
     rechne_mit_pi(f, {1, "p_161_2"}, {magnetische_feldstaerke, kreiszahl, leiterabstand}, stromstaerke,
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
@@ -199,12 +199,12 @@ void berechne_p_161_2(Form1_Numarel& f) {  // I = H · 2 · π · r
                       return ((h * 2.0) * PI) * r;
                   });
 }
-void berechne_p_161_3(Form1_Numarel& f) {
+void berechne_p_161_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_161_3"}, {stromstaerke, kreiszahl, magnetische_feldstaerke}, leiterabstand,
                   durch_kreisumfang);
 }
 
-void formel_p_161(Form1_Numarel& f) {
+void formel_p_161(Formelbereich& f) {
     waehle(f,
            {.zeilen = 3,
             .optionen = {
@@ -219,15 +219,15 @@ namespace {
 constexpr Groesse spulenlaenge{"l - Länge der Spule", METER};
 }  // namespace
 
-void berechne_p_162_1(Form1_Numarel& f) {
+void berechne_p_162_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_162_1"}, {windungszahl, stromstaerke, spulenlaenge}, magnetische_feldstaerke,
                   aus_zeilen<produkt_durch>);
 }
-void berechne_p_162_2(Form1_Numarel& f) {  // N = H · l / I
+void berechne_p_162_2(Formelbereich& f) {  // N = H · l / I
     rechne_zeilen(f, {1, "p_162_2"}, {magnetische_feldstaerke, spulenlaenge, stromstaerke}, windungszahl,
                   aus_zeilen<produkt_durch>);
 }
-void berechne_p_162_3(Form1_Numarel& f) {  // I = H · l / N, with N in row 2
+void berechne_p_162_3(Formelbereich& f) {  // I = H · l / N, with N in row 2
     rechne_zeilen(f, {1, "p_162_3"}, {magnetische_feldstaerke, windungszahl, spulenlaenge}, stromstaerke,
                   [](const Eingaben& e) -> Ergebnis {
                       const double h = e[1];
@@ -236,12 +236,12 @@ void berechne_p_162_3(Form1_Numarel& f) {  // I = H · l / N, with N in row 2
                       return (h * l) / n;
                   });
 }
-void berechne_p_162_4(Form1_Numarel& f) {  // l = N · I / H
+void berechne_p_162_4(Formelbereich& f) {  // l = N · I / H
     rechne_zeilen(f, {1, "p_162_4"}, {windungszahl, stromstaerke, magnetische_feldstaerke}, spulenlaenge,
                   aus_zeilen<produkt_durch>);
 }
 
-void formel_p_162(Form1_Numarel& f) {
+void formel_p_162(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach H", berechne_p_162_1},
                             {"nach N", berechne_p_162_2},
@@ -262,7 +262,7 @@ Ergebnis flussdichte_durch_mu_0(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_163_1(Form1_Numarel& f) {
+void berechne_p_163_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_163_1"},
                   {magnetische_feldkonstante, permeabilitaetszahl, magnetische_feldstaerke}, flussdichte,
                   {mu_0_in(1)}, [](const Eingaben& e) -> Ergebnis {
@@ -271,16 +271,16 @@ void berechne_p_163_1(Form1_Numarel& f) {
                       return (MAGNETISCHE_FELDKONSTANTE * mr) * h;
                   });
 }
-void berechne_p_163_1_1(Form1_Numarel& f) {  // μr = B / (μ0 · H)
+void berechne_p_163_1_1(Formelbereich& f) {  // μr = B / (μ0 · H)
     rechne_zeilen(f, {2, "p_163_1_1"}, {flussdichte, magnetische_feldkonstante, magnetische_feldstaerke},
                   permeabilitaetszahl, {mu_0_in(2)}, flussdichte_durch_mu_0);
 }
-void berechne_p_163_2(Form1_Numarel& f) {  // H = B / (μ0 · μr)
+void berechne_p_163_2(Formelbereich& f) {  // H = B / (μ0 · μr)
     rechne_zeilen(f, {1, "p_163_2"}, {flussdichte, magnetische_feldkonstante, permeabilitaetszahl},
                   magnetische_feldstaerke, {mu_0_in(2)}, flussdichte_durch_mu_0);
 }
 
-void formel_p_163(Form1_Numarel& f) {
+void formel_p_163(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach B", berechne_p_163_1},
                             griechisch("nach ", "mt", berechne_p_163_1_1),
@@ -299,7 +299,7 @@ NUMAREL_GRUPPE(formel_p_163);
 namespace {
 constexpr Groesse winkel{" - Winkel zwischen Fläche u. Flussdichte", GRAD, "a"};  // α
 
-void rechne_fluss(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groesse& zweite,
+void rechne_fluss(Formelbereich& f, Bild bild, const Groesse& erste, const Groesse& zweite,
                   const Groesse& dritte, const Groesse& ergebnis, const char* hinweis, Formel formel) {
     rechne(f, {.bild = bild,
                .labels = {auf(1, erste), auf(2, zweite), auf(3, dritte), auf(ergebniszeile, ergebnis)},
@@ -308,24 +308,24 @@ void rechne_fluss(Form1_Numarel& f, Bild bild, const Groesse& erste, const Groes
 }
 }  // namespace
 
-void berechne_p_164_1(Form1_Numarel& f) {
+void berechne_p_164_1(Formelbereich& f) {
     rechne_fluss(f, {1, "p_164_1"}, flussdichte, flaeche, winkel, magnetischer_fluss, HINWEIS_GRAD_IN_BOGEN,
                  aus_zeilen<mal_kosinus>);
 }
-void berechne_p_164_2(Form1_Numarel& f) {
+void berechne_p_164_2(Formelbereich& f) {
     rechne_fluss(f, {1, "p_164_2"}, magnetischer_fluss, flaeche, winkel, flussdichte, HINWEIS_GRAD_IN_BOGEN,
                  aus_zeilen<durch_kosinus_mal>);
 }
-void berechne_p_164_3(Form1_Numarel& f) {
+void berechne_p_164_3(Formelbereich& f) {
     rechne_fluss(f, {1, "p_164_3"}, magnetischer_fluss, flussdichte, winkel, flaeche, HINWEIS_GRAD_IN_BOGEN,
                  aus_zeilen<durch_kosinus_mal>);
 }
-void berechne_p_164_1_1(Form1_Numarel& f) {  // α = arccos(Φ / (B · A)), in degrees
+void berechne_p_164_1_1(Formelbereich& f) {  // α = arccos(Φ / (B · A)), in degrees
     rechne_fluss(f, {2, "p_164_1_1"}, magnetischer_fluss, flussdichte, flaeche, winkel, HINWEIS_BOGEN_IN_GRAD,
                  aus_zeilen<winkel_aus_kosinus>);
 }
 
-void formel_p_164(Form1_Numarel& f) {
+void formel_p_164(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {griechisch("nach ", "F", berechne_p_164_1),
                             {"nach B", berechne_p_164_2},
@@ -340,17 +340,17 @@ namespace {
 constexpr Dreiergesetz magnetische_spannung_gesetz{magnetische_spannung, magnetische_feldstaerke, weg};
 }  // namespace
 
-void berechne_p_165_1(Form1_Numarel& f) {
+void berechne_p_165_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_165_1"}, magnetische_spannung_gesetz);
 }
-void berechne_p_165_2(Form1_Numarel& f) {
+void berechne_p_165_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_165_2"}, magnetische_spannung_gesetz);
 }
-void berechne_p_165_3(Form1_Numarel& f) {
+void berechne_p_165_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_165_3"}, magnetische_spannung_gesetz);
 }
 
-void formel_p_165(Form1_Numarel& f) {
+void formel_p_165(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -360,20 +360,20 @@ NUMAREL_GRUPPE(formel_p_165);
 
 // --- magnetischer Widerstand (Spannung): V = Rm · Φ -----------------------------------------------------
 
-void berechne_p_166_1(Form1_Numarel& f) {
+void berechne_p_166_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_166_1"}, {magnetische_spannung, magnetischer_fluss}, magnetischer_widerstand,
                   quotient);
 }
-void berechne_p_166_2(Form1_Numarel& f) {
+void berechne_p_166_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_166_2"}, {magnetischer_widerstand, magnetischer_fluss}, magnetische_spannung,
                   produkt);
 }
-void berechne_p_166_3(Form1_Numarel& f) {
+void berechne_p_166_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_166_3"}, {magnetische_spannung, magnetischer_widerstand}, magnetischer_fluss,
                   quotient);
 }
 
-void formel_p_166(Form1_Numarel& f) {
+void formel_p_166(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Rm", berechne_p_166_1},
                             {"nach V", berechne_p_166_2},
@@ -395,11 +395,11 @@ Ergebnis laenge_durch_leitwert(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_167_1(Form1_Numarel& f) {
+void berechne_p_167_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_167_1"}, {laenge, magnetische_feldkonstante, permeabilitaetszahl, flaeche},
                   magnetischer_widerstand, {mu_0_in(2)}, laenge_durch_leitwert);
 }
-void berechne_p_167_2(Form1_Numarel& f) {  // l = Rm · μ0 · μr · A
+void berechne_p_167_2(Formelbereich& f) {  // l = Rm · μ0 · μr · A
     rechne_zeilen(f, {1, "p_167_2"},
                   {magnetischer_widerstand, magnetische_feldkonstante, permeabilitaetszahl, flaeche}, laenge,
                   {mu_0_in(2)}, [](const Eingaben& e) -> Ergebnis {
@@ -409,7 +409,7 @@ void berechne_p_167_2(Form1_Numarel& f) {  // l = Rm · μ0 · μr · A
                       return ((rm * MAGNETISCHE_FELDKONSTANTE) * mr) * a;
                   });
 }
-void berechne_p_167_1_1(Form1_Numarel& f) {  // μr = l / (Rm · μ0 · A)
+void berechne_p_167_1_1(Formelbereich& f) {  // μr = l / (Rm · μ0 · A)
     rechne_zeilen(f, {2, "p_167_1_1"}, {laenge, magnetischer_widerstand, magnetische_feldkonstante, flaeche},
                   permeabilitaetszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
@@ -418,13 +418,13 @@ void berechne_p_167_1_1(Form1_Numarel& f) {  // μr = l / (Rm · μ0 · A)
                       return l / ((rm * MAGNETISCHE_FELDKONSTANTE) * a);
                   });
 }
-void berechne_p_167_3(Form1_Numarel& f) {  // A = l / (μ0 · μr · Rm)
+void berechne_p_167_3(Formelbereich& f) {  // A = l / (μ0 · μr · Rm)
     rechne_zeilen(f, {1, "p_167_3"},
                   {laenge, magnetische_feldkonstante, permeabilitaetszahl, magnetischer_widerstand}, flaeche,
                   {mu_0_in(2)}, laenge_durch_leitwert);
 }
 
-void formel_p_167(Form1_Numarel& f) {
+void formel_p_167(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach Rm", berechne_p_167_1},
                             {"nach l", berechne_p_167_2},
@@ -441,24 +441,24 @@ constexpr Groesse leiterkraft{"F - Kraft (stromdurchflossener Leiter)", NEWTON};
 constexpr Groesse leiterlaenge{"l - Länge des Leiters", METER};
 }  // namespace
 
-void berechne_p_168_1(Form1_Numarel& f) {
+void berechne_p_168_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_168_1"}, {leiterlaenge, stromstaerke, flussdichte}, leiterkraft,
                   aus_zeilen<produkt_aus_drei>);
 }
-void berechne_p_168_2(Form1_Numarel& f) {
+void berechne_p_168_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_168_2"}, {leiterkraft, stromstaerke, flussdichte}, leiterlaenge,
                   aus_zeilen<durch_produkt>);
 }
-void berechne_p_168_3(Form1_Numarel& f) {
+void berechne_p_168_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_168_3"}, {leiterkraft, leiterlaenge, flussdichte}, stromstaerke,
                   aus_zeilen<durch_produkt>);
 }
-void berechne_p_168_4(Form1_Numarel& f) {
+void berechne_p_168_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_168_4"}, {leiterkraft, leiterlaenge, stromstaerke}, flussdichte,
                   aus_zeilen<durch_produkt>);
 }
 
-void formel_p_168(Form1_Numarel& f) {
+void formel_p_168(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach F", berechne_p_168_1},
                             {"nach l", berechne_p_168_2},
@@ -473,17 +473,17 @@ namespace {
 constexpr Groesse magnetische_energie{"E - Energie des magnetischen Feldes", WATTSEKUNDE};
 }  // namespace
 
-void berechne_p_169_1(Form1_Numarel& f) {
+void berechne_p_169_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_169_1"}, {induktivitaet, stromstaerke}, magnetische_energie, feldenergie);
 }
-void berechne_p_169_2(Form1_Numarel& f) {
+void berechne_p_169_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_169_2"}, {magnetische_energie, stromstaerke}, induktivitaet, energiespeicher);
 }
-void berechne_p_169_3(Form1_Numarel& f) {
+void berechne_p_169_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_169_3"}, {magnetische_energie, induktivitaet}, stromstaerke, energiegroesse);
 }
 
-void formel_p_169(Form1_Numarel& f) {
+void formel_p_169(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -505,7 +505,7 @@ Ergebnis induktivitaetsformel(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_170_1_1(Form1_Numarel& f) {  // μr = L · l / (N² · μ0 · A)
+void berechne_p_170_1_1(Formelbereich& f) {  // μr = L · l / (N² · μ0 · A)
     rechne_zeilen(f, {2, "p_170_1_1"},
                   {induktivitaet, laenge, magnetische_feldkonstante, windungszahl, flaeche},
                   permeabilitaetszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
@@ -516,12 +516,12 @@ void berechne_p_170_1_1(Form1_Numarel& f) {  // μr = L · l / (N² · μ0 · A)
                       return (l_ind * l) / (n * n * MAGNETISCHE_FELDKONSTANTE * a);
                   });
 }
-void berechne_p_170_1(Form1_Numarel& f) {
+void berechne_p_170_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_170_1"},
                   {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, laenge},
                   induktivitaet, {mu_0_in(1)}, induktivitaetsformel);
 }
-void berechne_p_170_2(Form1_Numarel& f) {  // N = √(l · L / (μ0 · μr · A)), the positive root only
+void berechne_p_170_2(Formelbereich& f) {  // N = √(l · L / (μ0 · μr · A)), the positive root only
     rechne_zeilen(f, {1, "p_170_2"},
                   {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, flaeche},
                   windungszahl, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
@@ -532,7 +532,7 @@ void berechne_p_170_2(Form1_Numarel& f) {  // N = √(l · L / (μ0 · μr · A)
                       return std::sqrt((l * l_ind) / (MAGNETISCHE_FELDKONSTANTE * mr * a));
                   });
 }
-void berechne_p_170_3(Form1_Numarel& f) {  // A = l · L / (μ0 · μr · N²)
+void berechne_p_170_3(Formelbereich& f) {  // A = l · L / (μ0 · μr · N²)
     rechne_zeilen(f, {1, "p_170_3"},
                   {laenge, induktivitaet, magnetische_feldkonstante, permeabilitaetszahl, windungszahl},
                   flaeche, {mu_0_in(3)}, [](const Eingaben& e) -> Ergebnis {
@@ -543,13 +543,13 @@ void berechne_p_170_3(Form1_Numarel& f) {  // A = l · L / (μ0 · μr · N²)
                       return (l * l_ind) / (MAGNETISCHE_FELDKONSTANTE * mr * (n * n));
                   });
 }
-void berechne_p_170_4(Form1_Numarel& f) {  // l = μ0 · μr · N² · A / L
+void berechne_p_170_4(Formelbereich& f) {  // l = μ0 · μr · N² · A / L
     rechne_zeilen(f, {1, "p_170_4"},
                   {magnetische_feldkonstante, permeabilitaetszahl, windungszahl, flaeche, induktivitaet},
                   laenge, {mu_0_in(1)}, induktivitaetsformel);
 }
 
-void formel_p_170(Form1_Numarel& f) {
+void formel_p_170(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {griechisch("nach ", "mr", berechne_p_170_1_1),
                             {"nach L", berechne_p_170_1},

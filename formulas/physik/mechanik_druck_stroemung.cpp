@@ -25,19 +25,19 @@ namespace {
 constexpr Dreiergesetz druck_gesetz{kraft, druck, flaeche};
 }  // namespace
 
-void berechne_p_71_1(Form1_Numarel& f) {
+void berechne_p_71_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_71_1"}, druck_gesetz);
 }
 
-void berechne_p_71_2(Form1_Numarel& f) {
+void berechne_p_71_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_71_2"}, druck_gesetz);
 }
 
-void berechne_p_71_3(Form1_Numarel& f) {
+void berechne_p_71_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_71_3"}, druck_gesetz);
 }
 
-void formel_p_71(Form1_Numarel& f) {
+void formel_p_71(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach p", berechne_p_71_1}, {"nach F", berechne_p_71_2}, {"nach A", berechne_p_71_3}}});
@@ -50,19 +50,19 @@ namespace {
 constexpr Dreiergesetz schweredruck_kraft{gewichtskraft, schweredruck, flaeche};
 }  // namespace
 
-void berechne_p_72_1(Form1_Numarel& f) {
+void berechne_p_72_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_72_1"}, schweredruck_kraft);
 }
 
-void berechne_p_72_2(Form1_Numarel& f) {
+void berechne_p_72_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_72_2"}, schweredruck_kraft);
 }
 
-void berechne_p_72_3(Form1_Numarel& f) {
+void berechne_p_72_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_72_3"}, schweredruck_kraft);
 }
 
-void formel_p_72(Form1_Numarel& f) {
+void formel_p_72(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach p", berechne_p_72_1}, {"nach Fg", berechne_p_72_2}, {"nach A", berechne_p_72_3}}});
@@ -81,12 +81,12 @@ Ergebnis masse_mal_g_durch(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_73_1(Form1_Numarel& f) {
+void berechne_p_73_1(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_73_1"}, {masse, fallbeschleunigung, flaeche}, schweredruck, konstante_g,
                          masse_mal_g_durch);
 }
 
-void berechne_p_73_2(Form1_Numarel& f) {
+void berechne_p_73_2(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_73_2"}, {schweredruck, flaeche, fallbeschleunigung}, masse, konstante_g,
                          [](const Eingaben& e) -> Ergebnis {
                              const double p = e[1];
@@ -95,12 +95,12 @@ void berechne_p_73_2(Form1_Numarel& f) {
                          });
 }
 
-void berechne_p_73_3(Form1_Numarel& f) {
+void berechne_p_73_3(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_73_3"}, {masse, fallbeschleunigung, schweredruck}, flaeche, konstante_g,
                          masse_mal_g_durch);
 }
 
-void formel_p_73(Form1_Numarel& f) {
+void formel_p_73(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach p", berechne_p_73_1}, {"nach m", berechne_p_73_2}, {"nach A", berechne_p_73_3}}});
@@ -121,7 +121,7 @@ Ergebnis durch_zeile_2_mal_g(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_74_1(Form1_Numarel& f) {
+void berechne_p_74_1(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_74_1"}, {dichte, hoehe, fallbeschleunigung}, schweredruck, konstante_g,
                          [](const Eingaben& e) -> Ergebnis {
                              const double rho = e[1];
@@ -130,17 +130,17 @@ void berechne_p_74_1(Form1_Numarel& f) {
                          });
 }
 
-void berechne_p_74_2(Form1_Numarel& f) {
+void berechne_p_74_2(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_74_2"}, {schweredruck, hoehe, fallbeschleunigung}, dichte, konstante_g,
                          durch_zeile_2_mal_g);
 }
 
-void berechne_p_74_3(Form1_Numarel& f) {
+void berechne_p_74_3(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_74_3"}, {schweredruck, dichte, fallbeschleunigung}, hoehe, konstante_g,
                          durch_zeile_2_mal_g);
 }
 
-void formel_p_74(Form1_Numarel& f) {
+void formel_p_74(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach p", berechne_p_74_1},
                             griechisch("nach ", "r", berechne_p_74_2),
@@ -157,21 +157,21 @@ constexpr Groesse kolbenflaeche_1{"A1 - Fläche des Kolben 1", QUADRATMETER};
 constexpr Groesse kolbenflaeche_2{"A2 - Fläche des Kolben 2", QUADRATMETER};
 }  // namespace
 
-void grundformel_p_75_1(Form1_Numarel& f) {
+void grundformel_p_75_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "p_75_1"}, UMFORMUNG_NOETIG);
 }
 
-void berechne_p_75_2(Form1_Numarel& f) {
+void berechne_p_75_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_75_2"}, {kolbenkraft_2, kolbenflaeche_1, kolbenflaeche_2}, kolbenkraft_1,
                   aus_zeilen<produkt_durch>);
 }
 
-void berechne_p_75_3(Form1_Numarel& f) {
+void berechne_p_75_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_75_3"}, {kolbenkraft_1, kolbenflaeche_2, kolbenkraft_2}, kolbenflaeche_1,
                   aus_zeilen<produkt_durch>);
 }
 
-void formel_p_75(Form1_Numarel& f) {
+void formel_p_75(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_p_75_1},
                             {"nach F1", berechne_p_75_2},
@@ -188,21 +188,21 @@ constexpr Groesse stroemung_1{"v1 - Geschwindigkeit der Strömung 1", METER_JE_S
 constexpr Groesse stroemung_2{"v2 - Geschwindigkeit der Strömung 2", METER_JE_SEKUNDE};
 }  // namespace
 
-void grundformel_p_76_1(Form1_Numarel& f) {
+void grundformel_p_76_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "p_76_1"}, UMFORMUNG_NOETIG);
 }
 
-void berechne_p_76_2(Form1_Numarel& f) {
+void berechne_p_76_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_76_2"}, {flaeche_2, stroemung_2, stroemung_1}, flaeche_1,
                   aus_zeilen<produkt_durch>);
 }
 
-void berechne_p_76_3(Form1_Numarel& f) {
+void berechne_p_76_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_76_3"}, {flaeche_2, stroemung_2, flaeche_1}, stroemung_1,
                   aus_zeilen<produkt_durch>);
 }
 
-void formel_p_76(Form1_Numarel& f) {
+void formel_p_76(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_p_76_1},
                             {"nach A1", berechne_p_76_2},
@@ -228,7 +228,7 @@ Ergebnis kugel_aufgeloest(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_77_1(Form1_Numarel& f) {
+void berechne_p_77_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_77_1"}, {kreiszahl, viskositaet, kugelradius, geschwindigkeit_koerper},
                   kugelwiderstand, [](const Eingaben& e) -> Ergebnis {
                       const double eta = e[2];
@@ -238,22 +238,22 @@ void berechne_p_77_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_77_2(Form1_Numarel& f) {
+void berechne_p_77_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_77_2"}, {kugelwiderstand, kreiszahl, kugelradius, geschwindigkeit_koerper},
                   viskositaet, kugel_aufgeloest);
 }
 
-void berechne_p_77_3(Form1_Numarel& f) {
+void berechne_p_77_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_77_3"}, {kugelwiderstand, kreiszahl, viskositaet, geschwindigkeit_koerper},
                   kugelradius, kugel_aufgeloest);
 }
 
-void berechne_p_77_4(Form1_Numarel& f) {
+void berechne_p_77_4(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_77_4"}, {kugelwiderstand, kreiszahl, kugelradius, viskositaet},
                   geschwindigkeit_koerper, kugel_aufgeloest);
 }
 
-void formel_p_77(Form1_Numarel& f) {
+void formel_p_77(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach Fw", berechne_p_77_1},
                             griechisch("nach ", "h", berechne_p_77_2),
@@ -279,7 +279,7 @@ Ergebnis doppelte_kraft_durch(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_78_1(Form1_Numarel& f) {
+void berechne_p_78_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_78_1"}, {widerstandszahl, flaeche, dichte, geschwindigkeit_koerper},
                   widerstandskraft, [](const Eingaben& e) -> Ergebnis {
                       const double cw = e[1];
@@ -290,22 +290,22 @@ void berechne_p_78_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_78_2(Form1_Numarel& f) {
+void berechne_p_78_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_78_2"}, {widerstandskraft, flaeche, dichte, geschwindigkeit_koerper},
                   widerstandszahl, doppelte_kraft_durch);
 }
 
-void berechne_p_78_3(Form1_Numarel& f) {
+void berechne_p_78_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_78_3"}, {widerstandskraft, widerstandszahl, dichte, geschwindigkeit_koerper},
                   flaeche, doppelte_kraft_durch);
 }
 
-void berechne_p_78_4(Form1_Numarel& f) {
+void berechne_p_78_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_78_4"}, {widerstandskraft, widerstandszahl, flaeche, geschwindigkeit_koerper},
                   dichte, doppelte_kraft_durch);
 }
 
-void berechne_p_78_5(Form1_Numarel& f) {
+void berechne_p_78_5(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_78_5"}, {widerstandskraft, widerstandszahl, flaeche, dichte},
                   geschwindigkeit_koerper, [](const Eingaben& e) -> Ergebnis {
                       const double fwl = e[1];
@@ -316,7 +316,7 @@ void berechne_p_78_5(Form1_Numarel& f) {
                   });
 }
 
-void formel_p_78(Form1_Numarel& f) {
+void formel_p_78(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach Fwl", berechne_p_78_1},
                             {"nach cw", berechne_p_78_2},
@@ -345,12 +345,12 @@ Ergebnis radius_quadrat_druck(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_108_1(Form1_Numarel& f) {
+void berechne_p_108_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_108_1"}, {innenradius, viskositaet, druckdifferenz, rohrlaenge}, geschwindigkeit,
                   radius_quadrat_druck);
 }
 
-void berechne_p_108_2(Form1_Numarel& f) {
+void berechne_p_108_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_108_2"}, {geschwindigkeit, viskositaet, rohrlaenge, druckdifferenz}, innenradius,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
@@ -361,7 +361,7 @@ void berechne_p_108_2(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_108_3(Form1_Numarel& f) {
+void berechne_p_108_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_108_3"}, {geschwindigkeit, viskositaet, rohrlaenge, innenradius}, druckdifferenz,
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[1];
@@ -372,7 +372,7 @@ void berechne_p_108_3(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_108_1_1(Form1_Numarel& f) {
+void berechne_p_108_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_108_1_1"}, {innenradius, druckdifferenz, geschwindigkeit, rohrlaenge},
                   viskositaet, [](const Eingaben& e) -> Ergebnis {
                       const double r = e[1];
@@ -383,12 +383,12 @@ void berechne_p_108_1_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_108_4(Form1_Numarel& f) {
+void berechne_p_108_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_108_4"}, {innenradius, viskositaet, druckdifferenz, geschwindigkeit}, rohrlaenge,
                   radius_quadrat_druck);
 }
 
-void formel_p_108(Form1_Numarel& f) {
+void formel_p_108(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach v", berechne_p_108_1},
                             {"nach r", berechne_p_108_2},
@@ -406,19 +406,19 @@ constexpr Groesse absoluter_druck{"pabs - absoluter Druck", BAR};
 constexpr Dreiergesetz ueberdruck_gesetz{absoluter_druck, ueberdruck, luftdruck, summenform};
 }  // namespace
 
-void berechne_p_206_1(Form1_Numarel& f) {
+void berechne_p_206_1(Formelbereich& f) {
     teil_1_aus(f, {2, "p_206_1"}, ueberdruck_gesetz);
 }
 
-void berechne_p_206_2(Form1_Numarel& f) {
+void berechne_p_206_2(Formelbereich& f) {
     ganzes_aus(f, {2, "p_206_2"}, ueberdruck_gesetz);
 }
 
-void berechne_p_206_3(Form1_Numarel& f) {
+void berechne_p_206_3(Formelbereich& f) {
     teil_2_aus(f, {2, "p_206_3"}, ueberdruck_gesetz);
 }
 
-void formel_p_206(Form1_Numarel& f) {
+void formel_p_206(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach pe", berechne_p_206_1},
                             {"nach pabs", berechne_p_206_2},
@@ -434,7 +434,7 @@ constexpr Groesse dichte_fluessigkeit{" - Dichte der Flüssigkeit", KILOGRAMM_JE
 constexpr Groesse fluessigkeitstiefe{"h - Flüssigkeitstiefe", METER};
 }  // namespace
 
-void berechne_p_207_1(Form1_Numarel& f) {
+void berechne_p_207_1(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "p_207_1"}, {fallbeschleunigung, dichte_fluessigkeit, fluessigkeitstiefe},
                          hydrostatischer_druck, konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double rho = e[2];
@@ -443,7 +443,7 @@ void berechne_p_207_1(Form1_Numarel& f) {
                          });
 }
 
-void berechne_p_207_2(Form1_Numarel& f) {
+void berechne_p_207_2(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "p_207_2"}, {hydrostatischer_druck, fallbeschleunigung, fluessigkeitstiefe},
                          dichte_fluessigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double pe = e[1];
@@ -452,12 +452,12 @@ void berechne_p_207_2(Form1_Numarel& f) {
                          });
 }
 
-void berechne_p_207_3(Form1_Numarel& f) {
+void berechne_p_207_3(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "p_207_3"}, {hydrostatischer_druck, dichte_fluessigkeit, fallbeschleunigung},
                          fluessigkeitstiefe, konstante_g, durch_zeile_2_mal_g);
 }
 
-void formel_p_207(Form1_Numarel& f) {
+void formel_p_207(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach pe", berechne_p_207_1},
                             griechisch("nach ", "r", berechne_p_207_2),

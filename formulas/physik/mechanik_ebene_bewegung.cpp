@@ -25,7 +25,7 @@ constexpr Groesse hoehe{"h - Höhe", METER};
 constexpr Groesse laenge{"l - Länge", METER};
 constexpr Groesse breite{"b - Breite", METER};
 
-void rechne_ebene(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
+void rechne_ebene(Formelbereich& f, const char* schluessel, const Groesse& zeile_1, const Groesse& zeile_2,
                   const Groesse& zeile_3, const Groesse& ergebnis) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zeile_1), auf(2, zeile_2), auf(3, zeile_3), auf(ergebniszeile, ergebnis)},
@@ -33,20 +33,20 @@ void rechne_ebene(Form1_Numarel& f, const char* schluessel, const Groesse& zeile
 }
 }  // namespace
 
-void berechne_p_11_1(Form1_Numarel& f) {
+void berechne_p_11_1(Formelbereich& f) {
     rechne_ebene(f, "p_11_1", gewichtskraft, hoehe, laenge, hangabtriebskraft);
 }
-void berechne_p_11_2(Form1_Numarel& f) {
+void berechne_p_11_2(Formelbereich& f) {
     rechne_ebene(f, "p_11_2", hangabtriebskraft, laenge, hoehe, gewichtskraft);
 }
-void berechne_p_11_3(Form1_Numarel& f) {
+void berechne_p_11_3(Formelbereich& f) {
     rechne_ebene(f, "p_11_3", hangabtriebskraft, laenge, gewichtskraft, hoehe);
 }
-void berechne_p_11_4(Form1_Numarel& f) {
+void berechne_p_11_4(Formelbereich& f) {
     rechne_ebene(f, "p_11_4", gewichtskraft, hoehe, hangabtriebskraft, laenge);
 }
 
-void formel_p_11(Form1_Numarel& f) {
+void formel_p_11(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Fh", berechne_p_11_1},
                             {"nach Fg", berechne_p_11_2},
@@ -55,20 +55,20 @@ void formel_p_11(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_11);
 
-void berechne_p_13_1(Form1_Numarel& f) {
+void berechne_p_13_1(Formelbereich& f) {
     rechne_ebene(f, "p_13_1", gewichtskraft, breite, laenge, normalkraft);
 }
-void berechne_p_13_2(Form1_Numarel& f) {
+void berechne_p_13_2(Formelbereich& f) {
     rechne_ebene(f, "p_13_2", normalkraft, laenge, breite, gewichtskraft);
 }
-void berechne_p_13_3(Form1_Numarel& f) {
+void berechne_p_13_3(Formelbereich& f) {
     rechne_ebene(f, "p_13_3", normalkraft, laenge, gewichtskraft, breite);
 }
-void berechne_p_13_4(Form1_Numarel& f) {
+void berechne_p_13_4(Formelbereich& f) {
     rechne_ebene(f, "p_13_4", gewichtskraft, breite, normalkraft, laenge);
 }
 
-void formel_p_13(Form1_Numarel& f) {
+void formel_p_13(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Fn", berechne_p_13_1},
                             {"nach Fg", berechne_p_13_2},
@@ -105,14 +105,14 @@ Ergebnis winkel_aus_kraeften(const Eingaben& e) {
     return grad(umkehrfunktion(kraft / fg));
 }
 
-void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
+void rechne_mit_winkel(Formelbereich& f, const char* schluessel, const Groesse& zeile_1,
                        const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zeile_1), auf(2, neigungswinkel), auf(ergebniszeile, ergebnis)},
                .hinweise = {{3, HINWEIS_GRAD_IN_BOGEN}},
                .formel = formel});
 }
-void rechne_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1, Formel formel) {
+void rechne_winkel(Formelbereich& f, const char* schluessel, const Groesse& zeile_1, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(1, zeile_1), auf(2, gewichtskraft), auf(ergebniszeile, neigungswinkel)},
                .hinweise = {{3, HINWEIS_BOGEN_IN_GRAD}},
@@ -120,17 +120,17 @@ void rechne_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeil
 }
 }  // namespace
 
-void berechne_p_12_1(Form1_Numarel& f) {
+void berechne_p_12_1(Formelbereich& f) {
     rechne_mit_winkel(f, "p_12_1", gewichtskraft, hangabtriebskraft, kraft_aus_winkel<sinus>);
 }
-void berechne_p_12_2(Form1_Numarel& f) {
+void berechne_p_12_2(Formelbereich& f) {
     rechne_mit_winkel(f, "p_12_2", hangabtriebskraft, gewichtskraft, gewicht_aus_winkel<sinus>);
 }
-void berechne_p_12_3(Form1_Numarel& f) {
+void berechne_p_12_3(Formelbereich& f) {
     rechne_winkel(f, "p_12_3", hangabtriebskraft, winkel_aus_kraeften<arcsin>);
 }
 
-void formel_p_12(Form1_Numarel& f) {
+void formel_p_12(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Fh", berechne_p_12_1},
                             {"nach Fg", berechne_p_12_2},
@@ -138,17 +138,17 @@ void formel_p_12(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_12);
 
-void berechne_p_14_1(Form1_Numarel& f) {
+void berechne_p_14_1(Formelbereich& f) {
     rechne_mit_winkel(f, "p_14_1", gewichtskraft, normalkraft, kraft_aus_winkel<kosinus>);
 }
-void berechne_p_14_2(Form1_Numarel& f) {
+void berechne_p_14_2(Formelbereich& f) {
     rechne_mit_winkel(f, "p_14_2", normalkraft, gewichtskraft, gewicht_aus_winkel<kosinus>);
 }
-void berechne_p_14_3(Form1_Numarel& f) {
+void berechne_p_14_3(Formelbereich& f) {
     rechne_winkel(f, "p_14_3", normalkraft, winkel_aus_kraeften<arccos>);
 }
 
-void formel_p_14(Form1_Numarel& f) {
+void formel_p_14(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Fn", berechne_p_14_1},
                             {"nach Fg", berechne_p_14_2},
@@ -167,24 +167,24 @@ constexpr Groesse laengenaenderung_delta{"l - Längenänderung", METER, "D "};
 constexpr Groesse ausgangslaenge{"l o - Ausgangslänge", METER};
 }  // namespace
 
-void berechne_p_15_1(Form1_Numarel& f) {
+void berechne_p_15_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_15_1"},
                .labels = {im_block(1, laengenaenderung), auf(ergebniszeile, dehnung), auf(2, ausgangslaenge)},
                .formel = quotient});
 }
-void berechne_p_15_2(Form1_Numarel& f) {
+void berechne_p_15_2(Formelbereich& f) {
     rechne(f,
            {.bild = {1, "p_15_2"},
             .labels = {auf(ergebniszeile, laengenaenderung_delta), auf(1, dehnung), auf(2, ausgangslaenge)},
             .formel = produkt});
 }
-void berechne_p_15_3(Form1_Numarel& f) {
+void berechne_p_15_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_15_3"},
                .labels = {im_block(1, laengenaenderung), auf(2, dehnung), auf(ergebniszeile, ausgangslaenge)},
                .formel = quotient});
 }
 
-void formel_p_15(Form1_Numarel& f) {
+void formel_p_15(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "e", berechne_p_15_1),
                             {"nach l", berechne_p_15_2},
@@ -200,23 +200,23 @@ constexpr Groesse zugspannung{" - mechanische Spannung", " N/m²", "s"};
 constexpr Groesse zugkraft{"F - Zugkraft", NEWTON};
 }  // namespace
 
-void berechne_p_16_1(Form1_Numarel& f) {
+void berechne_p_16_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_16_1"},
                .labels = {auf(ergebniszeile, zugspannung), auf(1, zugkraft), auf(2, querschnittsflaeche)},
                .formel = quotient});
 }
-void berechne_p_16_2(Form1_Numarel& f) {
+void berechne_p_16_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_16_2"},
                .labels = {auf(1, zugspannung), auf(ergebniszeile, zugkraft), auf(2, querschnittsflaeche)},
                .formel = produkt});
 }
-void berechne_p_16_3(Form1_Numarel& f) {
+void berechne_p_16_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_16_3"},
                .labels = {auf(2, zugspannung), auf(1, zugkraft), auf(ergebniszeile, querschnittsflaeche)},
                .formel = quotient});
 }
 
-void formel_p_16(Form1_Numarel& f) {
+void formel_p_16(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_p_16_1),
                             {"nach F", berechne_p_16_2},
@@ -231,23 +231,23 @@ namespace {
 constexpr Groesse spannung{" - mechanische Spannung", NEWTON_JE_QUADRATMETER, "s"};
 }  // namespace
 
-void berechne_p_17_1(Form1_Numarel& f) {
+void berechne_p_17_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_17_1"},
                .labels = {auf(ergebniszeile, spannung), auf(2, dehnung), im_block(1, elastizitaetsmodul)},
                .formel = produkt});
 }
-void berechne_p_17_2(Form1_Numarel& f) {
+void berechne_p_17_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_17_2"},
                .labels = {auf(1, spannung), auf(2, dehnung), im_block(ergebniszeile, elastizitaetsmodul)},
                .formel = quotient});
 }
-void berechne_p_17_3(Form1_Numarel& f) {
+void berechne_p_17_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_17_3"},
                .labels = {auf(1, spannung), auf(ergebniszeile, dehnung), im_block(2, elastizitaetsmodul)},
                .formel = quotient});
 }
 
-void formel_p_17(Form1_Numarel& f) {
+void formel_p_17(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_p_17_1),
                             {"nach E", berechne_p_17_2},
@@ -262,23 +262,23 @@ constexpr Groesse kraft{"F - Kraft", NEWTON};
 constexpr Groesse federdehnung{"s - Dehnung der Feder", METER};
 }  // namespace
 
-void berechne_p_18_1(Form1_Numarel& f) {
+void berechne_p_18_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_18_1"},
                .labels = {auf(ergebniszeile, kraft), auf(1, federkonstante), auf(2, federdehnung)},
                .formel = produkt});
 }
-void berechne_p_18_2(Form1_Numarel& f) {
+void berechne_p_18_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_18_2"},
                .labels = {auf(1, kraft), auf(ergebniszeile, federkonstante), auf(2, federdehnung)},
                .formel = quotient});
 }
-void berechne_p_18_3(Form1_Numarel& f) {
+void berechne_p_18_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_18_3"},
                .labels = {auf(1, kraft), auf(2, federkonstante), auf(ergebniszeile, federdehnung)},
                .formel = quotient});
 }
 
-void formel_p_18(Form1_Numarel& f) {
+void formel_p_18(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach F", berechne_p_18_1}, {"nach D", berechne_p_18_2}, {"nach s", berechne_p_18_3}}});
@@ -287,23 +287,23 @@ NUMAREL_GRUPPE(formel_p_18);
 
 // --- Translation - geradlinige Bewegung: v = s / t -----------------------------------------------
 
-void berechne_p_19_1(Form1_Numarel& f) {
+void berechne_p_19_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_19_1"},
                .labels = {auf(ergebniszeile, geschwindigkeit), auf(1, weg), auf(2, zeit)},
                .formel = quotient});
 }
-void berechne_p_19_2(Form1_Numarel& f) {
+void berechne_p_19_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_19_2"},
                .labels = {auf(ergebniszeile, weg), auf(1, geschwindigkeit), auf(2, zeit)},
                .formel = produkt});
 }
-void berechne_p_19_3(Form1_Numarel& f) {
+void berechne_p_19_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_19_3"},
                .labels = {auf(ergebniszeile, zeit), auf(1, weg), auf(2, geschwindigkeit)},
                .formel = quotient});
 }
 
-void formel_p_19(Form1_Numarel& f) {
+void formel_p_19(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach v", berechne_p_19_1}, {"nach s", berechne_p_19_2}, {"nach t", berechne_p_19_3}}});
@@ -332,11 +332,11 @@ Ergebnis geschwindigkeit_durch_umlauf(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_20_1(Form1_Numarel& f) {
+void berechne_p_20_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_20_1"}, {radius, umlaufzeit, kreiszahl}, geschwindigkeit,
                            umfang_durch_zweite, {{3, PI_TEXT}});
 }
-void berechne_p_20_2(Form1_Numarel& f) {
+void berechne_p_20_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_20_2"}, {geschwindigkeit, umlaufzeit, kreiszahl}, radius,
                            [](const Eingaben& e) -> Ergebnis {
                                const double v = e[1];
@@ -345,12 +345,12 @@ void berechne_p_20_2(Form1_Numarel& f) {
                            },
                            {{3, PI_TEXT}});
 }
-void berechne_p_20_3(Form1_Numarel& f) {
+void berechne_p_20_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_20_3"}, {radius, geschwindigkeit, kreiszahl}, umlaufzeit,
                            umfang_durch_zweite, {{3, PI_TEXT}});
 }
 
-void formel_p_20(Form1_Numarel& f) {
+void formel_p_20(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach v", berechne_p_20_1}, {"nach r", berechne_p_20_2}, {"nach T", berechne_p_20_3}}});
@@ -359,7 +359,7 @@ NUMAREL_GRUPPE(formel_p_20);
 
 // The rows follow the formula v, π, r, n less the result, so π is row 1 in option 1 and row 2 in
 // options 2 and 3; its label comes first in the block.
-void berechne_p_25_1(Form1_Numarel& f) {
+void berechne_p_25_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_25_1"}, {kreiszahl, radius, drehzahl}, geschwindigkeit,
                            [](const Eingaben& e) -> Ergebnis {
                                const double r = e[2];
@@ -368,16 +368,16 @@ void berechne_p_25_1(Form1_Numarel& f) {
                            },
                            {{1, PI_TEXT}});
 }
-void berechne_p_25_2(Form1_Numarel& f) {
+void berechne_p_25_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_25_2"}, {geschwindigkeit, kreiszahl, drehzahl}, radius,
                            geschwindigkeit_durch_umlauf, {{2, PI_TEXT}});
 }
-void berechne_p_25_3(Form1_Numarel& f) {
+void berechne_p_25_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_25_3"}, {geschwindigkeit, kreiszahl, radius}, drehzahl,
                            geschwindigkeit_durch_umlauf, {{2, PI_TEXT}});
 }
 
-void formel_p_25(Form1_Numarel& f) {
+void formel_p_25(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach v", berechne_p_25_1}, {"nach r", berechne_p_25_2}, {"nach n", berechne_p_25_3}}});
@@ -388,7 +388,7 @@ NUMAREL_GRUPPE(formel_p_25);
 // The routines bear the names of their pictures, which number the forms s, a, t; the options run
 // a, s, t. So option 1 runs berechne_p_21_2 and option 2 berechne_p_21_1.
 
-void berechne_p_21_1(Form1_Numarel& f) {
+void berechne_p_21_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_21_1"},
                .labels = {auf(ergebniszeile, weg), auf(1, beschleunigung), auf(2, zeit)},
                .formel = [](const Eingaben& e) -> Ergebnis {
@@ -397,7 +397,7 @@ void berechne_p_21_1(Form1_Numarel& f) {
                    return (a * 0.5) * (t * t);
                }});
 }
-void berechne_p_21_2(Form1_Numarel& f) {
+void berechne_p_21_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_21_2"},
                .labels = {auf(ergebniszeile, beschleunigung), auf(1, weg), auf(2, zeit)},
                .formel = [](const Eingaben& e) -> Ergebnis {
@@ -406,7 +406,7 @@ void berechne_p_21_2(Form1_Numarel& f) {
                    return (s * 2.0) / (t * t);
                }});
 }
-void berechne_p_21_3(Form1_Numarel& f) {
+void berechne_p_21_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_21_3"},
                .labels = {auf(ergebniszeile, zeit), auf(1, weg), auf(2, beschleunigung)},
                .formel = [](const Eingaben& e) -> Ergebnis {
@@ -416,7 +416,7 @@ void berechne_p_21_3(Form1_Numarel& f) {
                }});
 }
 
-void formel_p_21(Form1_Numarel& f) {
+void formel_p_21(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach a", berechne_p_21_2}, {"nach s", berechne_p_21_1}, {"nach t", berechne_p_21_3}}});
@@ -425,23 +425,23 @@ NUMAREL_GRUPPE(formel_p_21);
 
 // --- Translation - Beschleunigung (Geschwindigkeit): a = v / t -----------------------------------
 
-void berechne_p_22_1(Form1_Numarel& f) {
+void berechne_p_22_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_22_1"},
                .labels = {auf(1, geschwindigkeit), auf(2, zeit), auf(ergebniszeile, beschleunigung)},
                .formel = quotient});
 }
-void berechne_p_22_2(Form1_Numarel& f) {
+void berechne_p_22_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_22_2"},
                .labels = {auf(1, beschleunigung), auf(2, zeit), auf(ergebniszeile, geschwindigkeit)},
                .formel = produkt});
 }
-void berechne_p_22_3(Form1_Numarel& f) {
+void berechne_p_22_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_22_3"},
                .labels = {auf(1, geschwindigkeit), auf(2, beschleunigung), auf(ergebniszeile, zeit)},
                .formel = quotient});
 }
 
-void formel_p_22(Form1_Numarel& f) {
+void formel_p_22(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach a", berechne_p_22_1}, {"nach v", berechne_p_22_2}, {"nach t", berechne_p_22_3}}});
@@ -454,7 +454,7 @@ NUMAREL_GRUPPE(formel_p_22);
 
 namespace {
 
-void rechne_freier_fall(Form1_Numarel& f, const char* schluessel, const Groesse& gegeben,
+void rechne_freier_fall(Formelbereich& f, const char* schluessel, const Groesse& gegeben,
                         const Groesse& gesucht, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {auf(2, fallbeschleunigung), auf(1, gegeben), auf(ergebniszeile, gesucht)},
@@ -463,38 +463,38 @@ void rechne_freier_fall(Form1_Numarel& f, const char* schluessel, const Groesse&
 }
 }  // namespace
 
-void berechne_p_23_1(Form1_Numarel& f) {
+void berechne_p_23_1(Formelbereich& f) {
     rechne_freier_fall(f, "p_23_1", zeit, weg, [](const Eingaben& e) -> Ergebnis {
         const double t = e[1];
         return (t * t) * (FALLBESCHLEUNIGUNG * 0.5);
     });
 }
-void berechne_p_23_2(Form1_Numarel& f) {
+void berechne_p_23_2(Formelbereich& f) {
     rechne_freier_fall(f, "p_23_2", weg, zeit, [](const Eingaben& e) -> Ergebnis {
         const double s = e[1];
         return std::sqrt((s * 2.0) / FALLBESCHLEUNIGUNG);
     });
 }
 
-void formel_p_23(Form1_Numarel& f) {
+void formel_p_23(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach s", berechne_p_23_1}, {"nach t", berechne_p_23_2}}});
 }
 NUMAREL_GRUPPE(formel_p_23);
 
-void berechne_p_24_1(Form1_Numarel& f) {
+void berechne_p_24_1(Formelbereich& f) {
     rechne_freier_fall(f, "p_24_1", zeit, geschwindigkeit, [](const Eingaben& e) -> Ergebnis {
         const double t = e[1];
         return FALLBESCHLEUNIGUNG * t;
     });
 }
-void berechne_p_24_2(Form1_Numarel& f) {
+void berechne_p_24_2(Formelbereich& f) {
     rechne_freier_fall(f, "p_24_2", geschwindigkeit, zeit, [](const Eingaben& e) -> Ergebnis {
         const double v = e[1];
         return v / FALLBESCHLEUNIGUNG;
     });
 }
 
-void formel_p_24(Form1_Numarel& f) {
+void formel_p_24(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach v", berechne_p_24_1}, {"nach t", berechne_p_24_2}}});
 }
 NUMAREL_GRUPPE(formel_p_24);

@@ -32,19 +32,19 @@ constexpr Dreiergesetz gravitation_feldstaerke_masse_1{gravitationskraft, gravit
                                                        masse_1_koerper};
 }  // namespace
 
-void berechne_p_109_1(Form1_Numarel& f) {
+void berechne_p_109_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_109_1"}, gravitation_feldstaerke_masse_1);
 }
 
-void berechne_p_109_2(Form1_Numarel& f) {
+void berechne_p_109_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_109_2"}, gravitation_feldstaerke_masse_1);
 }
 
-void berechne_p_109_3(Form1_Numarel& f) {
+void berechne_p_109_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_109_3"}, gravitation_feldstaerke_masse_1);
 }
 
-void formel_p_109(Form1_Numarel& f) {
+void formel_p_109(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -55,7 +55,7 @@ NUMAREL_GRUPPE(formel_p_109);
 // --- Gravitation - Feldstärke (Masse 2): G* = G · m2 / r² ----------------------------------------------
 // G stands in row 1, except when solving for m2, where it moves to row 3.
 
-void berechne_p_110_1(Form1_Numarel& f) {
+void berechne_p_110_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_110_1"}, {gravitationskonstante, masse_2_koerper, abstand},
                   gravitationsfeldstaerke, {{1, G}}, [](const Eingaben& e) -> Ergebnis {
                       const double m2 = e[2];
@@ -64,7 +64,7 @@ void berechne_p_110_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_110_2(Form1_Numarel& f) {
+void berechne_p_110_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_110_2"}, {gravitationsfeldstaerke, abstand, gravitationskonstante},
                   masse_2_koerper, {{3, G}}, [](const Eingaben& e) -> Ergebnis {
                       const double feld = e[1];
@@ -73,7 +73,7 @@ void berechne_p_110_2(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_110_3(Form1_Numarel& f) {
+void berechne_p_110_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_110_3"}, {gravitationskonstante, masse_2_koerper, gravitationsfeldstaerke},
                   abstand, {{1, G}}, [](const Eingaben& e) -> Ergebnis {
                       const double feld = e[3];
@@ -82,7 +82,7 @@ void berechne_p_110_3(Form1_Numarel& f) {
                   });
 }
 
-void formel_p_110(Form1_Numarel& f) {
+void formel_p_110(Formelbereich& f) {
     waehle(f,
            {.zeilen = 3,
             .optionen = {
@@ -104,7 +104,7 @@ Ergebnis arbeit_durch_g_mal(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_111_1(Form1_Numarel& f) {
+void berechne_p_111_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_111_1"}, {masse, fallbeschleunigung, hoehe}, arbeit, {{2, FALLBESCHLEUNIGUNG}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double m = e[1];
@@ -113,17 +113,17 @@ void berechne_p_111_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_111_2(Form1_Numarel& f) {
+void berechne_p_111_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_111_2"}, {arbeit, fallbeschleunigung, hoehe}, masse, {{2, FALLBESCHLEUNIGUNG}},
                   arbeit_durch_g_mal);
 }
 
-void berechne_p_111_3(Form1_Numarel& f) {
+void berechne_p_111_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_111_3"}, {arbeit, fallbeschleunigung, masse}, hoehe, {{2, FALLBESCHLEUNIGUNG}},
                   arbeit_durch_g_mal);
 }
 
-void formel_p_111(Form1_Numarel& f) {
+void formel_p_111(Formelbereich& f) {
     waehle(f,
            {.zeilen = 3,
             .optionen = {
@@ -139,7 +139,7 @@ NUMAREL_GRUPPE(formel_p_111);
 namespace {
 
 template <int k>
-void kosmisch_nach_v(Form1_Numarel& f, const char* schluessel) {
+void kosmisch_nach_v(Formelbereich& f, const char* schluessel) {
     rechne_zeilen(f, {1, schluessel}, {gravitationskonstante, masse, abstand}, geschwindigkeit, {{1, G}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double m = e[2];
@@ -149,7 +149,7 @@ void kosmisch_nach_v(Form1_Numarel& f, const char* schluessel) {
 }
 
 template <int k>
-void kosmisch_nach_m(Form1_Numarel& f, const char* schluessel) {
+void kosmisch_nach_m(Formelbereich& f, const char* schluessel) {
     rechne_zeilen(f, {1, schluessel}, {abstand, geschwindigkeit, gravitationskonstante}, masse, {{3, G}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[2];
@@ -159,7 +159,7 @@ void kosmisch_nach_m(Form1_Numarel& f, const char* schluessel) {
 }
 
 template <int k>
-void kosmisch_nach_r(Form1_Numarel& f, const char* schluessel) {
+void kosmisch_nach_r(Formelbereich& f, const char* schluessel) {
     rechne_zeilen(f, {1, schluessel}, {gravitationskonstante, masse, geschwindigkeit}, abstand, {{1, G}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double v = e[3];
@@ -169,41 +169,41 @@ void kosmisch_nach_r(Form1_Numarel& f, const char* schluessel) {
 }
 
 // Both groups offer the same three options.
-void waehle_kosmisch(Form1_Numarel& f, Routine nach_v, Routine nach_m, Routine nach_r) {
+void waehle_kosmisch(Formelbereich& f, Routine nach_v, Routine nach_m, Routine nach_r) {
     waehle(f, {.zeilen = 3, .optionen = {{"nach v", nach_v}, {"nach m", nach_m}, {"nach r", nach_r}}});
 }
 }  // namespace
 
-void berechne_p_112_1(Form1_Numarel& f) {
+void berechne_p_112_1(Formelbereich& f) {
     kosmisch_nach_v<1>(f, "p_112_1");
 }
 
-void berechne_p_112_2(Form1_Numarel& f) {
+void berechne_p_112_2(Formelbereich& f) {
     kosmisch_nach_m<1>(f, "p_112_2");
 }
 
-void berechne_p_112_3(Form1_Numarel& f) {
+void berechne_p_112_3(Formelbereich& f) {
     kosmisch_nach_r<1>(f, "p_112_3");
 }
 
-void formel_p_112(Form1_Numarel& f) {
+void formel_p_112(Formelbereich& f) {
     waehle_kosmisch(f, berechne_p_112_1, berechne_p_112_2, berechne_p_112_3);
 }
 NUMAREL_GRUPPE(formel_p_112);
 
-void berechne_p_113_1(Form1_Numarel& f) {
+void berechne_p_113_1(Formelbereich& f) {
     kosmisch_nach_v<2>(f, "p_113_1");
 }
 
-void berechne_p_113_2(Form1_Numarel& f) {
+void berechne_p_113_2(Formelbereich& f) {
     kosmisch_nach_m<2>(f, "p_113_2");
 }
 
-void berechne_p_113_3(Form1_Numarel& f) {
+void berechne_p_113_3(Formelbereich& f) {
     kosmisch_nach_r<2>(f, "p_113_3");
 }
 
-void formel_p_113(Form1_Numarel& f) {
+void formel_p_113(Formelbereich& f) {
     waehle_kosmisch(f, berechne_p_113_1, berechne_p_113_2, berechne_p_113_3);
 }
 NUMAREL_GRUPPE(formel_p_113);
@@ -229,7 +229,7 @@ Ergebnis luft_je_faktor(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_205_1(Form1_Numarel& f) {
+void berechne_p_205_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_205_1"}, {zylinderflaeche, kolbenhub, hubzahl, ueberdruck, luftdruck},
                   luftverbrauch, [](const Eingaben& e) -> Ergebnis {
                       const double a = e[1];
@@ -241,22 +241,22 @@ void berechne_p_205_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_205_2(Form1_Numarel& f) {
+void berechne_p_205_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_205_2"}, {luftverbrauch, kolbenhub, hubzahl, luftdruck, ueberdruck},
                   zylinderflaeche, luft_je_faktor);
 }
 
-void berechne_p_205_3(Form1_Numarel& f) {
+void berechne_p_205_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_205_3"}, {luftverbrauch, zylinderflaeche, hubzahl, luftdruck, ueberdruck},
                   kolbenhub, luft_je_faktor);
 }
 
-void berechne_p_205_4(Form1_Numarel& f) {
+void berechne_p_205_4(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_205_4"}, {luftverbrauch, kolbenhub, zylinderflaeche, luftdruck, ueberdruck},
                   hubzahl, luft_je_faktor);
 }
 
-void berechne_p_205_5(Form1_Numarel& f) {
+void berechne_p_205_5(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_205_5"}, {luftdruck, luftverbrauch, zylinderflaeche, kolbenhub, hubzahl},
                   ueberdruck, [](const Eingaben& e) -> Ergebnis {
                       const double pamb = e[1];
@@ -268,7 +268,7 @@ void berechne_p_205_5(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_205_6(Form1_Numarel& f) {
+void berechne_p_205_6(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_205_6"}, {ueberdruck, zylinderflaeche, kolbenhub, hubzahl, luftverbrauch},
                   luftdruck, [](const Eingaben& e) -> Ergebnis {
                       const double pe = e[1];
@@ -282,7 +282,7 @@ void berechne_p_205_6(Form1_Numarel& f) {
 
 // The caption of option 6 reads "pamp", while its quantity's label reads "pamb": both are the
 // texts the users know.
-void formel_p_205(Form1_Numarel& f) {
+void formel_p_205(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"nach Q", berechne_p_205_1},
                             {"nach A", berechne_p_205_2},
@@ -299,21 +299,21 @@ namespace {
 constexpr Groesse durchflussgeschwindigkeit{"v - Durchflussgeschwindigkeit", METER_JE_SEKUNDE};
 }  // namespace
 
-void berechne_p_208_1(Form1_Numarel& f) {
+void berechne_p_208_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_208_1"}, {querschnittsflaeche, durchflussgeschwindigkeit}, volumenstrom, produkt);
 }
 
-void berechne_p_208_2(Form1_Numarel& f) {
+void berechne_p_208_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_208_2"}, {volumenstrom, durchflussgeschwindigkeit}, querschnittsflaeche,
                   quotient);
 }
 
-void berechne_p_208_3(Form1_Numarel& f) {
+void berechne_p_208_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_208_3"}, {volumenstrom, querschnittsflaeche}, durchflussgeschwindigkeit,
                   quotient);
 }
 
-void formel_p_208(Form1_Numarel& f) {
+void formel_p_208(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -330,19 +330,19 @@ constexpr Groesse kolbengeschwindigkeit{"v - Kolbengeschwindigkeit", METER_JE_SE
 constexpr Dreiergesetz hydraulik_kolbengeschwindigkeit{volumenstrom, kolbengeschwindigkeit, kolbenflaeche};
 }  // namespace
 
-void berechne_p_209_3(Form1_Numarel& f) {
+void berechne_p_209_3(Formelbereich& f) {
     teil_1_aus(f, {2, "p_208_3"}, hydraulik_kolbengeschwindigkeit);
 }
 
-void berechne_p_209_1(Form1_Numarel& f) {
+void berechne_p_209_1(Formelbereich& f) {
     ganzes_aus(f, {2, "p_208_1"}, hydraulik_kolbengeschwindigkeit);
 }
 
-void berechne_p_209_2(Form1_Numarel& f) {
+void berechne_p_209_2(Formelbereich& f) {
     teil_2_aus(f, {2, "p_208_2"}, hydraulik_kolbengeschwindigkeit);
 }
 
-void formel_p_209(Form1_Numarel& f) {
+void formel_p_209(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -358,41 +358,41 @@ constexpr Groesse kolbenkraft{"F - Kolbenkraft", NEWTON};
 constexpr Groesse wirkungsgrad_zylinder{" - Wirkungsgrad des Zylinders", "", "h"};
 
 // The whole label block, plain labels included, waits for the next reset of the rows.
-void rechne_mit_eta(Form1_Numarel& f, const char* schluessel, std::initializer_list<Label> labels,
+void rechne_mit_eta(Formelbereich& f, const char* schluessel, std::initializer_list<Label> labels,
                     Formel formel) {
     rechne(f, {.bild = {2, schluessel}, .labels = labels, .formel = formel});
 }
 }  // namespace
 
-void berechne_p_210_1(Form1_Numarel& f) {
+void berechne_p_210_1(Formelbereich& f) {
     rechne_mit_eta(f, "p_210_1",
                    {im_block(1, hydrostatischer_druck), im_block(3, wirkungsgrad_zylinder),
                     im_block(2, kolbenflaeche), im_block(ergebniszeile, kolbenkraft)},
                    aus_zeilen<produkt_aus_drei>);
 }
 
-void berechne_p_210_2(Form1_Numarel& f) {
+void berechne_p_210_2(Formelbereich& f) {
     rechne_mit_eta(f, "p_210_2",
                    {im_block(1, kolbenkraft), im_block(3, wirkungsgrad_zylinder), im_block(2, kolbenflaeche),
                     im_block(ergebniszeile, hydrostatischer_druck)},
                    aus_zeilen<durch_produkt>);
 }
 
-void berechne_p_210_3(Form1_Numarel& f) {
+void berechne_p_210_3(Formelbereich& f) {
     rechne_mit_eta(f, "p_210_3",
                    {im_block(1, kolbenkraft), im_block(3, wirkungsgrad_zylinder),
                     im_block(2, hydrostatischer_druck), im_block(ergebniszeile, kolbenflaeche)},
                    aus_zeilen<durch_produkt>);
 }
 
-void berechne_p_210_4(Form1_Numarel& f) {
+void berechne_p_210_4(Formelbereich& f) {
     rechne_mit_eta(f, "p_210_4",
                    {im_block(1, kolbenkraft), im_block(ergebniszeile, wirkungsgrad_zylinder),
                     im_block(2, hydrostatischer_druck), im_block(3, kolbenflaeche)},
                    aus_zeilen<durch_produkt>);
 }
 
-void formel_p_210(Form1_Numarel& f) {
+void formel_p_210(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach F", berechne_p_210_1},
                             {"nach pe", berechne_p_210_2},
@@ -414,7 +414,7 @@ constexpr Groesse flaeche_arbeitskolben{"A2 - Kolbenfläche Arbeitskolben", QUAD
 constexpr Groesse hub_druckkolben{"s1 - Kolbenhub Druckkolben", METER};
 constexpr Groesse hub_arbeitskolben{"s2 - Kolbenhub Arbeitskolben", METER};
 
-void setze_label_von(Form1_Numarel& f, int zeile, const Groesse& g) {
+void setze_label_von(Formelbereich& f, int zeile, const Groesse& g) {
     setze_label(f, zeile, std::string(g.name) + g.einheit);
 }
 
@@ -424,7 +424,7 @@ void setze_label_von(Form1_Numarel& f, int zeile, const Groesse& g) {
 // program can fill a locked box), pair B wins and all four rows end locked. With neither pair in use
 // no value is stored: the last one stays, and since the open rows of a pair are empty, the row check
 // shows no result (the change handler has read the decimals settings before this run).
-void rechne_verhaeltnis(Form1_Numarel& f, const char* schluessel, const std::array<Groesse, 5>& zeilen,
+void rechne_verhaeltnis(Formelbereich& f, const char* schluessel, const std::array<Groesse, 5>& zeilen,
                         const Groesse& ergebnis) {
     zeige_formelbild(f, 2, schluessel);
     for (int k = 1; k <= 5; ++k) setze_label_von(f, k, zeilen[k - 1]);
@@ -446,53 +446,53 @@ void rechne_verhaeltnis(Form1_Numarel& f, const char* schluessel, const std::arr
 }
 }  // namespace
 
-void grundformel_p_211_1(Form1_Numarel& f) {
+void grundformel_p_211_1(Formelbereich& f) {
     zeige_grundformel(f, {2, "p_211_1"}, UMFORMUNG_NOETIG);
 }
 
-void berechne_p_211_2(Form1_Numarel& f) {  // F1 = A1 / A2 · F2 = s2 / s1 · F2
+void berechne_p_211_2(Formelbereich& f) {  // F1 = A1 / A2 · F2 = s2 / s1 · F2
     rechne_verhaeltnis(
         f, "p_211_2",
         {flaeche_druckkolben, flaeche_arbeitskolben, kraft_arbeitskolben, hub_arbeitskolben, hub_druckkolben},
         kraft_druckkolben);
 }
 
-void berechne_p_211_3(Form1_Numarel& f) {  // F2 = A2 / A1 · F1 = s1 / s2 · F1
+void berechne_p_211_3(Formelbereich& f) {  // F2 = A2 / A1 · F1 = s1 / s2 · F1
     rechne_verhaeltnis(
         f, "p_211_3",
         {flaeche_arbeitskolben, flaeche_druckkolben, kraft_druckkolben, hub_druckkolben, hub_arbeitskolben},
         kraft_arbeitskolben);
 }
 
-void berechne_p_211_4(Form1_Numarel& f) {  // A1 = F1 / F2 · A2 = s2 / s1 · A2
+void berechne_p_211_4(Formelbereich& f) {  // A1 = F1 / F2 · A2 = s2 / s1 · A2
     rechne_verhaeltnis(
         f, "p_211_4",
         {kraft_druckkolben, kraft_arbeitskolben, flaeche_arbeitskolben, hub_arbeitskolben, hub_druckkolben},
         flaeche_druckkolben);
 }
 
-void berechne_p_211_5(Form1_Numarel& f) {  // A2 = F2 / F1 · A1 = s1 / s2 · A1
+void berechne_p_211_5(Formelbereich& f) {  // A2 = F2 / F1 · A1 = s1 / s2 · A1
     rechne_verhaeltnis(
         f, "p_211_5",
         {kraft_arbeitskolben, kraft_druckkolben, flaeche_druckkolben, hub_druckkolben, hub_arbeitskolben},
         flaeche_arbeitskolben);
 }
 
-void berechne_p_211_6(Form1_Numarel& f) {  // s1 = F2 / F1 · s2 = A2 / A1 · s2
+void berechne_p_211_6(Formelbereich& f) {  // s1 = F2 / F1 · s2 = A2 / A1 · s2
     rechne_verhaeltnis(f, "p_211_6",
                        {kraft_arbeitskolben, kraft_druckkolben, hub_arbeitskolben, flaeche_arbeitskolben,
                         flaeche_druckkolben},
                        hub_druckkolben);
 }
 
-void berechne_p_211_7(Form1_Numarel& f) {  // s2 = F1 / F2 · s1 = A1 / A2 · s1
+void berechne_p_211_7(Formelbereich& f) {  // s2 = F1 / F2 · s1 = A1 / A2 · s1
     rechne_verhaeltnis(
         f, "p_211_7",
         {kraft_druckkolben, kraft_arbeitskolben, hub_druckkolben, flaeche_druckkolben, flaeche_arbeitskolben},
         hub_arbeitskolben);
 }
 
-void formel_p_211(Form1_Numarel& f) {
+void formel_p_211(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"Grundformel", grundformel_p_211_1},
                             {"nach F1", berechne_p_211_2},
@@ -520,7 +520,7 @@ Ergebnis mal_600_durch(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_212_1(Form1_Numarel& f) {
+void berechne_p_212_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_212_1"}, {volumenstrom_werkstatt, ueberdruck}, abgegebene_leistung_kw,
                   [](const Eingaben& e) -> Ergebnis {
                       const double q = e[1];
@@ -529,17 +529,17 @@ void berechne_p_212_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_212_2(Form1_Numarel& f) {
+void berechne_p_212_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_212_2"}, {abgegebene_leistung_kw, ueberdruck}, volumenstrom_werkstatt,
                   mal_600_durch);
 }
 
-void berechne_p_212_3(Form1_Numarel& f) {
+void berechne_p_212_3(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_212_3"}, {abgegebene_leistung_kw, volumenstrom_werkstatt}, ueberdruck,
                   mal_600_durch);
 }
 
-void formel_p_212(Form1_Numarel& f) {
+void formel_p_212(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -555,28 +555,28 @@ constexpr Groesse zugefuehrte_leistung{"P1 - zugeführte Leistung", WATT};
 constexpr Groesse abgegebene_leistung{"P2 - abgegebene Leistung", WATT};
 }  // namespace
 
-void berechne_p_213_1(Form1_Numarel& f) {
+void berechne_p_213_1(Formelbereich& f) {
     rechne_mit_eta(f, "p_213_1",
                    {im_block(1, abgegebene_leistung), im_block(2, wirkungsgrad),
                     im_block(ergebniszeile, zugefuehrte_leistung)},
                    quotient);
 }
 
-void berechne_p_213_2(Form1_Numarel& f) {
+void berechne_p_213_2(Formelbereich& f) {
     rechne_mit_eta(f, "p_213_2",
                    {im_block(1, zugefuehrte_leistung), im_block(2, wirkungsgrad),
                     im_block(ergebniszeile, abgegebene_leistung)},
                    produkt);
 }
 
-void berechne_p_213_3(Form1_Numarel& f) {
+void berechne_p_213_3(Formelbereich& f) {
     rechne_mit_eta(f, "p_213_3",
                    {im_block(1, abgegebene_leistung), im_block(2, zugefuehrte_leistung),
                     im_block(ergebniszeile, wirkungsgrad)},
                    quotient);
 }
 
-void formel_p_213(Form1_Numarel& f) {
+void formel_p_213(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach P1", berechne_p_213_1},
                             {"nach P2", berechne_p_213_2},

@@ -32,17 +32,17 @@ constexpr Dreiergesetz bahnbeschleunigung{
     beschleunigung, {" - Winkelbeschleunignung", JE_QUADRATSEKUNDE, "a"}, {"r - Radius", METER}};
 }  // namespace
 
-void berechne_p_49_1(Form1_Numarel& f) {
+void berechne_p_49_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_49_1"}, bahnbeschleunigung);
 }
-void berechne_p_49_2(Form1_Numarel& f) {
+void berechne_p_49_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_49_2"}, bahnbeschleunigung);
 }
-void berechne_p_49_3(Form1_Numarel& f) {
+void berechne_p_49_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_49_3"}, bahnbeschleunigung);
 }
 
-void formel_p_49(Form1_Numarel& f) {
+void formel_p_49(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach a", berechne_p_49_1},
                             griechisch("nach ", "a", berechne_p_49_2),
@@ -56,17 +56,17 @@ namespace {
 constexpr Dreiergesetz impuls_aus_geschwindigkeit{impuls, masse, geschwindigkeit};
 }  // namespace
 
-void berechne_p_50_1(Form1_Numarel& f) {
+void berechne_p_50_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_50_1"}, impuls_aus_geschwindigkeit);
 }
-void berechne_p_50_2(Form1_Numarel& f) {
+void berechne_p_50_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_50_2"}, impuls_aus_geschwindigkeit);
 }
-void berechne_p_50_3(Form1_Numarel& f) {
+void berechne_p_50_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_50_3"}, impuls_aus_geschwindigkeit);
 }
 
-void formel_p_50(Form1_Numarel& f) {
+void formel_p_50(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach p", berechne_p_50_1}, {"nach m", berechne_p_50_2}, {"nach v", berechne_p_50_3}}});
@@ -79,17 +79,17 @@ namespace {
 constexpr Dreiergesetz kraftstoss{impuls, kraft, zeit};
 }  // namespace
 
-void berechne_p_51_1(Form1_Numarel& f) {
+void berechne_p_51_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_51_1"}, kraftstoss);
 }
-void berechne_p_51_2(Form1_Numarel& f) {
+void berechne_p_51_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_51_2"}, kraftstoss);
 }
-void berechne_p_51_3(Form1_Numarel& f) {
+void berechne_p_51_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_51_3"}, kraftstoss);
 }
 
-void formel_p_51(Form1_Numarel& f) {
+void formel_p_51(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach p", berechne_p_51_1}, {"nach F", berechne_p_51_2}, {"nach t", berechne_p_51_3}}});
@@ -102,17 +102,17 @@ namespace {
 constexpr Dreiergesetz drehimpuls_aus_traegheit{drehimpuls, traegheitsmoment, winkelgeschwindigkeit};
 }  // namespace
 
-void berechne_p_52_1(Form1_Numarel& f) {
+void berechne_p_52_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_52_1"}, drehimpuls_aus_traegheit);
 }
-void berechne_p_52_2(Form1_Numarel& f) {
+void berechne_p_52_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_52_2"}, drehimpuls_aus_traegheit);
 }
-void berechne_p_52_3(Form1_Numarel& f) {
+void berechne_p_52_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_52_3"}, drehimpuls_aus_traegheit);
 }
 
-void formel_p_52(Form1_Numarel& f) {
+void formel_p_52(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach L", berechne_p_52_1},
                             {"nach J", berechne_p_52_2},
@@ -126,17 +126,17 @@ namespace {
 constexpr Dreiergesetz drehimpuls_aus_drehmoment{drehimpuls, drehmoment, zeit};
 }  // namespace
 
-void berechne_p_53_1(Form1_Numarel& f) {
+void berechne_p_53_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_53_1"}, drehimpuls_aus_drehmoment);
 }
-void berechne_p_53_2(Form1_Numarel& f) {
+void berechne_p_53_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_53_2"}, drehimpuls_aus_drehmoment);
 }
-void berechne_p_53_3(Form1_Numarel& f) {
+void berechne_p_53_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_53_3"}, drehimpuls_aus_drehmoment);
 }
 
-void formel_p_53(Form1_Numarel& f) {
+void formel_p_53(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach L", berechne_p_53_1}, {"nach M", berechne_p_53_2}, {"nach t", berechne_p_53_3}}});
@@ -149,17 +149,17 @@ namespace {
 constexpr Dreiergesetz arbeit{{"W - mechanische Arbeit", JOULE}, kraft, weg};
 }  // namespace
 
-void berechne_p_54_1(Form1_Numarel& f) {
+void berechne_p_54_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_54_1"}, arbeit);
 }
-void berechne_p_54_2(Form1_Numarel& f) {
+void berechne_p_54_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_54_2"}, arbeit);
 }
-void berechne_p_54_3(Form1_Numarel& f) {
+void berechne_p_54_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_54_3"}, arbeit);
 }
 
-void formel_p_54(Form1_Numarel& f) {
+void formel_p_54(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach W", berechne_p_54_1}, {"nach F", berechne_p_54_2}, {"nach s", berechne_p_54_3}}});
@@ -172,17 +172,17 @@ namespace {
 constexpr Dreiergesetz hubarbeit{{"W - Hubarbeit", JOULE}, gewichtskraft, weg};
 }  // namespace
 
-void berechne_p_55_1(Form1_Numarel& f) {
+void berechne_p_55_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_55_1"}, hubarbeit);
 }
-void berechne_p_55_2(Form1_Numarel& f) {
+void berechne_p_55_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_55_2"}, hubarbeit);
 }
-void berechne_p_55_3(Form1_Numarel& f) {
+void berechne_p_55_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_55_3"}, hubarbeit);
 }
 
-void formel_p_55(Form1_Numarel& f) {
+void formel_p_55(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach W", berechne_p_55_1}, {"nach Fg", berechne_p_55_2}, {"nach s", berechne_p_55_3}}});
@@ -196,17 +196,17 @@ constexpr Dreiergesetz beschleunigungsarbeit_kraft{
     beschleunigungsarbeit, {"Fb - Beschleunigungskraft", NEWTON}, weg};
 }  // namespace
 
-void berechne_p_56_1(Form1_Numarel& f) {
+void berechne_p_56_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_56_1"}, beschleunigungsarbeit_kraft);
 }
-void berechne_p_56_2(Form1_Numarel& f) {
+void berechne_p_56_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_56_2"}, beschleunigungsarbeit_kraft);
 }
-void berechne_p_56_3(Form1_Numarel& f) {
+void berechne_p_56_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_56_3"}, beschleunigungsarbeit_kraft);
 }
 
-void formel_p_56(Form1_Numarel& f) {
+void formel_p_56(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach W", berechne_p_56_1}, {"nach Fb", berechne_p_56_2}, {"nach s", berechne_p_56_3}}});
@@ -224,17 +224,17 @@ constexpr Dreiergesetz beschleunigungsarbeit_geschwindigkeit{
     {aus_zeilen<halb_mal_quadrat>, aus_zeilen<doppelt_durch_quadrat>, aus_zeilen<wurzel_doppelt_durch>}};
 }  // namespace
 
-void berechne_p_57_1(Form1_Numarel& f) {
+void berechne_p_57_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_57_1"}, beschleunigungsarbeit_geschwindigkeit);
 }
-void berechne_p_57_2(Form1_Numarel& f) {
+void berechne_p_57_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_57_2"}, beschleunigungsarbeit_geschwindigkeit);
 }
-void berechne_p_57_3(Form1_Numarel& f) {
+void berechne_p_57_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_57_3"}, beschleunigungsarbeit_geschwindigkeit);
 }
 
-void formel_p_57(Form1_Numarel& f) {
+void formel_p_57(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach W", berechne_p_57_1}, {"nach m", berechne_p_57_2}, {"nach v", berechne_p_57_3}}});
@@ -247,17 +247,17 @@ namespace {
 constexpr Dreiergesetz reibungsarbeit{{"W - Reibungsarbeit", JOULE}, {"Fr - Reibungskraft", NEWTON}, weg};
 }  // namespace
 
-void berechne_p_58_1(Form1_Numarel& f) {
+void berechne_p_58_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_58_1"}, reibungsarbeit);
 }
-void berechne_p_58_2(Form1_Numarel& f) {
+void berechne_p_58_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_58_2"}, reibungsarbeit);
 }
-void berechne_p_58_3(Form1_Numarel& f) {
+void berechne_p_58_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_58_3"}, reibungsarbeit);
 }
 
-void formel_p_58(Form1_Numarel& f) {
+void formel_p_58(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach W", berechne_p_58_1}, {"nach Fr", berechne_p_58_2}, {"nach s", berechne_p_58_3}}});
@@ -276,17 +276,17 @@ constexpr Dreiergesetz federspannarbeit_endkraft{
     {aus_zeilen<halb_mal>, aus_zeilen<doppelt_durch>, aus_zeilen<doppelt_durch>}};
 }  // namespace
 
-void berechne_p_59_1(Form1_Numarel& f) {
+void berechne_p_59_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_59_1"}, federspannarbeit_endkraft);
 }
-void berechne_p_59_2(Form1_Numarel& f) {
+void berechne_p_59_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_59_2"}, federspannarbeit_endkraft);
 }
-void berechne_p_59_3(Form1_Numarel& f) {
+void berechne_p_59_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_59_3"}, federspannarbeit_endkraft);
 }
 
-void formel_p_59(Form1_Numarel& f) {
+void formel_p_59(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach W", berechne_p_59_1}, {"nach Fe", berechne_p_59_2}, {"nach s", berechne_p_59_3}}});
@@ -305,17 +305,17 @@ constexpr Dreiergesetz federspannarbeit_federkonstante{
     {aus_zeilen<halb_mal_quadrat>, aus_zeilen<doppelt_durch_quadrat>, aus_zeilen<wurzel_doppelt_durch>}};
 }  // namespace
 
-void berechne_p_60_1(Form1_Numarel& f) {
+void berechne_p_60_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_60_1"}, federspannarbeit_federkonstante);
 }
-void berechne_p_60_2(Form1_Numarel& f) {
+void berechne_p_60_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_60_2"}, federspannarbeit_federkonstante);
 }
-void berechne_p_60_3(Form1_Numarel& f) {
+void berechne_p_60_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_60_3"}, federspannarbeit_federkonstante);
 }
 
-void formel_p_60(Form1_Numarel& f) {
+void formel_p_60(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach W", berechne_p_60_1}, {"nach D", berechne_p_60_2}, {"nach s", berechne_p_60_3}}});

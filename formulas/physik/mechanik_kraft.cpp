@@ -10,7 +10,7 @@ using groessen::abstand, groessen::dehnung, groessen::dichte, groessen::drehmome
 
 // --- Gewichtskraft: Fg = m · g -------------------------------------------------------------------------
 
-void berechne_p_1_1(Form1_Numarel& f) {
+void berechne_p_1_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_1_1"}, {masse, fallbeschleunigung}, gewichtskraft, {{2, FALLBESCHLEUNIGUNG}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double m = e[1];
@@ -18,7 +18,7 @@ void berechne_p_1_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_1_2(Form1_Numarel& f) {
+void berechne_p_1_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_1_2"}, {gewichtskraft, fallbeschleunigung}, masse, {{2, FALLBESCHLEUNIGUNG}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double fg = e[1];
@@ -26,7 +26,7 @@ void berechne_p_1_2(Form1_Numarel& f) {
                   });
 }
 
-void formel_p_1(Form1_Numarel& f) {
+void formel_p_1(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach Fg", berechne_p_1_1}, {"nach m", berechne_p_1_2}}});
 }
 NUMAREL_GRUPPE(formel_p_1);
@@ -41,25 +41,25 @@ constexpr Groesse normalkraft{"Fn - Normalkraft", NEWTON};
 constexpr Groesse reibungskraft{"Fr - Reibungskraft", NEWTON};
 }  // namespace
 
-void berechne_p_2_1(Form1_Numarel& f) {
+void berechne_p_2_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_2_1"},
                .labels = {auf(1, reibungszahl), auf(2, normalkraft), auf(ergebniszeile, reibungskraft)},
                .formel = produkt});
 }
 
-void berechne_p_2_2(Form1_Numarel& f) {
+void berechne_p_2_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_2_2"},
                .labels = {auf(1, reibungskraft), auf(2, reibungszahl), auf(ergebniszeile, normalkraft)},
                .formel = quotient});
 }
 
-void berechne_p_2_3(Form1_Numarel& f) {
+void berechne_p_2_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_2_3"},
                .labels = {auf(1, reibungskraft), auf(2, normalkraft), auf(ergebniszeile, reibungszahl)},
                .formel = quotient});
 }
 
-void formel_p_2(Form1_Numarel& f) {
+void formel_p_2(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach Fr", berechne_p_2_1}, {"nach Fn", berechne_p_2_2}, {"nach µ", berechne_p_2_3}}});
@@ -74,7 +74,7 @@ constexpr Groesse bahngeschwindigkeit{"v - Bahngeschwindigkeit", METER_JE_SEKUND
 constexpr Groesse kreisbahnradius{"r - Kreisbahnradius", METER};
 }  // namespace
 
-void berechne_p_3_1(Form1_Numarel& f) {
+void berechne_p_3_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_3_1"},
                .labels = {auf(1, masse), auf(2, bahngeschwindigkeit), auf(3, kreisbahnradius),
                           auf(ergebniszeile, radialkraft)},
@@ -86,7 +86,7 @@ void berechne_p_3_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_3_2(Form1_Numarel& f) {
+void berechne_p_3_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_3_2"},
                .labels = {auf(1, radialkraft), auf(2, kreisbahnradius), auf(3, bahngeschwindigkeit),
                           auf(ergebniszeile, masse)},
@@ -98,7 +98,7 @@ void berechne_p_3_2(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_3_3(Form1_Numarel& f) {
+void berechne_p_3_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_3_3"},
                .labels = {auf(1, radialkraft), auf(2, kreisbahnradius), auf(3, masse),
                           auf(ergebniszeile, bahngeschwindigkeit)},
@@ -110,7 +110,7 @@ void berechne_p_3_3(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_3_4(Form1_Numarel& f) {
+void berechne_p_3_4(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_3_4"},
                .labels = {auf(1, masse), auf(2, bahngeschwindigkeit), auf(3, radialkraft),
                           auf(ergebniszeile, kreisbahnradius)},
@@ -122,7 +122,7 @@ void berechne_p_3_4(Form1_Numarel& f) {
                }});
 }
 
-void formel_p_3(Form1_Numarel& f) {
+void formel_p_3(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Fr", berechne_p_3_1},
                             {"nach m", berechne_p_3_2},
@@ -134,7 +134,7 @@ NUMAREL_GRUPPE(formel_p_3);
 // --- Radialkraft (Winkelgeschwindigkeit): Fr = m · ω² · r
 // ---------------------------------------------------
 
-void berechne_p_4_1(Form1_Numarel& f) {
+void berechne_p_4_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_4_1"},
                .labels = {auf(1, masse), auf(2, winkelgeschwindigkeit), auf(3, kreisbahnradius),
                           auf(ergebniszeile, radialkraft)},
@@ -146,7 +146,7 @@ void berechne_p_4_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_4_2(Form1_Numarel& f) {
+void berechne_p_4_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_4_2"},
                .labels = {auf(1, radialkraft), auf(2, winkelgeschwindigkeit), auf(3, kreisbahnradius),
                           auf(ergebniszeile, masse)},
@@ -158,7 +158,7 @@ void berechne_p_4_2(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_4_3(Form1_Numarel& f) {
+void berechne_p_4_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_4_3"},
                .labels = {auf(1, radialkraft), auf(2, masse), auf(3, kreisbahnradius),
                           auf(ergebniszeile, winkelgeschwindigkeit)},
@@ -170,7 +170,7 @@ void berechne_p_4_3(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_4_4(Form1_Numarel& f) {
+void berechne_p_4_4(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_4_4"},
                .labels = {auf(1, radialkraft), auf(2, winkelgeschwindigkeit), auf(3, masse),
                           auf(ergebniszeile, kreisbahnradius)},
@@ -182,7 +182,7 @@ void berechne_p_4_4(Form1_Numarel& f) {
                }});
 }
 
-void formel_p_4(Form1_Numarel& f) {
+void formel_p_4(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Fr", berechne_p_4_1},
                             {"nach m", berechne_p_4_2},
@@ -198,25 +198,25 @@ namespace {
 constexpr Groesse federspannkraft{"Fs - Federspannkraft", NEWTON};
 }  // namespace
 
-void berechne_p_5_1(Form1_Numarel& f) {
+void berechne_p_5_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_5_1"},
                .labels = {auf(1, federkonstante), auf(2, dehnung), auf(ergebniszeile, federspannkraft)},
                .formel = produkt});
 }
 
-void berechne_p_5_2(Form1_Numarel& f) {
+void berechne_p_5_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_5_2"},
                .labels = {auf(1, federspannkraft), auf(2, dehnung), auf(ergebniszeile, federkonstante)},
                .formel = quotient});
 }
 
-void berechne_p_5_3(Form1_Numarel& f) {
+void berechne_p_5_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_5_3"},
                .labels = {auf(1, federspannkraft), auf(2, federkonstante), auf(ergebniszeile, dehnung)},
                .formel = quotient});
 }
 
-void formel_p_5(Form1_Numarel& f) {
+void formel_p_5(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach Fs", berechne_p_5_1}, {"nach D", berechne_p_5_2}, {"nach s", berechne_p_5_3}}});
@@ -229,7 +229,7 @@ namespace {
 constexpr Groesse auftriebskraft{"Fa - Auftriebskraft", NEWTON};
 }  // namespace
 
-void berechne_p_6_1(Form1_Numarel& f) {
+void berechne_p_6_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_6_1"},
                .labels = {auf(1, dichte), auf(2, volumen), auf(3, fallbeschleunigung),
                           auf(ergebniszeile, auftriebskraft)},
@@ -241,7 +241,7 @@ void berechne_p_6_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_6_2(Form1_Numarel& f) {
+void berechne_p_6_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_6_2"},
                .labels = {auf(1, auftriebskraft), auf(2, volumen), auf(3, fallbeschleunigung),
                           auf(ergebniszeile, dichte)},
@@ -253,7 +253,7 @@ void berechne_p_6_2(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_6_3(Form1_Numarel& f) {
+void berechne_p_6_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_6_3"},
                .labels = {auf(1, auftriebskraft), auf(2, dichte), auf(3, fallbeschleunigung),
                           auf(ergebniszeile, volumen)},
@@ -265,7 +265,7 @@ void berechne_p_6_3(Form1_Numarel& f) {
                }});
 }
 
-void formel_p_6(Form1_Numarel& f) {
+void formel_p_6(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Fa", berechne_p_6_1},
                             griechisch("nach ", "r", berechne_p_6_2),
@@ -287,7 +287,7 @@ Ergebnis eine_masse(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_7_1(Form1_Numarel& f) {
+void berechne_p_7_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_7_1"},
                .labels = {auf(1, gravitationskonstante), auf(2, masse_1_koerper), auf(3, masse_2_koerper),
                           auf(4, abstand), auf(ergebniszeile, gravitationskraft)},
@@ -300,7 +300,7 @@ void berechne_p_7_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_7_2(Form1_Numarel& f) {
+void berechne_p_7_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_7_2"},
                .labels = {auf(1, gravitationskraft), auf(2, abstand), auf(3, gravitationskonstante),
                           auf(4, masse_2_koerper), auf(ergebniszeile, masse_1_koerper)},
@@ -308,7 +308,7 @@ void berechne_p_7_2(Form1_Numarel& f) {
                .formel = eine_masse});
 }
 
-void berechne_p_7_3(Form1_Numarel& f) {
+void berechne_p_7_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_7_3"},
                .labels = {auf(1, gravitationskraft), auf(2, abstand), auf(3, gravitationskonstante),
                           auf(4, masse_1_koerper), auf(ergebniszeile, masse_2_koerper)},
@@ -316,7 +316,7 @@ void berechne_p_7_3(Form1_Numarel& f) {
                .formel = eine_masse});
 }
 
-void berechne_p_7_4(Form1_Numarel& f) {
+void berechne_p_7_4(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_7_4"},
                .labels = {auf(1, gravitationskonstante), auf(2, masse_1_koerper), auf(3, masse_2_koerper),
                           auf(4, gravitationskraft), auf(ergebniszeile, abstand)},
@@ -329,7 +329,7 @@ void berechne_p_7_4(Form1_Numarel& f) {
                }});
 }
 
-void formel_p_7(Form1_Numarel& f) {
+void formel_p_7(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach F", berechne_p_7_1},
                             {"nach m1", berechne_p_7_2},
@@ -345,25 +345,25 @@ namespace {
 constexpr Groesse hebelarm{"r - Hebelarm", METER};
 }  // namespace
 
-void berechne_p_8_1(Form1_Numarel& f) {
+void berechne_p_8_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_8_1"},
                .labels = {auf(1, hebelarm), auf(2, kraft), auf(ergebniszeile, drehmoment)},
                .formel = produkt});
 }
 
-void berechne_p_8_2(Form1_Numarel& f) {
+void berechne_p_8_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_8_2"},
                .labels = {auf(1, drehmoment), auf(2, kraft), auf(ergebniszeile, hebelarm)},
                .formel = quotient});
 }
 
-void berechne_p_8_3(Form1_Numarel& f) {
+void berechne_p_8_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_8_3"},
                .labels = {auf(1, drehmoment), auf(2, hebelarm), auf(ergebniszeile, kraft)},
                .formel = quotient});
 }
 
-void formel_p_8(Form1_Numarel& f) {
+void formel_p_8(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach M", berechne_p_8_1}, {"nach r", berechne_p_8_2}, {"nach F", berechne_p_8_3}}});
@@ -379,7 +379,7 @@ constexpr Groesse last{"G - Gewichtskraft", NEWTON};
 constexpr Groesse seilzahl{"n - Anzahl der tragenden Seile"};
 }  // namespace
 
-void berechne_p_9_1(Form1_Numarel& f) {
+void berechne_p_9_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_9_1"},
                .labels = {auf(1, last), auf(2, seilzahl), auf(ergebniszeile, zugkraft)},
                .formel = [](const Eingaben& e) -> Ergebnis {
@@ -389,7 +389,7 @@ void berechne_p_9_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_9_2(Form1_Numarel& f) {
+void berechne_p_9_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_9_2"},
                .labels = {auf(1, zugkraft), auf(2, seilzahl), auf(ergebniszeile, last)},
                .formel = [](const Eingaben& e) -> Ergebnis {
@@ -399,7 +399,7 @@ void berechne_p_9_2(Form1_Numarel& f) {
                }});
 }
 
-void berechne_p_9_3(Form1_Numarel& f) {
+void berechne_p_9_3(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_9_3"},
                .labels = {auf(1, zugkraft), auf(2, last), auf(ergebniszeile, seilzahl)},
                .formel = [](const Eingaben& e) -> Ergebnis {
@@ -409,7 +409,7 @@ void berechne_p_9_3(Form1_Numarel& f) {
                }});
 }
 
-void formel_p_9(Form1_Numarel& f) {
+void formel_p_9(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach F", berechne_p_9_1}, {"nach G", berechne_p_9_2}, {"nach n", berechne_p_9_3}}});
@@ -427,25 +427,25 @@ constexpr Groesse hebelarm_2{"l2 - Hebelarm 2", METER};
 
 }  // namespace
 
-void grundformel_p_10_1(Form1_Numarel& f) {
+void grundformel_p_10_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "p_10_1"}, UMFORMUNG_NOETIG);
 }
 
-void berechne_p_10_2(Form1_Numarel& f) {
+void berechne_p_10_2(Formelbereich& f) {
     rechne(f,
            {.bild = {1, "p_10_2"},
             .labels = {auf(1, kraft_2), auf(2, hebelarm_2), auf(3, hebelarm_1), auf(ergebniszeile, kraft_1)},
             .formel = aus_zeilen<produkt_durch>});
 }
 
-void berechne_p_10_3(Form1_Numarel& f) {
+void berechne_p_10_3(Formelbereich& f) {
     rechne(f,
            {.bild = {1, "p_10_3"},
             .labels = {auf(1, kraft_2), auf(2, hebelarm_2), auf(3, kraft_1), auf(ergebniszeile, hebelarm_1)},
             .formel = aus_zeilen<produkt_durch>});
 }
 
-void formel_p_10(Form1_Numarel& f) {
+void formel_p_10(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"Grundformel", grundformel_p_10_1},
                             {"nach F1", berechne_p_10_2},

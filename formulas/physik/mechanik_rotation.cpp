@@ -45,17 +45,17 @@ Ergebnis winkel_durch(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_38_1(Form1_Numarel& f) {
+void berechne_p_38_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_38_1"}, {winkelgeschwindigkeit, zeit}, winkel, winkel_aus_produkt);
 }
-void berechne_p_38_2(Form1_Numarel& f) {
+void berechne_p_38_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_38_2"}, {winkel_eingabe, zeit}, winkelgeschwindigkeit, winkel_durch);
 }
-void berechne_p_38_3(Form1_Numarel& f) {
+void berechne_p_38_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_38_3"}, {winkel_eingabe, winkelgeschwindigkeit}, zeit, winkel_durch);
 }
 
-void formel_p_38(Form1_Numarel& f) {
+void formel_p_38(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_p_38_1),
                             griechisch("nach ", "w", berechne_p_38_2),
@@ -84,28 +84,28 @@ Ergebnis durch_zwei_pi(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_39_1(Form1_Numarel& f) {
+void berechne_p_39_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_39_1"}, {kreiszahl, umlaufzeit}, winkelgeschwindigkeit, zwei_pi_durch);
 }
-void berechne_p_39_2(Form1_Numarel& f) {
+void berechne_p_39_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_39_2"}, {kreiszahl, winkelgeschwindigkeit}, umlaufzeit, zwei_pi_durch);
 }
 
-void formel_p_39(Form1_Numarel& f) {
+void formel_p_39(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "w", berechne_p_39_1), {"nach T", berechne_p_39_2}}});
 }
 NUMAREL_GRUPPE(formel_p_39);
 
 // The π row moves: row 1 when solving for ω, row 2 when solving for n.
-void berechne_p_40_1(Form1_Numarel& f) {
+void berechne_p_40_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_40_1"}, {kreiszahl, drehzahl}, winkelgeschwindigkeit, zwei_pi_mal);
 }
-void berechne_p_40_2(Form1_Numarel& f) {
+void berechne_p_40_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_40_2"}, {winkelgeschwindigkeit, kreiszahl}, drehzahl, durch_zwei_pi);
 }
 
-void formel_p_40(Form1_Numarel& f) {
+void formel_p_40(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "w", berechne_p_40_1), {"nach n", berechne_p_40_2}}});
 }
@@ -131,17 +131,17 @@ Ergebnis zeit_aus_winkel(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_41_1(Form1_Numarel& f) {
+void berechne_p_41_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_41_1"}, {winkelbeschleunigung, zeit}, winkel, winkel_beschleunigt);
 }
-void berechne_p_41_2(Form1_Numarel& f) {
+void berechne_p_41_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_41_2"}, {winkel, zeit}, winkelbeschleunigung, beschleunigung_aus_winkel);
 }
-void berechne_p_41_3(Form1_Numarel& f) {
+void berechne_p_41_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_41_3"}, {winkel, winkelbeschleunigung}, zeit, zeit_aus_winkel);
 }
 
-void formel_p_41(Form1_Numarel& f) {
+void formel_p_41(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "s", berechne_p_41_1),
                             griechisch("nach ", "a", berechne_p_41_2),
@@ -156,17 +156,17 @@ constexpr Dreiergesetz beschleunigung_winkelgeschwindigkeit{winkelgeschwindigkei
                                                             zeit};
 }  // namespace
 
-void berechne_p_42_1(Form1_Numarel& f) {
+void berechne_p_42_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_42_1"}, beschleunigung_winkelgeschwindigkeit);
 }
-void berechne_p_42_2(Form1_Numarel& f) {
+void berechne_p_42_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_42_2"}, beschleunigung_winkelgeschwindigkeit);
 }
-void berechne_p_42_3(Form1_Numarel& f) {
+void berechne_p_42_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_42_3"}, beschleunigung_winkelgeschwindigkeit);
 }
 
-void formel_p_42(Form1_Numarel& f) {
+void formel_p_42(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "a", berechne_p_42_1),
                             griechisch("nach ", "w", berechne_p_42_2),
@@ -196,17 +196,17 @@ Ergebnis masse_aus_moment(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_43_1(Form1_Numarel& f) {
+void berechne_p_43_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_43_1"}, {abstand, masse}, traegheitsmoment, traegheitsmoment_punkt);
 }
-void berechne_p_43_2(Form1_Numarel& f) {
+void berechne_p_43_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_43_2"}, {traegheitsmoment, masse}, abstand, abstand_aus_moment);
 }
-void berechne_p_43_3(Form1_Numarel& f) {
+void berechne_p_43_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_43_3"}, {traegheitsmoment, abstand}, masse, masse_aus_moment);
 }
 
-void formel_p_43(Form1_Numarel& f) {
+void formel_p_43(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach J", berechne_p_43_1}, {"nach r", berechne_p_43_2}, {"nach m", berechne_p_43_3}}});
@@ -219,17 +219,17 @@ namespace {
 constexpr Dreiergesetz grundgesetz_der_rotation{drehmoment, traegheitsmoment, winkelbeschleunigung};
 }  // namespace
 
-void berechne_p_44_1(Form1_Numarel& f) {
+void berechne_p_44_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_44_1"}, grundgesetz_der_rotation);
 }
-void berechne_p_44_2(Form1_Numarel& f) {
+void berechne_p_44_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_44_2"}, grundgesetz_der_rotation);
 }
-void berechne_p_44_3(Form1_Numarel& f) {
+void berechne_p_44_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_44_3"}, grundgesetz_der_rotation);
 }
 
-void formel_p_44(Form1_Numarel& f) {
+void formel_p_44(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach M", berechne_p_44_1},
                             {"nach J", berechne_p_44_2},
@@ -245,20 +245,20 @@ constexpr Groesse rotationsenergie{"E - Rotationsenergie", JOULE};
 
 }  // namespace
 
-void berechne_p_45_1(Form1_Numarel& f) {
+void berechne_p_45_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_45_1"}, {traegheitsmoment, winkelgeschwindigkeit}, rotationsenergie,
                   aus_zeilen<halb_mal_quadrat>);
 }
-void berechne_p_45_2(Form1_Numarel& f) {
+void berechne_p_45_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_45_2"}, {rotationsenergie, winkelgeschwindigkeit}, traegheitsmoment,
                   aus_zeilen<doppelt_durch_quadrat>);
 }
-void berechne_p_45_3(Form1_Numarel& f) {
+void berechne_p_45_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_45_3"}, {rotationsenergie, traegheitsmoment}, winkelgeschwindigkeit,
                   aus_zeilen<wurzel_doppelt_durch>);
 }
 
-void formel_p_45(Form1_Numarel& f) {
+void formel_p_45(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach E", berechne_p_45_1},
                             {"nach J", berechne_p_45_2},
@@ -272,17 +272,17 @@ namespace {
 constexpr Dreiergesetz newtonsches_grundgesetz{kraft, masse, beschleunigung};
 }  // namespace
 
-void berechne_p_46_1(Form1_Numarel& f) {
+void berechne_p_46_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_46_1"}, newtonsches_grundgesetz);
 }
-void berechne_p_46_2(Form1_Numarel& f) {
+void berechne_p_46_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_46_2"}, newtonsches_grundgesetz);
 }
-void berechne_p_46_3(Form1_Numarel& f) {
+void berechne_p_46_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_46_3"}, newtonsches_grundgesetz);
 }
 
-void formel_p_46(Form1_Numarel& f) {
+void formel_p_46(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach F", berechne_p_46_1}, {"nach m", berechne_p_46_2}, {"nach a", berechne_p_46_3}}});
@@ -311,17 +311,17 @@ Ergebnis radius_aus_weg(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_47_1(Form1_Numarel& f) {
+void berechne_p_47_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_47_1"}, {winkel, radius}, weg, weg_aus_winkel);
 }
-void berechne_p_47_2(Form1_Numarel& f) {
+void berechne_p_47_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_47_2"}, {weg, radius}, winkel, winkel_aus_weg);
 }
-void berechne_p_47_3(Form1_Numarel& f) {
+void berechne_p_47_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_47_3"}, {weg, winkel}, radius, radius_aus_weg);
 }
 
-void formel_p_47(Form1_Numarel& f) {
+void formel_p_47(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach s", berechne_p_47_1},
                             griechisch("nach ", "s", berechne_p_47_2),
@@ -336,17 +336,17 @@ constexpr Dreiergesetz translation_und_rotation_geschwindigkeit{geschwindigkeit,
                                                                 radius};
 }  // namespace
 
-void berechne_p_48_1(Form1_Numarel& f) {
+void berechne_p_48_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_48_1"}, translation_und_rotation_geschwindigkeit);
 }
-void berechne_p_48_2(Form1_Numarel& f) {
+void berechne_p_48_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_48_2"}, translation_und_rotation_geschwindigkeit);
 }
-void berechne_p_48_3(Form1_Numarel& f) {
+void berechne_p_48_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_48_3"}, translation_und_rotation_geschwindigkeit);
 }
 
-void formel_p_48(Form1_Numarel& f) {
+void formel_p_48(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach v", berechne_p_48_1},
                             griechisch("nach ", "w", berechne_p_48_2),

@@ -19,15 +19,15 @@ Ergebnis gegenwert_minus_fallweg(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_26_1(Form1_Numarel& f) {
+void berechne_p_26_1(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_26_1"}, {anfangsgeschwindigkeit, fallbeschleunigung, zeit},
                          geschwindigkeit, konstante_g, gegenwert_minus_fallweg);
 }
-void berechne_p_26_2(Form1_Numarel& f) {
+void berechne_p_26_2(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_26_2"}, {geschwindigkeit, fallbeschleunigung, zeit},
                          anfangsgeschwindigkeit, konstante_g, gegenwert_minus_fallweg);
 }
-void berechne_p_26_3(Form1_Numarel& f) {
+void berechne_p_26_3(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_26_3"}, {anfangsgeschwindigkeit, geschwindigkeit, fallbeschleunigung},
                          zeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double v = e[2];
@@ -36,7 +36,7 @@ void berechne_p_26_3(Form1_Numarel& f) {
                          });
 }
 
-void formel_p_26(Form1_Numarel& f) {
+void formel_p_26(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach v", berechne_p_26_1}, {"nach vo", berechne_p_26_2}, {"nach t", berechne_p_26_3}}});
@@ -46,14 +46,14 @@ NUMAREL_GRUPPE(formel_p_26);
 // --- Senkrechter Wurf - Steigzeit: th = vo / g ------------------------------------------------------
 // g stands in row 2 for option 1 and in row 1 for option 2.
 
-void berechne_p_27_1(Form1_Numarel& f) {
+void berechne_p_27_1(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_27_1"}, {anfangsgeschwindigkeit, fallbeschleunigung}, steigzeit,
                          konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double vo = e[1];
                              return vo / g;
                          });
 }
-void berechne_p_27_2(Form1_Numarel& f) {
+void berechne_p_27_2(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_27_2"}, {fallbeschleunigung, steigzeit}, anfangsgeschwindigkeit,
                          konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double th = e[2];
@@ -61,7 +61,7 @@ void berechne_p_27_2(Form1_Numarel& f) {
                          });
 }
 
-void formel_p_27(Form1_Numarel& f) {
+void formel_p_27(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach th", berechne_p_27_1}, {"nach vo", berechne_p_27_2}}});
 }
 NUMAREL_GRUPPE(formel_p_27);
@@ -72,7 +72,7 @@ namespace {
 constexpr Groesse steighoehe{"sh - Steighöhe", METER};
 }  // namespace
 
-void berechne_p_28_1(Form1_Numarel& f) {
+void berechne_p_28_1(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_28_1"}, {anfangsgeschwindigkeit, fallbeschleunigung}, steighoehe,
                          konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double vo = e[1];
@@ -80,7 +80,7 @@ void berechne_p_28_1(Form1_Numarel& f) {
                          });
 }
 // A negative height has no real launch speed: the root gives nan.
-void berechne_p_28_2(Form1_Numarel& f) {
+void berechne_p_28_2(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_28_2"}, {steighoehe, fallbeschleunigung}, anfangsgeschwindigkeit,
                          konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double sh = e[1];
@@ -88,7 +88,7 @@ void berechne_p_28_2(Form1_Numarel& f) {
                          });
 }
 
-void formel_p_28(Form1_Numarel& f) {
+void formel_p_28(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach sh", berechne_p_28_1}, {"nach vo", berechne_p_28_2}}});
 }
 NUMAREL_GRUPPE(formel_p_28);
@@ -99,17 +99,17 @@ namespace {
 constexpr Dreiergesetz waagerechter_wurf_x_achse{x_achse, anfangsgeschwindigkeit, zeit};
 }  // namespace
 
-void berechne_p_29_1(Form1_Numarel& f) {
+void berechne_p_29_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_29_1"}, waagerechter_wurf_x_achse);
 }
-void berechne_p_29_2(Form1_Numarel& f) {
+void berechne_p_29_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_29_2"}, waagerechter_wurf_x_achse);
 }
-void berechne_p_29_3(Form1_Numarel& f) {
+void berechne_p_29_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_29_3"}, waagerechter_wurf_x_achse);
 }
 
-void formel_p_29(Form1_Numarel& f) {
+void formel_p_29(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach x", berechne_p_29_1}, {"nach vo", berechne_p_29_2}, {"nach t", berechne_p_29_3}}});
@@ -120,7 +120,7 @@ NUMAREL_GRUPPE(formel_p_29);
 // y is the height relative to the launch point, negative below it. A y above the launch point has
 // no real x or vo (the roots give nan); so has y = 0 for vo.
 
-void berechne_p_30_1(Form1_Numarel& f) {
+void berechne_p_30_1(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_30_1"}, {fallbeschleunigung, anfangsgeschwindigkeit, x_achse}, wurfparabel,
                          konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double vo = e[2];
@@ -128,7 +128,7 @@ void berechne_p_30_1(Form1_Numarel& f) {
                              return -(g / ((vo * 2) * vo)) * (x * x);
                          });
 }
-void berechne_p_30_2(Form1_Numarel& f) {
+void berechne_p_30_2(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_30_2"}, {wurfparabel, anfangsgeschwindigkeit, fallbeschleunigung}, x_achse,
                          konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double vo = e[2];
@@ -136,7 +136,7 @@ void berechne_p_30_2(Form1_Numarel& f) {
                              return std::sqrt(-((((y * 2) * vo) * vo) / g));
                          });
 }
-void berechne_p_30_3(Form1_Numarel& f) {
+void berechne_p_30_3(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_30_3"}, {fallbeschleunigung, x_achse, wurfparabel}, anfangsgeschwindigkeit,
                          konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double x = e[2];
@@ -145,7 +145,7 @@ void berechne_p_30_3(Form1_Numarel& f) {
                          });
 }
 
-void formel_p_30(Form1_Numarel& f) {
+void formel_p_30(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach y", berechne_p_30_1}, {"nach x", berechne_p_30_2}, {"nach vo", berechne_p_30_3}}});
@@ -155,7 +155,7 @@ NUMAREL_GRUPPE(formel_p_30);
 // --- Waagerechter Wurf - Geschwindigkeit: v = √(vo² + (g · t)²) ----------------------------------------
 // The principal root: a result that is a number is never negative, whatever the typed signs.
 
-void berechne_p_31_1(Form1_Numarel& f) {
+void berechne_p_31_1(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_31_1"}, {anfangsgeschwindigkeit, fallbeschleunigung, zeit},
                          geschwindigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double vo = e[1];
@@ -164,7 +164,7 @@ void berechne_p_31_1(Form1_Numarel& f) {
                          });
 }
 // g · |t| above |v| is faster than the body can be: nan.
-void berechne_p_31_2(Form1_Numarel& f) {
+void berechne_p_31_2(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_31_2"}, {geschwindigkeit, fallbeschleunigung, zeit},
                          anfangsgeschwindigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double v = e[1];
@@ -173,7 +173,7 @@ void berechne_p_31_2(Form1_Numarel& f) {
                          });
 }
 // |vo| above |v|: the body never gets that slow, nan.
-void berechne_p_31_3(Form1_Numarel& f) {
+void berechne_p_31_3(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_31_3"}, {anfangsgeschwindigkeit, geschwindigkeit, fallbeschleunigung},
                          zeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double v = e[2];
@@ -182,7 +182,7 @@ void berechne_p_31_3(Form1_Numarel& f) {
                          });
 }
 
-void formel_p_31(Form1_Numarel& f) {
+void formel_p_31(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach v", berechne_p_31_1}, {"nach vo", berechne_p_31_2}, {"nach t", berechne_p_31_3}}});
@@ -197,7 +197,7 @@ NUMAREL_GRUPPE(formel_p_31);
 namespace {
 
 // The three other quantities fill rows 1, 2 and the remaining one of row 3 and the result row.
-void rechne_x_achse(Form1_Numarel& f, const char* schluessel, int winkelzeile, const Groesse& zeile_1,
+void rechne_x_achse(Formelbereich& f, const char* schluessel, int winkelzeile, const Groesse& zeile_1,
                     const Groesse& zeile_2, const Groesse& dritte, Formel formel) {
     const bool winkel_gesucht = winkelzeile == ergebniszeile;
     rechne(f, {.bild = {1, schluessel},
@@ -209,22 +209,22 @@ void rechne_x_achse(Form1_Numarel& f, const char* schluessel, int winkelzeile, c
 
 }  // namespace
 
-void berechne_p_32_1(Form1_Numarel& f) {
+void berechne_p_32_1(Formelbereich& f) {
     rechne_x_achse(f, "p_32_1", 3, anfangsgeschwindigkeit, zeit, x_achse, aus_zeilen<mal_kosinus>);
 }
-void berechne_p_32_2(Form1_Numarel& f) {
+void berechne_p_32_2(Formelbereich& f) {
     rechne_x_achse(f, "p_32_2", 3, x_achse, zeit, anfangsgeschwindigkeit, aus_zeilen<durch_kosinus_mal>);
 }
-void berechne_p_32_3(Form1_Numarel& f) {
+void berechne_p_32_3(Formelbereich& f) {
     rechne_x_achse(f, "p_32_3", 3, x_achse, anfangsgeschwindigkeit, zeit, aus_zeilen<durch_kosinus_mal>);
 }
 // No angle belongs to x / (vo · t) outside -1..1 (nor to vo · t = 0): nan, not a false 0°.
-void berechne_p_32_4(Form1_Numarel& f) {
+void berechne_p_32_4(Formelbereich& f) {
     rechne_x_achse(f, "p_32_4", ergebniszeile, x_achse, anfangsgeschwindigkeit, zeit,
                    aus_zeilen<winkel_aus_kosinus>);
 }
 
-void formel_p_32(Form1_Numarel& f) {
+void formel_p_32(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach x", berechne_p_32_1},
                             {"nach vo", berechne_p_32_2},
@@ -235,7 +235,7 @@ NUMAREL_GRUPPE(formel_p_32);
 
 // --- Senkrechter Wurf - Geschwindigkeit nach oben: v = vo - g · t ---------------------------------------
 
-void berechne_p_33_1(Form1_Numarel& f) {
+void berechne_p_33_1(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_33_1"}, {anfangsgeschwindigkeit, fallbeschleunigung, zeit},
                          geschwindigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double vo = e[1];
@@ -243,7 +243,7 @@ void berechne_p_33_1(Form1_Numarel& f) {
                              return vo - (g * t);
                          });
 }
-void berechne_p_33_2(Form1_Numarel& f) {
+void berechne_p_33_2(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_33_2"}, {geschwindigkeit, fallbeschleunigung, zeit},
                          anfangsgeschwindigkeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double v = e[1];
@@ -251,7 +251,7 @@ void berechne_p_33_2(Form1_Numarel& f) {
                              return (g * t) + v;
                          });
 }
-void berechne_p_33_3(Form1_Numarel& f) {
+void berechne_p_33_3(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_33_3"}, {anfangsgeschwindigkeit, geschwindigkeit, fallbeschleunigung},
                          zeit, konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double v = e[2];
@@ -260,7 +260,7 @@ void berechne_p_33_3(Form1_Numarel& f) {
                          });
 }
 
-void formel_p_33(Form1_Numarel& f) {
+void formel_p_33(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach v", berechne_p_33_1}, {"nach vo", berechne_p_33_2}, {"nach t", berechne_p_33_3}}});
@@ -272,7 +272,7 @@ NUMAREL_GRUPPE(formel_p_33);
 // picture reads. For a throw downwards (s < 0) that is the negative time; "-" gives the real one.
 // The forms for vo and t come from the second picture library.
 
-void berechne_p_34_1(Form1_Numarel& f) {
+void berechne_p_34_1(Formelbereich& f) {
     rechne_mit_konstante(f, {1, "p_34_1"}, {anfangsgeschwindigkeit, zeit, fallbeschleunigung}, weg,
                          konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double vo = e[1];
@@ -280,7 +280,7 @@ void berechne_p_34_1(Form1_Numarel& f) {
                              return (-(vo * t)) - ((t * t) * (g * 0.5));
                          });
 }
-void berechne_p_34_1_1(Form1_Numarel& f) {
+void berechne_p_34_1_1(Formelbereich& f) {
     rechne_mit_konstante(f, {2, "p_34_1_1"}, {weg, fallbeschleunigung, zeit}, anfangsgeschwindigkeit,
                          konstante_g, [](const Eingaben& e) -> Ergebnis {
                              const double s = e[1];
@@ -288,7 +288,7 @@ void berechne_p_34_1_1(Form1_Numarel& f) {
                              return -(((t * t) * g + s * 2) / (t * 2));
                          });
 }
-void berechne_p_34_1_2(Form1_Numarel& f) {
+void berechne_p_34_1_2(Formelbereich& f) {
     rechne_mit_konstante(
         f, {2, "p_34_1_2"}, {anfangsgeschwindigkeit, fallbeschleunigung, weg}, zeit, konstante_g,
         [](const Eingaben& e) -> Ergebnis {
@@ -300,7 +300,7 @@ void berechne_p_34_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 
-void formel_p_34(Form1_Numarel& f) {
+void formel_p_34(Formelbereich& f) {
     waehle(f,
            {.zeilen = 3,
             .optionen = {

@@ -17,7 +17,7 @@ constexpr Groesse abwurfwinkel_bahn{" - Abwurfwinkel", GRAD, "a"};
 // result, and the angle line on row N + 1 (from degrees when the angle is typed, to degrees when it
 // is the result, the only quantity with a Greek letter). The α overlay stays from the first run after
 // a row reset, so the whole label block, that line included, is written only then.
-void rechne_schraeg(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void rechne_schraeg(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                     const Groesse& ergebnis, Formel formel, Vorzeichen vorzeichen = Vorzeichen::keins) {
     const char* hinweis = ergebnis.symbol != nullptr ? HINWEIS_BOGEN_IN_GRAD : HINWEIS_GRAD_IN_BOGEN;
     rechne(f, {.bild = bild,
@@ -38,7 +38,7 @@ namespace {
 constexpr Groesse wurfweite{"sw - Wurfweite", METER};
 }  // namespace
 
-void berechne_p_35_1(Form1_Numarel& f) {
+void berechne_p_35_1(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_35_1"}, {anfangsgeschwindigkeit, abwurfwinkel, fallbeschleunigung}, wurfweite,
                    [](const Eingaben& e) -> Ergebnis {
                        const double vo = e[1];
@@ -48,7 +48,7 @@ void berechne_p_35_1(Form1_Numarel& f) {
 }
 // At 0° no speed gives a range (inf); beyond 90° the sine is negative and the root nan. At 90° the
 // doubled angle is the double nearest π, whose sine is 1.2e-16 and not 0: a huge finite speed.
-void berechne_p_35_2(Form1_Numarel& f) {
+void berechne_p_35_2(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_35_2"}, {wurfweite, fallbeschleunigung, abwurfwinkel}, anfangsgeschwindigkeit,
                    [](const Eingaben& e) -> Ergebnis {
                        const double sw = e[1];
@@ -58,7 +58,7 @@ void berechne_p_35_2(Form1_Numarel& f) {
 }
 // The principal arcsine gives the flatter of the two angles with that range (up to 45°). A range
 // beyond vo² / g has no angle at all: nan.
-void berechne_p_35_3(Form1_Numarel& f) {
+void berechne_p_35_3(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_35_3"}, {wurfweite, fallbeschleunigung, anfangsgeschwindigkeit}, abwurfwinkel,
                    [](const Eingaben& e) -> Ergebnis {
                        const double sw = e[1];
@@ -67,7 +67,7 @@ void berechne_p_35_3(Form1_Numarel& f) {
                    });
 }
 
-void formel_p_35(Form1_Numarel& f) {
+void formel_p_35(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach sw", berechne_p_35_1},
                             {"nach vo", berechne_p_35_2},
@@ -77,7 +77,7 @@ NUMAREL_GRUPPE(formel_p_35);
 
 // --- Schräger Wurf - Steigzeit: th = vo · sin α / g -----------------------------------------------------
 
-void berechne_p_36_1(Form1_Numarel& f) {
+void berechne_p_36_1(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_36_1"}, {anfangsgeschwindigkeit, abwurfwinkel, fallbeschleunigung}, steigzeit,
                    [](const Eingaben& e) -> Ergebnis {
                        const double alpha = e[2];
@@ -86,7 +86,7 @@ void berechne_p_36_1(Form1_Numarel& f) {
                    });
 }
 // No root is taken: an angle between 180° and 360° gives a negative speed.
-void berechne_p_36_2(Form1_Numarel& f) {
+void berechne_p_36_2(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_36_2"}, {steigzeit, fallbeschleunigung, abwurfwinkel}, anfangsgeschwindigkeit,
                    [](const Eingaben& e) -> Ergebnis {
                        const double alpha = e[3];
@@ -95,7 +95,7 @@ void berechne_p_36_2(Form1_Numarel& f) {
                    });
 }
 // A rise longer than vo / g has no angle: nan.
-void berechne_p_36_3(Form1_Numarel& f) {
+void berechne_p_36_3(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_36_3"}, {steigzeit, fallbeschleunigung, anfangsgeschwindigkeit}, abwurfwinkel,
                    [](const Eingaben& e) -> Ergebnis {
                        const double vo = e[3];
@@ -104,7 +104,7 @@ void berechne_p_36_3(Form1_Numarel& f) {
                    });
 }
 
-void formel_p_36(Form1_Numarel& f) {
+void formel_p_36(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach th", berechne_p_36_1},
                             {"nach vo", berechne_p_36_2},
@@ -119,7 +119,7 @@ namespace {
 constexpr Groesse wurfhoehe{"sh - Wurfhöhe", METER};
 }  // namespace
 
-void berechne_p_37_1(Form1_Numarel& f) {
+void berechne_p_37_1(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_37_1"}, {anfangsgeschwindigkeit, abwurfwinkel, fallbeschleunigung}, wurfhoehe,
                    [](const Eingaben& e) -> Ergebnis {
                        const double alpha = e[2];
@@ -128,7 +128,7 @@ void berechne_p_37_1(Form1_Numarel& f) {
                        return ((s * s) * (vo * vo)) / (g * 2.0);
                    });
 }
-void berechne_p_37_2(Form1_Numarel& f) {
+void berechne_p_37_2(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_37_2"}, {wurfhoehe, fallbeschleunigung, abwurfwinkel}, anfangsgeschwindigkeit,
                    [](const Eingaben& e) -> Ergebnis {
                        const double alpha = e[3];
@@ -139,7 +139,7 @@ void berechne_p_37_2(Form1_Numarel& f) {
 }
 // The root is never negative, so the angle lies between 0° and 90°. A height above vo² / (2g), or a
 // negative one, has no angle: nan.
-void berechne_p_37_3(Form1_Numarel& f) {
+void berechne_p_37_3(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_37_3"}, {wurfhoehe, fallbeschleunigung, anfangsgeschwindigkeit}, abwurfwinkel,
                    [](const Eingaben& e) -> Ergebnis {
                        const double sh = e[1];
@@ -148,7 +148,7 @@ void berechne_p_37_3(Form1_Numarel& f) {
                    });
 }
 
-void formel_p_37(Form1_Numarel& f) {
+void formel_p_37(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach sh", berechne_p_37_1},
                             {"nach vo", berechne_p_37_2},
@@ -160,7 +160,7 @@ NUMAREL_GRUPPE(formel_p_37);
 // No Greek letter, so the labels are written on every run. The forms for vo and t come from the
 // second picture library.
 
-void berechne_p_129_1(Form1_Numarel& f) {
+void berechne_p_129_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_129_1"}, {anfangsgeschwindigkeit, zeit, fallbeschleunigung}, weg, {{3, g}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double vo = e[1];
@@ -168,7 +168,7 @@ void berechne_p_129_1(Form1_Numarel& f) {
                       return (vo * t) - (t * t) * (g * 0.5);
                   });
 }
-void berechne_p_129_1_1(Form1_Numarel& f) {
+void berechne_p_129_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_129_1_1"}, {weg, fallbeschleunigung, zeit}, anfangsgeschwindigkeit, {{2, g}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double s = e[1];
@@ -178,7 +178,7 @@ void berechne_p_129_1_1(Form1_Numarel& f) {
 }
 // The height s is passed twice, rising and falling: "+" gives the later time, "-" the earlier. A
 // height above vo² / (2g) is never reached: nan.
-void berechne_p_129_1_2(Form1_Numarel& f) {
+void berechne_p_129_1_2(Formelbereich& f) {
     rechne_zeilen(
         f, {2, "p_129_1_2"}, {anfangsgeschwindigkeit, fallbeschleunigung, weg}, zeit, {{2, g}},
         [](const Eingaben& e) -> Ergebnis {
@@ -190,7 +190,7 @@ void berechne_p_129_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 
-void formel_p_129(Form1_Numarel& f) {
+void formel_p_129(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach s", berechne_p_129_1},
                             {"nach vo", berechne_p_129_1_1},
@@ -209,7 +209,7 @@ double doppelte_hoehe_plus_fall(double y, double t) {
 }
 }  // namespace
 
-void berechne_p_130_1(Form1_Numarel& f) {
+void berechne_p_130_1(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_130_1"}, {fallbeschleunigung, zeit, anfangsgeschwindigkeit, abwurfwinkel_bahn},
                    hoehe, [](const Eingaben& e) -> Ergebnis {
                        const double t = e[2];
@@ -220,7 +220,7 @@ void berechne_p_130_1(Form1_Numarel& f) {
 }
 // g·t² - 2·vo·sin α·t + 2y = 0: "+" gives the later root (falling through y), "-" the earlier
 // (rising). A y above the apex vo² · sin² α / (2g) is never reached: nan.
-void berechne_p_130_1_1(Form1_Numarel& f) {
+void berechne_p_130_1_1(Formelbereich& f) {
     rechne_schraeg(
         f, {2, "p_130_1_1"}, {anfangsgeschwindigkeit, abwurfwinkel_bahn, fallbeschleunigung, hoehe}, zeit,
         [](const Eingaben& e) -> Ergebnis {
@@ -233,7 +233,7 @@ void berechne_p_130_1_1(Form1_Numarel& f) {
         },
         Vorzeichen::zeigen);
 }
-void berechne_p_130_1_2(Form1_Numarel& f) {
+void berechne_p_130_1_2(Formelbereich& f) {
     rechne_schraeg(f, {2, "p_130_1_2"}, {hoehe, fallbeschleunigung, zeit, abwurfwinkel_bahn},
                    anfangsgeschwindigkeit, [](const Eingaben& e) -> Ergebnis {
                        const double y = e[1];
@@ -243,7 +243,7 @@ void berechne_p_130_1_2(Form1_Numarel& f) {
                    });
 }
 // A y that vo cannot reach at time t has no angle: nan.
-void berechne_p_130_1_3(Form1_Numarel& f) {
+void berechne_p_130_1_3(Formelbereich& f) {
     rechne_schraeg(f, {2, "p_130_1_3"}, {hoehe, fallbeschleunigung, zeit, anfangsgeschwindigkeit},
                    abwurfwinkel_bahn, [](const Eingaben& e) -> Ergebnis {
                        const double y = e[1];
@@ -253,7 +253,7 @@ void berechne_p_130_1_3(Form1_Numarel& f) {
                    });
 }
 
-void formel_p_130(Form1_Numarel& f) {
+void formel_p_130(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach y", berechne_p_130_1},
                             {"nach t", berechne_p_130_1_1},
@@ -264,7 +264,7 @@ NUMAREL_GRUPPE(formel_p_130);
 
 // --- Schräger Wurf - y Achse (mit x): y = x · tan α - g · x² / (2 · vo² · cos² α) ----------------
 
-void berechne_p_131_1(Form1_Numarel& f) {
+void berechne_p_131_1(Formelbereich& f) {
     rechne_schraeg(f, {1, "p_131_1"},
                    {abwurfwinkel_bahn, x_achse, fallbeschleunigung, anfangsgeschwindigkeit}, wurfparabel,
                    [](const Eingaben& e) -> Ergebnis {
@@ -277,7 +277,7 @@ void berechne_p_131_1(Form1_Numarel& f) {
 }
 // The sign only negates the speed: "-" offers the same throw with vo counted backwards. A point
 // above the launch line (tan α · x < y) is out of reach: nan.
-void berechne_p_131_1_1(Form1_Numarel& f) {
+void berechne_p_131_1_1(Formelbereich& f) {
     rechne_schraeg(
         f, {2, "p_131_1_1"}, {x_achse, abwurfwinkel_bahn, fallbeschleunigung, wurfparabel},
         anfangsgeschwindigkeit,
@@ -292,7 +292,7 @@ void berechne_p_131_1_1(Form1_Numarel& f) {
 }
 // The trajectory solved as a quadratic in x: "+" gives the far crossing of height y, "-" the near
 // one. A y above the apex is never reached: nan.
-void berechne_p_131_1_2(Form1_Numarel& f) {
+void berechne_p_131_1_2(Formelbereich& f) {
     rechne_schraeg(
         f, {2, "p_131_1_2"}, {abwurfwinkel_bahn, anfangsgeschwindigkeit, fallbeschleunigung, wurfparabel},
         x_achse,
@@ -310,7 +310,7 @@ void berechne_p_131_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 
-void formel_p_131(Form1_Numarel& f) {
+void formel_p_131(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach y", berechne_p_131_1},
                             {"nach vo", berechne_p_131_1_1},
@@ -321,7 +321,7 @@ NUMAREL_GRUPPE(formel_p_131);
 // --- Schräger Wurf - Geschwindigkeit: v² = vo² + (g · t)² - 2 · vo · g · t · sin α ---------------
 
 // The sign only negates the speed: "-" offers its negative as the other solution of v².
-void berechne_p_132_1(Form1_Numarel& f) {
+void berechne_p_132_1(Formelbereich& f) {
     rechne_schraeg(
         f, {1, "p_132_1"}, {anfangsgeschwindigkeit, fallbeschleunigung, zeit, abwurfwinkel_bahn},
         geschwindigkeit,
@@ -336,7 +336,7 @@ void berechne_p_132_1(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 // No launch speed makes the body slower than g · t · cos α at time t: nan below that.
-void berechne_p_132_1_1(Form1_Numarel& f) {
+void berechne_p_132_1_1(Formelbereich& f) {
     rechne_schraeg(
         f, {2, "p_132_1_1"}, {fallbeschleunigung, zeit, abwurfwinkel_bahn, geschwindigkeit},
         anfangsgeschwindigkeit,
@@ -352,7 +352,7 @@ void berechne_p_132_1_1(Form1_Numarel& f) {
 }
 // The body passes speed v twice, slowing and speeding up again: "+" gives the later time. A speed
 // below vo · cos α, the least the throw ever has, is never reached: nan.
-void berechne_p_132_1_2(Form1_Numarel& f) {
+void berechne_p_132_1_2(Formelbereich& f) {
     rechne_schraeg(
         f, {2, "p_132_1_2"}, {anfangsgeschwindigkeit, abwurfwinkel_bahn, geschwindigkeit, fallbeschleunigung},
         zeit,
@@ -367,7 +367,7 @@ void berechne_p_132_1_2(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 // Speeds that no angle joins at time t: nan.
-void berechne_p_132_1_3(Form1_Numarel& f) {
+void berechne_p_132_1_3(Formelbereich& f) {
     rechne_schraeg(f, {2, "p_132_1_3"}, {fallbeschleunigung, zeit, anfangsgeschwindigkeit, geschwindigkeit},
                    abwurfwinkel_bahn, [](const Eingaben& e) -> Ergebnis {
                        const double t = e[2];
@@ -377,7 +377,7 @@ void berechne_p_132_1_3(Form1_Numarel& f) {
                    });
 }
 
-void formel_p_132(Form1_Numarel& f) {
+void formel_p_132(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach v", berechne_p_132_1},
                             {"nach vo", berechne_p_132_1_1},

@@ -43,13 +43,13 @@ constexpr Groesse austrittsarbeit{"WA - Austrittsarbeit aus Oberflächen", JOULE
 constexpr Groesse grundfrequenz{"fG - Grundfrequenz", HERTZ};
 }  // namespace
 
-void berechne_p_192_1(Form1_Numarel& f) {
+void berechne_p_192_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_192_1"}, {planck, grundfrequenz}, austrittsarbeit, {{1, H}}, h_mal_zeile_2);
 }
-void berechne_p_192_2(Form1_Numarel& f) {
+void berechne_p_192_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_192_2"}, {austrittsarbeit, planck}, grundfrequenz, {{2, H}}, zeile_1_durch_h);
 }
-void formel_p_192(Form1_Numarel& f) {
+void formel_p_192(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach WA", berechne_p_192_1}, {"nach fG", berechne_p_192_2}}});
 }
 NUMAREL_GRUPPE(formel_p_192);
@@ -60,13 +60,13 @@ namespace {
 constexpr Groesse photonenenergie{"E - Energie eines Lichtquants (Photons)", JOULE};
 }  // namespace
 
-void berechne_p_193_1(Form1_Numarel& f) {
+void berechne_p_193_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_193_1"}, {planck, frequenz}, photonenenergie, {{1, H}}, h_mal_zeile_2);
 }
-void berechne_p_193_2(Form1_Numarel& f) {
+void berechne_p_193_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_193_2"}, {photonenenergie, planck}, frequenz, {{2, H}}, zeile_1_durch_h);
 }
-void formel_p_193(Form1_Numarel& f) {
+void formel_p_193(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach E", berechne_p_193_1}, {"nach f", berechne_p_193_2}}});
 }
 NUMAREL_GRUPPE(formel_p_193);
@@ -81,15 +81,15 @@ Ergebnis c_durch_zeile_3_mal_h(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_194_1(Form1_Numarel& f) {
+void berechne_p_194_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_194_1"}, {planck, lichtgeschwindigkeit, wellenlaenge}, photonenenergie,
                            c_durch_zeile_3_mal_h, {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}});
 }
-void berechne_p_194_2(Form1_Numarel& f) {
+void berechne_p_194_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_194_2"}, {planck, lichtgeschwindigkeit, photonenenergie}, wellenlaenge,
                            c_durch_zeile_3_mal_h, {{1, H}, {2, LICHTGESCHWINDIGKEIT_TEXT}});
 }
-void formel_p_194(Form1_Numarel& f) {
+void formel_p_194(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach E", berechne_p_194_1}, griechisch("nach ", "l", berechne_p_194_2)}});
 }
@@ -108,19 +108,19 @@ Ergebnis h_durch_produkt(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_195_1(Form1_Numarel& f) {
+void berechne_p_195_1(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_195_1"}, {planck, masse, elektronengeschwindigkeit}, wellenlaenge,
                            h_durch_produkt, {{1, H}});
 }
-void berechne_p_195_2(Form1_Numarel& f) {
+void berechne_p_195_2(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_195_2"}, {planck, wellenlaenge, elektronengeschwindigkeit}, masse,
                            h_durch_produkt, {{1, H}});
 }
-void berechne_p_195_3(Form1_Numarel& f) {
+void berechne_p_195_3(Formelbereich& f) {
     rechne_zeilen_im_block(f, {1, "p_195_3"}, {planck, wellenlaenge, masse}, elektronengeschwindigkeit,
                            h_durch_produkt, {{1, H}});
 }
-void formel_p_195(Form1_Numarel& f) {
+void formel_p_195(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {griechisch("nach ", "l", berechne_p_195_1),
                             {"nach m", berechne_p_195_2},
@@ -142,7 +142,7 @@ constexpr Groesse compton_wellenlaenge{"c - Compton-Wellenlänge", METER, "l"};
 constexpr Groesse streuwinkel{" - Streuwinkel", GRAD, "u"};
 }  // namespace
 
-void berechne_p_196_1(Form1_Numarel& f) {
+void berechne_p_196_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_196_1"},
                .labels = {im_block(ergebniszeile, wellenlaengenzunahme), im_block(1, compton_wellenlaenge),
                           im_block(2, streuwinkel)},
@@ -154,7 +154,7 @@ void berechne_p_196_1(Form1_Numarel& f) {
                }});
 }
 // An increase beyond 2 · λC (or below 0) has no scattering angle: arccos gives nan, not a false 0°.
-void berechne_p_196_1_1(Form1_Numarel& f) {
+void berechne_p_196_1_1(Formelbereich& f) {
     rechne(f, {.bild = {2, "p_196_1_1"},
                .labels = {im_block(1, wellenlaengenzunahme), im_block(2, compton_wellenlaenge),
                           im_block(ergebniszeile, streuwinkel)},
@@ -165,7 +165,7 @@ void berechne_p_196_1_1(Form1_Numarel& f) {
                    return grad(arccos(1 - zunahme / COMPTON_WELLENLAENGE));
                }});
 }
-void formel_p_196(Form1_Numarel& f) {
+void formel_p_196(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "l", berechne_p_196_1), {"nach v", berechne_p_196_1_1}}});
 }
@@ -180,26 +180,26 @@ constexpr Groesse masseneinheit{"u - atomare Masseneinheit", KILOGRAMM};
 constexpr Groesse relative_atommasse{"Ar - relative Atommasse"};
 }  // namespace
 
-void berechne_p_197_1(Form1_Numarel& f) {
+void berechne_p_197_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_197_1"}, {masse_des_atoms, masseneinheit}, relative_atommasse, {{2, U}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double ma = e[1];
                       return ma / U;
                   });
 }
-void berechne_p_197_2(Form1_Numarel& f) {
+void berechne_p_197_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_197_2"}, {relative_atommasse, masseneinheit}, masse_des_atoms, {{2, U}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double ar = e[1];
                       return U * ar;
                   });
 }
-void formel_p_197(Form1_Numarel& f) {
+void formel_p_197(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach Ar", berechne_p_197_1}, {"nach mA", berechne_p_197_2}}});
 }
 NUMAREL_GRUPPE(formel_p_197);
 
-void formel_c_1(Form1_Numarel& f) {
+void formel_c_1(Formelbereich& f) {
     formel_p_197(f);
 }
 NUMAREL_GRUPPE(formel_c_1);
@@ -213,16 +213,16 @@ constexpr Dreiergesetz atomphysik_atome_nukleonenanzahl{nukleonenanzahl, protone
                                                         summenform};
 }  // namespace
 
-void berechne_p_198_1(Form1_Numarel& f) {
+void berechne_p_198_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_198_1"}, atomphysik_atome_nukleonenanzahl);
 }
-void berechne_p_198_2(Form1_Numarel& f) {
+void berechne_p_198_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_198_2"}, atomphysik_atome_nukleonenanzahl);
 }
-void berechne_p_198_3(Form1_Numarel& f) {
+void berechne_p_198_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_198_3"}, atomphysik_atome_nukleonenanzahl);
 }
-void formel_p_198(Form1_Numarel& f) {
+void formel_p_198(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -236,21 +236,21 @@ namespace {
 constexpr Groesse kernbindungsenergie{"EB - Kernbindungsenergie", JOULE};
 }  // namespace
 
-void berechne_p_199_1(Form1_Numarel& f) {
+void berechne_p_199_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_199_1"}, {massendefekt, lichtgeschwindigkeit}, kernbindungsenergie,
                   {{2, LICHTGESCHWINDIGKEIT_TEXT}}, [](const Eingaben& e) -> Ergebnis {
                       const double m = e[1];
                       return (C * C) * m;
                   });
 }
-void berechne_p_199_2(Form1_Numarel& f) {
+void berechne_p_199_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_199_2"}, {kernbindungsenergie, lichtgeschwindigkeit}, massendefekt,
                   {{2, LICHTGESCHWINDIGKEIT_TEXT}}, [](const Eingaben& e) -> Ergebnis {
                       const double eb = e[1];
                       return eb / (C * C);
                   });
 }
-void formel_p_199(Form1_Numarel& f) {
+void formel_p_199(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach EB", berechne_p_199_1}, {"nach m", berechne_p_199_2}}});
 }
 NUMAREL_GRUPPE(formel_p_199);
@@ -262,7 +262,7 @@ constexpr double ME = ELEKTRONENMASSE;
 constexpr Groesse elektronenmasse{"me - Masse eines Elektrons", KILOGRAMM};
 }  // namespace
 
-void berechne_p_200_1(Form1_Numarel& f) {
+void berechne_p_200_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_200_1"}, {masse_des_atoms, protonenzahl, elektronenmasse}, kernmasse, {{3, ME}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double ma = e[1];
@@ -270,7 +270,7 @@ void berechne_p_200_1(Form1_Numarel& f) {
                       return ma - (z * ME);
                   });
 }
-void berechne_p_200_2(Form1_Numarel& f) {
+void berechne_p_200_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_200_2"}, {kernmasse, protonenzahl, elektronenmasse}, masse_des_atoms, {{3, ME}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double mk = e[1];
@@ -278,7 +278,7 @@ void berechne_p_200_2(Form1_Numarel& f) {
                       return (z * ME) + mk;
                   });
 }
-void berechne_p_200_3(Form1_Numarel& f) {
+void berechne_p_200_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_200_3"}, {kernmasse, masse_des_atoms, elektronenmasse}, protonenzahl, {{3, ME}},
                   [](const Eingaben& e) -> Ergebnis {
                       const double ma = e[2];
@@ -286,7 +286,7 @@ void berechne_p_200_3(Form1_Numarel& f) {
                       return (ma - mk) / ME;
                   });
 }
-void formel_p_200(Form1_Numarel& f) {
+void formel_p_200(Formelbereich& f) {
     waehle(f,
            {.zeilen = 3,
             .optionen = {
@@ -303,16 +303,16 @@ constexpr Groesse masse_des_koerpers{"m - Masse des Körpers", KILOGRAMM};
 constexpr Dreiergesetz atomphysik_strahlung_energiedosis{strahlungsenergie, energiedosis, masse_des_koerpers};
 }  // namespace
 
-void berechne_p_201_1(Form1_Numarel& f) {
+void berechne_p_201_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_201_1"}, atomphysik_strahlung_energiedosis);
 }
-void berechne_p_201_2(Form1_Numarel& f) {
+void berechne_p_201_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_201_2"}, atomphysik_strahlung_energiedosis);
 }
-void berechne_p_201_3(Form1_Numarel& f) {
+void berechne_p_201_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_201_3"}, atomphysik_strahlung_energiedosis);
 }
-void formel_p_201(Form1_Numarel& f) {
+void formel_p_201(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -329,16 +329,16 @@ constexpr Dreiergesetz atomphysik_strahlung_aequivalentdosis{aequivalentdosis, e
                                                              qualitaetsfaktor};
 }  // namespace
 
-void berechne_p_202_1(Form1_Numarel& f) {
+void berechne_p_202_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_202_1"}, atomphysik_strahlung_aequivalentdosis);
 }
-void berechne_p_202_2(Form1_Numarel& f) {
+void berechne_p_202_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_202_2"}, atomphysik_strahlung_aequivalentdosis);
 }
-void berechne_p_202_3(Form1_Numarel& f) {
+void berechne_p_202_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_202_3"}, atomphysik_strahlung_aequivalentdosis);
 }
-void formel_p_202(Form1_Numarel& f) {
+void formel_p_202(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -364,16 +364,16 @@ Ergebnis nukleonen_minus_zeile_5(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_203_1(Form1_Numarel& f) {
+void berechne_p_203_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_203_1"}, {protonenzahl, protonenmasse, neutronenzahl, neutronenmasse, kernmasse},
                   massendefekt, {{2, MP}, {4, MN}}, nukleonen_minus_zeile_5);
 }
-void berechne_p_203_2(Form1_Numarel& f) {
+void berechne_p_203_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_203_2"},
                   {protonenzahl, protonenmasse, neutronenzahl, neutronenmasse, massendefekt}, kernmasse,
                   {{2, MP}, {4, MN}}, nukleonen_minus_zeile_5);
 }
-void berechne_p_203_1_1(Form1_Numarel& f) {
+void berechne_p_203_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_203_1_1"},
                   {massendefekt, kernmasse, neutronenzahl, neutronenmasse, protonenmasse}, protonenzahl,
                   {{5, MP}, {4, MN}}, [](const Eingaben& e) -> Ergebnis {
@@ -383,7 +383,7 @@ void berechne_p_203_1_1(Form1_Numarel& f) {
                       return ((m + mk) - n * MN) / MP;
                   });
 }
-void berechne_p_203_1_2(Form1_Numarel& f) {
+void berechne_p_203_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_203_1_2"}, {massendefekt, kernmasse, protonenzahl, protonenmasse, neutronenmasse},
                   neutronenzahl, {{4, MP}, {5, MN}}, [](const Eingaben& e) -> Ergebnis {
                       const double m = e[1];
@@ -392,7 +392,7 @@ void berechne_p_203_1_2(Form1_Numarel& f) {
                       return ((m + mk) - z * MP) / MN;
                   });
 }
-void formel_p_203(Form1_Numarel& f) {
+void formel_p_203(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"nach m", berechne_p_203_1},
                             {"nach mk", berechne_p_203_2},
@@ -410,16 +410,16 @@ constexpr Groesse zerfallene_kerne{"N - Anzahl der zerfallenen Atomkerne"};
 constexpr Dreiergesetz atomphysik_strahlung_radioaktive_aktivitaet{zerfallene_kerne, aktivitaet, zeitspanne};
 }  // namespace
 
-void berechne_p_204_1(Form1_Numarel& f) {
+void berechne_p_204_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_204_1"}, atomphysik_strahlung_radioaktive_aktivitaet);
 }
-void berechne_p_204_2(Form1_Numarel& f) {
+void berechne_p_204_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_204_2"}, atomphysik_strahlung_radioaktive_aktivitaet);
 }
-void berechne_p_204_3(Form1_Numarel& f) {
+void berechne_p_204_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_204_3"}, atomphysik_strahlung_radioaktive_aktivitaet);
 }
-void formel_p_204(Form1_Numarel& f) {
+void formel_p_204(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {

@@ -97,17 +97,17 @@ Ergebnis amplitude_aus_energie(const Eingaben& e) {  // √((E·2)/((ω·ω)·m)
 
 // --- Kraftgesetz (Auslenkung): F = −D · y ---------------------------------------------------------------
 
-void berechne_p_79_1(Form1_Numarel& f) {
+void berechne_p_79_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_79_1"}, {richtgroesse, auslenkung}, kraft, gegen_produkt);
 }
-void berechne_p_79_2(Form1_Numarel& f) {
+void berechne_p_79_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_79_2"}, {kraft, auslenkung}, richtgroesse, gegen_quotient);
 }
-void berechne_p_79_3(Form1_Numarel& f) {
+void berechne_p_79_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_79_3"}, {kraft, richtgroesse}, auslenkung, gegen_quotient);
 }
 
-void formel_p_79(Form1_Numarel& f) {
+void formel_p_79(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach F", berechne_p_79_1}, {"nach D", berechne_p_79_2}, {"nach y", berechne_p_79_3}}});
@@ -116,17 +116,17 @@ NUMAREL_GRUPPE(formel_p_79);
 
 // --- Kraftgesetz (Winkel): M = −D · σ, σ in radians as typed ----------------------------------------------
 
-void berechne_p_80_1(Form1_Numarel& f) {
+void berechne_p_80_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_80_1"}, {richtgroesse_dreh, winkel}, drehmoment, gegen_produkt);
 }
-void berechne_p_80_2(Form1_Numarel& f) {
+void berechne_p_80_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_80_2"}, {drehmoment, winkel}, richtgroesse_dreh, gegen_quotient);
 }
-void berechne_p_80_3(Form1_Numarel& f) {
+void berechne_p_80_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_80_3"}, {drehmoment, richtgroesse_dreh}, winkel, gegen_quotient);
 }
 
-void formel_p_80(Form1_Numarel& f) {
+void formel_p_80(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach M", berechne_p_80_1},
                             {"nach D", berechne_p_80_2},
@@ -136,21 +136,21 @@ NUMAREL_GRUPPE(formel_p_80);
 
 // --- Energie (Richtgröße): E = ½ · D · ý² --------------------------------------------------------------
 
-void berechne_p_81_1(Form1_Numarel& f) {
+void berechne_p_81_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_81_1"}, {richtgroesse, amplitude}, energie, [](const Eingaben& e) -> Ergebnis {
         const double d = e[1];
         const double y = e[2];
         return halb_mal(d, y * y);
     });
 }
-void berechne_p_81_2(Form1_Numarel& f) {
+void berechne_p_81_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_81_2"}, {energie, amplitude}, richtgroesse, aus_zeilen<doppelt_durch_quadrat>);
 }
-void berechne_p_81_3(Form1_Numarel& f) {
+void berechne_p_81_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_81_3"}, {energie, richtgroesse}, amplitude, aus_zeilen<wurzel_doppelt_durch>);
 }
 
-void formel_p_81(Form1_Numarel& f) {
+void formel_p_81(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach E", berechne_p_81_1}, {"nach D", berechne_p_81_2}, {"nach ý", berechne_p_81_3}}});
@@ -159,20 +159,20 @@ NUMAREL_GRUPPE(formel_p_81);
 
 // --- Energie (Kreisfrequenz): E = ½ · m · ω² · ý² ----------------------------------------------------------
 
-void berechne_p_82_1(Form1_Numarel& f) {
+void berechne_p_82_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_82_1"}, {masse, kreisfrequenz, amplitude}, energie, energie_aus_zeilen);
 }
-void berechne_p_82_2(Form1_Numarel& f) {
+void berechne_p_82_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_82_2"}, {energie, kreisfrequenz, amplitude}, masse, traege_aus_energie);
 }
-void berechne_p_82_3(Form1_Numarel& f) {
+void berechne_p_82_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_82_3"}, {energie, masse, amplitude}, kreisfrequenz, kreisfrequenz_aus_energie);
 }
-void berechne_p_82_4(Form1_Numarel& f) {
+void berechne_p_82_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_82_4"}, {energie, masse, kreisfrequenz}, amplitude, amplitude_aus_energie);
 }
 
-void formel_p_82(Form1_Numarel& f) {
+void formel_p_82(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach E", berechne_p_82_1},
                             {"nach m", berechne_p_82_2},
@@ -184,14 +184,14 @@ NUMAREL_GRUPPE(formel_p_82);
 // --- Periodendauer (Fadenpendel): T = 2π · √(l / g) ---------------------------------------------------------
 // l (or T) is the only input; π and g move with the option.
 
-void berechne_p_83_1(Form1_Numarel& f) {
+void berechne_p_83_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_83_1"}, {kreiszahl, laenge, fallbeschleunigung}, periodendauer,
                   {{1, PI_TEXT}, {3, FALLBESCHLEUNIGUNG}}, [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
                       return periode(l, FALLBESCHLEUNIGUNG);
                   });
 }
-void berechne_p_83_2(Form1_Numarel& f) {
+void berechne_p_83_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_83_2"}, {fallbeschleunigung, periodendauer, kreiszahl}, laenge,
                   {{3, PI_TEXT}, {1, FALLBESCHLEUNIGUNG}}, [](const Eingaben& e) -> Ergebnis {
                       const double t = e[2];
@@ -199,25 +199,25 @@ void berechne_p_83_2(Form1_Numarel& f) {
                   });
 }
 
-void formel_p_83(Form1_Numarel& f) {
+void formel_p_83(Formelbereich& f) {
     waehle(f, {.zeilen = 3, .optionen = {{"nach T", berechne_p_83_1}, {"nach l", berechne_p_83_2}}});
 }
 NUMAREL_GRUPPE(formel_p_83);
 
 // --- Periodendauer (Federschwinger): T = 2π · √(m / D) ------------------------------------------------------
 
-void berechne_p_84_1(Form1_Numarel& f) {
+void berechne_p_84_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_84_1"}, {kreiszahl, masse, richtgroesse}, periodendauer, periode_zeilen_2_3);
 }
-void berechne_p_84_2(Form1_Numarel& f) {
+void berechne_p_84_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_84_2"}, {richtgroesse, periodendauer, kreiszahl}, masse, traege_zeilen_2_1);
 }
-void berechne_p_84_3(Form1_Numarel& f) {
+void berechne_p_84_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_84_3"}, {masse, kreiszahl, periodendauer}, richtgroesse,
                   rueckstellend_zeilen_3_1);
 }
 
-void formel_p_84(Form1_Numarel& f) {
+void formel_p_84(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach T", berechne_p_84_1}, {"nach m", berechne_p_84_2}, {"nach D", berechne_p_84_3}}});
@@ -227,20 +227,20 @@ NUMAREL_GRUPPE(formel_p_84);
 // --- Periodendauer (Torsionspendel): T = 2π · √(J / D) ------------------------------------------------------
 // D is a moment per radian here, as in the rotary force law.
 
-void berechne_p_85_1(Form1_Numarel& f) {
+void berechne_p_85_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_85_1"}, {kreiszahl, traegheitsmoment, richtgroesse_dreh}, periodendauer,
                   periode_zeilen_2_3);
 }
-void berechne_p_85_2(Form1_Numarel& f) {
+void berechne_p_85_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_85_2"}, {richtgroesse_dreh, periodendauer, kreiszahl}, traegheitsmoment,
                   traege_zeilen_2_1);
 }
-void berechne_p_85_3(Form1_Numarel& f) {
+void berechne_p_85_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_85_3"}, {traegheitsmoment, kreiszahl, periodendauer}, richtgroesse_dreh,
                   rueckstellend_zeilen_3_1);
 }
 
-void formel_p_85(Form1_Numarel& f) {
+void formel_p_85(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {
                    {"nach T", berechne_p_85_1}, {"nach J", berechne_p_85_2}, {"nach D", berechne_p_85_3}}});
@@ -249,7 +249,7 @@ NUMAREL_GRUPPE(formel_p_85);
 
 // --- Periodendauer (phys. Pendel): T = 2π · √(J / (m · g · a)) -------------------------------------------
 
-void berechne_p_86_1(Form1_Numarel& f) {
+void berechne_p_86_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_86_1"}, {kreiszahl, traegheitsmoment, masse, fallbeschleunigung, abstand},
                   periodendauer, {{1, PI_TEXT}, {4, FALLBESCHLEUNIGUNG}}, [](const Eingaben& e) -> Ergebnis {
                       const double j = e[2];
@@ -258,7 +258,7 @@ void berechne_p_86_1(Form1_Numarel& f) {
                       return periode(j, (m * FALLBESCHLEUNIGUNG) * a);
                   });
 }
-void berechne_p_86_2(Form1_Numarel& f) {
+void berechne_p_86_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_86_2"}, {masse, fallbeschleunigung, abstand, periodendauer, kreiszahl},
                   traegheitsmoment, {{5, PI_TEXT}, {2, FALLBESCHLEUNIGUNG}},
                   [](const Eingaben& e) -> Ergebnis {
@@ -280,16 +280,16 @@ Ergebnis pendel_masse_oder_abstand(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_86_3(Form1_Numarel& f) {
+void berechne_p_86_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_86_3"}, {traegheitsmoment, fallbeschleunigung, abstand, kreiszahl, periodendauer},
                   masse, {{4, PI_TEXT}, {2, FALLBESCHLEUNIGUNG}}, pendel_masse_oder_abstand);
 }
-void berechne_p_86_4(Form1_Numarel& f) {
+void berechne_p_86_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_86_4"}, {traegheitsmoment, fallbeschleunigung, masse, kreiszahl, periodendauer},
                   abstand, {{4, PI_TEXT}, {2, FALLBESCHLEUNIGUNG}}, pendel_masse_oder_abstand);
 }
 
-void formel_p_86(Form1_Numarel& f) {
+void formel_p_86(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"nach T", berechne_p_86_1},
                             {"nach J", berechne_p_86_2},
@@ -302,24 +302,24 @@ NUMAREL_GRUPPE(formel_p_86);
 // The plain "w" is the energy density; the ω of the angular frequency is the same letter drawn
 // through the Greek overlay. The energy density carries no unit in its label.
 
-void berechne_p_87_1(Form1_Numarel& f) {
+void berechne_p_87_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_87_1"}, {dichte_des_mediums, kreisfrequenz, amplitude}, energiedichte,
                   energie_aus_zeilen);
 }
-void berechne_p_87_2(Form1_Numarel& f) {
+void berechne_p_87_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_87_2"}, {energiedichte, kreisfrequenz, amplitude}, dichte_des_mediums,
                   traege_aus_energie);
 }
-void berechne_p_87_3(Form1_Numarel& f) {
+void berechne_p_87_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_87_3"}, {energiedichte, dichte_des_mediums, amplitude}, kreisfrequenz,
                   kreisfrequenz_aus_energie);
 }
-void berechne_p_87_4(Form1_Numarel& f) {
+void berechne_p_87_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_87_4"}, {energiedichte, dichte_des_mediums, kreisfrequenz}, amplitude,
                   amplitude_aus_energie);
 }
 
-void formel_p_87(Form1_Numarel& f) {
+void formel_p_87(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach w", berechne_p_87_1},
                             griechisch("nach ", "r", berechne_p_87_2),

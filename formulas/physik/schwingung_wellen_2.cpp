@@ -52,7 +52,7 @@ Ergebnis linearer_faktor(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_88_1_1(Form1_Numarel& f) {
+void berechne_p_88_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_88_1_1"},
                   {energie, kreisfrequenz, amplitude, flaeche, ausbreitungsgeschwindigkeit, zeit},
                   dichte_des_mediums, [](const Eingaben& e) -> Ergebnis {
@@ -63,7 +63,7 @@ void berechne_p_88_1_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_88_1(Form1_Numarel& f) {
+void berechne_p_88_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_88_1"},
                   {dichte_des_mediums, kreisfrequenz, amplitude, flaeche, ausbreitungsgeschwindigkeit, zeit},
                   energie, [](const Eingaben& e) -> Ergebnis {
@@ -74,37 +74,37 @@ void berechne_p_88_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_88_2(Form1_Numarel& f) {
+void berechne_p_88_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_88_2"},
                   {energie, dichte_des_mediums, amplitude, flaeche, ausbreitungsgeschwindigkeit, zeit},
                   kreisfrequenz, wurzel_der_doppelten_energie);
 }
 
-void berechne_p_88_3(Form1_Numarel& f) {
+void berechne_p_88_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_88_3"},
                   {energie, dichte_des_mediums, kreisfrequenz, flaeche, ausbreitungsgeschwindigkeit, zeit},
                   amplitude, wurzel_der_doppelten_energie);
 }
 
-void berechne_p_88_4(Form1_Numarel& f) {
+void berechne_p_88_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_88_4"},
                   {energie, dichte_des_mediums, kreisfrequenz, amplitude, ausbreitungsgeschwindigkeit, zeit},
                   flaeche, linearer_faktor);
 }
 
-void berechne_p_88_5(Form1_Numarel& f) {
+void berechne_p_88_5(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_88_5"}, {energie, dichte_des_mediums, kreisfrequenz, amplitude, flaeche, zeit},
                   ausbreitungsgeschwindigkeit, linearer_faktor);
 }
 
-void berechne_p_88_6(Form1_Numarel& f) {
+void berechne_p_88_6(Formelbereich& f) {
     rechne_zeilen(
         f, {1, "p_88_6"},
         {energie, dichte_des_mediums, kreisfrequenz, amplitude, flaeche, ausbreitungsgeschwindigkeit}, zeit,
         linearer_faktor);
 }
 
-void formel_p_88(Form1_Numarel& f) {
+void formel_p_88(Formelbereich& f) {
     waehle(f, {.zeilen = 6,
                .optionen = {griechisch("nach ", "r", berechne_p_88_1_1),
                             {"nach E", berechne_p_88_1},
@@ -140,15 +140,15 @@ double doppelt_f_mal_l(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_89_1(Form1_Numarel& f) {
+void berechne_p_89_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_89_1"}, {laenge, spannkraft, dichte, flaeche}, grundfrequenz, saite_kehrwert);
 }
 
-void berechne_p_89_2(Form1_Numarel& f) {
+void berechne_p_89_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_89_2"}, {grundfrequenz, spannkraft, dichte, flaeche}, laenge, saite_kehrwert);
 }
 
-void berechne_p_89_3(Form1_Numarel& f) {
+void berechne_p_89_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_89_3"}, {dichte, flaeche, grundfrequenz, laenge}, spannkraft,
                   [](const Eingaben& e) -> Ergebnis {
                       const double rho = e[1];
@@ -158,7 +158,7 @@ void berechne_p_89_3(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_89_1_1(Form1_Numarel& f) {
+void berechne_p_89_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_89_1_1"}, {spannkraft, flaeche, grundfrequenz, laenge}, dichte,
                   [](const Eingaben& e) -> Ergebnis {
                       const double kraft = e[1];
@@ -168,7 +168,7 @@ void berechne_p_89_1_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_89_4(Form1_Numarel& f) {
+void berechne_p_89_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_89_4"}, {spannkraft, dichte, grundfrequenz, laenge}, flaeche,
                   [](const Eingaben& e) -> Ergebnis {
                       const double kraft = e[1];
@@ -178,7 +178,7 @@ void berechne_p_89_4(Form1_Numarel& f) {
                   });
 }
 
-void formel_p_89(Form1_Numarel& f) {
+void formel_p_89(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach f", berechne_p_89_1},
                             {"nach l", berechne_p_89_2},
@@ -207,38 +207,38 @@ Ergebnis vielfaches_mal(const Eingaben& e) {  // (row 1 · teile) · row 2
 }
 }  // namespace
 
-void berechne_p_90_1(Form1_Numarel& f) {
+void berechne_p_90_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_90_1"}, {schallgeschwindigkeit, laenge}, grundfrequenz, durch_vielfaches<2>);
 }
 
-void berechne_p_90_2(Form1_Numarel& f) {
+void berechne_p_90_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_90_2"}, {grundfrequenz, laenge}, schallgeschwindigkeit, vielfaches_mal<2>);
 }
 
-void berechne_p_90_3(Form1_Numarel& f) {
+void berechne_p_90_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_90_3"}, {schallgeschwindigkeit, grundfrequenz}, laenge, durch_vielfaches<2>);
 }
 
-void formel_p_90(Form1_Numarel& f) {
+void formel_p_90(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach f", berechne_p_90_1}, {"nach c", berechne_p_90_2}, {"nach l", berechne_p_90_3}}});
 }
 NUMAREL_GRUPPE(formel_p_90);
 
-void berechne_p_91_1(Form1_Numarel& f) {
+void berechne_p_91_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_91_1"}, {schallgeschwindigkeit, laenge}, grundfrequenz, durch_vielfaches<4>);
 }
 
-void berechne_p_91_2(Form1_Numarel& f) {
+void berechne_p_91_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_91_2"}, {grundfrequenz, laenge}, schallgeschwindigkeit, vielfaches_mal<4>);
 }
 
-void berechne_p_91_3(Form1_Numarel& f) {
+void berechne_p_91_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_91_3"}, {schallgeschwindigkeit, grundfrequenz}, laenge, durch_vielfaches<4>);
 }
 
-void formel_p_91(Form1_Numarel& f) {
+void formel_p_91(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach f", berechne_p_91_1}, {"nach c", berechne_p_91_2}, {"nach l", berechne_p_91_3}}});
@@ -247,15 +247,15 @@ NUMAREL_GRUPPE(formel_p_91);
 
 // --- Periodendauer (Frequenz): T = 1 / f ---------------------------------------------------------------------
 
-void berechne_p_92_1(Form1_Numarel& f) {
+void berechne_p_92_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_92_1"}, {frequenz}, periodendauer, aus_zeilen<kehrwert>);
 }
 
-void berechne_p_92_2(Form1_Numarel& f) {
+void berechne_p_92_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_92_2"}, {periodendauer}, frequenz, aus_zeilen<kehrwert>);
 }
 
-void formel_p_92(Form1_Numarel& f) {
+void formel_p_92(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach T", berechne_p_92_1}, {"nach f", berechne_p_92_2}}});
 }
 NUMAREL_GRUPPE(formel_p_92);
@@ -274,7 +274,7 @@ Ergebnis quadrat_mal_durch(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_93_1(Form1_Numarel& f) {
+void berechne_p_93_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_93_1"}, {adiabatenkoeffizient, druck, dichte}, schallgeschwindigkeit,
                   [](const Eingaben& e) -> Ergebnis {
                       const double kappa = e[1];
@@ -284,17 +284,17 @@ void berechne_p_93_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_93_2(Form1_Numarel& f) {
+void berechne_p_93_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_93_2"}, {schallgeschwindigkeit, dichte, druck}, adiabatenkoeffizient,
                   quadrat_mal_durch);
 }
 
-void berechne_p_93_3(Form1_Numarel& f) {
+void berechne_p_93_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_93_3"}, {schallgeschwindigkeit, dichte, adiabatenkoeffizient}, druck,
                   quadrat_mal_durch);
 }
 
-void berechne_p_93_4(Form1_Numarel& f) {
+void berechne_p_93_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_93_4"}, {adiabatenkoeffizient, druck, schallgeschwindigkeit}, dichte,
                   [](const Eingaben& e) -> Ergebnis {
                       const double kappa = e[1];
@@ -304,7 +304,7 @@ void berechne_p_93_4(Form1_Numarel& f) {
                   });
 }
 
-void formel_p_93(Form1_Numarel& f) {
+void formel_p_93(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach c", berechne_p_93_1},
                             griechisch("nach ", "k", berechne_p_93_2),
@@ -326,7 +326,7 @@ Ergebnis kehrwert_von_quadrat_mal(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_94_1(Form1_Numarel& f) {
+void berechne_p_94_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_94_1"}, {dichte, kompressibilitaet}, schallgeschwindigkeit,
                   [](const Eingaben& e) -> Ergebnis {
                       const double rho = e[1];
@@ -335,17 +335,17 @@ void berechne_p_94_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_94_2(Form1_Numarel& f) {
+void berechne_p_94_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_94_2"}, {schallgeschwindigkeit, kompressibilitaet}, dichte,
                   kehrwert_von_quadrat_mal);
 }
 
-void berechne_p_94_3(Form1_Numarel& f) {
+void berechne_p_94_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_94_3"}, {schallgeschwindigkeit, dichte}, kompressibilitaet,
                   kehrwert_von_quadrat_mal);
 }
 
-void formel_p_94(Form1_Numarel& f) {
+void formel_p_94(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach c", berechne_p_94_1},
                             griechisch("nach ", "r", berechne_p_94_2),
@@ -363,7 +363,7 @@ Ergebnis quadrat_mal(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_95_1(Form1_Numarel& f) {
+void berechne_p_95_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_95_1"}, {elastizitaetsmodul, dichte}, schallgeschwindigkeit,
                   [](const Eingaben& e) -> Ergebnis {
                       const double modul = e[1];
@@ -372,11 +372,11 @@ void berechne_p_95_1(Form1_Numarel& f) {
                   });
 }
 
-void berechne_p_95_2(Form1_Numarel& f) {
+void berechne_p_95_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_95_2"}, {schallgeschwindigkeit, dichte}, elastizitaetsmodul, quadrat_mal);
 }
 
-void berechne_p_95_3(Form1_Numarel& f) {
+void berechne_p_95_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_95_3"}, {elastizitaetsmodul, schallgeschwindigkeit}, dichte,
                   [](const Eingaben& e) -> Ergebnis {
                       const double modul = e[1];
@@ -385,7 +385,7 @@ void berechne_p_95_3(Form1_Numarel& f) {
                   });
 }
 
-void formel_p_95(Form1_Numarel& f) {
+void formel_p_95(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach c", berechne_p_95_1},
                             {"nach E", berechne_p_95_2},

@@ -25,17 +25,17 @@ namespace {
 constexpr Dreiergesetz ausbreitungsgeschwindigkeit{schallgeschwindigkeit, wellenlaenge, frequenz};
 }  // namespace
 
-void berechne_p_96_1(Form1_Numarel& f) {
+void berechne_p_96_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_96_1"}, ausbreitungsgeschwindigkeit);
 }
-void berechne_p_96_2(Form1_Numarel& f) {
+void berechne_p_96_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_96_2"}, ausbreitungsgeschwindigkeit);
 }
-void berechne_p_96_3(Form1_Numarel& f) {
+void berechne_p_96_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_96_3"}, ausbreitungsgeschwindigkeit);
 }
 
-void formel_p_96(Form1_Numarel& f) {
+void formel_p_96(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach c", berechne_p_96_1},
                             griechisch("nach ", "l", berechne_p_96_2),
@@ -50,24 +50,24 @@ constexpr Groesse schallenergie{"E - Schallenergie", JOULE};
 
 }  // namespace
 
-void berechne_p_97_1(Form1_Numarel& f) {
+void berechne_p_97_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_97_1"}, {schallenergie, zeit, flaeche}, schallintensitaet,
                   aus_zeilen<durch_produkt>);
 }
-void berechne_p_97_2(Form1_Numarel& f) {
+void berechne_p_97_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_97_2"}, {schallintensitaet, zeit, flaeche}, schallenergie,
                   aus_zeilen<produkt_aus_drei>);
 }
-void berechne_p_97_3(Form1_Numarel& f) {
+void berechne_p_97_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_97_3"}, {schallenergie, schallintensitaet, flaeche}, zeit,
                   aus_zeilen<durch_produkt>);
 }
-void berechne_p_97_4(Form1_Numarel& f) {
+void berechne_p_97_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_97_4"}, {schallenergie, schallintensitaet, zeit}, flaeche,
                   aus_zeilen<durch_produkt>);
 }
 
-void formel_p_97(Form1_Numarel& f) {
+void formel_p_97(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach I", berechne_p_97_1},
                             {"nach E", berechne_p_97_2},
@@ -82,17 +82,17 @@ namespace {
 constexpr Dreiergesetz schallintensitaet_leistung{leistung, schallintensitaet, flaeche};
 }  // namespace
 
-void berechne_p_98_1(Form1_Numarel& f) {
+void berechne_p_98_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_98_1"}, schallintensitaet_leistung);
 }
-void berechne_p_98_2(Form1_Numarel& f) {
+void berechne_p_98_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_98_2"}, schallintensitaet_leistung);
 }
-void berechne_p_98_3(Form1_Numarel& f) {
+void berechne_p_98_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_98_3"}, schallintensitaet_leistung);
 }
 
-void formel_p_98(Form1_Numarel& f) {
+void formel_p_98(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach I", berechne_p_98_1}, {"nach P", berechne_p_98_2}, {"nach A", berechne_p_98_3}}});
@@ -107,17 +107,17 @@ constexpr Groesse periodendauer_ohne_einheit{"T - Periodendauer"};
 constexpr Dreiergesetz periodendauer_zeit{zeit, periodendauer_ohne_einheit, anzahl};
 }  // namespace
 
-void berechne_p_99_1(Form1_Numarel& f) {
+void berechne_p_99_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_99_1"}, periodendauer_zeit);
 }
-void berechne_p_99_2(Form1_Numarel& f) {
+void berechne_p_99_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_99_2"}, periodendauer_zeit);
 }
-void berechne_p_99_3(Form1_Numarel& f) {
+void berechne_p_99_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_99_3"}, periodendauer_zeit);
 }
 
-void formel_p_99(Form1_Numarel& f) {
+void formel_p_99(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {
                    {"nach T", berechne_p_99_1}, {"nach t", berechne_p_99_2}, {"nach n", berechne_p_99_3}}});
@@ -130,17 +130,17 @@ namespace {
 constexpr Dreiergesetz frequenz_zeit{anzahl, frequenz, zeit};
 }  // namespace
 
-void berechne_p_100_1(Form1_Numarel& f) {
+void berechne_p_100_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_100_1"}, frequenz_zeit);
 }
-void berechne_p_100_2(Form1_Numarel& f) {
+void berechne_p_100_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_100_2"}, frequenz_zeit);
 }
-void berechne_p_100_3(Form1_Numarel& f) {
+void berechne_p_100_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_100_3"}, frequenz_zeit);
 }
 
-void formel_p_100(Form1_Numarel& f) {
+void formel_p_100(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -151,20 +151,20 @@ NUMAREL_GRUPPE(formel_p_100);
 // --- Kreisfrequenz: ω = 2 · π · f ------------------------------------------------------------------------------
 // π stands in a read-only row for the reader; the formula computes with the double, with π · 2 first.
 
-void berechne_p_101_1(Form1_Numarel& f) {
+void berechne_p_101_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_101_1"}, {kreiszahl, frequenz}, kreisfrequenz, [](const Eingaben& e) -> Ergebnis {
         const double fr = e[2];
         return PI * 2 * fr;
     });
 }
-void berechne_p_101_2(Form1_Numarel& f) {
+void berechne_p_101_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_101_2"}, {kreisfrequenz, kreiszahl}, frequenz, [](const Eingaben& e) -> Ergebnis {
         const double w = e[1];
         return w / (PI * 2);
     });
 }
 
-void formel_p_101(Form1_Numarel& f) {
+void formel_p_101(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "w", berechne_p_101_1), {"nach f", berechne_p_101_2}}});
 }
@@ -195,7 +195,7 @@ Ergebnis faktor_der_phase(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_114_1(Form1_Numarel& f) {
+void berechne_p_114_1(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {1, "p_114_1"}, {amplitude, kreisfrequenz, zeit, phasenwinkel}, auslenkung,
                               parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double t = e[3];
@@ -205,7 +205,7 @@ void berechne_p_114_1(Form1_Numarel& f) {
                                   return y_dach * std::sin(phase(w, t, phi0));
                               });
 }
-void berechne_p_114_2(Form1_Numarel& f) {
+void berechne_p_114_2(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {1, "p_114_2"}, {auslenkung, kreisfrequenz, zeit, phasenwinkel}, amplitude,
                               parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double t = e[3];
@@ -215,15 +215,15 @@ void berechne_p_114_2(Form1_Numarel& f) {
                                   return y / std::sin(phase(w, t, phi0));
                               });
 }
-void berechne_p_114_1_1(Form1_Numarel& f) {
+void berechne_p_114_1_1(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {2, "p_114_1_1"}, {zeit, auslenkung, amplitude, phasenwinkel}, kreisfrequenz,
                               parameter_in_grad, faktor_der_phase);
 }
-void berechne_p_114_1_2(Form1_Numarel& f) {
+void berechne_p_114_1_2(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {2, "p_114_1_2"}, {kreisfrequenz, auslenkung, amplitude, phasenwinkel}, zeit,
                               parameter_in_grad, faktor_der_phase);
 }
-void berechne_p_114_1_3(Form1_Numarel& f) {
+void berechne_p_114_1_3(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {2, "p_114_1_3"}, {auslenkung, amplitude, kreisfrequenz, zeit}, phasenwinkel,
                               ergebnis_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double y = e[1];
@@ -234,7 +234,7 @@ void berechne_p_114_1_3(Form1_Numarel& f) {
                               });
 }
 
-void formel_p_114(Form1_Numarel& f) {
+void formel_p_114(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach y", berechne_p_114_1},
                             {"nach ý", berechne_p_114_2},
@@ -257,7 +257,7 @@ double winkel_der_beschleunigung(double a, double y_dach, double w) {
 }
 }  // namespace
 
-void berechne_p_115_1(Form1_Numarel& f) {
+void berechne_p_115_1(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {1, "p_115_1"}, {amplitude, kreisfrequenz, zeit, phasenwinkel},
                               beschleunigung, parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double t = e[3];
@@ -267,7 +267,7 @@ void berechne_p_115_1(Form1_Numarel& f) {
                                   return w * w * -y_dach * std::sin(phase(w, t, phi0));
                               });
 }
-void berechne_p_115_1_1(Form1_Numarel& f) {
+void berechne_p_115_1_1(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {2, "p_115_1_1"}, {beschleunigung, kreisfrequenz, zeit, phasenwinkel},
                               amplitude, parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double a = e[1];
@@ -277,7 +277,7 @@ void berechne_p_115_1_1(Form1_Numarel& f) {
                                   return -(a / (w * w * std::sin(phase(w, t, phi0))));
                               });
 }
-void berechne_p_115_1_2(Form1_Numarel& f) {
+void berechne_p_115_1_2(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {2, "p_115_1_2"}, {kreisfrequenz, phasenwinkel, beschleunigung, amplitude},
                               zeit, parameter_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double w = e[1];
@@ -287,7 +287,7 @@ void berechne_p_115_1_2(Form1_Numarel& f) {
                                   return (winkel_der_beschleunigung(a, y_dach, w) - bogen(phi0)) / w;
                               });
 }
-void berechne_p_115_1_3(Form1_Numarel& f) {
+void berechne_p_115_1_3(Formelbereich& f) {
     rechne_zeilen_mit_hinweis(f, {2, "p_115_1_3"}, {kreisfrequenz, zeit, beschleunigung, amplitude},
                               phasenwinkel, ergebnis_in_grad, [](const Eingaben& e) -> Ergebnis {
                                   const double w = e[1];
@@ -298,7 +298,7 @@ void berechne_p_115_1_3(Form1_Numarel& f) {
                               });
 }
 
-void formel_p_115(Form1_Numarel& f) {
+void formel_p_115(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach a", berechne_p_115_1},
                             {"nach y", berechne_p_115_1_1},
@@ -321,7 +321,7 @@ Ergebnis aus_periodendauer(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_175_1(Form1_Numarel& f) {
+void berechne_p_175_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_175_1"}, {kreiszahl, induktivitaet, kapazitaet}, periodendauer,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
@@ -329,16 +329,16 @@ void berechne_p_175_1(Form1_Numarel& f) {
                       return std::sqrt(l * c) * (PI * 2);
                   });
 }
-void berechne_p_175_2(Form1_Numarel& f) {
+void berechne_p_175_2(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_175_2"}, {periodendauer, kreiszahl, kapazitaet}, induktivitaet,
                   aus_periodendauer);
 }
-void berechne_p_175_3(Form1_Numarel& f) {
+void berechne_p_175_3(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_175_3"}, {periodendauer, kreiszahl, induktivitaet}, kapazitaet,
                   aus_periodendauer);
 }
 
-void formel_p_175(Form1_Numarel& f) {
+void formel_p_175(Formelbereich& f) {
     waehle(f,
            {.zeilen = 3,
             .optionen = {

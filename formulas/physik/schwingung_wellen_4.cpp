@@ -96,20 +96,20 @@ struct Doppler {
     Ergebnis (*nach_c)(const Eingaben&);
 };
 
-void doppler_nach_fe(Form1_Numarel& f, const Doppler& d) {
+void doppler_nach_fe(Formelbereich& f, const Doppler& d) {
     rechne_zeilen(f, {1, d.schluessel[0]}, {frequenz_sender, d.bewegt, ausbreitungsgeschwindigkeit},
                   frequenz_empfaenger, d.nach_fe);
 }
-void doppler_nach_fs(Form1_Numarel& f, const Doppler& d) {
+void doppler_nach_fs(Formelbereich& f, const Doppler& d) {
     rechne_zeilen(f, {1, d.schluessel[1]}, {frequenz_empfaenger, d.bewegt, ausbreitungsgeschwindigkeit},
                   frequenz_sender, d.nach_fs);
 }
-void doppler_nach_v(Form1_Numarel& f, const Doppler& d) {
+void doppler_nach_v(Formelbereich& f, const Doppler& d) {
     rechne_zeilen(f, {2, d.schluessel[2]},
                   {d.zeilen_geschwindigkeit[0], d.zeilen_geschwindigkeit[1], ausbreitungsgeschwindigkeit},
                   d.bewegt, d.nach_v);
 }
-void doppler_nach_c(Form1_Numarel& f, const Doppler& d) {
+void doppler_nach_c(Formelbereich& f, const Doppler& d) {
     rechne_zeilen(f, {2, d.schluessel[3]}, {d.bewegt, d.zeilen_ausbreitung[0], d.zeilen_ausbreitung[1]},
                   ausbreitungsgeschwindigkeit, d.nach_c);
 }
@@ -152,20 +152,20 @@ constexpr Doppler empfaenger_weg{{"p_105_1", "p_105_2", "p_105_1_1", "p_105_1_2"
                                  ausbreitung_aus_verhaeltnis<1>};
 }  // namespace
 
-void berechne_p_102_1(Form1_Numarel& f) {
+void berechne_p_102_1(Formelbereich& f) {
     doppler_nach_fe(f, sender_hin);
 }
-void berechne_p_102_2(Form1_Numarel& f) {
+void berechne_p_102_2(Formelbereich& f) {
     doppler_nach_fs(f, sender_hin);
 }
-void berechne_p_102_1_1(Form1_Numarel& f) {
+void berechne_p_102_1_1(Formelbereich& f) {
     doppler_nach_v(f, sender_hin);
 }
-void berechne_p_102_1_2(Form1_Numarel& f) {
+void berechne_p_102_1_2(Formelbereich& f) {
     doppler_nach_c(f, sender_hin);
 }
 
-void formel_p_102(Form1_Numarel& f) {
+void formel_p_102(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach fE", berechne_p_102_1},
                             {"nach fS", berechne_p_102_2},
@@ -174,20 +174,20 @@ void formel_p_102(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_102);
 
-void berechne_p_103_1(Form1_Numarel& f) {
+void berechne_p_103_1(Formelbereich& f) {
     doppler_nach_fe(f, sender_weg);
 }
-void berechne_p_103_2(Form1_Numarel& f) {
+void berechne_p_103_2(Formelbereich& f) {
     doppler_nach_fs(f, sender_weg);
 }
-void berechne_p_103_1_1(Form1_Numarel& f) {
+void berechne_p_103_1_1(Formelbereich& f) {
     doppler_nach_v(f, sender_weg);
 }
-void berechne_p_103_1_2(Form1_Numarel& f) {
+void berechne_p_103_1_2(Formelbereich& f) {
     doppler_nach_c(f, sender_weg);
 }
 
-void formel_p_103(Form1_Numarel& f) {
+void formel_p_103(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach fE", berechne_p_103_1},
                             {"nach fS", berechne_p_103_2},
@@ -196,20 +196,20 @@ void formel_p_103(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_103);
 
-void berechne_p_104_1(Form1_Numarel& f) {
+void berechne_p_104_1(Formelbereich& f) {
     doppler_nach_fe(f, empfaenger_hin);
 }
-void berechne_p_104_2(Form1_Numarel& f) {
+void berechne_p_104_2(Formelbereich& f) {
     doppler_nach_fs(f, empfaenger_hin);
 }
-void berechne_p_104_1_1(Form1_Numarel& f) {
+void berechne_p_104_1_1(Formelbereich& f) {
     doppler_nach_v(f, empfaenger_hin);
 }
-void berechne_p_104_1_2(Form1_Numarel& f) {
+void berechne_p_104_1_2(Formelbereich& f) {
     doppler_nach_c(f, empfaenger_hin);
 }
 
-void formel_p_104(Form1_Numarel& f) {
+void formel_p_104(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach fE", berechne_p_104_1},
                             {"nach fS", berechne_p_104_2},
@@ -218,20 +218,20 @@ void formel_p_104(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_104);
 
-void berechne_p_105_1(Form1_Numarel& f) {
+void berechne_p_105_1(Formelbereich& f) {
     doppler_nach_fe(f, empfaenger_weg);
 }
-void berechne_p_105_2(Form1_Numarel& f) {
+void berechne_p_105_2(Formelbereich& f) {
     doppler_nach_fs(f, empfaenger_weg);
 }
-void berechne_p_105_1_1(Form1_Numarel& f) {
+void berechne_p_105_1_1(Formelbereich& f) {
     doppler_nach_v(f, empfaenger_weg);
 }
-void berechne_p_105_1_2(Form1_Numarel& f) {
+void berechne_p_105_1_2(Formelbereich& f) {
     doppler_nach_c(f, empfaenger_weg);
 }
 
-void formel_p_105(Form1_Numarel& f) {
+void formel_p_105(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach fE", berechne_p_105_1},
                             {"nach fS", berechne_p_105_2},
@@ -295,26 +295,26 @@ Ergebnis licht_nach_c(const Eingaben& e) {
     return s > 0 ? c : -c;
 }
 
-void licht_mit_hinweis(Form1_Numarel& f, Bild bild, std::initializer_list<Groesse> zeilen,
+void licht_mit_hinweis(Formelbereich& f, Bild bild, std::initializer_list<Groesse> zeilen,
                        const Groesse& ergebnis, Formel formel) {
     rechne_zeilen_mit_hinweis(f, bild, zeilen, ergebnis, bedingung_v_kleiner_c, formel);
 }
 
 // The four options of a light group; only the approaching group's option for v goes without hint.
 template <int s>
-void licht_nach_fe_zeigen(Form1_Numarel& f, const char* schluessel) {
+void licht_nach_fe_zeigen(Formelbereich& f, const char* schluessel) {
     licht_mit_hinweis(f, {1, schluessel},
                       {frequenz_sender, relativgeschwindigkeit, ausbreitungsgeschwindigkeit},
                       frequenz_empfaenger, licht_nach_fe<s>);
 }
 template <int s>
-void licht_nach_fs_zeigen(Form1_Numarel& f, const char* schluessel) {
+void licht_nach_fs_zeigen(Formelbereich& f, const char* schluessel) {
     licht_mit_hinweis(f, {1, schluessel},
                       {frequenz_empfaenger, relativgeschwindigkeit, ausbreitungsgeschwindigkeit},
                       frequenz_sender, licht_nach_fs<s>);
 }
 template <int s>
-void licht_nach_c_zeigen(Form1_Numarel& f, const char* schluessel) {
+void licht_nach_c_zeigen(Formelbereich& f, const char* schluessel) {
     licht_mit_hinweis(f, {2, schluessel}, {relativgeschwindigkeit, frequenz_empfaenger, frequenz_sender},
                       ausbreitungsgeschwindigkeit, licht_nach_c<s>);
 }
@@ -322,20 +322,20 @@ constexpr std::initializer_list<Groesse> zeilen_licht_nach_v = {ausbreitungsgesc
                                                                 frequenz_empfaenger, frequenz_sender};
 }  // namespace
 
-void berechne_p_106_1(Form1_Numarel& f) {
+void berechne_p_106_1(Formelbereich& f) {
     licht_nach_fe_zeigen<1>(f, "p_106_1");
 }
-void berechne_p_106_2(Form1_Numarel& f) {
+void berechne_p_106_2(Formelbereich& f) {
     licht_nach_fs_zeigen<1>(f, "p_106_2");
 }
-void berechne_p_106_1_1(Form1_Numarel& f) {
+void berechne_p_106_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_106_1_1"}, zeilen_licht_nach_v, relativgeschwindigkeit, licht_nach_v<1>);
 }
-void berechne_p_106_1_2(Form1_Numarel& f) {
+void berechne_p_106_1_2(Formelbereich& f) {
     licht_nach_c_zeigen<1>(f, "p_106_1_2");
 }
 
-void formel_p_106(Form1_Numarel& f) {
+void formel_p_106(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach fE", berechne_p_106_1},
                             {"nach fS", berechne_p_106_2},
@@ -344,20 +344,20 @@ void formel_p_106(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_106);
 
-void berechne_p_107_1(Form1_Numarel& f) {
+void berechne_p_107_1(Formelbereich& f) {
     licht_nach_fe_zeigen<-1>(f, "p_107_1");
 }
-void berechne_p_107_2(Form1_Numarel& f) {
+void berechne_p_107_2(Formelbereich& f) {
     licht_nach_fs_zeigen<-1>(f, "p_107_2");
 }
-void berechne_p_107_1_1(Form1_Numarel& f) {
+void berechne_p_107_1_1(Formelbereich& f) {
     licht_mit_hinweis(f, {2, "p_107_1_1"}, zeilen_licht_nach_v, relativgeschwindigkeit, licht_nach_v<-1>);
 }
-void berechne_p_107_1_2(Form1_Numarel& f) {
+void berechne_p_107_1_2(Formelbereich& f) {
     licht_nach_c_zeigen<-1>(f, "p_107_1_2");
 }
 
-void formel_p_107(Form1_Numarel& f) {
+void formel_p_107(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach fE", berechne_p_107_1},
                             {"nach fS", berechne_p_107_2},
@@ -379,7 +379,7 @@ Ergebnis aus_eigenfrequenz(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_176_1(Form1_Numarel& f) {
+void berechne_p_176_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_176_1"}, {kreiszahl, induktivitaet, kapazitaet}, eigenfrequenz,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
@@ -387,16 +387,16 @@ void berechne_p_176_1(Form1_Numarel& f) {
                       return 1 / (std::sqrt(c * l) * (PI * 2));
                   });
 }
-void berechne_p_176_1_1(Form1_Numarel& f) {
+void berechne_p_176_1_1(Formelbereich& f) {
     rechne_mit_pi(f, {2, "p_176_1_1"}, {kapazitaet, kreiszahl, eigenfrequenz}, induktivitaet,
                   aus_eigenfrequenz);
 }
-void berechne_p_176_1_2(Form1_Numarel& f) {
+void berechne_p_176_1_2(Formelbereich& f) {
     rechne_mit_pi(f, {2, "p_176_1_2"}, {induktivitaet, kreiszahl, eigenfrequenz}, kapazitaet,
                   aus_eigenfrequenz);
 }
 
-void formel_p_176(Form1_Numarel& f) {
+void formel_p_176(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach f", berechne_p_176_1},
                             {"nach L", berechne_p_176_1_1},
@@ -409,7 +409,7 @@ NUMAREL_GRUPPE(formel_p_176);
 // which the sign row selects. The minus solution for R is a negative resistance; it has always been
 // offered. No radicand is tested: an overdamped circuit gives nan.
 
-void berechne_p_177_1(Form1_Numarel& f) {
+void berechne_p_177_1(Formelbereich& f) {
     rechne_mit_pi(f, {1, "p_177_1"}, {kreiszahl, induktivitaet, kapazitaet, widerstand}, eigenfrequenz,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
@@ -419,7 +419,7 @@ void berechne_p_177_1(Form1_Numarel& f) {
                       return std::sqrt(1 / (l * c) - daempfung) * (1 / (PI * 2));
                   });
 }
-void berechne_p_177_1_1(Form1_Numarel& f) {
+void berechne_p_177_1_1(Formelbereich& f) {
     rechne_mit_pi(
         f, {2, "p_177_1_1"}, {kapazitaet, eigenfrequenz, kreiszahl, widerstand}, induktivitaet,
         [](const Eingaben& e) -> Ergebnis {
@@ -433,7 +433,7 @@ void berechne_p_177_1_1(Form1_Numarel& f) {
         },
         Vorzeichen::zeigen);
 }
-void berechne_p_177_1_2(Form1_Numarel& f) {
+void berechne_p_177_1_2(Formelbereich& f) {
     rechne_mit_pi(f, {2, "p_177_1_2"}, {induktivitaet, eigenfrequenz, kreiszahl, widerstand}, kapazitaet,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[1];
@@ -443,7 +443,7 @@ void berechne_p_177_1_2(Form1_Numarel& f) {
                       return (l * 4) / (a * a + r * r);
                   });
 }
-void berechne_p_177_1_3(Form1_Numarel& f) {
+void berechne_p_177_1_3(Formelbereich& f) {
     rechne_mit_pi(
         f, {2, "p_177_1_3"}, {induktivitaet, kapazitaet, kreiszahl, eigenfrequenz}, widerstand,
         [](const Eingaben& e) -> Ergebnis {
@@ -457,7 +457,7 @@ void berechne_p_177_1_3(Form1_Numarel& f) {
         Vorzeichen::zeigen);
 }
 
-void formel_p_177(Form1_Numarel& f) {
+void formel_p_177(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach f", berechne_p_177_1},
                             {"nach L", berechne_p_177_1_1},
@@ -479,10 +479,10 @@ Ergebnis durch_doppeltes(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_178_1(Form1_Numarel& f) {
+void berechne_p_178_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_178_1"}, {widerstand, induktivitaet}, abklingkoeffizient, durch_doppeltes);
 }
-void berechne_p_178_2(Form1_Numarel& f) {
+void berechne_p_178_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_178_2"}, {abklingkoeffizient, induktivitaet}, widerstand,
                   [](const Eingaben& e) -> Ergebnis {
                       const double l = e[2];
@@ -490,11 +490,11 @@ void berechne_p_178_2(Form1_Numarel& f) {
                       return (d * 2) * l;
                   });
 }
-void berechne_p_178_3(Form1_Numarel& f) {
+void berechne_p_178_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_178_3"}, {widerstand, abklingkoeffizient}, induktivitaet, durch_doppeltes);
 }
 
-void formel_p_178(Form1_Numarel& f) {
+void formel_p_178(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "d", berechne_p_178_1),
                             {"nach R", berechne_p_178_2},
@@ -515,7 +515,7 @@ Ergebnis relative_zahl(double c, double andere) {
 }
 }  // namespace
 
-void berechne_p_179_1(Form1_Numarel& f) {
+void berechne_p_179_1(Formelbereich& f) {
     rechne_zeilen(
         f, {1, "p_179_1"},
         {dielektrizitaetszahl, elektrische_feldkonstante, permeabilitaetszahl, magnetische_feldkonstante},
@@ -527,7 +527,7 @@ void berechne_p_179_1(Form1_Numarel& f) {
             return std::sqrt(1 / p);
         });
 }
-void berechne_p_179_1_1(Form1_Numarel& f) {
+void berechne_p_179_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_179_1_1"},
                   {ausbreitungsgeschwindigkeit, elektrische_feldkonstante, permeabilitaetszahl,
                    magnetische_feldkonstante},
@@ -538,7 +538,7 @@ void berechne_p_179_1_1(Form1_Numarel& f) {
                       return relative_zahl(c, mr);
                   });
 }
-void berechne_p_179_1_2(Form1_Numarel& f) {
+void berechne_p_179_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_179_1_2"},
                   {ausbreitungsgeschwindigkeit, dielektrizitaetszahl, elektrische_feldkonstante,
                    magnetische_feldkonstante},
@@ -550,7 +550,7 @@ void berechne_p_179_1_2(Form1_Numarel& f) {
                   });
 }
 
-void formel_p_179(Form1_Numarel& f) {
+void formel_p_179(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach c", berechne_p_179_1},
                             griechisch("nach ", "et", berechne_p_179_1_1),

@@ -28,27 +28,27 @@ constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", JOULE};
 
 // --- Wärmemenge: Q = c · m · ϑ -----------------------------------------------------------------------------
 
-void berechne_p_116_1(Form1_Numarel& f) {
+void berechne_p_116_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_116_1"}, {spezifische_waermekapazitaet, masse, temperatur_theta}, waermemenge,
                   aus_zeilen<produkt_aus_drei>);
 }
 
-void berechne_p_116_1_1(Form1_Numarel& f) {
+void berechne_p_116_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_116_1_1"}, {waermemenge, masse, temperatur_theta}, spezifische_waermekapazitaet,
                   aus_zeilen<durch_produkt>);
 }
 
-void berechne_p_116_2(Form1_Numarel& f) {
+void berechne_p_116_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_116_2"}, {waermemenge, spezifische_waermekapazitaet, temperatur_theta}, masse,
                   aus_zeilen<durch_produkt>);
 }
 
-void berechne_p_116_3(Form1_Numarel& f) {
+void berechne_p_116_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_116_3"}, {waermemenge, spezifische_waermekapazitaet, masse}, temperatur_theta,
                   aus_zeilen<durch_produkt>);
 }
 
-void formel_p_116(Form1_Numarel& f) {
+void formel_p_116(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Q", berechne_p_116_1},
                             {"nach c", berechne_p_116_1_1},
@@ -63,19 +63,19 @@ namespace {
 constexpr Dreiergesetz waermekapazitaet_temperatur{waermemenge, waermekapazitaet, temperatur_theta};
 }  // namespace
 
-void berechne_p_117_1(Form1_Numarel& f) {
+void berechne_p_117_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_117_1"}, waermekapazitaet_temperatur);
 }
 
-void berechne_p_117_2(Form1_Numarel& f) {
+void berechne_p_117_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_117_2"}, waermekapazitaet_temperatur);
 }
 
-void berechne_p_117_3(Form1_Numarel& f) {
+void berechne_p_117_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_117_3"}, waermekapazitaet_temperatur);
 }
 
-void formel_p_117(Form1_Numarel& f) {
+void formel_p_117(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Cth", berechne_p_117_1},
                             {"nach Q", berechne_p_117_2},
@@ -89,19 +89,19 @@ namespace {
 constexpr Dreiergesetz waermekapazitaet_masse{waermekapazitaet, spezifische_waermekapazitaet, masse};
 }  // namespace
 
-void berechne_p_118_1(Form1_Numarel& f) {
+void berechne_p_118_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_118_1"}, waermekapazitaet_masse);
 }
 
-void berechne_p_118_1_1(Form1_Numarel& f) {
+void berechne_p_118_1_1(Formelbereich& f) {
     teil_1_aus(f, {2, "p_118_1_1"}, waermekapazitaet_masse);
 }
 
-void berechne_p_118_2(Form1_Numarel& f) {
+void berechne_p_118_2(Formelbereich& f) {
     teil_2_aus(f, {1, "p_118_2"}, waermekapazitaet_masse);
 }
 
-void formel_p_118(Form1_Numarel& f) {
+void formel_p_118(Formelbereich& f) {
     // "Cht" for Cth is the caption the option has always carried.
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Cht", berechne_p_118_1},
@@ -117,19 +117,19 @@ constexpr Groesse heizwert_masse{"H - Heizwert", JOULE_JE_KILOGRAMM};
 constexpr Dreiergesetz verbrennungswaerme_masse{waermemenge, heizwert_masse, masse};
 }  // namespace
 
-void berechne_p_119_1(Form1_Numarel& f) {
+void berechne_p_119_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_119_1"}, verbrennungswaerme_masse);
 }
 
-void berechne_p_119_1_1(Form1_Numarel& f) {
+void berechne_p_119_1_1(Formelbereich& f) {
     teil_1_aus(f, {2, "p_119_1_1"}, verbrennungswaerme_masse);
 }
 
-void berechne_p_119_2(Form1_Numarel& f) {
+void berechne_p_119_2(Formelbereich& f) {
     teil_2_aus(f, {1, "p_119_2"}, verbrennungswaerme_masse);
 }
 
-void formel_p_119(Form1_Numarel& f) {
+void formel_p_119(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -146,19 +146,19 @@ constexpr Groesse normvolumen{"Vn - Volumen im Normalzustand", KUBIKMETER};
 constexpr Dreiergesetz verbrennungswaerme_volumen{waermemenge, heizwert_volumen, normvolumen};
 }  // namespace
 
-void berechne_p_120_1(Form1_Numarel& f) {
+void berechne_p_120_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_120_1"}, verbrennungswaerme_volumen);
 }
 
-void berechne_p_120_1_1(Form1_Numarel& f) {
+void berechne_p_120_1_1(Formelbereich& f) {
     teil_1_aus(f, {2, "p_120_1_1"}, verbrennungswaerme_volumen);
 }
 
-void berechne_p_120_2(Form1_Numarel& f) {
+void berechne_p_120_2(Formelbereich& f) {
     teil_2_aus(f, {1, "p_120_2"}, verbrennungswaerme_volumen);
 }
 
-void formel_p_120(Form1_Numarel& f) {
+void formel_p_120(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Q", berechne_p_120_1},
                             {"nach H", berechne_p_120_1_1},
@@ -173,19 +173,19 @@ constexpr Groesse waermeleistung{"Pht - Leistung von Wärmequellen", WATT};
 constexpr Dreiergesetz leistung_von_waermequellen{abgegebene_waerme, waermeleistung, zeit};
 }  // namespace
 
-void berechne_p_121_1(Form1_Numarel& f) {
+void berechne_p_121_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_121_1"}, leistung_von_waermequellen);
 }
 
-void berechne_p_121_2(Form1_Numarel& f) {
+void berechne_p_121_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_121_2"}, leistung_von_waermequellen);
 }
 
-void berechne_p_121_3(Form1_Numarel& f) {
+void berechne_p_121_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_121_3"}, leistung_von_waermequellen);
 }
 
-void formel_p_121(Form1_Numarel& f) {
+void formel_p_121(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Pht", berechne_p_121_1},
                             {"nach Qab", berechne_p_121_2},
@@ -202,19 +202,19 @@ constexpr Groesse wirkungsgrad{" - Thermischer Wirkungsgrad", "", "h"};
 constexpr Dreiergesetz thermischer_wirkungsgrad{abgegebene_waerme, wirkungsgrad, zugefuehrte_waerme};
 }  // namespace
 
-void berechne_p_122_1(Form1_Numarel& f) {
+void berechne_p_122_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_122_1"}, thermischer_wirkungsgrad);
 }
 
-void berechne_p_122_2(Form1_Numarel& f) {
+void berechne_p_122_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_122_2"}, thermischer_wirkungsgrad);
 }
 
-void berechne_p_122_3(Form1_Numarel& f) {
+void berechne_p_122_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_122_3"}, thermischer_wirkungsgrad);
 }
 
-void formel_p_122(Form1_Numarel& f) {
+void formel_p_122(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "h", berechne_p_122_1),
                             {"nach Qab", berechne_p_122_2},
@@ -230,19 +230,19 @@ constexpr Groesse arbeit{"W - Arbeit", JOULE};
 constexpr Dreiergesetz erster_hauptsatz{innere_energie, waerme, arbeit, summenform};
 }  // namespace
 
-void berechne_p_123_1(Form1_Numarel& f) {
+void berechne_p_123_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_123_1"}, erster_hauptsatz);
 }
 
-void berechne_p_123_2(Form1_Numarel& f) {
+void berechne_p_123_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_123_2"}, erster_hauptsatz);
 }
 
-void berechne_p_123_3(Form1_Numarel& f) {
+void berechne_p_123_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_123_3"}, erster_hauptsatz);
 }
 
-void formel_p_123(Form1_Numarel& f) {
+void formel_p_123(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -258,19 +258,19 @@ constexpr Groesse teilchenenergie{"EK - mittlere kinetische Energie der Teilchen
 constexpr Dreiergesetz innere_energie_aus_der_teilchenenergie{innere_energie, teilchenzahl, teilchenenergie};
 }  // namespace
 
-void berechne_p_124_1(Form1_Numarel& f) {
+void berechne_p_124_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_124_1"}, innere_energie_aus_der_teilchenenergie);
 }
 
-void berechne_p_124_2(Form1_Numarel& f) {
+void berechne_p_124_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_124_2"}, innere_energie_aus_der_teilchenenergie);
 }
 
-void berechne_p_124_3(Form1_Numarel& f) {
+void berechne_p_124_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_124_3"}, innere_energie_aus_der_teilchenenergie);
 }
 
-void formel_p_124(Form1_Numarel& f) {
+void formel_p_124(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -287,27 +287,27 @@ constexpr Groesse waermekapazitaet_volumen{"cv - Wärmekapazität des Gases (Vol
                                            JOULE_JE_KILOGRAMM_KELVIN};
 }  // namespace
 
-void berechne_p_125_1(Form1_Numarel& f) {
+void berechne_p_125_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_125_1"}, {waermekapazitaet_volumen, masse, temperatur}, innere_energie,
                   aus_zeilen<produkt_aus_drei>);
 }
 
-void berechne_p_125_1_1(Form1_Numarel& f) {
+void berechne_p_125_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_125_1_1"}, {innere_energie, masse, temperatur}, waermekapazitaet_volumen,
                   aus_zeilen<durch_produkt>);
 }
 
-void berechne_p_125_2(Form1_Numarel& f) {
+void berechne_p_125_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_125_2"}, {innere_energie, waermekapazitaet_volumen, temperatur}, masse,
                   aus_zeilen<durch_produkt>);
 }
 
-void berechne_p_125_3(Form1_Numarel& f) {
+void berechne_p_125_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_125_3"}, {innere_energie, waermekapazitaet_volumen, masse}, temperatur,
                   aus_zeilen<durch_produkt>);
 }
 
-void formel_p_125(Form1_Numarel& f) {
+void formel_p_125(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach U", berechne_p_125_1},
                             {"nach cv", berechne_p_125_1_1},
@@ -324,19 +324,19 @@ constexpr Groesse volumenarbeit{"W - Volumenarbeit", JOULE};
 
 }  // namespace
 
-void berechne_p_126_1(Form1_Numarel& f) {
+void berechne_p_126_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_126_1"}, {druck, volumen}, volumenarbeit, aus_zeilen<negatives_produkt>);
 }
 
-void berechne_p_126_2(Form1_Numarel& f) {
+void berechne_p_126_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_126_2"}, {volumenarbeit, volumen}, druck, aus_zeilen<negativer_quotient>);
 }
 
-void berechne_p_126_3(Form1_Numarel& f) {
+void berechne_p_126_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_126_3"}, {volumenarbeit, druck}, volumen, aus_zeilen<negativer_quotient>);
 }
 
-void formel_p_126(Form1_Numarel& f) {
+void formel_p_126(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -361,25 +361,25 @@ Ergebnis differenz_mit_produkt(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_127_1(Form1_Numarel& f) {
+void berechne_p_127_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_127_1"}, {innere_energie, druck, volumen}, enthalpie, summe_mit_produkt);
 }
 
-void berechne_p_127_2(Form1_Numarel& f) {
+void berechne_p_127_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_127_2"}, {enthalpie, druck, volumen}, innere_energie, differenz_mit_produkt);
 }
 
-void berechne_p_127_3(Form1_Numarel& f) {
+void berechne_p_127_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_127_3"}, {enthalpie, innere_energie, volumen}, druck,
                   aus_zeilen<differenz_durch>);
 }
 
-void berechne_p_127_4(Form1_Numarel& f) {
+void berechne_p_127_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_127_4"}, {enthalpie, innere_energie, druck}, volumen,
                   aus_zeilen<differenz_durch>);
 }
 
-void formel_p_127(Form1_Numarel& f) {
+void formel_p_127(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach H", berechne_p_127_1},
                             {"nach U", berechne_p_127_2},
@@ -395,27 +395,27 @@ constexpr Groesse waermekapazitaet_druck{"cp - Wärmekapazität d.Gases (Druck k
                                          JOULE_JE_KILOGRAMM_KELVIN};
 }  // namespace
 
-void berechne_p_128_1(Form1_Numarel& f) {
+void berechne_p_128_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_128_1"}, {waermekapazitaet_druck, masse, temperatur}, enthalpie,
                   aus_zeilen<produkt_aus_drei>);
 }
 
-void berechne_p_128_1_1(Form1_Numarel& f) {
+void berechne_p_128_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_128_1_1"}, {enthalpie, masse, temperatur}, waermekapazitaet_druck,
                   aus_zeilen<durch_produkt>);
 }
 
-void berechne_p_128_2(Form1_Numarel& f) {
+void berechne_p_128_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_128_2"}, {enthalpie, waermekapazitaet_druck, temperatur}, masse,
                   aus_zeilen<durch_produkt>);
 }
 
-void berechne_p_128_3(Form1_Numarel& f) {
+void berechne_p_128_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_128_3"}, {enthalpie, waermekapazitaet_druck, masse}, temperatur,
                   aus_zeilen<durch_produkt>);
 }
 
-void formel_p_128(Form1_Numarel& f) {
+void formel_p_128(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach H", berechne_p_128_1},
                             {"nach cp", berechne_p_128_1_1},

@@ -45,7 +45,7 @@ Ergebnis durch_produkt_aus_drei(const Eingaben& e) {  // r1 / ((r2 · r3) · r4)
 // The quantities of a law in its order on rows 1, 2, ..., the one solved for left out and put on the
 // result row.
 template <std::size_t N, std::size_t... Zeile>
-void rechne_geordnet(Form1_Numarel& f, Bild bild, const std::array<Groesse, N>& gesetz, std::size_t gesucht,
+void rechne_geordnet(Formelbereich& f, Bild bild, const std::array<Groesse, N>& gesetz, std::size_t gesucht,
                      Formel formel, std::index_sequence<Zeile...>) {
     const auto auf_zeile = [&](std::size_t k) -> const Groesse& { return gesetz[k < gesucht ? k : k + 1]; };
     rechne_zeilen(f, bild, {auf_zeile(Zeile)...}, gesetz[gesucht], formel);
@@ -55,7 +55,7 @@ void rechne_geordnet(Form1_Numarel& f, Bild bild, const std::array<Groesse, N>& 
 // l = α · lo · ϑ). Solved for the first, the result is the product of the rows; solved for any other,
 // it is row 1 divided by the product of the remaining rows.
 template <std::size_t N>
-void rechne_produktgesetz(Form1_Numarel& f, Bild bild, const std::array<Groesse, N>& gesetz,
+void rechne_produktgesetz(Formelbereich& f, Bild bild, const std::array<Groesse, N>& gesetz,
                           std::size_t gesucht) {
     static_assert(N >= 3 && N <= 5);
     constexpr Formel produkt_der_zeilen = N == 3   ? produkt
@@ -93,38 +93,38 @@ Ergebnis leitung_quotient(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_133_1(Form1_Numarel& f) {
+void berechne_p_133_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_133_1"},
                   {waermeleitfaehigkeit, querschnittsflaeche, zeit, temperatur, laenge_des_waermeleiters},
                   waerme, leitung_produkt);
 }
-void berechne_p_133_1_1(Form1_Numarel& f) {
+void berechne_p_133_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_133_1_1"},
                   {waerme, laenge_des_waermeleiters, querschnittsflaeche, zeit, temperatur},
                   waermeleitfaehigkeit, leitung_quotient);
 }
-void berechne_p_133_2(Form1_Numarel& f) {
+void berechne_p_133_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_133_2"},
                   {waerme, laenge_des_waermeleiters, waermeleitfaehigkeit, zeit, temperatur},
                   querschnittsflaeche, leitung_quotient);
 }
-void berechne_p_133_3(Form1_Numarel& f) {
+void berechne_p_133_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_133_3"},
                   {waerme, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, temperatur},
                   zeit, leitung_quotient);
 }
-void berechne_p_133_4(Form1_Numarel& f) {
+void berechne_p_133_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_133_4"},
                   {waerme, laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche, zeit},
                   temperatur, leitung_quotient);
 }
-void berechne_p_133_5(Form1_Numarel& f) {
+void berechne_p_133_5(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_133_5"}, {waermeleitfaehigkeit, querschnittsflaeche, zeit, temperatur, waerme},
                   laenge_des_waermeleiters, leitung_produkt);
 }
 
 // Option 2 is the Greek λ, option 6 the Latin l of the length.
-void formel_p_133(Form1_Numarel& f) {
+void formel_p_133(Formelbereich& f) {
     waehle(f, {.zeilen = 5,
                .optionen = {{"nach Q", berechne_p_133_1},
                             griechisch("nach ", "l", berechne_p_133_1_1),
@@ -142,26 +142,26 @@ namespace {
 constexpr Groesse leitwiderstand{"R - Leitwiderstand", " ( K/ W )"};
 }  // namespace
 
-void berechne_p_134_1(Form1_Numarel& f) {
+void berechne_p_134_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_134_1"}, {laenge_des_waermeleiters, waermeleitfaehigkeit, querschnittsflaeche},
                   leitwiderstand, aus_zeilen<durch_produkt>);
 }
-void berechne_p_134_2(Form1_Numarel& f) {
+void berechne_p_134_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_134_2"}, {leitwiderstand, waermeleitfaehigkeit, querschnittsflaeche},
                   laenge_des_waermeleiters, aus_zeilen<produkt_aus_drei>);
 }
 // λ = l / (A · R): the product of the divisor is the same either way round.
-void berechne_p_134_1_1(Form1_Numarel& f) {
+void berechne_p_134_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_134_1_1"}, {laenge_des_waermeleiters, leitwiderstand, querschnittsflaeche},
                   waermeleitfaehigkeit, aus_zeilen<durch_produkt>);
 }
-void berechne_p_134_3(Form1_Numarel& f) {
+void berechne_p_134_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_134_3"}, {laenge_des_waermeleiters, waermeleitfaehigkeit, leitwiderstand},
                   querschnittsflaeche, aus_zeilen<durch_produkt>);
 }
 
 // Option 2 is the Latin l of the length, option 3 the Greek λ.
-void formel_p_134(Form1_Numarel& f) {
+void formel_p_134(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach R", berechne_p_134_1},
                             {"nach l", berechne_p_134_2},
@@ -179,17 +179,17 @@ constexpr Groesse waermestrom{"  - Wärmestrom", WATT, "F"};  // Φ
 constexpr std::array<Groesse, 3> waermestromgesetz{waerme, waermestrom, zeit};
 }  // namespace
 
-void berechne_p_135_1(Form1_Numarel& f) {
+void berechne_p_135_1(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_135_1"}, waermestromgesetz, 1);
 }
-void berechne_p_135_2(Form1_Numarel& f) {
+void berechne_p_135_2(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_135_2"}, waermestromgesetz, 0);
 }
-void berechne_p_135_3(Form1_Numarel& f) {
+void berechne_p_135_3(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_135_3"}, waermestromgesetz, 2);
 }
 
-void formel_p_135(Form1_Numarel& f) {
+void formel_p_135(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "F", berechne_p_135_1),
                             {"nach Q", berechne_p_135_2},
@@ -214,23 +214,23 @@ constexpr Groesse waermedurchgangskoeffizient{"k - Wärmedurchgangskoeffizient",
 constexpr auto waermedurchgang = flaechengesetz(waermedurchgangskoeffizient);
 }  // namespace
 
-void berechne_p_136_1(Form1_Numarel& f) {
+void berechne_p_136_1(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_136_1"}, waermeuebergang, 0);
 }
-void berechne_p_136_1_1(Form1_Numarel& f) {
+void berechne_p_136_1_1(Formelbereich& f) {
     rechne_produktgesetz(f, {2, "p_136_1_1"}, waermeuebergang, 1);
 }
-void berechne_p_136_2(Form1_Numarel& f) {
+void berechne_p_136_2(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_136_2"}, waermeuebergang, 2);
 }
-void berechne_p_136_3(Form1_Numarel& f) {
+void berechne_p_136_3(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_136_3"}, waermeuebergang, 3);
 }
-void berechne_p_136_4(Form1_Numarel& f) {
+void berechne_p_136_4(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_136_4"}, waermeuebergang, 4);
 }
 
-void formel_p_136(Form1_Numarel& f) {
+void formel_p_136(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach Q", berechne_p_136_1},
                             griechisch("nach ", "a", berechne_p_136_1_1),
@@ -240,23 +240,23 @@ void formel_p_136(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_136);
 
-void berechne_p_137_1(Form1_Numarel& f) {
+void berechne_p_137_1(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_137_1"}, waermedurchgang, 0);
 }
-void berechne_p_137_1_1(Form1_Numarel& f) {
+void berechne_p_137_1_1(Formelbereich& f) {
     rechne_produktgesetz(f, {2, "p_137_1_1"}, waermedurchgang, 1);
 }
-void berechne_p_137_2(Form1_Numarel& f) {
+void berechne_p_137_2(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_137_2"}, waermedurchgang, 2);
 }
-void berechne_p_137_3(Form1_Numarel& f) {
+void berechne_p_137_3(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_137_3"}, waermedurchgang, 3);
 }
-void berechne_p_137_4(Form1_Numarel& f) {
+void berechne_p_137_4(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_137_4"}, waermedurchgang, 4);
 }
 
-void formel_p_137(Form1_Numarel& f) {
+void formel_p_137(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach Q", berechne_p_137_1},
                             {"nach k", berechne_p_137_1_1},
@@ -309,25 +309,25 @@ Ergebnis ausgangstemperatur_1_aus(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_138_1(Form1_Numarel& f) {
+void berechne_p_138_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_138_1"},
                   {waermekapazitaet_1, masse_1, ausgangstemperatur_1, waermekapazitaet_2, masse_2,
                    ausgangstemperatur_2},
                   mischungstemperatur, mischungstemperatur_aus);
 }
-void berechne_p_138_1_1(Form1_Numarel& f) {
+void berechne_p_138_1_1(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_138_1_1"},
                   {waermekapazitaet_2, masse_2, mischungstemperatur, ausgangstemperatur_2, masse_1,
                    ausgangstemperatur_1},
                   waermekapazitaet_1, stoff_1_aus);
 }
-void berechne_p_138_1_2(Form1_Numarel& f) {
+void berechne_p_138_1_2(Formelbereich& f) {
     rechne_zeilen(f, {2, "p_138_1_2"},
                   {waermekapazitaet_2, masse_2, mischungstemperatur, ausgangstemperatur_2, waermekapazitaet_1,
                    ausgangstemperatur_1},
                   masse_1, stoff_1_aus);
 }
-void berechne_p_138_1_3(Form1_Numarel& f) {
+void berechne_p_138_1_3(Formelbereich& f) {
     rechne_zeilen(
         f, {2, "p_138_1_3"},
         {waermekapazitaet_1, masse_1, mischungstemperatur, waermekapazitaet_2, masse_2, ausgangstemperatur_2},
@@ -335,7 +335,7 @@ void berechne_p_138_1_3(Form1_Numarel& f) {
 }
 
 // The captions of options 1 and 4 carry both characters in the overlay: ϑM and ϑ1.
-void formel_p_138(Form1_Numarel& f) {
+void formel_p_138(Formelbereich& f) {
     waehle(f, {.zeilen = 6,
                .optionen = {griechisch("nach ", "JM", berechne_p_138_1),
                             {"nach c1", berechne_p_138_1_1},
@@ -355,17 +355,17 @@ constexpr std::array<Groesse, 3> verdampfungsgesetz{
     Groesse{"qv - spezifische Verdampfungswärme", JOULE_JE_KILOGRAMM}, masse};
 }  // namespace
 
-void berechne_p_139_1(Form1_Numarel& f) {
+void berechne_p_139_1(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_139_1"}, schmelzgesetz, 0);
 }
-void berechne_p_139_1_1(Form1_Numarel& f) {
+void berechne_p_139_1_1(Formelbereich& f) {
     rechne_produktgesetz(f, {2, "p_139_1_1"}, schmelzgesetz, 1);
 }
-void berechne_p_139_2(Form1_Numarel& f) {
+void berechne_p_139_2(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_139_2"}, schmelzgesetz, 2);
 }
 
-void formel_p_139(Form1_Numarel& f) {
+void formel_p_139(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Qs", berechne_p_139_1},
                             {"nach qs", berechne_p_139_1_1},
@@ -373,17 +373,17 @@ void formel_p_139(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_139);
 
-void berechne_p_140_1(Form1_Numarel& f) {
+void berechne_p_140_1(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_140_1"}, verdampfungsgesetz, 0);
 }
-void berechne_p_140_1_1(Form1_Numarel& f) {
+void berechne_p_140_1_1(Formelbereich& f) {
     rechne_produktgesetz(f, {2, "p_140_1_1"}, verdampfungsgesetz, 1);
 }
-void berechne_p_140_2(Form1_Numarel& f) {
+void berechne_p_140_2(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_140_2"}, verdampfungsgesetz, 2);
 }
 
-void formel_p_140(Form1_Numarel& f) {
+void formel_p_140(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach Qv", berechne_p_140_1},
                             {"nach qv", berechne_p_140_1_1},
@@ -403,17 +403,17 @@ constexpr Groesse maximale_feuchte{"w,max - maximale absolute Feuchte", KILOGRAM
 constexpr Dreiergesetz luftfeuchte{absolute_feuchte, relative_feuchte, maximale_feuchte, prozentform};
 }  // namespace
 
-void berechne_p_141_1(Form1_Numarel& f) {
+void berechne_p_141_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_141_1"}, luftfeuchte);
 }
-void berechne_p_141_1_1(Form1_Numarel& f) {
+void berechne_p_141_1_1(Formelbereich& f) {
     ganzes_aus(f, {2, "p_141_1_1"}, luftfeuchte);
 }
-void berechne_p_141_1_2(Form1_Numarel& f) {
+void berechne_p_141_1_2(Formelbereich& f) {
     teil_2_aus(f, {2, "p_141_1_2"}, luftfeuchte);
 }
 
-void formel_p_141(Form1_Numarel& f) {
+void formel_p_141(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "j", berechne_p_141_1),
                             {"nach pw", berechne_p_141_1_1},
@@ -434,20 +434,20 @@ constexpr std::array<Groesse, 4> volumengesetz{Groesse{"V - Volumenänderung", K
                                                Groesse{"Vo - Anfangsvolumen", KUBIKMETER}, temperatur_theta};
 }  // namespace
 
-void berechne_p_142_1_1(Form1_Numarel& f) {
+void berechne_p_142_1_1(Formelbereich& f) {
     rechne_produktgesetz(f, {2, "p_142_1_1"}, laengengesetz, 1);
 }
-void berechne_p_142_1(Form1_Numarel& f) {
+void berechne_p_142_1(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_142_1"}, laengengesetz, 0);
 }
-void berechne_p_142_2(Form1_Numarel& f) {
+void berechne_p_142_2(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_142_2"}, laengengesetz, 2);
 }
-void berechne_p_142_3(Form1_Numarel& f) {
+void berechne_p_142_3(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_142_3"}, laengengesetz, 3);
 }
 
-void formel_p_142(Form1_Numarel& f) {
+void formel_p_142(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {griechisch("nach ", "a", berechne_p_142_1_1),
                             {"nach l", berechne_p_142_1},
@@ -456,20 +456,20 @@ void formel_p_142(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_142);
 
-void berechne_p_143_1(Form1_Numarel& f) {
+void berechne_p_143_1(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_143_1"}, volumengesetz, 0);
 }
-void berechne_p_143_1_1(Form1_Numarel& f) {
+void berechne_p_143_1_1(Formelbereich& f) {
     rechne_produktgesetz(f, {2, "p_143_1_1"}, volumengesetz, 1);
 }
-void berechne_p_143_2(Form1_Numarel& f) {
+void berechne_p_143_2(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_143_2"}, volumengesetz, 2);
 }
-void berechne_p_143_3(Form1_Numarel& f) {
+void berechne_p_143_3(Formelbereich& f) {
     rechne_produktgesetz(f, {1, "p_143_3"}, volumengesetz, 3);
 }
 
-void formel_p_143(Form1_Numarel& f) {
+void formel_p_143(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach V", berechne_p_143_1},
                             griechisch("nach ", "g", berechne_p_143_1_1),

@@ -43,20 +43,20 @@ namespace {
 constexpr Groesse scheitelspannung{"û - Spannung Scheitelwert", VOLT};
 }  // namespace
 
-void berechne_p_171_1(Form1_Numarel& f) {
+void berechne_p_171_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_171_1"}, {scheitelspannung}, spannung, [](const Eingaben& e) -> Ergebnis {
         const double scheitelwert = e[1];
         return scheitelwert / std::sqrt(2.0);
     });
 }
-void berechne_p_171_2(Form1_Numarel& f) {
+void berechne_p_171_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_171_2"}, {spannung}, scheitelspannung, [](const Eingaben& e) -> Ergebnis {
         const double effektivwert = e[1];
         return std::sqrt(2.0) * effektivwert;
     });
 }
 
-void formel_p_171(Form1_Numarel& f) {
+void formel_p_171(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach U", berechne_p_171_1}, {"nach û", berechne_p_171_2}}});
 }
 NUMAREL_GRUPPE(formel_p_171);
@@ -67,17 +67,17 @@ namespace {
 constexpr Dreiergesetz scheinleistung{{"S - Scheinleistung", WATT}, spannung, stromstaerke};
 }  // namespace
 
-void berechne_p_172_1(Form1_Numarel& f) {
+void berechne_p_172_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_172_1"}, scheinleistung);
 }
-void berechne_p_172_2(Form1_Numarel& f) {
+void berechne_p_172_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_172_2"}, scheinleistung);
 }
-void berechne_p_172_3(Form1_Numarel& f) {
+void berechne_p_172_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_172_3"}, scheinleistung);
 }
 
-void formel_p_172(Form1_Numarel& f) {
+void formel_p_172(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -133,7 +133,7 @@ Ergebnis winkel_aus_leistung(const Eingaben& e) {
 
 // Options 1 to 3: the angle on row 3, the result first in the block as the groups have always
 // written it.
-void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
+void rechne_mit_winkel(Formelbereich& f, const char* schluessel, const Groesse& zeile_1,
                        const Groesse& zeile_2, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {im_block(ergebniszeile, ergebnis), im_block(1, zeile_1), im_block(2, zeile_2),
@@ -143,7 +143,7 @@ void rechne_mit_winkel(Form1_Numarel& f, const char* schluessel, const Groesse& 
 }
 
 // Option 4: the angle as the result, its picture in the second library.
-void rechne_phasenwinkel(Form1_Numarel& f, const char* schluessel, const Groesse& leistung, Formel formel) {
+void rechne_phasenwinkel(Formelbereich& f, const char* schluessel, const Groesse& leistung, Formel formel) {
     rechne(f, {.bild = {2, schluessel},
                .labels = {im_block(1, leistung), im_block(2, spannung), im_block(3, stromstaerke),
                           im_block(ergebniszeile, phasenwinkel)},
@@ -155,20 +155,20 @@ constexpr Groesse wirkleistung{"P - Wirkleistung", WATT};
 constexpr Groesse blindleistung{"Q - Blindleistung", WATT};
 }  // namespace
 
-void berechne_p_173_1(Form1_Numarel& f) {
+void berechne_p_173_1(Formelbereich& f) {
     rechne_mit_winkel(f, "p_173_1", spannung, stromstaerke, wirkleistung, leistung_aus_winkel<Kosinus>);
 }
-void berechne_p_173_2(Form1_Numarel& f) {
+void berechne_p_173_2(Formelbereich& f) {
     rechne_mit_winkel(f, "p_173_2", wirkleistung, stromstaerke, spannung, faktor_aus_winkel<Kosinus>);
 }
-void berechne_p_173_3(Form1_Numarel& f) {
+void berechne_p_173_3(Formelbereich& f) {
     rechne_mit_winkel(f, "p_173_3", wirkleistung, spannung, stromstaerke, faktor_aus_winkel<Kosinus>);
 }
-void berechne_p_173_1_1(Form1_Numarel& f) {
+void berechne_p_173_1_1(Formelbereich& f) {
     rechne_phasenwinkel(f, "p_173_1_1", wirkleistung, winkel_aus_leistung<Kosinus>);
 }
 
-void formel_p_173(Form1_Numarel& f) {
+void formel_p_173(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach P", berechne_p_173_1},
                             {"nach U", berechne_p_173_2},
@@ -177,20 +177,20 @@ void formel_p_173(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_173);
 
-void berechne_p_174_1(Form1_Numarel& f) {
+void berechne_p_174_1(Formelbereich& f) {
     rechne_mit_winkel(f, "p_174_1", spannung, stromstaerke, blindleistung, leistung_aus_winkel<Sinus>);
 }
-void berechne_p_174_2(Form1_Numarel& f) {
+void berechne_p_174_2(Formelbereich& f) {
     rechne_mit_winkel(f, "p_174_2", blindleistung, stromstaerke, spannung, faktor_aus_winkel<Sinus>);
 }
-void berechne_p_174_3(Form1_Numarel& f) {
+void berechne_p_174_3(Formelbereich& f) {
     rechne_mit_winkel(f, "p_174_3", blindleistung, spannung, stromstaerke, faktor_aus_winkel<Sinus>);
 }
-void berechne_p_174_1_1(Form1_Numarel& f) {
+void berechne_p_174_1_1(Formelbereich& f) {
     rechne_phasenwinkel(f, "p_174_1_1", blindleistung, winkel_aus_leistung<Sinus>);
 }
 
-void formel_p_174(Form1_Numarel& f) {
+void formel_p_174(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach Q", berechne_p_174_1},
                             {"nach U", berechne_p_174_2},
@@ -203,10 +203,10 @@ NUMAREL_GRUPPE(formel_p_174);
 // Solved without forming a reciprocal: the product of the two rows over their sum or difference.
 // No sign rule: a virtual image comes out with its negative distance.
 
-void grundformel_p_180_1(Form1_Numarel& f) {
+void grundformel_p_180_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "p_180_1"}, UMFORMUNG_NOETIG);
 }
-void berechne_p_180_2(Form1_Numarel& f) {  // f = g · b / (g + b)
+void berechne_p_180_2(Formelbereich& f) {  // f = g · b / (g + b)
     rechne_zeilen(f, {1, "p_180_2"}, {gegenstandsweite, bildweite}, brennweite,
                   [](const Eingaben& e) -> Ergebnis {
                       const double g = e[1];
@@ -224,14 +224,14 @@ Ergebnis weite_aus_brennweite(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_180_3(Form1_Numarel& f) {
+void berechne_p_180_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_180_3"}, {brennweite, bildweite}, gegenstandsweite, weite_aus_brennweite);
 }
-void berechne_p_180_4(Form1_Numarel& f) {
+void berechne_p_180_4(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_180_4"}, {brennweite, gegenstandsweite}, bildweite, weite_aus_brennweite);
 }
 
-void formel_p_180(Form1_Numarel& f) {
+void formel_p_180(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"Grundformel", grundformel_p_180_1},
                             {"nach f", berechne_p_180_2},
@@ -247,17 +247,17 @@ namespace {
 constexpr Dreiergesetz lupe{sehweite, vergroesserung, brennweite};  // so = V · f
 }  // namespace
 
-void berechne_p_181_1(Form1_Numarel& f) {
+void berechne_p_181_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_181_1"}, lupe);
 }
-void berechne_p_181_2(Form1_Numarel& f) {
+void berechne_p_181_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_181_2"}, lupe);
 }
-void berechne_p_181_3(Form1_Numarel& f) {
+void berechne_p_181_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_181_3"}, lupe);
 }
 
-void formel_p_181(Form1_Numarel& f) {
+void formel_p_181(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -273,17 +273,17 @@ constexpr Dreiergesetz massstab_groesse{
     {"B - Bildgröße", METER}, abbildungsmassstab, {"G - Gegenstandsgröße", METER}};  // B = A · G
 }  // namespace
 
-void berechne_p_182_1(Form1_Numarel& f) {
+void berechne_p_182_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_182_1"}, massstab_weite);
 }
-void berechne_p_182_2(Form1_Numarel& f) {
+void berechne_p_182_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_182_2"}, massstab_weite);
 }
-void berechne_p_182_3(Form1_Numarel& f) {
+void berechne_p_182_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_182_3"}, massstab_weite);
 }
 
-void formel_p_182(Form1_Numarel& f) {
+void formel_p_182(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -291,17 +291,17 @@ void formel_p_182(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_p_182);
 
-void berechne_p_183_1(Form1_Numarel& f) {
+void berechne_p_183_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_183_1"}, massstab_groesse);
 }
-void berechne_p_183_2(Form1_Numarel& f) {
+void berechne_p_183_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_183_2"}, massstab_groesse);
 }
-void berechne_p_183_3(Form1_Numarel& f) {
+void berechne_p_183_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_183_3"}, massstab_groesse);
 }
 
-void formel_p_183(Form1_Numarel& f) {
+void formel_p_183(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -317,14 +317,14 @@ constexpr Groesse brechwert{"D - Brechwert", " ( dpt )"};
 
 }  // namespace
 
-void berechne_p_184_1(Form1_Numarel& f) {
+void berechne_p_184_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_184_1"}, {brennweite}, brechwert, aus_zeilen<kehrwert>);
 }
-void berechne_p_184_2(Form1_Numarel& f) {
+void berechne_p_184_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_184_2"}, {brechwert}, brennweite, aus_zeilen<kehrwert>);
 }
 
-void formel_p_184(Form1_Numarel& f) {
+void formel_p_184(Formelbereich& f) {
     waehle(f, {.zeilen = 1, .optionen = {{"nach D", berechne_p_184_1}, {"nach f", berechne_p_184_2}}});
 }
 NUMAREL_GRUPPE(formel_p_184);
@@ -339,7 +339,7 @@ constexpr Groesse sehwinkel_mit{" 2 - Sehwinkel mit optischem Gerät", GRAD, "a 
 constexpr Groesse sehwinkel_ohne{" 1 - Sehwinkel ohne optischem Gerät", GRAD, "a "};  // α1
 
 // Options 2 and 3: a visual angle as the result, with both hints.
-void rechne_sehwinkel(Form1_Numarel& f, const char* schluessel, const Groesse& zeile_1,
+void rechne_sehwinkel(Formelbereich& f, const char* schluessel, const Groesse& zeile_1,
                       const Groesse& zeile_2, const Groesse& ergebnis, Formel formel) {
     rechne(f, {.bild = {1, schluessel},
                .labels = {im_block(1, zeile_1), im_block(2, zeile_2), im_block(ergebniszeile, ergebnis)},
@@ -348,7 +348,7 @@ void rechne_sehwinkel(Form1_Numarel& f, const char* schluessel, const Groesse& z
 }
 }  // namespace
 
-void berechne_p_185_1(Form1_Numarel& f) {
+void berechne_p_185_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_185_1"},
                .labels = {im_block(1, sehwinkel_mit), im_block(2, sehwinkel_ohne),
                           im_block(ergebniszeile, vergroesserung)},
@@ -360,7 +360,7 @@ void berechne_p_185_1(Form1_Numarel& f) {
                    return tan_2 / std::tan(bogen(alpha_1));
                }});
 }
-void berechne_p_185_2(Form1_Numarel& f) {  // α2 = arctan(tan α1 · V)
+void berechne_p_185_2(Formelbereich& f) {  // α2 = arctan(tan α1 · V)
     rechne_sehwinkel(f, "p_185_2", vergroesserung, sehwinkel_ohne, sehwinkel_mit,
                      [](const Eingaben& e) -> Ergebnis {
                          const double alpha_1 = e[2];
@@ -368,7 +368,7 @@ void berechne_p_185_2(Form1_Numarel& f) {  // α2 = arctan(tan α1 · V)
                          return grad(std::atan(std::tan(bogen(alpha_1)) * v));
                      });
 }
-void berechne_p_185_3(Form1_Numarel& f) {  // α1 = arctan(tan α2 / V)
+void berechne_p_185_3(Formelbereich& f) {  // α1 = arctan(tan α2 / V)
     rechne_sehwinkel(f, "p_185_3", sehwinkel_mit, vergroesserung, sehwinkel_ohne,
                      [](const Eingaben& e) -> Ergebnis {
                          const double v = e[2];
@@ -377,7 +377,7 @@ void berechne_p_185_3(Form1_Numarel& f) {  // α1 = arctan(tan α2 / V)
                      });
 }
 
-void formel_p_185(Form1_Numarel& f) {
+void formel_p_185(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach V", berechne_p_185_1},
                             griechisch("nach ", "a2", berechne_p_185_2),
@@ -415,28 +415,28 @@ Ergebnis produkt_quotient(const Eingaben& e) {
 }
 }  // namespace
 
-void berechne_p_186_1(Form1_Numarel& f) {
+void berechne_p_186_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_186_1"}, {bildweite_mm, sehweite_mm, gegenstandsweite_mm, brennweite_mm},
                   vergroesserung, quotienten_produkt);
 }
-void berechne_p_186_2(Form1_Numarel& f) {  // b = V · g · f / so
+void berechne_p_186_2(Formelbereich& f) {  // b = V · g · f / so
     rechne_zeilen(f, {1, "p_186_2"}, {vergroesserung, gegenstandsweite_mm, brennweite_mm, sehweite_mm},
                   bildweite_mm, produkt_quotient);
 }
-void berechne_p_186_3(Form1_Numarel& f) {  // so = V · g · f / b
+void berechne_p_186_3(Formelbereich& f) {  // so = V · g · f / b
     rechne_zeilen(f, {1, "p_186_3"}, {vergroesserung, gegenstandsweite_mm, brennweite_mm, bildweite_mm},
                   sehweite_mm, produkt_quotient);
 }
-void berechne_p_186_4(Form1_Numarel& f) {  // g = (b / V) · (so / f)
+void berechne_p_186_4(Formelbereich& f) {  // g = (b / V) · (so / f)
     rechne_zeilen(f, {1, "p_186_4"}, {bildweite_mm, sehweite_mm, vergroesserung, brennweite_mm},
                   gegenstandsweite_mm, quotienten_produkt);
 }
-void berechne_p_186_5(Form1_Numarel& f) {  // f = (b / g) · (so / V)
+void berechne_p_186_5(Formelbereich& f) {  // f = (b / g) · (so / V)
     rechne_zeilen(f, {1, "p_186_5"}, {bildweite_mm, sehweite_mm, gegenstandsweite_mm, vergroesserung},
                   brennweite_mm, quotienten_produkt);
 }
 
-void formel_p_186(Form1_Numarel& f) {
+void formel_p_186(Formelbereich& f) {
     waehle(f, {.zeilen = 4,
                .optionen = {{"nach V", berechne_p_186_1},
                             {"nach b", berechne_p_186_2},
@@ -455,17 +455,17 @@ constexpr Dreiergesetz fernrohr{{"f1 - Brennweite des Objektivs", METER},
                                 {"f2 - Brennweite des Okulars", METER}};  // f1 = V · f2
 }  // namespace
 
-void berechne_p_187_1(Form1_Numarel& f) {
+void berechne_p_187_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_187_1"}, fernrohr);
 }
-void berechne_p_187_2(Form1_Numarel& f) {
+void berechne_p_187_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_187_2"}, fernrohr);
 }
-void berechne_p_187_3(Form1_Numarel& f) {
+void berechne_p_187_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_187_3"}, fernrohr);
 }
 
-void formel_p_187(Form1_Numarel& f) {
+void formel_p_187(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -480,17 +480,17 @@ constexpr Dreiergesetz lichtstaerkegesetz{
     lichtstrom, lichtstaerke, {" - Raumwinkel", STERADIANT, "w "}};  // Φv = Iv · Ω
 }  // namespace
 
-void berechne_p_188_1(Form1_Numarel& f) {
+void berechne_p_188_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_188_1"}, lichtstaerkegesetz);
 }
-void berechne_p_188_2(Form1_Numarel& f) {
+void berechne_p_188_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_188_2"}, lichtstaerkegesetz);
 }
-void berechne_p_188_3(Form1_Numarel& f) {
+void berechne_p_188_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_188_3"}, lichtstaerkegesetz);
 }
 
-void formel_p_188(Form1_Numarel& f) {
+void formel_p_188(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {{"nach lv", berechne_p_188_1},
                             griechisch("nach ", "FÚ", berechne_p_188_2),
@@ -504,17 +504,17 @@ namespace {
 constexpr Dreiergesetz lichtstromgesetz{lichtstrom, beleuchtungsstaerke, flaeche};
 }  // namespace
 
-void berechne_p_189_1(Form1_Numarel& f) {
+void berechne_p_189_1(Formelbereich& f) {
     ganzes_aus(f, {1, "p_189_1"}, lichtstromgesetz);
 }
-void berechne_p_189_2(Form1_Numarel& f) {
+void berechne_p_189_2(Formelbereich& f) {
     teil_1_aus(f, {1, "p_189_2"}, lichtstromgesetz);
 }
-void berechne_p_189_3(Form1_Numarel& f) {
+void berechne_p_189_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_189_3"}, lichtstromgesetz);
 }
 
-void formel_p_189(Form1_Numarel& f) {
+void formel_p_189(Formelbereich& f) {
     waehle(f, {.zeilen = 2,
                .optionen = {griechisch("nach ", "FÚ", berechne_p_189_1),
                             {"nach E", berechne_p_189_2},
@@ -529,7 +529,7 @@ namespace {
 constexpr Groesse abstand{"r - Abstand Lichtquelle - beleuchtete Fläche", METER};
 }  // namespace
 
-void berechne_p_190_1(Form1_Numarel& f) {
+void berechne_p_190_1(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_190_1"}, {lichtstaerke, abstand}, beleuchtungsstaerke,
                   [](const Eingaben& e) -> Ergebnis {
                       const double iv = e[1];
@@ -537,7 +537,7 @@ void berechne_p_190_1(Form1_Numarel& f) {
                       return iv / (r * r);
                   });
 }
-void berechne_p_190_2(Form1_Numarel& f) {
+void berechne_p_190_2(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_190_2"}, {beleuchtungsstaerke, abstand}, lichtstaerke,
                   [](const Eingaben& e) -> Ergebnis {
                       const double e_v = e[1];
@@ -545,7 +545,7 @@ void berechne_p_190_2(Form1_Numarel& f) {
                       return (r * r) * e_v;
                   });
 }
-void berechne_p_190_3(Form1_Numarel& f) {
+void berechne_p_190_3(Formelbereich& f) {
     rechne_zeilen(f, {1, "p_190_3"}, {lichtstaerke, beleuchtungsstaerke}, abstand,
                   [](const Eingaben& e) -> Ergebnis {
                       const double iv = e[1];
@@ -554,7 +554,7 @@ void berechne_p_190_3(Form1_Numarel& f) {
                   });
 }
 
-void formel_p_190(Form1_Numarel& f) {
+void formel_p_190(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {
@@ -569,17 +569,17 @@ constexpr Dreiergesetz leuchtdichtegesetz{
     lichtstaerke, {"Lv - Leuchtdichte", " ( cd/ m² )"}, flaeche};  // Iv = Lv · A
 }  // namespace
 
-void berechne_p_191_1(Form1_Numarel& f) {
+void berechne_p_191_1(Formelbereich& f) {
     teil_1_aus(f, {1, "p_191_1"}, leuchtdichtegesetz);
 }
-void berechne_p_191_2(Form1_Numarel& f) {
+void berechne_p_191_2(Formelbereich& f) {
     ganzes_aus(f, {1, "p_191_2"}, leuchtdichtegesetz);
 }
-void berechne_p_191_3(Form1_Numarel& f) {
+void berechne_p_191_3(Formelbereich& f) {
     teil_2_aus(f, {1, "p_191_3"}, leuchtdichtegesetz);
 }
 
-void formel_p_191(Form1_Numarel& f) {
+void formel_p_191(Formelbereich& f) {
     waehle(f,
            {.zeilen = 2,
             .optionen = {

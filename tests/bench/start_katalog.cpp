@@ -29,7 +29,7 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-void leere_routine(Form1_Numarel&) {}
+void leere_routine(Formelbereich&) {}
 
 // The routine names of every title that no landed group registers yet.
 std::vector<std::string> fehlende_routinen() {

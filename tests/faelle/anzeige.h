@@ -15,11 +15,6 @@ class Form1_Numarel;
 // says so in brackets, so it differs from any expected text.
 std::string angezeigt(Form1_Numarel& f, const Pruefung& p);
 
-// A row label (1-8) as the user reads it: its Greek overlay letter in place of the blanks left for it.
-QString zeilenlabel(Form1_Numarel& f, int zeile);
-// An option caption with the Greek letter drawn behind it.
-QString optionstext(Form1_Numarel& f, int option);
-
 struct Schluesselzeile {
     int bibliothek;
     QString schluessel;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "app/bedienung/fensterlauf.h"
 #include "tests/faelle/fall_datei.h"
 #include "tests/faelle/fall_lauf.h"
 

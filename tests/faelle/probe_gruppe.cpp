@@ -3,7 +3,7 @@
 #include "catalogue/kern/titeltabellen.h"
 #include "formula_core/gruppe.h"
 
-void berechne_probe_1(Form1_Numarel& f) {
+void berechne_probe_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_66_1"},
                .labels = {{1, "a - Länge", " ( m )"},
                           {2, "b - Breite", " ( m )"},
@@ -11,7 +11,7 @@ void berechne_probe_1(Form1_Numarel& f) {
                .formel = [](const Eingaben& e) -> Ergebnis { return e[1] * e[2]; }});
 }
 
-void berechne_probe_2(Form1_Numarel& f) {
+void berechne_probe_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "m_66_2"},
                .labels = {{1, "A - Fläche", " ( m² )"},
                           {2, "b - Breite", " ( m )"},
@@ -24,7 +24,7 @@ void berechne_probe_2(Form1_Numarel& f) {
                }});
 }
 
-void formel_probe(Form1_Numarel& f) {
+void formel_probe(Formelbereich& f) {
     waehle(f, {.zeilen = 2, .optionen = {{"nach A", berechne_probe_1}, {"nach a", berechne_probe_2}}});
 }
 NUMAREL_GRUPPE(formel_probe);

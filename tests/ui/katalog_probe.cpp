@@ -9,7 +9,9 @@
 
 namespace {
 
-void formel_test_katalog(Form1_Numarel& f) {
+// The probe runs on the main window's area only, and records the catalogue's state beside the area's.
+void formel_test_katalog(Formelbereich& bereich) {
+    auto& f = static_cast<Form1_Numarel&>(bereich);
     probe_aufrufe().push_back({f.fachgebiet, f.aktueller_titel, f.aktuelle_option, f.eingabeart, f.zeilen_neu,
                                f.optionen_neu, f.bild_neu});
     // What a group's renewal does with the flags, and its three rows.

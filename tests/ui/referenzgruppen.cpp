@@ -16,7 +16,7 @@ bool winkel_gueltig(double alpha) {
 }
 }  // namespace
 
-void berechne_t_1_1(Form1_Numarel& f) {
+void berechne_t_1_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "t_1_1"},
                .labels = {{1, "m - Masse", " ( kg )"},
                           {2, "g - Fallbeschleunigung", " ( m/ s²)"},
@@ -33,7 +33,7 @@ void berechne_t_1_1(Form1_Numarel& f) {
                }});
 }
 
-void berechne_t_1_2(Form1_Numarel& f) {
+void berechne_t_1_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "t_1_2"},
                .labels = {{1, "F - Hangabtriebskraft", " ( N )"},
                           {2, "g - Fallbeschleunigung", " ( m/ s²)"},
@@ -50,7 +50,7 @@ void berechne_t_1_2(Form1_Numarel& f) {
                }});
 }
 
-void berechne_t_1_3(Form1_Numarel& f) {
+void berechne_t_1_3(Formelbereich& f) {
     rechne(f, {.bild = {2, "t_1_1_3"},
                .labels = {{1, "F - Hangabtriebskraft", " ( N )"},
                           {2, "g - Fallbeschleunigung", " ( m/ s²)"},
@@ -63,7 +63,7 @@ void berechne_t_1_3(Form1_Numarel& f) {
                }});
 }
 
-void formel_t_1(Form1_Numarel& f) {
+void formel_t_1(Formelbereich& f) {
     waehle(f, {.zeilen = 3,
                .optionen = {{"nach F", berechne_t_1_1},
                             {"nach m", berechne_t_1_2},
@@ -71,17 +71,17 @@ void formel_t_1(Form1_Numarel& f) {
 }
 NUMAREL_GRUPPE(formel_t_1);
 
-void grundformel_t_2_1(Form1_Numarel& f) {
+void grundformel_t_2_1(Formelbereich& f) {
     zeige_grundformel(f, {1, "t_2_1"}, UMFORMUNG_NOETIG);
 }
 
-void berechne_t_2_2(Form1_Numarel& f) {
+void berechne_t_2_2(Formelbereich& f) {
     rechne(f, {.bild = {1, "t_2_2"},
                .labels = {{1, "a - Seite", " ( cm )"}, {ergebniszeile, "A - Fläche", " ( cm² )"}},
                .formel = [](const Eingaben& e) -> Ergebnis { return e[1] * e[1]; }});
 }
 
-void berechne_t_2_3(Form1_Numarel& f) {
+void berechne_t_2_3(Formelbereich& f) {
     rechne(f, {.bild = {2, "t_2_2_1"},
                .vorzeichen = Vorzeichen::zeigen,
                .labels = {{1, "A - Fläche", " ( cm² )"}, {ergebniszeile, "a - Seite", " ( cm )"}},
@@ -91,7 +91,7 @@ void berechne_t_2_3(Form1_Numarel& f) {
                }});
 }
 
-void formel_t_2(Form1_Numarel& f) {
+void formel_t_2(Formelbereich& f) {
     waehle(f, {.zeilen = 1,
                .zeilen_je_option = {0, 1, 1, 0},
                .optionen = {{"Grundformel", grundformel_t_2_1},

@@ -2,14 +2,14 @@
 
 #include <QListWidget>
 
+#include "app/bedienung/anzeige_lesen.h"
+#include "app/bedienung/bildmitschrift.h"
+#include "app/bedienung/fensterlauf.h"
 #include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
-#include "tests/faelle/anzeige.h"
-#include "tests/faelle/fall_lauf.h"
-#include "tools/komplettliste/bildkennung.h"
 
 namespace {
 
@@ -58,19 +58,19 @@ QString routine_von(int fachgebiet, const QString& titel) {
 
 GeleseneFormeln lies_alle_formeln(Form1_Numarel& f) {
     GeleseneFormeln gelesen;
-    const Bildkennung bilder(f);
+    // The picture an option shows is the one its routine last asked for.
+    Bildmitschrift bilder(f);
     auto melde = [&gelesen](const QString& wo, const std::string& grund) {
         gelesen.probleme << wo + ": " + QString::fromStdString(grund);
     };
     for (int fachgebiet = 1; fachgebiet <= anzahl_fachgebiete; ++fachgebiet) {
         FachEintrag fach{fachname(f, fachgebiet), {}};
         for (const QString& titel : titel_der_liste(f, fachgebiet)) {
-            TitelEintrag eintrag{titel, {}};
+            TitelEintrag eintrag{titel, {}, routine_von(fachgebiet, titel)};
             if (std::string grund = waehle_titel(f, fachgebiet, titel); !grund.empty()) {
                 melde(titel, grund);
                 continue;
             }
-            const QString routine = routine_von(fachgebiet, titel);
             // Captions as the title shows them, before any option is chosen.
             std::vector<OptionEintrag> optionen;
             for (int option = 1; option <= anzahl_optionen; ++option)
@@ -84,8 +84,7 @@ GeleseneFormeln lies_alle_formeln(Form1_Numarel& f) {
                     continue;
                 }
                 if (f.pictb_1->GetVisible()) {
-                    option.schluessel =
-                        bilder.schluessel_von(f.pictb_1->GetBitmap().qt(), routine, option.nummer);
+                    option.schluessel = bilder.letzter_schluessel();
                     if (option.schluessel.isEmpty())
                         melde(titel,
                               "option " + std::to_string(option.nummer) + " shows a picture of no key");

@@ -22,6 +22,7 @@ struct OptionEintrag {
 struct TitelEintrag {
     QString titel;
     std::vector<OptionEintrag> optionen;
+    QString routine;  // the name of its selection routine
 };
 
 struct FachEintrag {

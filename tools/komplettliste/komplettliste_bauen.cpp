@@ -3,15 +3,11 @@
 // as a user would, reads what the window shows, and takes each picture from the SVG the picture
 // build rendered for its key. A new formula group reaches the list with nothing to change here. With
 // ROWS it also writes the rows of every option there (zeilen_schreiben.h).
-#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/form1_numarel.h"
-#include "platform/wapplication.h"
-#include "platform/wmessagebox.h"
-#include "tests/faelle/fall_lauf.h"
+#include "app/bedienung/fensterlauf.h"
 #include "tools/komplettliste/bildvorrat.h"
 #include "tools/komplettliste/fenster_lesen.h"
 #include "tools/komplettliste/seite_schreiben.h"
@@ -41,28 +37,17 @@ int main(int argc, char** argv) {
     const QString zeilen_ziel =
         argc == 4 ? QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath() : QString();
 
-    // The window writes its settings, history and notes into the working folder: a folder of its own.
-    QTemporaryDir arbeitsordner(arbeitsordner_vorlage());
-    if (!arbeitsordner.isValid() || !QDir::setCurrent(arbeitsordner.path())) {
-        std::fprintf(stderr, "komplettliste_bauen: no temporary working folder\n");
-        return 1;
-    }
+    GeleseneFormeln gelesen;
     QStringList meldungen;
-    WMessageBox::SetTestHook([&meldungen](const WMessageBoxRequest& r) {
-        meldungen << r.caption.qt() + ": " + r.text.qt();
-        return WMBResultOK;
-    });
-    // The screen check at start-up wants a work area of at least 1000 pixels.
-    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
-    Form1_Numarel* form = erzeuge_hauptfenster();
-    if (!form) {
-        std::fprintf(stderr, "komplettliste_bauen: the main window could not be made\n");
-        return 1;
+    {
+        const Fensterlauf lauf;
+        if (!lauf.fenster()) {
+            std::fprintf(stderr, "komplettliste_bauen: %s\n", lauf.fehler().c_str());
+            return 1;
+        }
+        gelesen = lies_alle_formeln(*lauf.fenster());
+        meldungen = lauf.meldungen();
     }
-    const GeleseneFormeln gelesen = lies_alle_formeln(*form);
-    form->Destroy();
-    loesche_hauptfenster();
-    WMessageBox::SetTestHook({});
 
     // What could not be read still leaves a page; the list's test names every gap.
     for (const QString& problem : gelesen.probleme + meldungen)

@@ -1,0 +1,29 @@
+#include "app/bedienung/bildmitschrift.h"
+
+#include "formula_core/formelbereich.h"
+#include "platform/wbitmap.h"
+
+Bildmitschrift::Bildmitschrift(Formelbereich& f) : f_(f), vorher_(f.anbindung), weiter_(anbindung_von(f)) {
+    f_.anbindung = this;
+}
+
+Bildmitschrift::~Bildmitschrift() {
+    f_.anbindung = vorher_;
+}
+
+WBitmap Bildmitschrift::formelbild(int bildtyp, const WString& schluessel) {
+    letzter_schluessel_ = schluessel.qt();
+    return weiter_.formelbild(bildtyp, schluessel);
+}
+
+void Bildmitschrift::lies_kommastellen() {
+    weiter_.lies_kommastellen();
+}
+
+void Bildmitschrift::lies_soundeffekt() {
+    weiter_.lies_soundeffekt();
+}
+
+void Bildmitschrift::bei_aenderung_parameter(int zeile) {
+    weiter_.bei_aenderung_parameter(zeile);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Which picture key the formula area was last asked to show: it keeps only the bitmap, and
+// several keys can share one bitmap. It stands between the area and what its form supplies, and
+// passes everything on.
+
+#include <QString>
+
+#include "formula_core/anbindung.h"
+
+class Bildmitschrift final : public Formelanbindung {
+  public:
+    // Sets itself on the area for its life, in place of the area's own supply.
+    explicit Bildmitschrift(Formelbereich& f);
+    ~Bildmitschrift() override;
+    Bildmitschrift(const Bildmitschrift&) = delete;
+    Bildmitschrift& operator=(const Bildmitschrift&) = delete;
+
+    // The key of the last picture the area asked for, empty before the first.
+    const QString& letzter_schluessel() const { return letzter_schluessel_; }
+
+    WBitmap formelbild(int bildtyp, const WString& schluessel) override;
+    void lies_kommastellen() override;
+    void lies_soundeffekt() override;
+    void bei_aenderung_parameter(int zeile) override;
+
+  private:
+    Formelbereich& f_;
+    Formelanbindung* vorher_;
+    Formelanbindung& weiter_;
+    QString letzter_schluessel_;
+};
