@@ -1,24 +1,30 @@
 // The list panel: the subject buttons, the scroll bar's three-list layouts and the reset button.
+#include <array>
+
 #include "app/form1_numarel.h"
 #include "formula_core/kern/numerik.h"
 #include "resources/programm_symbole.h"
 
+namespace {
+// The subjects' lists and their captions.
+std::array<WWindow*, 12> listen_und_titel(Form1_Numarel& f) {
+    return {f.lb_mathematik, f.lb_biologie,  f.lb_physik,        f.lb_chemie,
+            f.lb_informatik, f.lb_beruf,     f.label_mathematik, f.label_biologie,
+            f.label_physik,  f.label_chemie, f.label_informatik, f.label_beruf};
+}
+}  // namespace
+
 void Form1_Numarel::verberge_listen() {
-    for (WWindow* w : {static_cast<WWindow*>(lb_mathematik), static_cast<WWindow*>(lb_biologie),
-                       static_cast<WWindow*>(lb_physik), static_cast<WWindow*>(lb_chemie),
-                       static_cast<WWindow*>(lb_informatik), static_cast<WWindow*>(lb_beruf),
-                       static_cast<WWindow*>(label_mathematik), static_cast<WWindow*>(label_biologie),
-                       static_cast<WWindow*>(label_physik), static_cast<WWindow*>(label_chemie),
-                       static_cast<WWindow*>(label_informatik), static_cast<WWindow*>(label_beruf)})
-        w->SetVisible(false);
+    for (WWindow* w : listen_und_titel(*this)) w->SetVisible(false);
 }
 
 namespace {
-// Shows one subject: all lists hidden, then its list and its caption, where they were placed.
+// Shows one subject: its list and its caption, where they were placed, and every other list and
+// caption hidden. Each is set once to what it ends as: hiding a list already shown and showing it
+// again repainted it and everything behind it. The click has taken the focus to the subject's
+// button, so no hidden list had it.
 bool zeige_fach(Form1_Numarel& f, WListBox* liste, WLabel* titel) {
-    f.verberge_listen();
-    liste->SetVisible(true);
-    titel->SetVisible(true);
+    for (WWindow* w : listen_und_titel(f)) w->SetVisible(w == liste || w == titel);
     return false;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QIconEngine>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -11,7 +12,6 @@
 #include <QWidget>
 #include <optional>
 
-#include "platform/wfeldecken.h"
 #include "platform/wstilvorrat.h"
 
 namespace {
@@ -79,6 +79,20 @@ class AnwendungsStil : public QProxyStyle {
         return QIcon(new SpaetesSymbol(baseStyle(), art, widget));
     }
 
+    // A line edit's rounded frame leaves its corners see-through, so each change in a box
+    // repainted the window and the group box behind it too. The box fills its background itself
+    // with the colour behind it and is opaque to Qt: a key repaints the box alone.
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (deckt_selbst(widget))
+            widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void unpolish(QWidget* widget) override {
+        if (deckt_selbst(widget))
+            widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        QProxyStyle::unpolish(widget);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* maler,
                        const QWidget* widget) const override {
         const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
@@ -86,20 +100,17 @@ class AnwendungsStil : public QProxyStyle {
             QProxyStyle::drawPrimitive(element, option, maler, widget);
             return;
         }
+        if (widget != nullptr && widget->testAttribute(Qt::WA_OpaquePaintEvent) &&
+            rahmen->rect == widget->rect())
+            fuelle_hintergrund(maler, *rahmen, widget);
         Vorratsschluessel schluessel = grundschluessel(element, *rahmen);
         schluessel << rahmen->lineWidth << rahmen->midLineWidth << static_cast<int>(rahmen->features)
                    << static_cast<int>(rahmen->frameShape);
-        male_mit_vorrat(
-            maler, rahmen->rect, schluessel,
-            [&](QPainter* p, const QRect& r) {
-                QStyleOptionFrame hier(*rahmen);
-                hier.rect = r;
-                QProxyStyle::drawPrimitive(element, &hier, p, widget);
-            },
-            [&](const QPixmap& bild) {
-                if (widget != nullptr && rahmen->rect == widget->rect())
-                    feldecken::male_hinter_ecken(maler, widget, bild);
-            });
+        male_mit_vorrat(maler, rahmen->rect, schluessel, [&](QPainter* p, const QRect& r) {
+            QStyleOptionFrame hier(*rahmen);
+            hier.rect = r;
+            QProxyStyle::drawPrimitive(element, &hier, p, widget);
+        });
     }
 
     void drawComplexControl(ComplexControl element, const QStyleOptionComplex* option, QPainter* maler,
@@ -113,15 +124,13 @@ class AnwendungsStil : public QProxyStyle {
         Vorratsschluessel schluessel = grundschluessel(0x10000 + element, *gruppe);
         schluessel << gruppe->text << static_cast<int>(gruppe->textAlignment) << gruppe->textColor.rgba()
                    << gruppe->lineWidth << gruppe->midLineWidth << static_cast<int>(gruppe->features)
-                   << static_cast<int>(gruppe->subControls) << static_cast<int>(gruppe->activeSubControls);
-        const QPixmap bild =
-            male_mit_vorrat(maler, gruppe->rect, schluessel, [&](QPainter* p, const QRect& r) {
-                QStyleOptionGroupBox hier(*gruppe);
-                hier.rect = r;
-                QProxyStyle::drawComplexControl(element, &hier, p, widget);
-            });
-        if (!bild.isNull())
-            feldecken::merke_gruppe(widget, bild, gruppe->rect.topLeft());
+                   << static_cast<int>(gruppe->subControls) << static_cast<int>(gruppe->activeSubControls)
+                   << maler->font().key();
+        male_mit_vorrat(maler, gruppe->rect, schluessel, [&](QPainter* p, const QRect& r) {
+            QStyleOptionGroupBox hier(*gruppe);
+            hier.rect = r;
+            QProxyStyle::drawComplexControl(element, &hier, p, widget);
+        });
     }
 
   private:
@@ -136,6 +145,27 @@ class AnwendungsStil : public QProxyStyle {
     static bool in_einem_feld(const QWidget* widget) {
         const QWidget* eltern = widget ? widget->parentWidget() : nullptr;
         return qobject_cast<const QComboBox*>(eltern) || qobject_cast<const QAbstractSpinBox*>(eltern);
+    }
+    // The line edits whose panel the style draws, so that it can fill their background first.
+    bool deckt_selbst(const QWidget* widget) const {
+        return qobject_cast<const QLineEdit*>(widget) && ist_fusion() && !in_einem_feld(widget);
+    }
+    // What Qt would paint behind the box: the background of the nearest widget that fills one.
+    // A group box's faint tint under it is left out; a corner pixel differs by a level or two.
+    static QBrush grund_hinter(const QWidget* widget) {
+        for (const QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget())
+            if (w->isWindow() || w->autoFillBackground())
+                return w->palette().brush(w->backgroundRole());
+        return widget->palette().brush(QPalette::Window);
+    }
+    // Fusion leaves a framed box's corners see-through, and at a fractional scale the antialiased
+    // edge of its frame too, so the whole box is filled first: a fill costs little beside the
+    // frame, and it leaves nothing behind the box to an older picture.
+    static void fuelle_hintergrund(QPainter* maler, const QStyleOptionFrame& rahmen, const QWidget* widget) {
+        const QPainter::CompositionMode vorher = maler->compositionMode();
+        maler->setCompositionMode(QPainter::CompositionMode_Source);
+        maler->fillRect(rahmen.rect, grund_hinter(widget));
+        maler->setCompositionMode(vorher);
     }
     mutable std::optional<bool> fusion_;
 };

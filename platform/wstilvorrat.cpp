@@ -1,126 +1,164 @@
 #include "platform/wstilvorrat.h"
 
-#include <QFont>
-#include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
-#include <QRect>
-#include <cmath>
+#include <QPixmapCache>
+#include <QTransform>
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace {
-// A kept pixmap lands pixel for pixel only where the painter moves by whole pixels and blends it
-// as it would blend the drawing itself.
-bool setzt_pixmap_unveraendert(const QPainter* maler) {
-    if (!maler->isActive() || maler->device() == nullptr)
-        return false;
+
+// Where `rechteck` lies on the device, in device pixels, when the painter puts a pixmap of the
+// device's pixel ratio down there pixel for pixel: scaled by just that ratio, onto whole device
+// pixels, opaque and blending as it would blend the drawing itself.
+std::optional<QRect> auf_ganzen_pixeln(const QPainter* maler, const QRect& rechteck) {
+    if (!maler->isActive() || maler->device() == nullptr || maler->opacity() != 1.0 ||
+        maler->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    const qreal faktor = maler->device()->devicePixelRatio();
     const QTransform lage = maler->deviceTransform();
-    return lage.type() <= QTransform::TxTranslate && std::floor(lage.dx()) == lage.dx() &&
-           std::floor(lage.dy()) == lage.dy() && maler->opacity() == 1.0 &&
-           maler->compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (lage.type() > QTransform::TxScale || lage.m11() != faktor || lage.m22() != faktor)
+        return std::nullopt;
+    const QRectF dort = lage.mapRect(QRectF(rechteck));
+    const QRect ganz(qRound(dort.x()), qRound(dort.y()), qRound(dort.width()), qRound(dort.height()));
+    if (QRectF(ganz) != dort || ganz.isEmpty())
+        return std::nullopt;
+    return ganz;
 }
 
+// A kept drawing: its rows above the alike rows in the middle, a block of those, and the rows
+// below them. Each part has a row at least.
 struct Gemalt {
-    QFont schrift;  // the key holds only its hash
-    QPixmap bild;
+    QPixmap oben, mitte, unten;
 };
 
-// The drawings of a few controls in a few states: far below this, unless a window is resized
-// through many sizes, and then the store simply starts again.
-constexpr qsizetype hoechstens_bytes = 16 * 1024 * 1024;
+// A block of alike rows tiled over a frame's middle: a taller one tiles in fewer steps, and it
+// stays small beside the frame.
+constexpr int BLOCKZEILEN = 32;
 
-QHash<QByteArray, Gemalt>& vorrat() {
-    static QHash<QByteArray, Gemalt> gemalt;
-    return gemalt;
+// The rows [von, von + zeilen) of the drawing, in device pixels, drawn alone: a frame is never
+// drawn whole, so it never takes the memory of its area, not even for a moment.
+QImage male_zeilen(const QPainter* maler, const QRect& rechteck, int breite, int von, int zeilen,
+                   const std::function<void(QPainter*, const QRect&)>& male) {
+    const qreal faktor = maler->device()->devicePixelRatio();
+    QImage bild(breite, zeilen, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(faktor);
+    bild.fill(Qt::transparent);
+    QPainter auf_bild(&bild);
+    auf_bild.setFont(maler->font());
+    auf_bild.setPen(maler->pen());
+    auf_bild.setBrush(maler->brush());
+    auf_bild.setRenderHints(maler->renderHints());
+    auf_bild.setLayoutDirection(maler->layoutDirection());
+    auf_bild.translate(0, -von / faktor);
+    male(&auf_bild, QRect(QPoint(0, 0), rechteck.size()));
+    auf_bild.end();
+    return bild;
 }
 
-qsizetype& belegte_bytes() {
-    static qsizetype bytes = 0;
-    return bytes;
+// The drawing of `pixel` device pixels, drawn band by band to find the rows alike its middle row
+// around it; then its three parts.
+Gemalt neu_gemalt(const QPainter* maler, const QRect& rechteck, QSize pixel,
+                  const std::function<void(QPainter*, const QRect&)>& male) {
+    const int breite = pixel.width(), hoehe = pixel.height(), mitte = hoehe / 2;
+    const auto band = [&](int von, int zeilen) {
+        return male_zeilen(maler, rechteck, breite, von, zeilen, male);
+    };
+    const int mitte_band = mitte - mitte % BLOCKZEILEN;
+    const QImage mittlere = band(mitte_band, std::min(BLOCKZEILEN, hoehe - mitte_band));
+    const uchar* mittlere_zeile = mittlere.constScanLine(mitte - mitte_band);
+    const auto wie_die_mitte = [&](const QImage& bild, int zeile) {
+        return std::memcmp(bild.constScanLine(zeile), mittlere_zeile, static_cast<std::size_t>(breite) * 4) ==
+               0;
+    };
+    // Each part keeps a row at least: the rows from `anfang` to `ende` are all alike the middle one.
+    int anfang = 1, ende = hoehe - 1;
+    for (int von = 0; von < hoehe; von += BLOCKZEILEN) {
+        const QImage bild = von == mitte_band ? mittlere : band(von, std::min(BLOCKZEILEN, hoehe - von));
+        for (int zeile = 0; zeile < bild.height(); ++zeile) {
+            const int hier = von + zeile;
+            if (hier < mitte && !wie_die_mitte(bild, zeile))
+                anfang = std::max(anfang, hier + 1);
+            else if (hier > mitte && hier < ende && !wie_die_mitte(bild, zeile))
+                ende = hier;
+        }
+    }
+    const auto teil = [](const QImage& bild) {
+        QPixmap pixmap = QPixmap::fromImage(bild);
+        pixmap.setDevicePixelRatio(bild.devicePixelRatio());
+        return pixmap;
+    };
+    return {teil(band(0, anfang)), teil(band(anfang, std::min(ende - anfang, BLOCKZEILEN))),
+            teil(band(ende, hoehe - ende))};
 }
 
-qsizetype bytes_von(const QPixmap& bild) {
-    return static_cast<qsizetype>(bild.width()) * bild.height() * 4;
+// Puts `gemalt` down at `dort` (in device pixels), the block of middle rows tiled over the middle
+// in one pass, and only what lies inside the clip: the raster engine would otherwise walk the
+// whole pixmap through the clip, a group box's for a caret.
+void lege_hin(QPainter* maler, const QRect& dort, const Gemalt& gemalt) {
+    const QTransform lage = maler->deviceTransform();
+    QRect frei = dort;
+    if (maler->hasClipping())
+        frei &= lage.mapRect(maler->clipBoundingRect()).toAlignedRect();
+    const QTransform zurueck = lage.inverted();
+    const int ende = dort.bottom() + 1 - gemalt.unten.height();
+    const QRect teile[] = {
+        {dort.x(), dort.y(), dort.width(), gemalt.oben.height()},
+        {dort.x(), dort.y() + gemalt.oben.height(), dort.width(), ende - dort.y() - gemalt.oben.height()},
+        {dort.x(), ende, dort.width(), gemalt.unten.height()},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const QRect ziel = teile[i] & frei;
+        if (ziel.isEmpty())
+            continue;
+        const QPoint im_teil = ziel.topLeft() - teile[i].topLeft();
+        const QRectF logisch = zurueck.mapRect(QRectF(ziel));
+        if (i == 1) {
+            const qreal faktor = gemalt.mitte.devicePixelRatio();
+            maler->drawTiledPixmap(logisch, gemalt.mitte,
+                                   QPointF(im_teil.x(), im_teil.y() % gemalt.mitte.height()) / faktor);
+        } else {
+            maler->drawPixmap(logisch, i == 0 ? gemalt.oben : gemalt.unten,
+                              QRectF(QPointF(im_teil), QSizeF(ziel.size())));
+        }
+    }
 }
+
 }  // namespace
 
 Vorratsschluessel& Vorratsschluessel::operator<<(long long zahl) {
-    bytes_.append(reinterpret_cast<const char*>(&zahl), sizeof zahl);
+    text_.append(reinterpret_cast<const QChar*>(&zahl), sizeof zahl / sizeof(QChar));
     return *this;
 }
 
 Vorratsschluessel& Vorratsschluessel::operator<<(const QString& text) {
     *this << static_cast<long long>(text.size());
-    bytes_.append(reinterpret_cast<const char*>(text.constData()),
-                  text.size() * static_cast<qsizetype>(sizeof(QChar)));
+    text_.append(text);
     return *this;
 }
 
-namespace {
-// The pixmap kept under `schluessel` for `rechteck` on this painter's device, drawn by `male` when
-// it is not kept yet; a null pixmap for a painter that would change a kept pixmap on its way.
-QPixmap vorrat_bild(const QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
-                    const std::function<void(QPainter*, const QRect&)>& male) {
-    if (rechteck.isEmpty() || !setzt_pixmap_unveraendert(maler))
-        return {};
-    const qreal faktor = maler->device()->devicePixelRatio();
-    const QFont& schrift = maler->font();
-    Vorratsschluessel ganz = schluessel;
-    ganz << rechteck.width() << rechteck.height() << qRound64(faktor * 1000)
-         << static_cast<long long>(qHash(schrift));
-    auto& gemalt = vorrat();
-    auto treffer = gemalt.constFind(ganz.bytes());
-    if (treffer == gemalt.constEnd() || treffer->schrift != schrift) {
-        QPixmap bild(rechteck.size() * faktor);
-        bild.setDevicePixelRatio(faktor);
-        bild.fill(Qt::transparent);
-        QPainter auf_bild(&bild);
-        auf_bild.setFont(schrift);
-        auf_bild.setPen(maler->pen());
-        auf_bild.setBrush(maler->brush());
-        auf_bild.setRenderHints(maler->renderHints());
-        auf_bild.setLayoutDirection(maler->layoutDirection());
-        male(&auf_bild, QRect(QPoint(0, 0), rechteck.size()));
-        auf_bild.end();
-        if (belegte_bytes() + bytes_von(bild) > hoechstens_bytes) {
-            gemalt.clear();
-            belegte_bytes() = 0;
-        } else if (treffer != gemalt.constEnd()) {
-            belegte_bytes() -= bytes_von(treffer->bild);
-        }
-        belegte_bytes() += bytes_von(bild);
-        treffer = gemalt.insert(ganz.bytes(), Gemalt{schrift, bild});
-    }
-    return treffer->bild;
-}
-}  // namespace
-
-QPixmap male_mit_vorrat(QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
-                        const std::function<void(QPainter*, const QRect&)>& male,
-                        const std::function<void(const QPixmap&)>& darunter) {
-    const QPixmap bild = vorrat_bild(maler, rechteck, schluessel, male);
-    if (bild.isNull()) {
+void male_mit_vorrat(QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
+                     const std::function<void(QPainter*, const QRect&)>& male) {
+    const std::optional<QRect> dort = auf_ganzen_pixeln(maler, rechteck);
+    // Each of the three parts has a row.
+    if (!dort || dort->height() < 3) {
         male(maler, rechteck);
-        return bild;
-    }
-    if (darunter)
-        darunter(bild);
-    lege_hin(maler, rechteck, bild);
-    return bild;
-}
-
-void lege_hin(QPainter* maler, const QRect& rechteck, const QPixmap& bild, const QRect& nur) {
-    // Only the part that the paint asks for: the raster engine would otherwise walk the whole
-    // pixmap through the clip, a group box's for a caret.
-    QRect teil = rechteck;
-    if (!nur.isNull())
-        teil &= nur;
-    if (maler->hasClipping())
-        teil &= maler->clipBoundingRect().toAlignedRect();
-    if (teil.isEmpty())
         return;
-    const qreal faktor = bild.devicePixelRatio();
-    const QRectF aus_dem_bild(QPointF(teil.topLeft() - rechteck.topLeft()) * faktor,
-                              QSizeF(teil.size()) * faktor);
-    maler->drawPixmap(QRectF(teil), bild, aus_dem_bild);
+    }
+    Vorratsschluessel ganz = schluessel;
+    ganz << dort->width() << dort->height() << qRound64(maler->device()->devicePixelRatio() * 1000);
+    const QString name = ganz.text();
+    const QString namen[] = {name + u'o', name + u'm', name + u'u'};
+    Gemalt gemalt;
+    QPixmap* teile[] = {&gemalt.oben, &gemalt.mitte, &gemalt.unten};
+    if (!QPixmapCache::find(namen[0], teile[0]) || !QPixmapCache::find(namen[1], teile[1]) ||
+        !QPixmapCache::find(namen[2], teile[2])) {
+        gemalt = neu_gemalt(maler, rechteck, dort->size(), male);
+        for (int i = 0; i < 3; ++i) QPixmapCache::insert(namen[i], *teile[i]);
+    }
+    lege_hin(maler, *dort, gemalt);
 }

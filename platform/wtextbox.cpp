@@ -91,15 +91,21 @@ WString WTextBox::GetText() const {
 void WTextBox::SetText(const WString& text) {
     if (QLineEdit* f = feld()) {
         // The text it already shows, unselected, is left as it is: setting it again would only
-        // repaint the box.
+        // repaint the box. But a text the program sets ends the box's undo history, so the same
+        // text is set again where there is a history to end (after the user typed): the context
+        // menu's "Undo" stays greyed out as ever. That repaint joins the one of the typed key.
         const QString neu = text.qt();
-        if (f->text() != neu || f->hasSelectedText()) {
+        const bool gleich = f->text() == neu && !f->hasSelectedText();
+        if (!gleich || f->isUndoAvailable() || f->isRedoAvailable() || f->isModified()) {
+            const int stelle = f->cursorPosition();
             programm_setzt_ = true;
             f->setText(neu);
             programm_setzt_ = false;
-        } else if (schreibmarke_bleibt_) {
-            return;
+            if (gleich && schreibmarke_bleibt_)
+                f->setCursorPosition(stelle);
         }
+        if (gleich && schreibmarke_bleibt_)
+            return;
         f->setCursorPosition(0);
     }
 }

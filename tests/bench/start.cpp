@@ -4,10 +4,11 @@
 //   from the fork to the window's first exposure, time and peak memory measured in the child;
 // - as fresh processes of the real program and of a bare Qt program (leeres_fenster), dynamic
 //   loading included, on a virtual X screen of their own: from the exec to the MapNotify of the
-//   first top-level window, peak memory from wait4. These are the figures a user waits for. A
-//   desktop session has a session bus, which Qt's accessibility bridge asks as the first widgets
-//   are made; without one, libdbus tries to launch one on every start. So the bench runs a
-//   session bus of its own for both programs when dbus-daemon is installed, and says so.
+//   first top-level window, peak memory from wait4 once it has painted. These are the figures a
+//   user waits for. A desktop session has a session bus, which Qt's accessibility bridge asks as
+//   the first widgets are made; without one, libdbus tries to launch one on every start. So the
+//   bench runs a session bus of its own for both programs when dbus-daemon is installed, and says
+//   so.
 // Prints the medians and their ratios.
 #include <fcntl.h>
 #include <poll.h>
@@ -30,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/form1_numarel.h"
@@ -227,8 +229,12 @@ class VirtuellerBildschirm {
             _exit(127);
         }
         Messung m;
-        if (warte_auf_abbildung(kind))
+        if (warte_auf_abbildung(kind)) {
             m.millisekunden = std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
+            // The first paint follows the map: the peak is taken once the window shows painted,
+            // with what its paint keeps.
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        }
         kill(kind, SIGKILL);
         int status = 0;
         rusage nutzung{};
@@ -308,7 +314,8 @@ void frische_prozesse(int runden) {
     }
     char kopf[200];
     std::snprintf(kopf, sizeof kopf,
-                  "fresh processes on Xvfb 1280x1024, %s (median of %d, exec to MapNotify, peak from wait4):",
+                  "fresh processes on Xvfb 1280x1024, %s (median of %d, exec to MapNotify, peak from wait4 "
+                  "once painted):",
                   bus.adresse().empty() ? "no session bus (dbus-daemon did not start)" : "with a session bus",
                   runden);
     drucke(kopf, median(qt), median(p));

@@ -5,6 +5,7 @@
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/wie_ein_nutzer.h"
 
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -274,18 +276,25 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
 }
 BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A keystroke, a title choice and an option click as the window receives them (see
-// wie_ein_nutzer.h), with the deliberate pauses on as a user has them and off, each sample beside
-// the references R1, a key into a bare line edit with its repaint, and R2, R1 plus one durable save
-// of a file of the history's size (the one save that a key or a choice makes), in turns first and
-// second. Printed: wall time against the pauses asked for, CPU time, paint events and painted
-// pixels, and the ratios to R2.
+// The user's actions as the window receives them (see wie_ein_nutzer.h), each beside its floor,
+// the least that the same events cost in bare Qt widgets plus the one durable save of a file of
+// the history's size that the action makes:
+// - a keystroke beside R2, a key into a bare line edit with its repaint plus the save, once with
+//   both of the save's flushes (the file's and the folder's, as the program saves) and once
+//   without the folder's;
+// - a title choice as a user makes it, a click on the subject's button and a double click on the
+//   title, beside a bare list widget holding the same rows, clicked and double-clicked, plus the
+//   save; the click and the double click each alone beside their part of that;
+// - an option click beside R2.
+// With the deliberate pauses on as a user has them, and off. Printed: wall time against the
+// pauses asked for, CPU time, paint events and painted pixels, the ratios to the floors, and the
+// goals beside them.
 //
 // A durable save that follows one of another file right away takes longer (here about 0.4 ms):
-// the action's save after R2's, or R2's after the action's. So each ratio is taken over two
-// samples in both orders, the actions' sum over the references' sum; a ratio per sample would
-// put the two orders into two clusters, and their median between them. The ratios of each order
-// alone are printed below the table.
+// the action's save after the floor's, or the floor's after the action's. So each sample runs
+// the action and its floors in turns first and second, each ratio is taken over two samples in
+// both orders (the actions' sum over the floor's sum), and the ratios of each order alone are
+// printed below the table.
 
 struct Nutzerprobe {
     double wand = 0, cpu = 0, mpx = 0;
@@ -301,96 +310,133 @@ Nutzerprobe miss_mit_malen(const Malzaehler& zaehler, const std::function<void()
             WPausedMillisecondsTotal() - pausen};
 }
 
-struct Nutzerreihe {
-    std::vector<double> wand, cpu, mpx, malereignisse, zu_r2, cpu_zu_r2, r1, r1_malereignisse, r2, r2_cpu;
-    std::vector<double> zu_r2_aktion_zuerst, zu_r2_referenz_zuerst;
-    long long pausen_ms = 0;
-};
+// The save of the history's size as the program makes it, and the same without the folder's sync:
+// the new file's bytes synced, then renamed over the old one.
+QByteArray so_gross_wie_der_verlauf() {
+    return QByteArray(static_cast<int>(QFileInfo("nmrl_log.log").size()), 'x');
+}
 
-// One action of the main window: `vorher` prepares it untimed (the window active, the focus where
-// the user left it), then `aktion` is timed.
+void speichere(const QByteArray& inhalt) {
+    ersetze_datei("referenz.log", inhalt);
+}
+
+void speichere_ohne_ordner_sync(const QByteArray& inhalt) {
+    QFile neu("referenz.log.neu");
+    if (!neu.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    neu.write(inhalt);
+    neu.flush();
+    fsync(neu.handle());
+    neu.close();
+    std::rename("referenz.log.neu", "referenz.log");
+}
+
+// One action of the main window or one floor: `vorher` prepares it untimed (the window active,
+// the focus where the user left it, the save's bytes), then `aktion` is timed.
 struct Nutzeraktion {
     const char* name;
     std::function<void()> vorher;
     std::function<void()> aktion;
 };
 
+struct Nutzerreihe {
+    std::vector<double> wand, cpu, mpx, malereignisse;
+    long long pausen_ms = 0;
+    struct Zum_boden {
+        std::vector<double> wand, zu_boden, cpu_zu_boden, aktion_zuerst, boden_zuerst;
+    };
+    std::vector<Zum_boden> boeden;
+};
+
 Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nutzeraktion& was,
-                                const std::function<void()>& referenz_vorher,
-                                const std::function<void()>& referenz, bool mit_referenz) {
+                                const std::vector<Nutzeraktion>& boeden) {
     Nutzerreihe reihe;
+    reihe.boeden.resize(boeden.size());
+    std::vector<std::vector<double>> boden_cpu(boeden.size());
     for (int i = 0; i < proben; ++i) {
-        Nutzerprobe t_aktion, t_r1;
-        Dauer t_speichern;
-        const auto referenzen = [&] {
-            const QByteArray gleich_gross(static_cast<int>(QFileInfo("nmrl_log.log").size()), 'x');
-            referenz_vorher();
-            t_r1 = miss_mit_malen(zaehler, referenz);
-            t_speichern = miss_einmal([&] { ersetze_datei("referenz.log", gleich_gross); });
+        const auto miss_boeden = [&] {
+            for (std::size_t b = 0; b < boeden.size(); ++b) {
+                boeden[b].vorher();
+                const Nutzerprobe t = miss_mit_malen(zaehler, boeden[b].aktion);
+                reihe.boeden[b].wand.push_back(t.wand);
+                boden_cpu[b].push_back(t.cpu);
+            }
         };
-        const auto aktion = [&] {
-            was.vorher();
-            t_aktion = miss_mit_malen(zaehler, was.aktion);
-        };
-        if (mit_referenz && i % 2 == 1)
-            referenzen();
-        aktion();
-        if (mit_referenz && i % 2 == 0)
-            referenzen();
-        reihe.wand.push_back(t_aktion.wand);
-        reihe.cpu.push_back(t_aktion.cpu);
-        reihe.mpx.push_back(t_aktion.mpx);
-        reihe.malereignisse.push_back(static_cast<double>(t_aktion.malereignisse));
-        reihe.pausen_ms = t_aktion.pausen_ms;
-        if (mit_referenz) {
-            reihe.r1.push_back(t_r1.wand);
-            reihe.r1_malereignisse.push_back(static_cast<double>(t_r1.malereignisse));
-            reihe.r2.push_back(t_r1.wand + t_speichern.wand);
-            reihe.r2_cpu.push_back(t_r1.cpu + t_speichern.cpu);
-            (i % 2 == 0 ? reihe.zu_r2_aktion_zuerst : reihe.zu_r2_referenz_zuerst)
-                .push_back(t_aktion.wand / reihe.r2.back());
+        if (i % 2 == 1)
+            miss_boeden();
+        was.vorher();
+        const Nutzerprobe t = miss_mit_malen(zaehler, was.aktion);
+        if (i % 2 == 0)
+            miss_boeden();
+        reihe.wand.push_back(t.wand);
+        reihe.cpu.push_back(t.cpu);
+        reihe.mpx.push_back(t.mpx);
+        reihe.malereignisse.push_back(static_cast<double>(t.malereignisse));
+        reihe.pausen_ms = t.pausen_ms;
+        for (auto& boden : reihe.boeden)
+            (i % 2 == 0 ? boden.aktion_zuerst : boden.boden_zuerst).push_back(t.wand / boden.wand.back());
+    }
+    for (std::size_t b = 0; b < boeden.size(); ++b)
+        for (std::size_t i = 1; i < reihe.wand.size(); i += 2) {
+            const auto& boden = reihe.boeden[b].wand;
+            reihe.boeden[b].zu_boden.push_back((reihe.wand[i - 1] + reihe.wand[i]) /
+                                               (boden[i - 1] + boden[i]));
+            reihe.boeden[b].cpu_zu_boden.push_back((reihe.cpu[i - 1] + reihe.cpu[i]) /
+                                                   (boden_cpu[b][i - 1] + boden_cpu[b][i]));
         }
-    }
-    for (std::size_t i = 1; i < reihe.r2.size(); i += 2) {
-        reihe.zu_r2.push_back((reihe.wand[i - 1] + reihe.wand[i]) / (reihe.r2[i - 1] + reihe.r2[i]));
-        reihe.cpu_zu_r2.push_back((reihe.cpu[i - 1] + reihe.cpu[i]) /
-                                  (reihe.r2_cpu[i - 1] + reihe.r2_cpu[i]));
-    }
     return reihe;
 }
 
-// The row of `titel` in the list, -1 when it has none.
-int zeile_mit(WListBox* liste, const char* titel) {
-    for (int i = 0; i < liste->GetCount(); ++i)
-        if (liste->GetText(i) == titel)
-            return i;
-    return -1;
+std::string zahl(double wert) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", wert);
+    return text;
+}
+
+std::string ziel(double wert, double hoechstens) {
+    return zahl(wert) + " (goal <= " + zahl(hoechstens) + ": " + (wert <= hoechstens ? "met" : "NOT met") +
+           ")";
 }
 
 void wie_ein_nutzer_gemessen(benchmark::State& state) {
     using namespace wie_ein_nutzer;
     Form1_Numarel& f = *hauptfenster;
     Malzaehler zaehler;
-    constexpr int proben_ohne_pausen = 200;
+    constexpr int proben_ohne_pausen = 100;
     constexpr int proben_mit_pausen = 12;
 
-    QLineEdit nackt;
-    nackt.resize(200, 24);
-    nackt.show();
     QWidget* box = f.textb_parameter_1->qt_widget();
-
-    // The Physik list shown by its button; the first title at its top, the next row the second.
-    lege_verlauf_an(20);
-    klick(f.cb_physik->qt_widget(), QPoint(f.cb_physik->qt_widget()->width() / 2, 5));
-    const int erste = zeile_mit(f.lb_physik, TITEL);
-    f.lb_physik->SetTopIndex(erste);
+    QWidget* fach = f.cb_physik->qt_widget();
     auto* liste = qobject_cast<QListWidget*>(f.lb_physik->qt_widget());
-    const auto mitte_der_zeile = [&](int zeile) {
-        return liste->visualItemRect(liste->item(zeile)).center();
+    const auto mitte_der_zeile = [](QListWidget* in, int zeile) {
+        return in->visualItemRect(in->item(zeile)).center();
     };
+    // The subject's list as its button shows it, and the first two rows it then shows: the two
+    // titles chosen in turn, each without a scroll.
+    lege_verlauf_an(20);
+    const auto klicke_fach = [&] { klick(fach, QPoint(fach->width() / 2, 5)); };
+    klicke_fach();
+    const int oben = liste->indexAt(QPoint(2, 2)).row();
+
+    // The floor's list: a bare list widget of the same size holding the same rows, in a window of
+    // its own, its top row the same.
+    QListWidget nackte_liste;
+    for (int i = 0; i < liste->count(); ++i) nackte_liste.addItem(liste->item(i)->text());
+    nackte_liste.resize(liste->size());
+    nackte_liste.show();
+    nackte_liste.scrollToItem(nackte_liste.item(oben), QAbstractItemView::PositionAtTop);
+    QLineEdit nacktes_feld;
+    nacktes_feld.resize(box->size());
+    nacktes_feld.show();
+
     bool wahl = false;
-    const auto waehle_titel = [&] {
-        doppelklick(liste->viewport(), mitte_der_zeile(erste + ((wahl = !wahl) ? 0 : 1)));
+    const auto doppelklicke_titel = [&] {
+        doppelklick(liste->viewport(), mitte_der_zeile(liste, oben + ((wahl = !wahl) ? 0 : 1)));
+    };
+    // The bare list's two rows in turn, one a sample.
+    bool nackte_wahl = false;
+    const auto zeile_nackt = [&] {
+        return mitte_der_zeile(&nackte_liste, oben + ((nackte_wahl = !nackte_wahl) ? 0 : 1));
     };
     // After a choice the focus is in the first box and the user types there: each key a digit
     // after "2,", then the backspace that takes it again.
@@ -408,70 +454,120 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         klick(knopf, QPoint(6, knopf->height() / 2));
     };
 
-    waehle_titel();
-    if (f.aktueller_titel != TITEL || !f.optb_fumstellen_2->GetVisible())
-        std::printf("warning: the double click did not choose \"%s\" with two options\n", TITEL);
+    const WString erster = liste->item(oben)->text(), zweiter = liste->item(oben + 1)->text();
+    doppelklicke_titel();
+    klicke_fach();
+    doppelklicke_titel();
+    if (f.aktueller_titel != zweiter || erster == zweiter)
+        std::printf("warning: the double clicks did not choose the list's top rows in turn\n");
     f.textb_parameter_1->SetText("2,");
 
-    const Nutzeraktion aktionen[] = {
-        {"keystroke", im_ersten_feld, tippe},
-        {"title choice", im_ersten_feld, waehle_titel},
-        {"option click", im_ersten_feld, klicke_option},
-    };
+    // The floors: untimed, the bare widget gets the focus and the save its bytes.
+    QByteArray gleich_gross;
+    const auto fuer_die_speicherung = [&] { gleich_gross = so_gross_wie_der_verlauf(); };
     bool r1_ziffer = false;
-    const auto r1_vorher = [&] { aktiviere(&nackt); };
-    const auto r1 = [&] { druecke_taste(&nackt, (r1_ziffer = !r1_ziffer) ? Qt::Key_5 : Qt::Key_Backspace); };
+    const auto r1 = [&] {
+        druecke_taste(&nacktes_feld, (r1_ziffer = !r1_ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
+    };
+    const auto am_nackten_feld = [&] {
+        aktiviere(&nacktes_feld);
+        fuer_die_speicherung();
+    };
+    const auto an_der_nackten_liste = [&] {
+        aktiviere(nackte_liste.viewport());
+        fuer_die_speicherung();
+    };
+    const Nutzeraktion r2{"R2", am_nackten_feld, [&] {
+                              r1();
+                              speichere(gleich_gross);
+                          }};
+    const Nutzeraktion r2_ohne{"R2 w/o folder sync", am_nackten_feld, [&] {
+                                   r1();
+                                   speichere_ohne_ordner_sync(gleich_gross);
+                               }};
+    const Nutzeraktion liste_wahl{"bare list: click, double click, save", an_der_nackten_liste, [&] {
+                                      const QPoint zeile = zeile_nackt();
+                                      klick(nackte_liste.viewport(), zeile);
+                                      doppelklick(nackte_liste.viewport(), zeile);
+                                      speichere(gleich_gross);
+                                  }};
+    const Nutzeraktion liste_klick{"bare list: click", an_der_nackten_liste,
+                                   [&] { klick(nackte_liste.viewport(), zeile_nackt()); }};
+    const Nutzeraktion liste_doppelklick{"bare list: double click, save", an_der_nackten_liste, [&] {
+                                             doppelklick(nackte_liste.viewport(), zeile_nackt());
+                                             speichere(gleich_gross);
+                                         }};
+
+    struct Messung {
+        Nutzeraktion was;
+        std::vector<Nutzeraktion> boeden;
+        bool mit_pausen;
+        double hoechstens;  // the goal for the first floor, 0 for none
+    };
+    const Messung messungen[] = {
+        {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 1.2},
+        {{"title choice", im_ersten_feld,
+          [&] {
+              klicke_fach();
+              doppelklicke_titel();
+          }},
+         {liste_wahl},
+         true,
+         1.2},
+        {{"subject click", im_ersten_feld, klicke_fach}, {liste_klick}, false, 0},
+        {{"double click", im_ersten_feld, doppelklicke_titel}, {liste_doppelklick}, true, 0},
+        {{"option click", im_ersten_feld, klicke_option}, {r2}, true, 0},
+    };
 
     std::printf(
         "\nAs the window receives them (press, double click, release, focus, repaint); medians of %d\n"
-        "samples with the pauses off, %d with them on. R1: a key into a bare line edit with its repaint;\n"
-        "R2: R1 plus one durable save of a file of the history's size (20 entries). \"/ R2\": over two\n"
-        "samples in both orders, the actions' time over the references'.\n",
+        "samples with the pauses off, %d with them on. Each action beside its floor (bare Qt widgets\n"
+        "and the one save); \"/ floor\": over two samples in both orders, the action's time over the\n"
+        "floor's.\n",
         proben_ohne_pausen, proben_mit_pausen);
-    std::printf("%-13s | %8s %8s %7s %7s %7s %7s | %8s %8s %7s %7s %7s %6s %6s %6s\n", "", "pauses", "on: ms",
-                "x asked", "CPU ms", "paints", "Mpx", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "/ R2",
+    std::printf("%-14s | %7s %8s %7s | %8s %8s %7s %7s %7s | %-37s %8s %7s %6s %6s\n", "", "pauses", "on: ms",
+                "x asked", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "floor", "floor ms", "/ floor",
                 "p90", "CPU");
-    std::string reihenfolgen;
-    const auto zahl = [](double wert) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.2f", wert);
-        return std::string(text);
-    };
+    std::string reihenfolgen, ziele;
     for (auto _ : state) {
-        Nutzerreihe r1_gesamt;
-        for (const Nutzeraktion& was : aktionen) {
-            WSetPausesOffForTests(false);
-            const Nutzerreihe an = miss_wie_ein_nutzer(proben_mit_pausen, zaehler, was, r1_vorher, r1, false);
-            WSetPausesOffForTests(true);
-            const Nutzerreihe aus =
-                miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, was, r1_vorher, r1, true);
-            const double asked = static_cast<double>(an.pausen_ms);
-            std::printf(
-                "%-13s | %8lld %8.1f %7.2f %7.1f %7.0f %7.2f | %8.2f %8.2f %7.2f %7.0f %7.2f %6.2f %6.2f "
-                "%6.2f\n",
-                was.name, an.pausen_ms, anteil(an.wand, 0.5), asked > 0 ? anteil(an.wand, 0.5) / asked : 0.0,
-                anteil(an.cpu, 0.5), anteil(an.malereignisse, 0.5), anteil(an.mpx, 0.5),
-                anteil(aus.wand, 0.5), anteil(aus.wand, 0.9), anteil(aus.cpu, 0.5),
-                anteil(aus.malereignisse, 0.5), anteil(aus.mpx, 0.5), anteil(aus.zu_r2, 0.5),
-                anteil(aus.zu_r2, 0.9), anteil(aus.cpu_zu_r2, 0.5));
-            state.counters[std::string(was.name) + " / R2"] = anteil(aus.zu_r2, 0.5);
-            reihenfolgen += std::string(was.name) + ": " + zahl(anteil(aus.zu_r2_aktion_zuerst, 0.5)) +
-                            " and " + zahl(anteil(aus.zu_r2_referenz_zuerst, 0.5)) + "; ";
-            for (std::size_t i = 0; i < aus.r1.size(); ++i) {
-                r1_gesamt.r1.push_back(aus.r1[i]);
-                r1_gesamt.r1_malereignisse.push_back(aus.r1_malereignisse[i]);
-                r1_gesamt.r2.push_back(aus.r2[i]);
+        for (const Messung& m : messungen) {
+            Nutzerreihe an;
+            if (m.mit_pausen) {
+                WSetPausesOffForTests(false);
+                an = miss_wie_ein_nutzer(proben_mit_pausen, zaehler, m.was, {});
+                WSetPausesOffForTests(true);
             }
+            const Nutzerreihe aus = miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, m.was, m.boeden);
+            const double asked = static_cast<double>(an.pausen_ms);
+            const double x_asked = asked > 0 ? anteil(an.wand, 0.5) / asked : 0.0;
+            for (std::size_t b = 0; b < m.boeden.size(); ++b) {
+                const auto& boden = aus.boeden[b];
+                if (b == 0)
+                    std::printf("%-14s | %7lld %8.1f %7.2f | %8.2f %8.2f %7.2f %7.0f %7.2f | ", m.was.name,
+                                an.pausen_ms, m.mit_pausen ? anteil(an.wand, 0.5) : 0.0, x_asked,
+                                anteil(aus.wand, 0.5), anteil(aus.wand, 0.9), anteil(aus.cpu, 0.5),
+                                anteil(aus.malereignisse, 0.5), anteil(aus.mpx, 0.5));
+                else
+                    std::printf("%-14s | %7s %8s %7s | %8s %8s %7s %7s %7s | ", "", "", "", "", "", "", "",
+                                "", "");
+                std::printf("%-37s %8.3f %7.2f %6.2f %6.2f\n", m.boeden[b].name, anteil(boden.wand, 0.5),
+                            anteil(boden.zu_boden, 0.5), anteil(boden.zu_boden, 0.9),
+                            anteil(boden.cpu_zu_boden, 0.5));
+                state.counters[std::string(m.was.name) + " / " + m.boeden[b].name] =
+                    anteil(boden.zu_boden, 0.5);
+                reihenfolgen += std::string(m.was.name) + " / " + m.boeden[b].name + ": " +
+                                zahl(anteil(boden.aktion_zuerst, 0.5)) + " and " +
+                                zahl(anteil(boden.boden_zuerst, 0.5)) + "; ";
+            }
+            if (m.hoechstens > 0)
+                ziele += std::string("  ") + m.was.name + " / " + m.boeden[0].name + ": " +
+                         ziel(anteil(aus.boeden[0].zu_boden, 0.5), m.hoechstens) + "\n";
+            if (m.mit_pausen && std::string(m.was.name) == "title choice")
+                ziele += "  title choice with its pauses / the pauses: " + ziel(x_asked, 1.15) + "\n";
         }
-        std::printf("R1 %.3f ms with %.0f paint events, R2 %.3f ms (medians over all samples)\n",
-                    anteil(r1_gesamt.r1, 0.5), anteil(r1_gesamt.r1_malereignisse, 0.5),
-                    anteil(r1_gesamt.r2, 0.5));
-        std::printf("/ R2 per sample, action first and reference first (medians): %s\n",
-                    reihenfolgen.c_str());
+        std::printf("/ floor per sample, action first and floor first (medians): %s\n", reihenfolgen.c_str());
     }
-    std::printf(
-        "targets: title choice with pauses <= 1.15 x its 350 ms, option click <= 1.15 x its 150 ms; "
-        "pauses off: a choice <= 3 x R2, a keystroke <= 1.3 x R2 (medians)\n\n");
+    std::printf("goals (medians):\n%s\n", ziele.c_str());
     WSetPausesOffForTests(true);
     QFile::remove("nmrl_log.log");
     QFile::remove("referenz.log");

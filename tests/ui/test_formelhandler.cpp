@@ -1,9 +1,14 @@
 // The handlers of the formula area, driven as a user drives them: keys typed one by one into the
 // real boxes, clicks on the option and sign buttons.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <algorithm>
+#include <memory>
 
 #include "platform/wpause.h"
 #include "tests/ui/formel_test.h"
@@ -96,6 +101,36 @@ TEST_F(Formelhandler, AKeyRepaintsTheBoxesItChangesAndNothingBehindThem) {
     for (const auto& [objekt, anzahl] : protokoll.gemalt)
         EXPECT_TRUE(qobject_cast<const QLineEdit*>(objekt))
             << objekt->metaObject()->className() << " " << objekt->objectName().toStdString() << " painted";
+}
+
+// Each key's run writes the box back, and a text the program sets ends the box's undo history:
+// after typing, the context menu's "Undo" is greyed out and Ctrl+Z changes nothing, in the box
+// typed in and in the result.
+TEST_F(Formelhandler, AfterTypingUndoIsGreyedOutAsTheRunWritesTheBoxBack) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(f.textb_parameter_3, "30");
+    tippe(f.textb_parameter_1, "10");
+    verarbeite_ereignisse();
+    for (WTextBox* box : {f.textb_parameter_1, f.textb_parameter_3, f.textb_ergebnis}) {
+        auto* feld = qobject_cast<QLineEdit*>(box->qt_widget());
+        ASSERT_NE(feld, nullptr);
+        const std::unique_ptr<QMenu> menue(feld->createStandardContextMenu());
+        // The menu's entry that names the undo shortcut, in whatever language Qt speaks.
+        const QString kurz = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+        const QList<QAction*> eintraege = menue->actions();
+        const auto rueckgaengig = std::find_if(eintraege.begin(), eintraege.end(),
+                                               [&](const QAction* a) { return a->text().endsWith(kurz); });
+        // A read-only box offers no "Undo" at all.
+        ASSERT_EQ(rueckgaengig == eintraege.end(), feld->isReadOnly()) << box->GetText().qt().toStdString();
+        if (rueckgaengig != eintraege.end()) {
+            EXPECT_FALSE((*rueckgaengig)->isEnabled()) << box->GetText().qt().toStdString();
+        }
+        EXPECT_FALSE(feld->isRedoAvailable());
+    }
+    const WString vorher = f.textb_parameter_1->GetText();
+    taste(f.textb_parameter_1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.textb_parameter_1->GetText(), vorher);
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");
 }
 
 // With no parameter decimals the comma stays and what follows it is cut: "12,7" reads 12, never

@@ -1,6 +1,7 @@
 // The list panel: subject buttons, the scroll bar's layouts, and the reset button.
 #include "resources/programm_symbole.h"
 #include "tests/ui/fixture.h"
+#include "tests/ui/malprotokoll.h"
 
 namespace {
 
@@ -50,6 +51,25 @@ TEST_F(Listenfeld, EachSubjectButtonShowsOnlyItsList) {
     klicke(f.cb_chemie);
     klicke(f.cb_informatik);
     EXPECT_EQ(sichtbar(f), "Informatik@120");
+}
+
+// A click on the button of the subject shown leaves its list as it is: it is not hidden and shown
+// again, which repainted the list and everything behind it.
+TEST_F(Listenfeld, TheShownSubjectsButtonRepaintsNotItsList) {
+    Form1_Numarel& f = hauptform();
+    f.qt_widget()->window()->show();
+    klicke(f.cb_physik);
+    verarbeite_ereignisse();
+    Malprotokoll protokoll;
+    klicke(f.cb_physik);
+    verarbeite_ereignisse();
+    EXPECT_EQ(sichtbar(f), "Physik@120");
+    EXPECT_EQ(protokoll.von(f.lb_physik->qt_widget()), 0);
+    EXPECT_EQ(protokoll.von(f.label_physik->qt_widget()), 0);
+    klicke(f.cb_chemie);
+    verarbeite_ereignisse();
+    EXPECT_EQ(sichtbar(f), "Chemie@120");
+    EXPECT_GT(protokoll.von(f.lb_chemie->qt_widget()), 0);
 }
 
 TEST_F(Listenfeld, ScrollBarKeysLayThreeListsOutBelowEachOther) {

@@ -2,7 +2,6 @@
 // and the icons it leaves for later are the style's own once drawn.
 #include <link.h>
 
-#include <QBackingStore>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -17,13 +16,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/wqt_einrichtung.h"
+#include "tests/ui/bildvergleich.h"
 #include "tests/ui/fixture.h"
 
 namespace {
 
 class QtEinrichtung : public FensterTest {};
+
+using bildvergleich::gezeigt;
+using bildvergleich::groesster_unterschied;
+using bildvergleich::neu_gemalt;
+using bildvergleich::unterschiede;
 
 int geladene_bildformate() {
     int anzahl = 0;
@@ -73,10 +79,12 @@ TEST_F(QtEinrichtung, AnIconLeftForLaterIsTheStylesOwnOnceDrawn) {
     }
 }
 
-// The widget drawn onto the window's colour, at `massstab`.
-QImage gemalt(QWidget* widget, qreal massstab = 1) {
-    QImage bild(widget->size() * massstab, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(QColor(255, 255, 204));
+// The widget drawn onto its window's colour, on a device of pixel ratio `faktor`, or through a
+// painter that scales by `massstab`.
+QImage gemalt(QWidget* widget, qreal faktor = 1, qreal massstab = 1) {
+    QImage bild(widget->size() * faktor * massstab, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(faktor);
+    bild.fill(widget->window()->palette().color(QPalette::Window));
     QPainter maler(&bild);
     maler.scale(massstab, massstab);
     widget->render(&maler, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -84,25 +92,10 @@ QImage gemalt(QWidget* widget, qreal massstab = 1) {
     return bild;
 }
 
-// The largest difference of one colour channel between two pictures of one size, 256 for sizes
-// that differ.
-int groesster_unterschied(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return 256;
-    int groesster = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            groesster = std::max({groesster, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                  std::abs(qBlue(p) - qBlue(q))});
-        }
-    return groesster;
-}
-
-// The application style keeps the frames of line edits and group boxes once drawn. Each state,
-// colour, size and title still draws what the desktop style draws (kept drawings blend once more,
-// so an antialiased corner may differ by one level), and a scaled painter, which a kept pixmap
-// would blur, gets the style's own drawing.
+// The application style keeps the frames of line edits and group boxes once drawn, at the
+// device's pixel ratio too. Each state, colour, size and title still draws what the desktop style
+// draws (kept drawings blend once more, so an antialiased pixel may differ by a level), and a
+// painter that scales on its own, which a kept pixmap would blur, gets the style's own drawing.
 TEST_F(QtEinrichtung, KeptFramesDrawWhatTheStyleDraws) {
     auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_NE(proxy, nullptr);
@@ -129,6 +122,7 @@ TEST_F(QtEinrichtung, KeptFramesDrawWhatTheStyleDraws) {
         {"grey", {105, 23}, {200, 120}, QColor(192, 192, 192), false, ""},
         {"grey, read-only, titled", {105, 23}, {200, 120}, QColor(192, 192, 192), true, "Formel"},
         {"back to white", {105, 23}, {200, 120}, Qt::white, false, "Formel"},
+        {"tall, with a long middle", {105, 90}, {300, 700}, Qt::white, false, "Formel"},
     };
     for (const Fall& fall : faelle) {
         for (QLineEdit* f : {feld, feld_zwilling}) {
@@ -143,52 +137,24 @@ TEST_F(QtEinrichtung, KeptFramesDrawWhatTheStyleDraws) {
             g->resize(fall.gruppengroesse);
             g->setTitle(fall.titel);
         }
-        EXPECT_LE(groesster_unterschied(gemalt(feld), gemalt(feld_zwilling)), 1) << fall.was;
-        EXPECT_LE(groesster_unterschied(gemalt(gruppe), gemalt(gruppe_zwilling)), 1) << fall.was;
-        EXPECT_EQ(gemalt(feld, 2.5), gemalt(feld_zwilling, 2.5)) << fall.was;
-        EXPECT_EQ(gemalt(gruppe, 1.5), gemalt(gruppe_zwilling, 1.5)) << fall.was;
+        for (const qreal faktor : {1.0, 1.5, 2.0}) {
+            EXPECT_LE(groesster_unterschied(gemalt(feld, faktor), gemalt(feld_zwilling, faktor)), 1)
+                << fall.was << " at " << faktor;
+            EXPECT_LE(groesster_unterschied(gemalt(gruppe, faktor), gemalt(gruppe_zwilling, faktor)), 1)
+                << fall.was << " at " << faktor;
+        }
+        EXPECT_EQ(gemalt(feld, 1, 2.5), gemalt(feld_zwilling, 1, 2.5)) << fall.was;
+        EXPECT_EQ(gemalt(gruppe, 1, 1.5), gemalt(gruppe_zwilling, 1, 1.5)) << fall.was;
     }
 }
 
-// What the offscreen window shows: its backing store's image.
-QImage& gezeigt(QWidget& fenster) {
-    auto* bild = dynamic_cast<QImage*>(fenster.backingStore()->paintDevice());
-    EXPECT_NE(bild, nullptr);
-    static QImage leer;
-    return bild ? *bild : leer;
-}
-
-// The window's picture wiped, then the whole window painted again as Qt paints it.
-void neu_gemalt(QWidget& fenster) {
-    gezeigt(fenster).fill(Qt::magenta);
-    fenster.update();
-    for (QWidget* kind : fenster.findChildren<QWidget*>()) kind->update();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-// Where two pictures of one size differ: the count of pixels and the first of them.
-std::string unterschiede(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return "sizes differ";
-    int anzahl = 0;
-    QPoint erste;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && anzahl++ == 0)
-                erste = QPoint(x, y);
-    if (anzahl == 0)
-        return "";
-    return std::to_string(anzahl) + " pixels, the first at " + std::to_string(erste.x()) + "," +
-           std::to_string(erste.y()) + ": " + QColor(a.pixel(erste)).name().toStdString() + " against " +
-           QColor(b.pixel(erste)).name().toStdString();
-}
-
-// A box on the window's colour and on group boxes, laid out as the dialog templates lay them out
-// (the group box a sibling below the boxes), paints what lies behind its corners itself once it
-// has been painted, and Qt no longer paints behind it: after the window's picture is wiped and
-// the window repainted, every pixel is as Qt first composed it, the corners included. A box that
-// another widget overlaps, and one whose surroundings change so, leaves its background to Qt.
-TEST_F(QtEinrichtung, ABoxPaintsWhatLiesBehindItsCornersAsQtWould) {
+// A line edit fills its see-through corners itself with the colour behind it and is opaque to
+// Qt. Laid out as the dialog templates lay boxes out (a group box a sibling below them), on a
+// container that fills its own colour, framed and not, with a translucent base, under a label:
+// after the window's picture is wiped and the window repainted, every pixel is as first painted,
+// so no corner is left to an old picture; and every pixel is within 3 levels of what Qt paints
+// with the desktop style alone, which composes the corners from what lies behind.
+TEST_F(QtEinrichtung, ALineEditFillsItsCornersAndNothingIsStale) {
     QWidget fenster;
     fenster.resize(420, 260);
     QPalette farben = fenster.palette();
@@ -199,53 +165,83 @@ TEST_F(QtEinrichtung, ABoxPaintsWhatLiesBehindItsCornersAsQtWould) {
     client->setGeometry(0, 0, 420, 260);
     auto* gruppe = new QGroupBox(client);
     gruppe->setGeometry(10, 10, 250, 200);
+    auto* gefuellt = new QWidget(client);
+    gefuellt->setGeometry(280, 160, 130, 90);
+    QPalette anders = gefuellt->palette();
+    anders.setColor(QPalette::Window, QColor(40, 90, 160));
+    gefuellt->setPalette(anders);
+    gefuellt->setAutoFillBackground(true);
     struct Box {
         const char* was;
+        QWidget* eltern;
         QRect wo;
-        bool deckend;
+        bool rahmen = true;
+        bool durchscheinend = false;
     };
     const Box boxen[] = {
-        {"inside the group box", {40, 40, 105, 23}, true},
-        {"across the group box's edge", {5, 100, 105, 23}, true},
-        {"on the window alone", {290, 40, 105, 23}, true},
-        {"under a label", {290, 120, 105, 23}, false},
+        {"inside the group box", client, {40, 40, 105, 23}},
+        {"across the group box's edge", client, {5, 100, 105, 23}},
+        {"on the window alone", client, {290, 40, 105, 23}},
+        {"under a label", client, {290, 120, 105, 23}},
+        {"without a frame", client, {40, 150, 105, 23}, false},
+        {"with a translucent base", client, {290, 80, 105, 23}, true, true},
+        {"on a container with its own colour", gefuellt, {10, 30, 105, 23}},
     };
     std::vector<QLineEdit*> felder;
     for (const Box& box : boxen) {
-        auto* feld = new QLineEdit(QString::fromUtf8(box.was).left(6), client);
+        auto* feld = new QLineEdit(QString::fromUtf8(box.was).left(6), box.eltern);
         feld->setGeometry(box.wo);
+        feld->setFrame(box.rahmen);
+        if (box.durchscheinend) {
+            QPalette basis = feld->palette();
+            basis.setColor(QPalette::Base, QColor(255, 0, 0, 90));
+            feld->setPalette(basis);
+        }
         felder.push_back(feld);
     }
     auto* label = new QLabel(QStringLiteral("Label"), client);
     label->setGeometry(380, 110, 30, 20);
     fenster.show();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    const QImage wie_qt = gezeigt(fenster).copy();
     for (std::size_t i = 0; i < felder.size(); ++i)
-        EXPECT_EQ(felder[i]->testAttribute(Qt::WA_OpaquePaintEvent), boxen[i].deckend) << boxen[i].was;
+        EXPECT_TRUE(felder[i]->testAttribute(Qt::WA_OpaquePaintEvent)) << boxen[i].was;
+    const QImage zuerst = gezeigt(fenster).copy();
 
     neu_gemalt(fenster);
-    EXPECT_EQ(unterschiede(gezeigt(fenster), wie_qt), "");
+    EXPECT_EQ(unterschiede(gezeigt(fenster), zuerst), "");
 
-    // The group box moves under the box across its edge: that box paints its corners anew, and
-    // the window shows what a fresh picture of it shows.
+    // The desktop style alone, for the whole application; then the application style again.
+    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    QApplication::setStyle(QStyleFactory::create(proxy->baseStyle()->name()));
+    for (QLineEdit* feld : felder) EXPECT_FALSE(feld->testAttribute(Qt::WA_OpaquePaintEvent));
+    neu_gemalt(fenster);
+    // Where the group box's frame line passes under the antialiased edge of the box across it,
+    // that box shows the colour behind it at a fractional scale, up to a tenth of the way to the
+    // line's colour; the dialog templates place no box across a frame line.
+    QImage allein = gezeigt(fenster).copy();
+    allein.setDevicePixelRatio(1);
+    const qreal faktor = fenster.devicePixelRatio();
+    const QRect kante(felder[1]->geometry().topLeft() * faktor, felder[1]->size() * faktor);
+    EXPECT_EQ(unterschiede(allein.copy(kante), zuerst.copy(kante), 12), "");
+    QPainter uebertrage(&allein);
+    uebertrage.setCompositionMode(QPainter::CompositionMode_Source);
+    QImage box = zuerst.copy(kante);
+    box.setDevicePixelRatio(1);
+    uebertrage.drawImage(kante.topLeft(), box);
+    uebertrage.end();
+    EXPECT_EQ(unterschiede(allein, zuerst, 3), "");
+    w_richte_qt_ein();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+
+    // The group box moves under the box across its edge, a label over another box: the window
+    // shows what a fresh picture of it shows.
     gruppe->move(20, 10);
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    EXPECT_EQ(
-        unterschiede(gezeigt(fenster), fenster.grab().toImage().convertToFormat(gezeigt(fenster).format())),
-        "");
-    gruppe->move(10, 10);
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    EXPECT_EQ(unterschiede(gezeigt(fenster), wie_qt), "");
-
-    // The label now overlaps a box that was opaque: from its next paint on Qt paints behind it.
     label->setGeometry(380, 35, 30, 20);
-    felder[2]->update();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    EXPECT_FALSE(felder[2]->testAttribute(Qt::WA_OpaquePaintEvent));
-    const QImage mit_label = gezeigt(fenster).copy();
+    const QImage bewegt = gezeigt(fenster).copy();
     neu_gemalt(fenster);
-    EXPECT_EQ(unterschiede(gezeigt(fenster), mit_label), "");
+    EXPECT_EQ(unterschiede(gezeigt(fenster), bewegt), "");
 }
 
 TEST_F(QtEinrichtung, SettingUpTwiceKeepsTheOneStyle) {
