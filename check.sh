@@ -17,11 +17,8 @@ fi
 echo "== format"
 tools/pruefe_format.sh
 
-# No include reaches a layer above its own (README, Layout).
-echo "== layers"
-tools/pruefe_schichten.sh
-
-# Every unit text of the labels stands once, in formula_core/einheiten.h.
+# Every unit text of the labels stands once, in formula_core/einheiten.h. The layer check reads the
+# build's compile commands, so ctest runs it after the build (tests/CMakeLists.txt).
 echo "== units"
 tools/pruefe_einheiten.sh
 

@@ -1,7 +1,8 @@
 #pragma once
 // The unit texts of the row labels, each once: a text that more than one group shows stands here, and
 // a topic file names it (METER) instead of spelling it out. tools/pruefe_einheiten.sh rejects a unit
-// text in formulas/ that this header holds, and a constant of that name or text declared elsewhere.
+// text in formulas/ that this header holds, and a constant, array or macro of that name or text
+// elsewhere.
 
 // Length, area, volume, angle
 inline constexpr const char* METER = " ( m )";

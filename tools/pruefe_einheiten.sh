@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the unit texts of the row labels stand once, in formula_core/einheiten.h: names every
 # line of formulas/ or formula_core/ that spells out a unit text the header holds, declares a
-# constant of a name the header holds (it would shadow the shared one), or spells out a unit text the
-# header lacks although another line spells it too. Fails when it names one. Run it from anywhere:
+# constant or constant array of a name the header holds or defines a macro of it (either would
+# shadow the shared one), or spells out a unit text the header lacks although another line spells
+# it too. Fails when it names one. Run it from anywhere:
 # ./tools/pruefe_einheiten.sh [FOLDER]   (FOLDER: the tree to check, the repository by default)
 #
 # A unit text is a string literal of the form " ( ... )". Lines that are comments are not read.
@@ -55,11 +56,20 @@ awk -v kopf="$kopf" '
         anzahl[text]++
       }
     }
+    # A macro of a shared name turns every later use of it in the file into something else.
+    if (match(zeile, /^[ \t]*#[ \t]*define[ \t]+[A-Za-z_][A-Za-z_0-9]*/)) {
+      makro = substr(zeile, RSTART, RLENGTH)
+      sub(/.*[ \t]/, "", makro)
+      if (makro in geteilt) {
+        printf "%s:%d: defines %s, which shadows the unit of %s\n", FILENAME, FNR, makro, kopf
+        fehler++
+      }
+    }
     rest = zeile
-    while (match(rest, /(constexpr|const)[^=;{(]*[ *&][A-Za-z_][A-Za-z_0-9]*[ \t]*(=|\{)/)) {
+    while (match(rest, /(constexpr|const)[^=;{(]*[ *&][A-Za-z_][A-Za-z_0-9]*[ \t]*(\[[^]]*\][ \t]*)*(=|\{)/)) {
       deklaration = substr(rest, RSTART, RLENGTH)
       rest = substr(rest, RSTART + RLENGTH)
-      sub(/[ \t]*(=|\{)$/, "", deklaration)
+      sub(/[ \t]*(\[[^]]*\][ \t]*)*(=|\{)$/, "", deklaration)
       sub(/.*[ *&]/, "", deklaration)
       if (deklaration in geteilt) {
         printf "%s:%d: declares %s, which shadows the unit of %s\n", FILENAME, FNR, deklaration, kopf

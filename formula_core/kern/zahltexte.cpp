@@ -51,8 +51,12 @@ std::string festkomma(double wert, int stellen) {
         ++ganze;
     std::string ergebnis = std::signbit(wert) ? "-" : "";
     ergebnis += ziffern.substr(0, ganze);
-    if (stellen > 0)
-        ergebnis += "." + ziffern.substr(ganze);
+    // Appended piece by piece: "." + a temporary string inserts at its front, which GCC 12 at -O3
+    // takes for an overlapping copy (a false -Wrestrict).
+    if (stellen > 0) {
+        ergebnis += '.';
+        ergebnis.append(ziffern, ganze);
+    }
     return ergebnis;
 }
 

@@ -3,7 +3,8 @@
 // at 5.5 px per ex; "a" struck by a thin dashed line; "a" cut off at the drawing's edge. The naming
 // check on a triangle's orthocentre H labelled beside side a, as a drawing once had it; on a face A with
 // its height h, bottom edge a and hidden corner P, each labelled beside it; on a triangle's apex C
-// labelled beside it, nearer the side ending there than the corner; and on "a" far below its line.
+// labelled beside it, nearer the side ending there than the corner; on "a" far below its line; and on
+// "a" between its line and a nearer line without an id.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -113,6 +114,19 @@ TEST(Benennung, BeschriftungFernVomEigenenElementWirdGenannt) {
     const std::string text = benennungs_meldung(zeichnung("benennung_fern"), groesse);
     EXPECT_NE(text.find("label \"a\" (glyph box"), std::string::npos) << text;
     EXPECT_NE(text.find(", farther than 8.00 px"), std::string::npos) << text;
+}
+
+// A shape without an id competes as a named one does; hidden, it draws nothing and does not.
+TEST(Benennung, UnbenannteFormenStehenIhrerBeschriftungEntgegen) {
+    const std::string svg = zeichnung("benennung_unbenannt");
+    const std::string text = benennungs_meldung(svg, groesse);
+    EXPECT_NE(text.find("label \"a\" (glyph box"), std::string::npos) << text;
+    EXPECT_NE(text.find("but an unnamed <line stroke=\"#000\" stroke-width=\"1.2\" x1=\"10\" y1=\"17\""),
+              std::string::npos)
+        << text;
+    std::string verborgen = svg;
+    verborgen.replace(verborgen.find("<line stroke"), 5, "<line visibility=\"hidden\"");
+    EXPECT_NO_THROW(pruefe_benennungen(verborgen, groesse, grenzen));
 }
 
 // The source format, checked before anything is drawn.

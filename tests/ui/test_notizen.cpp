@@ -149,7 +149,10 @@ TEST_F(Notizen, AnEditedNoteKeepsLettersBeyondWindows1252) {
         tippe(f.rtb_notizen, "x");
         schliesse_hauptform();
         EXPECT_TRUE(lies_datei("notizen.txt").startsWith("{\\rtf1\\ansi\\ansicpg1252"));
-        EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(), "x" + text.toStdString());
+        // Joined as QStrings: "x" + a temporary std::string inserts at its front, which GCC 12 at -O3
+        // takes for an overlapping copy (a false -Wrestrict).
+        EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(),
+                  (QStringLiteral("x") + text).toStdString());
         schliesse_hauptform();
     }
 }

@@ -10,69 +10,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/zeichnung_lesen.h"
 
 namespace {
-
-struct Beschriftung {
-    Tag oeffnend;
-    std::size_t ende = 0;  // one past its closing tag
-    std::string tex, nennt;
-    bool hat_nennt = false;
-};
-
-struct Element {
-    Tag oeffnend;
-    std::string id;
-    bool flaeche = false;
-    bool punkt = false;  // a dot or a corner's marker
-};
-
-// The largest circle that still marks a point rather than draws a circle.
-constexpr double punkt_radius = 2.0;
-
-struct Gelesen {
-    std::vector<Beschriftung> beschriftungen;
-    std::map<std::string, Element> elemente;  // every shape with an id, by id
-    std::string fehler;
-};
-
-bool ist_form(const std::string& name) {
-    static const std::set<std::string> formen{"circle", "line", "polyline", "polygon", "path", "rect"};
-    return formen.count(name) != 0;
-}
-
-// The labels, and the ids outside the labels (MathJax's glyphs inside a label are not the drawing's).
-Gelesen lies(const std::string& svg) {
-    Gelesen g;
-    std::set<std::string> ids;
-    int in_beschriftung = 0;  // depth of open tags inside a label, 0 outside
-    for (const Tag& t : tags(svg)) {
-        if (in_beschriftung > 0) {
-            if (!t.schliessend)
-                in_beschriftung += t.selbst ? 0 : 1;
-            else if (--in_beschriftung == 0)
-                g.beschriftungen.back().ende = t.ende;
-            continue;
-        }
-        if (t.schliessend)
-            continue;
-        const std::string id = attribut(svg, t, "id");
-        const bool doppelt = hat_attribut(svg, t, "id") && !ids.insert(id).second;
-        if (doppelt)
-            g.fehler += "\n  id \"" + id + "\" stands twice";
-        if (t.name == "g" && hat_attribut(svg, t, "data-tex")) {
-            g.beschriftungen.push_back({t, t.ende, lesbar(attribut(svg, t, "data-tex")),
-                                        attribut(svg, t, "data-nennt"), hat_attribut(svg, t, "data-nennt")});
-            if (!t.selbst)
-                in_beschriftung = 1;
-        } else if (!id.empty() && !doppelt && ist_form(t.name)) {
-            g.elemente[id] = {t, id, attribut(svg, t, "data-flaeche") == "1",
-                              t.name == "circle" && std::atof(attribut(svg, t, "r").c_str()) <= punkt_radius};
-        }
-    }
-    return g;
-}
 
 std::string ohne_attribut(std::string text, const std::string& name) {
     const std::string muster = " " + name + "=\"";
@@ -82,17 +23,24 @@ std::string ohne_attribut(std::string text, const std::string& name) {
     return text;
 }
 
-// svg without its labels, with each named element drawn in black even where it is hidden, and with an
-// area filled when `flaechen_fuellen`. Without the labels' glyphs librsvg draws each element far
-// quicker.
-std::string messbar(const std::string& svg, const Gelesen& g, const std::vector<const Element*>& elemente,
+// A shape as the measurement draws it: under its own id or, without one, under "nmrl_form_N".
+struct Gemessen {
+    const Element* e;
+    std::string id;
+    bool benannt;  // named by a label: drawn even where it is hidden
+};
+
+// svg without its labels, with each shape of `formen` drawn in black (a named one even where it is
+// hidden) under its measuring id, and with an area filled when `flaechen_fuellen`. Without the labels'
+// glyphs librsvg draws each element far quicker.
+std::string messbar(const std::string& svg, const Benennungen& g, const std::vector<Gemessen>& formen,
                     bool flaechen_fuellen) {
     struct Aenderung {
         std::size_t anfang, ende;
-        const Element* e;  // null: a label, left out
+        const Gemessen* form;  // null: a label, left out
     };
     std::vector<Aenderung> liste;
-    for (const Element* e : elemente) liste.push_back({e->oeffnend.anfang, e->oeffnend.ende, e});
+    for (const Gemessen& f : formen) liste.push_back({f.e->oeffnend.anfang, f.e->oeffnend.ende, &f});
     for (const Beschriftung& b : g.beschriftungen) liste.push_back({b.oeffnend.anfang, b.ende, nullptr});
     std::sort(liste.begin(), liste.end(),
               [](const Aenderung& a, const Aenderung& b) { return a.anfang < b.anfang; });
@@ -101,18 +49,23 @@ std::string messbar(const std::string& svg, const Gelesen& g, const std::vector<
     for (const Aenderung& a : liste) {
         aus.append(svg, bis, a.anfang - bis);
         bis = a.ende;
-        if (!a.e)
+        if (!a.form)
             continue;
-        const Element* e = a.e;
+        const Element* e = a.form->e;
         std::string text(text_von(svg, e->oeffnend));
-        std::string neu = " visibility=\"visible\"";
-        text = ohne_attribut(text, "visibility");
+        std::string neu;
+        if (e->id.empty())
+            neu += " id=\"" + a.form->id + "\"";
+        if (a.form->benannt) {
+            text = ohne_attribut(text, "visibility");
+            neu += " visibility=\"visible\"";
+        }
         if (const std::string strich = attribut(svg, e->oeffnend, "stroke");
             !strich.empty() && strich != "none") {
             text = ohne_attribut(text, "stroke");
             neu += " stroke=\"#000\"";
         }
-        if (flaechen_fuellen && e->flaeche) {
+        if (flaechen_fuellen && e->art == ElementArt::flaeche) {
             text = ohne_attribut(text, "fill");
             neu += " fill=\"#000\"";
         }
@@ -185,6 +138,12 @@ bool treffen(const std::vector<Punkt>& a, const std::vector<Punkt>& b) {
     return false;
 }
 
+// A shape's tag for a message, cut where it grows long.
+std::string kurz(std::string_view tag) {
+    constexpr std::size_t hoechstens = 90;
+    return tag.size() <= hoechstens ? std::string(tag) : std::string(tag.substr(0, hoechstens)) + "...";
+}
+
 std::string px(double wert) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f px", wert);
@@ -194,41 +153,49 @@ std::string px(double wert) {
 }  // namespace
 
 double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
-    Gelesen g = lies(svg);
-    std::string& fehler = g.fehler;
-    std::vector<const Element*> benannt;
+    const Benennungen g = lies_benennungen(svg);
+    std::string fehler = g.fehler;
+    std::set<std::string> benannt;
     for (const Beschriftung& b : g.beschriftungen) {
         const std::string ort = "label \"" + b.tex + "\"";
-        if (!b.hat_nennt) {
+        if (!b.hat_nennt)
             fehler += "\n  " + ort + " has no data-nennt";
-            continue;
-        }
-        const auto e = g.elemente.find(b.nennt);
-        if (e == g.elemente.end())
+        else if (g.elemente.count(b.nennt) == 0)
             fehler += "\n  " + ort + " names \"" + b.nennt +
                       "\", which is no circle, line, polyline, polygon, path or rect of the drawing";
-        else if (std::find(benannt.begin(), benannt.end(), &e->second) == benannt.end())
-            benannt.push_back(&e->second);
+        else
+            benannt.insert(b.nennt);
     }
     if (!fehler.empty())
         throw std::runtime_error("label naming:" + fehler);
     if (g.beschriftungen.empty())
         return 0;
 
+    // Every drawn shape competes for nearness: the named ones, those with an id that no label names,
+    // and those without an id. A hidden shape counts only where a label names it.
+    std::vector<Gemessen> formen;
+    for (const auto& [id, e] : g.elemente) {
+        const bool genannt = benannt.count(id) != 0;
+        if (genannt || attribut(svg, e.oeffnend, "visibility") != "hidden")
+            formen.push_back({&e, id, genannt});
+    }
+    for (std::size_t i = 0; i < g.unbenannt.size(); ++i)
+        formen.push_back({&g.unbenannt[i], "nmrl_form_" + std::to_string(i), false});
+
     const FeinesRaster raster = raster_fuer(groesse, grenzen);
-    const std::string gezeichnet = messbar(svg, g, benannt, false);
-    const std::string gefuellt = messbar(svg, g, benannt, true);
     // An area counts with its region for its own labels, with its outline for the others: the labels of
     // its edges and heights stand inside it.
-    const RsvgDokument gezeichnet_dokument = lies_dokument(gezeichnet);
-    const RsvgDokument gefuellt_dokument = lies_dokument(gefuellt);
+    const RsvgDokument gezeichnet = lies_dokument(messbar(svg, g, formen, false));
+    const RsvgDokument gefuellt = lies_dokument(messbar(svg, g, formen, true));
     std::map<std::string, std::vector<Punkt>> als_nachbar, als_eigenes;
-    for (const Element* e : benannt) {
-        als_nachbar[e->id] = tinte_von(gezeichnet_dokument.get(), e->id, raster);
-        als_eigenes[e->id] =
-            e->flaeche ? tinte_von(gefuellt_dokument.get(), e->id, raster) : als_nachbar[e->id];
-        if (als_eigenes[e->id].empty())
-            fehler += "\n  element \"" + e->id + "\" draws nothing";
+    for (const Gemessen& f : formen) {
+        als_nachbar[f.id] = tinte_von(gezeichnet.get(), f.id, raster);
+        if (!f.benannt)
+            continue;
+        als_eigenes[f.id] =
+            f.e->art == ElementArt::flaeche ? tinte_von(gefuellt.get(), f.id, raster) : als_nachbar[f.id];
+        if (als_eigenes[f.id].empty())
+            fehler += "\n  element \"" + f.id + "\" draws nothing";
     }
 
     std::vector<Tag> oeffnend;
@@ -242,25 +209,28 @@ double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const Gro
     for (std::size_t i = 0; i < g.beschriftungen.size(); ++i) {
         const Beschriftung& b = g.beschriftungen[i];
         const Kasten k = glyphen_kasten(dokument.get(), "#" + ids[i], raster.rahmen, raster.f);
-        if (k.leer() || als_eigenes[b.nennt].empty())
+        const std::vector<Punkt>& eigenes = als_eigenes[b.nennt];
+        if (k.leer() || eigenes.empty())
             continue;  // the label check names a label that draws nothing
-        const double eigen = abstand(als_eigenes[b.nennt], k);
+        const double eigen = abstand(eigenes, k);
         weitester = std::max(weitester, eigen);
         const std::string ort = "label \"" + b.tex + "\" (glyph box " + als_pixel(k) + ") names \"" +
                                 b.nennt + "\" at " + px(eigen);
         if (eigen > benennung_hoechstens_px)
             fehler += "\n  " + ort + ", farther than " + px(benennung_hoechstens_px);
-        for (const Element* e : benannt) {
-            if (e->id == b.nennt)
+        const bool ist_punkt = g.elemente.at(b.nennt).art == ElementArt::punkt;
+        for (const Gemessen& f : formen) {
+            if (f.id == b.nennt)
                 continue;
-            const double d = abstand(als_nachbar[e->id], k);
+            const std::vector<Punkt>& tinte = als_nachbar[f.id];
+            const double d = abstand(tinte, k);
             if (d >= eigen - benennung_toleranz_px)
                 continue;
-            const bool ist_punkt = g.elemente.at(b.nennt).punkt;
-            if ((ist_punkt || d >= eigen - benennung_toleranz_treffend_px) &&
-                treffen(als_eigenes[b.nennt], als_nachbar[e->id]))
+            if ((ist_punkt || d >= eigen - benennung_toleranz_treffend_px) && treffen(eigenes, tinte))
                 continue;
-            fehler += "\n  " + ort + ", but \"" + e->id + "\" is nearer at " + px(d);
+            const std::string wer =
+                f.e->id.empty() ? "an unnamed " + kurz(text_von(svg, f.e->oeffnend)) : "\"" + f.id + "\"";
+            fehler += "\n  " + ort + ", but " + wer + " is nearer at " + px(d);
         }
     }
     if (!fehler.empty())

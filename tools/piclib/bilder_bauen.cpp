@@ -101,6 +101,22 @@ GrauBild gespeichert(GrauBild bild, DibFormat format) {
     return bild;
 }
 
+// The label checks of a drawing. Their findings are gathered for all drawings before the build stops,
+// so that one run names them all.
+void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, BildGroesse groesse,
+                      const GroessenGrenzen& g, std::string& befunde) {
+    try {
+        pruefe_und_melde_beschriftungen(schluessel, svg, groesse, g);
+    } catch (const std::exception& e) {
+        befunde += "\npicture " + schluessel + ": " + e.what();
+    }
+    try {
+        pruefe_und_melde_benennungen(schluessel, svg, groesse, g);
+    } catch (const std::exception& e) {
+        befunde += "\npicture " + schluessel + ": " + e.what();
+    }
+}
+
 int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::path& aus,
           const fs::path& boegen) {
     const auto beginn = std::chrono::steady_clock::now();
@@ -111,6 +127,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
     SchriftBericht schrift(gerendert_ordner);
     fs::create_directories(aus);
 
+    std::string befunde;  // of the drawing checks, all drawings' at once
     std::ostringstream platzhalter;
     platzhalter << "# Keys whose picture is still a placeholder: library, key.\n";
     std::map<std::string, int> platzhalter_zahl;
@@ -136,10 +153,8 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                     const std::string svg = lies_datei(gerendert_ordner / "svg" / (z.schluessel + ".svg"));
                     bild = rastere_svg(svg, b->second.groesse, g);
                     schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
-                    if (art == "figur") {
-                        pruefe_und_melde_beschriftungen(z.schluessel, svg, b->second.groesse, g);
-                        pruefe_und_melde_benennungen(z.schluessel, svg, b->second.groesse, g);
-                    }
+                    if (art == "figur")
+                        pruefe_zeichnung(z.schluessel, svg, b->second.groesse, g, befunde);
                 } catch (const std::exception& e) {
                     throw std::runtime_error("picture " + z.schluessel + ": " + e.what());
                 }
@@ -174,6 +189,8 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
         std::printf("piclib: %s: %zu pictures, %d placeholders, %zu bytes\n", bibliothek.c_str(),
                     zeilen.size(), platzhalter_zahl[bibliothek], blob.size());
     }
+    if (!befunde.empty())
+        throw std::runtime_error(befunde.substr(1));
     schreibe_wenn_anders(aus / "platzhalter.txt", platzhalter.str());
     schrift.pruefe(aus);
     if (!boegen.empty()) {

@@ -44,7 +44,9 @@ bool hat_attribut(const std::string& svg, const Tag& t, std::string_view name) {
 
 std::string attribut(const std::string& svg, const Tag& t, std::string_view name) {
     const std::string_view text = text_von(svg, t);
-    const std::string muster = " " + std::string(name) + "=\"";
+    // Appended, not " " + a temporary string: that inserts at its front, which GCC 12 at -O3 takes
+    // for an overlapping copy (a false -Wrestrict).
+    const std::string muster = std::string(" ").append(name).append("=\"");
     const std::size_t a = text.find(muster);
     if (a == std::string_view::npos)
         return {};

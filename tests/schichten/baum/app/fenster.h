@@ -3,4 +3,4 @@
 #include "catalogue/liste.h"
 #include "formulas/physik/groessen.h"
   #  include "app/kern/einstellungen.h"
-#include <QString>
+#include <string>

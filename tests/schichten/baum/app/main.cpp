@@ -1,0 +1,3 @@
+// clang-format off
+int symbol_anzahl();
+int main() { return symbol_anzahl() == 1 ? 0 : 1; }

@@ -1,0 +1,2 @@
+// clang-format off
+int formel_anzahl() { return 1; }

@@ -1,0 +1,95 @@
+// The kind check of every drawing's labels, run once the window's rows are known.
+//
+//   piclib_arten <rendered folder> <rows table> <stamp>
+//
+// Takes each drawing (kind figur in <rendered folder>/bilder.tsv, its SVG from svg/) with the rows of
+// every title one of whose options shows it (the table komplettliste_bauen writes), checks that each
+// label names an element of its quantity's kind (arten_pruefen.h), prints per drawing how many labels
+// a row gives a kind, and touches the stamp. Any finding stops the build, all drawings' at once.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "tools/piclib/arten_pruefen.h"
+#include "tools/piclib/tabellen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lies_datei(const fs::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein)
+        throw std::runtime_error("cannot read " + datei.string());
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
+// Per picture key the row labels of the titles showing it.
+std::map<std::string, std::vector<std::string>> zeilen_je_bild(const fs::path& tabelle) {
+    std::map<std::string, std::set<std::string>> bilder_je_titel;
+    std::map<std::string, std::vector<std::string>> zeilen_je_titel;
+    for (const auto& [nummer, zeile] : datenzeilen(tabelle.string())) {
+        const std::vector<std::string> f = felder(zeile);
+        if (f.size() < 3)
+            throw std::runtime_error(tabelle.string() + ":" + std::to_string(nummer) + ": malformed");
+        if (!f[2].empty())
+            bilder_je_titel[f[0]].insert(f[2]);
+        zeilen_je_titel[f[0]].insert(zeilen_je_titel[f[0]].end(), f.begin() + 3, f.end());
+    }
+    std::map<std::string, std::vector<std::string>> je_bild;
+    for (const auto& [titel, bilder] : bilder_je_titel)
+        for (const std::string& bild : bilder) {
+            std::vector<std::string>& z = je_bild[bild];
+            z.insert(z.end(), zeilen_je_titel[titel].begin(), zeilen_je_titel[titel].end());
+        }
+    return je_bild;
+}
+
+int pruefen(const fs::path& gerendert, const fs::path& tabelle, const fs::path& stempel) {
+    const auto zeilen = zeilen_je_bild(tabelle);
+    std::string befunde;
+    int zeichnungen = 0;
+    for (const auto& [nummer, zeile] : datenzeilen((gerendert / "bilder.tsv").string())) {
+        const std::vector<std::string> f = felder(zeile);
+        if (f.size() != 6)
+            throw std::runtime_error("bilder.tsv:" + std::to_string(nummer) + ": malformed");
+        if (f[1] != "figur")
+            continue;
+        ++zeichnungen;
+        const auto z = zeilen.find(f[0]);
+        if (z == zeilen.end()) {
+            befunde += "\ndrawing " + f[0] + ": no title shows it";
+            continue;
+        }
+        const std::string fehler = pruefe_arten(lies_datei(gerendert / "svg" / (f[0] + ".svg")), z->second);
+        if (!fehler.empty())
+            befunde += "\ndrawing " + f[0] + ": label kinds:" + fehler;
+    }
+    if (!befunde.empty())
+        throw std::runtime_error(befunde.substr(1));
+    std::ofstream(stempel) << zeichnungen << " drawings\n";
+    std::printf("piclib: the labels of %d drawings name elements of their quantities' kinds\n", zeichnungen);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: piclib_arten <rendered folder> <rows table> <stamp>\n";
+        return 2;
+    }
+    try {
+        return pruefen(argv[1], argv[2], argv[3]);
+    } catch (const std::exception& e) {
+        std::cerr << "piclib_arten: " << e.what() << '\n';
+        return 1;
+    }
+}
