@@ -5,11 +5,15 @@
 #include "platform/wapplication.h"
 
 namespace {
-// Opens a document or starts a program; on failure the "Fehler" box with the given text.
+// Opens a document or starts a program; on failure the "Fehler" box with the given text, also when
+// the failure shows only after the window has gone on (the opener's exit).
 void fuehre_aus(const char* datei, int fehlertext) {
-    WApplication anwendung;
-    if (!anwendung.Execute(datei, WString(), "", 5, nullptr))
+    const auto melde = [fehlertext] {
         WMessageBox::Info(nullptr, globale_texte(text::fehler), globale_texte(fehlertext));
+    };
+    WApplication anwendung;
+    if (!anwendung.Execute(datei, WString(), "", 5, nullptr, melde))
+        melde();
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 // A QApplication must exist before EntryPoint. Constructing an application object creates no
 // Qt object, so it may have static storage.
 
+#include <functional>
 #include <optional>
 
 #include "platform/kern/wrect.h"
@@ -34,12 +35,14 @@ class WApplication : public WEventGenerator {
     WRect GetWorkArea() const;
 
     // Opens a document with the desktop's program for it, or starts a program (wexecute.cpp).
-    // A relative document path is taken from the working directory and opened by its absolute
-    // path; a program is looked up on PATH only and started without a shell. False when the
-    // document is missing, no program is found or the start fails. `parameters` may be the null
-    // text; `showMode` and `owner` change nothing on this platform.
+    // A relative document path is taken from the working directory and handed to the desktop's
+    // opener by its absolute path; a program is looked up on PATH only and started without a
+    // shell. False when the document is missing or no program is found. Neither the opener nor the
+    // program is waited for: when it cannot be started or ends with a failure (a non-zero exit, a
+    // crash), `nach_fehlschlag` runs later from the event loop. `parameters` may be the null text;
+    // `showMode` and `owner` change nothing on this platform.
     bool Execute(const WString& file, const WString& parameters, const WString& directory, int showMode,
-                 const WObject* owner);
+                 const WObject* owner, const std::function<void()>& nach_fehlschlag = {});
 
     // Test switch: a work area to report instead of the screen's (std::nullopt: the screen's).
     // The offscreen test platform has a small screen; tests set the size they need.

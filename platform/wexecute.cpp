@@ -1,10 +1,15 @@
-// WApplication::Execute: the shell's "open" for a document or a program, without a shell.
+// WApplication::Execute: the shell's "open" for a document or a program, without a shell and
+// without waiting for the program it starts.
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <set>
 
 #include "platform/wapplication.h"
 
@@ -30,10 +35,55 @@ bool ist_programmname(const QString& datei) {
            (datei.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) || !datei.contains(QLatin1Char('.')));
 }
 
+// The programs started and still running. A QProcess that is destroyed kills its program, and a
+// browser or calculator opened from the window must outlive the window: so a running one is never
+// deleted, and the ones still running when the program ends stay behind on purpose.
+std::set<QProcess*>& laufende() {
+    static std::set<QProcess*> prozesse;
+    return prozesse;
+}
+
+// The end of a start, reported once: a start that fails shows as errorOccurred alone, a crash as
+// errorOccurred and then finished. The report always comes from the event loop, never from within
+// the start, so the caller has returned before a box about it opens.
+void beende(QProcess* prozess, bool fehlgeschlagen, const std::function<void()>& nach_fehlschlag) {
+    if (laufende().erase(prozess) == 0)
+        return;
+    prozess->deleteLater();
+    if (fehlgeschlagen && nach_fehlschlag)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), nach_fehlschlag, Qt::QueuedConnection);
+}
+
+// Starts the program with its arguments, no shell in between, and leaves it running on its own.
+void starte(const QString& programm, const QStringList& argumente, const QString& verzeichnis,
+            const std::function<void()>& nach_fehlschlag) {
+    auto* prozess = new QProcess;
+    prozess->setProgram(programm);
+    prozess->setArguments(argumente);
+    prozess->setWorkingDirectory(verzeichnis);
+    // No pipes: a program that writes after the window has ended must not die of a closed pipe.
+    prozess->setProcessChannelMode(QProcess::ForwardedChannels);
+    prozess->setInputChannelMode(QProcess::ForwardedInputChannel);
+    // A session of its own, as a detached start gives it, so that the hang-up of the terminal the
+    // window was started from does not reach it.
+    prozess->setChildProcessModifier([] { ::setsid(); });
+    laufende().insert(prozess);
+    QObject::connect(prozess, &QProcess::finished,
+                     [prozess, nach_fehlschlag](int code, QProcess::ExitStatus status) {
+                         beende(prozess, status != QProcess::NormalExit || code != 0, nach_fehlschlag);
+                     });
+    QObject::connect(prozess, &QProcess::errorOccurred,
+                     [prozess, nach_fehlschlag](QProcess::ProcessError fehler) {
+                         if (fehler == QProcess::FailedToStart)
+                             beende(prozess, true, nach_fehlschlag);
+                     });
+    prozess->start();
+}
+
 }  // namespace
 
 bool WApplication::Execute(const WString& file, const WString& parameters, const WString& directory, int,
-                           const WObject*) {
+                           const WObject*, const std::function<void()>& nach_fehlschlag) {
     QString datei = file.qt();
     datei.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (datei.isEmpty())
@@ -49,7 +99,8 @@ bool WApplication::Execute(const WString& file, const WString& parameters, const
             QStringList argumente;
             if (!parameters.IsNull() && !parameters.IsEmpty())
                 argumente << parameters.qt();
-            return QProcess::startDetached(pfad, argumente, verzeichnis);
+            starte(pfad, argumente, verzeichnis, nach_fehlschlag);
+            return true;
         }
         return false;
     }
@@ -57,5 +108,12 @@ bool WApplication::Execute(const WString& file, const WString& parameters, const
     const QFileInfo info(QDir(verzeichnis), datei);
     if (!info.isFile())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    // The desktop's opener tells by its exit whether a program took the document (xdg-open exits
+    // 3 when none is registered); Qt's own opening reports only that the opener started. The path
+    // is absolute, so it never reads as an option.
+    const QString oeffner = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (oeffner.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    starte(oeffner, {info.absoluteFilePath()}, verzeichnis, nach_fehlschlag);
+    return true;
 }

@@ -9,7 +9,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool poppler-utils dbus-daemon
-  chromium
+  chromium firefox-esr
   librsvg2-dev
   locales
   clang-format

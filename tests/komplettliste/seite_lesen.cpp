@@ -1,5 +1,6 @@
 #include "tests/komplettliste/seite_lesen.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -37,18 +38,40 @@ GeleseneZeile lies_zeile(QXmlStreamReader& r) {
 GeleseneSeite lies_seite(const QByteArray& inhalt) {
     GeleseneSeite s;
     QXmlStreamReader r(inhalt);
+    enum class Teil { davor, kopf, koerper } teil = Teil::davor;
+    int bildtiefe = 0;  // > 0 inside a picture
+    static const QRegularExpression glyphregel(
+        QStringLiteral("\\.([A-Za-z0-9_-]+)\\s*\\{\\s*d\\s*:\\s*path\\("));
     while (!r.atEnd()) {
         r.readNext();
+        if (r.isEndElement() && bildtiefe > 0)
+            --bildtiefe;
         if (!r.isStartElement())
             continue;
         const QString name = r.name().toString();
-        if (const QString id = attribut(r, "id"); !id.isEmpty()) {
-            s.ids << id;
-            if (name == QStringLiteral("symbol"))
-                s.bildsymbole << id;
+        if (bildtiefe > 0) {
+            ++bildtiefe;
+            ++s.elemente_in_bildern;
+            if (name == QStringLiteral("path") && r.attributes().hasAttribute(QStringLiteral("class")))
+                s.glyphklassen << attribut(r, "class");
         }
+        if (const QString id = attribut(r, "id"); !id.isEmpty())
+            s.ids << id;
+        if (teil == Teil::kopf && name != QStringLiteral("body"))
+            s.kopf << name;
+        if (teil == Teil::koerper && s.erstes_im_koerper.isEmpty())
+            s.erstes_im_koerper = name;
+        if (name == QStringLiteral("head"))
+            teil = Teil::kopf;
+        else if (name == QStringLiteral("body"))
+            teil = Teil::koerper;
         const QString href = attribut(r, "href");
-        if (name == QStringLiteral("html")) {
+        if (name == QStringLiteral("style")) {
+            for (const QRegularExpressionMatch& regel : glyphregel.globalMatch(r.readElementText()))
+                s.glyphregeln << regel.captured(1);
+        } else if (name == QStringLiteral("nav")) {
+            s.landmarken << attribut(r, "aria-label");
+        } else if (name == QStringLiteral("html")) {
             s.sprache = attribut(r, "lang");
         } else if (name == QStringLiteral("meta")) {
             if (r.attributes().hasAttribute(QStringLiteral("charset")))
@@ -68,6 +91,7 @@ GeleseneSeite lies_seite(const QByteArray& inhalt) {
         } else if (name == QStringLiteral("div") && hat_klasse(r, QStringLiteral("option")) &&
                    !s.faecher.empty() && !s.faecher.back().titel.empty()) {
             GeleseneOption o;
+            o.id = attribut(r, "id");
             o.nummer = attribut(r, "data-option").toInt();
             s.faecher.back().titel.back().optionen.push_back(o);
         } else if (!s.faecher.empty() && !s.faecher.back().titel.empty() &&
@@ -75,10 +99,12 @@ GeleseneSeite lies_seite(const QByteArray& inhalt) {
             GeleseneOption& o = s.faecher.back().titel.back().optionen.back();
             if (name == QStringLiteral("h4")) {
                 o.beschriftung = r.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else if (name == QStringLiteral("svg")) {
+            } else if (name == QStringLiteral("svg") && bildtiefe == 0) {
                 o.bilder << attribut(r, "data-schluessel");
-            } else if (name == QStringLiteral("use")) {
-                o.verweise << href;
+                o.namen << attribut(r, "aria-label");
+                bildtiefe = 1;
+            } else if (name == QStringLiteral("p") && hat_klasse(r, QStringLiteral("formeltext"))) {
+                o.formeltexte << r.readElementText();
             } else if (name == QStringLiteral("div") && hat_klasse(r, QStringLiteral("kein-bild"))) {
                 ++o.platzhalter;
             } else if (name == QStringLiteral("li")) {

@@ -18,9 +18,11 @@ struct GeleseneZeile {
 struct GeleseneOption {
     int nummer = -1;
     QString beschriftung;
-    QStringList bilder;    // data-schluessel of each picture
-    QStringList verweise;  // href of each <use> of a picture
-    int platzhalter = 0;   // "kein Bild" boxes
+    QString id;
+    QStringList bilder;       // data-schluessel of each picture
+    QStringList namen;        // aria-label of each picture
+    QStringList formeltexte;  // the text line beneath each picture
+    int platzhalter = 0;      // "kein Bild" boxes
     std::vector<GeleseneZeile> zeilen;
 };
 
@@ -41,8 +43,13 @@ struct GeleseneSeite {
     QString sprache, zeichensatz, generator, seitentitel;
     std::vector<GelesenesFach> faecher;
     QStringList ids;            // every id, in page order
-    QStringList interne_links;  // every href="#...", the pictures' references included
-    QStringList bildsymbole;    // ids of the picture symbols
+    QStringList interne_links;  // every href="#..."
+    QStringList kopf;           // the elements of <head>, in order
+    QString erstes_im_koerper;  // the first element of <body>
+    QStringList landmarken;     // aria-label of each <nav>, "" for one without
+    QStringList glyphregeln;    // the classes the style rules give a glyph outline (d: path)
+    QStringList glyphklassen;   // the class of every <path> in a picture that has one
+    int elemente_in_bildern = 0;
 };
 
 GeleseneSeite lies_seite(const QByteArray& inhalt);

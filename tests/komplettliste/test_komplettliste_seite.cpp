@@ -87,8 +87,6 @@ TEST_F(Komplettliste, EveryOptionShowsOnePictureOfItsKey) {
         if (const QList<QByteArray> felder = zeile.split('\t'); felder.size() == 2 && !zeile.startsWith('#'))
             platzhalter << QString::fromUtf8(felder[1]);
     ASSERT_FALSE(platzhalter.isEmpty()) << "no placeholder list at " NUMAREL_PLATZHALTER;
-    const QSet<QString> symbole(seite().bildsymbole.begin(), seite().bildsymbole.end());
-    QSet<QString> benutzt;
     for (const GelesenesFach& fach : seite().faecher)
         for (const GelesenerTitel& t : fach.titel) {
             ASSERT_FALSE(t.optionen.empty()) << t.titel.toStdString();
@@ -96,17 +94,90 @@ TEST_F(Komplettliste, EveryOptionShowsOnePictureOfItsKey) {
                 const std::string wo = t.titel.toStdString() + ", option " + std::to_string(o.nummer);
                 EXPECT_EQ(o.platzhalter, 0) << wo;
                 ASSERT_EQ(o.bilder.size(), 1) << wo;
-                ASSERT_EQ(o.verweise.size(), 1) << wo;
-                const QString& schluessel = o.bilder[0];
-                EXPECT_EQ(o.verweise[0], "#bild-" + schluessel) << wo;
-                EXPECT_TRUE(symbole.contains("bild-" + schluessel)) << wo;
-                EXPECT_FALSE(platzhalter.contains(schluessel)) << wo << ": " << schluessel.toStdString();
+                EXPECT_FALSE(platzhalter.contains(o.bilder[0])) << wo << ": " << o.bilder[0].toStdString();
                 EXPECT_EQ(o.nummer > 0, !o.beschriftung.isEmpty()) << wo;
-                benutzt << "bild-" + schluessel;
             }
         }
-    // Each picture is stored once and drawn by reference at every use.
-    EXPECT_EQ(seite().bildsymbole.size(), benutzt.size());
+    EXPECT_GT(seite().elemente_in_bildern, 0);
+}
+
+// The first screen needs nothing but the style: the head holds no picture, the body begins with the
+// header, and the glyph outlines stand once, as rules that every glyph of the pictures takes.
+TEST_F(Komplettliste, TheContentComesFirstAndEachGlyphOutlineStandsOnce) {
+    for (const QString& element : seite().kopf)
+        EXPECT_TRUE(element == "meta" || element == "title" || element == "style") << element.toStdString();
+    EXPECT_EQ(seite().erstes_im_koerper, QStringLiteral("header"));
+    const QSet<QString> regeln(seite().glyphregeln.begin(), seite().glyphregeln.end());
+    EXPECT_EQ(regeln.size(), seite().glyphregeln.size()) << "an outline defined twice";
+    const QSet<QString> benutzt(seite().glyphklassen.begin(), seite().glyphklassen.end());
+    EXPECT_EQ(benutzt, regeln) << "every glyph's class has its outline, and every outline is used";
+    EXPECT_GT(seite().glyphklassen.size(), 10 * seite().glyphregeln.size()) << "outlines are shared";
+}
+
+// Each picture is named by its formula as text, and the same text stands beneath it for the search;
+// a drawing by what it shows and the quantities it names.
+TEST_F(Komplettliste, EveryPictureIsNamedByItsFormulaAsText) {
+    std::map<QString, QString> name_von;
+    for (const GelesenesFach& fach : seite().faecher)
+        for (const GelesenerTitel& t : fach.titel)
+            for (const GeleseneOption& o : t.optionen) {
+                ASSERT_EQ(o.namen.size(), 1) << t.titel.toStdString();
+                const QString& name = o.namen[0];
+                const std::string wo = o.bilder.value(0).toStdString() + ": " + name.toStdString();
+                EXPECT_FALSE(name.isEmpty()) << wo;
+                // Nothing of the TeX source is left over.
+                for (const char* rest : {"\\", "{", "}", "^{", "_{", "Formelbild"})
+                    EXPECT_FALSE(name.contains(QString::fromUtf8(rest))) << wo;
+                EXPECT_NE(name, o.bilder.value(0)) << wo << " has no source";
+                EXPECT_EQ(o.formeltexte, o.namen) << wo;
+                if (o.bilder.value(0).endsWith("_bild")) {
+                    EXPECT_TRUE(name.startsWith("Zeichnung: ")) << wo;
+                    EXPECT_TRUE(name.contains(". Bezeichnet: ")) << wo;
+                }
+                name_von[o.bilder.value(0)] = name;
+            }
+    const std::pair<const char*, const char*> beispiele[] = {
+        {"e_1_1", "Y = Wurzel aus (B² + Z²)"},
+        {"m_55_1", "A = (a · b) / 2"},
+        {"m_57_1", "h = Wurzel aus (p · q)"},
+        {"m_102_bild",
+         "Zeichnung: regelmäßiges Vieleck, als Sechseck um den Mittelpunkt M gezeichnet, mit der "
+         "Seite, dem Inkreisradius, dem Mittelpunktswinkel und der Fläche. Bezeichnet: M, α, r₁, a, A"},
+    };
+    for (const auto& [schluessel, name] : beispiele)
+        EXPECT_EQ(name_von[schluessel].toStdString(), name) << schluessel;
+}
+
+TEST_F(Komplettliste, EveryLandmarkHasItsOwnName) {
+    QStringList erwartet = {"Inhalt"};
+    for (const char* fach : {"Mathematik", "Physik", "Chemie", "Informatik", "Biologie", "Beruf"})
+        erwartet << QStringLiteral("Titel ") + fach;
+    EXPECT_EQ(seite().landmarken, erwartet);
+}
+
+// A title's anchor is its routine's name, so a bookmark keeps its target when titles are added; a
+// routine that serves several titles gives each of them its name after the routine's. A card's
+// anchor adds the option's number.
+TEST_F(Komplettliste, EveryTitleIsAnchoredByItsRoutine) {
+    std::map<QString, int> titel_je_routine;
+    for (int fach = 1; fach <= anzahl_fachgebiete; ++fach)
+        for (int i = 0; i < umfang::titel_je_fachgebiet[fach - 1]; ++i)
+            ++titel_je_routine[QString::fromUtf8(titeltabelle(fach)[i].routine)];
+    int geprueft = 0;
+    for (int fach = 1; fach <= anzahl_fachgebiete; ++fach)
+        for (const GelesenerTitel& t : seite().faecher[fach - 1].titel) {
+            const Titelzeile* zeile = finde_titelzeile(fach, WString(t.titel));
+            ASSERT_TRUE(zeile) << t.titel.toStdString();
+            const QString routine = QString::fromUtf8(zeile->routine);
+            if (titel_je_routine[routine] == 1)
+                EXPECT_EQ(t.id, routine) << t.titel.toStdString();
+            else
+                EXPECT_TRUE(t.id.startsWith(routine + "-")) << t.id.toStdString();
+            for (const GeleseneOption& o : t.optionen)
+                EXPECT_EQ(o.id, t.id + "-" + QString::number(o.nummer)) << t.titel.toStdString();
+            ++geprueft;
+        }
+    EXPECT_EQ(geprueft, umfang::titel);
 }
 
 TEST_F(Komplettliste, EveryInternalLinkLeadsToOneElementOfThePage) {

@@ -1,12 +1,9 @@
 // The frame's own menu commands: the formula list in the browser, the calculator, the colour
 // design at activation.
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <QUrl>
 
-#include "tests/ui/browser_attrappe.h"
 #include "tests/ui/fixture.h"
 
 namespace {
@@ -16,48 +13,123 @@ class Menuebefehle : public FensterTest {
     void SetUp() override {
         FensterTest::SetUp();
         alter_pfad_ = qgetenv("PATH");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser_, "oeffne");
+        // Qt's own opening, taken when no xdg-open is on PATH, would look for these.
+        for (const char* name : {"BROWSER", "DEFAULT_BROWSER"}) {
+            alte_umgebung_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qunsetenv(name);
+        }
     }
     void TearDown() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         qputenv("PATH", alter_pfad_);
+        for (const auto& [name, wert, gesetzt] : alte_umgebung_)
+            if (gesetzt)
+                qputenv(name, wert);
         FensterTest::TearDown();
     }
-    // A program on a PATH of its own that notes its start in a file.
-    void lege_programm_an(const QString& verzeichnis, const QString& name) {
+    // A program on a PATH of its own that notes its start (its path, the number of its arguments
+    // and the first) in a file, then runs `danach` (PATH holds only the stand-ins, hence full paths).
+    void lege_programm_an(const QString& verzeichnis, const QString& name,
+                          const QByteArray& danach = "exit 0", const QByteArray& interpreter = "/bin/sh") {
         QDir().mkpath(pfad(verzeichnis));
         QFile f(pfad(verzeichnis + "/" + name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        // The mark appears whole or not at all, so the test never reads a half-written one (PATH
-        // holds only the stand-ins, hence the full path of mv).
+        // The mark appears whole or not at all, so the test never reads a half-written one.
         const QByteArray marke = pfad("gestartet").toUtf8();
-        f.write("#!/bin/sh\necho \"$0 $#\" > \"" + marke + ".neu\" && /bin/mv \"" + marke + ".neu\" \"" +
-                marke + "\"\n");
+        f.write("#!" + interpreter + "\necho \"$0 $# $1\" > \"" + marke + ".neu\" && /bin/mv \"" + marke +
+                ".neu\" \"" + marke + "\"\n" + danach + "\n");
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
-    bool warte_auf(const QString& datei) {
-        for (int i = 0; i < 200 && !QFile::exists(pfad(datei)); ++i) QThread::msleep(10);
-        return QFile::exists(pfad(datei));
+    // Runs the event loop until the condition holds (at most ten seconds).
+    template <typename Bedingung>
+    static bool warte_bis(Bedingung bedingung) {
+        for (int i = 0; i < 1000 && !bedingung(); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        return bedingung();
     }
+    // Runs the event loop for a while: the end of a stand-in that has nothing to show is handled.
+    static void lass_laufen(int ms) {
+        for (int i = 0; i < ms / 10; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+    }
+    bool warte_auf(const QString& datei) {
+        return warte_bis([&] { return QFile::exists(pfad(datei)); });
+    }
+    QString marke() const { return QString::fromUtf8(lies_datei("gestartet")).trimmed(); }
 
-    BrowserAttrappe browser_;
     QByteArray alter_pfad_;
+    std::vector<std::tuple<const char*, QByteArray, bool>> alte_umgebung_;
 };
 
-TEST_F(Menuebefehle, KomplettlisteOpensTheListOfTheWorkingDirectoryByItsPath) {
+// Ctrl+K and Ctrl+R as the user presses them, with stand-ins for the desktop's opener and the
+// calculator: the box comes when the stand-in is missing, cannot be started or exits with a failure,
+// and only then; the window goes on while the stand-in runs.
+TEST_F(Menuebefehle, AFailedOpenerOrCalculatorShowsItsBoxWithoutBlockingTheWindow) {
     Form1_Numarel& f = hauptform();
-    erwarte_meldung("Fehler", "Ein Internetbrowser muß eingerichtet sein !");
-    f.menue_komplettliste->Click();
-    EXPECT_TRUE(browser_.geoeffnet.isEmpty());
-
-    QFile liste(pfad("nmrl_alle_formeln.html"));
-    ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
-    liste.close();
-    f.menue_komplettliste->Click();
-    ASSERT_EQ(browser_.geoeffnet.size(), 1);
-    EXPECT_EQ(browser_.geoeffnet[0],
-              QUrl::fromLocalFile(QFileInfo(pfad("nmrl_alle_formeln.html")).absoluteFilePath()));
+    schreibe_datei("nmrl_alle_formeln.html", "<!DOCTYPE html>");
+    const QString liste = QFileInfo(pfad("nmrl_alle_formeln.html")).absoluteFilePath();
+    struct Fall {
+        const char* was;
+        Qt::Key taste;
+        const char* programm;    // the stand-in on PATH, "" for none
+        QByteArray danach;       // what it does after noting its start
+        QByteArray interpreter;  // of its script; a missing one makes the start fail
+        bool meldung;
+    };
+    const QByteArray warte = "while [ ! -e \"" + pfad("weiter").toUtf8() + "\" ]; do /bin/sleep 0.02; done; ";
+    const Fall faelle[] = {
+        {"list opened", Qt::Key_K, "xdg-open", "exit 0", "/bin/sh", false},
+        {"no program for html files", Qt::Key_K, "xdg-open", "exit 3", "/bin/sh", true},
+        {"no opener", Qt::Key_K, "", "", "", true},
+        {"opener cannot start", Qt::Key_K, "xdg-open", "exit 0", "/nonexistent/sh", true},
+        {"opener fails after a while", Qt::Key_K, "xdg-open", warte + "exit 3", "/bin/sh", true},
+        {"opener succeeds after a while", Qt::Key_K, "xdg-open", warte + "exit 0", "/bin/sh", false},
+        {"calculator ran", Qt::Key_R, "gnome-calculator", "exit 0", "/bin/sh", false},
+        {"calculator failed", Qt::Key_R, "gnome-calculator", "exit 3", "/bin/sh", true},
+        {"no calculator", Qt::Key_R, "", "", "", true},
+        {"calculator cannot start", Qt::Key_R, "gnome-calculator", "exit 0", "/nonexistent/sh", true},
+        {"calculator fails after a while", Qt::Key_R, "gnome-calculator", warte + "exit 1", "/bin/sh", true},
+    };
+    int nummer = 0;
+    for (const Fall& fall : faelle) {
+        const QString verzeichnis = QStringLiteral("pfad%1").arg(++nummer);
+        QDir().mkpath(pfad(verzeichnis));
+        if (*fall.programm)
+            lege_programm_an(verzeichnis, fall.programm, fall.danach, fall.interpreter);
+        qputenv("PATH", pfad(verzeichnis).toUtf8());
+        QFile::remove(pfad("gestartet"));
+        QFile::remove(pfad("weiter"));
+        const std::size_t vorher = meldungen().size();
+        if (fall.meldung)
+            erwarte_meldung("Fehler", fall.taste == Qt::Key_K
+                                          ? "Ein Internetbrowser muß eingerichtet sein !"
+                                          : "Der Windows Rechner ist nicht installiert !");
+        taste(f.lb_mathematik, fall.taste, Qt::ControlModifier);
+        const bool startet = *fall.programm && fall.interpreter == "/bin/sh";
+        if (startet) {
+            ASSERT_TRUE(warte_auf("gestartet")) << fall.was;
+            const QString programm = pfad(verzeichnis) + "/" + fall.programm;
+            EXPECT_EQ(marke(), fall.taste == Qt::Key_K ? programm + " 1 " + liste : programm + " 0")
+                << fall.was << ": the list by its absolute path, the calculator without arguments";
+        }
+        if (fall.danach.startsWith("while")) {
+            // The stand-in is still running: the window has gone on and shows no box yet.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(meldungen().size(), vorher) << fall.was;
+            schreibe_datei("weiter", "");
+        }
+        if (fall.meldung) {
+            EXPECT_TRUE(warte_bis([&] { return meldungen().size() > vorher; })) << fall.was;
+        } else {
+            // A success shows nothing, also once the stand-in has ended and its end is handled.
+            lass_laufen(300);
+        }
+        EXPECT_EQ(meldungen().size(), vorher + (fall.meldung ? 1 : 0)) << fall.was;
+    }
 }
 
 TEST_F(Menuebefehle, RechnerStartsTheFirstCalculatorOnThePathOnly) {
@@ -99,6 +171,8 @@ TEST_F(Menuebefehle, RechnerStartsTheFirstCalculatorOnThePathOnly) {
             QThread::msleep(50);
             EXPECT_FALSE(QFile::exists(pfad("gestartet"))) << fall.was;
         }
+        // The stand-in's end is handled before the next case.
+        lass_laufen(300);
     }
 }
 

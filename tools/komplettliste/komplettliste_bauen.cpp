@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     for (const QString& problem : gelesen.probleme + meldungen)
         std::fprintf(stderr, "komplettliste_bauen: %s\n", problem.toUtf8().constData());
 
-    Bildvorrat bilder(svg_ordner);
+    Bildvorrat bilder(svg_ordner, QStringLiteral(NUMAREL_BILDQUELLEN));
     const QByteArray seite = schreibe_seite(gelesen.faecher, bilder, QStringLiteral(NUMAREL_VERSION));
     if (!schreibe(ziel, seite) ||
         (!zeilen_ziel.isEmpty() && !schreibe(zeilen_ziel, schreibe_zeilen(gelesen.faecher))))

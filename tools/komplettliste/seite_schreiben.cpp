@@ -1,6 +1,7 @@
 #include "tools/komplettliste/seite_schreiben.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 
 #include "tools/komplettliste/bildvorrat.h"
 
@@ -11,16 +12,18 @@ body { font-family: "Liberation Sans", Arial, sans-serif; margin: 0 auto; max-wi
        color: #111; background: #fff; line-height: 1.35; }
 h1 { font-size: 1.7em; margin: .8em 0 .2em; }
 h2 { font-size: 1.4em; margin: 1.6em 0 .4em; padding-bottom: .15em; border-bottom: 2px solid #456; }
-h3 { font-size: 1.1em; margin: 1.4em 0 .4em; }
+h3 { font-size: 1.1em; margin: .7em 0 0; flex: 0 0 100%; }
 h4 { font-size: 1em; font-weight: normal; margin: 0 0 .2em; color: #234; }
 a { color: #1a4d80; }
 nav ol { padding-left: 1.6em; }
 nav.titel ol { columns: 22em; column-gap: 2em; margin: .4em 0 1em; }
 nav.titel li { break-inside: avoid; }
 .optionen { display: flex; flex-wrap: wrap; gap: .7em 1em; align-items: flex-start; }
+.anfang { display: contents; }
 .option { border: 1px solid #bbc; border-radius: 4px; padding: .45em .7em .5em; max-width: 100%;
           box-sizing: border-box; break-inside: avoid; page-break-inside: avoid; }
-.option svg { display: block; max-width: 100%; height: auto; margin: .25em 0 .35em; }
+.option svg { display: block; max-width: 100%; height: auto; margin: .25em 0 .1em; }
+.formeltext { font-size: .8em; color: #555; margin: 0 0 .35em; max-width: 391px; overflow-wrap: anywhere; }
 .option ul { list-style: none; margin: 0; padding: 0; font-size: .92em; }
 .option li.ergebnis { font-weight: bold; }
 .option li.hinweis { font-style: italic; }
@@ -30,10 +33,13 @@ nav.titel li { break-inside: avoid; }
 @media print {
   body { max-width: none; padding: 0; font-size: 10pt; }
   a { color: inherit; text-decoration: none; }
-  nav.titel, .nach-oben { display: none; }
+  nav.titel, .nach-oben, .formeltext { display: none; }
   section.fach { break-before: page; }
-  h3 { break-after: avoid; page-break-after: avoid; }
-  .option { border-color: #999; }
+  /* Cards flow as inline blocks, which no browser splits; the title and its first card form one
+     block that none splits either, as not every browser keeps a heading with what follows. */
+  .optionen { display: block; }
+  .anfang { display: block; break-inside: avoid; page-break-inside: avoid; }
+  .option { display: inline-block; vertical-align: top; margin: .7em 1em 0 0; border-color: #999; }
 }
 )";
 
@@ -41,8 +47,32 @@ QString html(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-QString titel_id(int fach, int titel) {
-    return QStringLiteral("titel-%1-%2").arg(fach).arg(titel);
+// An id made of a name: lower case ASCII letters and digits, umlauts spelt out, "-" between words.
+QString namensanker(const QString& name) {
+    QString text = name.toLower();
+    text.replace(QStringLiteral("ä"), QStringLiteral("ae"))
+        .replace(QStringLiteral("ö"), QStringLiteral("oe"))
+        .replace(QStringLiteral("ü"), QStringLiteral("ue"))
+        .replace(QStringLiteral("ß"), QStringLiteral("ss"));
+    QString anker;
+    for (QChar z : text) {
+        if ((z >= 'a' && z <= 'z') || (z >= '0' && z <= '9'))
+            anker += z;
+        else if (!anker.isEmpty() && !anker.endsWith('-'))
+            anker += '-';
+    }
+    while (anker.endsWith('-')) anker.chop(1);
+    return anker;
+}
+
+// A title's anchor is its routine's name, which stays when titles are added or reordered. A few
+// routines serve two titles; those titles add their own name.
+QString titel_anker(const TitelEintrag& t, const QHash<QString, int>& titel_je_routine) {
+    if (t.routine.isEmpty())
+        return QStringLiteral("titel-") + namensanker(t.titel);
+    if (titel_je_routine.value(t.routine) > 1)
+        return t.routine + '-' + namensanker(t.titel);
+    return t.routine;
 }
 
 QString zeile_html(const ZeileEintrag& z) {
@@ -72,18 +102,22 @@ QString bild_html(const QString& schluessel, Bildvorrat& bilder) {
     const SvgBild* bild = bilder.bild(schluessel);
     if (!bild)
         return QStringLiteral("<div class=\"kein-bild\">Bild %1 fehlt</div>").arg(html(schluessel));
+    // The name for a screen reader, and the same text beneath for the eye and the browser's search
+    // (hidden from the screen reader, which has it already).
     return QStringLiteral(
-               "<svg class=\"formelbild\" data-schluessel=\"%1\" width=\"%2\" height=\"%3\" viewBox=\"0 0 %2 "
-               "%3\" "
-               "role=\"img\" aria-label=\"Formelbild\"><use href=\"#%4\" width=\"%2\" height=\"%3\"/></svg>")
-        .arg(html(schluessel))
-        .arg(bild->breite_px, 0, 'f', 1)
-        .arg(bild->hoehe_px, 0, 'f', 1)
-        .arg(bild->id);
+               "<svg class=\"formelbild\" data-schluessel=\"%1\" width=\"%2\" height=\"%3\" "
+               "viewBox=\"%4\" role=\"img\" aria-label=\"%5\">")
+               .arg(html(schluessel))
+               .arg(bild->breite_px, 0, 'f', 1)
+               .arg(bild->hoehe_px, 0, 'f', 1)
+               .arg(html(bild->viewbox), html(bild->name)) +
+           bild->inhalt + QStringLiteral("</svg>\n<p class=\"formeltext\" aria-hidden=\"true\">") +
+           html(bild->name) + QStringLiteral("</p>");
 }
 
-QString option_html(const OptionEintrag& o, Bildvorrat& bilder) {
-    QString text = QStringLiteral("<div class=\"option\" data-option=\"%1\">").arg(o.nummer);
+QString option_html(const OptionEintrag& o, const QString& anker, Bildvorrat& bilder) {
+    QString text =
+        QStringLiteral("<div class=\"option\" id=\"%1-%2\" data-option=\"%2\">").arg(anker).arg(o.nummer);
     if (o.nummer > 0)
         text += QStringLiteral("<h4>%1</h4>").arg(html(o.beschriftung));
     text += bild_html(o.schluessel, bilder);
@@ -95,26 +129,32 @@ QString option_html(const OptionEintrag& o, Bildvorrat& bilder) {
     return text + QStringLiteral("</div>\n");
 }
 
-QString fach_html(const FachEintrag& fach, int nummer, Bildvorrat& bilder) {
+QString fach_html(const FachEintrag& fach, const QHash<QString, int>& titel_je_routine, Bildvorrat& bilder) {
+    const QString fach_anker = namensanker(fach.name);
     QString text =
-        QStringLiteral("<section class=\"fach\" id=\"fach-%1\">\n<h2>%2</h2>\n<nav class=\"titel\"><ol>\n")
-            .arg(nummer)
-            .arg(html(fach.name));
-    for (std::size_t i = 0; i < fach.titel.size(); ++i)
+        QStringLiteral(
+            "<section class=\"fach\" id=\"%1\">\n<h2>%2</h2>\n<nav class=\"titel\" aria-label=\"Titel "
+            "%2\"><ol>\n")
+            .arg(fach_anker, html(fach.name));
+    for (const TitelEintrag& t : fach.titel)
         text += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
-                    .arg(titel_id(nummer, static_cast<int>(i) + 1), html(fach.titel[i].titel));
+                    .arg(titel_anker(t, titel_je_routine), html(t.titel));
     text += QStringLiteral("</ol></nav>\n");
-    for (std::size_t i = 0; i < fach.titel.size(); ++i) {
-        const TitelEintrag& t = fach.titel[i];
-        text +=
-            QStringLiteral("<article class=\"formel\" id=\"%1\">\n<h3>%2</h3>\n<div class=\"optionen\">\n")
-                .arg(titel_id(nummer, static_cast<int>(i) + 1), html(t.titel));
-        for (const OptionEintrag& o : t.optionen) text += option_html(o, bilder);
+    for (const TitelEintrag& t : fach.titel) {
+        const QString anker = titel_anker(t, titel_je_routine);
         text += QStringLiteral(
-                    "</div>\n<p class=\"nach-oben\"><a href=\"#fach-%1\">%2</a> · "
+                    "<article class=\"formel\" id=\"%1\">\n<div class=\"optionen\">\n<div "
+                    "class=\"anfang\">\n<h3>%2</h3>\n")
+                    .arg(anker, html(t.titel));
+        for (std::size_t i = 0; i < t.optionen.size(); ++i) {
+            text += option_html(t.optionen[i], anker, bilder);
+            if (i == 0)
+                text += QStringLiteral("</div>\n");
+        }
+        text += QStringLiteral(
+                    "</div>\n<p class=\"nach-oben\"><a href=\"#%1\">%2</a> · "
                     "<a href=\"#inhalt\">Inhalt</a></p>\n</article>\n")
-                    .arg(nummer)
-                    .arg(html(fach.name));
+                    .arg(fach_anker, html(fach.name));
     }
     return text + QStringLiteral("</section>\n");
 }
@@ -124,28 +164,26 @@ QString fach_html(const FachEintrag& fach, int nummer, Bildvorrat& bilder) {
 QByteArray schreibe_seite(const std::vector<FachEintrag>& faecher, Bildvorrat& bilder,
                           const QString& version) {
     int anzahl = 0;
-    QString inhalt = QStringLiteral("<nav id=\"inhalt\">\n<h2>Inhalt</h2>\n<ol>\n");
-    for (std::size_t i = 0; i < faecher.size(); ++i) {
-        anzahl += static_cast<int>(faecher[i].titel.size());
-        inhalt += QStringLiteral("<li><a href=\"#fach-%1\">%2</a> (%3 Formeln)</li>\n")
-                      .arg(i + 1)
-                      .arg(html(faecher[i].name))
-                      .arg(faecher[i].titel.size());
+    QHash<QString, int> titel_je_routine;
+    QString inhalt = QStringLiteral("<nav id=\"inhalt\" aria-label=\"Inhalt\">\n<h2>Inhalt</h2>\n<ol>\n");
+    for (const FachEintrag& fach : faecher) {
+        anzahl += static_cast<int>(fach.titel.size());
+        for (const TitelEintrag& t : fach.titel) ++titel_je_routine[t.routine];
+        inhalt += QStringLiteral("<li><a href=\"#%1\">%2</a> (%3 Formeln)</li>\n")
+                      .arg(namensanker(fach.name), html(fach.name))
+                      .arg(fach.titel.size());
     }
     inhalt += QStringLiteral("</ol>\n</nav>\n");
     QString rumpf;
-    for (std::size_t i = 0; i < faecher.size(); ++i)
-        rumpf += fach_html(faecher[i], static_cast<int>(i) + 1, bilder);
+    for (const FachEintrag& fach : faecher) rumpf += fach_html(fach, titel_je_routine, bilder);
 
-    // Joined, not formatted: a title may hold a "%" followed by a digit.
+    // The glyph outlines (some 80 kB of rules, 2 % of the page) stand ahead of the content, so that
+    // every picture is whole from the first paint on. Joined, not formatted: a title may hold a "%" and a digit.
     const QString kopf_und_koerper =
         QStringLiteral("<title>Numarel - alle Formeln</title>\n<style>") + QString::fromUtf8(stil) +
+        QStringLiteral("</style>\n<style>\n") + bilder.glyphenstil() +
         QStringLiteral(
-            "</style>\n</head>\n<body>\n<svg width=\"0\" height=\"0\" style=\"position:absolute\" "
-            "aria-hidden=\"true\"><defs>\n") +
-        bilder.definitionen() +
-        QStringLiteral(
-            "\n</defs></svg>\n<header>\n<h1>Numarel - alle Formeln</h1>\n<p>Alle %1 Formeln der "
+            "\n</style>\n</head>\n<body>\n<header>\n<h1>Numarel - alle Formeln</h1>\n<p>Alle %1 Formeln der "
             "Fachgebiete, wie das Programm sie zeigt: zu jeder Formel ihre Optionen mit dem Formelbild "
             "und den Zeilen der Parametereingabe.</p>\n</header>\n")
             .arg(anzahl) +

@@ -1,0 +1,51 @@
+// A formula's TeX source as the line of text that names its picture.
+#include <gtest/gtest.h>
+
+#include "tools/komplettliste/formeltext.h"
+
+namespace {
+
+TEST(Formeltext, ReadsEachConstructOfThePictureSourcesAsLinearText) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Y = \\sqrt{B^2 + Z^2}", "Y = Wurzel aus (B² + Z²)"},
+        {"A = \\frac{a \\cdot b}{2}", "A = (a · b) / 2"},
+        {"q = \\frac{h^2}{p}", "q = h² / p"},
+        // A fraction inside a fraction or a root keeps its brackets; a root counts as one operand.
+        {"a = \\sqrt{\\frac{A \\cdot 4}{\\sqrt{3}}}", "a = Wurzel aus ((A · 4) / Wurzel aus (3))"},
+        {"h = \\sqrt[\\scriptstyle 3]{q + w}", "h = 3. Wurzel aus (q + w)"},
+        {"x = \\sqrt[n]{a}", "x = n-te Wurzel aus (a)"},
+        // Scripts: digits and signs as Unicode scripts, the rest after ^ or _.
+        {"K_0 = \\frac{K_n}{q^n}", "K₀ = K_n / q^n"},
+        {"[\\mathrm{H_3O^+}] = c", "[H₃O⁺] = c"},
+        {"\\sigma_{\\text{z zul}} = \\frac{R}{v}", "σ_(z zul) = R / v"},
+        {"v = \\frac{R}{\\sigma_{\\text{z zul}}}", "v = R / σ_(z zul)"},
+        {"A = e^{-k \\cdot t}", "A = e^(-k · t)"},
+        {"\\alpha = 60^\\circ", "α = 60°"},
+        {"b = c \\cdot \\cos^2 \\alpha", "b = c · cos² α"},
+        // A function takes a fraction in brackets; \left and \right are only their brackets.
+        {"E_1 = \\arcsin \\frac{S_1}{G_1}", "E₁ = arcsin (S₁ / G₁)"},
+        {"\\gamma = \\arccos \\left( \\frac{a - c \\cdot \\cos \\beta}{b} \\right)",
+         "γ = arccos ((a - c · cos β) / b)"},
+        // Signs: unary at the start, after a bracket and after an operator.
+        {"r = \\frac{1}{2} \\cdot (-s \\pm \\sqrt{w})", "r = 1 / 2 · (-s ± Wurzel aus (w))"},
+        {"c = \\pm\\sqrt{a}", "c = ±Wurzel aus (a)"},
+        {"x = 0{,}5 \\cdot y", "x = 0,5 · y"},
+        // Rows of a block, and two formulas apart on one line.
+        {"\\begin{aligned} a &= b \\\\ c &= -d \\end{aligned}", "a = b; c = -d"},
+        {"c = \\frac{b^2}{q} \\qquad b^2 = c \\cdot q", "c = b² / q; b² = c · q"},
+        {"\\begin{array}{l} A = 1 \\\\[6pt] \\text{mit} \\quad s = 2 \\end{array}", "A = 1; mit s = 2"},
+        {"D = \\begin{vmatrix} a & b \\\\ c & d \\end{vmatrix}", "D = |a, b; c, d|"},
+        // Accents over each letter, umlauts in text, a binomial coefficient.
+        {"\\overline{AB} = c", "A̅B̅ = c"},
+        {"\\hat{y} = \\bar{G}", "ŷ = Ḡ"},
+        {"\\text{S\\\"aure 1}", "Säure 1"},
+        {"N = \\binom{n}{k}", "N = (n über k)"},
+        {"p = 5\\,\\%", "p = 5 %"},
+        // A command the reader does not know stays visible, for the page's check to find.
+        {"x = \\unbekannt{y}", "x = \\unbekannty"},
+    };
+    for (const auto& [tex, text] : faelle)
+        EXPECT_EQ(tex_als_text(QString::fromUtf8(tex)).toStdString(), text) << tex;
+}
+
+}  // namespace
