@@ -39,6 +39,10 @@ class FensterTest : public ::testing::Test {
         QDir::setCurrent(verzeichnis_.path());
         WSetPausesOffForTests(true);
         WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
+        // A caret that blinks between two captures of a window reads as a stale pixel, and on a
+        // loaded machine a test's captures can lie half a second apart.
+        blinkzeit_ = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
         WMessageBox::SetTestHook([this](const WMessageBoxRequest& r) {
             meldungen_.push_back(r);
             const bool erwartet = !erwartete_.empty() && erwartete_.front().caption == r.caption &&
@@ -56,6 +60,7 @@ class FensterTest : public ::testing::Test {
         schliesse_hauptform();
         WMessageBox::SetTestHook({});
         WApplication::SetWorkAreaForTests(std::nullopt);
+        QApplication::setCursorFlashTime(blinkzeit_);
         QDir::setCurrent(altes_verzeichnis_);
         EXPECT_TRUE(erwartete_.empty()) << "an announced message box did not appear";
     }
@@ -160,6 +165,7 @@ class FensterTest : public ::testing::Test {
   private:
     QTemporaryDir verzeichnis_;
     QString altes_verzeichnis_;
+    int blinkzeit_ = 0;
     std::vector<WMessageBoxRequest> meldungen_;
     std::vector<WMessageBoxRequest> erwartete_;
 };
