@@ -70,3 +70,10 @@ QImage als_qimage(const std::vector<std::uint8_t>& dib) {
 std::string quellpfad(const std::string& relativ) {
     return std::string(NUMAREL_QUELLEN) + "/" + relativ;
 }
+
+std::string zeichnung(const std::string& name) {
+    std::ifstream ein(quellpfad("tests/piclib/daten/" + name + ".svg"));
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}

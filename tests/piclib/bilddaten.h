@@ -25,3 +25,5 @@ std::set<std::string> platzhalter_schluessel();
 QImage als_qimage(const std::vector<std::uint8_t>& dib);
 
 std::string quellpfad(const std::string& relativ);  // a file of the source tree
+// The text of the drawing fixture tests/piclib/daten/NAME.svg.
+std::string zeichnung(const std::string& name);

@@ -4,20 +4,10 @@
 // label's symbols.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "bilddaten.h"
 #include "tools/piclib/arten_pruefen.h"
 
 namespace {
-
-std::string zeichnung(const std::string& name) {
-    std::ifstream ein(quellpfad("tests/piclib/daten/" + name + ".svg"));
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
 
 const std::vector<std::string> zeilen{"α - Winkel ( ° Grad )", "a - Seitenlänge ( cm )", "A - Fläche ( cm² )",
                                       "n - Anzahl der Ecken"};

@@ -7,21 +7,11 @@
 // "a" between its line and a nearer line without an id.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "bilddaten.h"
 #include "tools/piclib/benennung_pruefen.h"
 #include "tools/piclib/beschriftung_pruefen.h"
 
 namespace {
-
-std::string zeichnung(const std::string& name) {
-    std::ifstream ein(quellpfad("tests/piclib/daten/" + name + ".svg"));
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
 
 const GroessenGrenzen grenzen{90, 403, 33, 119, 0};
 const BildGroesse groesse{120, 60};

@@ -12,7 +12,6 @@
 #include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "tools/piclib/arten_pruefen.h"
@@ -21,15 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lies_datei(const fs::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein)
-        throw std::runtime_error("cannot read " + datei.string());
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    return inhalt.str();
-}
 
 // Per picture key the row labels of the titles showing it.
 std::map<std::string, std::vector<std::string>> zeilen_je_bild(const fs::path& tabelle) {

@@ -48,15 +48,6 @@ std::map<std::string, Gerendert> lies_gerendert(const fs::path& ordner) {
     return bilder;
 }
 
-std::string lies_datei(const fs::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein)
-        throw std::runtime_error("cannot read " + datei.string());
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    return inhalt.str();
-}
-
 // Writes a file only when its content changes, so that an unchanged library is not rebuilt.
 void schreibe_wenn_anders(const fs::path& datei, const std::string& inhalt) {
     if (fs::exists(datei) && lies_datei(datei) == inhalt)

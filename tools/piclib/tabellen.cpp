@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -109,4 +110,13 @@ std::map<std::string, GroessenGrenzen> lies_groessen(const std::string& datei) {
                          ganzzahl(f[5], datei, nummer)};
     }
     return grenzen;
+}
+
+std::string lies_datei(const std::filesystem::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein)
+        throw std::runtime_error("cannot read " + datei.string());
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
 }

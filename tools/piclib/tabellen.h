@@ -1,6 +1,7 @@
 #pragma once
 // The data files of the picture libraries: key tables, bitmap formats and size bounds (piclib/*.tsv).
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,3 +35,5 @@ std::map<std::string, GroessenGrenzen> lies_groessen(const std::string& datei);
 std::vector<std::string> felder(const std::string& zeile);
 // The lines of a text file that are neither empty nor comments, with their line numbers.
 std::vector<std::pair<int, std::string>> datenzeilen(const std::string& datei);
+// The whole file; throws std::runtime_error naming it when it cannot be read.
+std::string lies_datei(const std::filesystem::path& datei);
