@@ -9,8 +9,9 @@
 // one only once every byte is known to be on the disk; then the folder is synced, so the new name
 // survives a power loss. On any failure (a full disk, a size limit, a failed sync, a folder where
 // no new file can be made, a target that is not a regular file or that the effective user may not
-// write) the result is false and the old file stays as it was; only when the folder's sync fails after the rename does the file already
-// hold the new bytes, complete. A link is followed: the file it names is replaced, the link stays.
+// write) the result is false and the old file stays as it was; only when the folder's sync fails
+// after the rename does the file already hold the new bytes, complete. A link is followed: the file
+// it names is replaced, the link stays.
 bool ersetze_datei(const QString& pfad, const QByteArray& inhalt);
 // Whether a save could replace the file now: what it names is missing or a regular file that the
 // effective user may write, in a folder where the user may make the new file.

@@ -76,28 +76,19 @@ const QHash<QString, QChar>& akzente() {
     return tabelle;
 }
 
-QString hochgestellt(const QString& text) {
+// Digits and signs raised ('^') or lowered ('_') as Unicode writes them; empty when the text holds
+// anything else, which then keeps its TeX mark.
+QString versetzt(const QString& text, QChar zeichen) {
     static const QString normal = QStringLiteral("0123456789+-");
     static const QString hoch = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻");
-    QString aus;
-    for (QChar z : text) {
-        const qsizetype i = normal.indexOf(z);
-        if (i < 0)
-            return {};
-        aus += hoch[i];
-    }
-    return aus;
-}
-
-QString tiefgestellt(const QString& text) {
-    static const QString normal = QStringLiteral("0123456789+-");
     static const QString tief = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋");
+    const QString& ziel = zeichen == '^' ? hoch : tief;
     QString aus;
     for (QChar z : text) {
         const qsizetype i = normal.indexOf(z);
         if (i < 0)
             return {};
-        aus += tief[i];
+        aus += ziel[i];
     }
     return aus;
 }
@@ -280,7 +271,7 @@ class Leser {
             ++i_;
             leerzeichen();
             const QString arg = argument();
-            QString text = z == '^' ? hochgestellt(arg) : tiefgestellt(arg);
+            QString text = versetzt(arg, z);
             if (text.isEmpty())
                 text = arg == "°" || arg == "'" ? arg : QString(z) + geklammert(arg);
             // A function's power stays with its name: "cos² α".
