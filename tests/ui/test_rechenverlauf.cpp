@@ -434,7 +434,9 @@ std::map<QByteArray, QByteArray> alte_eintraege(const QByteArray& datei) {
 // A save of the history that fails at any step: the file keeps its old bytes, or holds the new
 // version whole when only the folder's sync failed after the rename. An entry whose opening was
 // not saved is not recorded into, so the keys typed afterwards change no older entry, also when
-// the file still holds the entry that used to have the new one's number.
+// the file still holds the entry that used to have the new one's number. A save that failed once
+// its rename was done left the window's entry in the file: the keys typed once the disk works
+// again are recorded into it as after a good save.
 TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
     enum class aktion { wahl, klick, taste };
     struct Fall {
@@ -469,8 +471,11 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
                 doppelklicke_titel(f, 1, probe_titel_mathematik);
             return f;
         };
-        handle(vorbereitet());
+        Form1_Numarel& ohne_fehler = vorbereitet();
+        handle(ohne_fehler);
         const QByteArray gut = verlauf();
+        tippe(ohne_fehler.textb_parameter_1, "78");
+        const QByteArray gut_am_ende = verlauf();
         schliesse_hauptform();
 
         for (const auto& [schritt, name] : alle_speicherschritte) {
@@ -483,9 +488,9 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             }
             const QByteArray danach = verlauf();
             // A keystroke's save runs again on the key's release.
-            const bool neu = schritt == Speicherschritt::ordner_sync || c.was == aktion::taste;
-            EXPECT_EQ(danach, neu ? gut : vorher) << wo;
-            EXPECT_EQ(f.verlauf_aktiv, c.was == aktion::taste) << wo;
+            const bool umbenannt = schritt == Speicherschritt::ordner_sync;
+            EXPECT_EQ(danach, umbenannt || c.was == aktion::taste ? gut : vorher) << wo;
+            EXPECT_EQ(f.verlauf_aktiv, umbenannt || c.was == aktion::taste) << wo;
             if (c.was != aktion::taste) {
                 EXPECT_EQ(f.cb_zurueck->GetEnabled(), true) << wo;
             }
@@ -493,7 +498,9 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             tippe(f.textb_parameter_1, "78");
             const QByteArray am_ende = verlauf();
             EXPECT_EQ(alte_eintraege(am_ende), alte_eintraege(danach)) << wo;
-            if (c.was != aktion::taste) {
+            if (umbenannt) {
+                EXPECT_EQ(am_ende.toStdString(), gut_am_ende.toStdString()) << wo;
+            } else if (c.was != aktion::taste) {
                 EXPECT_EQ(am_ende, danach) << wo;
             }
             schliesse_hauptform();
