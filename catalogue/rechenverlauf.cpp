@@ -4,6 +4,7 @@
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/waehle_formel.h"
 #include "formula_core/formularzugriff.h"
+#include "platform/kern/speichersperre.h"
 
 // An update: its entry, option and boxes, and the file's bytes once it was saved.
 struct Rechenverlauf::LetzterStand {
@@ -23,6 +24,8 @@ Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f), verlauf_(f.verlauf)
 Verlaufsvorgang::~Verlaufsvorgang() {
     if (--verlauf_.offen_ > 0)
         return;
+    // Released however the action ends, after its save.
+    const std::unique_ptr<Speichersperre> sperre = std::move(verlauf_.sperre_);
     // Without a copy the action neither read nor wrote: what the last update left still stands.
     if (!verlauf_.kopie_)
         return;
@@ -47,8 +50,10 @@ Verlaufsvorgang::~Verlaufsvorgang() {
 }
 
 IniArbeitskopie& Verlaufsvorgang::kopie() {
-    if (!verlauf_.kopie_)
+    if (!verlauf_.kopie_) {
+        verlauf_.sperre_ = std::make_unique<Speichersperre>(QString(verlaufsdatei_name));
         verlauf_.kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name));
+    }
     return *verlauf_.kopie_;
 }
 
@@ -119,6 +124,7 @@ void aktualisiere_verlaufseintrag(Katalogbereich& f) {
         // A keystroke updates twice, on the change and on the key's release, with the same texts:
         // while the file holds exactly the bytes the last update left, there is nothing to write.
         // The whole file is compared, so a change by anyone else is seen.
+        verlauf.sperre_ = std::make_unique<Speichersperre>(QString(verlaufsdatei_name));
         GeleseneDatei gelesen = lies_datei(QString(verlaufsdatei_name));
         const Rechenverlauf::LetzterStand* letzter = verlauf.letzter_.get();
         if (letzter && gelesen.zustand == GeleseneDatei::Stand::gelesen && letzter->n == f.verlauf_index &&

@@ -9,13 +9,16 @@ class Katalogbereich;
 class WObject;
 class WEventData;
 class IniArbeitskopie;
+class Speichersperre;
 struct Verlaufskennung;
 struct GeoeffneterVerlaufseintrag;
 
 // The history file of one main window. Between user actions it holds nothing, so each action
 // sees the file as it is then (another program or a second instance may have changed it); during
 // one (Verlaufsvorgang) the action's reads and writes go into one working copy, saved once when
-// the action ends, so a kill leaves the file as it was before the action or after it.
+// the action ends, so a kill leaves the file as it was before the action or after it. From the
+// action's first read to its save the window holds the folder's Speichersperre, so that a second
+// instance's save never falls between the two.
 class Rechenverlauf {
   public:
     Rechenverlauf();
@@ -27,6 +30,7 @@ class Rechenverlauf {
     friend class Verlaufsvorgang;
     friend void aktualisiere_verlaufseintrag(Katalogbereich& f);
     struct LetzterStand;
+    std::unique_ptr<Speichersperre> sperre_;  // taken before the copy is read, released after its save
     std::unique_ptr<IniArbeitskopie> kopie_;  // read at the action's first use
     int offen_ = 0;                           // Verlaufsvorgang scopes open, nested ones included
     // The entries the file held before an entry was opened in this action; -1 when none was.
