@@ -312,6 +312,9 @@ TEST_F(Komplettliste, EveryTitleIsAnchoredByItsRoutine) {
                 EXPECT_TRUE(t.id.startsWith(routine + "-")) << t.id.toStdString();
             for (const GeleseneOption& o : t.optionen)
                 EXPECT_EQ(o.id, t.id + "-" + QString::number(o.nummer)) << t.titel.toStdString();
+            // A screen reader names the article by its heading, as it lists the page's articles.
+            EXPECT_FALSE(t.ueberschrift_id.isEmpty()) << t.titel.toStdString();
+            EXPECT_EQ(t.benannt_von, t.ueberschrift_id) << t.titel.toStdString();
             ++geprueft;
         }
     EXPECT_EQ(geprueft, umfang::titel);

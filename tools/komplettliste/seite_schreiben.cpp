@@ -143,8 +143,8 @@ QString fach_html(const FachEintrag& fach, const QHash<QString, int>& titel_je_r
     for (const TitelEintrag& t : fach.titel) {
         const QString anker = titel_anker(t, titel_je_routine);
         text += QStringLiteral(
-                    "<article class=\"formel\" id=\"%1\">\n<div class=\"optionen\">\n<div "
-                    "class=\"anfang\">\n<h3>%2</h3>\n")
+                    "<article class=\"formel\" id=\"%1\" aria-labelledby=\"%1-name\">\n<div "
+                    "class=\"optionen\">\n<div class=\"anfang\">\n<h3 id=\"%1-name\">%2</h3>\n")
                     .arg(anker, html(t.titel));
         for (std::size_t i = 0; i < t.optionen.size(); ++i) {
             text += option_html(t.optionen[i], anker, bilder);
