@@ -3,6 +3,7 @@
 // Row 8 is the result row (its label, box and overlay; it has no icon).
 
 #include "formula_core/formelbereich.h"
+#include "formula_core/zeilenzahlen.h"
 #include "platform/kern/wcolor.h"
 #include "platform/wbuttons.h"
 #include "platform/wlabel.h"
@@ -10,9 +11,6 @@
 #include "platform/wpicturebox.h"
 #include "platform/wstatisch.h"
 #include "platform/wtextbox.h"
-
-inline constexpr int anzahl_parameterzeilen = 7;
-inline constexpr int anzahl_optionen = 15;
 
 WTextBox* box_von(Formelbereich& f, int zeile);      // nullptr outside 1..8
 WLabel* label_von(Formelbereich& f, int zeile);      // 8: label_ergebnis_2
