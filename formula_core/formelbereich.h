@@ -40,6 +40,7 @@ struct Formelbereich {
     WTextBox* textb_ergebnis = nullptr;
     WLabel* label_ergebnis_2 = nullptr;
     WLabel* label_symbol_ergebnis = nullptr;
+    // The headings, the picture, the buttons and the sign row.
     WLabel* label_formel_ = nullptr;
     WLabel* label_ergebnis_1 = nullptr;
     WLabel* label_parametereingabe = nullptr;
