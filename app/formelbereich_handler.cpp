@@ -88,7 +88,7 @@ bool bei_klick_option(Form1_Numarel& f, int option) {
     f.aktuelle_option = option;
     rechne_formel_neu(f);
     aktualisiere_verlaufseintrag(f);
-    f.textb_parameter_1->SetFocus(true);
+    box_von(f, 1)->SetFocus(true);
     return false;
 }
 
@@ -98,6 +98,6 @@ bool bei_klick_vorzeichen(Form1_Numarel& f, bool plus) {
     f.optb_vorzeichen_minus->SetChecked(!plus, true);
     rechne_formel_neu(f);
     aktualisiere_verlaufseintrag(f);
-    f.textb_parameter_1->SetFocus(true);
+    box_von(f, 1)->SetFocus(true);
     return false;
 }

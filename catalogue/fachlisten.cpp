@@ -62,12 +62,12 @@ void bei_doppelklick_fachliste(Katalogbereich& f, int fachgebiet) {
     f.zeilen_neu = true;
     f.optionen_neu = true;
     f.bild_neu = true;
-    f.optb_fumstellen_1->SetChecked(true, true);
+    optionsknopf_von(f, 1)->SetChecked(true, true);
     const int gewaehlt = liste->GetSelected();
     f.aktueller_titel = gewaehlt >= 0 ? liste->GetText(gewaehlt) : WString("");
     beginne_verlaufseintrag(f);
     waehle_formel(f, fachgebiet, f.aktueller_titel);
-    f.textb_parameter_1->SetFocus();
+    box_von(f, 1)->SetFocus();
 }
 
 void bei_taste_fachliste(Katalogbereich& f, int fachgebiet, const WEventData* daten) {

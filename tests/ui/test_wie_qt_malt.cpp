@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include "formula_core/formularzugriff.h"
 #include "platform/wqt_einrichtung.h"
 #include "tests/ui/bildvergleich.h"
 #include "tests/ui/formel_test.h"
@@ -68,8 +69,8 @@ class WieQtMalt : public FormelTest {
 
 TEST_F(WieQtMalt, TheMainWindowAndTheSecondaryWindows) {
     Form1_Numarel& f = doppelklicke_referenz(SCHIEFE_EBENE);
-    tippe(f.textb_parameter_3, "30");
-    tippe(f.textb_parameter_1, "10");
+    tippe(box_von(f, 3), "30");
+    tippe(box_von(f, 1), "10");
     verarbeite_ereignisse();
     ASSERT_EQ(text(f.textb_ergebnis), "49,03");
     pruefe(*f.qt_widget()->window(), "the main window");
