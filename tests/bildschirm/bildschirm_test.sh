@@ -2,6 +2,7 @@
 # Runs the real program on a virtual X screen (Xvfb, no window manager) in a fresh working
 # directory. Usage: bildschirm_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
 set -euo pipefail
+. "$(dirname "$0")/gemeinsam.sh"
 numarel=$1
 foto=$2
 ausgabe=$3
@@ -20,48 +21,6 @@ export QT_QPA_PLATFORM=xcb
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 cd "$arbeit"
-
-fehler() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# The id of the window with exactly that name, once it is mapped; empty after 120 s (a machine
-# under load, a sanitizer build).
-warte_auf_fenster() {
-    for _ in $(seq 1200); do
-        local id
-        id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}' | head -1 || true)
-        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-}
-
-wert() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -1; }
-
-# Waits up to 60 s for the program to end and puts its exit status into $status; fails when it
-# runs on.
-warte_auf_ende() {
-    for _ in $(seq 600); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$1" 2>/dev/null; then
-        kill "$1"
-        fehler "$2"
-    fi
-    status=0
-    wait "$1" || status=$?
-}
-
-# Starts the program and waits for a window of that name: $pid and $id.
-starte() {
-    "$numarel" &
-    pid=$!
-    id=$(warte_auf_fenster "$1")
-    [ -n "$id" ] || fehler "$2"
-    sleep 1
-}
 
 case "${4:-}" in
 gross)
