@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "app/anwendung.h"
+#include "app/anzeige_abwarten.h"
 #include "app/qt_deutsch.h"
 #include "app/schriften_vorladen.h"
 #include "platform/wqt_einrichtung.h"
 
 int main(int argc, char** argv) {
     SchriftkonfigurationVorladen schriften;
+    warte_auf_anzeige();
     QApplication app(argc, argv);
     schriften.abwarten();
     lade_qt_deutsch();

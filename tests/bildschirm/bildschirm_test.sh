@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X screen (Xvfb, no window manager) in a fresh working
-# directory. Usage: bildschirm_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
+# directory; last on one that starts a second after the program. Usage: bildschirm_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
 set -euo pipefail
 . "$(dirname "$0")/gemeinsam.sh"
 numarel=$1
@@ -14,6 +14,8 @@ if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" gross
     echo "-- 999 x 768"
     xvfb-run -a -s "-screen 0 999x768x24" "$0" "$@" schmal
+    echo "-- a display that answers only after the start"
+    "$0" "$@" spaet
     exit 0
 fi
 
@@ -49,6 +51,27 @@ schmal)
     [ "$status" = 1 ] || fehler "exit status $status, not 1, on a narrow screen"
     [ ! -e notizen.txt ] || fehler "the notes file was touched"
     echo "narrow screen: box, exit status 1, notes untouched"
+    ;;
+spaet)
+    # An X server that does not take the connection at the moment of the start (one under load
+    # refuses now and then): the program waits for it rather than abort.
+    for nummer in $(seq 200 299); do
+        [ -e "/tmp/.X11-unix/X$nummer" ] || [ -e "/tmp/.X$nummer-lock" ] || break
+    done
+    export DISPLAY=":$nummer"
+    "$numarel" &
+    pid=$!
+    sleep 1
+    kill -0 $pid 2>/dev/null || { warte_auf_ende $pid ""; fehler "exit status $status before the display answered"; }
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill $xvfb; rm -rf "$arbeit"' EXIT
+    id=$(warte_auf_fenster "$titel")
+    [ -n "$id" ] || fehler "no window once the display answered"
+    xdotool windowfocus --sync "$id" key --clearmodifiers ctrl+q
+    warte_auf_ende $pid "Ctrl+Q did not end the program"
+    [ "$status" = 0 ] || fehler "exit status $status after Beenden"
+    echo "late display: the window came, exit status 0"
     ;;
 *) fehler "unknown step ${4:-}" ;;
 esac
