@@ -8,8 +8,9 @@
 
 int main(int argc, char** argv) {
     SchriftkonfigurationVorladen schriften;
-    warte_auf_anzeige();
+    AnzeigeAbwarten anzeige(argc, argv);
     QApplication app(argc, argv);
+    anzeige.fertig();
     schriften.abwarten();
     lade_qt_deutsch();
     w_richte_qt_ein();
