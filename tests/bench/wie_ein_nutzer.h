@@ -90,15 +90,12 @@ inline void druecke_taste(QWidget* w, Qt::Key key) {
 }
 
 // Makes the window of `w` the active one, gives `w` the focus and lets everything that causes run.
-// An X server reports the focus back in its own time: up to half a second is waited for it.
+// An X server reports the activation back in its own time: up to half a second is waited for it.
 inline bool aktiviere(QWidget* w) {
     w->window()->activateWindow();
+    for (int i = 0; i < 100 && !w->window()->isActiveWindow(); ++i) QTest::qWait(5);
     w->setFocus(Qt::OtherFocusReason);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    for (int i = 0; i < 100 && QApplication::focusWidget() != w; ++i) {
-        QTest::qWait(5);
-        w->setFocus(Qt::OtherFocusReason);
-    }
     return QApplication::focusWidget() == w;
 }
 
