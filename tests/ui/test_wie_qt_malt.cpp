@@ -24,12 +24,29 @@ using bildvergleich::unterschiede;
 
 class WieQtMalt : public FormelTest {
   protected:
+    // What a window shows once its first paint has settled. On an X server its activation and
+    // focus arrive as messages of their own, on a loaded machine only after the first paint, and
+    // each repaints what shows them (a focus frame, the active window's colours); the picture
+    // compared is the one they leave, so it is taken once two looks a little apart agree.
+    static QImage wie_es_bleibt(QWidget& fenster) {
+        (void)QTest::qWaitForWindowActive(&fenster, 1000);  // without a window manager it may never be
+        QImage vorher;
+        for (int i = 0; i < 50; ++i) {
+            for (int k = 0; k < 3; ++k) QApplication::processEvents();
+            QImage jetzt = gezeigt(fenster).copy();
+            if (!vorher.isNull() && jetzt == vorher)
+                break;
+            vorher = std::move(jetzt);
+            QTest::qWait(20);
+        }
+        return vorher;
+    }
+
     static void pruefe(QWidget& fenster, const char* was) {
         // On an X server a window is shown when the server has mapped it.
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster)) << was;
         ASSERT_FALSE(gezeigt(fenster).isNull()) << was;
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-        const QImage zuerst = gezeigt(fenster).copy();
+        const QImage zuerst = wie_es_bleibt(fenster);
         neu_gemalt(fenster);
         EXPECT_EQ(unterschiede(gezeigt(fenster), zuerst), "") << was << " painted again";
 
@@ -55,8 +72,7 @@ class WieQtMalt : public FormelTest {
                 return;
             warten.stop();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            for (int i = 0; i < 3; ++i) QApplication::processEvents();
-            bild = gezeigt(*dialog).copy();
+            bild = wie_es_bleibt(*dialog);
             neu_gemalt(*dialog);
             EXPECT_EQ(unterschiede(gezeigt(*dialog), bild), "") << "the print dialog painted again";
             dialog->close();
