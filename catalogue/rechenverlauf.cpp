@@ -2,7 +2,7 @@
 
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/verlaufsdatei.h"
-#include "catalogue/waehle_formel.h"
+#include "catalogue/rechne_nach_aktion.h"
 #include "formula_core/formularzugriff.h"
 
 // An update: its entry, option and boxes, and the file's bytes once it was saved.
@@ -71,33 +71,17 @@ void leere_formelbereich(Katalogbereich& f) {
     f.eingabeart = 4;
 }
 
-// The restore of an entry already read: title, subject and option, the formula, then the seven
-// boxes, each followed by its change handler.
-void stelle_her(Katalogbereich& f, const Verlaufseintrag& eintrag, WObject* quelle, WEventData* daten) {
-    f.zeilen_neu = true;
-    f.optionen_neu = true;
-    f.bild_neu = true;
-    f.aktueller_titel = eintrag.titel;
-    f.fachgebiet = eintrag.fachgebiet;
-    f.aktuelle_option = eintrag.option;
-    waehle_keine_option(f);
-    // An option number outside 1..15 (a file edited by hand) checks no button.
-    if (f.aktuelle_option >= 1 && f.aktuelle_option <= anzahl_optionen)
-        optionsknopf_von(f, f.aktuelle_option)->SetChecked(true, true);
-    waehle_formel(f, f.fachgebiet, f.aktueller_titel);
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
-        box_von(f, k)->SetText(eintrag.parameter[static_cast<std::size_t>(k - 1)]);
-        f.bei_aenderung_parameter(k, quelle, daten);
-    }
-}
-
 }  // namespace
 
 void beginne_verlaufseintrag(Katalogbereich& f) {
+    beginne_verlaufseintrag(f, f.aktuelle_option);
+}
+
+void beginne_verlaufseintrag(Katalogbereich& f, int option) {
     f.verlauf_aktiv = true;
     Verlaufsvorgang vorgang(f);
     const GeoeffneterVerlaufseintrag neu =
-        oeffne_verlaufseintrag(vorgang.kopie(), f.fachgebiet, f.aktueller_titel, f.aktuelle_option);
+        oeffne_verlaufseintrag(vorgang.kopie(), f.fachgebiet, f.aktueller_titel, option);
     f.cb_zurueck->SetEnabled(neu.vorher > 0);
     f.cb_vor->SetEnabled(false);
     f.verlauf_index = neu.nummer;
@@ -141,7 +125,7 @@ void waehle_keine_option(Katalogbereich& f) {
     for (int k = 1; k <= anzahl_optionen; ++k) optionsknopf_von(f, k)->SetChecked(false, true);
 }
 
-void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten) {
+void bei_klick_zurueck(Katalogbereich& f) {
     leere_formelbereich(f);
     // One read of the file for the count and the entry shown.
     Verlaufsvorgang vorgang(f);
@@ -154,10 +138,10 @@ void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten) {
         f.cb_vor->SetEnabled(true);
     if (f.verlauf_index <= 1)
         f.cb_zurueck->SetEnabled(false);
-    stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
+    rechne_verlaufseintrag(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index));
 }
 
-void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten) {
+void bei_klick_vor(Katalogbereich& f) {
     leere_formelbereich(f);
     Verlaufsvorgang vorgang(f);
     f.verlauf_aktiv = false;
@@ -166,10 +150,5 @@ void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten) {
         f.cb_vor->SetEnabled(false);
     if (f.verlauf_index > 0)
         f.cb_zurueck->SetEnabled(true);
-    stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
-}
-
-void stelle_verlaufseintrag_her(Katalogbereich& f, WObject* quelle, WEventData* daten) {
-    Verlaufsvorgang vorgang(f);
-    stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
+    rechne_verlaufseintrag(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index));
 }

@@ -6,8 +6,6 @@
 #include <memory>
 
 class Katalogbereich;
-class WObject;
-class WEventData;
 class IniArbeitskopie;
 struct Verlaufskennung;
 struct GeoeffneterVerlaufseintrag;
@@ -61,9 +59,11 @@ class Verlaufsvorgang {
     Rechenverlauf& verlauf_;
 };
 
-// Opens a new entry from fachgebiet, aktueller_titel and aktuelle_option and turns recording on;
-// with 20 entries the oldest is dropped first. Sets the enabled states of "<<" and ">>".
+// Opens a new entry from fachgebiet, aktueller_titel and aktuelle_option (or `option`) and turns
+// recording on; with 20 entries the oldest is dropped first. Sets the enabled states of "<<" and
+// ">>".
 void beginne_verlaufseintrag(Katalogbereich& f);
+void beginne_verlaufseintrag(Katalogbereich& f, int option);
 // Writes the option and the texts of the visible parameter boxes into the entry being recorded;
 // nothing while recording is off. Only into the entry that holds what this window last left
 // there, also when a shortening has renumbered it (verlauf_index follows it); into none when the
@@ -73,9 +73,7 @@ void aktualisiere_verlaufseintrag(Katalogbereich& f);
 // Unchecks all 15 option buttons.
 void waehle_keine_option(Katalogbereich& f);
 
-// "<<" and ">>": clear the formula area, step to the entry before or after and restore it.
-void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten);
-void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten);
-// Restores entry verlauf_index: title, subject and option, the formula, then the seven boxes, each
-// followed by its change handler (called with the click's source and data).
-void stelle_verlaufseintrag_her(Katalogbereich& f, WObject* quelle, WEventData* daten);
+// "<<" and ">>": clear the formula area, step to the entry before or after and restore it
+// (rechne_verlaufseintrag).
+void bei_klick_zurueck(Katalogbereich& f);
+void bei_klick_vor(Katalogbereich& f);

@@ -584,8 +584,8 @@ TEST_F(Rechenverlauf, RandomFilesAreBrowsedSafely) {
         schreibe_verlauf(bytes);
         f.verlauf_aktiv = true;
         for (int klick = 0; klick < 4; ++klick) klicke(klick % 3 == 2 ? f.cb_vor : f.cb_zurueck);
-        ::bei_klick_zurueck(f, nullptr, nullptr);
-        ::bei_klick_vor(f, nullptr, nullptr);
+        ::bei_klick_zurueck(f);
+        ::bei_klick_vor(f);
         EXPECT_EQ(verlauf(), bytes) << "round " << runde;
     }
 }
