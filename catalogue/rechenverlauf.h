@@ -7,13 +7,16 @@
 
 class Katalogbereich;
 class IniArbeitskopie;
+struct Plattenstand;
 struct Verlaufskennung;
 struct GeoeffneterVerlaufseintrag;
 
-// The history file of one main window. Between user actions it holds nothing, so each action
-// sees the file as it is then (another program or a second instance may have changed it); during
-// one (Verlaufsvorgang) the action's reads and writes go into one working copy, saved once when
-// the action ends, so a kill leaves the file as it was before the action or after it.
+// The history file of one main window. A user action's reads and writes go into one working copy
+// (Verlaufsvorgang), saved once when the action ends, so a kill leaves the file as it was before
+// the action or after it. The copy is held from one action to the next and read again only when
+// the file's state on disk (one stat per action: inode, size, times) shows that someone else (a
+// second window, another program) has changed it since this window read or saved it; so each
+// action sees the file as it is then, and a key reads nothing of an unchanged file.
 class Rechenverlauf {
   public:
     Rechenverlauf();
@@ -25,8 +28,20 @@ class Rechenverlauf {
     friend class Verlaufsvorgang;
     friend void aktualisiere_verlaufseintrag(Katalogbereich& f);
     struct LetzterStand;
-    std::unique_ptr<IniArbeitskopie> kopie_;  // read at the action's first use
-    int offen_ = 0;                           // Verlaufsvorgang scopes open, nested ones included
+    // Whether the held copy is what the file held when this action first looked (one stat, and a
+    // read only where the state cannot tell); a copy the file no longer matches is let go of.
+    bool kopie_gilt();
+    // The held copy, read first when there is none; from then on the action saves it.
+    IniArbeitskopie& kopie_fuer_vorgang();
+    // The action's end: the copy saved when the action used it, held on when the file then holds it.
+    bool speichere();
+
+    std::unique_ptr<IniArbeitskopie> kopie_;
+    std::unique_ptr<Plattenstand> stand_;  // of the file when kopie_ was read or saved
+    bool angesehen_ = false;               // this action has looked at the file's state
+    bool geaendert_ = false;               // and found the held copy no longer the file's
+    bool benutzt_ = false;                 // this action has read or changed the copy
+    int offen_ = 0;                        // Verlaufsvorgang scopes open, nested ones included
     // The entries the file held before an entry was opened in this action; -1 when none was.
     int vorher_geoeffnet_ = -1;
     // What this action's update wrote, and what the last saved update left in the file.

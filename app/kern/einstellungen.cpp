@@ -31,7 +31,8 @@ GehalteneEinstellungen::~GehalteneEinstellungen() = default;
 const IniArbeitskopie& GehalteneEinstellungen::datei() {
     // The state is taken before the read: a change during the read shows as a change next time.
     const Plattenstand jetzt = plattenstand(globale_texte(text::einstellungsdatei).qt());
-    if (!datei_ || jetzt != stand_) {
+    // A state taken just after a change proves nothing of a second one: then the file is read.
+    if (!datei_ || !jetzt.gleich(stand_) || stand_.unsicher) {
         datei_ = std::make_unique<IniArbeitskopie>(globale_texte(text::einstellungsdatei));
         stand_ = jetzt;
     }

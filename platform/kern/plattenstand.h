@@ -2,9 +2,17 @@
 // What a file's directory entry says of it: enough to tell, with one stat and no read, whether the
 // file changed since a copy of it was read or saved. Another program's save replaces the inode or
 // changes size and times; a change of permissions changes the status time.
+//
+// A file system stamps its times in steps of its own (a few milliseconds on many): a file changed
+// twice within one step, with its size kept, shows the same state after both. So a state whose
+// times lie within `unsichere_zeit` of the moment it was taken proves nothing of a later change:
+// the holder of such a copy compares the file's bytes once more.
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
+
+inline constexpr std::chrono::milliseconds unsichere_zeit{20};
 
 struct Plattenstand {
     bool vorhanden = false;
@@ -14,7 +22,13 @@ struct Plattenstand {
     std::int64_t groesse = 0;
     std::int64_t geaendert_ns = 0;  // last write of the contents
     std::int64_t status_ns = 0;     // last change of the entry
-    bool operator==(const Plattenstand&) const = default;
+    // Taken within unsichere_zeit of the file's last change (not part of the comparison).
+    bool unsicher = false;
+
+    bool gleich(const Plattenstand& b) const {
+        return vorhanden == b.vorhanden && geraet == b.geraet && inode == b.inode && art == b.art &&
+               groesse == b.groesse && geaendert_ns == b.geaendert_ns && status_ns == b.status_ns;
+    }
 };
 
 // What `pfad` names now, a link followed as the readers follow it; not `vorhanden` when nothing

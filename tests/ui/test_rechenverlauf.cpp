@@ -2,6 +2,7 @@
 // rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, and hand-damaged
 // files, which restore nothing wrong.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,11 +12,13 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <thread>
 
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formularzugriff.h"
+#include "platform/kern/plattenstand.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/testprozess.h"
@@ -182,6 +185,34 @@ TEST_F(Rechenverlauf, AnUpdateWritesOnlyTheEntryAsItLeftIt) {
         EXPECT_EQ(verlauf(), c.datei) << c.wie;
         EXPECT_TRUE(f.verlauf_aktiv) << c.wie;
     }
+}
+
+// The window holds its copy of the history between keys and reads the file again only when its
+// state on disk changed: another program's file of the same size and times, renamed into place,
+// is still seen as another file, and its entry is not written into.
+TEST_F(Rechenverlauf, AHistoryRenamedIntoPlaceWithTheSameSizeAndTimesIsSeen) {
+    Form1_Numarel& f = hauptform();
+    rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+    // A key released once the save is no longer recent: the window then trusts the file's state.
+    std::this_thread::sleep_for(unsichere_zeit + std::chrono::milliseconds(10));
+    aktualisiere_verlaufseintrag(f);
+    QByteArray fremd = verlauf();
+    fremd.replace("Parameter2=2", "Parameter2=9");
+    const QByteArray ziel = QFile::encodeName(pfad("nmrl_log.log"));
+    const QByteArray neu = ziel + ".fremd";
+    struct stat alt {};
+    ASSERT_EQ(::stat(ziel.constData(), &alt), 0);
+    {
+        QFile datei(QString::fromLocal8Bit(neu));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(fremd);
+    }
+    const timespec zeiten[2] = {alt.st_atim, alt.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, neu.constData(), zeiten, 0), 0);
+    ASSERT_EQ(::rename(neu.constData(), ziel.constData()), 0);
+    box_von(f, 1)->SetText("4");
+    aktualisiere_verlaufseintrag(f);
+    EXPECT_EQ(verlauf(), fremd);
 }
 
 // A second instance in the same folder writes the history between two keys of the first: the
