@@ -4,6 +4,7 @@
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ini_datei.h"
+#include "platform/kern/speichersperre.h"
 #include "resources/programm_symbole.h"
 
 namespace {
@@ -171,6 +172,7 @@ void Form2_NMoptionen::lade_optionen(const WString& datei) {
 void Form2_NMoptionen::speichere_optionen(const WString& datei) {
     // The five values go into one copy of the file and reach the disk in one save, so a kill
     // leaves either the old settings or all the new ones.
+    const Speichersperre sperre(datei.qt());
     IniArbeitskopie kopie(datei);
     const auto schreibe = [&kopie](const Einstellung& e, const WString& wert) {
         kopie.schreibe_wert(e.sektion, WString(e.schluessel) + wert);

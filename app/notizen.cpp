@@ -8,6 +8,7 @@
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/speichersperre.h"
 
 namespace {
 QByteArray fingerabdruck(const WRichTextBox& box) {
@@ -37,6 +38,9 @@ void Form1_Numarel::speichere_notizen() {
     if (!rtb_notizen || notizen_nur_lesen)
         return;
     const WFilePath datei(globale_texte(text::notizdatei));
+    // Another window's save of the notes never falls between this one's look at the file and its
+    // rename.
+    const Speichersperre sperre(datei.qt());
     const bool unveraendert =
         !rtb_notizen->GetModified() || fingerabdruck(*rtb_notizen) == notizen_beim_laden;
     if (unveraendert && QFileInfo::exists(datei.qt()))

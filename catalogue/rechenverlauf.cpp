@@ -5,6 +5,7 @@
 #include "catalogue/rechne_nach_aktion.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/plattenstand.h"
+#include "platform/kern/speichersperre.h"
 
 #include <utility>
 
@@ -22,6 +23,7 @@ bool Rechenverlauf::kopie_gilt() {
     if (angesehen_)
         return kopie_ != nullptr && !geaendert_;
     angesehen_ = true;
+    sperre_ = std::make_unique<Speichersperre>(QString(verlaufsdatei_name));
     // Taken before the read, the state can only make the copy look older than it is.
     const Plattenstand jetzt = plattenstand(QString(verlaufsdatei_name));
     geaendert_ = !kopie_ || !stand_ || !jetzt.gleich(*stand_);
@@ -79,6 +81,8 @@ Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f), verlauf_(f.verlauf)
 Verlaufsvorgang::~Verlaufsvorgang() {
     if (--verlauf_.offen_ > 0)
         return;
+    // Released however the action ends, after its save.
+    const std::unique_ptr<Speichersperre> sperre = std::move(verlauf_.sperre_);
     verlauf_.angesehen_ = false;
     // An action that neither read nor wrote leaves what the last update left standing.
     if (!std::exchange(verlauf_.benutzt_, false))

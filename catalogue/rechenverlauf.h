@@ -7,6 +7,7 @@
 
 class Katalogbereich;
 class IniArbeitskopie;
+class Speichersperre;
 struct Plattenstand;
 struct Verlaufskennung;
 struct GeoeffneterVerlaufseintrag;
@@ -16,7 +17,9 @@ struct GeoeffneterVerlaufseintrag;
 // the action or after it. The copy is held from one action to the next and read again only when
 // the file's state on disk (one stat per action: inode, size, times) shows that someone else (a
 // second window, another program) has changed it since this window read or saved it; so each
-// action sees the file as it is then, and a key reads nothing of an unchanged file.
+// action sees the file as it is then, and a key reads nothing of an unchanged file. From the
+// action's first look at the file to its save the window holds the folder's Speichersperre, so
+// that a second instance's save never falls between the two.
 class Rechenverlauf {
   public:
     Rechenverlauf();
@@ -36,6 +39,7 @@ class Rechenverlauf {
     // The action's end: the copy saved when the action used it, held on when the file then holds it.
     bool speichere();
 
+    std::unique_ptr<Speichersperre> sperre_;  // taken before the first look, released after the save
     std::unique_ptr<IniArbeitskopie> kopie_;
     std::unique_ptr<Plattenstand> stand_;  // of the file when kopie_ was read or saved
     bool angesehen_ = false;               // this action has looked at the file's state

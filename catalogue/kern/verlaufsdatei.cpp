@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/speichersperre.h"
 
 WString verlaufssektion(int n) {
     WString sektion;
@@ -122,6 +123,7 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
 
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
                                                   int option) {
+    const Speichersperre sperre(datei.qt());
     IniArbeitskopie verlauf(datei);
     const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(verlauf, fachgebiet, titel, option);
     verlauf.speichere();
@@ -195,6 +197,7 @@ int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eint
 
 int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,
                            const Verlaufsboxen& boxen) {
+    const Speichersperre sperre(datei.qt());
     IniArbeitskopie verlauf(datei);
     const int nummer = schreibe_verlaufsstand(verlauf, eintrag, option, boxen);
     if (nummer == 0 || !verlauf.speichere())

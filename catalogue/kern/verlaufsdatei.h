@@ -38,7 +38,8 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
                                                   int option);
 
-// Those taking a file name read it and save it once; those taking a copy leave the save to the caller.
+// Those taking a file name read it and save it once, under the folder's Speichersperre; those
+// taking a copy leave the lock and the save to the caller.
 
 // The entry a calculation records into, and the history as the calculation last left it: of each
 // entry "[1]", "[2]", ... the lines after its section line, up to its empty line or the next section.

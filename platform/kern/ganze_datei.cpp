@@ -185,6 +185,10 @@ bool ist_ersetzbar(const QString& pfad) {
            ::faccessat(AT_FDCWD, ordner_von(ziel).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+QString speicherordner(const QString& pfad) {
+    return QFile::decodeName(ordner_von(ziel_hinter_verweisen(QFile::encodeName(pfad))));
+}
+
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
     const QDir dir(ordner);
     const QStringList eintraege = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);

@@ -16,6 +16,9 @@ bool ersetze_datei(const QString& pfad, const QByteArray& inhalt);
 // Whether a save could replace the file now: what it names is missing or a regular file that the
 // effective user may write, in a folder where the user may make the new file.
 bool ist_ersetzbar(const QString& pfad);
+// The folder in which a save of `pfad` makes its new file and renames it: that of the file a link
+// names, as the save follows links.
+QString speicherordner(const QString& pfad);
 
 // Removes from `ordner` what saves of the files `namen` left behind when the program was killed in
 // the middle of one: only names of the saves' own pattern for those files, only regular files, and

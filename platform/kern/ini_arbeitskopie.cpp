@@ -278,8 +278,13 @@ bool IniArbeitskopie::speichere() {
     QByteArray bytes = wie_gespeichert();
     if (vorhanden_ && bytes == gelesen_)
         return true;
-    if (!ersetze_datei(datei_.qt(), bytes))
-        return false;
+    // A save that failed once its rename was done (the folder's sync) has left the new bytes in
+    // the file: the copy then holds what the file holds, as after a good save.
+    if (!ersetze_datei(datei_.qt(), bytes)) {
+        const GeleseneDatei jetzt = lies_datei(datei_.qt());
+        if (jetzt.zustand != GeleseneDatei::Stand::gelesen || jetzt.bytes != bytes)
+            return false;
+    }
     gelesen_ = bytes;
     vorhanden_ = true;
     return true;

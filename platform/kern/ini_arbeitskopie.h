@@ -63,7 +63,7 @@ class IniArbeitskopie {
 
     // Writes the file once when an operation saved and the bytes differ from those read (a missing
     // file is created). Never over a file that exists but could not be read. False when the file
-    // does not hold the new bytes afterwards.
+    // does not hold the new bytes afterwards; true also when the save failed after its rename.
     bool speichere();
 
   private:

@@ -3,6 +3,7 @@
 #include "platform/kern/cp1252.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/speichersperre.h"
 
 IniZeilen lade_zeilen(const WString& datei) {
     return IniArbeitskopie(datei).als_texte();
@@ -27,18 +28,21 @@ bool pruefe_ini_sektion(const WString& datei, const WString& sektion) {
 }
 
 void ersetze_ini_zeile(const WString& datei, const WString& alt, const WString& neu) {
+    const Speichersperre sperre(datei.qt());
     IniArbeitskopie kopie(datei);
     kopie.ersetze_zeile(alt, neu);
     kopie.speichere();
 }
 
 void loesche_ini_zeilen_vor(const WString& datei, const WString& zeile) {
+    const Speichersperre sperre(datei.qt());
     IniArbeitskopie kopie(datei);
     kopie.loesche_zeilen_vor(zeile);
     kopie.speichere();
 }
 
 void schreibe_ini_wert(const WString& datei, const WString& sektion, const WString& schluesselzeile) {
+    const Speichersperre sperre(datei.qt());
     IniArbeitskopie kopie(datei);
     kopie.schreibe_wert(sektion, schluesselzeile);
     kopie.speichere();

@@ -5,8 +5,9 @@
 // "key=value" (the value is everything after the first "="), and empty lines, which end the
 // key search of a section. Files are cp1252; lines are written with CR LF and read with CR LF
 // or LF. Every operation reads the whole file afresh and keeps nothing; the writers rewrite
-// the whole file atomically (a new file replaces the old one, so a failed write keeps it), skip
-// the write when the bytes would stay the same, and report nothing. Several operations on one
+// the whole file atomically (a new file replaces the old one, so a failed write keeps it) under
+// the folder's Speichersperre, skip the write when the bytes would stay the same, and report
+// nothing. Several operations on one
 // read of a file: IniArbeitskopie.
 //
 // The file name is used as given; the program passes bare names, so the files lie in the

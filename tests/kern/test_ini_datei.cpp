@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/kern/ini_datei.h"
+#include "tests/fehlende_speicherung.h"
 #include "tests/kern/wstring_ausgabe.h"
 
 namespace {
@@ -282,6 +283,25 @@ TEST_F(IniDatei, KeySearchOnOneRead) {
     EXPECT_EQ(fragezeichen.finde_zeile(WString("[\u2192]")), 0);
     EXPECT_EQ(fragezeichen.finde_schluessel(WString("k\u2192="), 1), 0);
     EXPECT_EQ(fragezeichen.finde_schluessel("k?=", 1), 2);
+}
+
+// A save that fails before its rename leaves the old file, and the copy says so; one that fails
+// at the folder's sync has put the new bytes in place, and the copy holds them as after a good
+// save, so that a next change is made to what the file holds.
+TEST_F(IniDatei, ACopyKnowsWhatTheFileHoldsAfterAFailedSave) {
+    for (const auto& [schritt, was] : alle_speicherschritte) {
+        lege_an(QByteArray("[S]\r\na=1\r\n"));
+        IniArbeitskopie kopie(pfad());
+        kopie.schreibe_wert("[S]", "a=2");
+        const bool umbenannt = schritt == Speicherschritt::ordner_sync;
+        {
+            const FehlendeSpeicherung fehler(QFileInfo(pfad().qt()).fileName(), schritt);
+            EXPECT_EQ(kopie.speichere(), umbenannt) << was;
+        }
+        const QByteArray neu("[S]\r\na=2\r\n");
+        EXPECT_EQ(inhalt(), umbenannt ? neu : QByteArray("[S]\r\na=1\r\n")) << was;
+        EXPECT_EQ(kopie.auf_der_platte(), *inhalt()) << was;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A file's state on disk: what tells a held copy that the file changed without reading it.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QFile>

@@ -1,18 +1,20 @@
 // The calculation history on the main window: the bytes recorded by list choices and updates, the
-// rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, and hand-damaged
-// files, which restore nothing wrong.
+// rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, hand-damaged
+// files, which restore nothing wrong, and windows of several instances saving at the same time.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
@@ -21,7 +23,7 @@
 #include "platform/kern/plattenstand.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
-#include "tests/ui/testprozess.h"
+#include "tests/ui/zweites_fenster.h"
 
 namespace {
 
@@ -41,6 +43,33 @@ class Rechenverlauf : public KatalogTest {
         box_von(f, 2)->SetText(p2);
         box_von(f, 3)->SetText(p3);
         aktualisiere_verlaufseintrag(f);
+    }
+    // The steps a second window does when told: the probe's title chosen ('w'), keys typed into
+    // its first box ('t'), or rounds of both ('r', see arbeite: "window rounds keys").
+    [[noreturn]] void bediene_als_zweites_fenster(const char* rolle) {
+        ZweitesFenster::bediene(rolle, [this](char was, const char* text) {
+            Form1_Numarel& f = hauptform();
+            int fenster = 0, runden = 0, tasten = 0;
+            if (was == 'w')
+                doppelklicke_titel(f, 1, probe_titel_mathematik);
+            else if (was == 't')
+                tippe(f.textb_parameter_1, text);
+            else if (was == 'r' && std::sscanf(text, "%d %d %d", &fenster, &runden, &tasten) == 3)
+                arbeite(f, fenster, runden, tasten);
+        });
+    }
+    // Rounds of a calculation each: the probe's title chosen, which opens an entry, and `tasten`
+    // keys typed one by one, the last text of each round told apart by window and round.
+    static void arbeite(Form1_Numarel& f, int fenster, int runden, int tasten) {
+        for (int r = 1; r <= runden; ++r) {
+            doppelklicke_titel(f, 1, probe_titel_mathematik);
+            // The choice keeps the last round's text in the box; the program empties it unrecorded.
+            f.textb_parameter_1->SetText("");
+            tippe(f.textb_parameter_1, letzter_text(fenster, r, tasten));
+        }
+    }
+    static QString letzter_text(int fenster, int runde, int tasten) {
+        return (QString::number(fenster) + QString::number(runde) + "1234567890").left(tasten);
     }
 };
 
@@ -277,88 +306,12 @@ TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
     }
 }
 
-// A second main window on the same folder, in a process of its own as a second instance of the
-// program is, doing one step at a time when told: a title choice ('w') or keys typed ('t').
-class ZweitesFenster {
-  public:
-    using Schritt = std::function<void(char was, const char* text)>;
-
-    // The second window's side, in the process the first one started: runs `schritt` for each
-    // step it is told, in the first one's folder, and ends the process when told to.
-    [[noreturn]] static void bediene(const char* rolle, const Schritt& schritt) {
-        int hin = -1, her = -1, ordner = 0;
-        if (std::sscanf(rolle, "%d %d %n", &hin, &her, &ordner) != 2)
-            ::_exit(125);
-        // The fixture's folder, still empty, is not this window's: it works in the first one's.
-        QDir().rmdir(QDir::currentPath());
-        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle + ordner)))
-            ::_exit(125);
-        Befehl befehl{};
-        while (::read(hin, &befehl, sizeof befehl) == sizeof befehl && befehl.was != 'q') {
-            schritt(befehl.was, befehl.text);
-            const char fertig = 1;
-            if (::write(her, &fertig, 1) != 1)
-                break;
-        }
-        ::_exit(0);
-    }
-
-    // The first window's side: starts the second on the current folder.
-    ZweitesFenster() {
-        int hin[2], her[2];
-        if (::pipe(hin) != 0 || ::pipe(her) != 0)
-            return;
-        // Only the second window's ends of the pipes go over into its process.
-        ::fcntl(hin[1], F_SETFD, FD_CLOEXEC);
-        ::fcntl(her[0], F_SETFD, FD_CLOEXEC);
-        kind_ = starte_testprozess(QByteArray::number(hin[0]) + " " + QByteArray::number(her[1]) + " " +
-                                   QFile::encodeName(QDir::currentPath()));
-        ::close(hin[0]);
-        ::close(her[1]);
-        hin_ = hin[1];
-        her_ = her[0];
-    }
-    ~ZweitesFenster() {
-        tue('q');
-        ::close(hin_);
-        ::close(her_);
-        ergebnis_von(kind_);
-    }
-    ZweitesFenster(const ZweitesFenster&) = delete;
-    ZweitesFenster& operator=(const ZweitesFenster&) = delete;
-
-    // True once the step is done.
-    bool tue(char was, const char* text = "") {
-        Befehl befehl{was, {}};
-        std::strncpy(befehl.text, text, sizeof befehl.text - 1);
-        char fertig = 0;
-        return kind_ > 0 && ::write(hin_, &befehl, sizeof befehl) == sizeof befehl &&
-               (was == 'q' || ::read(her_, &fertig, 1) == 1);
-    }
-
-  private:
-    struct Befehl {
-        char was;
-        char text[16];
-    };
-    pid_t kind_ = -1;
-    int hin_ = -1;
-    int her_ = -1;
-};
-
 // Two windows on one folder choose the same title on a full history, each choice shortening it,
 // and type in turns: each window's keys land in its own entry, however the shortenings renumber
 // them, and the entries of the two, alike while nothing is typed, are never taken for each other.
 TEST_F(Rechenverlauf, TwoWindowsOfTheSameTitleKeepTheirOwnEntries) {
-    if (const char* rolle = testprozess_rolle()) {
-        ZweitesFenster::bediene(rolle, [this](char was, const char* text) {
-            Form1_Numarel& f = hauptform();
-            if (was == 'w')
-                doppelklicke_titel(f, 1, probe_titel_mathematik);
-            else
-                tippe(f.textb_parameter_1, text);
-        });
-    }
+    if (const char* rolle = testprozess_rolle())
+        bediene_als_zweites_fenster(rolle);
     QByteArray alt;
     for (int n = 1; n <= hoechstzahl_verlaufseintraege; ++n)
         alt += (n > 1 ? "\r\n" : "") + eintrag(n, "Alt " + QByteArray::number(n), 3, 2, "Parameter1=5\r\n");
@@ -409,6 +362,91 @@ TEST_F(Rechenverlauf, TwoWindowsOfTheSameTitleKeepTheirOwnEntries) {
     EXPECT_EQ(p.verlauf_index, 20);
 }
 
+// Window P's save of a key is held just before its rename while window Q types into its own
+// entry: Q's saves wait for P's and read what P saved, so each entry keeps its window's keys.
+// (Without the lock P's rename put back Q's entry as it was before "2222", and Q, finding its
+// entry changed, recorded nothing more into it.)
+struct VorDemUmbenennen {
+    static inline ZweitesFenster* q = nullptr;
+    static inline bool q_fertig = false;
+    // Q is told to type at P's first rename of the history and waited for until it is done, or
+    // for at most a second and a half: while P holds the lock, Q waits for P.
+    static int halte(Speicherschritt schritt, const QString& ziel) {
+        if (q != nullptr && schritt == Speicherschritt::umbenennen &&
+            QFileInfo(ziel).fileName() == "nmrl_log.log") {
+            ZweitesFenster* jetzt = std::exchange(q, nullptr);
+            q_fertig = jetzt->sende('t', "2222") && jetzt->warte(std::chrono::milliseconds{1500});
+        }
+        return 0;
+    }
+};
+
+QByteArray probe_eintrag(int n, const QByteArray& wert) {
+    return eintrag(n, "Test - Probe (Mathematik)", 1, 1,
+                   "Parameter3=\r\nParameter2=\r\nParameter1=" + wert + "\r\n");
+}
+
+TEST_F(Rechenverlauf, ASaveHeldBeforeItsRenameLosesNoUpdateOfTheOther) {
+    if (const char* rolle = testprozess_rolle())
+        bediene_als_zweites_fenster(rolle);
+    ZweitesFenster q;
+    Form1_Numarel& p = hauptform();
+    doppelklicke_titel(p, 1, probe_titel_mathematik);
+    ASSERT_TRUE(q.tue('w'));
+    VorDemUmbenennen::q = &q;
+    setze_speicher_stoerung(&VorDemUmbenennen::halte);
+    tippe(p.textb_parameter_1, "1");
+    setze_speicher_stoerung(nullptr);
+    ASSERT_EQ(VorDemUmbenennen::q, nullptr) << "P's key saved nothing";
+    if (!VorDemUmbenennen::q_fertig) {
+        ASSERT_TRUE(q.warte());
+    }
+    ASSERT_TRUE(q.tue('t', "3"));
+    EXPECT_EQ(verlauf().toStdString(),
+              (probe_eintrag(1, "1") + "\r\n" + probe_eintrag(2, "22223")).toStdString());
+}
+
+// Two and three windows on one folder, each choosing the title and typing a text key by key,
+// round after round, all at the same time: every entry holds the last text of its window's round.
+TEST_F(Rechenverlauf, WindowsTypingAtOnceKeepEveryEntry) {
+    if (const char* rolle = testprozess_rolle())
+        bediene_als_zweites_fenster(rolle);
+    struct Fall {
+        int fenster;
+        int runden;  // at most 20 entries in all, so that none is dropped
+        int tasten;
+    };
+    const Fall faelle[] = {{2, 8, 8}, {3, 6, 8}};
+    Form1_Numarel& p = hauptform();
+    for (const Fall& c : faelle) {
+        QFile::remove(pfad("nmrl_log.log"));
+        std::vector<std::unique_ptr<ZweitesFenster>> andere;
+        for (int w = 2; w <= c.fenster; ++w) {
+            andere.push_back(std::make_unique<ZweitesFenster>());
+            // Its window made before the race starts.
+            ASSERT_TRUE(andere.back()->tue('t', ""));
+        }
+        for (std::size_t i = 0; i < andere.size(); ++i) {
+            const QByteArray auftrag = QByteArray::number(static_cast<int>(i) + 2) + " " +
+                                       QByteArray::number(c.runden) + " " + QByteArray::number(c.tasten);
+            ASSERT_TRUE(andere[i]->sende('r', auftrag.constData()));
+        }
+        arbeite(p, 1, c.runden, c.tasten);
+        for (const auto& q : andere) ASSERT_TRUE(q->warte());
+
+        const QByteArray datei = verlauf();
+        const std::string wie = std::to_string(c.fenster) + " windows";
+        EXPECT_EQ(zaehle_verlaufseintraege(WString(pfad("nmrl_log.log"))), c.fenster * c.runden) << wie;
+        EXPECT_EQ(datei.count("\r\nParameter1="), c.fenster * c.runden) << wie;
+        for (int w = 1; w <= c.fenster; ++w) {
+            for (int r = 1; r <= c.runden; ++r) {
+                const QByteArray zeile = "\r\nParameter1=" + letzter_text(w, r, c.tasten).toLatin1() + "\r\n";
+                EXPECT_EQ(datei.count(zeile), 1) << wie << ": window " << w << ", round " << r;
+            }
+        }
+    }
+}
+
 // The entries of a history file that hold an old calculation ("Name=Alt n"), each with its bytes.
 std::map<QByteArray, QByteArray> alte_eintraege(const QByteArray& datei) {
     std::map<QByteArray, QByteArray> alte;
@@ -429,7 +467,9 @@ std::map<QByteArray, QByteArray> alte_eintraege(const QByteArray& datei) {
 // A save of the history that fails at any step: the file keeps its old bytes, or holds the new
 // version whole when only the folder's sync failed after the rename. An entry whose opening was
 // not saved is not recorded into, so the keys typed afterwards change no older entry, also when
-// the file still holds the entry that used to have the new one's number.
+// the file still holds the entry that used to have the new one's number. A save that failed once
+// its rename was done left the window's entry in the file: the keys typed once the disk works
+// again are recorded into it as after a good save.
 TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
     enum class aktion { wahl, klick, taste };
     struct Fall {
@@ -464,8 +504,11 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
                 doppelklicke_titel(f, 1, probe_titel_mathematik);
             return f;
         };
-        handle(vorbereitet());
+        Form1_Numarel& ohne_fehler = vorbereitet();
+        handle(ohne_fehler);
         const QByteArray gut = verlauf();
+        tippe(ohne_fehler.textb_parameter_1, "78");
+        const QByteArray gut_am_ende = verlauf();
         schliesse_hauptform();
 
         for (const auto& [schritt, name] : alle_speicherschritte) {
@@ -478,9 +521,9 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             }
             const QByteArray danach = verlauf();
             // A keystroke's save runs again on the key's release.
-            const bool neu = schritt == Speicherschritt::ordner_sync || c.was == aktion::taste;
-            EXPECT_EQ(danach, neu ? gut : vorher) << wo;
-            EXPECT_EQ(f.verlauf_aktiv, c.was == aktion::taste) << wo;
+            const bool umbenannt = schritt == Speicherschritt::ordner_sync;
+            EXPECT_EQ(danach, umbenannt || c.was == aktion::taste ? gut : vorher) << wo;
+            EXPECT_EQ(f.verlauf_aktiv, umbenannt || c.was == aktion::taste) << wo;
             if (c.was != aktion::taste) {
                 EXPECT_EQ(f.cb_zurueck->GetEnabled(), true) << wo;
             }
@@ -488,7 +531,9 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             tippe(f.textb_parameter_1, "78");
             const QByteArray am_ende = verlauf();
             EXPECT_EQ(alte_eintraege(am_ende), alte_eintraege(danach)) << wo;
-            if (c.was != aktion::taste) {
+            if (umbenannt) {
+                EXPECT_EQ(am_ende.toStdString(), gut_am_ende.toStdString()) << wo;
+            } else if (c.was != aktion::taste) {
                 EXPECT_EQ(am_ende, danach) << wo;
             }
             schliesse_hauptform();

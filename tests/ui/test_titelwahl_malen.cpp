@@ -15,8 +15,8 @@ TEST_F(TitelwahlMalen, EachWidgetOfTheAreaPaintsOnce) {
     verarbeite_ereignisse();
     // The first choice shows the area, the second renews rows, options and picture in place; the
     // third is a group with a Greek letter in its labels and options.
-    for (const char* titel : {"Dreieck gleichseitig - Fläche", "Dreieck gleichseitig - Höhe",
-                              "Dreieck allgemein - Sinussatz"}) {
+    for (const char* titel :
+         {"Dreieck gleichseitig - Fläche", "Dreieck gleichseitig - Höhe", "Dreieck allgemein - Sinussatz"}) {
         Malprotokoll protokoll;
         waehle_in_liste(f, 1, WString(titel));
         verarbeite_ereignisse();

@@ -1,0 +1,94 @@
+#pragma once
+// A second main window on the test's folder, in a process of its own as a second instance of the
+// program is, doing one step at a time when told; the steps are the test's (a letter and a short
+// text). A step may be sent and waited for later, so that the two windows work at the same time.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "tests/ui/testprozess.h"
+
+class ZweitesFenster {
+  public:
+    using Schritt = std::function<void(char was, const char* text)>;
+
+    // The second window's side, in the process the first one started: runs `schritt` for each
+    // step it is told, in the first one's folder, and ends the process when told to.
+    [[noreturn]] static void bediene(const char* rolle, const Schritt& schritt) {
+        int hin = -1, her = -1, ordner = 0;
+        if (std::sscanf(rolle, "%d %d %n", &hin, &her, &ordner) != 2)
+            ::_exit(125);
+        // The fixture's folder, still empty, is not this window's: it works in the first one's.
+        QDir().rmdir(QDir::currentPath());
+        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle + ordner)))
+            ::_exit(125);
+        Befehl befehl{};
+        while (::read(hin, &befehl, sizeof befehl) == sizeof befehl && befehl.was != 'q') {
+            schritt(befehl.was, befehl.text);
+            const char fertig = 1;
+            if (::write(her, &fertig, 1) != 1)
+                break;
+        }
+        ::_exit(0);
+    }
+
+    // The first window's side: starts the second on the current folder.
+    ZweitesFenster() {
+        int hin[2], her[2];
+        if (::pipe(hin) != 0 || ::pipe(her) != 0)
+            return;
+        // Only the second window's ends of the pipes go over into its process.
+        ::fcntl(hin[1], F_SETFD, FD_CLOEXEC);
+        ::fcntl(her[0], F_SETFD, FD_CLOEXEC);
+        kind_ = starte_testprozess(QByteArray::number(hin[0]) + " " + QByteArray::number(her[1]) + " " +
+                                   QFile::encodeName(QDir::currentPath()));
+        ::close(hin[0]);
+        ::close(her[1]);
+        hin_ = hin[1];
+        her_ = her[0];
+    }
+    ~ZweitesFenster() {
+        sende('q');
+        ::close(hin_);
+        ::close(her_);
+        ergebnis_von(kind_);
+    }
+    ZweitesFenster(const ZweitesFenster&) = delete;
+    ZweitesFenster& operator=(const ZweitesFenster&) = delete;
+
+    // True once the step is done.
+    bool tue(char was, const char* text = "") { return sende(was, text) && warte(); }
+
+    // Tells the second window to do a step, without waiting for it.
+    bool sende(char was, const char* text = "") {
+        Befehl befehl{was, {}};
+        std::strncpy(befehl.text, text, sizeof befehl.text - 1);
+        return kind_ > 0 && ::write(hin_, &befehl, sizeof befehl) == sizeof befehl;
+    }
+    // True once the step last sent is done; false when it is not done within `hoechstens` (a
+    // negative time waits for as long as it takes).
+    bool warte(std::chrono::milliseconds hoechstens = std::chrono::milliseconds{-1}) {
+        pollfd fertig_da{her_, POLLIN, 0};
+        if (::poll(&fertig_da, 1, static_cast<int>(hoechstens.count())) != 1)
+            return false;
+        char fertig = 0;
+        return ::read(her_, &fertig, 1) == 1;
+    }
+
+  private:
+    struct Befehl {
+        char was;
+        char text[16];
+    };
+    pid_t kind_ = -1;
+    int hin_ = -1;
+    int her_ = -1;
+};
