@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QFile>
-#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -26,8 +25,10 @@ Plattenstand plattenstand(const QString& pfad) {
     stand.groesse = static_cast<std::int64_t>(st.st_size);
     stand.geaendert_ns = nanosekunden(st.st_mtim);
     stand.status_ns = nanosekunden(st.st_ctim);
-    const std::int64_t zuletzt = std::max(stand.geaendert_ns, stand.status_ns);
-    stand.unsicher = nanosekunden(jetzt) - zuletzt <
-                     std::chrono::duration_cast<std::chrono::nanoseconds>(unsichere_zeit).count();
+    // A write stamps both times with one value. Where they differ, a later write changes at least
+    // one of them; where they are equal and recent, a write in the same step would change neither.
+    stand.unsicher = stand.geaendert_ns == stand.status_ns &&
+                     nanosekunden(jetzt) - stand.status_ns <
+                         std::chrono::duration_cast<std::chrono::nanoseconds>(unsichere_zeit).count();
     return stand;
 }

@@ -3,10 +3,12 @@
 // file changed since a copy of it was read or saved. Another program's save replaces the inode or
 // changes size and times; a change of permissions changes the status time.
 //
-// A file system stamps its times in steps of its own (a few milliseconds on many): a file changed
-// twice within one step, with its size kept, shows the same state after both. So a state whose
-// times lie within `unsichere_zeit` of the moment it was taken proves nothing of a later change:
-// the holder of such a copy compares the file's bytes once more.
+// A file system stamps its times in steps of its own (a few milliseconds on many): a file written
+// twice within one step, with its size kept, shows the same state after both. A write stamps the
+// contents' and the entry's time alike, so where they differ (a save renamed into place after its
+// write) a later write shows; where they are alike and lie within `unsichere_zeit` of the moment
+// the state was taken, it proves nothing of a later write, and the holder of such a copy compares
+// the file's bytes once more.
 
 #include <QString>
 #include <chrono>
@@ -22,7 +24,8 @@ struct Plattenstand {
     std::int64_t groesse = 0;
     std::int64_t geaendert_ns = 0;  // last write of the contents
     std::int64_t status_ns = 0;     // last change of the entry
-    // Taken within unsichere_zeit of the file's last change (not part of the comparison).
+    // Taken within unsichere_zeit of a write that a second one could hide behind (not part of the
+    // comparison).
     bool unsicher = false;
 
     bool gleich(const Plattenstand& b) const {
