@@ -1,6 +1,7 @@
 #include "app/drucken.h"
 
 #include "app/form1_numarel.h"
+#include "formula_core/formularzugriff.h"
 #include "platform/wcanvas.h"
 
 namespace {
@@ -87,8 +88,8 @@ void zeichne_berechnung(const Form1_Numarel& f, WCanvas& seite, double breite, d
     seite.SetFont(s.text);
     if (f.zeilenzahl >= 1 && f.zeilenzahl <= 7) {
         for (int j = 1; j <= f.zeilenzahl; ++j)
-            zeichne_zeile(seite, m, s, 43 + 3 * (j - 1), 42.55 + 3 * (j - 1), f.parameterlabel(j)->GetText(),
-                          f.parameterfeld(j)->GetText(), f.zeilensymbol(j)->GetText());
+            zeichne_zeile(seite, m, s, 43 + 3 * (j - 1), 42.55 + 3 * (j - 1), label_von(f, j)->GetText(),
+                          box_von(f, j)->GetText(), overlay_von(f, j)->GetText());
     }
     linie(11, 91, 67);
 

@@ -6,6 +6,7 @@
 #include "app/kern/einstellungen.h"
 #include "app/kern/globale_texte.h"
 #include "formula_core/anbindung.h"
+#include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
 #include "platform/wapplication.h"
 
@@ -65,12 +66,12 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
 
     // 9. The formula area empty.
     setze_zeilensymbole_zurueck(*this);
-    for (int k = 1; k <= 7; ++k) parameterlabel(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k) label_von(*this, k)->SetVisible(false);
     label_ergebnis_2->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) parameterfeld(k)->SetReadOnly(false);
-    for (int k = 1; k <= 7; ++k) parameterfeld(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k) box_von(*this, k)->SetReadOnly(false);
+    for (int k = 1; k <= 7; ++k) box_von(*this, k)->SetVisible(false);
     textb_ergebnis->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) statusbild(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k) icon_von(*this, k)->SetVisible(false);
     verberge_formelbereich(*this);
     verberge_optionen(*this);
     setze_optionssymbole_zurueck(*this);
@@ -117,7 +118,7 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     tipp(cb_reset, 169);
     tipp(cb_drucken, 170);
     tipp(rtb_notizen, 171);
-    for (int k = 1; k <= 7; ++k) tipp(parameterfeld(k), 173);
+    for (int k = 1; k <= 7; ++k) tipp(box_von(*this, k), 173);
     tipp(textb_ergebnis, 174);
     tipp(cb_zurueck, 176);
     tipp(cb_vor, 175);

@@ -1,6 +1,8 @@
 #pragma once
-// The main window and the program's one context object: every handler and every formula routine
-// works on its controls (the generated base) and on the state fields below.
+// The main window: the program's handlers, its picture libraries and the window's own state. The
+// controls are the generated base's; those the formula groups and the lists work on, with their
+// state, belong to the formula area and the catalogue it derives from (Formelbereich,
+// Katalogbereich), which reach the form only through what it sets on them.
 //
 // Handlers bound to events have the layer's form (WObject* source, WEventData* data) -> bool.
 // Handlers that serve a row of like controls take the control's number; the numbered members

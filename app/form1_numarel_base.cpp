@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "app/form1_numarel.h"
+#include "formula_core/formelbereich_anhaengen.h"
+#include "formula_core/formularzugriff.h"
 #include "platform/wapplication.h"
+#include "platform/wdialogtemplate.h"
 #include "resources/programm_symbole.h"
 
 namespace {
@@ -52,66 +55,11 @@ void __Form1_Numarel_Base::fuer_jedes_element(F&& f) {
     f(suchdialog, 0);
     f(label_ueber_suchen_rtb, 121);
     f(meldungsbox, 0);
-    f(mediapl_1, 123);
     f(fenster_legende, 0);
     f(vscroll_1, 126);
-    f(textb_parameter_1, 127);
-    f(textb_parameter_2, 128);
-    f(textb_parameter_3, 129);
-    f(textb_parameter_4, 130);
-    f(textb_parameter_5, 131);
-    f(textb_parameter_6, 132);
-    f(textb_parameter_7, 133);
-    f(textb_ergebnis, 134);
     f(groupb_1, 135);
     f(groupb_2, 136);
-    f(label_formel_, 137);
-    f(label_parameter_1, 138);
-    f(label_parameter_2, 139);
-    f(label_parameter_3, 140);
-    f(label_parameter_4, 141);
-    f(label_parameter_5, 142);
-    f(label_parameter_6, 143);
-    f(label_parameter_7, 144);
-    f(label_ergebnis_1, 145);
-    f(pictb_parameter_1, 146);
-    f(pictb_parameter_2, 147);
-    f(pictb_parameter_3, 148);
-    f(pictb_parameter_4, 149);
-    f(pictb_parameter_7, 150);
-    f(pictb_parameter_5, 151);
-    f(pictb_parameter_6, 152);
-    f(label_parametereingabe, 153);
-    f(label_ergebnis_2, 154);
-    f(pictb_1, 155);
-    f(label_formel_umstellen, 156);
-    f(label_symbol_1, 157);
-    f(label_symbol_2, 158);
-    f(label_symbol_3, 159);
-    f(label_symbol_4, 160);
-    f(label_symbol_5, 161);
-    f(label_symbol_6, 162);
-    f(label_symbol_7, 163);
-    f(label_symbol_ergebnis, 164);
-    f(label_formelname, 165);
-    f(cb_zurueck, 166);
-    f(cb_vor, 167);
     f(frame_1, 168);
-    f(optb_fumstellen_6, 169);
-    f(optb_fumstellen_7, 170);
-    f(optb_fumstellen_8, 171);
-    f(optb_fumstellen_9, 172);
-    f(optb_fumstellen_10, 173);
-    f(optb_fumstellen_11, 174);
-    f(optb_fumstellen_12, 175);
-    f(optb_fumstellen_13, 176);
-    f(optb_fumstellen_14, 177);
-    f(optb_fumstellen_15, 178);
-    f(optb_fumstellen_1, 179);
-    f(optb_fumstellen_2, 180);
-    f(optb_fumstellen_3, 181);
-    f(optb_fumstellen_4, 182);
-    f(optb_fumstellen_5, 183);
     f(lb_beruf, 184);
     f(label_beruf, 185);
     f(label_1, 186);
@@ -122,29 +70,7 @@ void __Form1_Numarel_Base::fuer_jedes_element(F&& f) {
     f(cb_biologie, 191);
     f(cb_beruf, 192);
     f(frame_2, 193);
-    f(frame_3, 194);
-    f(frame_4, 195);
-    f(label_symbol_optionsbutton_1, 196);
-    f(label_symbol_optionsbutton_2, 197);
-    f(label_symbol_optionsbutton_3, 198);
-    f(label_symbol_optionsbutton_4, 199);
-    f(label_symbol_optionsbutton_5, 200);
-    f(label_symbol_optionsbutton_6, 201);
-    f(label_symbol_optionsbutton_7, 202);
-    f(label_symbol_optionsbutton_8, 203);
-    f(label_symbol_optionsbutton_9, 204);
-    f(label_symbol_optionsbutton_10, 205);
-    f(label_symbol_optionsbutton_11, 206);
-    f(label_symbol_optionsbutton_12, 207);
-    f(label_symbol_optionsbutton_13, 208);
-    f(label_symbol_optionsbutton_14, 209);
-    f(label_symbol_optionsbutton_15, 210);
-    f(cb_reset, 211);
-    f(optb_vorzeichen_minus, 212);
-    f(optb_vorzeichen_plus, 213);
-    f(label_parameter_vorzeichen, 214);
     f(groupb_3, 215);
-    f(cb_drucken, 216);
     f(druckdialog, 0);
     f(label_notizen, 218);
     f(rtb_notizen, 219);
@@ -170,6 +96,7 @@ bool __Form1_Numarel_Base::erzeuge_steuerelemente(WObject* quelle, WEventData* d
                 member->Create(this, id);
         }
     });
+    haenge_formelbereich_an(*this, *this);
     setze_elementeigenschaften();
     verbinde_ereignisse(true);
     setze_anfangsreihenfolge();
@@ -223,8 +150,8 @@ void __Form1_Numarel_Base::setze_elementeigenschaften() {
     suchdialog->SetOwner(this);
     suchdialog->SetStyle(0x1C101);
     suchdialog->SetTitle("Suchen");
-    for (int k = 1; k <= 7; ++k) {
-        WTextBox* box = parameterfeld(k);
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
+        WTextBox* box = box_von(*this, k);
         box->SetFont(feld, true);
         box->SetTextLimit(16);
         box->SetBackColor(weiss);
@@ -233,16 +160,16 @@ void __Form1_Numarel_Base::setze_elementeigenschaften() {
     textb_ergebnis->SetTextLimit(25);
     textb_ergebnis->SetBackColor(weiss);
     label_formel_->SetFont(titel, true);
-    for (int k = 1; k <= 7; ++k) parameterlabel(k)->SetFont(feld, true);
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) label_von(*this, k)->SetFont(feld, true);
     label_ergebnis_1->SetFont(titel, true);
-    for (int k = 1; k <= 7; ++k) statusbild(k)->SetIcon(programm_symbol(102));
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) icon_von(*this, k)->SetIcon(programm_symbol(102));
     label_parametereingabe->SetFont(titel, true);
     label_ergebnis_2->SetFont(feld, true);
     pictb_1->SetBackColor(WColor(8));
     label_formel_umstellen->SetFont(titel, true);
-    for (int k = 1; k <= 7; ++k) {
-        zeilensymbol(k)->SetFont(symbol, true);
-        zeilensymbol(k)->SetAutoSize(true);
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
+        overlay_von(*this, k)->SetFont(symbol, true);
+        overlay_von(*this, k)->SetAutoSize(true);
     }
     label_symbol_ergebnis->SetFont(symbol, true);
     label_symbol_ergebnis->SetAutoSize(true);
@@ -256,9 +183,9 @@ void __Form1_Numarel_Base::setze_elementeigenschaften() {
     label_1->SetFont(titel, true);
     for (WCommandButton* k : {cb_mathematik, cb_physik, cb_chemie, cb_informatik, cb_biologie, cb_beruf})
         k->SetPressed(false);
-    for (int k = 1; k <= 15; ++k) {
-        optionssymbol(k)->SetFont(symbol, true);
-        optionssymbol(k)->SetAutoSize(true);
+    for (int k = 1; k <= anzahl_optionen; ++k) {
+        optionssymbol_von(*this, k)->SetFont(symbol, true);
+        optionssymbol_von(*this, k)->SetAutoSize(true);
     }
     cb_reset->SetPressed(false);
     cb_reset->SetToolTipText("RESET_HILFE");
@@ -279,13 +206,11 @@ void __Form1_Numarel_Base::setze_elementeigenschaften() {
 }
 
 bool __Form1_Numarel_Base::setze_anfangsreihenfolge() {
+    // Every item of the template has its control, the form's own and the formula area's.
+    if (!vorlage())
+        return false;
     std::vector<std::pair<int, WWindowHandle>> fenster;
-    fuer_jedes_element([&fenster](auto* member, int id) {
-        if constexpr (std::is_base_of_v<WWindow, std::remove_pointer_t<decltype(member)>>) {
-            if (id != 0)
-                fenster.push_back({id, member->GetHandle()});
-        }
-    });
+    for (const wvorlage::Element& e : vorlage()->elemente) fenster.push_back({e.id, vorlagen_widget(e.id)});
     std::sort(fenster.begin(), fenster.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<WWindowHandle> handles;
     for (const auto& f : fenster) handles.push_back(f.second);
@@ -321,46 +246,5 @@ bool __Form1_Numarel_Base::bei_zerstoeren(WObject* quelle, WEventData* daten) {
 
 void __Form1_Numarel_Base::loesche_steuerelemente() {
     fuer_jedes_element([](auto*& member, int) { loesche(member); });
-}
-
-WTextBox* __Form1_Numarel_Base::parameterfeld(int zeile) const {
-    WTextBox* const felder[] = {textb_parameter_1, textb_parameter_2, textb_parameter_3, textb_parameter_4,
-                                textb_parameter_5, textb_parameter_6, textb_parameter_7};
-    return zeile >= 1 && zeile <= 7 ? felder[zeile - 1] : nullptr;
-}
-
-WLabel* __Form1_Numarel_Base::parameterlabel(int zeile) const {
-    WLabel* const labels[] = {label_parameter_1, label_parameter_2, label_parameter_3, label_parameter_4,
-                              label_parameter_5, label_parameter_6, label_parameter_7};
-    return zeile >= 1 && zeile <= 7 ? labels[zeile - 1] : nullptr;
-}
-
-WPictureBox* __Form1_Numarel_Base::statusbild(int zeile) const {
-    WPictureBox* const bilder[] = {pictb_parameter_1, pictb_parameter_2, pictb_parameter_3, pictb_parameter_4,
-                                   pictb_parameter_5, pictb_parameter_6, pictb_parameter_7};
-    return zeile >= 1 && zeile <= 7 ? bilder[zeile - 1] : nullptr;
-}
-
-WLabel* __Form1_Numarel_Base::zeilensymbol(int zeile) const {
-    WLabel* const symbole[] = {label_symbol_1, label_symbol_2, label_symbol_3, label_symbol_4,
-                               label_symbol_5, label_symbol_6, label_symbol_7};
-    return zeile >= 1 && zeile <= 7 ? symbole[zeile - 1] : nullptr;
-}
-
-WOptionButton* __Form1_Numarel_Base::optionsknopf(int option) const {
-    WOptionButton* const knoepfe[] = {
-        optb_fumstellen_1,  optb_fumstellen_2,  optb_fumstellen_3,  optb_fumstellen_4,  optb_fumstellen_5,
-        optb_fumstellen_6,  optb_fumstellen_7,  optb_fumstellen_8,  optb_fumstellen_9,  optb_fumstellen_10,
-        optb_fumstellen_11, optb_fumstellen_12, optb_fumstellen_13, optb_fumstellen_14, optb_fumstellen_15};
-    return option >= 1 && option <= 15 ? knoepfe[option - 1] : nullptr;
-}
-
-WLabel* __Form1_Numarel_Base::optionssymbol(int option) const {
-    WLabel* const symbole[] = {
-        label_symbol_optionsbutton_1,  label_symbol_optionsbutton_2,  label_symbol_optionsbutton_3,
-        label_symbol_optionsbutton_4,  label_symbol_optionsbutton_5,  label_symbol_optionsbutton_6,
-        label_symbol_optionsbutton_7,  label_symbol_optionsbutton_8,  label_symbol_optionsbutton_9,
-        label_symbol_optionsbutton_10, label_symbol_optionsbutton_11, label_symbol_optionsbutton_12,
-        label_symbol_optionsbutton_13, label_symbol_optionsbutton_14, label_symbol_optionsbutton_15};
-    return option >= 1 && option <= 15 ? symbole[option - 1] : nullptr;
+    loese_formelbereich(*this);
 }

@@ -83,18 +83,10 @@ class __Form1_Numarel_Base : public WModelessDialog, public WOleContainer, publi
     WLabel* label_notizen = nullptr;
     WRichTextBox* rtb_notizen = nullptr;
 
-    // Rows of like controls by their number (1..7, options 1..15), for the code that works on
-    // a row. Valid while the controls exist.
-    WTextBox* parameterfeld(int zeile) const;
-    WLabel* parameterlabel(int zeile) const;
-    WPictureBox* statusbild(int zeile) const;
-    WLabel* zeilensymbol(int zeile) const;
-    WOptionButton* optionsknopf(int option) const;
-    WLabel* optionssymbol(int option) const;
-
   private:
-    // Calls f(member, dialog id) for every control and child object in member order; child
-    // objects have the id 0.
+    // Calls f(member, dialog id) for every control and child object of the form's own in member
+    // order; child objects have the id 0. The formula area's controls are attached by
+    // haenge_formelbereich_an.
     template <class F>
     void fuer_jedes_element(F&& f);
     void erzeuge_menue();

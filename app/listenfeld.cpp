@@ -3,6 +3,7 @@
 
 #include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
+#include "formula_core/formularzugriff.h"
 #include "formula_core/kern/numerik.h"
 #include "resources/programm_symbole.h"
 
@@ -122,20 +123,20 @@ bool Form1_Numarel::bei_bildlauf(WObject*, WEventData* daten) {
 
 bool Form1_Numarel::bei_klick_reset(WObject*, WEventData*) {
     for (int k = 1; k <= 7; ++k) {
-        WTextBox* box = parameterfeld(k);
+        WTextBox* box = box_von(*this, k);
         const int editierbar = box->GetReadOnly() ? 0 : 1;
         const int nicht_leer = box->GetText().IsEmpty() ? 0 : 1;
         if (gleichwertig(editierbar, nicht_leer) == 1) {
             box->SetText("");
             box->SetReadOnly(false);
-            statusbild(k)->SetIcon(programm_symbol(102));
+            icon_von(*this, k)->SetIcon(programm_symbol(102));
         }
     }
     textb_ergebnis->SetText("");
-    for (int k = 1; k <= 7; ++k) parameterfeld(k)->SetBackColor(WColor(8));
+    for (int k = 1; k <= 7; ++k) box_von(*this, k)->SetBackColor(WColor(8));
     optb_vorzeichen_plus->SetChecked(true);
     optb_vorzeichen_minus->SetChecked(false);
     vorzeichen_plus = true;
-    textb_parameter_1->SetFocus(true);
+    box_von(*this, 1)->SetFocus(true);
     return false;
 }

@@ -6,10 +6,16 @@
 
 namespace {
 // Opens a document or starts a program; on failure the "Fehler" box with the given text, also when
-// the failure shows only after the window has gone on (the opener's exit).
-void fuehre_aus(const char* datei, int fehlertext) {
-    const auto melde = [fehlertext] {
+// the failure shows only after the window has gone on (the opener's exit). One box per command at a
+// time: the starts of repeated presses that fail while that command's box is open add none, where
+// each would open another modal box over it and the end would wait for all of them.
+void fuehre_aus(const char* datei, int fehlertext, bool& box_offen) {
+    const auto melde = [fehlertext, &box_offen] {
+        if (box_offen)
+            return;
+        box_offen = true;
         WMessageBox::Info(nullptr, globale_texte(text::fehler), globale_texte(fehlertext));
+        box_offen = false;
     };
     WApplication anwendung;
     if (!anwendung.Execute(datei, WString(), "", 5, nullptr, melde))
@@ -18,12 +24,14 @@ void fuehre_aus(const char* datei, int fehlertext) {
 }  // namespace
 
 bool Form1_Numarel::bei_klick_menue_komplettliste(WObject*, WEventData*) {
-    fuehre_aus("nmrl_alle_formeln.html", text::kein_browser);
+    static bool box_offen = false;
+    fuehre_aus("nmrl_alle_formeln.html", text::kein_browser, box_offen);
     return false;
 }
 
 bool Form1_Numarel::bei_klick_menue_rechner(WObject*, WEventData*) {
-    fuehre_aus("calc.exe", text::kein_rechner);
+    static bool box_offen = false;
+    fuehre_aus("calc.exe", text::kein_rechner, box_offen);
     return false;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The controls of the formula area by row and option number, so the steps can walk them in loops.
-// Row 8 is the result row (its label, box and overlay; it has no icon).
+// Row 8 is the result row (its label, box and overlay; it has no icon). Null outside the numbers.
+
+#include <array>
+#include <cstddef>
 
 #include "formula_core/formelbereich.h"
+#include "formula_core/zeilenzahlen.h"
 #include "platform/kern/wcolor.h"
 #include "platform/wbuttons.h"
 #include "platform/wlabel.h"
@@ -11,15 +15,31 @@
 #include "platform/wstatisch.h"
 #include "platform/wtextbox.h"
 
-inline constexpr int anzahl_parameterzeilen = 7;
-inline constexpr int anzahl_optionen = 15;
+// Control `nummer` (1, 2, ...) of a row of like controls, null outside the row.
+template <class T, std::size_t N>
+T* nummer_von(const std::array<T*, N>& reihe, int nummer) {
+    return nummer >= 1 && nummer <= static_cast<int>(N) ? reihe[static_cast<std::size_t>(nummer - 1)]
+                                                        : nullptr;
+}
 
-WTextBox* box_von(Formelbereich& f, int zeile);      // nullptr outside 1..8
-WLabel* label_von(Formelbereich& f, int zeile);      // 8: label_ergebnis_2
-WLabel* overlay_von(Formelbereich& f, int zeile);    // 8: label_symbol_ergebnis
-WPictureBox* icon_von(Formelbereich& f, int zeile);  // 1..7 only
-WOptionButton* optionsknopf_von(Formelbereich& f, int option);
-WLabel* optionssymbol_von(Formelbereich& f, int option);
+inline WTextBox* box_von(const Formelbereich& f, int zeile) {
+    return zeile == ergebniszeile ? f.textb_ergebnis : nummer_von(f.parameterboxen, zeile);
+}
+inline WLabel* label_von(const Formelbereich& f, int zeile) {
+    return zeile == ergebniszeile ? f.label_ergebnis_2 : nummer_von(f.parameterlabels, zeile);
+}
+inline WLabel* overlay_von(const Formelbereich& f, int zeile) {
+    return zeile == ergebniszeile ? f.label_symbol_ergebnis : nummer_von(f.zeilensymbole, zeile);
+}
+inline WPictureBox* icon_von(const Formelbereich& f, int zeile) {
+    return nummer_von(f.statusbilder, zeile);
+}
+inline WOptionButton* optionsknopf_von(const Formelbereich& f, int option) {
+    return nummer_von(f.optionsknoepfe, option);
+}
+inline WLabel* optionssymbol_von(const Formelbereich& f, int option) {
+    return nummer_von(f.optionssymbole, option);
+}
 
 // The status icons 101 (given), 102 (missing), 103 (not checked).
 inline constexpr int icon_gegeben = 101;

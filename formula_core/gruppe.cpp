@@ -91,11 +91,10 @@ namespace {
 // The labels of quantities on rows 1, 2, ... (at most seven) and the result row, then the group's
 // further labels.
 std::vector<Label> zeilenlabels(const Berechnung& b) {
-    constexpr int parameterzeilen = 7;
     std::vector<Label> labels;
     int zeile = 1;
     for (const Groesse& g : b.zeilen) {
-        if (zeile > parameterzeilen)
+        if (zeile > anzahl_parameterzeilen)
             break;
         labels.push_back(b.zeilen_im_block ? im_block(zeile, g) : auf(zeile, g));
         ++zeile;

@@ -151,6 +151,7 @@
 #include "formula_core/gesetze.h"
 #include "formula_core/groessen.h"
 #include "formula_core/gruppentypen.h"
+#include "formula_core/register.h"
 
 // A calculating variant: sign row, picture, labels, constants, hints, the hook before reading, the
 // rows read, conditions, formula, then the closing tail.
@@ -194,9 +195,7 @@ void zeige_bild(Formelbereich& f, Bild bild);
 
 void waehle(Formelbereich& f, const Auswahl& a);
 
-// --- Registration by routine name
-// ---------------------------------------------------------------------------
-bool registriere_routine(const char* name, Routine routine);
+// --- Registration by routine name (register.h) -------------------------------------------------------------
 
 #define NUMAREL_GRUPPE(routine) \
     [[maybe_unused]] static const bool numarel_registriert_##routine = registriere_routine(#routine, &routine)

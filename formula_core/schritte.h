@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "formula_core/zeilenzahlen.h"
+
 struct Formelbereich;
 
 using Routine = void (*)(Formelbereich&);
-
-inline constexpr int ergebniszeile = 8;
 
 // --- The four shared steps of every calculation ---------------------------------------------------
 void richte_eingabezeilen_ein(Formelbereich& f, int zeilen);

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "platform/wdialogtemplate.h"
-#include "platform/wform.h"
 #include "platform/wtextlage.h"
 
 // ---- WButton
@@ -90,7 +89,7 @@ bool WOptionButton::anbinden(QWidget* widget, const char* klasse) {
 }
 
 std::vector<QAbstractButton*> WOptionButton::gruppe() const {
-    const WForm* form = eltern_form();
+    const WWindow* form = eltern();
     if (!form || !form->vorlage() || !widget_)
         return {knopf()};
     const int meine_id = widget_->property("wid").toInt();

@@ -14,10 +14,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
-#include <QTextEdit>
 #include <cstring>
 
 #include "platform/wlistenansicht.h"
+#include "platform/wtextansicht.h"
 #include "platform/wumbruch.h"
 
 namespace welemente {
@@ -113,7 +113,7 @@ QWidget* erzeuge_widget(const Element& e, QWidget* client) {
         return w;
     }
     if (!std::strcmp(k, "WRichTextBox")) {
-        auto* w = new QTextEdit(client);
+        auto* w = new WTextAnsicht(client);
         setze_rahmen(w, s);
         w->setAcceptRichText(true);
         w->setReadOnly(s & nur_lesen);

@@ -17,9 +17,9 @@
 //         {WKeyUpEvent, &Hauptform::bei_aenderung_parameter_1},
 //         {WNullEvent, nullptr},  // id 28 ends a table
 //     };
-//     textb_parameter_1->SetEventHandlerList(tabelle, this);
+//     feld->SetEventHandlerList(tabelle, this);
 //     ...
-//     textb_parameter_1->RemoveEventHandlerList(tabelle, this);
+//     feld->RemoveEventHandlerList(tabelle, this);
 //
 //     menue_hilfe->SetEventHandler(WClickEvent, this, &Hauptform::bei_klick_menue_hilfe);
 //

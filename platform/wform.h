@@ -58,8 +58,8 @@ class WForm : public WWindow {
     QWidget* client() const { return client_; }
     const DialogEinheiten& einheiten() const { return einheiten_; }
     // The widget of a template item, null when there is none.
-    QWidget* vorlagen_widget(int dialog_id) const { return elemente_.value(dialog_id); }
-    const wvorlage::Vorlage* vorlage() const { return vorlage_; }
+    QWidget* vorlagen_widget(int dialog_id) const override { return elemente_.value(dialog_id); }
+    const wvorlage::Vorlage* vorlage() const override { return vorlage_; }
 
     bool qt_ereignis(QObject* objekt, QEvent* ereignis) override;
 

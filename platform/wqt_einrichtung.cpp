@@ -23,15 +23,23 @@ class SpaetesSymbol : public QIconEngine {
     SpaetesSymbol(const QStyle* stil, QStyle::StandardPixmap art, const QWidget* widget)
         : stil_(const_cast<QStyle*>(stil)), art_(art), widget_(const_cast<QWidget*>(widget)) {}
 
+    // QIcon hands an engine sizes in device pixels, and QIcon's calls without a ratio take the
+    // application's. So the real icon is asked at ratio 1, and for a scaled pixmap at the logical
+    // size QIcon multiplied by `faktor`: it picks and scales its image as it does unwrapped. Asked
+    // at the device size and the ratio once more, it made an image of the ratio squared, which
+    // the button then scaled down, softer or of another source image.
     void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus, QIcon::State zustand) override {
         echt().paint(maler, rechteck, Qt::AlignCenter, modus, zustand);
     }
     QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
-        return echt().pixmap(groesse, modus, zustand);
+        return echt().pixmap(groesse, 1.0, modus, zustand);
     }
     QPixmap scaledPixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand,
                          qreal faktor) override {
-        return echt().pixmap(groesse, faktor, modus, zustand);
+        if (!(faktor > 1.0))
+            return pixmap(groesse, modus, zustand);
+        const QSize logisch(qRound(groesse.width() / faktor), qRound(groesse.height() / faktor));
+        return echt().pixmap(logisch, faktor, modus, zustand);
     }
     QSize actualSize(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
         return echt().actualSize(groesse, modus, zustand);

@@ -3,10 +3,12 @@
 //
 // - The form's menu bar is always the window's own: no desktop-wide (global) menu bar is looked
 //   for, which takes a call on the session bus when each menu bar is made.
-// - The style is the desktop's own, except that a standard icon is decoded when something first
-//   draws it. The menu bar asks for the icon of its overflow button when it is made, a button that
-//   shows only when the menus do not fit; reading that one icon makes Qt load every image format
-//   plugin it has.
+// - The style is the desktop's own, with three changes. A standard icon is decoded when something
+//   first draws it: the menu bar asks for the icon of its overflow button when it is made, a button
+//   that shows only when the menus do not fit, and reading that one icon makes Qt load every image
+//   format plugin it has. Under Fusion a line edit fills its own background and is opaque to Qt,
+//   so a key repaints the box alone; and the frames of line edits and group boxes are drawn once
+//   and kept (platform/wstilvorrat.h).
 
 class QStyle;
 

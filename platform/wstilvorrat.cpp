@@ -14,10 +14,12 @@ namespace {
 
 // Where `rechteck` lies on the device, in device pixels, when the painter puts a pixmap of the
 // device's pixel ratio down there pixel for pixel: scaled by just that ratio, onto whole device
-// pixels, opaque and blending as it would blend the drawing itself.
+// pixels, opaque and blending as it would blend the drawing itself. On a device of fewer than 8
+// bits a channel (a 16-bit screen) each stroke of the drawing is rounded to the device's steps as
+// it lands, the kept pixmap only once, a step apart: such a device gets the drawing itself.
 std::optional<QRect> auf_ganzen_pixeln(const QPainter* maler, const QRect& rechteck) {
-    if (!maler->isActive() || maler->device() == nullptr || maler->opacity() != 1.0 ||
-        maler->compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!maler->isActive() || maler->device() == nullptr || maler->device()->depth() < 24 ||
+        maler->opacity() != 1.0 || maler->compositionMode() != QPainter::CompositionMode_SourceOver)
         return std::nullopt;
     const qreal faktor = maler->device()->devicePixelRatio();
     const QTransform lage = maler->deviceTransform();

@@ -29,7 +29,7 @@ class Vorratsschluessel {
 // Draws `male` for `rechteck` through a pixmap kept under `schluessel`. `male` gets a painter on
 // the pixmap, with the font, pen, brush and hints of `maler`, and the rectangle to draw in. A
 // painter that would change a kept pixmap on its way (one that does not map the rectangle onto
-// whole device pixels at the device's own ratio, a translucent one, another composition mode)
-// gets `male` directly.
+// whole device pixels at the device's own ratio, a translucent one, another composition mode, one
+// on a device of fewer than 8 bits a channel) gets `male` directly.
 void male_mit_vorrat(QPainter* maler, const QRect& rechteck, const Vorratsschluessel& schluessel,
                      const std::function<void(QPainter*, const QRect&)>& male);

@@ -4,8 +4,6 @@
 #include <QPalette>
 #include <QToolTip>
 
-#include "platform/wform.h"
-
 bool wfenster_intern::Filter::eventFilter(QObject* objekt, QEvent* ereignis) {
     return fenster_->qt_ereignis(objekt, ereignis);
 }
@@ -24,20 +22,23 @@ WWindow::~WWindow() {
 }
 
 bool WWindow::Create(WWindow* parent, int dialogId, const void*) {
-    auto* form = dynamic_cast<WForm*>(parent);
-    if (!form || widget_)
+    if (!parent || widget_)
         return false;
-    QWidget* widget = form->vorlagen_widget(dialogId);
+    QWidget* widget = parent->vorlagen_widget(dialogId);
     if (!widget)
         return false;
     const QByteArray klassen_name = widget->property("wklasse").toByteArray();
-    eltern_ = form;
+    eltern_ = parent;
     if (!anbinden(widget, klassen_name.constData())) {
         eltern_ = nullptr;
         return false;
     }
     uebernimm(widget);
     return true;
+}
+
+QWidget* WWindow::vorlagen_widget(int) const {
+    return nullptr;
 }
 
 void WWindow::uebernimm(QWidget* widget) {

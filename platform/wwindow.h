@@ -20,7 +20,9 @@
 #include "platform/wfont.h"
 
 class WWindow;
-class WForm;
+namespace wvorlage {
+struct Vorlage;
+}
 
 namespace wfenster_intern {
 // Carries the Qt events of a widget to its window object.
@@ -42,9 +44,14 @@ class WWindow : public WEventGenerator {
     WWindow();
     ~WWindow() override;
 
-    // Attaches the object to the template item `dialogId` of the parent form, whose window
-    // exists. False when there is no such item or it is of another class.
+    // Attaches the object to the template item `dialogId` of the parent, a form made from a
+    // template whose window exists. False when there is no such item or it is of another class.
     virtual bool Create(WWindow* parent, int dialogId, const void* module = nullptr);
+
+    // The widget of the template item `dialog_id` of a window made from a template, and that
+    // template; null for any other window. A form answers (platform/wform.h).
+    virtual QWidget* vorlagen_widget(int dialog_id) const;
+    virtual const wvorlage::Vorlage* vorlage() const { return nullptr; }
 
     QWidget* qt_widget() const override { return widget_; }
     WWindowHandle GetHandle() const { return widget_; }
@@ -109,8 +116,8 @@ class WWindow : public WEventGenerator {
     // widget paint its background.
     void faerbe(std::initializer_list<QPalette::ColorRole> hinten,
                 std::initializer_list<QPalette::ColorRole> vorn, bool fuellen);
-    // The parent form of a control, null for a form.
-    WForm* eltern_form() const { return eltern_; }
+    // The window a control was attached to by Create, null for a form.
+    WWindow* eltern() const { return eltern_; }
 
     QPointer<QWidget> widget_;
     WFont schrift_;
@@ -122,9 +129,8 @@ class WWindow : public WEventGenerator {
     bool eigener_vordergrund_ = false;
 
   private:
-    friend class WForm;
     std::unique_ptr<wfenster_intern::Filter> filter_;
-    WForm* eltern_ = nullptr;
+    WWindow* eltern_ = nullptr;
 };
 
 // The Qt colour of a layer colour.

@@ -6,12 +6,17 @@
 Every translation unit of the build's compile_commands.json is preprocessed with its own command,
 so each include is resolved by the compiler exactly as in the build: through "../", a macro or any
 include path. The line markers and the directives (-dI) of that output give, for every header of
-ours, the file and line of the include that brought it in. Refused, each printed with file and
-line, and both layers where one is crossed:
+ours, the file and line of the include that brought it in. Files are judged by their real path,
+the links resolved, and an include by the file it really stands in, whatever a #line directive
+made the markers name. Refused, each printed with file and line, and both layers where one is
+crossed:
 - a header of a layer above the includer's, or of its neighbour (piclib/ and resources/), or of
-  tests/ or tools/;
+  tests/ or tools/, or of a folder of ours that is no layer;
 - from a kern/ folder, a header outside the kern/ folders;
-- a header of ours included in angle brackets.
+- a header of ours included in angle brackets;
+- a header of ours that is a link to a file outside the tree;
+- a #line directive in a file of ours (found in the file's text: the markers cannot show where it
+  stands). An include after one is judged all the same; its line is as the directive counts.
 
 The layers, from the ground up (README, Layout): platform/kern; platform; the picture libraries
 (piclib) and the resources, side by side on the platform; formula_core; formulas; catalogue; app.
@@ -19,6 +24,7 @@ A layer uses only its own folder and the layers below it; a kern/ folder only ke
 own layer or below. Files of the build directory (generated code) belong to no layer.
 """
 
+import functools
 import json
 import os
 import re
@@ -40,7 +46,7 @@ ZEILE = re.compile(rb'\n#(?: (\d+) "((?:[^"\\]|\\.)*)"((?: \d+)*)|(?:include|inc
 
 def schicht(relativ):
     """The layer of a path below the tree (platform, app/kern, ...), the folder of one above all
-    layers (tests), or None for a file of no layer."""
+    layers (tests), or None for a file in no layer's folder."""
     teile = relativ.split("/")
     if teile[0] in RAENGE:
         return teile[0] + "/kern" if len(teile) > 2 and teile[1] == "kern" else teile[0]
@@ -59,20 +65,53 @@ def benennung(nach):
     return nach if nach in DARUEBER else "layer " + nach
 
 
+# What the text scan of a file steps over: comments, literals (raw ones too) and spliced line ends,
+# each as one token; and the start of a directive at a line's start.
+TEILE = re.compile(r'//(?:[^\\\n]|\\\n|\\.)*|/\*.*?\*/|R"([^(\s"\\]{0,16})\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"'
+                   r"|'(?:[^'\\\n]|\\.)*'|\\\n|\n|[ \t\f\v]+|#|%:|[^\s/\"'R#%\\]+|.", re.S)
+ANWEISUNG = re.compile(r"(?:[ \t\f\v]|/\*.*?\*/|\\\n)*line\b", re.S)
+
+
+@functools.lru_cache(maxsize=None)
+def zeilenanweisungen(pfad):
+    """The lines of the #line directives in a file's text."""
+    try:
+        with open(pfad, encoding="utf-8", errors="replace") as datei:
+            text = datei.read()
+    except OSError:
+        return []
+    zeilen = []
+    zeile, am_anfang = 1, True
+    for teil in TEILE.finditer(text):
+        stueck = teil.group(0)
+        if am_anfang and stueck in ("#", "%:") and ANWEISUNG.match(text, teil.end()):
+            zeilen.append(zeile)
+        if stueck == "\n":
+            am_anfang = True
+        elif not (stueck.isspace() or stueck.startswith("/*") or stueck == "\\\n"):
+            am_anfang = False
+        zeile += stueck.count("\n")
+    return zeilen
+
+
 class Baum:
     """The source tree and the build directory inside or beside it."""
 
     def __init__(self, wurzel, bau):
-        self.wurzel = os.path.normpath(wurzel)
-        self.bau = os.path.normpath(bau)
+        # Each as written and as it really is, for paths that reach the tree through a link above it.
+        self.wurzel = os.path.realpath(wurzel)
+        self.wurzeln = {os.path.normpath(wurzel), self.wurzel}
+        self.baue = {os.path.normpath(bau), os.path.realpath(bau)}
 
     def relativ(self, pfad):
-        """The path below the tree of a file of ours, or None for a generated or foreign file."""
-        if pfad == self.bau or pfad.startswith(self.bau + os.sep):
+        """The path below the tree of a file of ours, or None for a generated or foreign file. The
+        path is taken as it is written; its real path (links resolved) gives the file's own."""
+        if any(pfad == bau or pfad.startswith(bau + os.sep) for bau in self.baue):
             return None
-        if not pfad.startswith(self.wurzel + os.sep):
-            return None
-        return pfad[len(self.wurzel) + 1:]
+        for wurzel in self.wurzeln:
+            if pfad.startswith(wurzel + os.sep):
+                return pfad[len(wurzel) + 1:]
+        return None
 
 
 def aufruf_zum_vorverarbeiten(eintrag):
@@ -117,15 +156,28 @@ def pruefe_einheit(baum, eintrag):
     funde = []
 
     def urteile(einbinder, zeile, winkel, name, ziel):
+        # einbinder is the real path of the including file, ziel the header as the compiler found it.
         von = baum.relativ(einbinder)
-        nach = baum.relativ(ziel)
-        if von is None or nach is None:
+        if von is None:
+            return
+        echt = os.path.realpath(ziel)
+        nach, genannt = baum.relativ(echt), baum.relativ(ziel)
+        if nach is None:
+            if genannt is not None:
+                draussen = os.path.relpath(echt, baum.wurzel)
+                funde.append((von, zeile, f"includes {genannt}, a link to {draussen} outside the tree: a header of "
+                              "ours lies in the tree"))
             return
         schreibweise = f"<{name}>" if winkel else f'"{name}"'
-        geschrieben = f" (written {schreibweise})" if winkel or name != nach else ""
+        geschrieben = f" (written {schreibweise})" if winkel or name != (genannt or nach) else ""
+        if genannt and genannt != nach:
+            geschrieben += f" (through the link {genannt})"
         von_schicht, nach_schicht = schicht(von), schicht(nach)
         if von_schicht and von_schicht not in DARUEBER:
-            if nach_schicht and not erlaubt(von_schicht, nach_schicht):
+            if nach_schicht is None:
+                ordner = nach.split("/")[0] + "/, a folder of no layer" if "/" in nach else "a file of no layer"
+                funde.append((von, zeile, f"includes {nach}{geschrieben}: layer {von_schicht} may not use {ordner}"))
+            elif not erlaubt(von_schicht, nach_schicht):
                 funde.append((von, zeile, f"includes {nach}{geschrieben}: layer {von_schicht} may not use "
                               f"{benennung(nach_schicht)}"))
         if winkel:
@@ -133,17 +185,29 @@ def pruefe_einheit(baum, eintrag):
 
     def ohne_eintritt(offen):
         # The header was not entered again (#pragma once or its guard), so no line marker names it:
-        # the compiler's search order over the command's folders finds the file it took.
-        einbinder, zeile, winkel, name = offen
-        ordner = in_winkeln if winkel else [os.path.dirname(einbinder)] + in_anfuehrung
+        # the compiler's search order over the command's folders finds the file it took, a quoted
+        # name first beside the includer as the compiler opened it.
+        (geoeffnet, einbinder), zeile, winkel, name = offen
+        ordner = in_winkeln if winkel else [os.path.dirname(geoeffnet)] + in_anfuehrung
         for ordnerpfad in ordner:
             kandidat = os.path.normpath(os.path.join(ordnerpfad, name))
             if os.path.isfile(kandidat):
                 urteile(einbinder, zeile, winkel, name, kandidat)
                 return
 
+    def betreten(pfad):
+        # Each file as the compiler opened it and as it really is; a #line directive in one of ours
+        # would make the markers name another file, so the files are followed by entry and return.
+        echt = os.path.realpath(pfad)
+        eigen = baum.relativ(echt)
+        if eigen is not None:
+            for zeile in zeilenanweisungen(echt):
+                funde.append((eigen, zeile, "has a #line directive: a file of ours keeps its own name and lines"))
+        offene_dateien.append((pfad, echt))
+
     text = b"\n" + lauf.stdout
-    datei, naechste, stelle = None, 0, 0
+    offene_dateien = []  # the files being read, the innermost last
+    naechste, stelle = 0, 0
     offen = None  # the last include directive, until its header is entered or passed over
     for treffer in ZEILE.finditer(text):
         naechste += text.count(b"\n", stelle, treffer.start())
@@ -151,17 +215,23 @@ def pruefe_einheit(baum, eintrag):
         if treffer.group(1) is not None:
             pfad = os.path.normpath(os.path.join(verzeichnis, treffer.group(2).decode(errors="replace")))
             merkmale = treffer.group(3).split()
-            if offen and b"1" in merkmale:
-                urteile(*offen, pfad)
-                offen = None
-            elif offen and b"2" in merkmale:
-                ohne_eintritt(offen)
-                offen = None
-            datei, naechste = pfad, int(treffer.group(1))
+            if b"1" in merkmale:
+                if offen:
+                    urteile(offen[0][1], *offen[1:], pfad)
+                    offen = None
+                betreten(pfad)
+            elif b"2" in merkmale:
+                if offen:
+                    ohne_eintritt(offen)
+                    offen = None
+                offene_dateien.pop()
+            elif not offene_dateien:
+                betreten(pfad)  # the translation unit itself
+            naechste = int(treffer.group(1))
         else:
             if offen:
                 ohne_eintritt(offen)
-            offen = (datei, naechste, treffer.group(4) == b"<", treffer.group(5).decode(errors="replace"))
+            offen = (offene_dateien[-1], naechste, treffer.group(4) == b"<", treffer.group(5).decode(errors="replace"))
             naechste += 1
     if offen:
         ohne_eintritt(offen)
@@ -196,8 +266,8 @@ def main():
     for datei, zeile, text in sorted(funde):
         print(f"{datei}:{zeile}: {text}")
     if funde:
-        print(f"pruefe_schichten: {len(funde)} includes cross a layer the wrong way or use angle brackets",
-              file=sys.stderr)
+        print(f"pruefe_schichten: {len(funde)} includes cross a layer the wrong way, use angle brackets or leave "
+              "the tree, or #line directives rename a file", file=sys.stderr)
         return 1
     print(f"pruefe_schichten: {len(eintraege)} translation units include only their own layer and those below")
     return 0

@@ -1,7 +1,7 @@
 # Links a layer's library on its own against the layers below it and nothing else: a shared object
 # of the whole layer with no undefined symbol left, so a call upward fails the build even where the
 # program's link would find the symbol. Further arguments are what the layer may link besides its
-# own dependencies. Shared with the sample tree of tests/schichten/, which shows the refusal.
+# own dependencies. Shared with the sample tree of tests/schichten/, which shows the refusals.
 function(numarel_schicht_allein schicht)
   # A library needs a source of its own; the layer's objects all come from its archive.
   set(leer ${CMAKE_BINARY_DIR}/schichten/leer.cpp)
@@ -10,4 +10,36 @@ function(numarel_schicht_allein schicht)
   target_link_libraries(${schicht}_allein PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${schicht}>" ${ARGN})
   target_link_options(${schicht}_allein PRIVATE -Wl,--no-undefined)
   set_target_properties(${schicht}_allein PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/schichten)
+  numarel_ohne_schwache_verweise(${schicht}_allein $<TARGET_FILE:${schicht}>)
+endfunction()
+
+# --no-undefined lets an undefined weak symbol pass, so before `ziel` links, its layer's archives
+# or objects are searched for one (tools/pruefe_schwache_verweise.sh). Run as part of the link, a
+# refusal leaves no library behind and is given again by the next build.
+function(numarel_ohne_schwache_verweise ziel)
+  add_custom_command(TARGET ${ziel} PRE_LINK
+                     COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pruefe_schwache_verweise.sh ${CMAKE_NM} ${ARGN}
+                     COMMAND_EXPAND_LISTS VERBATIM)
+endfunction()
+
+# Every header below the folders `ORDNER` compiles when it is the first and only include, with the
+# usage requirements of the libraries `MIT`: no header leans on another having come first, and the
+# layer check sees every header, also one that no source includes.
+function(numarel_koepfe_allein ziel)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ORDNER;MIT")
+  set(muster "")
+  foreach(ordner IN LISTS arg_ORDNER)
+    list(APPEND muster ${CMAKE_SOURCE_DIR}/${ordner}/*.h)
+  endforeach()
+  file(GLOB_RECURSE koepfe CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${muster})
+  set(quellen "")
+  foreach(kopf IN LISTS koepfe)
+    string(MAKE_C_IDENTIFIER ${kopf} name)
+    set(quelle ${CMAKE_BINARY_DIR}/koepfe_allein/${name}.cpp)
+    file(CONFIGURE OUTPUT ${quelle} CONTENT "#include \"${kopf}\"\n")
+    list(APPEND quellen ${quelle})
+  endforeach()
+  add_library(${ziel} OBJECT ${quellen})
+  target_link_libraries(${ziel} PRIVATE ${arg_MIT})
+  set_target_properties(${ziel} PROPERTIES AUTOMOC OFF)
 endfunction()

@@ -9,7 +9,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool poppler-utils dbus-daemon
-  chromium firefox-esr
+  chromium firefox-esr gir1.2-webkit2-4.1 python3-gi python3-gi-cairo
   librsvg2-dev
   locales
   clang-format

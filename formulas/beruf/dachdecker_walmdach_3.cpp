@@ -186,8 +186,7 @@ void formel_e_20(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_e_20);
 
-// --- e_21: S2² = X1² + H², the rafter of a hip face over its run
-// ---------------------------------------------
+// --- e_21: S2² = X1² + H², the rafter of a hip face over its run -------------------------------------------
 
 void berechne_e_21_1(Formelbereich& f) {
     rechne_dreieck<false>(f, "e_21_1", WALMSPARREN, WALMLAENGE, H, Seite::hypotenuse);
@@ -204,8 +203,7 @@ void formel_e_21(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_e_21);
 
-// --- e_22: H = X1 · tan D2, the roof height at a hip end
-// ------------------------------------------------------
+// --- e_22: H = X1 · tan D2, the roof height at a hip end ---------------------------------------------------
 
 void berechne_e_22_1(Formelbereich& f) {
     rechne_neigungsdreieck<false>(f, "e_22_1", WALMLAENGE, WALMNEIGUNG, Neigungsgroesse::hoehe);
@@ -296,8 +294,7 @@ void formel_e_25(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_e_25);
 
-// --- e_26: A1 = B · S2 / 2, a hip face as a triangle over the width
-// ------------------------------------------
+// --- e_26: A1 = B · S2 / 2, a hip face as a triangle over the width ----------------------------------------
 
 void berechne_e_26_1(Formelbereich& f) {
     rechne_zeilen(f, {3, "e_26_1"}, {B, WALMSPARREN}, GIEBELFLAECHE, aus_zeilen<halbes_produkt>);

@@ -487,10 +487,9 @@ void formel_b_20(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_b_20);
 
-// --- Sauerstoffdefizit: β(O²)Def = β(O²) - β(O²)S
-// ----------------------------------------------------------- The deficit is the measured content less the
-// saturation value, as the group has always shown it: a sample below saturation has a negative deficit. Every
-// label draws β; none has a unit.
+// --- Sauerstoffdefizit: β(O²)Def = β(O²) - β(O²)S ----------------------------------------------------------
+// The deficit is the measured content less the saturation value, as the group has always shown it: a sample
+// below saturation has a negative deficit. Every label draws β; none has a unit.
 
 namespace {
 constexpr Groesse sauerstoffdefizit{" (O²)Def - Sauerstoffdefizit", "", "b"};

@@ -23,9 +23,9 @@ constexpr Groesse stromstaerke{"I - Stromstärke", AMPERE};
 
 }  // namespace
 
-// --- Faradaysches Gesetz (Stoffmenge): η · I · t = n · z · F
-// ------------------------------------------------- The whole label block is written only on the first run
-// after the rows were reset; η is a plain ratio (1 means 100 %).
+// --- Faradaysches Gesetz (Stoffmenge): η · I · t = n · z · F -----------------------------------------------
+// The whole label block is written only on the first run after the rows were reset; η is a plain ratio
+// (1 means 100 %).
 
 namespace {
 // Labels of the Faraday groups belong to the guarded block (im_block), written once after a row reset.
@@ -95,10 +95,10 @@ void formel_c_10(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_c_10);
 
-// --- Faradaysches Gesetz (Masse): M / m = F · z / (η · I · t)
-// ------------------------------------------------- The routine names do not follow the option numbers, and
-// option 4 ("nach z") takes its picture from the second library. The labels are written in the order M, F, z,
-// m, η, I, t (option 4: z, M, η, I, t, F, m), as one block after a row reset.
+// --- Faradaysches Gesetz (Masse): M / m = F · z / (η · I · t) ----------------------------------------------
+// The routine names do not follow the option numbers, and option 4 ("nach z") takes its picture from the
+// second library. The labels are written in the order M, F, z, m, η, I, t (option 4: z, M, η, I, t, F, m), as
+// one block after a row reset.
 
 namespace {
 
@@ -177,10 +177,9 @@ void formel_c_11(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_c_11);
 
-// --- Nernstsche Gleichung: E = E° + R · T / (z · F) · ln([Ox] / [Red])
-// --------------------------------------- All seven rows are used; R and F stand in read-only boxes. T is
-// taken as typed (kelvin), z as any real number. The logarithm is always taken of the quotient [Ox] / [Red],
-// formed first.
+// --- Nernstsche Gleichung: E = E° + R · T / (z · F) · ln([Ox] / [Red]) -------------------------------------
+// All seven rows are used; R and F stand in read-only boxes. T is taken as typed (kelvin), z as any real
+// number. The logarithm is always taken of the quotient [Ox] / [Red], formed first.
 
 namespace {
 constexpr Label nernst(int zeile, const char* name) {
@@ -313,8 +312,7 @@ void formel_c_27(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_c_27);
 
-// --- Energetik: the Δ in front of a label is the Symbol font's "D", drawn on every run
-// ------------------------
+// --- Energetik: the Δ in front of a label is the Symbol font's "D", drawn on every run ---------------------
 
 namespace {
 // A label with the Δ overlay, written on every run (not only after a row reset).
@@ -328,8 +326,7 @@ constexpr Label schlicht(int zeile, const char* name, const char* einheit = "") 
 constexpr const char* reaktionsenthalpie = " RH - Reaktionsenthalpie";
 }  // namespace
 
-// --- Molare Reaktionsenthalpie: ΔRH = ΔU + p · V
-// -------------------------------------------------------------
+// --- Molare Reaktionsenthalpie: ΔRH = ΔU + p · V -----------------------------------------------------------
 
 namespace {
 constexpr const char* innere_energie = " U - Änderung der inneren Energie";
@@ -365,9 +362,8 @@ void formel_c_28(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_c_28);
 
-// --- Molare freie Reaktionsenthalpie (Gibbs-Helmholtz): ΔRG = ΔRH - T · ΔRS
-// ----------------------------------- Two titles lead here. ΔRS is the reaction entropy, and its label names
-// it so.
+// --- Molare freie Reaktionsenthalpie (Gibbs-Helmholtz): ΔRG = ΔRH - T · ΔRS --------------------------------
+// Two titles lead here. ΔRS is the reaction entropy, and its label names it so.
 
 namespace {
 constexpr const char* freie_enthalpie = " RG - freie Reaktionsenthalpie";
@@ -422,9 +418,8 @@ void formel_c_29(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_c_29);
 
-// --- Molare freie Standartenthalpie: ΔRG° = -R · T · ln kc
-// --------------------------------------------------- R stands in a read-only box: row 1 in option 1, row 2
-// in options 2 and 3.
+// --- Molare freie Standartenthalpie: ΔRG° = -R · T · ln kc -------------------------------------------------
+// R stands in a read-only box: row 1 in option 1, row 2 in options 2 and 3.
 
 namespace {
 constexpr const char* freie_standardenthalpie = " RG° - freie Standartenthalpie";
@@ -476,8 +471,7 @@ void formel_c_30(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_c_30);
 
-// --- Satz von Hess: ΔRH1 = ΔRH2 + ΔRH3; option 4 shows the cycle of the three reactions
-// -----------------------
+// --- Satz von Hess: ΔRH1 = ΔRH2 + ΔRH3; option 4 shows the cycle of the three reactions --------------------
 
 namespace {
 constexpr const char* enthalpie_1 = " RH1 - Reaktionsenthalpie";

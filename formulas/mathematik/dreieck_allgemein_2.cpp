@@ -14,8 +14,8 @@ constexpr Groesse quadrat_c{"c² - Seitenlänge", QUADRATZENTIMETER};
 
 }  // namespace
 
-// --- Höhen (gegeben: 2 Seiten, Umkreisradius): ha = b · c / (2 · r), hb = a · c / (2 · r),
-// hc = a · b / (2 · r) ---------------------------------------------------------------------------
+// --- Höhen (gegeben: 2 Seiten, Umkreisradius) --------------------------------------------------------------
+// ha = b · c / (2 · r), hb = a · c / (2 · r), hc = a · b / (2 · r)
 // The height stands on one side and the other two sides meet at its vertex; with sin γ = c / (2 · r)
 // this is ha = b · sin γ. Each law has a block of four options: the height, its two sides, r. The
 // height options keep r in the row of the side the height stands on. The captions of the height

@@ -147,8 +147,8 @@ void formel_m_177(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_m_177);
 
-// --- Höhe (gegeben: 1 Seite, 1 Winkel): ha = b · sin γ = c · sin β, hb = a · sin γ = c · sin α,
-// hc = b · sin α = a · sin β ------------------------------------------------------------------------
+// --- Höhe (gegeben: 1 Seite, 1 Winkel) ---------------------------------------------------------------------
+// ha = b · sin γ = c · sin β, hb = a · sin γ = c · sin α, hc = b · sin α = a · sin β
 // Each height has two relations, so each variant takes either of two sets of inputs, and the first
 // text typed into one set locks the other in grey. The lock lasts until the rows are renewed or
 // reset, also when the text that caused it is deleted; should both sets hold text (filled by the

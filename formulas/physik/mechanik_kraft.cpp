@@ -131,8 +131,7 @@ void formel_p_3(Formelbereich& f) {
 }
 NUMAREL_GRUPPE(formel_p_3);
 
-// --- Radialkraft (Winkelgeschwindigkeit): Fr = m · ω² · r
-// ---------------------------------------------------
+// --- Radialkraft (Winkelgeschwindigkeit): Fr = m · ω² · r --------------------------------------------------
 
 void berechne_p_4_1(Formelbereich& f) {
     rechne(f, {.bild = {1, "p_4_1"},

@@ -55,8 +55,8 @@ void waehle(Form1_Numarel& f, const char* titel = TITEL) {
 }
 
 void tippe_abwechselnd(benchmark::State& state, Form1_Numarel& f) {
-    f.textb_parameter_1->SetText("2,");
-    QWidget* box = f.textb_parameter_1->qt_widget();
+    box_von(f, 1)->SetText("2,");
+    QWidget* box = box_von(f, 1)->qt_widget();
     // Each iteration is one keystroke: a digit after "2,", then the backspace that takes it again.
     bool ziffer = true;
     for (auto _ : state) {
@@ -188,11 +188,11 @@ std::string grosser_zu_vollem_verlauf(Form1_Numarel& f) {
         waehle(f);
         QFile::rename("nmrl_log.log", name);
     }
-    QWidget* box = f.textb_parameter_1->qt_widget();
+    QWidget* box = box_von(f, 1)->qt_widget();
     // The same key into the same text for both, a 5 and a 6 in turn, so that each key changes its file.
     const auto tippe_in = [&](const char* name, bool fuenf) {
         QFile::rename(name, "nmrl_log.log");
-        f.textb_parameter_1->SetText("2,");
+        box_von(f, 1)->SetText("2,");
         const Dauer d = miss_einmal([&] { taste(box, fuenf ? Qt::Key_5 : Qt::Key_6, fuenf ? "5" : "6"); });
         QFile::rename("nmrl_log.log", name);
         return d;
@@ -223,7 +223,7 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
                 "save ms", "/ save: med p90", "/ (w/o + save): med p90", "CPU: med");
     for (auto _ : state) {
         for (const int anzahl : {0, 20, 3000}) {
-            QWidget* box = f.textb_parameter_1->qt_widget();
+            QWidget* box = box_von(f, 1)->qt_widget();
             bool ziffer = true;
             const auto taste_ = [&] {
                 if (ziffer)
@@ -248,7 +248,7 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
             };
             lege_verlauf_an(anzahl);
             waehle(f);
-            f.textb_parameter_1->SetText("2,");
+            box_von(f, 1)->SetText("2,");
             const std::pair<const char*, Messreihe> reihen[] = {
                 {"keystroke", miss(
                                   proben, [] {}, taste_)},
@@ -405,7 +405,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     constexpr int proben_ohne_pausen = 100;
     constexpr int proben_mit_pausen = 12;
 
-    QWidget* box = f.textb_parameter_1->qt_widget();
+    QWidget* box = box_von(f, 1)->qt_widget();
     QWidget* fach = f.cb_physik->qt_widget();
     auto* liste = qobject_cast<QListWidget*>(f.lb_physik->qt_widget());
     const auto mitte_der_zeile = [](QListWidget* in, int zeile) {
@@ -460,7 +460,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     doppelklicke_titel();
     if (f.aktueller_titel != zweiter || erster == zweiter)
         std::printf("warning: the double clicks did not choose the list's top rows in turn\n");
-    f.textb_parameter_1->SetText("2,");
+    box_von(f, 1)->SetText("2,");
 
     // The floors: untimed, the bare widget gets the focus and the save its bytes.
     QByteArray gleich_gross;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X screen (Xvfb, no window manager) in a fresh working
-# directory. Usage: bildschirm_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
+# directory; last on one that starts a second after the program. Usage: bildschirm_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
 set -euo pipefail
+. "$(dirname "$0")/gemeinsam.sh"
 numarel=$1
 foto=$2
 ausgabe=$3
@@ -13,6 +14,8 @@ if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" gross
     echo "-- 999 x 768"
     xvfb-run -a -s "-screen 0 999x768x24" "$0" "$@" schmal
+    echo "-- a display that answers only after the start"
+    "$0" "$@" spaet
     exit 0
 fi
 
@@ -20,48 +23,6 @@ export QT_QPA_PLATFORM=xcb
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 cd "$arbeit"
-
-fehler() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# The id of the window with exactly that name, once it is mapped; empty after 120 s (a machine
-# under load, a sanitizer build).
-warte_auf_fenster() {
-    for _ in $(seq 1200); do
-        local id
-        id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}' | head -1 || true)
-        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-}
-
-wert() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -1; }
-
-# Waits up to 60 s for the program to end and puts its exit status into $status; fails when it
-# runs on.
-warte_auf_ende() {
-    for _ in $(seq 600); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$1" 2>/dev/null; then
-        kill "$1"
-        fehler "$2"
-    fi
-    status=0
-    wait "$1" || status=$?
-}
-
-# Starts the program and waits for a window of that name: $pid and $id.
-starte() {
-    "$numarel" &
-    pid=$!
-    id=$(warte_auf_fenster "$1")
-    [ -n "$id" ] || fehler "$2"
-    sleep 1
-}
 
 case "${4:-}" in
 gross)
@@ -90,6 +51,27 @@ schmal)
     [ "$status" = 1 ] || fehler "exit status $status, not 1, on a narrow screen"
     [ ! -e notizen.txt ] || fehler "the notes file was touched"
     echo "narrow screen: box, exit status 1, notes untouched"
+    ;;
+spaet)
+    # An X server that does not take the connection at the moment of the start (one under load
+    # refuses now and then): the program waits for it rather than abort.
+    for nummer in $(seq 200 299); do
+        [ -e "/tmp/.X11-unix/X$nummer" ] || [ -e "/tmp/.X$nummer-lock" ] || break
+    done
+    export DISPLAY=":$nummer"
+    "$numarel" &
+    pid=$!
+    sleep 1
+    kill -0 $pid 2>/dev/null || { warte_auf_ende $pid ""; fehler "exit status $status before the display answered"; }
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill $xvfb; rm -rf "$arbeit"' EXIT
+    id=$(warte_auf_fenster "$titel")
+    [ -n "$id" ] || fehler "no window once the display answered"
+    xdotool windowfocus --sync "$id" key --clearmodifiers ctrl+q
+    warte_auf_ende $pid "Ctrl+Q did not end the program"
+    [ "$status" = 0 ] || fehler "exit status $status after Beenden"
+    echo "late display: the window came, exit status 0"
     ;;
 *) fehler "unknown step ${4:-}" ;;
 esac

@@ -41,20 +41,20 @@ const std::vector<Schluesselzeile>& alle_schluessel() {
 
 namespace {
 
-std::string gezeigtes_bild(Form1_Numarel& f, const std::string& erwartet) {
+// The key the routine last asked for, when the bitmap shown is that key's: several keys can share a
+// bitmap, so the bitmap alone does not name its key.
+std::string gezeigtes_bild(Form1_Numarel& f, const QString verlangt) {
     const QImage gezeigt = f.pictb_1->GetBitmap().qt();
     if (!f.pictb_1->GetVisible() || gezeigt.isNull())
         return "[no picture]";
-    const QString gesucht = QString::fromStdString(erwartet);
-    // The expected key first: another key may share its bitmap.
+    if (verlangt.isEmpty())
+        return "[a picture no routine asked for]";
     for (const Schluesselzeile& z : alle_schluessel())
-        if (z.schluessel == gesucht &&
-            formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt)
-            return erwartet;
-    for (const Schluesselzeile& z : alle_schluessel())
-        if (formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt)
-            return z.schluessel.toStdString();
-    return "[a picture of no key]";
+        if (z.schluessel == verlangt)
+            return formelbild_aus_bibliothek(f, z.bibliothek, z.schluessel).qt() == gezeigt
+                       ? verlangt.toStdString()
+                       : "[not the picture of " + verlangt.toStdString() + "]";
+    return "[a picture of the unknown key " + verlangt.toStdString() + "]";
 }
 
 std::string mit_zustand(const QString& text, const char* zustand) {
@@ -63,10 +63,10 @@ std::string mit_zustand(const QString& text, const char* zustand) {
 
 }  // namespace
 
-std::string angezeigt(Form1_Numarel& f, const Pruefung& p) {
+std::string angezeigt(Form1_Numarel& f, const Pruefung& p, const QString& verlangtes_bild) {
     const int n = p.zeile;
     if (p.was == "bild")
-        return gezeigtes_bild(f, p.text);
+        return gezeigtes_bild(f, verlangtes_bild);
     if (p.was == "zeile" || p.was == "ergebnis" || p.was == "hinweis") {
         const int zeile = p.was == "ergebnis" ? ergebniszeile : n;
         if (!label_von(f, zeile)->GetVisible())

@@ -12,8 +12,10 @@ class Form1_Numarel;
 // The text the window shows for what the check asks about, in the check's own terms: a label as
 // read with its Greek letter, a count, "ja"/"nein", a picture key. Where the row or option is not in
 // the state the check implies (a label without its box, a constant in an editable box) the text
-// says so in brackets, so it differs from any expected text.
-std::string angezeigt(Form1_Numarel& f, const Pruefung& p);
+// says so in brackets, so it differs from any expected text. `verlangtes_bild` is the picture key the
+// formula area last asked for (app/bedienung/bildmitschrift.h), which a picture check names when the
+// bitmap shown is that key's.
+std::string angezeigt(Form1_Numarel& f, const Pruefung& p, const QString& verlangtes_bild);
 
 struct Schluesselzeile {
     int bibliothek;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "app/bedienung/bildmitschrift.h"
 #include "app/bedienung/fensterlauf.h"
 #include "app/form1_numarel.h"
 #include "formula_core/formularzugriff.h"
@@ -78,6 +79,8 @@ Fallergebnis fuehre_fall_aus(const Fall& c) {
     if (!form) {
         ergebnis.hinweis = lauf.fehler();
     } else {
+        // The picture a check names is the one the routine last asked for, as the complete list takes it.
+        Bildmitschrift bilder(*form);
         std::string grund = waehle_titel(*form, c.fachgebiet, QString::fromStdString(c.titel));
         if (grund.empty())
             grund = waehle_option(*form, c.option);
@@ -88,7 +91,7 @@ Fallergebnis fuehre_fall_aus(const Fall& c) {
         ergebnis.hinweis = grund;
         if (grund.empty())
             for (const Pruefung& p : c.pruefungen)
-                if (std::string gezeigt = angezeigt(*form, p); gezeigt != p.text)
+                if (std::string gezeigt = angezeigt(*form, p, bilder.letzter_schluessel()); gezeigt != p.text)
                     ergebnis.abweichungen.push_back(
                         {p.was + (p.zeile ? std::to_string(p.zeile) : ""), p.text, std::move(gezeigt)});
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formula_core/anbindung.h"
+#include "formula_core/formelbereich_anhaengen.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/register.h"
 #include "formula_core/schritte.h"
@@ -19,93 +20,22 @@
 namespace {
 
 // A plain form made from the window's template, with the formula area's controls attached to their
-// template items by id (the ids of the template; nothing of the main window's class).
+// template items as the main form attaches its own (nothing of the main window's class).
 class Formelflaeche {
   public:
     Formelflaeche() {
         form_.CreateFromTemplate(nullptr, "ID_Form1_Numarel");
         bereich.fenster = &form_;
-        haenge_an(bereich.mediapl_1, 123);
-        WTextBox** const boxen[] = {&bereich.textb_parameter_1, &bereich.textb_parameter_2,
-                                    &bereich.textb_parameter_3, &bereich.textb_parameter_4,
-                                    &bereich.textb_parameter_5, &bereich.textb_parameter_6,
-                                    &bereich.textb_parameter_7, &bereich.textb_ergebnis};
-        haenge_reihe_an(boxen, 127);
-        haenge_an(bereich.label_formel_, 137);
-        WLabel** const labels[] = {&bereich.label_parameter_1, &bereich.label_parameter_2,
-                                   &bereich.label_parameter_3, &bereich.label_parameter_4,
-                                   &bereich.label_parameter_5, &bereich.label_parameter_6,
-                                   &bereich.label_parameter_7, &bereich.label_ergebnis_1};
-        haenge_reihe_an(labels, 138);
-        WPictureBox** const icons[] = {&bereich.pictb_parameter_1, &bereich.pictb_parameter_2,
-                                       &bereich.pictb_parameter_3, &bereich.pictb_parameter_4,
-                                       &bereich.pictb_parameter_7, &bereich.pictb_parameter_5,
-                                       &bereich.pictb_parameter_6};
-        haenge_reihe_an(icons, 146);
-        haenge_an(bereich.label_parametereingabe, 153);
-        haenge_an(bereich.label_ergebnis_2, 154);
-        haenge_an(bereich.pictb_1, 155);
-        haenge_an(bereich.label_formel_umstellen, 156);
-        WLabel** const symbole[] = {
-            &bereich.label_symbol_1, &bereich.label_symbol_2,        &bereich.label_symbol_3,
-            &bereich.label_symbol_4, &bereich.label_symbol_5,        &bereich.label_symbol_6,
-            &bereich.label_symbol_7, &bereich.label_symbol_ergebnis, &bereich.label_formelname};
-        haenge_reihe_an(symbole, 157);
-        haenge_an(bereich.cb_zurueck, 166);
-        haenge_an(bereich.cb_vor, 167);
-        for (int option = 1; option <= anzahl_optionen; ++option) {
-            // The template holds options 6..15 first (ids 169..178), then 1..5 (179..183).
-            const int id = option >= 6 ? 163 + option : 178 + option;
-            haenge_an(*options_member(option), id);
-            haenge_an(*optionssymbol_member(option), 195 + option);
-        }
-        haenge_an(bereich.frame_3, 194);
-        haenge_an(bereich.frame_4, 195);
-        haenge_an(bereich.cb_reset, 211);
-        haenge_an(bereich.optb_vorzeichen_minus, 212);
-        haenge_an(bereich.optb_vorzeichen_plus, 213);
-        haenge_an(bereich.label_parameter_vorzeichen, 214);
-        haenge_an(bereich.cb_drucken, 216);
+        EXPECT_TRUE(haenge_formelbereich_an(bereich, form_));
     }
+    ~Formelflaeche() { loese_formelbereich(bereich); }
+    Formelflaeche(const Formelflaeche&) = delete;
+    Formelflaeche& operator=(const Formelflaeche&) = delete;
 
     Formelbereich bereich;
 
   private:
-    template <class T>
-    void haenge_an(T*& member, int id) {
-        auto element = std::make_unique<T>();
-        member = element.get();
-        EXPECT_TRUE(member->Create(&form_, id)) << "template item " << id;
-        elemente_.push_back(std::move(element));
-    }
-    template <class T, std::size_t N>
-    void haenge_reihe_an(T** const (&members)[N], int erste_id) {
-        for (std::size_t i = 0; i < N; ++i) haenge_an(*members[i], erste_id + static_cast<int>(i));
-    }
-    WOptionButton** options_member(int option) {
-        WOptionButton** const alle[] = {
-            &bereich.optb_fumstellen_1,  &bereich.optb_fumstellen_2,  &bereich.optb_fumstellen_3,
-            &bereich.optb_fumstellen_4,  &bereich.optb_fumstellen_5,  &bereich.optb_fumstellen_6,
-            &bereich.optb_fumstellen_7,  &bereich.optb_fumstellen_8,  &bereich.optb_fumstellen_9,
-            &bereich.optb_fumstellen_10, &bereich.optb_fumstellen_11, &bereich.optb_fumstellen_12,
-            &bereich.optb_fumstellen_13, &bereich.optb_fumstellen_14, &bereich.optb_fumstellen_15};
-        return alle[option - 1];
-    }
-    WLabel** optionssymbol_member(int option) {
-        WLabel** const alle[] = {
-            &bereich.label_symbol_optionsbutton_1,  &bereich.label_symbol_optionsbutton_2,
-            &bereich.label_symbol_optionsbutton_3,  &bereich.label_symbol_optionsbutton_4,
-            &bereich.label_symbol_optionsbutton_5,  &bereich.label_symbol_optionsbutton_6,
-            &bereich.label_symbol_optionsbutton_7,  &bereich.label_symbol_optionsbutton_8,
-            &bereich.label_symbol_optionsbutton_9,  &bereich.label_symbol_optionsbutton_10,
-            &bereich.label_symbol_optionsbutton_11, &bereich.label_symbol_optionsbutton_12,
-            &bereich.label_symbol_optionsbutton_13, &bereich.label_symbol_optionsbutton_14,
-            &bereich.label_symbol_optionsbutton_15};
-        return alle[option - 1];
-    }
-
     WForm form_;
-    std::vector<std::unique_ptr<WWindow>> elemente_;
 };
 
 // What a form would supply: no pictures (the keys asked for are kept) and no sound.
@@ -245,9 +175,60 @@ TEST_F(FormelbereichOhneFenster, OhneAnbindungRechnetDieFlaecheMitIhrenEinstellu
     f.nachkomma_ergebnis = 3;
     lies_vorgaben(f);
     routine(f);
-    f.textb_parameter_1->SetText("2,5");
+    box_von(f, 1)->SetText("2,5");
     routine(f);
     EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), "24,517");
+}
+
+// The area's rows and options by number are the template items of those numbers, although the
+// template holds them out of order (icon 7 between 4 and 5, options 6..15 before 1..5).
+TEST_F(FormelbereichOhneFenster, ZeilenUndOptionenSindDieVorlagenelementeIhrerNummer) {
+    Formelflaeche flaeche;
+    Formelbereich& f = flaeche.bereich;
+    auto element = [](const WWindow* w) {
+        return w && w->HasWindow() ? w->GetName().qt().toStdString() : std::string("[not attached]");
+    };
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
+        SCOPED_TRACE(k);
+        const std::string n = std::to_string(k);
+        EXPECT_EQ(element(box_von(f, k)), "textb_parameter_" + n);
+        EXPECT_EQ(element(label_von(f, k)), "label_parameter_" + n);
+        EXPECT_EQ(element(overlay_von(f, k)), "label_symbol_" + n);
+        EXPECT_EQ(element(icon_von(f, k)), "pictb_parameter_" + n);
+    }
+    EXPECT_EQ(element(box_von(f, ergebniszeile)), "textb_ergebnis");
+    EXPECT_EQ(element(label_von(f, ergebniszeile)), "label_ergebnis_2");
+    EXPECT_EQ(element(overlay_von(f, ergebniszeile)), "label_symbol_ergebnis");
+    for (int k = 1; k <= anzahl_optionen; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(element(optionsknopf_von(f, k)), "optb_fumstellen_" + std::to_string(k));
+        EXPECT_EQ(element(optionssymbol_von(f, k)), "label_symbol_optionsbutton_" + std::to_string(k));
+    }
+    EXPECT_EQ(icon_von(f, ergebniszeile), nullptr);
+    EXPECT_EQ(box_von(f, 0), nullptr);
+    EXPECT_EQ(optionsknopf_von(f, anzahl_optionen + 1), nullptr);
+    // A control attaches only to an item of its own class, of a window made from a template.
+    WLabel label;
+    EXPECT_FALSE(label.Create(f.fenster, 127));
+    WTextBox box;
+    EXPECT_FALSE(box.Create(box_von(f, 1), 127));
+    EXPECT_FALSE(box.Create(nullptr, 127));
+}
+
+// On a form of another template every control is still made, so no later step meets a null member,
+// and the attaching reports the items that template lacks.
+TEST_F(FormelbereichOhneFenster, AufEinerAnderenVorlageMeldetDasAnhaengenDieFehlendenElemente) {
+    WForm form;
+    ASSERT_TRUE(form.CreateFromTemplate(nullptr, "ID_FORM4_NMINFO"));
+    Formelbereich f;
+    EXPECT_FALSE(haenge_formelbereich_an(f, form));
+    ASSERT_NE(box_von(f, 3), nullptr);
+    EXPECT_FALSE(box_von(f, 3)->HasWindow());
+    ASSERT_NE(f.cb_drucken, nullptr);
+    loese_formelbereich(f);
+    EXPECT_EQ(box_von(f, 3), nullptr);
+    EXPECT_EQ(optionsknopf_von(f, 15), nullptr);
+    EXPECT_EQ(f.cb_drucken, nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The formula list in Chromium and in Firefox: it loads whole in itself and paints, every picture
-# and every glyph of it is drawn, and its print to PDF holds every title as text, with no page that
-# ends in a title whose first card stands on the next one.
+# The formula list in Chromium, Firefox and WebKitGTK: it loads whole in itself and paints, every
+# picture and every glyph of it is drawn (WebKit through the page's fallback for the CSS `d`
+# property), and its print to PDF from Chromium and Firefox holds every title as text, with no page
+# that ends in a title whose first card stands on the next one.
 #   browser_test.sh LIST CHECK-PAGE OUTPUT-FOLDER
 set -uo pipefail
 liste="$1"
@@ -16,6 +17,10 @@ for b in chromium firefox; do
     exit 1
   fi
 done
+if ! /usr/bin/python3 -c 'import gi; gi.require_version("WebKit2", "4.1"); from gi.repository import WebKit2' 2>/dev/null; then
+  echo "FAIL: no WebKitGTK for Python (tools/setup.sh installs gir1.2-webkit2-4.1 and python3-gi)"
+  exit 1
+fi
 rm -rf "$aus"
 mkdir -p "$aus"
 cp "$liste" "$aus/nmrl_alle_formeln.html"
@@ -78,7 +83,19 @@ sed -n 's:.*<pre id="titel">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" | base64 -d 
 firefox_bis "file://$aus/pruefseite.html" "$aus/firefox.log" ERGEBNIS
 beende_firefox
 sed -n 's/^ERGEBNIS //p' "$aus/firefox.log" >"$aus/ergebnis-firefox.txt"
-for b in chromium firefox; do
+# WebKitGTK: the check page in a window on a virtual display, driven on standard input; its verdict
+# once the check page has written it.
+geladen= wert=
+coproc WEBKIT { exec xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 "$hier/webkit_seite.py" 2>"$aus/webkit.log"; }
+echo "oeffne file://$aus/pruefseite.html" >&"${WEBKIT[1]}"
+read -r -t 120 geladen <&"${WEBKIT[0]}"
+echo "js return new Promise((fertig) => { const lies = () => { const e = document.getElementById('ergebnis').textContent; if (e !== 'FEHLER: the list did not load') fertig(e); else setTimeout(lies, 200); }; setTimeout(lies, 200); });" >&"${WEBKIT[1]}"
+read -r -t 200 wert <&"${WEBKIT[0]}"
+echo ende >&"${WEBKIT[1]}"
+wait "$WEBKIT_PID" 2>/dev/null
+[ "${geladen:-}" = GELADEN ] || echo "webkit did not load the check page: $(tail -3 "$aus/webkit.log")"
+/usr/bin/python3 -c 'import json, sys; print(json.loads(sys.argv[1]))' "${wert#WERT }" >"$aus/ergebnis-webkit.txt" 2>/dev/null
+for b in chromium firefox webkit; do
   ergebnis="$(cat "$aus/ergebnis-$b.txt")"
   echo "$b: ${ergebnis:-no result}"
   [[ "$ergebnis" == OK* ]] || fehler=1
@@ -86,7 +103,7 @@ done
 [ -s "$aus/titel.txt" ] || { echo "FAIL: no titles read"; exit 1; }
 
 # The first paint after the navigation starts, as the benchmark measures it (a figure, no bound).
-for b in chromium firefox; do
+for b in chromium firefox webkit; do
   farbe="$(node "$hier/messen.mjs" "$b" "$aus/nmrl_alle_formeln.html" 1 2>&1 | tail -1)"
   echo "$farbe"
   [[ "$farbe" =~ "first paint "[0-9]+" ms" ]] || { echo "FAIL: $b did not paint the list"; fehler=1; }

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # start.sh's rule for the formula list in the working folder, as a table: what the folder holds
 # before, and what it must hold after. The list is installed when missing and replaces a list of
-# this program from another build; the user's own file of that name, and a list of this very build
-# that the user wrote into, stay as they are, with a line on stderr.
+# this program from another build; one of those that the user wrote into is kept beside it under a
+# name that says so. The user's own file of that name, and a list of this very build that the user
+# wrote into, stay as they are. Each of these says so on stderr.
 set -uo pipefail
 einrichten="$(cd -- "$(dirname -- "$1")" && pwd)/$(basename -- "$1")"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
-kopf() {
-  printf '<!DOCTYPE html>\n<html lang="de">\n<head>\n<meta charset="utf-8"/>\n<meta name="generator" content="Numarel 1.0, Stand %s"/>\n<title>Numarel - alle Formeln</title>\n' "$1"
+# A list as a build writes it: the stamp's hash is that of everything from the <title> line on.
+liste() {
+  local rest
+  rest="$(printf '<title>Numarel - alle Formeln</title>\n<p>%s</p>' "$1")"
+  printf '<!DOCTYPE html>\n<html lang="de">\n<head>\n<meta charset="utf-8"/>\n<meta name="generator" content="Numarel 1.0, Stand %s"/>\n%s\n' \
+    "$(printf '%s\n' "$rest" | sha256sum | cut -c 1-16)" "$rest"
 }
 neu="$tmp/neu.html"
-kopf 2222 >"$neu"
-kopf 1111 >"$tmp/alt.html"
+liste "Liste dieses Builds" >"$neu"
+liste "Liste eines anderen Builds" >"$tmp/alt.html"
+alter_stand="$(sed -n 's/.*, Stand \([0-9a-f]*\)".*/\1/p' "$tmp/alt.html")"
+behalten="nmrl_alle_formeln_mit_eigenen_aenderungen_$alter_stand"
 cp "$neu" "$tmp/neu-notiert.html" && echo '<p>Meine Notiz: Aufgabe 3 bis Freitag</p>' >>"$tmp/neu-notiert.html"
 cp "$tmp/alt.html" "$tmp/alt-notiert.html" && echo '<p>Meine alte Notiz</p>' >>"$tmp/alt-notiert.html"
 printf '<html><head><title>Meine Formeln (aus Numarel abgeschrieben)</title></head><body>Numarel</body></html>\n' >"$tmp/eigen.html"
@@ -30,24 +37,26 @@ fi
 EOF
 chmod +x "$tmp/werkzeug/cp"
 
-# case | what the folder holds before | what the list file must be after | a line on stderr
+# case | what the folder holds before | what the list file must be after | a line on stderr |
+# the kept copy after (its name's end and the file it must be, "-" for none)
 faelle=(
-  "missing|nichts|neu|nein"
-  "a list of another build|alt|neu|nein"
-  "a list of another build that the user wrote into|alt-notiert|neu|nein"
-  "the current list|neu|neu|nein"
-  "the current list that the user wrote into|neu-notiert|neu-notiert|ja"
-  "the user's own file|eigen|eigen|ja"
-  "a link to a list of another build|link-alt|link-alt|ja"
-  "a folder of that name|ordner|ordner|ja"
-  "swapped for a link to a folder while the list is copied|getauscht|neu|nein"
-  "a folder named with a leading dash, given relative|strich|neu|nein"
+  "missing|nichts|neu|nein|-"
+  "a list of another build|alt|neu|nein|-"
+  "a list of another build that the user wrote into|alt-notiert|neu|ja|.html=alt-notiert"
+  "the same, a kept copy of that build there already|alt-notiert+behalten|neu|ja|_2.html=alt-notiert"
+  "the current list|neu|neu|nein|-"
+  "the current list that the user wrote into|neu-notiert|neu-notiert|ja|-"
+  "the user's own file|eigen|eigen|ja|-"
+  "a link to a list of another build|link-alt|link-alt|ja|-"
+  "a folder of that name|ordner|ordner|ja|-"
+  "swapped for a link to a folder while the list is copied|getauscht|neu|nein|-"
+  "a folder named with a leading dash, given relative|strich|neu|nein|-"
 )
 
 fehler=0
 nummer=0
 for fall in "${faelle[@]}"; do
-  IFS='|' read -r name vorher nachher meldung <<<"$fall"
+  IFS='|' read -r name vorher nachher meldung kopie <<<"$fall"
   ordner="$tmp/ordner$((nummer += 1))"
   [ "$vorher" = strich ] && ordner="$tmp/-ordner$nummer"
   mkdir "$ordner"
@@ -58,6 +67,7 @@ for fall in "${faelle[@]}"; do
     link-alt) cp "$tmp/alt.html" "$verlinkt.html" && ln -s "$verlinkt.html" "$ziel" ;;
     ordner) mkdir "$ziel" && echo x >"$ziel/inhalt" ;;
     getauscht) cp "$tmp/alt.html" "$ziel" && mkdir "$verlinkt" ;;
+    alt-notiert+behalten) cp "$tmp/alt-notiert.html" "$ziel" && cp "$tmp/eigen.html" "$ordner/$behalten.html" ;;
     *) cp "$tmp/$vorher.html" "$ziel" ;;
   esac
   if [ "$vorher" = getauscht ]; then
@@ -84,6 +94,15 @@ for fall in "${faelle[@]}"; do
     fehler=1
   elif [ "$vorher" = getauscht ] && [ -n "$(ls -A "$verlinkt")" ]; then
     echo "FAIL $name: something was moved into the linked folder: $(ls -A "$verlinkt")"
+    fehler=1
+  elif [ "$kopie" = - ] && [ -n "$(find "$ordner" -name 'nmrl_alle_formeln_mit_*')" ]; then
+    echo "FAIL $name: a copy was kept: $(ls "$ordner")"
+    fehler=1
+  elif [ "$kopie" != - ] && ! cmp -s "$ordner/$behalten${kopie%%=*}" "$tmp/${kopie#*=}.html"; then
+    echo "FAIL $name: $behalten${kopie%%=*} is not the ${kopie#*=} file: $(ls "$ordner")"
+    fehler=1
+  elif [ "$vorher" = alt-notiert+behalten ] && ! cmp -s "$ordner/$behalten.html" "$tmp/eigen.html"; then
+    echo "FAIL $name: the copy kept before was overwritten"
     fehler=1
   elif [ -n "$(find "$ordner" -name '.nmrl_alle_formeln.*')" ]; then
     echo "FAIL $name: a temporary copy was left behind"

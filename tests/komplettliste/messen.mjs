@@ -1,16 +1,19 @@
-// Measures what opening the formula list costs a reader in Chromium or Firefox: the first paint
-// after the navigation starts, and the memory the page's process holds once it has loaded, less what
-// the same process holds for an empty page.
-//   node messen.mjs chromium|firefox LIST [RUNS]
-// Prints "first paint NNN ms, memory NNN MB" (the median of the runs).
+// Measures what opening the formula list costs a reader in Chromium, Firefox or WebKitGTK: the first
+// paint after the navigation starts, and the memory the browser holds once the list has loaded and
+// once the reader has scrolled through it to the end (every picture laid out and painted), each less
+// what the same browser holds for an empty page: in the page's own process and in all of the
+// browser's processes together.
+//   node messen.mjs chromium|firefox|webkit LIST [RUNS]
+// Prints "BROWSER: first paint NNN ms, memory loaded NNN MB (all processes NNN MB), scrolled to the
+// end NNN MB (all processes NNN MB)", the median of the runs.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
 const [browser, liste, laeufe = '3'] = process.argv.slice(2);
-if (!['chromium', 'firefox'].includes(browser) || !liste) {
-  console.error('usage: node messen.mjs chromium|firefox LIST [RUNS]');
+if (!['chromium', 'firefox', 'webkit'].includes(browser) || !liste) {
+  console.error('usage: node messen.mjs chromium|firefox|webkit LIST [RUNS]');
   process.exit(2);
 }
 const pause = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
@@ -50,20 +53,29 @@ function befehlszeile(pid) {
   }
 }
 
-function hauptprozess(merkmal) {
+// The browser's main process: the one whose command line holds `merkmal` (or begins with `anfang`).
+function hauptprozess(merkmal, anfang = '') {
   for (const name of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     const zeile = befehlszeile(Number(name));
-    if (zeile.includes(merkmal) && !zeile.includes('--type=') && !zeile.includes('-contentproc')) return Number(name);
+    if (zeile.includes(merkmal) && zeile.startsWith(anfang) && !zeile.includes('--type=') && !zeile.includes('-contentproc'))
+      return Number(name);
   }
   return 0;
 }
 
-// The content process that holds the most: the one showing the page.
-function groesster_inhaltsprozess(wurzel, ist_inhalt) {
-  let groesster = 0;
-  for (const pid of nachkommen(wurzel)) if (ist_inhalt(befehlszeile(pid))) groesster = Math.max(groesster, pss_mb(pid));
-  return groesster;
+// The memory of one browser: its content process that holds the most (the one showing the page),
+// and the main process with all of its descendants.
+function speicher_des_browsers(wurzel, ist_inhalt) {
+  if (!wurzel) return {seite: 0, alle: 0};
+  let seite = 0;
+  let alle = pss_mb(wurzel);
+  for (const pid of nachkommen(wurzel)) {
+    const mb = pss_mb(pid);
+    alle += mb;
+    if (ist_inhalt(befehlszeile(pid))) seite = Math.max(seite, mb);
+  }
+  return {seite, alle};
 }
 
 // Waits until the memory of the page's process stops growing (layout and painting run after load).
@@ -72,11 +84,25 @@ async function ruhiger_speicher(messe) {
   for (let i = 0; i < 20; ++i) {
     await pause(500);
     const jetzt = messe();
-    if (Math.abs(jetzt - vorher) < 2) return jetzt;
+    if (Math.abs(jetzt.seite - vorher.seite) < 2 && Math.abs(jetzt.alle - vorher.alle) < 3) return jetzt;
     vorher = jetzt;
   }
   return vorher;
 }
+
+// Run in the page: scrolls a screen at a time to the end, each screen painted before the next.
+const bis_zum_ende = `new Promise((fertig) => {
+  const schritt = () => {
+    const ende = document.scrollingElement.scrollHeight - innerHeight;
+    if (scrollY >= ende - 1) { fertig(Math.round(scrollY)); return; }
+    scrollBy(0, innerHeight * 0.9);
+    requestAnimationFrame(() => requestAnimationFrame(schritt));
+  };
+  schritt();
+})`;
+const erste_farbe = `new Promise((fertig) => { let n = 0; const lies = () => {
+  const e = performance.getEntriesByName('first-contentful-paint')[0];
+  if (e || ++n > 100) fertig(e ? e.startTime : -1); else setTimeout(lies, 50); }; lies(); })`;
 
 const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'komplettliste-messen-'));
 fs.copyFileSync(liste, path.join(ordner, 'liste.html'));
@@ -127,20 +153,21 @@ async function chromium_lauf() {
     const {result: {sessionId}} = await sende('Target.attachToTarget', {targetId: seite.targetId, flatten: true});
     await sende('Page.enable', {}, sessionId);
     const ist_renderer = (zeile) => zeile.includes('--type=renderer');
+    const werte = async (ausdruck) =>
+      (await sende('Runtime.evaluate', {expression: ausdruck, awaitPromise: true, returnByValue: true}, sessionId))
+        .result.result.value;
     const oeffne = async (datei) => {
       ereignisse.length = 0;
       await sende('Page.navigate', {url: `file://${path.join(ordner, datei)}`}, sessionId);
       await warte_auf('Page.loadEventFired');
-      return ruhiger_speicher(() => groesster_inhaltsprozess(haupt(), ist_renderer));
+      return ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_renderer));
     };
     const leer = await oeffne('leer.html');
-    const voll = await oeffne('liste.html');
-    let value = -1;
-    for (let i = 0; i < 50 && value < 0; ++i, await pause(100))
-      ({result: {result: {value}}} = await sende('Runtime.evaluate', {
-        expression: "(performance.getEntriesByName('first-contentful-paint')[0] || {startTime: -1}).startTime",
-        returnByValue: true}, sessionId));
-    return {erste_farbe: value, speicher: voll - leer};
+    const geladen = await oeffne('liste.html');
+    const farbe = await werte(erste_farbe);
+    await werte(bis_zum_ende);
+    const gescrollt = await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_renderer));
+    return ergebnis(farbe, leer, geladen, gescrollt);
   } finally {
     const h = haupt();
     if (h) process.kill(h);
@@ -149,8 +176,9 @@ async function chromium_lauf() {
   }
 }
 
-// Firefox has no pipe protocol of its own: a check page loads the list in a frame and writes the
-// frame's paint entry to standard output (window.dump, switched on in a fresh profile).
+// Firefox has no pipe protocol of its own: a page loads the list in a frame, writes the frame's paint
+// entry to standard output (window.dump, switched on in a fresh profile), and with "?ende" scrolls
+// the frame to the end first. Each state is a Firefox of its own, measured once it is quiet.
 async function firefox_lauf() {
   const profil = path.join(ordner, `profil-f-${Date.now()}`);
   fs.mkdirSync(profil);
@@ -162,25 +190,26 @@ async function firefox_lauf() {
     .map((p) => { const [n, w = 'true'] = p.split(':'); return `user_pref("${n}", ${w});`; }).join('\n'));
   const seite = (ziel) => `<!DOCTYPE html><meta charset="utf-8"><title>m</title><iframe id="f" width="1280" height="1000"></iframe>
 <script>const f = document.getElementById('f');
-// A small page may load before it paints: the entry is awaited for a while.
-f.addEventListener('load', () => { let n = 0; const lies = () => {
-  const e = f.contentWindow.performance.getEntriesByName('first-contentful-paint')[0];
-  if (e || ++n > 100) dump('ERSTE-FARBE ' + (e ? e.startTime : -1) + '\\n'); else setTimeout(lies, 50); }; lies(); });
+f.addEventListener('load', async () => {
+  const im_rahmen = (ausdruck) => f.contentWindow.eval(ausdruck);
+  dump('ERSTE-FARBE ' + await im_rahmen(${JSON.stringify(erste_farbe)}) + '\\n');
+  if (location.search === '?ende') dump('AM-ENDE ' + await im_rahmen(${JSON.stringify(bis_zum_ende)}) + '\\n');
+});
 f.src = '${ziel}';</script>`;
   fs.writeFileSync(path.join(ordner, 'mit-leer.html'), seite('leer.html'));
   fs.writeFileSync(path.join(ordner, 'mit-liste.html'), seite('liste.html'));
   const ist_inhalt = (zeile) => zeile.includes('-contentproc') && zeile.trimEnd().endsWith(' tab');
   // Firefox starts itself anew on a fresh profile: its main process is the one holding the profile.
   const haupt = () => hauptprozess(`--profile ${profil} `);
-  const lauf = async (datei) => {
-    const kind = spawn('firefox-esr', ['--headless', '--no-remote', '--profile', profil, `file://${path.join(ordner, datei)}`],
+  const lauf = async (url, wort) => {
+    const kind = spawn('firefox-esr', ['--headless', '--no-remote', '--profile', profil, url],
                        {stdio: ['ignore', 'pipe', 'ignore'], env: {...process.env, MOZ_HEADLESS_WIDTH: '1280', MOZ_HEADLESS_HEIGHT: '1000'}});
     let ausgabe = '';
     kind.stdout.on('data', (s) => { ausgabe += s; });
     try {
-      for (let i = 0; i < 1200 && !/ERSTE-FARBE/.test(ausgabe); ++i) await pause(50);
+      for (let i = 0; i < 2400 && !ausgabe.includes(wort); ++i) await pause(50);
       const farbe = Number((ausgabe.match(/ERSTE-FARBE (\S+)/) ?? [])[1] ?? -1);
-      return {farbe, speicher: await ruhiger_speicher(() => groesster_inhaltsprozess(haupt(), ist_inhalt))};
+      return {farbe, speicher: await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt))};
     } finally {
       const h = haupt();
       if (h) process.kill(h);
@@ -188,15 +217,62 @@ f.src = '${ziel}';</script>`;
       await pause(1000);
     }
   };
-  const leer = await lauf('mit-leer.html');
-  const voll = await lauf('mit-liste.html');
-  return {erste_farbe: voll.farbe, speicher: voll.speicher - leer.speicher};
+  const url = (datei) => `file://${path.join(ordner, datei)}`;
+  const leer = await lauf(url('mit-leer.html'), 'ERSTE-FARBE');
+  const geladen = await lauf(url('mit-liste.html'), 'ERSTE-FARBE');
+  const gescrollt = await lauf(`${url('mit-liste.html')}?ende`, 'AM-ENDE');
+  return ergebnis(geladen.farbe, leer.speicher, geladen.speicher, gescrollt.speicher);
+}
+
+// WebKitGTK through webkit_seite.py, a window on a virtual display driven line by line.
+async function webkit_lauf() {
+  const treiber = path.join(path.dirname(new URL(import.meta.url).pathname), 'webkit_seite.py');
+  const kind = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', '/usr/bin/python3', treiber, '1280', '1000'],
+                     {stdio: ['pipe', 'pipe', 'ignore']});
+  let puffer = '';
+  const zeilen = [];
+  kind.stdout.on('data', (s) => {
+    puffer += s;
+    for (let ende; (ende = puffer.indexOf('\n')) >= 0; puffer = puffer.slice(ende + 1)) zeilen.push(puffer.slice(0, ende));
+  });
+  const befehl = async (text) => {
+    kind.stdin.write(text + '\n');
+    for (let i = 0; i < 2400; ++i, await pause(50)) if (zeilen.length) return zeilen.shift();
+    throw new Error(`webkit: no answer to ${text.slice(0, 40)}`);
+  };
+  // The browser is the driver's Python with its WebKit processes; xvfb-run and its X server are not.
+  const haupt = () => hauptprozess(treiber, '/usr/bin/python3 ');
+  const ist_inhalt = (zeile) => zeile.includes('WebKitWebProcess');
+  try {
+    const oeffne = async (datei) => {
+      await befehl(`oeffne file://${path.join(ordner, datei)}`);
+      return ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt));
+    };
+    const leer = await oeffne('leer.html');
+    const geladen = await oeffne('liste.html');
+    const farbe = Number((await befehl(`js return ${erste_farbe.replaceAll('\n', ' ')}`)).replace(/^WERT /, ''));
+    await befehl(`js return ${bis_zum_ende.replaceAll('\n', ' ')}`);
+    const gescrollt = await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt));
+    return ergebnis(farbe, leer, geladen, gescrollt);
+  } finally {
+    kind.stdin.end('ende\n');
+    for (let i = 0; i < 100 && kind.exitCode === null; ++i) await pause(100);
+  }
+}
+
+function ergebnis(erste_farbe, leer, geladen, gescrollt) {
+  return {erste_farbe, geladen: geladen.seite - leer.seite, geladen_alle: geladen.alle - leer.alle,
+          gescrollt: gescrollt.seite - leer.seite, gescrollt_alle: gescrollt.alle - leer.alle};
 }
 
 const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
+const laeufe_von = {chromium: chromium_lauf, firefox: firefox_lauf, webkit: webkit_lauf};
 const ergebnisse = [];
-for (let i = 0; i < Number(laeufe); ++i) ergebnisse.push(browser === 'chromium' ? await chromium_lauf() : await firefox_lauf());
+for (let i = 0; i < Number(laeufe); ++i) ergebnisse.push(await laeufe_von[browser]());
 fs.rmSync(ordner, {recursive: true, force: true});
-console.log(`${browser}: first paint ${median(ergebnisse.map((e) => e.erste_farbe)).toFixed(0)} ms, ` +
-            `memory ${median(ergebnisse.map((e) => e.speicher)).toFixed(0)} MB ` +
-            `(runs: ${ergebnisse.map((e) => `${e.erste_farbe.toFixed(0)} ms/${e.speicher.toFixed(0)} MB`).join(', ')})`);
+const mitte = (name) => median(ergebnisse.map((e) => e[name])).toFixed(0);
+console.log(`${browser}: first paint ${mitte('erste_farbe')} ms, memory loaded ${mitte('geladen')} MB ` +
+            `(all processes ${mitte('geladen_alle')} MB), scrolled to the end ${mitte('gescrollt')} MB ` +
+            `(all processes ${mitte('gescrollt_alle')} MB) (runs: ` +
+            ergebnisse.map((e) => `${e.erste_farbe.toFixed(0)} ms/${e.geladen.toFixed(0)}+${e.geladen_alle.toFixed(0)}/` +
+                                  `${e.gescrollt.toFixed(0)}+${e.gescrollt_alle.toFixed(0)} MB`).join(', ') + ')');

@@ -85,8 +85,9 @@ GeleseneSeite lies_seite(const QByteArray& inhalt) {
         } else if (name == QStringLiteral("h2") && !s.faecher.empty() && s.faecher.back().name.isEmpty()) {
             s.faecher.back().name = r.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (name == QStringLiteral("article") && !s.faecher.empty()) {
-            s.faecher.back().titel.push_back({attribut(r, "id"), {}, {}});
+            s.faecher.back().titel.push_back({attribut(r, "id"), attribut(r, "aria-labelledby"), {}, {}, {}});
         } else if (name == QStringLiteral("h3") && !s.faecher.empty() && !s.faecher.back().titel.empty()) {
+            s.faecher.back().titel.back().ueberschrift_id = attribut(r, "id");
             s.faecher.back().titel.back().titel = r.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (name == QStringLiteral("div") && hat_klasse(r, QStringLiteral("option")) &&
                    !s.faecher.empty() && !s.faecher.back().titel.empty()) {

@@ -28,6 +28,8 @@ struct GeleseneOption {
 
 struct GelesenerTitel {
     QString id;
+    QString benannt_von;      // the article's aria-labelledby
+    QString ueberschrift_id;  // the id of its heading
     QString titel;
     std::vector<GeleseneOption> optionen;
 };

@@ -27,7 +27,7 @@ TEST(Formeltext, ReadsEachConstructOfThePictureSourcesAsLinearText) {
         {"\\gamma = \\arccos \\left( \\frac{a - c \\cdot \\cos \\beta}{b} \\right)",
          "γ = arccos ((a - c · cos β) / b)"},
         // Signs: unary at the start, after a bracket and after an operator.
-        {"r = \\frac{1}{2} \\cdot (-s \\pm \\sqrt{w})", "r = 1 / 2 · (-s ± Wurzel aus (w))"},
+        {"r = \\frac{1}{2} \\cdot (-s \\pm \\sqrt{w})", "r = (1 / 2) · (-s ± Wurzel aus (w))"},
         {"c = \\pm\\sqrt{a}", "c = ±Wurzel aus (a)"},
         {"x = 0{,}5 \\cdot y", "x = 0,5 · y"},
         // Rows of a block, and two formulas apart on one line.
@@ -41,6 +41,22 @@ TEST(Formeltext, ReadsEachConstructOfThePictureSourcesAsLinearText) {
         {"\\text{S\\\"aure 1}", "Säure 1"},
         {"N = \\binom{n}{k}", "N = (n über k)"},
         {"p = 5\\,\\%", "p = 5 %"},
+        // A quotient that a factor or another quotient follows stands in brackets, in every bracket
+        // level; one that a sum or a row's end follows needs none.
+        {"A = \\frac{1}{2} \\cdot a \\cdot b \\cdot \\sin \\gamma", "A = (1 / 2) · a · b · sin γ"},
+        {"V = \\frac{b}{g} \\cdot \\frac{s_0}{f}", "V = (b / g) · s₀ / f"},
+        {"x = a / b / c \\cdot d", "x = ((a / b) / c) · d"},
+        {"a = \\sqrt{\\frac{1}{2} \\cdot b^2 - c^2}", "a = Wurzel aus ((1 / 2) · b² - c²)"},
+        {"s = v_0 \\cdot t - \\frac{g}{2} \\cdot t^2", "s = v₀ · t - (g / 2) · t²"},
+        {"h = \\frac{A}{3 \\cdot a} - \\frac{\\sqrt{3}}{6} \\cdot a",
+         "h = A / (3 · a) - (Wurzel aus (3) / 6) · a"},
+        {"q = 1 + \\frac{p}{100} \\qquad n = \\frac{1}{q}", "q = 1 + p / 100; n = 1 / q"},
+        // A letter subscript ends before the symbol after it; a script of the whole symbol stays.
+        {"\\Delta_\\mathrm{R} H_1 = \\Delta_\\mathrm{R} H_2 + \\Delta_\\mathrm{R} H_3",
+         "Δ_R H₁ = Δ_R H₂ + Δ_R H₃"},
+        {"\\Delta_\\mathrm{R} G^{\\circ} = -R \\cdot T \\cdot \\ln k_c", "Δ_R G° = -R · T · ln k_c"},
+        {"T = \\frac{H}{\\Delta_\\mathrm{R} S}", "T = H / (Δ_R S)"},
+        {"O = m_\\mathrm{K}^{\\,0{,}425} \\cdot t_{max}", "O = m_K^0,425 · t_max"},
         // A command the reader does not know stays visible, for the page's check to find.
         {"x = \\unbekannt{y}", "x = \\unbekannty"},
     };

@@ -3,8 +3,11 @@
 // shows (caption, picture, rows), each picture drawn from a real rendered picture.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -14,6 +17,7 @@
 #include "tests/faelle/fall_datei.h"
 #include "tests/komplettliste/seite_lesen.h"
 #include "tests/umfang.h"
+#include "tools/komplettliste/formeltext.h"
 
 // Failures name the texts, not their UTF-16 code units.
 void PrintTo(const QString& text, std::ostream* strom) {
@@ -140,12 +144,145 @@ TEST_F(Komplettliste, EveryPictureIsNamedByItsFormulaAsText) {
         {"e_1_1", "Y = Wurzel aus (B² + Z²)"},
         {"m_55_1", "A = (a · b) / 2"},
         {"m_57_1", "h = Wurzel aus (p · q)"},
+        {"m_49_1", "A = (1 / 2) · a · b · sin γ"},
+        {"c_31_1", "Δ_R H₁ = Δ_R H₂ + Δ_R H₃"},
+        // A drawing of several figures describes each of them.
+        {"m_48_bild",
+         "Zeichnung: dasselbe allgemeine Dreieck ABC dreimal: mit der Grundseite g = c, den drei Winkeln und "
+         "der Höhe h von C auf die Grundseite; mit seinen drei Höhen; mit seinem Umkreis um M und dessen "
+         "Radius r. Bezeichnet: A, B, C, a, b, g = c, h, α, β, γ, h_a, h_b, h_c, M, r"},
         {"m_102_bild",
          "Zeichnung: regelmäßiges Vieleck, als Sechseck um den Mittelpunkt M gezeichnet, mit der "
          "Seite, dem Inkreisradius, dem Mittelpunktswinkel und der Fläche. Bezeichnet: M, α, r₁, a, A"},
     };
     for (const auto& [schluessel, name] : beispiele)
         EXPECT_EQ(name_von[schluessel].toStdString(), name) << schluessel;
+}
+
+// Each bracket level of a text, innermost first, its inner groups standing as "X", a root with its
+// radicand and a function with its argument as one word: "(1 / 2) · Wurzel aus (b + c)" gives
+// "1 / 2", "b + c" and "X · X".
+QStringList ebenen(QString text) {
+    static const QRegularExpression innerste(QStringLiteral("[(\\[]([^()\\[\\]]*)[)\\]]"));
+    static const QRegularExpression wurzel(QStringLiteral("(?:\\S+\\. |\\S+-te )?Wurzel aus X"));
+    static const QRegularExpression funktion(QStringLiteral(
+        "\\b(?:sin|cos|tan|cot|arcsin|arccos|arctan|sinh|cosh|tanh|ln|lg|log|exp|lim|max|min|det|sgn)"
+        "[⁰¹²³⁴⁵⁶⁷⁸⁹⁻]* (?=[^ ·×÷/=+\\-])"));
+    QStringList aus;
+    for (QRegularExpressionMatch m = innerste.match(text); m.hasMatch(); m = innerste.match(text)) {
+        aus << m.captured(1);
+        text.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("X"));
+    }
+    aus << text;
+    for (QString& ebene : aus) ebene.remove(funktion).replace(wurzel, QStringLiteral("X"));
+    return aus;
+}
+
+// Every TeX source of a key: its formula, or each label of its drawing.
+std::map<QString, QStringList> tex_quellen() {
+    std::map<QString, QStringList> quellen;
+    const QDir ordner(QStringLiteral(NUMAREL_QUELLEN "/resources/piclib"));
+    static const QRegularExpression beschriftung(QStringLiteral("data-tex=\"([^\"]*)\""));
+    for (const QString& name : ordner.entryList({QStringLiteral("*.bilder")}, QDir::Files)) {
+        for (const QString& zeile : QString::fromUtf8(lies_datei(ordner.filePath(name))).split('\n')) {
+            const QStringList felder = zeile.split('\t');
+            if (felder.size() != 3 || zeile.startsWith('#'))
+                continue;
+            const QString quelle = felder[2].trimmed();
+            if (!quelle.startsWith('@')) {
+                quellen[felder[0]] << quelle;
+                continue;
+            }
+            const QString svg = QString::fromUtf8(lies_datei(ordner.filePath(quelle.mid(1))));
+            for (const QRegularExpressionMatch& m : beschriftung.globalMatch(svg))
+                quellen[felder[0]] << m.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        }
+    }
+    return quellen;
+}
+
+// The argument of each subscript of a TeX source: a group, a command with its group, or one token.
+QStringList tiefgestellt(const QString& tex) {
+    QStringList argumente;
+    auto gruppe_ab = [&tex](qsizetype i) {
+        for (int tiefe = 0; i < tex.size(); ++i)
+            if (tex[i] == '{')
+                ++tiefe;
+            else if (tex[i] == '}' && --tiefe == 0)
+                return i + 1;
+        return i;
+    };
+    for (qsizetype i = tex.indexOf('_'); i >= 0; i = tex.indexOf('_', i + 1)) {
+        qsizetype ende = i + 1;
+        while (ende < tex.size() && tex[ende] == ' ') ++ende;
+        if (ende < tex.size() && tex[ende] == '\\') {
+            for (++ende; ende < tex.size() && tex[ende].isLetter();) ++ende;
+            if (ende < tex.size() && tex[ende] == '{')
+                ende = gruppe_ab(ende);
+        } else {
+            ende = ende < tex.size() && tex[ende] == '{' ? gruppe_ab(ende) : ende + 1;
+        }
+        argumente << tex.mid(i + 1, ende - i - 1);
+    }
+    return argumente;
+}
+
+// Read left to right "1 / 2 · a" is right; read with a product binding as tightly as a quotient, as
+// many read, it is not. So a quotient that a factor or another quotient follows stands in brackets.
+// A letter subscript ends before the next symbol: "Δ_R H₁", which "Δ_RH₁" does not show.
+TEST_F(Komplettliste, EveryTextBracketsAQuotientThatAFactorFollowsAndEndsEachLetterSubscript) {
+    const QStringList trennt = {"=", "+", "-", "±", "∓", "<", ">", ":",
+                                "≈", "≠", "≤", "≥", "→", "⇒", "↔", "≡"};
+    const std::map<QString, QStringList> quellen = tex_quellen();
+    int quotienten = 0, indizes = 0;
+    for (const GelesenesFach& fach : seite().faecher)
+        for (const GelesenerTitel& t : fach.titel)
+            for (const GeleseneOption& o : t.optionen) {
+                const QString& text = o.namen.value(0);
+                const std::string wo = o.bilder.value(0).toStdString() + ": " + text.toStdString();
+                for (const QString& ebene : ebenen(text)) {
+                    const QStringList woerter = ebene.split(' ');
+                    for (qsizetype i = 0; i < woerter.size(); ++i) {
+                        if (woerter[i] != QStringLiteral("/"))
+                            continue;
+                        ++quotienten;
+                        // What follows the denominator ends the term: a separating operator or a row's end.
+                        const QString nenner = woerter.value(i + 1);
+                        EXPECT_TRUE(i + 2 >= woerter.size() || nenner.endsWith(';') || nenner.endsWith(',') ||
+                                    trennt.contains(woerter[i + 2]))
+                            << wo << ": \"" << ebene.toStdString() << "\"";
+                    }
+                }
+                // Each subscript of the sources as the text marks it; digits and signs are Unicode
+                // subscripts instead.
+                QStringList marken;
+                const auto quelle = quellen.find(o.bilder.value(0));
+                for (const QString& tex : quelle == quellen.end() ? QStringList() : quelle->second)
+                    for (const QString& argument : tiefgestellt(tex)) {
+                        const QString index = tex_als_text(argument);
+                        if (!index.isEmpty() &&
+                            !index.contains(QRegularExpression(QStringLiteral("^[0-9+-]+$"))))
+                            marken << '_' + (index.contains(' ') ? '(' + index + ')' : index);
+                    }
+                for (const QString& marke : marken) {
+                    ++indizes;
+                    EXPECT_TRUE(text.contains(marke)) << wo << ": no " << marke.toStdString();
+                    for (qsizetype s = text.indexOf(marke); s >= 0; s = text.indexOf(marke, s + 1)) {
+                        // "_I" where the text shows "_II", another subscript of the source.
+                        if (std::any_of(marken.begin(), marken.end(), [&](const QString& laenger) {
+                                return laenger.size() > marke.size() &&
+                                       QStringView(text).mid(s).startsWith(laenger);
+                            }))
+                            continue;
+                        const qsizetype nach = s + marke.size();
+                        EXPECT_TRUE(nach == text.size() ||
+                                    QStringLiteral(" )]|,;^'⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻").contains(text[nach]))
+                            << wo << ": " << marke.toStdString() << " runs on";
+                    }
+                }
+            }
+    EXPECT_GT(quotienten, 1000);
+    EXPECT_GT(indizes, 1000);
 }
 
 TEST_F(Komplettliste, EveryLandmarkHasItsOwnName) {
@@ -175,6 +312,9 @@ TEST_F(Komplettliste, EveryTitleIsAnchoredByItsRoutine) {
                 EXPECT_TRUE(t.id.startsWith(routine + "-")) << t.id.toStdString();
             for (const GeleseneOption& o : t.optionen)
                 EXPECT_EQ(o.id, t.id + "-" + QString::number(o.nummer)) << t.titel.toStdString();
+            // A screen reader names the article by its heading, as it lists the page's articles.
+            EXPECT_FALSE(t.ueberschrift_id.isEmpty()) << t.titel.toStdString();
+            EXPECT_EQ(t.benannt_von, t.ueberschrift_id) << t.titel.toStdString();
             ++geprueft;
         }
     EXPECT_EQ(geprueft, umfang::titel);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The layer checks on a small tree, configured as a project of its own: the include check names
 # every include that goes up a layer, sideways between the platform's neighbours, from a kern/ folder
-# into widget code or into tests/, in whatever spelling the compiler resolves, and every header of
-# ours in angle brackets, and nothing else; a call upward that no include shows fails to link the
-# layer alone, though the program's link finds it.
+# into widget code, into tests/ or into a folder of no layer, in whatever spelling the compiler
+# resolves, through a link or after a #line directive, also in a header that no source includes;
+# every header of ours in angle brackets or linked out of the tree and every #line directive; and
+# nothing else. A call upward that no include shows, plain or weak, fails the layer's link alone,
+# though the program's link finds it.
 # ./pruefe_beispiel.sh [C++ COMPILER]
 # The sample files turn formatting off: the order and layout of their includes are what is read.
 set -uo pipefail
@@ -24,9 +26,15 @@ formula_core/register.cpp:5: includes catalogue/katalogbereich.h (written <catal
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h in angle brackets: a header of ours is included in quotes
 formula_core/register.cpp:7: includes app/drucken.h: layer formula_core may not use layer app
 formula_core/register.cpp:8: includes catalogue/fachlisten.h (written "formula_core/../catalogue/fachlisten.h"): layer formula_core may not use layer catalogue
+formula_core/verknuepft.cpp:3: includes app/drucken.h (through the link formula_core/verweis.h): layer formula_core may not use layer app
+formula_core/verknuepft.cpp:4: includes formula_core/draussen.h, a link to ../draussen.h outside the tree: a header of ours lies in the tree
+formula_core/zeile.cpp:1: includes app/fenster.h: layer formula_core may not use layer app
+formula_core/zeile.cpp:3: has a #line directive: a file of ours keeps its own name and lines
 formulas/physik/mechanik.cpp:4: includes catalogue/liste.h: layer formulas may not use layer catalogue
 formulas/physik/mechanik.cpp:5: includes formula_core/kern/zahlen.h in angle brackets: a header of ours is included in quotes
 formulas/physik/mechanik.cpp:6: includes tests/hilfen.h: layer formulas may not use tests
+formulas/physik/optik.h:3: includes catalogue/liste.h: layer formulas may not use layer catalogue
+formulas/physik/waerme.cpp:3: includes werkzeugkasten/oben.h: layer formulas may not use werkzeugkasten/, a folder of no layer
 piclib/bilder.h:4: includes resources/symbole.h: layer piclib may not use layer resources
 platform/kern/text.h:3: includes platform/wfenster.h: layer platform/kern may not use layer platform'
 
@@ -41,18 +49,23 @@ if [ "$status" -ne 1 ] || [ "$ausgabe" != "$erwartet" ]; then
 fi
 echo "the include check names exactly the wrong includes of the sample tree"
 
-if ! cmake --build "$bau" --target beispiel_programm >"$bau/programm.log" 2>&1; then
-  echo "the sample program, which links every layer, does not link:"
+if ! cmake --build "$bau" --target beispiel_programm >"$bau/programm.log" 2>&1 || ! "$bau/beispiel_programm"; then
+  echo "the sample program, which links every layer and calls up from resources/ and piclib/, fails:"
   cat "$bau/programm.log"
   exit 1
 fi
-cmake --build "$bau" --target beispiel_ressourcen_allein >"$bau/allein.log" 2>&1
-status=$?
-if [ "$status" -eq 0 ] || ! grep -q "undefined reference to \`formel_anzahl()'" "$bau/allein.log"; then
-  echo "resources/ linked alone gave status $status and:"
-  cat "$bau/allein.log"
-  echo "expected an undefined reference to formel_anzahl()"
-  exit 1
-fi
-grep "undefined reference" "$bau/allein.log"
-echo "resources/ calling formula_core/ links into the program, but not alone"
+# A layer linked alone must fail with that message: allein SCHICHT TARGET MESSAGE WHAT
+allein() {
+  cmake --build "$bau" --target "$2" >"$bau/$2.log" 2>&1
+  local status=$?
+  if [ "$status" -eq 0 ] || ! grep -qF "$3" "$bau/$2.log"; then
+    echo "$1 linked alone gave status $status and:"
+    cat "$bau/$2.log"
+    echo "expected: $3"
+    exit 1
+  fi
+  grep -F "$3" "$bau/$2.log"
+  echo "$1 calling formula_core/ $4 runs in the program, but does not link alone"
+}
+allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_anzahl()'" "plainly"
+allein piclib/ beispiel_bilder_allein "refers weakly to formel_anzahl()" "through a weak declaration"

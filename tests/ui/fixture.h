@@ -7,7 +7,7 @@
 //     class MeinTest : public FensterTest {};
 //     TEST_F(MeinTest, Etwas) {
 //         Form1_Numarel& f = hauptform();   // the main window, made as the program makes it
-//         tippe(f.textb_parameter_1, "12,5");
+//         tippe(box_von(f, 1), "12,5");
 //         ...
 //     }
 
@@ -26,6 +26,7 @@
 
 #include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
+#include "formula_core/formularzugriff.h"
 #include "platform/wapplication.h"
 #include "platform/wlistbox.h"
 #include "platform/wmessagebox.h"

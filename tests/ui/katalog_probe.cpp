@@ -5,6 +5,7 @@
 
 #include "catalogue/fachlisten.h"
 #include "catalogue/kern/titeltabellen.h"
+#include "formula_core/formularzugriff.h"
 #include "formula_core/register.h"
 
 namespace {
@@ -16,7 +17,7 @@ void formel_test_katalog(Formelbereich& bereich) {
                                f.optionen_neu, f.bild_neu});
     // What a group's renewal does with the flags, and its three rows.
     f.zeilen_neu = f.optionen_neu = f.bild_neu = false;
-    WTextBox* const zeilen[] = {f.textb_parameter_1, f.textb_parameter_2, f.textb_parameter_3};
+    WTextBox* const zeilen[] = {box_von(f, 1), box_von(f, 2), box_von(f, 3)};
     for (WTextBox* box : zeilen) box->SetVisible(true);
 }
 

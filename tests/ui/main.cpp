@@ -1,5 +1,6 @@
-// The widget tests run under the offscreen platform with one QApplication for all of them, set up
-// for the layer as the program's start sets it up.
+// The widget tests run under the offscreen platform, or the one QT_QPA_PLATFORM names (ctest runs
+// some on a virtual X server), with one QApplication for all of them, set up for the layer as the
+// program's start sets it up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +8,8 @@
 #include "platform/wqt_einrichtung.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     w_richte_qt_ein();
     ::testing::InitGoogleTest(&argc, argv);

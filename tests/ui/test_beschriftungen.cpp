@@ -269,13 +269,14 @@ TEST_F(Beschriftungen, TheLetterIsDrawnOnTheCaptionsBaselineBehindItsText) {
     std::string beschriftung = "A1 nach ";
     setze_option_mit_symbol(f, 3, beschriftung, "a");
     verarbeite_ereignisse();
-    QWidget* knopf = f.optb_fumstellen_3->qt_widget();
-    QWidget* buchstabe = f.label_symbol_optionsbutton_3->qt_widget();
+    QWidget* knopf = optionsknopf_von(f, 3)->qt_widget();
+    QWidget* buchstabe = optionssymbol_von(f, 3)->qt_widget();
     ASSERT_TRUE(buchstabe->isVisible());
     const QPoint text = letzte_tinte(knopf);
     const QPoint zeichen = letzte_tinte(buchstabe);
     EXPECT_EQ(zeichen.y(), text.y());
-    EXPECT_EQ(text.y() + 1, f.optb_fumstellen_3->GetTop() + f.optb_fumstellen_3->textende("A1 nach ").y);
+    EXPECT_EQ(text.y() + 1,
+              optionsknopf_von(f, 3)->GetTop() + optionsknopf_von(f, 3)->textende("A1 nach ").y);
     EXPECT_GT(buchstabe->x(), text.x());
     EXPECT_GT(buchstabe->x(), knopf->x() + 50);  // the caption runs past the 50 px the row was laid out for
     EXPECT_EQ(buchstabe_passt_nicht(f, 3), "");

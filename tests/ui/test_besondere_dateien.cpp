@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "catalogue/kern/titeltabellen.h"
+#include "formula_core/formularzugriff.h"
 #include "tests/besondere_dateien.h"
 #include "tests/ui/katalog_probe.h"
 
@@ -24,7 +25,7 @@ TEST_F(BesondereDateien, TheWindowWorksAndEndsAndNothingReplacesThem) {
             Form1_Numarel& f = hauptform();
             EXPECT_EQ(f.rtb_notizen->GetReadOnly(), name == "notizen.txt") << fall;
             doppelklicke_titel(f, 2, "Referenz - schiefe Ebene");
-            tippe(f.textb_parameter_1, "10");
+            tippe(box_von(f, 1), "10");
             f.menue_beenden->Click();
             verarbeite_ereignisse();
             loesche_hauptfenster();

@@ -1,6 +1,7 @@
 // The sine rule's locked pairs over the life of the rows: what a case line cannot state, because it
 // starts each case from a fresh choice of the title (results and the locks that typing sets are in
 // tests/cases/dreieck_allgemein_2.tsv).
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
@@ -18,28 +19,28 @@ class DreieckAllgemein2 : public FormelTest {
 
 TEST_F(DreieckAllgemein2, ThePairLocksLastUntilAnotherOptionOrTheResetButton) {
     Form1_Numarel& f = waehle_sinussatz(2);
-    tippe(f.textb_parameter_1, "5");
-    tippe(f.textb_parameter_2, "30");
-    tippe(f.textb_parameter_3, "45");
+    tippe(box_von(f, 1), "5");
+    tippe(box_von(f, 2), "30");
+    tippe(box_von(f, 3), "45");
     EXPECT_EQ(text(f.textb_ergebnis), "3,54");
-    EXPECT_TRUE(gesperrt(f.textb_parameter_4));
-    EXPECT_TRUE(gesperrt(f.textb_parameter_5));
+    EXPECT_TRUE(gesperrt(box_von(f, 4)));
+    EXPECT_TRUE(gesperrt(box_von(f, 5)));
 
     // A click on the current option runs it again: the values, the locks and the result stay.
-    klicke(f.optb_fumstellen_2);
-    EXPECT_TRUE(gesperrt(f.textb_parameter_4));
-    EXPECT_TRUE(gesperrt(f.textb_parameter_5));
+    klicke(optionsknopf_von(f, 2));
+    EXPECT_TRUE(gesperrt(box_von(f, 4)));
+    EXPECT_TRUE(gesperrt(box_von(f, 5)));
     EXPECT_EQ(text(f.textb_ergebnis), "3,54");
 
     // Another option and back renews the rows: all five are free, and the second pair can be used.
-    klicke(f.optb_fumstellen_3);
-    klicke(f.optb_fumstellen_2);
+    klicke(optionsknopf_von(f, 3));
+    klicke(optionsknopf_von(f, 2));
     for (int k = 1; k <= 5; ++k) EXPECT_TRUE(frei(box_von(f, k))) << "row " << k;
-    tippe(f.textb_parameter_2, "30");
-    tippe(f.textb_parameter_4, "7");
-    tippe(f.textb_parameter_5, "90");
-    EXPECT_TRUE(gesperrt(f.textb_parameter_1));
-    EXPECT_TRUE(gesperrt(f.textb_parameter_3));
+    tippe(box_von(f, 2), "30");
+    tippe(box_von(f, 4), "7");
+    tippe(box_von(f, 5), "90");
+    EXPECT_TRUE(gesperrt(box_von(f, 1)));
+    EXPECT_TRUE(gesperrt(box_von(f, 3)));
     EXPECT_EQ(text(f.textb_ergebnis), "3,50");
 
     // The reset button empties and unlocks every box without running the formula; the first text
@@ -49,10 +50,10 @@ TEST_F(DreieckAllgemein2, ThePairLocksLastUntilAnotherOptionOrTheResetButton) {
         EXPECT_TRUE(frei(box_von(f, k))) << "row " << k;
         EXPECT_EQ(text(box_von(f, k)), "") << "row " << k;
     }
-    tippe(f.textb_parameter_1, "5");
-    EXPECT_TRUE(gesperrt(f.textb_parameter_4));
-    EXPECT_TRUE(gesperrt(f.textb_parameter_5));
-    EXPECT_TRUE(frei(f.textb_parameter_3));
+    tippe(box_von(f, 1), "5");
+    EXPECT_TRUE(gesperrt(box_von(f, 4)));
+    EXPECT_TRUE(gesperrt(box_von(f, 5)));
+    EXPECT_TRUE(frei(box_von(f, 3)));
 }
 
 }  // namespace

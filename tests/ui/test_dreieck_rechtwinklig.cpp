@@ -1,6 +1,7 @@
 // The sign row of the theorem of Pythagoras, clicked as a user clicks it: the roots of options c, a
 // and b take the chosen sign, and a change of option starts again with plus and, for "Grundformel",
 // without the row. (Results and labels are in tests/cases/dreieck_rechtwinklig.tsv.)
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
@@ -40,12 +41,12 @@ TEST_F(DreieckRechtwinklig, TheMinusSignNegatesEachRootOfPythagoras) {
         klicke(optionsknopf_von(f, fall.option));
         EXPECT_TRUE(f.optb_vorzeichen_minus->GetVisible());
         EXPECT_TRUE(f.vorzeichen_plus);  // a new option starts with plus
-        tippe(f.textb_parameter_1, fall.zeile_1);
-        tippe(f.textb_parameter_2, fall.zeile_2);
+        tippe(box_von(f, 1), fall.zeile_1);
+        tippe(box_von(f, 2), fall.zeile_2);
         EXPECT_EQ(text(f.textb_ergebnis), fall.plus);
         klicke(f.optb_vorzeichen_minus);
         EXPECT_EQ(text(f.textb_ergebnis), fall.minus);
-        EXPECT_EQ(text(f.textb_parameter_1), fall.zeile_1);
+        EXPECT_EQ(text(box_von(f, 1)), fall.zeile_1);
         klicke(f.optb_vorzeichen_plus);
         EXPECT_EQ(text(f.textb_ergebnis), fall.plus);
     }
@@ -61,8 +62,8 @@ TEST_F(DreieckRechtwinklig, GrundformelAfterTheMinusSignHidesTheRowAndSquaresUns
     EXPECT_FALSE(f.optb_vorzeichen_minus->GetVisible());
     EXPECT_FALSE(f.optb_vorzeichen_plus->GetVisible());
     EXPECT_TRUE(f.vorzeichen_plus);
-    tippe(f.textb_parameter_1, "3");
-    tippe(f.textb_parameter_2, "4");
+    tippe(box_von(f, 1), "3");
+    tippe(box_von(f, 2), "4");
     EXPECT_EQ(text(f.textb_ergebnis), "25,00");
     EXPECT_FALSE(f.optb_vorzeichen_minus->GetVisible());
 }

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "app/drucken.h"
+#include "formula_core/formularzugriff.h"
 #include "platform/wcanvas.h"
 #include "tests/ui/aufzeichnungs_canvas.h"
 #include "tests/ui/fixture.h"
@@ -50,9 +51,9 @@ class Drucken : public FensterTest {
         const char* const werte[] = {"12,5", "9,81", "", "100", "30", "2,25", "1"};
         const char* const symbole[] = {"", "a", "", "", "a", "", ""};
         for (int j = 1; j <= 7; ++j) {
-            f.parameterlabel(j)->SetText(labels[j - 1]);
-            f.parameterfeld(j)->SetText(werte[j - 1]);
-            f.zeilensymbol(j)->SetText(symbole[j - 1]);
+            label_von(f, j)->SetText(labels[j - 1]);
+            box_von(f, j)->SetText(werte[j - 1]);
+            overlay_von(f, j)->SetText(symbole[j - 1]);
         }
         f.label_ergebnis_2->SetText("  Kraft F in N");
         f.textb_ergebnis->SetText("122,62");

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/fixture.h"
 
 namespace {
@@ -53,13 +54,16 @@ TEST_F(Einrichten, AfterTheStartOnlyTheMathematikListShows) {
     Form1_Numarel& f = hauptform();
     EXPECT_EQ(f.GetText(), "Numarel 1.0 - Mit uns können Sie Rechnen !");
     const std::pair<WWindow*, bool> sichtbar[] = {
-        {f.lb_mathematik, true},      {f.label_mathematik, true},   {f.lb_physik, false},
-        {f.label_physik, false},      {f.lb_chemie, false},         {f.label_chemie, false},
-        {f.lb_informatik, false},     {f.label_informatik, false},  {f.lb_biologie, false},
-        {f.label_biologie, false},    {f.lb_beruf, false},          {f.label_beruf, false},
-        {f.pictb_1, false},           {f.textb_parameter_1, false}, {f.textb_ergebnis, false},
-        {f.optb_fumstellen_1, false}, {f.cb_reset, false},          {f.cb_drucken, false},
-        {f.rtb_notizen, true},        {f.label_notizen, true},
+        {f.lb_mathematik, true},   {f.label_mathematik, true},
+        {f.lb_physik, false},      {f.label_physik, false},
+        {f.lb_chemie, false},      {f.label_chemie, false},
+        {f.lb_informatik, false},  {f.label_informatik, false},
+        {f.lb_biologie, false},    {f.label_biologie, false},
+        {f.lb_beruf, false},       {f.label_beruf, false},
+        {f.pictb_1, false},        {box_von(f, 1), false},
+        {f.textb_ergebnis, false}, {optionsknopf_von(f, 1), false},
+        {f.cb_reset, false},       {f.cb_drucken, false},
+        {f.rtb_notizen, true},     {f.label_notizen, true},
     };
     for (const auto& [fenster, soll] : sichtbar)
         EXPECT_EQ(fenster->GetVisible(), soll) << fenster->GetName().qt().toStdString();
@@ -76,8 +80,8 @@ TEST_F(Einrichten, AfterTheStartOnlyTheMathematikListShows) {
     EXPECT_EQ(f.label_beruf->GetText(), "Beruf");
     EXPECT_EQ(f.label_1->GetText(), "Fachgebiete");
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(f.parameterfeld(k)->GetTextLimit(), 16u);
-        EXPECT_FALSE(f.statusbild(k)->GetIcon().IsEmpty());
+        EXPECT_EQ(box_von(f, k)->GetTextLimit(), 16u);
+        EXPECT_FALSE(icon_von(f, k)->GetIcon().IsEmpty());
     }
 }
 
@@ -147,8 +151,8 @@ TEST_F(Einrichten, AcceleratorsRunTheFirstMatchingCommandFromAnyControl) {
         {Qt::Key_I, f.menue_suchen_inf},   {Qt::Key_B, f.menue_suchen_bio},
         {Qt::Key_F, f.menue_suchen_beruf},  // not "Info"
     };
-    f.textb_parameter_1->SetVisible(true);
-    for (WWindow* fokus : {static_cast<WWindow*>(f.textb_parameter_1), static_cast<WWindow*>(f.rtb_notizen),
+    box_von(f, 1)->SetVisible(true);
+    for (WWindow* fokus : {static_cast<WWindow*>(box_von(f, 1)), static_cast<WWindow*>(f.rtb_notizen),
                            static_cast<WWindow*>(f.lb_mathematik)}) {
         for (const Fall& fall : faelle) {
             for (Befehl& b : befehle) b.zaehler.anzahl = 0;
@@ -165,7 +169,7 @@ TEST_F(Einrichten, AcceleratorsRunTheFirstMatchingCommandFromAnyControl) {
     }
     qputenv("PATH", alter_pfad);
     // The key is not typed into the box that had the focus.
-    EXPECT_EQ(f.textb_parameter_1->GetText(), "");
+    EXPECT_EQ(box_von(f, 1)->GetText(), "");
     EXPECT_EQ(f.rtb_notizen->GetText(), "");
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/fachlisten.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/waehle_formel.h"
+#include "formula_core/formularzugriff.h"
 #include "platform/kern/wsortierung.h"
 #include "tests/ui/katalog_probe.h"
 
@@ -39,7 +40,7 @@ TEST_F(Fachlisten, DoubleClickChoosesTheTitleWithOptionOne) {
     Form1_Numarel& f = hauptform();
     f.eingabeart = 2;
     f.aktuelle_option = 7;
-    f.optb_fumstellen_7->SetChecked(true, true);
+    optionsknopf_von(f, 7)->SetChecked(true, true);
     doppelklicke_titel(f, 2, probe_titel_physik);
 
     ASSERT_EQ(probe_aufrufe().size(), 1u);
@@ -49,10 +50,10 @@ TEST_F(Fachlisten, DoubleClickChoosesTheTitleWithOptionOne) {
     EXPECT_EQ(a.option, 1);
     EXPECT_EQ(a.eingabeart, 4);
     EXPECT_TRUE(a.zeilen_neu && a.optionen_neu && a.bild_neu);
-    EXPECT_TRUE(f.optb_fumstellen_1->GetChecked());
-    EXPECT_FALSE(f.optb_fumstellen_7->GetChecked());
+    EXPECT_TRUE(optionsknopf_von(f, 1)->GetChecked());
+    EXPECT_FALSE(optionsknopf_von(f, 7)->GetChecked());
     EXPECT_EQ(f.aktueller_titel, WString(probe_titel_physik));
-    EXPECT_EQ(f.qt_widget()->window()->focusWidget(), f.textb_parameter_1->qt_widget());
+    EXPECT_EQ(f.qt_widget()->window()->focusWidget(), box_von(f, 1)->qt_widget());
     // The entry is opened with option 1.
     EXPECT_EQ(verlauf(), "[1]\r\nOButton=1\r\nName=Test - Probe (Physik)\r\nGruppe=2\r\n");
 }

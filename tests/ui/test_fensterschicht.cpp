@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "formula_core/formularzugriff.h"
 #include "platform/wdialogunits.h"
 #include "tests/ui/fixture.h"
 
@@ -40,7 +41,7 @@ TEST_F(Fensterschicht, TemplateRectanglesBecomePixelsOfTheClientArea) {
     };
     const Fall faelle[] = {{f.groupb_2, 297, 6, 375, 400},
                            {f.cb_beruf, 202, 33, 62, 14},
-                           {f.textb_parameter_3, 557, 286, 70, 13},
+                           {box_von(f, 3), 557, 286, 70, 13},
                            {f.vscroll_1, 580, 462, 1, 1}};
     for (const Fall& fall : faelle) {
         const WRect r = fall.fenster->GetRectangle();
@@ -62,13 +63,13 @@ TEST_F(Fensterschicht, SymbolFontShowsGreekAndKeepsTheLatinText) {
         {"D", "Δ"}, {"J", "ϑ"}, {"S", "Σ"}, {"V", "ς"}, {"W", "Ω"}, {"r1", "ρ1"}, {"", ""},
     };
     for (const Fall& fall : faelle) {
-        f.label_symbol_1->SetText(fall.gesetzt);
-        EXPECT_EQ(f.label_symbol_1->GetText(), fall.gesetzt);
-        EXPECT_EQ(qobject_cast<QLabel*>(f.label_symbol_1->qt_widget())->text().toStdString(), fall.gezeigt);
+        overlay_von(f, 1)->SetText(fall.gesetzt);
+        EXPECT_EQ(overlay_von(f, 1)->GetText(), fall.gesetzt);
+        EXPECT_EQ(qobject_cast<QLabel*>(overlay_von(f, 1)->qt_widget())->text().toStdString(), fall.gezeigt);
     }
     // A label in another font shows the letters as they are.
-    f.label_parameter_1->SetText("a");
-    EXPECT_EQ(qobject_cast<QLabel*>(f.label_parameter_1->qt_widget())->text(), "a");
+    label_von(f, 1)->SetText("a");
+    EXPECT_EQ(qobject_cast<QLabel*>(label_von(f, 1)->qt_widget())->text(), "a");
 }
 
 TEST_F(Fensterschicht, SortedListsPlaceEachRowAndSelectingRaisesNothing) {

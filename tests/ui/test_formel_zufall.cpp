@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <random>
 
+#include "formula_core/formularzugriff.h"
 #include "formula_core/kern/zahltexte.h"
 #include "tests/ui/formel_test.h"
 
@@ -42,7 +43,7 @@ TEST_F(FormelZufall, TypedAndPastedTextsNeverBreakTheCalculation) {
         ASSERT_TRUE(ist_ergebnistext(ergebnis)) << ergebnis << " after " << text.toStdString();
         ASSERT_EQ(text_von(f, 2), "9,806650");
     }
-    klicke(f.optb_fumstellen_3);
+    klicke(optionsknopf_von(f, 3));
     EXPECT_EQ(text_von(f, 1), "");
 }
 

@@ -1,4 +1,5 @@
 // The common course of a formula group, run by the shared driver on the real controls.
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
@@ -22,21 +23,21 @@ TEST_F(Formelablauf, AListChoiceBuildsRowsLabelsConstantsAndHints) {
     EXPECT_TRUE(f.textb_ergebnis->GetVisible());
     EXPECT_TRUE(f.label_ergebnis_2->GetVisible());
 
-    EXPECT_EQ(text(f.label_parameter_1), "m - Masse ( kg )");
-    EXPECT_EQ(text(f.label_parameter_2), "g - Fallbeschleunigung ( m/ s²)");
-    EXPECT_EQ(text(f.label_parameter_3), "   - Winkel ( ° Grad )");
-    EXPECT_EQ(text(f.label_parameter_4), "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !");
-    EXPECT_EQ(text(f.label_parameter_5), "Es gilt:  0 GRAD < alpha < 90 GRAD");
+    EXPECT_EQ(text(label_von(f, 1)), "m - Masse ( kg )");
+    EXPECT_EQ(text(label_von(f, 2)), "g - Fallbeschleunigung ( m/ s²)");
+    EXPECT_EQ(text(label_von(f, 3)), "   - Winkel ( ° Grad )");
+    EXPECT_EQ(text(label_von(f, 4)), "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !");
+    EXPECT_EQ(text(label_von(f, 5)), "Es gilt:  0 GRAD < alpha < 90 GRAD");
     EXPECT_EQ(text(f.label_ergebnis_2), "F - Hangabtriebskraft ( N )");
-    EXPECT_TRUE(f.label_symbol_3->GetVisible());
-    EXPECT_EQ(text(f.label_symbol_3), "a");
-    EXPECT_EQ(f.label_symbol_3->GetTop(), f.label_parameter_3->GetTop());
-    EXPECT_EQ(f.label_symbol_3->GetLeft(), f.label_parameter_3->GetLeft());
-    EXPECT_FALSE(f.label_symbol_1->GetVisible());
+    EXPECT_TRUE(overlay_von(f, 3)->GetVisible());
+    EXPECT_EQ(text(overlay_von(f, 3)), "a");
+    EXPECT_EQ(overlay_von(f, 3)->GetTop(), label_von(f, 3)->GetTop());
+    EXPECT_EQ(overlay_von(f, 3)->GetLeft(), label_von(f, 3)->GetLeft());
+    EXPECT_FALSE(overlay_von(f, 1)->GetVisible());
 
-    EXPECT_EQ(text(f.textb_parameter_2), "9,806650");
-    EXPECT_TRUE(f.textb_parameter_2->GetReadOnly());
-    EXPECT_FALSE(f.textb_parameter_1->GetReadOnly());
+    EXPECT_EQ(text(box_von(f, 2)), "9,806650");
+    EXPECT_TRUE(box_von(f, 2)->GetReadOnly());
+    EXPECT_FALSE(box_von(f, 1)->GetReadOnly());
     // The empty angle fails the input condition, so the calculation stops before the row check.
     for (int zeile = 1; zeile <= 4; ++zeile) EXPECT_EQ(icon_nummer(f, zeile), icon_leer) << zeile;
     EXPECT_EQ(text(f.textb_ergebnis), "");
@@ -44,17 +45,17 @@ TEST_F(Formelablauf, AListChoiceBuildsRowsLabelsConstantsAndHints) {
     // The option row: three options, the third with α drawn over the blanks of its caption.
     for (int option = 1; option <= 15; ++option)
         EXPECT_EQ(optionsknopf_von(f, option)->GetVisible(), option <= 3) << option;
-    EXPECT_EQ(text(f.optb_fumstellen_1), "nach F");
-    EXPECT_EQ(text(f.optb_fumstellen_2), "nach m");
-    EXPECT_EQ(text(f.optb_fumstellen_3), "nach    ");
-    EXPECT_TRUE(f.label_symbol_optionsbutton_3->GetVisible());
-    EXPECT_EQ(text(f.label_symbol_optionsbutton_3), "a");
+    EXPECT_EQ(text(optionsknopf_von(f, 1)), "nach F");
+    EXPECT_EQ(text(optionsknopf_von(f, 2)), "nach m");
+    EXPECT_EQ(text(optionsknopf_von(f, 3)), "nach    ");
+    EXPECT_TRUE(optionssymbol_von(f, 3)->GetVisible());
+    EXPECT_EQ(text(optionssymbol_von(f, 3)), "a");
     // "nach " ends before 50 px, so the letter keeps that place, on the caption's baseline.
-    EXPECT_EQ(f.label_symbol_optionsbutton_3->GetLeft(), f.optb_fumstellen_3->GetLeft() + 50);
-    EXPECT_LT(f.optb_fumstellen_3->textende("nach ").x, 50);
-    EXPECT_EQ(f.label_symbol_optionsbutton_3->GetTop() + f.label_symbol_optionsbutton_3->textanfang().y,
-              f.optb_fumstellen_3->GetTop() + f.optb_fumstellen_3->textende("nach ").y);
-    EXPECT_FALSE(f.label_symbol_optionsbutton_1->GetVisible());
+    EXPECT_EQ(optionssymbol_von(f, 3)->GetLeft(), optionsknopf_von(f, 3)->GetLeft() + 50);
+    EXPECT_LT(optionsknopf_von(f, 3)->textende("nach ").x, 50);
+    EXPECT_EQ(optionssymbol_von(f, 3)->GetTop() + optionssymbol_von(f, 3)->textanfang().y,
+              optionsknopf_von(f, 3)->GetTop() + optionsknopf_von(f, 3)->textende("nach ").y);
+    EXPECT_FALSE(optionssymbol_von(f, 1)->GetVisible());
     EXPECT_TRUE(f.pictb_1->GetVisible());
     EXPECT_EQ(f.pictb_1->GetWidth(), 528);
     EXPECT_EQ(f.pictb_1->GetHeight(), 135);
@@ -78,23 +79,23 @@ TEST_F(Formelablauf, CalculatesWithTheConstantAndCutsAfterReading) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.masse);
         f.textb_ergebnis->SetText("49,03");
-        f.textb_parameter_1->SetText(fall.masse);
-        f.textb_parameter_3->SetText(fall.winkel);
+        box_von(f, 1)->SetText(fall.masse);
+        box_von(f, 3)->SetText(fall.winkel);
         rechne_neu();
-        EXPECT_EQ(text(f.textb_parameter_1), fall.masse_danach);
+        EXPECT_EQ(text(box_von(f, 1)), fall.masse_danach);
         const bool bedingung_erfuellt = std::string(fall.winkel) != "90";
         EXPECT_EQ(text(f.textb_ergebnis), bedingung_erfuellt ? fall.ergebnis : "");
-        EXPECT_TRUE(f.label_parameter_5->GetVisible());
+        EXPECT_TRUE(label_von(f, 5)->GetVisible());
     }
 }
 
 TEST_F(Formelablauf, RecalculationLeavesGuardedGreekLabelsAlone) {
     Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE);
-    f.label_symbol_3->SetText("x");
-    f.label_parameter_1->SetText("anders");
+    overlay_von(f, 3)->SetText("x");
+    label_von(f, 1)->SetText("anders");
     rechne_neu();
-    EXPECT_EQ(text(f.label_symbol_3), "x");                    // guarded: set once per renewal
-    EXPECT_EQ(text(f.label_parameter_1), "m - Masse ( kg )");  // plain: written on every run
+    EXPECT_EQ(text(overlay_von(f, 3)), "x");               // guarded: set once per renewal
+    EXPECT_EQ(text(label_von(f, 1)), "m - Masse ( kg )");  // plain: written on every run
 }
 
 TEST_F(Formelablauf, GreekResultRowAndUndefinedArcSine) {
@@ -102,17 +103,17 @@ TEST_F(Formelablauf, GreekResultRowAndUndefinedArcSine) {
     EXPECT_EQ(text(f.label_ergebnis_2), "   - Winkel ( ° Grad )");
     EXPECT_TRUE(f.label_symbol_ergebnis->GetVisible());
     EXPECT_EQ(text(f.label_symbol_ergebnis), "a");
-    EXPECT_EQ(text(f.label_parameter_4), "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !");
+    EXPECT_EQ(text(label_von(f, 4)), "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !");
     EXPECT_EQ(icon_nummer(f, 1), icon_fehlt);
     EXPECT_EQ(icon_nummer(f, 2), icon_gegeben);
     EXPECT_EQ(icon_nummer(f, 3), icon_fehlt);
     EXPECT_EQ(icon_nummer(f, 4), icon_leer);  // a hint row has no box to check
     EXPECT_EQ(text(f.textb_ergebnis), "");
-    f.textb_parameter_1->SetText("49,03325");
-    f.textb_parameter_3->SetText("10");
+    box_von(f, 1)->SetText("49,03325");
+    box_von(f, 3)->SetText("10");
     rechne_neu();
     EXPECT_EQ(text(f.textb_ergebnis), "30,00");
-    f.textb_parameter_1->SetText("100");  // sin α = 1.02: no angle
+    box_von(f, 1)->SetText("100");  // sin α = 1.02: no angle
     rechne_neu();
     EXPECT_EQ(text(f.textb_ergebnis), "nan");
 }
@@ -129,10 +130,10 @@ TEST_F(Formelablauf, BaseFormulaAndPictureHideAllRows) {
         EXPECT_FALSE(f.textb_ergebnis->GetVisible());
         EXPECT_FALSE(f.label_ergebnis_2->GetVisible());
         if (option == 1) {
-            EXPECT_EQ(text(f.label_parameter_1), "Berechnung nur nach Umformung ! ");
+            EXPECT_EQ(text(label_von(f, 1)), "Berechnung nur nach Umformung ! ");
         }
-        EXPECT_EQ(text(f.optb_fumstellen_1), "Grundformel");
-        EXPECT_EQ(text(f.optb_fumstellen_4), "Bild");
+        EXPECT_EQ(text(optionsknopf_von(f, 1)), "Grundformel");
+        EXPECT_EQ(text(optionsknopf_von(f, 4)), "Bild");
         schliesse_hauptform();
     }
 }
@@ -142,7 +143,7 @@ TEST_F(Formelablauf, SignRowChoosesTheRoot) {
     EXPECT_TRUE(f.label_parameter_vorzeichen->GetVisible());
     EXPECT_TRUE(f.optb_vorzeichen_plus->GetVisible());
     EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
-    f.textb_parameter_1->SetText("16");
+    box_von(f, 1)->SetText("16");
     rechne_neu();
     EXPECT_EQ(text(f.textb_ergebnis), "4,00");
     f.vorzeichen_plus = false;
@@ -152,21 +153,21 @@ TEST_F(Formelablauf, SignRowChoosesTheRoot) {
 
 TEST_F(Formelablauf, AnOptionBeyondTheGroupRenewsRowsAndRunsNothing) {
     Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE);
-    f.textb_parameter_1->SetText("10");
+    box_von(f, 1)->SetText("10");
     f.aktuelle_option = 9;
     f.zeilen_neu = true;
     rechne_neu();
-    EXPECT_EQ(text(f.textb_parameter_1), "");
-    EXPECT_EQ(text(f.textb_parameter_2), "");                  // no variant ran: no constant
-    EXPECT_EQ(text(f.label_parameter_1), "m - Masse ( kg )");  // the old labels stay
+    EXPECT_EQ(text(box_von(f, 1)), "");
+    EXPECT_EQ(text(box_von(f, 2)), "");                    // no variant ran: no constant
+    EXPECT_EQ(text(label_von(f, 1)), "m - Masse ( kg )");  // the old labels stay
     EXPECT_FALSE(f.zeilen_neu);
 }
 
 TEST_F(Formelablauf, RowCountByOption) {
     Form1_Numarel& f = waehle_gruppe(QUADRAT, 2);
     EXPECT_EQ(f.zeilenzahl, 1);
-    EXPECT_TRUE(f.textb_parameter_1->GetVisible());
-    EXPECT_FALSE(f.textb_parameter_2->GetVisible());
+    EXPECT_TRUE(box_von(f, 1)->GetVisible());
+    EXPECT_FALSE(box_von(f, 2)->GetVisible());
     f.aktuelle_option = 1;
     f.zeilen_neu = f.bild_neu = true;
     rechne_neu();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formula_core/effektbilder.h"
+#include "formula_core/formularzugriff.h"
 #include "platform/wpause.h"
 #include "tests/ui/formel_test.h"
 
@@ -67,10 +68,10 @@ TEST_F(Formelbild, LibraryPictureUnknownKeyAndUnknownType) {
     EXPECT_FALSE(f.bild_neu);
 
     // Without bild_neu nothing changes, whatever it is given.
-    f.textb_parameter_1->SetText("5");
+    box_von(f, 1)->SetText("5");
     zeige_formelbild(f, 1, "p_1_1");
     EXPECT_EQ(f.pictb_1->GetBitmap().qt(), effektbild(100).qt());
-    EXPECT_EQ(f.textb_parameter_1->GetText(), "5");
+    EXPECT_EQ(box_von(f, 1)->GetText(), "5");
 }
 
 TEST_F(Formelbild, EffectRunsWithoutTheSoundFile) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "formula_core/formularzugriff.h"
 #include "platform/wpause.h"
 #include "tests/ui/formel_test.h"
 #include "tests/ui/malprotokoll.h"
@@ -24,64 +25,64 @@ class Formelhandler : public FormelTest {
 
 TEST_F(Formelhandler, TypingCalculatesKeyByKey) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
-    tippe(f.textb_parameter_1, "10");
+    tippe(box_von(f, 1), "10");
     EXPECT_EQ(text(f.textb_ergebnis), "");  // the angle is still missing
     EXPECT_EQ(icon_nummer(f, 1), icon_gegeben);
     EXPECT_EQ(icon_nummer(f, 3), icon_fehlt);
-    tippe(f.textb_parameter_3, "30");
+    tippe(box_von(f, 3), "30");
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
     EXPECT_EQ(icon_nummer(f, 3), icon_gegeben);
-    EXPECT_TRUE(f.textb_parameter_3->HasFocus());
-    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 2);
+    EXPECT_TRUE(box_von(f, 3)->HasFocus());
+    EXPECT_EQ(box_von(f, 3)->GetCaretPosition(), 2);
 
     // 95° fails the condition: the result that belonged to 30° must not stay.
-    taste(f.textb_parameter_3, Qt::Key_End);
-    taste(f.textb_parameter_3, Qt::Key_Backspace);
-    taste(f.textb_parameter_3, Qt::Key_Backspace);
-    tippe(f.textb_parameter_3, "95");
+    taste(box_von(f, 3), Qt::Key_End);
+    taste(box_von(f, 3), Qt::Key_Backspace);
+    taste(box_von(f, 3), Qt::Key_Backspace);
+    tippe(box_von(f, 3), "95");
     EXPECT_EQ(text(f.textb_ergebnis), "");
-    EXPECT_TRUE(f.label_parameter_5->GetVisible());
+    EXPECT_TRUE(label_von(f, 5)->GetVisible());
 
     // Emptying a box empties the result. (Writing a box back puts its caret at the start, so the
     // user goes to the end first.)
-    taste(f.textb_parameter_3, Qt::Key_End);
-    taste(f.textb_parameter_3, Qt::Key_Backspace);
-    taste(f.textb_parameter_3, Qt::Key_Backspace);
-    tippe(f.textb_parameter_3, "30");
+    taste(box_von(f, 3), Qt::Key_End);
+    taste(box_von(f, 3), Qt::Key_Backspace);
+    taste(box_von(f, 3), Qt::Key_Backspace);
+    tippe(box_von(f, 3), "30");
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
-    taste(f.textb_parameter_1, Qt::Key_End);
-    taste(f.textb_parameter_1, Qt::Key_Backspace);
-    taste(f.textb_parameter_1, Qt::Key_Backspace);
+    taste(box_von(f, 1), Qt::Key_End);
+    taste(box_von(f, 1), Qt::Key_Backspace);
+    taste(box_von(f, 1), Qt::Key_Backspace);
     EXPECT_EQ(text(f.textb_ergebnis), "");
     EXPECT_EQ(icon_nummer(f, 1), icon_fehlt);
 }
 
 TEST_F(Formelhandler, TheBoxKeepsItsDecimalsAndTheCaretGoesToTheEnd) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
-    tippe(f.textb_parameter_1, "3,145");
-    EXPECT_EQ(text(f.textb_parameter_1), "3,14");
-    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 4);
+    tippe(box_von(f, 1), "3,145");
+    EXPECT_EQ(text(box_von(f, 1)), "3,14");
+    EXPECT_EQ(box_von(f, 1)->GetCaretPosition(), 4);
     // Editing in the middle (the caret put there as by a click) puts the caret at the end.
-    f.textb_parameter_1->SetCaretPosition(0);
-    tippe(f.textb_parameter_1, "1");
-    EXPECT_EQ(text(f.textb_parameter_1), "13,14");
-    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 5);
+    box_von(f, 1)->SetCaretPosition(0);
+    tippe(box_von(f, 1), "1");
+    EXPECT_EQ(text(box_von(f, 1)), "13,14");
+    EXPECT_EQ(box_von(f, 1)->GetCaretPosition(), 5);
     // A key that changes nothing still runs the handler: the caret goes back to the end.
-    taste(f.textb_parameter_1, Qt::Key_Left);
-    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 5);
+    taste(box_von(f, 1), Qt::Key_Left);
+    EXPECT_EQ(box_von(f, 1)->GetCaretPosition(), 5);
 }
 
 // The boxes are written back on every key: the one typed in keeps its caret at the end, every
 // other one has its caret at the start again, so a long text there shows its beginning.
 TEST_F(Formelhandler, AKeyPutsTheCaretsOfTheOtherBoxesAtTheStart) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
-    tippe(f.textb_parameter_1, "10");
-    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 2);
-    tippe(f.textb_parameter_3, "3");
-    EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), 0);
-    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 1);
-    tippe(f.textb_parameter_3, "0");
-    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 2);
+    tippe(box_von(f, 1), "10");
+    EXPECT_EQ(box_von(f, 1)->GetCaretPosition(), 2);
+    tippe(box_von(f, 3), "3");
+    EXPECT_EQ(box_von(f, 1)->GetCaretPosition(), 0);
+    EXPECT_EQ(box_von(f, 3)->GetCaretPosition(), 1);
+    tippe(box_von(f, 3), "0");
+    EXPECT_EQ(box_von(f, 3)->GetCaretPosition(), 2);
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
 }
 
@@ -89,14 +90,14 @@ TEST_F(Formelhandler, AKeyPutsTheCaretsOfTheOtherBoxesAtTheStart) {
 // client area and the group box under the boxes stay as they are.
 TEST_F(Formelhandler, AKeyRepaintsTheBoxesItChangesAndNothingBehindThem) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
-    tippe(f.textb_parameter_3, "30");
-    tippe(f.textb_parameter_1, "1");
+    tippe(box_von(f, 3), "30");
+    tippe(box_von(f, 1), "1");
     verarbeite_ereignisse();
     Malprotokoll protokoll;
-    tippe(f.textb_parameter_1, "0");
+    tippe(box_von(f, 1), "0");
     verarbeite_ereignisse();
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
-    EXPECT_GT(protokoll.von(f.textb_parameter_1->qt_widget()), 0);
+    EXPECT_GT(protokoll.von(box_von(f, 1)->qt_widget()), 0);
     EXPECT_GT(protokoll.von(f.textb_ergebnis->qt_widget()), 0);
     for (const auto& [objekt, anzahl] : protokoll.gemalt)
         EXPECT_TRUE(qobject_cast<const QLineEdit*>(objekt))
@@ -108,10 +109,10 @@ TEST_F(Formelhandler, AKeyRepaintsTheBoxesItChangesAndNothingBehindThem) {
 // typed in and in the result.
 TEST_F(Formelhandler, AfterTypingUndoIsGreyedOutAsTheRunWritesTheBoxBack) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
-    tippe(f.textb_parameter_3, "30");
-    tippe(f.textb_parameter_1, "10");
+    tippe(box_von(f, 3), "30");
+    tippe(box_von(f, 1), "10");
     verarbeite_ereignisse();
-    for (WTextBox* box : {f.textb_parameter_1, f.textb_parameter_3, f.textb_ergebnis}) {
+    for (WTextBox* box : {box_von(f, 1), box_von(f, 3), f.textb_ergebnis}) {
         auto* feld = qobject_cast<QLineEdit*>(box->qt_widget());
         ASSERT_NE(feld, nullptr);
         const std::unique_ptr<QMenu> menue(feld->createStandardContextMenu());
@@ -127,9 +128,9 @@ TEST_F(Formelhandler, AfterTypingUndoIsGreyedOutAsTheRunWritesTheBoxBack) {
         }
         EXPECT_FALSE(feld->isRedoAvailable());
     }
-    const WString vorher = f.textb_parameter_1->GetText();
-    taste(f.textb_parameter_1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(f.textb_parameter_1->GetText(), vorher);
+    const WString vorher = box_von(f, 1)->GetText();
+    taste(box_von(f, 1), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box_von(f, 1)->GetText(), vorher);
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
 }
 
@@ -137,33 +138,33 @@ TEST_F(Formelhandler, AfterTypingUndoIsGreyedOutAsTheRunWritesTheBoxBack) {
 // 127, also when the text is pasted or typed on. The box shows what the value is made of.
 TEST_F(Formelhandler, WithNoDecimalsTheDigitsAfterACommaNeverJoinTheWholePart) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
-    tippe(f.textb_parameter_1, "13,14");
+    tippe(box_von(f, 1), "13,14");
     QFile ini("nmrl.ini");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[KOMMA]\r\nparameter=0\r\nergebnis=3\r\n");
     ini.close();
-    tippe(f.textb_parameter_3, "3,");
-    EXPECT_EQ(text(f.textb_parameter_3), "3,");
-    tippe(f.textb_parameter_3, "7");
-    EXPECT_EQ(text(f.textb_parameter_3), "3,");
-    EXPECT_EQ(f.textb_parameter_3->GetCaretPosition(), 2);
-    EXPECT_EQ(text(f.textb_parameter_1), "13,");       // every editable box is cut on each key
-    EXPECT_EQ(text(f.textb_ergebnis), "6,672");        // 13 · 9.80665 · sin 3° = 6.6721
-    EXPECT_EQ(text(f.textb_parameter_2), "9,806650");  // a read-only box is never cut
+    tippe(box_von(f, 3), "3,");
+    EXPECT_EQ(text(box_von(f, 3)), "3,");
+    tippe(box_von(f, 3), "7");
+    EXPECT_EQ(text(box_von(f, 3)), "3,");
+    EXPECT_EQ(box_von(f, 3)->GetCaretPosition(), 2);
+    EXPECT_EQ(text(box_von(f, 1)), "13,");       // every editable box is cut on each key
+    EXPECT_EQ(text(f.textb_ergebnis), "6,672");  // 13 · 9.80665 · sin 3° = 6.6721
+    EXPECT_EQ(text(box_von(f, 2)), "9,806650");  // a read-only box is never cut
 
-    f.textb_parameter_1->SetFocus();
-    f.textb_parameter_1->SetText("");
-    tippe(f.textb_parameter_1, "12,7");
-    EXPECT_EQ(text(f.textb_parameter_1), "12,");
+    box_von(f, 1)->SetFocus();
+    box_von(f, 1)->SetText("");
+    tippe(box_von(f, 1), "12,7");
+    EXPECT_EQ(text(box_von(f, 1)), "12,");
     EXPECT_EQ(text(f.textb_ergebnis), "6,159");  // 12 · 9.80665 · sin 3° = 6.1589
 
     QApplication::clipboard()->setText("3,25");
-    f.textb_parameter_3->SetText("");
-    f.textb_parameter_3->SetFocus();
+    box_von(f, 3)->SetText("");
+    box_von(f, 3)->SetFocus();
     sende_taste(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(text(f.textb_parameter_3), "3,");
-    tippe(f.textb_parameter_3, "7");
-    EXPECT_EQ(text(f.textb_parameter_3), "3,");
+    EXPECT_EQ(text(box_von(f, 3)), "3,");
+    tippe(box_von(f, 3), "7");
+    EXPECT_EQ(text(box_von(f, 3)), "3,");
     EXPECT_EQ(text(f.textb_ergebnis), "6,159");
 }
 
@@ -201,46 +202,46 @@ TEST_F(Formelhandler, KeyFiltersByEingabeart) {
         for (const TippFall& fall : tabelle.faelle) {
             SCOPED_TRACE(testing::Message() << "eingabeart " << tabelle.eingabeart << ": " << fall.tasten);
             f.eingabeart = tabelle.eingabeart;
-            f.textb_parameter_1->SetText("");
-            tippe(f.textb_parameter_1, QString::fromUtf8(fall.tasten));
-            EXPECT_EQ(text(f.textb_parameter_1), fall.bleibt);
+            box_von(f, 1)->SetText("");
+            tippe(box_von(f, 1), QString::fromUtf8(fall.tasten));
+            EXPECT_EQ(text(box_von(f, 1)), fall.bleibt);
         }
     }
     // The text is judged with the key at its end, wherever the caret stands.
     f.eingabeart = 4;
-    f.textb_parameter_1->SetText("12");
-    taste(f.textb_parameter_1, Qt::Key_Home);
-    tippe(f.textb_parameter_1, "-");
-    EXPECT_EQ(text(f.textb_parameter_1), "12");
+    box_von(f, 1)->SetText("12");
+    taste(box_von(f, 1), Qt::Key_Home);
+    tippe(box_von(f, 1), "-");
+    EXPECT_EQ(text(box_von(f, 1)), "12");
     // Backspace passes every filter.
     for (int art = 1; art <= 5; ++art) {
         f.eingabeart = art;
-        f.textb_parameter_1->SetText("11");
-        f.textb_parameter_1->SetCaretPosition(2);
-        taste(f.textb_parameter_1, Qt::Key_Backspace);
-        EXPECT_EQ(text(f.textb_parameter_1), "1") << art;
+        box_von(f, 1)->SetText("11");
+        box_von(f, 1)->SetCaretPosition(2);
+        taste(box_von(f, 1), Qt::Key_Backspace);
+        EXPECT_EQ(text(box_von(f, 1)), "1") << art;
     }
 }
 
 TEST_F(Formelhandler, TextLimitOfTheBoxes) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
-    tippe(f.textb_parameter_1, "12345678901234567890");
-    EXPECT_EQ(text(f.textb_parameter_1), "1234567890123456");
+    tippe(box_von(f, 1), "12345678901234567890");
+    EXPECT_EQ(text(box_von(f, 1)), "1234567890123456");
     f.fachgebiet = 0;  // no formula runs, so the title lookup does not set 16 again
     setze_textlaenge(f, 4);
-    f.textb_parameter_3->SetText("");
-    tippe(f.textb_parameter_3, "123456");
-    EXPECT_EQ(text(f.textb_parameter_3), "1234");
-    f.textb_parameter_3->SetText("123456789");  // the limit restricts the user only
-    EXPECT_EQ(text(f.textb_parameter_3), "123456789");
+    box_von(f, 3)->SetText("");
+    tippe(box_von(f, 3), "123456");
+    EXPECT_EQ(text(box_von(f, 3)), "1234");
+    box_von(f, 3)->SetText("123456789");  // the limit restricts the user only
+    EXPECT_EQ(text(box_von(f, 3)), "123456789");
 }
 
 TEST_F(Formelhandler, OptionChangeRenewsRowsPictureAndSign) {
     Form1_Numarel& f = waehle_titel(QUADRAT);
-    klicke(f.optb_fumstellen_3);
+    klicke(optionsknopf_von(f, 3));
     EXPECT_EQ(f.aktuelle_option, 3);
     EXPECT_TRUE(f.optb_vorzeichen_minus->GetVisible());
-    tippe(f.textb_parameter_1, "16");
+    tippe(box_von(f, 1), "16");
     EXPECT_EQ(text(f.textb_ergebnis), "4,00");
 
     const int eintraege = verlaufseintraege();
@@ -249,54 +250,54 @@ TEST_F(Formelhandler, OptionChangeRenewsRowsPictureAndSign) {
     EXPECT_TRUE(f.optb_vorzeichen_minus->GetChecked());
     EXPECT_FALSE(f.optb_vorzeichen_plus->GetChecked());
     EXPECT_EQ(text(f.textb_ergebnis), "-4,00");
-    EXPECT_EQ(text(f.textb_parameter_1), "16");
+    EXPECT_EQ(text(box_von(f, 1)), "16");
     EXPECT_EQ(verlaufseintraege(), eintraege);  // the sign is not recorded
     EXPECT_EQ(f.aktuelle_option, 3);
-    EXPECT_TRUE(f.textb_parameter_1->HasFocus());
+    EXPECT_TRUE(box_von(f, 1)->HasFocus());
 
     // The same option again: values stay, a new entry.
-    klicke(f.optb_fumstellen_3);
-    EXPECT_EQ(text(f.textb_parameter_1), "16");
+    klicke(optionsknopf_von(f, 3));
+    EXPECT_EQ(text(box_von(f, 1)), "16");
     EXPECT_FALSE(f.vorzeichen_plus);
     EXPECT_EQ(verlaufseintraege(), eintraege + 1);
 
     // Another option: rows renewed and emptied, sign back to plus, the effect plays, a new entry.
     const long long pausen = WPausedMillisecondsTotal();
-    klicke(f.optb_fumstellen_2);
+    klicke(optionsknopf_von(f, 2));
     EXPECT_EQ(WPausedMillisecondsTotal() - pausen, 150);  // the frames, not the option row
-    EXPECT_EQ(text(f.textb_parameter_1), "");
+    EXPECT_EQ(text(box_von(f, 1)), "");
     EXPECT_EQ(text(f.textb_ergebnis), "");
     EXPECT_TRUE(f.vorzeichen_plus);
     EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
     EXPECT_FALSE(f.optb_vorzeichen_minus->GetVisible());
-    EXPECT_EQ(text(f.label_parameter_1), "a - Seite ( cm )");
+    EXPECT_EQ(text(label_von(f, 1)), "a - Seite ( cm )");
     EXPECT_EQ(verlaufseintraege(), eintraege + 2);
-    EXPECT_TRUE(f.textb_parameter_1->HasFocus());
-    tippe(f.textb_parameter_1, "1,5");
+    EXPECT_TRUE(box_von(f, 1)->HasFocus());
+    tippe(box_von(f, 1), "1,5");
     EXPECT_EQ(text(f.textb_ergebnis), "2,25");
 
     // "Grundformel" hides the rows; a calculating option brings them back empty.
-    klicke(f.optb_fumstellen_1);
-    EXPECT_FALSE(f.textb_parameter_1->GetVisible());
+    klicke(optionsknopf_von(f, 1));
+    EXPECT_FALSE(box_von(f, 1)->GetVisible());
     EXPECT_FALSE(f.textb_ergebnis->GetVisible());
-    klicke(f.optb_fumstellen_2);
-    EXPECT_TRUE(f.textb_parameter_1->GetVisible());
-    EXPECT_EQ(text(f.textb_parameter_1), "");
+    klicke(optionsknopf_von(f, 2));
+    EXPECT_TRUE(box_von(f, 1)->GetVisible());
+    EXPECT_EQ(text(box_von(f, 1)), "");
 }
 
 TEST_F(Formelhandler, OptionChangeKeepsOnlyTheConstants) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
-    tippe(f.textb_parameter_1, "10");
-    tippe(f.textb_parameter_3, "30");
-    f.label_symbol_3->SetText("x");
-    klicke(f.optb_fumstellen_2);
-    EXPECT_EQ(text(f.textb_parameter_1), "");
-    EXPECT_EQ(text(f.textb_parameter_2), "9,806650");
-    EXPECT_EQ(text(f.textb_parameter_3), "");
-    EXPECT_EQ(text(f.label_symbol_3), "a");  // the Greek labels are drawn again
-    EXPECT_EQ(text(f.label_parameter_1), "F - Hangabtriebskraft ( N )");
-    tippe(f.textb_parameter_1, "49,03");
-    tippe(f.textb_parameter_3, "30");
+    tippe(box_von(f, 1), "10");
+    tippe(box_von(f, 3), "30");
+    overlay_von(f, 3)->SetText("x");
+    klicke(optionsknopf_von(f, 2));
+    EXPECT_EQ(text(box_von(f, 1)), "");
+    EXPECT_EQ(text(box_von(f, 2)), "9,806650");
+    EXPECT_EQ(text(box_von(f, 3)), "");
+    EXPECT_EQ(text(overlay_von(f, 3)), "a");  // the Greek labels are drawn again
+    EXPECT_EQ(text(label_von(f, 1)), "F - Hangabtriebskraft ( N )");
+    tippe(box_von(f, 1), "49,03");
+    tippe(box_von(f, 3), "30");
     EXPECT_EQ(text(f.textb_ergebnis), "10,00");  // 49.03 / (9.80665 · 0.5) = 9.9994
 }
 
@@ -304,9 +305,9 @@ TEST_F(Formelhandler, OutsideTheSubjectsNothingRuns) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
     f.fachgebiet = 0;
     f.label_formelname->SetVisible(false);
-    f.textb_parameter_3->SetText("30");
+    box_von(f, 3)->SetText("30");
     f.textb_ergebnis->SetText("alt");
-    tippe(f.textb_parameter_1, "10");
+    tippe(box_von(f, 1), "10");
     EXPECT_EQ(icon_nummer(f, 1), icon_gegeben);  // the rows are still checked
     EXPECT_EQ(icon_nummer(f, 3), icon_gegeben);
     EXPECT_EQ(text(f.textb_ergebnis), "alt");  // but nothing is calculated

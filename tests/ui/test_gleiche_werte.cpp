@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <functional>
 
+#include "formula_core/formularzugriff.h"
 #include "resources/programm_symbole.h"
 #include "tests/ui/fixture.h"
 #include "tests/ui/malprotokoll.h"
@@ -20,24 +21,23 @@ TEST_F(GleicheWerte, TheSameValueRepaintsNothingAndAnotherRepaints) {
         std::function<void()> setze, setze_anderes;
     };
     const Fall faelle[] = {
-        {"box text", f.textb_parameter_1, [&] { f.textb_parameter_1->SetText("12,5"); },
-         [&] { f.textb_parameter_1->SetText("12,6"); }},
-        {"empty box text", f.textb_parameter_2, [&] { f.textb_parameter_2->SetText(""); },
-         [&] { f.textb_parameter_2->SetText("1"); }},
-        {"label text", f.label_parameter_1, [&] { f.label_parameter_1->SetText("Masse m"); },
-         [&] { f.label_parameter_1->SetText("Masse M"); }},
-        {"icon", f.pictb_parameter_1, [&] { f.pictb_parameter_1->SetIcon(programm_symbol(102)); },
-         [&] { f.pictb_parameter_1->SetIcon(programm_symbol(103)); }},
-        {"bitmap", f.pictb_parameter_2, [&] { f.pictb_parameter_2->SetBitmap(bild); },
-         [&] { f.pictb_parameter_2->SetBitmap(WBitmap()); }},
-        {"font", f.optb_fumstellen_1, [&] { f.optb_fumstellen_1->SetFont(WFont("MS Sans Serif", 8)); },
-         [&] { f.optb_fumstellen_1->SetFont(WFont("Arial", 12, 700)); }},
-        {"back colour", f.textb_parameter_3,
-         [&] { f.textb_parameter_3->SetBackColor(WColor(192, 192, 192)); },
-         [&] { f.textb_parameter_3->SetBackColor(WColor(255, 255, 255)); }},
+        {"box text", box_von(f, 1), [&] { box_von(f, 1)->SetText("12,5"); },
+         [&] { box_von(f, 1)->SetText("12,6"); }},
+        {"empty box text", box_von(f, 2), [&] { box_von(f, 2)->SetText(""); },
+         [&] { box_von(f, 2)->SetText("1"); }},
+        {"label text", label_von(f, 1), [&] { label_von(f, 1)->SetText("Masse m"); },
+         [&] { label_von(f, 1)->SetText("Masse M"); }},
+        {"icon", icon_von(f, 1), [&] { icon_von(f, 1)->SetIcon(programm_symbol(102)); },
+         [&] { icon_von(f, 1)->SetIcon(programm_symbol(103)); }},
+        {"bitmap", icon_von(f, 2), [&] { icon_von(f, 2)->SetBitmap(bild); },
+         [&] { icon_von(f, 2)->SetBitmap(WBitmap()); }},
+        {"font", optionsknopf_von(f, 1), [&] { optionsknopf_von(f, 1)->SetFont(WFont("MS Sans Serif", 8)); },
+         [&] { optionsknopf_von(f, 1)->SetFont(WFont("Arial", 12, 700)); }},
+        {"back colour", box_von(f, 3), [&] { box_von(f, 3)->SetBackColor(WColor(192, 192, 192)); },
+         [&] { box_von(f, 3)->SetBackColor(WColor(255, 255, 255)); }},
     };
     Zaehler aenderungen;
-    for (WTextBox* box : {f.textb_parameter_1, f.textb_parameter_2, f.textb_parameter_3})
+    for (WTextBox* box : {box_von(f, 1), box_von(f, 2), box_von(f, 3)})
         box->SetEventHandler(WChangeEvent, &aenderungen, &Zaehler::zaehle);
     for (const Fall& fall : faelle) {
         fall.fenster->SetVisible(true);
@@ -57,7 +57,7 @@ TEST_F(GleicheWerte, TheSameValueRepaintsNothingAndAnotherRepaints) {
 // Setting the same text still puts the caret at the start, and a selection goes, as before.
 TEST_F(GleicheWerte, TheSameTextStillMovesTheCaretAndDropsTheSelection) {
     Form1_Numarel& f = hauptform();
-    WTextBox* box = f.textb_parameter_1;
+    WTextBox* box = box_von(f, 1);
     box->SetText("12,5");
     box->SetCaretPosition(4);
     box->SetText("12,5");
@@ -73,7 +73,7 @@ TEST_F(GleicheWerte, TheSameTextStillMovesTheCaretAndDropsTheSelection) {
 // the caret to the start.
 TEST_F(GleicheWerte, WhileTheCaretIsHeldTheSameTextLeavesIt) {
     Form1_Numarel& f = hauptform();
-    WTextBox* box = f.textb_parameter_1;
+    WTextBox* box = box_von(f, 1);
     box->SetVisible(true);
     box->SetText("12,5");
     box->SetCaretPosition(4);

@@ -1,4 +1,5 @@
 // The list panel: subject buttons, the scroll bar's layouts, and the reset button.
+#include "formula_core/formularzugriff.h"
 #include "resources/programm_symbole.h"
 #include "tests/ui/fixture.h"
 #include "tests/ui/malprotokoll.h"
@@ -154,12 +155,12 @@ TEST_F(Listenfeld, ResetEmptiesWhatTheUserTypedAndKeepsConstants) {
     Zaehler aenderungen;
     for (int k = 1; k <= 5; ++k) {
         const Fall& fall = faelle[k - 1];
-        WTextBox* box = f.parameterfeld(k);
+        WTextBox* box = box_von(f, k);
         box->SetVisible(true);
         box->SetReadOnly(fall.nur_lesen);
         box->SetText(fall.text);
         box->SetBackColor(WColor(192, 192, 192));
-        f.statusbild(k)->SetIcon(WIcon(fall.symbol));
+        icon_von(f, k)->SetIcon(WIcon(fall.symbol));
         box->SetEventHandler(WChangeEvent, &aenderungen, &Zaehler::zaehle);
     }
     f.textb_ergebnis->SetText("42,00");
@@ -171,10 +172,10 @@ TEST_F(Listenfeld, ResetEmptiesWhatTheUserTypedAndKeepsConstants) {
 
     for (int k = 1; k <= 5; ++k) {
         const Fall& fall = faelle[k - 1];
-        WTextBox* box = f.parameterfeld(k);
+        WTextBox* box = box_von(f, k);
         EXPECT_EQ(box->GetText(), fall.text_danach) << fall.was;
         EXPECT_EQ(box->GetReadOnly(), fall.nur_lesen_danach) << fall.was;
-        EXPECT_TRUE(f.statusbild(k)->GetIcon().qt() == fall.symbol_danach) << fall.was;
+        EXPECT_TRUE(icon_von(f, k)->GetIcon().qt() == fall.symbol_danach) << fall.was;
         EXPECT_EQ(box->GetBackColor(), WColor(255, 255, 255)) << fall.was;
     }
     EXPECT_EQ(aenderungen.anzahl, 0) << "the program's own emptying runs no change handler";
@@ -182,7 +183,7 @@ TEST_F(Listenfeld, ResetEmptiesWhatTheUserTypedAndKeepsConstants) {
     EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
     EXPECT_FALSE(f.optb_vorzeichen_minus->GetChecked());
     EXPECT_TRUE(f.vorzeichen_plus);
-    EXPECT_EQ(f.qt_widget()->focusWidget(), f.textb_parameter_1->qt_widget());
+    EXPECT_EQ(f.qt_widget()->focusWidget(), box_von(f, 1)->qt_widget());
 }
 
 }  // namespace

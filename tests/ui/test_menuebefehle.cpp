@@ -132,6 +132,56 @@ TEST_F(Menuebefehle, AFailedOpenerOrCalculatorShowsItsBoxWithoutBlockingTheWindo
     }
 }
 
+// Presses that all fail late, some before the box and some while it is open: one box per command,
+// however many starts fail while it is open; the other command's failure still shows its own, and
+// once the box is closed, a new failure shows one again.
+TEST_F(Menuebefehle, RepeatedPressesWhileTheCommandsBoxIsOpenAddNone) {
+    Form1_Numarel& f = hauptform();
+    schreibe_datei("nmrl_alle_formeln.html", "<!DOCTYPE html>");
+    const QByteArray starts = pfad("starts").toUtf8();
+    const QByteArray enden = pfad("enden").toUtf8();
+    const QByteArray weiter = pfad("weiter").toUtf8();
+    // Each start notes itself, waits for "weiter", notes its end and fails.
+    const QByteArray danach = "echo >> \"" + starts + "\"; while [ ! -e \"" + weiter +
+                              "\" ]; do /bin/sleep 0.02; done; echo >> \"" + enden + "\"; exit 3";
+    lege_programm_an("pfad", "xdg-open", danach);
+    lege_programm_an("pfad", "gnome-calculator", danach);
+    qputenv("PATH", pfad("pfad").toUtf8());
+    const auto zeilen = [this](const char* datei) { return lies_datei(datei).count('\n'); };
+    const auto alle_enden = [&](int anzahl) {
+        EXPECT_TRUE(warte_bis([&] { return zeilen("starts") >= anzahl; }));
+        schreibe_datei("weiter", "");
+        EXPECT_TRUE(warte_bis([&] { return zeilen("enden") >= anzahl; }));
+        lass_laufen(500);  // their ends are handled
+    };
+
+    std::vector<std::string> boxen;
+    WMessageBox::SetTestHook([&](const WMessageBoxRequest& r) {
+        boxen.push_back(r.text.qt().toStdString());
+        if (boxen.size() == 1) {
+            // While the list's box is open: five more presses of Ctrl+K and one of Ctrl+R, all of
+            // which fail before the box is closed.
+            QFile::remove(pfad("weiter"));
+            for (int i = 0; i < 5; ++i) taste(f.lb_mathematik, Qt::Key_K, Qt::ControlModifier);
+            taste(f.lb_mathematik, Qt::Key_R, Qt::ControlModifier);
+            alle_enden(10 + 6);
+        }
+        return WMBResultOK;
+    });
+    for (int i = 0; i < 10; ++i) taste(f.lb_mathematik, Qt::Key_K, Qt::ControlModifier);
+    alle_enden(10);
+    const std::string kein_browser = "Ein Internetbrowser muß eingerichtet sein !";
+    const std::string kein_rechner = "Der Windows Rechner ist nicht installiert !";
+    EXPECT_EQ(boxen, (std::vector<std::string>{kein_browser, kein_rechner}))
+        << "16 failed starts: one box for the list, one for the calculator";
+
+    QFile::remove(pfad("weiter"));
+    taste(f.lb_mathematik, Qt::Key_K, Qt::ControlModifier);
+    alle_enden(17);
+    EXPECT_EQ(boxen.size(), 3u) << "a failure after the box was closed shows one again";
+    EXPECT_EQ(boxen.back(), kein_browser);
+}
+
 TEST_F(Menuebefehle, RechnerStartsTheFirstCalculatorOnThePathOnly) {
     Form1_Numarel& f = hauptform();
     struct Fall {

@@ -1,6 +1,7 @@
 // A case line reaches its option straight from the title choice, through option 1. What one option
 // or group leaves behind for the next one chosen cannot be stated there: these moves are checked
 // here. (What each option shows is in its case table.)
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
@@ -22,19 +23,19 @@ class Optionswechsel : public FormelTest {
 // The constant of the Faraday law moves with the option: the box it leaves is an empty input.
 TEST_F(Optionswechsel, TheBoxAConstantLeavesBecomesAnEmptyInput) {
     Form1_Numarel& f = zeige(3, "Elektrochemie - faradaysche Gesetz (Masse)", 2);
-    ASSERT_TRUE(f.textb_parameter_1->GetReadOnly());
+    ASSERT_TRUE(box_von(f, 1)->GetReadOnly());
     zeige(3, "Elektrochemie - faradaysche Gesetz (Masse)", 3);
-    EXPECT_FALSE(f.textb_parameter_1->GetReadOnly());
-    EXPECT_EQ(text(f.textb_parameter_1), "");
-    EXPECT_TRUE(f.textb_parameter_5->GetReadOnly());
+    EXPECT_FALSE(box_von(f, 1)->GetReadOnly());
+    EXPECT_EQ(text(box_von(f, 1)), "");
+    EXPECT_TRUE(box_von(f, 5)->GetReadOnly());
 }
 
 // "Bild" hides every row and calculates nothing; the next option brings its rows back empty.
 TEST_F(Optionswechsel, AfterTheDrawingTheRowsComeBackEmpty) {
     constexpr const char* HESS = "Energetik - Satz von Hess - Änderung der Reaktionsenthalpie";
     Form1_Numarel& f = zeige(3, HESS, 1);
-    tippe(f.textb_parameter_1, "-110,5");
-    tippe(f.textb_parameter_2, "-283");
+    tippe(box_von(f, 1), "-110,5");
+    tippe(box_von(f, 2), "-283");
     ASSERT_EQ(text(f.textb_ergebnis), "-393,50");
     const double vorher = f.ergebnis_wert;
 
@@ -67,12 +68,12 @@ TEST_F(Optionswechsel, TheRuleOfThreeNoteFollowsTheOption) {
             EXPECT_FALSE(box_von(f, k)->GetReadOnly()) << "row " << k;
             EXPECT_EQ(label_von(f, k)->GetVisible(), k == 1 || k == 3) << "row " << k;
         }
-        EXPECT_EQ(text(f.label_parameter_3), fall.art);
+        EXPECT_EQ(text(label_von(f, 3)), fall.art);
 
         zeige(1, DREISATZ, fall.rechnung);
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(text(box_von(f, k)), "") << "row " << k;
-        EXPECT_FALSE(f.label_parameter_4->GetVisible());
-        EXPECT_EQ(text(f.label_parameter_5), fall.art);
+        EXPECT_FALSE(label_von(f, 4)->GetVisible());
+        EXPECT_EQ(text(label_von(f, 5)), fall.art);
         schliesse_hauptform();
     }
 }
@@ -81,9 +82,9 @@ TEST_F(Optionswechsel, TheRuleOfThreeNoteFollowsTheOption) {
 // keep it.
 TEST_F(Optionswechsel, AnotherGroupDropsTheAngleNotice) {
     Form1_Numarel& f = zeige(6, "Dachdecker - Walmdach schräge Traufe - Winkel lange Gradlänge", 1);
-    ASSERT_TRUE(f.label_parameter_3->GetVisible());
+    ASSERT_TRUE(label_von(f, 3)->GetVisible());
     zeige(6, "Dachdecker - Walmdach schräge Traufe - schräge Trauflänge", 1);
-    EXPECT_FALSE(f.label_parameter_3->GetVisible());
+    EXPECT_FALSE(label_von(f, 3)->GetVisible());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the locks (tests/cases/populationsbiologie.tsv); the grey, the reset button, a click on the
 // current option and a restored entry that fills both boxes are checked here.
 #include "catalogue/waehle_formel.h"
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
@@ -20,58 +21,58 @@ class Populationsbiologie : public FormelTest {
 
 TEST_F(Populationsbiologie, TheFirstAlternativeTypedLocksTheOtherUntilTheRowsAreRenewed) {
     Form1_Numarel& f = zeige(ERBLICHKEIT);
-    EXPECT_TRUE(frei(f.textb_parameter_2));
-    EXPECT_TRUE(frei(f.textb_parameter_3));
-    tippe(f.textb_parameter_1, "2");
-    tippe(f.textb_parameter_2, "4");
-    EXPECT_TRUE(gesperrt(f.textb_parameter_3));
-    EXPECT_TRUE(frei(f.textb_parameter_2));
+    EXPECT_TRUE(frei(box_von(f, 2)));
+    EXPECT_TRUE(frei(box_von(f, 3)));
+    tippe(box_von(f, 1), "2");
+    tippe(box_von(f, 2), "4");
+    EXPECT_TRUE(gesperrt(box_von(f, 3)));
+    EXPECT_TRUE(frei(box_von(f, 2)));
     EXPECT_EQ(icon_nummer(f, 3), icon_fehlt);  // empty, but locked: counts as given
     EXPECT_EQ(text(f.textb_ergebnis), "0,50");
 
     // Emptying VP leaves VE locked and withdraws the result.
-    taste(f.textb_parameter_2, Qt::Key_Backspace);
-    EXPECT_TRUE(gesperrt(f.textb_parameter_3));
+    taste(box_von(f, 2), Qt::Key_Backspace);
+    EXPECT_TRUE(gesperrt(box_von(f, 3)));
     EXPECT_EQ(icon_nummer(f, 2), icon_fehlt);
     EXPECT_EQ(text(f.textb_ergebnis), "");
 
     // A click on the current option keeps the lock; another option and back renews the rows.
-    klicke(f.optb_fumstellen_1);
-    EXPECT_TRUE(gesperrt(f.textb_parameter_3));
-    klicke(f.optb_fumstellen_2);
-    klicke(f.optb_fumstellen_1);
-    EXPECT_TRUE(frei(f.textb_parameter_2));
-    EXPECT_TRUE(frei(f.textb_parameter_3));
+    klicke(optionsknopf_von(f, 1));
+    EXPECT_TRUE(gesperrt(box_von(f, 3)));
+    klicke(optionsknopf_von(f, 2));
+    klicke(optionsknopf_von(f, 1));
+    EXPECT_TRUE(frei(box_von(f, 2)));
+    EXPECT_TRUE(frei(box_von(f, 3)));
 
     // Now VE first: it locks VP, and VG / (VG + VE) gives the result.
-    tippe(f.textb_parameter_1, "1");
-    tippe(f.textb_parameter_3, "3");
-    EXPECT_TRUE(gesperrt(f.textb_parameter_2));
-    EXPECT_TRUE(frei(f.textb_parameter_3));
+    tippe(box_von(f, 1), "1");
+    tippe(box_von(f, 3), "3");
+    EXPECT_TRUE(gesperrt(box_von(f, 2)));
+    EXPECT_TRUE(frei(box_von(f, 3)));
     EXPECT_EQ(text(f.textb_ergebnis), "0,25");
 
     // The reset button unlocks the boxes as well.
     klicke(f.cb_reset);
-    EXPECT_TRUE(frei(f.textb_parameter_2));
-    EXPECT_TRUE(frei(f.textb_parameter_3));
+    EXPECT_TRUE(frei(box_von(f, 2)));
+    EXPECT_TRUE(frei(box_von(f, 3)));
 }
 
 TEST_F(Populationsbiologie, TheUnusedThirdRowIsLockedFromTheStartAndAgainAfterAReset) {
     for (int option : {3, 4}) {
         SCOPED_TRACE("option " + std::to_string(option));
         Form1_Numarel& f = zeige(ERBLICHKEIT, option);
-        EXPECT_TRUE(gesperrt(f.textb_parameter_3));
-        EXPECT_TRUE(frei(f.textb_parameter_2));
-        tippe(f.textb_parameter_3, "7");
-        EXPECT_EQ(text(f.textb_parameter_3), "");
-        tippe(f.textb_parameter_1, "2");
-        tippe(f.textb_parameter_2, "0,5");
+        EXPECT_TRUE(gesperrt(box_von(f, 3)));
+        EXPECT_TRUE(frei(box_von(f, 2)));
+        tippe(box_von(f, 3), "7");
+        EXPECT_EQ(text(box_von(f, 3)), "");
+        tippe(box_von(f, 1), "2");
+        tippe(box_von(f, 2), "0,5");
         EXPECT_EQ(text(f.textb_ergebnis), option == 3 ? "4,00" : "2,00");
 
         klicke(f.cb_reset);
-        EXPECT_TRUE(frei(f.textb_parameter_3));
-        tippe(f.textb_parameter_1, "3");
-        EXPECT_TRUE(gesperrt(f.textb_parameter_3));
+        EXPECT_TRUE(frei(box_von(f, 3)));
+        tippe(box_von(f, 1), "3");
+        EXPECT_TRUE(gesperrt(box_von(f, 3)));
         schliesse_hauptform();
     }
 }
@@ -80,13 +81,13 @@ TEST_F(Populationsbiologie, TheUnusedThirdRowIsLockedFromTheStartAndAgainAfterAR
 // the environmental variability then decides, and both boxes end locked.
 TEST_F(Populationsbiologie, WithBothAlternativesGivenTheEnvironmentalOneDecides) {
     Form1_Numarel& f = zeige(ERBLICHKEIT);
-    f.textb_parameter_1->SetText("2");
-    f.textb_parameter_2->SetText("4");
-    f.textb_parameter_3->SetText("6");
+    box_von(f, 1)->SetText("2");
+    box_von(f, 2)->SetText("4");
+    box_von(f, 3)->SetText("6");
     waehle_formel(f, f.fachgebiet, f.aktueller_titel);
     EXPECT_EQ(text(f.textb_ergebnis), "0,25");  // 2 / (2 + 6), not 2 / 4
-    EXPECT_TRUE(gesperrt(f.textb_parameter_2));
-    EXPECT_TRUE(gesperrt(f.textb_parameter_3));
+    EXPECT_TRUE(gesperrt(box_von(f, 2)));
+    EXPECT_TRUE(gesperrt(box_von(f, 3)));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class Rechenverlauf : public KatalogTest {
             if (was == 'w')
                 doppelklicke_titel(f, 1, probe_titel_mathematik);
             else if (was == 't')
-                tippe(f.textb_parameter_1, text);
+                tippe(box_von(f, 1), text);
             else if (was == 'r' && std::sscanf(text, "%d %d %d", &fenster, &runden, &tasten) == 3)
                 arbeite(f, fenster, runden, tasten);
         });
@@ -64,8 +64,8 @@ class Rechenverlauf : public KatalogTest {
         for (int r = 1; r <= runden; ++r) {
             doppelklicke_titel(f, 1, probe_titel_mathematik);
             // The choice keeps the last round's text in the box; the program empties it unrecorded.
-            f.textb_parameter_1->SetText("");
-            tippe(f.textb_parameter_1, letzter_text(fenster, r, tasten));
+            box_von(f, 1)->SetText("");
+            tippe(box_von(f, 1), letzter_text(fenster, r, tasten));
         }
     }
     static QString letzter_text(int fenster, int runde, int tasten) {
@@ -107,7 +107,7 @@ TEST_F(Rechenverlauf, TypingAndOptionClicksRecordWhatTheBoxesShow) {
     fuege_testtitel_hinzu(2, {"Referenz - schiefe Ebene", "formel_t_1"});
     Form1_Numarel& f = hauptform();
     doppelklicke_titel(f, 2, "Referenz - schiefe Ebene");
-    tippe(f.textb_parameter_1, "10");
+    tippe(box_von(f, 1), "10");
     // Rows 1 to 3 are boxes (row 2 the constant g); rows 4 and 5 hold hints.
     const QByteArray erster =
         "[1]\r\nParameter3=\r\nParameter2=9,806650\r\nParameter1=10\r\nOButton=1\r\n"
@@ -116,8 +116,8 @@ TEST_F(Rechenverlauf, TypingAndOptionClicksRecordWhatTheBoxesShow) {
 
     // The click opens an entry that still holds the old option, then records the new one; the
     // option change emptied the boxes but the constant.
-    klicke(f.optb_fumstellen_2);
-    tippe(f.textb_parameter_3, "30");
+    klicke(optionsknopf_von(f, 2));
+    tippe(box_von(f, 3), "30");
     const QByteArray zweiter =
         "[2]\r\nParameter3=30\r\nParameter2=9,806650\r\nParameter1=\r\nOButton=2\r\n"
         "Name=Referenz - schiefe Ebene\r\nGruppe=2\r\n";
@@ -125,18 +125,18 @@ TEST_F(Rechenverlauf, TypingAndOptionClicksRecordWhatTheBoxesShow) {
 
     klicke(f.cb_zurueck);
     EXPECT_EQ(f.aktuelle_option, 1);
-    EXPECT_TRUE(f.optb_fumstellen_1->GetChecked());
-    EXPECT_FALSE(f.optb_fumstellen_2->GetChecked());
-    EXPECT_EQ(f.textb_parameter_1->GetText(), WString("10"));
-    EXPECT_EQ(f.textb_parameter_2->GetText(), WString("9,806650"));
+    EXPECT_TRUE(optionsknopf_von(f, 1)->GetChecked());
+    EXPECT_FALSE(optionsknopf_von(f, 2)->GetChecked());
+    EXPECT_EQ(box_von(f, 1)->GetText(), WString("10"));
+    EXPECT_EQ(box_von(f, 2)->GetText(), WString("9,806650"));
     EXPECT_EQ(f.textb_ergebnis->GetText(), WString(""));  // the angle is missing
     EXPECT_EQ(verlauf(), erster + "\r\n" + zweiter);
 
     // Restored with all values, the formula calculates again: 10 * 9,80665 * sin 30 degrees.
     klicke(f.cb_vor);
     EXPECT_EQ(f.aktuelle_option, 2);
-    EXPECT_EQ(f.textb_parameter_3->GetText(), WString("30"));
-    tippe(f.textb_parameter_1, "49,04");
+    EXPECT_EQ(box_von(f, 3)->GetText(), WString("30"));
+    tippe(box_von(f, 1), "49,04");
     EXPECT_EQ(verlauf(), erster + "\r\n" + zweiter);
 }
 
@@ -282,7 +282,7 @@ TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
         if (c.entfernt)
             QFile::remove(pfad("nmrl_log.log"));
         const QByteArray zwischen = verlauf();
-        tippe(f.textb_parameter_1, "77");
+        tippe(box_von(f, 1), "77");
         if (c.verschoben >= 0) {
             // The first's entry gains its boxes; the second's entries after it stay as they were.
             const int jetzt = eigener - c.verschoben;
@@ -346,7 +346,7 @@ TEST_F(Rechenverlauf, TwoWindowsOfTheSameTitleKeepTheirOwnEntries) {
         else if (zug.was == 'w')
             doppelklicke_titel(p, 1, probe_titel_mathematik);
         else
-            tippe(p.textb_parameter_1, zug.text);
+            tippe(box_von(p, 1), zug.text);
     }
 
     const auto probe = [](int n, const QByteArray& wert) {
@@ -395,7 +395,7 @@ TEST_F(Rechenverlauf, ASaveHeldBeforeItsRenameLosesNoUpdateOfTheOther) {
     ASSERT_TRUE(q.tue('w'));
     VorDemUmbenennen::q = &q;
     setze_speicher_stoerung(&VorDemUmbenennen::halte);
-    tippe(p.textb_parameter_1, "1");
+    tippe(box_von(p, 1), "1");
     setze_speicher_stoerung(nullptr);
     ASSERT_EQ(VorDemUmbenennen::q, nullptr) << "P's key saved nothing";
     if (!VorDemUmbenennen::q_fertig) {
@@ -493,9 +493,9 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             if (c.was == aktion::wahl)
                 doppelklicke_titel(f, 2, probe_titel_physik);
             else if (c.was == aktion::klick)
-                klicke(f.optb_fumstellen_2);
+                klicke(optionsknopf_von(f, 2));
             else
-                tippe(f.textb_parameter_1, "4");
+                tippe(box_von(f, 1), "4");
         };
         const auto vorbereitet = [&]() -> Form1_Numarel& {
             schreibe_verlauf(alt);
@@ -507,7 +507,7 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
         Form1_Numarel& ohne_fehler = vorbereitet();
         handle(ohne_fehler);
         const QByteArray gut = verlauf();
-        tippe(ohne_fehler.textb_parameter_1, "78");
+        tippe(box_von(ohne_fehler, 1), "78");
         const QByteArray gut_am_ende = verlauf();
         schliesse_hauptform();
 
@@ -528,7 +528,7 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
                 EXPECT_EQ(f.cb_zurueck->GetEnabled(), true) << wo;
             }
 
-            tippe(f.textb_parameter_1, "78");
+            tippe(box_von(f, 1), "78");
             const QByteArray am_ende = verlauf();
             EXPECT_EQ(alte_eintraege(am_ende), alte_eintraege(danach)) << wo;
             if (umbenannt) {
@@ -567,7 +567,7 @@ TEST_F(Rechenverlauf, BackAndForwardRestoreEachEntryAndWriteNothing) {
         {false, 3, probe_titel_physik, 2, 4, "7", "9", true, false},
     };
     for (const Schritt& s : schritte) {
-        f.optb_fumstellen_4->SetChecked(true, true);
+        optionsknopf_von(f, 4)->SetChecked(true, true);
         klicke(s.zurueck ? f.cb_zurueck : f.cb_vor);
         const std::string wo = std::string(s.zurueck ? "<< to " : ">> to ") + std::to_string(s.index);
         EXPECT_EQ(f.verlauf_index, s.index) << wo;
@@ -576,8 +576,8 @@ TEST_F(Rechenverlauf, BackAndForwardRestoreEachEntryAndWriteNothing) {
         EXPECT_EQ(f.fachgebiet, s.fachgebiet) << wo;
         EXPECT_EQ(f.aktuelle_option, 1) << wo;
         EXPECT_EQ(f.eingabeart, s.eingabeart) << wo;
-        EXPECT_TRUE(f.optb_fumstellen_1->GetChecked()) << wo;
-        EXPECT_FALSE(f.optb_fumstellen_4->GetChecked()) << wo;
+        EXPECT_TRUE(optionsknopf_von(f, 1)->GetChecked()) << wo;
+        EXPECT_FALSE(optionsknopf_von(f, 4)->GetChecked()) << wo;
         EXPECT_EQ(box_von(f, 1)->GetText(), WString(s.p1)) << wo;
         EXPECT_EQ(box_von(f, 3)->GetText(), WString(s.p3)) << wo;
         EXPECT_EQ(box_von(f, 4)->GetText(), WString("")) << wo;

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "app/form2_nmoptionen.h"
+#include "formula_core/formularzugriff.h"
 #include "tests/als_benutzer.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/testprozess.h"
@@ -46,13 +47,13 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
             if (f.rtb_notizen->GetReadOnly())
                 gefunden |= notizen_gesperrt;
             doppelklicke_titel(f, 1, probe_titel_mathematik);
-            tippe(f.textb_parameter_1, "77");
+            tippe(box_von(f, 1), "77");
             tippe(f.rtb_notizen, "Neu ");
             f.menue_optionen->Click();
             verarbeite_ereignisse();
             klicke(f.fenster_optionen->cb_ok);
             verarbeite_ereignisse();
-            taste(f.textb_parameter_1, Qt::Key_Q, Qt::ControlModifier);
+            taste(box_von(f, 1), Qt::Key_Q, Qt::ControlModifier);
             verarbeite_ereignisse();
             if (f.HasWindow())
                 gefunden |= fenster_fehlt;

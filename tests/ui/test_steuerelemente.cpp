@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/fixture.h"
 
 namespace {
@@ -22,10 +23,10 @@ TEST_F(Steuerelemente, EveryControlOfTheTemplateIsAttachedByName) {
         const char* name;
     };
     const Fall faelle[] = {{f.lb_mathematik, "lb_mathematik"},
-                           {f.textb_parameter_7, "textb_parameter_7"},
-                           {f.pictb_parameter_7, "pictb_parameter_7"},
-                           {f.optb_fumstellen_15, "optb_fumstellen_15"},
-                           {f.label_symbol_optionsbutton_15, "label_symbol_optionsbutton_15"},
+                           {box_von(f, 7), "textb_parameter_7"},
+                           {icon_von(f, 7), "pictb_parameter_7"},
+                           {optionsknopf_von(f, 15), "optb_fumstellen_15"},
+                           {optionssymbol_von(f, 15), "label_symbol_optionsbutton_15"},
                            {f.rtb_notizen, "rtb_notizen"},
                            {f.vscroll_1, "vscroll_1"}};
     for (const Fall& fall : faelle) {
@@ -37,64 +38,64 @@ TEST_F(Steuerelemente, EveryControlOfTheTemplateIsAttachedByName) {
 TEST_F(Steuerelemente, TextSetByTheProgramRaisesNoChangeButTypingDoes) {
     Form1_Numarel& f = hauptform();
     Zaehler aenderungen;
-    f.textb_parameter_1->SetEventHandler(WChangeEvent, &aenderungen, &Zaehler::zaehle);
-    f.textb_parameter_1->SetVisible(true);
-    f.textb_parameter_1->SetText("12,5");
-    f.textb_parameter_1->SetText("");
+    box_von(f, 1)->SetEventHandler(WChangeEvent, &aenderungen, &Zaehler::zaehle);
+    box_von(f, 1)->SetVisible(true);
+    box_von(f, 1)->SetText("12,5");
+    box_von(f, 1)->SetText("");
     EXPECT_EQ(aenderungen.anzahl, 0);
-    tippe(f.textb_parameter_1, "34");
+    tippe(box_von(f, 1), "34");
     EXPECT_EQ(aenderungen.anzahl, 2);
-    EXPECT_EQ(f.textb_parameter_1->GetText(), "34");
+    EXPECT_EQ(box_von(f, 1)->GetText(), "34");
 }
 
 TEST_F(Steuerelemente, CheckStateSetByTheProgramRaisesNoClickButAClickDoes) {
     Form1_Numarel& f = hauptform();
     Zaehler klicks;
-    f.optb_fumstellen_2->SetEventHandler(WClickEvent, &klicks, &Zaehler::zaehle);
-    f.optb_fumstellen_2->SetVisible(true);
-    f.optb_fumstellen_2->SetChecked(true);
-    f.optb_fumstellen_2->SetChecked(false);
+    optionsknopf_von(f, 2)->SetEventHandler(WClickEvent, &klicks, &Zaehler::zaehle);
+    optionsknopf_von(f, 2)->SetVisible(true);
+    optionsknopf_von(f, 2)->SetChecked(true);
+    optionsknopf_von(f, 2)->SetChecked(false);
     EXPECT_EQ(klicks.anzahl, 0);
-    klicke(f.optb_fumstellen_2);
+    klicke(optionsknopf_von(f, 2));
     EXPECT_EQ(klicks.anzahl, 1);
-    EXPECT_TRUE(f.optb_fumstellen_2->GetChecked());
+    EXPECT_TRUE(optionsknopf_von(f, 2)->GetChecked());
     // A click on the checked button keeps it checked, as the platform's radio buttons do.
-    klicke(f.optb_fumstellen_2);
+    klicke(optionsknopf_von(f, 2));
     EXPECT_EQ(klicks.anzahl, 2);
-    EXPECT_TRUE(f.optb_fumstellen_2->GetChecked());
+    EXPECT_TRUE(optionsknopf_von(f, 2)->GetChecked());
 }
 
 TEST_F(Steuerelemente, OptionButtonsFollowTheTemplateGroups) {
     Form1_Numarel& f = hauptform();
     f.verbinde_ereignisse(false);  // the layer alone: the program's handlers would set marks and filter keys
-    for (int k = 1; k <= 15; ++k) f.optionsknopf(k)->SetVisible(true);
+    for (int k = 1; k <= 15; ++k) optionsknopf_von(f, k)->SetVisible(true);
     f.optb_vorzeichen_minus->SetVisible(true);
     f.optb_vorzeichen_plus->SetVisible(true);
     f.optb_vorzeichen_plus->SetChecked(true);
     // The program's check also unchecks the rest of the group, without a click report.
     Zaehler klicks;
-    f.optb_fumstellen_1->SetEventHandler(WClickEvent, &klicks, &Zaehler::zaehle);
-    f.optb_fumstellen_1->SetChecked(true);
-    f.optb_fumstellen_15->SetChecked(true);
-    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.optionsknopf(k)->GetChecked(), k == 15) << "option " << k;
-    f.optb_fumstellen_15->SetChecked(false);
-    for (int k = 1; k <= 15; ++k) EXPECT_FALSE(f.optionsknopf(k)->GetChecked()) << "option " << k;
+    optionsknopf_von(f, 1)->SetEventHandler(WClickEvent, &klicks, &Zaehler::zaehle);
+    optionsknopf_von(f, 1)->SetChecked(true);
+    optionsknopf_von(f, 15)->SetChecked(true);
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(optionsknopf_von(f, k)->GetChecked(), k == 15) << "option " << k;
+    optionsknopf_von(f, 15)->SetChecked(false);
+    for (int k = 1; k <= 15; ++k) EXPECT_FALSE(optionsknopf_von(f, k)->GetChecked()) << "option " << k;
     EXPECT_EQ(klicks.anzahl, 0);
-    f.optb_fumstellen_1->SetChecked(true);
+    optionsknopf_von(f, 1)->SetChecked(true);
 
-    klicke(f.optb_fumstellen_7);
-    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.optionsknopf(k)->GetChecked(), k == 7) << "option " << k;
+    klicke(optionsknopf_von(f, 7));
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(optionsknopf_von(f, k)->GetChecked(), k == 7) << "option " << k;
     // The sign buttons are groups of their own: neither the options nor the other sign change.
     EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
     klicke(f.optb_vorzeichen_minus);
     EXPECT_TRUE(f.optb_vorzeichen_minus->GetChecked());
     EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
-    EXPECT_TRUE(f.optb_fumstellen_7->GetChecked());
+    EXPECT_TRUE(optionsknopf_von(f, 7)->GetChecked());
 }
 
 TEST_F(Steuerelemente, TextLimitStopsTypingAndPastingButNotTheProgram) {
     Form1_Numarel& f = hauptform();
-    WTextBox* box = f.textb_parameter_1;
+    WTextBox* box = box_von(f, 1);
     box->SetVisible(true);
     box->SetFocus(true);
     const QString lang = QStringLiteral("12345678901234567890");
@@ -145,7 +146,7 @@ TEST_F(Steuerelemente, TextLimitStopsTypingAndPastingButNotTheProgram) {
 TEST_F(Steuerelemente, CharactersThatTheFilesCannotHoldAreNotTyped) {
     Form1_Numarel& f = hauptform();
     f.verbinde_ereignisse(false);  // the layer alone: the program's handlers would set marks and filter keys
-    WTextBox* box = f.textb_parameter_2;
+    WTextBox* box = box_von(f, 2);
     box->SetVisible(true);
     tippe(box, QString::fromUtf8("1€2\u03b13"));
     EXPECT_EQ(box->GetText(), "1€23");
@@ -162,7 +163,7 @@ TEST_F(Steuerelemente, AKeyHandlerThatReturnsTrueSwallowsTheCharacter) {
             return c && !(c->character >= u'0' && c->character <= u'9');
         }
     } filter;
-    WTextBox* box = f.textb_parameter_3;
+    WTextBox* box = box_von(f, 3);
     box->SetVisible(true);
     box->SetEventHandler(WCharacterPressEvent, &filter, &Filter::nur_ziffern);
     tippe(box, "1a2");

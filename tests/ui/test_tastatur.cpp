@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST_F(Tastatur, ControlKeysKeepTheirEffectAndOnlyCharactersReachTheFilter) {
     f.qt_widget()->show();
     QApplication::setActiveWindow(f.qt_widget());
     verarbeite_ereignisse();
-    f.textb_parameter_1->SetFocus(true);
+    box_von(f, 1)->SetFocus(true);
     QApplication::clipboard()->setText("5");
     struct Schritt {
         const char* was;
@@ -45,12 +46,12 @@ TEST_F(Tastatur, ControlKeysKeepTheirEffectAndOnlyCharactersReachTheFilter) {
     for (const Schritt& s : schritte) {
         ASSERT_NE(QApplication::focusWidget(), nullptr) << s.was;
         if (s.key == 0)
-            f.textb_parameter_1->SetCaretPosition(0, false);
+            box_von(f, 1)->SetCaretPosition(0, false);
         else
             sende_taste(s.key, QString::fromLatin1(s.text), s.mod);
-        EXPECT_EQ(text(f.textb_parameter_1), s.box_1) << s.was;
-        EXPECT_EQ(text(f.textb_parameter_2), s.box_2) << s.was;
-        WTextBox* erwartet = s.fokus == 1 ? f.textb_parameter_1 : f.textb_parameter_2;
+        EXPECT_EQ(text(box_von(f, 1)), s.box_1) << s.was;
+        EXPECT_EQ(text(box_von(f, 2)), s.box_2) << s.was;
+        WTextBox* erwartet = s.fokus == 1 ? box_von(f, 1) : box_von(f, 2);
         EXPECT_EQ(QApplication::focusWidget(), erwartet->qt_widget()) << s.was;
         EXPECT_EQ(erwartet->GetCaretPosition(), s.caret) << s.was;
     }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
 #include "tests/ui/fixture.h"
 
@@ -61,15 +62,15 @@ TEST_F(TrefferTest, AGreekLetterOverACaptionLeavesTheClickToItsOptionButton) {
     bereite_optionen_vor(f, 3);
     std::string beschriftung = "nach ";
     setze_option_mit_symbol(f, 3, beschriftung, "a");
-    QWidget* symbol = f.label_symbol_optionsbutton_3->qt_widget();
+    QWidget* symbol = optionssymbol_von(f, 3)->qt_widget();
     ASSERT_TRUE(symbol->isVisible());
     ASSERT_GT(symbol->width(), 0);
-    ASSERT_TRUE(f.optb_fumstellen_3->qt_widget()->isVisible());
+    ASSERT_TRUE(optionsknopf_von(f, 3)->qt_widget()->isVisible());
     QWidget* treffer = getroffen(f.client(), symbol);
-    EXPECT_TRUE(gehoert_zu(treffer, f.optb_fumstellen_3->qt_widget()))
+    EXPECT_TRUE(gehoert_zu(treffer, optionsknopf_von(f, 3)->qt_widget()))
         << (treffer ? treffer->objectName().toStdString() : "nothing") << " at " << symbol->geometry().x()
-        << "," << symbol->geometry().y() << " button " << f.optb_fumstellen_3->qt_widget()->geometry().x()
-        << "," << f.optb_fumstellen_3->qt_widget()->geometry().y();
+        << "," << symbol->geometry().y() << " button " << optionsknopf_von(f, 3)->qt_widget()->geometry().x()
+        << "," << optionsknopf_von(f, 3)->qt_widget()->geometry().y();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // names, and the history itself. (What a user types and reads is in tests/cases/umrechnung.tsv.)
 #include <QFile>
 
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
@@ -15,7 +16,7 @@ class Umrechnung : public FormelTest {
 
     // The box text as a restored history entry writes it, then the run its change handling makes.
     void rechne_mit(Form1_Numarel& f, const char* eingabe) {
-        f.textb_parameter_1->SetText(eingabe);
+        box_von(f, 1)->SetText(eingabe);
         rechne_neu();
     }
 
@@ -43,19 +44,19 @@ TEST_F(Umrechnung, AChoiceClearsWhatThePreviousGroupLeft) {
     for (const Art& art : arten) {
         SCOPED_TRACE(art.titel);
         Form1_Numarel& f = hauptform();
-        f.label_symbol_optionsbutton_2->SetVisible(true);
-        f.optb_fumstellen_1->SetVisible(true);
-        f.textb_parameter_1->SetText("11");
+        optionssymbol_von(f, 2)->SetVisible(true);
+        optionsknopf_von(f, 1)->SetVisible(true);
+        box_von(f, 1)->SetText("11");
         waehle(art.titel);
 
         EXPECT_FALSE(f.zeilen_neu);
         EXPECT_FALSE(f.bild_neu);
         EXPECT_TRUE(f.optionen_neu);  // no option row was built
-        EXPECT_EQ(text(f.textb_parameter_1), "");
-        EXPECT_EQ(f.textb_parameter_1->GetTextLimit(), art.textlaenge);
+        EXPECT_EQ(text(box_von(f, 1)), "");
+        EXPECT_EQ(box_von(f, 1)->GetTextLimit(), art.textlaenge);
         EXPECT_FALSE(f.label_formel_umstellen->GetVisible());
-        EXPECT_FALSE(f.optb_fumstellen_1->GetVisible());
-        EXPECT_FALSE(f.label_symbol_optionsbutton_2->GetVisible());
+        EXPECT_FALSE(optionsknopf_von(f, 1)->GetVisible());
+        EXPECT_FALSE(optionssymbol_von(f, 2)->GetVisible());
         EXPECT_EQ(f.ergebnis_wert, 0.0);
         schliesse_hauptform();
     }
@@ -111,7 +112,7 @@ TEST_F(Umrechnung, RestoredTextsAndTheRangeOfTheLabel) {
         Form1_Numarel& f = waehle(art.titel);
         rechne_mit(f, fall.eingabe);
         EXPECT_EQ(text(f.textb_ergebnis), fall.ergebnis);
-        EXPECT_EQ(text(f.textb_parameter_1), fall.danach);
+        EXPECT_EQ(text(box_von(f, 1)), fall.danach);
         EXPECT_EQ(icon_nummer(f, 1), icon_gegeben);
         schliesse_hauptform();
     }
@@ -134,17 +135,17 @@ TEST_F(Umrechnung, DecimalsSettingsChangeNoResult) {
     EXPECT_EQ(f.nachkomma_ergebnis, 0);
     rechne_mit(f, "12,7");  // the row check cuts behind the comma after the conversion read 12
     EXPECT_EQ(text(f.textb_ergebnis), "c");
-    EXPECT_EQ(text(f.textb_parameter_1), "12,");
+    EXPECT_EQ(text(box_von(f, 1)), "12,");
 }
 
 // The closing step of a text result takes the two text steps of the result display.
 TEST_F(Umrechnung, TextResultsTakeTheCommaAndTheResultDecimals) {
     schreibe_einstellungen("[KOMMA]\r\nergebnis=3\r\n");
     Form1_Numarel& f = waehle("Umrechnung - Dezimal zu Binär");
-    f.textb_parameter_1->SetText("1");
+    box_von(f, 1)->SetText("1");
     schliesse_umrechnung_ab(f, "3.14159e0");
     EXPECT_EQ(text(f.textb_ergebnis), "3,141e0");
-    f.textb_parameter_1->SetText("");
+    box_von(f, 1)->SetText("");
     schliesse_umrechnung_ab(f, "27");
     EXPECT_EQ(text(f.textb_ergebnis), "3,141e0");  // a missing row: the result box is not written
 }
@@ -161,16 +162,16 @@ class UmrechnungTippen : public FormelTest {
 
 TEST_F(UmrechnungTippen, TheHistoryBringsBackTheConversionWithItsInput) {
     Form1_Numarel& f = doppelklicke("Umrechnung - Dezimal zu Hexadezimal");
-    tippe(f.textb_parameter_1, "-1000");
+    tippe(box_von(f, 1), "-1000");
     EXPECT_EQ(text(f.textb_ergebnis), "fffffc18");
     doppelklicke("Umrechnung - Hexadezimal zu Binär");
-    EXPECT_EQ(f.textb_parameter_1->GetTextLimit(), 4u);
+    EXPECT_EQ(box_von(f, 1)->GetTextLimit(), 4u);
     klicke(f.cb_zurueck);
     EXPECT_EQ(f.aktueller_titel, "Umrechnung - Dezimal zu Hexadezimal");
     EXPECT_EQ(f.eingabeart, 5);
-    EXPECT_EQ(f.textb_parameter_1->GetTextLimit(), 16u);
-    EXPECT_EQ(text(f.label_parameter_1), "dezimal (-2147483648 bis 2147483647)");
-    EXPECT_EQ(text(f.textb_parameter_1), "-1000");
+    EXPECT_EQ(box_von(f, 1)->GetTextLimit(), 16u);
+    EXPECT_EQ(text(label_von(f, 1)), "dezimal (-2147483648 bis 2147483647)");
+    EXPECT_EQ(text(box_von(f, 1)), "-1000");
     EXPECT_EQ(text(f.textb_ergebnis), "fffffc18");
 }
 

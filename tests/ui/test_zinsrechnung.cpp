@@ -4,6 +4,7 @@
 // and labels are in tests/cases/zinsrechnung.tsv.)
 #include <QLineEdit>
 
+#include "formula_core/formularzugriff.h"
 #include "tests/ui/formel_test.h"
 
 namespace {
@@ -29,9 +30,9 @@ class Zinsrechnung : public FormelTest {
 
 TEST_F(Zinsrechnung, ARefusedRateTakesTheEarlierResultAway) {
     Form1_Numarel& f = zinssatz_aus_zinseszins();
-    tippe(f.textb_parameter_1, "1000");
-    tippe(f.textb_parameter_2, "1102,5");
-    tippe(f.textb_parameter_3, "2");
+    tippe(box_von(f, 1), "1000");
+    tippe(box_von(f, 2), "1102,5");
+    tippe(box_von(f, 3), "2");
     ASSERT_EQ(text(f.textb_ergebnis), "5,00");  // 1000 · 1,05² = 1102,5
 
     struct Fall {
@@ -39,8 +40,8 @@ TEST_F(Zinsrechnung, ARefusedRateTakesTheEarlierResultAway) {
         const char* verweigert;
         const char* wieder;
     };
-    for (const Fall& fall : {Fall{f.textb_parameter_3, "0", "2"}, Fall{f.textb_parameter_1, "0", "1000"},
-                             Fall{f.textb_parameter_2, "0", "1102,5"}}) {
+    for (const Fall& fall : {Fall{box_von(f, 3), "0", "2"}, Fall{box_von(f, 1), "0", "1000"},
+                             Fall{box_von(f, 2), "0", "1102,5"}}) {
         SCOPED_TRACE(text(fall.box) + " -> " + fall.verweigert);
         ueberschreibe(fall.box, fall.verweigert);
         EXPECT_EQ(text(fall.box), fall.verweigert);

@@ -150,6 +150,99 @@ QString verbinde(const std::vector<Stueck>& stuecke) {
     return aus.trimmed();
 }
 
+// Operators that end a term, as opposed to "·", "×", "÷" and "/", which join its factors.
+bool trennt_glieder(const QString& wort) {
+    static const QStringList zeichen = {"=", "+", "-", "±", "∓", "<", ">", ":", "≈", "≠", "≤",
+                                        "≥", "∼", "∝", "∥", "⊥", "→", "⇒", "↔", "∈", "≡"};
+    return zeichen.contains(wort);
+}
+
+bool verbindet_faktoren(const QString& wort) {
+    return wort == "·" || wort == "×" || wort == "÷" || wort == "/" || wort == "*";
+}
+
+// The words of one bracket level: split at its blanks, a root with its radicand and a function with
+// its argument as one word each ("Wurzel aus (x)", "3. Wurzel aus (x)", "cos² α").
+QStringList woerter_der_ebene(const QString& text) {
+    QStringList woerter;
+    QString wort;
+    int tiefe = 0;
+    for (QChar z : text) {
+        tiefe += z == '(' || z == '[' ? 1 : z == ')' || z == ']' ? -1 : 0;
+        if (z == ' ' && tiefe == 0) {
+            woerter << wort;
+            wort.clear();
+        } else {
+            wort += z;
+        }
+    }
+    woerter << wort;
+    static const QRegularExpression funktion(QStringLiteral("^[a-z]+[⁰¹²³⁴⁵⁶⁷⁸⁹⁻]*$"));
+    QStringList vereint;
+    for (qsizetype i = 0; i < woerter.size(); ++i) {
+        QString w = woerter[i];
+        const bool vor_wurzel = i + 1 < woerter.size() && woerter[i + 1] == QStringLiteral("Wurzel") &&
+                                (w.endsWith('.') || w.endsWith(QStringLiteral("-te")));
+        if (vor_wurzel)
+            w += ' ' + woerter[++i];
+        if (w.endsWith(QStringLiteral("Wurzel")) && i + 2 < woerter.size() &&
+            woerter[i + 1] == QStringLiteral("aus"))
+            w += ' ' + woerter[i + 1] + ' ' + woerter[i + 2], i += 2;
+        else if (i + 1 < woerter.size() && funktion.match(w).hasMatch() &&
+                 funktionen().contains(QString(w).remove(QRegularExpression(QStringLiteral("[^a-z]")))) &&
+                 !trennt_glieder(woerter[i + 1]) && !verbindet_faktoren(woerter[i + 1]))
+            w += ' ' + woerter[++i];
+        vereint << w;
+    }
+    return vereint;
+}
+
+QString quotienten_klammern(const QString& text);
+
+// A word with the contents of each of its bracket groups bracketed as a level of its own.
+QString wort_klammern(const QString& wort) {
+    QString aus;
+    qsizetype anfang = -1;
+    int tiefe = 0;
+    for (qsizetype i = 0; i < wort.size(); ++i) {
+        const QChar z = wort[i];
+        if (z == '(' || z == '[') {
+            if (tiefe++ == 0) {
+                aus += z;
+                anfang = i + 1;
+            }
+        } else if ((z == ')' || z == ']') && tiefe > 0 && --tiefe == 0) {
+            aus += quotienten_klammern(wort.mid(anfang, i - anfang)) + z;
+        } else if (tiefe == 0) {
+            aus += z;
+        }
+    }
+    if (tiefe > 0)
+        aus += quotienten_klammern(wort.mid(anfang));
+    return aus;
+}
+
+// Read left to right, "1 / 2 · a" and "a / b / c" are right; read as many do, with a product binding
+// as tightly as a quotient, they are not. A quotient that a factor or another quotient follows in its
+// term therefore takes brackets: "(1 / 2) · a", "(a / b) / c".
+QString quotienten_klammern(const QString& text) {
+    QStringList woerter = woerter_der_ebene(text);
+    for (QString& w : woerter) w = wort_klammern(w);
+    for (qsizetype i = 1; i + 1 < woerter.size(); ++i) {
+        if (woerter[i] != QStringLiteral("/") || woerter[i - 1].isEmpty())
+            continue;
+        // The denominator ends the term when a separating operator or a row's end follows it.
+        const QString& nenner = woerter[i + 1];
+        if (i + 2 >= woerter.size() || nenner.endsWith(';') || nenner.endsWith(',') ||
+            trennt_glieder(woerter[i + 2]))
+            continue;
+        woerter[i - 1] = '(' + woerter[i - 1] + QStringLiteral(" / ") + nenner + ')';
+        woerter.remove(i, 2);
+        --i;
+    }
+    return woerter.join(' ');
+}
+
 class Leser {
   public:
     explicit Leser(const QString& tex) : tex_(tex) {}
@@ -248,10 +341,18 @@ class Leser {
     }
 
     void haenge_an(std::vector<Stueck>& stuecke, const QString& text) {
-        if (!stuecke.empty() && stuecke.back().art == Stueck::Art::operand)
-            stuecke.back().text += text;
-        else
+        if (stuecke.empty() || stuecke.back().art != Stueck::Art::operand) {
             stuecke.push_back({Stueck::Art::operand, text});
+            return;
+        }
+        // A letter subscript written with its mark ends before the symbol that follows it:
+        // "Δ_R H₁", not "Δ_RH₁". A script of the whole symbol stays with it: "m_K^0,425".
+        static const QRegularExpression offener_index(QStringLiteral("_[^\\s()\\[\\]|;,]+$"));
+        QString& davor = stuecke.back().text;
+        if (!text.isEmpty() && (text.front().isLetter() || (text.front() >= '0' && text.front() <= '9')) &&
+            offener_index.match(davor).hasMatch())
+            davor += ' ';
+        davor += text;
     }
 
     void lies_stueck(std::vector<Stueck>& stuecke, const QString& umgebung) {
@@ -405,7 +506,7 @@ class Leser {
 
 QString tex_als_text(const QString& tex) {
     Leser leser(tex);
-    QString text = leser.liste();
+    QString text = quotienten_klammern(leser.liste());
     // The rows of an aligned block end in "; "; the last one needs none.
     while (text.endsWith(';')) text.chop(1);
     return text.trimmed();

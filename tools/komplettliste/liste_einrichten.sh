@@ -2,8 +2,10 @@
 # liste_einrichten.sh LIST FOLDER: puts the generated formula list LIST into FOLDER as
 # nmrl_alle_formeln.html, where the menu command "Komplettliste" opens it. It installs the list when
 # the folder has none and replaces a list of this program from another build (another generator
-# stamp). A file of that name without the program's mark, and a list of this very build that differs
-# from it (the user wrote into it), are the user's and stay as they are, with a line on stderr.
+# stamp). A list of another build that the user wrote into is kept beside it first, as
+# nmrl_alle_formeln_mit_eigenen_aenderungen_STAND.html (STAND its build's stamp). A file of that name
+# without the program's mark, and a list of this very build that differs from it (the user wrote into
+# it), are the user's and stay as they are. Each of these says so on stderr.
 set -euo pipefail
 quelle="$1"
 ziel="$2/nmrl_alle_formeln.html"
@@ -13,6 +15,14 @@ ziel="$2/nmrl_alle_formeln.html"
 stempel() {
   [ -f "$1" ] && [ ! -L "$1" ] || return 0
   head -c 4096 -- "$1" | grep -o -m 1 '<meta name="generator" content="Numarel [^"]*"' || true
+}
+
+# The stamp's hash is that of everything from the <title> line on, as the build wrote it: a list
+# whose text no longer has that hash was changed after the build.
+unveraendert() {
+  local stand
+  stand="$(stempel "$1" | sed -n 's/.*, Stand \([0-9a-f]*\)"$/\1/p')"
+  [ -n "$stand" ] && [ "$(sed -n '/^<title>/,$p' -- "$1" | sha256sum | cut -c 1-16)" = "$stand" ]
 }
 
 if [ -e "$ziel" ] || [ -L "$ziel" ]; then
@@ -25,6 +35,21 @@ if [ -e "$ziel" ] || [ -L "$ziel" ]; then
     cmp -s -- "$quelle" "$ziel" ||
       echo "start: $ziel is this program's list with changes of its own; it stays as it is" >&2
     exit 0
+  fi
+  if ! unveraendert "$ziel"; then
+    # A second name of the same file (no copy that could end half written), under a name no file has yet.
+    stand="$(printf '%s' "$vorhanden" | sed -n 's/.*, Stand \([0-9a-zA-Z]*\)"$/\1/p')"
+    behalten="$2/nmrl_alle_formeln_mit_eigenen_aenderungen_${stand:-alt}.html"
+    for n in $(seq 2 100); do
+      [ -e "$behalten" ] || [ -L "$behalten" ] || break
+      behalten="$2/nmrl_alle_formeln_mit_eigenen_aenderungen_${stand:-alt}_$n.html"
+    done
+    ln -T -- "$ziel" "$behalten" 2>/dev/null || cp -p -n -T -- "$ziel" "$behalten" 2>/dev/null || true
+    cmp -s -- "$ziel" "$behalten" || {
+      echo "start: $ziel holds changes of its own and could not be kept; it stays as it is" >&2
+      exit 0
+    }
+    echo "start: $ziel, a list of another build, held changes of its own: kept as $behalten" >&2
   fi
 fi
 # Copied beside the target and renamed over it, so that a browser never reads half a list. The

@@ -43,6 +43,21 @@ nav.titel li { break-inside: avoid; }
 }
 )";
 
+// A browser without the CSS `d` property (WebKit) draws a glyph's path without an outline: there each
+// path takes its class's outline from the glyph rules as its own attribute. It costs such a browser a
+// parsed copy per glyph; the others keep one per outline. Written without "<" and "&", which the
+// page's markup would read as its own.
+const char* const umriss_ersatz = R"js(<script>
+if (!CSS.supports('d', 'path("M0 0")')) {
+  const umrisse = new Map();
+  for (const [, klasse, umriss] of document.getElementById('glyphen').textContent.matchAll(/\.(z\d+)\{d:path\("([^"]*)"\)\}/g))
+    umrisse.set(klasse, umriss);
+  for (const glyph of document.querySelectorAll('svg.formelbild path[class]'))
+    glyph.setAttribute('d', umrisse.get(glyph.getAttribute('class')));
+}
+</script>
+)js";
+
 QString html(const QString& text) {
     return text.toHtmlEscaped();
 }
@@ -143,8 +158,8 @@ QString fach_html(const FachEintrag& fach, const QHash<QString, int>& titel_je_r
     for (const TitelEintrag& t : fach.titel) {
         const QString anker = titel_anker(t, titel_je_routine);
         text += QStringLiteral(
-                    "<article class=\"formel\" id=\"%1\">\n<div class=\"optionen\">\n<div "
-                    "class=\"anfang\">\n<h3>%2</h3>\n")
+                    "<article class=\"formel\" id=\"%1\" aria-labelledby=\"%1-name\">\n<div "
+                    "class=\"optionen\">\n<div class=\"anfang\">\n<h3 id=\"%1-name\">%2</h3>\n")
                     .arg(anker, html(t.titel));
         for (std::size_t i = 0; i < t.optionen.size(); ++i) {
             text += option_html(t.optionen[i], anker, bilder);
@@ -181,13 +196,14 @@ QByteArray schreibe_seite(const std::vector<FachEintrag>& faecher, Bildvorrat& b
     // every picture is whole from the first paint on. Joined, not formatted: a title may hold a "%" and a digit.
     const QString kopf_und_koerper =
         QStringLiteral("<title>Numarel - alle Formeln</title>\n<style>") + QString::fromUtf8(stil) +
-        QStringLiteral("</style>\n<style>\n") + bilder.glyphenstil() +
+        QStringLiteral("</style>\n<style id=\"glyphen\">\n") + bilder.glyphenstil() +
         QStringLiteral(
             "\n</style>\n</head>\n<body>\n<header>\n<h1>Numarel - alle Formeln</h1>\n<p>Alle %1 Formeln der "
             "Fachgebiete, wie das Programm sie zeigt: zu jeder Formel ihre Optionen mit dem Formelbild "
             "und den Zeilen der Parametereingabe.</p>\n</header>\n")
             .arg(anzahl) +
-        inhalt + QStringLiteral("<main>\n") + rumpf + QStringLiteral("</main>\n</body>\n</html>\n");
+        inhalt + QStringLiteral("<main>\n") + rumpf + QStringLiteral("</main>\n") +
+        QString::fromUtf8(umriss_ersatz) + QStringLiteral("</body>\n</html>\n");
     const QByteArray stand =
         QCryptographicHash::hash(kopf_und_koerper.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     const QString anfang = QStringLiteral(

@@ -12,8 +12,8 @@ QString zeichnung_beschreibung(const QString& schluessel) {
          "bilden das eine, H₂O und OH⁻ das andere Säure-Base-Paar"},
         {"c_31_bild", "Satz von Hess: die Reaktion von A nach C direkt und über das Zwischenprodukt B"},
         {"e_1_bild",
-         "Walmdach mit schräger Traufe: Grundriss, halber Schnitt durch den geraden Giebel und halber "
-         "Schnitt quer zu den Längsseiten"},
+         "Walmdach mit schräger Traufe: Grundriss, Schnitt durch beide Giebel und halber Schnitt quer zu den "
+         "Längsseiten"},
         {"e_18_bild",
          "Walmdach mit verschiedener Dachneigung: Grundriss, Schnitt längs des Firsts und Schnitt quer "
          "zur Breite"},
@@ -27,7 +27,8 @@ QString zeichnung_beschreibung(const QString& schluessel) {
          "Höhen mit dem Höhenschnittpunkt H"},
         {"m_46_bild", "zwei Dreiecke ABC: das erste mit seinem Umkreis um M, das zweite mit seinem Inkreis"},
         {"m_48_bild",
-         "allgemeines Dreieck ABC mit der Grundseite g = c und der Höhe h von C auf die Grundseite"},
+         "dasselbe allgemeine Dreieck ABC dreimal: mit der Grundseite g = c, den drei Winkeln und der Höhe h "
+         "von C auf die Grundseite; mit seinen drei Höhen; mit seinem Umkreis um M und dessen Radius r"},
         {"m_55_bild",
          "rechtwinkliges Dreieck ABC, rechter Winkel bei C, mit der Höhe h auf die Hypotenuse c und "
          "ihren Abschnitten q und p"},
@@ -107,7 +108,10 @@ QString zeichnung_beschreibung(const QString& schluessel) {
         {"m_171_bild",
          "rechtwinkliges Dreieck ABC, rechter Winkel bei C, mit den Katheten, der Hypotenuse und den "
          "Winkeln α und β"},
-        {"m_174_bild", "allgemeines Dreieck ABC mit den drei Seiten und den drei Winkeln"},
+        {"m_174_bild",
+         "dasselbe allgemeine Dreieck ABC dreimal: mit den drei Seiten, den drei Winkeln und der "
+         "Seitenhalbierenden von C; mit der Winkelhalbierenden des Winkels bei C; mit seinem Inkreis und "
+         "dessen Radius"},
         {"p_185_bild",
          "Vergrößerung eines optischen Geräts: derselbe Gegenstand unter dem Sehwinkel ohne Gerät "
          "und unter dem größeren Sehwinkel mit Gerät"},

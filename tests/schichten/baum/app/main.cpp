@@ -1,3 +1,4 @@
 // clang-format off
 int symbol_anzahl();
-int main() { return symbol_anzahl() == 1 ? 0 : 1; }
+int bild_anzahl();
+int main() { return symbol_anzahl() == 1 && bild_anzahl() == 1 ? 0 : 1; }

@@ -1,0 +1,43 @@
+# The steps the screen tests share: sourced, with $numarel set.
+
+fehler() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The id of the window with exactly that name, once it is mapped; empty after 120 s (a machine
+# under load, a sanitizer build).
+warte_auf_fenster() {
+    for _ in $(seq 1200); do
+        local id
+        id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}' | head -1 || true)
+        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+}
+
+wert() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -1; }
+
+# Waits up to 60 s for the program to end and puts its exit status into $status; fails when it
+# runs on.
+warte_auf_ende() {
+    for _ in $(seq 600); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$1" 2>/dev/null; then
+        kill "$1"
+        fehler "$2"
+    fi
+    status=0
+    wait "$1" || status=$?
+}
+
+# Starts the program and waits for a window of that name: $pid and $id.
+starte() {
+    "$numarel" &
+    pid=$!
+    id=$(warte_auf_fenster "$1")
+    [ -n "$id" ] || fehler "$2"
+    sleep 1
+}

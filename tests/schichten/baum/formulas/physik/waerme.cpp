@@ -1,0 +1,3 @@
+// clang-format off
+// Upward through a folder that is no layer.
+#include "werkzeugkasten/oben.h"
