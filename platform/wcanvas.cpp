@@ -1,7 +1,9 @@
 #include "platform/wcanvas.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
+#include "platform/druck/wdruck.h"
+#include "platform/wmodul.h"
 #include "platform/wwindow.h"
 
 namespace {
@@ -122,17 +124,26 @@ bool WCanvas::DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanv
 
 // ---- WPrinterCanvas
 
-WPrinterCanvas::WPrinterCanvas(std::shared_ptr<QPrinter> drucker) : drucker_(std::move(drucker)) {}
+const WDruckSchnittstelle* druck_modul() {
+    static const auto* const modul =
+        static_cast<const WDruckSchnittstelle*>(lade_modul("libwdruck.so", WDRUCK_EINTRITT));
+    return modul;
+}
+
+std::shared_ptr<QPagedPaintDevice> neuer_drucker(QPagedPaintDevice* drucker) {
+    return drucker ? std::shared_ptr<QPagedPaintDevice>(drucker, druck_modul()->loesche) : nullptr;
+}
+
+WPrinterCanvas::WPrinterCanvas(std::shared_ptr<QPagedPaintDevice> drucker) : drucker_(std::move(drucker)) {}
 
 WPrinterCanvas::~WPrinterCanvas() {
     Clear();
 }
 
 std::unique_ptr<WPrinterCanvas> WPrinterCanvas::PdfDatei(const QString& pfad) {
-    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    drucker->setOutputFormat(QPrinter::PdfFormat);
-    drucker->setOutputFileName(pfad);
-    return std::make_unique<WPrinterCanvas>(std::move(drucker));
+    if (!druck_modul())
+        return nullptr;
+    return std::make_unique<WPrinterCanvas>(neuer_drucker(druck_modul()->pdf_datei(pfad)));
 }
 
 WRect WPrinterCanvas::GetSize() const {
@@ -144,9 +155,9 @@ WRect WPrinterCanvas::GetSize() const {
 bool WPrinterCanvas::StartDocument(const WString& name, const char* ausgabedatei) {
     if (!drucker_ || maler())
         return false;
-    drucker_->setDocName(name.qt());
+    druck_modul()->setze_dokumentname(drucker_.get(), name.qt());
     if (ausgabedatei)
-        drucker_->setOutputFileName(QString::fromUtf8(ausgabedatei));
+        druck_modul()->setze_ausgabedatei(drucker_.get(), QString::fromUtf8(ausgabedatei));
     maler_ = std::make_unique<QPainter>();
     seite_gezeichnet_ = false;
     return maler_->begin(drucker_.get());

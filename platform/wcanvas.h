@@ -19,7 +19,7 @@
 #include "platform/wbitmap.h"
 #include "platform/wfont.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 enum WPStyle { WPSSolid = 0, WPSDash = 1, WPSDot = 2, WPSNull = 5 };
 
@@ -107,7 +107,7 @@ class WCanvas : public WInfoCanvas {
 class WPrinterCanvas : public WCanvas {
   public:
     WPrinterCanvas() = default;
-    explicit WPrinterCanvas(std::shared_ptr<QPrinter> drucker);
+    explicit WPrinterCanvas(std::shared_ptr<QPagedPaintDevice> drucker);
     ~WPrinterCanvas() override;
 
     // A canvas on a printer that writes a PDF file (tests and the "print to file" choice).
@@ -121,6 +121,6 @@ class WPrinterCanvas : public WCanvas {
     virtual void Clear();
 
   private:
-    std::shared_ptr<QPrinter> drucker_;
+    std::shared_ptr<QPagedPaintDevice> drucker_;
     bool seite_gezeichnet_ = false;
 };

@@ -5,11 +5,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/druck/wdruck.h"
 #include "platform/wcanvas.h"
 #include "platform/wwindow.h"
 
@@ -130,11 +129,11 @@ bool WPrintDialog::Prompt(WWindow* besitzer, const WString& titel) {
         gewaehlt_ = druck_testhaken()(*this, titel);
         return gewaehlt_ != nullptr;
     }
-    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    drucker->setCopyCount(kopien_);
-    QPrintDialog dialog(drucker.get(), besitzer ? besitzer->qt_widget() : nullptr);
-    dialog.setWindowTitle(titel.qt());
-    if (dialog.exec() != QDialog::Accepted)
+    const WDruckSchnittstelle* modul = druck_modul();
+    if (!modul)
+        return false;
+    std::shared_ptr<QPagedPaintDevice> drucker = neuer_drucker(modul->erzeuge());
+    if (!modul->frage(drucker.get(), kopien_, besitzer ? besitzer->qt_widget() : nullptr, titel.qt()))
         return false;
     gewaehlt_ = std::make_unique<WPrinterCanvas>(std::move(drucker));
     return true;

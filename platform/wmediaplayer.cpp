@@ -1,33 +1,19 @@
 #include "platform/wmediaplayer.h"
 
-#include <dlfcn.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
-#include <string>
 
 #include "platform/klang/wklang.h"
+#include "platform/wmodul.h"
 
 namespace {
 
-// The sound module beside the layer's own library, loaded once, on the first sound file opened.
-// Without it (a stripped install) sounds stay silent, as on a machine without sound.
+// Loaded once, on the first sound file opened. Without it sounds stay silent, as on a machine
+// without sound.
 const WKlangSchnittstelle* klang_modul() {
-    static const WKlangSchnittstelle* const modul = []() -> const WKlangSchnittstelle* {
-        Dl_info info{};
-        if (!dladdr(reinterpret_cast<void*>(&klang_modul), &info) || !info.dli_fname)
-            return nullptr;
-        std::string pfad = info.dli_fname;
-        const auto strich = pfad.rfind('/');
-        pfad = (strich == std::string::npos ? std::string(".") : pfad.substr(0, strich)) + "/libwklang.so";
-        void* handle = dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return nullptr;
-        using Eintritt = const WKlangSchnittstelle* (*)();
-        auto Eintrittspunkt = reinterpret_cast<Eintritt>(dlsym(handle, WKLANG_EINTRITT));
-        return Eintrittspunkt ? Eintrittspunkt() : nullptr;
-    }();
+    static const auto* const modul =
+        static_cast<const WKlangSchnittstelle*>(lade_modul("libwklang.so", WKLANG_EINTRITT));
     return modul;
 }
 

@@ -50,6 +50,9 @@ struct Beschleuniger {
 void registriere(const Menue* menue);
 void registriere(const Beschleuniger* tabelle);
 
+// The menu of that name, compared without regard to case, or null.
+const Menue* finde_menue(const QString& name);
+
 struct Registrierung {
     explicit Registrierung(const Menue* m) { registriere(m); }
     explicit Registrierung(const Beschleuniger* b) { registriere(b); }

@@ -3,6 +3,7 @@
 #include "tests/bench/mit_hauptfenster.h"
 
 #include <QApplication>
+#include <cstdio>
 
 #include "app/form1_numarel.h"
 #include "catalogue/fachlisten.h"
@@ -36,5 +37,7 @@ BENCHMARK(weitersuchen_physik)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return laufe_mit_hauptfenster(argc, argv);
+    const int ergebnis = laufe_mit_hauptfenster(argc, argv);
+    std::printf("goal: none set for these figures (no verdict)\n");
+    return ergebnis;
 }

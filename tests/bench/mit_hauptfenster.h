@@ -1,6 +1,7 @@
 #pragma once
-// The start of a benchmark program that measures the main window: an offscreen main form in a
-// temporary working directory, pauses off, as the widget tests run it.
+// The start of a benchmark program that measures the main window: the main form in a temporary
+// working directory, pauses off, as the widget tests run it; offscreen unless QT_QPA_PLATFORM
+// names a platform (xcb, for the run on a virtual X screen).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,7 +29,8 @@ class BenchUmgebung {
 
   private:
     static int& offscreen(int& argc) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         return argc;
     }
     QApplication app_;

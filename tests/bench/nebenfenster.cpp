@@ -4,6 +4,7 @@
 #include "tests/bench/mit_hauptfenster.h"
 
 #include <QApplication>
+#include <cstdio>
 
 #include "app/drucken.h"
 #include "app/form1_numarel.h"
@@ -71,5 +72,7 @@ BENCHMARK(pdf_seite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return laufe_mit_hauptfenster(argc, argv);
+    const int ergebnis = laufe_mit_hauptfenster(argc, argv);
+    std::printf("goal: none set for these figures (no verdict)\n");
+    return ergebnis;
 }

@@ -5,10 +5,9 @@
 // changed (one letter typed in front) and without one when they were not. Key: one letter typed
 // into the notes box as the keyboard delivers it (press, release, the events it posts, the box
 // repainted), at the start of the text and at its end, beside Qt's layout of the paragraph alone.
-// Prints the medians.
+// Prints the medians, and the goal of a key into a run of 1 MB beside them.
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -17,9 +16,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "tests/bench/mit_hauptfenster.h"
+#include "tests/bench/wie_ein_nutzer.h"
 
 namespace {
 
@@ -101,15 +103,16 @@ void miss(const char* name, const QByteArray& inhalt) {
 
 // The milliseconds from a key's press to the box painted with its letter.
 double tippe(QTextEdit& notizen) {
+    const Malwache wache(notizen.viewport());
     const Uhr::time_point beginn = Uhr::now();
-    QKeyEvent druecken(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
-    QApplication::sendEvent(&notizen, &druecken);
-    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
-    QApplication::sendEvent(&notizen, &loslassen);
-    QCoreApplication::processEvents();
-    notizen.viewport()->repaint();
+    wie_ein_nutzer::druecke_taste(&notizen, Qt::Key_Y);
+    wie_ein_nutzer::warte_auf_malen(wache, 0);
     return ms_seit(beginn);
 }
+
+// A key into a run of 1 MB, at its start and at its end: the goal.
+constexpr double ziel_taste_ms = 50;
+std::string ziele;
 
 // Qt's layout of the box's first paragraph alone, at the box's width and in its wrapping, with
 // no box around it: what a key costs at least, since Qt lays out a changed paragraph whole.
@@ -134,7 +137,8 @@ void miss_tasten(const char* name, const QByteArray& inhalt) {
     if (!form)
         return;
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
-    notizen->setFocus();
+    if (!wie_ein_nutzer::aktiviere(notizen))
+        std::printf("warning: the notes box did not get the focus\n");
     notizen->viewport()->repaint();
     std::printf("  %-28s key", name);
     for (const bool am_ende : {false, true}) {
@@ -145,6 +149,13 @@ void miss_tasten(const char* name, const QByteArray& inhalt) {
         std::vector<double> zeiten;
         for (int i = 0; i < tasten; ++i) zeiten.push_back(tippe(*notizen));
         std::printf("   %s %8.1f ms", am_ende ? "at the end" : "at the start", median(zeiten));
+        if (std::strncmp(name, "1024 KB", 7) == 0) {
+            char zeile[160];
+            std::snprintf(zeile, sizeof zeile, "  key %s of %s: %.1f ms (goal <= %.0f ms: %s)\n",
+                          am_ende ? "at the end" : "at the start", name, median(zeiten), ziel_taste_ms,
+                          median(zeiten) <= ziel_taste_ms ? "met" : "NOT met");
+            ziele += zeile;
+        }
     }
     std::printf("   Qt's layout alone %8.1f ms", layout_allein(*notizen));
     std::printf("\n");
@@ -172,9 +183,14 @@ void miss_reihe(void (*miss)(const char*, const QByteArray&)) {
 
 int main(int argc, char** argv) {
     const BenchUmgebung umgebung(argc, argv);
-    std::printf("notes of one paragraph, start to painted notes box and quit (median of 5, offscreen):\n");
+    const QByteArray plattform = QGuiApplication::platformName().toUtf8();
+    std::printf(
+        "notes of one paragraph, start to painted notes box and quit (median of 5, %s; no goal set):\n",
+        plattform.constData());
     miss_reihe(miss);
-    std::printf("one key typed into the notes box, press to painted box (median of 7, offscreen):\n");
+    std::printf("one key typed into the notes box, press to painted box (median of 7, %s):\n",
+                plattform.constData());
     miss_reihe(miss_tasten);
+    std::printf("goals (medians):\n%s", ziele.c_str());
     return 0;
 }

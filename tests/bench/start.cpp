@@ -1,15 +1,16 @@
-// Start-up cost of the main window against a bare Qt window of the same size, started the same
-// way, in two settings:
+// Start-up cost of the main window beside the main window's widget set in stock Qt widgets (the
+// least the window can cost: tests/bench_leer/steuerelemente_des_hauptfensters.h) and a bare Qt
+// window of the same size, started the same way, in two settings:
 // - after a fork of this process (libraries already loaded, offscreen platform): the set-up alone,
 //   from the fork to the window's first exposure, time and peak memory measured in the child;
-// - as fresh processes of the real program and of a bare Qt program (leeres_fenster), dynamic
-//   loading included, on a virtual X screen of their own: from the exec to the MapNotify of the
-//   first top-level window, peak memory from wait4 once it has painted. These are the figures a
-//   user waits for. A desktop session has a session bus, which Qt's accessibility bridge asks as
-//   the first widgets are made; without one, libdbus tries to launch one on every start. So the
-//   bench runs a session bus of its own for both programs when dbus-daemon is installed, and says
-//   so.
-// Prints the medians and their ratios.
+// - as fresh processes of the real program, of the widget set (steuerelemente_allein) and of a bare
+//   Qt program (leeres_fenster), dynamic loading included, on a virtual X screen of their own: from
+//   the exec to the MapNotify of the first top-level window, peak memory from wait4 once it has
+//   painted. These are the figures a user waits for. A desktop session has a session bus, which
+//   Qt's accessibility bridge asks as the first widgets are made; without one, libdbus tries to
+//   launch one on every start. So the bench runs a session bus of its own for all programs when
+//   dbus-daemon is installed, and says so.
+// Prints the medians, the program's ratios to the widget set and the goals beside them.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -36,6 +37,9 @@
 
 #include "app/form1_numarel.h"
 #include "platform/wapplication.h"
+#include "platform/wdialogtemplate.h"
+#include "platform/wmenu.h"
+#include "tests/bench_leer/steuerelemente_des_hauptfensters.h"
 
 namespace {
 
@@ -92,6 +96,18 @@ void bare_qt() {
     warte_bis_sichtbar(&fenster);
 }
 
+// Kept, as the program's window is, until the child ends.
+void steuerelemente() {
+    QWidget* fenster = baue_steuerelemente_des_hauptfensters(
+                           wvorlage::finde(QStringLiteral("ID_FORM1_NUMAREL")),
+                           wmenue::finde_menue(QStringLiteral("ID_FORM1_NUMAREL_MENU_NUMAREL")))
+                           .release();
+    if (!fenster)
+        return;
+    fenster->show();
+    warte_bis_sichtbar(fenster);
+}
+
 void numarel() {
     QTemporaryDir arbeit;
     QDir::setCurrent(arbeit.path());
@@ -118,14 +134,38 @@ Messung median(std::vector<Messung> werte) {
     return m;
 }
 
-void drucke(const char* kopf, const Messung& q, const Messung& p) {
+// The goals: the program's start time and peak memory beside the widget set's.
+constexpr double ziel_zeit = 1.1, ziel_speicher = 1.10;
+
+struct Zeile {
+    const char* name;
+    Messung m;
+};
+
+std::string ziel(double wert, double hoechstens) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f x (goal <= %.2f: %s)", wert, hoechstens,
+                  wert <= hoechstens ? "met" : "NOT met");
+    return text;
+}
+
+// The rows, then the program's (the last row's) ratios to the widget set (`basis`) with the goals.
+void drucke(const char* kopf, const std::vector<Zeile>& zeilen, const Messung& basis) {
     std::printf("%s\n", kopf);
-    std::printf("  bare Qt window 1024x768: %8.1f ms  %7ld KB peak\n", q.millisekunden, q.speicher_kb);
-    std::printf("  Numarel main window:     %8.1f ms  %7ld KB peak\n", p.millisekunden, p.speicher_kb);
-    if (q.millisekunden > 0 && q.speicher_kb > 0)
-        std::printf("  ratio Numarel / bare Qt: %8.2f x time  %6.2f x memory\n",
-                    p.millisekunden / q.millisekunden,
-                    static_cast<double>(p.speicher_kb) / static_cast<double>(q.speicher_kb));
+    for (const Zeile& z : zeilen)
+        std::printf("  %-36s %8.1f ms  %7ld KB peak\n", z.name, z.m.millisekunden, z.m.speicher_kb);
+    const Messung& p = zeilen.back().m;
+    if (basis.millisekunden > 0 && basis.speicher_kb > 0 && p.millisekunden > 0) {
+        std::printf("  Numarel / widget set: time %s\n",
+                    ziel(p.millisekunden / basis.millisekunden, ziel_zeit).c_str());
+        std::printf(
+            "  Numarel / widget set: peak memory %s\n",
+            ziel(static_cast<double>(p.speicher_kb) / static_cast<double>(basis.speicher_kb), ziel_speicher)
+                .c_str());
+    } else {
+        std::printf("  goals: time <= %.2f x, peak memory <= %.2f x the widget set: NOT met (no figures)\n",
+                    ziel_zeit, ziel_speicher);
+    }
 }
 
 #ifdef NUMAREL_MIT_XCB
@@ -292,8 +332,9 @@ std::string eigener_ordner() {
 void frische_prozesse(int runden) {
 #ifdef NUMAREL_MIT_XCB
     const std::string ordner = eigener_ordner();
-    const std::string programm = ordner + "/numarel", leer = ordner + "/leeres_fenster";
-    for (const std::string& datei : {programm, leer})
+    const std::string programm = ordner + "/numarel", leer = ordner + "/leeres_fenster",
+                      satz = ordner + "/steuerelemente_allein";
+    for (const std::string& datei : {programm, leer, satz})
         if (access(datei.c_str(), X_OK) != 0) {
             std::printf("fresh processes: skipped, %s is not built\n", datei.c_str());
             return;
@@ -306,10 +347,12 @@ void frische_prozesse(int runden) {
     const SitzungsBus bus;
     // One start of each first, not counted: it only fills the page cache.
     bildschirm.starte(leer, bus.adresse());
+    bildschirm.starte(satz, bus.adresse());
     bildschirm.starte(programm, bus.adresse());
-    std::vector<Messung> qt, p;
+    std::vector<Messung> qt, s, p;
     for (int i = 0; i < runden; ++i) {
         qt.push_back(bildschirm.starte(leer, bus.adresse()));
+        s.push_back(bildschirm.starte(satz, bus.adresse()));
         p.push_back(bildschirm.starte(programm, bus.adresse()));
     }
     char kopf[200];
@@ -318,7 +361,12 @@ void frische_prozesse(int runden) {
                   "once painted):",
                   bus.adresse().empty() ? "no session bus (dbus-daemon did not start)" : "with a session bus",
                   runden);
-    drucke(kopf, median(qt), median(p));
+    const Messung basis = median(s);
+    drucke(kopf,
+           {{"bare Qt window", median(qt)},
+            {"widget set (steuerelemente_allein)", basis},
+            {"Numarel", median(p)}},
+           basis);
 #else
     (void)runden;
     std::printf("fresh processes: skipped, built without libxcb\n");
@@ -331,16 +379,17 @@ int main() {
     constexpr int runden = 7;
     // The forked starts need no display; the fresh ones bring their own.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<Messung> qt, programm;
+    std::vector<Messung> qt, satz, programm;
     for (int i = 0; i < runden; ++i) {
         qt.push_back(in_kindprozess(bare_qt));
+        satz.push_back(in_kindprozess(steuerelemente));
         programm.push_back(in_kindprozess(numarel));
     }
-    const Messung q = median(qt), p = median(programm);
+    const Messung basis = median(satz), p = median(programm);
     char kopf[120];
     std::snprintf(kopf, sizeof kopf,
                   "start to shown window after a fork (median of %d, fork to first exposure):", runden);
-    drucke(kopf, q, p);
+    drucke(kopf, {{"bare Qt window 1024x768", median(qt)}, {"widget set", basis}, {"Numarel", p}}, basis);
     // Fresh starts vary more from one to the next (the machine's own load shows in them).
     frische_prozesse(3 * runden);
     return p.millisekunden > 0 ? 0 : 1;

@@ -104,5 +104,6 @@ int main() {
     if (!dazu.empty())
         std::printf("  per added routine:                          %7.4f ms  (%+.1f %%)\n",
                     (b - a) / static_cast<double>(dazu.size()), 100.0 * (b - a) / a);
+    std::printf("goal: none set for these figures (no verdict)\n");
     return a > 0 && b > 0 ? 0 : 1;
 }

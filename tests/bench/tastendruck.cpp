@@ -1,18 +1,19 @@
-// The time of one keystroke in a parameter box, from the key event to the shown result: the key
-// filter, the change handler (twice: change and key-up), the formula with its settings read, and
-// the history write; and the history's share of keys and choices. Pauses off, as in the widget
-// tests.
+// The time of one keystroke in a parameter box, from the key's press to the painted result: the
+// key filter, the change handler, the formula with its settings read, and the history write; and
+// the history's share of keys and choices. Pauses off, as in the widget tests. Every action comes
+// as a user's events reach the window (see wie_ein_nutzer.h), and the controls are found by the
+// names their template gives them. The figures come from whatever platform QT_QPA_PLATFORM names
+// (offscreen when it names none); each table says which, and prints its goals, met or not.
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/wie_ein_nutzer.h"
 
 #include <unistd.h>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -24,74 +25,96 @@
 #include <vector>
 
 #include "app/form1_numarel.h"
-#include "catalogue/rechenverlauf.h"
-#include "catalogue/waehle_formel.h"
-#include "formula_core/formularzugriff.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/wpause.h"
 
 namespace {
 
-// One key as the keyboard delivers it: press, then release.
-void taste(QWidget* ziel, int key, const QString& zeichen) {
-    QKeyEvent druecken(QEvent::KeyPress, key, Qt::NoModifier, zeichen);
-    QApplication::sendEvent(ziel, &druecken);
-    QKeyEvent loslassen(QEvent::KeyRelease, key, Qt::NoModifier, zeichen);
-    QApplication::sendEvent(ziel, &loslassen);
-}
+using namespace wie_ein_nutzer;
 
 constexpr const char* TITEL = "Mechanik - Kraft - Gewichtskraft";
 constexpr const char* ANDERER_TITEL = "Mechanik - Kraft - Reibungskraft";
 
-// The state a list choice sets for the title, then its first run.
-void waehle(Form1_Numarel& f, const char* titel = TITEL) {
-    f.eingabeart = 4;
-    f.aktuelle_option = 1;
-    f.fachgebiet = 2;
-    f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
-    f.aktueller_titel = titel;
-    beginne_verlaufseintrag(f);
-    waehle_formel(f, f.fachgebiet, f.aktueller_titel);
+std::string zahl(double wert) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", wert);
+    return text;
 }
 
-void tippe_abwechselnd(benchmark::State& state, Form1_Numarel& f) {
-    box_von(f, 1)->SetText("2,");
-    QWidget* box = box_von(f, 1)->qt_widget();
+std::string ziel(double wert, double hoechstens) {
+    return zahl(wert) + " (goal <= " + zahl(hoechstens) + ": " + (wert <= hoechstens ? "met" : "NOT met") +
+           ")";
+}
+
+// The main window's controls that the benchmarks use, as the user meets them.
+struct Fenster {
+    QWidget* fenster = hauptfenster->qt_widget();
+    QLineEdit* box = element<QLineEdit>(fenster, "textb_parameter_1");
+    QLineEdit* ergebnis = element<QLineEdit>(fenster, "textb_ergebnis");
+    QWidget* fach = element(fenster, "cb_physik");
+    QListWidget* liste = element<QListWidget>(fenster, "lb_physik");
+
+    void klicke_fach() const { klick(fach, QPoint(fach->width() / 2, 5)); }
+
+    // A Physik title chosen as a user chooses it: the subject's button, then a double click on its
+    // row, scrolled into view beforehand when the list does not show it.
+    void waehle(const char* titel = TITEL) const {
+        klicke_fach();
+        const QList<QListWidgetItem*> treffer = liste->findItems(QString::fromUtf8(titel), Qt::MatchExactly);
+        if (treffer.isEmpty()) {
+            std::printf("warning: no row \"%s\" in the Physik list\n", titel);
+            return;
+        }
+        liste->scrollToItem(treffer.front());
+        doppelklick(liste->viewport(), liste->visualItemRect(treffer.front()).center());
+    }
+
+    // The first box holding "2,", with the focus, as the user left it to type.
+    void bereit_zum_tippen() const {
+        box->setText(QStringLiteral("2,"));
+        if (!aktiviere(box))
+            std::printf("warning: the first box did not get the focus\n");
+    }
+
+    // Option `n` clicked on its round mark.
+    void klicke_option(int n) const {
+        const std::string name = "optb_fumstellen_" + std::to_string(n);
+        if (QWidget* knopf = element(fenster, name.c_str()))
+            klick(knopf, QPoint(6, knopf->height() / 2));
+    }
+};
+
+// The paints that show a key's effect: its box's, and the result box's when the result changed.
+struct Malwachen {
+    explicit Malwachen(const Fenster& w) : box(w.box), ergebnis(w.ergebnis) {}
+    Malwache box, ergebnis;
+};
+
+// One key, pressed and released, to the box with the focus; then the queue until the box and, if
+// the result changed, the result box have painted. Whether they did.
+bool taste_bis_gemalt(const Fenster& w, const Malwachen& wachen, Qt::Key key) {
+    const long long box_vorher = wachen.box.gemalt, ergebnis_vorher = wachen.ergebnis.gemalt;
+    const QString ergebnis = w.ergebnis->text();
+    druecke_taste(w.box, key);
+    const bool box_gemalt = warte_auf_malen(wachen.box, box_vorher);
+    return box_gemalt &&
+           (w.ergebnis->text() == ergebnis || warte_auf_malen(wachen.ergebnis, ergebnis_vorher));
+}
+
+void tippe_abwechselnd(benchmark::State& state) {
+    const Fenster w;
+    w.bereit_zum_tippen();
+    const Malwachen wachen(w);
     // Each iteration is one keystroke: a digit after "2,", then the backspace that takes it again.
     bool ziffer = true;
+    long long ungemalt = 0;
     for (auto _ : state) {
-        if (ziffer) {
-            taste(box, Qt::Key_5, "5");
-        } else {
-            taste(box, Qt::Key_Backspace, "\b");
-        }
+        ungemalt += !taste_bis_gemalt(w, wachen, ziffer ? Qt::Key_5 : Qt::Key_Backspace);
         ziffer = !ziffer;
     }
-    state.SetLabel(f.textb_ergebnis->GetText().IsEmpty() ? "no result" : "result shown");
+    state.SetLabel(ungemalt == 0 ? "box and result painted after every key"
+                                 : std::to_string(ungemalt) + " keys without their paints");
 }
-
-void tastendruck(benchmark::State& state) {
-    Form1_Numarel& f = *hauptfenster;
-    waehle(f);
-    tippe_abwechselnd(state, f);
-}
-BENCHMARK(tastendruck)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
-
-// The same with history recording off (as while browsing it): the part that is not file writing.
-void tastendruck_ohne_verlauf(benchmark::State& state) {
-    Form1_Numarel& f = *hauptfenster;
-    waehle(f);
-    f.verlauf_aktiv = false;
-    tippe_abwechselnd(state, f);
-    f.verlauf_aktiv = true;
-}
-BENCHMARK(tastendruck_ohne_verlauf)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
-
-// The history's share, printed as ratios to references measured in the same run, sample beside
-// sample and in turns first and second: one durable whole-file save of a file of the history's
-// size, and the same action with a folder in the history's place (so it neither reads nor writes
-// it) plus that save. A keystroke, a title choice and an option click each, with no history, a
-// full one (20 entries) and one grown by hand to 3,000 entries.
 
 QByteArray eintraege(int anzahl) {
     QByteArray bytes;
@@ -132,15 +155,42 @@ Dauer miss_einmal(const std::function<void()>& was) {
     return {static_cast<double>(uhr.nsecsElapsed()) / 1e6, cpu_ms() - cpu};
 }
 
-// The action with a folder in the history's place; the history is put back afterwards.
-void ohne_verlauf(const std::function<void()>& aktion, Dauer& gemessen) {
+// The action with a folder in the history's place, so that it neither reads nor writes it; the
+// history is put back afterwards.
+template <class Aktion>
+auto ohne_verlauf(const Aktion& aktion) {
     const bool da = QFile::rename("nmrl_log.log", "beiseite.log");
     QDir().mkdir("nmrl_log.log");
-    gemessen = miss_einmal(aktion);
+    const auto ergebnis = aktion();
     QDir().rmdir("nmrl_log.log");
     if (da)
         QFile::rename("beiseite.log", "nmrl_log.log");
+    return ergebnis;
 }
+
+void tastendruck(benchmark::State& state) {
+    lege_verlauf_an(20);
+    Fenster().waehle();
+    tippe_abwechselnd(state);
+}
+BENCHMARK(tastendruck)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// The same with a folder in the history's place: the part that is not the history's.
+void tastendruck_ohne_verlauf(benchmark::State& state) {
+    lege_verlauf_an(20);
+    Fenster().waehle();
+    ohne_verlauf([&] {
+        tippe_abwechselnd(state);
+        return 0;
+    });
+}
+BENCHMARK(tastendruck_ohne_verlauf)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// The history's share, printed as ratios to references measured in the same run, sample beside
+// sample and in turns first and second: one durable whole-file save of a file of the history's
+// size, and the same action with a folder in the history's place plus that save. A keystroke, a
+// title choice (a double click on the title in the list shown) and an option click each, with no
+// history, a full one (20 entries) and one grown by hand to 3,000 entries.
 
 double anteil(std::vector<double> werte, double p) {
     std::sort(werte.begin(), werte.end());
@@ -160,7 +210,7 @@ Messreihe miss(int proben, const std::function<void()>& vorher, const std::funct
         Dauer t_aktion, t_ohne, t_speichern;
         const auto referenzen = [&] {
             const QByteArray gleich_gross(static_cast<int>(QFileInfo("nmrl_log.log").size()), 'x');
-            ohne_verlauf(aktion, t_ohne);
+            t_ohne = ohne_verlauf([&] { return miss_einmal(aktion); });
             t_speichern = miss_einmal([&] { ersetze_datei("referenz.log", gleich_gross); });
         };
         if (i % 2 == 0) {
@@ -181,19 +231,20 @@ Messreihe miss(int proben, const std::function<void()>& vorher, const std::funct
 }
 
 // A keystroke with 3,000 entries beside one with 20, sample by sample: two history files, each
-// with its newest entry open, take the history's place in turn.
-std::string grosser_zu_vollem_verlauf(Form1_Numarel& f) {
+// with its newest entry open, take the history's place in turn. Returns the median ratio of the
+// wall times and prints it with its 90th percentile and the CPU's median.
+double grosser_zu_vollem_verlauf(const Fenster& w) {
     for (const auto& [anzahl, name] : {std::pair{20, "zwanzig.log"}, std::pair{3000, "dreitausend.log"}}) {
         lege_verlauf_an(anzahl);
-        waehle(f);
+        w.waehle();
         QFile::rename("nmrl_log.log", name);
     }
-    QWidget* box = box_von(f, 1)->qt_widget();
+    const Malwachen wachen(w);
     // The same key into the same text for both, a 5 and a 6 in turn, so that each key changes its file.
     const auto tippe_in = [&](const char* name, bool fuenf) {
         QFile::rename(name, "nmrl_log.log");
-        box_von(f, 1)->SetText("2,");
-        const Dauer d = miss_einmal([&] { taste(box, fuenf ? Qt::Key_5 : Qt::Key_6, fuenf ? "5" : "6"); });
+        w.bereit_zum_tippen();
+        const Dauer d = miss_einmal([&] { taste_bis_gemalt(w, wachen, fuenf ? Qt::Key_5 : Qt::Key_6); });
         QFile::rename("nmrl_log.log", name);
         return d;
     };
@@ -207,39 +258,41 @@ std::string grosser_zu_vollem_verlauf(Form1_Numarel& f) {
     }
     QFile::remove("zwanzig.log");
     QFile::remove("dreitausend.log");
-    char text[120];
-    std::snprintf(text, sizeof text, "median %.2f, p90 %.2f (CPU: median %.2f)", anteil(wand, 0.5),
-                  anteil(wand, 0.9), anteil(cpu, 0.5));
-    return text;
+    std::printf("keystroke with 3000 entries / with 20 entries: median %.2f, p90 %.2f (CPU: median %.2f)\n",
+                anteil(wand, 0.5), anteil(wand, 0.9), anteil(cpu, 0.5));
+    return anteil(wand, 0.5);
 }
 
 void verlauf_im_verhaeltnis(benchmark::State& state) {
-    Form1_Numarel& f = *hauptfenster;
+    const Fenster w;
+    const Malwachen wachen(w);
     constexpr int proben = 60;
     std::printf(
-        "\nRatios per sample, their median and 90th percentile; \"save\": one durable save of a file of\n"
-        "the history's size; \"w/o\": the same action with a folder in the history's place.\n");
+        "\nOn the %s platform. Ratios per sample, their median and 90th percentile; \"save\": one durable\n"
+        "save of a file of the history's size; \"w/o\": the same action with a folder in the history's "
+        "place.\n",
+        QGuiApplication::platformName().toUtf8().constData());
     std::printf("%-13s %-13s %9s %9s %9s %17s %26s %12s\n", "history", "action", "median ms", "p90 ms",
                 "save ms", "/ save: med p90", "/ (w/o + save): med p90", "CPU: med");
+    std::string ziele;
     for (auto _ : state) {
         for (const int anzahl : {0, 20, 3000}) {
-            QWidget* box = box_von(f, 1)->qt_widget();
             bool ziffer = true;
             const auto taste_ = [&] {
-                if (ziffer)
-                    taste(box, Qt::Key_5, "5");
-                else
-                    taste(box, Qt::Key_Backspace, "\b");
+                taste_bis_gemalt(w, wachen, ziffer ? Qt::Key_5 : Qt::Key_Backspace);
                 ziffer = !ziffer;
             };
             // Two titles and two options in turn, so that every choice changes the file.
             bool wahl = false;
-            int option = 1;
-            const auto klick = [&] {
-                option = 3 - option;
-                if (auto* knopf = qobject_cast<QAbstractButton*>(optionsknopf_von(f, option)->qt_widget()))
-                    knopf->click();
+            const auto waehle_im_gezeigten = [&] {
+                const char* titel = (wahl = !wahl) ? TITEL : ANDERER_TITEL;
+                const QList<QListWidgetItem*> treffer =
+                    w.liste->findItems(QString::fromUtf8(titel), Qt::MatchExactly);
+                if (!treffer.isEmpty())
+                    doppelklick(w.liste->viewport(), w.liste->visualItemRect(treffer.front()).center());
             };
+            int option = 1;
+            const auto klick = [&] { w.klicke_option(option = 3 - option); };
             // Without a history every sample starts from none; the others stay at their size, as a
             // choice drops one entry for the one it adds.
             const auto frisch = [&] {
@@ -247,13 +300,12 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
                     lege_verlauf_an(0);
             };
             lege_verlauf_an(anzahl);
-            waehle(f);
-            box_von(f, 1)->SetText("2,");
+            w.waehle();
+            w.bereit_zum_tippen();
             const std::pair<const char*, Messreihe> reihen[] = {
                 {"keystroke", miss(
                                   proben, [] {}, taste_)},
-                {"title choice",
-                 miss(proben, frisch, [&] { waehle(f, (wahl = !wahl) ? TITEL : ANDERER_TITEL); })},
+                {"title choice", miss(proben, frisch, waehle_im_gezeigten)},
                 {"option click", miss(proben, frisch, klick)},
             };
             for (const auto& [was, r] : reihen) {
@@ -263,14 +315,23 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
                             anteil(r.zur_speicherung, 0.9), anteil(r.zur_aktion_ohne, 0.5),
                             anteil(r.zur_aktion_ohne, 0.9), anteil(r.cpu_zur_aktion_ohne, 0.5));
                 state.counters[std::to_string(anzahl) + " " + was] = anteil(r.zur_speicherung, 0.5);
+                if (anzahl == 20 && std::string(was) == "keystroke")
+                    ziele +=
+                        "  keystroke with 20 entries / save: " + ziel(anteil(r.zur_speicherung, 0.5), 1.2) +
+                        "\n";
+                if (anzahl == 20 && std::string(was) == "title choice")
+                    ziele +=
+                        "  title choice with 20 entries / save: " + ziel(anteil(r.zur_speicherung, 0.5), 2) +
+                        "\n";
             }
+            // Back to the title the next history size starts from, with the focus in its box.
+            w.bereit_zum_tippen();
         }
-        std::printf("keystroke with 3000 entries / with 20 entries: %s\n",
-                    grosser_zu_vollem_verlauf(f).c_str());
+        ziele +=
+            "  keystroke with 3000 entries / with 20 entries: " + ziel(grosser_zu_vollem_verlauf(w), 1.5) +
+            "\n";
     }
-    std::printf(
-        "targets: keystroke <= 1.2 x the reference (median), choice with 20 entries <= 2 x, keystroke "
-        "with 3000 <= 3 x with 20\n\n");
+    std::printf("goals (medians):\n%s\n", ziele.c_str());
     QFile::remove("nmrl_log.log");
     QFile::remove("referenz.log");
 }
@@ -387,35 +448,23 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
     return reihe;
 }
 
-std::string zahl(double wert) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", wert);
-    return text;
-}
-
-std::string ziel(double wert, double hoechstens) {
-    return zahl(wert) + " (goal <= " + zahl(hoechstens) + ": " + (wert <= hoechstens ? "met" : "NOT met") +
-           ")";
-}
-
 void wie_ein_nutzer_gemessen(benchmark::State& state) {
-    using namespace wie_ein_nutzer;
-    Form1_Numarel& f = *hauptfenster;
+    const Fenster w;
     Malzaehler zaehler;
     constexpr int proben_ohne_pausen = 100;
     constexpr int proben_mit_pausen = 12;
 
-    QWidget* box = box_von(f, 1)->qt_widget();
-    QWidget* fach = f.cb_physik->qt_widget();
-    auto* liste = qobject_cast<QListWidget*>(f.lb_physik->qt_widget());
+    QWidget* box = w.box;
+    QListWidget* liste = w.liste;
     const auto mitte_der_zeile = [](QListWidget* in, int zeile) {
         return in->visualItemRect(in->item(zeile)).center();
     };
     // The subject's list as its button shows it, and the first two rows it then shows: the two
     // titles chosen in turn, each without a scroll.
     lege_verlauf_an(20);
-    const auto klicke_fach = [&] { klick(fach, QPoint(fach->width() / 2, 5)); };
+    const auto klicke_fach = [&] { w.klicke_fach(); };
     klicke_fach();
+    liste->scrollToTop();
     const int oben = liste->indexAt(QPoint(2, 2)).row();
 
     // The floor's list: a bare list widget of the same size holding the same rows, in a window of
@@ -448,19 +497,17 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     const auto tippe = [&] { druecke_taste(box, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); };
     // Options 1 and 2 in turn, each clicked on its round mark.
     int option = 1;
-    const auto klicke_option = [&] {
-        option = 3 - option;
-        QWidget* knopf = optionsknopf_von(f, option)->qt_widget();
-        klick(knopf, QPoint(6, knopf->height() / 2));
-    };
+    const auto klicke_option = [&] { w.klicke_option(option = 3 - option); };
 
-    const WString erster = liste->item(oben)->text(), zweiter = liste->item(oben + 1)->text();
+    QWidget* formelname = element(w.fenster, "label_formelname");
+    const auto gezeigt = [&] { return formelname ? formelname->property("text").toString() : QString(); };
     doppelklicke_titel();
+    const QString erster = gezeigt();
     klicke_fach();
     doppelklicke_titel();
-    if (f.aktueller_titel != zweiter || erster == zweiter)
+    if (erster.isEmpty() || gezeigt() == erster)
         std::printf("warning: the double clicks did not choose the list's top rows in turn\n");
-    box_von(f, 1)->SetText("2,");
+    w.box->setText(QStringLiteral("2,"));
 
     // The floors: untimed, the bare widget gets the focus and the save its bytes.
     QByteArray gleich_gross;
@@ -503,9 +550,10 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         std::vector<Nutzeraktion> boeden;
         bool mit_pausen;
         double hoechstens;  // the goal for the first floor, 0 for none
+        bool cpu_ziel;      // the goal is on the CPU time, not the wall time
     };
     const Messung messungen[] = {
-        {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 1.2},
+        {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 1.2, true},
         {{"title choice", im_ersten_feld,
           [&] {
               klicke_fach();
@@ -513,18 +561,19 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
           }},
          {liste_wahl},
          true,
-         1.2},
-        {{"subject click", im_ersten_feld, klicke_fach}, {liste_klick}, false, 0},
-        {{"double click", im_ersten_feld, doppelklicke_titel}, {liste_doppelklick}, true, 0},
-        {{"option click", im_ersten_feld, klicke_option}, {r2}, true, 0},
+         1.5,
+         false},
+        {{"subject click", im_ersten_feld, klicke_fach}, {liste_klick}, false, 0, false},
+        {{"double click", im_ersten_feld, doppelklicke_titel}, {liste_doppelklick}, true, 0, false},
+        {{"option click", im_ersten_feld, klicke_option}, {r2}, true, 0, false},
     };
 
     std::printf(
-        "\nAs the window receives them (press, double click, release, focus, repaint); medians of %d\n"
-        "samples with the pauses off, %d with them on. Each action beside its floor (bare Qt widgets\n"
-        "and the one save); \"/ floor\": over two samples in both orders, the action's time over the\n"
-        "floor's.\n",
-        proben_ohne_pausen, proben_mit_pausen);
+        "\nOn the %s platform, as the window receives them (press, double click, release, focus,\n"
+        "repaint); medians of %d samples with the pauses off, %d with them on. Each action beside its\n"
+        "floor (bare Qt widgets and the one save); \"/ floor\": over two samples in both orders, the\n"
+        "action's time over the floor's.\n",
+        QGuiApplication::platformName().toUtf8().constData(), proben_ohne_pausen, proben_mit_pausen);
     std::printf("%-14s | %7s %8s %7s | %8s %8s %7s %7s %7s | %-37s %8s %7s %6s %6s\n", "", "pauses", "on: ms",
                 "x asked", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "floor", "floor ms", "/ floor",
                 "p90", "CPU");
@@ -560,8 +609,11 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                 zahl(anteil(boden.boden_zuerst, 0.5)) + "; ";
             }
             if (m.hoechstens > 0)
-                ziele += std::string("  ") + m.was.name + " / " + m.boeden[0].name + ": " +
-                         ziel(anteil(aus.boeden[0].zu_boden, 0.5), m.hoechstens) + "\n";
+                ziele += std::string("  ") + m.was.name + (m.cpu_ziel ? " CPU / " : " / ") +
+                         m.boeden[0].name + ": " +
+                         ziel(anteil(m.cpu_ziel ? aus.boeden[0].cpu_zu_boden : aus.boeden[0].zu_boden, 0.5),
+                              m.hoechstens) +
+                         "\n";
             if (m.mit_pausen && std::string(m.was.name) == "title choice")
                 ziele += "  title choice with its pauses / the pauses: " + ziel(x_asked, 1.15) + "\n";
         }

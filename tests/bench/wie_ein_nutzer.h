@@ -30,7 +30,42 @@ class Malzaehler : public QObject {
     }
 };
 
+// Counts the paint events of one widget while it lives.
+class Malwache : public QObject {
+  public:
+    explicit Malwache(QWidget* w) : widget_(w) { w->installEventFilter(this); }
+    ~Malwache() override { widget_->removeEventFilter(this); }
+    Malwache(const Malwache&) = delete;
+    Malwache& operator=(const Malwache&) = delete;
+
+    long long gemalt = 0;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == widget_ && ereignis->type() == QEvent::Paint)
+            ++gemalt;
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+  private:
+    QWidget* widget_;
+};
+
 namespace wie_ein_nutzer {
+
+// A control of the window by the name its template gives it, or null.
+template <class Widget = QWidget>
+Widget* element(QWidget* fenster, const char* name) {
+    return fenster->findChild<Widget*>(QString::fromLatin1(name));
+}
+
+// Runs the queue until `wache` has counted a paint beyond `vorher`, for at most a second: the
+// shown result, when an action's own run of the queue left its paint for later. Whether it came.
+inline bool warte_auf_malen(const Malwache& wache, long long vorher) {
+    if (wache.gemalt == vorher)
+        QCoreApplication::processEvents();
+    for (int i = 0; i < 200 && wache.gemalt == vorher; ++i) QTest::qWait(5);
+    return wache.gemalt > vorher;
+}
 
 inline QWindow* fenster_von(QWidget* w) {
     return w->window()->windowHandle();
@@ -55,8 +90,10 @@ inline void druecke_taste(QWidget* w, Qt::Key key) {
 }
 
 // Makes the window of `w` the active one, gives `w` the focus and lets everything that causes run.
+// An X server reports the activation back in its own time: up to half a second is waited for it.
 inline bool aktiviere(QWidget* w) {
     w->window()->activateWindow();
+    for (int i = 0; i < 100 && !w->window()->isActiveWindow(); ++i) QTest::qWait(5);
     w->setFocus(Qt::OtherFocusReason);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     return QApplication::focusWidget() == w;

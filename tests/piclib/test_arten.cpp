@@ -54,7 +54,7 @@ TEST(Arten, EineBeschriftungFalscherArtWirdGenannt) {
     }
 }
 
-// A corner's letter that is also a quantity's symbol: the label says that it names the point.
+// A corner's letter that is also an area's symbol: the label says that it names the point.
 TEST(Arten, EinPunktIstKeineGroesse) {
     const std::string kopf =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"60\">"
@@ -67,7 +67,10 @@ TEST(Arten, EinPunktIstKeineGroesse) {
         {"<g data-tex=\"A\" data-nennt=\"ecke\"/>",
          "a point, but the row \"A - Fläche ( cm² )\" makes it an area"},
         {"<g data-tex=\"A\" data-nennt=\"ecke\" data-punkt=\"1\"/>", ""},
-        {"<g data-tex=\"P'\" data-nennt=\"ecke\" data-punkt=\"1\"/>", ""},
+        {"<g data-tex=\"P'\" data-nennt=\"ecke\" data-punkt=\"1\"/>",
+         "with data-punkt, but no row names its letter: data-punkt is only for a corner whose letter an area "
+         "row also uses"},
+        {"<g data-tex=\"a\" data-nennt=\"ecke\" data-punkt=\"1\"/>", "data-punkt is for one capital letter"},
         {"<g data-tex=\"E_1\" data-nennt=\"ecke\" data-punkt=\"1\"/>",
          "data-punkt is for one capital letter"},
         {"<g data-tex=\"A\" data-nennt=\"bogen\" data-punkt=\"1\"/>",

@@ -46,18 +46,12 @@ const std::map<std::string, std::string>& griechisch() {
     return buchstaben;
 }
 
-const char* art_text(GroessenArt art) {
-    switch (art) {
-        case GroessenArt::winkel:
-            return "an angle, which names an arc";
-        case GroessenArt::flaeche:
-            return "an area, which names a face";
-        case GroessenArt::laenge:
-            return "a length, which names a line";
-        case GroessenArt::keine:
-            break;
-    }
-    return "no quantity";
+std::string art_text(GroessenArt art) {
+    static const std::map<GroessenArt, std::string> benennt{{GroessenArt::winkel, ", which names an arc"},
+                                                            {GroessenArt::flaeche, ", which names a face"},
+                                                            {GroessenArt::laenge, ", which names a line"},
+                                                            {GroessenArt::keine, ""}};
+    return art_wort(art) + benennt.at(art);
 }
 
 bool passt(GroessenArt art, ElementArt element) {
@@ -83,6 +77,20 @@ bool ist_punktname(const std::string& tex) {
 }
 
 }  // namespace
+
+const char* art_wort(GroessenArt art) {
+    switch (art) {
+        case GroessenArt::winkel:
+            return "an angle";
+        case GroessenArt::flaeche:
+            return "an area";
+        case GroessenArt::laenge:
+            return "a length";
+        case GroessenArt::keine:
+            break;
+    }
+    return "no quantity";
+}
 
 std::vector<std::string> zeilen_symbole(const std::string& zeile) {
     const std::size_t strich = zeile.find(" - ");
@@ -157,18 +165,28 @@ std::string pruefe_arten(const std::string& svg, const std::vector<std::string>&
         if (e == g.elemente.end())
             continue;  // the naming check reports it
         const Element& element = e->second;
-        const std::string ort = "label \"" + b.tex + "\" names \"" + b.nennt + "\", " + art_name(element.art);
+        const std::string ort =
+            "label \"" + b.tex + "\" names \"" + b.nennt + "\", " + art_beschreibung(element);
+        std::map<GroessenArt, std::string> eigene;
+        for (const std::string& s : beschriftungs_symbole(b.tex))
+            if (const auto a = arten.find(s); a != arten.end())
+                eigene.insert(a->second.begin(), a->second.end());
         if (attribut(svg, b.oeffnend, "data-punkt") == "1") {
             if (!ist_punktname(b.tex))
                 fehler += "\n  " + ort + ": data-punkt is for one capital letter, primed or not";
             else if (element.art != ElementArt::punkt)
                 fehler += "\n  " + ort + ", but carries data-punkt, which names a point";
+            else if (eigene.size() != 1 || eigene.begin()->first != GroessenArt::flaeche) {
+                std::string warum = eigene.empty() ? "no row names its letter" : "";
+                for (const auto& [art, zeile] : eigene)
+                    if (art != GroessenArt::flaeche)
+                        warum += (warum.empty() ? "the row \"" : ", the row \"") + zeile + "\" makes it " +
+                                 art_text(art);
+                fehler += "\n  " + ort + " with data-punkt, but " + warum +
+                          ": data-punkt is only for a corner whose letter an area row also uses";
+            }
             continue;
         }
-        std::map<GroessenArt, std::string> eigene;
-        for (const std::string& s : beschriftungs_symbole(b.tex))
-            if (const auto a = arten.find(s); a != arten.end())
-                eigene.insert(a->second.begin(), a->second.end());
         if (eigene.size() > 1) {
             fehler += "\n  " + ort + ", but rows of two kinds name it:";
             for (const auto& [art, zeile] : eigene) fehler += " \"" + zeile + "\" (" + art_text(art) + ")";

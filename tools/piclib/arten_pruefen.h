@@ -15,6 +15,8 @@ enum class GroessenArt { keine, winkel, flaeche, laenge };
 // The symbols a row's label names: "A1 (A3) - ..." names A1 and A3, "e = f - ..." e and f, "α  1 - ..."
 // α1 (the window leaves blanks for a Greek letter). Empty for a row without " - ".
 std::vector<std::string> zeilen_symbole(const std::string& zeile);
+// "an angle", "an area", "a length" or "no quantity", for messages.
+const char* art_wort(GroessenArt art);
 // The kind of the unit in a row label's last parentheses.
 GroessenArt zeilen_art(const std::string& zeile);
 // The symbols a label's TeX names, written as the rows write them: "h_a" h a, "\alpha" α, "g = c" g

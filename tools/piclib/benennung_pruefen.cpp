@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tools/piclib/benennungen_lesen.h"
+#include "tools/piclib/lage_pruefen.h"
+#include "tools/piclib/tinte.h"
 #include "tools/piclib/zeichnung_lesen.h"
 
 namespace {
@@ -76,10 +78,6 @@ std::string messbar(const std::string& svg, const Benennungen& g, const std::vec
     return aus;
 }
 
-struct Punkt {
-    int x, y;
-};
-
 // The ink of element `id`, drawn alone in the fine raster: only over its own box, which is far quicker
 // than the whole raster for each element.
 std::vector<Punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster) {
@@ -100,19 +98,6 @@ std::vector<Punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const 
             if (bild.at(x, y) <= tinte_ab)
                 tinte.push_back({x0 + x, y0 + y});
     return tinte;
-}
-
-// The distance from the box to the nearest ink pixel, in bitmap pixels.
-double abstand(const std::vector<Punkt>& tinte, const Kasten& k) {
-    double naechster = std::numeric_limits<double>::infinity();
-    for (const Punkt& p : tinte) {
-        const int dx = std::max({k.links - p.x, 0, p.x - k.rechts});
-        const int dy = std::max({k.oben - p.y, 0, p.y - k.unten});
-        naechster = std::min(naechster, std::hypot(double(dx), double(dy)));
-        if (naechster == 0)
-            break;
-    }
-    return naechster / feinheit;
 }
 
 // Whether the two inks come within one bitmap pixel of each other.
@@ -163,8 +148,14 @@ double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const Gro
         else if (g.elemente.count(b.nennt) == 0)
             fehler += "\n  " + ort + " names \"" + b.nennt +
                       "\", which is no circle, line, polyline, polygon, path or rect of the drawing";
-        else
+        else {
             benannt.insert(b.nennt);
+            const Element& e = g.elemente.at(b.nennt);
+            if (e.flaeche_offen)
+                fehler += "\n  " + ort + " names \"" + b.nennt + "\", a <" + e.oeffnend.name +
+                          "> with data-flaeche=\"1\": a face is a closed shape (a polygon, rect, circle or a "
+                          "path closed by z)";
+        }
     }
     if (!fehler.empty())
         throw std::runtime_error("label naming:" + fehler);
@@ -187,7 +178,7 @@ double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const Gro
     // its edges and heights stand inside it.
     const RsvgDokument gezeichnet = lies_dokument(messbar(svg, g, formen, false));
     const RsvgDokument gefuellt = lies_dokument(messbar(svg, g, formen, true));
-    std::map<std::string, std::vector<Punkt>> als_nachbar, als_eigenes;
+    std::map<std::string, Tinte> als_nachbar, als_eigenes;
     for (const Gemessen& f : formen) {
         als_nachbar[f.id] = tinte_von(gezeichnet.get(), f.id, raster);
         if (!f.benannt)
@@ -205,6 +196,13 @@ double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const Gro
         ids.push_back(attribut(svg, b.oeffnend, "id"));
     }
     const RsvgDokument dokument = lies_dokument(mit_beschriftungs_ids(svg, oeffnend, ids, false));
+    std::vector<std::string> ohne_ids = ids;
+    const GrauBild linien = zeichne_svg(mit_beschriftungs_ids(svg, oeffnend, ohne_ids, true), raster.breite,
+                                        raster.hoehe, raster.als_bild_rahmen());
+    const Lage lage{svg, g, raster, als_nachbar, linien};
+    std::map<std::string, std::string> benannt_von;
+    for (const Beschriftung& b : g.beschriftungen) benannt_von.emplace(b.nennt, b.tex);
+    fehler += pruefe_lage(lage, benannt_von);
     double weitester = 0;
     for (std::size_t i = 0; i < g.beschriftungen.size(); ++i) {
         const Beschriftung& b = g.beschriftungen[i];
@@ -218,7 +216,12 @@ double pruefe_benennungen(const std::string& svg, BildGroesse groesse, const Gro
                                 b.nennt + "\" at " + px(eigen);
         if (eigen > benennung_hoechstens_px)
             fehler += "\n  " + ort + ", farther than " + px(benennung_hoechstens_px);
-        const bool ist_punkt = g.elemente.at(b.nennt).art == ElementArt::punkt;
+        const Element& element = g.elemente.at(b.nennt);
+        if (element.art == ElementArt::bogen)
+            if (const std::string warum = ausserhalb_des_winkels(lage, element, k); !warum.empty())
+                fehler += "\n  label \"" + b.tex + "\" (glyph box " + als_pixel(k) + ") names \"" + b.nennt +
+                          "\", an arc, but " + warum;
+        const bool ist_punkt = element.art == ElementArt::punkt;
         for (const Gemessen& f : formen) {
             if (f.id == b.nennt)
                 continue;

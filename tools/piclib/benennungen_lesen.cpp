@@ -1,6 +1,7 @@
 #include "tools/piclib/benennungen_lesen.h"
 
-#include <cctype>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -24,28 +25,65 @@ bool ist_vorrat(const std::string& name) {
     return vorrat.count(name) != 0;
 }
 
-// A path of moves and elliptical arcs only, not closed: an angle's arc (or an arc of a curve).
-bool ist_bogen(const std::string& d) {
-    bool bogen = false;
-    for (char c : d) {
-        if (!std::isalpha(static_cast<unsigned char>(c)) || c == 'e' || c == 'E')
-            continue;  // numbers, separators and exponents
-        if (c == 'A' || c == 'a')
-            bogen = true;
-        else if (c != 'M' && c != 'm')
-            return false;
-    }
-    return bogen;
+std::string zahl(double wert) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", wert);
+    return text;
 }
 
-ElementArt art_von(const std::string& svg, const Tag& t) {
-    if (attribut(svg, t, "data-flaeche") == "1")
-        return ElementArt::flaeche;
+// Why a path of moves and arcs does not read as an arc at the drawing's size; empty where it does.
+std::string kein_bogen(const Pfad& p, double massstab) {
+    for (const BogenStueck& b : p.boegen) {
+        if (b.gerade)
+            return "its arc from " + zahl(b.x0) + "," + zahl(b.y0) + " has a radius of 0 and is straight";
+        if (b.wolbung * massstab < bogen_woelbung_px)
+            return "its arc of radius " + zahl(std::max(b.rx, b.ry)) + " bulges " +
+                   zahl(b.wolbung * massstab) + " px from its chord, less than " + zahl(bogen_woelbung_px) +
+                   " px, and reads as straight";
+    }
+    return {};
+}
+
+// The shapes that enclose a region: a polygon, a rect, a circle, a path whose every part is closed.
+bool ist_geschlossen(const Element& e) {
+    return e.oeffnend.name == "polygon" || e.oeffnend.name == "rect" || e.oeffnend.name == "circle" ||
+           (e.oeffnend.name == "path" && e.pfad.geschlossen);
+}
+
+Element element_von(const std::string& svg, const Tag& t, const std::string& id, double massstab) {
+    Element e;
+    e.oeffnend = t;
+    e.id = id;
+    if (t.name == "path")
+        e.pfad = lies_pfad(attribut(svg, t, "d"));
+    if (attribut(svg, t, "data-flaeche") == "1") {
+        if (ist_geschlossen(e)) {
+            e.art = ElementArt::flaeche;
+            return e;
+        }
+        e.flaeche_offen = true;
+    }
     if (t.name == "circle" && std::atof(attribut(svg, t, "r").c_str()) <= punkt_radius)
-        return ElementArt::punkt;
-    if (t.name == "path" && ist_bogen(attribut(svg, t, "d")))
-        return ElementArt::bogen;
-    return ElementArt::linie;
+        e.art = ElementArt::punkt;
+    else if (t.name == "path" && e.pfad.nur_boegen && !e.pfad.geschlossen) {
+        e.kein_bogen = kein_bogen(e.pfad, massstab);
+        if (e.kein_bogen.empty())
+            e.art = ElementArt::bogen;
+    }
+    return e;
+}
+
+// Pixels of the drawing's own size per user unit (its width over its viewBox's), and the viewBox's
+// origin.
+void ansicht_von(const std::string& svg, const Tag& wurzel, Benennungen& g) {
+    double x, y, breite;
+    const double aussen = std::atof(attribut(svg, wurzel, "width").c_str());
+    if (std::sscanf(attribut(svg, wurzel, "viewBox").c_str(), "%lf %lf %lf", &x, &y, &breite) == 3 &&
+        breite > 0 && aussen > 0) {
+        g.massstab = aussen / breite;
+        g.ursprung_x = x;
+        g.ursprung_y = y;
+    }
 }
 
 }  // namespace
@@ -55,7 +93,12 @@ Benennungen lies_benennungen(const std::string& svg) {
     std::set<std::string> ids;
     int in_beschriftung = 0;  // depth of open tags inside a label, 0 outside
     int im_vorrat = 0;        // the same inside <defs> and its kin
+    bool wurzel = true;
     for (const Tag& t : tags(svg)) {
+        if (wurzel && t.name == "svg") {
+            ansicht_von(svg, t, g);
+            wurzel = false;
+        }
         if (in_beschriftung > 0) {
             if (!t.schliessend)
                 in_beschriftung += t.selbst ? 0 : 1;
@@ -87,9 +130,9 @@ Benennungen lies_benennungen(const std::string& svg) {
                 in_beschriftung = 1;
         } else if (!id.empty() && ist_form(t.name)) {
             if (!doppelt)
-                g.elemente[id] = {t, id, art_von(svg, t)};
+                g.elemente[id] = element_von(svg, t, id, g.massstab);
         } else if (id.empty() && zeichnet(t.name) && attribut(svg, t, "visibility") != "hidden") {
-            g.unbenannt.push_back({t, {}, art_von(svg, t)});
+            g.unbenannt.push_back(element_von(svg, t, {}, g.massstab));
         }
     }
     return g;
@@ -107,4 +150,11 @@ const char* art_name(ElementArt art) {
             break;
     }
     return "a line";
+}
+
+std::string art_beschreibung(const Element& e) {
+    std::string text = art_name(e.art);
+    if (!e.kein_bogen.empty())
+        text += " (a path of arcs, but " + e.kein_bogen + ")";
+    return text;
 }

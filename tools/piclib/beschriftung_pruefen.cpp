@@ -86,6 +86,11 @@ int tinte_in(const GrauBild& bild, const Kasten& k) {
     return zahl;
 }
 
+bool ueberdecken(const Kasten& a, const Kasten& b) {
+    return !a.leer() && !b.leer() && a.links <= b.rechts && b.links <= a.rechts && a.oben <= b.unten &&
+           b.oben <= a.unten;
+}
+
 }  // namespace
 
 double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
@@ -108,9 +113,11 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
 
     std::string fehler;
     double kleinste = 0;
+    std::vector<Kasten> kaesten;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const Beschriftung& b = liste[i];
         const Kasten k = glyphen_kasten(dokument.get(), "#" + ids[i], raster.rahmen, raster.f);
+        kaesten.push_back(k);
         if (k.leer()) {
             fehler += "\n  label \"" + b.tex + "\" draws nothing";
             continue;
@@ -130,6 +137,10 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
             fehler += "\n  " + ort + text;
         }
         kleinste = kleinste == 0 ? px : std::min(kleinste, px);
+        for (std::size_t j = 0; j < i; ++j)
+            if (ueberdecken(kaesten[j], k))
+                fehler += "\n  " + ort + " overlaps label \"" + liste[j].tex + "\" (glyph box " +
+                          als_pixel(kaesten[j]) + "): no label stands on another";
     }
     if (!fehler.empty())
         throw std::runtime_error("drawing labels:" + fehler);
