@@ -5,6 +5,7 @@
 #include "app/form1_numarel.h"
 #include "app/kern/einstellungen.h"
 #include "app/kern/globale_texte.h"
+#include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
 #include "platform/wapplication.h"
@@ -58,8 +59,7 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     bei_klick_mathematik(cb_mathematik, nullptr);
 
     // 6. to 8. Settings, notes, colour design.
-    lies_kommastellen(*this);
-    lies_soundeffekt(*this);
+    lies_vorgaben(*this);
     lies_design(*this);
     lade_notizen();
     setze_design(*this, farb_design);

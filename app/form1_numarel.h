@@ -53,12 +53,12 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // --- Main window handlers -------------------------------------------------------------------
     bool bei_aktivieren(WObject* quelle, WEventData* daten);
     void verberge_listen();
-    bool bei_klick_mathematik(WObject* quelle, WEventData* daten) override;
-    bool bei_klick_physik(WObject* quelle, WEventData* daten) override;
-    bool bei_klick_chemie(WObject* quelle, WEventData* daten) override;
-    bool bei_klick_informatik(WObject* quelle, WEventData* daten) override;
-    bool bei_klick_biologie(WObject* quelle, WEventData* daten) override;
-    bool bei_klick_beruf(WObject* quelle, WEventData* daten) override;
+    bool bei_klick_mathematik(WObject* quelle, WEventData* daten);
+    bool bei_klick_physik(WObject* quelle, WEventData* daten);
+    bool bei_klick_chemie(WObject* quelle, WEventData* daten);
+    bool bei_klick_informatik(WObject* quelle, WEventData* daten);
+    bool bei_klick_biologie(WObject* quelle, WEventData* daten);
+    bool bei_klick_beruf(WObject* quelle, WEventData* daten);
     bool bei_bildlauf(WObject* quelle, WEventData* daten);
     bool bei_klick_reset(WObject* quelle, WEventData* daten);
 
@@ -79,7 +79,7 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     bool bei_doppelklick_listentitel(WObject* quelle, WEventData* daten);
     bool bei_suchdialog_zerstoeren(WObject* quelle, WEventData* daten);
     bool bei_suchen(WObject* quelle, WEventData* daten);
-    bool bei_aenderung_parameter(int zeile, WObject* quelle, WEventData* daten) override;
+    bool bei_aenderung_parameter(int zeile, WObject* quelle, WEventData* daten);
     bool bei_zeichen_parameter(int zeile, WObject* quelle, WEventData* daten);
     bool bei_klick_zurueck(WObject* quelle, WEventData* daten);
     bool bei_klick_vor(WObject* quelle, WEventData* daten);
@@ -89,8 +89,8 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // fachgebiet 1 Mathematik ... 6 Beruf.
     bool bei_klick_menue_suchen(int fachgebiet, WObject* quelle, WEventData* daten);
     // Fills a subject's list with its titles (fachgebiet 1..5); the Beruf list has its own.
-    void fuelle_liste(WListBox* liste, int fachgebiet) override;
-    void fuelle_berufsliste() override;
+    void fuelle_liste(WListBox* liste, int fachgebiet);
+    void fuelle_berufsliste();
 
     // The numbered forms that the event tables bind.
 #define NUMAREL_ZEILE(k)                                          \

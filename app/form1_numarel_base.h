@@ -61,11 +61,6 @@ class __Form1_Numarel_Base : public WModelessDialog, public WOleContainer, publi
 
     // Controls and child objects, in member order; those of the formula area and of the
     // catalogue are Formelbereich's and Katalogbereich's.
-    WLabel* label_mathematik = nullptr;
-    WLabel* label_chemie = nullptr;
-    WLabel* label_physik = nullptr;
-    WLabel* label_informatik = nullptr;
-    WLabel* label_biologie = nullptr;
     Form2_NMoptionen* fenster_optionen = nullptr;
     Form3_NMhilfe* fenster_hilfe = nullptr;
     Form4_NMinfo* fenster_info = nullptr;
@@ -75,7 +70,6 @@ class __Form1_Numarel_Base : public WModelessDialog, public WOleContainer, publi
     WGroupBox* groupb_1 = nullptr;
     WGroupBox* groupb_2 = nullptr;
     WFrame* frame_1 = nullptr;
-    WLabel* label_beruf = nullptr;
     WLabel* label_1 = nullptr;
     WCommandButton* cb_mathematik = nullptr;
     WCommandButton* cb_physik = nullptr;

@@ -35,12 +35,12 @@ bool Form1_Numarel::bei_suchen(WObject*, WEventData*) {
     suche_in_liste(*this);
     return false;
 }
-bool Form1_Numarel::bei_klick_zurueck(WObject* quelle, WEventData* daten) {
-    ::bei_klick_zurueck(*this, quelle, daten);
+bool Form1_Numarel::bei_klick_zurueck(WObject*, WEventData*) {
+    ::bei_klick_zurueck(*this);
     return false;
 }
-bool Form1_Numarel::bei_klick_vor(WObject* quelle, WEventData* daten) {
-    ::bei_klick_vor(*this, quelle, daten);
+bool Form1_Numarel::bei_klick_vor(WObject*, WEventData*) {
+    ::bei_klick_vor(*this);
     return false;
 }
 bool Form1_Numarel::bei_klick_menue_suchen(int fach, WObject*, WEventData*) {

@@ -2,51 +2,40 @@
 #include <array>
 
 #include "app/form1_numarel.h"
+#include "catalogue/fachlisten.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/kern/numerik.h"
 #include "resources/programm_symbole.h"
-
-namespace {
-// The subjects' lists and their captions.
-std::array<WWindow*, 12> listen_und_titel(Form1_Numarel& f) {
-    return {f.lb_mathematik, f.lb_biologie,  f.lb_physik,        f.lb_chemie,
-            f.lb_informatik, f.lb_beruf,     f.label_mathematik, f.label_biologie,
-            f.label_physik,  f.label_chemie, f.label_informatik, f.label_beruf};
-}
-}  // namespace
 
 void Form1_Numarel::verberge_listen() {
     for (WWindow* w : listen_und_titel(*this)) w->SetVisible(false);
 }
 
-namespace {
-// Shows one subject: its list and its caption, where they were placed, and every other list and
-// caption hidden. Each is set once to what it ends as: hiding a list already shown and showing it
-// again repainted it and everything behind it. The click has taken the focus to the subject's
-// button, so no hidden list had it.
-bool zeige_fach(Form1_Numarel& f, WListBox* liste, WLabel* titel) {
-    for (WWindow* w : listen_und_titel(f)) w->SetVisible(w == liste || w == titel);
+// Each subject button shows its subject's list. The click has taken the focus to the button, so
+// no list that it hides had it.
+bool Form1_Numarel::bei_klick_mathematik(WObject*, WEventData*) {
+    zeige_fachliste(*this, 1);
     return false;
 }
-}  // namespace
-
-bool Form1_Numarel::bei_klick_mathematik(WObject*, WEventData*) {
-    return zeige_fach(*this, lb_mathematik, label_mathematik);
-}
 bool Form1_Numarel::bei_klick_physik(WObject*, WEventData*) {
-    return zeige_fach(*this, lb_physik, label_physik);
+    zeige_fachliste(*this, 2);
+    return false;
 }
 bool Form1_Numarel::bei_klick_chemie(WObject*, WEventData*) {
-    return zeige_fach(*this, lb_chemie, label_chemie);
+    zeige_fachliste(*this, 3);
+    return false;
 }
 bool Form1_Numarel::bei_klick_informatik(WObject*, WEventData*) {
-    return zeige_fach(*this, lb_informatik, label_informatik);
+    zeige_fachliste(*this, 4);
+    return false;
 }
 bool Form1_Numarel::bei_klick_biologie(WObject*, WEventData*) {
-    return zeige_fach(*this, lb_biologie, label_biologie);
+    zeige_fachliste(*this, 5);
+    return false;
 }
 bool Form1_Numarel::bei_klick_beruf(WObject*, WEventData*) {
-    return zeige_fach(*this, lb_beruf, label_beruf);
+    zeige_fachliste(*this, 6);
+    return false;
 }
 
 void Form1_Numarel::zeige_listenlayout(int n) {

@@ -2,17 +2,34 @@
 
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titeltabellen.h"
-#include "catalogue/rechenverlauf.h"
+#include "catalogue/rechne_nach_aktion.h"
 #include "catalogue/titelordnung.h"
-#include "catalogue/waehle_formel.h"
-#include "formula_core/formularzugriff.h"
 #include "platform/wevents.h"
+#include "platform/wlabel.h"
 #include "platform/wlistbox.h"
 
 WListBox* fachliste(Katalogbereich& f, int fachgebiet) {
     WListBox* const listen[] = {f.lb_mathematik, f.lb_physik,   f.lb_chemie,
                                 f.lb_informatik, f.lb_biologie, f.lb_beruf};
     return fachgebiet >= 1 && fachgebiet <= anzahl_fachgebiete ? listen[fachgebiet - 1] : nullptr;
+}
+
+std::array<WWindow*, 12> listen_und_titel(Katalogbereich& f) {
+    return {f.lb_mathematik, f.lb_biologie,  f.lb_physik,        f.lb_chemie,
+            f.lb_informatik, f.lb_beruf,     f.label_mathematik, f.label_biologie,
+            f.label_physik,  f.label_chemie, f.label_informatik, f.label_beruf};
+}
+
+void zeige_fachliste(Katalogbereich& f, int fachgebiet) {
+    WLabel* const titel[] = {f.label_mathematik, f.label_physik,   f.label_chemie,
+                             f.label_informatik, f.label_biologie, f.label_beruf};
+    if (fachgebiet < 1 || fachgebiet > anzahl_fachgebiete)
+        return;
+    WListBox* liste = fachliste(f, fachgebiet);
+    WLabel* beschriftung = titel[fachgebiet - 1];
+    // Each is set once to what it ends as: hiding a list already shown and showing it again
+    // repainted it and everything behind it.
+    for (WWindow* w : listen_und_titel(f)) w->SetVisible(w == liste || w == beschriftung);
 }
 
 int fachgebiet_der_liste(Katalogbereich& f, const WObject* quelle) {
@@ -51,23 +68,8 @@ void bei_maustaste_fachliste(Katalogbereich& f, int fachgebiet) {
 }
 
 void bei_doppelklick_fachliste(Katalogbereich& f, int fachgebiet) {
-    WListBox* liste = fachliste(f, fachgebiet);
-    if (!liste)
-        return;
-    // The Informatik rows bring their own key filter.
-    if (fachgebiet != 4)
-        f.eingabeart = 4;
-    f.aktuelle_option = 1;
-    f.fachgebiet = fachgebiet;
-    f.zeilen_neu = true;
-    f.optionen_neu = true;
-    f.bild_neu = true;
-    optionsknopf_von(f, 1)->SetChecked(true, true);
-    const int gewaehlt = liste->GetSelected();
-    f.aktueller_titel = gewaehlt >= 0 ? liste->GetText(gewaehlt) : WString("");
-    beginne_verlaufseintrag(f);
-    waehle_formel(f, fachgebiet, f.aktueller_titel);
-    box_von(f, 1)->SetFocus();
+    if (fachliste(f, fachgebiet))
+        rechne_nach_titelwahl(f, fachgebiet);
 }
 
 void bei_taste_fachliste(Katalogbereich& f, int fachgebiet, const WEventData* daten) {

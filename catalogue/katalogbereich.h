@@ -1,34 +1,19 @@
 #pragma once
-// What the catalogue needs of the main form: the subject lists, the search's controls and marks, the
-// subject and key filter of the formula shown, the history's position, and the form's own steps it
-// calls (filling a list, a subject button, a box's change handler). The main form's generated base
-// holds these controls through this class and the form implements the steps; the formula area
-// comes with it (Formelbereich).
+// What the catalogue works on: the subject lists and their captions, the search's controls and
+// marks, the subject and key filter of the formula shown, and the history's position. The main
+// form's generated base holds these controls through this class; the formula area comes with it
+// (Formelbereich), and what the layers above supply reaches the catalogue through the area's one
+// supply (formula_core/anbindung.h). The catalogue calls nothing of the form.
 
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formelbereich.h"
 
-class WEventData;
 class WFindReplaceDialog;
 class WListBox;
-class WObject;
 class WRichTextBox;
 
 class Katalogbereich : public Formelbereich {
   public:
-    // Fills a subject's list with its titles (fachgebiet 1..5); the Beruf list has its own.
-    virtual void fuelle_liste(WListBox* liste, int fachgebiet) = 0;
-    virtual void fuelle_berufsliste() = 0;
-    // The subject buttons: that subject's list becomes the visible one.
-    virtual bool bei_klick_mathematik(WObject* quelle, WEventData* daten) = 0;
-    virtual bool bei_klick_physik(WObject* quelle, WEventData* daten) = 0;
-    virtual bool bei_klick_chemie(WObject* quelle, WEventData* daten) = 0;
-    virtual bool bei_klick_informatik(WObject* quelle, WEventData* daten) = 0;
-    virtual bool bei_klick_biologie(WObject* quelle, WEventData* daten) = 0;
-    virtual bool bei_klick_beruf(WObject* quelle, WEventData* daten) = 0;
-    // The change handler of parameter box `zeile`.
-    virtual bool bei_aenderung_parameter(int zeile, WObject* quelle, WEventData* daten) = 0;
-
     // --- Controls (the form creates and deletes them) ------------------------------------------
     WListBox* lb_mathematik = nullptr;
     WListBox* lb_physik = nullptr;
@@ -39,6 +24,13 @@ class Katalogbereich : public Formelbereich {
     WFindReplaceDialog* suchdialog = nullptr;
     WLabel* label_ueber_suchen_rtb = nullptr;
     WListBox* lb_beruf = nullptr;
+    // The lists' captions.
+    WLabel* label_mathematik = nullptr;
+    WLabel* label_chemie = nullptr;
+    WLabel* label_physik = nullptr;
+    WLabel* label_informatik = nullptr;
+    WLabel* label_biologie = nullptr;
+    WLabel* label_beruf = nullptr;
 
     // --- State ------------------------------------------------------------------------------------
     int suchposition = 0;

@@ -32,31 +32,6 @@ void setze_suchmarken(Katalogbereich& f, int fachgebiet) {
     f.suche_beruf = fachgebiet == 6;
 }
 
-// The subject button's behaviour: that subject's list becomes the visible one. (A switch: GCC's
-// bounds sanitizer misreads an array of member-function pointers.)
-void zeige_fachliste(Katalogbereich& f, int fachgebiet) {
-    switch (fachgebiet) {
-        case 1:
-            f.bei_klick_mathematik(nullptr, nullptr);
-            break;
-        case 2:
-            f.bei_klick_physik(nullptr, nullptr);
-            break;
-        case 3:
-            f.bei_klick_chemie(nullptr, nullptr);
-            break;
-        case 4:
-            f.bei_klick_informatik(nullptr, nullptr);
-            break;
-        case 5:
-            f.bei_klick_biologie(nullptr, nullptr);
-            break;
-        case 6:
-            f.bei_klick_beruf(nullptr, nullptr);
-            break;
-    }
-}
-
 }  // namespace
 
 int gesuchtes_fachgebiet(const Katalogbereich& f) {
@@ -89,7 +64,7 @@ void oeffne_listensuche_vom_anfang(Katalogbereich& f, int fachgebiet) {
 void suche_in_liste(Katalogbereich& f) {
     // The other lists lose their selection; the Beruf list is left as it is.
     for (int n = 1; n <= 5; ++n) fachliste(f, n)->Reset();
-    for (int n = 1; n <= 5; ++n) f.fuelle_liste(fachliste(f, n), n);
+    for (int n = 1; n <= 5; ++n) fuelle_fachliste(fachliste(f, n), n);
     const int fachgebiet = gesuchtes_fachgebiet(f);
     if (fachgebiet == 0)
         return;

@@ -2,20 +2,77 @@
 
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/verlaufsdatei.h"
-#include "catalogue/waehle_formel.h"
+#include "catalogue/rechne_nach_aktion.h"
 #include "formula_core/formularzugriff.h"
+#include "platform/kern/plattenstand.h"
 #include "platform/kern/speichersperre.h"
 
-// An update: its entry, option and boxes, and the file's bytes once it was saved.
+#include <utility>
+
+// An update: its entry, option and boxes.
 struct Rechenverlauf::LetzterStand {
     int n;
     int option;
     Verlaufsboxen boxen;
-    QByteArray datei;
 };
 
 Rechenverlauf::Rechenverlauf() = default;
 Rechenverlauf::~Rechenverlauf() = default;
+
+bool Rechenverlauf::kopie_gilt() {
+    if (angesehen_)
+        return kopie_ != nullptr && !geaendert_;
+    angesehen_ = true;
+    sperre_ = std::make_unique<Speichersperre>(QString(verlaufsdatei_name));
+    // Taken before the read, the state can only make the copy look older than it is.
+    const Plattenstand jetzt = plattenstand(QString(verlaufsdatei_name));
+    geaendert_ = !kopie_ || !stand_ || !jetzt.gleich(*stand_);
+    if (!geaendert_ && stand_->unsicher) {
+        // The state was taken so soon after a change that a second one need not show in it.
+        GeleseneDatei gelesen = lies_datei(QString(verlaufsdatei_name));
+        geaendert_ =
+            gelesen.zustand != GeleseneDatei::Stand::gelesen || gelesen.bytes != kopie_->auf_der_platte();
+        if (geaendert_)
+            kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name), std::move(gelesen));
+    } else if (geaendert_) {
+        kopie_.reset();
+    }
+    stand_ = std::make_unique<Plattenstand>(jetzt);
+    return !geaendert_;
+}
+
+IniArbeitskopie& Rechenverlauf::kopie_fuer_vorgang() {
+    kopie_gilt();
+    if (!kopie_)
+        kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name));
+    benutzt_ = true;
+    return *kopie_;
+}
+
+bool Rechenverlauf::speichere() {
+    const QByteArray vorher = kopie_->auf_der_platte();
+    if (!kopie_->speichere()) {
+        // The copy holds what the file does not: the next action reads the file.
+        kopie_.reset();
+        stand_.reset();
+        return false;
+    }
+    const QByteArray jetzt = kopie_->auf_der_platte();
+    if (jetzt.size() == vorher.size() && jetzt == vorher)
+        return true;
+    // Held on as a read of the saved bytes would give it, with the state the save left. A state
+    // of another size is already another's save: then the file is read again.
+    const Plattenstand gespeichert = plattenstand(QString(verlaufsdatei_name));
+    if (!gespeichert.vorhanden || gespeichert.groesse != jetzt.size()) {
+        kopie_.reset();
+        stand_.reset();
+        return true;
+    }
+    kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name),
+                                               GeleseneDatei{GeleseneDatei::Stand::gelesen, jetzt});
+    stand_ = std::make_unique<Plattenstand>(gespeichert);
+    return true;
+}
 
 Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f), verlauf_(f.verlauf) {
     ++verlauf_.offen_;
@@ -26,35 +83,29 @@ Verlaufsvorgang::~Verlaufsvorgang() {
         return;
     // Released however the action ends, after its save.
     const std::unique_ptr<Speichersperre> sperre = std::move(verlauf_.sperre_);
-    // Without a copy the action neither read nor wrote: what the last update left still stands.
-    if (!verlauf_.kopie_)
+    verlauf_.angesehen_ = false;
+    // An action that neither read nor wrote leaves what the last update left standing.
+    if (!std::exchange(verlauf_.benutzt_, false))
         return;
-    const bool gesichert = verlauf_.kopie_->speichere();
+    const bool gesichert = verlauf_.speichere();
     if (!gesichert && verlauf_.vorher_geoeffnet_ >= 0) {
         f_.verlauf_aktiv = false;
         // The file still holds the entries it held before, the newest of them last.
         f_.verlauf_index = verlauf_.vorher_geoeffnet_ + 1;
     }
     verlauf_.letzter_.reset();
-    if (gesichert && verlauf_.vorgemerkt_) {
-        verlauf_.vorgemerkt_->datei = verlauf_.kopie_->auf_der_platte();
+    if (gesichert && verlauf_.vorgemerkt_)
         verlauf_.letzter_ = std::move(verlauf_.vorgemerkt_);
-    }
     // After a failed save the file holds what it held before: so does the entry this window left.
     if (gesichert && verlauf_.eigen_vorgemerkt_)
         verlauf_.eigen_ = std::move(verlauf_.eigen_vorgemerkt_);
     verlauf_.vorgemerkt_.reset();
     verlauf_.eigen_vorgemerkt_.reset();
-    verlauf_.kopie_.reset();
     verlauf_.vorher_geoeffnet_ = -1;
 }
 
 IniArbeitskopie& Verlaufsvorgang::kopie() {
-    if (!verlauf_.kopie_) {
-        verlauf_.sperre_ = std::make_unique<Speichersperre>(QString(verlaufsdatei_name));
-        verlauf_.kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name));
-    }
-    return *verlauf_.kopie_;
+    return verlauf_.kopie_fuer_vorgang();
 }
 
 void Verlaufsvorgang::eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu) {
@@ -76,33 +127,17 @@ void leere_formelbereich(Katalogbereich& f) {
     f.eingabeart = 4;
 }
 
-// The restore of an entry already read: title, subject and option, the formula, then the seven
-// boxes, each followed by its change handler.
-void stelle_her(Katalogbereich& f, const Verlaufseintrag& eintrag, WObject* quelle, WEventData* daten) {
-    f.zeilen_neu = true;
-    f.optionen_neu = true;
-    f.bild_neu = true;
-    f.aktueller_titel = eintrag.titel;
-    f.fachgebiet = eintrag.fachgebiet;
-    f.aktuelle_option = eintrag.option;
-    waehle_keine_option(f);
-    // An option number outside 1..15 (a file edited by hand) checks no button.
-    if (f.aktuelle_option >= 1 && f.aktuelle_option <= anzahl_optionen)
-        optionsknopf_von(f, f.aktuelle_option)->SetChecked(true, true);
-    waehle_formel(f, f.fachgebiet, f.aktueller_titel);
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
-        box_von(f, k)->SetText(eintrag.parameter[static_cast<std::size_t>(k - 1)]);
-        f.bei_aenderung_parameter(k, quelle, daten);
-    }
-}
-
 }  // namespace
 
 void beginne_verlaufseintrag(Katalogbereich& f) {
+    beginne_verlaufseintrag(f, f.aktuelle_option);
+}
+
+void beginne_verlaufseintrag(Katalogbereich& f, int option) {
     f.verlauf_aktiv = true;
     Verlaufsvorgang vorgang(f);
     const GeoeffneterVerlaufseintrag neu =
-        oeffne_verlaufseintrag(vorgang.kopie(), f.fachgebiet, f.aktueller_titel, f.aktuelle_option);
+        oeffne_verlaufseintrag(vorgang.kopie(), f.fachgebiet, f.aktueller_titel, option);
     f.cb_zurueck->SetEnabled(neu.vorher > 0);
     f.cb_vor->SetEnabled(false);
     f.verlauf_index = neu.nummer;
@@ -120,34 +155,28 @@ void aktualisiere_verlaufseintrag(Katalogbereich& f) {
     }
     Verlaufsvorgang vorgang(f);
     Rechenverlauf& verlauf = f.verlauf;
-    if (!verlauf.kopie_) {
-        // A keystroke updates twice, on the change and on the key's release, with the same texts:
-        // while the file holds exactly the bytes the last update left, there is nothing to write.
-        // The whole file is compared, so a change by anyone else is seen.
-        verlauf.sperre_ = std::make_unique<Speichersperre>(QString(verlaufsdatei_name));
-        GeleseneDatei gelesen = lies_datei(QString(verlaufsdatei_name));
-        const Rechenverlauf::LetzterStand* letzter = verlauf.letzter_.get();
-        if (letzter && gelesen.zustand == GeleseneDatei::Stand::gelesen && letzter->n == f.verlauf_index &&
-            letzter->option == f.aktuelle_option && letzter->boxen == boxen &&
-            letzter->datei == gelesen.bytes)
-            return;
-        verlauf.kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name), std::move(gelesen));
-    }
+    // A keystroke updates twice, on the change and on the key's release, with the same texts:
+    // while the file holds what the last update left, there is nothing to write.
+    const Rechenverlauf::LetzterStand* letzter = verlauf.letzter_.get();
+    if (!verlauf.benutzt_ && verlauf.kopie_gilt() && letzter && letzter->n == f.verlauf_index &&
+        letzter->option == f.aktuelle_option && letzter->boxen == boxen)
+        return;
+    IniArbeitskopie& kopie = vorgang.kopie();
     const Verlaufskennung* eigen =
         verlauf.eigen_vorgemerkt_ ? verlauf.eigen_vorgemerkt_.get() : verlauf.eigen_.get();
-    const int nummer = eigen ? schreibe_verlaufsstand(*verlauf.kopie_, *eigen, f.aktuelle_option, boxen) : 0;
+    const int nummer = eigen ? schreibe_verlaufsstand(kopie, *eigen, f.aktuelle_option, boxen) : 0;
     if (nummer == 0)
         return;
     f.verlauf_index = nummer;
-    verlauf.vorgemerkt_.reset(new Rechenverlauf::LetzterStand{nummer, f.aktuelle_option, boxen, {}});
-    verlauf.eigen_vorgemerkt_ = std::make_unique<Verlaufskennung>(verlaufskennung(*verlauf.kopie_, nummer));
+    verlauf.vorgemerkt_.reset(new Rechenverlauf::LetzterStand{nummer, f.aktuelle_option, boxen});
+    verlauf.eigen_vorgemerkt_ = std::make_unique<Verlaufskennung>(verlaufskennung(kopie, nummer));
 }
 
 void waehle_keine_option(Katalogbereich& f) {
     for (int k = 1; k <= anzahl_optionen; ++k) optionsknopf_von(f, k)->SetChecked(false, true);
 }
 
-void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten) {
+void bei_klick_zurueck(Katalogbereich& f) {
     leere_formelbereich(f);
     // One read of the file for the count and the entry shown.
     Verlaufsvorgang vorgang(f);
@@ -160,10 +189,10 @@ void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten) {
         f.cb_vor->SetEnabled(true);
     if (f.verlauf_index <= 1)
         f.cb_zurueck->SetEnabled(false);
-    stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
+    rechne_verlaufseintrag(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index));
 }
 
-void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten) {
+void bei_klick_vor(Katalogbereich& f) {
     leere_formelbereich(f);
     Verlaufsvorgang vorgang(f);
     f.verlauf_aktiv = false;
@@ -172,10 +201,5 @@ void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten) {
         f.cb_vor->SetEnabled(false);
     if (f.verlauf_index > 0)
         f.cb_zurueck->SetEnabled(true);
-    stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
-}
-
-void stelle_verlaufseintrag_her(Katalogbereich& f, WObject* quelle, WEventData* daten) {
-    Verlaufsvorgang vorgang(f);
-    stelle_her(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index), quelle, daten);
+    rechne_verlaufseintrag(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index));
 }

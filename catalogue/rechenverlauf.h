@@ -6,19 +6,20 @@
 #include <memory>
 
 class Katalogbereich;
-class WObject;
-class WEventData;
 class IniArbeitskopie;
 class Speichersperre;
+struct Plattenstand;
 struct Verlaufskennung;
 struct GeoeffneterVerlaufseintrag;
 
-// The history file of one main window. Between user actions it holds nothing, so each action
-// sees the file as it is then (another program or a second instance may have changed it); during
-// one (Verlaufsvorgang) the action's reads and writes go into one working copy, saved once when
-// the action ends, so a kill leaves the file as it was before the action or after it. From the
-// action's first read to its save the window holds the folder's Speichersperre, so that a second
-// instance's save never falls between the two.
+// The history file of one main window. A user action's reads and writes go into one working copy
+// (Verlaufsvorgang), saved once when the action ends, so a kill leaves the file as it was before
+// the action or after it. The copy is held from one action to the next and read again only when
+// the file's state on disk (one stat per action: inode, size, times) shows that someone else (a
+// second window, another program) has changed it since this window read or saved it; so each
+// action sees the file as it is then, and a key reads nothing of an unchanged file. From the
+// action's first look at the file to its save the window holds the folder's Speichersperre, so
+// that a second instance's save never falls between the two.
 class Rechenverlauf {
   public:
     Rechenverlauf();
@@ -30,9 +31,21 @@ class Rechenverlauf {
     friend class Verlaufsvorgang;
     friend void aktualisiere_verlaufseintrag(Katalogbereich& f);
     struct LetzterStand;
-    std::unique_ptr<Speichersperre> sperre_;  // taken before the copy is read, released after its save
-    std::unique_ptr<IniArbeitskopie> kopie_;  // read at the action's first use
-    int offen_ = 0;                           // Verlaufsvorgang scopes open, nested ones included
+    // Whether the held copy is what the file held when this action first looked (one stat, and a
+    // read only where the state cannot tell); a copy the file no longer matches is let go of.
+    bool kopie_gilt();
+    // The held copy, read first when there is none; from then on the action saves it.
+    IniArbeitskopie& kopie_fuer_vorgang();
+    // The action's end: the copy saved when the action used it, held on when the file then holds it.
+    bool speichere();
+
+    std::unique_ptr<Speichersperre> sperre_;  // taken before the first look, released after the save
+    std::unique_ptr<IniArbeitskopie> kopie_;
+    std::unique_ptr<Plattenstand> stand_;  // of the file when kopie_ was read or saved
+    bool angesehen_ = false;               // this action has looked at the file's state
+    bool geaendert_ = false;               // and found the held copy no longer the file's
+    bool benutzt_ = false;                 // this action has read or changed the copy
+    int offen_ = 0;                        // Verlaufsvorgang scopes open, nested ones included
     // The entries the file held before an entry was opened in this action; -1 when none was.
     int vorher_geoeffnet_ = -1;
     // What this action's update wrote, and what the last saved update left in the file.
@@ -65,9 +78,11 @@ class Verlaufsvorgang {
     Rechenverlauf& verlauf_;
 };
 
-// Opens a new entry from fachgebiet, aktueller_titel and aktuelle_option and turns recording on;
-// with 20 entries the oldest is dropped first. Sets the enabled states of "<<" and ">>".
+// Opens a new entry from fachgebiet, aktueller_titel and aktuelle_option (or `option`) and turns
+// recording on; with 20 entries the oldest is dropped first. Sets the enabled states of "<<" and
+// ">>".
 void beginne_verlaufseintrag(Katalogbereich& f);
+void beginne_verlaufseintrag(Katalogbereich& f, int option);
 // Writes the option and the texts of the visible parameter boxes into the entry being recorded;
 // nothing while recording is off. Only into the entry that holds what this window last left
 // there, also when a shortening has renumbered it (verlauf_index follows it); into none when the
@@ -77,9 +92,7 @@ void aktualisiere_verlaufseintrag(Katalogbereich& f);
 // Unchecks all 15 option buttons.
 void waehle_keine_option(Katalogbereich& f);
 
-// "<<" and ">>": clear the formula area, step to the entry before or after and restore it.
-void bei_klick_zurueck(Katalogbereich& f, WObject* quelle, WEventData* daten);
-void bei_klick_vor(Katalogbereich& f, WObject* quelle, WEventData* daten);
-// Restores entry verlauf_index: title, subject and option, the formula, then the seven boxes, each
-// followed by its change handler (called with the click's source and data).
-void stelle_verlaufseintrag_her(Katalogbereich& f, WObject* quelle, WEventData* daten);
+// "<<" and ">>": clear the formula area, step to the entry before or after and restore it
+// (rechne_verlaufseintrag).
+void bei_klick_zurueck(Katalogbereich& f);
+void bei_klick_vor(Katalogbereich& f);

@@ -18,7 +18,7 @@ void waehle_formel(Katalogbereich& f, int fachgebiet, WString titel) {
         return;
     if (fachgebiet == 4)
         f.eingabeart = zeile->eingabeart;
-    fuehre_routine_aus(f, routine);
+    routine(f);
 }
 
 void waehle_berufsformel(Katalogbereich& f, WString titel) {

@@ -1,7 +1,8 @@
 #pragma once
 // The one title lookup: runs the selection routine of the formula whose title is `titel` in the
-// table of `fachgebiet`. Every run of a formula goes through it: the list choice, the change
-// handler of the parameter boxes, the option and sign handlers and the history restore.
+// table of `fachgebiet`. Every run of a formula for a user's action goes through it, from the one
+// driver of those actions (catalogue/rechne_nach_aktion.h), which also runs the re-run a routine
+// asks for.
 
 #include "platform/kern/wstring.h"
 

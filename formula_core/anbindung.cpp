@@ -1,6 +1,5 @@
 #include "formula_core/anbindung.h"
 
-#include "formula_core/eingabezeilen.h"
 #include "formula_core/formelbereich.h"
 #include "formula_core/schritte.h"
 #include "platform/wbitmap.h"
@@ -11,9 +10,7 @@ namespace {
 class KeineAnbindung final : public Formelanbindung {
   public:
     WBitmap formelbild(int, const WString&) override { return WBitmap(); }
-    void lies_kommastellen() override {}
-    void lies_soundeffekt() override {}
-    void bei_aenderung_parameter(int) override {}
+    Rechenvorgaben vorgaben() override { return {}; }
 };
 }  // namespace
 
@@ -26,13 +23,19 @@ WBitmap formelbild_aus_bibliothek(Formelbereich& f, int bildtyp, const WString& 
     return anbindung_von(f).formelbild(bildtyp, schluessel);
 }
 
+void lies_vorgaben(Formelbereich& f) {
+    if (f.anbindung == nullptr)
+        return;
+    const Rechenvorgaben v = f.anbindung->vorgaben();
+    f.nachkomma_parameter = v.nachkomma_parameter;
+    f.nachkomma_ergebnis = v.nachkomma_ergebnis;
+    f.sound_effekt = v.sound_effekt;
+}
+
 void verlange_neuberechnung(Formelbereich& f, int zeile) {
     f.neuberechnung_nach_zeile = zeile;
 }
 
-void fuehre_routine_aus(Formelbereich& f, Routine routine) {
-    routine(f);
-    // The re-run comes after the routine has finished, so no run of a group starts inside another.
-    if (const int zeile = std::exchange(f.neuberechnung_nach_zeile, 0); zeile != 0)
-        anbindung_von(f).bei_aenderung_parameter(zeile);
+int verlangte_neuberechnung(Formelbereich& f) {
+    return std::exchange(f.neuberechnung_nach_zeile, 0);
 }

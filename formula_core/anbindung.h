@@ -1,27 +1,36 @@
 #pragma once
 // What the machinery needs from the layers above it, for one formula area: the pictures of the
-// libraries the form holds, the decimals and the sound setting of the program's settings, read on
-// every calculation, and the change handler of the parameter boxes, which runs the formula again
-// through the title lookup and records the history. The form that owns the area sets its
-// implementation on it (Formelbereich::anbindung) when it is made.
+// libraries the form holds, and the settings a calculation uses. The form that owns the area sets
+// its implementation on it (Formelbereich::anbindung) when it is made. Nothing here calls back into
+// the catalogue: a re-run that a group asks for is run by whoever ran the group
+// (verlangte_neuberechnung), and the user's actions run through the catalogue's one driver.
 
 class WBitmap;
 class WString;
 struct Formelbereich;
+
+// The settings a calculation uses: the decimals of the boxes and of the result, and whether the
+// picture change plays its sound. Without a settings file they are these.
+struct Rechenvorgaben {
+    int nachkomma_parameter = 2;
+    int nachkomma_ergebnis = 2;
+    int sound_effekt = 1;
+};
 
 class Formelanbindung {
   public:
     virtual ~Formelanbindung() = default;
     // The picture `schluessel` of library `bildtyp` (1..3); the empty bitmap for a key it lacks.
     virtual WBitmap formelbild(int bildtyp, const WString& schluessel) = 0;
-    // nachkomma_parameter and nachkomma_ergebnis of the area, from one read of the settings.
-    virtual void lies_kommastellen() = 0;
-    // The area's sound_effekt.
-    virtual void lies_soundeffekt() = 0;
-    // What a user's edit of box `zeile` sets off.
-    virtual void bei_aenderung_parameter(int zeile) = 0;
+    // The settings as the program's settings file holds them now.
+    virtual Rechenvorgaben vorgaben() = 0;
 };
 
-// The area's supply; an area that no form connected gets one that supplies nothing (no pictures,
-// its settings as they stand, no change handler), so the steps run on it all the same.
+// The area's supply; an area that no form connected gets one that supplies no pictures.
 Formelanbindung& anbindung_von(Formelbereich& f);
+// The picture `schluessel` of library `bildtyp` from the area's supply.
+WBitmap formelbild_aus_bibliothek(Formelbereich& f, int bildtyp, const WString& schluessel);
+// Takes the settings from the area's supply into nachkomma_parameter, nachkomma_ergebnis and
+// sound_effekt: once per user action, before its calculation. An area that no form connected keeps
+// the settings it holds.
+void lies_vorgaben(Formelbereich& f);

@@ -1,7 +1,6 @@
 // The parameter rows: their renewal, reading, checking, the result and the boxes' own steps.
 #include "formula_core/eingabezeilen.h"
 
-#include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/kern/zahltexte.h"
 #include "formula_core/schritte.h"
@@ -60,7 +59,7 @@ double lies_parameter(Formelbereich& f, int zeile) {
     return box == nullptr ? 0 : lies_zahl(box->GetText());
 }
 
-bool pruefe_zeilen(Formelbereich& f) {
+bool pruefe_eingabezeilen(Formelbereich& f) {
     bool alle = true;
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) {
         WTextBox& box = *box_von(f, zeile);
@@ -80,23 +79,17 @@ bool pruefe_zeilen(Formelbereich& f) {
     return alle;
 }
 
-bool pruefe_eingabezeilen(Formelbereich& f) {
-    return pruefe_zeilen(f);
-}
-
 void zeige_ergebnis(Formelbereich& f) {
     f.textb_ergebnis->SetText(ergebnistext(f.ergebnis_wert, f.nachkomma_ergebnis).c_str());
 }
 
 void schliesse_berechnung_ab(Formelbereich& f, double ergebnis_wert) {
     f.ergebnis_wert = ergebnis_wert;
-    anbindung_von(f).lies_kommastellen();
     if (pruefe_eingabezeilen(f))
         zeige_ergebnis(f);
 }
 
 void schliesse_umrechnung_ab(Formelbereich& f, std::string_view ergebnistext) {
-    anbindung_von(f).lies_kommastellen();
     if (!pruefe_eingabezeilen(f))
         return;
     std::string mit_komma(ergebnistext);

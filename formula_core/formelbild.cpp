@@ -24,7 +24,6 @@ void spiele_bildwechsel(Formelbereich& f) {
     f.pictb_1->SetVisible(true);
     setze_bildgroesse(f);
     const bool geoeffnet = f.mediapl_1->Open(".\\camera.wav", false);
-    anbindung_von(f).lies_soundeffekt();
     if (f.sound_effekt != 0 && geoeffnet)
         f.mediapl_1->Play(-1, -2);
     // The shutter closes from white to black and opens again: 100 .. 107 .. 100.

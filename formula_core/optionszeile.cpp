@@ -1,7 +1,6 @@
 // The option row ("Formel umstellen"): up to fifteen solve-for options of the current formula.
 #include <algorithm>
 
-#include "formula_core/anbindung.h"
 #include "formula_core/eingabezeilen.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"

@@ -16,15 +16,17 @@ using Routine = void (*)(Formelbereich&);
 // --- The four shared steps of every calculation ---------------------------------------------------
 void richte_eingabezeilen_ein(Formelbereich& f, int zeilen);
 double lies_parameter(Formelbereich& f, int zeile);
+// The row rule over all seven rows: an editable box's typed decimals cut to nachkomma_parameter, the
+// icon of each visible row given or missing; true when no visible editable row is empty. The change
+// handler checks before the routine reads the rows, the closing tails check the rows as it left them.
 bool pruefe_eingabezeilen(Formelbereich& f);
 void zeige_ergebnis(Formelbereich& f);
-// The closing tail of a calculation: stores the value, re-reads the decimals settings, checks the rows
-// and shows the result when every row is given.
+// The closing tail of a calculation: stores the value, checks the rows as the routine left them and
+// shows the result when every row is given, with the decimals the action read (lies_vorgaben).
 void schliesse_berechnung_ab(Formelbereich& f, double ergebnis_wert);
-// The closing tail of a conversion whose result is a text: re-reads the decimals settings, checks the
-// rows and, when every row is given, writes the text into the result box through the two text steps
-// of the result display ("." becomes ",", cut after the result decimals). No value is stored and no
-// number is formatted.
+// The closing tail of a conversion whose result is a text: checks the rows and, when every row is
+// given, writes the text into the result box through the two text steps of the result display
+// ("." becomes ",", cut after the result decimals). No value is stored and no number is formatted.
 void schliesse_umrechnung_ab(Formelbereich& f, std::string_view ergebnistext);
 // An input condition failed: the result box is emptied, so no old result stands next to inputs it
 // does not belong to. Values, icons and the stored result stay as they were.
@@ -81,5 +83,6 @@ bool zeilen_neu_von(const Formelbereich& f);
 // Asks for the change handler of box `zeile` to run once the routine has finished, as after a
 // user's edit of that box: the permutation formula asks for it after it emptied a box.
 void verlange_neuberechnung(Formelbereich& f, int zeile);
-// Runs a selection routine on the area, then the re-run it asked for.
-void fuehre_routine_aus(Formelbereich& f, Routine routine);
+// The box whose re-run the routine just run asked for, 0 for none; the request is taken. Whoever
+// ran the routine runs the re-run after it, so no run of a group starts inside another.
+int verlangte_neuberechnung(Formelbereich& f);

@@ -1,5 +1,4 @@
 // Row labels with Greek-letter overlays, and the sign row.
-#include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
 

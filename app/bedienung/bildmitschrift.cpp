@@ -16,14 +16,6 @@ WBitmap Bildmitschrift::formelbild(int bildtyp, const WString& schluessel) {
     return weiter_.formelbild(bildtyp, schluessel);
 }
 
-void Bildmitschrift::lies_kommastellen() {
-    weiter_.lies_kommastellen();
-}
-
-void Bildmitschrift::lies_soundeffekt() {
-    weiter_.lies_soundeffekt();
-}
-
-void Bildmitschrift::bei_aenderung_parameter(int zeile) {
-    weiter_.bei_aenderung_parameter(zeile);
+Rechenvorgaben Bildmitschrift::vorgaben() {
+    return weiter_.vorgaben();
 }

@@ -19,9 +19,7 @@ class Bildmitschrift final : public Formelanbindung {
     const QString& letzter_schluessel() const { return letzter_schluessel_; }
 
     WBitmap formelbild(int bildtyp, const WString& schluessel) override;
-    void lies_kommastellen() override;
-    void lies_soundeffekt() override;
-    void bei_aenderung_parameter(int zeile) override;
+    Rechenvorgaben vorgaben() override;
 
   private:
     Formelbereich& f_;

@@ -1,6 +1,6 @@
 #pragma once
-// The settings file "nmrl.ini" and its readers. Each value is read from the file when it is
-// needed and never held here; the options window is the only writer.
+// The settings file "nmrl.ini" and its readers. Each value is read from the file as it is when
+// it is needed; the options window is the only writer.
 //
 // The readers fill the main form's fields; they take any form type with those fields, so the
 // main form, the secondary windows and the tests use the same code:
@@ -8,8 +8,13 @@
 //     lies_soundeffekt(*hauptfenster);    // sound_effekt
 //     lies_design(*hauptfenster);         // farb_design; setze_design applies it
 
+#include <memory>
+
+#include "platform/kern/plattenstand.h"
 #include "platform/kern/wcolor.h"
 #include "platform/kern/wstring.h"
+
+class IniArbeitskopie;
 
 struct Einstellung {
     const char* sektion;
@@ -28,6 +33,25 @@ inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read 
 // One value of the settings file in the working directory: the default when it is missing or
 // empty, else its atoi value (saturated at the int range).
 int lies_einstellung(const Einstellung& e);
+// The same from a copy of the file already read.
+int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
+
+// The settings file as last read, read again only when it changed on disk since (one stat per
+// use): a key runs the calculation twice, on its change and on its release, and each run takes the
+// settings as the file holds them then.
+class GehalteneEinstellungen {
+  public:
+    GehalteneEinstellungen();
+    ~GehalteneEinstellungen();
+    GehalteneEinstellungen(const GehalteneEinstellungen&) = delete;
+    GehalteneEinstellungen& operator=(const GehalteneEinstellungen&) = delete;
+    // The file as it is now.
+    const IniArbeitskopie& datei();
+
+  private:
+    Plattenstand stand_;
+    std::unique_ptr<IniArbeitskopie> datei_;
+};
 
 // Both decimal settings from one read of the file: they are read together on every keystroke.
 struct Kommastellen {

@@ -6,7 +6,7 @@
 
 #include "app/bedienung/anzeige_lesen.h"
 #include "app/form1_numarel.h"
-#include "formula_core/eingabezeilen.h"
+#include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
 #include "resources/programm_symbole.h"

@@ -38,29 +38,27 @@ class Formelflaeche {
     WForm form_;
 };
 
-// What a form would supply: no pictures (the keys asked for are kept), the area's decimals as they
-// stand, no sound, and a change handler that runs the routine again as the title lookup would.
+// What a form would supply: no pictures (the keys asked for are kept) and no sound.
 class Anbindungsattrappe final : public Formelanbindung {
   public:
-    Anbindungsattrappe(Formelbereich& f, Routine routine) : f_(f), routine_(routine) {}
     WBitmap formelbild(int bildtyp, const WString& schluessel) override {
         bilder.push_back(std::to_string(bildtyp) + ":" + schluessel.qt().toStdString());
         return WBitmap();
     }
-    void lies_kommastellen() override {}
-    void lies_soundeffekt() override { f_.sound_effekt = 0; }
-    void bei_aenderung_parameter(int zeile) override {
-        neu_gerechnet.push_back(zeile);
-        fuehre_routine_aus(f_, routine_);
-    }
+    Rechenvorgaben vorgaben() override { return {.sound_effekt = 0}; }
 
     std::vector<std::string> bilder;
-    std::vector<int> neu_gerechnet;
-
-  private:
-    Formelbereich& f_;
-    Routine routine_;
 };
+
+// The routine, then each re-run it asks for, as the catalogue's driver runs them; the rows of the
+// re-runs are kept.
+void rechne(Formelbereich& f, Routine routine, std::vector<int>& neu_gerechnet) {
+    routine(f);
+    while (const int zeile = verlangte_neuberechnung(f)) {
+        neu_gerechnet.push_back(zeile);
+        routine(f);
+    }
+}
 
 struct Fall {
     const char* was;
@@ -137,20 +135,22 @@ TEST_F(FormelbereichOhneFenster, GruppenRechnenAufDerFlaecheAllein) {
         ASSERT_NE(routine, nullptr);
         Formelflaeche flaeche;
         Formelbereich& f = flaeche.bereich;
-        Anbindungsattrappe attrappe(f, routine);
+        Anbindungsattrappe attrappe;
         f.anbindung = &attrappe;
+        lies_vorgaben(f);
+        std::vector<int> neu_gerechnet;
         // The title choice, then the option click, as the lists and the option row set them up.
         f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
         f.aktuelle_option = 1;
-        fuehre_routine_aus(f, routine);
+        rechne(f, routine, neu_gerechnet);
         if (c.option != 1) {
             f.zeilen_neu = f.bild_neu = true;
             f.aktuelle_option = c.option;
-            fuehre_routine_aus(f, routine);
+            rechne(f, routine, neu_gerechnet);
         }
         for (std::size_t i = 0; i < c.eingaben.size(); ++i) {
             box_von(f, static_cast<int>(i) + 1)->SetText(WString(c.eingaben[i].c_str()));
-            fuehre_routine_aus(f, routine);
+            rechne(f, routine, neu_gerechnet);
         }
         EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), c.ergebnis);
         if (c.label_1) {
@@ -158,7 +158,8 @@ TEST_F(FormelbereichOhneFenster, GruppenRechnenAufDerFlaecheAllein) {
         }
         ASSERT_FALSE(attrappe.bilder.empty());
         EXPECT_EQ(attrappe.bilder.back(), c.bild);
-        EXPECT_EQ(attrappe.neu_gerechnet, c.neu_gerechnet);
+        EXPECT_EQ(neu_gerechnet, c.neu_gerechnet);
+        EXPECT_EQ(f.sound_effekt, 0);
         EXPECT_EQ(f.neuberechnung_nach_zeile, 0);
         f.anbindung = nullptr;
     }
@@ -172,9 +173,10 @@ TEST_F(FormelbereichOhneFenster, OhneAnbindungRechnetDieFlaecheMitIhrenEinstellu
     ASSERT_NE(routine, nullptr);
     f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
     f.nachkomma_ergebnis = 3;
-    fuehre_routine_aus(f, routine);
+    lies_vorgaben(f);
+    routine(f);
     box_von(f, 1)->SetText("2,5");
-    fuehre_routine_aus(f, routine);
+    routine(f);
     EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), "24,517");
 }
 

@@ -54,7 +54,7 @@ TEST_F(Fachlisten, DoubleClickChoosesTheTitleWithOptionOne) {
     EXPECT_FALSE(optionsknopf_von(f, 7)->GetChecked());
     EXPECT_EQ(f.aktueller_titel, WString(probe_titel_physik));
     EXPECT_EQ(f.qt_widget()->window()->focusWidget(), box_von(f, 1)->qt_widget());
-    // The entry is opened before the formula runs.
+    // The entry is opened with option 1.
     EXPECT_EQ(verlauf(), "[1]\r\nOButton=1\r\nName=Test - Probe (Physik)\r\nGruppe=2\r\n");
 }
 

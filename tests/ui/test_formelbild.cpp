@@ -82,6 +82,7 @@ TEST_F(Formelbild, EffectRunsWithoutTheSoundFile) {
         datei.write(einstellung);
         datei.close();
         const long long vorher = WPausedMillisecondsTotal();
+        lies_vorgaben(f);
         spiele_bildwechsel(f);
         EXPECT_EQ(WPausedMillisecondsTotal() - vorher, 150);
         EXPECT_FALSE(f.mediapl_1->IsOpen());

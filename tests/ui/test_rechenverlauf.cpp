@@ -1,6 +1,9 @@
 // The calculation history on the main window: the bytes recorded by list choices and updates, the
 // rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, hand-damaged
 // files, which restore nothing wrong, and windows of several instances saving at the same time.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formularzugriff.h"
+#include "platform/kern/plattenstand.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/zweites_fenster.h"
@@ -209,6 +214,34 @@ TEST_F(Rechenverlauf, AnUpdateWritesOnlyTheEntryAsItLeftIt) {
         EXPECT_EQ(verlauf(), c.datei) << c.wie;
         EXPECT_TRUE(f.verlauf_aktiv) << c.wie;
     }
+}
+
+// The window holds its copy of the history between keys and reads the file again only when its
+// state on disk changed: another program's file of the same size and times, renamed into place,
+// is still seen as another file, and its entry is not written into.
+TEST_F(Rechenverlauf, AHistoryRenamedIntoPlaceWithTheSameSizeAndTimesIsSeen) {
+    Form1_Numarel& f = hauptform();
+    rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+    // A key released once the save is no longer recent: the window then trusts the file's state.
+    std::this_thread::sleep_for(unsichere_zeit + std::chrono::milliseconds(10));
+    aktualisiere_verlaufseintrag(f);
+    QByteArray fremd = verlauf();
+    fremd.replace("Parameter2=2", "Parameter2=9");
+    const QByteArray ziel = QFile::encodeName(pfad("nmrl_log.log"));
+    const QByteArray neu = ziel + ".fremd";
+    struct stat alt {};
+    ASSERT_EQ(::stat(ziel.constData(), &alt), 0);
+    {
+        QFile datei(QString::fromLocal8Bit(neu));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(fremd);
+    }
+    const timespec zeiten[2] = {alt.st_atim, alt.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, neu.constData(), zeiten, 0), 0);
+    ASSERT_EQ(::rename(neu.constData(), ziel.constData()), 0);
+    box_von(f, 1)->SetText("4");
+    aktualisiere_verlaufseintrag(f);
+    EXPECT_EQ(verlauf(), fremd);
 }
 
 // A second instance in the same folder writes the history between two keys of the first: the
@@ -627,8 +660,8 @@ TEST_F(Rechenverlauf, RandomFilesAreBrowsedSafely) {
         schreibe_verlauf(bytes);
         f.verlauf_aktiv = true;
         for (int klick = 0; klick < 4; ++klick) klicke(klick % 3 == 2 ? f.cb_vor : f.cb_zurueck);
-        ::bei_klick_zurueck(f, nullptr, nullptr);
-        ::bei_klick_vor(f, nullptr, nullptr);
+        ::bei_klick_zurueck(f);
+        ::bei_klick_vor(f);
         EXPECT_EQ(verlauf(), bytes) << "round " << runde;
     }
 }

@@ -1,0 +1,24 @@
+#pragma once
+// Every user action that runs the current formula takes one course: the settings read once, the
+// formula run through the title lookup, then each re-run the group asked for, one after the other
+// (never one run inside another), and the history recorded once, in one save. The form's handlers
+// only call these.
+
+class Katalogbereich;
+struct Verlaufseintrag;
+
+// The change or the key release in parameter box `zeile` (1..7): the rows are checked and their
+// typed decimals cut before the formula reads them; when a row was missing the result box is
+// emptied after it; the box keeps the focus with its caret at the end.
+void rechne_nach_eingabe(Katalogbereich& f, int zeile);
+// A click on option button `option`: another option than the current one renews the rows and
+// the picture; the click opens a new history entry.
+void rechne_nach_option(Katalogbereich& f, int option);
+// A click on the sign button "+" (plus) or "-".
+void rechne_nach_vorzeichen(Katalogbereich& f, bool plus);
+// The title selected in the list of `fachgebiet` chosen (a double click, or the space key on it):
+// option 1, rows, options and picture renewed, a new history entry.
+void rechne_nach_titelwahl(Katalogbereich& f, int fachgebiet);
+// A history entry restored: its title, subject and option, the formula, then its seven boxes,
+// each followed by what a user's edit of it sets off.
+void rechne_verlaufseintrag(Katalogbereich& f, const Verlaufseintrag& eintrag);

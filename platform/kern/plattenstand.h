@@ -1,0 +1,39 @@
+#pragma once
+// What a file's directory entry says of it: enough to tell, with one stat and no read, whether the
+// file changed since a copy of it was read or saved. Another program's save replaces the inode or
+// changes size and times; a change of permissions changes the status time.
+//
+// A file system stamps its times in steps of its own (a few milliseconds on many): a file written
+// twice within one step, with its size kept, shows the same state after both. A write stamps the
+// contents' and the entry's time alike, so where they differ (a save renamed into place after its
+// write) a later write shows; where they are alike and lie within `unsichere_zeit` of the moment
+// the state was taken, it proves nothing of a later write, and the holder of such a copy compares
+// the file's bytes once more.
+
+#include <QString>
+#include <chrono>
+#include <cstdint>
+
+inline constexpr std::chrono::milliseconds unsichere_zeit{20};
+
+struct Plattenstand {
+    bool vorhanden = false;
+    std::uint64_t geraet = 0;
+    std::uint64_t inode = 0;
+    std::uint32_t art = 0;  // type and permissions
+    std::int64_t groesse = 0;
+    std::int64_t geaendert_ns = 0;  // last write of the contents
+    std::int64_t status_ns = 0;     // last change of the entry
+    // Taken within unsichere_zeit of a write that a second one could hide behind (not part of the
+    // comparison).
+    bool unsicher = false;
+
+    bool gleich(const Plattenstand& b) const {
+        return vorhanden == b.vorhanden && geraet == b.geraet && inode == b.inode && art == b.art &&
+               groesse == b.groesse && geaendert_ns == b.geaendert_ns && status_ns == b.status_ns;
+    }
+};
+
+// What `pfad` names now, a link followed as the readers follow it; not `vorhanden` when nothing
+// (or a dangling link) is there.
+Plattenstand plattenstand(const QString& pfad);
