@@ -109,9 +109,8 @@ QString zeichnung_beschreibung(const QString& schluessel) {
          "rechtwinkliges Dreieck ABC, rechter Winkel bei C, mit den Katheten, der Hypotenuse und den "
          "Winkeln α und β"},
         {"m_174_bild",
-         "dasselbe allgemeine Dreieck ABC dreimal: mit den drei Seiten, den drei Winkeln und der "
-         "Seitenhalbierenden von C; mit der Winkelhalbierenden des Winkels bei C; mit seinem Inkreis und "
-         "dessen Radius"},
+         "das allgemeine Dreieck ABC dreimal: mit den drei Seiten und den drei Seitenhalbierenden; mit den "
+         "drei Winkeln und ihren Winkelhalbierenden; mit seinem Inkreis und dessen Radius"},
         {"p_185_bild",
          "Vergrößerung eines optischen Geräts: derselbe Gegenstand unter dem Sehwinkel ohne Gerät "
          "und unter dem größeren Sehwinkel mit Gerät"},
