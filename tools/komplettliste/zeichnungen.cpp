@@ -25,7 +25,9 @@ QString zeichnung_beschreibung(const QString& schluessel) {
         {"m_42_bild",
          "zwei Dreiecke ABC: im ersten die Seitenhalbierenden mit dem Schwerpunkt S, im zweiten die "
          "Höhen mit dem Höhenschnittpunkt H"},
-        {"m_46_bild", "zwei Dreiecke ABC: das erste mit seinem Umkreis um M, das zweite mit seinem Inkreis"},
+        {"m_46_bild",
+         "drei Dreiecke ABC: das erste mit seinen drei Winkeln und seinem Umkreis um M, das zweite mit "
+         "seinen drei Winkelhalbierenden, das dritte mit dem Winkel α und seinem Inkreis"},
         {"m_48_bild",
          "dasselbe allgemeine Dreieck ABC dreimal: mit der Grundseite g = c, den drei Winkeln und der Höhe h "
          "von C auf die Grundseite; mit seinen drei Höhen; mit seinem Umkreis um M und dessen Radius r"},
@@ -109,8 +111,8 @@ QString zeichnung_beschreibung(const QString& schluessel) {
          "rechtwinkliges Dreieck ABC, rechter Winkel bei C, mit den Katheten, der Hypotenuse und den "
          "Winkeln α und β"},
         {"m_174_bild",
-         "dasselbe allgemeine Dreieck ABC dreimal: mit den drei Seiten, den drei Winkeln und der "
-         "Seitenhalbierenden von C; mit der Winkelhalbierenden des Winkels bei C; mit seinem Inkreis und "
+         "drei allgemeine Dreiecke ABC: das erste mit den drei Seiten und den drei Seitenhalbierenden, das "
+         "zweite mit den drei Winkeln und ihren Winkelhalbierenden, das dritte mit seinem Inkreis und "
          "dessen Radius"},
         {"p_185_bild",
          "Vergrößerung eines optischen Geräts: derselbe Gegenstand unter dem Sehwinkel ohne Gerät "
