@@ -169,7 +169,7 @@ void aktualisiere_verlaufseintrag(Katalogbereich& f) {
         return;
     f.verlauf_index = nummer;
     verlauf.vorgemerkt_.reset(new Rechenverlauf::LetzterStand{nummer, f.aktuelle_option, boxen});
-    verlauf.eigen_vorgemerkt_ = std::make_unique<Verlaufskennung>(verlaufskennung(kopie, nummer));
+    verlauf.eigen_vorgemerkt_ = std::make_unique<Verlaufskennung>(verlaufskennung(kopie, nummer, *eigen));
 }
 
 void waehle_keine_option(Katalogbereich& f) {

@@ -130,20 +130,89 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fach
     return neu;
 }
 
-Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer) {
-    Verlaufskennung kennung{
-        nummer, std::vector<QByteArray>(static_cast<std::size_t>(zaehle_verlaufseintraege(verlauf)))};
-    // One pass: each entry from its first section line on, as the store's lookups find it.
-    std::vector<bool> gesehen(kennung.eintraege.size() + 1, false);
+namespace {
+
+// Where an entry's lines stand in the copy (von .. bis - 1), and the size of their kennung text.
+struct Eintragszeilen {
+    int von = 0;
+    int bis = 0;
+    qsizetype groesse = 0;
+};
+
+// Of each entry "[1]", "[2]", ...: its lines from its first section line on, as the store's
+// lookups find it, in one pass and without copying them.
+std::vector<Eintragszeilen> eintragszeilen(const IniArbeitskopie& verlauf) {
+    std::vector<Eintragszeilen> eintraege(static_cast<std::size_t>(zaehle_verlaufseintraege(verlauf)));
+    std::vector<bool> gesehen(eintraege.size() + 1, false);
     for (int z = 1; z <= verlauf.anzahl(); ++z) {
         const int n = sektionsnummer(verlauf.zeile(z));
-        if (n < 1 || n > static_cast<int>(kennung.eintraege.size()) || gesehen[static_cast<std::size_t>(n)])
+        if (n < 1 || n > static_cast<int>(eintraege.size()) || gesehen[static_cast<std::size_t>(n)])
             continue;
         gesehen[static_cast<std::size_t>(n)] = true;
-        QByteArray& zeilen = kennung.eintraege[static_cast<std::size_t>(n - 1)];
-        for (int k = z + 1;
-             k <= verlauf.anzahl() && !verlauf.zeile(k).isEmpty() && !ist_sektion(verlauf.zeile(k)); ++k)
-            zeilen += verlauf.zeile(k).toByteArray() + '\n';
+        Eintragszeilen& e = eintraege[static_cast<std::size_t>(n - 1)];
+        e.von = z + 1;
+        e.bis = e.von;
+        for (; e.bis <= verlauf.anzahl() && !verlauf.zeile(e.bis).isEmpty() &&
+               !ist_sektion(verlauf.zeile(e.bis));
+             ++e.bis)
+            e.groesse += verlauf.zeile(e.bis).size() + 1;
+    }
+    return eintraege;
+}
+
+QByteArray kennungstext(const IniArbeitskopie& verlauf, const Eintragszeilen& e) {
+    QByteArray text;
+    text.reserve(e.groesse);
+    for (int k = e.von; k < e.bis; ++k) {
+        text += verlauf.zeile(k);
+        text += '\n';
+    }
+    return text;
+}
+
+// Whether the entry's lines, each followed by a break, are exactly `text`.
+bool gleicher_text(const IniArbeitskopie& verlauf, const Eintragszeilen& e, const QByteArray& text) {
+    if (e.groesse != text.size())
+        return false;
+    qsizetype pos = 0;
+    for (int k = e.von; k < e.bis; ++k) {
+        const QByteArrayView zeile = verlauf.zeile(k);
+        if (QByteArrayView(text).sliced(pos, zeile.size()) != zeile || text[pos + zeile.size()] != '\n')
+            return false;
+        pos += zeile.size() + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer) {
+    const std::vector<Eintragszeilen> eintraege = eintragszeilen(verlauf);
+    Verlaufskennung kennung{nummer, {}};
+    kennung.eintraege.reserve(eintraege.size());
+    for (const Eintragszeilen& e : eintraege) kennung.eintraege.push_back(kennungstext(verlauf, e));
+    return kennung;
+}
+
+Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer, const Verlaufskennung& vorher) {
+    const std::vector<Eintragszeilen> eintraege = eintragszeilen(verlauf);
+    Verlaufskennung kennung{nummer, {}};
+    kennung.eintraege.reserve(eintraege.size());
+    // An entry that reads as before at its number, or at its number before a shortening, shares
+    // the earlier text instead of a copy of its lines.
+    const int verschoben = vorher.nummer - nummer;
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        const auto gleich_mit = [&](std::size_t quelle) {
+            return quelle < vorher.eintraege.size() &&
+                   gleicher_text(verlauf, eintraege[i], vorher.eintraege[quelle]);
+        };
+        const std::size_t nach_kuerzung = i + static_cast<std::size_t>(std::max(verschoben, 0));
+        if (gleich_mit(i))
+            kennung.eintraege.push_back(vorher.eintraege[i]);
+        else if (verschoben > 0 && gleich_mit(nach_kuerzung))
+            kennung.eintraege.push_back(vorher.eintraege[nach_kuerzung]);
+        else
+            kennung.eintraege.push_back(kennungstext(verlauf, eintraege[i]));
     }
     return kennung;
 }
@@ -155,19 +224,20 @@ Verlaufskennung verlaufskennung(const WString& datei, int nummer) {
 int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag) {
     if (eintrag.nummer < 1 || eintrag.nummer > static_cast<int>(eintrag.eintraege.size()))
         return 0;
-    const std::vector<QByteArray> jetzt = verlaufskennung(verlauf, 0).eintraege;
+    // The entries are compared where they stand in the copy, none copied.
+    const std::vector<Eintragszeilen> jetzt = eintragszeilen(verlauf);
     const QByteArray& eigen = eintrag.eintraege[static_cast<std::size_t>(eintrag.nummer - 1)];
     int gefunden = 0;
     int beste = -1;
     bool gleich_gut = false;
     for (int m = std::min(eintrag.nummer, static_cast<int>(jetzt.size())); m >= 1; --m) {
-        if (jetzt[static_cast<std::size_t>(m - 1)] != eigen)
+        if (!gleicher_text(verlauf, jetzt[static_cast<std::size_t>(m - 1)], eigen))
             continue;
         const int verschoben = eintrag.nummer - m;
         int wie_vorher = 0;
         for (int j = 1; j < m; ++j)
-            wie_vorher += jetzt[static_cast<std::size_t>(j - 1)] ==
-                          eintrag.eintraege[static_cast<std::size_t>(j - 1 + verschoben)];
+            wie_vorher += gleicher_text(verlauf, jetzt[static_cast<std::size_t>(j - 1)],
+                                        eintrag.eintraege[static_cast<std::size_t>(j - 1 + verschoben)]);
         if (wie_vorher > beste) {
             beste = wie_vorher;
             gefunden = m;
@@ -202,7 +272,7 @@ int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int o
     const int nummer = schreibe_verlaufsstand(verlauf, eintrag, option, boxen);
     if (nummer == 0 || !verlauf.speichere())
         return 0;
-    eintrag = verlaufskennung(verlauf, nummer);
+    eintrag = verlaufskennung(verlauf, nummer, eintrag);
     return nummer;
 }
 

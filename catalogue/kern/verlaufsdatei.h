@@ -49,6 +49,9 @@ struct Verlaufskennung {
 };
 // The history as the copy holds it, with entry `nummer` the calculation's own.
 Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer);
+// The same after an update of this window's entry: an entry that reads as in `vorher` (at its number,
+// or at its number before a shortening) shares that text instead of a copy of its lines.
+Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer, const Verlaufskennung& vorher);
 Verlaufskennung verlaufskennung(const WString& datei, int nummer);
 
 // Where the calculation's own entry stands now, 0 when the file holds it no more. Its entry is the

@@ -92,6 +92,18 @@ TEST(VerlaufsdateiZufall, DamagedFilesNeverBreakReadingOrTheNextEntry) {
         EXPECT_EQ(neu.parameter[0], WString("2,5")) << "round " << runde;
         EXPECT_EQ(neu.parameter[1], WString("")) << "round " << runde;
         EXPECT_GE(zaehle_verlaufseintraege(datei), n + 1) << "round " << runde;
+        // The history an update leaves behind is the one a fresh look at the file gives, also
+        // after a shortening has renumbered the entries the update compares with.
+        EXPECT_EQ(eigen.eintraege, verlaufskennung(datei, n + 1).eintraege) << "round " << runde;
+        {
+            IniArbeitskopie kopie(datei);
+            kuerze_rechenverlauf(kopie);
+            ASSERT_TRUE(kopie.speichere()) << "round " << runde;
+        }
+        boxen[0] = WString("3");
+        if (const int m = schreibe_verlaufsstand(datei, eigen, 3, boxen)) {
+            EXPECT_EQ(eigen.eintraege, verlaufskennung(datei, m).eintraege) << "round " << runde;
+        }
     }
 }
 
