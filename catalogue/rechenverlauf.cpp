@@ -58,7 +58,7 @@ bool Rechenverlauf::speichere() {
         return false;
     }
     const QByteArray jetzt = kopie_->auf_der_platte();
-    if (jetzt.size() == vorher.size() && jetzt == vorher)
+    if (jetzt == vorher)
         return true;
     // Held on as a read of the saved bytes would give it, with the state the save left. A state
     // of another size is already another's save: then the file is read again.

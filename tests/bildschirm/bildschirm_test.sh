@@ -6,7 +6,6 @@ set -euo pipefail
 numarel=$1
 foto=$2
 ausgabe=$3
-titel="Numarel 1.0 - Mit uns können Sie Rechnen !"
 
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     export NUMAREL_IM_XVFB=1

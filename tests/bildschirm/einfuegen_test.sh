@@ -10,7 +10,6 @@ numarel=$1
 foto=$2
 ablage=$3
 ausgabe=$4
-titel="Numarel 1.0 - Mit uns können Sie Rechnen !"
 
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     export NUMAREL_IM_XVFB=1

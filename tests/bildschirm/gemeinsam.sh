@@ -1,5 +1,8 @@
 # The steps the screen tests share: sourced, with $numarel set.
 
+# The main window's caption, by which the tests find it.
+titel="Numarel 1.0 - Mit uns können Sie Rechnen !"
+
 fehler() {
     echo "FAIL: $*" >&2
     exit 1
