@@ -28,7 +28,7 @@ const WEventMap<F> bildlauf_tabelle[] = {{WScrollEvent, &F::bei_bildlauf}, {WNul
 #define NUMAREL_FELDTABELLE(k)                                                                      \
     const WEventMap<F> feld_tabelle_##k[] = {{WChangeEvent, &F::bei_aenderung_parameter_##k},       \
                                              {WCharacterPressEvent, &F::bei_zeichen_parameter_##k}, \
-                                             {WKeyUpEvent, &F::bei_aenderung_parameter_##k},        \
+                                             {WKeyUpEvent, &F::bei_loslassen_parameter_##k},        \
                                              {WNullEvent, nullptr}};
 NUMAREL_FELDTABELLE(1)
 NUMAREL_FELDTABELLE(2)

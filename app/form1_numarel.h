@@ -80,6 +80,7 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     bool bei_suchdialog_zerstoeren(WObject* quelle, WEventData* daten);
     bool bei_suchen(WObject* quelle, WEventData* daten);
     bool bei_aenderung_parameter(int zeile, WObject* quelle, WEventData* daten);
+    bool bei_loslassen_parameter(int zeile, WObject* quelle, WEventData* daten);
     bool bei_zeichen_parameter(int zeile, WObject* quelle, WEventData* daten);
     bool bei_klick_zurueck(WObject* quelle, WEventData* daten);
     bool bei_klick_vor(WObject* quelle, WEventData* daten);
@@ -96,6 +97,9 @@ class Form1_Numarel : public __Form1_Numarel_Base {
 #define NUMAREL_ZEILE(k)                                          \
     bool bei_aenderung_parameter_##k(WObject* q, WEventData* d) { \
         return bei_aenderung_parameter(k, q, d);                  \
+    }                                                             \
+    bool bei_loslassen_parameter_##k(WObject* q, WEventData* d) { \
+        return bei_loslassen_parameter(k, q, d);                  \
     }                                                             \
     bool bei_zeichen_parameter_##k(WObject* q, WEventData* d) {   \
         return bei_zeichen_parameter(k, q, d);                    \

@@ -60,6 +60,9 @@ void Form1_Numarel::fuelle_berufsliste() {
 bool Form1_Numarel::bei_aenderung_parameter(int zeile, WObject*, WEventData*) {
     return bei_aenderung_parameter_ereignis(*this, zeile);
 }
+bool Form1_Numarel::bei_loslassen_parameter(int zeile, WObject*, WEventData*) {
+    return bei_loslassen_parameter_ereignis(*this, zeile);
+}
 bool Form1_Numarel::bei_zeichen_parameter(int zeile, WObject*, WEventData* daten) {
     const auto* zeichen = dynamic_cast<const WCharacterPressEventData*>(daten);
     return zeichen != nullptr && ::bei_zeichen_parameter(*this, zeile, *zeichen);

@@ -40,6 +40,11 @@ bool bei_aenderung_parameter_ereignis(Form1_Numarel& f, int zeile) {
     return false;
 }
 
+bool bei_loslassen_parameter_ereignis(Form1_Numarel& f, int zeile) {
+    rechne_nach_loslassen(f, zeile);
+    return false;
+}
+
 bool bei_klick_option(Form1_Numarel& f, int option) {
     rechne_nach_option(f, option);
     return false;

@@ -24,5 +24,6 @@ class AnbindungDerForm final : public Formelanbindung {
 
 bool bei_zeichen_parameter(Form1_Numarel& f, int zeile, const WCharacterPressEventData& daten);
 bool bei_aenderung_parameter_ereignis(Form1_Numarel& f, int zeile);
+bool bei_loslassen_parameter_ereignis(Form1_Numarel& f, int zeile);
 bool bei_klick_option(Form1_Numarel& f, int option);
 bool bei_klick_vorzeichen(Form1_Numarel& f, bool plus);

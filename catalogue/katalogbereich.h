@@ -5,6 +5,7 @@
 // (Formelbereich), and what the layers above supply reaches the catalogue through the area's one
 // supply (formula_core/anbindung.h). The catalogue calls nothing of the form.
 
+#include "catalogue/eingabestand.h"
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formelbereich.h"
 
@@ -47,6 +48,8 @@ class Katalogbereich : public Formelbereich {
     int verlauf_index = 0;
     // The window's history: the file of its calculations and what its current action holds of it.
     Rechenverlauf verlauf;
+    // What the last change of a box left, for its key's release (catalogue/rechne_nach_aktion.cpp).
+    Eingabestand nach_eingabe;
 
   protected:
     ~Katalogbereich() = default;

@@ -9,7 +9,6 @@
 
 #include <utility>
 
-// An update: its entry, option and boxes.
 struct Rechenverlauf::LetzterStand {
     int n;
     int option;
@@ -144,22 +143,41 @@ void beginne_verlaufseintrag(Katalogbereich& f, int option) {
     vorgang.eintrag_geoeffnet(neu);
 }
 
-void aktualisiere_verlaufseintrag(Katalogbereich& f) {
-    if (!f.verlauf_aktiv)
-        return;
+namespace {
+
+// What an update writes: the texts of the visible boxes.
+Verlaufsboxen verlaufsboxen(Katalogbereich& f) {
     Verlaufsboxen boxen;
     for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
         WTextBox* box = box_von(f, k);
         if (box->GetVisible())
             boxen[static_cast<std::size_t>(k - 1)] = box->GetText();
     }
+    return boxen;
+}
+
+bool gleich_dem_letzten(const Rechenverlauf::LetzterStand* letzter, const Katalogbereich& f,
+                        const Verlaufsboxen& boxen) {
+    return letzter && letzter->n == f.verlauf_index && letzter->option == f.aktuelle_option &&
+           letzter->boxen == boxen;
+}
+
+}  // namespace
+
+bool verlaufseintrag_steht(Katalogbereich& f) {
+    return gleich_dem_letzten(f.verlauf.letzter_.get(), f, verlaufsboxen(f));
+}
+
+void aktualisiere_verlaufseintrag(Katalogbereich& f) {
+    if (!f.verlauf_aktiv)
+        return;
+    const Verlaufsboxen boxen = verlaufsboxen(f);
     Verlaufsvorgang vorgang(f);
     Rechenverlauf& verlauf = f.verlauf;
-    // A keystroke updates twice, on the change and on the key's release, with the same texts:
-    // while the file holds what the last update left, there is nothing to write.
-    const Rechenverlauf::LetzterStand* letzter = verlauf.letzter_.get();
-    if (!verlauf.benutzt_ && verlauf.kopie_gilt() && letzter && letzter->n == f.verlauf_index &&
-        letzter->option == f.aktuelle_option && letzter->boxen == boxen)
+    // A keystroke may update twice with the same texts (a key's release whose change left
+    // something to run again): while the file holds what the last update left, there is nothing
+    // to write.
+    if (!verlauf.benutzt_ && verlauf.kopie_gilt() && gleich_dem_letzten(verlauf.letzter_.get(), f, boxen))
         return;
     IniArbeitskopie& kopie = vorgang.kopie();
     const Verlaufskennung* eigen =

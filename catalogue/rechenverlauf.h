@@ -26,11 +26,13 @@ class Rechenverlauf {
     ~Rechenverlauf();
     Rechenverlauf(const Rechenverlauf&) = delete;
     Rechenverlauf& operator=(const Rechenverlauf&) = delete;
+    // An update: its entry, option and boxes (defined where the updates are written).
+    struct LetzterStand;
 
   private:
     friend class Verlaufsvorgang;
     friend void aktualisiere_verlaufseintrag(Katalogbereich& f);
-    struct LetzterStand;
+    friend bool verlaufseintrag_steht(Katalogbereich& f);
     // Whether the held copy is what the file held when this action first looked (one stat, and a
     // read only where the state cannot tell); a copy the file no longer matches is let go of.
     bool kopie_gilt();
@@ -88,6 +90,10 @@ void beginne_verlaufseintrag(Katalogbereich& f, int option);
 // there, also when a shortening has renumbered it (verlauf_index follows it); into none when the
 // file holds no such entry (changed or removed by someone else).
 void aktualisiere_verlaufseintrag(Katalogbereich& f);
+// Whether the last saved update wrote the option and the texts of the visible boxes as they are
+// now, so that an update now would write nothing; false after a failed save or an update that
+// found no entry of this window's.
+bool verlaufseintrag_steht(Katalogbereich& f);
 
 // Unchecks all 15 option buttons.
 void waehle_keine_option(Katalogbereich& f);

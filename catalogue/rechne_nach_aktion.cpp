@@ -1,5 +1,7 @@
 #include "catalogue/rechne_nach_aktion.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,7 +21,10 @@ namespace {
 // One user action's runs of the current formula.
 class Aktionslauf {
   public:
-    explicit Aktionslauf(Katalogbereich& f) : f_(f), option_vorher_(f.aktuelle_option) { lies_vorgaben(f); }
+    explicit Aktionslauf(Katalogbereich& f) : f_(f), option_vorher_(f.aktuelle_option) {
+        f.nach_eingabe.zeile = 0;
+        lies_vorgaben(f);
+    }
     ~Aktionslauf() { schliesse_aenderungen_ab(0); }
     Aktionslauf(const Aktionslauf&) = delete;
     Aktionslauf& operator=(const Aktionslauf&) = delete;
@@ -100,14 +105,68 @@ class Aktionslauf {
     bool geaendert_ = false;
 };
 
+// What a run of box `zeile`'s change reads and sets, as the area holds it now.
+Eingabestand eingabestand(Katalogbereich& f, int zeile) {
+    Eingabestand s;
+    s.zeile = zeile;
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
+        const WTextBox* box = box_von(f, k);
+        s.texte[static_cast<std::size_t>(k - 1)] = box->GetText();
+        s.sichtbar[static_cast<std::size_t>(k - 1)] = box->GetVisible();
+        s.nur_lesen[static_cast<std::size_t>(k - 1)] = box->GetReadOnly();
+    }
+    s.ergebnis = f.textb_ergebnis->GetText();
+    const WTextBox* box = box_von(f, zeile);
+    s.fokus = box->HasFocus();
+    s.schreibmarke = box->GetCaretPosition();
+    s.auswahl = box->HasSelectedText();
+    s.titel = f.aktueller_titel;
+    s.fachgebiet = f.fachgebiet;
+    s.option = f.aktuelle_option;
+    s.eingabeart = f.eingabeart;
+    s.zeilenzahl = f.zeilenzahl;
+    s.nachkomma_parameter = f.nachkomma_parameter;
+    s.nachkomma_ergebnis = f.nachkomma_ergebnis;
+    s.sound_effekt = f.sound_effekt;
+    s.neuberechnung_nach_zeile = f.neuberechnung_nach_zeile;
+    s.ergebnis_wert = std::bit_cast<std::uint64_t>(f.ergebnis_wert);
+    s.bild_neu = f.bild_neu;
+    s.vorzeichen_plus = f.vorzeichen_plus;
+    s.symbole_neu = f.symbole_neu;
+    s.zeilen_neu = f.zeilen_neu;
+    s.optionen_neu = f.optionen_neu;
+    s.verlauf_aktiv = f.verlauf_aktiv;
+    s.verlauf_index = f.verlauf_index;
+    return s;
+}
+
 }  // namespace
 
 void rechne_nach_eingabe(Katalogbereich& f, int zeile) {
     if (box_von(f, zeile) == nullptr || zeile == ergebniszeile)
         return;
-    Aktionslauf lauf(f);
-    lauf.aendere(zeile);
-    lauf.schreibe_verlauf(false, true);
+    const Eingabestand vorher = eingabestand(f, zeile);
+    {
+        Aktionslauf lauf(f);
+        lauf.aendere(zeile);
+        lauf.schreibe_verlauf(false, true);
+    }
+    f.nach_eingabe = eingabestand(f, zeile);
+    // A run that changed what it reads has not settled: the key's release runs it again.
+    if (!liest_dasselbe(vorher, f.nach_eingabe))
+        f.nach_eingabe.zeile = 0;
+}
+
+bool eingabe_steht(Katalogbereich& f, int zeile) {
+    if (zeile == 0 || f.nach_eingabe.zeile != zeile)
+        return false;
+    lies_vorgaben(f);
+    return eingabestand(f, zeile) == f.nach_eingabe && (!f.verlauf_aktiv || verlaufseintrag_steht(f));
+}
+
+void rechne_nach_loslassen(Katalogbereich& f, int zeile) {
+    if (!eingabe_steht(f, zeile))
+        rechne_nach_eingabe(f, zeile);
 }
 
 void rechne_nach_option(Katalogbereich& f, int option) {

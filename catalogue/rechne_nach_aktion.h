@@ -11,6 +11,14 @@ struct Verlaufseintrag;
 // typed decimals cut before the formula reads them; when a row was missing the result box is
 // emptied after it; the box keeps the focus with its caret at the end.
 void rechne_nach_eingabe(Katalogbereich& f, int zeile);
+// The key's release in parameter box `zeile`: the change again, as above, unless that run would
+// change nothing (eingabe_steht).
+void rechne_nach_loslassen(Katalogbereich& f, int zeile);
+// Whether the last run of the area was the change of box `zeile`, that run left what a run reads
+// as it found it, everything is still as it left it (the boxes, the result, the box's focus and
+// caret, the area's state, the settings as the file holds them now; see Eingabestand), and the
+// history holds what it recorded.
+bool eingabe_steht(Katalogbereich& f, int zeile);
 // A click on option button `option`: another option than the current one renews the rows and
 // the picture; the click opens a new history entry.
 void rechne_nach_option(Katalogbereich& f, int option);

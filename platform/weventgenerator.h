@@ -14,7 +14,7 @@
 //
 //     static const WEventMap<Hauptform> tabelle[] = {
 //         {WChangeEvent, &Hauptform::bei_aenderung_parameter_1},
-//         {WKeyUpEvent, &Hauptform::bei_aenderung_parameter_1},
+//         {WKeyUpEvent, &Hauptform::bei_loslassen_parameter_1},
 //         {WNullEvent, nullptr},  // id 28 ends a table
 //     };
 //     feld->SetEventHandlerList(tabelle, this);

@@ -143,6 +143,10 @@ int WTextBox::GetCaretPosition() const {
     return feld() ? feld()->cursorPosition() : 0;
 }
 
+bool WTextBox::HasSelectedText() const {
+    return feld() && feld()->hasSelectedText();
+}
+
 void WTextBox::SetSelection(int anfang, int ende) {
     if (QLineEdit* f = feld())
         f->setSelection(anfang, ende - anfang);

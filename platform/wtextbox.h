@@ -25,6 +25,7 @@ class WTextBox : public WWindow {
     void SetCaretPosition(int position, bool = true);
     int GetCaretPosition() const;
     void SetSelection(int anfang, int ende);
+    bool HasSelectedText() const;
 
     // While one lives, setting the box to the text it already shows leaves its caret where it is.
     // For a step that puts the caret itself afterwards: moving it to the start and back would

@@ -37,8 +37,8 @@ int lies_einstellung(const Einstellung& e);
 int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
 
 // The settings file as last read, read again only when it changed on disk since (one stat per
-// use): a key runs the calculation twice, on its change and on its release, and each run takes the
-// settings as the file holds them then.
+// use): a key takes them on its change and again on its release (which runs the calculation again
+// where they changed meanwhile), each time as the file holds them then.
 class GehalteneEinstellungen {
   public:
     GehalteneEinstellungen();

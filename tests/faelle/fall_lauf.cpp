@@ -8,6 +8,7 @@
 #include "app/form1_numarel.h"
 #include "formula_core/formularzugriff.h"
 #include "tests/faelle/anzeige.h"
+#include "tests/faelle/zweiter_lauf.h"
 
 namespace {
 
@@ -31,6 +32,16 @@ std::string klicke_vorzeichen(Form1_Numarel& f, const std::string& seite) {
     return {};
 }
 
+// A key pressed and released in box `zeile` as `sende` sends it; between the two, the check of the
+// release's run.
+template <class Senden>
+std::string taste(Form1_Numarel& f, int zeile, const Senden& sende) {
+    sende(QTest::Press);
+    std::string zweiter_lauf = pruefe_zweiten_lauf(f, zeile);
+    sende(QTest::Release);
+    return zweiter_lauf;
+}
+
 // Empties a box as a user does: Backspace from the end until nothing is left (a selection made by
 // keys would not last: every key's release writes the box text back).
 std::string leere(Form1_Numarel& f, int zeile) {
@@ -40,7 +51,11 @@ std::string leere(Form1_Numarel& f, int zeile) {
     klicke(box->qt_widget());
     QTest::keyClick(box->qt_widget(), Qt::Key_End);
     for (int rest = box->GetText().GetLength(); rest > 0; --rest)
-        QTest::keyClick(box->qt_widget(), Qt::Key_Backspace);
+        if (std::string grund =
+                taste(f, zeile,
+                      [&](QTest::KeyAction a) { QTest::keyEvent(a, box->qt_widget(), Qt::Key_Backspace); });
+            !grund.empty())
+            return grund;
     return {};
 }
 
@@ -54,16 +69,18 @@ std::string tippe(Form1_Numarel& f, const Eingabe& e) {
         return "row " + std::to_string(e.zeile) + " is hidden";
     klicke(box->qt_widget());
     // One key after the other; a character beyond ASCII comes as a key press that carries it.
-    for (QChar zeichen : QString::fromStdString(e.text)) {
-        if (zeichen.unicode() < 0x80) {
-            QTest::keyClick(box->qt_widget(), zeichen.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, box->qt_widget(), Qt::Key_unknown, QString(zeichen),
-                                Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, box->qt_widget(), Qt::Key_unknown, QString(zeichen),
-                                Qt::NoModifier);
-        }
-    }
+    // Between press and release, whether the release may leave its run out.
+    for (QChar zeichen : QString::fromStdString(e.text))
+        if (std::string grund = taste(f, e.zeile,
+                                      [&](QTest::KeyAction a) {
+                                          if (zeichen.unicode() < 0x80)
+                                              QTest::keyEvent(a, box->qt_widget(), zeichen.toLatin1());
+                                          else
+                                              QTest::sendKeyEvent(a, box->qt_widget(), Qt::Key_unknown,
+                                                                  QString(zeichen), Qt::NoModifier);
+                                      });
+            !grund.empty())
+            return grund;
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 
@@ -84,6 +85,29 @@ TEST_F(Formelhandler, AKeyPutsTheCaretsOfTheOtherBoxesAtTheStart) {
     tippe(box_von(f, 3), "0");
     EXPECT_EQ(box_von(f, 3)->GetCaretPosition(), 2);
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+}
+
+// A key's release runs the box's change again wherever that run would change something: after a
+// key that moved the caret or selected, and after a settings change between the key's change and
+// its release.
+TEST_F(Formelhandler, AKeysReleaseRunsAgainWhereTheRunWouldChangeSomething) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(box_von(f, 1), "10");
+    tippe(box_von(f, 3), "3");
+    taste(box_von(f, 3), Qt::Key_Left);
+    EXPECT_EQ(box_von(f, 3)->GetCaretPosition(), 1);
+    taste(box_von(f, 3), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_FALSE(box_von(f, 3)->HasSelectedText());
+    EXPECT_EQ(box_von(f, 3)->GetCaretPosition(), 1);
+
+    QTest::keyPress(box_von(f, 3)->qt_widget(), '0');
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+    QFile einstellungen("nmrl.ini");
+    ASSERT_TRUE(einstellungen.open(QIODevice::WriteOnly));
+    einstellungen.write("[KOMMA]\r\nergebnis=3\r\nparameter=2");
+    einstellungen.close();
+    QTest::keyRelease(box_von(f, 3)->qt_widget(), '0');
+    EXPECT_EQ(text(f.textb_ergebnis), "49,033");
 }
 
 // A key repaints the box typed in and the result box, and nothing behind them: the window, its
