@@ -40,7 +40,8 @@ void zeige_formelbild(Formelbereich& f, int bildtyp, std::string_view schluessel
     if (!f.bild_neu)
         return;
     leere_eingabezeilen(f);
-    f.pictb_1->SetVisible(false);
+    // The shutter shows the picture box before anything paints: hidden and shown again here, it
+    // only cost a round trip to the X server for the pointer each time it was shown.
     spiele_bildwechsel(f);
     f.pictb_1->SetVisible(true);
     setze_bildgroesse(f);

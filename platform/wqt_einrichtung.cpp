@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QIconEngine>
 #include <QLineEdit>
 #include <QPainter>
@@ -133,7 +134,7 @@ class AnwendungsStil : public QProxyStyle {
         schluessel << gruppe->text << static_cast<int>(gruppe->textAlignment) << gruppe->textColor.rgba()
                    << gruppe->lineWidth << gruppe->midLineWidth << static_cast<int>(gruppe->features)
                    << static_cast<int>(gruppe->subControls) << static_cast<int>(gruppe->activeSubControls)
-                   << maler->font().key();
+                   << schriftschluessel(maler->font());
         male_mit_vorrat(maler, gruppe->rect, schluessel, [&](QPainter* p, const QRect& r) {
             QStyleOptionGroupBox hier(*gruppe);
             hier.rect = r;
@@ -175,7 +176,18 @@ class AnwendungsStil : public QProxyStyle {
         maler->fillRect(rahmen.rect, grund_hinter(widget));
         maler->setCompositionMode(vorher);
     }
+    // A font's key is built anew as text on each call: a group box asks for it on every paint,
+    // and its painter's font is nearly always the one before.
+    const QString& schriftschluessel(const QFont& schrift) const {
+        if (schluessel_der_schrift_.isNull() || !(schrift == letzte_schrift_)) {
+            letzte_schrift_ = schrift;
+            schluessel_der_schrift_ = schrift.key();
+        }
+        return schluessel_der_schrift_;
+    }
     mutable std::optional<bool> fusion_;
+    mutable QFont letzte_schrift_;
+    mutable QString schluessel_der_schrift_;
 };
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QRegion>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -98,36 +102,57 @@ Gemalt neu_gemalt(const QPainter* maler, const QRect& rechteck, QSize pixel,
             teil(band(ende, hoehe - ende))};
 }
 
-// Puts `gemalt` down at `dort` (in device pixels), the block of middle rows tiled over the middle
-// in one pass, and only what lies inside the clip: the raster engine would otherwise walk the
-// whole pixmap through the clip, a group box's for a caret.
-void lege_hin(QPainter* maler, const QRect& dort, const Gemalt& gemalt) {
-    const QTransform lage = maler->deviceTransform();
-    QRect frei = dort;
+// Rows of one drawing call at most: Qt splits a call of more spans (rows) across its thread pool
+// and waits for it, and for a frame's part handing the work over costs more than the blending.
+constexpr int ZEILEN_JE_AUFRUF = 64;
+
+// The pieces of `teil` (in device pixels) that are drawn, one call each. At a whole pixel ratio,
+// the pieces of the region being painted (the paint event's and the painter's clip), in bands of
+// ZEILEN_JE_AUFRUF rows: the raster engine would otherwise walk the whole part through the clip,
+// a group box's for a caret, and hand it to its threads. At a fractional ratio a piece cut at a
+// device pixel starts at a fractional logical position, which Qt's scaled blit rounds: there the
+// part is drawn in one call, cut to the painter's clip alone.
+std::vector<QRect> stuecke(const QPainter* maler, const QRect& teil) {
+    QRect frei = teil;
     if (maler->hasClipping())
-        frei &= lage.mapRect(maler->clipBoundingRect()).toAlignedRect();
-    const QTransform zurueck = lage.inverted();
+        frei &= maler->deviceTransform().mapRect(maler->clipBoundingRect()).toAlignedRect();
+    const qreal faktor = maler->device()->devicePixelRatio();
+    if (faktor != std::round(faktor))
+        return frei.isEmpty() ? std::vector<QRect>{} : std::vector<QRect>{frei};
+    QRegion gemalt(frei);
+    if (const QPaintEngine* geraet = maler->paintEngine();
+        geraet != nullptr && !geraet->systemClip().isEmpty())
+        gemalt &= geraet->systemClip();
+    std::vector<QRect> ergebnis;
+    for (const QRect& stueck : gemalt)
+        for (int y = stueck.top(); y <= stueck.bottom(); y += ZEILEN_JE_AUFRUF)
+            ergebnis.emplace_back(stueck.left(), y, stueck.width(),
+                                  std::min(ZEILEN_JE_AUFRUF, stueck.bottom() + 1 - y));
+    return ergebnis;
+}
+
+// Puts `gemalt` down at `dort` (in device pixels), the block of middle rows tiled over the middle.
+void lege_hin(QPainter* maler, const QRect& dort, const Gemalt& gemalt) {
+    const QTransform zurueck = maler->deviceTransform().inverted();
     const int ende = dort.bottom() + 1 - gemalt.unten.height();
     const QRect teile[] = {
         {dort.x(), dort.y(), dort.width(), gemalt.oben.height()},
         {dort.x(), dort.y() + gemalt.oben.height(), dort.width(), ende - dort.y() - gemalt.oben.height()},
         {dort.x(), ende, dort.width(), gemalt.unten.height()},
     };
-    for (int i = 0; i < 3; ++i) {
-        const QRect ziel = teile[i] & frei;
-        if (ziel.isEmpty())
-            continue;
-        const QPoint im_teil = ziel.topLeft() - teile[i].topLeft();
-        const QRectF logisch = zurueck.mapRect(QRectF(ziel));
-        if (i == 1) {
-            const qreal faktor = gemalt.mitte.devicePixelRatio();
-            maler->drawTiledPixmap(logisch, gemalt.mitte,
-                                   QPointF(im_teil.x(), im_teil.y() % gemalt.mitte.height()) / faktor);
-        } else {
-            maler->drawPixmap(logisch, i == 0 ? gemalt.oben : gemalt.unten,
-                              QRectF(QPointF(im_teil), QSizeF(ziel.size())));
+    for (int i = 0; i < 3; ++i)
+        for (const QRect& ziel : stuecke(maler, teile[i])) {
+            const QPoint im_teil = ziel.topLeft() - teile[i].topLeft();
+            const QRectF logisch = zurueck.mapRect(QRectF(ziel));
+            if (i == 1) {
+                const qreal faktor = gemalt.mitte.devicePixelRatio();
+                maler->drawTiledPixmap(logisch, gemalt.mitte,
+                                       QPointF(im_teil.x(), im_teil.y() % gemalt.mitte.height()) / faktor);
+            } else {
+                maler->drawPixmap(logisch, i == 0 ? gemalt.oben : gemalt.unten,
+                                  QRectF(QPointF(im_teil), QSizeF(ziel.size())));
+            }
         }
-    }
 }
 
 }  // namespace

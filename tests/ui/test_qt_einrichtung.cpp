@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -242,6 +243,38 @@ TEST_F(QtEinrichtung, ALineEditFillsItsCornersAndNothingIsStale) {
     const QImage bewegt = gezeigt(fenster).copy();
     neu_gemalt(fenster);
     EXPECT_EQ(unterschiede(gezeigt(fenster), bewegt), "");
+}
+
+// A kept group box frame repainted in pieces (its title, a column taller than one call draws,
+// bands across both side lines, two pieces side by side, the bottom corner) shows in each piece
+// just what the whole frame showed.
+TEST_F(QtEinrichtung, AGroupBoxRepaintedInPiecesShowsWhatItShowedWhole) {
+    QWidget fenster;
+    fenster.resize(340, 740);
+    auto* gruppe = new QGroupBox(QStringLiteral("Formel"), &fenster);
+    gruppe->setGeometry(20, 20, 300, 700);
+    fenster.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QImage zuerst = gezeigt(fenster).copy();
+    ASSERT_FALSE(zuerst.isNull());
+    const qreal faktor = fenster.devicePixelRatio();
+    QRegion stuecke;
+    for (const QRect& r : {QRect(3, 3, 40, 10), QRect(100, 50, 30, 150), QRect(0, 300, 300, 5),
+                           QRect(10, 400, 20, 20), QRect(200, 400, 20, 20), QRect(250, 690, 50, 10)})
+        stuecke += r;
+    // Only whole device pixels inside the pieces are wiped: those are certain to be painted again.
+    QImage& bild = gezeigt(fenster);
+    for (const QRect& r : stuecke.translated(gruppe->pos())) {
+        const int links = static_cast<int>(std::ceil(r.left() * faktor));
+        const int oben = static_cast<int>(std::ceil(r.top() * faktor));
+        const int rechts = static_cast<int>(std::floor((r.right() + 1) * faktor));
+        const int unten = static_cast<int>(std::floor((r.bottom() + 1) * faktor));
+        for (int y = oben; y < unten; ++y)
+            for (int x = links; x < rechts; ++x) bild.setPixel(x, y, qRgb(255, 0, 255));
+    }
+    gruppe->update(stuecke);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(unterschiede(gezeigt(fenster), zuerst), "") << "at " << faktor;
 }
 
 TEST_F(QtEinrichtung, SettingUpTwiceKeepsTheOneStyle) {
