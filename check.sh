@@ -58,9 +58,9 @@ for bench in build/default/bin/bench_*; do
   QT_QPA_PLATFORM=offscreen "$bench" 2> >(grep -v 'This plugin does not support' >&2)
 done
 # The key and the title choice once more on a virtual X screen, where the events and the paints
-# take the way a user's X server gives them; the server started as the screenshot test starts it.
+# take the way a user's X server gives them; the server started as the screen tests start theirs.
 echo "-- bench_tastendruck on Xvfb"
-xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb build/default/bin/bench_tastendruck \
+tests/auf_x_server.sh 1280x1024x24 env QT_QPA_PLATFORM=xcb build/default/bin/bench_tastendruck \
   --benchmark_filter='verlauf_im_verhaeltnis|wie_ein_nutzer_gemessen'
 
 echo "== all tests passed"
