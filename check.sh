@@ -50,17 +50,28 @@ baue_und_pruefe() {
 baue_und_pruefe default "LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8"
 baue_und_pruefe asan   # AddressSanitizer and UndefinedBehaviorSanitizer
 
+# Runs a command in a fresh folder of its own, removed afterwards: a benchmark writes the history,
+# the settings and files to compare against where it runs, and none of it belongs in the tree. Its
+# temporary folders go there too, so that one a forked start leaves behind goes with it.
+im_eigenen_ordner() {
+  local ordner status=0
+  ordner=$(mktemp -d)
+  (cd "$ordner" && TMPDIR=$ordner "$@") || status=$?
+  rm -rf "$ordner"
+  return "$status"
+}
+
 echo "== benchmarks"
-for bench in build/default/bin/bench_*; do
+for bench in "$PWD"/build/default/bin/bench_*; do
   [ -x "$bench" ] || continue
   echo "-- $(basename "$bench")"
   # The offscreen platform warns on every window raise; those lines carry no figure.
-  QT_QPA_PLATFORM=offscreen "$bench" 2> >(grep -v 'This plugin does not support' >&2)
+  im_eigenen_ordner env QT_QPA_PLATFORM=offscreen "$bench" 2> >(grep -v 'This plugin does not support' >&2)
 done
 # The key and the title choice once more on a virtual X screen, where the events and the paints
-# take the way a user's X server gives them; the server started as the screenshot test starts it.
+# take the way a user's X server gives them; the server started as the screen tests start theirs.
 echo "-- bench_tastendruck on Xvfb"
-xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb build/default/bin/bench_tastendruck \
-  --benchmark_filter='verlauf_im_verhaeltnis|wie_ein_nutzer_gemessen'
+im_eigenen_ordner "$PWD/tests/auf_x_server.sh" 1280x1024x24 env QT_QPA_PLATFORM=xcb \
+  "$PWD/build/default/bin/bench_tastendruck" --benchmark_filter='verlauf_im_verhaeltnis|wie_ein_nutzer_gemessen'
 
 echo "== all tests passed"

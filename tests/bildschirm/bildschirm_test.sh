@@ -9,12 +9,13 @@ ausgabe=$3
 
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     export NUMAREL_IM_XVFB=1
+    server="$(dirname "$0")/../auf_x_server.sh"
     echo "-- 1280 x 1024"
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" gross
+    "$server" 1280x1024x24 "$0" "$@" gross
     echo "-- 999 x 768"
-    xvfb-run -a -s "-screen 0 999x768x24" "$0" "$@" schmal
+    "$server" 999x768x24 "$0" "$@" schmal
     echo "-- a display that answers only after the start"
-    "$0" "$@" spaet
+    "$server" --spaet 1280x1024x24 "$0" "$@" spaet
     exit 0
 fi
 
@@ -54,17 +55,11 @@ schmal)
 spaet)
     # An X server that does not take the connection at the moment of the start (one under load
     # refuses now and then): the program waits for it rather than abort.
-    for nummer in $(seq 200 299); do
-        [ -e "/tmp/.X11-unix/X$nummer" ] || [ -e "/tmp/.X$nummer-lock" ] || break
-    done
-    export DISPLAY=":$nummer"
     "$numarel" &
     pid=$!
     sleep 1
     kill -0 $pid 2>/dev/null || { warte_auf_ende $pid ""; fehler "exit status $status before the display answered"; }
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    trap 'kill $xvfb; rm -rf "$arbeit"' EXIT
+    echo >"$X_SERVER_STARTEN"
     id=$(warte_auf_fenster "$titel")
     [ -n "$id" ] || fehler "no window once the display answered"
     xdotool windowfocus --sync "$id" key --clearmodifiers ctrl+q

@@ -13,7 +13,7 @@ ausgabe=$4
 
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     export NUMAREL_IM_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec "$(dirname "$0")/../auf_x_server.sh" 1280x1024x24 "$0" "$@"
 fi
 
 export QT_QPA_PLATFORM=xcb

@@ -9,6 +9,7 @@ liste="$1"
 pruefseite="$2"
 aus="$3"
 hier="$(cd "$(dirname "$0")" && pwd)"
+auf_x_server="$hier/../auf_x_server.sh"
 chromium="$(command -v chromium || command -v chromium-browser || true)"
 firefox="$(command -v firefox-esr || command -v firefox || true)"
 for b in chromium firefox; do
@@ -53,7 +54,8 @@ drucker=print.printer_Mozilla_Save_to_PDF
 } >"$profil/user.js"
 
 # Firefox keeps running after the page is done; its main process is the Firefox holding the profile
-# (not xvfb-run, whose command line names it too: that one must end by itself and take its X server).
+# (not the script that runs it on an X server, whose command line names it too: that one must end by
+# itself and take its server with it).
 beende_firefox() {
   local pid
   for pid in $(pgrep -f -- "--profile $profil" || true); do
@@ -67,7 +69,7 @@ firefox_bis() {
   local url="$1" log="$2" wort="$3" modus=(--headless)
   [ "$wort" = GEDRUCKT ] && modus=()  # printing wants a display: a virtual one
   local start=()
-  [ ${#modus[@]} -eq 0 ] && start=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  [ ${#modus[@]} -eq 0 ] && start=("$auf_x_server" 1280x1024x24)
   "${start[@]}" "$firefox" "${modus[@]}" --no-remote --profile "$profil" "$url" >"$log" 2>&1 &
   for _ in $(seq 1 400); do
     grep -q "^$wort" "$log" && break
@@ -86,7 +88,7 @@ sed -n 's/^ERGEBNIS //p' "$aus/firefox.log" >"$aus/ergebnis-firefox.txt"
 # WebKitGTK: the check page in a window on a virtual display, driven on standard input; its verdict
 # once the check page has written it.
 geladen= wert=
-coproc WEBKIT { exec xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 "$hier/webkit_seite.py" 2>"$aus/webkit.log"; }
+coproc WEBKIT { exec "$auf_x_server" 1280x1024x24 /usr/bin/python3 "$hier/webkit_seite.py" 2>"$aus/webkit.log"; }
 echo "oeffne file://$aus/pruefseite.html" >&"${WEBKIT[1]}"
 read -r -t 120 geladen <&"${WEBKIT[0]}"
 echo "js return new Promise((fertig) => { const lies = () => { const e = document.getElementById('ergebnis').textContent; if (e !== 'FEHLER: the list did not load') fertig(e); else setTimeout(lies, 200); }; setTimeout(lies, 200); });" >&"${WEBKIT[1]}"

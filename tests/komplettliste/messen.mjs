@@ -226,8 +226,9 @@ f.src = '${ziel}';</script>`;
 
 // WebKitGTK through webkit_seite.py, a window on a virtual display driven line by line.
 async function webkit_lauf() {
-  const treiber = path.join(path.dirname(new URL(import.meta.url).pathname), 'webkit_seite.py');
-  const kind = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', '/usr/bin/python3', treiber, '1280', '1000'],
+  const hier = path.dirname(new URL(import.meta.url).pathname);
+  const treiber = path.join(hier, 'webkit_seite.py');
+  const kind = spawn(path.join(hier, '..', 'auf_x_server.sh'), ['1280x1024x24', '/usr/bin/python3', treiber, '1280', '1000'],
                      {stdio: ['pipe', 'pipe', 'ignore']});
   let puffer = '';
   const zeilen = [];
@@ -240,7 +241,8 @@ async function webkit_lauf() {
     for (let i = 0; i < 2400; ++i, await pause(50)) if (zeilen.length) return zeilen.shift();
     throw new Error(`webkit: no answer to ${text.slice(0, 40)}`);
   };
-  // The browser is the driver's Python with its WebKit processes; xvfb-run and its X server are not.
+  // The browser is the driver's Python with its WebKit processes; the script that runs it on an X
+  // server, and that server, are not.
   const haupt = () => hauptprozess(treiber, '/usr/bin/python3 ');
   const ist_inhalt = (zeile) => zeile.includes('WebKitWebProcess');
   try {

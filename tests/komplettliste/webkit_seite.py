@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # A WebKitGTK browser window (WebKit2 4.1, as GNOME Web and other WebKit browsers use it) that the
 # tests and the benchmark drive line by line on standard input, as the other browsers are driven
-# through their own protocols. Runs on an X display (xvfb-run). Each command answers one line:
+# through their own protocols. Runs on an X display (tests/auf_x_server.sh). Each command answers
+# one line:
 #   oeffne URL         -> "GELADEN" once the page has loaded
 #   js FUNCTION-BODY   -> "WERT JSON", the body's return value (awaited when it is a promise)
 #   bild PNG           -> "BILD", a snapshot of the visible part of the page

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X server of its own, with a screen of that size and depth, DISPLAY
+# set for it; ends the server once the command has ended, and exits with the command's status.
+# The server takes a free display number itself (-displayfd) and tells it once it accepts
+# clients, so servers started together never take the same number and the command never starts
+# before its server.
+#   auf_x_server.sh BREITExHOEHExTIEFE COMMAND...
+# With --spaet the command starts first, on a display that does not answer yet: DISPLAY names a
+# number held for this run alone, and the server starts there once the command writes a line to
+# the pipe that X_SERVER_STARTEN names.
+#   auf_x_server.sh --spaet BREITExHOEHExTIEFE COMMAND...
+set -uo pipefail
+spaet=""
+if [ "${1:-}" = --spaet ]; then
+    spaet=1
+    shift
+fi
+bildschirm=$1
+shift
+ordner=$(mktemp -d)
+server=""
+vorbehalt=""
+trap '[ -z "$server" ] || { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; }
+      [ -z "$vorbehalt" ] || rm -f "$vorbehalt"
+      rm -rf "$ordner"' EXIT
+
+# A number no server has and no other late run holds: a lock on a file of its own, which the kernel
+# lets go however this run ends. Far above where servers that pick their own number begin (0, and 99
+# for other tools' automatic choice), so none of them takes it meanwhile. Sets $nummer, $vorbehalt.
+halte_freie_nummer() {
+    local datei
+    for nummer in $(seq 200 299); do
+        datei="/tmp/.numarel-X$nummer.vorbehalt"
+        exec {halter}>>"$datei" || continue
+        # The same file still stands under the name (a run that ended removed it before it let go).
+        if flock -n "$halter" && [ "$(stat -c %i "$datei" 2>/dev/null)" = "$(stat -L -c %i "/proc/$$/fd/$halter")" ] &&
+            [ ! -e "/tmp/.X11-unix/X$nummer" ] && [ ! -e "/tmp/.X$nummer-lock" ]; then
+            vorbehalt=$datei
+            return 0
+        fi
+        exec {halter}>&-
+    done
+    return 1
+}
+
+if [ -n "$spaet" ]; then
+    halte_freie_nummer || { echo "auf_x_server: no free display number" >&2; exit 2; }
+    mkfifo "$ordner/starten"
+    ( read -r _ <"$ordner/starten"; exec Xvfb ":$nummer" -nolisten tcp -screen 0 "$bildschirm" >"$ordner/server.log" 2>&1 ) &
+    server=$!
+    DISPLAY=:$nummer X_SERVER_STARTEN=$ordner/starten "$@"
+    exit
+fi
+
+mkfifo "$ordner/nummer"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "$bildschirm" 3>"$ordner/nummer" >"$ordner/server.log" 2>&1 &
+server=$!
+if ! read -r -t 30 nummer <"$ordner/nummer"; then
+    echo "auf_x_server: Xvfb did not start:" >&2
+    cat "$ordner/server.log" >&2
+    exit 2
+fi
+DISPLAY=:$nummer "$@"
