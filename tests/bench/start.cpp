@@ -43,6 +43,7 @@
 #include "platform/wapplication.h"
 #include "platform/wdialogtemplate.h"
 #include "platform/wmenu.h"
+#include "tests/bench/arbeitsordner.h"
 #include "tests/bench_leer/steuerelemente_des_hauptfensters.h"
 
 namespace {
@@ -58,28 +59,6 @@ void warte_bis_sichtbar(QWidget* fenster) {
     for (int i = 0; i < 1000 && !(fenster->windowHandle() && fenster->windowHandle()->isExposed()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
-
-// An empty folder of its own for one start, removed with everything the start wrote in it.
-class Arbeitsordner {
-  public:
-    Arbeitsordner() {
-        char vorlage[] = "/tmp/bench_start_XXXXXX";
-        if (mkdtemp(vorlage))
-            pfad_ = vorlage;
-    }
-    ~Arbeitsordner() {
-        std::error_code egal;
-        if (!pfad_.empty())
-            std::filesystem::remove_all(pfad_, egal);
-    }
-    Arbeitsordner(const Arbeitsordner&) = delete;
-    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
-    // Empty when the folder could not be made.
-    const std::string& pfad() const { return pfad_; }
-
-  private:
-    std::string pfad_;
-};
 
 // Runs one start in a child process, in an empty working folder, and returns what it measured.
 template <class Start>
