@@ -42,13 +42,17 @@ int fachgebiet_der_liste(Katalogbereich& f, const WObject* quelle) {
 void fuelle_fachliste(WListBox* liste, int fachgebiet) {
     if (!liste)
         return;
-    // The fixed titles come in their display order, so that they go in at once behind the last
-    // row and the list sorts nothing; the test suite's rows then sort in where they belong.
+    // The fixed titles come in their display order, worked out at build time with the list's
+    // comparison, so that they go in at once and nothing compares them at the start; the test
+    // suite's rows then sort in where they belong.
     const auto tabelle = titeltabelle(fachgebiet);
     std::vector<WString> titel;
     titel.reserve(titelordnung(fachgebiet).size());
     for (unsigned short i : titelordnung(fachgebiet)) titel.emplace_back(tabelle[i].titel);
-    liste->AddItems(titel);
+    if (liste->GetCount() == 0)
+        liste->haenge_geordnet_an(titel);
+    else
+        liste->AddItems(titel);
     for (const Titelzeile& zeile : testtitel(fachgebiet)) liste->Add(WString(zeile.titel), -1);
 }
 

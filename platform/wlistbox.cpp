@@ -76,6 +76,13 @@ void WListBox::AddItems(const std::vector<WString>& texte) {
         for (const WString& text : texte) Add(text);
         return;
     }
+    haenge_geordnet_an(texte);
+}
+
+void WListBox::haenge_geordnet_an(const std::vector<WString>& texte) {
+    QListWidget* l = liste();
+    if (!l)
+        return;
     QStringList zeilen;
     zeilen.reserve(static_cast<qsizetype>(texte.size()));
     for (const WString& text : texte) zeilen.append(text.qt());

@@ -18,6 +18,9 @@ class WListBox : public WWindow {
     // Adds the texts as Add(text) one after the other would, without item data. Texts that come
     // in the list's order behind its last row go in at once, which a long list fills much faster.
     void AddItems(const std::vector<WString>& texte);
+    // The same for texts that the caller already knows in the list's order behind its last row
+    // (an order worked out with vergleiche), so that none is compared again.
+    void haenge_geordnet_an(const std::vector<WString>& texte);
     bool Delete(int index);
     void Reset();
 

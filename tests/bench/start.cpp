@@ -2,7 +2,8 @@
 // least the window can cost: tests/bench_leer/steuerelemente_des_hauptfensters.h) and a bare Qt
 // window of the same size, started the same way, in two settings:
 // - after a fork of this process (libraries already loaded, offscreen platform): the set-up alone,
-//   from the fork to the window's first exposure, time and peak memory measured in the child;
+//   from the fork to the window's first exposure, time and peak memory measured in the child,
+//   each child in an empty working folder made before the fork;
 // - as fresh processes of the real program, of the widget set (steuerelemente_allein) and of a bare
 //   Qt program (leeres_fenster), dynamic loading included, on a virtual X screen of their own: from
 //   the exec to the MapNotify of the first top-level window, peak memory from wait4 once it has
@@ -10,7 +11,10 @@
 //   Qt's accessibility bridge asks as the first widgets are made; without one, libdbus tries to
 //   launch one on every start. So the bench runs a session bus of its own for all programs when
 //   dbus-daemon is installed, and says so.
-// Prints the medians, the program's ratios to the widget set and the goals beside them.
+// The programs take turns within each round, and each round's starts follow one another at once:
+// the load of the machine changes from round to round more than within one. So the program's
+// ratio to the widget set is taken in each round, and the median of those ratios is printed
+// beside the medians of the starts and the goals.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,8 +26,6 @@
 #endif
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -31,6 +33,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +43,7 @@
 #include "platform/wapplication.h"
 #include "platform/wdialogtemplate.h"
 #include "platform/wmenu.h"
+#include "tests/bench/arbeitsordner.h"
 #include "tests/bench_leer/steuerelemente_des_hauptfensters.h"
 
 namespace {
@@ -55,16 +60,19 @@ void warte_bis_sichtbar(QWidget* fenster) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Runs one start in a child process and returns what it measured.
+// Runs one start in a child process, in an empty working folder, and returns what it measured.
 template <class Start>
 Messung in_kindprozess(Start start) {
+    const Arbeitsordner arbeit;
     int rohr[2];
-    if (pipe(rohr) != 0)
+    if (arbeit.pfad().empty() || pipe(rohr) != 0)
         return {};
     const Uhr::time_point beginn = Uhr::now();
     const pid_t kind = fork();
     if (kind == 0) {
         close(rohr[0]);
+        if (chdir(arbeit.pfad().c_str()) != 0)
+            _exit(126);
         int argc = 1;
         char name[] = "bench_start";
         char* argv[] = {name, nullptr};
@@ -109,8 +117,6 @@ void steuerelemente() {
 }
 
 void numarel() {
-    QTemporaryDir arbeit;
-    QDir::setCurrent(arbeit.path());
     // The offscreen screen is small; the set-up is measured on a screen the program accepts.
     WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
     Form1_Numarel* form = erzeuge_hauptfenster();
@@ -118,29 +124,58 @@ void numarel() {
         warte_bis_sichtbar(form->qt_widget());
 }
 
-Messung median(std::vector<Messung> werte) {
-    auto mitte = [&](auto feld) {
-        std::vector<double> v;
-        for (const Messung& m : werte) v.push_back(m.*feld);
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    Messung m;
-    m.millisekunden = mitte(&Messung::millisekunden);
-    std::vector<long> s;
-    for (const Messung& w : werte) s.push_back(w.speicher_kb);
-    std::sort(s.begin(), s.end());
-    m.speicher_kb = s[s.size() / 2];
-    return m;
+template <class Wert>
+Wert median(std::vector<Wert> werte) {
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}
+
+// One program's starts, one per round.
+struct Reihe {
+    const char* name;
+    std::vector<Messung> starts;
+
+    Messung median_der_starts() const {
+        std::vector<double> zeiten;
+        std::vector<long> speicher;
+        for (const Messung& m : starts) {
+            zeiten.push_back(m.millisekunden);
+            speicher.push_back(m.speicher_kb);
+        }
+        return {median(zeiten), median(speicher)};
+    }
+};
+
+// `runden` rounds of one start of each program. Each round takes the next order of the programs,
+// so that no program always starts first or always right after the same one.
+std::vector<std::vector<Messung>> in_runden(int runden, const std::vector<std::function<Messung()>>& starts) {
+    std::vector<std::vector<Messung>> ergebnisse(starts.size());
+    std::vector<std::size_t> reihenfolge(starts.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
+    for (int runde = 0; runde < runden; ++runde) {
+        for (const std::size_t welcher : reihenfolge) ergebnisse[welcher].push_back(starts[welcher]());
+        std::next_permutation(reihenfolge.begin(), reihenfolge.end());
+    }
+    return ergebnisse;
+}
+
+// The median over the rounds of the program's figure divided by the widget set's in the same
+// round; 0 when no round has both.
+template <class Feld>
+double median_der_verhaeltnisse(const Reihe& programm, const Reihe& basis, Feld feld) {
+    std::vector<double> verhaeltnisse;
+    for (std::size_t i = 0; i < programm.starts.size() && i < basis.starts.size(); ++i) {
+        const double oben = static_cast<double>(programm.starts[i].*feld),
+                     unten = static_cast<double>(basis.starts[i].*feld);
+        if (oben > 0 && unten > 0 && programm.starts[i].millisekunden > 0 &&
+            basis.starts[i].millisekunden > 0)
+            verhaeltnisse.push_back(oben / unten);
+    }
+    return verhaeltnisse.empty() ? 0 : median(verhaeltnisse);
 }
 
 // The goals: the program's start time and peak memory beside the widget set's.
 constexpr double ziel_zeit = 1.1, ziel_speicher = 1.10;
-
-struct Zeile {
-    const char* name;
-    Messung m;
-};
 
 std::string ziel(double wert, double hoechstens) {
     char text[64];
@@ -149,19 +184,21 @@ std::string ziel(double wert, double hoechstens) {
     return text;
 }
 
-// The rows, then the program's (the last row's) ratios to the widget set (`basis`) with the goals.
-void drucke(const char* kopf, const std::vector<Zeile>& zeilen, const Messung& basis) {
+// The rows' medians, then the program's (the last row's) ratios to the widget set (`basis`),
+// each the median of the rounds' ratios, with the goals.
+void drucke(const char* kopf, const std::vector<Reihe>& reihen, const Reihe& basis) {
     std::printf("%s\n", kopf);
-    for (const Zeile& z : zeilen)
-        std::printf("  %-36s %8.1f ms  %7ld KB peak\n", z.name, z.m.millisekunden, z.m.speicher_kb);
-    const Messung& p = zeilen.back().m;
-    if (basis.millisekunden > 0 && basis.speicher_kb > 0 && p.millisekunden > 0) {
-        std::printf("  Numarel / widget set: time %s\n",
-                    ziel(p.millisekunden / basis.millisekunden, ziel_zeit).c_str());
-        std::printf(
-            "  Numarel / widget set: peak memory %s\n",
-            ziel(static_cast<double>(p.speicher_kb) / static_cast<double>(basis.speicher_kb), ziel_speicher)
-                .c_str());
+    for (const Reihe& r : reihen) {
+        const Messung m = r.median_der_starts();
+        std::printf("  %-36s %8.1f ms  %7ld KB peak\n", r.name, m.millisekunden, m.speicher_kb);
+    }
+    const double zeit = median_der_verhaeltnisse(reihen.back(), basis, &Messung::millisekunden),
+                 speicher = median_der_verhaeltnisse(reihen.back(), basis, &Messung::speicher_kb);
+    if (zeit > 0 && speicher > 0) {
+        std::printf("  Numarel / widget set, median of the rounds' ratios: time %s\n",
+                    ziel(zeit, ziel_zeit).c_str());
+        std::printf("  Numarel / widget set, median of the rounds' ratios: peak memory %s\n",
+                    ziel(speicher, ziel_speicher).c_str());
     } else {
         std::printf("  goals: time <= %.2f x, peak memory <= %.2f x the widget set: NOT met (no figures)\n",
                     ziel_zeit, ziel_speicher);
@@ -252,14 +289,13 @@ class VirtuellerBildschirm {
     // top-level window; then ends it. Zero figures when no window showed within 20 s.
     Messung starte(const std::string& programm, const std::string& bus) {
         vergiss_alte_ereignisse();
-        char vorlage[] = "/tmp/bench_start_XXXXXX";
-        const char* arbeit = mkdtemp(vorlage);
-        if (!arbeit)
+        const Arbeitsordner arbeit;
+        if (arbeit.pfad().empty())
             return {};
         const Uhr::time_point beginn = Uhr::now();
         const pid_t kind = fork();
         if (kind == 0) {
-            if (chdir(arbeit) != 0)
+            if (chdir(arbeit.pfad().c_str()) != 0)
                 _exit(126);
             setenv("DISPLAY", anzeige_.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -281,8 +317,6 @@ class VirtuellerBildschirm {
         wait4(kind, &status, 0, &nutzung);
         if (m.millisekunden > 0)
             m.speicher_kb = nutzung.ru_maxrss;
-        std::error_code egal;
-        std::filesystem::remove_all(arbeit, egal);
         return m;
     }
 
@@ -349,24 +383,18 @@ void frische_prozesse(int runden) {
     bildschirm.starte(leer, bus.adresse());
     bildschirm.starte(satz, bus.adresse());
     bildschirm.starte(programm, bus.adresse());
-    std::vector<Messung> qt, s, p;
-    for (int i = 0; i < runden; ++i) {
-        qt.push_back(bildschirm.starte(leer, bus.adresse()));
-        s.push_back(bildschirm.starte(satz, bus.adresse()));
-        p.push_back(bildschirm.starte(programm, bus.adresse()));
-    }
+    auto starte = [&](const std::string& datei) {
+        return [&bildschirm, &bus, datei] { return bildschirm.starte(datei, bus.adresse()); };
+    };
+    const auto starts = in_runden(runden, {starte(leer), starte(satz), starte(programm)});
     char kopf[200];
     std::snprintf(kopf, sizeof kopf,
                   "fresh processes on Xvfb 1280x1024, %s (median of %d, exec to MapNotify, peak from wait4 "
                   "once painted):",
                   bus.adresse().empty() ? "no session bus (dbus-daemon did not start)" : "with a session bus",
                   runden);
-    const Messung basis = median(s);
-    drucke(kopf,
-           {{"bare Qt window", median(qt)},
-            {"widget set (steuerelemente_allein)", basis},
-            {"Numarel", median(p)}},
-           basis);
+    const Reihe basis{"widget set (steuerelemente_allein)", starts[1]};
+    drucke(kopf, {{"bare Qt window", starts[0]}, basis, {"Numarel", starts[2]}}, basis);
 #else
     (void)runden;
     std::printf("fresh processes: skipped, built without libxcb\n");
@@ -376,21 +404,20 @@ void frische_prozesse(int runden) {
 }  // namespace
 
 int main() {
-    constexpr int runden = 7;
+    // A start after a fork takes about 30 ms, and the two programs differ by a few: the rounds
+    // are many, so that a burst of the machine's load moves the medians little.
+    constexpr int runden = 41;
     // The forked starts need no display; the fresh ones bring their own.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<Messung> qt, satz, programm;
-    for (int i = 0; i < runden; ++i) {
-        qt.push_back(in_kindprozess(bare_qt));
-        satz.push_back(in_kindprozess(steuerelemente));
-        programm.push_back(in_kindprozess(numarel));
-    }
-    const Messung basis = median(satz), p = median(programm);
+    const auto starts = in_runden(
+        runden, {[] { return in_kindprozess(bare_qt); }, [] { return in_kindprozess(steuerelemente); },
+                 [] { return in_kindprozess(numarel); }});
     char kopf[120];
     std::snprintf(kopf, sizeof kopf,
                   "start to shown window after a fork (median of %d, fork to first exposure):", runden);
-    drucke(kopf, {{"bare Qt window 1024x768", median(qt)}, {"widget set", basis}, {"Numarel", p}}, basis);
-    // Fresh starts vary more from one to the next (the machine's own load shows in them).
-    frische_prozesse(3 * runden);
-    return p.millisekunden > 0 ? 0 : 1;
+    const Reihe basis{"widget set", starts[1]};
+    drucke(kopf, {{"bare Qt window 1024x768", starts[0]}, basis, {"Numarel", starts[2]}}, basis);
+    // A fresh start takes half a second with its wait for the paint: fewer rounds.
+    frische_prozesse(21);
+    return Reihe{"Numarel", starts[2]}.median_der_starts().millisekunden > 0 ? 0 : 1;
 }

@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -24,6 +22,7 @@
 #include "catalogue/kern/titeltabellen.h"
 #include "formula_core/register.h"
 #include "platform/wapplication.h"
+#include "tests/bench/arbeitsordner.h"
 
 namespace {
 
@@ -45,21 +44,22 @@ std::vector<std::string> fehlende_routinen() {
 
 // One start after a fork, from the fork to the main window's first exposure, in milliseconds.
 double ein_start(const std::vector<std::string>* dazu) {
+    const Arbeitsordner arbeit;
     int rohr[2];
-    if (pipe(rohr) != 0)
+    if (arbeit.pfad().empty() || pipe(rohr) != 0)
         return 0;
     const Uhr::time_point beginn = Uhr::now();
     const pid_t kind = fork();
     if (kind == 0) {
         close(rohr[0]);
+        if (chdir(arbeit.pfad().c_str()) != 0)
+            _exit(126);
         if (dazu)
             for (const std::string& name : *dazu) registriere_routine(name.c_str(), &leere_routine);
         int argc = 1;
         char name[] = "bench_start_katalog";
         char* argv[] = {name, nullptr};
         QApplication app(argc, argv);
-        QTemporaryDir arbeit;
-        QDir::setCurrent(arbeit.path());
         WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
         Form1_Numarel* form = erzeuge_hauptfenster();
         for (int i = 0;

@@ -1,0 +1,31 @@
+#pragma once
+// An empty working folder for one start after a fork, made by the parent before the fork and
+// removed by it afterwards with everything the start wrote in it: a forked child ends with _exit,
+// which runs no destructor of its own, and making the folder costs no time inside the start.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+class Arbeitsordner {
+  public:
+    Arbeitsordner() {
+        char vorlage[] = "/tmp/bench_start_XXXXXX";
+        if (mkdtemp(vorlage))
+            pfad_ = vorlage;
+    }
+    ~Arbeitsordner() {
+        std::error_code egal;
+        if (!pfad_.empty())
+            std::filesystem::remove_all(pfad_, egal);
+    }
+    Arbeitsordner(const Arbeitsordner&) = delete;
+    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+    // Empty when the folder could not be made.
+    const std::string& pfad() const { return pfad_; }
+
+  private:
+    std::string pfad_;
+};
