@@ -59,16 +59,14 @@ bool Rechenverlauf::speichere() {
     const QByteArray jetzt = kopie_->auf_der_platte();
     if (jetzt == vorher)
         return true;
-    // Held on as a read of the saved bytes would give it, with the state the save left. A state
-    // of another size is already another's save: then the file is read again.
+    // Held on, as the save leaves it what a read of the saved bytes gives, with the state the
+    // save left. A state of another size is already another's save: then the file is read again.
     const Plattenstand gespeichert = plattenstand(QString(verlaufsdatei_name));
     if (!gespeichert.vorhanden || gespeichert.groesse != jetzt.size()) {
         kopie_.reset();
         stand_.reset();
         return true;
     }
-    kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name),
-                                               GeleseneDatei{GeleseneDatei::Stand::gelesen, jetzt});
     stand_ = std::make_unique<Plattenstand>(gespeichert);
     return true;
 }

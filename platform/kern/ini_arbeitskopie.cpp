@@ -276,8 +276,10 @@ bool IniArbeitskopie::speichere() {
     if (!lesbar_)
         return false;
     QByteArray bytes = wie_gespeichert();
-    if (vorhanden_ && bytes == gelesen_)
+    if (vorhanden_ && bytes == gelesen_) {
+        wie_gelesen();
         return true;
+    }
     // A save that failed once its rename was done (the folder's sync) has left the new bytes in
     // the file: the copy then holds what the file holds, as after a good save.
     if (!ersetze_datei(datei_.qt(), bytes)) {
@@ -285,7 +287,33 @@ bool IniArbeitskopie::speichere() {
         if (jetzt.zustand != GeleseneDatei::Stand::gelesen || jetzt.bytes != bytes)
             return false;
     }
-    gelesen_ = bytes;
+    gelesen_ = std::move(bytes);
     vorhanden_ = true;
+    wie_gelesen();
     return true;
+}
+
+// The operations have left the lines as a read of the saved bytes splits them; only where they
+// point differs. Pointed into those bytes, they are what a read of the file gives, and the
+// buffers of earlier lines go: a copy held from one save to the next never splits the file
+// again, nor grows with every save.
+void IniArbeitskopie::wie_gelesen() {
+    if (gespeichert_als_) {
+        // Read again from these bytes already.
+        puffer_.erase(puffer_.begin(), puffer_.end() - 1);
+    } else {
+        const std::size_t anzahl = zeilen_.size() - (hinten_ergaenzt_ ? 1 : 0);
+        const char* stelle = gelesen_.constData() + (vorne_leer_ && !zeilen_.empty() ? 2 : 0);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const qsizetype laenge = zeilen_[i].text.size();
+            zeilen_[i].text = QByteArrayView(stelle, laenge);
+            stelle += laenge + (i + 1 < anzahl && !zeilen_[i].abgeschnitten ? 2 : 0);
+        }
+        if (anzahl < zeilen_.size())
+            zeilen_.back().text = QByteArrayView(stelle, 0);
+        puffer_.assign(1, gelesen_);
+    }
+    gespeichert_ = false;
+    gespeichert_als_.reset();
+    vorne_leer_ = hinten_ergaenzt_ = false;
 }

@@ -64,6 +64,8 @@ class IniArbeitskopie {
     // Writes the file once when an operation saved and the bytes differ from those read (a missing
     // file is created). Never over a file that exists but could not be read. False when the file
     // does not hold the new bytes afterwards; true also when the save failed after its rename.
+    // After a true result the copy is what a fresh read of the file gives, line for line, and can
+    // be held on for the next run of operations.
     bool speichere();
 
   private:
@@ -80,6 +82,8 @@ class IniArbeitskopie {
     // schreibe_wert with the section line `s` and its key line `k` (0 when missing) found.
     void schreibe_wert_bei(const WString& sektion, int s, int k, const WString& schluesselzeile);
     void wie_neu_gelesen(std::initializer_list<std::size_t> neue);
+    // After a save or a save that found nothing to write: the copy as a read of gelesen_ gives it.
+    void wie_gelesen();
 
     WString datei_;
     QByteArray gelesen_;
