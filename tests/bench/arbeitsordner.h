@@ -11,9 +11,11 @@
 
 class Arbeitsordner {
   public:
+    // In the temporary folder TMPDIR names, as the other benchmarks' folders are.
     Arbeitsordner() {
-        char vorlage[] = "/tmp/bench_start_XXXXXX";
-        if (mkdtemp(vorlage))
+        std::error_code egal;
+        std::string vorlage = (std::filesystem::temp_directory_path(egal) / "bench_start_XXXXXX").string();
+        if (mkdtemp(vorlage.data()))
             pfad_ = vorlage;
     }
     ~Arbeitsordner() {
