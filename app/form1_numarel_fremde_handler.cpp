@@ -3,17 +3,14 @@
 #include "app/formelbereich_handler.h"
 #include "catalogue/fachlisten.h"
 #include "catalogue/listensuche.h"
-#include "catalogue/rechenverlauf.h"
 #include "platform/wevents.h"
 
 // --- Catalogue: lists, search, history --------------------------------------------------------
 bool Form1_Numarel::bei_doppelklick_liste(WObject* quelle, WEventData*) {
-    bei_doppelklick_fachliste(*this, fachgebiet_der_liste(*this, quelle));
-    return false;
+    return bei_titelwahl(*this, fachgebiet_der_liste(*this, quelle));
 }
 bool Form1_Numarel::bei_taste_liste(WObject* quelle, WEventData* daten) {
-    bei_taste_fachliste(*this, fachgebiet_der_liste(*this, quelle), daten);
-    return false;
+    return waehlt_titel(daten) && bei_titelwahl(*this, fachgebiet_der_liste(*this, quelle));
 }
 bool Form1_Numarel::bei_maustaste_liste(WObject* quelle, WEventData*) {
     bei_maustaste_fachliste(*this, fachgebiet_der_liste(*this, quelle));
@@ -36,12 +33,10 @@ bool Form1_Numarel::bei_suchen(WObject*, WEventData*) {
     return false;
 }
 bool Form1_Numarel::bei_klick_zurueck(WObject*, WEventData*) {
-    ::bei_klick_zurueck(*this);
-    return false;
+    return bei_klick_verlaufsschritt(*this, Verlaufsschritt::zurueck);
 }
 bool Form1_Numarel::bei_klick_vor(WObject*, WEventData*) {
-    ::bei_klick_vor(*this);
-    return false;
+    return bei_klick_verlaufsschritt(*this, Verlaufsschritt::vor);
 }
 bool Form1_Numarel::bei_klick_menue_suchen(int fach, WObject*, WEventData*) {
     oeffne_listensuche(*this, fach);

@@ -1,7 +1,7 @@
 #include "app/formelbereich_handler.h"
 
 #include "app/form1_numarel.h"
-#include "catalogue/rechne_nach_aktion.h"
+#include "catalogue/fachlisten.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/kern/tastenfilter.h"
 #include "platform/kern/ini_arbeitskopie.h"
@@ -52,5 +52,15 @@ bool bei_klick_option(Form1_Numarel& f, int option) {
 
 bool bei_klick_vorzeichen(Form1_Numarel& f, bool plus) {
     rechne_nach_vorzeichen(f, plus);
+    return false;
+}
+
+bool bei_titelwahl(Form1_Numarel& f, int fachgebiet) {
+    rechne_nach_titelwahl(f, fachgebiet, gewaehlter_titel(f, fachgebiet));
+    return false;
+}
+
+bool bei_klick_verlaufsschritt(Form1_Numarel& f, Verlaufsschritt schritt) {
+    rechne_nach_verlaufsschritt(f, schritt);
     return false;
 }

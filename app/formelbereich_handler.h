@@ -1,9 +1,11 @@
 #pragma once
 // The event handlers of the formula area: the key filter and the change handler of the seven
-// parameter boxes, the option buttons and the sign buttons. The form's bound handlers call these;
+// parameter boxes, the option buttons and the sign buttons; and of the catalogue's actions that
+// run a formula: a title chosen in its list, "<<" and ">>". The form's bound handlers call these;
 // each returns what the event should return (true swallows the event).
 
 #include "app/kern/einstellungen.h"
+#include "catalogue/rechne_nach_aktion.h"
 #include "formula_core/anbindung.h"
 
 class Form1_Numarel;
@@ -27,3 +29,6 @@ bool bei_aenderung_parameter_ereignis(Form1_Numarel& f, int zeile);
 bool bei_loslassen_parameter_ereignis(Form1_Numarel& f, int zeile);
 bool bei_klick_option(Form1_Numarel& f, int option);
 bool bei_klick_vorzeichen(Form1_Numarel& f, bool plus);
+// The title selected in the list of `fachgebiet` chosen (a double click, or the space key on it).
+bool bei_titelwahl(Form1_Numarel& f, int fachgebiet);
+bool bei_klick_verlaufsschritt(Form1_Numarel& f, Verlaufsschritt schritt);

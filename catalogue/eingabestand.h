@@ -6,47 +6,46 @@
 // that changes what it reads (a row it locks, a text it cuts, a flag it clears) runs again.
 
 #include <array>
-#include <cstdint>
 
+#include "catalogue/katalogstand.h"
+#include "formula_core/formelbereich.h"
 #include "formula_core/zeilenzahlen.h"
 #include "platform/kern/wstring.h"
 
-struct Eingabestand {
-    int zeile = 0;  // the box whose change ran last; 0 when another action ran since
+// What the boxes hold: each parameter box's text, whether it is shown and whether read-only, and
+// the result's text.
+struct Boxenstand {
     std::array<WString, anzahl_parameterzeilen> texte;
     std::array<bool, anzahl_parameterzeilen> sichtbar{};
     std::array<bool, anzahl_parameterzeilen> nur_lesen{};
-    // What a run writes and never reads.
     WString ergebnis;
-    std::uint64_t ergebnis_wert = 0;  // the bits, so that a NaN equals itself
-    // The changed box's focus, caret and selection, which its run sets.
+
+    bool operator==(const Boxenstand&) const = default;
+};
+
+// The changed box's focus, caret and selection, which its run sets.
+struct Tippstelle {
     bool fokus = false;
     int schreibmarke = 0;
     bool auswahl = false;
-    // The area's own state that the runs read and set.
-    WString titel;
-    int fachgebiet = 0;
-    int option = 0;
-    int eingabeart = 0;
-    int zeilenzahl = 0;
-    int nachkomma_parameter = 0;
-    int nachkomma_ergebnis = 0;
-    int sound_effekt = 0;
-    int neuberechnung_nach_zeile = 0;
-    bool bild_neu = false;
-    bool vorzeichen_plus = false;
-    bool symbole_neu = false;
-    bool zeilen_neu = false;
-    bool optionen_neu = false;
-    bool verlauf_aktiv = false;
-    int verlauf_index = 0;
+
+    bool operator==(const Tippstelle&) const = default;
+};
+
+// The area's state, its boxes and the box typed in, as a run of box `zeile`'s change left them.
+struct Eingabestand {
+    int zeile = 0;  // the box whose change ran last; 0 when another action ran since
+    Boxenstand boxen;
+    Formelstand formel;
+    Katalogstand katalog;
+    Tippstelle getippt;
 
     bool operator==(const Eingabestand&) const = default;
 };
 
-// Whether a run reads the same in both: all but what it only writes.
+// Whether a run reads the same in both: all but the result, which a run writes and never reads.
 inline bool liest_dasselbe(const Eingabestand& a, Eingabestand b) {
-    b.ergebnis = a.ergebnis;
-    b.ergebnis_wert = a.ergebnis_wert;
+    b.boxen.ergebnis = a.boxen.ergebnis;
+    b.formel.ergebnis_wert = a.formel.ergebnis_wert;
     return a == b;
 }

@@ -2,7 +2,6 @@
 
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titeltabellen.h"
-#include "catalogue/rechne_nach_aktion.h"
 #include "catalogue/titelordnung.h"
 #include "platform/wevents.h"
 #include "platform/wlabel.h"
@@ -71,13 +70,13 @@ void bei_maustaste_fachliste(Katalogbereich& f, int fachgebiet) {
     }
 }
 
-void bei_doppelklick_fachliste(Katalogbereich& f, int fachgebiet) {
-    if (fachliste(f, fachgebiet))
-        rechne_nach_titelwahl(f, fachgebiet);
+WString gewaehlter_titel(Katalogbereich& f, int fachgebiet) {
+    const WListBox* liste = fachliste(f, fachgebiet);
+    const int gewaehlt = liste ? liste->GetSelected() : -1;
+    return gewaehlt >= 0 ? liste->GetText(gewaehlt) : WString("");
 }
 
-void bei_taste_fachliste(Katalogbereich& f, int fachgebiet, const WEventData* daten) {
+bool waehlt_titel(const WEventData* daten) {
     const auto* taste = dynamic_cast<const WKeyEventData*>(daten);
-    if (taste && taste->key == WKeySpace)
-        bei_doppelklick_fachliste(f, fachgebiet);
+    return taste && taste->key == WKeySpace;
 }

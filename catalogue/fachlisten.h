@@ -1,7 +1,8 @@
 #pragma once
-// The six subject lists: filling them from the title tables, and choosing a formula by a double
-// click or the space key on a title. A press of the left button in one list takes the selection
-// of the other five and scrolls them to their first row, as emptying and refilling them would.
+// The six subject lists: filling them from the title tables, and the title that a double click or
+// the space key on it chooses (the form's handler hands it to the driver,
+// catalogue/rechne_nach_aktion.h). A press of the left button in one list takes the selection of
+// the other five and scrolls them to their first row, as emptying and refilling them would.
 
 #include <array>
 
@@ -10,6 +11,7 @@ class WListBox;
 class WObject;
 class WEventData;
 class WWindow;
+class WString;
 
 // The list of a subject (1 Mathematik ... 6 Beruf), nullptr outside 1..6.
 WListBox* fachliste(Katalogbereich& f, int fachgebiet);
@@ -27,6 +29,9 @@ void zeige_fachliste(Katalogbereich& f, int fachgebiet);
 void fuelle_fachliste(WListBox* liste, int fachgebiet);
 
 void bei_maustaste_fachliste(Katalogbereich& f, int fachgebiet);
-void bei_doppelklick_fachliste(Katalogbereich& f, int fachgebiet);
-// The space key chooses the selected title as a double click does.
-void bei_taste_fachliste(Katalogbereich& f, int fachgebiet, const WEventData* daten);
+// The title selected in the list of `fachgebiet`, which a double click chooses; empty where no
+// title is selected or there is no such list.
+WString gewaehlter_titel(Katalogbereich& f, int fachgebiet);
+// Whether a key pressed in a list chooses its selected title as a double click does: the space
+// key.
+bool waehlt_titel(const WEventData* daten);

@@ -1,11 +1,13 @@
 #pragma once
 // What the catalogue works on: the subject lists and their captions, the search's controls and
-// marks, the subject and key filter of the formula shown, and the history's position. The main
-// form's generated base holds these controls through this class; the formula area comes with it
-// (Formelbereich), and what the layers above supply reaches the catalogue through the area's one
-// supply (formula_core/anbindung.h). The catalogue calls nothing of the form.
+// marks, the subject and key filter of the formula shown, and the history's position
+// (Katalogstand). The main form's generated base holds these controls through this class; the
+// formula area comes with it (Formelbereich), and what the layers above supply reaches the
+// catalogue through the area's one supply (formula_core/anbindung.h). The catalogue calls nothing
+// of the form.
 
 #include "catalogue/eingabestand.h"
+#include "catalogue/katalogstand.h"
 #include "catalogue/rechenverlauf.h"
 #include "formula_core/formelbereich.h"
 
@@ -13,7 +15,7 @@ class WFindReplaceDialog;
 class WListBox;
 class WRichTextBox;
 
-class Katalogbereich : public Formelbereich {
+class Katalogbereich : public Formelbereich, public Katalogstand {
   public:
     // --- Controls (the form creates and deletes them) ------------------------------------------
     WListBox* lb_mathematik = nullptr;
@@ -33,7 +35,7 @@ class Katalogbereich : public Formelbereich {
     WLabel* label_biologie = nullptr;
     WLabel* label_beruf = nullptr;
 
-    // --- State ------------------------------------------------------------------------------------
+    // --- The search's state ---------------------------------------------------------------------
     int suchposition = 0;
     int suchzeile = 0;
     int suche_mathematik = 0;
@@ -42,10 +44,6 @@ class Katalogbereich : public Formelbereich {
     int suche_informatik = 0;
     int suche_biologie = 0;
     int suche_beruf = 0;
-    int fachgebiet = 0;
-    int eingabeart = 4;
-    bool verlauf_aktiv = true;
-    int verlauf_index = 0;
     // The window's history: the file of its calculations and what its current action holds of it.
     Rechenverlauf verlauf;
     // What the last change of a box left, for its key's release (catalogue/rechne_nach_aktion.cpp).

@@ -2,7 +2,6 @@
 
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/verlaufsdatei.h"
-#include "catalogue/rechne_nach_aktion.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/plattenstand.h"
 #include "platform/kern/speichersperre.h"
@@ -192,10 +191,8 @@ void waehle_keine_option(Katalogbereich& f) {
     for (int k = 1; k <= anzahl_optionen; ++k) optionsknopf_von(f, k)->SetChecked(false, true);
 }
 
-void bei_klick_zurueck(Katalogbereich& f) {
+Verlaufseintrag schritt_zurueck(Katalogbereich& f, Verlaufsvorgang& vorgang) {
     leere_formelbereich(f);
-    // One read of the file for the count and the entry shown.
-    Verlaufsvorgang vorgang(f);
     const int anzahl = zaehle_verlaufseintraege(vorgang.kopie());
     if (f.verlauf_aktiv)
         f.verlauf_index = anzahl;
@@ -205,17 +202,16 @@ void bei_klick_zurueck(Katalogbereich& f) {
         f.cb_vor->SetEnabled(true);
     if (f.verlauf_index <= 1)
         f.cb_zurueck->SetEnabled(false);
-    rechne_verlaufseintrag(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index));
+    return lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index);
 }
 
-void bei_klick_vor(Katalogbereich& f) {
+Verlaufseintrag schritt_vor(Katalogbereich& f, Verlaufsvorgang& vorgang) {
     leere_formelbereich(f);
-    Verlaufsvorgang vorgang(f);
     f.verlauf_aktiv = false;
     ++f.verlauf_index;
     if (zaehle_verlaufseintraege(vorgang.kopie()) <= f.verlauf_index)
         f.cb_vor->SetEnabled(false);
     if (f.verlauf_index > 0)
         f.cb_zurueck->SetEnabled(true);
-    rechne_verlaufseintrag(f, lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index));
+    return lies_verlaufseintrag(vorgang.kopie(), f.verlauf_index);
 }

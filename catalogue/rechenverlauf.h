@@ -11,6 +11,7 @@ class Speichersperre;
 struct Plattenstand;
 struct Verlaufskennung;
 struct GeoeffneterVerlaufseintrag;
+struct Verlaufseintrag;
 
 // The history file of one main window. A user action's reads and writes go into one working copy
 // (Verlaufsvorgang), saved once when the action ends, so a kill leaves the file as it was before
@@ -98,7 +99,8 @@ bool verlaufseintrag_steht(Katalogbereich& f);
 // Unchecks all 15 option buttons.
 void waehle_keine_option(Katalogbereich& f);
 
-// "<<" and ">>": clear the formula area, step to the entry before or after and restore it
-// (rechne_verlaufseintrag).
-void bei_klick_zurueck(Katalogbereich& f);
-void bei_klick_vor(Katalogbereich& f);
+// "<<" and ">>": clear the formula area, turn recording off, step to the entry before or after
+// and set the enabled states of both buttons; the entry stepped to, read in the action's
+// `vorgang`, for the driver to restore (rechne_nach_verlaufsschritt).
+Verlaufseintrag schritt_zurueck(Katalogbereich& f, Verlaufsvorgang& vorgang);
+Verlaufseintrag schritt_vor(Katalogbereich& f, Verlaufsvorgang& vorgang);

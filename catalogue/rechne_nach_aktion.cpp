@@ -1,11 +1,10 @@
 #include "catalogue/rechne_nach_aktion.h"
 
-#include <bit>
-#include <cstdint>
+#include <QtGlobal>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "catalogue/fachlisten.h"
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
@@ -14,14 +13,28 @@
 #include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
-#include "platform/wlistbox.h"
 
 namespace {
+
+// How often one run's re-runs may ask for another. A group asks for one re-run at the most today;
+// one that kept asking would hold the window in its action for good. At the bound the request
+// left is dropped and said on stderr, and the action ends as after any run: the changes' ends,
+// then the history.
+constexpr int hoechstens_neuberechnungen = 16;
+
+// What an action records in the history once the formula has run.
+struct Verlaufsauftrag {
+    // The option a new entry opens with; none: the action opens no entry.
+    std::optional<int> neuer_eintrag;
+    // Whether the entry is updated; an action that records nothing of its own still records what
+    // a re-run changed.
+    bool aktualisieren = true;
+};
 
 // One user action's runs of the current formula.
 class Aktionslauf {
   public:
-    explicit Aktionslauf(Katalogbereich& f) : f_(f), option_vorher_(f.aktuelle_option) {
+    explicit Aktionslauf(Katalogbereich& f) : f_(f) {
         f.nach_eingabe.zeile = 0;
         lies_vorgaben(f);
     }
@@ -45,14 +58,13 @@ class Aktionslauf {
         schliesse_aenderungen_ab(tiefe);
     }
 
-    // The history, once the formula has run: the action's new entry opened (with the option the
-    // action found), then the entry updated; both in one read and one save of the file. An
-    // action that records nothing of its own still records what a re-run changed.
-    void schreibe_verlauf(bool eintrag_oeffnen, bool aktualisieren) {
+    // The history, once the formula has run: the new entry opened, then the entry updated; both
+    // in one read and one save of the file.
+    void schreibe_verlauf(const Verlaufsauftrag& auftrag) {
         Verlaufsvorgang vorgang(f_);
-        if (eintrag_oeffnen)
-            beginne_verlaufseintrag(f_, option_vorher_);
-        if (aktualisieren || geaendert_)
+        if (auftrag.neuer_eintrag)
+            beginne_verlaufseintrag(f_, *auftrag.neuer_eintrag);
+        if (auftrag.aktualisieren || geaendert_)
             aktualisiere_verlaufseintrag(f_);
     }
 
@@ -82,7 +94,17 @@ class Aktionslauf {
 
     // Each re-run is the change handler of its box, after the run that asked for it.
     void rechne_neuberechnungen() {
-        while (const int zeile = verlangte_neuberechnung(f_)) beginne_aenderung(zeile);
+        for (int n = 0; n < hoechstens_neuberechnungen; ++n) {
+            const int zeile = verlangte_neuberechnung(f_);
+            if (zeile == 0)
+                return;
+            beginne_aenderung(zeile);
+        }
+        if (const int zeile = verlangte_neuberechnung(f_))
+            qWarning(
+                "Numarel: \"%s\" verlangt nach %d Neuberechnungen die von Zeile %d noch einmal; "
+                "sie bleibt aus.",
+                qUtf8Printable(f_.aktueller_titel.qt()), hoechstens_neuberechnungen, zeile);
     }
 
     // The ends of the changes begun since `tiefe`, the latest first, as nested handlers would end:
@@ -100,44 +122,55 @@ class Aktionslauf {
     }
 
     Katalogbereich& f_;
-    const int option_vorher_;
     std::vector<std::unique_ptr<Aenderung>> aenderungen_;
     bool geaendert_ = false;
 };
 
-// What a run of box `zeile`'s change reads and sets, as the area holds it now.
-Eingabestand eingabestand(Katalogbereich& f, int zeile) {
-    Eingabestand s;
-    s.zeile = zeile;
+// What the boxes hold now.
+Boxenstand boxenstand(const Katalogbereich& f) {
+    Boxenstand s;
     for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
         const WTextBox* box = box_von(f, k);
-        s.texte[static_cast<std::size_t>(k - 1)] = box->GetText();
-        s.sichtbar[static_cast<std::size_t>(k - 1)] = box->GetVisible();
-        s.nur_lesen[static_cast<std::size_t>(k - 1)] = box->GetReadOnly();
+        const auto i = static_cast<std::size_t>(k - 1);
+        s.texte[i] = box->GetText();
+        s.sichtbar[i] = box->GetVisible();
+        s.nur_lesen[i] = box->GetReadOnly();
     }
     s.ergebnis = f.textb_ergebnis->GetText();
-    const WTextBox* box = box_von(f, zeile);
-    s.fokus = box->HasFocus();
-    s.schreibmarke = box->GetCaretPosition();
-    s.auswahl = box->HasSelectedText();
-    s.titel = f.aktueller_titel;
-    s.fachgebiet = f.fachgebiet;
-    s.option = f.aktuelle_option;
-    s.eingabeart = f.eingabeart;
-    s.zeilenzahl = f.zeilenzahl;
-    s.nachkomma_parameter = f.nachkomma_parameter;
-    s.nachkomma_ergebnis = f.nachkomma_ergebnis;
-    s.sound_effekt = f.sound_effekt;
-    s.neuberechnung_nach_zeile = f.neuberechnung_nach_zeile;
-    s.ergebnis_wert = std::bit_cast<std::uint64_t>(f.ergebnis_wert);
-    s.bild_neu = f.bild_neu;
-    s.vorzeichen_plus = f.vorzeichen_plus;
-    s.symbole_neu = f.symbole_neu;
-    s.zeilen_neu = f.zeilen_neu;
-    s.optionen_neu = f.optionen_neu;
-    s.verlauf_aktiv = f.verlauf_aktiv;
-    s.verlauf_index = f.verlauf_index;
     return s;
+}
+
+// What a run of box `zeile`'s change reads and sets, as the area holds it now.
+Eingabestand eingabestand(const Katalogbereich& f, int zeile) {
+    const WTextBox* box = box_von(f, zeile);
+    return {.zeile = zeile,
+            .boxen = boxenstand(f),
+            .formel = f,
+            .katalog = f,
+            .getippt = {.fokus = box->HasFocus(),
+                        .schreibmarke = box->GetCaretPosition(),
+                        .auswahl = box->HasSelectedText()}};
+}
+
+// A history entry restored: its title, subject and option, the formula, then its seven boxes,
+// each followed by what a user's edit of it sets off.
+void rechne_verlaufseintrag(Katalogbereich& f, Aktionslauf& lauf, const Verlaufseintrag& eintrag) {
+    f.zeilen_neu = true;
+    f.optionen_neu = true;
+    f.bild_neu = true;
+    f.aktueller_titel = eintrag.titel;
+    f.fachgebiet = eintrag.fachgebiet;
+    f.aktuelle_option = eintrag.option;
+    waehle_keine_option(f);
+    // An option number outside 1..15 (a file edited by hand) checks no button.
+    if (f.aktuelle_option >= 1 && f.aktuelle_option <= anzahl_optionen)
+        optionsknopf_von(f, f.aktuelle_option)->SetChecked(true, true);
+    lauf.rechne();
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
+        box_von(f, k)->SetText(eintrag.parameter[static_cast<std::size_t>(k - 1)]);
+        lauf.aendere(k);
+    }
+    lauf.schreibe_verlauf({});
 }
 
 }  // namespace
@@ -149,7 +182,7 @@ void rechne_nach_eingabe(Katalogbereich& f, int zeile) {
     {
         Aktionslauf lauf(f);
         lauf.aendere(zeile);
-        lauf.schreibe_verlauf(false, true);
+        lauf.schreibe_verlauf({});
     }
     f.nach_eingabe = eingabestand(f, zeile);
     // A run that changed what it reads has not settled: the key's release runs it again.
@@ -171,6 +204,7 @@ void rechne_nach_loslassen(Katalogbereich& f, int zeile) {
 
 void rechne_nach_option(Katalogbereich& f, int option) {
     Aktionslauf lauf(f);
+    const int gefunden = f.aktuelle_option;
     if (f.aktuelle_option != option) {
         f.bild_neu = true;
         f.zeilen_neu = true;
@@ -178,7 +212,7 @@ void rechne_nach_option(Katalogbereich& f, int option) {
     }
     f.aktuelle_option = option;
     lauf.rechne();
-    lauf.schreibe_verlauf(true, true);
+    lauf.schreibe_verlauf({.neuer_eintrag = gefunden});
     box_von(f, 1)->SetFocus(true);
 }
 
@@ -188,14 +222,14 @@ void rechne_nach_vorzeichen(Katalogbereich& f, bool plus) {
     f.optb_vorzeichen_plus->SetChecked(plus, true);
     f.optb_vorzeichen_minus->SetChecked(!plus, true);
     lauf.rechne();
-    lauf.schreibe_verlauf(false, true);
+    lauf.schreibe_verlauf({});
     box_von(f, 1)->SetFocus(true);
 }
 
-void rechne_nach_titelwahl(Katalogbereich& f, int fachgebiet) {
-    WListBox* liste = fachliste(f, fachgebiet);
-    if (!liste)
+void rechne_nach_titelwahl(Katalogbereich& f, int fachgebiet, const WString& titel) {
+    if (fachgebiet < 1 || fachgebiet > anzahl_fachgebiete)
         return;
+    Aktionslauf lauf(f);
     // The Informatik rows bring their own key filter.
     if (fachgebiet != 4)
         f.eingabeart = 4;
@@ -205,30 +239,16 @@ void rechne_nach_titelwahl(Katalogbereich& f, int fachgebiet) {
     f.optionen_neu = true;
     f.bild_neu = true;
     optionsknopf_von(f, 1)->SetChecked(true, true);
-    const int gewaehlt = liste->GetSelected();
-    f.aktueller_titel = gewaehlt >= 0 ? liste->GetText(gewaehlt) : WString("");
-    Aktionslauf lauf(f);
+    f.aktueller_titel = titel;
     lauf.rechne();
-    lauf.schreibe_verlauf(true, false);
+    lauf.schreibe_verlauf({.neuer_eintrag = 1, .aktualisieren = false});
     box_von(f, 1)->SetFocus();
 }
 
-void rechne_verlaufseintrag(Katalogbereich& f, const Verlaufseintrag& eintrag) {
+void rechne_nach_verlaufsschritt(Katalogbereich& f, Verlaufsschritt schritt) {
     Aktionslauf lauf(f);
-    f.zeilen_neu = true;
-    f.optionen_neu = true;
-    f.bild_neu = true;
-    f.aktueller_titel = eintrag.titel;
-    f.fachgebiet = eintrag.fachgebiet;
-    f.aktuelle_option = eintrag.option;
-    waehle_keine_option(f);
-    // An option number outside 1..15 (a file edited by hand) checks no button.
-    if (f.aktuelle_option >= 1 && f.aktuelle_option <= anzahl_optionen)
-        optionsknopf_von(f, f.aktuelle_option)->SetChecked(true, true);
-    lauf.rechne();
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
-        box_von(f, k)->SetText(eintrag.parameter[static_cast<std::size_t>(k - 1)]);
-        lauf.aendere(k);
-    }
-    lauf.schreibe_verlauf(false, true);
+    // One read of the file for the count and the entry shown, and one save.
+    Verlaufsvorgang vorgang(f);
+    rechne_verlaufseintrag(
+        f, lauf, schritt == Verlaufsschritt::zurueck ? schritt_zurueck(f, vorgang) : schritt_vor(f, vorgang));
 }

@@ -5,6 +5,8 @@
 // of the same template (formelbereich_anhaengen.h).
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "formula_core/zeilenzahlen.h"
 #include "platform/kern/wstring.h"
@@ -20,7 +22,46 @@ class WPictureBox;
 class WTextBox;
 class WWindow;
 
-struct Formelbereich {
+// The value of the last result. Two are the same when their bits are, so that a NaN result equals
+// itself and a state holding one compares equal to its copy.
+struct Ergebniswert {
+    double wert = 0.0;
+    operator double() const { return wert; }
+    Ergebniswert& operator=(double w) {
+        wert = w;
+        return *this;
+    }
+    bool operator==(const Ergebniswert& b) const {
+        return std::bit_cast<std::uint64_t>(wert) == std::bit_cast<std::uint64_t>(b.wert);
+    }
+};
+
+// The formula area's state that the steps read and write, beside what its controls hold. One
+// struct compared as a whole, so that whoever asks whether two states are the same (a key's
+// release, catalogue/eingabestand.h) compares every field, a field added later included.
+struct Formelstand {
+    WString aktueller_titel = "";
+    int nachkomma_parameter = 2;
+    int nachkomma_ergebnis = 2;
+    int sound_effekt = 1;
+    // Given a defined value from the start, so that nothing reads an unset field before the first
+    // option click.
+    int aktuelle_option = 1;
+    int zeilenzahl = 0;
+    bool bild_neu = false;
+    bool vorzeichen_plus = true;
+    bool symbole_neu = true;
+    bool zeilen_neu = false;
+    bool optionen_neu = false;
+    Ergebniswert ergebnis_wert;
+    // The box whose change handler a routine asked to run after it (0: none), see
+    // verlange_neuberechnung.
+    int neuberechnung_nach_zeile = 0;
+
+    bool operator==(const Formelstand&) const = default;
+};
+
+struct Formelbereich : Formelstand {
     // --- Controls (haenge_formelbereich_an makes them, loese_formelbereich deletes them) -----------
     // The form itself, whose font the option buttons take.
     WWindow* fenster = nullptr;
@@ -56,25 +97,6 @@ struct Formelbereich {
     WOptionButton* optb_vorzeichen_plus = nullptr;
     WLabel* label_parameter_vorzeichen = nullptr;
     WCommandButton* cb_drucken = nullptr;
-
-    // --- State ------------------------------------------------------------------------------------
-    WString aktueller_titel = "";
-    int nachkomma_parameter = 2;
-    int nachkomma_ergebnis = 2;
-    int sound_effekt = 1;
-    // Given a defined value from the start, so that nothing reads an unset field before the first
-    // option click.
-    int aktuelle_option = 1;
-    int zeilenzahl = 0;
-    bool bild_neu = false;
-    bool vorzeichen_plus = true;
-    bool symbole_neu = true;
-    bool zeilen_neu = false;
-    bool optionen_neu = false;
-    double ergebnis_wert = 0.0;
-    // The box whose change handler a routine asked to run after it (0: none), see
-    // verlange_neuberechnung.
-    int neuberechnung_nach_zeile = 0;
 
     // --- What the form supplies (formula_core/anbindung.h); the form sets it when it is made --------
     Formelanbindung* anbindung = nullptr;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/form1_numarel.h"
+#include "app/formelbereich_handler.h"
 #include "catalogue/fachlisten.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/wapplication.h"
@@ -140,7 +141,7 @@ class FensterTest : public ::testing::Test {
         const int i = index_von(liste, titel);
         ASSERT_GE(i, 0) << titel.qt().toStdString();
         liste->SetSelected(i);
-        bei_doppelklick_fachliste(f, fachgebiet);
+        bei_titelwahl(f, fachgebiet);
     }
     // Index of a title in a list, -1 when it is not there.
     static int index_von(WListBox* liste, const WString& titel) {

@@ -110,6 +110,37 @@ TEST_F(Formelhandler, AKeysReleaseRunsAgainWhereTheRunWouldChangeSomething) {
     EXPECT_EQ(text(f.textb_ergebnis), "49,033");
 }
 
+// A key's release runs the change again when anything a run reads changed after the change ran:
+// the formula area's own state, the catalogue's part of it, a box. The probe records each run.
+TEST_F(Formelhandler, AKeysReleaseRunsAgainAfterAChangeOfTheAreasState) {
+    struct Fall {
+        const char* was;
+        void (*aendere)(Form1_Numarel& f);
+        bool laeuft;
+    };
+    const Fall faelle[] = {
+        {"nothing", [](Form1_Numarel&) {}, false},
+        {"a flag of the formula area", [](Form1_Numarel& f) { f.zeilen_neu = true; }, true},
+        {"the sign of the formula area", [](Form1_Numarel& f) { f.vorzeichen_plus = false; }, true},
+        {"the key filter", [](Form1_Numarel& f) { f.eingabeart = 5; }, true},
+        {"the history's position", [](Form1_Numarel& f) { ++f.verlauf_index; }, true},
+        {"another box locked", [](Form1_Numarel& f) { box_von(f, 2)->SetReadOnly(true); }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Form1_Numarel& f = hauptform();
+        waehle_in_liste(f, 2, probe_titel_physik);
+        box_von(f, 1)->SetFocus();
+        tippe(box_von(f, 1), "1");
+        QTest::keyPress(box_von(f, 1)->qt_widget(), '2');
+        fall.aendere(f);
+        const std::size_t vorher = probe_aufrufe().size();
+        QTest::keyRelease(box_von(f, 1)->qt_widget(), '2');
+        EXPECT_EQ(probe_aufrufe().size(), vorher + (fall.laeuft ? 1 : 0));
+        box_von(f, 2)->SetReadOnly(false);
+    }
+}
+
 // A key repaints the box typed in and the result box, and nothing behind them: the window, its
 // client area and the group box under the boxes stay as they are.
 TEST_F(Formelhandler, AKeyRepaintsTheBoxesItChangesAndNothingBehindThem) {

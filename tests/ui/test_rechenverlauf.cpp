@@ -19,6 +19,7 @@
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechenverlauf.h"
+#include "catalogue/rechne_nach_aktion.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/plattenstand.h"
 #include "tests/fehlende_speicherung.h"
@@ -660,8 +661,8 @@ TEST_F(Rechenverlauf, RandomFilesAreBrowsedSafely) {
         schreibe_verlauf(bytes);
         f.verlauf_aktiv = true;
         for (int klick = 0; klick < 4; ++klick) klicke(klick % 3 == 2 ? f.cb_vor : f.cb_zurueck);
-        ::bei_klick_zurueck(f);
-        ::bei_klick_vor(f);
+        rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
+        rechne_nach_verlaufsschritt(f, Verlaufsschritt::vor);
         EXPECT_EQ(verlauf(), bytes) << "round " << runde;
     }
 }
