@@ -12,14 +12,6 @@
 
 namespace {
 
-void schreibe_einstellungen(const std::pair<int, int>& stellen) {
-    QFile datei("nmrl.ini");
-    if (!datei.open(QIODevice::WriteOnly))
-        return;
-    datei.write("[KOMMA]\r\nergebnis=" + QByteArray::number(stellen.second) +
-                "\r\nparameter=" + QByteArray::number(stellen.first));
-}
-
 std::string text_von(const WWindow* fenster) {
     return fenster->GetText().qt().toStdString();
 }
@@ -86,11 +78,19 @@ std::string tippe(Form1_Numarel& f, const Eingabe& e) {
 
 }  // namespace
 
+void schreibe_kommastellen(const std::pair<int, int>& stellen) {
+    QFile datei("nmrl.ini");
+    if (!datei.open(QIODevice::WriteOnly))
+        return;
+    datei.write("[KOMMA]\r\nergebnis=" + QByteArray::number(stellen.second) +
+                "\r\nparameter=" + QByteArray::number(stellen.first));
+}
+
 Fallergebnis fuehre_fall_aus(const Fall& c) {
     Fallergebnis ergebnis;
     const Fensterlauf lauf([&c] {
         if (c.kommastellen)
-            schreibe_einstellungen(*c.kommastellen);
+            schreibe_kommastellen(*c.kommastellen);
     });
     Form1_Numarel* form = lauf.fenster();
     if (!form) {

@@ -4,6 +4,7 @@
 // button, the inputs typed key by key, then the text of the result box.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/faelle/fall_datei.h"
@@ -25,3 +26,6 @@ struct Fallergebnis {
 };
 
 Fallergebnis fuehre_fall_aus(const Fall& f);
+
+// The settings file of a working folder that shows `stellen` decimals (parameters, result).
+void schreibe_kommastellen(const std::pair<int, int>& stellen);

@@ -37,26 +37,43 @@ fi
 EOF
 chmod +x "$tmp/werkzeug/cp"
 
+# A full disk on a folder that takes no second name of a file: cp writes a part of the file and fails,
+# ln fails.
+mkdir "$tmp/voll"
+cat >"$tmp/voll/cp" <<'EOF'
+#!/bin/sh
+for ziel; do :; done
+for quelle; do [ "$quelle" = "$ziel" ] || vor="$quelle"; done
+head -c 100 -- "$vor" >"$ziel"
+echo "cp: error writing '$ziel': No space left on device" >&2
+exit 1
+EOF
+printf '#!/bin/sh\necho "ln: failed to create hard link: Operation not permitted" >&2\nexit 1\n' >"$tmp/voll/ln"
+chmod +x "$tmp/voll/cp" "$tmp/voll/ln"
+
 # case | what the folder holds before | what the list file must be after | a line on stderr |
-# the kept copy after (its name's end and the file it must be, "-" for none)
+# the kept copy after (its name's end and the file it must be, "-" for none) | how many kept copies
+# the folder holds after
 faelle=(
-  "missing|nichts|neu|nein|-"
-  "a list of another build|alt|neu|nein|-"
-  "a list of another build that the user wrote into|alt-notiert|neu|ja|.html=alt-notiert"
-  "the same, a kept copy of that build there already|alt-notiert+behalten|neu|ja|_2.html=alt-notiert"
-  "the current list|neu|neu|nein|-"
-  "the current list that the user wrote into|neu-notiert|neu-notiert|ja|-"
-  "the user's own file|eigen|eigen|ja|-"
-  "a link to a list of another build|link-alt|link-alt|ja|-"
-  "a folder of that name|ordner|ordner|ja|-"
-  "swapped for a link to a folder while the list is copied|getauscht|neu|nein|-"
-  "a folder named with a leading dash, given relative|strich|neu|nein|-"
+  "missing|nichts|neu|nein|-|0"
+  "a list of another build|alt|neu|nein|-|0"
+  "a list of another build that the user wrote into|alt-notiert|neu|ja|.html=alt-notiert|1"
+  "the same, a kept copy of that build there already|alt-notiert+behalten|neu|ja|_2.html=alt-notiert|2"
+  "the same, that very list kept already|alt-notiert+gleich|neu|ja|.html=alt-notiert|1"
+  "the same, on a full disk where no second name can be made, on two starts|alt-notiert+voll|alt-notiert|ja|-|0"
+  "the current list|neu|neu|nein|-|0"
+  "the current list that the user wrote into|neu-notiert|neu-notiert|ja|-|0"
+  "the user's own file|eigen|eigen|ja|-|0"
+  "a link to a list of another build|link-alt|link-alt|ja|-|0"
+  "a folder of that name|ordner|ordner|ja|-|0"
+  "swapped for a link to a folder while the list is copied|getauscht|neu|nein|-|0"
+  "a folder named with a leading dash, given relative|strich|neu|nein|-|0"
 )
 
 fehler=0
 nummer=0
 for fall in "${faelle[@]}"; do
-  IFS='|' read -r name vorher nachher meldung kopie <<<"$fall"
+  IFS='|' read -r name vorher nachher meldung kopie kopien <<<"$fall"
   ordner="$tmp/ordner$((nummer += 1))"
   [ "$vorher" = strich ] && ordner="$tmp/-ordner$nummer"
   mkdir "$ordner"
@@ -68,11 +85,17 @@ for fall in "${faelle[@]}"; do
     ordner) mkdir "$ziel" && echo x >"$ziel/inhalt" ;;
     getauscht) cp "$tmp/alt.html" "$ziel" && mkdir "$verlinkt" ;;
     alt-notiert+behalten) cp "$tmp/alt-notiert.html" "$ziel" && cp "$tmp/eigen.html" "$ordner/$behalten.html" ;;
+    alt-notiert+gleich) cp "$tmp/alt-notiert.html" "$ziel" && cp "$tmp/alt-notiert.html" "$ordner/$behalten.html" ;;
+    alt-notiert+voll) cp "$tmp/alt-notiert.html" "$ziel" ;;
     *) cp "$tmp/$vorher.html" "$ziel" ;;
   esac
   if [ "$vorher" = getauscht ]; then
     (PATH="$tmp/werkzeug:$PATH" TAUSCHE_ZIEL="$ziel" TAUSCHE_ORDNER="$verlinkt" \
       "$einrichten" "$neu" "$ordner") 2>"$ordner.meldung"
+  elif [ "$vorher" = alt-notiert+voll ]; then
+    for _ in 1 2; do
+      PATH="$tmp/voll:$PATH" "$einrichten" "$neu" "$ordner" 2>"$ordner.meldung" || break
+    done
   elif [ "$vorher" = strich ]; then
     (cd "$tmp" && "$einrichten" "$neu" "$(basename "$ordner")") 2>"$ordner.meldung"
   else
@@ -95,8 +118,8 @@ for fall in "${faelle[@]}"; do
   elif [ "$vorher" = getauscht ] && [ -n "$(ls -A "$verlinkt")" ]; then
     echo "FAIL $name: something was moved into the linked folder: $(ls -A "$verlinkt")"
     fehler=1
-  elif [ "$kopie" = - ] && [ -n "$(find "$ordner" -name 'nmrl_alle_formeln_mit_*')" ]; then
-    echo "FAIL $name: a copy was kept: $(ls "$ordner")"
+  elif [ "$(find "$ordner" -name 'nmrl_alle_formeln_mit_*' | wc -l)" -ne "$kopien" ]; then
+    echo "FAIL $name: not $kopien kept copies: $(ls "$ordner" | tr "\n" " ")"
     fehler=1
   elif [ "$kopie" != - ] && ! cmp -s "$ordner/$behalten${kopie%%=*}" "$tmp/${kopie#*=}.html"; then
     echo "FAIL $name: $behalten${kopie%%=*} is not the ${kopie#*=} file: $(ls "$ordner")"

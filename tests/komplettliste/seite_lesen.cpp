@@ -81,8 +81,9 @@ GeleseneSeite lies_seite(const QByteArray& inhalt) {
         } else if (name == QStringLiteral("title")) {
             s.seitentitel = r.readElementText();
         } else if (name == QStringLiteral("section") && hat_klasse(r, QStringLiteral("fach"))) {
-            s.faecher.push_back({attribut(r, "id"), {}, {}});
+            s.faecher.push_back({attribut(r, "id"), attribut(r, "aria-labelledby"), {}, {}, {}});
         } else if (name == QStringLiteral("h2") && !s.faecher.empty() && s.faecher.back().name.isEmpty()) {
+            s.faecher.back().ueberschrift_id = attribut(r, "id");
             s.faecher.back().name = r.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (name == QStringLiteral("article") && !s.faecher.empty()) {
             s.faecher.back().titel.push_back({attribut(r, "id"), attribut(r, "aria-labelledby"), {}, {}, {}});

@@ -36,6 +36,8 @@ struct GelesenerTitel {
 
 struct GelesenesFach {
     QString id;
+    QString benannt_von;      // the section's aria-labelledby
+    QString ueberschrift_id;  // the id of its heading
     QString name;
     std::vector<GelesenerTitel> titel;
 };

@@ -26,6 +26,12 @@ TEST(Formeltext, ReadsEachConstructOfThePictureSourcesAsLinearText) {
         {"E_1 = \\arcsin \\frac{S_1}{G_1}", "E₁ = arcsin (S₁ / G₁)"},
         {"\\gamma = \\arccos \\left( \\frac{a - c \\cdot \\cos \\beta}{b} \\right)",
          "γ = arccos ((a - c · cos β) / b)"},
+        // So does any argument of more than one symbol, with a power on the function too.
+        {"h = 2 \\cdot r \\cdot \\sin^2\\frac{\\alpha}{4}", "h = 2 · r · sin² (α / 4)"},
+        {"r = \\dfrac{h}{2 \\cdot \\sin^2 \\dfrac{\\alpha}{4}}", "r = h / (2 · sin² (α / 4))"},
+        {"\\alpha = 4 \\cdot \\arcsin\\sqrt{\\frac{h}{2 \\cdot r}}",
+         "α = 4 · arcsin (Wurzel aus (h / (2 · r)))"},
+        {"y = \\ln{a \\cdot b} + \\sin^{2} \\alpha", "y = ln (a · b) + sin² α"},
         // Signs: unary at the start, after a bracket and after an operator.
         {"r = \\frac{1}{2} \\cdot (-s \\pm \\sqrt{w})", "r = (1 / 2) · (-s ± Wurzel aus (w))"},
         {"c = \\pm\\sqrt{a}", "c = ±Wurzel aus (a)"},
@@ -35,6 +41,14 @@ TEST(Formeltext, ReadsEachConstructOfThePictureSourcesAsLinearText) {
         {"c = \\frac{b^2}{q} \\qquad b^2 = c \\cdot q", "c = b² / q; b² = c · q"},
         {"\\begin{array}{l} A = 1 \\\\[6pt] \\text{mit} \\quad s = 2 \\end{array}", "A = 1; mit s = 2"},
         {"D = \\begin{vmatrix} a & b \\\\ c & d \\end{vmatrix}", "D = |a, b; c, d|"},
+        // A row that ends in an operator, or that is set in and begins with one, goes on from the row
+        // above; a row that begins with a sign of its own is one of its own.
+        {"\\begin{aligned} w &= 4 \\cdot a^2 \\\\ &\\phantom{{}={}} - 6 \\cdot b \\end{aligned}",
+         "w = 4 · a² - 6 · b"},
+        {"\\begin{aligned} v = {} & g \\cdot t \\pm {} \\\\ & \\sqrt{w} \\end{aligned}",
+         "v = g · t ± Wurzel aus (w)"},
+        {"\\begin{array}{l} a = 2 \\\\ \\phantom{a} = 1 + 1 \\end{array}", "a = 2 = 1 + 1"},
+        {"\\begin{array}{l} a = 3 \\\\ -a = -3 \\end{array}", "a = 3; -a = -3"},
         // Accents over each letter, umlauts in text, a binomial coefficient.
         {"\\overline{AB} = c", "A̅B̅ = c"},
         {"\\hat{y} = \\bar{G}", "ŷ = Ḡ"},

@@ -290,6 +290,11 @@ TEST_F(Komplettliste, EveryLandmarkHasItsOwnName) {
     for (const char* fach : {"Mathematik", "Physik", "Chemie", "Informatik", "Biologie", "Beruf"})
         erwartet << QStringLiteral("Titel ") + fach;
     EXPECT_EQ(seite().landmarken, erwartet);
+    // Each subject's section is named by its heading, as a screen reader lists the page's regions.
+    for (const GelesenesFach& fach : seite().faecher) {
+        EXPECT_FALSE(fach.ueberschrift_id.isEmpty()) << fach.name.toStdString();
+        EXPECT_EQ(fach.benannt_von, fach.ueberschrift_id) << fach.name.toStdString();
+    }
 }
 
 // A title's anchor is its routine's name, so a bookmark keeps its target when titles are added; a

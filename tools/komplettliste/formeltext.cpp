@@ -93,11 +93,16 @@ QString versetzt(const QString& text, QChar zeichen) {
     return aus;
 }
 
+// A root with its radicand, which it captures.
+const QRegularExpression& wurzel() {
+    static const QRegularExpression muster(QStringLiteral("^(?:\\d+\\. |\\S+-te )?Wurzel aus (\\(.*\\))$"));
+    return muster;
+}
+
 // True when the text reads as one operand without brackets: no blank outside brackets, no leading
 // sign; a root counts as one operand, as its radicand stands in brackets.
 bool ist_einfach(const QString& text) {
-    static const QRegularExpression wurzel(QStringLiteral("^(?:\\d+\\. |\\S+-te )?Wurzel aus (\\(.*\\))$"));
-    if (const QRegularExpressionMatch treffer = wurzel.match(text); treffer.hasMatch())
+    if (const QRegularExpressionMatch treffer = wurzel().match(text); treffer.hasMatch())
         return ist_einfach(treffer.captured(1));
     if (text.isEmpty())
         return true;
@@ -355,6 +360,32 @@ class Leser {
         davor += text;
     }
 
+    static Stueck zeilenende() { return {Stueck::Art::operand, QStringLiteral("; ")}; }
+
+    // The last piece but blanks, nullptr for none.
+    static Stueck* letztes(std::vector<Stueck>& stuecke) {
+        for (auto s = stuecke.rbegin(); s != stuecke.rend(); ++s)
+            if (s->art != Stueck::Art::raum)
+                return &*s;
+        return nullptr;
+    }
+
+    static bool letztes_ist_operator(std::vector<Stueck>& stuecke) {
+        const Stueck* s = letztes(stuecke);
+        return s && s->art == Stueck::Art::operator_;
+    }
+
+    // A row that begins with an operator continues the row above: "… - 3 · a₂² - 6 · …", where a
+    // row of its own would read as "-6 · …". A sign begins a row of its own ("-1000₁₀ → …") unless
+    // the row is set in under the one above (an alignment point or a blank space before it).
+    void operator_an(std::vector<Stueck>& stuecke, const QString& text) {
+        const bool vorzeichen = text == "-" || text == "+" || text == "±" || text == "∓";
+        if (Stueck* s = letztes(stuecke);
+            s && s->art == zeilenende().art && s->text == zeilenende().text && (!vorzeichen || eingerueckt_))
+            *s = {Stueck::Art::raum, {}};
+        stuecke.push_back({Stueck::Art::operator_, text});
+    }
+
     void lies_stueck(std::vector<Stueck>& stuecke, const QString& umgebung) {
         const QChar z = tex_[i_];
         if (z.isSpace()) {
@@ -384,6 +415,7 @@ class Leser {
         }
         if (z == '&') {
             ++i_;
+            eingerueckt_ = true;
             // Cells of a matrix stand apart; the alignment points of an equation mean nothing.
             if (umgebung.endsWith(QStringLiteral("matrix")))
                 stuecke.push_back({Stueck::Art::operand, QStringLiteral(", ")});
@@ -399,7 +431,7 @@ class Leser {
         if (z == '~') {
             stuecke.push_back({Stueck::Art::raum, {}});
         } else if (QStringLiteral("=+-<>:*/").contains(z)) {
-            stuecke.push_back({Stueck::Art::operator_, QString(z)});
+            operator_an(stuecke, QString(z));
         } else {
             haenge_an(stuecke, QString(z));
         }
@@ -412,7 +444,9 @@ class Leser {
             leerzeichen();
             if (i_ < tex_.size() && tex_[i_] == '[')
                 i_ = tex_.indexOf(']', i_) + 1;
-            stuecke.push_back({Stueck::Art::operand, QStringLiteral("; ")});
+            // A row that ends in an operator goes on in the next: "v₀ = g · t · sin α ± Wurzel aus (…)".
+            stuecke.push_back(letztes_ist_operator(stuecke) ? Stueck{Stueck::Art::raum, {}} : zeilenende());
+            eingerueckt_ = false;
         } else if (name == "frac" || name == "dfrac" || name == "tfrac") {
             const QString zaehler = argument();
             const QString nenner = argument();
@@ -443,6 +477,7 @@ class Leser {
             haenge_an(stuecke, argument());
         } else if (name == "phantom" || name == "hphantom" || name == "vphantom") {
             argument();
+            eingerueckt_ = true;
         } else if (name == "left" || name == "right") {
             const QString b = begrenzer();
             if (!b.isEmpty())
@@ -482,16 +517,21 @@ class Leser {
         } else if (zeichen().contains(name)) {
             haenge_an(stuecke, zeichen().value(name));
         } else if (operatoren().contains(name)) {
-            stuecke.push_back({Stueck::Art::operator_, operatoren().value(name)});
+            operator_an(stuecke, operatoren().value(name));
         } else if (funktionen().contains(name)) {
             stuecke.push_back({Stueck::Art::funktion, name});
-            // A fraction as the argument goes in brackets: "arcsin (h / f)", not "arcsin h / f".
-            leerzeichen();
-            static const QRegularExpression bruch(QStringLiteral("^\\\\[dt]?frac\\b"));
-            if (bruch.match(QStringView(tex_).mid(i_)).hasMatch()) {
+            // Its power first, which stays with its name: "sin² (α / 4)".
+            for (leerzeichen(); i_ < tex_.size() && tex_[i_] == '^'; leerzeichen()) lies_stueck(stuecke, {});
+            // An argument that is more than one symbol goes in brackets: "arcsin (h / f)", not
+            // "arcsin h / f", which reads as (arcsin h) / f; a root too, though its radicand has its own.
+            static const QRegularExpression mehr_als_ein_zeichen(
+                QStringLiteral("^(?:\\\\[dt]?frac(?![a-zA-Z])|\\\\sqrt(?![a-zA-Z])|\\{)"));
+            if (mehr_als_ein_zeichen.match(QStringView(tex_).mid(i_)).hasMatch()) {
                 std::vector<Stueck> argument;
                 lies_stueck(argument, {});
-                stuecke.push_back({Stueck::Art::operand, geklammert(verbinde(argument))});
+                const QString text = verbinde(argument);
+                stuecke.push_back({Stueck::Art::operand,
+                                   wurzel().match(text).hasMatch() ? '(' + text + ')' : geklammert(text)});
             }
         } else if (!ohne_text().contains(name)) {
             haenge_an(stuecke, '\\' + name);
@@ -500,6 +540,7 @@ class Leser {
 
     const QString& tex_;
     qsizetype i_ = 0;
+    bool eingerueckt_ = false;  // something stands before the row's first symbol
 };
 
 }  // namespace

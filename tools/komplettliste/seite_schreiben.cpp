@@ -146,11 +146,13 @@ QString option_html(const OptionEintrag& o, const QString& anker, Bildvorrat& bi
 
 QString fach_html(const FachEintrag& fach, const QHash<QString, int>& titel_je_routine, Bildvorrat& bilder) {
     const QString fach_anker = namensanker(fach.name);
-    QString text =
-        QStringLiteral(
-            "<section class=\"fach\" id=\"%1\">\n<h2>%2</h2>\n<nav class=\"titel\" aria-label=\"Titel "
-            "%2\"><ol>\n")
-            .arg(fach_anker, html(fach.name));
+    // A section is a landmark by its name: a screen reader lists it by its heading.
+    QString text = QStringLiteral(
+                       "<section class=\"fach\" id=\"%1\" aria-labelledby=\"%1-name\">\n<h2 "
+                       "id=\"%1-name\">%2</h2>\n<nav "
+                       "class=\"titel\" aria-label=\"Titel "
+                       "%2\"><ol>\n")
+                       .arg(fach_anker, html(fach.name));
     for (const TitelEintrag& t : fach.titel)
         text += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
                     .arg(titel_anker(t, titel_je_routine), html(t.titel));
