@@ -1,5 +1,6 @@
 #include "tools/piclib/masslinien_pruefen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 #include "tools/piclib/formen.h"
 
 namespace {
+
+// The largest an arrowhead is, in user units.
+constexpr double pfeilspitze_hoechstens = 12;
 
 struct Linie {
     Strecke s;
@@ -23,6 +27,18 @@ std::string zahl(double wert) {
 }
 
 }  // namespace
+
+// Whether a closed shape is small enough to be an arrowhead, not a face or the background.
+bool ist_klein(const Teilpfad& t) {
+    double x0 = t.punkte[0].first, x1 = x0, y0 = t.punkte[0].second, y1 = y0;
+    for (const auto& [x, y] : t.punkte) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    return x1 - x0 <= pfeilspitze_hoechstens && y1 - y0 <= pfeilspitze_hoechstens;
+}
 
 // Whether the point lies inside the polygon (even-odd).
 bool innen(const Teilpfad& vieleck, double x, double y) {
@@ -47,11 +63,14 @@ std::string pruefe_masslinien(const std::string& svg) {
         const Form f = form_von(svg, e.oeffnend);
         if (gefuellt.count(e.oeffnend.anfang) && e.oeffnend.name != "line")
             for (const Teilpfad& t : f.teile)
-                if (t.zu)
+                if (t.zu && ist_klein(t))
                     spitzen.push_back(t);
         if (!gestrichen.count(e.oeffnend.anfang))
             return;
-        for (const Strecke& s : f.strecken) linien.push_back({s, &e});
+        // Ticks and the extension lines that serve as ticks are lines; an extension line keeps its
+        // gap from a figure's outline.
+        if (e.oeffnend.name == "line")
+            for (const Strecke& s : f.strecken) linien.push_back({s, &e});
         for (const Teilpfad& t : f.teile)
             if (!t.zu && t.punkte.size() >= 2)
                 enden.emplace_back(t, &e);
