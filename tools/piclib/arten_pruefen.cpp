@@ -76,6 +76,17 @@ bool ist_punktname(const std::string& tex) {
     return rest.empty() || rest == "'" || rest == "^\\prime" || rest == "^{\\prime}";
 }
 
+// The Greek letters that name angles: the arc such a label names reads as an arc whatever the rows say.
+bool ist_winkelbuchstabe(const std::string& tex) {
+    static const std::set<std::string> winkel{"alpha", "beta",     "gamma",  "delta", "epsilon", "varepsilon",
+                                              "theta", "vartheta", "varphi", "phi",   "psi"};
+    if (tex.empty() || tex[0] != '\\')
+        return false;
+    std::size_t e = 1;
+    while (e < tex.size() && std::isalpha(static_cast<unsigned char>(tex[e]))) ++e;
+    return winkel.count(tex.substr(1, e - 1)) != 0;
+}
+
 }  // namespace
 
 const char* art_wort(GroessenArt art) {
@@ -167,6 +178,11 @@ std::string pruefe_arten(const std::string& svg, const std::vector<std::string>&
         const Element& element = e->second;
         const std::string ort =
             "label \"" + b.tex + "\" names \"" + b.nennt + "\", " + art_beschreibung(element);
+        if (ist_winkelbuchstabe(b.tex) && element.oeffnend.name == "path" && element.pfad.nur_boegen &&
+            !element.kein_bogen.empty())
+            fehler += "\n  " + ort +
+                      ": the arc of an angle's letter bulges off its chord, whether or not a row "
+                      "names the angle";
         std::map<GroessenArt, std::string> eigene;
         for (const std::string& s : beschriftungs_symbole(b.tex))
             if (const auto a = arten.find(s); a != arten.end())

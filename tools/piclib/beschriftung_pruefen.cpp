@@ -86,6 +86,68 @@ int tinte_in(const GrauBild& bild, const Kasten& k) {
     return zahl;
 }
 
+// The distance from the label's glyph ink to the nearest line ink around its box, in bitmap pixels;
+// beyond the clearance it is not measured and comes out as the clearance.
+double abstand_zur_linie(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster,
+                         const GrauBild& linien, const Kasten& k) {
+    const int rand = int(beschriftung_abstand_px * feinheit) + 1;
+    const int x0 = std::max(k.links - rand, 0), y0 = std::max(k.oben - rand, 0);
+    const int x1 = std::min(k.rechts + rand, raster.breite - 1),
+              y1 = std::min(k.unten + rand, raster.hoehe - 1);
+    if (x1 < x0 || y1 < y0)
+        return beschriftung_abstand_px;
+    BildRahmen rahmen = raster.als_bild_rahmen();
+    rahmen.x -= x0;
+    rahmen.y -= y0;
+    const GrauBild glyphen = zeichne_dokument(dokument, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
+    double naechster = beschriftung_abstand_px * feinheit;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            if (linien.at(x, y) > tinte_ab)
+                continue;
+            for (int gy = 0; gy < glyphen.hoehe; ++gy)
+                for (int gx = 0; gx < glyphen.breite; ++gx)
+                    if (glyphen.at(gx, gy) <= tinte_ab)
+                        naechster = std::min(naechster, std::hypot(double(x0 + gx - x), double(y0 + gy - y)));
+        }
+    return naechster / feinheit;
+}
+
+// svg with every element drawn as if shown and each label's glyphs in black: what the labels would
+// draw, to compare with what they do draw. A style sheet rule marked important outranks both the
+// presentation attributes and a style attribute.
+std::string alle_gezeigt(const std::string& svg) {
+    const std::size_t wurzel = svg.find('>', svg.find("<svg"));
+    if (wurzel == std::string::npos)
+        return svg;
+    return svg.substr(0, wurzel + 1) +
+           "<style>*{opacity:1!important;visibility:visible!important;display:inline!important;"
+           "fill-opacity:1!important;stroke-opacity:1!important}[data-tex] *{fill:#000!important}</style>" +
+           svg.substr(wurzel + 1);
+}
+
+// The fine ink pixels of element `id` drawn alone over box k, and how many of them are ink in `ganz`,
+// the whole drawing as it is.
+std::pair<int, int> gezeigte_tinte(RsvgHandle* gezeigt, const std::string& id, const FeinesRaster& raster,
+                                   const GrauBild& ganz, const Kasten& k) {
+    const int x0 = std::max(k.links, 0), y0 = std::max(k.oben, 0);
+    const int x1 = std::min(k.rechts, raster.breite - 1), y1 = std::min(k.unten, raster.hoehe - 1);
+    if (x1 < x0 || y1 < y0)
+        return {0, 0};
+    BildRahmen rahmen = raster.als_bild_rahmen();
+    rahmen.x -= x0;
+    rahmen.y -= y0;
+    const GrauBild eigen = zeichne_dokument(gezeigt, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
+    int alle = 0, sichtbar = 0;
+    for (int y = 0; y < eigen.hoehe; ++y)
+        for (int x = 0; x < eigen.breite; ++x)
+            if (eigen.at(x, y) <= tinte_ab) {
+                ++alle;
+                sichtbar += ganz.at(x0 + x, y0 + y) <= tinte_ab ? 1 : 0;
+            }
+    return {alle, sichtbar};
+}
+
 bool ueberdecken(const Kasten& a, const Kasten& b) {
     return !a.leer() && !b.leer() && a.links <= b.rechts && b.links <= a.rechts && a.oben <= b.unten &&
            b.oben <= a.unten;
@@ -110,24 +172,43 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
     const int breite = raster.breite, hoehe = raster.hoehe;
     const GrauBild linien = zeichne_svg(nur_linien, breite, hoehe, raster.als_bild_rahmen());
     const RsvgDokument dokument = lies_dokument(mit_ids);
+    const RsvgDokument gezeigt = lies_dokument(alle_gezeigt(mit_ids));
+    const GrauBild ganz = zeichne_dokument(dokument.get(), breite, hoehe, raster.als_bild_rahmen());
 
     std::string fehler;
     double kleinste = 0;
     std::vector<Kasten> kaesten;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const Beschriftung& b = liste[i];
-        const Kasten k = glyphen_kasten(dokument.get(), "#" + ids[i], raster.rahmen, raster.f);
+        // Measured as the label would draw: one that does not show is still placed and sized.
+        const Kasten k = glyphen_kasten(gezeigt.get(), "#" + ids[i], raster.rahmen, raster.f);
         kaesten.push_back(k);
         if (k.leer()) {
             fehler += "\n  label \"" + b.tex + "\" draws nothing";
             continue;
         }
         const std::string ort = "label \"" + b.tex + "\" (glyph box " + als_pixel(k) + ")";
+        if (const auto [alle, sichtbar] = gezeigte_tinte(gezeigt.get(), "#" + ids[i], raster, ganz, k);
+            sichtbar < alle * sichtbar_anteil)
+            fehler += "\n  " + ort + " does not show: " + std::to_string(sichtbar) + " of its " +
+                      std::to_string(alle) +
+                      " fine pixels of ink are ink in the drawing (a label hidden, transparent, in white or "
+                      "covered)";
         if (k.links < 0 || k.oben < 0 || k.rechts >= breite || k.unten >= hoehe)
             fehler += "\n  " + ort + " reaches out of the drawing";
         if (const int tinte = tinte_in(linien, k); tinte > 0)
             fehler += "\n  " + ort + " lies on a line: " + std::to_string(tinte) +
                       " fine pixels of line ink in its box";
+        else if (const double d = abstand_zur_linie(dokument.get(), "#" + ids[i], raster, linien, k);
+                 d < beschriftung_abstand_px) {
+            char text[160];
+            std::snprintf(
+                text, sizeof text,
+                " touches a line: its glyphs come within %.2f px of line ink, less than %.2f px, and run "
+                "into it in the bitmap",
+                d, beschriftung_abstand_px);
+            fehler += "\n  " + ort + text;
+        }
         const double px = b.kleinste * massstab;
         if (px < kleinste_glyphe_px_pro_ex * (1 - rundung)) {
             char text[160];

@@ -8,9 +8,17 @@
 #include "tools/piclib/raster.h"
 #include "tools/piclib/schriftgroesse.h"
 
+// The clearance between a label's glyph box and any line, in bitmap pixels: nearer, the antialiased
+// edges of glyph and line meet in one pixel and the label reads as touching the line.
+constexpr double beschriftung_abstand_px = 1.0;
+
+// How much of a label's ink must be ink in the finished drawing: a label hidden (visibility, display),
+// transparent (opacity), drawn in white or covered by a later shape does not show.
+constexpr double sichtbar_anteil = 0.9;
+
 // Returns the size of the smallest label glyph in pixels per ex as the bitmap shows it (0 without
-// labels). Throws std::runtime_error that names every label lying on a line, and every label set too
-// small.
+// labels). Throws std::runtime_error that names every label that does not show, lying on or touching
+// a line, and every label set too small.
 double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen);
 
 // The check of drawing `schluessel` in the picture build, which prints the size of its smallest label.

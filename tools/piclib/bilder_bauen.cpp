@@ -21,9 +21,12 @@
 #include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/dib.h"
 #include "tools/piclib/kontaktbogen.h"
+#include "tools/piclib/masslinien_pruefen.h"
 #include "tools/piclib/platzhalter.h"
 #include "tools/piclib/raster.h"
 #include "tools/piclib/schriftgroesse.h"
+#include "tools/piclib/seiten_pruefen.h"
+#include "tools/piclib/striche_pruefen.h"
 #include "tools/piclib/tabellen.h"
 
 namespace fs = std::filesystem;
@@ -106,6 +109,12 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, Bil
     } catch (const std::exception& e) {
         befunde += "\npicture " + schluessel + ": " + e.what();
     }
+    if (const std::string fehler = pruefe_striche(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": dashes:" + fehler;
+    if (const std::string fehler = pruefe_seiten(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": side labels:" + fehler;
+    if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": line ends:" + fehler;
 }
 
 int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::path& aus,

@@ -117,6 +117,17 @@ BogenStueck bogen(double x0, double y0, double rx, double ry, double grad, bool 
     return b;
 }
 
+// The arc's stroke as points along it, appended to its subpath.
+void folge_bogen(const BogenStueck& b, Teilpfad& teil) {
+    constexpr int schritte = 64;
+    for (int k = 1; k <= schritte; ++k) {
+        double x = b.x1, y = b.y1;
+        if (!b.gerade && k < schritte)
+            punkt_bei(b, b.anfang + b.lauf * k / schritte, x, y);
+        teil.punkte.emplace_back(x, y);
+    }
+}
+
 }  // namespace
 
 Pfad lies_pfad(const std::string& d) {
@@ -126,6 +137,12 @@ Pfad lies_pfad(const std::string& d) {
     char befehl = 0;
     bool offen = false;  // a subpath has begun and is not closed
     bool alle_zu = true, fremd = false, bogen_da = false, pfad_da = false;
+    // Each stroke point appended to the subpath being read; a straight piece kept as well.
+    const auto gerade_nach = [&p](double nx, double ny) {
+        const auto [vx, vy] = p.teile.back().punkte.back();
+        p.strecken.push_back({vx, vy, nx, ny});
+        p.teile.back().punkte.emplace_back(nx, ny);
+    };
     while (!l.ende()) {
         if (!l.zahl_folgt()) {
             befehl = l.befehl();
@@ -148,36 +165,51 @@ Pfad lies_pfad(const std::string& d) {
                 x = start_x = bx + a;
                 y = start_y = by + b;
                 offen = pfad_da = true;
+                p.teile.push_back({{{x, y}}, false});
                 befehl = relativ ? 'l' : 'L';  // further pairs are lines
                 break;
             case 'L':
-                gelesen = zahlen({&a, &b});
+                gelesen = zahlen({&a, &b}) && !p.teile.empty();
                 x = bx + a;
                 y = by + b;
                 fremd = true;
+                if (gelesen)
+                    gerade_nach(x, y);
                 break;
             case 'H':
-                gelesen = zahlen({&a});
+                gelesen = zahlen({&a}) && !p.teile.empty();
                 x = bx + a;
                 fremd = true;
+                if (gelesen)
+                    gerade_nach(x, y);
                 break;
             case 'V':
-                gelesen = zahlen({&a});
+                gelesen = zahlen({&a}) && !p.teile.empty();
                 y = by + a;
                 fremd = true;
+                if (gelesen)
+                    gerade_nach(x, y);
                 break;
             case 'A': {
                 double rx = 0, ry = 0, grad = 0, ex = 0, ey = 0;
                 bool gross = false, positiv = false;
                 gelesen =
                     zahlen({&rx, &ry, &grad}) && l.flagge(gross) && l.flagge(positiv) && zahlen({&ex, &ey});
+                gelesen = gelesen && !p.teile.empty();
+                if (!gelesen)
+                    break;
                 p.boegen.push_back(bogen(x, y, rx, ry, grad, gross, positiv, bx + ex, by + ey));
+                folge_bogen(p.boegen.back(), p.teile.back());
                 x = bx + ex;
                 y = by + ey;
                 bogen_da = true;
                 break;
             }
             case 'Z':
+                if (!p.teile.empty() && offen) {
+                    gerade_nach(start_x, start_y);
+                    p.teile.back().zu = true;
+                }
                 x = start_x;
                 y = start_y;
                 offen = false;
@@ -185,7 +217,7 @@ Pfad lies_pfad(const std::string& d) {
                 break;
             default: {
                 // A curve: its numbers are skipped, its end is not followed.
-                fremd = true;
+                fremd = p.kurven = true;
                 double n;
                 while (l.zahl(n)) {
                 }

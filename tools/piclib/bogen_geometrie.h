@@ -5,6 +5,7 @@
 // lies flat.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct BogenStueck {
@@ -17,11 +18,25 @@ struct BogenStueck {
     bool gerade = false;  // a radius is 0 (or both ends coincide): SVG draws a straight line
 };
 
+// A subpath as the stroke runs along it, its arcs sampled finely; `zu` where z closes it.
+struct Teilpfad {
+    std::vector<std::pair<double, double>> punkte;
+    bool zu = false;
+};
+
+// A straight piece of a path (L, H, V or a closing z), in user units.
+struct Strecke {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 struct Pfad {
     std::vector<BogenStueck> boegen;
+    std::vector<Teilpfad> teile;
+    std::vector<Strecke> strecken;
     bool nur_boegen = false;   // moves and elliptical arcs only, at least one arc
     bool geschlossen = false;  // every subpath ends with z
     bool lesbar = true;        // false where d holds something the reader does not know
+    bool kurven = false;       // holds a curve, which `teile` does not follow
 };
 
 // Reads M, L, H, V, A and Z in both cases with implicit repetition; other commands (curves) make

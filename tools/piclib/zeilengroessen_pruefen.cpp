@@ -1,5 +1,6 @@
 #include "tools/piclib/zeilengroessen_pruefen.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -23,7 +24,19 @@ std::vector<std::string> streckenpunkte(const std::string& symbol) {
     return punkte.size() == 2 ? punkte : std::vector<std::string>{};
 }
 
+// What a row says of its quantity: its symbols and text, without the unit.
+std::string zeilen_kopf(const std::string& zeile) {
+    return zeile.substr(0, zeile.rfind('('));
+}
+
 }  // namespace
+
+const std::vector<AusnahmeArt>& ausnahme_arten() {
+    static const std::vector<AusnahmeArt> arten{
+        {"halber Umfang", "halber Umfang"}, {"Umfang", "Umfang"},       {"Mantelfläche", "Mantelfläche"},
+        {"Oberfläche", "Oberfläche"},       {"Gesamtfläche", "gesamt"}, {"Quadrat einer Seite", "²"}};
+    return arten;
+}
 
 std::vector<Ausnahme> lies_ausnahmen(const std::string& datei) {
     std::vector<Ausnahme> liste;
@@ -31,11 +44,12 @@ std::vector<Ausnahme> lies_ausnahmen(const std::string& datei) {
     for (const auto& [nummer, zeile] : datenzeilen(datei)) {
         const std::vector<std::string> f = felder(zeile);
         const std::string ort = datei + ":" + std::to_string(nummer);
-        if (f.size() != 3 || f[0].empty() || f[1].empty() || f[2].empty())
-            throw std::runtime_error(ort + ": expected drawing key, symbol and reason separated by tabs");
+        if (f.size() != 4 || f[0].empty() || f[1].empty() || f[2].empty() || f[3].empty())
+            throw std::runtime_error(ort +
+                                     ": expected drawing key, symbol, kind and reason separated by tabs");
         if (!gesehen.insert({f[0], f[1]}).second)
             throw std::runtime_error(ort + ": " + f[0] + " " + f[1] + " stands twice");
-        liste.push_back({f[0], f[1], f[2], nummer});
+        liste.push_back({f[0], f[1], f[2], f[3], nummer});
     }
     return liste;
 }
@@ -55,13 +69,14 @@ std::string pruefe_zeilengroessen(const std::string& svg, const std::vector<Tite
     for (const Ausnahme* a : ausnahmen) ausgenommen[a->symbol] = a;
 
     std::string fehler;
-    std::set<std::string> genannt, gemeldet;
+    std::set<std::string> gemeldet;
+    std::map<std::string, std::vector<std::string>> genannt;  // symbol: the rows of a kind naming it
     for (const auto& [titel, zeile] : zeilen) {
         const GroessenArt art = zeilen_art(zeile);
         if (art == GroessenArt::keine)
             continue;  // a volume, a count, a constant: no drawing shows it
         for (const std::string& s : zeilen_symbole(zeile)) {
-            genannt.insert(s);
+            genannt[s].push_back(zeile);
             if (gezeigt(s) || ausgenommen.count(s) || !gemeldet.insert(s).second)
                 continue;
             fehler += "\n  the row \"" + zeile + "\" of \"" + titel + "\" names " + s + ", " + art_wort(art) +
@@ -72,10 +87,29 @@ std::string pruefe_zeilengroessen(const std::string& svg, const std::vector<Tite
     for (const auto& [symbol, a] : ausgenommen) {
         const std::string ort =
             "\n  the exception table's line " + std::to_string(a->zeile) + " (" + symbol + ")";
-        if (gezeigt(symbol))
+        if (gezeigt(symbol)) {
             fehler += ort + " excepts a quantity the drawing labels";
-        else if (!genannt.count(symbol))
+            continue;
+        }
+        const auto zeilen_des_symbols = genannt.find(symbol);
+        if (zeilen_des_symbols == genannt.end()) {
             fehler += ort + " excepts a quantity no row of a length, angle or area names";
+            continue;
+        }
+        const auto& arten = ausnahme_arten();
+        const auto art =
+            std::find_if(arten.begin(), arten.end(), [&](const AusnahmeArt& k) { return a->art == k.art; });
+        if (art == arten.end()) {
+            std::string liste;
+            for (const AusnahmeArt& k : arten) liste += std::string(liste.empty() ? "" : ", ") + k.art;
+            fehler += ort + " gives the kind \"" + a->art +
+                      "\", which is none of the kinds the table allows (" + liste + ")";
+            continue;
+        }
+        const std::string& zeile = zeilen_des_symbols->second.front();
+        if (zeilen_kopf(zeile).find(art->zeilenwort) == std::string::npos)
+            fehler += ort + " gives the kind \"" + a->art + "\", but its row \"" + zeile +
+                      "\" does not say \"" + art->zeilenwort + "\": the kind says what the row's quantity is";
     }
     return fehler;
 }

@@ -1,0 +1,128 @@
+#include "tools/piclib/formen.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <sstream>
+
+namespace {
+
+double zahl(const std::string& svg, const Tag& t, const char* name) {
+    return std::atof(attribut(svg, t, name).c_str());
+}
+
+std::vector<std::pair<double, double>> punkte_von(const std::string& text) {
+    std::string rein = text;
+    for (char& c : rein)
+        if (c == ',')
+            c = ' ';
+    std::istringstream ein(rein);
+    std::vector<std::pair<double, double>> punkte;
+    double x, y;
+    while (ein >> x >> y) punkte.emplace_back(x, y);
+    return punkte;
+}
+
+Form aus_punkten(std::vector<std::pair<double, double>> punkte, bool zu) {
+    Form f;
+    if (punkte.empty())
+        return f;
+    if (zu)
+        punkte.push_back(punkte.front());
+    for (std::size_t i = 1; i < punkte.size(); ++i)
+        f.strecken.push_back({punkte[i - 1].first, punkte[i - 1].second, punkte[i].first, punkte[i].second});
+    f.teile.push_back({std::move(punkte), zu});
+    return f;
+}
+
+Form ellipse(double cx, double cy, double rx, double ry) {
+    Form f;
+    if (!(rx > 0 && ry > 0))
+        return f;
+    Teilpfad teil;
+    constexpr int schritte = 256;
+    for (int k = 0; k <= schritte; ++k) {
+        const double t = 2 * std::numbers::pi * k / schritte;
+        teil.punkte.emplace_back(cx + rx * std::cos(t), cy + ry * std::sin(t));
+    }
+    teil.zu = true;
+    f.teile.push_back(std::move(teil));
+    return f;
+}
+
+}  // namespace
+
+Form form_von(const std::string& svg, const Tag& t) {
+    if (t.name == "line")
+        return aus_punkten(
+            {{zahl(svg, t, "x1"), zahl(svg, t, "y1")}, {zahl(svg, t, "x2"), zahl(svg, t, "y2")}}, false);
+    if (t.name == "polyline" || t.name == "polygon")
+        return aus_punkten(punkte_von(attribut(svg, t, "points")), t.name == "polygon");
+    if (t.name == "rect") {
+        const double x = zahl(svg, t, "x"), y = zahl(svg, t, "y");
+        const double b = zahl(svg, t, "width"), h = zahl(svg, t, "height");
+        return aus_punkten({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, true);
+    }
+    if (t.name == "circle")
+        return ellipse(zahl(svg, t, "cx"), zahl(svg, t, "cy"), zahl(svg, t, "r"), zahl(svg, t, "r"));
+    if (t.name == "ellipse")
+        return ellipse(zahl(svg, t, "cx"), zahl(svg, t, "cy"), zahl(svg, t, "rx"), zahl(svg, t, "ry"));
+    if (t.name == "path") {
+        Pfad p = lies_pfad(attribut(svg, t, "d"));
+        Form f;
+        f.teile = std::move(p.teile);
+        f.strecken = std::move(p.strecken);
+        f.vollstaendig = p.lesbar && !p.kurven;
+        return f;
+    }
+    return {};
+}
+
+namespace {
+
+// The tags whose attribute `name`, theirs or inherited, is `an` (true: set and not "none").
+std::set<std::size_t> mit_geerbtem(const std::string& svg, const char* name, bool vorgabe) {
+    std::set<std::size_t> aus;
+    std::vector<bool> stapel{vorgabe};
+    for (const Tag& t : tags(svg)) {
+        if (t.schliessend) {
+            if (stapel.size() > 1)
+                stapel.pop_back();
+            continue;
+        }
+        bool an = stapel.back();
+        if (hat_attribut(svg, t, name))
+            an = attribut(svg, t, name) != "none";
+        if (an)
+            aus.insert(t.anfang);
+        if (!t.selbst)
+            stapel.push_back(an);
+    }
+    return aus;
+}
+
+}  // namespace
+
+std::set<std::size_t> gestrichene(const std::string& svg) {
+    return mit_geerbtem(svg, "stroke", false);
+}
+
+std::set<std::size_t> gefuellte(const std::string& svg) {
+    return mit_geerbtem(svg, "fill", true);
+}
+
+std::string form_name(const std::string& svg, const Tag& t) {
+    if (const std::string id = attribut(svg, t, "id"); !id.empty())
+        return "<" + t.name + " id=\"" + id + "\">";
+    constexpr std::size_t hoechstens = 90;
+    const std::string_view text = text_von(svg, t);
+    return text.size() <= hoechstens ? std::string(text) : std::string(text.substr(0, hoechstens)) + "...";
+}
+
+double laenge(const Teilpfad& teil) {
+    double summe = 0;
+    for (std::size_t i = 1; i < teil.punkte.size(); ++i)
+        summe += std::hypot(teil.punkte[i].first - teil.punkte[i - 1].first,
+                            teil.punkte[i].second - teil.punkte[i - 1].second);
+    return summe;
+}

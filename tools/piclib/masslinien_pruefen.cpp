@@ -1,0 +1,118 @@
+#include "tools/piclib/masslinien_pruefen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "tools/piclib/benennungen_lesen.h"
+#include "tools/piclib/formen.h"
+
+namespace {
+
+// The largest an arrowhead is, in user units.
+constexpr double pfeilspitze_hoechstens = 12;
+
+struct Linie {
+    Strecke s;
+    const Element* e;
+};
+
+std::string zahl(double wert) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", wert);
+    return text;
+}
+
+}  // namespace
+
+// Whether a closed shape is small enough to be an arrowhead, not a face or the background.
+bool ist_klein(const Teilpfad& t) {
+    double x0 = t.punkte[0].first, x1 = x0, y0 = t.punkte[0].second, y1 = y0;
+    for (const auto& [x, y] : t.punkte) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    return x1 - x0 <= pfeilspitze_hoechstens && y1 - y0 <= pfeilspitze_hoechstens;
+}
+
+// Whether the point lies inside the polygon (even-odd).
+bool innen(const Teilpfad& vieleck, double x, double y) {
+    bool drin = false;
+    const auto& p = vieleck.punkte;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        if ((p[i].second > y) != (p[j].second > y) &&
+            x < (p[j].first - p[i].first) * (y - p[i].second) / (p[j].second - p[i].second) + p[i].first)
+            drin = !drin;
+    return drin;
+}
+
+std::string pruefe_masslinien(const std::string& svg) {
+    const Benennungen g = lies_benennungen(svg);
+    const std::set<std::size_t> gestrichen = gestrichene(svg), gefuellt = gefuellte(svg);
+    std::vector<Linie> linien;                               // every stroked straight piece
+    std::vector<std::pair<Teilpfad, const Element*>> enden;  // every stroked open subpath
+    std::vector<Teilpfad> spitzen;  // filled closed shapes: an arrowhead covers a line's end
+    const auto erfasse = [&](const Element& e) {
+        if (attribut(svg, e.oeffnend, "visibility") == "hidden" || e.art == ElementArt::punkt)
+            return;
+        const Form f = form_von(svg, e.oeffnend);
+        if (gefuellt.count(e.oeffnend.anfang) && e.oeffnend.name != "line")
+            for (const Teilpfad& t : f.teile)
+                if (t.zu && ist_klein(t))
+                    spitzen.push_back(t);
+        if (!gestrichen.count(e.oeffnend.anfang))
+            return;
+        // Ticks and the extension lines that serve as ticks are lines; an extension line keeps its
+        // gap from a figure's outline.
+        if (e.oeffnend.name == "line")
+            for (const Strecke& s : f.strecken) linien.push_back({s, &e});
+        for (const Teilpfad& t : f.teile)
+            if (!t.zu && t.punkte.size() >= 2)
+                enden.emplace_back(t, &e);
+    };
+    for (const auto& [id, e] : g.elemente) erfasse(e);
+    for (const Element& e : g.unbenannt) erfasse(e);
+
+    std::string fehler;
+    for (const auto& [teil, element] : enden) {
+        const auto& p = teil.punkte;
+        // Both ends, each with the direction it points in.
+        const std::pair<std::size_t, std::size_t> paare[2] = {{0, 1}, {p.size() - 1, p.size() - 2}};
+        for (const auto& [e, davor] : paare) {
+            const double ex = p[e].first, ey = p[e].second;
+            const double dx0 = ex - p[davor].first, dy0 = ey - p[davor].second, dl = std::hypot(dx0, dy0);
+            if (!(dl > 0))
+                continue;
+            const double dx = dx0 / dl, dy = dy0 / dl;
+            bool bedeckt = false;
+            for (const Teilpfad& s : spitzen) bedeckt = bedeckt || innen(s, ex, ey);
+            if (bedeckt)
+                continue;
+            for (const Linie& q : linien) {
+                if (q.e == element)
+                    continue;
+                const double qx = q.s.x1 - q.s.x0, qy = q.s.y1 - q.s.y0, qlang = std::hypot(qx, qy);
+                if (!(qlang > 0) || std::abs(dx * qx + dy * qy) / qlang > std::cos(60 * M_PI / 180))
+                    continue;
+                // Where the end's direction meets the other line, and how far along it that is: a line
+                // ending at another's end (an extension line leaving its gap at a corner) is no tick.
+                const double nenner = dx * qy - dy * qx;
+                const double weg = ((q.s.x0 - ex) * qy - (q.s.y0 - ey) * qx) / nenner;
+                const double t = ((q.s.x0 - ex) * dy - (q.s.y0 - ey) * dx) / nenner;
+                const double rand = masslinie_ueberstand_px / g.massstab / qlang;
+                const double px = weg * g.massstab;
+                if (t < rand || t > 1 - rand || px <= masslinie_reicht_px || px > masslinie_frei_px)
+                    continue;
+                fehler += "\n  " + form_name(svg, element->oeffnend) + " ends at " + zahl(ex) + "," +
+                          zahl(ey) + ", " + zahl(px) + " px short of " + form_name(svg, q.e->oeffnend) +
+                          ", which crosses its way: a dimension line reaches its end ticks";
+            }
+        }
+    }
+    return fehler;
+}
