@@ -1,6 +1,7 @@
 #include "platform/wcanvas.h"
 
 #include <QPagedPaintDevice>
+#include <algorithm>
 
 #include "platform/druck/wdruck.h"
 #include "platform/wmodul.h"
@@ -24,11 +25,13 @@ WCanvas::~WCanvas() = default;
 
 bool WCanvas::Create(const WCanvas&, bool) {
     bitmap_ = QImage();
+    bitmap_quelle_ = WBitmap();
     return true;
 }
 
 bool WCanvas::SetBitmap(const WBitmap& bild) {
     bitmap_ = bild.qt();
+    bitmap_quelle_ = bild;
     return true;
 }
 
@@ -118,7 +121,14 @@ bool WCanvas::DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanv
     QPainter* p = maler();
     if (!p || von.bitmap_.isNull() || ziel.GetWidth() == 0 || ziel.GetHeight() == 0)
         return false;
-    p->drawImage(qt_rechteck(ziel), von.bitmap_, qt_rechteck(quelle));
+    const qreal dichte =
+        p->device()->devicePixelRatio() * std::max(qreal(ziel.GetWidth()) / std::max(1, quelle.GetWidth()),
+                                                   qreal(ziel.GetHeight()) / std::max(1, quelle.GetHeight()));
+    const QImage bild = von.bitmap_quelle_.fuer_dichte(dichte);
+    const qreal faktor = bild.devicePixelRatio();
+    const QRect q = qt_rechteck(quelle);
+    p->drawImage(QRectF(qt_rechteck(ziel)), bild,
+                 QRectF(q.x() * faktor, q.y() * faktor, q.width() * faktor, q.height() * faktor));
     return true;
 }
 

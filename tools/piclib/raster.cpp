@@ -81,7 +81,8 @@ GrauBild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, BildRahme
     return bild;
 }
 
-GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
+GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen,
+                     double dichte) {
     if (!(groesse.breite > 0 && groesse.hoehe > 0))
         throw std::runtime_error("picture without a size");
     const double massstab = einpass_massstab(groesse, grenzen);
@@ -95,9 +96,11 @@ GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const Groessen
     const int bild_breite = std::max(grenzen.min_breite, int(std::ceil(breite)) + 2 * bild_rand);
     const int bild_hoehe = std::max(grenzen.min_hoehe, int(std::ceil(hoehe)) + 2 * bild_rand);
     // Whole pixels for the origin keep rules and fraction bars sharp.
-    GrauBild bild = zeichne_svg(
-        svg, bild_breite, bild_hoehe,
-        {std::floor((bild_breite - breite) / 2), std::floor((bild_hoehe - hoehe) / 2), breite, hoehe});
+    const double links = std::floor((bild_breite - breite) / 2);
+    const double oben = std::floor((bild_hoehe - hoehe) / 2);
+    GrauBild bild =
+        zeichne_svg(svg, int(std::lround(bild_breite * dichte)), int(std::lround(bild_hoehe * dichte)),
+                    {std::floor(links * dichte), std::floor(oben * dichte), breite * dichte, hoehe * dichte});
     tinte_anwenden(bild, grenzen.tinte);
     return bild;
 }
