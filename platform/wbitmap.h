@@ -32,6 +32,8 @@ class WBitmap : public WImageValue {
     // The picture to paint on a device of that pixel ratio: the resource drawn for that density where
     // the module carries one (with its device pixel ratio set), the bitmap itself where not.
     QImage fuer_dichte(qreal dichte) const;
+    // The picture's source (W_RT_VEKTOR) where the module carries one, else empty.
+    QByteArray vektor() const;
 
   private:
     HINSTANCE modul_ = nullptr;  // where a resource came from, for its denser forms

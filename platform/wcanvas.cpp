@@ -125,6 +125,15 @@ bool WCanvas::DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanv
         p->device()->devicePixelRatio() * std::max(qreal(ziel.GetWidth()) / std::max(1, quelle.GetWidth()),
                                                    qreal(ziel.GetHeight()) / std::max(1, quelle.GetHeight()));
     const QImage bild = von.bitmap_quelle_.fuer_dichte(dichte);
+    // Stretched beyond its densest form (a printout), the picture is drawn from its source at the
+    // device's own resolution, as sharp as the text beside it.
+    if (bild.devicePixelRatio() < dichte &&
+        quelle == WRect{0, 0, von.bitmap_.width(), von.bitmap_.height()}) {
+        const QByteArray vektor = von.bitmap_quelle_.vektor();
+        if (!vektor.isEmpty() && druck_modul() &&
+            druck_modul()->zeichne_vektor(*p, qt_rechteck(ziel), vektor))
+            return true;
+    }
     const qreal faktor = bild.devicePixelRatio();
     const QRect q = qt_rechteck(quelle);
     p->drawImage(QRectF(qt_rechteck(ziel)), bild,

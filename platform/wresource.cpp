@@ -206,3 +206,9 @@ QImage WBitmap::fuer_dichte(qreal dichte) const {
 }
 
 WIcon::WIcon(const WResourceID& id, HINSTANCE modul) : WIcon(w_lade_bild(modul, W_RT_ICON, id)) {}
+
+QByteArray WBitmap::vektor() const {
+    return modul_ == nullptr || modul_->verzeichnis == nullptr
+               ? QByteArray()
+               : lies_eingebettet(modul_, W_RT_VEKTOR, id_, 100);
+}

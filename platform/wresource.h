@@ -15,6 +15,9 @@
 enum WRessourcenTyp : int {
     W_RT_BITMAP = 2,
     W_RT_ICON = 3,
+    // A picture's source beside its bitmap (same id): a line with the bitmap's size, the frame its
+    // drawing fills and the ink grey, then the SVG; a printout draws it at the printer's resolution.
+    W_RT_VEKTOR = 10,
 };
 
 // One entry of an embedded block: where the bytes of resource (typ, id) lie in it. A bitmap may stand

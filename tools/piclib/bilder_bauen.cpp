@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <locale>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -64,6 +65,7 @@ void schreibe_wenn_anders(const fs::path& datei, const std::string& inhalt) {
 
 // One bitmap of the block: the key's id, where its bytes lie, and the screen density it is drawn for.
 struct BlobEintrag {
+    const char* typ;  // as the resource directory names it
     int id;
     std::size_t anfang;
     std::size_t laenge;
@@ -85,8 +87,23 @@ DibFormat lauflaengen_format(DibFormat format) {
 // Appends a bitmap to the block, each on a 4-byte boundary.
 BlobEintrag haenge_an(std::string& blob, int id, const std::vector<std::uint8_t>& dib, int dichte_prozent) {
     while (blob.size() % 4 != 0) blob.push_back('\0');
-    const BlobEintrag eintrag{id, blob.size(), dib.size(), dichte_prozent};
+    const BlobEintrag eintrag{"W_RT_BITMAP", id, blob.size(), dib.size(), dichte_prozent};
     blob.append(reinterpret_cast<const char*>(dib.data()), dib.size());
+    return eintrag;
+}
+
+// The picture's source for a printout: one line with the bitmap's size, the frame its drawing fills
+// and the ink grey, then the SVG, so that a printer draws it at its own resolution as the bitmap shows it.
+BlobEintrag haenge_vektor_an(std::string& blob, int id, const std::string& svg, const BildAufbau& a,
+                             int tinte) {
+    std::ostringstream kopf;
+    kopf.imbue(std::locale::classic());
+    kopf << a.breite << ' ' << a.hoehe << ' ' << a.rahmen.x << ' ' << a.rahmen.y << ' ' << a.rahmen.breite
+         << ' ' << a.rahmen.hoehe << ' ' << tinte << '\n';
+    const std::string inhalt = kopf.str() + svg;
+    while (blob.size() % 4 != 0) blob.push_back('\0');
+    const BlobEintrag eintrag{"W_RT_VEKTOR", id, blob.size(), inhalt.size(), 100};
+    blob += inhalt;
     return eintrag;
 }
 
@@ -106,8 +123,8 @@ std::string ressourcen_quelle(const std::string& bibliothek, const fs::path& blo
     q << "};\nconst std::size_t schluessel_zeilen = " << zeilen.size() << ";\n\n"
       << "const WRessourcenEintrag verzeichnis[] = {\n";
     for (const BlobEintrag& e : eintraege)
-        q << "    {W_RT_BITMAP, " << e.id << ", " << e.anfang << ", " << e.laenge << ", " << e.dichte_prozent
-          << "},\n";
+        q << "    {" << e.typ << ", " << e.id << ", " << e.anfang << ", " << e.laenge << ", "
+          << e.dichte_prozent << "},\n";
     q << "};\n\nconst WModul modul{\"" << bibliothek << "\", verzeichnis, " << eintraege.size()
       << ", nmrl_bilddaten, nullptr};\n\n}  // namespace piclib\n";
     return q.str();
@@ -166,6 +183,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
         for (const TabellenZeile& z : zeilen) {
             GrauBild bild;
             std::vector<std::pair<int, GrauBild>> dichter;  // the same picture at the denser screens
+            std::string vektor;                             // and its source, for a printout
             std::string art = "platzhalter";
             if (auto b = bilder.find(z.schluessel); b != bilder.end()) {
                 art = b->second.art;
@@ -174,6 +192,7 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                     bild = rastere_svg(svg, b->second.groesse, g);
                     for (const int prozent : bild_dichten_prozent)
                         dichter.push_back({prozent, rastere_svg(svg, b->second.groesse, g, prozent / 100.0)});
+                    vektor = svg;
                     schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
                     if (art == "figur")
                         pruefe_zeichnung(z.schluessel, svg, b->second.groesse, g, befunde);
@@ -195,6 +214,9 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
             for (const auto& [prozent, dicht] : dichter)
                 eintraege.push_back(
                     haenge_an(blob, z.id, schreibe_dib(dicht, lauflaengen_format(format)), prozent));
+            if (!vektor.empty())
+                eintraege.push_back(haenge_vektor_an(
+                    blob, z.id, vektor, bild_aufbau(bilder.at(z.schluessel).groesse, g), g.tinte));
             if (!boegen.empty()) {
                 bogen.push_back({z.schluessel, gespeichert(std::move(bild), formate.at(z.schluessel))});
                 if (art != "platzhalter")
