@@ -83,8 +83,8 @@ class WCanvas : public WInfoCanvas {
     // An outline when `fuellen` is false, else filled with the brush as well.
     virtual bool DrawRectangle(const WRect& rechteck, bool fuellen);
     // Copies (and with `strecken` stretches) the source rectangle of another canvas's bitmap; a bitmap
-    // that stands at several densities is drawn from the one the stretch needs, so a printout shows
-    // it as sharp as the densest form allows.
+    // that stands at several densities is drawn from the one the stretch needs, and one stretched
+    // beyond its densest form (a printout) from its source, drawn at the device's resolution.
     virtual bool DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanvas& von,
                                 unsigned long rasterop = WSRCCopy, bool strecken = true);
 
