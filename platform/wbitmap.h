@@ -29,6 +29,15 @@ class WBitmap : public WImageValue {
     using WImageValue::WImageValue;
     // The bitmap resource of that number in the module (wresource.cpp); empty when it has none.
     WBitmap(const WResourceID& id, HINSTANCE modul);
+    // The picture to paint on a device of that pixel ratio: the resource drawn for that density where
+    // the module carries one (with its device pixel ratio set), the bitmap itself where not.
+    QImage fuer_dichte(qreal dichte) const;
+    // The picture's source (W_RT_VEKTOR) where the module carries one, else empty.
+    QByteArray vektor() const;
+
+  private:
+    HINSTANCE modul_ = nullptr;  // where a resource came from, for its denser forms
+    int id_ = 0;
 };
 
 class WIcon : public WImageValue {

@@ -1,6 +1,7 @@
 #include "platform/wcanvas.h"
 
 #include <QPagedPaintDevice>
+#include <algorithm>
 
 #include "platform/druck/wdruck.h"
 #include "platform/wmodul.h"
@@ -24,11 +25,13 @@ WCanvas::~WCanvas() = default;
 
 bool WCanvas::Create(const WCanvas&, bool) {
     bitmap_ = QImage();
+    bitmap_quelle_ = WBitmap();
     return true;
 }
 
 bool WCanvas::SetBitmap(const WBitmap& bild) {
     bitmap_ = bild.qt();
+    bitmap_quelle_ = bild;
     return true;
 }
 
@@ -118,7 +121,23 @@ bool WCanvas::DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanv
     QPainter* p = maler();
     if (!p || von.bitmap_.isNull() || ziel.GetWidth() == 0 || ziel.GetHeight() == 0)
         return false;
-    p->drawImage(qt_rechteck(ziel), von.bitmap_, qt_rechteck(quelle));
+    const qreal dichte =
+        p->device()->devicePixelRatio() * std::max(qreal(ziel.GetWidth()) / std::max(1, quelle.GetWidth()),
+                                                   qreal(ziel.GetHeight()) / std::max(1, quelle.GetHeight()));
+    const QImage bild = von.bitmap_quelle_.fuer_dichte(dichte);
+    // Stretched beyond its densest form (a printout), the picture is drawn from its source at the
+    // device's own resolution, as sharp as the text beside it.
+    if (bild.devicePixelRatio() < dichte &&
+        quelle == WRect{0, 0, von.bitmap_.width(), von.bitmap_.height()}) {
+        const QByteArray vektor = von.bitmap_quelle_.vektor();
+        if (!vektor.isEmpty() && druck_modul() &&
+            druck_modul()->zeichne_vektor(*p, qt_rechteck(ziel), vektor))
+            return true;
+    }
+    const qreal faktor = bild.devicePixelRatio();
+    const QRect q = qt_rechteck(quelle);
+    p->drawImage(QRectF(qt_rechteck(ziel)), bild,
+                 QRectF(q.x() * faktor, q.y() * faktor, q.width() * faktor, q.height() * faktor));
     return true;
 }
 

@@ -82,7 +82,9 @@ class WCanvas : public WInfoCanvas {
     virtual bool DrawLine(const WPoint& von, const WPoint& bis);
     // An outline when `fuellen` is false, else filled with the brush as well.
     virtual bool DrawRectangle(const WRect& rechteck, bool fuellen);
-    // Copies (and with `strecken` stretches) the source rectangle of another canvas's bitmap.
+    // Copies (and with `strecken` stretches) the source rectangle of another canvas's bitmap; a bitmap
+    // that stands at several densities is drawn from the one the stretch needs, and one stretched
+    // beyond its densest form (a printout) from its source, drawn at the device's resolution.
     virtual bool DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanvas& von,
                                 unsigned long rasterop = WSRCCopy, bool strecken = true);
 
@@ -100,6 +102,7 @@ class WCanvas : public WInfoCanvas {
     bool symbol_schrift_ = false;
     QPen qt_stift_{QColor(0, 0, 0), 0};
     QImage bitmap_;
+    WBitmap bitmap_quelle_;  // what bitmap_ was selected from, for its denser forms
 };
 
 // A canvas on a printer. StartDocument begins the print job, StartPage a page; EndDocument

@@ -21,7 +21,7 @@ void WPictureBox::SetBitmap(const WBitmap& bild) {
     bild_ = bild;
     symbol_ = WIcon();
     if (!gleich)
-        zeige(bild.qt());
+        zeige(bild.fuer_dichte(widget_ ? widget_->devicePixelRatio() : 1.0));
 }
 
 bool WPictureBox::zeigt(const QImage& bild) const {

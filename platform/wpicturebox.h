@@ -1,6 +1,7 @@
 #pragma once
 // A picture box: shows an icon or a bitmap, centred when the template says so. The picture it
-// shows (the same image or a copy of it) is not set again, so it does not repaint.
+// shows (the same image or a copy of it) is not set again, so it does not repaint. A bitmap of a
+// module is shown in the form drawn for the screen's density, so that it is as sharp as the text.
 
 #include "platform/wbitmap.h"
 #include "platform/wwindow.h"

@@ -48,20 +48,27 @@ HINSTANCE w_programm_instanz() {
     return &programm_modul;
 }
 
-QByteArray w_lade_ressource(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
-    if (modul == nullptr)
-        return {};
-    if (modul->qt_praefix != nullptr)
-        return lies_qt_ressource(modul->qt_praefix, typ, id.GetID());
+namespace {
+// The bytes of an embedded resource at that density, empty when the block has none.
+QByteArray lies_eingebettet(HINSTANCE modul, WRessourcenTyp typ, int id, int dichte_prozent) {
     for (std::size_t i = 0; i < modul->eintraege; ++i) {
         const WRessourcenEintrag& eintrag = modul->verzeichnis[i];
-        if (eintrag.typ == typ && eintrag.id == id.GetID()) {
+        if (eintrag.typ == typ && eintrag.id == id && eintrag.dichte_prozent == dichte_prozent) {
             ladezahl.fetch_add(1, std::memory_order_relaxed);
             return QByteArray::fromRawData(reinterpret_cast<const char*>(modul->daten + eintrag.anfang),
                                            qsizetype(eintrag.laenge));
         }
     }
     return {};
+}
+}  // namespace
+
+QByteArray w_lade_ressource(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
+    if (modul == nullptr)
+        return {};
+    if (modul->qt_praefix != nullptr)
+        return lies_qt_ressource(modul->qt_praefix, typ, id.GetID());
+    return lies_eingebettet(modul, typ, id.GetID(), 100);
 }
 
 std::uint64_t w_ressourcen_ladezahl() {
@@ -108,7 +115,12 @@ QImage w_dib_dekodieren(const QByteArray& dib) {
 }
 
 namespace {
-QImage dekodiere_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
+QImage dekodiere_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id, int dichte_prozent) {
+    if (dichte_prozent != 100) {
+        QImage bild = w_dib_dekodieren(lies_eingebettet(modul, typ, id.GetID(), dichte_prozent));
+        bild.setDevicePixelRatio(dichte_prozent / 100.0);
+        return bild;
+    }
     const QByteArray daten = w_lade_ressource(modul, typ, id);
     if (daten.isEmpty())
         return {};
@@ -121,11 +133,12 @@ struct Bildname {
     HINSTANCE modul;
     WRessourcenTyp typ;
     int id;
+    int dichte_prozent;
     bool operator==(const Bildname&) const = default;
 };
 
 size_t qHash(const Bildname& name, size_t saat = 0) {
-    return qHashMulti(saat, name.modul, static_cast<int>(name.typ), name.id);
+    return qHashMulti(saat, name.modul, static_cast<int>(name.typ), name.id, name.dichte_prozent);
 }
 
 // The pictures last shown, decoded: going back to a formula or an option shows its picture
@@ -142,20 +155,60 @@ Bildvorrat& bildvorrat() {
 }
 }  // namespace
 
-QImage w_lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
-    const Bildname name{modul, typ, id.GetID()};
+namespace {
+QImage lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id, int dichte_prozent) {
+    const Bildname name{modul, typ, id.GetID(), dichte_prozent};
     Bildvorrat& vorrat = bildvorrat();
     {
         const QMutexLocker gesperrt(&vorrat.sperre);
         if (const QImage* bild = vorrat.bilder.object(name))
             return *bild;
     }
-    const QImage bild = dekodiere_bild(modul, typ, id);
+    const QImage bild = dekodiere_bild(modul, typ, id, dichte_prozent);
     const QMutexLocker gesperrt(&vorrat.sperre);
     vorrat.bilder.insert(name, new QImage(bild), std::max<qsizetype>(1, bild.sizeInBytes() / 1024));
     return bild;
 }
+}  // namespace
 
-WBitmap::WBitmap(const WResourceID& id, HINSTANCE modul) : WBitmap(w_lade_bild(modul, W_RT_BITMAP, id)) {}
+QImage w_lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id) {
+    return lade_bild(modul, typ, id, 100);
+}
+
+QImage w_lade_bild_fuer_dichte(HINSTANCE modul, const WResourceID& id, qreal dichte) {
+    if (modul == nullptr || modul->verzeichnis == nullptr || dichte <= 1.0)
+        return w_lade_bild(modul, W_RT_BITMAP, id);
+    // A screen between two densities gets the denser one, shrunk a little: never a picture blown up
+    // where a denser one stands.
+    const double ziel = dichte * 100 - 0.5;
+    int gewaehlt = 0, dichteste = 100;
+    for (std::size_t i = 0; i < modul->eintraege; ++i) {
+        const WRessourcenEintrag& e = modul->verzeichnis[i];
+        if (e.typ != W_RT_BITMAP || e.id != id.GetID())
+            continue;
+        dichteste = std::max(dichteste, e.dichte_prozent);
+        if (e.dichte_prozent >= ziel && (gewaehlt == 0 || e.dichte_prozent < gewaehlt))
+            gewaehlt = e.dichte_prozent;
+    }
+    if (gewaehlt == 0)
+        gewaehlt = dichteste;
+    const QImage bild = lade_bild(modul, W_RT_BITMAP, id, gewaehlt);
+    return bild.isNull() ? w_lade_bild(modul, W_RT_BITMAP, id) : bild;
+}
+
+WBitmap::WBitmap(const WResourceID& id, HINSTANCE modul) : WBitmap(w_lade_bild(modul, W_RT_BITMAP, id)) {
+    modul_ = modul;
+    id_ = id.GetID();
+}
+
+QImage WBitmap::fuer_dichte(qreal dichte) const {
+    return modul_ == nullptr || IsEmpty() ? qt() : w_lade_bild_fuer_dichte(modul_, id_, dichte);
+}
 
 WIcon::WIcon(const WResourceID& id, HINSTANCE modul) : WIcon(w_lade_bild(modul, W_RT_ICON, id)) {}
+
+QByteArray WBitmap::vektor() const {
+    return modul_ == nullptr || modul_->verzeichnis == nullptr
+               ? QByteArray()
+               : lies_eingebettet(modul_, W_RT_VEKTOR, id_, 100);
+}

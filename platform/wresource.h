@@ -15,14 +15,20 @@
 enum WRessourcenTyp : int {
     W_RT_BITMAP = 2,
     W_RT_ICON = 3,
+    // A picture's source beside its bitmap (same id): a line with the bitmap's size, the frame its
+    // drawing fills and the ink grey, then the SVG; a printout draws it at the printer's resolution.
+    W_RT_VEKTOR = 10,
 };
 
-// One entry of an embedded block: where the bytes of resource (typ, id) lie in it.
+// One entry of an embedded block: where the bytes of resource (typ, id) lie in it. A bitmap may stand
+// once more for each denser screen, drawn with that many more pixels (dichte_prozent: device pixels per
+// pixel, in percent); the entry of 100 is the bitmap itself, which every load without a density reads.
 struct WRessourcenEintrag {
     int typ;
     int id;
     std::size_t anfang;
     std::size_t laenge;
+    int dichte_prozent = 100;
 };
 
 // A module's resources. Constant-initialised, so a library's static start code can use it.
@@ -55,6 +61,11 @@ QByteArray w_lade_ressource(HINSTANCE modul, WRessourcenTyp typ, const WResource
 // The picture of a bitmap or icon resource, a null image when there is none or it cannot be read.
 // The pictures last asked for are kept decoded.
 QImage w_lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id);
+
+// The same bitmap for a screen of that device pixel ratio: of the densities the module carries it in,
+// the least that is at least the ratio (the densest when none is), as an image of that device pixel
+// ratio; the bitmap itself at a ratio of 1 or less or when it stands at no other density.
+QImage w_lade_bild_fuer_dichte(HINSTANCE modul, const WResourceID& id, qreal dichte);
 
 // Decodes a device-independent bitmap as a resource stores it (information header, colour table,
 // pixels; no file header). A null image for anything that is not a well-formed 4- or 8-bit DIB.

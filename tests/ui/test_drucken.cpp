@@ -9,9 +9,11 @@
 
 #include "app/drucken.h"
 #include "formula_core/formularzugriff.h"
+#include "piclib/dll_nm.h"
 #include "platform/wcanvas.h"
 #include "tests/ui/aufzeichnungs_canvas.h"
 #include "tests/ui/fixture.h"
+#include "tests/ui/schaerfe.h"
 
 namespace {
 
@@ -101,6 +103,24 @@ class Drucken : public FensterTest {
         a.insert(a.end(), b.begin(), b.end());
         a.insert(a.end(), c.begin(), c.end());
         return a;
+    }
+
+    // The calculation printed to a PDF file and that turned into a picture at `dpi`; a null image
+    // (and a failure) when either step fails.
+    QImage drucke_als_bild(Form1_Numarel& f, int dpi) {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        EXPECT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed";
+        const QString pdf = pfad(QStringLiteral("berechnung.pdf"));
+        WPrintDialog::SetTestHook(
+            [&pdf](const WPrintDialog&, const WString&) { return WPrinterCanvas::PdfDatei(pdf); });
+        klicke(f.cb_drucken);
+        EXPECT_TRUE(QFile::exists(pdf));
+        const QString png_stamm = pfad(QStringLiteral("berechnung"));
+        QProcess prozess;
+        prozess.start(pdftoppm, {"-png", "-r", QString::number(dpi), "-singlefile", pdf, png_stamm});
+        EXPECT_TRUE(prozess.waitForFinished(60000));
+        EXPECT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
+        return QImage(png_stamm + ".png");
     }
 
     std::vector<std::string> aufzeichnung_;
@@ -198,22 +218,9 @@ TEST(Druckschrift, CharactersAreAsHighAsThePointSizeOnTheDisplay) {
 // A real print to a PDF file, then a picture of the page: the title at the top, the navy rule
 // under the slogan, the frame around the formula picture, and white where the notes go.
 TEST_F(Drucken, APdfPrintoutShowsThePage) {
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed";
     Form1_Numarel& f = hauptform();
     fuelle(f, 7, 301);
-    const QString pdf = pfad(QStringLiteral("berechnung.pdf"));
-    WPrintDialog::SetTestHook(
-        [&pdf](const WPrintDialog&, const WString&) { return WPrinterCanvas::PdfDatei(pdf); });
-    klicke(f.cb_drucken);
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    const QString png_stamm = pfad(QStringLiteral("berechnung"));
-    QProcess prozess;
-    prozess.start(pdftoppm, {"-png", "-r", "60", "-singlefile", pdf, png_stamm});
-    ASSERT_TRUE(prozess.waitForFinished(30000));
-    ASSERT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
-    const QImage seite(png_stamm + ".png");
+    const QImage seite = drucke_als_bild(f, 60);
     ASSERT_FALSE(seite.isNull());
     // Kept beside the test program, for a look at it.
     seite.save(QCoreApplication::applicationDirPath() + "/druckseite.png");
@@ -231,6 +238,25 @@ TEST_F(Drucken, APdfPrintoutShowsThePage) {
     EXPECT_GT(dunkel_in(0.10, 0.155, 0.92, 0.165), 20) << "the frame's top edge";
     EXPECT_GT(dunkel_in(0.14, 0.42, 0.40, 0.63), 50) << "the parameter rows";
     EXPECT_EQ(dunkel_in(0.12, 0.82, 0.90, 0.93), 0) << "the notes band stays empty";
+}
+
+// A formula picture of a library printed: as sharp on the page, at 300 dpi, as its bitmap is on a screen
+// of scale 1, since the printout draws it from its source at the printer's resolution.
+TEST_F(Drucken, AFormulaPictureIsPrintedAsSharpAsItShowsAtScaleOne) {
+    Form1_Numarel& f = hauptform();
+    fuelle(f, 2, 100);
+    dll_nm bibliothek;
+    const WBitmap bild = bibliothek.setze_formel("m_183_1");
+    ASSERT_FALSE(bild.IsEmpty());
+    f.pictb_1->SetBitmap(bild);
+    const QImage seite = drucke_als_bild(f, 300);
+    ASSERT_FALSE(seite.isNull());
+    // Inside the frame around the picture, which is all picture.
+    const QImage im_rahmen = seite.copy(int(0.12 * seite.width()), int(0.17 * seite.height()),
+                                        int(0.78 * seite.width()), int(0.18 * seite.height()));
+    const double bei_eins = schaerfe(bild.qt());
+    ASSERT_GT(bei_eins, 0.2);
+    EXPECT_GE(schaerfe(im_rahmen), 0.7 * bei_eins);
 }
 
 }  // namespace

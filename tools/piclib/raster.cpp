@@ -1,26 +1,11 @@
 #include "tools/piclib/raster.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+#include "platform/druck/rsvg_besitz.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
-
-namespace {
-
-struct OberflaecheLoeschen {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ZeichnerLoeschen {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-struct ObjektLoeschen {
-    void operator()(RsvgHandle* h) const { g_object_unref(h); }
-};
-
-}  // namespace
 
 void tinte_anwenden(GrauBild& bild, int tinte) {
     for (std::uint8_t& g : bild.grau) g = std::uint8_t(255 - (255 - int(g)) * (255 - tinte) / 255);
@@ -34,7 +19,7 @@ double einpass_massstab(BildGroesse groesse, const GroessenGrenzen& grenzen) {
 GrauBild zeichne_svg(const std::string& svg, int breite, int hoehe, BildRahmen rahmen,
                      const std::string& ebene) {
     GError* fehler = nullptr;
-    std::unique_ptr<RsvgHandle, ObjektLoeschen> dokument(
+    RsvgDokument dokument(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &fehler));
     if (!dokument) {
         std::string text = fehler ? fehler->message : "unreadable SVG";
@@ -51,9 +36,8 @@ GrauBild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, BildRahme
     bild.breite = breite;
     bild.hoehe = hoehe;
     GError* fehler = nullptr;
-    std::unique_ptr<cairo_surface_t, OberflaecheLoeschen> flaeche(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.breite, bild.hoehe));
-    std::unique_ptr<cairo_t, ZeichnerLoeschen> zeichner(cairo_create(flaeche.get()));
+    CairoFlaeche flaeche(cairo_image_surface_create(CAIRO_FORMAT_RGB24, bild.breite, bild.hoehe));
+    CairoZeichner zeichner(cairo_create(flaeche.get()));
     cairo_set_source_rgb(zeichner.get(), 1, 1, 1);
     cairo_paint(zeichner.get());
     const RsvgRectangle r{rahmen.x, rahmen.y, rahmen.breite, rahmen.hoehe};
@@ -81,7 +65,7 @@ GrauBild zeichne_dokument(RsvgHandle* dokument, int breite, int hoehe, BildRahme
     return bild;
 }
 
-GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen) {
+BildAufbau bild_aufbau(BildGroesse groesse, const GroessenGrenzen& grenzen) {
     if (!(groesse.breite > 0 && groesse.hoehe > 0))
         throw std::runtime_error("picture without a size");
     const double massstab = einpass_massstab(groesse, grenzen);
@@ -92,12 +76,21 @@ GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const Groessen
     }
     const double breite = groesse.breite * massstab;
     const double hoehe = groesse.hoehe * massstab;
-    const int bild_breite = std::max(grenzen.min_breite, int(std::ceil(breite)) + 2 * bild_rand);
-    const int bild_hoehe = std::max(grenzen.min_hoehe, int(std::ceil(hoehe)) + 2 * bild_rand);
+    BildAufbau a;
+    a.breite = std::max(grenzen.min_breite, int(std::ceil(breite)) + 2 * bild_rand);
+    a.hoehe = std::max(grenzen.min_hoehe, int(std::ceil(hoehe)) + 2 * bild_rand);
     // Whole pixels for the origin keep rules and fraction bars sharp.
+    a.rahmen = {std::floor((a.breite - breite) / 2), std::floor((a.hoehe - hoehe) / 2), breite, hoehe};
+    return a;
+}
+
+GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen,
+                     double dichte) {
+    const BildAufbau a = bild_aufbau(groesse, grenzen);
+    const BildRahmen& r = a.rahmen;
     GrauBild bild = zeichne_svg(
-        svg, bild_breite, bild_hoehe,
-        {std::floor((bild_breite - breite) / 2), std::floor((bild_hoehe - hoehe) / 2), breite, hoehe});
+        svg, int(std::lround(a.breite * dichte)), int(std::lround(a.hoehe * dichte)),
+        {std::floor(r.x * dichte), std::floor(r.y * dichte), r.breite * dichte, r.hoehe * dichte});
     tinte_anwenden(bild, grenzen.tinte);
     return bild;
 }

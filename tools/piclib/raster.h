@@ -23,14 +23,30 @@ struct BildGroesse {
 // The scale at which a picture of that size fits the bounds with its margins: at most 1.
 double einpass_massstab(BildGroesse groesse, const GroessenGrenzen& grenzen);
 
-// Renders svg (its drawing scaled to fill `groesse`) centred on white, shrunk to fit the bounds and
-// padded to their least size, with ink grey applied. Throws std::runtime_error when the SVG cannot be
-// read or the picture does not fit.
-GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen);
-
 struct BildRahmen {
     double x = 0, y = 0, breite = 0, hoehe = 0;  // where the picture's viewport lands, in pixels
 };
+
+// Where a picture of that size stands in its bitmap at density 1: the bitmap's size and the frame its
+// drawing fills. Throws std::runtime_error when the picture does not fit.
+struct BildAufbau {
+    int breite = 0, hoehe = 0;
+    BildRahmen rahmen;
+};
+BildAufbau bild_aufbau(BildGroesse groesse, const GroessenGrenzen& grenzen);
+
+// The screen densities besides 1 at which every picture is stored as well, in percent: the window
+// shows the one of its screen (or the next above), so that a picture is as sharp as the text beside it.
+// The densest also serves the printout.
+constexpr int bild_dichten_prozent[] = {125, 150, 200, 300};
+
+// Renders svg (its drawing scaled to fill `groesse`) centred on white, shrunk to fit the bounds and
+// padded to their least size, with ink grey applied. At a density above 1 (`dichte`, device pixels per
+// pixel) it is the same picture drawn with that many more pixels: the layout is the one at density 1,
+// each length times the density, the origin on a whole device pixel. Throws std::runtime_error when
+// the SVG cannot be read or the picture does not fit.
+GrauBild rastere_svg(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen,
+                     double dichte = 1.0);
 
 // Draws svg into `rahmen` of a white breite x hoehe grey image, without ink grey; with `ebene` ("#id")
 // only that element, where the whole drawing puts it. Throws std::runtime_error when the SVG cannot be
