@@ -7,7 +7,9 @@ A target's layer is the layer of its sources (tools/schichten.txt, the folders a
 takes them); a target whose sources lie in no layer, or in several, is of no layer. Every library a
 layer's target links, privately or for its users, in whatever spelling (a generator expression, an
 interface library that brings others), must be of its own layer or one it may use; a target of ours
-of no layer is refused too. Each refusal names the CMake file and line of the link.
+of no layer is refused too. Every static library of a layer is linked alone as well
+(numarel_schicht_allein in tools/schicht_allein.cmake). Each refusal names the CMake file and line
+of the link, or where the library is made.
 """
 
 import os
@@ -116,6 +118,10 @@ def main():
         von = schichten[name]
         if von is None or von in ("tests", "tools"):
             continue
+        if ziel["typ"] == "STATIC_LIBRARY" and name + "_allein" not in ziele:
+            datei, zeile = ort(name, None, wurzel)
+            funde.add(f"{datei}:{zeile}: {name} of layer {von} is not linked alone (numarel_schicht_allein), so a "
+                      "call upward from it would link")
         for eintrag in ziel["links"]:
             for gelinkt in genannt(eintrag):
                 for nach, durch in sorted(erreicht(gelinkt, set()), key=str):

@@ -10,7 +10,8 @@ foreach(zeile IN LISTS numarel_schichtzeilen)
   list(APPEND NUMAREL_SCHICHTORDNER ${ordner})
 endforeach()
 
-# At the end of the configuration, every layer's links lie below it (tools/pruefe_schichtlinks.py):
+# At the end of the configuration, every layer's links lie below it and each of its static libraries
+# is linked alone (tools/pruefe_schichtlinks.py):
 # a refusal ends the configuration, naming the file and line of the link.
 function(numarel_pruefe_schichtlinks)
   set(ordner_offen ${CMAKE_SOURCE_DIR})
@@ -42,7 +43,7 @@ function(numarel_pruefe_schichtlinks)
                           ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
                   RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe ERROR_VARIABLE ausgabe)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "A layer links one above it or beside it:\n${ausgabe}")
+    message(FATAL_ERROR "A layer's library links what its layer may not use, or is not linked alone:\n${ausgabe}")
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL numarel_pruefe_schichtlinks)

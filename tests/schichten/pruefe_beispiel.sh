@@ -74,16 +74,21 @@ allein() {
   grep -F "$3" "$bau/$2.log"
   echo "$1 calling formula_core/ $4 runs in the program, but does not link alone"
 }
-# A link up in CMake ends the configuration, naming the link's file and line.
-aufwaerts='CMakeLists.txt:32: beispiel_formel links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern'
-if cmake -S baum -B "$bau/aufwaerts" -G Ninja -DBEISPIEL_AUFWAERTS=ON ${1:+"-DCMAKE_CXX_COMPILER=$1"} >"$bau/aufwaerts.log" 2>&1 ||
-  ! tr -s ' \n' ' ' <"$bau/aufwaerts.log" | grep -qF "$aufwaerts"; then
-  echo "the configuration with a link up from formula_core/ gave:"
-  cat "$bau/aufwaerts.log"
-  echo "expected a failure naming: $aufwaerts"
-  exit 1
+# A link up in CMake, and a layer's library not linked alone, end the configuration, naming the
+# file and line of the link and of the library.
+if cmake -S baum -B "$bau/aufwaerts" -G Ninja -DBEISPIEL_AUFWAERTS=ON ${1:+"-DCMAKE_CXX_COMPILER=$1"} >"$bau/aufwaerts.log" 2>&1; then
+  echo "the configuration did not fail" >>"$bau/aufwaerts.log"
 fi
-echo "the configuration refuses the link up: $aufwaerts"
+for aufwaerts in 'CMakeLists.txt:35: beispiel_formel links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
+  'CMakeLists.txt:33: beispiel_app_kern of layer app/kern is not linked alone (numarel_schicht_allein), so a call upward from it would link'; do
+  if grep -q "did not fail" "$bau/aufwaerts.log" || ! tr -s ' \n' ' ' <"$bau/aufwaerts.log" | grep -qF "$aufwaerts"; then
+    echo "the configuration with a link up from formula_core/ gave:"
+    cat "$bau/aufwaerts.log"
+    echo "expected a failure naming: $aufwaerts"
+    exit 1
+  fi
+  echo "the configuration refuses: $aufwaerts"
+done
 
 allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_anzahl()'" "plainly"
 allein piclib/ beispiel_bilder_allein "refers weakly to formel_anzahl()" "through a weak declaration"
