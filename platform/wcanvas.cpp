@@ -144,9 +144,7 @@ bool WCanvas::DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanv
 // ---- WPrinterCanvas
 
 const WDruckSchnittstelle* druck_modul() {
-    static const auto* const modul =
-        static_cast<const WDruckSchnittstelle*>(lade_modul("libwdruck.so", WDRUCK_EINTRITT));
-    return modul;
+    return w_modul<WDruckSchnittstelle>();
 }
 
 std::shared_ptr<QPagedPaintDevice> neuer_drucker(QPagedPaintDevice* drucker) {

@@ -43,6 +43,11 @@ std::set<QProcess*>& laufende() {
     return prozesse;
 }
 
+// What a start's end says about it: a program that could not be started failed, one that ran did
+// not, however it ended later (by itself, from outside, by a signal); only an opener tells by its
+// own failure status that it found nothing to open the document with.
+enum class Ende { nur_der_start_zaehlt, status_zaehlt };
+
 // The end of a start, reported once: a start that fails shows as errorOccurred alone, a crash as
 // errorOccurred and then finished. The report always comes from the event loop, never from within
 // the start, so the caller has returned before a box about it opens.
@@ -55,7 +60,7 @@ void beende(QProcess* prozess, bool fehlgeschlagen, const std::function<void()>&
 }
 
 // Starts the program with its arguments, no shell in between, and leaves it running on its own.
-void starte(const QString& programm, const QStringList& argumente, const QString& verzeichnis,
+void starte(const QString& programm, const QStringList& argumente, const QString& verzeichnis, Ende ende,
             const std::function<void()>& nach_fehlschlag) {
     auto* prozess = new QProcess;
     prozess->setProgram(programm);
@@ -69,8 +74,10 @@ void starte(const QString& programm, const QStringList& argumente, const QString
     prozess->setChildProcessModifier([] { ::setsid(); });
     laufende().insert(prozess);
     QObject::connect(prozess, &QProcess::finished,
-                     [prozess, nach_fehlschlag](int code, QProcess::ExitStatus status) {
-                         beende(prozess, status != QProcess::NormalExit || code != 0, nach_fehlschlag);
+                     [prozess, ende, nach_fehlschlag](int code, QProcess::ExitStatus status) {
+                         beende(prozess,
+                                ende == Ende::status_zaehlt && status == QProcess::NormalExit && code != 0,
+                                nach_fehlschlag);
                      });
     QObject::connect(prozess, &QProcess::errorOccurred,
                      [prozess, nach_fehlschlag](QProcess::ProcessError fehler) {
@@ -99,7 +106,7 @@ bool WApplication::Execute(const WString& file, const WString& parameters, const
             QStringList argumente;
             if (!parameters.IsNull() && !parameters.IsEmpty())
                 argumente << parameters.qt();
-            starte(pfad, argumente, verzeichnis, nach_fehlschlag);
+            starte(pfad, argumente, verzeichnis, Ende::nur_der_start_zaehlt, nach_fehlschlag);
             return true;
         }
         return false;
@@ -114,6 +121,6 @@ bool WApplication::Execute(const WString& file, const WString& parameters, const
     const QString oeffner = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (oeffner.isEmpty())
         return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-    starte(oeffner, {info.absoluteFilePath()}, verzeichnis, nach_fehlschlag);
+    starte(oeffner, {info.absoluteFilePath()}, verzeichnis, Ende::status_zaehlt, nach_fehlschlag);
     return true;
 }

@@ -183,7 +183,7 @@ bool WForm::SetMenu(WMenu* menue) {
     if (menue_ && menue_ != menue)
         ClearMenu();
     menue_ = menue;
-    menueleiste_ = menue->verbinde_mit_form(this);
+    menueleiste_ = menue->verbinde_mit_form(widget_);
     lege_menue_an();
     return true;
 }

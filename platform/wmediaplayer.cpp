@@ -12,9 +12,7 @@ namespace {
 // Loaded once, on the first sound file opened. Without it sounds stay silent, as on a machine
 // without sound.
 const WKlangSchnittstelle* klang_modul() {
-    static const auto* const modul =
-        static_cast<const WKlangSchnittstelle*>(lade_modul("libwklang.so", WKLANG_EINTRITT));
-    return modul;
+    return w_modul<WKlangSchnittstelle>();
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ class WMenu::Filter : public QObject {
         if (ereignis->type() != QEvent::KeyPress)
             return false;
         auto* widget = qobject_cast<QWidget*>(objekt);
-        if (!widget || !menue_->form_ || !gehoert_zur_form(widget))
+        if (!widget || !menue_->verbunden_ || !gehoert_zur_form(widget))
             return false;
         auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->key() < Qt::Key_A || taste->key() > Qt::Key_Z)
@@ -130,7 +130,7 @@ class WMenu::Filter : public QObject {
   private:
     // The form's window or a window it owns.
     bool gehoert_zur_form(QWidget* widget) const {
-        QWidget* form_fenster = menue_->form_->qt_widget();
+        QWidget* form_fenster = menue_->fenster_;
         if (!form_fenster)
             return false;
         for (QWidget* w = widget->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
@@ -217,22 +217,24 @@ bool WMenu::fuehre_taste_aus(char buchstabe, unsigned modifikatoren) {
     return false;
 }
 
-QMenuBar* WMenu::verbinde_mit_form(WForm* form) {
+QMenuBar* WMenu::verbinde_mit_form(QWidget* fenster) {
     loese_von_form();
-    form_ = form;
-    if (leiste_ && form->qt_widget())
-        leiste_->setParent(form->qt_widget());
+    fenster_ = fenster;
+    verbunden_ = true;
+    if (leiste_ && fenster)
+        leiste_->setParent(fenster);
     qApp->installEventFilter(filter_.get());
     return leiste_;
 }
 
 void WMenu::loese_von_form() {
-    if (!form_)
+    if (!verbunden_)
         return;
     qApp->removeEventFilter(filter_.get());
     if (leiste_) {
         leiste_->hide();
         leiste_->setParent(nullptr);
     }
-    form_ = nullptr;
+    fenster_ = nullptr;
+    verbunden_ = false;
 }

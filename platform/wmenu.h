@@ -14,8 +14,6 @@
 #include "platform/kern/wstring.h"
 #include "platform/weventgenerator.h"
 
-class WForm;
-
 namespace wmenue {
 
 struct Eintrag {
@@ -115,8 +113,9 @@ class WMenu : public WEventGenerator {
     // Runs the accelerator of a Ctrl/Shift/Alt + letter combination; true when one ran.
     bool fuehre_taste_aus(char buchstabe, unsigned modifikatoren);
 
-    // Used by WForm::SetMenu / ClearMenu.
-    QMenuBar* verbinde_mit_form(WForm* form);
+    // Used by WForm::SetMenu / ClearMenu: the menu bar goes into the form's window, and the
+    // accelerators work in it and in every window it owns.
+    QMenuBar* verbinde_mit_form(QWidget* fenster);
     void loese_von_form();
     QMenuBar* qt_menubar() const { return leiste_; }
 
@@ -126,6 +125,7 @@ class WMenu : public WEventGenerator {
     std::vector<std::unique_ptr<WPopupMenu>> popups_;
     std::vector<std::unique_ptr<WMenuItem>> eintraege_;
     std::vector<wmenue::Taste> tasten_;
-    WForm* form_ = nullptr;
+    QPointer<QWidget> fenster_;
+    bool verbunden_ = false;
     std::unique_ptr<Filter> filter_;
 };

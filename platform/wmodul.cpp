@@ -2,19 +2,21 @@
 
 #include <dlfcn.h>
 
-#include <string>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QString>
 
-const void* lade_modul(const char* datei, const char* eintritt) {
+const void* wmodul::lade_und_rufe_eintritt(const char* datei, const char* eintritt) {
+    // The modules lie beside this library, wherever it was installed: its own path says where.
     Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&lade_modul), &info) || !info.dli_fname)
+    if (!dladdr(reinterpret_cast<void*>(&wmodul::lade_und_rufe_eintritt), &info) || !info.dli_fname)
         return nullptr;
-    std::string pfad = info.dli_fname;
-    const auto strich = pfad.rfind('/');
-    pfad = (strich == std::string::npos ? std::string(".") : pfad.substr(0, strich)) + "/" + datei;
-    void* handle = dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        return nullptr;
+    const QString pfad = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QLatin1Char('/') +
+                         QLatin1String(datei);
+    // Never unloaded: the tables point into the module for the rest of the program.
+    QLibrary modul(pfad);
+    modul.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     using Eintritt = const void* (*)();
-    auto Eintrittspunkt = reinterpret_cast<Eintritt>(dlsym(handle, eintritt));
-    return Eintrittspunkt ? Eintrittspunkt() : nullptr;
+    const auto eintrittspunkt = reinterpret_cast<Eintritt>(modul.resolve(eintritt));
+    return eintrittspunkt ? eintrittspunkt() : nullptr;
 }

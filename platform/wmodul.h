@@ -1,8 +1,23 @@
 #pragma once
 // The modules beside the layer's own library (sound, printing): each links a part of Qt that the
-// first screen never uses, and is loaded with dlopen when first needed, so that a start neither
-// loads nor relocates it. A module exports one function that returns its table of entries.
+// first screen never uses, and is loaded through QLibrary when first needed, so that a start
+// neither loads nor relocates it. A module exports one function that returns its table of entries;
+// the table's type names the module's file and that function:
+//   static constexpr const char* DATEI = "libwklang.so";
+//   static constexpr const char* EINTRITT = "wklang_schnittstelle";
 
-// The entry `eintritt` of the module `datei` (a file name beside this library) called once, or
-// null when the module or its entry is missing (a stripped install).
-const void* lade_modul(const char* datei, const char* eintritt);
+namespace wmodul {
+// Loads the module `datei` (a file name beside this library) and calls its entry `eintritt`: the
+// table, or null when the module or its entry is missing (a stripped install). Only for w_modul,
+// which calls it once per module.
+const void* lade_und_rufe_eintritt(const char* datei, const char* eintritt);
+}  // namespace wmodul
+
+// The module's table: loaded and its entry called on the first call, the same table (or null)
+// from then on.
+template <class Schnittstelle>
+const Schnittstelle* w_modul() {
+    static const auto* const tabelle = static_cast<const Schnittstelle*>(
+        wmodul::lade_und_rufe_eintritt(Schnittstelle::DATEI, Schnittstelle::EINTRITT));
+    return tabelle;
+}

@@ -5,22 +5,26 @@
 # clients, so servers started together never take the same number and the command never starts
 # before its server.
 #   auf_x_server.sh BREITExHOEHExTIEFE COMMAND...
-# With --spaet the command starts first, on a display that does not answer yet: DISPLAY names a
-# number held for this run alone, and the server starts there once the command writes a line to
-# the pipe that X_SERVER_STARTEN names.
-#   auf_x_server.sh --spaet BREITExHOEHExTIEFE COMMAND...
+# With --spaet the command starts first, on a display that refuses for now: DISPLAY names a number
+# held for this run alone, where tests/abweisende_anzeige.py closes every connection at once until
+# the command writes a line to the pipe that X_SERVER_STARTEN names, and from then on passes each
+# on to the server. With --abweisend it refuses for good, and X_SERVER_PROTOKOLL names the file
+# with a line for each connection it took.
+#   auf_x_server.sh --spaet|--abweisend BREITExHOEHExTIEFE COMMAND...
 set -uo pipefail
 spaet=""
-if [ "${1:-}" = --spaet ]; then
-    spaet=1
+if [ "${1:-}" = --spaet ] || [ "${1:-}" = --abweisend ]; then
+    spaet=$1
     shift
 fi
 bildschirm=$1
 shift
 ordner=$(mktemp -d)
 server=""
+abweiser=""
 vorbehalt=""
 trap '[ -z "$server" ] || { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; }
+      [ -z "$abweiser" ] || { kill "$abweiser" 2>/dev/null; wait "$abweiser" 2>/dev/null; }
       [ -z "$vorbehalt" ] || rm -f "$vorbehalt"
       rm -rf "$ordner"' EXIT
 
@@ -43,15 +47,6 @@ halte_freie_nummer() {
     return 1
 }
 
-if [ -n "$spaet" ]; then
-    halte_freie_nummer || { echo "auf_x_server: no free display number" >&2; exit 2; }
-    mkfifo "$ordner/starten"
-    ( read -r _ <"$ordner/starten"; exec Xvfb ":$nummer" -nolisten tcp -screen 0 "$bildschirm" >"$ordner/server.log" 2>&1 ) &
-    server=$!
-    DISPLAY=:$nummer X_SERVER_STARTEN=$ordner/starten "$@"
-    exit
-fi
-
 mkfifo "$ordner/nummer"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 "$bildschirm" 3>"$ordner/nummer" >"$ordner/server.log" 2>&1 &
 server=$!
@@ -59,5 +54,18 @@ if ! read -r -t 30 nummer <"$ordner/nummer"; then
     echo "auf_x_server: Xvfb did not start:" >&2
     cat "$ordner/server.log" >&2
     exit 2
+fi
+
+if [ -n "$spaet" ]; then
+    server_nummer=$nummer
+    halte_freie_nummer || { echo "auf_x_server: no free display number" >&2; exit 2; }
+    mkfifo "$ordner/starten"
+    ziel=()
+    [ "$spaet" = --spaet ] && ziel=("$server_nummer" "$ordner/starten")
+    coproc abweisend { exec "$(dirname "$0")/abweisende_anzeige.py" "$nummer" "$ordner/protokoll" "${ziel[@]}"; }
+    abweiser=$abweisend_PID
+    read -r -t 30 _ <&"${abweisend[0]}" || { echo "auf_x_server: the refusing display did not start" >&2; exit 2; }
+    DISPLAY=:$nummer X_SERVER_STARTEN=$ordner/starten X_SERVER_PROTOKOLL=$ordner/protokoll "$@"
+    exit
 fi
 DISPLAY=:$nummer "$@"

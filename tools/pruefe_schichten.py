@@ -18,10 +18,9 @@ crossed:
 - a #line directive in a file of ours (found in the file's text: the markers cannot show where it
   stands). An include after one is judged all the same; its line is as the directive counts.
 
-The layers, from the ground up (README, Layout): platform/kern; platform; the picture libraries
-(piclib) and the resources, side by side on the platform; formula_core; formulas; catalogue; app.
-A layer uses only its own folder and the layers below it; a kern/ folder only kern/ folders, of its
-own layer or below. Files of the build directory (generated code) belong to no layer.
+The layers, from the ground up, stand once, in tools/schichten.txt; the README's table of them is
+checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
+kern/ folders, of its own layer or below.
 """
 
 import functools
@@ -34,7 +33,14 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from functools import partial
 
-RAENGE = {"platform": 0, "piclib": 1, "resources": 1, "formula_core": 2, "formulas": 3, "catalogue": 4, "app": 5}
+def lies_schichtfolge(pfad=os.path.join(os.path.dirname(os.path.abspath(__file__)), "schichten.txt")):
+    """The layers from the ground up, each a list of folders side by side (tools/schichten.txt)."""
+    with open(pfad, encoding="utf-8") as datei:
+        return [zeile.split() for zeile in datei if zeile.strip() and not zeile.startswith("#")]
+
+
+SCHICHTFOLGE = lies_schichtfolge()
+RAENGE = {ordner: rang for rang, zeile in enumerate(SCHICHTFOLGE) for ordner in zeile}
 # Folders of ours that are no layer and that no layer may use.
 DARUEBER = ("tests", "tools")
 
@@ -70,28 +76,42 @@ def benennung(nach):
 TEILE = re.compile(r'//(?:[^\\\n]|\\\n|\\.)*|/\*.*?\*/|R"([^(\s"\\]{0,16})\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"'
                    r"|'(?:[^'\\\n]|\\.)*'|\\\n|\n|[ \t\f\v]+|#|%:|[^\s/\"'R#%\\]+|.", re.S)
 ANWEISUNG = re.compile(r"(?:[ \t\f\v]|/\*.*?\*/|\\\n)*line\b", re.S)
+# __has_include asks the compiler whether a header is there, which depends on it as an include does.
+# Its operand: a quoted or angled name, or anything else (a macro).
+FRAGE = re.compile(r'__has_include(?:_next)?(?![\w$])')
+OPERAND = re.compile(r'(?:\s|\\\n)*\((?:\s|\\\n)*(?:"([^"\n]*)"|<([^>\n]*)>)?')
 
 
 @functools.lru_cache(maxsize=None)
-def zeilenanweisungen(pfad):
-    """The lines of the #line directives in a file's text."""
+def textfunde(pfad):
+    """In a file's text: the lines of its #line directives, and each __has_include as (line, in
+    angle brackets, the header's name or None where a macro names it)."""
     try:
         with open(pfad, encoding="utf-8", errors="replace") as datei:
             text = datei.read()
     except OSError:
-        return []
-    zeilen = []
+        return [], []
+    zeilen, fragen = [], []
     zeile, am_anfang = 1, True
     for teil in TEILE.finditer(text):
         stueck = teil.group(0)
         if am_anfang and stueck in ("#", "%:") and ANWEISUNG.match(text, teil.end()):
             zeilen.append(zeile)
+        if stueck[:1] not in ('"', "'", "/"):
+            for frage in FRAGE.finditer(stueck):
+                if frage.start() > 0 and (stueck[frage.start() - 1].isalnum() or stueck[frage.start() - 1] == "_"):
+                    continue
+                operand = OPERAND.match(text, teil.start() + frage.end())
+                if operand is None or operand.group(1) is None and operand.group(2) is None:
+                    fragen.append((zeile, False, None))
+                else:
+                    fragen.append((zeile, operand.group(2) is not None, operand.group(1) or operand.group(2)))
         if stueck == "\n":
             am_anfang = True
         elif not (stueck.isspace() or stueck.startswith("/*") or stueck == "\\\n"):
             am_anfang = False
         zeile += stueck.count("\n")
-    return zeilen
+    return zeilen, fragen
 
 
 class Baum:
@@ -102,6 +122,13 @@ class Baum:
         self.wurzel = os.path.realpath(wurzel)
         self.wurzeln = {os.path.normpath(wurzel), self.wurzel}
         self.baue = {os.path.normpath(bau), os.path.realpath(bau)}
+
+    def im_bau(self, pfad):
+        """The path below the build directory of a file written there, or None."""
+        for bau in self.baue:
+            if pfad.startswith(bau + os.sep):
+                return pfad[len(bau) + 1:]
+        return None
 
     def relativ(self, pfad):
         """The path below the tree of a file of ours, or None for a generated or foreign file. The
@@ -155,18 +182,25 @@ def pruefe_einheit(baum, eintrag):
     in_anfuehrung, in_winkeln = suchpfade(aufruf, verzeichnis)
     funde = []
 
-    def urteile(einbinder, zeile, winkel, name, ziel):
-        # einbinder is the real path of the including file, ziel the header as the compiler found it.
-        von = baum.relativ(einbinder)
+    def urteile(einbinder, zeile, winkel, name, ziel, wie="includes", vorhanden=True):
+        # einbinder is the including file as entered (see betreten), ziel the header as the compiler
+        # found it. A file of the build folder is judged as a part of the file of ours that included
+        # it, at that include.
+        _, echt_einbinder, besitzer = einbinder
+        von, ueber = baum.relativ(echt_einbinder), ""
         if von is None:
-            return
+            if besitzer is None:
+                return
+            von, eigene_zeile, erzeugt = besitzer
+            ueber = f" (through {erzeugt}:{zeile} of the build folder)"
+            zeile = eigene_zeile
         echt = os.path.realpath(ziel)
         nach, genannt = baum.relativ(echt), baum.relativ(ziel)
         if nach is None:
-            if genannt is not None:
+            if genannt is not None and vorhanden:
                 draussen = os.path.relpath(echt, baum.wurzel)
-                funde.append((von, zeile, f"includes {genannt}, a link to {draussen} outside the tree: a header of "
-                              "ours lies in the tree"))
+                funde.append((von, zeile, f"{wie} {genannt}{ueber}, a link to {draussen} outside the tree: a header "
+                              "of ours lies in the tree"))
             return
         schreibweise = f"<{name}>" if winkel else f'"{name}"'
         geschrieben = f" (written {schreibweise})" if winkel or name != (genannt or nach) else ""
@@ -175,35 +209,70 @@ def pruefe_einheit(baum, eintrag):
         von_schicht, nach_schicht = schicht(von), schicht(nach)
         if von_schicht and von_schicht not in DARUEBER:
             if nach_schicht is None:
+                if not vorhanden:
+                    return
                 ordner = nach.split("/")[0] + "/, a folder of no layer" if "/" in nach else "a file of no layer"
-                funde.append((von, zeile, f"includes {nach}{geschrieben}: layer {von_schicht} may not use {ordner}"))
+                funde.append((von, zeile, f"{wie} {nach}{geschrieben}{ueber}: layer {von_schicht} may not use {ordner}"))
             elif not erlaubt(von_schicht, nach_schicht):
-                funde.append((von, zeile, f"includes {nach}{geschrieben}: layer {von_schicht} may not use "
+                funde.append((von, zeile, f"{wie} {nach}{geschrieben}{ueber}: layer {von_schicht} may not use "
                               f"{benennung(nach_schicht)}"))
-        if winkel:
-            funde.append((von, zeile, f"includes {nach} in angle brackets: a header of ours is included in quotes"))
+        if winkel and vorhanden:
+            funde.append((von, zeile, f"{wie} {nach}{ueber} in angle brackets: a header of ours is included in quotes"))
 
-    def ohne_eintritt(offen):
-        # The header was not entered again (#pragma once or its guard), so no line marker names it:
-        # the compiler's search order over the command's folders finds the file it took, a quoted
-        # name first beside the includer as the compiler opened it.
-        (geoeffnet, einbinder), zeile, winkel, name = offen
+    def suche(geoeffnet, winkel, name):
+        # The compiler's search order over the command's folders: a quoted name first beside the
+        # includer as the compiler opened it. The file found, or None.
         ordner = in_winkeln if winkel else [os.path.dirname(geoeffnet)] + in_anfuehrung
         for ordnerpfad in ordner:
             kandidat = os.path.normpath(os.path.join(ordnerpfad, name))
             if os.path.isfile(kandidat):
-                urteile(einbinder, zeile, winkel, name, kandidat)
-                return
+                return kandidat
+        return None
 
-    def betreten(pfad):
-        # Each file as the compiler opened it and as it really is; a #line directive in one of ours
-        # would make the markers name another file, so the files are followed by entry and return.
+    def ohne_eintritt(offen):
+        # The header was not entered again (#pragma once or its guard), so no line marker names it.
+        einbinder, zeile, winkel, name = offen
+        kandidat = suche(einbinder[0], winkel, name)
+        if kandidat:
+            urteile(einbinder, zeile, winkel, name, kandidat)
+
+    def betreten(pfad, durch=None):
+        # Each file as the compiler opened it and as it really is, and for a file of the build folder
+        # the file of ours whose include brought it in, with that line; a #line directive in one of
+        # ours would make the markers name another file, so the files are followed by entry and return.
         echt = os.path.realpath(pfad)
         eigen = baum.relativ(echt)
-        if eigen is not None:
-            for zeile in zeilenanweisungen(echt):
-                funde.append((eigen, zeile, "has a #line directive: a file of ours keeps its own name and lines"))
-        offene_dateien.append((pfad, echt))
+        besitzer = None
+        erzeugt = baum.im_bau(echt)
+        if durch and erzeugt is not None:
+            (_, echt_einbinder, besitzer_einbinder), zeile = durch[0], durch[1]
+            einbinder_eigen = baum.relativ(echt_einbinder)
+            if einbinder_eigen is not None:
+                besitzer = (einbinder_eigen, zeile, erzeugt)
+            elif besitzer_einbinder is not None:
+                besitzer = (besitzer_einbinder[0], besitzer_einbinder[1], erzeugt)
+        eintrag = (pfad, echt, besitzer)
+        if eigen is not None or besitzer is not None:
+            zeilen, fragen = textfunde(echt)
+            if eigen is not None:
+                for zeile in zeilen:
+                    funde.append((eigen, zeile, "has a #line directive: a file of ours keeps its own name and lines"))
+            for zeile, winkel, name in fragen:
+                if name is None:
+                    ort = (eigen, zeile) if eigen is not None else besitzer[:2]
+                    funde.append((*ort, "has a __has_include whose header a macro names: a header of ours is named as it is"))
+                    continue
+                ziel = suche(pfad, winkel, name)
+                if ziel is not None:
+                    urteile(eintrag, zeile, winkel, name, ziel, "asks __has_include for")
+                    continue
+                # A header that is not there is asked for all the same: judged in each folder where
+                # it would be found, as far as that is a layer's.
+                ordner = in_winkeln if winkel else [os.path.dirname(pfad)] + in_anfuehrung
+                for ordnerpfad in ordner:
+                    urteile(eintrag, zeile, winkel, name, os.path.normpath(os.path.join(ordnerpfad, name)),
+                            "asks __has_include for", vorhanden=False)
+        offene_dateien.append(eintrag)
 
     text = b"\n" + lauf.stdout
     offene_dateien = []  # the files being read, the innermost last
@@ -216,10 +285,11 @@ def pruefe_einheit(baum, eintrag):
             pfad = os.path.normpath(os.path.join(verzeichnis, treffer.group(2).decode(errors="replace")))
             merkmale = treffer.group(3).split()
             if b"1" in merkmale:
+                durch = offen
                 if offen:
-                    urteile(offen[0][1], *offen[1:], pfad)
+                    urteile(*offen, pfad)
                     offen = None
-                betreten(pfad)
+                betreten(pfad, durch)
             elif b"2" in merkmale:
                 if offen:
                     ohne_eintritt(offen)
@@ -236,6 +306,32 @@ def pruefe_einheit(baum, eintrag):
     if offen:
         ohne_eintritt(offen)
     return funde
+
+
+def pruefe_readme(wurzel):
+    """The README's table of the layers against tools/schichten.txt: its rows of folders, the kern/
+    rows left out, in the same order. A tree without a README (the sample tree) has nothing to check."""
+    pfad = os.path.join(wurzel, "README.md")
+    if not os.path.isfile(pfad):
+        return []
+    with open(pfad, encoding="utf-8") as datei:
+        zeilen = datei.read().split("\n")
+    try:
+        anfang = next(i for i, z in enumerate(zeilen) if re.match(r"\|\s*folder\s*\|\s*may use\s*\|", z))
+    except StopIteration:
+        return [("README.md", 0, "has no table of the layers (| folder | may use |)")]
+    reihen = []
+    for zeile in zeilen[anfang + 2:]:
+        if not zeile.startswith("|"):
+            break
+        ordner = [o for o in re.findall(r"`([^`]+)/`", zeile.split("|")[1]) if not o.endswith("/kern")]
+        if ordner:
+            reihen.append(ordner)
+    if reihen != SCHICHTFOLGE:
+        lesbar = lambda folge: "; ".join(" ".join(r) for r in folge)
+        return [("README.md", anfang + 1, f"the table of the layers reads {lesbar(reihen)}, "
+                 f"tools/schichten.txt {lesbar(SCHICHTFOLGE)}")]
+    return []
 
 
 def quellbaum(bau):
@@ -255,9 +351,10 @@ def main():
         with open(os.path.join(bau, "compile_commands.json"), encoding="utf-8") as datei:
             eintraege = json.load(datei)
         baum = Baum(quellbaum(bau), bau)
+        readme = pruefe_readme(baum.wurzel)
         # Processes, not threads: reading the preprocessed text is as much work as writing it.
         with ProcessPoolExecutor(int(os.environ.get("NUMAREL_JOBS", "4"))) as helfer:
-            funde = set()
+            funde = set(readme)
             for einheit in helfer.map(partial(pruefe_einheit, baum), eintraege, chunksize=4):
                 funde.update(einheit)
     except (OSError, RuntimeError, json.JSONDecodeError) as fehler:

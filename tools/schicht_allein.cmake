@@ -1,3 +1,53 @@
+include_guard(GLOBAL)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# The layers from the ground up stand once, in tools/schichten.txt: NUMAREL_SCHICHTORDNER lists
+# their folders in that order.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/schichten.txt numarel_schichtzeilen REGEX "^[^#]")
+set(NUMAREL_SCHICHTORDNER "")
+foreach(zeile IN LISTS numarel_schichtzeilen)
+  string(REGEX MATCHALL "[^ \t]+" ordner "${zeile}")
+  list(APPEND NUMAREL_SCHICHTORDNER ${ordner})
+endforeach()
+
+# At the end of the configuration, every layer's links lie below it and each of its static libraries
+# is linked alone (tools/pruefe_schichtlinks.py):
+# a refusal ends the configuration, naming the file and line of the link.
+function(numarel_pruefe_schichtlinks)
+  set(ordner_offen ${CMAKE_SOURCE_DIR})
+  set(beschreibung "")
+  set(eigenschaften SOURCES LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+  set(arten quelle link schnittstelle)
+  while(ordner_offen)
+    list(POP_FRONT ordner_offen ordner)
+    get_property(unter DIRECTORY ${ordner} PROPERTY SUBDIRECTORIES)
+    list(APPEND ordner_offen ${unter})
+    get_property(ziele DIRECTORY ${ordner} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(ziel IN LISTS ziele)
+      get_target_property(typ ${ziel} TYPE)
+      get_target_property(quellordner ${ziel} SOURCE_DIR)
+      string(APPEND beschreibung "ziel ${ziel}\ntyp ${typ}\nordner ${quellordner}\n")
+      foreach(eigenschaft art IN ZIP_LISTS eigenschaften arten)
+        get_target_property(werte ${ziel} ${eigenschaft})
+        if(werte)
+          foreach(wert IN LISTS werte)
+            string(APPEND beschreibung "${art} ${wert}\n")
+          endforeach()
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(datei ${CMAKE_BINARY_DIR}/schichten/ziele.txt)
+  file(WRITE ${datei} "${beschreibung}")
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pruefe_schichtlinks.py ${datei}
+                          ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe ERROR_VARIABLE ausgabe)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "A layer's library links what its layer may not use, or is not linked alone:\n${ausgabe}")
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL numarel_pruefe_schichtlinks)
+
 # Links a layer's library on its own against the layers below it and nothing else: a shared object
 # of the whole layer with no undefined symbol left, so a call upward fails the build even where the
 # program's link would find the symbol. Further arguments are what the layer may link besides its

@@ -1,6 +1,6 @@
 #pragma once
 // The print module's entry: the only part of the layer that links Qt Print Support, loaded with
-// dlopen on the first print (platform/wmodul.h). The layer paints on the printer through what Qt
+// QLibrary on the first print (platform/wmodul.h). The layer paints on the printer through what Qt
 // Gui defines (QPagedPaintDevice: its size, its pages, QPainter on it); only making a printer, its
 // dialog and its job's names need the module.
 
@@ -14,6 +14,10 @@ class QString;
 class QWidget;
 
 struct WDruckSchnittstelle {
+    // The module and its one exported function (platform/wmodul.h).
+    static constexpr const char* DATEI = "libwdruck.so";
+    static constexpr const char* EINTRITT = "wdruck_schnittstelle";
+
     // A printer at high resolution: the system's default one, or one writing the PDF file `pfad`.
     QPagedPaintDevice* (*erzeuge)();
     QPagedPaintDevice* (*pdf_datei)(const QString& pfad);
@@ -28,8 +32,7 @@ struct WDruckSchnittstelle {
     bool (*zeichne_vektor)(QPainter& maler, const QRect& ziel, const QByteArray& quelle);
 };
 
-// The module's one exported symbol; the layer looks it up by this name.
-#define WDRUCK_EINTRITT "wdruck_schnittstelle"
+// The module's one exported function, looked up by the name EINTRITT.
 extern "C" const WDruckSchnittstelle* wdruck_schnittstelle();
 
 // In the layer (platform/wcanvas.cpp): the module, loaded on the first call, or null when it is

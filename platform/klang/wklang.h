@@ -1,12 +1,16 @@
 #pragma once
 // The sound module's entry: the only part of the layer that links Qt Multimedia, loaded with
-// dlopen on the first sound. Qt Multimedia brings some twenty libraries (PulseAudio, codecs,
+// QLibrary on the first sound. Qt Multimedia brings some twenty libraries (PulseAudio, codecs,
 // Kerberos through Qt Network) that the first screen never uses; linked into the layer, every
 // start would load and relocate them.
 
 class QString;
 
 struct WKlangSchnittstelle {
+    // The module and its one exported function (platform/wmodul.h).
+    static constexpr const char* DATEI = "libwklang.so";
+    static constexpr const char* EINTRITT = "wklang_schnittstelle";
+
     void* (*erzeuge)();
     void (*setze_quelle)(void* klang, const QString& pfad);
     void (*spiele)(void* klang);
@@ -14,6 +18,5 @@ struct WKlangSchnittstelle {
     void (*loesche)(void* klang);
 };
 
-// The module's one exported symbol; the layer looks it up by this name.
-#define WKLANG_EINTRITT "wklang_schnittstelle"
+// The module's one exported function, looked up by the name EINTRITT.
 extern "C" const WKlangSchnittstelle* wklang_schnittstelle();

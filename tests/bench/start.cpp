@@ -43,7 +43,7 @@
 #include "platform/wapplication.h"
 #include "platform/wdialogtemplate.h"
 #include "platform/wmenu.h"
-#include "tests/bench/arbeitsordner.h"
+#include "tests/bench/in_kindprozess.h"
 #include "tests/bench_leer/steuerelemente_des_hauptfensters.h"
 
 namespace {
@@ -60,19 +60,10 @@ void warte_bis_sichtbar(QWidget* fenster) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Runs one start in a child process, in an empty working folder, and returns what it measured.
+// One start in a child process, in an empty working folder, and what it measured.
 template <class Start>
-Messung in_kindprozess(Start start) {
-    const Arbeitsordner arbeit;
-    int rohr[2];
-    if (arbeit.pfad().empty() || pipe(rohr) != 0)
-        return {};
-    const Uhr::time_point beginn = Uhr::now();
-    const pid_t kind = fork();
-    if (kind == 0) {
-        close(rohr[0]);
-        if (chdir(arbeit.pfad().c_str()) != 0)
-            _exit(126);
+Messung im_kind(Start start) {
+    return in_kindprozess<Messung>([start](Uhr::time_point beginn) {
         int argc = 1;
         char name[] = "bench_start";
         char* argv[] = {name, nullptr};
@@ -83,17 +74,8 @@ Messung in_kindprozess(Start start) {
         rusage nutzung{};
         getrusage(RUSAGE_SELF, &nutzung);
         m.speicher_kb = nutzung.ru_maxrss;
-        [[maybe_unused]] auto n = write(rohr[1], &m, sizeof m);
-        _exit(0);
-    }
-    close(rohr[1]);
-    Messung m;
-    if (read(rohr[0], &m, sizeof m) != static_cast<ssize_t>(sizeof m))
-        m = {};
-    close(rohr[0]);
-    int status = 0;
-    waitpid(kind, &status, 0);
-    return m;
+        return m;
+    });
 }
 
 void bare_qt() {
@@ -409,9 +391,9 @@ int main() {
     constexpr int runden = 41;
     // The forked starts need no display; the fresh ones bring their own.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const auto starts = in_runden(
-        runden, {[] { return in_kindprozess(bare_qt); }, [] { return in_kindprozess(steuerelemente); },
-                 [] { return in_kindprozess(numarel); }});
+    const auto starts =
+        in_runden(runden, {[] { return im_kind(bare_qt); }, [] { return im_kind(steuerelemente); },
+                           [] { return im_kind(numarel); }});
     char kopf[120];
     std::snprintf(kopf, sizeof kopf,
                   "start to shown window after a fork (median of %d, fork to first exposure):", runden);

@@ -22,7 +22,7 @@
 #include "catalogue/kern/titeltabellen.h"
 #include "formula_core/register.h"
 #include "platform/wapplication.h"
-#include "tests/bench/arbeitsordner.h"
+#include "tests/bench/in_kindprozess.h"
 
 namespace {
 
@@ -44,16 +44,7 @@ std::vector<std::string> fehlende_routinen() {
 
 // One start after a fork, from the fork to the main window's first exposure, in milliseconds.
 double ein_start(const std::vector<std::string>* dazu) {
-    const Arbeitsordner arbeit;
-    int rohr[2];
-    if (arbeit.pfad().empty() || pipe(rohr) != 0)
-        return 0;
-    const Uhr::time_point beginn = Uhr::now();
-    const pid_t kind = fork();
-    if (kind == 0) {
-        close(rohr[0]);
-        if (chdir(arbeit.pfad().c_str()) != 0)
-            _exit(126);
+    return in_kindprozess<double>([dazu](Uhr::time_point beginn) {
         if (dazu)
             for (const std::string& name : *dazu) registriere_routine(name.c_str(), &leere_routine);
         int argc = 1;
@@ -67,17 +58,8 @@ double ein_start(const std::vector<std::string>* dazu) {
              !(form->qt_widget()->windowHandle() && form->qt_widget()->windowHandle()->isExposed());
              ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const double ms = std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
-        [[maybe_unused]] auto n = write(rohr[1], &ms, sizeof ms);
-        _exit(0);
-    }
-    close(rohr[1]);
-    double ms = 0;
-    if (read(rohr[0], &ms, sizeof ms) != static_cast<ssize_t>(sizeof ms))
-        ms = 0;
-    close(rohr[0]);
-    waitpid(kind, nullptr, 0);
-    return ms;
+        return std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
+    });
 }
 
 double median(std::vector<double> v) {

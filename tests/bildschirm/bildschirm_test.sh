@@ -14,7 +14,7 @@ if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     "$server" 1280x1024x24 "$0" "$@" gross
     echo "-- 999 x 768"
     "$server" 999x768x24 "$0" "$@" schmal
-    echo "-- a display that answers only after the start"
+    echo "-- a display that refuses at the start and answers a second later"
     "$server" --spaet 1280x1024x24 "$0" "$@" spaet
     exit 0
 fi
@@ -53,12 +53,13 @@ schmal)
     echo "narrow screen: box, exit status 1, notes untouched"
     ;;
 spaet)
-    # An X server that does not take the connection at the moment of the start (one under load
-    # refuses now and then): the program waits for it rather than abort.
+    # An X server that resets the connection at the moment of the start (one under load does now
+    # and then): the program starts afresh rather than abort, and comes up once it is taken.
     "$numarel" &
     pid=$!
     sleep 1
     kill -0 $pid 2>/dev/null || { warte_auf_ende $pid ""; fehler "exit status $status before the display answered"; }
+    grep -qx abgewiesen "$X_SERVER_PROTOKOLL" || fehler "the program never reached the refusing display"
     echo >"$X_SERVER_STARTEN"
     id=$(warte_auf_fenster "$titel")
     [ -n "$id" ] || fehler "no window once the display answered"

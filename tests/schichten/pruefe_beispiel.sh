@@ -3,8 +3,9 @@
 # every include that goes up a layer, sideways between the platform's neighbours, from a kern/ folder
 # into widget code, into tests/ or into a folder of no layer, in whatever spelling the compiler
 # resolves, through a link or after a #line directive, also in a header that no source includes;
-# every header of ours in angle brackets or linked out of the tree and every #line directive; and
-# nothing else. A call upward that no include shows, plain or weak, fails the layer's link alone,
+# every header of ours in angle brackets or linked out of the tree and every #line directive, a
+# header asked for by __has_include as one included, a header the build writes as a part of the
+# file that includes it; and nothing else. A call upward that no include shows, plain or weak, fails the layer's link alone,
 # though the program's link finds it.
 # ./pruefe_beispiel.sh [C++ COMPILER]
 # The sample files turn formatting off: the order and layout of their includes are what is read.
@@ -21,6 +22,12 @@ fi
 erwartet='catalogue/kern/titel.cpp:3: includes catalogue/liste.h: layer catalogue/kern may not use layer catalogue
 catalogue/kern/titel.cpp:5: includes app/kern/einstellungen.h: layer catalogue/kern may not use layer app/kern
 catalogue/liste.h:4: includes app/fenster.h: layer catalogue may not use layer app
+formula_core/erzeugt.cpp:3: includes app/fenster.h (through erzeugt/erzeugt_oben.h:2 of the build folder): layer formula_core may not use layer app
+formula_core/frage.cpp:3: asks __has_include for app/fenster.h: layer formula_core may not use layer app
+formula_core/frage.cpp:6: asks __has_include for app/fehlt.h: layer formula_core may not use layer app
+formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h (written <catalogue/liste.h>): layer formula_core may not use layer catalogue
+formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h in angle brackets: a header of ours is included in quotes
+formula_core/frage.cpp:9: has a __has_include whose header a macro names: a header of ours is named as it is
 formula_core/register.cpp:4: includes app/anwendung.h (written "../app/anwendung.h"): layer formula_core may not use layer app
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h (written <catalogue/katalogbereich.h>): layer formula_core may not use layer catalogue
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h in angle brackets: a header of ours is included in quotes
@@ -67,5 +74,21 @@ allein() {
   grep -F "$3" "$bau/$2.log"
   echo "$1 calling formula_core/ $4 runs in the program, but does not link alone"
 }
+# A link up in CMake, and a layer's library not linked alone, end the configuration, naming the
+# file and line of the link and of the library.
+if cmake -S baum -B "$bau/aufwaerts" -G Ninja -DBEISPIEL_AUFWAERTS=ON ${1:+"-DCMAKE_CXX_COMPILER=$1"} >"$bau/aufwaerts.log" 2>&1; then
+  echo "the configuration did not fail" >>"$bau/aufwaerts.log"
+fi
+for aufwaerts in 'CMakeLists.txt:35: beispiel_formel links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
+  'CMakeLists.txt:33: beispiel_app_kern of layer app/kern is not linked alone (numarel_schicht_allein), so a call upward from it would link'; do
+  if grep -q "did not fail" "$bau/aufwaerts.log" || ! tr -s ' \n' ' ' <"$bau/aufwaerts.log" | grep -qF "$aufwaerts"; then
+    echo "the configuration with a link up from formula_core/ gave:"
+    cat "$bau/aufwaerts.log"
+    echo "expected a failure naming: $aufwaerts"
+    exit 1
+  fi
+  echo "the configuration refuses: $aufwaerts"
+done
+
 allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_anzahl()'" "plainly"
 allein piclib/ beispiel_bilder_allein "refers weakly to formel_anzahl()" "through a weak declaration"

@@ -66,8 +66,9 @@ class Menuebefehle : public FensterTest {
 };
 
 // Ctrl+K and Ctrl+R as the user presses them, with stand-ins for the desktop's opener and the
-// calculator: the box comes when the stand-in is missing, cannot be started or exits with a failure,
-// and only then; the window goes on while the stand-in runs.
+// calculator: the box comes when the stand-in is missing or cannot be started, or when the opener
+// exits with its failure status, and only then: a calculator that ran says nothing by its end,
+// whatever its status, nor does any end by a signal. The window goes on while the stand-in runs.
 TEST_F(Menuebefehle, AFailedOpenerOrCalculatorShowsItsBoxWithoutBlockingTheWindow) {
     Form1_Numarel& f = hauptform();
     schreibe_datei("nmrl_alle_formeln.html", "<!DOCTYPE html>");
@@ -88,11 +89,15 @@ TEST_F(Menuebefehle, AFailedOpenerOrCalculatorShowsItsBoxWithoutBlockingTheWindo
         {"opener cannot start", Qt::Key_K, "xdg-open", "exit 0", "/nonexistent/sh", true},
         {"opener fails after a while", Qt::Key_K, "xdg-open", warte + "exit 3", "/bin/sh", true},
         {"opener succeeds after a while", Qt::Key_K, "xdg-open", warte + "exit 0", "/bin/sh", false},
+        {"opener ended by a signal", Qt::Key_K, "xdg-open", warte + "kill -TERM $$", "/bin/sh", false},
         {"calculator ran", Qt::Key_R, "gnome-calculator", "exit 0", "/bin/sh", false},
-        {"calculator failed", Qt::Key_R, "gnome-calculator", "exit 3", "/bin/sh", true},
+        {"calculator ended with a failure status", Qt::Key_R, "gnome-calculator", "exit 3", "/bin/sh", false},
         {"no calculator", Qt::Key_R, "", "", "", true},
         {"calculator cannot start", Qt::Key_R, "gnome-calculator", "exit 0", "/nonexistent/sh", true},
-        {"calculator fails after a while", Qt::Key_R, "gnome-calculator", warte + "exit 1", "/bin/sh", true},
+        {"calculator ends with a failure after a while", Qt::Key_R, "gnome-calculator", warte + "exit 1",
+         "/bin/sh", false},
+        {"calculator ended from outside", Qt::Key_R, "gnome-calculator", warte + "kill -TERM $$", "/bin/sh",
+         false},
     };
     int nummer = 0;
     for (const Fall& fall : faelle) {
@@ -145,7 +150,8 @@ TEST_F(Menuebefehle, RepeatedPressesWhileTheCommandsBoxIsOpenAddNone) {
     const QByteArray danach = "echo >> \"" + starts + "\"; while [ ! -e \"" + weiter +
                               "\" ]; do /bin/sleep 0.02; done; echo >> \"" + enden + "\"; exit 3";
     lege_programm_an("pfad", "xdg-open", danach);
-    lege_programm_an("pfad", "gnome-calculator", danach);
+    // The calculator's box comes only when it cannot be started.
+    lege_programm_an("pfad", "gnome-calculator", danach, "/nonexistent/sh");
     qputenv("PATH", pfad("pfad").toUtf8());
     const auto zeilen = [this](const char* datei) { return lies_datei(datei).count('\n'); };
     const auto alle_enden = [&](int anzahl) {
@@ -164,7 +170,7 @@ TEST_F(Menuebefehle, RepeatedPressesWhileTheCommandsBoxIsOpenAddNone) {
             QFile::remove(pfad("weiter"));
             for (int i = 0; i < 5; ++i) taste(f.lb_mathematik, Qt::Key_K, Qt::ControlModifier);
             taste(f.lb_mathematik, Qt::Key_R, Qt::ControlModifier);
-            alle_enden(10 + 6);
+            alle_enden(10 + 5);
         }
         return WMBResultOK;
     });
@@ -173,11 +179,11 @@ TEST_F(Menuebefehle, RepeatedPressesWhileTheCommandsBoxIsOpenAddNone) {
     const std::string kein_browser = "Ein Internetbrowser muß eingerichtet sein !";
     const std::string kein_rechner = "Der Windows Rechner ist nicht installiert !";
     EXPECT_EQ(boxen, (std::vector<std::string>{kein_browser, kein_rechner}))
-        << "16 failed starts: one box for the list, one for the calculator";
+        << "15 failed openers and a calculator that could not start: one box for each command";
 
     QFile::remove(pfad("weiter"));
     taste(f.lb_mathematik, Qt::Key_K, Qt::ControlModifier);
-    alle_enden(17);
+    alle_enden(16);
     EXPECT_EQ(boxen.size(), 3u) << "a failure after the box was closed shows one again";
     EXPECT_EQ(boxen.back(), kein_browser);
 }

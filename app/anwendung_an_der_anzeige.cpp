@@ -1,0 +1,181 @@
+#include "app/anwendung_an_der_anzeige.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// When the first start of a run of starts afresh was, on the monotonic clock in nanoseconds, passed
+// on to the next start only. A value from outside is believed only where it lies in the past: it
+// can make the starts end sooner, never go on for longer than five seconds from now.
+constexpr const char* ERSTER_START = "NUMAREL_ANZEIGE_ERSTER_START";
+constexpr std::chrono::seconds FRIST(5);
+constexpr auto PAUSE = std::chrono::milliseconds(100);
+constexpr const char* ABGEWIESEN = "could not connect to display";
+
+using Uhr = std::chrono::steady_clock;
+
+QtMessageHandler vorheriger = nullptr;
+// A server that resets the connection while Qt writes to it would end the program by SIGPIPE
+// before Qt can report the failure: the signal is ignored while the connection is made.
+struct sigaction sigpipe_vorher {};
+std::vector<std::string> argumente;
+Uhr::time_point erster_start;
+// From Qt's report of the failed connection on, its messages are held back: they are passed on
+// when the program goes on after all (another platform of a list took over) or ends with them.
+bool abgewiesen = false;
+QString anzeige;
+struct Meldung {
+    QtMsgType art;
+    std::string kategorie;
+    QString text;
+};
+std::vector<Meldung> zurueckgehalten;
+
+Uhr::time_point erster_start_dieser_folge() {
+    const Uhr::time_point jetzt = Uhr::now();
+    const char* wert = std::getenv(ERSTER_START);
+    if (!wert)
+        return jetzt;
+    char* ende = nullptr;
+    errno = 0;
+    const long long ns = std::strtoll(wert, &ende, 10);
+    ::unsetenv(ERSTER_START);  // a program started later does not inherit it
+    if (errno != 0 || ende == wert || *ende != '\0')
+        return jetzt;
+    const Uhr::time_point damals{std::chrono::nanoseconds(ns)};
+    return damals <= jetzt ? damals : jetzt;
+}
+
+// The number of a display on this machine (":0", ":12.0", "unix:3"), or -1 for one on another
+// machine or a name that is none.
+int lokale_nummer(const QString& name) {
+    const qsizetype doppelpunkt = name.lastIndexOf(QLatin1Char(':'));
+    if (doppelpunkt < 0)
+        return -1;
+    const QString rechner = name.left(doppelpunkt);
+    if (!rechner.isEmpty() && rechner != QLatin1String("unix") && rechner != QLatin1String("unix/"))
+        return -1;
+    const QString rest = name.mid(doppelpunkt + 1).section(QLatin1Char('.'), 0, 0);
+    bool zahl = false;
+    const int nummer = rest.toInt(&zahl);
+    return zahl && nummer >= 0 ? nummer : -1;
+}
+
+// Whether a server listens on the local display's socket, in the file system or in the abstract
+// namespace, as the kernel lists them (a socket file that a server left behind when it died has
+// no listener). Where the list cannot be read, the socket file standing counts.
+bool server_hoert(int nummer) {
+    const QByteArray pfad = "/tmp/.X11-unix/X" + QByteArray::number(nummer);
+    QFile liste(QStringLiteral("/proc/net/unix"));
+    if (!liste.open(QIODevice::ReadOnly)) {
+        struct stat info {};
+        return ::stat(pfad.constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+    }
+    // Num RefCount Protocol Flags Type St Inode Path; a listening socket has __SO_ACCEPTCON.
+    constexpr unsigned HOERT = 0x10000;
+    for (const QByteArray& zeile : liste.readAll().split('\n')) {
+        const QList<QByteArray> felder = zeile.simplified().split(' ');
+        if (felder.size() < 8)
+            continue;
+        bool zahl = false;
+        const unsigned merkmale = felder[3].toUInt(&zahl, 16);
+        if (zahl && (merkmale & HOERT) && (felder[7] == pfad || felder[7] == "@" + pfad))
+            return true;
+    }
+    return false;
+}
+
+[[noreturn]] void ende() {
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void gib_weiter(const Meldung& meldung) {
+    const QMessageLogContext kontext(nullptr, 0, nullptr, meldung.kategorie.c_str());
+    vorheriger(meldung.art, kontext, meldung.text);
+}
+
+[[noreturn]] void ende_mit_qts_meldung() {
+    for (const Meldung& meldung : zurueckgehalten) gib_weiter(meldung);
+    ende();
+}
+
+void starte_neu() {
+    std::this_thread::sleep_for(PAUSE);
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(erster_start.time_since_epoch()).count();
+    ::setenv(ERSTER_START, std::to_string(ns).c_str(), 1);
+    std::vector<char*> zeiger;
+    for (std::string& a : argumente) zeiger.push_back(a.data());
+    zeiger.push_back(nullptr);
+    ::sigaction(SIGPIPE, &sigpipe_vorher, nullptr);
+    ::execv("/proc/self/exe", zeiger.data());
+}
+
+// Qt's end after a failed connection: decided by whether a server is there to try again.
+[[noreturn]] void nach_abweisung() {
+    const int nummer = lokale_nummer(anzeige);
+    if (anzeige.isEmpty() || (nummer >= 0 && !server_hoert(nummer))) {
+        const QByteArray name = anzeige.toLocal8Bit();
+        if (name.isEmpty())
+            std::fputs(
+                "numarel: keine Anzeige angegeben (DISPLAY ist nicht gesetzt oder leer), kein X-Server "
+                "erreichbar\n",
+                stderr);
+        else
+            std::fprintf(stderr, "numarel: kein X-Server an der Anzeige \"%s\" erreichbar\n",
+                         name.constData());
+        ende();
+    }
+    // A display on another machine cannot be looked at from here: it is not tried again.
+    if (nummer >= 0 && Uhr::now() - erster_start < FRIST)
+        starte_neu();  // returns only when the new start could not be made
+    ende_mit_qts_meldung();
+}
+
+void melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
+    const char* kategorie = kontext.category ? kontext.category : "";
+    if (!abgewiesen && art == QtWarningMsg && std::strcmp(kategorie, "qt.qpa.xcb") == 0 &&
+        text.startsWith(QLatin1String(ABGEWIESEN))) {
+        abgewiesen = true;
+        anzeige = text.mid(qsizetype(std::strlen(ABGEWIESEN))).trimmed();
+    }
+    if (!abgewiesen) {
+        vorheriger(art, kontext, text);
+        return;
+    }
+    zurueckgehalten.push_back({art, kategorie, text});
+    if (art == QtFatalMsg)
+        nach_abweisung();
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv) {
+    erster_start = erster_start_dieser_folge();
+    argumente.assign(argv, argv + argc);
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignorieren, &sigpipe_vorher);
+    vorheriger = qInstallMessageHandler(melde);
+    auto anwendung = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(vorheriger);
+    ::sigaction(SIGPIPE, &sigpipe_vorher, nullptr);
+    for (const Meldung& meldung : zurueckgehalten) gib_weiter(meldung);
+    zurueckgehalten.clear();
+    return anwendung;
+}

@@ -1,0 +1,2 @@
+// clang-format off
+int doppelte_textnummern() { return 0; }

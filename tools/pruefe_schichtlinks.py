@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Checks at configure time that every layer's library links only the layers below it.
+
+./tools/pruefe_schichtlinks.py ZIELE SOURCE_DIR BUILD_DIR   (ZIELE as tools/schicht_allein.cmake writes it)
+
+A target's layer is the layer of its sources (tools/schichten.txt, the folders as the include check
+takes them); a target whose sources lie in no layer, or in several, is of no layer. Every library a
+layer's target links, privately or for its users, in whatever spelling (a generator expression, an
+interface library that brings others), must be of its own layer or one it may use; a target of ours
+of no layer is refused too. Every static library of a layer is linked alone as well
+(numarel_schicht_allein in tools/schicht_allein.cmake). Each refusal names the CMake file and line
+of the link, or where the library is made.
+"""
+
+import os
+import re
+import sys
+
+from pruefe_schichten import benennung, erlaubt, schicht
+
+NAME = re.compile(r"[A-Za-z0-9_.+-]+(?:::[A-Za-z0-9_.+-]+)*")
+
+
+def lies_ziele(pfad):
+    ziele, ziel = {}, None
+    with open(pfad, encoding="utf-8") as datei:
+        for zeile in datei:
+            art, _, wert = zeile.rstrip("\n").partition(" ")
+            if art == "ziel":
+                ziel = ziele[wert] = {"typ": "", "ordner": "", "quellen": [], "links": []}
+            elif art in ("typ", "ordner"):
+                ziel[art] = wert
+            elif art == "quelle":
+                ziel["quellen"].append(wert)
+            elif art in ("link", "schnittstelle"):
+                ziel["links"].append(wert)
+    return ziele
+
+
+def schicht_des_ziels(ziel, wurzel, bau):
+    schichten = set()
+    for quelle in ziel["quellen"]:
+        if "$<" in quelle:
+            continue
+        pfad = os.path.realpath(os.path.join(ziel["ordner"], quelle))
+        if pfad.startswith(bau + os.sep) or not pfad.startswith(wurzel + os.sep):
+            continue
+        schichten.add(schicht(os.path.relpath(pfad, wurzel)))
+    return schichten.pop() if len(schichten) == 1 else None
+
+
+def cmake_dateien(wurzel):
+    for ordner, unter, dateien in os.walk(wurzel):
+        if "CMakeCache.txt" in dateien:
+            unter[:] = []
+            continue
+        unter[:] = sorted(u for u in unter if not u.startswith("."))
+        for datei in sorted(dateien):
+            if datei == "CMakeLists.txt" or datei.endswith(".cmake"):
+                yield os.path.join(ordner, datei)
+
+
+AUFRUF = re.compile(r"\b(target_link_libraries|add_library|add_executable)\s*\(([^)]*)\)", re.I)
+
+
+def ohne_kommentare(text):
+    # A # outside a quoted argument starts a comment to the line's end; kept as blanks, so that
+    # offsets keep their lines.
+    return re.sub(r'"(?:[^"\\]|\\.)*"|#[^\n]*', lambda t: t.group(0) if t.group(0)[0] == '"' else " " * len(t.group(0)),
+                  text)
+
+
+def ort(ziel, name, wurzel):
+    """Where `ziel` links `name`: the first target_link_libraries of it that names it, else where the
+    target is made; as (file, line)."""
+    gemacht = None
+    for datei in cmake_dateien(wurzel):
+        with open(datei, encoding="utf-8", errors="replace") as f:
+            text = ohne_kommentare(f.read())
+        for aufruf in AUFRUF.finditer(text):
+            worte = list(NAME.finditer(aufruf.group(2)))
+            if not worte or worte[0].group(0) != ziel:
+                continue
+            relativ = os.path.relpath(datei, wurzel)
+            if aufruf.group(1).lower() != "target_link_libraries":
+                gemacht = gemacht or (relativ, text.count("\n", 0, aufruf.start()) + 1)
+                continue
+            for wort in worte[1:]:
+                if wort.group(0) == name:
+                    return relativ, text.count("\n", 0, aufruf.start(2) + wort.start()) + 1
+    return gemacht or ("CMakeLists.txt", 0)
+
+
+def main():
+    if len(sys.argv) != 4:
+        print("usage: pruefe_schichtlinks.py ZIELE SOURCE_DIR BUILD_DIR", file=sys.stderr)
+        return 2
+    ziele = lies_ziele(sys.argv[1])
+    wurzel, bau = os.path.realpath(sys.argv[2]), os.path.realpath(sys.argv[3])
+    schichten = {name: schicht_des_ziels(ziel, wurzel, bau) for name, ziel in ziele.items()}
+
+    def genannt(eintrag):
+        return [n for n in NAME.findall(eintrag) if n in ziele]
+
+    def erreicht(name, gesehen):
+        # The layers a link of `name` brings: its own, or an interface library's, what it links.
+        if name in gesehen:
+            return set()
+        gesehen.add(name)
+        if schichten[name] is not None:
+            return {(schichten[name], name)}
+        if ziele[name]["typ"] == "INTERFACE_LIBRARY":
+            return {e for eintrag in ziele[name]["links"] for n in genannt(eintrag) for e in erreicht(n, gesehen)}
+        return {(None, name)}
+
+    funde = set()
+    for name, ziel in ziele.items():
+        von = schichten[name]
+        if von is None or von in ("tests", "tools"):
+            continue
+        if ziel["typ"] == "STATIC_LIBRARY" and name + "_allein" not in ziele:
+            datei, zeile = ort(name, None, wurzel)
+            funde.add(f"{datei}:{zeile}: {name} of layer {von} is not linked alone (numarel_schicht_allein), so a "
+                      "call upward from it would link")
+        for eintrag in ziel["links"]:
+            for gelinkt in genannt(eintrag):
+                for nach, durch in sorted(erreicht(gelinkt, set()), key=str):
+                    ueber = f" (through {gelinkt})" if durch != gelinkt else ""
+                    if nach is None:
+                        grund = f"{durch}, a target of no layer{ueber}: layer {von} links only layers"
+                    elif not erlaubt(von, nach):
+                        grund = f"{durch} of layer {nach}{ueber}: layer {von} may not use {benennung(nach)}"
+                    else:
+                        continue
+                    datei, zeile = ort(name, gelinkt, wurzel)
+                    funde.add(f"{datei}:{zeile}: {name} links {grund}")
+    for fund in sorted(funde):
+        print(fund)
+    if funde:
+        print(f"pruefe_schichtlinks: {len(funde)} links of a layer go up or sideways", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
