@@ -94,6 +94,30 @@ TEST_F(SpeichersperreTest, InstancesTakingItLoseNoUpdate) {
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
+// Two writers of the settings, each adding keys of its own through the store's writer: every key
+// of both is in the file, as each read of the file comes after the other's save.
+TEST_F(SpeichersperreTest, TwoWritersOfTheSettingsLoseNoKey) {
+    constexpr int schritte = 40;
+    const WString datei(pfad("nmrl.ini"));
+    std::vector<pid_t> kinder;
+    for (const char* schreiber : {"a", "b"}) {
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            for (int s = 0; s < schritte; ++s)
+                schreibe_ini_wert(datei, "[WERTE]", WString(QString("%1%2=1").arg(schreiber).arg(s)));
+            ::_exit(0);
+        }
+        kinder.push_back(kind);
+    }
+    for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0);
+    int fehlen = 0;
+    for (const char* schreiber : {"a", "b"})
+        for (int s = 0; s < schritte; ++s)
+            fehlen +=
+                lies_ini_wert(datei, "[WERTE]", WString(QString("%1%2=").arg(schreiber).arg(s))).IsEmpty();
+    EXPECT_EQ(fehlen, 0);
+}
+
 // The lock is the folder's in which the save renames: a link from another folder to the file
 // takes the same one, and so does another file of the folder.
 TEST_F(SpeichersperreTest, OneWaitsForTheOthersSaveAndAtMostItsTime) {
