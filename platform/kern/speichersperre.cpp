@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
@@ -66,7 +67,7 @@ void merke_ausgewartet(const QString& pfad, bool ja) {
     std::fprintf(stderr,
                  "numarel: %s wird von einer anderen Instanz gehalten; bis sie frei ist, wird ohne Sperre "
                  "gespeichert.\n",
-                 QFile::encodeName(pfad).constData());
+                 QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).constData());
 }
 
 }  // namespace
