@@ -3,112 +3,116 @@
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "formula_core/formularzugriff.h"
-#include "platform/kern/plattenstand.h"
+#include "platform/kern/ganze_datei.h"
+#include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speichersperre.h"
 
 #include <utility>
 
-struct Rechenverlauf::LetzterStand {
-    int n;
-    int option;
-    Verlaufsboxen boxen;
-};
-
-Rechenverlauf::Rechenverlauf() = default;
+Rechenverlauf::Rechenverlauf() : datei_(QString(verlaufsdatei_name)) {}
 Rechenverlauf::~Rechenverlauf() = default;
 
-bool Rechenverlauf::kopie_gilt() {
-    if (angesehen_)
-        return kopie_ != nullptr && !geaendert_;
-    angesehen_ = true;
-    sperre_ = std::make_unique<Speichersperre>(QString(verlaufsdatei_name));
-    // Taken before the read, the state can only make the copy look older than it is.
-    const Plattenstand jetzt = plattenstand(QString(verlaufsdatei_name));
-    geaendert_ = !kopie_ || !stand_ || !jetzt.gleich(*stand_);
-    if (!geaendert_ && stand_->unsicher) {
-        // The state was taken so soon after a change that a second one need not show in it.
-        GeleseneDatei gelesen = lies_datei(QString(verlaufsdatei_name));
-        geaendert_ =
-            gelesen.zustand != GeleseneDatei::Stand::gelesen || gelesen.bytes != kopie_->auf_der_platte();
-        if (geaendert_)
-            kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name), std::move(gelesen));
-    } else if (geaendert_) {
-        kopie_.reset();
-    }
-    stand_ = std::make_unique<Plattenstand>(jetzt);
-    return !geaendert_;
+void Rechenverlauf::beginne_vorgang() {
+    ++vorgang_.offen;
 }
 
-IniArbeitskopie& Rechenverlauf::kopie_fuer_vorgang() {
-    kopie_gilt();
-    if (!kopie_)
-        kopie_ = std::make_unique<IniArbeitskopie>(WString(verlaufsdatei_name));
-    benutzt_ = true;
-    return *kopie_;
+std::optional<int> Rechenverlauf::beende_vorgang() {
+    if (--vorgang_.offen > 0)
+        return std::nullopt;
+    // Its lock released however the action ends, after its save.
+    const Vorgang v = std::exchange(vorgang_, Vorgang{});
+    // An action that neither read nor wrote leaves what the last update left standing.
+    if (!v.benutzt)
+        return std::nullopt;
+    QByteArray gespeichert;
+    if (!datei_.speichere(&gespeichert)) {
+        // The file holds what it held before: so does the entry this window left.
+        letzter_.reset();
+        return v.vorher_geoeffnet >= 0 ? std::optional<int>(v.vorher_geoeffnet) : std::nullopt;
+    }
+    letzter_ = v.vorgemerkt;
+    if (v.eigene_nummer != 0)
+        eigen_ = EigenerEintrag{v.eigene_nummer, gespeichert, datei_.fassung(), std::nullopt};
+    return std::nullopt;
 }
 
-bool Rechenverlauf::speichere() {
-    const QByteArray vorher = kopie_->auf_der_platte();
-    if (!kopie_->speichere()) {
-        // The copy holds what the file does not: the next action reads the file.
-        kopie_.reset();
-        stand_.reset();
-        return false;
+bool Rechenverlauf::sieh_nach() {
+    if (!vorgang_.angesehen) {
+        vorgang_.angesehen = true;
+        vorgang_.sperre = datei_.sperre();
+        vorgang_.unveraendert = datei_.sieh_nach();
     }
-    const QByteArray jetzt = kopie_->auf_der_platte();
-    if (jetzt == vorher)
-        return true;
-    // Held on, as the save leaves it what a read of the saved bytes gives, with the state the
-    // save left. A state of another size is already another's save: then the file is read again.
-    const Plattenstand gespeichert = plattenstand(QString(verlaufsdatei_name));
-    if (!gespeichert.vorhanden || gespeichert.groesse != jetzt.size()) {
-        kopie_.reset();
-        stand_.reset();
-        return true;
-    }
-    stand_ = std::make_unique<Plattenstand>(gespeichert);
-    return true;
+    return vorgang_.unveraendert;
 }
 
-Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f), verlauf_(f.verlauf) {
-    ++verlauf_.offen_;
+IniArbeitskopie& Rechenverlauf::kopie() {
+    sieh_nach();
+    vorgang_.benutzt = true;
+    return datei_.kopie();
+}
+
+void Rechenverlauf::eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu) {
+    // Should an action open two entries, the file held before it what the first one counted.
+    if (vorgang_.vorher_geoeffnet < 0)
+        vorgang_.vorher_geoeffnet = neu.vorher;
+    kopie();
+    vorgang_.eigene_nummer = neu.nummer;
+}
+
+int Rechenverlauf::eigene_nummer(const IniArbeitskopie& kopie) {
+    if (vorgang_.eigene_nummer != 0)
+        return vorgang_.eigene_nummer;
+    if (!eigen_)
+        return 0;
+    // The copy the last save left is still held: the entry stands where that save left it.
+    if (eigen_->fassung == datei_.fassung())
+        return eigen_->nummer;
+    if (!eigen_->kennung) {
+        const IniArbeitskopie gespeichert(WString(verlaufsdatei_name),
+                                          GeleseneDatei{GeleseneDatei::Stand::gelesen, eigen_->gespeichert});
+        eigen_->kennung = verlaufskennung(gespeichert, eigen_->nummer);
+    }
+    return finde_eigenen_eintrag(kopie, *eigen_->kennung);
+}
+
+int Rechenverlauf::aktualisiere(int index, int option, const Verlaufsboxen& boxen) {
+    // A keystroke may update twice with the same texts (a key's release whose change left
+    // something to run again): while the file holds what the last update left, there is nothing
+    // to write.
+    if (!vorgang_.benutzt && sieh_nach() && steht(index, option, boxen))
+        return 0;
+    IniArbeitskopie& verlauf = kopie();
+    const int nummer = eigene_nummer(verlauf);
+    if (nummer == 0)
+        return 0;
+    schreibe_verlaufsstand_in(verlauf, nummer, option, boxen);
+    vorgang_.vorgemerkt = LetzterStand{nummer, option, boxen};
+    vorgang_.eigene_nummer = nummer;
+    return nummer;
+}
+
+bool Rechenverlauf::steht(int index, int option, const Verlaufsboxen& boxen) const {
+    return letzter_ && letzter_->n == index && letzter_->option == option && letzter_->boxen == boxen;
+}
+
+Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f) {
+    f.verlauf.beginne_vorgang();
 }
 
 Verlaufsvorgang::~Verlaufsvorgang() {
-    if (--verlauf_.offen_ > 0)
-        return;
-    // Released however the action ends, after its save.
-    const std::unique_ptr<Speichersperre> sperre = std::move(verlauf_.sperre_);
-    verlauf_.angesehen_ = false;
-    // An action that neither read nor wrote leaves what the last update left standing.
-    if (!std::exchange(verlauf_.benutzt_, false))
-        return;
-    const bool gesichert = verlauf_.speichere();
-    if (!gesichert && verlauf_.vorher_geoeffnet_ >= 0) {
+    if (const std::optional<int> vorher = f_.verlauf.beende_vorgang()) {
         f_.verlauf_aktiv = false;
         // The file still holds the entries it held before, the newest of them last.
-        f_.verlauf_index = verlauf_.vorher_geoeffnet_ + 1;
+        f_.verlauf_index = *vorher + 1;
     }
-    verlauf_.letzter_.reset();
-    if (gesichert && verlauf_.vorgemerkt_)
-        verlauf_.letzter_ = std::move(verlauf_.vorgemerkt_);
-    // After a failed save the file holds what it held before: so does the entry this window left.
-    if (gesichert && verlauf_.eigen_vorgemerkt_)
-        verlauf_.eigen_ = std::move(verlauf_.eigen_vorgemerkt_);
-    verlauf_.vorgemerkt_.reset();
-    verlauf_.eigen_vorgemerkt_.reset();
-    verlauf_.vorher_geoeffnet_ = -1;
 }
 
 IniArbeitskopie& Verlaufsvorgang::kopie() {
-    return verlauf_.kopie_fuer_vorgang();
+    return f_.verlauf.kopie();
 }
 
 void Verlaufsvorgang::eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu) {
-    // Should an action open two entries, the file held before it what the first one counted.
-    if (verlauf_.vorher_geoeffnet_ < 0)
-        verlauf_.vorher_geoeffnet_ = neu.vorher;
-    verlauf_.eigen_vorgemerkt_ = std::make_unique<Verlaufskennung>(verlaufskennung(kopie(), neu.nummer));
+    f_.verlauf.eintrag_geoeffnet(neu);
 }
 
 namespace {
@@ -153,16 +157,10 @@ Verlaufsboxen verlaufsboxen(Katalogbereich& f) {
     return boxen;
 }
 
-bool gleich_dem_letzten(const Rechenverlauf::LetzterStand* letzter, const Katalogbereich& f,
-                        const Verlaufsboxen& boxen) {
-    return letzter && letzter->n == f.verlauf_index && letzter->option == f.aktuelle_option &&
-           letzter->boxen == boxen;
-}
-
 }  // namespace
 
 bool verlaufseintrag_steht(Katalogbereich& f) {
-    return gleich_dem_letzten(f.verlauf.letzter_.get(), f, verlaufsboxen(f));
+    return f.verlauf.steht(f.verlauf_index, f.aktuelle_option, verlaufsboxen(f));
 }
 
 void aktualisiere_verlaufseintrag(Katalogbereich& f) {
@@ -170,21 +168,8 @@ void aktualisiere_verlaufseintrag(Katalogbereich& f) {
         return;
     const Verlaufsboxen boxen = verlaufsboxen(f);
     Verlaufsvorgang vorgang(f);
-    Rechenverlauf& verlauf = f.verlauf;
-    // A keystroke may update twice with the same texts (a key's release whose change left
-    // something to run again): while the file holds what the last update left, there is nothing
-    // to write.
-    if (!verlauf.benutzt_ && verlauf.kopie_gilt() && gleich_dem_letzten(verlauf.letzter_.get(), f, boxen))
-        return;
-    IniArbeitskopie& kopie = vorgang.kopie();
-    const Verlaufskennung* eigen =
-        verlauf.eigen_vorgemerkt_ ? verlauf.eigen_vorgemerkt_.get() : verlauf.eigen_.get();
-    const int nummer = eigen ? schreibe_verlaufsstand(kopie, *eigen, f.aktuelle_option, boxen) : 0;
-    if (nummer == 0)
-        return;
-    f.verlauf_index = nummer;
-    verlauf.vorgemerkt_.reset(new Rechenverlauf::LetzterStand{nummer, f.aktuelle_option, boxen});
-    verlauf.eigen_vorgemerkt_ = std::make_unique<Verlaufskennung>(verlaufskennung(kopie, nummer, *eigen));
+    if (const int nummer = f.verlauf.aktualisiere(f.verlauf_index, f.aktuelle_option, boxen))
+        f.verlauf_index = nummer;
 }
 
 void waehle_keine_option(Katalogbereich& f) {

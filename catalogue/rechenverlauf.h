@@ -3,61 +3,89 @@
 // "<<" and ">>". Recording is on from the start and after every list choice or option click;
 // browsing turns it off, so nothing done while browsing changes the file.
 
+#include <QByteArray>
 #include <memory>
+#include <optional>
+
+#include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/gehaltene_datei.h"
 
 class Katalogbereich;
 class IniArbeitskopie;
 class Speichersperre;
-struct Plattenstand;
-struct Verlaufskennung;
-struct GeoeffneterVerlaufseintrag;
-struct Verlaufseintrag;
 
-// The history file of one main window. A user action's reads and writes go into one working copy
-// (Verlaufsvorgang), saved once when the action ends, so a kill leaves the file as it was before
-// the action or after it. The copy is held from one action to the next and read again only when
-// the file's state on disk (one stat per action: inode, size, times) shows that someone else (a
-// second window, another program) has changed it since this window read or saved it; so each
-// action sees the file as it is then, and a key reads nothing of an unchanged file. From the
-// action's first look at the file to its save the window holds the folder's Speichersperre, so
-// that a second instance's save never falls between the two.
+// The history file of one main window. A user action's reads and writes go into one working copy,
+// saved once when the action ends, so a kill leaves the file as it was before the action or after
+// it. The copy is held from one action to the next (GehalteneDatei) and read again only when the
+// file's state on disk shows that someone else (a second window, another program) has changed it
+// since this window read or saved it; so each action sees the file as it is then, and a key reads
+// nothing of an unchanged file. From the action's first look at the file to its save the window
+// holds the folder's Speichersperre, so that a second instance's save never falls between the two.
+//
+// The window's own entry is the one that holds exactly what the window last left there. While the
+// file is as the window's last save left it, the entry stands where that save left it; only where
+// someone else has saved since is it looked for (finde_eigenen_eintrag).
 class Rechenverlauf {
   public:
     Rechenverlauf();
     ~Rechenverlauf();
     Rechenverlauf(const Rechenverlauf&) = delete;
     Rechenverlauf& operator=(const Rechenverlauf&) = delete;
-    // An update: its entry, option and boxes (defined where the updates are written).
-    struct LetzterStand;
+
+    // A user action's start and end (Verlaufsvorgang). Scopes nest; the outermost one's end saves
+    // the copy when the action read or changed it, and releases the lock however the save went.
+    // The end of an action whose save failed after it opened an entry gives the entries the file
+    // holds (those before the opening); any other end gives nothing.
+    void beginne_vorgang();
+    std::optional<int> beende_vorgang();
+    // The file as the action has left it so far, read first where the held copy is not the file's;
+    // from then on the action saves it.
+    IniArbeitskopie& kopie();
+    // The action opened entry neu.nummer in the copy: the window's own once the action has saved.
+    void eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu);
+    // Writes the option and the boxes into the window's own entry and gives its number; 0 when the
+    // file holds no entry of the window's, or when it holds these already from the last saved
+    // update at entry `index` (then nothing is read or written).
+    int aktualisiere(int index, int option, const Verlaufsboxen& boxen);
+    // Whether the last saved update wrote the option and the boxes into entry `index`.
+    bool steht(int index, int option, const Verlaufsboxen& boxen) const;
 
   private:
-    friend class Verlaufsvorgang;
-    friend void aktualisiere_verlaufseintrag(Katalogbereich& f);
-    friend bool verlaufseintrag_steht(Katalogbereich& f);
-    // Whether the held copy is what the file held when this action first looked (one stat, and a
-    // read only where the state cannot tell); a copy the file no longer matches is let go of.
-    bool kopie_gilt();
-    // The held copy, read first when there is none; from then on the action saves it.
-    IniArbeitskopie& kopie_fuer_vorgang();
-    // The action's end: the copy saved when the action used it, held on when the file then holds it.
-    bool speichere();
+    // An update: its entry, option and boxes.
+    struct LetzterStand {
+        int n;
+        int option;
+        Verlaufsboxen boxen;
+    };
+    // What one action holds, from its first scope's start to its end.
+    struct Vorgang {
+        int offen = 0;                           // scopes open, nested ones included
+        std::unique_ptr<Speichersperre> sperre;  // taken before the first look, released after the save
+        bool angesehen = false;                  // the action has looked at the file's state
+        bool unveraendert = false;               // and found the held copy the file's
+        bool benutzt = false;                    // the action has read or changed the copy
+        int vorher_geoeffnet = -1;  // entries the file held before the action opened one; -1 when none
+        int eigene_nummer = 0;      // the own entry as the action's opening or update left it, 0 none
+        std::optional<LetzterStand> vorgemerkt;  // what the action's update wrote
+    };
+    // The window's own entry as the last saved opening or update left it.
+    struct EigenerEintrag {
+        int nummer = 0;
+        QByteArray gespeichert;  // the file's bytes after that save
+        int fassung = 0;         // of the held copy after that save
+        // Made from `gespeichert` the first time someone else's save makes the entry looked for.
+        std::optional<Verlaufskennung> kennung;
+    };
 
-    std::unique_ptr<Speichersperre> sperre_;  // taken before the first look, released after the save
-    std::unique_ptr<IniArbeitskopie> kopie_;
-    std::unique_ptr<Plattenstand> stand_;  // of the file when kopie_ was read or saved
-    bool angesehen_ = false;               // this action has looked at the file's state
-    bool geaendert_ = false;               // and found the held copy no longer the file's
-    bool benutzt_ = false;                 // this action has read or changed the copy
-    int offen_ = 0;                        // Verlaufsvorgang scopes open, nested ones included
-    // The entries the file held before an entry was opened in this action; -1 when none was.
-    int vorher_geoeffnet_ = -1;
-    // What this action's update wrote, and what the last saved update left in the file.
-    std::unique_ptr<LetzterStand> vorgemerkt_;
-    std::unique_ptr<LetzterStand> letzter_;
-    // The history as this action's opening or update left it in the copy, and as the last saved
-    // one of them left it in the file: what tells this window's entry from any other.
-    std::unique_ptr<Verlaufskennung> eigen_vorgemerkt_;
-    std::unique_ptr<Verlaufskennung> eigen_;
+    // This action's look at the file, the lock taken first: whether the held copy is the file's.
+    bool sieh_nach();
+    // Where the window's own entry stands in the action's copy; 0 when the file holds none.
+    int eigene_nummer(const IniArbeitskopie& kopie);
+
+    GehalteneDatei datei_;
+    Vorgang vorgang_;
+    std::optional<LetzterStand> letzter_;  // what the last saved update left in the file
+    std::optional<EigenerEintrag> eigen_;
 };
 
 // One user action on the form's history. Scopes nest: an inner one (the opening and the update
@@ -78,7 +106,6 @@ class Verlaufsvorgang {
 
   private:
     Katalogbereich& f_;
-    Rechenverlauf& verlauf_;
 };
 
 // Opens a new entry from fachgebiet, aktueller_titel and aktuelle_option (or `option`) and turns

@@ -25,23 +25,11 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
     return wert_von(datei, e);
 }
 
-GehalteneEinstellungen::GehalteneEinstellungen() = default;
-GehalteneEinstellungen::~GehalteneEinstellungen() = default;
+GehalteneEinstellungen::GehalteneEinstellungen() : datei_(globale_texte(text::einstellungsdatei).qt()) {}
 
 const IniArbeitskopie& GehalteneEinstellungen::datei() {
-    // The state is taken before the read: a change during the read shows as a change next time.
-    const Plattenstand jetzt = plattenstand(globale_texte(text::einstellungsdatei).qt());
-    // A state taken just after a change proves nothing of a second one: then the file is read.
-    if (!datei_ || !jetzt.gleich(stand_) || stand_.unsicher) {
-        datei_ = std::make_unique<IniArbeitskopie>(globale_texte(text::einstellungsdatei));
-        stand_ = jetzt;
-    }
-    return *datei_;
-}
-
-Kommastellen lies_kommastellen_aus_datei() {
-    const IniArbeitskopie datei = einstellungsdatei();
-    return {wert_von(datei, einstellungen::parameter), wert_von(datei, einstellungen::ergebnis)};
+    datei_.sieh_nach();
+    return datei_.kopie();
 }
 
 WColor farbe_des_designs(int farb_design) {

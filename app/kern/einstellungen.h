@@ -1,16 +1,10 @@
 #pragma once
-// The settings file "nmrl.ini" and its readers. Each value is read from the file as it is when
-// it is needed; the options window is the only writer.
-//
-// The readers fill the main form's fields; they take any form type with those fields, so the
-// main form, the secondary windows and the tests use the same code:
-//     lies_kommastellen(*hauptfenster);   // nachkomma_parameter, nachkomma_ergebnis
-//     lies_soundeffekt(*hauptfenster);    // sound_effekt
-//     lies_design(*hauptfenster);         // farb_design; setze_design applies it
+// The settings file "nmrl.ini" and its readers; the options window is the only writer. A user
+// action that calculates takes the decimals and the sound from the main window's held copy
+// (GehalteneEinstellungen), once per action; a window takes its colour design when it opens
+// (lies_design, for any form type with the field farb_design; setze_design applies it).
 
-#include <memory>
-
-#include "platform/kern/plattenstand.h"
+#include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/wcolor.h"
 #include "platform/kern/wstring.h"
 
@@ -36,41 +30,18 @@ int lies_einstellung(const Einstellung& e);
 // The same from a copy of the file already read.
 int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
 
-// The settings file as last read, read again only when it changed on disk since (one stat per
-// use): a key takes them on its change and again on its release (which runs the calculation again
-// where they changed meanwhile), each time as the file holds them then.
+// The settings file as last read, read again only when it changed on disk since (GehalteneDatei:
+// one stat per use): a key takes them on its change and again on its release (which runs the
+// calculation again where they changed meanwhile), each time as the file holds them then.
 class GehalteneEinstellungen {
   public:
     GehalteneEinstellungen();
-    ~GehalteneEinstellungen();
-    GehalteneEinstellungen(const GehalteneEinstellungen&) = delete;
-    GehalteneEinstellungen& operator=(const GehalteneEinstellungen&) = delete;
     // The file as it is now.
     const IniArbeitskopie& datei();
 
   private:
-    Plattenstand stand_;
-    std::unique_ptr<IniArbeitskopie> datei_;
+    GehalteneDatei datei_;
 };
-
-// Both decimal settings from one read of the file: they are read together on every keystroke.
-struct Kommastellen {
-    int parameter;
-    int ergebnis;
-};
-Kommastellen lies_kommastellen_aus_datei();
-
-template <class Form>
-void lies_kommastellen(Form& f) {
-    const Kommastellen k = lies_kommastellen_aus_datei();
-    f.nachkomma_parameter = k.parameter;
-    f.nachkomma_ergebnis = k.ergebnis;
-}
-
-template <class Form>
-void lies_soundeffekt(Form& f) {
-    f.sound_effekt = lies_einstellung(einstellungen::effekt);
-}
 
 template <class Form>
 void lies_design(Form& f) {

@@ -252,8 +252,12 @@ int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung&
 int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
                            const Verlaufsboxen& boxen) {
     const int nummer = finde_eigenen_eintrag(verlauf, eintrag);
-    if (nummer == 0)
-        return 0;
+    if (nummer != 0)
+        schreibe_verlaufsstand_in(verlauf, nummer, option, boxen);
+    return nummer;
+}
+
+void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen) {
     const WString sektion = verlaufssektion(nummer);
     // Rewriting a line that already reads so would leave a file the program wrote byte for byte
     // as it is; an update runs on every keystroke, so such lines are skipped.
@@ -262,7 +266,6 @@ int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eint
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
             verlauf.schreibe_wert_wenn_neu(sektion, parameter_schluessel(k) + *text);
     }
-    return nummer;
 }
 
 int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,

@@ -71,6 +71,8 @@ int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung&
 using Verlaufsboxen = std::array<std::optional<WString>, 7>;
 int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
                            const Verlaufsboxen& boxen);
+// The same into entry `nummer`, which the caller knows to be its own.
+void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen);
 int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,
                            const Verlaufsboxen& boxen);
 

@@ -37,3 +37,11 @@ struct Plattenstand {
 // What `pfad` names now, a link followed as the readers follow it; not `vorhanden` when nothing
 // (or a dangling link) is there.
 Plattenstand plattenstand(const QString& pfad);
+// The same for the path as the system spells it (QFile::encodeName), for a caller that asks often.
+Plattenstand plattenstand(const char* pfad);
+
+// A test's stand-in for a file system whose clock runs in steps of `schritt`: the times of every
+// state taken from now on are cut down to a whole step, and a state taken within a step of its
+// write is unsicher, so that a held copy's byte check runs on any file system. 0 (the default):
+// the times as the file system keeps them.
+void setze_dateizeit_schritt(std::chrono::nanoseconds schritt);

@@ -1,5 +1,6 @@
-// The decimals are read from the settings file at every calculation, that is at every key
-// typed into a parameter box: the time of one lies_kommastellen.
+// A key typed into a parameter box takes the decimals and the sound from the main window's held
+// copy of the settings file, on its change and again on its release: the time of one such look
+// (a stat of the unchanged file) and its three values.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -8,15 +9,11 @@
 #include <cstdio>
 
 #include "app/kern/einstellungen.h"
+#include "platform/kern/ini_arbeitskopie.h"
 
 namespace {
 
-struct Felder {
-    int nachkomma_parameter = 0;
-    int nachkomma_ergebnis = 0;
-};
-
-void lies_kommastellen_einmal(benchmark::State& state) {
+void lies_vorgaben_einmal(benchmark::State& state) {
     QTemporaryDir ordner;
     const QString vorher = QDir::currentPath();
     QDir::setCurrent(ordner.path());
@@ -29,14 +26,17 @@ void lies_kommastellen_einmal(benchmark::State& state) {
             "1\r\n\r\n"
             "[SPRACHE]\r\ndeutsch=1");
     }
-    Felder felder;
+    GehalteneEinstellungen gehalten;
     for (auto _ : state) {
-        lies_kommastellen(felder);
-        benchmark::DoNotOptimize(felder.nachkomma_ergebnis);
+        const IniArbeitskopie& datei = gehalten.datei();
+        int werte[] = {lies_einstellung(datei, einstellungen::parameter),
+                       lies_einstellung(datei, einstellungen::ergebnis),
+                       lies_einstellung(datei, einstellungen::effekt)};
+        benchmark::DoNotOptimize(werte);
     }
     QDir::setCurrent(vorher);
 }
-BENCHMARK(lies_kommastellen_einmal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(lies_vorgaben_einmal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

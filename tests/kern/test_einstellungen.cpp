@@ -8,6 +8,7 @@
 
 #include "app/kern/einstellungen.h"
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/ini_arbeitskopie.h"
 #include "tests/kern/wstring_ausgabe.h"
 
 namespace {
@@ -27,12 +28,13 @@ TEST(AtoiGesaettigt, ConvertsLikeAtoiAndSaturates) {
     }
 }
 
-// The readers fill whatever form has the fields.
+// lies_design fills whatever form has the field.
 struct Felder {
-    int nachkomma_parameter = -100;
-    int nachkomma_ergebnis = -100;
-    int sound_effekt = -100;
     int farb_design = -100;
+};
+
+struct Werte {
+    int parameter, ergebnis, effekt, design;
 };
 
 class Einstellungen : public ::testing::Test {
@@ -44,22 +46,26 @@ class Einstellungen : public ::testing::Test {
     }
     void TearDown() override { QDir::setCurrent(vorher_); }
 
-    Felder lies(const char* datei) {
+    // The file written anew, then read as an action reads it: through the copy the main window
+    // holds from one action to the next, and as a window reads its design when it opens.
+    Werte lies(const char* datei) {
         QFile::remove("nmrl.ini");
         if (datei) {
             QFile f("nmrl.ini");
             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(datei);
         }
+        const IniArbeitskopie& kopie = gehalten_.datei();
         Felder felder;
-        lies_kommastellen(felder);
-        lies_soundeffekt(felder);
         lies_design(felder);
-        return felder;
+        return {lies_einstellung(kopie, einstellungen::parameter),
+                lies_einstellung(kopie, einstellungen::ergebnis),
+                lies_einstellung(kopie, einstellungen::effekt), felder.farb_design};
     }
 
     QTemporaryDir ordner_;
     QString vorher_;
+    GehalteneEinstellungen gehalten_;
 };
 
 TEST_F(Einstellungen, ValuesAndDefaults) {
@@ -86,11 +92,11 @@ TEST_F(Einstellungen, ValuesAndDefaults) {
         {"decimals outside 0 to 10 pass as read", "[KOMMA]\r\nparameter=11\r\nergebnis=-1", 11, -1, 1, 1},
     };
     for (const Fall& f : faelle) {
-        Felder felder = lies(f.datei);
-        EXPECT_EQ(felder.nachkomma_parameter, f.parameter) << f.name;
-        EXPECT_EQ(felder.nachkomma_ergebnis, f.ergebnis) << f.name;
-        EXPECT_EQ(felder.sound_effekt, f.effekt) << f.name;
-        EXPECT_EQ(felder.farb_design, f.design) << f.name;
+        const Werte w = lies(f.datei);
+        EXPECT_EQ(w.parameter, f.parameter) << f.name;
+        EXPECT_EQ(w.ergebnis, f.ergebnis) << f.name;
+        EXPECT_EQ(w.effekt, f.effekt) << f.name;
+        EXPECT_EQ(w.design, f.design) << f.name;
     }
     EXPECT_EQ(lies_einstellung(einstellungen::deutsch), 1);
 }

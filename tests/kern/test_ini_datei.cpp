@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/kern/ini_datei.h"
+#include "platform/kern/speichersperre.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/kern/wstring_ausgabe.h"
 
@@ -43,6 +44,13 @@ class IniDatei : public ::testing::Test {
         if (!f.open(QIODevice::ReadOnly))
             return std::nullopt;
         return f.readAll();
+    }
+
+    // The files of the folder beside the lock file, hidden ones included.
+    QStringList dateien() const {
+        QStringList namen = QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden);
+        namen.removeAll(sperrdatei_name);
+        return namen;
     }
 
     QTemporaryDir ordner_;
@@ -218,7 +226,7 @@ TEST_F(IniDatei, AWriteReplacesTheWholeFileAtOnce) {
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     EXPECT_EQ(alt.readAll(), QByteArray("[A]\r\nk=1"));
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(dateien(), (QStringList{"alt.ini", "test.ini"}));
 }
 
 TEST_F(IniDatei, AFileThatCannotBeWrittenStaysAsItWas) {
@@ -229,7 +237,7 @@ TEST_F(IniDatei, AFileThatCannotBeWrittenStaysAsItWas) {
     EXPECT_TRUE(QFileInfo(pfad().qt()).isDir());
     EXPECT_EQ(lies_ini_wert(pfad(), "[A]", "k="), WString(""));
     EXPECT_FALSE(speichere_zeilen(pfad(), {WString("x")}));
-    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    EXPECT_EQ(dateien(), QStringList{});
 }
 
 // A line longer than a piece is searched piece by piece but written back whole, on one read of

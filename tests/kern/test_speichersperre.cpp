@@ -1,7 +1,10 @@
 // The lock around a read, change and save: instances that take it lose no update of each other's,
-// one waits for another's save and at most its time, and a folder it cannot lock saves as before.
+// one waits for another's save and at most its time (and after that only tries until it has it
+// again), another user cannot hold it, and where no lock file can be used the save goes on as before.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,8 +87,35 @@ TEST_F(SpeichersperreTest, InstancesTakingItLoseNoUpdate) {
     for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0);
     EXPECT_EQ(lies_ini_wert(datei, "[ZAEHLER]", "n=").qt().toStdString(),
               std::to_string(instanzen * schritte));
-    // Nothing of the lock stays in the folder.
-    EXPECT_EQ(namen(ordner_.path()), QStringList{"nmrl.ini"});
+    // The lock is a file of its own, for the user alone.
+    EXPECT_EQ(namen(ordner_.path()), (QStringList{sperrdatei_name, "nmrl.ini"}));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad(sperrdatei_name)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// Two writers of the settings, each adding keys of its own through the store's writer: every key
+// of both is in the file, as each read of the file comes after the other's save.
+TEST_F(SpeichersperreTest, TwoWritersOfTheSettingsLoseNoKey) {
+    constexpr int schritte = 40;
+    const WString datei(pfad("nmrl.ini"));
+    std::vector<pid_t> kinder;
+    for (const char* schreiber : {"a", "b"}) {
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            for (int s = 0; s < schritte; ++s)
+                schreibe_ini_wert(datei, "[WERTE]", WString(QString("%1%2=1").arg(schreiber).arg(s)));
+            ::_exit(0);
+        }
+        kinder.push_back(kind);
+    }
+    for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0);
+    int fehlen = 0;
+    for (const char* schreiber : {"a", "b"})
+        for (int s = 0; s < schritte; ++s)
+            fehlen +=
+                lies_ini_wert(datei, "[WERTE]", WString(QString("%1%2=").arg(schreiber).arg(s))).IsEmpty();
+    EXPECT_EQ(fehlen, 0);
 }
 
 // The lock is the folder's in which the save renames: a link from another folder to the file
@@ -115,37 +147,148 @@ TEST_F(SpeichersperreTest, OneWaitsForTheOthersSaveAndAtMostItsTime) {
         EXPECT_EQ(ergebnis_von(anderer), 0) << c.wie;
     }
 
-    // A holder that never lets go is waited for as long as asked, then this one goes on without.
+    // A holder that never lets go is waited for as long as asked, then this one goes on without,
+    // and later ones only try it, saying so once, until one has it again; then they wait again.
+    constexpr milliseconds warten{300};
+    const auto wartet = [&](const char* wie, bool erwartet) {
+        const auto anfang = Uhr::now();
+        const bool gehalten = Speichersperre(pfad("nmrl_log.log"), warten).gehalten();
+        const bool gewartet = Uhr::now() - anfang >= warten;
+        EXPECT_FALSE(gehalten) << wie;
+        EXPECT_EQ(gewartet, erwartet) << wie;
+    };
     const pid_t haengt = halte_sperre(pfad("nmrl_log.log"), milliseconds{-1});
-    constexpr milliseconds warten{200};
-    const auto anfang = Uhr::now();
-    const Speichersperre ohne(pfad("nmrl_log.log"), warten);
-    EXPECT_FALSE(ohne.gehalten());
-    EXPECT_GE(Uhr::now() - anfang, warten);
+    ::testing::internal::CaptureStderr();
+    wartet("the first wait", true);
+    wartet("the next lock", false);
+    wartet("the one after", false);
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << gesagt;
+    EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << gesagt;
     ::kill(haengt, SIGKILL);
     ergebnis_von(haengt);
     // The lock ends with its holder: the next one takes it at once.
     EXPECT_TRUE(Speichersperre(pfad("nmrl_log.log"), milliseconds{0}).gehalten());
+    const pid_t wieder = halte_sperre(pfad("nmrl_log.log"), milliseconds{-1});
+    wartet("a wait once the lock was had again", true);
+    ::kill(wieder, SIGKILL);
+    ergebnis_von(wieder);
 }
 
-// A folder that may be written but not read cannot be locked: the save neither waits nor fails.
-TEST_F(SpeichersperreTest, AFolderThatCannotBeLockedSavesAsBefore) {
-    const QString ordner = pfad("ohne_lesen");
-    ASSERT_TRUE(QDir().mkdir(ordner));
-    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
-    ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0300), 0);
-    const QString datei = ordner + "/nmrl.ini";
-    const int ergebnis = als_benutzer([&] {
+// Another user who may read the folder and every file in it holds a flock on each of them: none
+// of them is the lock, so it is had at once; a lock file that another user made or may open is
+// not taken at all, and the save goes on without waiting.
+TEST_F(SpeichersperreTest, AnotherUserCannotHoldItOff) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    const QString datei = pfad("nmrl_log.log");
+    ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(Speichersperre(datei).gehalten());  // the lock file made
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner_.path()).constData(), 0755), 0);
+    int gesagt[2];
+    ASSERT_EQ(::pipe(gesagt), 0);
+    const pid_t anderer = ::fork();
+    if (anderer == 0) {
+        if (!werde_gewoehnlicher_benutzer())
+            ::_exit(126);
+        // Everything this user may open, locked and held until ended.
+        int gesperrt = 0;
+        const QStringList alle = QStringList{"."} + namen(ordner_.path());
+        for (const QString& name : alle) {
+            const int fd = ::open(QFile::encodeName(ordner_.filePath(name)).constData(), O_RDONLY);
+            gesperrt += fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        }
+        const char zahl = static_cast<char>(gesperrt);
+        if (::write(gesagt[1], &zahl, 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(gesagt[1]);
+    char zahl = 0;
+    ASSERT_EQ(::read(gesagt[0], &zahl, 1), 1);
+    ::close(gesagt[0]);
+    EXPECT_EQ(zahl, 2) << "the folder and the history locked by the other user";
+    const auto anfang = Uhr::now();
+    EXPECT_TRUE(Speichersperre(datei, milliseconds{2000}).gehalten());
+    EXPECT_LT(Uhr::now() - anfang, milliseconds{1000});
+    ::kill(anderer, SIGKILL);
+    ergebnis_von(anderer);
+
+    // Lock files not fit to lock, each in a folder the user shares with everyone.
+    struct Fall {
+        const char* wie;
+        uid_t besitzer;
+        mode_t art;
+    };
+    for (const Fall& c : {Fall{"made by another user", gewoehnlicher_benutzer, 0600},
+                          Fall{"the user's own, open to others", 0, 0644}}) {
+        QTemporaryDir geteilt;
+        ASSERT_EQ(::chmod(QFile::encodeName(geteilt.path()).constData(), 01777), 0);
+        const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
+        const int fd = ::open(sperre.constData(), O_WRONLY | O_CREAT | O_EXCL, c.art);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+        ASSERT_EQ(::chmod(sperre.constData(), c.art), 0);
+        ASSERT_EQ(::chown(sperre.constData(), c.besitzer, gewoehnliche_gruppe), 0);
         const auto anfang = Uhr::now();
-        const bool gehalten = Speichersperre(datei).gehalten();
-        const bool sofort = Uhr::now() - anfang < milliseconds{1000};
-        schreibe_ini_wert(WString(datei), "[KOMMA]", "Parameter=3");
-        return (gehalten ? 1 : 0) | (sofort ? 2 : 0);
-    });
-    ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
-    ASSERT_GE(ergebnis, 0) << "the step did not run as an ordinary user";
-    EXPECT_EQ(ergebnis, 2);
-    EXPECT_EQ(lies_ini_wert(WString(datei), "[KOMMA]", "Parameter=").qt(), QString("3"));
+        EXPECT_FALSE(Speichersperre(geteilt.filePath("nmrl.ini")).gehalten()) << c.wie;
+        EXPECT_LT(Uhr::now() - anfang, milliseconds{1000}) << c.wie;
+        schreibe_ini_wert(WString(geteilt.filePath("nmrl.ini")), "[KOMMA]", "Parameter=3");
+        EXPECT_EQ(lies_ini_wert(WString(geteilt.filePath("nmrl.ini")), "[KOMMA]", "Parameter=").qt(),
+                  QString("3"))
+            << c.wie;
+    }
+}
+
+// Where no lock file can be made or opened, the lock is not had, at once, and the save goes on as
+// it would without one: in a read-only folder it fails as it would, beside a FIFO, a folder or a
+// link of the lock file's name it saves.
+TEST_F(SpeichersperreTest, WithoutALockFileTheSaveGoesOnAsBefore) {
+    struct Fall {
+        const char* wie;
+        std::function<bool(const QString& ordner)> bereite;
+        bool gespeichert;
+    };
+    const auto name = [](const QString& ordner) { return QFile::encodeName(ordner + "/" + sperrdatei_name); };
+    const Fall faelle[] = {
+        {"a read-only folder",
+         [](const QString& ordner) { return ::chmod(QFile::encodeName(ordner).constData(), 0500) == 0; },
+         false},
+        {"a FIFO", [&](const QString& ordner) { return ::mkfifo(name(ordner).constData(), 0600) == 0; },
+         true},
+        {"a folder", [&](const QString& ordner) { return ::mkdir(name(ordner).constData(), 0700) == 0; },
+         true},
+        {"a link to a file",
+         [&](const QString& ordner) {
+             return ::symlink(QFile::encodeName(ordner + "/nmrl.ini").constData(),
+                              name(ordner).constData()) == 0;
+         },
+         true},
+    };
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    for (const Fall& c : faelle) {
+        const QString ordner = pfad(c.wie);
+        ASSERT_TRUE(QDir().mkdir(ordner));
+        const QString datei = ordner + "/nmrl.ini";
+        speichere_zeilen(WString(datei), {"[KOMMA]", "Parameter=2"});
+        ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner)));
+        const int ergebnis = als_benutzer([&] {
+            if (!c.bereite(ordner))
+                return 4;
+            const auto anfang = Uhr::now();
+            const bool gehalten = Speichersperre(datei).gehalten();
+            const bool sofort = Uhr::now() - anfang < milliseconds{1000};
+            schreibe_ini_wert(WString(datei), "[KOMMA]", "Parameter=3");
+            return (gehalten ? 1 : 0) | (sofort ? 2 : 0);
+        });
+        ::chmod(QFile::encodeName(ordner).constData(), 0755);
+        ASSERT_GE(ergebnis, 0) << "the step did not run as an ordinary user";
+        EXPECT_EQ(ergebnis, 2) << c.wie;
+        EXPECT_EQ(lies_ini_wert(WString(datei), "[KOMMA]", "Parameter=").qt(),
+                  QString(c.gespeichert ? "3" : "2"))
+            << c.wie;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "catalogue/kern/titeltabellen.h"
 #include "formula_core/formularzugriff.h"
+#include "platform/kern/speichersperre.h"
 #include "tests/besondere_dateien.h"
 #include "tests/ui/katalog_probe.h"
 
@@ -33,7 +34,7 @@ TEST_F(BesondereDateien, TheWindowWorksAndEndsAndNothingReplacesThem) {
             // No new file is left beside it, and the history is kept as always where it can be.
             for (const QString& da :
                  QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
-                EXPECT_TRUE(namen.contains(da)) << fall << ": " << da.toStdString();
+                EXPECT_TRUE(namen.contains(da) || da == sperrdatei_name) << fall << ": " << da.toStdString();
             }
             if (name != "nmrl_log.log") {
                 EXPECT_TRUE(verlauf().contains("Parameter1=10")) << fall;

@@ -141,6 +141,21 @@ TEST_F(Formelhandler, AKeysReleaseRunsAgainAfterAChangeOfTheAreasState) {
     }
 }
 
+// An option click runs the formula with the settings as the file holds them when it is clicked:
+// the decimals written meanwhile are in its result.
+TEST_F(Formelhandler, AnOptionClickTakesTheDecimalsTheFileHoldsThen) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(box_von(f, 1), "10");
+    tippe(box_von(f, 3), "30");
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+    QFile einstellungen("nmrl.ini");
+    ASSERT_TRUE(einstellungen.open(QIODevice::WriteOnly));
+    einstellungen.write("[KOMMA]\r\nergebnis=4\r\nparameter=2");
+    einstellungen.close();
+    klicke(optionsknopf_von(f, f.aktuelle_option));
+    EXPECT_EQ(text(f.textb_ergebnis), "49,0332");
+}
+
 // A key repaints the box typed in and the result box, and nothing behind them: the window, its
 // client area and the group box under the boxes stay as they are.
 TEST_F(Formelhandler, AKeyRepaintsTheBoxesItChangesAndNothingBehindThem) {

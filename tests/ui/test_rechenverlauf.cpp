@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -22,6 +23,7 @@
 #include "catalogue/rechne_nach_aktion.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/plattenstand.h"
+#include "platform/kern/speichersperre.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/zweites_fenster.h"
@@ -159,23 +161,32 @@ TEST_F(Rechenverlauf, TheTwentyFirstChoiceDropsTheOldestEntry) {
     EXPECT_TRUE(f.cb_zurueck->GetEnabled());
 }
 
-// An option click opens an entry and updates it; inside its scope the file stays as it was, and
-// both reach the disk in one save when the scope ends.
-TEST_F(Rechenverlauf, AnActionOpeningAndUpdatingAnEntrySavesOnce) {
+// A key (its change and its release), an option click (the opening of an entry and its update)
+// and a title choice, each through the window's handlers: each action reaches the disk in one save,
+// with what the action wrote.
+TEST_F(Rechenverlauf, EachActionSavesOnce) {
     Form1_Numarel& f = hauptform();
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
-    const QByteArray vorher = verlauf();
-    {
-        Verlaufsvorgang vorgang(f);
-        beginne_verlaufseintrag(f);
-        f.aktuelle_option = 2;
-        aktualisiere_verlaufseintrag(f);
-        EXPECT_EQ(verlauf(), vorher);
-        EXPECT_EQ(f.verlauf_index, 2);
+    struct Fall {
+        const char* wie;
+        std::function<void()> tue;
+        QByteArray am_ende;
+    };
+    const QByteArray mathematik = "Name=Test - Probe (Mathematik)\r\nGruppe=1\r\n";
+    const Fall faelle[] = {
+        {"a key", [&] { tippe(box_von(f, 1), "4"); },
+         "[1]\r\nParameter3=3\r\nParameter2=2\r\nParameter1=41\r\nOButton=1\r\n" + mathematik},
+        {"an option click", [&] { klicke(optionsknopf_von(f, 2)); }, "OButton=2\r\n" + mathematik},
+        {"a title choice", [&] { doppelklicke_titel(f, 2, probe_titel_physik); },
+         "OButton=1\r\nName=Test - Probe (Physik)\r\nGruppe=2\r\n"},
+    };
+    for (const Fall& c : faelle) {
+        const FehlendeSpeicherung zaehler("nmrl_log.log", Speicherschritt::anlegen, 0);
+        c.tue();
+        EXPECT_EQ(zaehler.speicherungen(), 1) << c.wie;
+        EXPECT_TRUE(verlauf().endsWith(c.am_ende)) << c.wie << ":\n" << verlauf().toStdString();
     }
-    EXPECT_EQ(verlauf(), vorher + "\r\n" +
-                             eintrag(2, "Test - Probe (Mathematik)", 1, 2,
-                                     "Parameter3=3\r\nParameter2=2\r\nParameter1=1\r\n"));
+    EXPECT_EQ(zaehle_verlaufseintraege(WString(pfad("nmrl_log.log"))), 3);
 }
 
 // Every update reads the file as it is then: the entry is the window's own only while it holds
@@ -540,6 +551,88 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             schliesse_hauptform();
         }
     }
+}
+
+// After a failed save the window's copy holds what the file does not: the next action that saves
+// reads the file, so the failed action's entry never comes back, and the lock is free as soon as
+// the failed action ends.
+TEST_F(Rechenverlauf, AfterAFailedSaveTheNextSaveWritesOnlyItsOwn) {
+    QByteArray alt;
+    for (int n = 1; n <= 3; ++n)
+        alt += (n > 1 ? "\r\n" : "") + eintrag(n, "Alt " + QByteArray::number(n), 3, 2, "Parameter1=5\r\n");
+    struct Fall {
+        const char* wie;
+        bool klick;
+    };
+    for (const Fall& c : {Fall{"a title choice", false}, Fall{"an option click", true}}) {
+        const auto vorbereitet = [&]() -> Form1_Numarel& {
+            schreibe_verlauf(alt);
+            Form1_Numarel& f = hauptform();
+            if (c.klick)
+                doppelklicke_titel(f, 1, probe_titel_mathematik);
+            return f;
+        };
+        const auto handle = [&](Form1_Numarel& f) {
+            if (c.klick)
+                klicke(optionsknopf_von(f, 2));
+            else
+                doppelklicke_titel(f, 1, probe_titel_mathematik);
+        };
+        // What the next action leaves when nothing failed before it.
+        Form1_Numarel& ohne_fehler = vorbereitet();
+        doppelklicke_titel(ohne_fehler, 2, probe_titel_physik);
+        const QByteArray gut = verlauf();
+        schliesse_hauptform();
+
+        for (const auto& [schritt, name] : alle_speicherschritte) {
+            if (schritt == Speicherschritt::ordner_sync)
+                continue;  // the file holds the new bytes: no failure to the history
+            const std::string wo = std::string(c.wie) + ", " + name + " failing";
+            Form1_Numarel& f = vorbereitet();
+            const QByteArray vorher = verlauf();
+            {
+                const FehlendeSpeicherung fehler("nmrl_log.log", schritt);
+                handle(f);
+            }
+            EXPECT_EQ(verlauf(), vorher) << wo;
+            EXPECT_TRUE(Speichersperre(pfad("nmrl_log.log"), std::chrono::milliseconds{0}).gehalten()) << wo;
+            // Long enough that no byte check runs for a copy held on.
+            std::this_thread::sleep_for(unsichere_zeit + std::chrono::milliseconds{10});
+            doppelklicke_titel(f, 2, probe_titel_physik);
+            EXPECT_EQ(verlauf().toStdString(), gut.toStdString()) << wo;
+            schliesse_hauptform();
+        }
+    }
+}
+
+// Another window's save right after this window's rename and before its stat, of another size:
+// the state found is not taken for the own save's, and the next key reads the file and keeps the
+// other's entry.
+struct NachDemUmbenennen {
+    static inline QByteArray anderer;
+    static int speichere_dazwischen(Speicherschritt schritt, const QString& ziel) {
+        if (schritt == Speicherschritt::ordner_sync && QFileInfo(ziel).fileName() == "nmrl_log.log" &&
+            !anderer.isEmpty())
+            ersetze_datei(ziel, std::exchange(anderer, QByteArray()));
+        return 0;
+    }
+};
+
+TEST_F(Rechenverlauf, AnotherSaveRightAfterTheOwnRenameIsKept) {
+    Form1_Numarel& f = hauptform();
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    // The other window keeps this one's entry as the key leaves it and adds its own.
+    NachDemUmbenennen::anderer =
+        probe_eintrag(1, "1") + "\r\n" + eintrag(2, "Test - Probe (Physik)", 2, 1, "Parameter1=7777\r\n");
+    setze_speicher_stoerung(&NachDemUmbenennen::speichere_dazwischen);
+    tippe(box_von(f, 1), "1");
+    setze_speicher_stoerung(nullptr);
+    ASSERT_TRUE(NachDemUmbenennen::anderer.isEmpty()) << "the key saved nothing";
+    std::this_thread::sleep_for(unsichere_zeit + std::chrono::milliseconds{10});
+    tippe(box_von(f, 1), "2");
+    EXPECT_EQ(verlauf().toStdString(), (probe_eintrag(1, "12") + "\r\n" +
+                                        eintrag(2, "Test - Probe (Physik)", 2, 1, "Parameter1=7777\r\n"))
+                                           .toStdString());
 }
 
 TEST_F(Rechenverlauf, BackAndForwardRestoreEachEntryAndWriteNothing) {

@@ -9,6 +9,7 @@
 
 #include "app/form2_nmoptionen.h"
 #include "formula_core/formularzugriff.h"
+#include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/testprozess.h"
@@ -119,10 +120,11 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
                 EXPECT_EQ(inhalt_von(datei), alt[i]) << c.wie << ": " << dateinamen[i];
             }
         }
-        EXPECT_EQ(
-            QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
-            QStringList({"nmrl.ini", "nmrl_log.log", "notizen.txt"}))
-            << c.wie;
+        // Beside the lock file, where the folder let it be made, no file is added.
+        QStringList namen =
+            QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+        namen.removeAll(sperrdatei_name);
+        EXPECT_EQ(namen, QStringList({"nmrl.ini", "nmrl_log.log", "notizen.txt"})) << c.wie;
         if (!c.geschuetzt) {
             // Where the user may write, the same steps leave the complete new version of each.
             EXPECT_EQ(inhalt_von(ordner + "/nmrl.ini").toStdString(),

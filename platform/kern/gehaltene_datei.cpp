@@ -1,0 +1,68 @@
+#include "platform/kern/gehaltene_datei.h"
+
+#include <QFile>
+#include <utility>
+
+#include "platform/kern/ganze_datei.h"
+#include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/speichersperre.h"
+
+GehalteneDatei::GehalteneDatei(const QString& pfad) : pfad_(pfad), pfad_kodiert_(QFile::encodeName(pfad)) {}
+GehalteneDatei::~GehalteneDatei() = default;
+
+std::unique_ptr<Speichersperre> GehalteneDatei::sperre() const {
+    return std::make_unique<Speichersperre>(pfad_);
+}
+
+bool GehalteneDatei::sieh_nach() {
+    const Plattenstand jetzt = plattenstand(pfad_kodiert_.constData());
+    bool gilt = kopie_ && stand_ && jetzt.gleich(*stand_);
+    if (gilt && stand_->unsicher) {
+        GeleseneDatei gelesen = lies_datei(pfad_);
+        gilt = gelesen.zustand == GeleseneDatei::Stand::gelesen && gelesen.bytes == kopie_->auf_der_platte();
+        if (!gilt) {
+            kopie_ = std::make_unique<IniArbeitskopie>(WString(pfad_), std::move(gelesen));
+            ++fassung_;
+        }
+    } else if (!gilt && kopie_) {
+        kopie_.reset();
+        ++fassung_;
+    }
+    stand_ = jetzt;
+    return gilt;
+}
+
+IniArbeitskopie& GehalteneDatei::kopie() {
+    if (!kopie_) {
+        kopie_ = std::make_unique<IniArbeitskopie>(WString(pfad_));
+        ++fassung_;
+    }
+    return *kopie_;
+}
+
+bool GehalteneDatei::speichere(QByteArray* gespeichert) {
+    const QByteArray vorher = kopie().auf_der_platte();
+    if (!kopie_->speichere()) {
+        lass_los();
+        return false;
+    }
+    const QByteArray jetzt = kopie_->auf_der_platte();
+    if (gespeichert)
+        *gespeichert = jetzt;
+    if (jetzt == vorher)
+        return true;
+    // The save leaves the copy what a read of the saved bytes gives.
+    const Plattenstand nach_dem_speichern = plattenstand(pfad_kodiert_.constData());
+    if (!nach_dem_speichern.vorhanden || nach_dem_speichern.groesse != jetzt.size()) {
+        lass_los();
+        return true;
+    }
+    stand_ = nach_dem_speichern;
+    return true;
+}
+
+void GehalteneDatei::lass_los() {
+    kopie_.reset();
+    stand_.reset();
+    ++fassung_;
+}

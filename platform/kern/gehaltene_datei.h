@@ -1,0 +1,54 @@
+#pragma once
+// A key=value file held in memory from one use to the next and read again only when someone else
+// has changed it: each look costs one stat (Plattenstand), and a read only where the state shows a
+// change. Where the state was taken so soon after a write that a second one need not show in it
+// (Plattenstand::unsicher), the look compares the file's bytes with the copy's once more. The
+// settings and the history hold their files so.
+//
+// The state is taken before any read, so it can only make the copy look older than it is: a
+// change during the read shows at the next look.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/kern/plattenstand.h"
+
+class IniArbeitskopie;
+class Speichersperre;
+
+class GehalteneDatei {
+  public:
+    explicit GehalteneDatei(const QString& pfad);
+    ~GehalteneDatei();
+    GehalteneDatei(const GehalteneDatei&) = delete;
+    GehalteneDatei& operator=(const GehalteneDatei&) = delete;
+
+    // The lock of the file's folder (Speichersperre), taken now; the caller holds it from its look
+    // to its save, so that no other instance's save falls between them.
+    std::unique_ptr<Speichersperre> sperre() const;
+    // One look at the file: whether the held copy is still what the file holds (false also when
+    // none was held). A copy the file no longer holds is let go of, or replaced by the bytes the
+    // look read.
+    bool sieh_nach();
+    // The held copy; read from the file first when none is held.
+    IniArbeitskopie& kopie();
+    // Saves the held copy (IniArbeitskopie::speichere) and holds it on with the state the save left.
+    // After a failed save the copy holds what the file does not, and a state of another size
+    // than the saved bytes is already another's save: then the copy is let go of. After a good save
+    // `gespeichert` (where given) holds the bytes the file holds.
+    bool speichere(QByteArray* gespeichert = nullptr);
+    // Counts up whenever the held copy is let go of or replaced: what was derived from one copy
+    // holds for the file while the count stays.
+    int fassung() const { return fassung_; }
+
+  private:
+    void lass_los();
+
+    QString pfad_;
+    QByteArray pfad_kodiert_;  // as the system spells it, for the stat of every look
+    std::unique_ptr<IniArbeitskopie> kopie_;
+    std::optional<Plattenstand> stand_;  // of the file when kopie_ was read or saved
+    int fassung_ = 0;
+};
