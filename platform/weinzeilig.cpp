@@ -30,7 +30,8 @@ void zeige_menue(QLineEdit& feld, const QContextMenuEvent& ereignis) {
     QLineEdit* f = &feld;
     for (QAction* aktion : menue->actions()) {
         if (QObject::disconnect(aktion, SIGNAL(triggered()), f, SLOT(paste())))
-            QObject::connect(aktion, &QAction::triggered, f, [f] { fuege_zeile_ein(*f, QClipboard::Clipboard); });
+            QObject::connect(aktion, &QAction::triggered, f,
+                             [f] { fuege_zeile_ein(*f, QClipboard::Clipboard); });
     }
     menue->setAttribute(Qt::WA_DeleteOnClose);
     menue->popup(ereignis.globalPos());
@@ -64,7 +65,9 @@ class Filter : public QObject {
 class OhneSteuerzeichen : public QValidator {
   public:
     using QValidator::QValidator;
-    State validate(QString& text, int&) const override { return hat_steuerzeichen(text) ? Invalid : Acceptable; }
+    State validate(QString& text, int&) const override {
+        return hat_steuerzeichen(text) ? Invalid : Acceptable;
+    }
 };
 
 }  // namespace

@@ -43,7 +43,8 @@ class Einfuegen : public FormelTest {
     static void lege_ab(QLineEdit* feld, const QString& text) {
         QMimeData daten;
         daten.setText(text);
-        QDragEnterEvent eintritt(feld->rect().center(), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent eintritt(feld->rect().center(), Qt::CopyAction, &daten, Qt::LeftButton,
+                                 Qt::NoModifier);
         QApplication::sendEvent(feld, &eintritt);
         QDropEvent ablage(QPointF(feld->rect().center()), Qt::CopyAction, &daten, Qt::LeftButton,
                           Qt::NoModifier);
@@ -66,7 +67,8 @@ TEST_F(Einfuegen, EveryWayOfPastingPutsInTheFirstLineOnly) {
     };
     const Weg wege[] = {
         {"Ctrl+V", ueber_ablage([](QLineEdit*) { sende_taste(Qt::Key_V, "\x16", Qt::ControlModifier); })},
-        {"Shift+Insert", ueber_ablage([](QLineEdit*) { sende_taste(Qt::Key_Insert, "", Qt::ShiftModifier); })},
+        {"Shift+Insert",
+         ueber_ablage([](QLineEdit*) { sende_taste(Qt::Key_Insert, "", Qt::ShiftModifier); })},
         {"the context menu", ueber_ablage(klicke_einfuegen_im_menue)},
         {"a drop", lege_ab},
     };
@@ -75,12 +77,18 @@ TEST_F(Einfuegen, EveryWayOfPastingPutsInTheFirstLineOnly) {
         const char* box;
     };
     const Fall faelle[] = {
-        {"12,5\n", "12,5"},                     // a spreadsheet cell
-        {" 12,5\t\r\n", "12,5"},                // its blanks trimmed
-        {"7\n[2]\nName=EVIL", "7"},             // lines that would stand as a history's own
-        {QString::fromUtf16(u"3\u2028" "4"), "3"},  // a Unicode line separator ends the line too
-        {QString::fromLatin1("1\0" "2\x01" "5\a9", 8), "1259"},  // other control characters dropped
-        {"\n5", ""},                            // the first line is empty
+        {"12,5\n", "12,5"},          // a spreadsheet cell
+        {" 12,5\t\r\n", "12,5"},     // its blanks trimmed
+        {"7\n[2]\nName=EVIL", "7"},  // lines that would stand as a history's own
+        {QString::fromUtf16(u"3\u2028"
+                            "4"),
+         "3"},  // a Unicode line separator ends the line too
+        {QString::fromLatin1("1\0"
+                             "2\x01"
+                             "5\a9",
+                             8),
+         "1259"},     // other control characters dropped
+        {"\n5", ""},  // the first line is empty
     };
     QLineEdit* box = qobject_cast<QLineEdit*>(box_von(f, 1)->qt_widget());
     f.bei_klick_menue_suchen_phys(nullptr, nullptr);
