@@ -361,9 +361,10 @@ TEST_F(Notizen, APasteGoesInAsPlainTextAndOneTooLongIsRefused) {
     t->setFocus();
     tippe(f.rtb_notizen, "Vorher ");
     auto* seite = new QMimeData;
-    seite->setHtml(QStringLiteral("<h1>Kopf</h1><p>Bild <img src=\"data:image/png;base64,"
-                                  "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==\">"
-                                  " <a href=\"http://x\">Verweis</a></p>"));
+    seite->setHtml(QStringLiteral(
+        "<h1>Kopf</h1><p>Bild <img src=\"data:image/png;base64,"
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==\">"
+        " <a href=\"http://x\">Verweis</a></p>"));
     seite->setText(QStringLiteral("Kopf\nBild  Verweis"));
     QGuiApplication::clipboard()->setMimeData(seite);
     taste(f.rtb_notizen, Qt::Key_V, Qt::ControlModifier);
@@ -389,7 +390,8 @@ TEST_F(Notizen, APasteGoesInAsPlainTextAndOneTooLongIsRefused) {
     EXPECT_EQ(f.rtb_notizen->GetText().qt().size(), gezeigt.size() + 1024 * 1024);
 
     schliesse_hauptform();
-    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().left(gezeigt.size()), gezeigt) << "what showed is what was saved";
+    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().left(gezeigt.size()), gezeigt)
+        << "what showed is what was saved";
 }
 
 // A kill loses no more than the last seconds: changed notes are saved soon after the last
