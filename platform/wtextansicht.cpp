@@ -1,6 +1,7 @@
 #include "platform/wtextansicht.h"
 
 #include <QMimeData>
+#include <QTextDocumentFragment>
 
 namespace {
 bool hat_format(const QMimeData* quelle) {
@@ -20,10 +21,19 @@ void WTextAnsicht::begrenze_einfuegen(qsizetype zeichen, std::function<void()> a
 void WTextAnsicht::insertFromMimeData(const QMimeData* quelle) {
     if (!hat_format(quelle))
         return;
-    if (groesste_einfuegung_ >= 0 && !acceptRichText() && quelle->text().size() > groesste_einfuegung_) {
+    if (acceptRichText()) {
+        QTextEdit::insertFromMimeData(quelle);
+        return;
+    }
+    // A clipboard that holds only a page's HTML gives its text, as the page shows it.
+    QMimeData text;
+    text.setText(quelle->hasText() || !quelle->hasHtml()
+                     ? quelle->text()
+                     : QTextDocumentFragment::fromHtml(quelle->html()).toPlainText());
+    if (groesste_einfuegung_ >= 0 && text.text().size() > groesste_einfuegung_) {
         if (abgelehnt_)
             abgelehnt_();
         return;
     }
-    QTextEdit::insertFromMimeData(quelle);
+    QTextEdit::insertFromMimeData(&text);
 }

@@ -368,7 +368,7 @@ TEST_F(Notizen, APasteGoesInAsPlainTextAndOneTooLongIsRefused) {
     seite->setText(QStringLiteral("Kopf\nBild  Verweis"));
     QGuiApplication::clipboard()->setMimeData(seite);
     taste(f.rtb_notizen, Qt::Key_V, Qt::ControlModifier);
-    const QString gezeigt = f.rtb_notizen->GetText().qt();
+    QString gezeigt = f.rtb_notizen->GetText().qt();
     EXPECT_EQ(gezeigt.toStdString(), "Vorher Kopf\nBild  Verweis");
     for (QTextBlock block = t->document()->begin(); block.isValid(); block = block.next()) {
         EXPECT_EQ(block.blockFormat().headingLevel(), 0);
@@ -378,6 +378,13 @@ TEST_F(Notizen, APasteGoesInAsPlainTextAndOneTooLongIsRefused) {
             EXPECT_EQ(stueck.fragment().charFormat().fontPointSize(), block.charFormat().fontPointSize());
         }
     }
+    // Only the HTML, as some programs copy a page.
+    auto* nur_html = new QMimeData;
+    nur_html->setHtml(QStringLiteral("<p>und <b>fett</b></p>"));
+    QGuiApplication::clipboard()->setMimeData(nur_html);
+    taste(f.rtb_notizen, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.rtb_notizen->GetText().qt().toStdString(), gezeigt.toStdString() + "und fett");
+    gezeigt = f.rtb_notizen->GetText().qt();
     const QByteArray vorher = f.rtb_notizen->GetContent(false);
 
     QGuiApplication::clipboard()->setText(QString(1024 * 1024 + 1, QChar('z')));
