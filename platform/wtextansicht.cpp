@@ -25,11 +25,13 @@ void WTextAnsicht::insertFromMimeData(const QMimeData* quelle) {
         QTextEdit::insertFromMimeData(quelle);
         return;
     }
-    // A clipboard that holds only a page's HTML gives its text, as the page shows it.
+    // A clipboard that holds only a page's HTML gives its text, as the page shows it, without
+    // the marks of its pictures.
     QMimeData text;
-    text.setText(quelle->hasText() || !quelle->hasHtml()
-                     ? quelle->text()
-                     : QTextDocumentFragment::fromHtml(quelle->html()).toPlainText());
+    text.setText(quelle->hasText() || !quelle->hasHtml() ? quelle->text()
+                                                         : QTextDocumentFragment::fromHtml(quelle->html())
+                                                               .toPlainText()
+                                                               .remove(QChar::ObjectReplacementCharacter));
     if (groesste_einfuegung_ >= 0 && text.text().size() > groesste_einfuegung_) {
         if (abgelehnt_)
             abgelehnt_();

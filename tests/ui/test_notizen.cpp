@@ -380,7 +380,7 @@ TEST_F(Notizen, APasteGoesInAsPlainTextAndOneTooLongIsRefused) {
     }
     // Only the HTML, as some programs copy a page.
     auto* nur_html = new QMimeData;
-    nur_html->setHtml(QStringLiteral("<p>und <b>fett</b></p>"));
+    nur_html->setHtml(QStringLiteral("<p>und <img src=\"x.png\"><b>fett</b></p>"));
     QGuiApplication::clipboard()->setMimeData(nur_html);
     taste(f.rtb_notizen, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.rtb_notizen->GetText().qt().toStdString(), gezeigt.toStdString() + "und fett");
