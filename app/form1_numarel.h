@@ -35,8 +35,9 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // The notes file exists but could not be loaded (unreadable, too large), or no save could
     // replace it (the file or its folder read-only): the box is read-only and never saved.
     bool notizen_nur_lesen = false;
-    // A digest of the notes as loaded: an unchanged box is not saved.
-    QByteArray notizen_beim_laden;
+    // A digest of the notes as the file got them (loaded or last saved): an unchanged box is not
+    // saved.
+    QByteArray notizen_gespeichert;
 
     // --- The program's parts of the base's events -----------------------------------------------
     bool einrichten(WObject* quelle, WEventData* daten) override;

@@ -1,19 +1,33 @@
-// The notes box and its file: loaded once at the set-up, saved once when the window goes.
+// The notes box and its file: loaded once at the set-up, saved about two seconds after the last
+// change and once more when the window goes, so that a kill loses no more than those seconds.
 // Failures are silent; a save replaces the file only when the whole new content is written, and
-// only when the box holds something else than it loaded, so a file another editor wrote keeps
-// what the box cannot show (pictures, tables, its code page) until the user edits the notes.
+// only when the box holds something else than the file got from it last, so a file another
+// editor wrote keeps what the box cannot show (pictures, tables, its code page) until the user
+// edits the notes. A paste goes in as plain text: what the box shows is what the file keeps.
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/speichersperre.h"
+#include "platform/wmessagebox.h"
 
 namespace {
-QByteArray fingerabdruck(const WRichTextBox& box) {
-    return QCryptographicHash::hash(box.GetContent(false), QCryptographicHash::Sha256);
+
+QByteArray fingerabdruck(const QByteArray& inhalt) {
+    return QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256);
 }
+
+// Saved this long after the last change: typing on does not save on every key.
+constexpr int speichern_nach_ms = 2000;
+
+// A paste of a megabyte lays out in well under a second; Qt lays a paragraph out again whole
+// after every change, and a paste of many megabytes into one leaves the window unresponsive for
+// minutes.
+constexpr qsizetype groesste_einfuegung = 1024 * 1024;
+
 }  // namespace
 
 void Form1_Numarel::lade_notizen() {
@@ -31,7 +45,17 @@ void Form1_Numarel::lade_notizen() {
         rtb_notizen->SetBackColor(WColor(10));
         return;
     }
-    notizen_beim_laden = fingerabdruck(*rtb_notizen);
+    notizen_gespeichert = fingerabdruck(rtb_notizen->GetContent(false));
+    rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
+        WMessageBox::Info(nullptr, GetText(),
+                          WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
+                                  "Sie nehmen höchstens 1 MB auf einmal auf."));
+    });
+    auto* zeitgeber = new QTimer(rtb_notizen->qt_widget());
+    zeitgeber->setSingleShot(true);
+    zeitgeber->setInterval(speichern_nach_ms);
+    QObject::connect(zeitgeber, &QTimer::timeout, zeitgeber, [this] { speichere_notizen(); });
+    rtb_notizen->bei_aenderung([zeitgeber] { zeitgeber->start(); });
 }
 
 void Form1_Numarel::speichere_notizen() {
@@ -41,12 +65,15 @@ void Form1_Numarel::speichere_notizen() {
     // Another window's save of the notes never falls between this one's look at the file and its
     // rename.
     const Speichersperre sperre(datei.qt());
-    const bool unveraendert =
-        !rtb_notizen->GetModified() || fingerabdruck(*rtb_notizen) == notizen_beim_laden;
-    if (unveraendert && QFileInfo::exists(datei.qt()))
+    if (!rtb_notizen->GetModified() && QFileInfo::exists(datei.qt()))
+        return;
+    const QByteArray inhalt = rtb_notizen->GetContent(false);
+    const QByteArray abdruck = fingerabdruck(inhalt);
+    if (abdruck == notizen_gespeichert && QFileInfo::exists(datei.qt()))
         return;
     // Through the program's own store rather than the box's Save: the layer links a private copy
     // of it, so this way every save of the program's files goes through one ersetze_datei, the one
     // that a test can make fail at any step.
-    ersetze_datei(datei.qt(), rtb_notizen->GetContent(false));
+    if (ersetze_datei(datei.qt(), inhalt))
+        notizen_gespeichert = abdruck;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/druck/wdruck.h"
 #include "platform/wcanvas.h"
+#include "platform/weinzeilig.h"
 #include "platform/wwindow.h"
 
 namespace {
@@ -55,6 +56,7 @@ bool WFindReplaceDialog::PromptForFind() {
     d->setModal(false);
     auto* feld = new QLineEdit(text_.qt(), d);
     feld->setObjectName(QStringLiteral("suchtext"));
+    weinzeilig::richte_ein(*feld);
     auto* weiter = new QPushButton(QStringLiteral("Weitersuchen"), d);
     weiter->setObjectName(QStringLiteral("weitersuchen"));
     weiter->setDefault(true);

@@ -9,6 +9,7 @@
 #include "platform/kern/cp1252.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/wrtf.h"
+#include "platform/wtextansicht.h"
 #include "platform/wumbruch.h"
 
 QTextEdit* WRichTextBox::qt_textedit() const {
@@ -83,6 +84,18 @@ void WRichTextBox::SetText(const WString& text) {
 void WRichTextBox::SetReadOnly(bool nur_lesen) {
     if (QTextEdit* t = qt_textedit())
         t->setReadOnly(nur_lesen);
+}
+
+void WRichTextBox::nur_text_einfuegen(qsizetype zeichen, std::function<void()> abgelehnt) {
+    if (auto* t = dynamic_cast<WTextAnsicht*>(qt_textedit())) {
+        t->setAcceptRichText(false);
+        t->begrenze_einfuegen(zeichen, std::move(abgelehnt));
+    }
+}
+
+void WRichTextBox::bei_aenderung(std::function<void()> geaendert) {
+    if (QTextEdit* t = qt_textedit())
+        QObject::connect(t->document(), &QTextDocument::contentsChanged, t, std::move(geaendert));
 }
 
 bool WRichTextBox::GetReadOnly() const {

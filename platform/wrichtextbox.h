@@ -4,6 +4,7 @@
 // write keeps the old file. The user's typing raises no event of the program's.
 
 #include <QByteArray>
+#include <functional>
 
 #include "platform/kern/wfilepath.h"
 #include "platform/wwindow.h"
@@ -24,6 +25,11 @@ class WRichTextBox : public WWindow {
     void SetText(const WString& text) override;
     void SetReadOnly(bool nur_lesen);
     bool GetReadOnly() const;
+    // A paste or a drop goes in as plain text, so that what shows is what the plain text keeps;
+    // one of more than `zeichen` characters inserts nothing and runs `abgelehnt` instead.
+    void nur_text_einfuegen(qsizetype zeichen, std::function<void()> abgelehnt);
+    // Runs `geaendert` after each change of the content.
+    void bei_aenderung(std::function<void()> geaendert);
 
     // Selection and search over the plain text (character positions).
     void SetSelection(int anfang, int ende);

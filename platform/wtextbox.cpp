@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "platform/kern/cp1252.h"
+#include "platform/kern/einzeiliger_text.h"
+#include "platform/weinzeilig.h"
 #include "platform/welemente.h"
 
 // Checks what the user types or pastes; QLineEdit does not check a text that the program sets.
@@ -75,7 +77,9 @@ bool WTextBox::erlaubt(const QString& nachher) const {
     // A text longer than the limit (set by the program) may still be shortened.
     if (laenge > grenze_ && laenge > static_cast<unsigned long>(laenge_vorher_))
         return false;
-    if (!cp1252::darstellbar(nachher))
+    // Whatever way a text comes in (an input method, a paste Qt does itself), a control
+    // character never gets into a box: the box's text becomes a line of a file.
+    if (hat_steuerzeichen(nachher) || !cp1252::darstellbar(nachher))
         return false;
     if (nur_ziffern_)
         for (QChar z : nachher)
@@ -94,7 +98,8 @@ void WTextBox::SetText(const WString& text) {
         // repaint the box. But a text the program sets ends the box's undo history, so the same
         // text is set again where there is a history to end (after the user typed): the context
         // menu's "Undo" stays greyed out as ever. That repaint joins the one of the typed key.
-        const QString neu = text.qt();
+        // Nor does a text of the program's own, such as a value read from an older history.
+        const QString neu = ohne_steuerzeichen(text.qt());
         const bool gleich = f->text() == neu && !f->hasSelectedText();
         if (!gleich || f->isUndoAvailable() || f->isRedoAvailable() || f->isModified()) {
             const int stelle = f->cursorPosition();
@@ -176,14 +181,16 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         else if ((taste->modifiers() & Qt::ControlModifier) && taste->key() >= Qt::Key_A &&
                  taste->key() <= Qt::Key_Z)
             zeichen = static_cast<char16_t>(taste->key() - Qt::Key_A + 1);
-        if (zeichen == 0)
-            return false;
-        if (zeichen >= 0x20 && !cp1252::byte_von(zeichen))
-            return true;  // cannot be stored: not typed
-        WCharacterPressEventData daten;
-        daten.character = zeichen;
-        daten.keyState = unten.keyState;
-        return CallEventHandler(WCharacterPressEvent, &daten);
+        if (zeichen != 0) {
+            if (zeichen >= 0x20 && !cp1252::byte_von(zeichen))
+                return true;  // cannot be stored: not typed
+            WCharacterPressEventData daten;
+            daten.character = zeichen;
+            daten.keyState = unten.keyState;
+            if (CallEventHandler(WCharacterPressEvent, &daten))
+                return true;
+        }
+        return weinzeilig::fuege_ein(*feld(), ereignis);
     }
     if (ereignis->type() == QEvent::KeyRelease) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
@@ -192,5 +199,5 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         oben.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
         return CallEventHandler(WKeyUpEvent, &oben);
     }
-    return false;
+    return weinzeilig::fuege_ein(*feld(), ereignis);
 }

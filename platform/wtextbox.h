@@ -3,7 +3,8 @@
 // undo), KeyDownEvent, CharacterPressEvent (a typed character after an unhandled key-down) and
 // KeyUpEvent. A handler that returns true for KeyDown or CharacterPress swallows the key.
 // A text that the program sets raises no event and is not cut to the text limit; the limit
-// and the Windows-1252 rule only restrict what the user types or pastes.
+// and the Windows-1252 rule only restrict what the user types or pastes. A paste or a drop puts
+// in its first line (weinzeilig); the box never holds a control character.
 
 #include "platform/wwindow.h"
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/einzeiliger_text.h"
 #include "platform/kern/speichersperre.h"
 
 WString verlaufssektion(int n) {
@@ -45,9 +47,110 @@ bool ist_sektion(QByteArrayView zeile) {
     return zeile.startsWith('[') && zeile.endsWith(']');
 }
 
+bool ist_kastenzeile(QByteArrayView zeile) {
+    return zeile.size() >= 11 && zeile.startsWith("Parameter") && zeile[9] >= '1' && zeile[9] <= '7' &&
+           zeile[10] == '=';
+}
+
+// A value as a line can hold it: a line break would end the line, and the lines after it would
+// stand in the file as lines of their own (a section, a key of the entry), a NUL ends it for many
+// readers. Typed text never holds a control character.
+WString zeilenwert(const WString& text) {
+    return WString(ohne_steuerzeichen(text.qt()));
+}
+
 }  // namespace
 
-int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
+namespace {
+
+// Lines `von` to `bis` of the rest of one value; `sektion` when a section line is among them.
+struct Wertrest {
+    int von;
+    int bis;  // 0 while it goes on
+    bool sektion;
+};
+
+std::vector<Wertrest> wertreste(const IniArbeitskopie& verlauf) {
+    // In a file the program wrote, a box's line is followed by another box's line or by
+    // "OButton=", the first of the three lines that close every entry; anything else up to the
+    // next of those is the rest of a value that held line breaks (the first line of a value, as a
+    // paste takes it, stays), empty lines and sections among it too: every entry of such a file
+    // has those closing lines, the older build wrote them when it opened the entry.
+    // A value's empty line right in front of a section of its own is the one shape that reads as
+    // an entry's end; such a section is taken for one.
+    std::vector<Wertrest> laeufe;
+    bool im_wert = false;
+    const int n = verlauf.anzahl();
+    for (int z = 1; z <= n; ++z) {
+        if (z > 1 && verlauf.geht_weiter(z - 1))
+            continue;  // a piece of the line above, read in pieces
+        const QByteArrayView zeile = verlauf.zeile(z);
+        if (im_wert) {
+            const bool offen = !laeufe.empty() && laeufe.back().bis == 0;
+            if (ist_kastenzeile(zeile) || zeile.startsWith("OButton=")) {
+                if (offen)
+                    laeufe.back().bis = z - 1;
+            } else if (zeile.isEmpty() && (z == n || sektionsnummer(verlauf.zeile(z + 1)) > 0)) {
+                // The empty line in front of a section ends an entry, in every file the program
+                // wrote: the entry ends before the lines that close it, edited by hand.
+                if (offen)
+                    laeufe.pop_back();
+            } else {
+                if (!offen)
+                    laeufe.push_back({z, 0, false});
+                laeufe.back().sektion = laeufe.back().sektion || sektionsnummer(zeile) > 0;
+                continue;
+            }
+        }
+        im_wert = ist_kastenzeile(zeile);
+    }
+    if (!laeufe.empty() && laeufe.back().bis == 0)
+        laeufe.pop_back();
+    return laeufe;
+}
+
+}  // namespace
+
+void bereinige_verlauf(IniArbeitskopie& verlauf) {
+    const std::vector<Wertrest> laeufe = wertreste(verlauf);
+    bool sektion_darin = false;
+    for (auto lauf = laeufe.rbegin(); lauf != laeufe.rend(); ++lauf) {
+        verlauf.entferne_zeilen(lauf->von, lauf->bis);
+        sektion_darin = sektion_darin || lauf->sektion;
+    }
+    if (!sektion_darin)
+        return;
+    // The build that wrote such a section counted it, and numbered the next entry after it: the
+    // entries are numbered again in the order they stand.
+    int nummer = 0;
+    for (int z = 1; z <= verlauf.anzahl(); ++z) {
+        if ((z > 1 && verlauf.geht_weiter(z - 1)) || sektionsnummer(verlauf.zeile(z)) == 0)
+            continue;
+        const WString sektion = verlaufssektion(++nummer);
+        if (verlauf.zeile(z) != QByteArrayView(sektion.qt().toLatin1()))
+            verlauf.setze_zeile(z, sektion);
+    }
+}
+
+namespace {
+
+// The copy as bereinige_verlauf leaves it, null when that changes nothing. The copy itself stays
+// as it is: an action that only reads the history never writes it.
+std::unique_ptr<IniArbeitskopie> bereinigte_kopie(const IniArbeitskopie& verlauf) {
+    if (wertreste(verlauf).empty())
+        return nullptr;
+    auto bereinigt = std::make_unique<IniArbeitskopie>(
+        WString(""), GeleseneDatei{GeleseneDatei::Stand::gelesen, verlauf.als_datei()});
+    bereinige_verlauf(*bereinigt);
+    return bereinigt;
+}
+
+}  // namespace
+
+namespace {
+
+// The count of a copy that bereinige_verlauf has seen.
+int gezaehlte_eintraege(const IniArbeitskopie& verlauf) {
     // One pass over the lines marks the numbers present; the history never holds more entries
     // than the file has lines, so larger numbers cannot count.
     std::vector<bool> da(static_cast<std::size_t>(verlauf.anzahl()) + 2, false);
@@ -59,6 +162,14 @@ int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
     int n = 0;
     while (da[static_cast<std::size_t>(n + 1)]) ++n;
     return n;
+}
+
+}  // namespace
+
+int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
+    if (const auto bereinigt = bereinigte_kopie(verlauf))
+        return zaehle_verlaufseintraege(*bereinigt);
+    return gezaehlte_eintraege(verlauf);
 }
 
 int zaehle_verlaufseintraege(const WString& datei) {
@@ -108,6 +219,7 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
 
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
                                                   const WString& titel, int option) {
+    bereinige_verlauf(verlauf);
     const int vorher = zaehle_verlaufseintraege(verlauf);
     int n = vorher;
     if (n >= hoechstzahl_verlaufseintraege) {
@@ -116,7 +228,7 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
     }
     const WString sektion = verlaufssektion(n + 1);
     verlauf.schreibe_wert(sektion, "Gruppe=" + zahl_text(fachgebiet));
-    verlauf.schreibe_wert(sektion, "Name=" + titel);
+    verlauf.schreibe_wert(sektion, "Name=" + zeilenwert(titel));
     verlauf.schreibe_wert(sektion, "OButton=" + zahl_text(option));
     return {vorher, n + 1};
 }
@@ -142,7 +254,7 @@ struct Eintragszeilen {
 // Of each entry "[1]", "[2]", ...: its lines from its first section line on, as the store's
 // lookups find it, in one pass and without copying them.
 std::vector<Eintragszeilen> eintragszeilen(const IniArbeitskopie& verlauf) {
-    std::vector<Eintragszeilen> eintraege(static_cast<std::size_t>(zaehle_verlaufseintraege(verlauf)));
+    std::vector<Eintragszeilen> eintraege(static_cast<std::size_t>(gezaehlte_eintraege(verlauf)));
     std::vector<bool> gesehen(eintraege.size() + 1, false);
     for (int z = 1; z <= verlauf.anzahl(); ++z) {
         const int n = sektionsnummer(verlauf.zeile(z));
@@ -187,6 +299,8 @@ bool gleicher_text(const IniArbeitskopie& verlauf, const Eintragszeilen& e, cons
 }  // namespace
 
 Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer) {
+    if (const auto bereinigt = bereinigte_kopie(verlauf))
+        return verlaufskennung(*bereinigt, nummer);
     const std::vector<Eintragszeilen> eintraege = eintragszeilen(verlauf);
     Verlaufskennung kennung{nummer, {}};
     kennung.eintraege.reserve(eintraege.size());
@@ -195,6 +309,8 @@ Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer) {
 }
 
 Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer, const Verlaufskennung& vorher) {
+    if (const auto bereinigt = bereinigte_kopie(verlauf))
+        return verlaufskennung(*bereinigt, nummer, vorher);
     const std::vector<Eintragszeilen> eintraege = eintragszeilen(verlauf);
     Verlaufskennung kennung{nummer, {}};
     kennung.eintraege.reserve(eintraege.size());
@@ -222,6 +338,8 @@ Verlaufskennung verlaufskennung(const WString& datei, int nummer) {
 }
 
 int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag) {
+    if (const auto bereinigt = bereinigte_kopie(verlauf))
+        return finde_eigenen_eintrag(*bereinigt, eintrag);
     if (eintrag.nummer < 1 || eintrag.nummer > static_cast<int>(eintrag.eintraege.size()))
         return 0;
     // The entries are compared where they stand in the copy, none copied.
@@ -251,6 +369,7 @@ int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung&
 
 int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
                            const Verlaufsboxen& boxen) {
+    bereinige_verlauf(verlauf);
     const int nummer = finde_eigenen_eintrag(verlauf, eintrag);
     if (nummer != 0)
         schreibe_verlaufsstand_in(verlauf, nummer, option, boxen);
@@ -264,7 +383,7 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
     verlauf.schreibe_wert_wenn_neu(sektion, "OButton=" + zahl_text(option));
     for (int k = 1; k <= static_cast<int>(boxen.size()); ++k) {
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
-            verlauf.schreibe_wert_wenn_neu(sektion, parameter_schluessel(k) + *text);
+            verlauf.schreibe_wert_wenn_neu(sektion, parameter_schluessel(k) + zeilenwert(*text));
     }
 }
 
@@ -280,6 +399,8 @@ int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int o
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n) {
+    if (const auto bereinigt = bereinigte_kopie(verlauf))
+        return lies_verlaufseintrag(*bereinigt, n);
     const WString sektion = verlaufssektion(n);
     const auto wert = [&](const WString& schluessel) { return verlauf.wert(sektion, schluessel); };
     Verlaufseintrag eintrag;

@@ -3,7 +3,8 @@
 // oldest first), one empty line between two entries, each entry holding the subject ("Gruppe="),
 // the title ("Name="), the option ("OButton=") and the texts of the visible parameter boxes
 // ("Parameter1=" ... "Parameter7="). Every user action reads the file once and writes it once at
-// most, with the lines the key=value store's operations would leave one after another.
+// most, with the lines the key=value store's operations would leave one after another. A value is
+// written without its control characters, so that it never ends its line.
 
 #include <array>
 #include <optional>
@@ -14,6 +15,13 @@
 
 inline constexpr const char* verlaufsdatei_name = "nmrl_log.log";
 inline constexpr int hoechstzahl_verlaufseintraege = 20;
+
+// An older build wrote a box's value with its line breaks, so that the rest of the value stood as
+// lines of their own among the entry's (empty lines, sections, keys). Those lines go: each entry
+// keeps its own lines, a section among them is no entry, and where one was, the entries are
+// numbered again in the order they stand. A file without such lines is left as it is. Every
+// function below reads the copy as this leaves it; those that change the copy do this first.
+void bereinige_verlauf(IniArbeitskopie& verlauf);
 
 // The section line of entry n: "[n]".
 WString verlaufssektion(int n);

@@ -35,7 +35,11 @@ class IniArbeitskopie {
     int anzahl() const { return static_cast<int>(zeilen_.size()); }
     // Line `nummer` (1 is the first) as bytes; valid as long as the copy.
     QByteArrayView zeile(int nummer) const { return zeilen_[static_cast<std::size_t>(nummer - 1)].text; }
+    // True when the reader cut line `nummer`: the file's line goes on in the next one.
+    bool geht_weiter(int nummer) const { return zeilen_[static_cast<std::size_t>(nummer - 1)].abgeschnitten; }
     std::vector<WString> als_texte() const;
+    // The lines as a file that reads back as them.
+    QByteArray als_datei() const { return verbunden(zeilen_.size()); }
 
     // Number of the first line equal to the text, 0 when none.
     int finde_zeile(const WString& text) const;

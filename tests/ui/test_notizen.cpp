@@ -1,9 +1,11 @@
 // The notes box and its file: loaded at the set-up, saved when the window goes, by either road.
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -346,6 +348,76 @@ TEST_F(Notizen, RichTextRoundTripKeepsTextAndFormats) {
     EXPECT_TRUE(format_bei(zweite + 8).fontStrikeOut());
     EXPECT_EQ(ziel.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
+}
+
+}  // namespace
+
+namespace {
+
+// A page copied from a browser: a heading, a picture, a link. The notes take its text.
+TEST_F(Notizen, APasteGoesInAsPlainTextAndOneTooLongIsRefused) {
+    Form1_Numarel& f = hauptform();
+    QTextEdit* t = f.rtb_notizen->qt_textedit();
+    t->setFocus();
+    tippe(f.rtb_notizen, "Vorher ");
+    auto* seite = new QMimeData;
+    seite->setHtml(QStringLiteral(
+        "<h1>Kopf</h1><p>Bild <img src=\"data:image/png;base64,"
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==\">"
+        " <a href=\"http://x\">Verweis</a></p>"));
+    seite->setText(QStringLiteral("Kopf\nBild  Verweis"));
+    QGuiApplication::clipboard()->setMimeData(seite);
+    taste(f.rtb_notizen, Qt::Key_V, Qt::ControlModifier);
+    QString gezeigt = f.rtb_notizen->GetText().qt();
+    EXPECT_EQ(gezeigt.toStdString(), "Vorher Kopf\nBild  Verweis");
+    for (QTextBlock block = t->document()->begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.blockFormat().headingLevel(), 0);
+        for (auto stueck = block.begin(); !stueck.atEnd(); ++stueck) {
+            EXPECT_FALSE(stueck.fragment().charFormat().isImageFormat());
+            EXPECT_FALSE(stueck.fragment().charFormat().isAnchor());
+            EXPECT_EQ(stueck.fragment().charFormat().fontPointSize(), block.charFormat().fontPointSize());
+        }
+    }
+    // Only the HTML, as some programs copy a page.
+    auto* nur_html = new QMimeData;
+    nur_html->setHtml(QStringLiteral("<p>und <img src=\"x.png\"><b>fett</b></p>"));
+    QGuiApplication::clipboard()->setMimeData(nur_html);
+    taste(f.rtb_notizen, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.rtb_notizen->GetText().qt().toStdString(), gezeigt.toStdString() + "und fett");
+    gezeigt = f.rtb_notizen->GetText().qt();
+    const QByteArray vorher = f.rtb_notizen->GetContent(false);
+
+    QGuiApplication::clipboard()->setText(QString(1024 * 1024 + 1, QChar('z')));
+    erwarte_meldung(f.GetText(), WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
+                                         "Sie nehmen höchstens 1 MB auf einmal auf."));
+    taste(f.rtb_notizen, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.rtb_notizen->GetContent(false), vorher) << "the notes keep what they held";
+    QGuiApplication::clipboard()->setText(QString(1024 * 1024, QChar('z')));
+    taste(f.rtb_notizen, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.rtb_notizen->GetText().qt().size(), gezeigt.size() + 1024 * 1024);
+
+    schliesse_hauptform();
+    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().left(gezeigt.size()), gezeigt)
+        << "what showed is what was saved";
+}
+
+// A kill loses no more than the last seconds: changed notes are saved soon after the last
+// change, without waiting for the end, and the end saves nothing that is saved already.
+TEST_F(Notizen, ChangedNotesAreSavedSoonAfterTheLastChange) {
+    Form1_Numarel& f = hauptform();
+    f.rtb_notizen->qt_textedit()->setFocus();
+    tippe(f.rtb_notizen, "abc");
+    EXPECT_FALSE(QFileInfo::exists("notizen.txt")) << "not on every key";
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!QFileInfo::exists("notizen.txt") && uhr.elapsed() < 5000) QTest::qWait(50);
+    ASSERT_TRUE(QFileInfo::exists("notizen.txt")) << "saved within a few seconds";
+    const QByteArray gespeichert = lies_datei("notizen.txt");
+    EXPECT_EQ(gespeichert, f.rtb_notizen->GetContent(false));
+    // Another program's notes written meanwhile stay, as long as the box does not change.
+    schreibe_datei("notizen.txt", fremde_notiz);
+    schliesse_hauptform();
+    EXPECT_EQ(lies_datei("notizen.txt"), fremde_notiz);
 }
 
 }  // namespace

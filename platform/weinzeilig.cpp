@@ -1,0 +1,106 @@
+#include "platform/weinzeilig.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QValidator>
+
+#include "platform/kern/einzeiliger_text.h"
+
+namespace weinzeilig {
+namespace {
+
+// As QLineEdit pastes: an empty clipboard changes nothing unless text is selected.
+void fuege_zeile_ein(QLineEdit& feld, QClipboard::Mode quelle) {
+    const QString zeile = einzeiliger_text(QGuiApplication::clipboard()->text(quelle));
+    if (!zeile.isEmpty() || feld.hasSelectedText())
+        feld.insert(zeile);
+}
+
+// Qt's own menu, with its "Paste" taking the first line.
+void zeige_menue(QLineEdit& feld, const QContextMenuEvent& ereignis) {
+    QMenu* menue = feld.createStandardContextMenu();
+    // The menu's actions carry no names: the paste action is the one tied to the box's paste.
+    QLineEdit* f = &feld;
+    for (QAction* aktion : menue->actions()) {
+        if (QObject::disconnect(aktion, SIGNAL(triggered()), f, SLOT(paste())))
+            QObject::connect(aktion, &QAction::triggered, f,
+                             [f] { fuege_zeile_ein(*f, QClipboard::Clipboard); });
+    }
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(ereignis.globalPos());
+}
+
+// A drop of text from elsewhere that holds more than its first line goes in as a paste would;
+// any other drop (a move inside the box) is Qt's.
+bool lege_ab(QLineEdit& feld, QDropEvent& ablage) {
+    const QString text = ablage.mimeData()->text();
+    if (text.isNull() || einzeiliger_text(text) == text)
+        return false;
+    feld.deselect();
+    feld.setCursorPosition(feld.cursorPositionAt(ablage.position().toPoint()));
+    feld.insert(einzeiliger_text(text));
+    ablage.setDropAction(Qt::CopyAction);
+    ablage.accept();
+    return true;
+}
+
+class Filter : public QObject {
+  public:
+    explicit Filter(QLineEdit& feld) : QObject(&feld), feld_(feld) {}
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        return objekt == &feld_ && fuege_ein(feld_, ereignis);
+    }
+
+  private:
+    QLineEdit& feld_;
+};
+
+class OhneSteuerzeichen : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        return hat_steuerzeichen(text) ? Invalid : Acceptable;
+    }
+};
+
+}  // namespace
+
+bool fuege_ein(QLineEdit& feld, QEvent* ereignis) {
+    if (feld.isReadOnly())
+        return false;
+    switch (ereignis->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Paste))
+                return false;
+            fuege_zeile_ein(feld, QClipboard::Clipboard);
+            return true;
+        case QEvent::ContextMenu:
+            zeige_menue(feld, *static_cast<QContextMenuEvent*>(ereignis));
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(ereignis)->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            feld.deselect();
+            fuege_zeile_ein(feld, QClipboard::Selection);
+            return true;
+        case QEvent::Drop:
+            return lege_ab(feld, *static_cast<QDropEvent*>(ereignis));
+        default:
+            return false;
+    }
+}
+
+void richte_ein(QLineEdit& feld) {
+    feld.installEventFilter(new Filter(feld));
+    feld.setValidator(new OhneSteuerzeichen(&feld));
+}
+
+}  // namespace weinzeilig
