@@ -13,12 +13,12 @@ fi
 protokolle="$quelle/build/start"
 mkdir -p -- "$protokolle"
 
-# The build's work in core-seconds, as a quiet machine of 15 cores does it in about 90 s: the
+# The build's work, about 1,300 core-seconds (90 s on a quiet machine of 15 cores): the
 # estimate shares the cores with the load that is already there.
 schaetze_minuten() {
   awk -v kerne="$(nproc)" -v last="$(cut -d ' ' -f 1 /proc/loadavg)" 'BEGIN {
         jobs = kerne + 2; anteil = kerne * jobs / (last + jobs); if (anteil > jobs) anteil = jobs
-        sekunden = 20 + 1100 / anteil; printf "%d", (sekunden + 59) / 60 }'
+        sekunden = 20 + 1300 / anteil; printf "%d", (sekunden + 59) / 60 }'
 }
 erster_start=""
 if [ ! -x "$quelle/build/default/bin/numarel" ]; then
@@ -48,7 +48,7 @@ schritt() {
 # A build with nothing to do (its
 # only line "[0/2] Re-checking globbed directories...") prints nothing.
 zeige_fortschritt() {
-  local beginn=$SECONDS gebaut="" zeile
+  local gebaut="" zeile
   local terminal=""
   [ -t 1 ] && [ -z "${VERBOSE:-}" ] && terminal=1
   while IFS= read -r zeile; do
@@ -60,15 +60,18 @@ zeige_fortschritt() {
     [ -z "$terminal" ] || printf '\r\033[Kstart: building, step %s of %s' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
   done
   [ -z "$terminal" ] || [ -z "$gebaut" ] || printf '\r\033[K'
-  [ -z "$gebaut" ] || echo "start: built in $((SECONDS - beginn)) s; the window opens"
 }
 
 schritt "installing what the build needs (tools/setup.sh)" "$protokolle/einrichten.log" "$quelle/tools/setup.sh"
 schritt "configuring the build (cmake)" "$protokolle/konfiguration.log" cmake --preset default -S "$quelle"
 : >"$protokolle/bau.log"
+beginn=$SECONDS
 status=0
 cmake --build "$quelle/build/default" --target numarel komplettliste 2>&1 | zeige_fortschritt || status=$?
 [ "$status" -eq 0 ] || gescheitert "the build (cmake --build)" "$protokolle/bau.log" "$status"
+if grep -Eq '^\[[1-9][0-9]*/' "$protokolle/bau.log"; then
+  echo "start: built in $((SECONDS - beginn)) s; the window opens"
+fi
 
 arbeitsordner="${NUMAREL_ORDNER:-$HOME/.numarel}"
 # Any folder name: a relative one is taken from where start.sh was called and made absolute, so
