@@ -156,11 +156,13 @@ void miss_tasten(const char* name, const QByteArray& inhalt) {
     const bool mit_boden = std::strncmp(name, "1024 KB", 7) == 0;
     QTextEdit nackt;
     if (mit_boden) {
-        nackt.setDocument(notizen->document()->clone(&nackt));
+        // Shown at its size before the document comes, so that it is laid out once, at its width.
         nackt.setWordWrapMode(notizen->wordWrapMode());
         nackt.setLineWrapMode(notizen->lineWrapMode());
         nackt.resize(notizen->size());
         nackt.show();
+        QCoreApplication::processEvents();
+        nackt.setDocument(notizen->document()->clone(&nackt));
     }
     std::printf("  %-28s key", name);
     for (const bool am_ende : {false, true}) {

@@ -658,7 +658,7 @@ void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
         nacktes_feld.show();
         bool r1_ziffer = false;
         QByteArray verlauf;
-        const Nutzeraktion r2{"R2: bare line edit, save of the history's bytes",
+        const Nutzeraktion r2{"R2 with a save of the history's bytes",
                               [&] {
                                   aktiviere(&nacktes_feld);
                                   QFile datei("nmrl_log.log");
