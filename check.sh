@@ -13,13 +13,22 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
+# Each stage named as it begins and with its time once it has ended, so that a slow one shows.
+stufe="" stufe_beginn=0
+stufe() {
+  [ -z "$stufe" ] || echo "== $stufe: $((SECONDS - stufe_beginn)) s"
+  stufe=$1
+  stufe_beginn=$SECONDS
+  [ -z "$stufe" ] || echo "== $stufe"
+}
+
 # Every C++ source laid out as .clang-format says, before anything is built.
-echo "== format"
+stufe "format"
 tools/pruefe_format.sh
 
 # Every unit text of the labels stands once, in formula_core/einheiten.h. The layer check reads the
 # build's compile commands, so ctest runs it after the build (tests/CMakeLists.txt).
-echo "== units"
+stufe "units"
 tools/pruefe_einheiten.sh
 
 # As many compile jobs as cores, but no more than the free memory carries (about 0.75 GiB each), so
@@ -36,13 +45,13 @@ jobs=${NUMAREL_JOBS:-$jobs}
 baue_und_pruefe() {
   local preset=$1
   shift
-  echo "== build ($preset)"
+  stufe "build ($preset)"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  echo "== tests ($preset)"
+  stufe "tests ($preset)"
   ctest --preset "$preset" -j "$jobs"
   for umgebung in "$@"; do
-    echo "== tests ($preset) under $umgebung"
+    stufe "tests ($preset) under $umgebung"
     env $umgebung ctest --preset "$preset" -j "$jobs"
   done
 }
@@ -61,7 +70,7 @@ im_eigenen_ordner() {
   return "$status"
 }
 
-echo "== benchmarks"
+stufe "benchmarks"
 for bench in "$PWD"/build/default/bin/bench_*; do
   [ -x "$bench" ] || continue
   echo "-- $(basename "$bench")"
@@ -72,6 +81,7 @@ done
 # take the way a user's X server gives them; the server started as the screen tests start theirs.
 echo "-- bench_tastendruck on Xvfb"
 im_eigenen_ordner "$PWD/tests/auf_x_server.sh" 1280x1024x24 env QT_QPA_PLATFORM=xcb \
-  "$PWD/build/default/bin/bench_tastendruck" --benchmark_filter='verlauf_im_verhaeltnis|wie_ein_nutzer_gemessen'
+  "$PWD/build/default/bin/bench_tastendruck" --benchmark_filter='verlauf_im_verhaeltnis|wie_ein_nutzer_gemessen|tastendruck_mit_grossem_verlauf'
 
+stufe ""
 echo "== all tests passed"

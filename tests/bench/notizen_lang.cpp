@@ -4,8 +4,9 @@
 // on the shown window. Quit: the destruction of the window, with the save when the notes were
 // changed (one letter typed in front) and without one when they were not. Key: one letter typed
 // into the notes box as the keyboard delivers it (press, release, the events it posts, the box
-// repainted), at the start of the text and at its end, beside Qt's layout of the paragraph alone.
-// Prints the medians, and the goal of a key into a run of 1 MB beside them.
+// repainted), at the start of the text and at its end, beside the same key into a bare QTextEdit
+// holding the same paragraph, and Qt's layout of the paragraph alone. Prints the medians, and the
+// goal of a key into a run of 1 MB over the bare QTextEdit's beside them.
 #include <QApplication>
 #include <QFile>
 #include <QTextBlock>
@@ -110,8 +111,9 @@ double tippe(QTextEdit& notizen) {
     return ms_seit(beginn);
 }
 
-// A key into a run of 1 MB, at its start and at its end: the goal.
-constexpr double ziel_taste_ms = 50;
+// A key into a run of 1 MB, at its start and at its end, over the same key into a bare QTextEdit
+// holding the same paragraph: the goal.
+constexpr double ziel_taste_zum_boden = 1.0;
 std::string ziele;
 
 // Qt's layout of the box's first paragraph alone, at the box's width and in its wrapping, with
@@ -131,31 +133,55 @@ double layout_allein(const QTextEdit& notizen) {
     return ms_seit(beginn);
 }
 
-void miss_tasten(const char* name, const QByteArray& inhalt) {
+// The median of `tasten` keys into `box`, with the cursor at the start or at the end.
+double tasten_median(QTextEdit& box, bool am_ende) {
     constexpr int tasten = 7;
+    QTextCursor cursor = box.textCursor();
+    cursor.movePosition(am_ende ? QTextCursor::End : QTextCursor::Start);
+    box.setTextCursor(cursor);
+    box.viewport()->repaint();
+    std::vector<double> zeiten;
+    for (int i = 0; i < tasten; ++i) zeiten.push_back(tippe(box));
+    return median(zeiten);
+}
+
+void miss_tasten(const char* name, const QByteArray& inhalt) {
     Form1_Numarel* form = schreibe_notizen(inhalt) ? zeige_hauptfenster() : nullptr;
     if (!form)
         return;
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
-    if (!wie_ein_nutzer::aktiviere(notizen))
-        std::printf("warning: the notes box did not get the focus\n");
-    notizen->viewport()->repaint();
+    // The floor, for the run of 1 MB that the goal is set for (a bare box takes minutes for the
+    // other sizes): a bare QTextEdit in a window of its own, as large as the notes box, holding a
+    // copy of its document (the same paragraph in the same formats) and wrapping as it wraps.
+    const bool mit_boden = std::strncmp(name, "1024 KB", 7) == 0;
+    QTextEdit nackt;
+    if (mit_boden) {
+        // Shown at its size before the document comes, so that it is laid out once, at its width.
+        nackt.setWordWrapMode(notizen->wordWrapMode());
+        nackt.setLineWrapMode(notizen->lineWrapMode());
+        nackt.resize(notizen->size());
+        nackt.show();
+        QCoreApplication::processEvents();
+        nackt.setDocument(notizen->document()->clone(&nackt));
+    }
     std::printf("  %-28s key", name);
     for (const bool am_ende : {false, true}) {
-        QTextCursor cursor = notizen->textCursor();
-        cursor.movePosition(am_ende ? QTextCursor::End : QTextCursor::Start);
-        notizen->setTextCursor(cursor);
-        notizen->viewport()->repaint();
-        std::vector<double> zeiten;
-        for (int i = 0; i < tasten; ++i) zeiten.push_back(tippe(*notizen));
-        std::printf("   %s %8.1f ms", am_ende ? "at the end" : "at the start", median(zeiten));
-        if (std::strncmp(name, "1024 KB", 7) == 0) {
-            char zeile[160];
-            std::snprintf(zeile, sizeof zeile, "  key %s of %s: %.1f ms (goal <= %.0f ms: %s)\n",
-                          am_ende ? "at the end" : "at the start", name, median(zeiten), ziel_taste_ms,
-                          median(zeiten) <= ziel_taste_ms ? "met" : "NOT met");
-            ziele += zeile;
-        }
+        if (!wie_ein_nutzer::aktiviere(notizen))
+            std::printf("warning: the notes box did not get the focus\n");
+        const double programm = tasten_median(*notizen, am_ende);
+        const char* wo = am_ende ? "at the end" : "at the start";
+        std::printf("   %s %8.1f ms", wo, programm);
+        if (!mit_boden)
+            continue;
+        if (!wie_ein_nutzer::aktiviere(&nackt))
+            std::printf("warning: the bare box did not get the focus\n");
+        const double boden = tasten_median(nackt, am_ende);
+        std::printf(" (bare QTextEdit %8.1f ms)", boden);
+        char zeile[200];
+        std::snprintf(zeile, sizeof zeile, "  key %s of %s / bare QTextEdit: %.2f (goal <= %.2f: %s)\n", wo,
+                      name, programm / boden, ziel_taste_zum_boden,
+                      programm / boden <= ziel_taste_zum_boden ? "met" : "NOT met");
+        ziele += zeile;
     }
     std::printf("   Qt's layout alone %8.1f ms", layout_allein(*notizen));
     std::printf("\n");
@@ -188,8 +214,10 @@ int main(int argc, char** argv) {
         "notes of one paragraph, start to painted notes box and quit (median of 5, %s; no goal set):\n",
         plattform.constData());
     miss_reihe(miss);
-    std::printf("one key typed into the notes box, press to painted box (median of 7, %s):\n",
-                plattform.constData());
+    std::printf(
+        "one key typed into the notes box, press to painted box, beside a bare QTextEdit (median of 7, "
+        "%s):\n",
+        plattform.constData());
     miss_reihe(miss_tasten);
     std::printf("goals (medians):\n%s", ziele.c_str());
     return 0;

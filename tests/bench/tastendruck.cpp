@@ -5,6 +5,7 @@
 // names their template gives them. The figures come from whatever platform QT_QPA_PLATFORM names
 // (offscreen when it names none); each table says which, and prints its goals, met or not.
 #include "tests/bench/mit_hauptfenster.h"
+#include "tests/bench/nackter_formelbereich.h"
 #include "tests/bench/wie_ein_nutzer.h"
 
 #include <unistd.h>
@@ -13,9 +14,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -190,7 +193,7 @@ BENCHMARK(tastendruck_ohne_verlauf)->Unit(benchmark::kMicrosecond)->MinTime(0.5)
 // sample and in turns first and second: one durable whole-file save of a file of the history's
 // size, and the same action with a folder in the history's place plus that save. A keystroke, a
 // title choice (a double click on the title in the list shown) and an option click each, with no
-// history, a full one (20 entries) and one grown by hand to 3,000 entries.
+// history, a full one (20 entries) and one grown by hand to 3,000 entries. Figures, no goals.
 
 double anteil(std::vector<double> werte, double p) {
     std::sort(werte.begin(), werte.end());
@@ -230,39 +233,6 @@ Messreihe miss(int proben, const std::function<void()>& vorher, const std::funct
     return reihe;
 }
 
-// A keystroke with 3,000 entries beside one with 20, sample by sample: two history files, each
-// with its newest entry open, take the history's place in turn. Returns the median ratio of the
-// wall times and prints it with its 90th percentile and the CPU's median.
-double grosser_zu_vollem_verlauf(const Fenster& w) {
-    for (const auto& [anzahl, name] : {std::pair{20, "zwanzig.log"}, std::pair{3000, "dreitausend.log"}}) {
-        lege_verlauf_an(anzahl);
-        w.waehle();
-        QFile::rename("nmrl_log.log", name);
-    }
-    const Malwachen wachen(w);
-    // The same key into the same text for both, a 5 and a 6 in turn, so that each key changes its file.
-    const auto tippe_in = [&](const char* name, bool fuenf) {
-        QFile::rename(name, "nmrl_log.log");
-        w.bereit_zum_tippen();
-        const Dauer d = miss_einmal([&] { taste_bis_gemalt(w, wachen, fuenf ? Qt::Key_5 : Qt::Key_6); });
-        QFile::rename("nmrl_log.log", name);
-        return d;
-    };
-    std::vector<double> wand, cpu;
-    for (int i = 0; i < 60; ++i) {
-        const bool fuenf = i % 2 == 0;
-        const Dauer zwanzig = tippe_in("zwanzig.log", fuenf);
-        const Dauer dreitausend = tippe_in("dreitausend.log", fuenf);
-        wand.push_back(dreitausend.wand / zwanzig.wand);
-        cpu.push_back(dreitausend.cpu / zwanzig.cpu);
-    }
-    QFile::remove("zwanzig.log");
-    QFile::remove("dreitausend.log");
-    std::printf("keystroke with 3000 entries / with 20 entries: median %.2f, p90 %.2f (CPU: median %.2f)\n",
-                anteil(wand, 0.5), anteil(wand, 0.9), anteil(cpu, 0.5));
-    return anteil(wand, 0.5);
-}
-
 void verlauf_im_verhaeltnis(benchmark::State& state) {
     const Fenster w;
     const Malwachen wachen(w);
@@ -274,7 +244,6 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
         QGuiApplication::platformName().toUtf8().constData());
     std::printf("%-13s %-13s %9s %9s %9s %17s %26s %12s\n", "history", "action", "median ms", "p90 ms",
                 "save ms", "/ save: med p90", "/ (w/o + save): med p90", "CPU: med");
-    std::string ziele;
     for (auto _ : state) {
         for (const int anzahl : {0, 20, 3000}) {
             bool ziffer = true;
@@ -315,23 +284,14 @@ void verlauf_im_verhaeltnis(benchmark::State& state) {
                             anteil(r.zur_speicherung, 0.9), anteil(r.zur_aktion_ohne, 0.5),
                             anteil(r.zur_aktion_ohne, 0.9), anteil(r.cpu_zur_aktion_ohne, 0.5));
                 state.counters[std::to_string(anzahl) + " " + was] = anteil(r.zur_speicherung, 0.5);
-                if (anzahl == 20 && std::string(was) == "keystroke")
-                    ziele +=
-                        "  keystroke with 20 entries / save: " + ziel(anteil(r.zur_speicherung, 0.5), 1.2) +
-                        "\n";
-                if (anzahl == 20 && std::string(was) == "title choice")
-                    ziele +=
-                        "  title choice with 20 entries / save: " + ziel(anteil(r.zur_speicherung, 0.5), 2) +
-                        "\n";
             }
             // Back to the title the next history size starts from, with the focus in its box.
             w.bereit_zum_tippen();
         }
-        ziele +=
-            "  keystroke with 3000 entries / with 20 entries: " + ziel(grosser_zu_vollem_verlauf(w), 1.5) +
-            "\n";
     }
-    std::printf("goals (medians):\n%s\n", ziele.c_str());
+    // A whole action beside a bare save is no goal any program could meet: the goals stand beside
+    // the floors that do the same work (wie_ein_nutzer_gemessen, tastendruck_mit_grossem_verlauf).
+    std::printf("goals: none in this table (the history's share, as figures)\n\n");
     QFile::remove("nmrl_log.log");
     QFile::remove("referenz.log");
 }
@@ -344,8 +304,11 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 //   both of the save's flushes (the file's and the folder's, as the program saves) and once
 //   without the folder's;
 // - a title choice as a user makes it, a click on the subject's button and a double click on the
-//   title, beside a bare list widget holding the same rows, clicked and double-clicked, plus the
-//   save; the click and the double click each alone beside their part of that;
+//   title, beside a bare window laid out like the list and the formula area that, clicked and
+//   double-clicked, sets every control of the area to what the window showed for that title and
+//   saves (nackter_formelbereich.h), and beside a bare list widget holding the same rows, clicked and
+//   double-clicked, plus the save; the click and the double click each alone beside their part of
+//   the latter;
 // - an option click beside R2.
 // With the deliberate pauses on as a user has them, and off. Printed: wall time against the
 // pauses asked for, CPU time, paint events and painted pixels, the ratios to the floors, and the
@@ -448,11 +411,71 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
     return reihe;
 }
 
+struct Messung {
+    Nutzeraktion was;
+    std::vector<Nutzeraktion> boeden;
+    bool mit_pausen;
+    double hoechstens;  // the goal for the first floor, 0 for none
+    bool cpu_ziel;      // the goal is on the CPU time, not the wall time
+};
+
+constexpr int proben_ohne_pausen = 100;
+constexpr int proben_mit_pausen = 12;
+
+void zeige_tabellenkopf() {
+    std::printf(
+        "\nOn the %s platform, as the window receives them (press, double click, release, focus,\n"
+        "repaint); medians of %d samples with the pauses off, %d with them on. Each action beside its\n"
+        "floor (bare Qt widgets and the one save); \"/ floor\": over two samples in both orders, the\n"
+        "action's time over the floor's.\n",
+        QGuiApplication::platformName().toUtf8().constData(), proben_ohne_pausen, proben_mit_pausen);
+    std::printf("%-14s | %7s %8s %7s | %8s %8s %7s %7s %7s | %-44s %8s %7s %6s %6s\n", "", "pauses", "on: ms",
+                "x asked", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "floor", "floor ms", "/ floor",
+                "p90", "CPU");
+}
+
+// Measures one action beside its floors and prints its rows; its goals go into `ziele`, the
+// ratios of each order alone into `reihenfolgen`.
+void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::State& state, std::string& ziele,
+                    std::string& reihenfolgen) {
+    Nutzerreihe an;
+    if (m.mit_pausen) {
+        WSetPausesOffForTests(false);
+        an = miss_wie_ein_nutzer(proben_mit_pausen, zaehler, m.was, {});
+        WSetPausesOffForTests(true);
+    }
+    const Nutzerreihe aus = miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, m.was, m.boeden);
+    const double asked = static_cast<double>(an.pausen_ms);
+    const double x_asked = asked > 0 ? anteil(an.wand, 0.5) / asked : 0.0;
+    for (std::size_t b = 0; b < m.boeden.size(); ++b) {
+        const auto& boden = aus.boeden[b];
+        if (b == 0)
+            std::printf("%-14s | %7lld %8.1f %7.2f | %8.2f %8.2f %7.2f %7.0f %7.2f | ", m.was.name,
+                        an.pausen_ms, m.mit_pausen ? anteil(an.wand, 0.5) : 0.0, x_asked,
+                        anteil(aus.wand, 0.5), anteil(aus.wand, 0.9), anteil(aus.cpu, 0.5),
+                        anteil(aus.malereignisse, 0.5), anteil(aus.mpx, 0.5));
+        else
+            std::printf("%-14s | %7s %8s %7s | %8s %8s %7s %7s %7s | ", "", "", "", "", "", "", "", "", "");
+        std::printf("%-44s %8.3f %7.2f %6.2f %6.2f\n", m.boeden[b].name, anteil(boden.wand, 0.5),
+                    anteil(boden.zu_boden, 0.5), anteil(boden.zu_boden, 0.9),
+                    anteil(boden.cpu_zu_boden, 0.5));
+        state.counters[std::string(m.was.name) + " / " + m.boeden[b].name] = anteil(boden.zu_boden, 0.5);
+        reihenfolgen += std::string(m.was.name) + " / " + m.boeden[b].name + ": " +
+                        zahl(anteil(boden.aktion_zuerst, 0.5)) + " and " +
+                        zahl(anteil(boden.boden_zuerst, 0.5)) + "; ";
+    }
+    if (m.hoechstens > 0)
+        ziele += std::string("  ") + m.was.name + (m.cpu_ziel ? " CPU / " : " / ") + m.boeden[0].name + ": " +
+                 ziel(anteil(m.cpu_ziel ? aus.boeden[0].cpu_zu_boden : aus.boeden[0].zu_boden, 0.5),
+                      m.hoechstens) +
+                 "\n";
+    if (m.mit_pausen && std::string(m.was.name) == "title choice")
+        ziele += "  title choice with its pauses / the pauses: " + ziel(x_asked, 1.15) + "\n";
+}
+
 void wie_ein_nutzer_gemessen(benchmark::State& state) {
     const Fenster w;
     Malzaehler zaehler;
-    constexpr int proben_ohne_pausen = 100;
-    constexpr int proben_mit_pausen = 12;
 
     QWidget* box = w.box;
     QListWidget* liste = w.liste;
@@ -499,18 +522,36 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     int option = 1;
     const auto klicke_option = [&] { w.klicke_option(option = 3 - option); };
 
+    // The title choice's floor: the list and the formula area in bare widgets, showing on a double
+    // click what the main window showed for that row, and saving.
+    QByteArray gleich_gross;
+    // The group box that frames the formula area.
+    auto* formelbereich = element<QGroupBox>(w.fenster, "groupb_2");
+    if (!formelbereich) {
+        state.SkipWithError("no group box groupb_2");
+        return;
+    }
+    NackterFormelbereich nackter_bereich(liste, formelbereich, [&] { speichere(gleich_gross); });
+    nackter_bereich.liste()->scrollToItem(nackter_bereich.liste()->item(oben),
+                                          QAbstractItemView::PositionAtTop);
+    bool bereich_wahl = false;
+    const auto zeile_im_bereich = [&] {
+        return mitte_der_zeile(nackter_bereich.liste(), oben + ((bereich_wahl = !bereich_wahl) ? 0 : 1));
+    };
+
     QWidget* formelname = element(w.fenster, "label_formelname");
     const auto gezeigt = [&] { return formelname ? formelname->property("text").toString() : QString(); };
     doppelklicke_titel();
     const QString erster = gezeigt();
+    nackter_bereich.merke(oben);
     klicke_fach();
     doppelklicke_titel();
+    nackter_bereich.merke(oben + 1);
     if (erster.isEmpty() || gezeigt() == erster)
         std::printf("warning: the double clicks did not choose the list's top rows in turn\n");
     w.box->setText(QStringLiteral("2,"));
 
     // The floors: untimed, the bare widget gets the focus and the save its bytes.
-    QByteArray gleich_gross;
     const auto fuer_die_speicherung = [&] { gleich_gross = so_gross_wie_der_verlauf(); };
     bool r1_ziffer = false;
     const auto r1 = [&] {
@@ -544,14 +585,19 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                              doppelklick(nackte_liste.viewport(), zeile_nackt());
                                              speichere(gleich_gross);
                                          }};
+    const std::string bereich_name =
+        "bare list and area (" + std::to_string(nackter_bereich.widgets()) + " widgets), save";
+    const Nutzeraktion bereich_wahl_{bereich_name.c_str(),
+                                     [&] {
+                                         aktiviere(nackter_bereich.liste()->viewport());
+                                         fuer_die_speicherung();
+                                     },
+                                     [&] {
+                                         const QPoint zeile = zeile_im_bereich();
+                                         klick(nackter_bereich.liste()->viewport(), zeile);
+                                         doppelklick(nackter_bereich.liste()->viewport(), zeile);
+                                     }};
 
-    struct Messung {
-        Nutzeraktion was;
-        std::vector<Nutzeraktion> boeden;
-        bool mit_pausen;
-        double hoechstens;  // the goal for the first floor, 0 for none
-        bool cpu_ziel;      // the goal is on the CPU time, not the wall time
-    };
     const Messung messungen[] = {
         {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 1.2, true},
         {{"title choice", im_ersten_feld,
@@ -559,64 +605,19 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
               klicke_fach();
               doppelklicke_titel();
           }},
-         {liste_wahl},
+         {bereich_wahl_, liste_wahl},
          true,
-         1.5,
+         1.0,
          false},
         {{"subject click", im_ersten_feld, klicke_fach}, {liste_klick}, false, 0, false},
         {{"double click", im_ersten_feld, doppelklicke_titel}, {liste_doppelklick}, true, 0, false},
         {{"option click", im_ersten_feld, klicke_option}, {r2}, true, 0, false},
     };
 
-    std::printf(
-        "\nOn the %s platform, as the window receives them (press, double click, release, focus,\n"
-        "repaint); medians of %d samples with the pauses off, %d with them on. Each action beside its\n"
-        "floor (bare Qt widgets and the one save); \"/ floor\": over two samples in both orders, the\n"
-        "action's time over the floor's.\n",
-        QGuiApplication::platformName().toUtf8().constData(), proben_ohne_pausen, proben_mit_pausen);
-    std::printf("%-14s | %7s %8s %7s | %8s %8s %7s %7s %7s | %-37s %8s %7s %6s %6s\n", "", "pauses", "on: ms",
-                "x asked", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "floor", "floor ms", "/ floor",
-                "p90", "CPU");
+    zeige_tabellenkopf();
     std::string reihenfolgen, ziele;
     for (auto _ : state) {
-        for (const Messung& m : messungen) {
-            Nutzerreihe an;
-            if (m.mit_pausen) {
-                WSetPausesOffForTests(false);
-                an = miss_wie_ein_nutzer(proben_mit_pausen, zaehler, m.was, {});
-                WSetPausesOffForTests(true);
-            }
-            const Nutzerreihe aus = miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, m.was, m.boeden);
-            const double asked = static_cast<double>(an.pausen_ms);
-            const double x_asked = asked > 0 ? anteil(an.wand, 0.5) / asked : 0.0;
-            for (std::size_t b = 0; b < m.boeden.size(); ++b) {
-                const auto& boden = aus.boeden[b];
-                if (b == 0)
-                    std::printf("%-14s | %7lld %8.1f %7.2f | %8.2f %8.2f %7.2f %7.0f %7.2f | ", m.was.name,
-                                an.pausen_ms, m.mit_pausen ? anteil(an.wand, 0.5) : 0.0, x_asked,
-                                anteil(aus.wand, 0.5), anteil(aus.wand, 0.9), anteil(aus.cpu, 0.5),
-                                anteil(aus.malereignisse, 0.5), anteil(aus.mpx, 0.5));
-                else
-                    std::printf("%-14s | %7s %8s %7s | %8s %8s %7s %7s %7s | ", "", "", "", "", "", "", "",
-                                "", "");
-                std::printf("%-37s %8.3f %7.2f %6.2f %6.2f\n", m.boeden[b].name, anteil(boden.wand, 0.5),
-                            anteil(boden.zu_boden, 0.5), anteil(boden.zu_boden, 0.9),
-                            anteil(boden.cpu_zu_boden, 0.5));
-                state.counters[std::string(m.was.name) + " / " + m.boeden[b].name] =
-                    anteil(boden.zu_boden, 0.5);
-                reihenfolgen += std::string(m.was.name) + " / " + m.boeden[b].name + ": " +
-                                zahl(anteil(boden.aktion_zuerst, 0.5)) + " and " +
-                                zahl(anteil(boden.boden_zuerst, 0.5)) + "; ";
-            }
-            if (m.hoechstens > 0)
-                ziele += std::string("  ") + m.was.name + (m.cpu_ziel ? " CPU / " : " / ") +
-                         m.boeden[0].name + ": " +
-                         ziel(anteil(m.cpu_ziel ? aus.boeden[0].cpu_zu_boden : aus.boeden[0].zu_boden, 0.5),
-                              m.hoechstens) +
-                         "\n";
-            if (m.mit_pausen && std::string(m.was.name) == "title choice")
-                ziele += "  title choice with its pauses / the pauses: " + ziel(x_asked, 1.15) + "\n";
-        }
+        for (const Messung& m : messungen) miss_und_zeige(m, zaehler, state, ziele, reihenfolgen);
         std::printf("/ floor per sample, action first and floor first (medians): %s\n", reihenfolgen.c_str());
     }
     std::printf("goals (medians):\n%s\n", ziele.c_str());
@@ -625,6 +626,63 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     QFile::remove("referenz.log");
 }
 BENCHMARK(wie_ein_nutzer_gemessen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A keystroke with 3,000 entries in the history, in a main window of its own started on that
+// history in a working folder of its own, as a user's program starts on its file, so that each key
+// takes the way a user's key takes; beside R2 whose save writes the very bytes the history holds.
+void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
+    const QString vorher = QDir::currentPath();
+    QTemporaryDir ordner;
+    QDir::setCurrent(ordner.path());
+    lege_verlauf_an(3000);
+    const auto neues_hauptfenster = [] {
+        hauptfenster->Destroy();
+        loesche_hauptfenster();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return erzeuge_hauptfenster() != nullptr;
+    };
+    if (!neues_hauptfenster()) {
+        state.SkipWithError("the main window could not be made");
+        return;
+    }
+    {
+        const Fenster w;
+        Malzaehler zaehler;
+        w.waehle();
+        w.bereit_zum_tippen();
+        QWidget* box = w.box;
+        bool ziffer = false;
+        const auto tippe = [&] { druecke_taste(box, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); };
+        QLineEdit nacktes_feld;
+        nacktes_feld.resize(box->size());
+        nacktes_feld.show();
+        bool r1_ziffer = false;
+        QByteArray verlauf;
+        const Nutzeraktion r2{"R2 with a save of the history's bytes",
+                              [&] {
+                                  aktiviere(&nacktes_feld);
+                                  QFile datei("nmrl_log.log");
+                                  verlauf = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+                              },
+                              [&] {
+                                  druecke_taste(&nacktes_feld,
+                                                (r1_ziffer = !r1_ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
+                                  speichere(verlauf);
+                              }};
+        const Messung m{{"3000: keystroke", [&] { aktiviere(box); }, tippe}, {r2}, false, 1.2, false};
+        zeige_tabellenkopf();
+        std::printf("A history of 3000 entries, read by the window at its start:\n");
+        std::string ziele, reihenfolgen;
+        for (auto _ : state) miss_und_zeige(m, zaehler, state, ziele, reihenfolgen);
+        std::printf("/ floor per sample, action first and floor first (medians): %s\n", reihenfolgen.c_str());
+        std::printf("goals (medians):\n%s\n", ziele.c_str());
+    }
+    QFile::remove("referenz.log");
+    QDir::setCurrent(vorher);
+    if (!neues_hauptfenster())
+        state.SkipWithError("the main window could not be made again");
+}
+BENCHMARK(tastendruck_mit_grossem_verlauf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

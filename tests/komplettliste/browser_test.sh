@@ -1,158 +1,216 @@
 #!/usr/bin/env bash
-# The formula list in Chromium, Firefox and WebKitGTK: it loads whole in itself and paints, every
-# picture and every glyph of it is drawn (WebKit through the page's fallback for the CSS `d`
-# property), and its print to PDF from Chromium and Firefox holds every title as text, with no page
+# The formula list in one browser, Chromium, Firefox or WebKitGTK: it loads whole in itself and
+# paints, every picture and every glyph of it is drawn (WebKit through the page's fallback for the CSS
+# `d` property), and its print to PDF (Chromium and Firefox) holds every title as text, with no page
 # that ends in a title whose first card stands on the next one.
-#   browser_test.sh LIST CHECK-PAGE OUTPUT-FOLDER
+#   browser_test.sh chromium|firefox|webkit LIST CHECK-PAGE OUTPUT-FOLDER
+# Each run writes into a folder of its own below OUTPUT-FOLDER, removed when the run passes and
+# kept, named, when it fails. The browsers' profiles and temporary files stay inside it and go
+# when the run ends, however it ends: every browser and X server it started ends with it.
 set -uo pipefail
-liste="$1"
-pruefseite="$2"
-aus="$3"
+browser="$1"
+liste="$2"
+pruefseite="$3"
+eltern="$4"
 hier="$(cd "$(dirname "$0")" && pwd)"
 auf_x_server="$hier/../auf_x_server.sh"
-chromium="$(command -v chromium || command -v chromium-browser || true)"
-firefox="$(command -v firefox-esr || command -v firefox || true)"
-for b in chromium firefox; do
-  if [ -z "${!b}" ]; then
-    echo "FAIL: no $b (tools/setup.sh installs it)"
-    exit 1
-  fi
+
+# Everything the run starts stays in its process group (a browser that starts itself anew
+# included), so that its end can end them all; ctest makes each test a group of its own.
+[ "$(ps -o pgid= -p $$ | tr -d ' ')" = "$$" ] || exec setsid "$0" "$@"
+
+mkdir -p "$eltern"
+# The profiles and temporary files in a folder of their own where TMPDIR says (a socket's path must
+# stay short), named in the run's folder. A run killed outright could not remove it: the next run
+# does, once no process of that run holds its lock any more.
+for frueher in "$eltern/$browser".*/; do
+  [ -f "$frueher/wegwerf" ] && flock -n "$frueher/laeuft" true 2>/dev/null || continue
+  alt="$(cat "$frueher/wegwerf")"
+  [[ "$(basename "$alt")" == numarel-browser.* ]] && rm -rf "$alt"
+  rm -f "$frueher/wegwerf"
 done
-if ! /usr/bin/python3 -c 'import gi; gi.require_version("WebKit2", "4.1"); from gi.repository import WebKit2' 2>/dev/null; then
-  echo "FAIL: no WebKitGTK for Python (tools/setup.sh installs gir1.2-webkit2-4.1 and python3-gi)"
-  exit 1
-fi
-rm -rf "$aus"
-mkdir -p "$aus"
+aus="$(mktemp -d "$eltern/$browser.XXXXXX")"
+exec {sperre}>"$aus/laeuft"
+flock "$sperre"
+wegwerf="$(mktemp -d "${TMPDIR:-/tmp}/numarel-browser.XXXXXX")"
+echo "$wegwerf" >"$aus/wegwerf"
+export TMPDIR="$wegwerf"
+
+ende() {
+  local status=$?
+  trap '' TERM INT HUP
+  # Every other process of the group: TERM, then KILL for what is still there after a few seconds.
+  # (pgrep into a file, so that no process of a command substitution counts as one left.)
+  local signal pid rest
+  for signal in TERM TERM TERM TERM TERM KILL; do
+    pgrep -g $$ >"$aus/gruppe"
+    rest=()
+    while read -r pid; do [ "$pid" = $$ ] || rest+=("$pid"); done <"$aus/gruppe"
+    [ ${#rest[@]} -gt 0 ] || break
+    kill -"$signal" "${rest[@]}" 2>/dev/null
+    [ "$signal" = KILL ] || sleep 1
+  done
+  rm -f "$aus/gruppe"
+  rm -rf "$wegwerf" "$aus/wegwerf"
+  if [ "$status" -eq 0 ]; then
+    rm -rf "$aus"
+  else
+    echo "the run's files: $aus"
+  fi
+  exit "$status"
+}
+trap ende EXIT
+
 cp "$liste" "$aus/nmrl_alle_formeln.html"
 cp "$pruefseite" "$aus/pruefseite.html"
-fehler=0
+seite="file://$aus/pruefseite.html"
 
-# Chromium: a fresh profile, no network of its own; the sandbox only where it can run (not as root).
-c_schalter=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
-            --disable-component-update --disable-sync --user-data-dir="$aus/profil-c")
-[ "$(id -u)" -eq 0 ] && c_schalter+=(--no-sandbox)
-
-# Firefox: a fresh profile that lets the check page read the frame beside it, writes window.dump
-# to standard output, and prints silently into a file, without page header or footer.
-profil="$aus/profil-f"
-mkdir -p "$profil"
-drucker=print.printer_Mozilla_Save_to_PDF
-{
-  for p in browser.dom.window.dump.enabled print.always_print_silent "$drucker.print_to_file"; do
-    echo "user_pref(\"$p\", true);"
-  done
-  for p in security.fileuri.strict_origin_policy browser.shell.checkDefaultBrowser print.show_print_progress \
-           datareporting.policy.dataSubmissionEnabled app.update.enabled; do
-    echo "user_pref(\"$p\", false);"
-  done
-  echo 'user_pref("print_printer", "Mozilla Save to PDF");'
-  echo "user_pref(\"$drucker.print_to_filename\", \"$aus/liste-firefox.pdf\");"
-  for p in headerleft headercenter headerright footerleft footercenter footerright; do
-    echo "user_pref(\"$drucker.print_$p\", \"\");"
-  done
-} >"$profil/user.js"
-
-# Firefox keeps running after the page is done; its main process is the Firefox holding the profile
-# (not the script that runs it on an X server, whose command line names it too: that one must end by
-# itself and take its server with it).
-beende_firefox() {
-  local pid
-  for pid in $(pgrep -f -- "--profile $profil" || true); do
-    [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == *firefox* ]] || continue
-    grep -qa -- -contentproc "/proc/$pid/cmdline" 2>/dev/null || kill "$pid" 2>/dev/null
-  done
-  wait
-}
-# firefox URL LOG WORD: runs Firefox on the page until the log holds WORD (at most 200 s).
-firefox_bis() {
-  local url="$1" log="$2" wort="$3" modus=(--headless)
-  [ "$wort" = GEDRUCKT ] && modus=()  # printing wants a display: a virtual one
-  local start=()
-  [ ${#modus[@]} -eq 0 ] && start=("$auf_x_server" 1280x1024x24)
-  "${start[@]}" "$firefox" "${modus[@]}" --no-remote --profile "$profil" "$url" >"$log" 2>&1 &
-  for _ in $(seq 1 400); do
-    grep -q "^$wort" "$log" && break
-    sleep 0.5
-  done
+# Runs a command in the background and waits for it, so that a signal to the run takes effect at
+# once rather than once the command has ended (bash runs a trap only between commands).
+laufe() {
+  "$@" &
+  wait $!
 }
 
-# The check page's verdict, and the titles it read, for each browser.
-"$chromium" "${c_schalter[@]}" --allow-file-access-from-files --dump-dom "file://$aus/pruefseite.html" \
-  >"$aus/dom.html" 2>"$aus/chromium.log"
-sed -n 's:.*<pre id="ergebnis">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" >"$aus/ergebnis-chromium.txt"
-sed -n 's:.*<pre id="titel">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" | base64 -d >"$aus/titel.txt"
-firefox_bis "file://$aus/pruefseite.html" "$aus/firefox.log" ERGEBNIS
-beende_firefox
-sed -n 's/^ERGEBNIS //p' "$aus/firefox.log" >"$aus/ergebnis-firefox.txt"
-# WebKitGTK: the check page in a window on a virtual display, driven on standard input; its verdict
-# once the check page has written it.
-geladen= wert=
-coproc WEBKIT { exec "$auf_x_server" 1280x1024x24 /usr/bin/python3 "$hier/webkit_seite.py" 2>"$aus/webkit.log"; }
-echo "oeffne file://$aus/pruefseite.html" >&"${WEBKIT[1]}"
-read -r -t 120 geladen <&"${WEBKIT[0]}"
-echo "js return new Promise((fertig) => { const lies = () => { const e = document.getElementById('ergebnis').textContent; if (e !== 'FEHLER: the list did not load') fertig(e); else setTimeout(lies, 200); }; setTimeout(lies, 200); });" >&"${WEBKIT[1]}"
-read -r -t 200 wert <&"${WEBKIT[0]}"
-echo ende >&"${WEBKIT[1]}"
-wait "$WEBKIT_PID" 2>/dev/null
-[ "${geladen:-}" = GELADEN ] || echo "webkit did not load the check page: $(tail -3 "$aus/webkit.log")"
-/usr/bin/python3 -c 'import json, sys; print(json.loads(sys.argv[1]))' "${wert#WERT }" >"$aus/ergebnis-webkit.txt" 2>/dev/null
-for b in chromium firefox webkit; do
-  ergebnis="$(cat "$aus/ergebnis-$b.txt")"
-  echo "$b: ${ergebnis:-no result}"
-  [[ "$ergebnis" == OK* ]] || fehler=1
-done
-[ -s "$aus/titel.txt" ] || { echo "FAIL: no titles read"; exit 1; }
+# Waits up to `sekunden` for `bedingung` to hold; whether it did.
+warte_bis() {
+  local sekunden=$1
+  shift
+  for _ in $(seq 1 $((sekunden * 4))); do
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
 
-# The first paint after the navigation starts, as the benchmark measures it (a figure, no bound).
-for b in chromium firefox webkit; do
-  farbe="$(node "$hier/messen.mjs" "$b" "$aus/nmrl_alle_formeln.html" 1 2>&1 | tail -1)"
-  echo "$farbe"
-  [[ "$farbe" =~ "first paint "[0-9]+" ms" ]] || { echo "FAIL: $b did not paint the list"; fehler=1; }
-done
+# The PDF is written after print() returns: done once it ends in its trailer and its size holds.
+pdf_fertig() {
+  local pdf=$1 vorher
+  vorher=$(stat -c %s "$pdf" 2>/dev/null) || return 1
+  tail -c 64 "$pdf" | grep -q '%%EOF' || return 1
+  sleep 0.5
+  [ "$(stat -c %s "$pdf")" = "$vorher" ]
+}
 
-# Printed from both.
-"$chromium" "${c_schalter[@]}" --no-pdf-header-footer --print-to-pdf="$aus/liste-chromium.pdf" \
-  "file://$aus/nmrl_alle_formeln.html" 2>>"$aus/chromium.log" >/dev/null
-firefox_bis "file://$aus/pruefseite.html?drucken" "$aus/firefox-druck.log" GEDRUCKT
-# The PDF is written after print() returns: done when its size stops changing.
-vorher=-1
-for _ in $(seq 1 120); do
-  jetzt=$(stat -c %s "$aus/liste-firefox.pdf" 2>/dev/null || echo 0)
-  [ "$jetzt" -gt 0 ] && [ "$jetzt" -eq "$vorher" ] && break
-  vorher=$jetzt
-  sleep 1
-done
-beende_firefox
-
-for b in chromium firefox; do
-  pdf="$aus/liste-$b.pdf"
-  if [ ! -s "$pdf" ] || ! pdftotext -enc UTF-8 "$pdf" "$aus/liste-$b.txt" 2>/dev/null; then
-    echo "FAIL: no PDF from $b"
-    fehler=1
-    continue
+# The print to PDF holds every title as text, and no page ends in a title.
+pruefe_druck() {
+  local pdf="$aus/liste.pdf"
+  if [ ! -s "$pdf" ] || ! pdftotext -enc UTF-8 "$pdf" "$aus/liste.txt" 2>/dev/null; then
+    echo "FAIL: no PDF from $browser"
+    return 1
   fi
-  echo "$b pdf: $(pdfinfo "$pdf" | sed -n 's/^Pages: *//p') pages"
+  echo "$browser pdf: $(pdfinfo "$pdf" | sed -n 's/^Pages: *//p') pages"
   # A title may wrap at a blank or after a hyphen on paper: compared without any white space.
+  local fehlend gestrandet
   fehlend="$(awk 'NR == FNR { gsub(/[[:space:]]/, ""); text = text $0; next }
                   { t = $0; gsub(/[[:space:]]/, "", t); if (t != "" && index(text, t) == 0) print }' \
-             "$aus/liste-$b.txt" "$aus/titel.txt")"
+             "$aus/liste.txt" "$aus/titel.txt")"
   if [ -n "$fehlend" ]; then
-    echo "FAIL: titles missing from $b's printed text:"
+    echo "FAIL: titles missing from $browser's printed text:"
     echo "$fehlend" | head -20
-    fehler=1
+    return 1
   fi
   # A page (pdftotext ends each with a form feed) whose text ends in a title strands that title.
   gestrandet="$(awk 'NR == FNR { t = $0; gsub(/[[:space:]]/, "", t); if (t != "") titel[++n] = t; next }
                      { s = $0; gsub(/[[:space:]]/, "", s)
                        for (i = 1; i <= n; ++i) { l = length(titel[i])
                          if (length(s) >= l && substr(s, length(s) - l + 1) == titel[i]) { print FNR ": " titel[i]; break } } }' \
-                "$aus/titel.txt" RS='\f' "$aus/liste-$b.txt")"
-  echo "$b: $(printf '%s' "$gestrandet" | grep -c .) pages end with a title whose cards begin on the next"
+                "$aus/titel.txt" RS='\f' "$aus/liste.txt")"
+  echo "$browser: $(printf '%s' "$gestrandet" | grep -c .) pages end with a title whose cards begin on the next"
   if [ -n "$gestrandet" ]; then
     echo "$gestrandet" | head -10
-    fehler=1
+    return 1
   fi
-done
-[ "$fehler" -eq 0 ] && echo "ok: $(awk 'END { print NR }' "$aus/titel.txt") titles found in both prints"
-exit "$fehler"
+  echo "ok: $(awk 'END { print NR }' "$aus/titel.txt") titles found in $browser's print"
+}
+
+# Chromium: a fresh profile, no network of its own; the sandbox only where it can run (not as root).
+chromium_pruefen() {
+  local chromium
+  chromium="$(command -v chromium || command -v chromium-browser)" || { echo "FAIL: no chromium (tools/setup.sh installs it)"; return 1; }
+  local schalter=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
+                  --disable-component-update --disable-sync --user-data-dir="$wegwerf/profil")
+  [ "$(id -u)" -eq 0 ] && schalter+=(--no-sandbox)
+  laufe "$chromium" "${schalter[@]}" --allow-file-access-from-files --dump-dom "$seite" >"$aus/dom.html" 2>"$aus/chromium.log"
+  sed -n 's:.*<pre id="ergebnis">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" >"$aus/ergebnis.txt"
+  sed -n 's:.*<pre id="titel">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" | base64 -d >"$aus/titel.txt"
+  urteil || return 1
+  laufe "$chromium" "${schalter[@]}" --no-pdf-header-footer --print-to-pdf="$aus/liste.pdf" \
+    "file://$aus/nmrl_alle_formeln.html" 2>>"$aus/chromium.log" >/dev/null
+  pruefe_druck
+}
+
+# Firefox: a fresh profile that lets the check page read the frame beside it, writes window.dump
+# to standard output, and prints silently into a file, without page header or footer. The check
+# headless; the print on a virtual display, which printing wants.
+firefox_pruefen() {
+  local firefox profil="$wegwerf/profil" drucker=print.printer_Mozilla_Save_to_PDF pid
+  firefox="$(command -v firefox-esr || command -v firefox)" || { echo "FAIL: no firefox (tools/setup.sh installs it)"; return 1; }
+  mkdir -p "$profil"
+  {
+    for p in browser.dom.window.dump.enabled print.always_print_silent "$drucker.print_to_file"; do
+      echo "user_pref(\"$p\", true);"
+    done
+    for p in security.fileuri.strict_origin_policy browser.shell.checkDefaultBrowser print.show_print_progress \
+             datareporting.policy.dataSubmissionEnabled app.update.enabled; do
+      echo "user_pref(\"$p\", false);"
+    done
+    echo 'user_pref("print_printer", "Mozilla Save to PDF");'
+    echo "user_pref(\"$drucker.print_to_filename\", \"$aus/liste.pdf\");"
+    for p in headerleft headercenter headerright footerleft footercenter footerright; do
+      echo "user_pref(\"$drucker.print_$p\", \"\");"
+    done
+  } >"$profil/user.js"
+  # Firefox keeps running after the page is done: ended by its process id once the log holds `wort`.
+  "$firefox" --headless --no-remote --profile "$profil" "$seite" >"$aus/firefox.log" 2>&1 &
+  pid=$!
+  warte_bis 150 grep -q '^ERGEBNIS' "$aus/firefox.log"
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  sed -n 's/^ERGEBNIS //p' "$aus/firefox.log" >"$aus/ergebnis.txt"
+  sed -n 's/^TITEL //p' "$aus/firefox.log" | base64 -d >"$aus/titel.txt"
+  urteil || return 1
+  # On the virtual display the Firefox is the shell that execs it, so its process id is known.
+  "$auf_x_server" 1280x1024x24 bash -c 'echo $$ >"$1"; shift; exec "$@"' - "$aus/firefox.pid" \
+    "$firefox" --no-remote --profile "$profil" "$seite?drucken" >"$aus/firefox-druck.log" 2>&1 &
+  warte_bis 150 grep -q '^GEDRUCKT' "$aus/firefox-druck.log" && warte_bis 150 pdf_fertig "$aus/liste.pdf"
+  kill "$(cat "$aus/firefox.pid")" 2>/dev/null
+  wait
+  pruefe_druck
+}
+
+# WebKitGTK: the check page in a window on a virtual display, driven on standard input; its verdict
+# once the check page has written it.
+webkit_pruefen() {
+  if ! /usr/bin/python3 -c 'import gi; gi.require_version("WebKit2", "4.1"); from gi.repository import WebKit2' 2>/dev/null; then
+    echo "FAIL: no WebKitGTK for Python (tools/setup.sh installs gir1.2-webkit2-4.1 and python3-gi)"
+    return 1
+  fi
+  local geladen="" wert=""
+  coproc WEBKIT { exec "$auf_x_server" 1280x1024x24 /usr/bin/python3 "$hier/webkit_seite.py" 2>"$aus/webkit.log"; }
+  echo "oeffne $seite" >&"${WEBKIT[1]}"
+  read -r -t 120 geladen <&"${WEBKIT[0]}"
+  echo "js return new Promise((fertig) => { const lies = () => { const e = document.getElementById('ergebnis').textContent; if (e !== 'FEHLER: the list did not load') fertig(e); else setTimeout(lies, 200); }; setTimeout(lies, 200); });" >&"${WEBKIT[1]}"
+  read -r -t 150 wert <&"${WEBKIT[0]}"
+  echo ende >&"${WEBKIT[1]}"
+  wait "$WEBKIT_PID" 2>/dev/null
+  [ "${geladen:-}" = GELADEN ] || echo "webkit did not load the check page: $(tail -3 "$aus/webkit.log")"
+  /usr/bin/python3 -c 'import json, sys; print(json.loads(sys.argv[1]))' "${wert#WERT }" >"$aus/ergebnis.txt" 2>/dev/null
+  urteil
+}
+
+# The check page's verdict, and for a print the titles it read.
+urteil() {
+  local ergebnis
+  ergebnis="$(cat "$aus/ergebnis.txt")"
+  echo "$browser: ${ergebnis:-no result}"
+  [[ "$ergebnis" == OK* ]] || return 1
+  [ "$browser" = webkit ] || [ -s "$aus/titel.txt" ] || { echo "FAIL: no titles read"; return 1; }
+}
+
+case "$browser" in
+  chromium) chromium_pruefen ;;
+  firefox) firefox_pruefen ;;
+  webkit) webkit_pruefen ;;
+  *) echo "usage: browser_test.sh chromium|firefox|webkit LIST CHECK-PAGE OUTPUT-FOLDER"; exit 2 ;;
+esac

@@ -53,17 +53,6 @@ function befehlszeile(pid) {
   }
 }
 
-// The browser's main process: the one whose command line holds `merkmal` (or begins with `anfang`).
-function hauptprozess(merkmal, anfang = '') {
-  for (const name of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    const zeile = befehlszeile(Number(name));
-    if (zeile.includes(merkmal) && zeile.startsWith(anfang) && !zeile.includes('--type=') && !zeile.includes('-contentproc'))
-      return Number(name);
-  }
-  return 0;
-}
-
 // The memory of one browser: its content process that holds the most (the one showing the page),
 // and the main process with all of its descendants.
 function speicher_des_browsers(wurzel, ist_inhalt) {
@@ -105,6 +94,8 @@ const erste_farbe = `new Promise((fertig) => { let n = 0; const lies = () => {
   if (e || ++n > 100) fertig(e ? e.startTime : -1); else setTimeout(lies, 50); }; lies(); })`;
 
 const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'komplettliste-messen-'));
+// The browsers' temporary files (Chromium's org.chromium.Chromium.*) go with the folder.
+const umgebung = {...process.env, TMPDIR: ordner};
 fs.copyFileSync(liste, path.join(ordner, 'liste.html'));
 fs.writeFileSync(path.join(ordner, 'leer.html'), '<!DOCTYPE html><html lang="de"><title>leer</title><p>leer</p></html>');
 
@@ -116,7 +107,10 @@ async function chromium_lauf() {
     '--disable-component-update', '--disable-sync', '--remote-debugging-pipe', '--window-size=1280,1000',
     `--user-data-dir=${path.join(ordner, 'profil-c')}`];
   if (process.getuid() === 0) schalter.push('--no-sandbox');
-  const kind = spawn(programm, [...schalter, 'about:blank'], {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
+  // The wrapper script execs the browser: the process started is the browser's main process.
+  const kind = spawn(programm, [...schalter, 'about:blank'],
+                     {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'], env: umgebung});
+  const haupt = () => kind.pid;
   const schreiben = kind.stdio[3];
   let puffer = '';
   let naechste = 1;
@@ -145,8 +139,6 @@ async function chromium_lauf() {
     }
     throw new Error(`no ${method}`);
   };
-  // The wrapper script leaves; the browser's main process is the one started with our profile.
-  const haupt = () => hauptprozess(`--user-data-dir=${path.join(ordner, 'profil-c')}`);
   try {
     const {result: {targetInfos}} = await sende('Target.getTargets');
     const seite = targetInfos.find((t) => t.type === 'page');
@@ -169,8 +161,6 @@ async function chromium_lauf() {
     const gescrollt = await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_renderer));
     return ergebnis(farbe, leer, geladen, gescrollt);
   } finally {
-    const h = haupt();
-    if (h) process.kill(h);
     kind.kill();
     await pause(500);
   }
@@ -199,11 +189,11 @@ f.src = '${ziel}';</script>`;
   fs.writeFileSync(path.join(ordner, 'mit-leer.html'), seite('leer.html'));
   fs.writeFileSync(path.join(ordner, 'mit-liste.html'), seite('liste.html'));
   const ist_inhalt = (zeile) => zeile.includes('-contentproc') && zeile.trimEnd().endsWith(' tab');
-  // Firefox starts itself anew on a fresh profile: its main process is the one holding the profile.
-  const haupt = () => hauptprozess(`--profile ${profil} `);
   const lauf = async (url, wort) => {
+    // The process started is Firefox's main process.
     const kind = spawn('firefox-esr', ['--headless', '--no-remote', '--profile', profil, url],
-                       {stdio: ['ignore', 'pipe', 'ignore'], env: {...process.env, MOZ_HEADLESS_WIDTH: '1280', MOZ_HEADLESS_HEIGHT: '1000'}});
+                       {stdio: ['ignore', 'pipe', 'ignore'], env: {...umgebung, MOZ_HEADLESS_WIDTH: '1280', MOZ_HEADLESS_HEIGHT: '1000'}});
+    const haupt = () => kind.pid;
     let ausgabe = '';
     kind.stdout.on('data', (s) => { ausgabe += s; });
     try {
@@ -211,8 +201,6 @@ f.src = '${ziel}';</script>`;
       const farbe = Number((ausgabe.match(/ERSTE-FARBE (\S+)/) ?? [])[1] ?? -1);
       return {farbe, speicher: await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt))};
     } finally {
-      const h = haupt();
-      if (h) process.kill(h);
       kind.kill();
       await pause(1000);
     }
@@ -229,7 +217,7 @@ async function webkit_lauf() {
   const hier = path.dirname(new URL(import.meta.url).pathname);
   const treiber = path.join(hier, 'webkit_seite.py');
   const kind = spawn(path.join(hier, '..', 'auf_x_server.sh'), ['1280x1024x24', '/usr/bin/python3', treiber, '1280', '1000'],
-                     {stdio: ['pipe', 'pipe', 'ignore']});
+                     {stdio: ['pipe', 'pipe', 'ignore'], env: umgebung});
   let puffer = '';
   const zeilen = [];
   kind.stdout.on('data', (s) => {
@@ -241,11 +229,12 @@ async function webkit_lauf() {
     for (let i = 0; i < 2400; ++i, await pause(50)) if (zeilen.length) return zeilen.shift();
     throw new Error(`webkit: no answer to ${text.slice(0, 40)}`);
   };
-  // The browser is the driver's Python with its WebKit processes; the script that runs it on an X
-  // server, and that server, are not.
-  const haupt = () => hauptprozess(treiber, '/usr/bin/python3 ');
   const ist_inhalt = (zeile) => zeile.includes('WebKitWebProcess');
   try {
+    // The browser is the driver's Python, which names its process id, with its WebKit processes;
+    // the script that runs it on an X server, and that server, are not.
+    const treiber_pid = Number((await befehl('pid')).replace(/^PID /, ''));
+    const haupt = () => treiber_pid;
     const oeffne = async (datei) => {
       await befehl(`oeffne file://${path.join(ordner, datei)}`);
       return ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt));
@@ -270,8 +259,11 @@ function ergebnis(erste_farbe, leer, geladen, gescrollt) {
 const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
 const laeufe_von = {chromium: chromium_lauf, firefox: firefox_lauf, webkit: webkit_lauf};
 const ergebnisse = [];
-for (let i = 0; i < Number(laeufe); ++i) ergebnisse.push(await laeufe_von[browser]());
-fs.rmSync(ordner, {recursive: true, force: true});
+try {
+  for (let i = 0; i < Number(laeufe); ++i) ergebnisse.push(await laeufe_von[browser]());
+} finally {
+  fs.rmSync(ordner, {recursive: true, force: true});
+}
 const mitte = (name) => median(ergebnisse.map((e) => e[name])).toFixed(0);
 console.log(`${browser}: first paint ${mitte('erste_farbe')} ms, memory loaded ${mitte('geladen')} MB ` +
             `(all processes ${mitte('geladen_alle')} MB), scrolled to the end ${mitte('gescrollt')} MB ` +

@@ -6,6 +6,7 @@
 #   oeffne URL         -> "GELADEN" once the page has loaded
 #   js FUNCTION-BODY   -> "WERT JSON", the body's return value (awaited when it is a promise)
 #   bild PNG           -> "BILD", a snapshot of the visible part of the page
+#   pid                -> "PID N", the process id of this browser (its WebKit processes are its children)
 #   ende               -> the window closes
 import json
 import os
@@ -76,6 +77,8 @@ def befehl(kanal, _bedingung):
         ansicht.call_async_javascript_function(rest, -1, None, None, None, None, wert)
     elif was == "bild":
         ansicht.get_snapshot(WebKit2.SnapshotRegion.VISIBLE, WebKit2.SnapshotOptions.NONE, None, bild, rest)
+    elif was == "pid":
+        antworte("PID %d" % os.getpid())
     elif was == "ende":
         Gtk.main_quit()
         return False

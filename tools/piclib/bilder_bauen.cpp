@@ -10,6 +10,7 @@
 // and one per topic with the finished pictures of its manifest.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -141,16 +142,24 @@ GrauBild gespeichert(GrauBild bild, DibFormat format) {
 }
 
 // The label checks of a drawing. Their findings are gathered for all drawings before the build stops,
-// so that one run names them all.
+// so that one run names them all. Each drawing's figures are printed only in a verbose build (VERBOSE
+// set, as for CMake's own): a hundred lines that say all is well would bury the build's progress.
 void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, BildGroesse groesse,
                       const GroessenGrenzen& g, std::string& befunde) {
+    const bool ausfuehrlich = std::getenv("VERBOSE") != nullptr;
     try {
-        pruefe_und_melde_beschriftungen(schluessel, svg, groesse, g);
+        if (ausfuehrlich)
+            pruefe_und_melde_beschriftungen(schluessel, svg, groesse, g);
+        else
+            pruefe_beschriftungen(svg, groesse, g);
     } catch (const std::exception& e) {
         befunde += "\npicture " + schluessel + ": " + e.what();
     }
     try {
-        pruefe_und_melde_benennungen(schluessel, svg, groesse, g);
+        if (ausfuehrlich)
+            pruefe_und_melde_benennungen(schluessel, svg, groesse, g);
+        else
+            pruefe_benennungen(svg, groesse, g);
     } catch (const std::exception& e) {
         befunde += "\npicture " + schluessel + ": " + e.what();
     }

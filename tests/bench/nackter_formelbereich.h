@@ -1,0 +1,133 @@
+#pragma once
+// The title choice's floor: a bare Qt window laid out like the main window's list and formula area
+// (the same stock widgets at the same places, in the same fonts), that on a double click on a row
+// of its list sets every widget of the formula area to what the main window showed for that title
+// (texts, visibility, the checked option, a new pixmap from the picture's image, the group box's
+// title) and makes the one save of the history's size. No code of the program runs in it.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class NackterFormelbereich {
+  public:
+    // `liste` the main window's list, `gruppe` the group box framing its formula area; `speichern`
+    // the save.
+    NackterFormelbereich(QListWidget* liste, QGroupBox* gruppe, std::function<void()> speichern)
+        : speichern_(std::move(speichern)), vorbild_gruppe_(gruppe) {
+        QWidget* vorbild = gruppe->window();
+        fenster_.resize(vorbild->size());
+        liste_ = new QListWidget(&fenster_);
+        nach_vorbild(liste_, liste);
+        for (int i = 0; i < liste->count(); ++i) liste_->addItem(liste->item(i)->text());
+        gruppe_ = new QGroupBox(&fenster_);
+        nach_vorbild(gruppe_, gruppe);
+        // The template's controls stand beside the group box, not in it: each named one within its
+        // frame, in the order the window holds them, so that the group box stays beneath them.
+        const QRect bereich(gruppe->mapTo(vorbild, QPoint(0, 0)), gruppe->size());
+        for (QWidget* w : vorbild->findChildren<QWidget*>()) {
+            if (w == gruppe || w->objectName().isEmpty() ||
+                !bereich.contains(QRect(w->mapTo(vorbild, QPoint(0, 0)), w->size())))
+                continue;
+            QWidget* nackt = nullptr;
+            if (qobject_cast<QLineEdit*>(w))
+                nackt = new QLineEdit(&fenster_);
+            else if (qobject_cast<QAbstractButton*>(w))
+                nackt = new QRadioButton(&fenster_);
+            else if (qobject_cast<QLabel*>(w))
+                nackt = new QLabel(&fenster_);
+            if (!nackt)
+                continue;
+            nach_vorbild(nackt, w);
+            // Each option on its own, as the template's buttons are not grouped by their parent.
+            if (auto* knopf = qobject_cast<QAbstractButton*>(nackt))
+                knopf->setAutoExclusive(false);
+            paare_.push_back({w, nackt});
+        }
+        QObject::connect(liste_, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* zeile) {
+            const auto gemerkt = zustaende_.find(liste_->row(zeile));
+            if (gemerkt != zustaende_.end())
+                zeige(gemerkt->second);
+            speichern_();
+        });
+        fenster_.show();
+    }
+
+    QWidget* fenster() { return &fenster_; }
+    QListWidget* liste() { return liste_; }
+    int widgets() const { return static_cast<int>(paare_.size()) + 1; }
+
+    // What the main window shows now, to be shown on a double click on row `zeile`.
+    void merke(int zeile) {
+        Zustand z{vorbild_gruppe_->title(), {}};
+        for (const auto& [vorbild, nackt] : paare_) {
+            Widgetzustand w{vorbild->isVisibleTo(vorbild->window()), {}, {}, false};
+            if (auto* l = qobject_cast<QLabel*>(vorbild)) {
+                w.text = l->text();
+                w.bild = l->pixmap().toImage();
+            } else if (auto* e = qobject_cast<QLineEdit*>(vorbild)) {
+                w.text = e->text();
+            } else if (auto* b = qobject_cast<QAbstractButton*>(vorbild)) {
+                w.text = b->text();
+                w.an = b->isChecked();
+            }
+            z.widgets.push_back(w);
+        }
+        zustaende_[zeile] = z;
+    }
+
+  private:
+    struct Widgetzustand {
+        bool sichtbar;
+        QString text;
+        QImage bild;
+        bool an;
+    };
+    struct Zustand {
+        QString titel;
+        std::vector<Widgetzustand> widgets;
+    };
+
+    static void nach_vorbild(QWidget* nackt, QWidget* vorbild) {
+        nackt->setFont(vorbild->font());
+        nackt->setGeometry(QRect(vorbild->mapTo(vorbild->window(), QPoint(0, 0)), vorbild->size()));
+    }
+
+    void zeige(const Zustand& z) {
+        gruppe_->setTitle(z.titel);
+        for (std::size_t i = 0; i < paare_.size() && i < z.widgets.size(); ++i) {
+            QWidget* nackt = paare_[i].second;
+            const Widgetzustand& w = z.widgets[i];
+            if (auto* l = qobject_cast<QLabel*>(nackt)) {
+                if (w.bild.isNull())
+                    l->setText(w.text);
+                else
+                    l->setPixmap(QPixmap::fromImage(w.bild));
+            } else if (auto* e = qobject_cast<QLineEdit*>(nackt)) {
+                e->setText(w.text);
+            } else if (auto* b = qobject_cast<QAbstractButton*>(nackt)) {
+                b->setText(w.text);
+                b->setChecked(w.an);
+            }
+            nackt->setVisible(w.sichtbar);
+        }
+    }
+
+    std::function<void()> speichern_;
+    QGroupBox* vorbild_gruppe_;
+    QWidget fenster_;
+    QListWidget* liste_ = nullptr;
+    QGroupBox* gruppe_ = nullptr;
+    std::vector<std::pair<QWidget*, QWidget*>> paare_;
+    std::map<int, Zustand> zustaende_;
+};
