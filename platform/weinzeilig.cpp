@@ -53,13 +53,13 @@ bool lege_ab(QLineEdit& feld, QDropEvent& ablage) {
 
 class Filter : public QObject {
   public:
-    explicit Filter(QLineEdit& feld) : QObject(&feld), feld_(feld) {}
+    explicit Filter(QLineEdit& feld) : QObject(&feld) {}
+    // QWidget's destructor still sends the box events (its focus leaving it), when it is no
+    // QLineEdit any more: qobject_cast then gives none, and nothing of a QLineEdit is called.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        return objekt == &feld_ && fuege_ein(feld_, ereignis);
+        auto* feld = qobject_cast<QLineEdit*>(objekt);
+        return feld && objekt == parent() && fuege_ein(*feld, ereignis);
     }
-
-  private:
-    QLineEdit& feld_;
 };
 
 class OhneSteuerzeichen : public QValidator {

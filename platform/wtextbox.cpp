@@ -190,7 +190,7 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
             if (CallEventHandler(WCharacterPressEvent, &daten))
                 return true;
         }
-        return weinzeilig::fuege_ein(*feld(), ereignis);
+        return fuege_ein(ereignis);
     }
     if (ereignis->type() == QEvent::KeyRelease) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
@@ -199,5 +199,12 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         oben.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
         return CallEventHandler(WKeyUpEvent, &oben);
     }
-    return weinzeilig::fuege_ein(*feld(), ereignis);
+    return fuege_ein(ereignis);
+}
+
+// While its widget is being destroyed the box is no line edit any more (feld() gives none), yet
+// the widget's destructor still sends it events.
+bool WTextBox::fuege_ein(QEvent* ereignis) {
+    QLineEdit* f = feld();
+    return f && weinzeilig::fuege_ein(*f, ereignis);
 }

@@ -57,6 +57,8 @@ class WTextBox : public WWindow {
   private:
     class Pruefer;
     QLineEdit* feld() const;
+    // A paste or a drop into the box, as weinzeilig::fuege_ein handles it.
+    bool fuege_ein(QEvent* ereignis);
     unsigned long grenze_ = 30000;
     int laenge_vorher_ = 0;
     bool nur_ziffern_ = false;
