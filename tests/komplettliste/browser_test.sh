@@ -72,16 +72,8 @@ laufe() {
   wait $!
 }
 
-# Waits up to `sekunden` for `bedingung` to hold; whether it did.
-warte_bis() {
-  local sekunden=$1
-  shift
-  for _ in $(seq 1 $((sekunden * 4))); do
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
+# shellcheck source=warte_bis.sh
+. "$hier/warte_bis.sh"
 
 # The PDF is written after print() returns: done once it ends in its trailer and its size holds.
 pdf_fertig() {

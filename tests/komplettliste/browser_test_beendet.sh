@@ -13,6 +13,8 @@ pruefseite="$3"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 marke="NUMAREL_BROWSER_TEST_LAUF=$$.$RANDOM"
+# shellcheck source=warte_bis.sh
+. "$(dirname "$0")/warte_bis.sh"
 
 mit_marke() {
   grep -lsxzF -- "$marke" /proc/[0-9]*/environ 2>/dev/null | cut -d / -f 3
@@ -27,15 +29,6 @@ druckt() {
     esac
   done
   [ -n "$firefox" ] && [ -n "$server" ]
-}
-warte_bis() {
-  local sekunden=$1
-  shift
-  for _ in $(seq 1 $((sekunden * 4))); do
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
 }
 nichts_laeuft() { [ -z "$(mit_marke)" ]; }
 
