@@ -334,6 +334,11 @@ TEST_F(Nebenfenster_, TheInfoWindowNamesTheProgram) {
     EXPECT_EQ(info->label_1->GetText() + info->label_2->GetText(), "Numarel");
     EXPECT_EQ(info->label_1->GetForeColor(), WColor(0, 0, 255));
     EXPECT_EQ(info->label_2->GetForeColor(), WColor(255, 0, 0));
+    // One word: the red part begins where the blue part's text ends.
+    const QWidget* blau = info->label_1->qt_widget();
+    EXPECT_EQ(blau->width(), blau->fontMetrics().horizontalAdvance(blau->property("text").toString()));
+    EXPECT_EQ(info->label_2->qt_widget()->x(), blau->x() + blau->width());
+    EXPECT_EQ(info->label_2->qt_widget()->y(), blau->y());
     EXPECT_EQ(info->label_3->GetText(), "1.0");
     EXPECT_EQ(info->label_6->GetText(), globale_texte(1632));
     EXPECT_FALSE(globale_texte(1632).IsEmpty());
