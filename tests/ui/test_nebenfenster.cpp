@@ -114,42 +114,32 @@ TEST_F(Nebenfenster_, EnterAndEscapeCloseHelpInfoAndLegendAsSchliessenDoes) {
         char befehl;
         Nebenfenster* fenster;
         QWidget* (*fokus)(Form1_Numarel&);  // the control the key goes to
-        Qt::Key taste;
-        Qt::KeyboardModifiers mod;
     };
-    const auto hilfe_text = [](Form1_Numarel& g) { return g.fenster_hilfe->h_rtb_1->qt_widget(); };
-    const auto hilfe_knopf = [](Form1_Numarel& g) { return g.fenster_hilfe->cb_abbrechen->qt_widget(); };
-    const auto info_knopf = [](Form1_Numarel& g) { return g.fenster_info->cb_abbrechen->qt_widget(); };
-    const auto info_fenster = [](Form1_Numarel& g) { return g.fenster_info->qt_widget(); };
-    const auto liste = [](Form1_Numarel& g) { return g.fenster_legende->lb_legende->qt_widget(); };
-    const auto legende_knopf = [](Form1_Numarel& g) { return g.fenster_legende->cb_abbrechen->qt_widget(); };
     const Fall faelle[] = {
-        {'H', f.fenster_hilfe, hilfe_text, Qt::Key_Return, Qt::NoModifier},
-        {'H', f.fenster_hilfe, hilfe_text, Qt::Key_Enter, Qt::KeypadModifier},
-        {'H', f.fenster_hilfe, hilfe_text, Qt::Key_Escape, Qt::NoModifier},
-        {'H', f.fenster_hilfe, hilfe_knopf, Qt::Key_Return, Qt::NoModifier},
-        {'H', f.fenster_hilfe, hilfe_knopf, Qt::Key_Escape, Qt::NoModifier},
-        {'I', f.fenster_info, info_knopf, Qt::Key_Return, Qt::NoModifier},
-        {'I', f.fenster_info, info_knopf, Qt::Key_Escape, Qt::NoModifier},
-        {'I', f.fenster_info, info_fenster, Qt::Key_Return, Qt::NoModifier},
-        {'I', f.fenster_info, info_fenster, Qt::Key_Escape, Qt::NoModifier},
-        {'L', f.fenster_legende, liste, Qt::Key_Return, Qt::NoModifier},
-        {'L', f.fenster_legende, liste, Qt::Key_Escape, Qt::NoModifier},
-        {'L', f.fenster_legende, legende_knopf, Qt::Key_Enter, Qt::KeypadModifier},
-        {'L', f.fenster_legende, legende_knopf, Qt::Key_Escape, Qt::NoModifier},
+        {'H', f.fenster_hilfe, [](Form1_Numarel& g) { return g.fenster_hilfe->h_rtb_1->qt_widget(); }},
+        {'H', f.fenster_hilfe, [](Form1_Numarel& g) { return g.fenster_hilfe->cb_abbrechen->qt_widget(); }},
+        {'I', f.fenster_info, [](Form1_Numarel& g) { return g.fenster_info->cb_abbrechen->qt_widget(); }},
+        {'I', f.fenster_info, [](Form1_Numarel& g) { return g.fenster_info->qt_widget(); }},
+        {'L', f.fenster_legende, [](Form1_Numarel& g) { return g.fenster_legende->lb_legende->qt_widget(); }},
+        {'L', f.fenster_legende,
+         [](Form1_Numarel& g) { return g.fenster_legende->cb_abbrechen->qt_widget(); }},
     };
-    for (const Fall& fall : faelle) {
-        befehle(f, std::string(1, fall.befehl));
-        ASSERT_TRUE(fall.fenster->HasWindow()) << fall.befehl;
-        QWidget* ziel = fall.fokus(f);
-        ziel->setFocus();
-        const std::string was = std::string(1, fall.befehl) + " " + ziel->metaObject()->className() + " " +
-                                QKeySequence(fall.taste).toString().toStdString();
-        QTest::keyClick(ziel, fall.taste, fall.mod);
-        EXPECT_TRUE(fall.fenster->HasWindow()) << was << ": the close is posted";
-        verarbeite_ereignisse();
-        EXPECT_FALSE(fall.fenster->HasWindow()) << was;
-    }
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                {Qt::Key_Enter, Qt::KeypadModifier},
+                                                                {Qt::Key_Escape, Qt::NoModifier}};
+    for (const Fall& fall : faelle)
+        for (const auto& [taste, mod] : tasten) {
+            befehle(f, std::string(1, fall.befehl));
+            ASSERT_TRUE(fall.fenster->HasWindow()) << fall.befehl;
+            QWidget* ziel = fall.fokus(f);
+            ziel->setFocus();
+            const std::string was = std::string(1, fall.befehl) + " " + ziel->metaObject()->className() +
+                                    " " + QKeySequence(taste).toString().toStdString();
+            QTest::keyClick(ziel, taste, mod);
+            EXPECT_TRUE(fall.fenster->HasWindow()) << was << ": the close is posted";
+            verarbeite_ereignisse();
+            EXPECT_FALSE(fall.fenster->HasWindow()) << was;
+        }
     // Other keys, and Enter or Escape with a modifier, leave the window open.
     for (const auto& [taste, mod] :
          {std::pair{Qt::Key_Space, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::ShiftModifier},
