@@ -9,6 +9,16 @@ const WEventMap<Form4_NMinfo> form_tabelle[] = {
     {WMouseMoveEvent, &Form4_NMinfo::bei_mausbewegung},
     {WNullEvent, nullptr},
 };
+
+// The name's two colours make one word: its second part begins where the first part's text ends,
+// whatever width the font gives that, and not at the template's place a gap beyond.
+void haenge_an(const WLabel& erster, WLabel& zweiter) {
+    const WRect vorn = erster.GetRectangle();
+    WRect hinten = zweiter.GetRectangle();
+    hinten.right += vorn.right - hinten.left;
+    hinten.left = vorn.right;
+    zweiter.SetRectangle(hinten);
+}
 }  // namespace
 
 bool __Form4_NMinfo_Base::erzeuge_steuerelemente(WObject*, WEventData*) {
@@ -43,6 +53,7 @@ bool __Form4_NMinfo_Base::erzeuge_steuerelemente(WObject*, WEventData*) {
     label_2->SetForeColor(WColor(255, 0, 0));
     label_2->SetAutoSize(true);
     label_2->SetName("label_2");
+    haenge_an(*label_1, *label_2);
     for (WLabel* l : {label_3, label_4}) {
         l->SetFont(name_schrift, true);
         l->SetAutoSize(true);

@@ -37,6 +37,8 @@ enum Stil : std::uint32_t {
     icon_bild = 1u << 22,            // picture box shows an icon
     geaetzt = 1u << 23,              // etched frame
     nur_ziffern = 1u << 24,          // text box takes digits only
+    standard_knopf = 1u << 25,       // the default push button: Enter presses it
+    abbruch_knopf = 1u << 26,        // the push button that Escape presses
 };
 
 // Window styles of the template itself.

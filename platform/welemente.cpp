@@ -130,8 +130,10 @@ QWidget* erzeuge_widget(const Element& e, QWidget* client) {
     }
     if (!std::strcmp(k, "WCommandButton")) {
         auto* w = new QPushButton(text, client);
+        // Enter is the window's (wknopftasten), not Qt's: a button takes no default of its own
+        // when it gets the focus, and only the template's default button is drawn as one.
         w->setAutoDefault(false);
-        w->setDefault(false);
+        w->setDefault(s & standard_knopf);
         return w;
     }
     if (!std::strcmp(k, "WOptionButton")) {

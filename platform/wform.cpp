@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "platform/wapplication.h"
 #include "platform/wdialogtemplate.h"
 #include "platform/welemente.h"
+#include "platform/wknopftasten.h"
 #include "platform/wmenu.h"
 
 WForm::WForm() = default;
@@ -146,6 +148,9 @@ bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
                 zerstoere_fenster();
             return true;
         }
+        case QEvent::KeyPress:
+            // Only a key that no control of the window used arrives here.
+            return wknopftasten::druecke(*widget_, *static_cast<QKeyEvent*>(ereignis));
         case QEvent::WindowActivate: {
             WEventData daten;
             CallEventHandler(WActivateEvent, &daten);

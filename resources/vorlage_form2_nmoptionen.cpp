@@ -1,6 +1,7 @@
 // Dialog template of the options window. The design pair lies below the window's 103 units and the
 // language controls right of its 163 units or without height: only the decimals, the sound box
-// and the two buttons show, yet all of them are loaded and saved.
+// and the two buttons show, yet all of them are loaded and saved. Enter presses "OK" and Escape
+// "Abbrechen".
 #include "platform/wdialogtemplate.h"
 
 namespace {
@@ -25,8 +26,8 @@ const Vorlage vorlage{
         {103, "checkbox_sound", "WCheckBox", 150, 62, 8, 12, tabstopp, ""},
         {104, "checkbox_color_color", "WCheckBox", 150, 121, 8, 13, tabstopp, ""},
         {105, "checkbox_color_standard", "WCheckBox", 150, 139, 8, 13, tabstopp, ""},
-        {106, "cb_ok", "WCommandButton", 4, 81, 70, 14, tabstopp, "OK"},
-        {107, "cb_abbrechen", "WCommandButton", 89, 81, 70, 14, tabstopp, "Abbrechen"},
+        {106, "cb_ok", "WCommandButton", 4, 81, 70, 14, tabstopp | standard_knopf, "OK"},
+        {107, "cb_abbrechen", "WCommandButton", 89, 81, 70, 14, tabstopp | abbruch_knopf, "Abbrechen"},
         {108, "label_einstellen_nachkomma", "WLabel", 6, 5, 103, 10, kein_stil, "Setzen der Kommastellen"},
         {109, "label_nachkomma_parameter", "WLabel", 17, 20, 97, 10, kein_stil, "Kommastellen der Parameter"},
         {110, "label_nachkomma_ergebnis", "WLabel", 17, 37, 103, 10, kein_stil, "Kommastellen des Ergebnis"},

@@ -1,5 +1,6 @@
 // Dialog template of the info window: the product name in two colours, the version, the maker
-// text and a picture. No system menu, so no close box.
+// text and a picture. No system menu, so no close box; its one button is the default and the
+// cancel button, so Enter and Escape close the window as "Schließen" does.
 #include "platform/wdialogtemplate.h"
 
 namespace {
@@ -17,7 +18,8 @@ const Vorlage vorlage{
     "Arial",
     8,
     {
-        {102, "cb_abbrechen", "WCommandButton", 123, 80, 134, 14, tabstopp, "Zurück"},
+        {102, "cb_abbrechen", "WCommandButton", 123, 80, 134, 14, tabstopp | standard_knopf | abbruch_knopf,
+         "Zurück"},
         {103, "label_1", "WLabel", 8, 5, 41, 12, kein_stil, "Numare"},
         {104, "label_2", "WLabel", 50, 5, 51, 12, kein_stil, "l"},
         {105, "label_3", "WLabel", 104, 5, 17, 12, kein_stil, "1.0"},

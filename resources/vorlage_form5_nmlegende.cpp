@@ -1,4 +1,5 @@
 // Dialog template of the legend window: no title bar, so the user cannot move it; a thin border.
+// Its one button is the default and the cancel button: Enter and Escape close the window.
 #include "platform/wdialogtemplate.h"
 
 namespace {
@@ -18,7 +19,8 @@ const Vorlage vorlage{
     {
         {101, "lb_legende", "WListBox", 4, 4, 287, 216,
          rahmen | vscroll | gruppe | tabstopp | kante | sortiert | keine_auswahl, ""},
-        {102, "cb_abbrechen", "WCommandButton", 221, 225, 70, 13, tabstopp, "Fenster schließen"},
+        {102, "cb_abbrechen", "WCommandButton", 221, 225, 70, 13, tabstopp | standard_knopf | abbruch_knopf,
+         "Fenster schließen"},
     },
 };
 

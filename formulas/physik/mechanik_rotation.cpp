@@ -8,7 +8,9 @@
 // The angle σ is typed and shown in degrees, as its label says, while the laws that contain it
 // (σ = ω · t, σ = ½ · α · t², s = σ · r) hold in radians: an angle typed is converted to radians
 // before it enters a law, and an angle computed is converted back to degrees. Without that the
-// groups would, for example, give a path of 180 m for a quarter turn on a radius of 2 m.
+// groups would, for example, give a path of 180 m for a quarter turn on a radius of 2 m. Each of
+// these options says so on row 3, as every converting group does, so that a reader of the law
+// beside "° Grad" converts as the routine does.
 #include "formula_core/gruppe.h"
 
 using groessen::beschleunigung, groessen::drehmoment, groessen::drehzahl, groessen::geschwindigkeit,
@@ -46,13 +48,16 @@ Ergebnis winkel_durch(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_38_1(Formelbereich& f) {
-    rechne_zeilen(f, {1, "p_38_1"}, {winkelgeschwindigkeit, zeit}, winkel, winkel_aus_produkt);
+    rechne_zeilen_mit_hinweis(f, {1, "p_38_1"}, {winkelgeschwindigkeit, zeit}, winkel,
+                              {3, HINWEIS_BOGEN_IN_GRAD}, winkel_aus_produkt);
 }
 void berechne_p_38_2(Formelbereich& f) {
-    rechne_zeilen(f, {1, "p_38_2"}, {winkel_eingabe, zeit}, winkelgeschwindigkeit, winkel_durch);
+    rechne_zeilen_mit_hinweis(f, {1, "p_38_2"}, {winkel_eingabe, zeit}, winkelgeschwindigkeit,
+                              {3, HINWEIS_GRAD_IN_BOGEN}, winkel_durch);
 }
 void berechne_p_38_3(Formelbereich& f) {
-    rechne_zeilen(f, {1, "p_38_3"}, {winkel_eingabe, winkelgeschwindigkeit}, zeit, winkel_durch);
+    rechne_zeilen_mit_hinweis(f, {1, "p_38_3"}, {winkel_eingabe, winkelgeschwindigkeit}, zeit,
+                              {3, HINWEIS_GRAD_IN_BOGEN}, winkel_durch);
 }
 
 void formel_p_38(Formelbereich& f) {
@@ -132,13 +137,16 @@ Ergebnis zeit_aus_winkel(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_41_1(Formelbereich& f) {
-    rechne_zeilen(f, {1, "p_41_1"}, {winkelbeschleunigung, zeit}, winkel, winkel_beschleunigt);
+    rechne_zeilen_mit_hinweis(f, {1, "p_41_1"}, {winkelbeschleunigung, zeit}, winkel,
+                              {3, HINWEIS_BOGEN_IN_GRAD}, winkel_beschleunigt);
 }
 void berechne_p_41_2(Formelbereich& f) {
-    rechne_zeilen(f, {1, "p_41_2"}, {winkel, zeit}, winkelbeschleunigung, beschleunigung_aus_winkel);
+    rechne_zeilen_mit_hinweis(f, {1, "p_41_2"}, {winkel, zeit}, winkelbeschleunigung,
+                              {3, HINWEIS_GRAD_IN_BOGEN}, beschleunigung_aus_winkel);
 }
 void berechne_p_41_3(Formelbereich& f) {
-    rechne_zeilen(f, {1, "p_41_3"}, {winkel, winkelbeschleunigung}, zeit, zeit_aus_winkel);
+    rechne_zeilen_mit_hinweis(f, {1, "p_41_3"}, {winkel, winkelbeschleunigung}, zeit,
+                              {3, HINWEIS_GRAD_IN_BOGEN}, zeit_aus_winkel);
 }
 
 void formel_p_41(Formelbereich& f) {
@@ -312,13 +320,16 @@ Ergebnis radius_aus_weg(const Eingaben& e) {
 }  // namespace
 
 void berechne_p_47_1(Formelbereich& f) {
-    rechne_zeilen(f, {1, "p_47_1"}, {winkel, radius}, weg, weg_aus_winkel);
+    rechne_zeilen_mit_hinweis(f, {1, "p_47_1"}, {winkel, radius}, weg, {3, HINWEIS_GRAD_IN_BOGEN},
+                              weg_aus_winkel);
 }
 void berechne_p_47_2(Formelbereich& f) {
-    rechne_zeilen(f, {1, "p_47_2"}, {weg, radius}, winkel, winkel_aus_weg);
+    rechne_zeilen_mit_hinweis(f, {1, "p_47_2"}, {weg, radius}, winkel, {3, HINWEIS_BOGEN_IN_GRAD},
+                              winkel_aus_weg);
 }
 void berechne_p_47_3(Formelbereich& f) {
-    rechne_zeilen(f, {1, "p_47_3"}, {weg, winkel}, radius, radius_aus_weg);
+    rechne_zeilen_mit_hinweis(f, {1, "p_47_3"}, {weg, winkel}, radius, {3, HINWEIS_GRAD_IN_BOGEN},
+                              radius_aus_weg);
 }
 
 void formel_p_47(Formelbereich& f) {

@@ -46,6 +46,33 @@ TEST(TextRechnen, ReadsAProductAQuotientAFunctionAndEachSignAsAReaderDoes) {
     }
 }
 
+// In degrees an angle is the number as it stands: the angle functions take and give degrees and "°"
+// only marks the unit; whatever takes no angle is the same in both units.
+TEST(TextRechnen, InDegreesTakesAnAngleAsTheNumberItIs) {
+    struct Fall {
+        const char* text;
+        const char* gesucht;
+        std::map<QString, double> werte;
+        double erwartet;
+    };
+    const Fall faelle[] = {
+        {"s = σ · r", "s", {{"σ", 90}, {"r", 2}}, 180},
+        {"a = c · sin α", "a", {{"c", 2}, {"α", 30}}, 1},
+        {"b = c · cos² α", "b", {{"c", 4}, {"α", 60}}, 1},
+        {"α = arcsin (a / c)", "α", {{"a", 1}, {"c", 2}}, 30},
+        {"α = arctan (a / b)", "α", {{"a", 1}, {"b", 1}}, 45},
+        {"β = 180° - α", "β", {{"α", 50}}, 130},
+        {"y = sinh t · ln x", "y", {{"t", 1}, {"x", std::numbers::e}}, std::sinh(1)},
+    };
+    for (const Fall& f : faelle) {
+        const Textergebnis e =
+            rechne_text(QString::fromUtf8(f.text), QString::fromUtf8(f.gesucht), f.werte, Winkelmass::grad);
+        EXPECT_EQ(e.fehler.toStdString(), "") << f.text;
+        ASSERT_EQ(e.werte.size(), 1u) << f.text;
+        EXPECT_NEAR(e.werte[0], f.erwartet, 1e-9 * std::max(1.0, std::abs(f.erwartet))) << f.text;
+    }
+}
+
 // A text that is no formula counts as wrong; one with a symbol that no row names only as not computed.
 TEST(TextRechnen, TellsATextThatIsNoFormulaFromOneItCannotCompute) {
     const std::tuple<const char*, const char*, bool> faelle[] = {

@@ -103,18 +103,45 @@ class Zerleger {
     qsizetype i_ = 0;
 };
 
-// The functions a text names, each of one operand; an angle in radians.
-const std::map<QString, double (*)(double)>& funktionen() {
-    static const std::map<QString, double (*)(double)> tabelle = {
-        {"sin", [](double x) { return std::sin(x); }},     {"cos", [](double x) { return std::cos(x); }},
-        {"tan", [](double x) { return std::tan(x); }},     {"cot", [](double x) { return 1 / std::tan(x); }},
-        {"arcsin", [](double x) { return std::asin(x); }}, {"arccos", [](double x) { return std::acos(x); }},
-        {"arctan", [](double x) { return std::atan(x); }}, {"sinh", [](double x) { return std::sinh(x); }},
-        {"cosh", [](double x) { return std::cosh(x); }},   {"tanh", [](double x) { return std::tanh(x); }},
-        {"ln", [](double x) { return std::log(x); }},      {"lg", [](double x) { return std::log10(x); }},
-        {"log", [](double x) { return std::log10(x); }},   {"exp", [](double x) { return std::exp(x); }},
+// The functions a text names, each of one operand, in radians; `winkel` says whether an angle goes
+// in or comes out.
+struct Funktion {
+    double (*wert)(double);
+    enum class Winkel { keiner, hinein, heraus } winkel = Winkel::keiner;
+};
+
+const std::map<QString, Funktion>& funktionen() {
+    using W = Funktion::Winkel;
+    static const std::map<QString, Funktion> tabelle = {
+        {"sin", {[](double x) { return std::sin(x); }, W::hinein}},
+        {"cos", {[](double x) { return std::cos(x); }, W::hinein}},
+        {"tan", {[](double x) { return std::tan(x); }, W::hinein}},
+        {"cot", {[](double x) { return 1 / std::tan(x); }, W::hinein}},
+        {"arcsin", {[](double x) { return std::asin(x); }, W::heraus}},
+        {"arccos", {[](double x) { return std::acos(x); }, W::heraus}},
+        {"arctan", {[](double x) { return std::atan(x); }, W::heraus}},
+        {"sinh", {[](double x) { return std::sinh(x); }}},
+        {"cosh", {[](double x) { return std::cosh(x); }}},
+        {"tanh", {[](double x) { return std::tanh(x); }}},
+        {"ln", {[](double x) { return std::log(x); }}},
+        {"lg", {[](double x) { return std::log10(x); }}},
+        {"log", {[](double x) { return std::log10(x); }}},
+        {"exp", {[](double x) { return std::exp(x); }}},
     };
     return tabelle;
+}
+
+constexpr double bogen_je_grad = std::numbers::pi / 180;
+
+// A function's value with its angle in the text's unit.
+double in_mass(const Funktion& f, double x, Winkelmass mass) {
+    if (mass == Winkelmass::bogenmass)
+        return f.wert(x);
+    if (f.winkel == Funktion::Winkel::hinein)
+        return f.wert(x * bogen_je_grad);
+    if (f.winkel == Funktion::Winkel::heraus)
+        return f.wert(x) / bogen_je_grad;
+    return f.wert(x);
 }
 
 Werte verknuepft(const Werte& a, const Werte& b, const std::function<double(double, double)>& op) {
@@ -137,8 +164,8 @@ Werte beide_vorzeichen(const Werte& a) {
 class Rechner {
   public:
     Rechner(const std::vector<Token>& tokens, std::size_t anfang, std::size_t ende,
-            const std::function<Werte(const QString&, QString&)>& symbol, bool& unlesbar)
-        : t_(tokens), i_(anfang), ende_(ende), symbol_(symbol), unlesbar_(unlesbar) {}
+            const std::function<Werte(const QString&, QString&)>& symbol, Winkelmass mass, bool& unlesbar)
+        : t_(tokens), i_(anfang), ende_(ende), symbol_(symbol), mass_(mass), unlesbar_(unlesbar) {}
 
     Werte ganz(QString& fehler) {
         Werte w = summe(fehler);
@@ -209,9 +236,10 @@ class Rechner {
             if (jetzt().art == Token::Art::hoch) {
                 const double n = t_[i_++].wert;
                 w = verknuepft(w, {n}, [](double x, double y) { return std::pow(x, y); });
-            } else if (ist("°")) {  // an angle in degrees, a share of π
+            } else if (ist("°")) {  // an angle in degrees, in radians a share of π
                 ++i_;
-                w = verknuepft(w, {std::numbers::pi / 180}, std::multiplies<double>());
+                if (mass_ == Winkelmass::bogenmass)
+                    w = verknuepft(w, {bogen_je_grad}, std::multiplies<double>());
             } else if (ist("^")) {
                 ++i_;
                 const Werte n = operand(fehler);
@@ -267,7 +295,7 @@ class Rechner {
                 hoch = t_[i_++].wert;
             const Werte argument = potenz(fehler);
             Werte w;
-            for (double x : argument) w.push_back(std::pow(f->second(x), hoch));
+            for (double x : argument) w.push_back(std::pow(in_mass(f->second, x, mass_), hoch));
             return w;
         }
         if (t.art == Token::Art::wort) {
@@ -285,6 +313,7 @@ class Rechner {
     std::size_t i_;
     std::size_t ende_;
     const std::function<Werte(const QString&, QString&)>& symbol_;
+    Winkelmass mass_;
     bool& unlesbar_;
     const Token ende_token_{};
 };
@@ -308,8 +337,8 @@ QString symbol_schluessel(const QString& symbol) {
     return aus;
 }
 
-Textergebnis rechne_text(const QString& text, const QString& gesucht,
-                         const std::map<QString, double>& werte) {
+Textergebnis rechne_text(const QString& text, const QString& gesucht, const std::map<QString, double>& werte,
+                         Winkelmass mass) {
     Textergebnis ergebnis;
     Zerleger zerleger(text);
     const std::vector<Token> tokens = zerleger.alle(ergebnis.fehler);
@@ -344,7 +373,7 @@ Textergebnis rechne_text(const QString& text, const QString& gesucht,
         if (const auto d = definiert.find(schluessel);
             d != definiert.end() && schluessel != symbol_schluessel(gesucht) && tiefe < 8) {
             ++tiefe;
-            Werte w = Rechner(tokens, d->second.anfang, d->second.ende, symbol, unlesbar).ganz(fehler);
+            Werte w = Rechner(tokens, d->second.anfang, d->second.ende, symbol, mass, unlesbar).ganz(fehler);
             --tiefe;
             return w;
         }
@@ -356,7 +385,7 @@ Textergebnis rechne_text(const QString& text, const QString& gesucht,
             fehler = QStringLiteral("the symbol %1 that no row names").arg(name);
         return {};
     };
-    ergebnis.werte = Rechner(tokens, gefunden->second.anfang, gefunden->second.ende, symbol, unlesbar)
+    ergebnis.werte = Rechner(tokens, gefunden->second.anfang, gefunden->second.ende, symbol, mass, unlesbar)
                          .ganz(ergebnis.fehler);
     ergebnis.unlesbar = unlesbar;
     if (!ergebnis.fehler.isEmpty())

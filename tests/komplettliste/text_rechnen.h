@@ -18,6 +18,13 @@ struct Textergebnis {
     bool unlesbar = false;      // it cannot as it is no formula: a row that ends early, a bracket left open
 };
 
+// The unit a text takes its angles in. In radians the angle functions take and give radians and
+// "30°" is a share of π. In degrees, as a reader takes a row in "° Grad" that no conversion is said
+// of, an angle is the number as it stands: the angle functions take and give degrees, as on a
+// calculator set to them, and "°" only marks the unit.
+enum class Winkelmass { bogenmass, grad };
+
 // The values of `gesucht` by the row of `text` that it stands on the left of. `werte` holds the
-// symbols by symbol_schluessel; an angle is in radians, as the angle functions take and give it.
-Textergebnis rechne_text(const QString& text, const QString& gesucht, const std::map<QString, double>& werte);
+// symbols by symbol_schluessel, an angle in the unit `mass`.
+Textergebnis rechne_text(const QString& text, const QString& gesucht, const std::map<QString, double>& werte,
+                         Winkelmass mass = Winkelmass::bogenmass);

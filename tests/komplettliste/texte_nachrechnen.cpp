@@ -17,6 +17,7 @@
 #include "app/bedienung/fensterlauf.h"
 #include "app/form1_numarel.h"
 #include "formula_core/formularzugriff.h"
+#include "formula_core/gruppentypen.h"
 #include "tests/faelle/fall_lauf.h"
 #include "tests/komplettliste/seite_lesen.h"
 #include "tests/komplettliste/text_rechnen.h"
@@ -36,11 +37,21 @@ std::optional<double> zahl(const QString& text) {
     return ok && std::isfinite(wert) ? std::optional<double>(wert) : std::nullopt;
 }
 
-// An angle in degrees is that many 180ths of π: "s = σ · r" holds for σ in radians.
 bool in_grad(const GeleseneZeile& z) {
     return z.text.contains(QStringLiteral("( ° Grad )"));
 }
 constexpr double grad = std::numbers::pi / 180;
+
+// A card that says its angle is converted computes in radians, where an angle in degrees is that
+// many 180ths of π; any other card in the degrees its rows name, so that "s = σ · r" under σ in
+// "° Grad" gives 180 for σ = 90 and r = 2.
+Winkelmass winkelmass_der_karte(const GeleseneOption& o) {
+    for (const GeleseneZeile& z : o.zeilen)
+        if (z.klasse == QStringLiteral("hinweis") && (z.text == QString::fromUtf8(HINWEIS_GRAD_IN_BOGEN) ||
+                                                      z.text == QString::fromUtf8(HINWEIS_BOGEN_IN_GRAD)))
+            return Winkelmass::bogenmass;
+    return Winkelmass::grad;
+}
 
 // A value a reader accepts as the routine's: equal up to the rounding of the shown digits.
 bool stimmt(double text, double routine) {
@@ -78,14 +89,16 @@ Urteil pruefe(Fensterlauf& lauf, const Karte& k, std::mt19937& zufall, QString& 
         bool winkel;
     };
     std::vector<Eingabezeile> eingaben;
+    const Winkelmass mass = winkelmass_der_karte(o);
+    const double je_grad = mass == Winkelmass::bogenmass ? grad : 1;
     for (const GeleseneZeile& z : o.zeilen) {
         const QStringList symbole = symbole_der_zeile(z.text);
         if (z.klasse == QStringLiteral("ergebnis")) {
             gesucht = symbole.value(0);
-            ergebnis_einheit = in_grad(z) ? grad : 1;
+            ergebnis_einheit = in_grad(z) ? je_grad : 1;
         } else if (!z.wert.isEmpty() && zahl(z.wert)) {
             for (const QString& s : symbole)
-                feste[symbol_schluessel(s)] = *zahl(z.wert) * (in_grad(z) ? grad : 1);
+                feste[symbol_schluessel(s)] = *zahl(z.wert) * (in_grad(z) ? je_grad : 1);
         } else if (z.klasse.isEmpty()) {
             eingaben.push_back({z.zeile, symbole, in_grad(z)});
         }
@@ -113,12 +126,12 @@ Urteil pruefe(Fensterlauf& lauf, const Karte& k, std::mt19937& zufall, QString& 
                                                   : wert(zufall) * std::pow(10.0, groesse(zufall));
             const QString zahltext = QString::number(gezogen, 'f', 3).replace('.', ',');
             for (const QString& s : symbole)
-                werte[symbol_schluessel(s)] = *zahl(zahltext) * (ist_winkel ? grad : 1);
+                werte[symbol_schluessel(s)] = *zahl(zahltext) * (ist_winkel ? je_grad : 1);
             getippt.emplace_back(zeile, zahltext);
             belegung +=
                 (belegung.isEmpty() ? "" : ", ") + symbole.join(QStringLiteral(" = ")) + " = " + zahltext;
         }
-        const Textergebnis t = rechne_text(text, gesucht, werte);
+        const Textergebnis t = rechne_text(text, gesucht, werte, mass);
         if (t.unlesbar) {
             bericht = t.fehler;
             return Urteil::weicht_ab;

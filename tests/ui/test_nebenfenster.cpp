@@ -4,9 +4,12 @@
 #include <QFontInfo>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <set>
 
 #include "app/kern/globale_texte.h"
+#include "formula_core/formularzugriff.h"
 #include "resources/info_bilder.h"
 #include "tests/ui/fixture.h"
 
@@ -101,6 +104,71 @@ TEST_F(Nebenfenster_, CaptionsAndTheirButtonSchliessenWhichClosesOnlyItsWindow) 
     // The legend has no title bar at all.
     befehle(f, "L");
     EXPECT_TRUE(f.fenster_legende->qt_widget()->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// Enter and Escape close the help, info and legend window as their one button does, from whichever
+// control has the focus: the close is posted, as the button's is.
+TEST_F(Nebenfenster_, EnterAndEscapeCloseHelpInfoAndLegendAsSchliessenDoes) {
+    Form1_Numarel& f = hauptform();
+    struct Fall {
+        char befehl;
+        Nebenfenster* fenster;
+        QWidget* (*fokus)(Form1_Numarel&);  // the control the key goes to
+    };
+    const Fall faelle[] = {
+        {'H', f.fenster_hilfe, [](Form1_Numarel& g) { return g.fenster_hilfe->h_rtb_1->qt_widget(); }},
+        {'H', f.fenster_hilfe, [](Form1_Numarel& g) { return g.fenster_hilfe->cb_abbrechen->qt_widget(); }},
+        {'I', f.fenster_info, [](Form1_Numarel& g) { return g.fenster_info->cb_abbrechen->qt_widget(); }},
+        {'I', f.fenster_info, [](Form1_Numarel& g) { return g.fenster_info->qt_widget(); }},
+        {'L', f.fenster_legende, [](Form1_Numarel& g) { return g.fenster_legende->lb_legende->qt_widget(); }},
+        {'L', f.fenster_legende,
+         [](Form1_Numarel& g) { return g.fenster_legende->cb_abbrechen->qt_widget(); }},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                {Qt::Key_Enter, Qt::KeypadModifier},
+                                                                {Qt::Key_Escape, Qt::NoModifier}};
+    for (const Fall& fall : faelle)
+        for (const auto& [taste, mod] : tasten) {
+            befehle(f, std::string(1, fall.befehl));
+            ASSERT_TRUE(fall.fenster->HasWindow()) << fall.befehl;
+            QWidget* ziel = fall.fokus(f);
+            ziel->setFocus();
+            const std::string was = std::string(1, fall.befehl) + " " + ziel->metaObject()->className() +
+                                    " " + QKeySequence(taste).toString().toStdString();
+            QTest::keyClick(ziel, taste, mod);
+            EXPECT_TRUE(fall.fenster->HasWindow()) << was << ": the close is posted";
+            verarbeite_ereignisse();
+            EXPECT_FALSE(fall.fenster->HasWindow()) << was;
+        }
+    // Other keys, and Enter or Escape with a modifier, leave the window open.
+    for (const auto& [taste, mod] :
+         {std::pair{Qt::Key_Space, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::ShiftModifier},
+          std::pair{Qt::Key_Escape, Qt::ControlModifier}}) {
+        befehle(f, "L");
+        QTest::keyClick(f.fenster_legende->lb_legende->qt_widget(), taste, mod);
+        verarbeite_ereignisse();
+        EXPECT_TRUE(f.fenster_legende->HasWindow()) << QKeySequence(taste | mod).toString().toStdString();
+    }
+}
+
+// The main window has no default button: Enter and Escape in a parameter box or on a focused
+// button press nothing and close nothing, as before.
+TEST_F(Nebenfenster_, TheMainWindowLeavesEnterAndEscapeToItsControls) {
+    Form1_Numarel& f = hauptform();
+    waehle_in_liste(f, 2, "Mechanik - Kraft - Reibungskraft");
+    std::vector<std::unique_ptr<QSignalSpy>> spione;
+    for (QPushButton* knopf : f.qt_widget()->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(knopf->isDefault()) << knopf->objectName().toStdString();
+        spione.push_back(std::make_unique<QSignalSpy>(knopf, &QPushButton::clicked));
+    }
+    for (QWidget* ziel : {box_von(f, 1)->qt_widget(), f.cb_physik->qt_widget()})
+        for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            ziel->setFocus();
+            QTest::keyClick(ziel, taste);
+            verarbeite_ereignisse();
+        }
+    EXPECT_TRUE(f.HasWindow());
+    for (const auto& spion : spione) EXPECT_EQ(spion->count(), 0);
 }
 
 TEST_F(Nebenfenster_, HelpAndLegendMoveBackOverTheMainWindowInfoAndOptionsStayPut) {
@@ -256,6 +324,11 @@ TEST_F(Nebenfenster_, TheInfoWindowNamesTheProgram) {
     EXPECT_EQ(info->label_1->GetText() + info->label_2->GetText(), "Numarel");
     EXPECT_EQ(info->label_1->GetForeColor(), WColor(0, 0, 255));
     EXPECT_EQ(info->label_2->GetForeColor(), WColor(255, 0, 0));
+    // One word: the red part begins where the blue part's text ends.
+    const QWidget* blau = info->label_1->qt_widget();
+    EXPECT_EQ(blau->width(), blau->fontMetrics().horizontalAdvance(blau->property("text").toString()));
+    EXPECT_EQ(info->label_2->qt_widget()->x(), blau->x() + blau->width());
+    EXPECT_EQ(info->label_2->qt_widget()->y(), blau->y());
     EXPECT_EQ(info->label_3->GetText(), "1.0");
     EXPECT_EQ(info->label_6->GetText(), globale_texte(1632));
     EXPECT_FALSE(globale_texte(1632).IsEmpty());

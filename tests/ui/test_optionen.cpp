@@ -194,6 +194,54 @@ TEST_F(Optionen, OkWritesTheWholeFileAndAbbrechenNothing) {
     EXPECT_TRUE(o.checkbox_sprache_englisch->GetChecked());
 }
 
+// Enter presses "OK" from the decimals boxes and the check boxes, and the focused button itself;
+// Escape is "Abbrechen" from anywhere. A locked "OK" is not pressed by Enter either.
+TEST_F(Optionen, EnterPressesOkOrTheFocusedButtonAndEscapeAbbrechen) {
+    enum Fokus { parameter, ergebnis, sound, ok, abbrechen };
+    struct Fall {
+        Fokus fokus;
+        Qt::Key taste;
+        bool gespeichert;
+    };
+    const Fall faelle[] = {
+        {parameter, Qt::Key_Return, true},  {ergebnis, Qt::Key_Enter, true},
+        {sound, Qt::Key_Return, true},      {ok, Qt::Key_Return, true},
+        {abbrechen, Qt::Key_Return, false}, {parameter, Qt::Key_Escape, false},
+        {sound, Qt::Key_Escape, false},     {ok, Qt::Key_Escape, false},
+    };
+    for (const Fall& fall : faelle) {
+        QFile::remove(pfad("nmrl.ini"));
+        Form2_NMoptionen& o = oeffne();
+        taste(o.textb_nachkomma_parameter, Qt::Key_End);
+        taste(o.textb_nachkomma_parameter, Qt::Key_Backspace);
+        tippe(o.textb_nachkomma_parameter, "4");
+        WWindow* const ziele[] = {o.textb_nachkomma_parameter, o.textb_nachkomma_ergebnis, o.checkbox_sound,
+                                  o.cb_ok, o.cb_abbrechen};
+        WWindow* ziel = ziele[fall.fokus];
+        const std::string was =
+            ziel->GetName().qt().toStdString() + " " + QKeySequence(fall.taste).toString().toStdString();
+        ziel->SetFocus();
+        taste(ziel, fall.taste, fall.taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        verarbeite_ereignisse();
+        EXPECT_FALSE(o.HasWindow()) << was;
+        EXPECT_EQ(lies_ini().contains("parameter=4\r\n"), fall.gespeichert) << was;
+        schliesse_hauptform();
+    }
+
+    Form2_NMoptionen& o = oeffne();
+    taste(o.textb_nachkomma_ergebnis, Qt::Key_End);
+    taste(o.textb_nachkomma_ergebnis, Qt::Key_Backspace);
+    ASSERT_FALSE(o.cb_ok->GetEnabled());
+    taste(o.textb_nachkomma_ergebnis, Qt::Key_Return);
+    verarbeite_ereignisse();
+    EXPECT_TRUE(o.HasWindow()) << "Enter with an empty decimals box";
+    EXPECT_FALSE(QFile::exists(pfad("nmrl.ini")));
+    taste(o.textb_nachkomma_ergebnis, Qt::Key_Escape);
+    verarbeite_ereignisse();
+    EXPECT_FALSE(o.HasWindow());
+    EXPECT_FALSE(QFile::exists(pfad("nmrl.ini")));
+}
+
 // "OK" writes its five values in one save; the file then holds the bytes that the store's five
 // writes, each reading and saving the file, leave on a copy of it, whatever the file held before.
 TEST_F(Optionen, OkLeavesTheBytesOfFiveSeparateWrites) {
