@@ -291,7 +291,7 @@ TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
         IniArbeitskopie kopie{WString(pfad("nmrl.ini"))};
         if (!sperre.gehalten() || ::write(gesagt[1], "x", 1) != 1)
             ::_exit(1);
-        ::usleep(800 * 1000);
+        ::usleep(3000 * 1000);
         kopie.schreibe_wert("[ANDERE]", "wert=1");
         ::_exit(kopie.speichere() ? 0 : 1);
     }
@@ -307,9 +307,9 @@ TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
     QFile jetzt(pfad("nmrl.ini"));
     ASSERT_TRUE(jetzt.open(QIODevice::ReadOnly));
     const QByteArray waehrenddessen = jetzt.readAll();
-    if (::waitpid(anderer, nullptr, WNOHANG) == 0) {
-        EXPECT_FALSE(waehrenddessen.contains("parameter=7")) << "saved while another instance held the lock";
-    }
+    // The other still holds the lock: the window did not wait for it, and nothing was saved.
+    EXPECT_EQ(::waitpid(anderer, nullptr, WNOHANG), 0) << "the window waited for the other instance's save";
+    EXPECT_FALSE(waehrenddessen.contains("parameter=7")) << "saved while another instance held the lock";
     EXPECT_EQ(ergebnis_von(anderer), 0);
     const WString datei(pfad("nmrl.ini"));
     Speicherschreiber::warte_auf("nmrl.ini");
