@@ -279,9 +279,10 @@ TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
 
 // "OK" saves under the lock and never makes the window wait for it: the window goes on while
 // another instance holds the lock in the middle of its save, and the file is read for the save
-// only once the lock is had, so the key that the other saved stays beside the five values.
+// only once the lock is had, so the key that the other saved stays beside the five values. What
+// the window reads of the settings next waits for its own save: the new design shows.
 TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
-    hauptform();
+    Form1_Numarel& f = hauptform();
     schreibe_ini("[KOMMA]\r\nparameter=3\r\n");
     int gesagt[2];
     ASSERT_EQ(::pipe(gesagt), 0);
@@ -301,6 +302,7 @@ TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
     ::close(gesagt[0]);
     Form2_NMoptionen& o = oeffne();
     o.textb_nachkomma_parameter->SetText("7");
+    klicke(o.checkbox_color_standard);
     klicke(o.cb_ok);
     verarbeite_ereignisse();
     EXPECT_FALSE(o.HasWindow());
@@ -310,6 +312,10 @@ TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
     // The other still holds the lock: the window did not wait for it, and nothing was saved.
     EXPECT_EQ(::waitpid(anderer, nullptr, WNOHANG), 0) << "the window waited for the other instance's save";
     EXPECT_FALSE(waehrenddessen.contains("parameter=7")) << "saved while another instance held the lock";
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f.qt_widget(), &aktiv);
+    EXPECT_EQ(f.GetBackColor(), WColor(WColor::AktiverRahmen))
+        << "the design read before the window's own save";
     EXPECT_EQ(ergebnis_von(anderer), 0);
     const WString datei(pfad("nmrl.ini"));
     Speicherschreiber::warte_auf("nmrl.ini");
