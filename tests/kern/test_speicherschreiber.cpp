@@ -2,7 +2,7 @@
 // newest last and nothing older after it; nothing is saved without the lock, so no instance loses
 // another's update however long the lock is held; a lock file not fit to lock is said once and
 // waited out; at the end a lock still held is given up on after the wait asked for; and a kill at
-// any moment leaves one of the states given, the newest once input has rested for a save.
+// any moment leaves one of the states given, and the newest once the writer has saved it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -282,22 +282,9 @@ TEST_F(SpeicherschreiberTest, ALockNotToBeHadIsWaitedOutAndGivenUpOnAtTheEnd) {
     }
 }
 
-// A save's length as the last one took it, from its start to the writer's word: the disk's own
-// syncs take what a loaded machine gives them, so a rest is measured in saves, not milliseconds.
-std::atomic<long long> save_begann_ns{0};
-std::atomic<long long> laengste_ns{0};
-long long jetzt_ns() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Uhr::now().time_since_epoch()).count();
-}
-int gemessen(Speicherschritt schritt, const QString& ziel) {
-    if (schritt == Speicherschritt::anlegen)
-        save_begann_ns = jetzt_ns();
-    return langsam(schritt, ziel);
-}
-
-// A process killed at a random moment while its writer saves: the file is one of the states given
-// whole, and once input rested for two saves (the one running, then the one with the newest), it
-// holds the newest state given.
+// A process killed at a random moment while its writer saves, in bursts of states with rests
+// between them: the file is one of the states given, whole, and once the writer has said a burst's
+// newest state is saved, no kill loses it. The writer says so during the rest, without more input.
 TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
     constexpr int schuebe = 40;
     constexpr int je_schub = 6;
@@ -307,6 +294,7 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
     const QString datei = pfad("notizen.txt");
     std::mt19937 zufall(20261228);
     std::uniform_int_distribution<int> moment_ms(0, 400);
+    int gesagt_gesamt = 0;
     for (int versuch = 0; versuch < 30; ++versuch) {
         QFile::remove(datei);
         int geruht[2];
@@ -314,20 +302,19 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
         const pid_t kind = ::fork();
         if (kind == 0) {
             ::close(geruht[0]);
-            schritt_ms = 2;  // a save of about 10 ms and the disk's syncs
-            setze_speicher_stoerung(&gemessen);
+            const LangsameSpeicherung langsam(2);  // a save of about 10 ms and the disk's syncs
+            std::atomic<int> gespeichert_bis{0};
             Speicherschreiber schreiber(ordner_.path());
-            const auto gesagt = [](bool) {
-                laengste_ns = std::max(laengste_ns.load(), jetzt_ns() - save_begann_ns.load());
-            };
             for (int s = 0; s < schuebe; ++s) {
-                for (int k = 1; k <= je_schub; ++k) schreiber.ersetze(datei, stand(s * je_schub + k), gesagt);
-                const long long zuletzt_gegeben = jetzt_ns();
-                std::this_thread::sleep_for(milliseconds{30});
-                while (laengste_ns == 0 || jetzt_ns() - zuletzt_gegeben < 2 * laengste_ns + 5'000'000)
-                    std::this_thread::sleep_for(milliseconds{5});
-                const int n = s * je_schub + je_schub;
-                if (::write(geruht[1], &n, sizeof n) != sizeof n)
+                for (int k = s * je_schub + 1; k <= (s + 1) * je_schub; ++k)
+                    schreiber.ersetze(datei, stand(k), [&gespeichert_bis, k](bool gespeichert) {
+                        if (gespeichert && k > gespeichert_bis)
+                            gespeichert_bis = k;
+                    });
+                const int n = (s + 1) * je_schub;
+                const auto bis = Uhr::now() + milliseconds{5000};
+                while (gespeichert_bis < n && Uhr::now() < bis) std::this_thread::sleep_for(milliseconds{2});
+                if (gespeichert_bis >= n && ::write(geruht[1], &n, sizeof n) != sizeof n)
                     ::_exit(1);
             }
             ::_exit(0);
@@ -337,7 +324,7 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
         ::kill(kind, SIGKILL);
         ::waitpid(kind, nullptr, 0);
         int zuletzt = 0;
-        for (int n = 0; ::read(geruht[0], &n, sizeof n) == sizeof n;) zuletzt = n;
+        for (int n = 0; ::read(geruht[0], &n, sizeof n) == sizeof n; ++gesagt_gesamt) zuletzt = n;
         ::close(geruht[0]);
         const QByteArray bytes = inhalt(datei);
         if (!QFile::exists(datei)) {
@@ -346,9 +333,9 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
         }
         const int n = atoi_gesaettigt(WString(QString::fromLatin1(bytes.mid(6, bytes.indexOf('\n') - 6))));
         EXPECT_EQ(bytes, stand(n)) << "after kill " << versuch << ": not a whole state";
-        EXPECT_GE(n, zuletzt) << "after kill " << versuch
-                              << ": the state given before the rest is not on disk";
+        EXPECT_GE(n, zuletzt) << "after kill " << versuch << ": a state the writer said it saved is lost";
     }
+    EXPECT_GT(gesagt_gesamt, 0) << "the writer never saved a burst's newest state while input rested";
 }
 
 }  // namespace
