@@ -68,7 +68,7 @@ Speicherschreiber& Speicherschreiber::fuer(const QString& datei) {
     const std::lock_guard<std::mutex> halt(r.schutz);
     std::unique_ptr<Speicherschreiber>& s = r.schreiber[ordner];
     if (!s)
-        s = std::make_unique<Speicherschreiber>(ordner);
+        s = std::make_unique<Speicherschreiber>();
     return *s;
 }
 
@@ -98,7 +98,7 @@ void Speicherschreiber::warte_auf(const QString& datei) {
     r.fertig.wait(halt, [&] { return !r.offen.contains(datei); });
 }
 
-Speicherschreiber::Speicherschreiber(QString ordner) : ordner_(std::move(ordner)) {
+Speicherschreiber::Speicherschreiber() {
     faden_ = std::thread([this] { arbeite(); });
 }
 
@@ -137,7 +137,6 @@ void Speicherschreiber::warte_auf_alles(milliseconds warten) {
 }
 
 void Speicherschreiber::arbeite() {
-    const QString sperrdatei = ordner_ + "/" + sperrdatei_name;
     Uhr::time_point wartet_seit{};  // the first try that failed, while `wartet`
     bool wartet = false;
     bool besetzt_gesagt = false;
@@ -155,6 +154,7 @@ void Speicherschreiber::arbeite() {
         halt.lock();
         if (!sperre->gehalten() && sperre->grund() != Speichersperre::Grund::keine_datei) {
             const auto jetzt = Uhr::now();
+            const QString sperrdatei = speicherordner(datei) + "/" + sperrdatei_name;
             if (!wartet) {
                 wartet = true;
                 wartet_seit = jetzt;

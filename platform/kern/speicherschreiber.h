@@ -53,8 +53,9 @@ class Speicherschreiber {
     // For a reader that must see what this process saved last.
     static void warte_auf(const QString& datei);
 
-    // A writer of its own for `ordner`, for a test; the program's writers come from fuer().
-    explicit Speicherschreiber(QString ordner);
+    // A writer of its own, for a test; the program's writers come from fuer(). Its changes name
+    // files of one folder: what piled up is saved under the lock of the first one's folder.
+    Speicherschreiber();
     // Makes what is given, as beende_alle does.
     ~Speicherschreiber();
     Speicherschreiber(const Speicherschreiber&) = delete;
@@ -83,7 +84,6 @@ class Speicherschreiber {
     // The saves of the orders, under the lock.
     void mache(std::deque<Auftrag> auftraege);
 
-    const QString ordner_;
     std::mutex schutz_;
     std::condition_variable geweckt_;  // new orders, the end
     std::condition_variable fertig_;   // orders done

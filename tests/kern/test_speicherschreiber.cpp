@@ -141,7 +141,7 @@ TEST_F(SpeicherschreiberTest, MergedChangesNeverPutAnOlderStateAfterANewer) {
     for (const Fall& c : faelle) {
         const QString datei = pfad(c.datei);
         const LangsameSpeicherung langsam(2);
-        Speicherschreiber schreiber(ordner_.path());
+        Speicherschreiber schreiber;
         std::atomic<bool> fertig{false};
         std::vector<int> gelesen;
         std::thread leser([&] {
@@ -172,7 +172,7 @@ TEST_F(SpeicherschreiberTest, MergedChangesNeverPutAnOlderStateAfterANewer) {
 TEST_F(SpeicherschreiberTest, NothingIsSavedWhileAnotherInstanceHoldsTheLock) {
     const QString datei = pfad("nmrl.ini");
     const pid_t anderer = halte_und_zaehle(datei, milliseconds{600});
-    Speicherschreiber schreiber(ordner_.path());
+    Speicherschreiber schreiber;
     schreiber.aendere(datei, &zaehle_hoch);
     std::this_thread::sleep_for(milliseconds{300});
     EXPECT_FALSE(QFile::exists(datei)) << "saved while the lock was held elsewhere";
@@ -200,7 +200,7 @@ TEST_F(SpeicherschreiberTest, FourInstancesLoseNoUpdateWithTheLockHeldForSeconds
             if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
                 ::_exit(1);
             {
-                Speicherschreiber schreiber(ordner_.path());
+                Speicherschreiber schreiber;
                 for (int s = 0; s < schritte; ++s) {
                     schreiber.aendere(datei, &zaehle_hoch);
                     std::this_thread::sleep_for(milliseconds{20});
@@ -262,7 +262,7 @@ TEST_F(SpeicherschreiberTest, ALockNotToBeHadIsWaitedOutAndGivenUpOnAtTheEnd) {
         }
         ::testing::internal::CaptureStderr();
         {
-            Speicherschreiber schreiber(ordner.path());
+            Speicherschreiber schreiber;
             schreiber.aendere(datei, &zaehle_hoch);
             std::this_thread::sleep_for(milliseconds{300});
             EXPECT_FALSE(QFile::exists(datei)) << c.wie << ": saved without the lock";
@@ -304,7 +304,7 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
             ::close(geruht[0]);
             const LangsameSpeicherung langsam(2);  // a save of about 10 ms and the disk's syncs
             std::atomic<int> gespeichert_bis{0};
-            Speicherschreiber schreiber(ordner_.path());
+            Speicherschreiber schreiber;
             for (int s = 0; s < schuebe; ++s) {
                 for (int k = s * je_schub + 1; k <= (s + 1) * je_schub; ++k)
                     schreiber.ersetze(datei, stand(k), [&gespeichert_bis, k](bool gespeichert) {
