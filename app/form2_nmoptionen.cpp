@@ -1,10 +1,14 @@
 #include "app/form2_nmoptionen.h"
 
+#include <array>
+#include <utility>
+
 #include "app/kern/einstellungen.h"
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/ini_datei.h"
-#include "platform/kern/speichersperre.h"
+#include "platform/kern/speicherschreiber.h"
 #include "resources/programm_symbole.h"
 
 namespace {
@@ -171,18 +175,21 @@ void Form2_NMoptionen::lade_optionen(const WString& datei) {
 
 void Form2_NMoptionen::speichere_optionen(const WString& datei) {
     // The five values go into one copy of the file and reach the disk in one save, so a kill
-    // leaves either the old settings or all the new ones.
-    const Speichersperre sperre(datei.qt());
-    IniArbeitskopie kopie(datei);
-    const auto schreibe = [&kopie](const Einstellung& e, const WString& wert) {
-        kopie.schreibe_wert(e.sektion, WString(e.schluessel) + wert);
+    // leaves either the old settings or all the new ones. The writer reads that copy under the
+    // lock, so a key that another instance saved meanwhile stays.
+    const auto neu = [](const Einstellung& e, const WString& wert) {
+        return std::pair<const Einstellung*, WString>(&e, WString(e.schluessel) + wert);
     };
-    schreibe(einstellungen::parameter, textb_nachkomma_parameter->GetText());
-    schreibe(einstellungen::ergebnis, textb_nachkomma_ergebnis->GetText());
-    schreibe(einstellungen::effekt, null_oder_eins(checkbox_sound->GetChecked()));
-    schreibe(einstellungen::color, null_oder_eins(checkbox_color_color->GetChecked()));
-    schreibe(einstellungen::deutsch, null_oder_eins(checkbox_sprache_deutsch->GetChecked()));
-    kopie.speichere();
+    const std::array werte = {
+        neu(einstellungen::parameter, textb_nachkomma_parameter->GetText()),
+        neu(einstellungen::ergebnis, textb_nachkomma_ergebnis->GetText()),
+        neu(einstellungen::effekt, null_oder_eins(checkbox_sound->GetChecked())),
+        neu(einstellungen::color, null_oder_eins(checkbox_color_color->GetChecked())),
+        neu(einstellungen::deutsch, null_oder_eins(checkbox_sprache_deutsch->GetChecked())),
+    };
+    Speicherschreiber::fuer(datei.qt()).aendere(datei.qt(), [werte](IniArbeitskopie& kopie) {
+        for (const auto& [e, zeile] : werte) kopie.schreibe_wert(e->sektion, zeile);
+    });
 }
 
 void Form2_NMoptionen::wende_nachkommaregel_an() {

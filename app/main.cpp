@@ -2,6 +2,7 @@
 #include "app/anwendung_an_der_anzeige.h"
 #include "app/qt_deutsch.h"
 #include "app/schriften_vorladen.h"
+#include "platform/kern/speicherschreiber.h"
 #include "platform/wqt_einrichtung.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,8 @@ int main(int argc, char** argv) {
     schriften.abwarten();
     lade_qt_deutsch();
     w_richte_qt_ein();
-    return WinMain(nullptr, nullptr, "", 10);
+    const int ergebnis = WinMain(nullptr, nullptr, "", 10);
+    // The window is gone; the process ends once its last changes are on disk.
+    Speicherschreiber::beende_alle();
+    return ergebnis;
 }

@@ -7,11 +7,12 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QTimer>
+#include <utility>
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
 #include "platform/kern/ganze_datei.h"
-#include "platform/kern/speichersperre.h"
+#include "platform/kern/speicherschreiber.h"
 #include "platform/wmessagebox.h"
 
 namespace {
@@ -62,18 +63,22 @@ void Form1_Numarel::speichere_notizen() {
     if (!rtb_notizen || notizen_nur_lesen)
         return;
     const WFilePath datei(globale_texte(text::notizdatei));
-    // Another window's save of the notes never falls between this one's look at the file and its
-    // rename.
-    const Speichersperre sperre(datei.qt());
     if (!rtb_notizen->GetModified() && QFileInfo::exists(datei.qt()))
         return;
     const QByteArray inhalt = rtb_notizen->GetContent(false);
     const QByteArray abdruck = fingerabdruck(inhalt);
     if (abdruck == notizen_gespeichert && QFileInfo::exists(datei.qt()))
         return;
-    // Through the program's own store rather than the box's Save: the layer links a private copy
-    // of it, so this way every save of the program's files goes through one ersetze_datei, the one
-    // that a test can make fail at any step.
-    if (ersetze_datei(datei.qt(), inhalt))
-        notizen_gespeichert = abdruck;
+    // Through the program's writer and its store rather than the box's Save: the layer links a
+    // private copy of it, so this way every save of the program's files goes through one
+    // ersetze_datei, the one that a test can make fail at any step. The content is taken as the
+    // file's from now on, so that a save asked for meanwhile does not write it again; a failed save
+    // leaves it unsaved once more.
+    const QByteArray vorher = std::exchange(notizen_gespeichert, abdruck);
+    Speicherschreiber::fuer(datei.qt())
+        .ersetze(datei.qt(), inhalt,
+                 im_faden_von(rtb_notizen->qt_widget(), [this, abdruck, vorher](bool gespeichert) {
+                     if (!gespeichert && notizen_gespeichert == abdruck)
+                         notizen_gespeichert = vorher;
+                 }));
 }

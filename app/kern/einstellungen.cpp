@@ -3,6 +3,7 @@
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/speicherschreiber.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ int wert_von(const IniArbeitskopie& datei, const Einstellung& e) {
 }
 
 IniArbeitskopie einstellungsdatei() {
-    return IniArbeitskopie(globale_texte(text::einstellungsdatei));
+    const WString& datei = globale_texte(text::einstellungsdatei);
+    Speicherschreiber::warte_auf(datei.qt());
+    return IniArbeitskopie(datei);
 }
 
 }  // namespace
@@ -28,6 +31,8 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
 GehalteneEinstellungen::GehalteneEinstellungen() : datei_(globale_texte(text::einstellungsdatei).qt()) {}
 
 const IniArbeitskopie& GehalteneEinstellungen::datei() {
+    // The options window's save is made by the writer: read once it is on disk.
+    Speicherschreiber::warte_auf(globale_texte(text::einstellungsdatei).qt());
     datei_.sieh_nach();
     return datei_.kopie();
 }

@@ -18,21 +18,27 @@
 
 namespace {
 
-// The lock file of the folder, opened; -1 where none can be made or it is not fit to lock.
-int oeffne_sperrdatei(const QString& pfad) {
+// The lock file of the folder, opened; -1 where none can be made or it is not fit to lock, and
+// then `grund` says which.
+int oeffne_sperrdatei(const QString& pfad, Speichersperre::Grund& grund) {
     // Not through a link, not blocking on a FIFO someone put there, read-only so that a lock file
     // left without write permission still serves; close-on-exec, so that a program started
     // meanwhile does not hold the lock on for the rest of its life.
     const int fd = ::open(QFile::encodeName(pfad).constData(),
                           O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        // A link, or a name opened as a folder would be, stands where the lock file belongs.
+        grund = errno == ELOOP || errno == EISDIR ? Speichersperre::Grund::untauglich
+                                                  : Speichersperre::Grund::keine_datei;
         return -1;
+    }
     // A file that another user made, or that another user may open, could be held by them for
     // good: such a file is not locked at all.
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
         (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         ::close(fd);
+        grund = Speichersperre::Grund::untauglich;
         return -1;
     }
     return fd;
@@ -70,11 +76,18 @@ void merke_ausgewartet(const QString& pfad, bool ja) {
                  QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).constData());
 }
 
+// Locks this thread holds.
+thread_local int gehaltene_sperren = 0;
+
 }  // namespace
+
+bool haelt_speichersperre() {
+    return gehaltene_sperren > 0;
+}
 
 Speichersperre::Speichersperre(const QString& datei, std::chrono::milliseconds warten) {
     const QString pfad = speicherordner(datei) + "/" + sperrdatei_name;
-    const int fd = oeffne_sperrdatei(pfad);
+    const int fd = oeffne_sperrdatei(pfad, grund_);
     if (fd < 0)
         return;
     const bool nur_versuchen = wartet_nicht(pfad);
@@ -85,13 +98,17 @@ Speichersperre::Speichersperre(const QString& datei, std::chrono::milliseconds w
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             fd_ = fd;
+            ++gehaltene_sperren;
             if (nur_versuchen)
                 merke_ausgewartet(pfad, false);
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR)
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            grund_ = Grund::keine_datei;
             break;
+        }
         if (nur_versuchen || std::chrono::steady_clock::now() >= ende) {
+            grund_ = Grund::besetzt;
             if (warten.count() > 0)
                 merke_ausgewartet(pfad, true);
             break;
@@ -104,6 +121,8 @@ Speichersperre::Speichersperre(const QString& datei, std::chrono::milliseconds w
 
 Speichersperre::~Speichersperre() {
     // Closing the only descriptor of the lock file releases the lock.
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         ::close(fd_);
+        --gehaltene_sperren;
+    }
 }

@@ -26,12 +26,18 @@
 // never lets go (a stopped instance) would otherwise stall every action by the whole wait. The
 // first such wait says so on stderr, once. Two locks of one folder in one process exclude each
 // other as well: never nest them, the inner one would wait out its time.
+//
+// The folder's writer (Speicherschreiber) only tries the lock (`warten` 0) and waits between its
+// tries itself, so that it never saves without it; grund() tells it why a try failed.
 
 #include <QString>
 #include <chrono>
 
 inline constexpr std::chrono::milliseconds speichersperre_wartezeit{5000};
 inline constexpr const char* sperrdatei_name = ".nmrl_sperre";
+
+// Whether the calling thread holds a Speichersperre now.
+bool haelt_speichersperre();
 
 class Speichersperre {
   public:
@@ -42,7 +48,16 @@ class Speichersperre {
     Speichersperre& operator=(const Speichersperre&) = delete;
     // Whether the lock is held: false when the wait ran out or no lock file could be used.
     bool gehalten() const { return fd_ >= 0; }
+    // Why it is not held.
+    enum class Grund {
+        keiner,      // it is held
+        besetzt,     // another holder had it all the wait
+        untauglich,  // the lock file is not the user's own regular file for the user alone
+        keine_datei  // none can be made or locked here (a read-only folder, no flock)
+    };
+    Grund grund() const { return grund_; }
 
   private:
     int fd_ = -1;
+    Grund grund_ = Grund::keiner;
 };

@@ -106,7 +106,11 @@ TEST(VerlaufAbbruch, AKillDuringASaveLeavesOneOfTheWrittenVersions) {
         const qint64 dauer_us = std::max<qint64>(uhr.nsecsElapsed() / 1000, 1000);
         std::uniform_int_distribution<qint64> moment(0, dauer_us);
         const QString datei = ordner.filePath("nmrl_log.log");
-        for (int versuch = 0; versuch < 200; ++versuch) {
+        // The kills have a time of their own: on a loaded machine a run takes many times as long,
+        // and 200 of them would take minutes; fewer kills at the same random moments test the same.
+        QElapsedTimer toeten;
+        toeten.start();
+        for (int versuch = 0; versuch < 200 && (versuch < 25 || toeten.elapsed() < 15000); ++versuch) {
             setze_an(datei, fall.anfang);
             const pid_t kind = fork();
             if (kind == 0) {

@@ -28,6 +28,7 @@
 #include "app/formelbereich_handler.h"
 #include "catalogue/fachlisten.h"
 #include "formula_core/formularzugriff.h"
+#include "platform/kern/speicherschreiber.h"
 #include "platform/wapplication.h"
 #include "platform/wlistbox.h"
 #include "platform/wmessagebox.h"
@@ -83,6 +84,8 @@ class FensterTest : public ::testing::Test {
             loesche_hauptfenster();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // As at the program's end: what the window gave its writers is on disk.
+        Speicherschreiber::beende_alle();
     }
 
     // Lets posted events (a posted Close, deferred deletes) run.

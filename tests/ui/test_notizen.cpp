@@ -85,6 +85,7 @@ TEST_F(Notizen, FormattedNotesSurviveBeendenAndTheCloseBox) {
         verarbeite_ereignisse();
         EXPECT_FALSE(f.HasWindow()) << weg.name;
         loesche_hauptfenster();
+        Speicherschreiber::beende_alle();  // as the program's end does
         ASSERT_TRUE(QFile::exists(pfad("notizen.txt"))) << weg.name;
 
         pruefe_formatiert(hauptform());

@@ -1,11 +1,18 @@
 // The options window: what it shows of the settings file, its decimals and "OK" rules, the two
 // pairs that act as option buttons, and the exact file that "OK" writes.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <random>
 
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/ini_datei.h"
+#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speichersperre.h"
 
+#include "tests/als_benutzer.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/fixture.h"
 
@@ -25,6 +32,7 @@ class Optionen : public FensterTest {
         ini.write(inhalt);
     }
     QByteArray lies_ini() {
+        Speicherschreiber::warte_auf("nmrl.ini");
         QFile ini(pfad("nmrl.ini"));
         return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray("<no file>");
     }
@@ -303,6 +311,7 @@ TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
                                          schritt ? 1 : 0);
         klicke(o.cb_ok);
         verarbeite_ereignisse();
+        Speicherschreiber::warte_auf("nmrl.ini");
         EXPECT_EQ(fehler.speicherungen(), 1);
         schliesse_hauptform();
         return lies_ini();
@@ -314,6 +323,52 @@ TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
         "[SPRACHE]\r\ndeutsch=1\r\n");
     for (const auto& [schritt, name] : alle_speicherschritte)
         EXPECT_EQ(waehle_und_ok(schritt), schritt == Speicherschritt::ordner_sync ? neu : alt) << name;
+}
+
+// "OK" saves under the lock and never makes the window wait for it: the window goes on while
+// another instance holds the lock in the middle of its save, and the file is read for the save
+// only once the lock is had, so the key that the other saved stays beside the five values. What
+// the window reads of the settings next waits for its own save: the new design shows.
+TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
+    Form1_Numarel& f = hauptform();
+    schreibe_ini("[KOMMA]\r\nparameter=3\r\n");
+    int gesagt[2];
+    ASSERT_EQ(::pipe(gesagt), 0);
+    const pid_t anderer = ::fork();
+    if (anderer == 0) {
+        const Speichersperre sperre(pfad("nmrl.ini"));
+        IniArbeitskopie kopie{WString(pfad("nmrl.ini"))};
+        if (!sperre.gehalten() || ::write(gesagt[1], "x", 1) != 1)
+            ::_exit(1);
+        ::usleep(3000 * 1000);
+        kopie.schreibe_wert("[ANDERE]", "wert=1");
+        ::_exit(kopie.speichere() ? 0 : 1);
+    }
+    ::close(gesagt[1]);
+    char x = 0;
+    ASSERT_EQ(::read(gesagt[0], &x, 1), 1);
+    ::close(gesagt[0]);
+    Form2_NMoptionen& o = oeffne();
+    o.textb_nachkomma_parameter->SetText("7");
+    klicke(o.checkbox_color_standard);
+    klicke(o.cb_ok);
+    verarbeite_ereignisse();
+    EXPECT_FALSE(o.HasWindow());
+    QFile jetzt(pfad("nmrl.ini"));
+    ASSERT_TRUE(jetzt.open(QIODevice::ReadOnly));
+    const QByteArray waehrenddessen = jetzt.readAll();
+    // The other still holds the lock: the window did not wait for it, and nothing was saved.
+    EXPECT_EQ(::waitpid(anderer, nullptr, WNOHANG), 0) << "the window waited for the other instance's save";
+    EXPECT_FALSE(waehrenddessen.contains("parameter=7")) << "saved while another instance held the lock";
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f.qt_widget(), &aktiv);
+    EXPECT_EQ(f.GetBackColor(), WColor(WColor::AktiverRahmen))
+        << "the design read before the window's own save";
+    EXPECT_EQ(ergebnis_von(anderer), 0);
+    const WString datei(pfad("nmrl.ini"));
+    Speicherschreiber::warte_auf("nmrl.ini");
+    EXPECT_EQ(lies_ini_wert(datei, "[KOMMA]", "parameter=").qt(), QString("7"));
+    EXPECT_EQ(lies_ini_wert(datei, "[ANDERE]", "wert=").qt(), QString("1")) << lies_ini().toStdString();
 }
 
 }  // namespace

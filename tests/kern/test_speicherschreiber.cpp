@@ -1,0 +1,341 @@
+// The writer that saves off the window's thread: changes that pile up reach the disk merged, the
+// newest last and nothing older after it; nothing is saved without the lock, so no instance loses
+// another's update however long the lock is held; a lock file not fit to lock is said once and
+// waited out; at the end a lock still held is given up on after the wait asked for; and a kill at
+// any moment leaves one of the states given, and the newest once the writer has saved it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/ganze_datei.h"
+#include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/ini_datei.h"
+#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speichersperre.h"
+#include "tests/als_benutzer.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using Uhr = std::chrono::steady_clock;
+
+// Every step of every save takes this long, as on a slow network disk.
+std::atomic<int> schritt_ms{0};
+std::atomic<int> angelegt{0};
+int langsam(Speicherschritt schritt, const QString&) {
+    if (schritt == Speicherschritt::anlegen)
+        ++angelegt;
+    std::this_thread::sleep_for(milliseconds{schritt_ms.load()});
+    return 0;
+}
+class LangsameSpeicherung {
+  public:
+    explicit LangsameSpeicherung(int ms) {
+        schritt_ms = ms;
+        angelegt = 0;
+        setze_speicher_stoerung(&langsam);
+    }
+    ~LangsameSpeicherung() { setze_speicher_stoerung(nullptr); }
+    int speicherungen() const { return angelegt.load(); }
+};
+
+QByteArray inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int zaehler(const QString& datei) {
+    return atoi_gesaettigt(lies_ini_wert(WString(datei), "[ZAEHLER]", "n="));
+}
+
+// A change that adds one to the count, on the file as the writer finds it under the lock.
+void zaehle_hoch(IniArbeitskopie& kopie) {
+    const int n = atoi_gesaettigt(kopie.wert("[ZAEHLER]", "n="));
+    kopie.schreibe_wert("[ZAEHLER]", WString(QString("n=%1").arg(n + 1)));
+}
+
+// Another instance's save, slow: the lock taken (waited for as long as it takes), the count read,
+// then after `halten` one added and saved, then the lock let go. A save of the writer made while
+// it holds the lock, without it, is lost under this one's.
+pid_t halte_und_zaehle(const QString& datei, milliseconds halten, int mal = 1, milliseconds pause = {}) {
+    int gesagt[2];
+    if (::pipe(gesagt) != 0)
+        return -1;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(gesagt[0]);
+        for (int m = 0; m < mal; ++m) {
+            const int fd =
+                ::open(QFile::encodeName(speicherordner(datei) + "/" + sperrdatei_name).constData(),
+                       O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                ::_exit(1);
+            IniArbeitskopie kopie{WString(datei)};
+            if (m == 0 && ::write(gesagt[1], "x", 1) != 1)
+                ::_exit(1);
+            std::this_thread::sleep_for(halten);
+            zaehle_hoch(kopie);
+            if (!kopie.speichere())
+                ::_exit(1);
+            ::close(fd);
+            std::this_thread::sleep_for(pause);
+        }
+        ::_exit(0);
+    }
+    ::close(gesagt[1]);
+    char x = 0;
+    EXPECT_EQ(::read(gesagt[0], &x, 1), 1) << "the other instance did not get the lock";
+    ::close(gesagt[0]);
+    return kind;
+}
+
+class SpeicherschreiberTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(ordner_.isValid()); }
+    QString pfad(const char* name) const { return ordner_.filePath(name); }
+    QTemporaryDir ordner_;
+};
+
+// The states read while they pile up: each one read is at least as new as the one before, the
+// last is the newest, and far fewer saves were made than states given.
+TEST_F(SpeicherschreiberTest, MergedChangesNeverPutAnOlderStateAfterANewer) {
+    constexpr int staende = 300;
+    struct Fall {
+        const char* wie;
+        const char* datei;
+        std::function<void(Speicherschreiber&, const QString&, int)> gib;
+        std::function<int(const QString&)> lies;
+    };
+    const Fall faelle[] = {
+        {"whole files replaced", "notizen.txt",
+         [](Speicherschreiber& s, const QString& datei, int n) { s.ersetze(datei, QByteArray::number(n)); },
+         [](const QString& datei) { return atoi_gesaettigt(WString(QString::fromLatin1(inhalt(datei)))); }},
+        {"changes of a key=value file", "nmrl.ini",
+         [](Speicherschreiber& s, const QString& datei, int n) {
+             s.aendere(datei, [n](IniArbeitskopie& kopie) {
+                 kopie.schreibe_wert("[STAND]", WString(QString("n=%1").arg(n)));
+                 kopie.schreibe_wert("[ALLE]", WString(QString("k%1=1").arg(n)));
+             });
+         },
+         [](const QString& datei) {
+             return atoi_gesaettigt(lies_ini_wert(WString(datei), "[STAND]", "n="));
+         }},
+    };
+    for (const Fall& c : faelle) {
+        const QString datei = pfad(c.datei);
+        const LangsameSpeicherung langsam(2);
+        Speicherschreiber schreiber;
+        std::atomic<bool> fertig{false};
+        std::vector<int> gelesen;
+        std::thread leser([&] {
+            while (!fertig) gelesen.push_back(c.lies(datei));
+        });
+        for (int n = 1; n <= staende; ++n) {
+            c.gib(schreiber, datei, n);
+            if (n % 10 == 0)
+                std::this_thread::sleep_for(milliseconds{1});
+        }
+        schreiber.warte_auf_alles();
+        fertig = true;
+        leser.join();
+        EXPECT_TRUE(std::is_sorted(gelesen.begin(), gelesen.end())) << c.wie;
+        EXPECT_EQ(c.lies(datei), staende) << c.wie;
+        EXPECT_LT(langsam.speicherungen(), staende / 3) << c.wie << ": the changes were not merged";
+    }
+    // Every change of the key=value file was made, none dropped by a newer.
+    int fehlen = 0;
+    for (int n = 1; n <= staende; ++n)
+        fehlen +=
+            lies_ini_wert(WString(pfad("nmrl.ini")), "[ALLE]", WString(QString("k%1=").arg(n))).IsEmpty();
+    EXPECT_EQ(fehlen, 0);
+}
+
+// While another instance holds the lock in the middle of its own slow save, the writer saves
+// nothing: both updates are in the file once both are done.
+TEST_F(SpeicherschreiberTest, NothingIsSavedWhileAnotherInstanceHoldsTheLock) {
+    const QString datei = pfad("nmrl.ini");
+    const pid_t anderer = halte_und_zaehle(datei, milliseconds{600});
+    Speicherschreiber schreiber;
+    schreiber.aendere(datei, &zaehle_hoch);
+    std::this_thread::sleep_for(milliseconds{300});
+    EXPECT_FALSE(QFile::exists(datei)) << "saved while the lock was held elsewhere";
+    EXPECT_EQ(ergebnis_von(anderer), 0);
+    schreiber.warte_auf_alles(milliseconds{60000});
+    EXPECT_EQ(zaehler(datei), 2);
+}
+
+// Four instances, each typing its updates into its own writer, while another instance holds the
+// lock for 6 s and then at times for a moment: no update of any is lost, and each instance says
+// once that it waits, naming the lock file.
+TEST_F(SpeicherschreiberTest, FourInstancesLoseNoUpdateWithTheLockHeldForSeconds) {
+    constexpr int instanzen = 4;
+    constexpr int schritte = 50;
+    constexpr int kurz_gehalten = 10;
+    const QString datei = pfad("nmrl.ini");
+    const pid_t halter = halte_und_zaehle(datei, milliseconds{6000});
+    std::vector<pid_t> kinder;
+    for (int i = 0; i < instanzen; ++i) {
+        const QString fehlerausgabe = pfad(QString("stderr%1").arg(i).toLatin1().constData());
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            const int fd =
+                ::open(QFile::encodeName(fehlerausgabe).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+                ::_exit(1);
+            {
+                Speicherschreiber schreiber;
+                for (int s = 0; s < schritte; ++s) {
+                    schreiber.aendere(datei, &zaehle_hoch);
+                    std::this_thread::sleep_for(milliseconds{20});
+                }
+                schreiber.warte_auf_alles(milliseconds{120000});
+            }
+            ::_exit(0);
+        }
+        kinder.push_back(kind);
+    }
+    EXPECT_EQ(ergebnis_von(halter), 0);
+    const pid_t kurz = halte_und_zaehle(datei, milliseconds{50}, kurz_gehalten, milliseconds{30});
+    for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0);
+    EXPECT_EQ(ergebnis_von(kurz), 0);
+    EXPECT_EQ(zaehler(datei), instanzen * schritte + 1 + kurz_gehalten);
+    for (int i = 0; i < instanzen; ++i) {
+        const QByteArray gesagt = inhalt(pfad(QString("stderr%1").arg(i).toLatin1().constData()));
+        EXPECT_EQ(gesagt.count('\n'), 1) << gesagt.toStdString();
+        EXPECT_TRUE(gesagt.contains(sperrdatei_name)) << gesagt.toStdString();
+    }
+}
+
+// A lock file not fit to lock, and a holder that never lets go: the change waits, what is wrong is
+// said once at most while it waits, and at the end the change is saved without the lock after the
+// wait asked for, which is said too.
+TEST_F(SpeicherschreiberTest, ALockNotToBeHadIsWaitedOutAndGivenUpOnAtTheEnd) {
+    struct Fall {
+        const char* wie;
+        std::function<bool(const QByteArray& sperre, const QString& ordner)> bereite;
+        bool gleich_gesagt;  // said at once; a held lock only after 5 s
+    };
+    const Fall faelle[] = {
+        {"a FIFO", [](const QByteArray& s, const QString&) { return ::mkfifo(s.constData(), 0600) == 0; },
+         true},
+        {"a folder", [](const QByteArray& s, const QString&) { return ::mkdir(s.constData(), 0700) == 0; },
+         true},
+        {"a link",
+         [](const QByteArray& s, const QString& o) {
+             return ::symlink(QFile::encodeName(o + "/anderswo").constData(), s.constData()) == 0;
+         },
+         true},
+        {"open to others",
+         [](const QByteArray& s, const QString&) {
+             const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+             return fd >= 0 && ::close(fd) == 0 && ::chmod(s.constData(), 0644) == 0;
+         },
+         true},
+        {"held by an instance that never lets go", {}, false},
+    };
+    for (const Fall& c : faelle) {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath("nmrl.ini");
+        pid_t halter = -1;
+        if (c.bereite) {
+            ASSERT_TRUE(c.bereite(QFile::encodeName(ordner.filePath(sperrdatei_name)), ordner.path()))
+                << c.wie;
+        } else {
+            halter = halte_und_zaehle(datei, milliseconds{3600 * 1000});
+        }
+        ::testing::internal::CaptureStderr();
+        {
+            Speicherschreiber schreiber;
+            schreiber.aendere(datei, &zaehle_hoch);
+            std::this_thread::sleep_for(milliseconds{300});
+            EXPECT_FALSE(QFile::exists(datei)) << c.wie << ": saved without the lock";
+            const auto anfang = Uhr::now();
+            schreiber.warte_auf_alles(milliseconds{300});
+            EXPECT_GE(Uhr::now() - anfang, milliseconds{290}) << c.wie;
+        }
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        if (halter > 0) {
+            ::kill(halter, SIGKILL);
+            ergebnis_von(halter);
+        }
+        EXPECT_EQ(zaehler(datei), 1) << c.wie;
+        EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), c.gleich_gesagt ? 2 : 1) << c.wie << gesagt;
+        EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << c.wie << gesagt;
+        EXPECT_NE(gesagt.find("ohne Sperre gespeichert"), std::string::npos) << c.wie << gesagt;
+    }
+}
+
+// A process killed at a random moment while its writer saves, in bursts of states with rests
+// between them: the file is one of the states given, whole, and once the writer has said a burst's
+// newest state is saved, no kill loses it. The writer says so during the rest, without more input.
+TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
+    constexpr int schuebe = 40;
+    constexpr int je_schub = 6;
+    const auto stand = [](int n) {
+        return QByteArray("Stand ") + QByteArray::number(n) + "\n" + QByteArray(n % 97, 'x');
+    };
+    const QString datei = pfad("notizen.txt");
+    std::mt19937 zufall(20261228);
+    std::uniform_int_distribution<int> moment_ms(0, 400);
+    int gesagt_gesamt = 0;
+    for (int versuch = 0; versuch < 30; ++versuch) {
+        QFile::remove(datei);
+        int geruht[2];
+        ASSERT_EQ(::pipe(geruht), 0);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::close(geruht[0]);
+            const LangsameSpeicherung langsam(2);  // a save of about 10 ms and the disk's syncs
+            std::atomic<int> gespeichert_bis{0};
+            Speicherschreiber schreiber;
+            for (int s = 0; s < schuebe; ++s) {
+                for (int k = s * je_schub + 1; k <= (s + 1) * je_schub; ++k)
+                    schreiber.ersetze(datei, stand(k), [&gespeichert_bis, k](bool gespeichert) {
+                        if (gespeichert && k > gespeichert_bis)
+                            gespeichert_bis = k;
+                    });
+                const int n = (s + 1) * je_schub;
+                const auto bis = Uhr::now() + milliseconds{5000};
+                while (gespeichert_bis < n && Uhr::now() < bis) std::this_thread::sleep_for(milliseconds{2});
+                if (gespeichert_bis >= n && ::write(geruht[1], &n, sizeof n) != sizeof n)
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::close(geruht[1]);
+        std::this_thread::sleep_for(milliseconds{moment_ms(zufall)});
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, nullptr, 0);
+        int zuletzt = 0;
+        for (int n = 0; ::read(geruht[0], &n, sizeof n) == sizeof n; ++gesagt_gesamt) zuletzt = n;
+        ::close(geruht[0]);
+        const QByteArray bytes = inhalt(datei);
+        if (!QFile::exists(datei)) {
+            EXPECT_EQ(zuletzt, 0) << "after kill " << versuch;
+            continue;
+        }
+        const int n = atoi_gesaettigt(WString(QString::fromLatin1(bytes.mid(6, bytes.indexOf('\n') - 6))));
+        EXPECT_EQ(bytes, stand(n)) << "after kill " << versuch << ": not a whole state";
+        EXPECT_GE(n, zuletzt) << "after kill " << versuch << ": a state the writer said it saved is lost";
+    }
+    EXPECT_GT(gesagt_gesamt, 0) << "the writer never saved a burst's newest state while input rested";
+}
+
+}  // namespace
