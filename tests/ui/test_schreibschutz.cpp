@@ -9,6 +9,7 @@
 
 #include "app/form2_nmoptionen.h"
 #include "formula_core/formularzugriff.h"
+#include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/ui/katalog_probe.h"
@@ -64,6 +65,8 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         }
         if (!meldungen().empty())
             gefunden |= meldung_erschienen;
+        // The saves still on their way are made as the program's own end makes them.
+        Speicherschreiber::beende_alle();
         ::_exit(gefunden);
     }
 
