@@ -45,7 +45,8 @@ formulas/physik/waerme.cpp:3: includes werkzeugkasten/oben.h: layer formulas may
 piclib/bilder.h:4: includes resources/symbole.h: layer piclib may not use layer resources
 platform/kern/text.h:3: includes platform/wfenster.h: layer platform/kern may not use layer platform'
 
-ausgabe=$(NUMAREL_JOBS=2 "$pruefung" "$bau" 2>/dev/null)
+# Configured, not built: the include check alone (tests/schichten/pruefe_gebrauch.sh shows the use check).
+ausgabe=$(NUMAREL_JOBS=2 "$pruefung" --nur-einbindungen "$bau" 2>/dev/null)
 status=$?
 if [ "$status" -ne 1 ] || [ "$ausgabe" != "$erwartet" ]; then
   echo "the include check gave status $status and:"
