@@ -26,9 +26,10 @@ import subprocess
 from pruefe_schichten import DARUEBER, RAENGE, benennung, erlaubt, schicht
 
 KLIENT = "client-numarel"
-# The options that make the compiler read a file before the source (GCC takes both spellings, the
-# file joined or as the next word).
+# The options that make the compiler read a file before the source, and those that add a folder
+# to search for headers.
 VORAB = ("-include", "-imacros")
+SUCHPFAD = ("-I", "-iquote", "-isystem", "-idirafter")
 
 
 def antwort(bau):
@@ -113,10 +114,11 @@ def objekte(bau):
     return funde
 
 
-def vorab(worte):
-    """The files read before the source: (option, file, index of the word that names the file)."""
+def optionen(worte, namen=VORAB):
+    """The options `namen` of a command's words, each as (option, its value, index of the word that
+    holds the value), the value joined or the next word, the long spelling (--include) too."""
     for i, wort in enumerate(worte):
-        for option in VORAB:
+        for option in namen:
             if wort in (option, "-" + option) and i + 1 < len(worte):
                 yield option, worte[i + 1], i + 1
             elif wort.startswith("-" + option + "="):
@@ -252,7 +254,7 @@ class Gebrauch:
             if eigen is not None and schicht(eigen) not in DARUEBER:
                 grenzen.add(schicht(eigen))
             grenzen.discard(None)
-            erzwungen = [(o, os.path.realpath(os.path.join(verzeichnis, f))) for o, f, _ in vorab(worte)]
+            erzwungen = [(o, os.path.realpath(os.path.join(verzeichnis, f))) for o, f, _ in optionen(worte)]
             geoeffnet = [(k, False) for k in deps[ausgabe]]
             for _, datei in erzwungen:
                 # An object that uses a precompiled header lists none of the headers it holds.
@@ -295,22 +297,25 @@ class Gebrauch:
             teile = shlex.split(fragment["fragment"])
             worte += teile
             spuren += [fragment.get("backtrace")] * len(teile)
-        for option, datei, i in vorab(worte):
+        for option, datei, i in optionen(worte):
             if os.path.realpath(os.path.join(verzeichnis, datei)) == kopf:
-                return spuren[i], f"the option {option} puts {{kopf}} into every object of {ziel['name']}"
+                return spuren[i], f"the option {option} puts {{kopf}} into the compile of {ziel['name']}"
         if vorkompiliert or any(self.baum.im_bau(os.path.realpath(os.path.join(verzeichnis, d)))
-                                for _, d, _ in vorab(worte)):
+                                for _, d, _ in optionen(worte)):
             kandidaten = gruppe.get("precompileHeaders", [])
             genau = [v for v in kandidaten if os.path.realpath(v["header"]) == kopf]
             if genau or kandidaten:
                 return (genau or kandidaten)[0].get("backtrace"), \
                     f"the precompiled header of {ziel['name']} holds {{kopf}}"
-        # An include path of ours besides the tree's root, which leads into the layer of the header.
-        for ordner in sorted(gruppe.get("includes", []), key=lambda o: -len(o["path"])):
-            echt = os.path.realpath(ordner["path"])
+        # An include path of ours besides the tree's root, which leads into the layer of the header,
+        # set as one or written as an option.
+        ordner = [(o["path"], o.get("backtrace")) for o in gruppe.get("includes", [])]
+        ordner += [(os.path.join(verzeichnis, pfad), spuren[i]) for _, pfad, i in optionen(worte, SUCHPFAD)]
+        for pfad, spur in sorted(ordner, key=lambda o: -len(o[0])):
+            echt = os.path.realpath(pfad)
             relativ = self.baum.relativ(echt)
             if relativ and self.baum.im_bau(echt) is None and unter(kopf, echt):
-                return ordner.get("backtrace"), f"the include path {relativ} of {ziel['name']} leads to {{kopf}}"
+                return spur, f"the include path {relativ} of {ziel['name']} leads to {{kopf}}"
         return None
 
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The use check on a small tree, configured and built as a project of its own: each layer evasion
-# that no include shows and that the configuration and every lone link let pass (a header forced in
-# by -include or -imacros, a precompiled header, an include path into a higher layer with a header
-# of a lower one's name, a source, a link to a header, an object library's objects and a source from
-# another folder's CMake file added to a lower library) is refused with the CMake line that put it
-# in, and a library of formula_core/ with a source of app/kern/ in it is still of formula_core/, so
-# that the formula groups' link of it is no link upward.
+# that no include shows and that the configuration and every lone link let pass is refused with the
+# CMake line that put it in: a header forced in by -include or -imacros, a precompiled header, an
+# include path into a higher layer with a header of a lower one's name (set as one, or as an -iquote
+# option), and a link to a header, a source, an object library's objects and a source from another
+# folder's CMake file added to a lower library. That library of formula_core/ is still of
+# formula_core/ with a source of app/kern/ in it, so the formula groups' link of it is no link upward.
 # ./pruefe_gebrauch.sh [C++ COMPILER]
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -18,14 +18,16 @@ if ! cmake -S gebrauch -B "$bau" -G Ninja ${1:+"-DCMAKE_CXX_COMPILER=$1"} >"$bau
   exit 1
 fi
 
-erwartet='CMakeLists.txt:11: the option -include puts app/kern/einstellungen.h into every object of beispiel_erzwungen: layer formula_core may not use layer app/kern
-CMakeLists.txt:13: the option -imacros puts app/kern/makros.h into every object of beispiel_makros: layer formula_core may not use layer app/kern
+erwartet='CMakeLists.txt:11: the option -include puts app/kern/einstellungen.h into the compile of beispiel_erzwungen: layer formula_core may not use layer app/kern
+CMakeLists.txt:13: the option -imacros puts app/kern/makros.h into the compile of beispiel_makros: layer formula_core may not use layer app/kern
 CMakeLists.txt:16: the precompiled header of beispiel_vorkompiliert holds app/fenster.h: layer formula_core may not use layer app
 CMakeLists.txt:19: the include path app/kern/attrappe of beispiel_suchpfad leads to app/kern/attrappe/formula_core/kern/zahlen.h: layer formula_core may not use layer app/kern
-CMakeLists.txt:24: beispiel_formel of layer formula_core takes formula_core/verweis.h, a link to app/kern/einstellungen.h: layer formula_core may not use layer app/kern
-CMakeLists.txt:25: beispiel_formel of layer formula_core takes app/kern/fremd.cpp: layer formula_core may not use layer app/kern
-CMakeLists.txt:27: beispiel_formel of layer formula_core takes the object of app/kern/objekt.cpp of beispiel_app_objekte: layer formula_core may not use layer app/kern
+CMakeLists.txt:22: the include path app/kern/attrappe of beispiel_anfuehrung leads to app/kern/attrappe/formula_core/kern/zahlen.h: layer formula_core may not use layer app/kern
+CMakeLists.txt:27: beispiel_formel of layer formula_core takes formula_core/verweis.h, a link to app/kern/einstellungen.h: layer formula_core may not use layer app/kern
+CMakeLists.txt:28: beispiel_formel of layer formula_core takes app/kern/fremd.cpp: layer formula_core may not use layer app/kern
+CMakeLists.txt:30: beispiel_formel of layer formula_core takes the object of app/kern/objekt.cpp of beispiel_app_objekte: layer formula_core may not use layer app/kern
 app/CMakeLists.txt:1: beispiel_formel of layer formula_core takes app/kern/anderswo.cpp: layer formula_core may not use layer app/kern
+formula_core/anfuehrung.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
 formula_core/suchpfad.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern'
 
 ausgabe=$(NUMAREL_JOBS=2 ../../tools/pruefe_schichten.py "$bau" 2>"$bau/pruefung.log")
