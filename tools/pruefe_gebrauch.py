@@ -280,9 +280,9 @@ class Gebrauch:
             for kopf, von, nach in ungeklaert:
                 if os.path.realpath(kopf) not in self.erklaert.get(quelle, set()):
                     spur = next((q.get("backtrace") for q in ziel["sources"] if self.absolut(q["path"]) == quelle), None)
-                    sammlung.setdefault((spur, f"the object of {eigen or os.path.relpath(quelle, self.bau)} opens "
-                                        f"{self.eigene(kopf)}, which no include the include check follows names",
-                                         von, nach, ziel["id"]), []).append(eigen)
+                    woher = eigen or f"{os.path.relpath(quelle, self.bau)} of the build folder"
+                    sammlung.setdefault((spur, f"the object of {woher} opens {self.eigene(kopf)}, which no include "
+                                         "the include check follows names", von, nach, ziel["id"]), []).append(eigen)
         ziele = {ziel["id"]: ziel for ziel in self.ziele}
         for (spur, was, von, nach, ziel_id), woher in sammlung.items():
             woher = sorted(w for w in woher if w)
