@@ -5,10 +5,10 @@
 
 A target's layer is the layer of its sources (tools/schichten.txt, the folders as the include check
 takes them), the lowest of them where they lie in several layers; a target with a source in no
-layer's folder, or in tests/ or tools/ beside others, is of no layer. Every library a
-layer's target links, privately or for its users, in whatever spelling (a generator expression, an
-interface library that brings others), must be of its own layer or one it may use; a target of ours
-of no layer is refused too. Every static library of a layer is linked alone as well
+layer's folder, or in tests/ or tools/ beside others, is of no layer. Every library a layer's target
+links, privately or for its users, in whatever spelling (a generator expression, an interface
+library that brings others), must be of its own layer or one it may use; a target of ours of no
+layer is refused too. Every static library of a layer is linked alone as well
 (numarel_schicht_allein in tools/schicht_allein.cmake). Each refusal names the CMake file and line
 of the link, or where the library is made.
 """
