@@ -11,6 +11,7 @@
 # ./pruefe_gebrauch.sh [C++ COMPILER]
 set -uo pipefail
 cd "$(dirname "$0")"
+. ./erwarte_funde.sh
 bau=$(mktemp -d)
 trap 'rm -rf "$bau"' EXIT
 # The first build configures once more, so that CMake's file API answers the check's query.
@@ -34,14 +35,5 @@ formula_core/anfuehrung.cpp:2: includes app/kern/attrappe/formula_core/kern/zahl
 formula_core/aufwaerts.cpp:2: includes app/fenster.h: layer formula_core may not use layer app
 formula_core/suchpfad.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern'
 
-ausgabe=$(NUMAREL_JOBS=2 ../../tools/pruefe_schichten.py "$bau" 2>"$bau/pruefung.log")
-status=$?
-if [ "$status" -ne 1 ] || [ "$ausgabe" != "$erwartet" ]; then
-  echo "the layer check gave status $status and:"
-  echo "$ausgabe"
-  cat "$bau/pruefung.log"
-  echo "expected status 1 and:"
-  echo "$erwartet"
-  exit 1
-fi
+erwarte_funde "the layer check" "$erwartet" env NUMAREL_JOBS=2 ../../tools/pruefe_schichten.py "$bau"
 echo "the layer check names each evasion of the sample tree at the CMake line that put it in"
