@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that no source uses a header of a layer above its own, in whatever spelling.
 
-./tools/pruefe_schichten.py BUILD_DIR   (a configured and built CMake build directory)
+./tools/pruefe_schichten.py [--nur-einbindungen] BUILD_DIR   (a configured and built CMake build directory)
 
 Every translation unit of the build's compile_commands.json is preprocessed with its own command,
 so each include is resolved by the compiler exactly as in the build: through "../", a macro or any
@@ -17,6 +17,10 @@ crossed:
 - a header of ours that is a link to a file outside the tree;
 - a #line directive in a file of ours (found in the file's text: the markers cannot show where it
   stands). An include after one is judged all the same; its line is as the directive counts.
+
+Then, unless --nur-einbindungen is given (a tree configured, not built), tools/pruefe_gebrauch.py
+judges what the build used: the headers the compiler opened, however they came in, and the sources
+and objects of each layer's library, each refusal with the CMake line that caused it.
 
 The layers, from the ground up, stand once, in tools/schichten.txt; the README's table of them is
 checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
@@ -181,6 +185,7 @@ def pruefe_einheit(baum, eintrag):
         raise RuntimeError(f"preprocessing {eintrag['file']} failed:\n{lauf.stderr.decode(errors='replace')}")
     in_anfuehrung, in_winkeln = suchpfade(aufruf, verzeichnis)
     funde = []
+    verworfen = set()  # the real paths of the headers refused, which the use check need not name again
 
     def urteile(einbinder, zeile, winkel, name, ziel, wie="includes", vorhanden=True):
         # einbinder is the including file as entered (see betreten), ziel the header as the compiler
@@ -213,9 +218,11 @@ def pruefe_einheit(baum, eintrag):
                     return
                 ordner = nach.split("/")[0] + "/, a folder of no layer" if "/" in nach else "a file of no layer"
                 funde.append((von, zeile, f"{wie} {nach}{geschrieben}{ueber}: layer {von_schicht} may not use {ordner}"))
+                verworfen.add(echt)
             elif not erlaubt(von_schicht, nach_schicht):
                 funde.append((von, zeile, f"{wie} {nach}{geschrieben}{ueber}: layer {von_schicht} may not use "
                               f"{benennung(nach_schicht)}"))
+                verworfen.add(echt)
         if winkel and vorhanden:
             funde.append((von, zeile, f"{wie} {nach}{ueber} in angle brackets: a header of ours is included in quotes"))
 
@@ -305,7 +312,7 @@ def pruefe_einheit(baum, eintrag):
             naechste += 1
     if offen:
         ohne_eintritt(offen)
-    return funde
+    return os.path.normpath(os.path.join(verzeichnis, eintrag["file"])), funde, verworfen
 
 
 def pruefe_readme(wurzel):
@@ -343,30 +350,41 @@ def quellbaum(bau):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: pruefe_schichten.py BUILD_DIR", file=sys.stderr)
+    argumente = sys.argv[1:]
+    # A tree that is configured but not built (the sample of the include check) has no record of
+    # what its build used.
+    nur_einbindungen = argumente[:1] == ["--nur-einbindungen"]
+    argumente = argumente[nur_einbindungen:]
+    if len(argumente) != 1:
+        print("usage: pruefe_schichten.py [--nur-einbindungen] BUILD_DIR", file=sys.stderr)
         return 2
-    bau = os.path.abspath(sys.argv[1])
+    bau = os.path.abspath(argumente[0])
     try:
         with open(os.path.join(bau, "compile_commands.json"), encoding="utf-8") as datei:
             eintraege = json.load(datei)
         baum = Baum(quellbaum(bau), bau)
         readme = pruefe_readme(baum.wurzel)
+        erklaert = {}
         # Processes, not threads: reading the preprocessed text is as much work as writing it.
         with ProcessPoolExecutor(int(os.environ.get("NUMAREL_JOBS", "4"))) as helfer:
             funde = set(readme)
-            for einheit in helfer.map(partial(pruefe_einheit, baum), eintraege, chunksize=4):
-                funde.update(einheit)
+            for einheit, einheit_funde, verworfen in helfer.map(partial(pruefe_einheit, baum), eintraege, chunksize=4):
+                funde.update(einheit_funde)
+                erklaert.setdefault(einheit, set()).update(verworfen)
+        if not nur_einbindungen:
+            import pruefe_gebrauch  # here, since it takes the layer rules from this module
+            funde.update(pruefe_gebrauch.pruefe(bau, baum, erklaert))
     except (OSError, RuntimeError, json.JSONDecodeError) as fehler:
         print(f"pruefe_schichten: {fehler}", file=sys.stderr)
         return 2
     for datei, zeile, text in sorted(funde):
         print(f"{datei}:{zeile}: {text}")
     if funde:
-        print(f"pruefe_schichten: {len(funde)} includes cross a layer the wrong way, use angle brackets or leave "
-              "the tree, or #line directives rename a file", file=sys.stderr)
+        print(f"pruefe_schichten: {len(funde)} includes, sources, objects or options cross a layer the wrong way, "
+              "includes use angle brackets or leave the tree, or #line directives rename a file", file=sys.stderr)
         return 1
-    print(f"pruefe_schichten: {len(eintraege)} translation units include only their own layer and those below")
+    gebraucht = "" if nur_einbindungen else ", and the build used nothing of a layer above"
+    print(f"pruefe_schichten: {len(eintraege)} translation units include only their own layer and those below{gebraucht}")
     return 0
 
 

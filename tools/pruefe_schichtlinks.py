@@ -4,10 +4,11 @@
 ./tools/pruefe_schichtlinks.py ZIELE SOURCE_DIR BUILD_DIR   (ZIELE as tools/schicht_allein.cmake writes it)
 
 A target's layer is the layer of its sources (tools/schichten.txt, the folders as the include check
-takes them); a target whose sources lie in no layer, or in several, is of no layer. Every library a
-layer's target links, privately or for its users, in whatever spelling (a generator expression, an
-interface library that brings others), must be of its own layer or one it may use; a target of ours
-of no layer is refused too. Every static library of a layer is linked alone as well
+takes them), the lowest of them where they lie in several layers; a target with a source in no
+layer's folder, or in tests/ or tools/ beside others, is of no layer. Every library a layer's target
+links, privately or for its users, in whatever spelling (a generator expression, an interface
+library that brings others), must be of its own layer or one it may use; a target of ours of no
+layer is refused too. Every static library of a layer is linked alone as well
 (numarel_schicht_allein in tools/schicht_allein.cmake). Each refusal names the CMake file and line
 of the link, or where the library is made.
 """
@@ -16,7 +17,8 @@ import os
 import re
 import sys
 
-from pruefe_schichten import benennung, erlaubt, schicht
+from pruefe_gebrauch import unterste
+from pruefe_schichten import DARUEBER, benennung, erlaubt, schicht
 
 NAME = re.compile(r"[A-Za-z0-9_.+-]+(?:::[A-Za-z0-9_.+-]+)*")
 
@@ -46,6 +48,10 @@ def schicht_des_ziels(ziel, wurzel, bau):
         if pfad.startswith(bau + os.sep) or not pfad.startswith(wurzel + os.sep):
             continue
         schichten.add(schicht(os.path.relpath(pfad, wurzel)))
+    if schichten and not schichten & {None, *DARUEBER}:
+        # Sources of several layers: the target is of the lowest, and the use check refuses the
+        # others where they were added (pruefe_gebrauch.py); its links are judged as that layer's.
+        return unterste(schichten)
     return schichten.pop() if len(schichten) == 1 else None
 
 

@@ -11,7 +11,7 @@ if ! liste=$("$nm_programm" -A --undefined-only "$@"); then
   echo "pruefe_schwache_verweise: $nm_programm could not read the objects" >&2
   exit 2
 fi
-funde=$(awk '($(NF-1) == "w" || $(NF-1) == "v") && $NF !~ /^__/ { sub(/:$/, "", $1); print $1 ": " $NF }' <<<"$liste")
+funde=$(awk 'NF >= 2 && ($(NF-1) == "w" || $(NF-1) == "v") && $NF !~ /^__/ { sub(/:$/, "", $1); print $1 ": " $NF }' <<<"$liste")
 if [ -n "$funde" ]; then
   while IFS= read -r fund; do
     echo "${fund%%: *}: refers weakly to $(c++filt "${fund##*: }"): a layer calls only what it or a layer below defines"

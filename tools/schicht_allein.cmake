@@ -1,6 +1,16 @@
 include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
+# The layer check reads from CMake's file API which line of which CMake file added a source, an
+# option or a link (tools/pruefe_gebrauch.py). CMake answers only a query that was there when it
+# started: the glob, taken before the query is written, finds it at the first build, so the build
+# configures once more and the answer is there.
+set(numarel_anfrage ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/client-numarel)
+file(GLOB numarel_anfrage_da CONFIGURE_DEPENDS ${numarel_anfrage}/codemodel-v2)
+if(NOT numarel_anfrage_da)
+  file(WRITE ${numarel_anfrage}/codemodel-v2 "")
+endif()
+
 # The layers from the ground up stand once, in tools/schichten.txt: NUMAREL_SCHICHTORDNER lists
 # their folders in that order.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/schichten.txt numarel_schichtzeilen REGEX "^[^#]")

@@ -11,6 +11,7 @@
 # The sample files turn formatting off: the order and layout of their includes are what is read.
 set -uo pipefail
 cd "$(dirname "$0")"
+. ./erwarte_funde.sh
 pruefung=../../tools/pruefe_schichten.py
 bau=$(mktemp -d)
 trap 'rm -rf "$bau"' EXIT
@@ -45,15 +46,8 @@ formulas/physik/waerme.cpp:3: includes werkzeugkasten/oben.h: layer formulas may
 piclib/bilder.h:4: includes resources/symbole.h: layer piclib may not use layer resources
 platform/kern/text.h:3: includes platform/wfenster.h: layer platform/kern may not use layer platform'
 
-ausgabe=$(NUMAREL_JOBS=2 "$pruefung" "$bau" 2>/dev/null)
-status=$?
-if [ "$status" -ne 1 ] || [ "$ausgabe" != "$erwartet" ]; then
-  echo "the include check gave status $status and:"
-  echo "$ausgabe"
-  echo "expected status 1 and:"
-  echo "$erwartet"
-  exit 1
-fi
+# Configured, not built: the include check alone (tests/schichten/pruefe_gebrauch.sh shows the use check).
+erwarte_funde "the include check" "$erwartet" env NUMAREL_JOBS=2 "$pruefung" --nur-einbindungen "$bau"
 echo "the include check names exactly the wrong includes of the sample tree"
 
 if ! cmake --build "$bau" --target beispiel_programm >"$bau/programm.log" 2>&1 || ! "$bau/beispiel_programm"; then

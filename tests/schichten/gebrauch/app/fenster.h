@@ -1,0 +1,3 @@
+// clang-format off
+#pragma once
+inline int fensterbreite() { return 640; }

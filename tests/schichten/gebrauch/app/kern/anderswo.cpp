@@ -1,0 +1,2 @@
+// clang-format off
+int anderswo() { return 1; }

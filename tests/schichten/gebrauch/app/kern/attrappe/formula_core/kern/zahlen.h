@@ -1,0 +1,3 @@
+// clang-format off
+#pragma once
+inline int einstellung_als_zahl() { return 1; }

@@ -1,0 +1,2 @@
+// clang-format off
+int fremd() { return 1; }

@@ -1,0 +1,3 @@
+// clang-format off
+#include "app/fenster.h"
+int aufwaerts() { return fensterbreite(); }

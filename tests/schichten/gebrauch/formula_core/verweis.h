@@ -1,0 +1,1 @@
+../app/kern/einstellungen.h

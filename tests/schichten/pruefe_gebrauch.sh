@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The use check on a small tree, configured and built as a project of its own: each layer evasion
+# that no include shows and that the configuration and every lone link let pass is refused with the
+# CMake line that put it in: a header forced in by -include or -imacros, a precompiled header, an
+# include path into a higher layer with a header of a lower one's name (set as one, or as an -iquote
+# option), and a link to a header, a source, an object library's objects and a source from another
+# folder's CMake file added to a lower library; and a header of app/ that a source the build writes
+# includes in that library, which the include check does not judge. A plain include upward is named
+# once, by the include check. That library of formula_core/ is still of
+# formula_core/ with a source of app/kern/ in it, so the formula groups' link of it is no link upward.
+# ./pruefe_gebrauch.sh [C++ COMPILER]
+set -uo pipefail
+cd "$(dirname "$0")"
+. ./erwarte_funde.sh
+bau=$(mktemp -d)
+trap 'rm -rf "$bau"' EXIT
+# The first build configures once more, so that CMake's file API answers the check's query.
+if ! cmake -S gebrauch -B "$bau" -G Ninja ${1:+"-DCMAKE_CXX_COMPILER=$1"} >"$bau/konfiguration.log" 2>&1 ||
+  ! cmake --build "$bau" -j 2 >"$bau/bau.log" 2>&1; then
+  cat "$bau/konfiguration.log" "$bau/bau.log"
+  exit 1
+fi
+
+erwartet='CMakeLists.txt:11: the option -include puts app/kern/einstellungen.h into the compile of beispiel_erzwungen: layer formula_core may not use layer app/kern
+CMakeLists.txt:13: the option -imacros puts app/kern/makros.h into the compile of beispiel_makros: layer formula_core may not use layer app/kern
+CMakeLists.txt:16: the precompiled header of beispiel_vorkompiliert holds app/fenster.h: layer formula_core may not use layer app
+CMakeLists.txt:19: the include path app/kern/attrappe of beispiel_suchpfad leads to app/kern/attrappe/formula_core/kern/zahlen.h: layer formula_core may not use layer app/kern
+CMakeLists.txt:22: the include path app/kern/attrappe of beispiel_anfuehrung leads to app/kern/attrappe/formula_core/kern/zahlen.h: layer formula_core may not use layer app/kern
+CMakeLists.txt:28: beispiel_formel of layer formula_core takes formula_core/verweis.h, a link to app/kern/einstellungen.h: layer formula_core may not use layer app/kern
+CMakeLists.txt:29: beispiel_formel of layer formula_core takes app/kern/fremd.cpp: layer formula_core may not use layer app/kern
+CMakeLists.txt:31: beispiel_formel of layer formula_core takes the object of app/kern/objekt.cpp of beispiel_app_objekte: layer formula_core may not use layer app/kern
+CMakeLists.txt:36: the object of erzeugt.cpp of the build folder opens app/fenster.h, which no include the include check follows names: layer formula_core may not use layer app
+app/CMakeLists.txt:1: beispiel_formel of layer formula_core takes app/kern/anderswo.cpp: layer formula_core may not use layer app/kern
+formula_core/anfuehrung.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
+formula_core/aufwaerts.cpp:2: includes app/fenster.h: layer formula_core may not use layer app
+formula_core/suchpfad.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern'
+
+erwarte_funde "the layer check" "$erwartet" env NUMAREL_JOBS=2 ../../tools/pruefe_schichten.py "$bau"
+echo "the layer check names each evasion of the sample tree at the CMake line that put it in"

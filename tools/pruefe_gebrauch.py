@@ -1,0 +1,329 @@
+"""Judges what the build used, whatever CMake wrote to get there (called by pruefe_schichten.py).
+
+The include check follows the include directives; this part reads what the compiler and the
+archiver or linker were really given, from the Ninja build of a configured and built tree:
+- every header that the compiler opened for an object (Ninja's record of the dependency files, with
+  a precompiled header's own, since an object that uses one lists none of the headers it holds)
+  must be of the object's layer or below: of the layer of its source and of its target's;
+- every source of a layer's target (headers too, by their real path) and every object that its
+  archive or link takes (Ninja's explicit inputs of that step) must be of the target's layer or below.
+A target's layer is the lowest of its own sources' layers, so that a source of a higher layer added
+to a lower library is refused where it was added, and not at the link of the layer above.
+
+Each refusal names the CMake file and line that caused it, from CMake's file API (codemodel-v2 with
+backtraces, asked for by tools/schicht_allein.cmake): the option that forces a header in, the
+precompiled header, the include path that leads into a higher layer, the line that adds the source
+or the object. A header that an include directive brings in is the include check's, which names
+that directive; it is named here only where the include check did not see it.
+"""
+
+import glob
+import json
+import os
+import shlex
+import subprocess
+
+from pruefe_schichten import DARUEBER, RAENGE, benennung, erlaubt, schicht
+
+KLIENT = "client-numarel"
+# The options that make the compiler read a file before the source, and those that add a folder
+# to search for headers.
+VORAB = ("-include", "-imacros")
+SUCHPFAD = ("-I", "-iquote", "-isystem", "-idirafter")
+
+
+def antwort(bau):
+    """The source tree and the targets of the file API's latest reply to our query."""
+    indizes = sorted(glob.glob(os.path.join(bau, ".cmake", "api", "v1", "reply", "index-*.json")))
+    try:
+        with open(indizes[-1], encoding="utf-8") as datei:
+            modell_datei = json.load(datei)["reply"][KLIENT]["codemodel-v2"]["jsonFile"]
+    except (IndexError, KeyError):
+        raise RuntimeError(f"CMake's file API in {bau} has not answered our query: configure it again (cmake {bau})")
+    verzeichnis = os.path.dirname(indizes[-1])
+    with open(os.path.join(verzeichnis, modell_datei), encoding="utf-8") as datei:
+        modell = json.load(datei)
+    ziele = []
+    for eintrag in modell["configurations"][0]["targets"]:
+        with open(os.path.join(verzeichnis, eintrag["jsonFile"]), encoding="utf-8") as datei:
+            ziele.append(json.load(datei))
+    return modell["paths"]["source"], ziele
+
+
+def ort(ziel, spur):
+    """A backtrace as (file, line, caller): the innermost call, and where a function holds it, the
+    outermost caller, as a text to put after the refusal."""
+    graph, zeilen = ziel["backtraceGraph"], []
+    while spur is not None:
+        knoten = graph["nodes"][spur]
+        if "line" in knoten:
+            zeilen.append((graph["files"][knoten["file"]], knoten["line"]))
+        spur = knoten.get("parent")
+    if not zeilen:
+        return "CMakeLists.txt", 0, ""
+    aufrufer = f" (in a function called from {zeilen[-1][0]}:{zeilen[-1][1]})" if len(zeilen) > 1 else ""
+    return zeilen[0][0], zeilen[0][1], aufrufer
+
+
+def ninja(bau, *werkzeug):
+    lauf = subprocess.run(["ninja", "-C", bau, "-t", *werkzeug], capture_output=True, text=True)
+    if lauf.returncode != 0:
+        raise RuntimeError(f"ninja -t {werkzeug[0]} in {bau} failed:\n{lauf.stderr}")
+    return lauf.stdout
+
+
+def abhaengigkeiten(bau):
+    """Every output's recorded dependencies (the files the compiler opened), by absolute path."""
+    funde, aktuell = {}, None
+    for zeile in ninja(bau, "deps").splitlines():
+        if not zeile.strip():
+            aktuell = None
+        elif not zeile.startswith(" "):
+            aktuell = funde.setdefault(os.path.normpath(os.path.join(bau, zeile.split(": #deps")[0])), [])
+        elif aktuell is not None:
+            aktuell.append(os.path.normpath(os.path.join(bau, zeile.strip())))
+    return funde
+
+
+def eingaben(bau, ausgaben):
+    """The explicit inputs of the steps that make `ausgaben` (an archive's or a link's members)."""
+    funde, aktuell, explizit = {}, None, False
+    for zeile in ninja(bau, "query", *ausgaben).splitlines() if ausgaben else []:
+        if not zeile.startswith(" "):
+            aktuell = funde.setdefault(os.path.normpath(os.path.join(bau, zeile.rstrip(":"))), [])
+        elif zeile.startswith("  ") and not zeile.startswith("    "):
+            explizit = zeile.strip().startswith("input:")
+        elif explizit and zeile.strip().startswith("|"):
+            explizit = False  # implicit and order-only inputs follow
+        elif explizit:
+            aktuell.append(os.path.normpath(os.path.join(bau, zeile.strip())))
+    return funde
+
+
+def objekte(bau):
+    """Each object of the compile commands: (source, directory, the command's words)."""
+    with open(os.path.join(bau, "compile_commands.json"), encoding="utf-8") as datei:
+        eintraege = json.load(datei)
+    funde = {}
+    for eintrag in eintraege:
+        worte = eintrag["arguments"] if "arguments" in eintrag else shlex.split(eintrag["command"])
+        if "-o" in worte[:-1]:
+            ausgabe = os.path.normpath(os.path.join(eintrag["directory"], worte[worte.index("-o") + 1]))
+            funde[ausgabe] = (os.path.normpath(os.path.join(eintrag["directory"], eintrag["file"])),
+                              eintrag["directory"], worte)
+    return funde
+
+
+def optionen(worte, namen=VORAB):
+    """The options `namen` of a command's words, each as (option, its value, index of the word that
+    holds the value), the value joined or the next word, the long spelling (--include) too."""
+    for i, wort in enumerate(worte):
+        for option in namen:
+            if wort in (option, "-" + option) and i + 1 < len(worte):
+                yield option, worte[i + 1], i + 1
+            elif wort.startswith("-" + option + "="):
+                yield option, wort[len(option) + 2:], i
+            elif wort.startswith(option) and len(wort) > len(option) and not wort.startswith(option + "-"):
+                yield option, wort[len(option):], i
+
+
+def unter(pfad, ordner):
+    return pfad.startswith(ordner.rstrip(os.sep) + os.sep)
+
+
+def darf(von, nach):
+    """Whether layer `von` may use `nach` (a layer, tests/tools, or a folder of no layer as "x/")."""
+    return von == nach or not nach.endswith("/") and erlaubt(von, nach)
+
+
+def unterste(schichten):
+    """A target's layer from its sources' layers (no tests/, tools/ or folder of no layer among
+    them): the lowest, a folder's kern/ below the folder; of two side by side, or two that may not
+    use each other, the lower folder, so that the other is refused beside it."""
+    return min(schichten, key=lambda s: (RAENGE[s.split("/")[0]], not s.endswith("/kern"), s))
+
+
+def name_der_schicht(s):
+    return f"{s}, a folder of no layer" if s.endswith("/") else benennung(s)
+
+
+class Gebrauch:
+    def __init__(self, bau, baum, erklaert):
+        self.bau, self.baum, self.erklaert = bau, baum, erklaert
+        self.quelle, self.ziele = antwort(bau)
+        self.objekte = objekte(bau)
+        self.funde = set()
+        self.eigen = {}
+        self.schichten = {}
+        for ziel in self.ziele:
+            schichten = [self.schicht_von(e) for e in map(self.eigene, self.quellen(ziel)) if e is not None]
+            # A target of tests/ or tools/ may use every layer; one of layers only has the lowest.
+            if schichten and not any(s in DARUEBER for s in schichten) and any(not s.endswith("/") for s in schichten):
+                self.schichten[ziel["id"]] = unterste(s for s in schichten if not s.endswith("/"))
+        # The target whose compile made each object.
+        self.ziel_des_objekts = {}
+        for ziel in self.ziele:
+            ordner = os.path.join(bau, ziel["paths"]["build"], "CMakeFiles", ziel["name"] + ".dir")
+            for ausgabe in self.objekte:
+                if unter(ausgabe, os.path.normpath(ordner)):
+                    self.ziel_des_objekts[ausgabe] = ziel
+
+    def quellen(self, ziel):
+        return [self.absolut(q["path"]) for q in ziel.get("sources", [])]
+
+    def absolut(self, pfad):
+        return os.path.normpath(os.path.join(self.quelle, pfad))
+
+    def eigene(self, pfad):
+        """A file of ours by its real path (below the tree, outside the build folder), or None."""
+        # Asked for every header of every object: the same few hundred paths many thousand times.
+        if pfad not in self.eigen:
+            echt = os.path.realpath(pfad)
+            self.eigen[pfad] = self.baum.relativ(echt) if self.baum.im_bau(echt) is None else None
+        return self.eigen[pfad]
+
+    @staticmethod
+    def schicht_von(relativ):
+        return schicht(relativ) or relativ.split("/")[0] + "/"
+
+    def benannt(self, pfad):
+        # A file as written and, for a link, the file it stands for.
+        genannt, echt = self.baum.relativ(os.path.normpath(pfad)), self.eigene(pfad)
+        return echt if genannt in (None, echt) else f"{genannt}, a link to {echt}"
+
+    def refuse(self, ziel, spur, text, von, nach):
+        datei, zeile, aufrufer = ort(ziel, spur)
+        self.funde.add((datei, zeile, f"{text}: layer {von} may not use {name_der_schicht(nach)}{aufrufer}"))
+
+    def pruefe_quellen(self):
+        """Each source of a layer's target, where it was added."""
+        for ziel in self.ziele:
+            von = self.schichten.get(ziel["id"])
+            for q in ziel.get("sources", []) if von else []:
+                eigen = self.eigene(self.absolut(q["path"]))
+                if eigen is not None and not darf(von, self.schicht_von(eigen)):
+                    self.refuse(ziel, q.get("backtrace"), f"{ziel['name']} of layer {von} takes "
+                                f"{self.benannt(self.absolut(q['path']))}", von, self.schicht_von(eigen))
+
+    def pruefe_mitglieder(self):
+        """Each object that a layer's archive or link takes, compiled for another target."""
+        artefakte = {}
+        for ziel in self.ziele:
+            if ziel["id"] in self.schichten and ziel.get("artifacts") and ziel["type"] != "OBJECT_LIBRARY":
+                artefakte[os.path.normpath(os.path.join(self.bau, ziel["artifacts"][0]["path"]))] = ziel
+        auftrag = sorted(os.path.relpath(a, self.bau) for a in artefakte)
+        for artefakt, mitglieder in eingaben(self.bau, auftrag).items():
+            ziel = artefakte[artefakt]
+            von = self.schichten[ziel["id"]]
+            for mitglied in mitglieder:
+                herkunft = self.ziel_des_objekts.get(mitglied)
+                if herkunft is ziel:
+                    continue  # made from its own sources, judged with them
+                gemacht = self.objekte.get(mitglied)
+                eigen = self.eigene(gemacht[0] if gemacht else mitglied)
+                if eigen is None or darf(von, self.schicht_von(eigen)):
+                    continue
+                # Where it came in: the source entry that names the object, or the link of the
+                # object library that made it.
+                spur = next((q.get("backtrace") for q in ziel.get("sources", [])
+                             if self.absolut(q["path"]) == mitglied), None)
+                if spur is None and herkunft is not None:
+                    spur = next((d.get("backtrace") for d in ziel.get("dependencies", [])
+                                 if d["id"] == herkunft["id"]), ziel.get("backtrace"))
+                von_wem = f" of {herkunft['name']}" if herkunft is not None else ""
+                self.refuse(ziel, spur, f"{ziel['name']} of layer {von} takes the object of {eigen}{von_wem}", von,
+                            self.schicht_von(eigen))
+
+    def pruefe_koepfe(self):
+        """The headers each object's compile opened, judged by the layers of its source and target."""
+        deps = abhaengigkeiten(self.bau)
+        gruppen = {}
+        for ziel in self.ziele:
+            for q in ziel.get("sources", []):
+                if "compileGroupIndex" in q:
+                    gruppen[(ziel["id"], self.absolut(q["path"]))] = ziel["compileGroups"][q["compileGroupIndex"]]
+        sammlung = {}
+        for ausgabe, (quelle, verzeichnis, worte) in self.objekte.items():
+            ziel = self.ziel_des_objekts.get(ausgabe)
+            gruppe = gruppen.get((ziel["id"], quelle)) if ziel else None
+            # A precompiled header is judged in each object that uses it.
+            if gruppe is None or ausgabe not in deps or ausgabe.endswith(".gch"):
+                continue
+            eigen = self.eigene(quelle)
+            grenzen = {self.schichten.get(ziel["id"])}
+            if eigen is not None and schicht(eigen) not in DARUEBER:
+                grenzen.add(schicht(eigen))
+            grenzen.discard(None)
+            erzwungen = [(o, os.path.realpath(os.path.join(verzeichnis, f))) for o, f, _ in optionen(worte)]
+            geoeffnet = [(k, False) for k in deps[ausgabe]]
+            for _, datei in erzwungen:
+                # An object that uses a precompiled header lists none of the headers it holds.
+                geoeffnet += [(k, True) for k in deps.get(datei + ".gch", [])]
+            ungeklaert = []
+            for kopf, vorkompiliert in geoeffnet:
+                kopf_eigen = self.eigene(kopf) if kopf != quelle else None  # the source itself is no header
+                nach = kopf_eigen and self.schicht_von(kopf_eigen)
+                verboten = sorted(g for g in grenzen if nach and not darf(g, nach))
+                if not verboten:
+                    continue
+                ursache = self.ursache(ziel, gruppe, os.path.realpath(kopf), vorkompiliert, verzeichnis)
+                if ursache is None:
+                    ungeklaert.append((kopf, verboten[0], nach))
+                    continue
+                sammlung.setdefault((ursache[0], ursache[1].format(kopf=kopf_eigen), verboten[0], nach, ziel["id"]),
+                                    []).append(eigen or os.path.relpath(quelle, self.bau))
+            # A header that an include brought in is the include check's, and one that a forced
+            # header brought in goes with it.
+            if any(self.eigene(d) is not None and not all(darf(g, self.schicht_von(self.eigene(d))) for g in grenzen)
+                   for _, d in erzwungen):
+                continue
+            for kopf, von, nach in ungeklaert:
+                if os.path.realpath(kopf) not in self.erklaert.get(quelle, set()):
+                    spur = next((q.get("backtrace") for q in ziel["sources"] if self.absolut(q["path"]) == quelle), None)
+                    woher = eigen or f"{os.path.relpath(quelle, self.bau)} of the build folder"
+                    sammlung.setdefault((spur, f"the object of {woher} opens {self.eigene(kopf)}, which no include "
+                                         "the include check follows names", von, nach, ziel["id"]), []).append(eigen)
+        ziele = {ziel["id"]: ziel for ziel in self.ziele}
+        for (spur, was, von, nach, ziel_id), woher in sammlung.items():
+            woher = sorted(w for w in woher if w)
+            wofuer = f" (in {len(woher)} objects of layer {von}, first {woher[0]})" if len(woher) > 1 else ""
+            self.refuse(ziele[ziel_id], spur, was + wofuer, von, nach)
+
+    def ursache(self, ziel, gruppe, kopf, vorkompiliert, verzeichnis):
+        """What CMake wrote that brought `kopf` into the object, as (backtrace, text with {kopf}), or
+        None where nothing but an include directive did."""
+        worte, spuren = [], []
+        for fragment in gruppe.get("compileCommandFragments", []):
+            teile = shlex.split(fragment["fragment"])
+            worte += teile
+            spuren += [fragment.get("backtrace")] * len(teile)
+        for option, datei, i in optionen(worte):
+            if os.path.realpath(os.path.join(verzeichnis, datei)) == kopf:
+                return spuren[i], f"the option {option} puts {{kopf}} into the compile of {ziel['name']}"
+        if vorkompiliert or any(self.baum.im_bau(os.path.realpath(os.path.join(verzeichnis, d)))
+                                for _, d, _ in optionen(worte)):
+            kandidaten = gruppe.get("precompileHeaders", [])
+            genau = [v for v in kandidaten if os.path.realpath(v["header"]) == kopf]
+            if genau or kandidaten:
+                return (genau or kandidaten)[0].get("backtrace"), \
+                    f"the precompiled header of {ziel['name']} holds {{kopf}}"
+        # An include path of ours besides the tree's root, which leads into the layer of the header,
+        # set as one or written as an option.
+        ordner = [(o["path"], o.get("backtrace")) for o in gruppe.get("includes", [])]
+        ordner += [(os.path.join(verzeichnis, pfad), spuren[i]) for _, pfad, i in optionen(worte, SUCHPFAD)]
+        for pfad, spur in sorted(ordner, key=lambda o: -len(o[0])):
+            echt = os.path.realpath(pfad)
+            relativ = self.baum.relativ(echt)
+            if relativ and self.baum.im_bau(echt) is None and unter(kopf, echt):
+                return spur, f"the include path {relativ} of {ziel['name']} leads to {{kopf}}"
+        return None
+
+
+def pruefe(bau, baum, erklaert):
+    """The refusals as (file, line, text). `baum` is the include check's tree; `erklaert` holds, for
+    each translation unit, the real paths of the headers whose include the include check refused."""
+    gebrauch = Gebrauch(bau, baum, erklaert)
+    gebrauch.pruefe_quellen()
+    gebrauch.pruefe_mitglieder()
+    gebrauch.pruefe_koepfe()
+    return gebrauch.funde
