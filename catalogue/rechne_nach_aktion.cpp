@@ -1,9 +1,6 @@
 #include "catalogue/rechne_nach_aktion.h"
 
-#include <QtGlobal>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titeltabellen.h"
@@ -11,16 +8,11 @@
 #include "catalogue/rechenverlauf.h"
 #include "catalogue/waehle_formel.h"
 #include "formula_core/anbindung.h"
+#include "formula_core/formellauf.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
 
 namespace {
-
-// How often one run's re-runs may ask for another. A group asks for one re-run at the most today;
-// one that kept asking would hold the window in its action for good. At the bound the request
-// left is dropped and said on stderr, and the action ends as after any run: the changes' ends,
-// then the history.
-constexpr int hoechstens_neuberechnungen = 16;
 
 // What an action records in the history once the formula has run.
 struct Verlaufsauftrag {
@@ -31,32 +23,21 @@ struct Verlaufsauftrag {
     bool aktualisieren = true;
 };
 
-// One user action's runs of the current formula.
+// One user action's runs of the current formula, each through the title lookup.
 class Aktionslauf {
   public:
-    explicit Aktionslauf(Katalogbereich& f) : f_(f) {
+    explicit Aktionslauf(Katalogbereich& f)
+        : f_(f), lauf_(f, [&k = f](Formelbereich&) { rechne_formel_neu(k); }) {
         f.nach_eingabe.zeile = 0;
         lies_vorgaben(f);
     }
-    ~Aktionslauf() { schliesse_aenderungen_ab(0); }
     Aktionslauf(const Aktionslauf&) = delete;
     Aktionslauf& operator=(const Aktionslauf&) = delete;
 
-    // The formula through the title lookup, then the re-runs it asks for.
-    void rechne() {
-        const std::size_t tiefe = aenderungen_.size();
-        rechne_formel_neu();
-        rechne_neuberechnungen();
-        schliesse_aenderungen_ab(tiefe);
-    }
-
+    // The formula, then the re-runs it asks for.
+    void rechne() { lauf_.rechne(); }
     // A user's edit of box `zeile`, with the re-runs it sets off.
-    void aendere(int zeile) {
-        const std::size_t tiefe = aenderungen_.size();
-        beginne_aenderung(zeile);
-        rechne_neuberechnungen();
-        schliesse_aenderungen_ab(tiefe);
-    }
+    void aendere(int zeile) { lauf_.aendere(zeile); }
 
     // The history, once the formula has run: the new entry opened, then the entry updated; both
     // in one read and one save of the file.
@@ -64,66 +45,19 @@ class Aktionslauf {
         Verlaufsvorgang vorgang(f_);
         if (auftrag.neuer_eintrag)
             beginne_verlaufseintrag(f_, *auftrag.neuer_eintrag);
-        if (auftrag.aktualisieren || geaendert_)
+        if (auftrag.aktualisieren || lauf_.geaendert())
             aktualisiere_verlaufseintrag(f_);
     }
 
   private:
-    // A change of a box as its handler runs it: the rows checked first, then the formula. The box
-    // keeps its caret while the checks on the way set its text.
-    struct Aenderung {
-        Aenderung(WTextBox* b, bool a) : box(b), bleibt(b), alle(a) {}
-        WTextBox* box;
-        WTextBox::SchreibmarkeBleibt bleibt;
-        bool alle;
-    };
-
     // The current formula through the title lookup; outside the six subjects nothing runs.
-    void rechne_formel_neu() {
-        if (f_.fachgebiet >= 1 && f_.fachgebiet <= anzahl_fachgebiete)
-            waehle_formel(f_, f_.fachgebiet, f_.aktueller_titel);
-    }
-
-    void beginne_aenderung(int zeile) {
-        WTextBox* box = box_von(f_, zeile);
-        aenderungen_.push_back(std::make_unique<Aenderung>(box, false));
-        aenderungen_.back()->alle = pruefe_eingabezeilen(f_);
-        geaendert_ = true;
-        rechne_formel_neu();
-    }
-
-    // Each re-run is the change handler of its box, after the run that asked for it.
-    void rechne_neuberechnungen() {
-        for (int n = 0; n < hoechstens_neuberechnungen; ++n) {
-            const int zeile = verlangte_neuberechnung(f_);
-            if (zeile == 0)
-                return;
-            beginne_aenderung(zeile);
-        }
-        if (const int zeile = verlangte_neuberechnung(f_))
-            qWarning(
-                "Numarel: \"%s\" verlangt nach %d Neuberechnungen die von Zeile %d noch einmal; "
-                "sie bleibt aus.",
-                qUtf8Printable(f_.aktueller_titel.qt()), hoechstens_neuberechnungen, zeile);
-    }
-
-    // The ends of the changes begun since `tiefe`, the latest first, as nested handlers would end:
-    // the result box emptied where a change's check found a row missing, its box focused with the
-    // caret at the end.
-    void schliesse_aenderungen_ab(std::size_t tiefe) {
-        while (aenderungen_.size() > tiefe) {
-            const Aenderung& a = *aenderungen_.back();
-            if (!a.alle)
-                verwirf_ergebnis(f_);
-            a.box->SetFocus(true);
-            a.box->SetCaretPosition(a.box->GetTextLength(), false);
-            aenderungen_.pop_back();
-        }
+    static void rechne_formel_neu(Katalogbereich& f) {
+        if (f.fachgebiet >= 1 && f.fachgebiet <= anzahl_fachgebiete)
+            waehle_formel(f, f.fachgebiet, f.aktueller_titel);
     }
 
     Katalogbereich& f_;
-    std::vector<std::unique_ptr<Aenderung>> aenderungen_;
-    bool geaendert_ = false;
+    Formellauf lauf_;
 };
 
 // What the boxes hold now.
