@@ -5,7 +5,7 @@
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
-#include "catalogue/rechenverlauf.h"
+#include "catalogue/verlaufsschritte.h"
 #include "catalogue/waehle_formel.h"
 #include "formula_core/anbindung.h"
 #include "formula_core/formellauf.h"
@@ -43,8 +43,11 @@ class Aktionslauf {
     // in one read and one save of the file.
     void schreibe_verlauf(const Verlaufsauftrag& auftrag) {
         Verlaufsvorgang vorgang(f_);
-        if (auftrag.neuer_eintrag)
-            beginne_verlaufseintrag(f_, *auftrag.neuer_eintrag);
+        if (auftrag.neuer_eintrag) {
+            const GeoeffneterVerlaufseintrag neu = beginne_verlaufseintrag(f_, *auftrag.neuer_eintrag);
+            f_.cb_zurueck->SetEnabled(neu.vorher > 0);
+            f_.cb_vor->SetEnabled(false);
+        }
         if (auftrag.aktualisieren || lauf_.geaendert())
             aktualisiere_verlaufseintrag(f_);
     }
@@ -84,6 +87,21 @@ Eingabestand eingabestand(const Katalogbereich& f, int zeile) {
             .getippt = {.fokus = box->HasFocus(),
                         .schreibmarke = box->GetCaretPosition(),
                         .auswahl = box->HasSelectedText()}};
+}
+
+// The first step of both buttons. The boxes are set by the program, so no change handler runs
+// and nothing is recorded into the entry still open.
+void leere_formelbereich(Katalogbereich& f) {
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) box_von(f, k)->SetText("");
+    f.textb_ergebnis->SetText("");
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) zeige_icon(f, k, icon_leer);
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) box_von(f, k)->SetBackColor(WColor(8));
+    f.eingabeart = 4;
+}
+
+// Unchecks all 15 option buttons.
+void waehle_keine_option(Katalogbereich& f) {
+    for (int k = 1; k <= anzahl_optionen; ++k) optionsknopf_von(f, k)->SetChecked(false, true);
 }
 
 // A history entry restored: its title, subject and option, the formula, then its seven boxes,
@@ -183,6 +201,13 @@ void rechne_nach_verlaufsschritt(Katalogbereich& f, Verlaufsschritt schritt) {
     Aktionslauf lauf(f);
     // One read of the file for the count and the entry shown, and one save.
     Verlaufsvorgang vorgang(f);
-    rechne_verlaufseintrag(
-        f, lauf, schritt == Verlaufsschritt::zurueck ? schritt_zurueck(f, vorgang) : schritt_vor(f, vorgang));
+    leere_formelbereich(f);
+    const Verlaufsziel ziel =
+        schritt == Verlaufsschritt::zurueck ? schritt_zurueck(f, vorgang) : schritt_vor(f, vorgang);
+    // A button that the step leaves alone stays as it was.
+    if (ziel.vor)
+        f.cb_vor->SetEnabled(*ziel.vor);
+    if (ziel.zurueck)
+        f.cb_zurueck->SetEnabled(*ziel.zurueck);
+    rechne_verlaufseintrag(f, lauf, ziel.eintrag);
 }

@@ -19,8 +19,8 @@
 
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
-#include "catalogue/rechenverlauf.h"
 #include "catalogue/rechne_nach_aktion.h"
+#include "catalogue/verlaufsschritte.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/plattenstand.h"
 #include "platform/kern/speichersperre.h"
