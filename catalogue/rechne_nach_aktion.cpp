@@ -8,6 +8,7 @@
 #include "catalogue/verlaufsschritte.h"
 #include "catalogue/waehle_formel.h"
 #include "formula_core/anbindung.h"
+#include "formula_core/eingabezeilen.h"
 #include "formula_core/formellauf.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
@@ -87,16 +88,6 @@ Eingabestand eingabestand(const Katalogbereich& f, int zeile) {
             .getippt = {.fokus = box->HasFocus(),
                         .schreibmarke = box->GetCaretPosition(),
                         .auswahl = box->HasSelectedText()}};
-}
-
-// The first step of both buttons. The boxes are set by the program, so no change handler runs
-// and nothing is recorded into the entry still open.
-void leere_formelbereich(Katalogbereich& f) {
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) box_von(f, k)->SetText("");
-    f.textb_ergebnis->SetText("");
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) zeige_icon(f, k, icon_leer);
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) box_von(f, k)->SetBackColor(WColor(8));
-    f.eingabeart = 4;
 }
 
 // Unchecks all 15 option buttons.
@@ -201,7 +192,11 @@ void rechne_nach_verlaufsschritt(Katalogbereich& f, Verlaufsschritt schritt) {
     Aktionslauf lauf(f);
     // One read of the file for the count and the entry shown, and one save.
     Verlaufsvorgang vorgang(f);
-    leere_formelbereich(f);
+    // The area cleared first. The program sets the boxes, so no change handler runs and nothing is
+    // recorded into the entry still open; the key filter is the decimal one until an Informatik
+    // title brings its own.
+    leere_eingabezeilen(f);
+    f.eingabeart = 4;
     const Verlaufsziel ziel =
         schritt == Verlaufsschritt::zurueck ? schritt_zurueck(f, vorgang) : schritt_vor(f, vorgang);
     // A button that the step leaves alone stays as it was.
