@@ -10,7 +10,6 @@
 
 #include "app/form1_numarel_base.h"
 #include "app/formelbereich_handler.h"
-#include "catalogue/rechenverlauf.h"
 #include "piclib/dll_nm.h"
 #include "piclib/dll_nm_b.h"
 #include "piclib/dll_nm_e.h"

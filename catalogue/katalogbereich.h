@@ -8,7 +8,7 @@
 
 #include "catalogue/eingabestand.h"
 #include "catalogue/katalogstand.h"
-#include "catalogue/rechenverlauf.h"
+#include "catalogue/kern/rechenverlauf.h"
 #include "formula_core/formelbereich.h"
 
 class WFindReplaceDialog;

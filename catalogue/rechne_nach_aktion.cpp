@@ -1,26 +1,19 @@
 #include "catalogue/rechne_nach_aktion.h"
 
-#include <QtGlobal>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
-#include "catalogue/rechenverlauf.h"
+#include "catalogue/verlaufsschritte.h"
 #include "catalogue/waehle_formel.h"
 #include "formula_core/anbindung.h"
+#include "formula_core/eingabezeilen.h"
+#include "formula_core/formellauf.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
 
 namespace {
-
-// How often one run's re-runs may ask for another. A group asks for one re-run at the most today;
-// one that kept asking would hold the window in its action for good. At the bound the request
-// left is dropped and said on stderr, and the action ends as after any run: the changes' ends,
-// then the history.
-constexpr int hoechstens_neuberechnungen = 16;
 
 // What an action records in the history once the formula has run.
 struct Verlaufsauftrag {
@@ -31,99 +24,44 @@ struct Verlaufsauftrag {
     bool aktualisieren = true;
 };
 
-// One user action's runs of the current formula.
+// One user action's runs of the current formula, each through the title lookup.
 class Aktionslauf {
   public:
-    explicit Aktionslauf(Katalogbereich& f) : f_(f) {
+    explicit Aktionslauf(Katalogbereich& f)
+        : f_(f), lauf_(f, [&k = f](Formelbereich&) { rechne_formel_neu(k); }) {
         f.nach_eingabe.zeile = 0;
         lies_vorgaben(f);
     }
-    ~Aktionslauf() { schliesse_aenderungen_ab(0); }
     Aktionslauf(const Aktionslauf&) = delete;
     Aktionslauf& operator=(const Aktionslauf&) = delete;
 
-    // The formula through the title lookup, then the re-runs it asks for.
-    void rechne() {
-        const std::size_t tiefe = aenderungen_.size();
-        rechne_formel_neu();
-        rechne_neuberechnungen();
-        schliesse_aenderungen_ab(tiefe);
-    }
-
+    // The formula, then the re-runs it asks for.
+    void rechne() { lauf_.rechne(); }
     // A user's edit of box `zeile`, with the re-runs it sets off.
-    void aendere(int zeile) {
-        const std::size_t tiefe = aenderungen_.size();
-        beginne_aenderung(zeile);
-        rechne_neuberechnungen();
-        schliesse_aenderungen_ab(tiefe);
-    }
+    void aendere(int zeile) { lauf_.aendere(zeile); }
 
     // The history, once the formula has run: the new entry opened, then the entry updated; both
     // in one read and one save of the file.
     void schreibe_verlauf(const Verlaufsauftrag& auftrag) {
         Verlaufsvorgang vorgang(f_);
-        if (auftrag.neuer_eintrag)
-            beginne_verlaufseintrag(f_, *auftrag.neuer_eintrag);
-        if (auftrag.aktualisieren || geaendert_)
+        if (auftrag.neuer_eintrag) {
+            const GeoeffneterVerlaufseintrag neu = beginne_verlaufseintrag(f_, *auftrag.neuer_eintrag);
+            f_.cb_zurueck->SetEnabled(neu.vorher > 0);
+            f_.cb_vor->SetEnabled(false);
+        }
+        if (auftrag.aktualisieren || lauf_.geaendert())
             aktualisiere_verlaufseintrag(f_);
     }
 
   private:
-    // A change of a box as its handler runs it: the rows checked first, then the formula. The box
-    // keeps its caret while the checks on the way set its text.
-    struct Aenderung {
-        Aenderung(WTextBox* b, bool a) : box(b), bleibt(b), alle(a) {}
-        WTextBox* box;
-        WTextBox::SchreibmarkeBleibt bleibt;
-        bool alle;
-    };
-
     // The current formula through the title lookup; outside the six subjects nothing runs.
-    void rechne_formel_neu() {
-        if (f_.fachgebiet >= 1 && f_.fachgebiet <= anzahl_fachgebiete)
-            waehle_formel(f_, f_.fachgebiet, f_.aktueller_titel);
-    }
-
-    void beginne_aenderung(int zeile) {
-        WTextBox* box = box_von(f_, zeile);
-        aenderungen_.push_back(std::make_unique<Aenderung>(box, false));
-        aenderungen_.back()->alle = pruefe_eingabezeilen(f_);
-        geaendert_ = true;
-        rechne_formel_neu();
-    }
-
-    // Each re-run is the change handler of its box, after the run that asked for it.
-    void rechne_neuberechnungen() {
-        for (int n = 0; n < hoechstens_neuberechnungen; ++n) {
-            const int zeile = verlangte_neuberechnung(f_);
-            if (zeile == 0)
-                return;
-            beginne_aenderung(zeile);
-        }
-        if (const int zeile = verlangte_neuberechnung(f_))
-            qWarning(
-                "Numarel: \"%s\" verlangt nach %d Neuberechnungen die von Zeile %d noch einmal; "
-                "sie bleibt aus.",
-                qUtf8Printable(f_.aktueller_titel.qt()), hoechstens_neuberechnungen, zeile);
-    }
-
-    // The ends of the changes begun since `tiefe`, the latest first, as nested handlers would end:
-    // the result box emptied where a change's check found a row missing, its box focused with the
-    // caret at the end.
-    void schliesse_aenderungen_ab(std::size_t tiefe) {
-        while (aenderungen_.size() > tiefe) {
-            const Aenderung& a = *aenderungen_.back();
-            if (!a.alle)
-                verwirf_ergebnis(f_);
-            a.box->SetFocus(true);
-            a.box->SetCaretPosition(a.box->GetTextLength(), false);
-            aenderungen_.pop_back();
-        }
+    static void rechne_formel_neu(Katalogbereich& f) {
+        if (f.fachgebiet >= 1 && f.fachgebiet <= anzahl_fachgebiete)
+            waehle_formel(f, f.fachgebiet, f.aktueller_titel);
     }
 
     Katalogbereich& f_;
-    std::vector<std::unique_ptr<Aenderung>> aenderungen_;
-    bool geaendert_ = false;
+    Formellauf lauf_;
 };
 
 // What the boxes hold now.
@@ -150,6 +88,11 @@ Eingabestand eingabestand(const Katalogbereich& f, int zeile) {
             .getippt = {.fokus = box->HasFocus(),
                         .schreibmarke = box->GetCaretPosition(),
                         .auswahl = box->HasSelectedText()}};
+}
+
+// Unchecks all 15 option buttons.
+void waehle_keine_option(Katalogbereich& f) {
+    for (int k = 1; k <= anzahl_optionen; ++k) optionsknopf_von(f, k)->SetChecked(false, true);
 }
 
 // A history entry restored: its title, subject and option, the formula, then its seven boxes,
@@ -249,6 +192,17 @@ void rechne_nach_verlaufsschritt(Katalogbereich& f, Verlaufsschritt schritt) {
     Aktionslauf lauf(f);
     // One read of the file for the count and the entry shown, and one save.
     Verlaufsvorgang vorgang(f);
-    rechne_verlaufseintrag(
-        f, lauf, schritt == Verlaufsschritt::zurueck ? schritt_zurueck(f, vorgang) : schritt_vor(f, vorgang));
+    // The area cleared first. The program sets the boxes, so no change handler runs and nothing is
+    // recorded into the entry still open; the key filter is the decimal one until an Informatik
+    // title brings its own.
+    leere_eingabezeilen(f);
+    f.eingabeart = 4;
+    const Verlaufsziel ziel =
+        schritt == Verlaufsschritt::zurueck ? schritt_zurueck(f, vorgang) : schritt_vor(f, vorgang);
+    // A button that the step leaves alone stays as it was.
+    if (ziel.vor)
+        f.cb_vor->SetEnabled(*ziel.vor);
+    if (ziel.zurueck)
+        f.cb_zurueck->SetEnabled(*ziel.zurueck);
+    rechne_verlaufseintrag(f, lauf, ziel.eintrag);
 }

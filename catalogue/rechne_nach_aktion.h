@@ -28,7 +28,7 @@ void rechne_nach_vorzeichen(Katalogbereich& f, bool plus);
 // Title `titel` chosen in the list of `fachgebiet` (1..6; nothing runs for another): option 1,
 // rows, options and picture renewed, a new history entry opened with option 1.
 void rechne_nach_titelwahl(Katalogbereich& f, int fachgebiet, const WString& titel);
-// "<<" or ">>": the area cleared, the step taken in the history (catalogue/rechenverlauf.h), then
+// "<<" or ">>": the area cleared, the step taken in the history (catalogue/verlaufsschritte.h), then
 // the entry stepped to restored: its title, subject and option, the formula, then its seven boxes,
 // each followed by what a user's edit of it sets off. Recording is off: the restore records nothing.
 enum class Verlaufsschritt { zurueck, vor };

@@ -1,8 +1,8 @@
 #pragma once
 // The one title lookup: runs the selection routine of the formula whose title is `titel` in the
 // table of `fachgebiet`. Every run of a formula for a user's action goes through it, from the one
-// driver of those actions (catalogue/rechne_nach_aktion.h), which also runs the re-run a routine
-// asks for.
+// driver of those actions (catalogue/rechne_nach_aktion.h), inside the machinery's run of a formula
+// (formula_core/formellauf.h), which also runs the re-run a routine asks for.
 
 #include "platform/kern/wstring.h"
 

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "formula_core/anbindung.h"
 #include "formula_core/formelbereich_anhaengen.h"
+#include "formula_core/formellauf.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/register.h"
 #include "formula_core/schritte.h"
@@ -50,25 +52,21 @@ class Anbindungsattrappe final : public Formelanbindung {
     std::vector<std::string> bilder;
 };
 
-// The routine, then each re-run it asks for, as the catalogue's driver runs them; the rows of the
-// re-runs are kept.
-void rechne(Formelbereich& f, Routine routine, std::vector<int>& neu_gerechnet) {
-    routine(f);
-    while (const int zeile = verlangte_neuberechnung(f)) {
-        neu_gerechnet.push_back(zeile);
-        routine(f);
-    }
-}
+// A user's edit: the text put into row `zeile`, then the change that follows it.
+struct Eingabe {
+    int zeile;
+    const char* text;
+};
 
 struct Fall {
     const char* was;
     const char* routine;
     int option;
-    std::vector<std::string> eingaben;  // rows 1, 2, ... as typed
-    const char* ergebnis;               // the result box
-    const char* label_1;                // what row 1's label reads
-    const char* bild;                   // the picture key asked for
-    std::vector<int> neu_gerechnet;     // re-runs the routine asked for
+    std::vector<Eingabe> eingaben;  // in the order typed
+    const char* ergebnis;           // the result box
+    const char* label_1;            // what row 1's label reads
+    const char* bild;               // the picture key asked for
+    int neuberechnungen;            // re-runs the routine asked for
 };
 
 class FormelbereichOhneFenster : public ::testing::Test {
@@ -81,53 +79,73 @@ TEST_F(FormelbereichOhneFenster, GruppenRechnenAufDerFlaecheAllein) {
         {"weight force: 10 kg * 9,80665 m/s2",
          "formel_p_1",
          1,
-         {"10"},
+         {{1, "10"}},
          "98,07",
          "m - Masse ( kg )",
          "1:p_1_1",
-         {}},
+         0},
         {"mass from weight: 98,0665 N / g",
          "formel_p_1",
          2,
-         {"98,0665"},
+         {{1, "98,0665"}},
          "10,00",
          "Fg - Gewichtskraft ( N )",
          "1:p_1_2",
-         {}},
+         0},
         {"interest: 1000 EUR at 5 % for 2 years",
          "formel_m_5",
          1,
-         {"1000", "5", "2"},
+         {{1, "1000"}, {2, "5"}, {3, "2"}},
          "100,00",
          "K - Kapital ( EUR )",
          "1:m_5_1",
-         {}},
+         0},
         {"rate: 100 EUR on 1000 EUR in 2 years",
          "formel_m_5",
          2,
-         {"1000", "100", "2"},
+         {{1, "1000"}, {2, "100"}, {3, "2"}},
          "5,00",
          "K - Kapital ( EUR )",
          "1:m_5_2",
-         {}},
-        {"ring width: radii 2 and 5", "formel_m_95", 1, {"2", "5"}, "3,00", nullptr, "1:m_95_1", {}},
+         0},
+        {"ring width: radii 2 and 5", "formel_m_95", 1, {{1, "2"}, {2, "5"}}, "3,00", nullptr, "1:m_95_1", 0},
         {"permutations of 5 elements: 5!",
          "formel_m_38",
          1,
-         {"5"},
+         {{1, "5"}},
          "120,00",
          "n - Anzahl der Elemente",
          "1:m_32_1",
-         {}},
+         0},
         // Above 170 the routine empties the box and asks for the change handler once it is done.
         {"permutations of 171 elements: refused",
          "formel_m_38",
          1,
-         {"171"},
+         {{1, "171"}},
          "",
          "n - Anzahl der Elemente",
          "1:m_32_1",
-         {1}},
+         1},
+        // The change checks the rows before the routine reads them: it reads 2,34 (22,9476), not
+        // 2,345 (22,9966).
+        {"weight force: typed decimals cut before the routine reads them",
+         "formel_p_1",
+         1,
+         {{1, "2,345"}},
+         "22,95",
+         "m - Masse ( kg )",
+         "1:p_1_1",
+         0},
+        // A row emptied after a result: the routine shows nothing for a missing row, and the
+        // change's end empties the result box.
+        {"interest: a row emptied again takes the result away",
+         "formel_m_5",
+         1,
+         {{1, "1000"}, {2, "5"}, {3, "2"}, {2, ""}},
+         "",
+         "K - Kapital ( EUR )",
+         "1:m_5_1",
+         0},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.was);
@@ -138,19 +156,30 @@ TEST_F(FormelbereichOhneFenster, GruppenRechnenAufDerFlaecheAllein) {
         Anbindungsattrappe attrappe;
         f.anbindung = &attrappe;
         lies_vorgaben(f);
-        std::vector<int> neu_gerechnet;
+        // Each action runs the group through the machinery's one run, which counts as one run of
+        // the routine here; what is left over are the re-runs it asked for.
+        int laeufe = 0;
+        int aktionen = 0;
+        const auto fuehre_aus = [&](const std::function<void(Formellauf&)>& aktion) {
+            Formellauf lauf(f, [&](Formelbereich& b) {
+                ++laeufe;
+                routine(b);
+            });
+            aktion(lauf);
+            ++aktionen;
+        };
         // The title choice, then the option click, as the lists and the option row set them up.
         f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
         f.aktuelle_option = 1;
-        rechne(f, routine, neu_gerechnet);
+        fuehre_aus([](Formellauf& lauf) { lauf.rechne(); });
         if (c.option != 1) {
             f.zeilen_neu = f.bild_neu = true;
             f.aktuelle_option = c.option;
-            rechne(f, routine, neu_gerechnet);
+            fuehre_aus([](Formellauf& lauf) { lauf.rechne(); });
         }
-        for (std::size_t i = 0; i < c.eingaben.size(); ++i) {
-            box_von(f, static_cast<int>(i) + 1)->SetText(WString(c.eingaben[i].c_str()));
-            rechne(f, routine, neu_gerechnet);
+        for (const Eingabe& e : c.eingaben) {
+            box_von(f, e.zeile)->SetText(WString(e.text));
+            fuehre_aus([&](Formellauf& lauf) { lauf.aendere(e.zeile); });
         }
         EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), c.ergebnis);
         if (c.label_1) {
@@ -158,7 +187,7 @@ TEST_F(FormelbereichOhneFenster, GruppenRechnenAufDerFlaecheAllein) {
         }
         ASSERT_FALSE(attrappe.bilder.empty());
         EXPECT_EQ(attrappe.bilder.back(), c.bild);
-        EXPECT_EQ(neu_gerechnet, c.neu_gerechnet);
+        EXPECT_EQ(laeufe - aktionen, c.neuberechnungen);
         EXPECT_EQ(f.sound_effekt, 0);
         EXPECT_EQ(f.neuberechnung_nach_zeile, 0);
         f.anbindung = nullptr;
@@ -174,10 +203,61 @@ TEST_F(FormelbereichOhneFenster, OhneAnbindungRechnetDieFlaecheMitIhrenEinstellu
     f.zeilen_neu = f.optionen_neu = f.bild_neu = true;
     f.nachkomma_ergebnis = 3;
     lies_vorgaben(f);
-    routine(f);
+    Formellauf lauf(f, routine);
+    lauf.rechne();
     box_von(f, 1)->SetText("2,5");
-    routine(f);
+    lauf.aendere(1);
     EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), "24,517");
+}
+
+// What the program writes to stderr while a test runs.
+class Meldungen {
+  public:
+    Meldungen() { vorher_ = qInstallMessageHandler(&Meldungen::nimm); }
+    ~Meldungen() {
+        qInstallMessageHandler(vorher_);
+        texte().clear();
+    }
+    Meldungen(const Meldungen&) = delete;
+    Meldungen& operator=(const Meldungen&) = delete;
+
+    static std::vector<std::string>& texte() {
+        static std::vector<std::string> t;
+        return t;
+    }
+
+  private:
+    static void nimm(QtMsgType, const QMessageLogContext&, const QString& text) {
+        texte().push_back(text.toStdString());
+    }
+    QtMessageHandler vorher_ = nullptr;
+};
+
+// A group that asks for its row's re-run on every run is stopped after the bound, in a run of the
+// formula as in the change of a box: the request left is dropped and said on stderr, so that the
+// next run does not find it waiting. The group stops asking by itself long after the bound, so
+// that a run without a bound fails here instead of hanging.
+TEST_F(FormelbereichOhneFenster, EineGruppeDieImmerNachfragtHaeltNachDerSchranke) {
+    constexpr int notbremse = 1000;
+    Formelflaeche flaeche;
+    Formelbereich& f = flaeche.bereich;
+    f.aktueller_titel = "Test - fragt immer nach";
+    int laeufe = 0;
+    Formellauf lauf(f, [&](Formelbereich& b) {
+        if (++laeufe < notbremse)
+            verlange_neuberechnung(b, 1);
+    });
+    const std::function<void()> aktionen[] = {[&] { lauf.rechne(); }, [&] { lauf.aendere(1); }};
+    for (const auto& aktion : aktionen) {
+        Meldungen meldungen;
+        laeufe = 0;
+        aktion();
+        EXPECT_EQ(laeufe, 1 + Formellauf::hoechstens_neuberechnungen);
+        EXPECT_EQ(f.neuberechnung_nach_zeile, 0);
+        EXPECT_EQ(Meldungen::texte(),
+                  std::vector<std::string>{"Numarel: \"Test - fragt immer nach\" verlangt nach 16 "
+                                           "Neuberechnungen die von Zeile 1 noch einmal; sie bleibt aus."});
+    }
 }
 
 // The area's rows and options by number are the template items of those numbers, although the

@@ -1,12 +1,13 @@
 #pragma once
 // The fixture of the formula machinery's widget tests: the main window with one of the two
 // reference groups (tests/ui/referenzgruppen.cpp), chosen either by the list's own handler (then
-// rechne_neu() runs the group alone, as a key typed does) or by a double click on its title in the
-// Physik list.
+// rechne_neu() runs the group through the machinery's run of a formula, as a sign click does) or by
+// a double click on its title in the Physik list.
 
 #include <string>
 
 #include "catalogue/kern/titeltabellen.h"
+#include "formula_core/formellauf.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/register.h"
 #include "resources/programm_symbole.h"
@@ -27,10 +28,11 @@ class FormelTest : public KatalogTest {
         return f;
     }
 
-    // The chosen group runs again with the flags as they are (what typing or a sign click does).
+    // The chosen group runs again with the flags as they are, as a sign click runs it: the
+    // routine, then each re-run it asks for, then their changes' ends (formula_core/formellauf.h).
     void rechne_neu() {
         if (routine_ != nullptr)
-            routine_(hauptform());
+            Formellauf(hauptform(), routine_).rechne();
     }
 
     static std::string text(WWindow* fenster) { return fenster->GetText().qt().toStdString(); }

@@ -19,11 +19,12 @@
 
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
-#include "catalogue/rechenverlauf.h"
 #include "catalogue/rechne_nach_aktion.h"
+#include "catalogue/verlaufsschritte.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/plattenstand.h"
 #include "platform/kern/speichersperre.h"
+#include "resources/programm_symbole.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/zweites_fenster.h"
@@ -731,6 +732,40 @@ TEST_F(Rechenverlauf, DamagedEntriesRestoreNothingWrong) {
         EXPECT_EQ(!probe_aufrufe().empty(), c.laeuft) << c.wie;
         EXPECT_EQ(box_von(f, 1)->GetText(), WString(c.p1)) << c.wie;
         EXPECT_EQ(verlauf(), c.datei) << c.wie << ": the restore changed the file";
+    }
+}
+
+// Both steps clear the area before the restore: where the entry runs no formula (its subject is
+// outside 1..6, its keys are missing), nothing of the calculation before stays beside it, neither
+// its result nor a row's icon, a locked box's grey or the Informatik key filter.
+TEST_F(Rechenverlauf, AStepClearsWhatTheCalculationBeforeLeftWhereNoFormulaRuns) {
+    const char* const dateien[] = {
+        "[1]\r\nParameter1=4\r\nOButton=1\r\nName=Test - Probe (Physik)\r\nGruppe=9\r\n\r\n[2]\r\n",
+        "[1]\r\n\r\n[2]\r\n",
+    };
+    for (const bool zurueck : {true, false}) {
+        for (const char* datei : dateien) {
+            SCOPED_TRACE(std::string(zurueck ? "<< " : ">> ") + datei);
+            Form1_Numarel& f = hauptform();
+            schreibe_verlauf(datei);
+            f.textb_ergebnis->SetText("42,00");
+            zeige_icon(f, 2, icon_gegeben);
+            box_von(f, 2)->SetBackColor(hellgrau);
+            f.eingabeart = 5;
+            f.verlauf_aktiv = false;
+            f.verlauf_index = zurueck ? 2 : 0;
+            f.cb_zurueck->SetEnabled(true);
+            f.cb_vor->SetEnabled(true);
+            probe_aufrufe().clear();
+            klicke(zurueck ? f.cb_zurueck : f.cb_vor);
+            ASSERT_EQ(f.verlauf_index, 1);
+            EXPECT_TRUE(probe_aufrufe().empty());
+            EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), "");
+            EXPECT_TRUE(icon_von(f, 2)->GetIcon().qt() == programm_symbol(icon_leer).qt());
+            EXPECT_EQ(box_von(f, 2)->GetBackColor(), weiss);
+            EXPECT_EQ(f.eingabeart, 4);
+            schliesse_hauptform();
+        }
     }
 }
 
