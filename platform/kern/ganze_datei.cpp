@@ -191,9 +191,11 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     const QByteArray name = name_von(ziel.pfad);
 
     // The new file keeps the old one's permissions, and is never more open than it meanwhile; a new
-    // file gets what the umask allows. A file system that keeps no permissions still saves.
+    // file gets what the umask allows, a copy made beside another (lege_datei_an) is the user's
+    // alone, since it may hold what was kept closer. A file system that keeps no permissions still
+    // saves.
     NeueDatei neu{ordner, {}};
-    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, ziel.da ? 0600 : 0666, neu))
+    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, ziel.da || !ersetzen ? 0600 : 0666, neu))
         return fehlgeschlagen(errno);
     if (ziel.da)
         (void)::fchmod(neu.fd, ziel.st.st_mode & 07777);

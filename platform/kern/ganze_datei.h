@@ -23,10 +23,10 @@ struct Speicherergebnis {
 Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArray& inhalt);
 // Makes a new file of `inhalt` at `pfad`, as durably as ersetze_datei replaces one, only where the
 // name is free: a name that is taken (also when taken meanwhile) fails with EEXIST and keeps what
-// it names. The file gets its name only once it is complete.
+// it names. The file gets its name only once it is complete, and is for the user alone (0600).
 Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt);
-// Whether a save could replace the file now: what it names is missing or a regular file that the
-// effective user may write, in a folder where the user may make the new file.
+// Whether a save could replace the file now: what it names is missing or a regular file of the
+// user's own that the effective user may write, in a folder where the user may make the new file.
 bool ist_ersetzbar(const QString& pfad);
 // The folder in which a save of `pfad` makes its new file and renames it: that of the file a link
 // of the user's names, as the save follows such links.

@@ -526,6 +526,8 @@ TEST_F(Notizen, NotesAnotherWindowSavedMeanwhileAreKeptBeside) {
         erwarte_meldung(f.GetText(), gesagt("notizen_aus_anderem_fenster.txt"));
         ASSERT_TRUE(warte_bis([&] { return alle_meldungen_erschienen(); }));
         EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), erste);
+        EXPECT_EQ(QFile::permissions(pfad("notizen_aus_anderem_fenster.txt")) & 0x0777, 0x0600)
+            << "a copy of notes that may have been the user's alone is so too";
         EXPECT_EQ(lies_datei("notizen.txt"), f.rtb_notizen->GetContent(false));
         tippe(f.rtb_notizen, "y");
         schliesse_hauptform();
