@@ -5,6 +5,7 @@
 #include "app/form1_numarel.h"
 #include "app/kern/einstellungen.h"
 #include "app/kern/globale_texte.h"
+#include "app/notizen_meldungen.h"
 #include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/schritte.h"
@@ -140,6 +141,9 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
 
     // 16. The caption for the whole run.
     setze_fenstertitel();
+    // With the window's caption, as the notes' other boxes have it.
+    if (notizen_fremd)
+        melde_fremde_notizdatei(*this);
     return false;
 }
 

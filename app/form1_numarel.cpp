@@ -10,7 +10,7 @@ Form1_Numarel::Form1_Numarel() {
 Form1_Numarel::~Form1_Numarel() = default;
 
 bool Form1_Numarel::bei_ende(WObject*, WEventData*) {
-    speichere_notizen();
+    speichere_notizen(true);
     return false;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/form1_numarel_base.h"
 #include "app/formelbereich_handler.h"
+#include "app/kern/notizen_sichern.h"
 #include "piclib/dll_nm.h"
 #include "piclib/dll_nm_b.h"
 #include "piclib/dll_nm_e.h"
@@ -31,12 +32,22 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     int scroll_position = 0;
     int listen_position = 0;
     int farb_design = 1;
-    // The notes file exists but could not be loaded (unreadable, too large), or no save could
-    // replace it (the file or its folder read-only): the box is read-only and never saved.
+    // The notes file exists but could not be loaded (unreadable, too large, another user's), or no
+    // save could replace it (the file or its folder read-only): the box is read-only and never saved.
     bool notizen_nur_lesen = false;
+    // The notes file is another user's (or behind another's link): said once the caption is set.
+    bool notizen_fremd = false;
     // A digest of the notes as the file got them (loaded or last saved): an unchanged box is not
     // saved.
     QByteArray notizen_gespeichert;
+    // The notes file as this window last read or wrote it: a file that holds anything else was
+    // saved by another window meanwhile, and its notes are kept beside before a save replaces it.
+    NotizStand notizen_datei_stand;
+    // A failed save was said and the user chose not to try again: later saves while the program
+    // runs fail silently until one succeeds; the end says it again.
+    bool notizen_fehler_gesagt = false;
+    // A save is running (its box may be open): a timer's save meanwhile waits for the next change.
+    bool notizen_speichern_laeuft = false;
 
     // --- The program's parts of the base's events -----------------------------------------------
     bool einrichten(WObject* quelle, WEventData* daten) override;
@@ -48,7 +59,8 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     void setze_knopftexte();
     void setze_fenstertitel();
     void lade_notizen();
-    void speichere_notizen();
+    // beim_ende: the window goes, and a failed save is said as losing the notes.
+    void speichere_notizen(bool beim_ende);
 
     // --- Main window handlers -------------------------------------------------------------------
     bool bei_aktivieren(WObject* quelle, WEventData* daten);

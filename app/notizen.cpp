@@ -1,27 +1,25 @@
-// The notes box and its file: loaded once at the set-up, saved about two seconds after the last
-// change and once more when the window goes, so that a kill loses no more than those seconds.
-// Failures are silent; a save replaces the file only when the whole new content is written, and
-// only when the box holds something else than the file got from it last, so a file another
-// editor wrote keeps what the box cannot show (pictures, tables, its code page) until the user
-// edits the notes. A paste goes in as plain text: what the box shows is what the file keeps.
-#include <QCryptographicHash>
+// The notes box and its file: loaded once at the set-up, saved at most two seconds after the first
+// change not yet saved, however the typing goes on, and once more when the window goes, so that a
+// kill loses no more than those seconds. A save replaces the file only when the whole new content
+// is written, and only when the box holds something else than the file got from it last, so a
+// file another editor wrote keeps what the box cannot show (pictures, tables, its code page) until
+// the user edits the notes; notes another window saved meanwhile are kept beside first. A failed
+// save is said, with the choice to try again. A paste goes in as plain text: what the box shows is
+// what the file keeps.
 #include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
+#include "app/notizen_meldungen.h"
 #include "platform/kern/ganze_datei.h"
-#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speichersperre.h"
 #include "platform/wmessagebox.h"
 
 namespace {
 
-QByteArray fingerabdruck(const QByteArray& inhalt) {
-    return QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256);
-}
-
-// Saved this long after the last change: typing on does not save on every key.
+// The longest a change waits for its save: typing on neither saves on every key nor puts it off.
 constexpr int speichern_nach_ms = 2000;
 
 // A paste of a megabyte lays out in well under a second; Qt lays a paragraph out again whole
@@ -39,14 +37,19 @@ void Form1_Numarel::lade_notizen() {
     // which the save at the end must not replace. Notes that no save could replace (the file or
     // its folder read-only) are shown as they are. The box then takes no typing, and looks so,
     // since nothing typed there could be kept.
-    const bool geladen = rtb_notizen->Load(datei, false);
-    notizen_nur_lesen = (!geladen && QFileInfo::exists(datei.qt())) || !ist_ersetzbar(datei.qt());
+    const GeleseneDatei gelesen = lies_datei(datei.qt());
+    if (gelesen.zustand == GeleseneDatei::Stand::gelesen) {
+        rtb_notizen->lade_inhalt(gelesen.bytes, false);
+        notizen_datei_stand = notiz_abdruck(gelesen.bytes);
+    }
+    notizen_nur_lesen = gelesen.zustand == GeleseneDatei::Stand::unlesbar || !ist_ersetzbar(datei.qt());
     if (notizen_nur_lesen) {
         rtb_notizen->SetReadOnly(true);
         rtb_notizen->SetBackColor(WColor(10));
+        notizen_fremd = gelesen.fremd;
         return;
     }
-    notizen_gespeichert = fingerabdruck(rtb_notizen->GetContent(false));
+    notizen_gespeichert = notiz_abdruck(rtb_notizen->GetContent(false));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
                           WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
@@ -55,30 +58,48 @@ void Form1_Numarel::lade_notizen() {
     auto* zeitgeber = new QTimer(rtb_notizen->qt_widget());
     zeitgeber->setSingleShot(true);
     zeitgeber->setInterval(speichern_nach_ms);
-    QObject::connect(zeitgeber, &QTimer::timeout, zeitgeber, [this] { speichere_notizen(); });
-    rtb_notizen->bei_aenderung([zeitgeber] { zeitgeber->start(); });
+    QObject::connect(zeitgeber, &QTimer::timeout, zeitgeber, [this] { speichere_notizen(false); });
+    // Started by the first change after a save and left running by the next ones.
+    rtb_notizen->bei_aenderung([zeitgeber] {
+        if (!zeitgeber->isActive())
+            zeitgeber->start();
+    });
 }
 
-void Form1_Numarel::speichere_notizen() {
-    if (!rtb_notizen || notizen_nur_lesen)
+void Form1_Numarel::speichere_notizen(bool beim_ende) {
+    if (!rtb_notizen || notizen_nur_lesen || notizen_speichern_laeuft)
         return;
+    notizen_speichern_laeuft = true;
     const WFilePath datei(globale_texte(text::notizdatei));
-    if (!rtb_notizen->GetModified() && QFileInfo::exists(datei.qt()))
-        return;
-    const QByteArray inhalt = rtb_notizen->GetContent(false);
-    const QByteArray abdruck = fingerabdruck(inhalt);
-    if (abdruck == notizen_gespeichert && QFileInfo::exists(datei.qt()))
-        return;
-    // Through the program's writer and its store rather than the box's Save: the layer links a
-    // private copy of it, so this way every save of the program's files goes through one
-    // ersetze_datei, the one that a test can make fail at any step. The content is taken as the
-    // file's from now on, so that a save asked for meanwhile does not write it again; a failed save
-    // leaves it unsaved once more.
-    const QByteArray vorher = std::exchange(notizen_gespeichert, abdruck);
-    Speicherschreiber::fuer(datei.qt())
-        .ersetze(datei.qt(), inhalt,
-                 im_faden_von(rtb_notizen->qt_widget(), [this, abdruck, vorher](bool gespeichert) {
-                     if (!gespeichert && notizen_gespeichert == abdruck)
-                         notizen_gespeichert = vorher;
-                 }));
+    for (;;) {
+        Notizsicherung sicherung;
+        QByteArray abdruck;
+        {
+            // Another window's save of the notes never falls between this one's look at the file
+            // and its rename. Released before any box, which would hold the other windows off.
+            const Speichersperre sperre(datei.qt());
+            if (!rtb_notizen->GetModified() && QFileInfo::exists(datei.qt()))
+                break;
+            const QByteArray inhalt = rtb_notizen->GetContent(false);
+            abdruck = notiz_abdruck(inhalt);
+            if (abdruck == notizen_gespeichert && QFileInfo::exists(datei.qt()))
+                break;
+            sicherung = sichere_notizen(datei.qt(), inhalt, notizen_datei_stand);
+        }
+        notizen_datei_stand = sicherung.stand;
+        if (!sicherung.beiseite.isEmpty())
+            melde_andere_notizen_beiseite(*this, sicherung.beiseite);
+        if (sicherung.ergebnis.gespeichert) {
+            notizen_gespeichert = abdruck;
+            notizen_fehler_gesagt = false;
+            break;
+        }
+        // Said once while the program runs, and again when the window goes with the notes unsaved.
+        if (notizen_fehler_gesagt && !beim_ende)
+            break;
+        notizen_fehler_gesagt = true;
+        if (!frage_nach_fehlgeschlagener_notizsicherung(*this, sicherung.ergebnis, beim_ende))
+            break;
+    }
+    notizen_speichern_laeuft = false;
 }

@@ -21,14 +21,17 @@ bool WRichTextBox::anbinden(QWidget* widget, const char* klasse) {
 }
 
 bool WRichTextBox::Load(const WFilePath& datei, bool nur_text) {
-    QTextEdit* t = qt_textedit();
-    if (!t)
+    if (!qt_textedit())
         return false;
     // A FIFO, a device or a file larger than any notes is not read: it is not notes.
     const GeleseneDatei gelesen = lies_datei(datei.qt());
-    if (gelesen.zustand != GeleseneDatei::Stand::gelesen)
+    return gelesen.zustand == GeleseneDatei::Stand::gelesen && lade_inhalt(gelesen.bytes, nur_text);
+}
+
+bool WRichTextBox::lade_inhalt(const QByteArray& daten, bool nur_text) {
+    QTextEdit* t = qt_textedit();
+    if (!t)
         return false;
-    const QByteArray& daten = gelesen.bytes;
     // The loaded text is where the user starts: not a step to undo, not a change of theirs.
     QTextDocument* dokument = t->document();
     dokument->setUndoRedoEnabled(false);

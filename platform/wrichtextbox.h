@@ -14,6 +14,8 @@ class QTextEdit;
 class WRichTextBox : public WWindow {
   public:
     bool Load(const WFilePath& datei, bool nur_text = false);
+    // Load from a file's bytes that the caller has read already.
+    bool lade_inhalt(const QByteArray& daten, bool nur_text = false);
     bool Save(const WFilePath& datei, bool nur_text = false) const;
     // The bytes that Save writes.
     QByteArray GetContent(bool nur_text = false) const;

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <utility>
+
+#include "platform/kern/eigene_dateien.h"
 
 namespace {
 
@@ -52,41 +54,37 @@ bool gestoert(Speicherschritt schritt, const QString& ziel) {
     return fehler != 0;
 }
 
-// The file that a save to `pfad` replaces: links are followed, so that a link stays a link and the
-// file it names gets the new bytes. A cycle or an overlong link ends at a link, which is no regular
-// file and so is not replaced.
-QByteArray ziel_hinter_verweisen(QByteArray ziel) {
-    for (int schritte = 0; schritte < 40; ++schritte) {
-        char verweis[PATH_MAX];
-        const ssize_t n = ::readlink(ziel.constData(), verweis, sizeof verweis);
-        if (n < 0 || n == static_cast<ssize_t>(sizeof verweis))
-            return ziel;
-        QByteArray weiter(verweis, n);
-        if (!weiter.startsWith('/'))
-            weiter.prepend(ziel.left(ziel.lastIndexOf('/') + 1));
-        ziel = std::move(weiter);
-    }
-    return ziel;
-}
-
 QByteArray ordner_von(const QByteArray& ziel) {
     const qsizetype schnitt = ziel.lastIndexOf('/');
     return schnitt < 0 ? QByteArrayLiteral(".") : schnitt == 0 ? QByteArrayLiteral("/") : ziel.left(schnitt);
 }
 
-// Whether a save may replace what `ziel` (a link already followed) names: nothing, or a regular
-// file that the effective user may write. A FIFO, a device or a folder is where the user keeps
-// something else. A rename needs only the folder's permission, so without the file's own a save
-// would replace a file the user made read-only, which no editor writing in place could change.
-bool ziel_ersetzbar(const QByteArray& ziel, struct stat& alt, bool& alt_da) {
-    alt_da = ::lstat(ziel.constData(), &alt) == 0;
-    if (!alt_da)
-        return errno == ENOENT;
-    return S_ISREG(alt.st_mode) && ::faccessat(AT_FDCWD, ziel.constData(), W_OK, AT_EACCESS) == 0;
+QByteArray name_von(const QByteArray& ziel) {
+    return ziel.mid(ziel.lastIndexOf('/') + 1);
+}
+
+// Why a save may not replace what `ziel` names, as an errno; 0 where it may: nothing is there, or
+// a regular file of the user's that the effective user may write. A FIFO, a device or a folder is
+// where the user keeps something else. A rename needs only the folder's permission, so without the
+// file's own a save would replace a file the user made read-only, which no editor writing in place
+// could change.
+int nicht_ersetzbar(const Verweisziel& ziel) {
+    if (ziel.fremd)
+        return EPERM;
+    if (!ziel.da)
+        return ziel.fehler;
+    if (!S_ISREG(ziel.st.st_mode))
+        return EINVAL;
+    return ::faccessat(AT_FDCWD, ziel.pfad.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+Speicherergebnis fehlgeschlagen(int fehler) {
+    return {false, false, fehler != 0 ? fehler : EIO};
 }
 
 // The new file beside the target until it has replaced it: closed, and removed unless renamed.
 struct NeueDatei {
+    int ordner;  // outlives this
     QByteArray name;
     int fd = -1;
     bool umbenannt = false;
@@ -94,7 +92,7 @@ struct NeueDatei {
         if (fd >= 0)
             ::close(fd);
         if (!name.isEmpty() && !umbenannt)
-            ::unlink(name.constData());
+            ::unlinkat(ordner, name.constData(), 0);
     }
 };
 
@@ -107,7 +105,8 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
         quint32 zufall[zwischendatei_zufall];
         QRandomGenerator::system()->fillRange(zufall);
         for (const quint32 z : zufall) name += zwischendatei_zeichen[z % (sizeof zwischendatei_zeichen - 1)];
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
+        const int fd =
+            ::openat(neu.ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
         if (fd >= 0) {
             neu.name = std::move(name);
             neu.fd = fd;
@@ -134,14 +133,20 @@ bool schreibe_alles(int fd, const QByteArray& inhalt) {
     return true;
 }
 
-// Makes the rename itself durable. A file system that cannot sync a folder, or a folder that may
-// be written but not opened, has nothing more to offer: the save counts as good there.
-bool synce_ordner(const QByteArray& ordner) {
+// The folder a save makes its new file in and renames in, opened once, so that every step is in the
+// folder the target was found in. A folder that may be written but not opened for reading is still
+// one to save in: it is opened as a place only.
+int oeffne_ordner(const QByteArray& ordner) {
     const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == EACCES;
-    const Geoeffnet offen{fd};
-    return ::fsync(fd) == 0 || errno == EINVAL || errno == EBADF;
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    return ::open(ordner.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Makes the rename itself durable. A file system that cannot sync a folder, or a folder opened as
+// a place only, has nothing more to offer: the save counts as good there.
+bool synce_ordner(int ordner) {
+    return ::fsync(ordner) == 0 || errno == EINVAL || errno == EBADF;
 }
 
 }  // namespace
@@ -150,43 +155,89 @@ void setze_speicher_stoerung(SpeicherStoerung stoerung_neu) {
     stoerung.store(stoerung_neu, std::memory_order_relaxed);
 }
 
-bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
-    const QByteArray ziel = ziel_hinter_verweisen(QFile::encodeName(pfad));
-    struct stat alt {};
-    bool alt_da = false;
-    if (!ziel_ersetzbar(ziel, alt, alt_da))
+namespace {
+
+// Gives the new file its name: over the old entry, or only where the name is free. A file system
+// that cannot refuse a rename over a name takes a second name for the file, which fails where the
+// name is taken.
+bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen) {
+    if (ersetzen)
+        return ::renameat(ordner, neu.constData(), ordner, name.constData()) == 0;
+    if (::renameat2(ordner, neu.constData(), ordner, name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
         return false;
+    if (::linkat(ordner, neu.constData(), ordner, name.constData(), 0) != 0)
+        return false;
+    ::unlinkat(ordner, neu.constData(), 0);
+    return true;
+}
+
+// The save's steps, from the new file beside the target to the folder's sync.
+Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool ersetzen) {
+    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
+    if (ziel.fremd) {
+        sage_fremd(pfad);
+        return {false, true, EPERM};
+    }
+    if (!ersetzen && ziel.da)
+        return fehlgeschlagen(EEXIST);
+    if (const int fehler = nicht_ersetzbar(ziel))
+        return fehlgeschlagen(fehler);
+    const int ordner = oeffne_ordner(ordner_von(ziel.pfad));
+    if (ordner < 0)
+        return fehlgeschlagen(errno);
+    const Geoeffnet ordner_offen{ordner};
+    const QByteArray name = name_von(ziel.pfad);
 
     // The new file keeps the old one's permissions, and is never more open than it meanwhile; a new
-    // file gets what the umask allows. A file system that keeps no permissions still saves.
-    NeueDatei neu;
-    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(ziel, alt_da ? 0600 : 0666, neu))
-        return false;
-    if (alt_da)
-        (void)::fchmod(neu.fd, alt.st_mode & 07777);
+    // file gets what the umask allows, a copy made beside another (lege_datei_an) is the user's
+    // alone, since it may hold what was kept closer. A file system that keeps no permissions still
+    // saves.
+    NeueDatei neu{ordner, {}};
+    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, ziel.da || !ersetzen ? 0600 : 0666, neu))
+        return fehlgeschlagen(errno);
+    if (ziel.da)
+        (void)::fchmod(neu.fd, ziel.st.st_mode & 07777);
     if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.fd, inhalt))
-        return false;
+        return fehlgeschlagen(errno);
     if (gestoert(Speicherschritt::sync, pfad) || ::fdatasync(neu.fd) != 0)
-        return false;
+        return fehlgeschlagen(errno);
     const int fd = std::exchange(neu.fd, -1);
     if (::close(fd) != 0 && errno != EINTR)
-        return false;
-    if (gestoert(Speicherschritt::umbenennen, pfad) || ::rename(neu.name.constData(), ziel.constData()) != 0)
-        return false;
+        return fehlgeschlagen(errno);
+    // The rename replaces the entry itself, never what a link put there meanwhile names; in a
+    // folder with the sticky bit the system refuses to replace another's entry.
+    if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(ordner, neu.name, name, ersetzen))
+        return fehlgeschlagen(errno);
     neu.umbenannt = true;
-    return !gestoert(Speicherschritt::ordner_sync, pfad) && synce_ordner(ordner_von(ziel));
+    if (gestoert(Speicherschritt::ordner_sync, pfad) || !synce_ordner(ordner))
+        return fehlgeschlagen(errno);
+    return {true, false, 0};
+}
+
+}  // namespace
+
+Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArray& inhalt) {
+    return speichere(pfad, inhalt, true);
+}
+
+Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt) {
+    return speichere(pfad, inhalt, false);
+}
+
+bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
+    return ersetze_datei_mit_ergebnis(pfad, inhalt).gespeichert;
 }
 
 bool ist_ersetzbar(const QString& pfad) {
-    const QByteArray ziel = ziel_hinter_verweisen(QFile::encodeName(pfad));
-    struct stat alt {};
-    bool alt_da = false;
-    return ziel_ersetzbar(ziel, alt, alt_da) &&
-           ::faccessat(AT_FDCWD, ordner_von(ziel).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
+    return nicht_ersetzbar(ziel) == 0 &&
+           ::faccessat(AT_FDCWD, ordner_von(ziel.pfad).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 QString speicherordner(const QString& pfad) {
-    return QFile::decodeName(ordner_von(ziel_hinter_verweisen(QFile::encodeName(pfad))));
+    return QFile::decodeName(ordner_von(ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad)).pfad));
 }
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
@@ -207,19 +258,42 @@ void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
 
 GeleseneDatei lies_datei(const QString& pfad) {
     GeleseneDatei datei;
-    // Without blocking, so that a FIFO opens at once; and no terminal becomes the program's own.
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        datei.zustand = errno == ENOENT || errno == ENOTDIR ? GeleseneDatei::Stand::fehlt
-                                                            : GeleseneDatei::Stand::unlesbar;
+    // Without blocking, so that a FIFO opens at once; and no terminal becomes the program's own. Not
+    // through a link: the user's own links are followed one by one, another's are not.
+    QByteArray ziel = QFile::encodeName(pfad);
+    int fd = -1;
+    for (int schritt = 0; fd < 0; ++schritt) {
+        fd = ::open(ziel.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+        if (fd >= 0)
+            break;
+        const int fehler = errno;
+        if (fehler == ELOOP && schritt < laengste_verweiskette) {
+            const Verweisschritt weiter = folge_eigenem_verweis(ziel);
+            if (weiter == Verweisschritt::fremd) {
+                sage_fremd(pfad);
+                datei.zustand = GeleseneDatei::Stand::unlesbar;
+                datei.fremd = true;
+                return datei;
+            }
+            // Followed, or no longer a link: opened again.
+            continue;
+        }
+        datei.zustand = fehler == ENOENT || fehler == ENOTDIR ? GeleseneDatei::Stand::fehlt
+                                                              : GeleseneDatei::Stand::unlesbar;
         return datei;
     }
     const Geoeffnet offen{fd};
     datei.zustand = GeleseneDatei::Stand::unlesbar;
-    // Only a regular file has an end: a FIFO may never send one, a device never stop sending.
+    // Only a regular file has an end: a FIFO may never send one, a device never stop sending. A file
+    // of another's is not the user's notes, history or settings, wherever it lies.
     struct stat art {};
     if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode))
         return datei;
+    if (!ist_eigen(art)) {
+        sage_fremd(pfad);
+        datei.fremd = true;
+        return datei;
+    }
     const int modus = ::fcntl(fd, F_GETFL);
     if (modus < 0 || ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0)
         return datei;

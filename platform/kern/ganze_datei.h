@@ -10,14 +10,26 @@
 // survives a power loss. On any failure (a full disk, a size limit, a failed sync, a folder where
 // no new file can be made, a target that is not a regular file or that the effective user may not
 // write) the result is false and the old file stays as it was; only when the folder's sync fails
-// after the rename does the file already hold the new bytes, complete. A link is followed: the file
-// it names is replaced, the link stays.
+// after the rename does the file already hold the new bytes, complete. A link of the user's own is
+// followed: the file it names is replaced, the link stays. A link or a file of another's is never
+// followed nor replaced (platform/kern/eigene_dateien.h), and stderr says so once.
 bool ersetze_datei(const QString& pfad, const QByteArray& inhalt);
-// Whether a save could replace the file now: what it names is missing or a regular file that the
-// effective user may write, in a folder where the user may make the new file.
+// How a save ended, for a caller that tells the user why it failed.
+struct Speicherergebnis {
+    bool gespeichert = false;
+    bool fremd = false;  // another's link or file: nothing was touched
+    int fehler = 0;      // the errno of the failure
+};
+Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArray& inhalt);
+// Makes a new file of `inhalt` at `pfad`, as durably as ersetze_datei replaces one, only where the
+// name is free: a name that is taken (also when taken meanwhile) fails with EEXIST and keeps what
+// it names. The file gets its name only once it is complete, and is for the user alone (0600).
+Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt);
+// Whether a save could replace the file now: what it names is missing or a regular file of the
+// user's own that the effective user may write, in a folder where the user may make the new file.
 bool ist_ersetzbar(const QString& pfad);
 // The folder in which a save of `pfad` makes its new file and renames it: that of the file a link
-// names, as the save follows links.
+// of the user's names, as the save follows such links.
 QString speicherordner(const QString& pfad);
 
 // Removes from `ordner` what saves of the files `namen` left behind when the program was killed in
@@ -38,11 +50,13 @@ void setze_speicher_stoerung(SpeicherStoerung stoerung);  // nullptr: no failure
 // A whole file as read: its bytes, or why there are none. A name that is missing (also behind a
 // dangling link) is `fehlt`; anything there that cannot be read whole (a folder, a FIFO, a socket,
 // a device, also behind a link; no permission, a read error, more than `groesste_lesbare_datei`
-// bytes) is `unlesbar`, and a save must not replace it.
+// bytes) is `unlesbar`, and a save must not replace it. So is a file of another's, or one behind a
+// link of another's: only the user's own links are followed.
 struct GeleseneDatei {
     enum class Stand { gelesen, fehlt, unlesbar };
     Stand zustand = Stand::fehlt;
     QByteArray bytes;
+    bool fremd = false;  // unlesbar, as another's
 };
 // The most that any reader takes: notes far beyond what anyone types, and no history or settings
 // file comes near it. Reading a larger one whole could exhaust memory.

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -265,6 +266,12 @@ TEST_F(SpeichersperreTest, WithoutALockFileTheSaveGoesOnAsBefore) {
                               name(ordner).constData()) == 0;
          },
          true},
+        // A lock that followed it would make the file it names, for the user alone, and take it.
+        {"a link to a free name",
+         [&](const QString& ordner) {
+             return ::symlink(QFile::encodeName(ordner + "/frei").constData(), name(ordner).constData()) == 0;
+         },
+         true},
     };
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     for (const Fall& c : faelle) {
@@ -280,14 +287,14 @@ TEST_F(SpeichersperreTest, WithoutALockFileTheSaveGoesOnAsBefore) {
             const bool gehalten = Speichersperre(datei).gehalten();
             const bool sofort = Uhr::now() - anfang < milliseconds{1000};
             schreibe_ini_wert(WString(datei), "[KOMMA]", "Parameter=3");
-            return (gehalten ? 1 : 0) | (sofort ? 2 : 0);
+            // Read back as the user whose file it is.
+            const bool gespeichert = lies_ini_wert(WString(datei), "[KOMMA]", "Parameter=") == "3";
+            return (gehalten ? 1 : 0) | (sofort ? 2 : 0) | (gespeichert ? 4 : 0);
         });
         ::chmod(QFile::encodeName(ordner).constData(), 0755);
         ASSERT_GE(ergebnis, 0) << "the step did not run as an ordinary user";
-        EXPECT_EQ(ergebnis, 2) << c.wie;
-        EXPECT_EQ(lies_ini_wert(WString(datei), "[KOMMA]", "Parameter=").qt(),
-                  QString(c.gespeichert ? "3" : "2"))
-            << c.wie;
+        EXPECT_EQ(ergebnis, 2 | (c.gespeichert ? 4 : 0)) << c.wie;
+        EXPECT_FALSE(QFileInfo::exists(ordner + "/frei")) << c.wie << ": made through the link";
     }
 }
 

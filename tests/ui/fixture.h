@@ -48,14 +48,17 @@ class FensterTest : public ::testing::Test {
         QApplication::setCursorFlashTime(0);
         WMessageBox::SetTestHook([this](const WMessageBoxRequest& r) {
             meldungen_.push_back(r);
-            const bool erwartet = !erwartete_.empty() && erwartete_.front().caption == r.caption &&
-                                  erwartete_.front().text == r.text;
-            if (erwartet)
+            const bool erwartet = !erwartete_.empty() && erwartete_.front().meldung.caption == r.caption &&
+                                  erwartete_.front().meldung.text == r.text;
+            int antwort = WMBResultOK;
+            if (erwartet) {
+                antwort = erwartete_.front().antwort;
                 erwartete_.erase(erwartete_.begin());
-            else
+            } else {
                 ADD_FAILURE() << "unexpected message box \"" << r.caption.qt().toStdString()
                               << "\": " << r.text.qt().toStdString();
-            return WMBResultOK;
+            }
+            return antwort;
         });
     }
 
@@ -96,10 +99,12 @@ class FensterTest : public ::testing::Test {
         }
     }
 
-    // Announces the next message box; the watchdog then accepts it.
-    void erwarte_meldung(const WString& caption, const WString& text) {
-        erwartete_.push_back({caption, text, 0});
+    // Announces the next message box; the watchdog then accepts it and answers with `antwort`.
+    void erwarte_meldung(const WString& caption, const WString& text, int antwort = WMBResultOK) {
+        erwartete_.push_back({{caption, text, 0}, antwort});
     }
+    // Whether every box announced has appeared.
+    bool alle_meldungen_erschienen() const { return erwartete_.empty(); }
     const std::vector<WMessageBoxRequest>& meldungen() const { return meldungen_; }
 
     // Types text key by key into a control, as a user does. Characters beyond ASCII come as the
@@ -172,7 +177,11 @@ class FensterTest : public ::testing::Test {
     QString altes_verzeichnis_;
     int blinkzeit_ = 0;
     std::vector<WMessageBoxRequest> meldungen_;
-    std::vector<WMessageBoxRequest> erwartete_;
+    struct Erwartet {
+        WMessageBoxRequest meldung;
+        int antwort;
+    };
+    std::vector<Erwartet> erwartete_;
 };
 
 // Counts how often an event reached it; binds like any handler object.

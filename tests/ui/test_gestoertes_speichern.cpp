@@ -1,5 +1,6 @@
 // A save of the window's own writers that fails at any one step: the old file stays byte for byte
-// (once renamed, the new one stands whole), nothing is left beside it, and no message tells of it.
+// (once renamed, the new one stands whole), nothing is left beside it, and no message tells of it,
+// but for the notes, whose box says that they are lost unless the save is tried again.
 #include <QDir>
 #include <QFileInfo>
 #include <QTextEdit>
@@ -14,9 +15,10 @@ namespace {
 class GestoertesSpeichern : public KatalogTest {
   protected:
     // Runs `handlung` on a working folder holding `alt` as `datei`, first without a failure for the
-    // bytes a good save leaves, then with each step failing in turn.
+    // bytes a good save leaves, then with each step failing in turn; each failing run shows the box
+    // `meldung` (where given) and is answered with Cancel.
     void pruefe(const QString& datei, const QByteArray& alt,
-                const std::function<void(Form1_Numarel&)>& handlung) {
+                const std::function<void(Form1_Numarel&)>& handlung, const WString& meldung = WString("")) {
         schreibe_datei(datei, alt);
         handlung(hauptform());
         schliesse_hauptform();
@@ -28,6 +30,8 @@ class GestoertesSpeichern : public KatalogTest {
             {
                 // Every save of the file fails at that step, however many the action makes.
                 const FehlendeSpeicherung stoerung(datei, schritt, std::numeric_limits<int>::max());
+                if (!meldung.IsEmpty())
+                    erwarte_meldung(hauptform().GetText(), meldung, WMBResultCancel);
                 handlung(hauptform());
                 schliesse_hauptform();
             }
@@ -44,12 +48,18 @@ TEST_F(GestoertesSpeichern, HistoryOnATitleChoice) {
 }
 
 TEST_F(GestoertesSpeichern, NotesOnBeenden) {
-    pruefe("notizen.txt", "{\\rtf1 alte Notiz}", [](Form1_Numarel& f) {
-        f.rtb_notizen->qt_textedit()->setFocus();
-        tippe(f.rtb_notizen, "neu ");
-        f.menue_beenden->Click();
-        verarbeite_ereignisse();
-    });
+    pruefe(
+        "notizen.txt", "{\\rtf1 alte Notiz}",
+        [](Form1_Numarel& f) {
+            f.rtb_notizen->qt_textedit()->setFocus();
+            tippe(f.rtb_notizen, "neu ");
+            f.menue_beenden->Click();
+            verarbeite_ereignisse();
+        },
+        WString("Die Notizen konnten nicht gespeichert werden !\n"
+                "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.\n"
+                "Mit Abbrechen wird das Programm ohne sie beendet, und die Änderungen an den Notizen gehen "
+                "verloren."));
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include <QtEndian>
 #include <functional>
 
+#include "platform/kern/ganze_datei.h"
 #include "platform/wrtf.h"
+#include "tests/als_benutzer.h"
+#include "tests/fehlende_speicherung.h"
 #include "tests/ui/fixture.h"
 
 namespace {
@@ -419,6 +422,157 @@ TEST_F(Notizen, ChangedNotesAreSavedSoonAfterTheLastChange) {
     schreibe_datei("notizen.txt", fremde_notiz);
     schliesse_hauptform();
     EXPECT_EQ(lies_datei("notizen.txt"), fremde_notiz);
+}
+
+}  // namespace
+
+namespace {
+
+// Waits, with events running, until `fertig` holds or `ms` have gone by.
+bool warte_bis(const std::function<bool()>& fertig, int ms = 6000) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!fertig() && uhr.elapsed() < ms) QTest::qWait(20);
+    return fertig();
+}
+
+// Typing that never pauses for the save's two seconds is saved all the same, at most two seconds
+// after its first key.
+TEST_F(Notizen, NotesAreSavedWhileTheTypingGoesOn) {
+    Form1_Numarel& f = hauptform();
+    f.rtb_notizen->qt_textedit()->setFocus();
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 4000) {
+        tippe(f.rtb_notizen, "a");
+        QTest::qWait(150);
+    }
+    ASSERT_TRUE(QFileInfo::exists(pfad("notizen.txt"))) << "saved while a key came every 150 ms";
+    EXPECT_TRUE(lies_datei("notizen.txt").contains("aaaaaaaaaa")) << "at least the first 1.5 s of keys";
+}
+
+// A failed save says so and offers to try again. Not tried again, the notes stay in the box, later
+// failures while the program runs are not said again, and the end tries once more; at the end a
+// save not tried again loses the notes, which the box said.
+TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
+    const WString gesagt_beim_tippen(
+        "Die Notizen konnten nicht gespeichert werden !\n"
+        "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.\n"
+        "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
+        "gespeichert.");
+    const WString gesagt_beim_ende(
+        "Die Notizen konnten nicht gespeichert werden !\n"
+        "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.\n"
+        "Mit Abbrechen wird das Programm ohne sie beendet, und die Änderungen an den Notizen gehen "
+        "verloren.");
+    struct Fall {
+        const char* wie;
+        bool beim_tippen;  // the timer's save fails first (else only the end's)
+        int fehlschlaege;
+        int antwort;
+        bool gespeichert;  // the notes are in the file at the end
+    };
+    const Fall faelle[] = {
+        {"while typing, tried again", true, 1, WMBResultRetry, true},
+        {"while typing, not tried again; the next one unsaid", true, 2, WMBResultCancel, true},
+        {"at the end, tried again", false, 1, WMBResultRetry, true},
+        {"at the end, not tried again", false, 1, WMBResultCancel, false},
+    };
+    for (const Fall& c : faelle) {
+        QFile::remove(pfad("notizen.txt"));
+        const FehlendeSpeicherung stoerung("notizen.txt", Speicherschritt::schreiben, c.fehlschlaege);
+        Form1_Numarel& f = hauptform();
+        f.rtb_notizen->qt_textedit()->setFocus();
+        tippe(f.rtb_notizen, "Notiz");
+        if (c.beim_tippen) {
+            erwarte_meldung(f.GetText(), gesagt_beim_tippen, c.antwort);
+            ASSERT_TRUE(warte_bis([&] { return alle_meldungen_erschienen(); })) << c.wie;
+            EXPECT_EQ(QFileInfo::exists(pfad("notizen.txt")), c.antwort == WMBResultRetry) << c.wie;
+            if (c.fehlschlaege > 1) {
+                tippe(f.rtb_notizen, "!");
+                ASSERT_TRUE(warte_bis([&] { return stoerung.speicherungen() == 2; })) << c.wie;
+                EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << c.wie;
+            }
+        } else {
+            erwarte_meldung(f.GetText(), gesagt_beim_ende, c.antwort);
+        }
+        schliesse_hauptform();
+        EXPECT_TRUE(alle_meldungen_erschienen()) << c.wie;
+        ASSERT_EQ(QFileInfo::exists(pfad("notizen.txt")), c.gespeichert) << c.wie;
+        if (c.gespeichert) {
+            EXPECT_TRUE(hauptform().rtb_notizen->GetText().qt().startsWith("Notiz")) << c.wie;
+        }
+        schliesse_hauptform();
+    }
+}
+
+// Another window (or program) saved the notes after this window read them: this window's save
+// keeps those notes beside, under a name of their own that the next conflict does not take, and
+// says so; the window's later saves replace only what it wrote itself.
+TEST_F(Notizen, NotesAnotherWindowSavedMeanwhileAreKeptBeside) {
+    const auto gesagt = [](const char* beiseite) {
+        return WString(
+            QString::fromUtf8("Ein anderes Fenster hat die Notizen inzwischen gespeichert !\n"
+                              "Diese Notizen stehen in notizen.txt, die des anderen Fensters in ") +
+            beiseite + ".");
+    };
+    schreibe_datei("notizen.txt", "{\\rtf1 vorher}");
+    const QByteArray erste = "{\\rtf1 erste des anderen}";
+    const QByteArray zweite = "{\\rtf1 zweite des anderen}";
+    {
+        Form1_Numarel& f = hauptform();
+        f.rtb_notizen->qt_textedit()->setFocus();
+        ASSERT_TRUE(ersetze_datei(pfad("notizen.txt"), erste));
+        tippe(f.rtb_notizen, "x");
+        erwarte_meldung(f.GetText(), gesagt("notizen_aus_anderem_fenster.txt"));
+        ASSERT_TRUE(warte_bis([&] { return alle_meldungen_erschienen(); }));
+        EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), erste);
+        EXPECT_EQ(QFile::permissions(pfad("notizen_aus_anderem_fenster.txt")) & 0x0777, 0x0600)
+            << "a copy of notes that may have been the user's alone is so too";
+        EXPECT_EQ(lies_datei("notizen.txt"), f.rtb_notizen->GetContent(false));
+        tippe(f.rtb_notizen, "y");
+        schliesse_hauptform();
+        EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), erste) << "its own save is no conflict";
+    }
+    Form1_Numarel& g = hauptform();
+    EXPECT_EQ(g.rtb_notizen->GetText().qt().toStdString(), "xyvorher");
+    g.rtb_notizen->qt_textedit()->setFocus();
+    ASSERT_TRUE(ersetze_datei(pfad("notizen.txt"), zweite));
+    tippe(g.rtb_notizen, "z");
+    erwarte_meldung(g.GetText(), gesagt("notizen_aus_anderem_fenster_2.txt"));
+    schliesse_hauptform();
+    EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), erste);
+    EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster_2.txt"), zweite);
+    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(), "zxyvorher");
+}
+
+// Notes of another user's, or behind another's link, are not shown, never replaced, and said.
+TEST_F(Notizen, NotesOfAnotherUserAreLeftAloneAndSaid) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    const WString gesagt(
+        "notizen.txt gehört einem anderen Benutzer !\n"
+        "Die Notizen werden weder aus dieser Datei geladen noch in ihr gespeichert.");
+    const QByteArray seine = "{\\rtf1 des anderen}";
+    const QByteArray eigene = "{\\rtf1 geheim}";
+    for (const bool verweis : {false, true}) {
+        QFile::remove(pfad("notizen.txt"));
+        const QByteArray name = QFile::encodeName(pfad("notizen.txt"));
+        if (verweis) {
+            schreibe_datei("eigene.rtf", eigene);
+            ASSERT_EQ(::symlink("eigene.rtf", name.constData()), 0);
+        } else {
+            schreibe_datei("notizen.txt", seine);
+        }
+        ASSERT_EQ(::lchown(name.constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe), 0);
+        erwarte_meldung(WString(QString::fromUtf8("Numarel 1.0 - Mit uns können Sie Rechnen !")), gesagt);
+        Form1_Numarel& f = hauptform();
+        EXPECT_TRUE(f.rtb_notizen->GetReadOnly()) << verweis;
+        EXPECT_EQ(f.rtb_notizen->GetText(), "") << verweis;
+        schliesse_hauptform();
+        EXPECT_EQ(lies_datei(verweis ? "eigene.rtf" : "notizen.txt"), verweis ? eigene : seine);
+        EXPECT_EQ(QFileInfo(pfad("notizen.txt")).isSymLink(), verweis);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Files the user made read-only, or keeps in a folder they may not write, as an ordinary user sees
 // them: the window comes up, takes a title choice, keys, notes and the options' OK, ends with
 // Ctrl+Q, and leaves every such file byte for byte as it was, without a word; notes it could not
-// keep open read-only.
+// keep open read-only. Files of another user's are left so too, and the notes say why.
 #include <sys/stat.h>
 
 #include <QDir>
@@ -114,7 +114,7 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
         ASSERT_GE(ergebnis, 0) << c.wie << ": the window did not run as an ordinary user";
         EXPECT_EQ(ergebnis & fenster_fehlt, 0) << c.wie << ": the window did not come up or end";
-        EXPECT_EQ(ergebnis & meldung_erschienen, 0) << c.wie << ": a message box appeared";
+        EXPECT_EQ((ergebnis & meldung_erschienen) != 0, c.fremd) << c.wie << ": a message box";
         EXPECT_EQ((ergebnis & notizen_gesperrt) != 0, c.geschuetzt) << c.wie;
         for (int i = 0; i < 3; ++i) {
             const QString datei = ordner + "/" + dateinamen[i];

@@ -1,0 +1,71 @@
+#include "app/kern/notizen_sichern.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <cerrno>
+
+namespace {
+
+// Far more than anyone keeps; a folder where all are taken is not written into further.
+constexpr int meiste_andere_notizen = 1000;
+
+// Writes `bytes` beside `datei` under the first free name for another's notes.
+Speicherergebnis lege_andere_notizen_ab(const QString& datei, const QByteArray& bytes, QString& name) {
+    Speicherergebnis ergebnis;
+    for (int nummer = 1; nummer <= meiste_andere_notizen; ++nummer) {
+        name = name_fuer_andere_notizen(datei, nummer);
+        ergebnis = lege_datei_an(name, bytes);
+        if (ergebnis.gespeichert || ergebnis.fehler != EEXIST)
+            return ergebnis;
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+QByteArray notiz_abdruck(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+Speicherergebnis schreibe_notizdatei(const QString& pfad, const QByteArray& inhalt) {
+    return ersetze_datei_mit_ergebnis(pfad, inhalt);
+}
+
+QString name_fuer_andere_notizen(const QString& datei, int nummer) {
+    const QFileInfo info(datei);
+    const QString zaehler = nummer > 1 ? QStringLiteral("_%1").arg(nummer) : QString();
+    const QString name = info.completeBaseName() + QStringLiteral("_aus_anderem_fenster") + zaehler +
+                         (info.suffix().isEmpty() ? QString() : "." + info.suffix());
+    return datei.contains('/') ? info.path() + "/" + name : name;
+}
+
+Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt) {
+    Notizsicherung sicherung;
+    sicherung.stand = zuletzt;
+    const GeleseneDatei jetzt = lies_datei(datei);
+    // What cannot be read now (another's, a folder put there) is never saved over.
+    if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
+        sicherung.ergebnis = {false, jetzt.fremd, jetzt.fremd ? EPERM : EINVAL};
+        return sicherung;
+    }
+    if (jetzt.zustand == GeleseneDatei::Stand::gelesen) {
+        const QByteArray abdruck = notiz_abdruck(jetzt.bytes);
+        if (jetzt.bytes == inhalt) {
+            sicherung.ergebnis.gespeichert = true;
+            sicherung.stand = abdruck;
+            return sicherung;
+        }
+        if (zuletzt != abdruck) {
+            sicherung.ergebnis = lege_andere_notizen_ab(datei, jetzt.bytes, sicherung.beiseite);
+            if (!sicherung.ergebnis.gespeichert) {
+                sicherung.beiseite.clear();
+                return sicherung;
+            }
+            sicherung.stand = abdruck;
+        }
+    }
+    sicherung.ergebnis = schreibe_notizdatei(datei, inhalt);
+    if (sicherung.ergebnis.gespeichert)
+        sicherung.stand = notiz_abdruck(inhalt);
+    return sicherung;
+}

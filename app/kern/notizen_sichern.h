@@ -1,0 +1,32 @@
+#pragma once
+// A save of the notes that never replaces notes another window (or another program) saved after
+// this window last read or wrote the file: those are kept beside it first, under a name that says
+// what they are, and the caller says so. The caller holds the folder's lock (Speichersperre)
+// around it, so that no other window's save falls between the look and the rename.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "platform/kern/ganze_datei.h"
+
+// What a window knows of the notes file: the digest of the bytes it last read or wrote there, or
+// none where the file was missing then.
+using NotizStand = std::optional<QByteArray>;
+QByteArray notiz_abdruck(const QByteArray& bytes);
+
+// The one step that writes the notes file: the path and the bytes in, how it went out.
+Speicherergebnis schreibe_notizdatei(const QString& pfad, const QByteArray& inhalt);
+
+struct Notizsicherung {
+    Speicherergebnis ergebnis;
+    // The file that now holds another's notes, where they were kept beside; empty where none.
+    QString beiseite;
+    // What the window knows of the file now: after a good save its bytes; after notes of
+    // another's were kept, theirs, which a later save may then replace.
+    NotizStand stand;
+};
+// The name that another's notes are kept under beside `datei`; `nummer` 1 is the first, later
+// ones follow where that is taken.
+QString name_fuer_andere_notizen(const QString& datei, int nummer);
+Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt);

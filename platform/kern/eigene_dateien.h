@@ -1,0 +1,40 @@
+#pragma once
+// The program reads and replaces only the user's own files. In a folder that others may write to
+// (a class folder with the sticky bit), another user could otherwise put a link there under the
+// name of a program file, and the program would read the file it names as its own and replace it;
+// or leave a file of their own there for the program to take. So a link is followed only where the
+// user owns it, and an entry that is another's, a link or a file, is neither read nor replaced.
+//
+// Every look is made on what it judges: a link is opened itself (O_PATH, O_NOFOLLOW), and its owner
+// and its text come from that one descriptor, so nothing can be put in its place between the two.
+
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QString>
+
+// Whether the entry `st` describes is the user's own: the effective user's.
+bool ist_eigen(const struct stat& st);
+
+// One step along a link at `pfad`, as the system spells it: where it is the user's, `pfad` becomes
+// what it names (a relative text taken from the link's folder) and the result `gefolgt`; `fremd`
+// where it is another's; `kein` where `pfad` names no link (anything else, or nothing).
+enum class Verweisschritt { kein, gefolgt, fremd };
+Verweisschritt folge_eigenem_verweis(QByteArray& pfad);
+
+// The entry that a name leads to once the user's own links are followed: what a save replaces.
+struct Verweisziel {
+    QByteArray pfad;  // the entry's path, as the system spells it
+    struct stat st {};
+    bool da = false;     // something is there (st describes it, not following it)
+    bool fremd = false;  // a link or a file of another's on the way: not to be read or replaced
+    int fehler = 0;      // errno where the way could not be looked at (other than nothing there)
+};
+// A chain longer than the system follows ends at a link, which no reader or save takes.
+inline constexpr int laengste_verweiskette = 40;
+Verweisziel ziel_hinter_eigenen_verweisen(QByteArray pfad);
+
+// Says on stderr, once for each path in the process, that the program leaves `pfad` alone since
+// it is another's. Process-wide by design: it is what the program has said already, shared by every
+// reader and save of the file.
+void sage_fremd(const QString& pfad);
