@@ -41,7 +41,7 @@ TEST(FertigeZeichnung, EineBeschriftungDieWeggeschnittenOderBlassIstZeigtSichNic
         in_gruppe(svg, "mask=\"url(#m)\"", halb_maskiert),
         in_gruppe(svg, "style=\"clip-path:url(#k)\"", links_davon),
         in_gruppe(svg, "filter=\"url(#f)\"", weiss_gefiltert),
-        in_gruppe(svg, "opacity=\"0.6\""),
+        in_gruppe(svg, "opacity=\"0.75\""),
         in_gruppe(in_gruppe(svg, "opacity=\"0.8\""), "opacity=\"0.8\""),
         ersetzt(svg, "</svg>", halb_bedeckt + "</svg>"),
         ersetzt(svg, "</svg>",
@@ -161,6 +161,13 @@ TEST(FertigeZeichnung, EineGenannteLinieIstGanzUndBeiMassstabEinsZuSehen) {
          " is too faint to be seen at scale 1: its ink there amounts"},
         {svg("", ersetzt(linie, "stroke-width=\"1.2\"", "stroke-width=\"0.2\""), ""), " is too faint"},
         {svg("", ersetzt(linie, "stroke=\"#000\"", "stroke=\"#ccc\""), ""), " is too faint"},
+        // Dashed, a line is seen by its dashes; a dashed hairline is not.
+        {svg("<g stroke-dasharray=\"4 2\">", ersetzt(linie, "stroke-width=\"1.2\"", "stroke-width=\"0.7\""),
+             "</g>"),
+         ""},
+        {svg("<g stroke-dasharray=\"4 2\">", ersetzt(linie, "stroke-width=\"1.2\"", "stroke-width=\"0.3\""),
+             "</g>"),
+         " is too faint"},
     };
     for (const auto& f : faelle) {
         const std::string text = pruefe_gezeigte_linien(f.zeichnung, vorlage_groesse, vorlage_grenzen);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/formen.h"
+#include "tools/piclib/striche_pruefen.h"
 #include "tools/piclib/zeichnung_lesen.h"
 
 namespace {
@@ -95,6 +97,7 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     const GrauBild ganz_eins = zeichne_svg(ohne, eins.breite, eins.hoehe, eins.als_bild_rahmen());
     const RsvgDokument gezeigt = lies_dokument(alles_gezeigt(ohne));
     const double px_pro_einheit = g.massstab * eins.f;
+    const std::map<std::size_t, double> gestrichelt = strich_anteile(svg);
 
     std::string fehler;
     for (const std::string& id : benannt) {
@@ -113,6 +116,9 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
                       prozent(linie_ganz_anteil) + ")";
         double laenge_px = 0;
         for (const Teilpfad& t : form_von(svg, e.oeffnend).teile) laenge_px += laenge(t) * px_pro_einheit;
+        // A dashed line is seen by its dashes: the gaps are no faintness.
+        if (const auto s = gestrichelt.find(e.oeffnend.anfang); s != gestrichelt.end())
+            laenge_px *= s->second;
         if (!(laenge_px >= 1))
             continue;  // a shape whose length its attributes do not give
         if (const double breite = gezeigte_tinte_px(gezeigt.get(), "#" + id, eins, ganz_eins) / laenge_px;
