@@ -16,6 +16,12 @@
 
 namespace {
 
+// A wrong drawing and what the check must say of it.
+struct Fall {
+    std::string zeichnung;
+    const char* meldung;  // empty: passes
+};
+
 const std::string beschriftung = "<g data-tex=\"\\alpha\" data-nennt=\"alpha\"";
 
 // The label of winkel_innen inside a group that carries `attribute`.
@@ -61,10 +67,7 @@ TEST(FertigeZeichnung, EineBeschriftungStehtAufrechtUndUngespiegelt) {
     const std::string ort = "translate(28,48)";
     const std::size_t nach_wurzel = svg.find('>') + 1;
     const std::string inhalt = svg.substr(nach_wurzel, svg.rfind("</svg>") - nach_wurzel);
-    const struct {
-        std::string zeichnung;
-        const char* meldung;
-    } faelle[] = {
+    const Fall faelle[] = {
         {ersetzt(svg, ort, "translate(34,48) scale(-1,1)"), "is mirrored: its transforms turn it over"},
         {ersetzt(svg, ort, "rotate(180,31,44.5) translate(28,48)"), "is turned by 180 degrees"},
         {ersetzt(svg, ort, "translate(28,48) rotate(90)"), "is turned by 90 degrees"},
@@ -138,10 +141,7 @@ TEST(FertigeZeichnung, EineGenannteLinieIstGanzUndBeiMassstabEinsZuSehen) {
                "<g data-tex=\"a\" data-nennt=\"a\" transform=\"translate(55,34)\"/></svg>";
     };
     const std::string ort = "<line id=\"a\">, which a label names,";
-    const struct {
-        std::string zeichnung;
-        const char* meldung;  // empty: passes
-    } faelle[] = {
+    const Fall faelle[] = {
         {svg("", "", ""), ""},
         {svg("", "", "<circle cx=\"60\" cy=\"40\" r=\"3\"/>"), ""},
         {svg("", ersetzt(linie, "x2=\"110\"", "x2=\"150\""), ""), " reaches out of the drawing: "},
@@ -170,21 +170,15 @@ TEST(FertigeZeichnung, EineGenannteLinieIstGanzUndBeiMassstabEinsZuSehen) {
          " is too faint"},
     };
     for (const auto& f : faelle) {
-        const std::string text = pruefe_gezeigte_linien(f.zeichnung, vorlage_groesse, vorlage_grenzen);
-        if (*f.meldung == '\0')
-            EXPECT_EQ(text, "") << f.zeichnung;
-        else
-            EXPECT_NE(text.find(ort + f.meldung), std::string::npos) << f.zeichnung << "\n" << text;
+        erwarte_befund(pruefe_gezeigte_linien(f.zeichnung, vorlage_groesse, vorlage_grenzen),
+                       *f.meldung ? ort + f.meldung : "", f.zeichnung);
     }
 }
 
 TEST(FertigeZeichnung, EineWinkelmarkeStehtNurAnEinemRechtenWinkel) {
     const std::string svg = zeichnung("rechter_winkel");
     const std::string dreieck = "points=\"10,50 110,50 46,2\"";
-    const struct {
-        std::string zeichnung;
-        const char* meldung;  // empty: passes
-    } faelle[] = {
+    const Fall faelle[] = {
         {svg, ""},
         {ersetzt(svg, dreieck, "points=\"10,50 130,50 46,2\""),
          "the right-angle mark <polyline id=\"marke_c\"> at the vertex 46.00,2.00 marks a corner of 82.9 "
@@ -199,11 +193,7 @@ TEST(FertigeZeichnung, EineWinkelmarkeStehtNurAnEinemRechtenWinkel) {
          "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
     };
     for (const auto& f : faelle) {
-        const std::string text = pruefe_winkelmarken(f.zeichnung);
-        if (*f.meldung == '\0')
-            EXPECT_EQ(text, "") << f.zeichnung;
-        else
-            EXPECT_NE(text.find(f.meldung), std::string::npos) << f.meldung << "\n" << text;
+        erwarte_befund(pruefe_winkelmarken(f.zeichnung), f.meldung, f.zeichnung);
     }
 }
 
@@ -212,10 +202,7 @@ TEST(FertigeZeichnung, EineWinkelmarkeStehtNurAnEinemRechtenWinkel) {
 TEST(FertigeZeichnung, EineFormStehtWoIhreKoordinatenSieHinsetzen) {
     const std::string svg = zeichnung("rechter_winkel");
     const std::string dreieck = "<polygon fill=\"none\"";
-    const struct {
-        std::string zeichnung;
-        const char* meldung;  // empty: passes
-    } faelle[] = {
+    const Fall faelle[] = {
         {svg, ""},
         {zeichnung("winkel_innen"), ""},
         {ersetzt(ersetzt(svg, "<g data-tex", "<g transform=\"rotate(3)\"><g data-tex"), "</svg>",
@@ -239,11 +226,7 @@ TEST(FertigeZeichnung, EineFormStehtWoIhreKoordinatenSieHinsetzen) {
          "is a viewport of its own inside the drawing"},
     };
     for (const auto& f : faelle) {
-        const std::string text = pruefe_unverschoben(f.zeichnung);
-        if (*f.meldung == '\0')
-            EXPECT_EQ(text, "") << f.zeichnung;
-        else
-            EXPECT_NE(text.find(f.meldung), std::string::npos) << f.meldung << "\n" << text;
+        erwarte_befund(pruefe_unverschoben(f.zeichnung), f.meldung, f.zeichnung);
     }
 }
 

@@ -23,3 +23,10 @@ std::string beschriftungs_befund(const std::string& svg) {
     }
     return {};
 }
+
+void erwarte_befund(const std::string& befund, const std::string& meldung, const std::string& fall) {
+    if (meldung.empty())
+        EXPECT_EQ(befund, "") << fall;
+    else
+        EXPECT_NE(befund.find(meldung), std::string::npos) << fall << "\n" << meldung << "\n" << befund;
+}

@@ -15,3 +15,7 @@ std::string ersetzt(std::string text, const std::string& alt, const std::string&
 
 // What the label check says of svg; empty when it passes.
 std::string beschriftungs_befund(const std::string& svg);
+
+// Expects what a check says (`befund`) to be empty where `meldung` is empty, else to hold `meldung`;
+// `fall` names the case in a failure.
+void erwarte_befund(const std::string& befund, const std::string& meldung, const std::string& fall);

@@ -9,14 +9,14 @@ namespace {
 
 // The probes stand this many user units apart, far enough that the rounding of librsvg's boxes does not
 // show in the axes.
-constexpr double sonden_abstand = 100;
+constexpr int sonden_abstand = 100;
 
-std::string sonde(std::size_t beschriftung, int k, double x, double y) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "<rect id=\"nmrl_sonde_%zu_%d\" x=\"%g\" y=\"%g\" width=\"1\" height=\"1\" fill=\"#000\"/>",
-                  beschriftung, k, x - 0.5, y - 0.5);
-    return text;
+// A probe of one unit square at (x, y) of the label's user space: its box's centre lands where the
+// label's transform puts (x + 0.5, y + 0.5), and the differences between probes are the axes. Whole
+// numbers, so that no locale's decimal comma can enter the drawing.
+std::string sonde(std::size_t beschriftung, int k, int x, int y) {
+    return "<rect id=\"nmrl_sonde_" + std::to_string(beschriftung) + "_" + std::to_string(k) + "\" x=\"" +
+           std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"1\" height=\"1\" fill=\"#000\"/>";
 }
 
 // svg (shown whole, so that a probe is measured wherever its label would stand) with three probes as the

@@ -99,10 +99,7 @@ double abstand_zur_linie(RsvgHandle* dokument, const std::string& id, const Fein
               y1 = std::min(k.unten + rand, raster.hoehe - 1);
     if (x1 < x0 || y1 < y0)
         return beschriftung_abstand_px;
-    BildRahmen rahmen = raster.als_bild_rahmen();
-    rahmen.x -= x0;
-    rahmen.y -= y0;
-    const GrauBild glyphen = zeichne_dokument(dokument, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
+    const GrauBild glyphen = zeichne_ausschnitt(dokument, id, raster, x0, y0, x1, y1);
     double naechster = beschriftung_abstand_px * feinheit;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {

@@ -33,10 +33,7 @@ double gezeigte_tinte_px(RsvgHandle* gezeigt, const std::string& id, const Feine
     const int x1 = std::min(k.rechts, r.breite - 1), y1 = std::min(k.unten, r.hoehe - 1);
     if (k.leer() || x1 < x0 || y1 < y0)
         return 0;
-    BildRahmen rahmen = r.als_bild_rahmen();
-    rahmen.x -= x0;
-    rahmen.y -= y0;
-    const GrauBild eigen = zeichne_dokument(gezeigt, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
+    const GrauBild eigen = zeichne_ausschnitt(gezeigt, id, r, x0, y0, x1, y1);
     long summe = 0;
     for (int y = 0; y < eigen.hoehe; ++y)
         for (int x = 0; x < eigen.breite; ++x)
@@ -52,10 +49,7 @@ int tinte_ausserhalb(RsvgHandle* gezeigt, const std::string& id, const FeinesRas
     // Beyond a drawing's own size again, what is drawn out there is lost all the same.
     const int x0 = std::max(k.links, -r.breite), y0 = std::max(k.oben, -r.hoehe);
     const int x1 = std::min(k.rechts, 2 * r.breite), y1 = std::min(k.unten, 2 * r.hoehe);
-    BildRahmen rahmen = r.als_bild_rahmen();
-    rahmen.x -= x0;
-    rahmen.y -= y0;
-    const GrauBild eigen = zeichne_dokument(gezeigt, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
+    const GrauBild eigen = zeichne_ausschnitt(gezeigt, id, r, x0, y0, x1, y1);
     int aussen = 0;
     for (int y = 0; y < eigen.hoehe; ++y)
         for (int x = 0; x < eigen.breite; ++x) {

@@ -140,16 +140,21 @@ std::string alles_gezeigt(const std::string& svg) {
            svg.substr(wurzel + 1);
 }
 
+GrauBild zeichne_ausschnitt(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster, int x0,
+                            int y0, int x1, int y1) {
+    BildRahmen rahmen = raster.als_bild_rahmen();
+    rahmen.x -= x0;
+    rahmen.y -= y0;
+    return zeichne_dokument(dokument, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
+}
+
 double gezeigter_anteil(RsvgHandle* gezeigt, const std::string& id, const FeinesRaster& raster,
                         const GrauBild& ganz, const Kasten& k) {
     const int x0 = std::max(k.links, 0), y0 = std::max(k.oben, 0);
     const int x1 = std::min(k.rechts, raster.breite - 1), y1 = std::min(k.unten, raster.hoehe - 1);
     if (x1 < x0 || y1 < y0)
         return 0;
-    BildRahmen rahmen = raster.als_bild_rahmen();
-    rahmen.x -= x0;
-    rahmen.y -= y0;
-    const GrauBild eigen = zeichne_dokument(gezeigt, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
+    const GrauBild eigen = zeichne_ausschnitt(gezeigt, id, raster, x0, y0, x1, y1);
     long alle = 0, sichtbar = 0;
     for (int y = 0; y < eigen.hoehe; ++y)
         for (int x = 0; x < eigen.breite; ++x)

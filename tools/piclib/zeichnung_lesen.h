@@ -73,6 +73,11 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
 // or filtered.
 std::string alles_gezeigt(const std::string& svg);
 
+// Element `id` ("#..." form) of the document drawn alone, where the whole drawing puts it, over the fine
+// pixels x0..x1, y0..y1 of the raster (inclusive; they may lie outside it).
+GrauBild zeichne_ausschnitt(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster, int x0,
+                            int y0, int x1, int y1);
+
 // How much of the ink of element `id`, drawn alone over box k in `gezeigt` (its alles_gezeigt form), the
 // whole drawing as it is (`ganz`) shows there: its darkness summed over the pixels it darkens, each
 // counted at most as dark as the element draws it (1 where it darkens none). What a group's opacity
