@@ -128,6 +128,13 @@ TEST(FertigeZeichnung, EineBeschriftungWirdEinmalGezeichnetWoSieSteht) {
         }
         for (const char* m : f.meldung) EXPECT_NE(text.find(m), std::string::npos) << m << "\n" << text;
     }
+    // The label check measures a label kept in <defs> without failing on it: it draws nothing there.
+    const std::string w = zeichnung("winkel_innen");
+    const std::size_t anfang = w.find(beschriftung), ende = w.rfind("</svg>");
+    const std::string im_vorrat = w.substr(0, anfang) + "<defs><g id=\"v\">" +
+                                  w.substr(anfang, ende - anfang) + "</g></defs><use href=\"#v\"/></svg>";
+    EXPECT_NE(beschriftungs_befund(im_vorrat).find("label \"\\alpha\""), std::string::npos)
+        << beschriftungs_befund(im_vorrat);
 }
 
 TEST(FertigeZeichnung, EineGenannteLinieIstGanzUndBeiMassstabEinsZuSehen) {
