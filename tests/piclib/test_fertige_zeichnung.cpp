@@ -48,6 +48,8 @@ TEST(FertigeZeichnung, EineBeschriftungDieWeggeschnittenOderBlassIstZeigtSichNic
         in_gruppe(svg, "style=\"clip-path:url(#k)\"", links_davon),
         in_gruppe(svg, "filter=\"url(#f)\"", weiss_gefiltert),
         in_gruppe(svg, "opacity=\"0.75\""),
+        ersetzt(ersetzt(svg, beschriftung, "<svg width=\"31\" height=\"60\">" + beschriftung), "</svg>",
+                "</svg></svg>"),
         in_gruppe(in_gruppe(svg, "opacity=\"0.8\""), "opacity=\"0.8\""),
         ersetzt(svg, "</svg>", halb_bedeckt + "</svg>"),
         ersetzt(svg, "</svg>",

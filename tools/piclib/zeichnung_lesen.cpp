@@ -136,7 +136,8 @@ std::string alles_gezeigt(const std::string& svg) {
     return svg.substr(0, wurzel + 1) +
            "<style>*{opacity:1!important;visibility:visible!important;display:inline!important;"
            "fill-opacity:1!important;stroke-opacity:1!important;clip-path:none!important;"
-           "mask:none!important;filter:none!important}[data-tex] *{fill:#000!important}</style>" +
+           "mask:none!important;filter:none!important;overflow:visible!important}"
+           "[data-tex] *{fill:#000!important}</style>" +
            svg.substr(wurzel + 1);
 }
 

@@ -69,8 +69,8 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
                                   std::vector<std::string>& ids, bool verborgen);
 
 // svg with every element drawn as if shown, whole and opaque, and each label's glyphs in black: what the
-// drawing would draw, to compare with what it does draw. Nothing is hidden, transparent, clipped, masked
-// or filtered.
+// drawing would draw, to compare with what it does draw. Nothing is hidden, transparent, clipped (by a
+// clip path or a nested viewport), masked or filtered.
 std::string alles_gezeigt(const std::string& svg);
 
 // Element `id` ("#..." form) of the document drawn alone, where the whole drawing puts it, over the fine
