@@ -14,16 +14,21 @@
 #include "tools/piclib/benennung_pruefen.h"
 #include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/bogen_geometrie.h"
+#include "tools/piclib/einmal_gezeichnet_pruefen.h"
+#include "tools/piclib/linien_gezeigt_pruefen.h"
 #include "tools/piclib/masslinien_pruefen.h"
 #include "tools/piclib/rechte_winkel_pruefen.h"
 #include "tools/piclib/seiten_pruefen.h"
 #include "tools/piclib/striche_pruefen.h"
+#include "tools/piclib/unverschoben_pruefen.h"
+#include "tools/piclib/winkelmarken_pruefen.h"
 #include "tools/piclib/zeilengroessen_pruefen.h"
+#include "zeichnung_aendern.h"
 
 namespace {
 
-const GroessenGrenzen grenzen{90, 403, 33, 119, 0};
-const BildGroesse groesse{120, 60};
+const GroessenGrenzen& grenzen = vorlage_grenzen;
+const BildGroesse& groesse = vorlage_groesse;
 
 // What the build's drawing checks say of the drawing; empty when it passes them all.
 std::string befunde(const std::string& svg, const std::vector<std::string>& zeilen = {}) {
@@ -33,7 +38,8 @@ std::string befunde(const std::string& svg, const std::vector<std::string>& zeil
         } catch (const std::runtime_error& e) {
             text += e.what();
         }
-    return text + pruefe_arten(svg, zeilen);
+    return text + pruefe_arten(svg, zeilen) + pruefe_gezeigte_linien(svg, groesse, grenzen) +
+           pruefe_einmal_gezeichnet(svg) + pruefe_unverschoben(svg) + pruefe_winkelmarken(svg);
 }
 
 const std::vector<std::string> winkelzeilen{"α - Winkel ( ° Grad )"};
@@ -160,21 +166,6 @@ TEST(FalscheZeichnungen, EineAusnahmeNenntEineErlaubteArt) {
         else
             EXPECT_NE(text.find(f.meldung), std::string::npos) << f.ausnahme.art << ": " << text;
     }
-}
-
-std::string ersetzt(std::string text, const std::string& alt, const std::string& neu) {
-    const std::size_t p = text.find(alt);
-    EXPECT_NE(p, std::string::npos) << alt;
-    return p == std::string::npos ? text : text.replace(p, alt.size(), neu);
-}
-
-std::string beschriftungs_befund(const std::string& svg) {
-    try {
-        pruefe_beschriftungen(svg, groesse, grenzen);
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return {};
 }
 
 // However a label is kept from showing, it is named; a label at its place passes.

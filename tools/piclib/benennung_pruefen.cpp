@@ -89,10 +89,7 @@ std::vector<Punkt> tinte_von(RsvgHandle* dokument, const std::string& id, const 
     const int x1 = std::min(k.rechts + 2, raster.breite - 1), y1 = std::min(k.unten + 2, raster.hoehe - 1);
     if (x1 < x0 || y1 < y0)
         return tinte;
-    BildRahmen rahmen = raster.als_bild_rahmen();
-    rahmen.x -= x0;
-    rahmen.y -= y0;
-    const GrauBild bild = zeichne_dokument(dokument, x1 - x0 + 1, y1 - y0 + 1, rahmen, "#" + id);
+    const GrauBild bild = zeichne_ausschnitt(dokument, "#" + id, raster, x0, y0, x1, y1);
     for (int y = 0; y < bild.hoehe; ++y)
         for (int x = 0; x < bild.breite; ++x)
             if (bild.at(x, y) <= tinte_ab)

@@ -1,5 +1,6 @@
 #include "tools/piclib/beschriftung_pruefen.h"
 
+#include "tools/piclib/beschriftung_ausrichtung.h"
 #include "tools/piclib/zeichnung_lesen.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ struct Beschriftung {
     Tag oeffnend;
     std::string tex, id;
     double kleinste = 0;  // pixels per ex of its smallest glyph at raster scale 1
+    double aussen = 1;    // the scale the attributes give the label's own user space
 };
 
 // Finds the labels and the size of each one's smallest glyph: the scales from the root down to the
@@ -64,7 +66,8 @@ std::vector<Beschriftung> finde_beschriftungen(const std::string& svg, const std
         int innen = stapel.back().second;
         if (t.name == "g" && hat_attribut(svg, t, "data-tex")) {
             innen = int(gefunden.size());
-            gefunden.push_back({t, lesbar(attribut(svg, t, "data-tex")), attribut(svg, t, "id"), 0});
+            gefunden.push_back(
+                {t, lesbar(attribut(svg, t, "data-tex")), attribut(svg, t, "id"), 0, massstab});
         }
         if (innen >= 0 && t.name == "path" && hat_attribut(svg, t, "data-c")) {
             double& k = gefunden[std::size_t(innen)].kleinste;
@@ -96,10 +99,7 @@ double abstand_zur_linie(RsvgHandle* dokument, const std::string& id, const Fein
               y1 = std::min(k.unten + rand, raster.hoehe - 1);
     if (x1 < x0 || y1 < y0)
         return beschriftung_abstand_px;
-    BildRahmen rahmen = raster.als_bild_rahmen();
-    rahmen.x -= x0;
-    rahmen.y -= y0;
-    const GrauBild glyphen = zeichne_dokument(dokument, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
+    const GrauBild glyphen = zeichne_ausschnitt(dokument, id, raster, x0, y0, x1, y1);
     double naechster = beschriftung_abstand_px * feinheit;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
@@ -111,41 +111,6 @@ double abstand_zur_linie(RsvgHandle* dokument, const std::string& id, const Fein
                         naechster = std::min(naechster, std::hypot(double(x0 + gx - x), double(y0 + gy - y)));
         }
     return naechster / feinheit;
-}
-
-// svg with every element drawn as if shown and each label's glyphs in black: what the labels would
-// draw, to compare with what they do draw. A style sheet rule marked important outranks both the
-// presentation attributes and a style attribute.
-std::string alle_gezeigt(const std::string& svg) {
-    const std::size_t wurzel = svg.find('>', svg.find("<svg"));
-    if (wurzel == std::string::npos)
-        return svg;
-    return svg.substr(0, wurzel + 1) +
-           "<style>*{opacity:1!important;visibility:visible!important;display:inline!important;"
-           "fill-opacity:1!important;stroke-opacity:1!important}[data-tex] *{fill:#000!important}</style>" +
-           svg.substr(wurzel + 1);
-}
-
-// The fine ink pixels of element `id` drawn alone over box k, and how many of them are ink in `ganz`,
-// the whole drawing as it is.
-std::pair<int, int> gezeigte_tinte(RsvgHandle* gezeigt, const std::string& id, const FeinesRaster& raster,
-                                   const GrauBild& ganz, const Kasten& k) {
-    const int x0 = std::max(k.links, 0), y0 = std::max(k.oben, 0);
-    const int x1 = std::min(k.rechts, raster.breite - 1), y1 = std::min(k.unten, raster.hoehe - 1);
-    if (x1 < x0 || y1 < y0)
-        return {0, 0};
-    BildRahmen rahmen = raster.als_bild_rahmen();
-    rahmen.x -= x0;
-    rahmen.y -= y0;
-    const GrauBild eigen = zeichne_dokument(gezeigt, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
-    int alle = 0, sichtbar = 0;
-    for (int y = 0; y < eigen.hoehe; ++y)
-        for (int x = 0; x < eigen.breite; ++x)
-            if (eigen.at(x, y) <= tinte_ab) {
-                ++alle;
-                sichtbar += ganz.at(x0 + x, y0 + y) <= tinte_ab ? 1 : 0;
-            }
-    return {alle, sichtbar};
 }
 
 bool ueberdecken(const Kasten& a, const Kasten& b) {
@@ -172,8 +137,9 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
     const int breite = raster.breite, hoehe = raster.hoehe;
     const GrauBild linien = zeichne_svg(nur_linien, breite, hoehe, raster.als_bild_rahmen());
     const RsvgDokument dokument = lies_dokument(mit_ids);
-    const RsvgDokument gezeigt = lies_dokument(alle_gezeigt(mit_ids));
+    const RsvgDokument gezeigt = lies_dokument(alles_gezeigt(mit_ids));
     const GrauBild ganz = zeichne_dokument(dokument.get(), breite, hoehe, raster.als_bild_rahmen());
+    const std::vector<Ausrichtung> ausrichtungen = miss_ausrichtungen(mit_ids, raster);
 
     std::string fehler;
     double kleinste = 0;
@@ -188,12 +154,15 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
             continue;
         }
         const std::string ort = "label \"" + b.tex + "\" (glyph box " + als_pixel(k) + ")";
-        if (const auto [alle, sichtbar] = gezeigte_tinte(gezeigt.get(), "#" + ids[i], raster, ganz, k);
-            sichtbar < alle * sichtbar_anteil)
-            fehler += "\n  " + ort + " does not show: " + std::to_string(sichtbar) + " of its " +
-                      std::to_string(alle) +
-                      " fine pixels of ink are ink in the drawing (a label hidden, transparent, in white or "
-                      "covered)";
+        if (const double anteil = gezeigter_anteil(gezeigt.get(), "#" + ids[i], raster, ganz, k);
+            anteil < sichtbar_anteil) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.0f%%", anteil * 100);
+            fehler +=
+                "\n  " + ort + " does not show: the drawing shows " + text +
+                " of the ink its glyphs draw (a label hidden, transparent, in white, clipped, masked or "
+                "covered)";
+        }
         if (k.links < 0 || k.oben < 0 || k.rechts >= breite || k.unten >= hoehe)
             fehler += "\n  " + ort + " reaches out of the drawing";
         if (const int tinte = tinte_in(linien, k); tinte > 0)
@@ -209,7 +178,13 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
                 d, beschriftung_abstand_px);
             fehler += "\n  " + ort + text;
         }
-        const double px = b.kleinste * massstab;
+        if (const std::string warum = ausrichtungs_fehler(ausrichtungen[i]); !warum.empty())
+            fehler += "\n  " + ort + warum;
+        // The glyphs' own scales within the label, in the frame that librsvg gives the label: a transform
+        // that the attributes' scales do not show (a matrix, a style sheet's) shrinks it all the same.
+        const double rahmen_massstab =
+            ausrichtungen[i].gemessen && b.aussen > 0 ? ausrichtungen[i].massstab() / b.aussen : 1;
+        const double px = b.kleinste * rahmen_massstab * massstab;
         if (px < kleinste_glyphe_px_pro_ex * (1 - rundung)) {
             char text[160];
             std::snprintf(text, sizeof text,

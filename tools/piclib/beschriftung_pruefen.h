@@ -12,13 +12,14 @@
 // edges of glyph and line meet in one pixel and the label reads as touching the line.
 constexpr double beschriftung_abstand_px = 1.0;
 
-// How much of a label's ink must be ink in the finished drawing: a label hidden (visibility, display),
-// transparent (opacity), drawn in white or covered by a later shape does not show.
+// How much of a label's ink the finished drawing must show: a label hidden (visibility, display),
+// transparent or faint (opacity, its own or a group's), drawn in white, clipped, masked, filtered or
+// covered by a later shape does not show.
 constexpr double sichtbar_anteil = 0.9;
 
 // Returns the size of the smallest label glyph in pixels per ex as the bitmap shows it (0 without
 // labels). Throws std::runtime_error that names every label that does not show, lying on or touching
-// a line, and every label set too small.
+// a line, turned, slanted or mirrored, and every label set too small.
 double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const GroessenGrenzen& grenzen);
 
 // The check of drawing `schluessel` in the picture build, which prints the size of its smallest label.

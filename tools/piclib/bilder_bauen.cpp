@@ -22,7 +22,9 @@
 #include "tools/piclib/benennung_pruefen.h"
 #include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/dib.h"
+#include "tools/piclib/einmal_gezeichnet_pruefen.h"
 #include "tools/piclib/kontaktbogen.h"
+#include "tools/piclib/linien_gezeigt_pruefen.h"
 #include "tools/piclib/masslinien_pruefen.h"
 #include "tools/piclib/platzhalter.h"
 #include "tools/piclib/raster.h"
@@ -30,6 +32,8 @@
 #include "tools/piclib/seiten_pruefen.h"
 #include "tools/piclib/striche_pruefen.h"
 #include "tools/piclib/tabellen.h"
+#include "tools/piclib/unverschoben_pruefen.h"
+#include "tools/piclib/winkelmarken_pruefen.h"
 
 namespace fs = std::filesystem;
 
@@ -169,6 +173,18 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, Bil
         befunde += "\npicture " + schluessel + ": side labels:" + fehler;
     if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": line ends:" + fehler;
+    if (const std::string fehler = pruefe_unverschoben(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": shapes where their coordinates put them:" + fehler;
+    if (const std::string fehler = pruefe_einmal_gezeichnet(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": labels drawn once:" + fehler;
+    try {
+        if (const std::string fehler = pruefe_gezeigte_linien(svg, groesse, g); !fehler.empty())
+            befunde += "\npicture " + schluessel + ": named lines:" + fehler;
+    } catch (const std::exception& e) {
+        befunde += "\npicture " + schluessel + ": " + e.what();
+    }
+    if (const std::string fehler = pruefe_winkelmarken(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": right-angle marks:" + fehler;
 }
 
 int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::path& aus,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -120,10 +121,11 @@ bool ist_form(const std::string& name) {
            name == "ellipse" || name == "path";
 }
 
-}  // namespace
-
-std::string pruefe_striche(const std::string& svg) {
-    std::string fehler;
+// Calls `je_form(tag, art, massstab)` for every drawn shape whose stroke is dashed, with its pattern
+// and offset (its own or a group's) and the root's pixels per user unit. Labels and what SVG draws only
+// by reference are skipped.
+template <class JeForm>
+void je_gestrichelte_form(const std::string& svg, JeForm je_form) {
     std::vector<Strichart> stapel{{}};
     std::vector<bool> uebergehen{false};  // inside a label or <defs>
     double massstab = 1;
@@ -156,11 +158,33 @@ std::string pruefe_striche(const std::string& svg) {
         }
         if (!weg && ist_form(t.name) && !art.muster.empty() && art.strich &&
             attribut(svg, t, "visibility") != "hidden")
-            fehler += pruefe_form(svg, t, art, massstab);
+            je_form(t, art, massstab);
         if (!t.selbst) {
             stapel.push_back(art);
             uebergehen.push_back(weg);
         }
     }
+}
+
+}  // namespace
+
+std::string pruefe_striche(const std::string& svg) {
+    std::string fehler;
+    je_gestrichelte_form(svg, [&](const Tag& t, const Strichart& art, double massstab) {
+        fehler += pruefe_form(svg, t, art, massstab);
+    });
     return fehler;
+}
+
+std::map<std::size_t, double> strich_anteile(const std::string& svg) {
+    std::map<std::size_t, double> anteile;
+    je_gestrichelte_form(svg, [&](const Tag& t, const Strichart& art, double) {
+        double striche = 0, alles = 0;
+        for (std::size_t i = 0; i < art.muster.size(); ++i) {
+            alles += art.muster[i];
+            striche += i % 2 == 0 ? art.muster[i] : 0;
+        }
+        anteile[t.anfang] = striche / alles;
+    });
+    return anteile;
 }

@@ -1,5 +1,6 @@
 #include "tools/piclib/zeichnung_lesen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -124,4 +125,43 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
     }
     aus.append(svg, bis, std::string::npos);
     return aus;
+}
+
+std::string alles_gezeigt(const std::string& svg) {
+    const std::size_t wurzel = svg.find('>', svg.find("<svg"));
+    if (wurzel == std::string::npos)
+        return svg;
+    // A style sheet rule marked important outranks both the presentation attributes and a style
+    // attribute.
+    return svg.substr(0, wurzel + 1) +
+           "<style>*{opacity:1!important;visibility:visible!important;display:inline!important;"
+           "fill-opacity:1!important;stroke-opacity:1!important;clip-path:none!important;"
+           "mask:none!important;filter:none!important;overflow:visible!important}"
+           "[data-tex] *{fill:#000!important}</style>" +
+           svg.substr(wurzel + 1);
+}
+
+GrauBild zeichne_ausschnitt(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster, int x0,
+                            int y0, int x1, int y1) {
+    BildRahmen rahmen = raster.als_bild_rahmen();
+    rahmen.x -= x0;
+    rahmen.y -= y0;
+    return zeichne_dokument(dokument, x1 - x0 + 1, y1 - y0 + 1, rahmen, id);
+}
+
+double gezeigter_anteil(RsvgHandle* gezeigt, const std::string& id, const FeinesRaster& raster,
+                        const GrauBild& ganz, const Kasten& k) {
+    const int x0 = std::max(k.links, 0), y0 = std::max(k.oben, 0);
+    const int x1 = std::min(k.rechts, raster.breite - 1), y1 = std::min(k.unten, raster.hoehe - 1);
+    if (x1 < x0 || y1 < y0)
+        return 0;
+    const GrauBild eigen = zeichne_ausschnitt(gezeigt, id, raster, x0, y0, x1, y1);
+    long alle = 0, sichtbar = 0;
+    for (int y = 0; y < eigen.hoehe; ++y)
+        for (int x = 0; x < eigen.breite; ++x)
+            if (const int dunkel = 255 - eigen.at(x, y); dunkel > 0) {
+                alle += dunkel;
+                sichtbar += std::min(dunkel, 255 - int(ganz.at(x0 + x, y0 + y)));
+            }
+    return alle == 0 ? 1 : double(sichtbar) / double(alle);
 }

@@ -67,3 +67,20 @@ RsvgDokument lies_dokument(const std::string& svg);
 // entry becomes that id), and with the labels hidden when `verborgen`.
 std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>& beschriftungen,
                                   std::vector<std::string>& ids, bool verborgen);
+
+// svg with every element drawn as if shown, whole and opaque, and each label's glyphs in black: what the
+// drawing would draw, to compare with what it does draw. Nothing is hidden, transparent, clipped (by a
+// clip path or a nested viewport), masked or filtered.
+std::string alles_gezeigt(const std::string& svg);
+
+// Element `id` ("#..." form) of the document drawn alone, where the whole drawing puts it, over the fine
+// pixels x0..x1, y0..y1 of the raster (inclusive; they may lie outside it).
+GrauBild zeichne_ausschnitt(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster, int x0,
+                            int y0, int x1, int y1);
+
+// How much of the ink of element `id`, drawn alone over box k in `gezeigt` (its alles_gezeigt form), the
+// whole drawing as it is (`ganz`) shows there: its darkness summed over the pixels it darkens, each
+// counted at most as dark as the element draws it (1 where it darkens none). What a group's opacity
+// makes lighter is as faint in the drawing; a clipped, masked or covered part is missing.
+double gezeigter_anteil(RsvgHandle* gezeigt, const std::string& id, const FeinesRaster& raster,
+                        const GrauBild& ganz, const Kasten& k);

@@ -1,0 +1,21 @@
+#pragma once
+// The check that what a drawing's labels name shows in the finished drawing: each drawn element that a
+// label names (a line, side, arc, face's outline or dot) lies within the drawing, shows whole after
+// every clip, mask, opacity and later cover, and is dark and wide enough to be seen at scale 1. A
+// hidden side's line and a corner's marker are judged by where they lie on drawn ink (lage_pruefen.h).
+
+#include <string>
+
+#include "tools/piclib/raster.h"
+
+// How much of a named element's ink the drawing must show: a cover over a piece of it, or a clip that
+// cuts its end, leaves a line that is not whole.
+constexpr double linie_ganz_anteil = 0.95;
+// How much ink a named element must draw per pixel of its length at scale 1, in pixels of black: a
+// line of 0.6 px in black, or 1 px at 60% grey, is seen; a hairline or a faint grey is not.
+constexpr double linie_sichtbar_px = 0.5;
+
+// One line per named element that reaches out of the drawing, does not show whole, or is too faint at
+// scale 1. Throws std::runtime_error when librsvg cannot read the drawing.
+std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
+                                   const GroessenGrenzen& grenzen);

@@ -1,0 +1,16 @@
+#pragma once
+// The check that a right-angle mark says what the geometry is: a square's corner drawn as a mark (an
+// open shape of two short pieces at right angles) stands in a corner of two drawn lines, its ends on
+// them, and those lines meet at right angles. A mark that is no square's corner (a right angle of a
+// body seen in a view, drawn as the view shows it) and a mark of another form (an arc with a dot) are not
+// judged.
+
+#include <string>
+
+// The longest piece of a square's corner that counts as a mark, in user units (rechte_winkel_pruefen.h
+// finds marks within 14 units of their vertex).
+constexpr double winkelmarke_schenkel_hoechstens = 12.0;
+
+// One line per square mark that stands at no corner of two drawn lines, or at a corner that is not a
+// right angle; empty when every mark stands at a right angle.
+std::string pruefe_winkelmarken(const std::string& svg);
