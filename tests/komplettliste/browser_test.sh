@@ -6,7 +6,9 @@
 #   browser_test.sh chromium|firefox|webkit LIST CHECK-PAGE OUTPUT-FOLDER
 # Each run writes into a folder of its own below OUTPUT-FOLDER, removed when the run passes and
 # kept, named, when it fails. The browsers' profiles and temporary files stay inside it and go
-# when the run ends, however it ends: every browser and X server it started ends with it.
+# when the run ends, however it ends: every browser and X server it started ends with it, when the
+# run is ended by a signal to it or to the group it was started in, when it is killed outright, and
+# when what started it ends first (a stopped ctest leaves its tests running).
 set -uo pipefail
 browser="$1"
 liste="$2"
@@ -15,9 +17,49 @@ eltern="$4"
 hier="$(cd "$(dirname "$0")" && pwd)"
 auf_x_server="$hier/../auf_x_server.sh"
 
-# Everything the run starts stays in its process group (a browser that starts itself anew
-# included), so that its end can end them all; ctest makes each test a group of its own.
-[ "$(ps -o pgid= -p $$ | tr -d ' ')" = "$$" ] || exec setsid "$0" "$@"
+# A process's field of /proc/PID/stat after its name (3 its state, 4 its parent, 22 its start) into
+# $feld, empty when there is no such process; read by the shell itself, as the search below.
+stat_feld() {
+  local stat=""
+  feld=""
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+  set -- "$2" ${stat##*) }
+  shift $(($1 - 2))
+  feld="$1"
+}
+# Every process the run starts carries this mark in its environment, also one that leaves the run's
+# process group (Firefox's crash helper starts a session of its own) or loses its parent: its end
+# ends every process that carries it. The run stays in the group it was started in, so that a
+# signal to that group (Ctrl+C in a terminal) reaches it too.
+stat_feld $$ 22
+export NUMAREL_BROWSERLAUF="$$.$feld"
+# The run's processes but the shell that asks, read in the shell itself, so that no process of the
+# search counts as one of the run.
+laufende=()
+finde_laufende() {
+  local datei pid eintrag
+  laufende=()
+  for datei in /proc/[0-9]*/environ; do
+    pid="${datei#/proc/}"
+    pid="${pid%/environ}"
+    { [ "$pid" = $$ ] || [ "$pid" = "$BASHPID" ]; } && continue
+    while IFS= read -r -d '' eintrag; do
+      [ "$eintrag" = "NUMAREL_BROWSERLAUF=$NUMAREL_BROWSERLAUF" ] || continue
+      laufende+=("$pid")
+      break
+    done 2>/dev/null <"$datei"
+  done
+}
+# Every process of the run: TERM, then KILL for what is still there after a few seconds.
+beende_laufende() {
+  local signal
+  for signal in TERM TERM TERM TERM TERM KILL; do
+    finde_laufende
+    [ ${#laufende[@]} -gt 0 ] || break
+    kill -"$signal" "${laufende[@]}" 2>/dev/null
+    [ "$signal" = KILL ] || sleep 1
+  done
+}
 
 mkdir -p "$eltern"
 # The profiles and temporary files in a folder of their own where TMPDIR says (a socket's path must
@@ -38,19 +80,8 @@ export TMPDIR="$wegwerf"
 
 ende() {
   local status=$?
-  trap '' TERM INT HUP
-  # Every other process of the group: TERM, then KILL for what is still there after a few seconds.
-  # (pgrep into a file, so that no process of a command substitution counts as one left.)
-  local signal pid rest
-  for signal in TERM TERM TERM TERM TERM KILL; do
-    pgrep -g $$ >"$aus/gruppe"
-    rest=()
-    while read -r pid; do [ "$pid" = $$ ] || rest+=("$pid"); done <"$aus/gruppe"
-    [ ${#rest[@]} -gt 0 ] || break
-    kill -"$signal" "${rest[@]}" 2>/dev/null
-    [ "$signal" = KILL ] || sleep 1
-  done
-  rm -f "$aus/gruppe"
+  trap '' TERM INT HUP QUIT PIPE
+  beende_laufende
   rm -rf "$wegwerf" "$aus/wegwerf"
   if [ "$status" -eq 0 ]; then
     rm -rf "$aus"
@@ -60,6 +91,35 @@ ende() {
   exit "$status"
 }
 trap ende EXIT
+# bash ends on these without its EXIT trap where the signal meets it waiting for a command, and
+# goes on after a Ctrl+C that ended only the command it waited for.
+for signal in TERM INT HUP QUIT PIPE; do
+  trap "exit $((128 + $(kill -l $signal)))" "$signal"
+done
+
+# A watch beside the run, for what no trap sees: the run killed outright (its processes and
+# temporary folder are then ended and removed here), or what started it gone (a stopped ctest
+# signals nothing to its tests): then the run is ended as by TERM. Its own output goes nowhere, so
+# that it holds no pipe of whoever reads the run's.
+wache() {
+  # A subshell keeps the run's traps: the watch must end as any process of the run does.
+  trap - EXIT TERM INT HUP QUIT PIPE
+  local lauf=$$ eltern=$PPID beginn="${NUMAREL_BROWSERLAUF#*.}"
+  while sleep 0.5; do
+    # Gone: no process of its number that began when it did, or one that has died (a zombie).
+    stat_feld $lauf 22
+    local gleich="$feld"
+    stat_feld $lauf 3
+    if [ "$gleich" != "$beginn" ] || [ "$feld" = Z ]; then
+      beende_laufende
+      rm -rf "$wegwerf" "$aus/wegwerf"
+      exit 0
+    fi
+    stat_feld $lauf 4
+    [ "$feld" = "$eltern" ] || kill -TERM "$lauf"
+  done
+}
+wache </dev/null >/dev/null 2>&1 &
 
 cp "$liste" "$aus/nmrl_alle_formeln.html"
 cp "$pruefseite" "$aus/pruefseite.html"
@@ -165,9 +225,10 @@ firefox_pruefen() {
   # On the virtual display the Firefox is the shell that execs it, so its process id is known.
   "$auf_x_server" 1280x1024x24 bash -c 'echo $$ >"$1"; shift; exec "$@"' - "$aus/firefox.pid" \
     "$firefox" --no-remote --profile "$profil" "$seite?drucken" >"$aus/firefox-druck.log" 2>&1 &
+  pid=$!
   warte_bis 150 grep -q '^GEDRUCKT' "$aus/firefox-druck.log" && warte_bis 150 pdf_fertig "$aus/liste.pdf"
   kill "$(cat "$aus/firefox.pid")" 2>/dev/null
-  wait
+  wait "$pid"
   pruefe_druck
 }
 

@@ -1,11 +1,12 @@
 // Measures what opening the formula list costs a reader in Chromium, Firefox or WebKitGTK: the first
-// paint after the navigation starts, and the memory the browser holds once the list has loaded and
+// paint after the navigation starts, beside a trivial page's in the same browser, and the memory the browser holds once the list has loaded and
 // once the reader has scrolled through it to the end (every picture laid out and painted), each less
 // what the same browser holds for an empty page: in the page's own process and in all of the
 // browser's processes together.
 //   node messen.mjs chromium|firefox|webkit LIST [RUNS]
-// Prints "BROWSER: first paint NNN ms, memory loaded NNN MB (all processes NNN MB), scrolled to the
-// end NNN MB (all processes NNN MB)", the median of the runs.
+// Prints "BROWSER: first paint NNN ms, a trivial page's NN ms: R times (goal <= 3: met|NOT met),
+// memory loaded NNN MB (all processes NNN MB), scrolled to the end NNN MB (all processes NNN MB)",
+// the median of the runs; the times are the medians' ratio.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -152,14 +153,13 @@ async function chromium_lauf() {
       ereignisse.length = 0;
       await sende('Page.navigate', {url: `file://${path.join(ordner, datei)}`}, sessionId);
       await warte_auf('Page.loadEventFired');
-      return ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_renderer));
+      return {farbe: await werte(erste_farbe), ...await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_renderer))};
     };
     const leer = await oeffne('leer.html');
     const geladen = await oeffne('liste.html');
-    const farbe = await werte(erste_farbe);
     await werte(bis_zum_ende);
     const gescrollt = await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_renderer));
-    return ergebnis(farbe, leer, geladen, gescrollt);
+    return ergebnis(leer, geladen, gescrollt);
   } finally {
     kind.kill();
     await pause(500);
@@ -199,7 +199,7 @@ f.src = '${ziel}';</script>`;
     try {
       for (let i = 0; i < 2400 && !ausgabe.includes(wort); ++i) await pause(50);
       const farbe = Number((ausgabe.match(/ERSTE-FARBE (\S+)/) ?? [])[1] ?? -1);
-      return {farbe, speicher: await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt))};
+      return {farbe, ...await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt))};
     } finally {
       kind.kill();
       await pause(1000);
@@ -209,7 +209,7 @@ f.src = '${ziel}';</script>`;
   const leer = await lauf(url('mit-leer.html'), 'ERSTE-FARBE');
   const geladen = await lauf(url('mit-liste.html'), 'ERSTE-FARBE');
   const gescrollt = await lauf(`${url('mit-liste.html')}?ende`, 'AM-ENDE');
-  return ergebnis(geladen.farbe, leer.speicher, geladen.speicher, gescrollt.speicher);
+  return ergebnis(leer, geladen, gescrollt);
 }
 
 // WebKitGTK through webkit_seite.py, a window on a virtual display driven line by line.
@@ -237,22 +237,23 @@ async function webkit_lauf() {
     const haupt = () => treiber_pid;
     const oeffne = async (datei) => {
       await befehl(`oeffne file://${path.join(ordner, datei)}`);
-      return ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt));
+      const farbe = Number((await befehl(`js return ${erste_farbe.replaceAll('\n', ' ')}`)).replace(/^WERT /, ''));
+      return {farbe, ...await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt))};
     };
     const leer = await oeffne('leer.html');
     const geladen = await oeffne('liste.html');
-    const farbe = Number((await befehl(`js return ${erste_farbe.replaceAll('\n', ' ')}`)).replace(/^WERT /, ''));
     await befehl(`js return ${bis_zum_ende.replaceAll('\n', ' ')}`);
     const gescrollt = await ruhiger_speicher(() => speicher_des_browsers(haupt(), ist_inhalt));
-    return ergebnis(farbe, leer, geladen, gescrollt);
+    return ergebnis(leer, geladen, gescrollt);
   } finally {
     kind.stdin.end('ende\n');
     for (let i = 0; i < 100 && kind.exitCode === null; ++i) await pause(100);
   }
 }
 
-function ergebnis(erste_farbe, leer, geladen, gescrollt) {
-  return {erste_farbe, geladen: geladen.seite - leer.seite, geladen_alle: geladen.alle - leer.alle,
+// Each state's first paint (where it has one) and memory; the memory less the empty page's.
+function ergebnis(leer, geladen, gescrollt) {
+  return {erste_farbe: geladen.farbe, leer_farbe: leer.farbe, geladen: geladen.seite - leer.seite, geladen_alle: geladen.alle - leer.alle,
           gescrollt: gescrollt.seite - leer.seite, gescrollt_alle: gescrollt.alle - leer.alle};
 }
 
@@ -264,9 +265,15 @@ try {
 } finally {
   fs.rmSync(ordner, {recursive: true, force: true});
 }
-const mitte = (name) => median(ergebnisse.map((e) => e[name])).toFixed(0);
-console.log(`${browser}: first paint ${mitte('erste_farbe')} ms, memory loaded ${mitte('geladen')} MB ` +
-            `(all processes ${mitte('geladen_alle')} MB), scrolled to the end ${mitte('gescrollt')} MB ` +
-            `(all processes ${mitte('gescrollt_alle')} MB) (runs: ` +
-            ergebnisse.map((e) => `${e.erste_farbe.toFixed(0)} ms/${e.geladen.toFixed(0)}+${e.geladen_alle.toFixed(0)}/` +
+const mitte = (name) => median(ergebnisse.map((e) => e[name]));
+// The goal: the list's first paint within three times a trivial page's in the same browser.
+const mal = mitte('erste_farbe') / mitte('leer_farbe');
+const gemessen = mitte('erste_farbe') > 0 && mitte('leer_farbe') > 0;
+const farbe = `first paint ${mitte('erste_farbe').toFixed(0)} ms, a trivial page's ${mitte('leer_farbe').toFixed(0)} ms: ` +
+              (gemessen ? `${mal.toFixed(1)} times (goal <= 3: ${mal <= 3 ? 'met' : 'NOT met'})` : 'no paint entry (goal NOT met)');
+console.log(`${browser}: ${farbe}, memory loaded ${mitte('geladen').toFixed(0)} MB ` +
+            `(all processes ${mitte('geladen_alle').toFixed(0)} MB), scrolled to the end ${mitte('gescrollt').toFixed(0)} MB ` +
+            `(all processes ${mitte('gescrollt_alle').toFixed(0)} MB) (runs: ` +
+            ergebnisse.map((e) => `${e.erste_farbe.toFixed(0)}/${e.leer_farbe.toFixed(0)} ms ` +
+                                  `${e.geladen.toFixed(0)}+${e.geladen_alle.toFixed(0)}/` +
                                   `${e.gescrollt.toFixed(0)}+${e.gescrollt_alle.toFixed(0)} MB`).join(', ') + ')');
