@@ -1,8 +1,15 @@
 #include "platform/wpicturebox.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 #include <cstring>
+
+WPictureBox::WPictureBox() = default;
+
+WPictureBox::~WPictureBox() = default;
 
 bool WPictureBox::anbinden(QWidget* widget, const char* klasse) {
     return qobject_cast<QLabel*>(widget) && std::strcmp(klasse, "WPictureBox") == 0;
@@ -20,8 +27,40 @@ void WPictureBox::SetBitmap(const WBitmap& bild) {
     const bool gleich = zeigt(bild.qt());
     bild_ = bild;
     symbol_ = WIcon();
-    if (!gleich)
-        zeige(bild.fuer_dichte(widget_ ? widget_->devicePixelRatio() : 1.0));
+    if (!gleich) {
+        gezeigt_dichte_ = dichte();
+        zeige(bild.fuer_bildschirm(gezeigt_dichte_));
+    }
+}
+
+bool WPictureBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
+    if (objekt == widget_ && ereignis->type() == QEvent::Show)
+        folge_bildschirm();
+    return WWindow::qt_ereignis(objekt, ereignis);
+}
+
+qreal WPictureBox::dichte() const {
+    return widget_ ? widget_->devicePixelRatio() : 1.0;
+}
+
+void WPictureBox::folge_bildschirm() {
+    QWindow* fenster = widget_ ? widget_->window()->windowHandle() : nullptr;
+    if (!fenster || fenster == gefolgt_)
+        return;
+    // A new receiver drops what the old one followed: a box moved into another window follows that one.
+    wache_ = std::make_unique<QObject>();
+    gefolgt_ = fenster;
+    QObject::connect(fenster, &QWindow::screenChanged, wache_.get(), [this] { bildschirm_gewechselt(); });
+    // The window may have changed its screen while the box was hidden.
+    bildschirm_gewechselt();
+}
+
+void WPictureBox::bildschirm_gewechselt() {
+    const qreal jetzt = dichte();
+    if (bild_.IsEmpty() || jetzt == gezeigt_dichte_)
+        return;
+    gezeigt_dichte_ = jetzt;
+    zeige(bild_.fuer_bildschirm(jetzt));
 }
 
 bool WPictureBox::zeigt(const QImage& bild) const {
