@@ -5,7 +5,9 @@
 // the window moves to a screen of another density.
 
 #include <QPointer>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "platform/wbitmap.h"
 #include "platform/wwindow.h"
@@ -19,6 +21,11 @@ class WPictureBox : public WWindow {
 
     void SetIcon(const WIcon& symbol);
     void SetBitmap(const WBitmap& bild);
+    // Starts making the form of `bild` for the box's screen on a thread of its own, so that a SetBitmap
+    // of that bitmap soon after finds it made: a picture drawn from its source costs about a
+    // millisecond, which the caller's work meanwhile (a shutter effect, the rest of its action up to
+    // the next paint, which shows it) hides.
+    void bereite_vor(const WBitmap& bild);
     // A shared copy of the bitmap shown; the empty bitmap when an icon or nothing is shown.
     WBitmap GetBitmap() const { return bild_; }
     WIcon GetIcon() const { return symbol_; }
@@ -32,6 +39,8 @@ class WPictureBox : public WWindow {
     bool zeigt(const QImage& bild) const;
     void zeige(const QImage& bild);
     qreal dichte() const;
+    // The form of `bild` for a screen of `dichte`: the one made ahead where it was, else made now.
+    QImage form_fuer(const WBitmap& bild, qreal dichte);
     // Follows the screen changes of the window the box is shown in, from its first show on.
     void folge_bildschirm();
     void bildschirm_gewechselt();
@@ -42,4 +51,11 @@ class WPictureBox : public WWindow {
     qreal gezeigt_dichte_ = 1.0;      // the density the bitmap shown was made for
     QPointer<QWindow> gefolgt_;       // the window whose screen changes it follows
     std::unique_ptr<QObject> wache_;  // the receiver of those changes, which dies with the box
+    struct Vorbereitet {
+        qint64 bild;  // the cache key of the bitmap
+        qreal dichte;
+        std::shared_future<QImage> form;
+    };
+    std::optional<Vorbereitet> vorbereitet_;
+    bool zeigt_vorbereitetes_ = false;  // SetBitmap took the form made ahead; the next paint shows it
 };
