@@ -39,14 +39,21 @@ void spiele_bildwechsel(Formelbereich& f) {
 void zeige_formelbild(Formelbereich& f, int bildtyp, std::string_view schluessel) {
     if (!f.bild_neu)
         return;
+    const bool aus_bibliothek = bildtyp >= 1 && bildtyp <= 3;
+    const WBitmap bild = aus_bibliothek
+                             ? formelbild_aus_bibliothek(f, bildtyp, WString(std::string(schluessel).c_str()))
+                             : WBitmap();
+    // Made for the screen while the rows are emptied and the shutter plays: on a screen of a density
+    // the libraries store no form for, the picture is drawn from its source.
+    f.pictb_1->bereite_vor(bild);
     leere_eingabezeilen(f);
     // The shutter shows the picture box before anything paints: hidden and shown again here, it
     // only cost a round trip to the X server for the pointer each time it was shown.
     spiele_bildwechsel(f);
     f.pictb_1->SetVisible(true);
     setze_bildgroesse(f);
-    if (bildtyp >= 1 && bildtyp <= 3)
-        f.pictb_1->SetBitmap(formelbild_aus_bibliothek(f, bildtyp, WString(std::string(schluessel).c_str())));
+    if (aus_bibliothek)
+        f.pictb_1->SetBitmap(bild);
     f.bild_neu = false;
 }
 

@@ -4,6 +4,10 @@
 // the resource ids.
 
 #include <QImage>
+#include <functional>
+#include <memory>
+
+class QPainter;
 
 class WResourceID;
 struct WModul;
@@ -29,15 +33,24 @@ class WBitmap : public WImageValue {
     using WImageValue::WImageValue;
     // The bitmap resource of that number in the module (wresource.cpp); empty when it has none.
     WBitmap(const WResourceID& id, HINSTANCE modul);
+    // A picture of `groesse` pixels that code paints (wbitmap.cpp): the bitmap is its painting at 1,
+    // and a denser screen gets it painted again with as many more pixels.
+    using Zeichnung = std::function<void(QPainter&)>;
+    WBitmap(QSize groesse, Zeichnung zeichnung);
     // The picture to paint on a device of that pixel ratio: the resource drawn for that density where
     // the module carries one (with its device pixel ratio set), the bitmap itself where not.
     QImage fuer_dichte(qreal dichte) const;
+    // The picture to show on a screen of that device pixel ratio, as sharp as the screen's text: a
+    // resource as w_lade_bild_fuer_bildschirm gives it, a painted bitmap painted at that density, any
+    // other the bitmap itself.
+    QImage fuer_bildschirm(qreal dichte) const;
     // The picture's source (W_RT_VEKTOR) where the module carries one, else empty.
     QByteArray vektor() const;
 
   private:
     HINSTANCE modul_ = nullptr;  // where a resource came from, for its denser forms
     int id_ = 0;
+    std::shared_ptr<const Zeichnung> zeichnung_;  // what paints it, for a denser screen
 };
 
 class WIcon : public WImageValue {

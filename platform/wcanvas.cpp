@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/druck/wdruck.h"
+#include "platform/vektor/wvektor.h"
 #include "platform/wmodul.h"
 #include "platform/wwindow.h"
 
@@ -130,8 +131,7 @@ bool WCanvas::DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanv
     if (bild.devicePixelRatio() < dichte &&
         quelle == WRect{0, 0, von.bitmap_.width(), von.bitmap_.height()}) {
         const QByteArray vektor = von.bitmap_quelle_.vektor();
-        if (!vektor.isEmpty() && druck_modul() &&
-            druck_modul()->zeichne_vektor(*p, qt_rechteck(ziel), vektor))
+        if (!vektor.isEmpty() && vektor_modul() && vektor_modul()->zeichne(*p, qt_rechteck(ziel), vektor))
             return true;
     }
     const qreal faktor = bild.devicePixelRatio();
@@ -177,7 +177,12 @@ bool WPrinterCanvas::StartDocument(const WString& name, const char* ausgabedatei
         druck_modul()->setze_ausgabedatei(drucker_.get(), QString::fromUtf8(ausgabedatei));
     maler_ = std::make_unique<QPainter>();
     seite_gezeichnet_ = false;
-    return maler_->begin(drucker_.get());
+    if (!maler_->begin(drucker_.get()))
+        return false;
+    // A picture goes to the printer as its pixels are: a PDF would otherwise store it as a JPEG, whose
+    // ringing blurs the lines of a formula.
+    maler_->setRenderHint(QPainter::LosslessImageRendering);
+    return true;
 }
 
 bool WPrinterCanvas::StartPage(bool) {

@@ -1,8 +1,16 @@
 #include "platform/wpicturebox.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+#include <chrono>
 #include <cstring>
+
+WPictureBox::WPictureBox() = default;
+
+WPictureBox::~WPictureBox() = default;
 
 bool WPictureBox::anbinden(QWidget* widget, const char* klasse) {
     return qobject_cast<QLabel*>(widget) && std::strcmp(klasse, "WPictureBox") == 0;
@@ -20,8 +28,74 @@ void WPictureBox::SetBitmap(const WBitmap& bild) {
     const bool gleich = zeigt(bild.qt());
     bild_ = bild;
     symbol_ = WIcon();
-    if (!gleich)
-        zeige(bild.fuer_dichte(widget_ ? widget_->devicePixelRatio() : 1.0));
+    if (gleich)
+        return;
+    gezeigt_dichte_ = dichte();
+    if (vorbereitet_ && vorbereitet_->bild == bild.qt().cacheKey() &&
+        vorbereitet_->dichte == gezeigt_dichte_ &&
+        vorbereitet_->form.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        // Still being drawn: the label takes it when it paints, so that the drawing goes on beside
+        // the rest of the caller's action.
+        zeigt_vorbereitetes_ = true;
+        widget_->update();
+        return;
+    }
+    zeige(form_fuer(bild, gezeigt_dichte_));
+}
+
+void WPictureBox::bereite_vor(const WBitmap& bild) {
+    const qreal jetzt = dichte();
+    if (bild.IsEmpty() || jetzt == 1.0)
+        return;
+    // The worker only reads the bitmap's own shared copy and the picture caches, which lock.
+    vorbereitet_ =
+        Vorbereitet{bild.qt().cacheKey(), jetzt,
+                    std::async(std::launch::async, [bild, jetzt] { return bild.fuer_bildschirm(jetzt); })};
+}
+
+QImage WPictureBox::form_fuer(const WBitmap& bild, qreal dichte) {
+    if (vorbereitet_ && vorbereitet_->bild == bild.qt().cacheKey() && vorbereitet_->dichte == dichte) {
+        const QImage form = vorbereitet_->form.get();
+        vorbereitet_.reset();
+        return form;
+    }
+    return bild.fuer_bildschirm(dichte);
+}
+
+bool WPictureBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
+    if (objekt == widget_ && ereignis->type() == QEvent::Show)
+        folge_bildschirm();
+    if (objekt == widget_ && ereignis->type() == QEvent::Paint && zeigt_vorbereitetes_) {
+        const QImage form = vorbereitet_->form.get();
+        vorbereitet_.reset();
+        zeigt_vorbereitetes_ = false;
+        zeige(form);
+    }
+    return WWindow::qt_ereignis(objekt, ereignis);
+}
+
+qreal WPictureBox::dichte() const {
+    return widget_ ? widget_->devicePixelRatio() : 1.0;
+}
+
+void WPictureBox::folge_bildschirm() {
+    QWindow* fenster = widget_ ? widget_->window()->windowHandle() : nullptr;
+    if (!fenster || fenster == gefolgt_)
+        return;
+    // A new receiver drops what the old one followed: a box moved into another window follows that one.
+    wache_ = std::make_unique<QObject>();
+    gefolgt_ = fenster;
+    QObject::connect(fenster, &QWindow::screenChanged, wache_.get(), [this] { bildschirm_gewechselt(); });
+    // The window may have changed its screen while the box was hidden.
+    bildschirm_gewechselt();
+}
+
+void WPictureBox::bildschirm_gewechselt() {
+    const qreal jetzt = dichte();
+    if (bild_.IsEmpty() || jetzt == gezeigt_dichte_)
+        return;
+    gezeigt_dichte_ = jetzt;
+    zeige(bild_.fuer_bildschirm(jetzt));
 }
 
 bool WPictureBox::zeigt(const QImage& bild) const {
@@ -35,6 +109,11 @@ bool WPictureBox::zeigt(const QImage& bild) const {
 }
 
 void WPictureBox::zeige(const QImage& bild) {
+    // Whatever is shown now replaces a picture still being drawn for the label.
+    if (zeigt_vorbereitetes_) {
+        zeigt_vorbereitetes_ = false;
+        vorbereitet_.reset();
+    }
     auto* l = qobject_cast<QLabel*>(widget_.data());
     if (!l)
         return;

@@ -1,18 +1,36 @@
 #pragma once
 // A picture box: shows an icon or a bitmap, centred when the template says so. The picture it
-// shows (the same image or a copy of it) is not set again, so it does not repaint. A bitmap of a
-// module is shown in the form drawn for the screen's density, so that it is as sharp as the text.
+// shows (the same image or a copy of it) is not set again, so it does not repaint. A bitmap is shown
+// in the form made for the screen's density, so that it is as sharp as the text, and made again when
+// the window moves to a screen of another density.
+
+#include <QPointer>
+#include <future>
+#include <memory>
+#include <optional>
 
 #include "platform/wbitmap.h"
 #include "platform/wwindow.h"
 
+class QWindow;
+
 class WPictureBox : public WWindow {
   public:
+    WPictureBox();
+    ~WPictureBox() override;
+
     void SetIcon(const WIcon& symbol);
     void SetBitmap(const WBitmap& bild);
+    // Starts making the form of `bild` for the box's screen on a thread of its own, so that a SetBitmap
+    // of that bitmap soon after finds it made: a picture drawn from its source costs about a
+    // millisecond, which the caller's work meanwhile (a shutter effect, the rest of its action up to
+    // the next paint, which shows it) hides.
+    void bereite_vor(const WBitmap& bild);
     // A shared copy of the bitmap shown; the empty bitmap when an icon or nothing is shown.
     WBitmap GetBitmap() const { return bild_; }
     WIcon GetIcon() const { return symbol_; }
+
+    bool qt_ereignis(QObject* objekt, QEvent* ereignis) override;
 
   protected:
     bool anbinden(QWidget* widget, const char* klasse) override;
@@ -20,7 +38,24 @@ class WPictureBox : public WWindow {
   private:
     bool zeigt(const QImage& bild) const;
     void zeige(const QImage& bild);
+    qreal dichte() const;
+    // The form of `bild` for a screen of `dichte`: the one made ahead where it was, else made now.
+    QImage form_fuer(const WBitmap& bild, qreal dichte);
+    // Follows the screen changes of the window the box is shown in, from its first show on.
+    void folge_bildschirm();
+    void bildschirm_gewechselt();
+
     WBitmap bild_;
     WIcon symbol_;
-    qint64 gezeigt_ = 0;  // the cache key of the pixmap it gave the label last
+    qint64 gezeigt_ = 0;              // the cache key of the pixmap it gave the label last
+    qreal gezeigt_dichte_ = 1.0;      // the density the bitmap shown was made for
+    QPointer<QWindow> gefolgt_;       // the window whose screen changes it follows
+    std::unique_ptr<QObject> wache_;  // the receiver of those changes, which dies with the box
+    struct Vorbereitet {
+        qint64 bild;  // the cache key of the bitmap
+        qreal dichte;
+        std::shared_future<QImage> form;
+    };
+    std::optional<Vorbereitet> vorbereitet_;
+    bool zeigt_vorbereitetes_ = false;  // SetBitmap took the form made ahead; the next paint shows it
 };

@@ -1,6 +1,8 @@
 #include "platform/wresource.h"
 
+#include "platform/vektor/wvektor.h"
 #include "platform/wbitmap.h"
+#include "platform/wmodul.h"
 
 #include <QCache>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 namespace {
 
@@ -156,18 +159,24 @@ Bildvorrat& bildvorrat() {
 }  // namespace
 
 namespace {
-QImage lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id, int dichte_prozent) {
-    const Bildname name{modul, typ, id.GetID(), dichte_prozent};
+// The picture of that name from the pictures kept, made by `machen` and kept when it is not there.
+template <class Machen>
+QImage aus_vorrat(const Bildname& name, const Machen& machen) {
     Bildvorrat& vorrat = bildvorrat();
     {
         const QMutexLocker gesperrt(&vorrat.sperre);
         if (const QImage* bild = vorrat.bilder.object(name))
             return *bild;
     }
-    const QImage bild = dekodiere_bild(modul, typ, id, dichte_prozent);
+    const QImage bild = machen();
     const QMutexLocker gesperrt(&vorrat.sperre);
     vorrat.bilder.insert(name, new QImage(bild), std::max<qsizetype>(1, bild.sizeInBytes() / 1024));
     return bild;
+}
+
+QImage lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id, int dichte_prozent) {
+    return aus_vorrat({modul, typ, id.GetID(), dichte_prozent},
+                      [&] { return dekodiere_bild(modul, typ, id, dichte_prozent); });
 }
 }  // namespace
 
@@ -194,6 +203,65 @@ QImage w_lade_bild_fuer_dichte(HINSTANCE modul, const WResourceID& id, qreal dic
         gewaehlt = dichteste;
     const QImage bild = lade_bild(modul, W_RT_BITMAP, id, gewaehlt);
     return bild.isNull() ? w_lade_bild(modul, W_RT_BITMAP, id) : bild;
+}
+
+const WVektorSchnittstelle* vektor_modul() {
+    return w_modul<WVektorSchnittstelle>();
+}
+
+namespace {
+// A picture drawn in greys, put into the colour table of the bitmap it stands for (each grey its
+// nearest entry), so that it shows the same greys as the bitmap and its stored forms; as it is where
+// the bitmap has no colour table.
+QImage in_farben_von(const QImage& grau, const QImage& bitmap) {
+    const QList<QRgb> tabelle = bitmap.colorTable();
+    if (grau.isNull() || tabelle.isEmpty())
+        return grau;
+    uchar naechste[256];
+    for (int g = 0; g < 256; ++g) {
+        int beste = 0;
+        for (int i = 1; i < tabelle.size(); ++i)
+            if (std::abs(qGray(tabelle[i]) - g) < std::abs(qGray(tabelle[beste]) - g))
+                beste = i;
+        naechste[g] = uchar(beste);
+    }
+    QImage bild(grau.size(), QImage::Format_Indexed8);
+    bild.setColorTable(tabelle);
+    for (int y = 0; y < grau.height(); ++y) {
+        const uchar* von = grau.constScanLine(y);
+        uchar* nach = bild.scanLine(y);
+        for (int x = 0; x < grau.width(); ++x) nach[x] = naechste[von[x]];
+    }
+    bild.setDevicePixelRatio(grau.devicePixelRatio());
+    return bild;
+}
+
+bool gespeichert_bei(HINSTANCE modul, int id, int dichte_promille) {
+    for (std::size_t i = 0; i < modul->eintraege; ++i) {
+        const WRessourcenEintrag& e = modul->verzeichnis[i];
+        if (e.typ == W_RT_BITMAP && e.id == id && e.dichte_prozent * 10 == dichte_promille)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+QImage w_lade_bild_fuer_bildschirm(HINSTANCE modul, const WResourceID& id, qreal dichte) {
+    if (modul == nullptr || modul->verzeichnis == nullptr || dichte <= 1.0)
+        return w_lade_bild(modul, W_RT_BITMAP, id);
+    // A thousandth apart is the same screen: a ratio the window system computes may differ from the
+    // stored one in its last digits.
+    const int promille = qRound(dichte * 1000);
+    if (gespeichert_bei(modul, id.GetID(), promille))
+        return w_lade_bild_fuer_dichte(modul, id, dichte);
+    const QImage gezeichnet = aus_vorrat({modul, W_RT_VEKTOR, id.GetID(), promille}, [&] {
+        const QByteArray quelle = lies_eingebettet(modul, W_RT_VEKTOR, id.GetID(), 100);
+        const WVektorSchnittstelle* vektor = quelle.isEmpty() ? nullptr : vektor_modul();
+        return vektor ? in_farben_von(vektor->rastere(quelle, promille / 1000.0),
+                                      w_lade_bild(modul, W_RT_BITMAP, id))
+                      : QImage();
+    });
+    return gezeichnet.isNull() ? w_lade_bild_fuer_dichte(modul, id, dichte) : gezeichnet;
 }
 
 WBitmap::WBitmap(const WResourceID& id, HINSTANCE modul) : WBitmap(w_lade_bild(modul, W_RT_BITMAP, id)) {

@@ -16,7 +16,8 @@ enum WRessourcenTyp : int {
     W_RT_BITMAP = 2,
     W_RT_ICON = 3,
     // A picture's source beside its bitmap (same id): a line with the bitmap's size, the frame its
-    // drawing fills and the ink grey, then the SVG; a printout draws it at the printer's resolution.
+    // drawing fills and the ink grey, then the SVG; a printout draws it at the printer's resolution,
+    // a screen of a density with no stored form at its own.
     W_RT_VEKTOR = 10,
 };
 
@@ -66,6 +67,13 @@ QImage w_lade_bild(HINSTANCE modul, WRessourcenTyp typ, const WResourceID& id);
 // the least that is at least the ratio (the densest when none is), as an image of that device pixel
 // ratio; the bitmap itself at a ratio of 1 or less or when it stands at no other density.
 QImage w_lade_bild_fuer_dichte(HINSTANCE modul, const WResourceID& id, qreal dichte);
+
+// The same bitmap for a screen of that device pixel ratio, as sharp as the screen's text: the form the
+// module stores for that very density where it stores one, else drawn from the bitmap's source at that
+// density (platform/vektor/wvektor.h) in the bitmap's colour table, else (no source, no vector module)
+// what w_lade_bild_fuer_dichte chooses; the bitmap itself at a ratio of 1 or less. The forms drawn are
+// kept as the decoded ones are, so a window on one screen draws each picture once.
+QImage w_lade_bild_fuer_bildschirm(HINSTANCE modul, const WResourceID& id, qreal dichte);
 
 // Decodes a device-independent bitmap as a resource stores it (information header, colour table,
 // pixels; no file header). A null image for anything that is not a well-formed 4- or 8-bit DIB.

@@ -9,11 +9,12 @@ struct Farben {
     QColor grund, blatt, linie, tinte, akzent, rechner, anzeige;
 };
 
-// A sheet of formulas beside a pocket calculator: what the program is about, in its two designs.
-QImage zeichne(const Farben& f) {
-    QImage bild(200, 98, QImage::Format_RGB32);
-    bild.fill(f.grund);
-    QPainter p(&bild);
+constexpr QSize groesse(200, 98);
+
+// A sheet of formulas beside a pocket calculator: what the program is about, in its two designs. Painted
+// in pixels of the picture, so that a denser screen gets it painted with as many more.
+void zeichne(QPainter& p, const Farben& f) {
+    p.fillRect(QRect(QPoint(0, 0), groesse), f.grund);
     p.setRenderHint(QPainter::Antialiasing);
 
     p.setPen(QPen(f.linie, 1));
@@ -44,19 +45,20 @@ QImage zeichne(const Farben& f) {
     for (int zeile = 0; zeile < 4; ++zeile)
         for (int spalte = 0; spalte < 3; ++spalte)
             p.drawRoundedRect(QRectF(146 + spalte * 13, 38 + zeile * 12, 10, 8), 1.5, 1.5);
-    return bild;
+}
+
+WBitmap gemalt(const Farben& f) {
+    return WBitmap(groesse, [f](QPainter& p) { zeichne(p, f); });
 }
 
 }  // namespace
 
 WBitmap info_bild(int id) {
     if (id == 108)
-        return WBitmap(
-            zeichne({QColor(255, 255, 204), QColor(255, 255, 255), QColor(0, 0, 128), QColor(0, 0, 255),
-                     QColor(255, 0, 0), QColor(60, 90, 160), QColor(170, 210, 150)}));
+        return gemalt({QColor(255, 255, 204), QColor(255, 255, 255), QColor(0, 0, 128), QColor(0, 0, 255),
+                       QColor(255, 0, 0), QColor(60, 90, 160), QColor(170, 210, 150)});
     if (id == 109)
-        return WBitmap(
-            zeichne({QColor(212, 208, 200), QColor(255, 255, 255), QColor(64, 64, 64), QColor(0, 0, 0),
-                     QColor(96, 96, 96), QColor(128, 128, 128), QColor(192, 192, 192)}));
+        return gemalt({QColor(212, 208, 200), QColor(255, 255, 255), QColor(64, 64, 64), QColor(0, 0, 0),
+                       QColor(96, 96, 96), QColor(128, 128, 128), QColor(192, 192, 192)});
     return WBitmap();
 }

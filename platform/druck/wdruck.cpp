@@ -1,7 +1,5 @@
 #include "platform/druck/wdruck.h"
 
-#include "platform/druck/wvektorbild.h"
-
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -28,7 +26,6 @@ const WDruckSchnittstelle schnittstelle{
     [](QPagedPaintDevice* d, const QString& name) { drucker(d)->setDocName(name); },
     [](QPagedPaintDevice* d, const QString& pfad) { drucker(d)->setOutputFileName(pfad); },
     [](QPagedPaintDevice* d) { delete drucker(d); },
-    zeichne_vektorbild,
 };
 
 }  // namespace

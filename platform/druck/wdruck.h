@@ -6,10 +6,7 @@
 
 #include <memory>
 
-class QByteArray;
 class QPagedPaintDevice;
-class QPainter;
-class QRect;
 class QString;
 class QWidget;
 
@@ -27,9 +24,6 @@ struct WDruckSchnittstelle {
     void (*setze_dokumentname)(QPagedPaintDevice* drucker, const QString& name);
     void (*setze_ausgabedatei)(QPagedPaintDevice* drucker, const QString& pfad);
     void (*loesche)(QPagedPaintDevice* drucker);
-    // A picture's source (a W_RT_VEKTOR resource) drawn into `ziel` (device pixels of the painter's
-    // device) as its bitmap shows it; false, with nothing drawn, when it cannot be read.
-    bool (*zeichne_vektor)(QPainter& maler, const QRect& ziel, const QByteArray& quelle);
 };
 
 // The module's one exported function, looked up by the name EINTRITT.

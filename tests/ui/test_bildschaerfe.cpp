@@ -1,12 +1,24 @@
-// The formula picture and the drawing as the window shows them, on a screen of any density: at 1 the
-// stored bitmap itself, above 1 as sharp as there (ctest runs this file at 1.25, 1.5 and 2 as well),
-// never the bitmap blown up and smoothed.
+// The formula pictures, the drawings and the info window's pictures as the windows show them, on a
+// screen of any density: at 1 the stored bitmap itself, above 1 as sharp as the text beside them (ctest
+// runs this file at 1.25, 1.5, 1.75, 2, 2.5, 3 and 4 as well), never a bitmap blown up and smoothed or
+// shrunk from a denser form; and which form a picture takes on a screen of each density.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
+#include <cstdio>
 
+#include "app/form4_nminfo.h"
+#include "catalogue/kern/titeltabellen.h"
 #include "formula_core/formularzugriff.h"
 #include "piclib/dll_nm.h"
+#include "piclib/dll_nm_b.h"
+#include "piclib/dll_nm_e.h"
+#include "platform/vektor/wvektor.h"
+#include "resources/info_bilder.h"
 #include "tests/ui/formel_test.h"
 #include "tests/ui/schaerfe.h"
 
@@ -16,6 +28,20 @@ constexpr int MATHEMATIK = 1;
 constexpr const char* UMKREISRADIUS = "Dreieck allgemein - Umkreisradius (gegeben: 1 Seite, 1 Winkel)";
 
 class Bildschaerfe : public FormelTest {};
+
+// What a picture box paints, in the device pixels of its grab; with `innen`, only what lies two pixels
+// inside the picture's edges, which leaves out the step from its white margin to the box's background.
+QImage gezeigt(WPictureBox& box, bool innen = false) {
+    auto* feld = qobject_cast<QLabel*>(box.qt_widget());
+    const QSize groesse = box.GetBitmap().qt().size();
+    const QRect lage =
+        QStyle::alignedRect(feld->layoutDirection(), feld->alignment(), groesse, feld->contentsRect());
+    return feld->grab(innen ? lage.adjusted(2, 2, -2, -2) : lage).toImage();
+}
+
+qreal dichte_von(WWindow& fenster) {
+    return fenster.qt_widget()->devicePixelRatio();
+}
 
 TEST_F(Bildschaerfe, FormulaAndDrawingShowAsSharpAsTheBitmapAtScaleOne) {
     struct Fall {
@@ -34,19 +60,126 @@ TEST_F(Bildschaerfe, FormulaAndDrawingShowAsSharpAsTheBitmapAtScaleOne) {
             // Pixel for pixel the library's bitmap, as before there were denser forms.
             EXPECT_EQ(bildfeld->pixmap().toImage(), QPixmap::fromImage(gespeichert).toImage());
         }
-        // Where the label paints the picture, in the device pixels of its grab.
-        const QRect lage = QStyle::alignedRect(bildfeld->layoutDirection(), bildfeld->alignment(),
-                                               gespeichert.size(), bildfeld->contentsRect());
-        const QImage gezeigt = bildfeld->grab(lage).toImage();
-        ASSERT_EQ(gezeigt.width(), qRound(gespeichert.width() * dichte));
+        const QImage bild = gezeigt(*f.pictb_1);
+        ASSERT_EQ(bild.width(), qRound(gespeichert.width() * dichte));
         const double bei_eins = schaerfe(gespeichert);
         ASSERT_GT(bei_eins, 0.2);
-        EXPECT_GE(schaerfe(gezeigt), 0.7 * bei_eins) << "at a device pixel ratio of " << dichte;
+        EXPECT_GE(schaerfe(bild), 0.7 * bei_eins) << "at a device pixel ratio of " << dichte;
     }
 }
 
-// Which of its densities a bitmap is shown in on a screen: the least that is at least the screen's,
-// the densest above them all, the bitmap itself at 1 and below.
+// A picture of the libraries with its source, and whether it is a drawing.
+struct Bildquelle {
+    QString bibliothek;
+    QString schluessel;
+    bool zeichnung;
+};
+
+// Every picture of the key tables that its sources draw (placeholders left out), in table order.
+std::vector<Bildquelle> bildquellen() {
+    QSet<QString> zeichnungen, gezeichnet;
+    const QDir manifeste(QStringLiteral(NUMAREL_QUELLEN "/resources/piclib"));
+    for (const QString& name : manifeste.entryList({QStringLiteral("*.bilder")})) {
+        QFile datei(manifeste.filePath(name));
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << name.toStdString();
+        for (const QByteArray& zeile : datei.readAll().split('\n')) {
+            const QList<QByteArray> felder = zeile.split('\t');
+            if (felder.size() < 3 || zeile.startsWith('#'))
+                continue;
+            gezeichnet.insert(QString::fromUtf8(felder[0]));
+            if (felder[1] == "figur")
+                zeichnungen.insert(QString::fromUtf8(felder[0]));
+        }
+    }
+    std::vector<Bildquelle> quellen;
+    QFile tabelle(QStringLiteral(NUMAREL_QUELLEN "/piclib/schluessel.tsv"));
+    EXPECT_TRUE(tabelle.open(QIODevice::ReadOnly));
+    for (const QByteArray& zeile : tabelle.readAll().split('\n')) {
+        const QList<QByteArray> felder = zeile.split('\t');
+        if (felder.size() == 4 && !zeile.startsWith('#') && gezeichnet.contains(QString::fromUtf8(felder[2])))
+            quellen.push_back({QString::fromUtf8(felder[0]), QString::fromUtf8(felder[2]),
+                               zeichnungen.contains(QString::fromUtf8(felder[2]))});
+    }
+    return quellen;
+}
+
+WBitmap bild_von(const Bildquelle& quelle) {
+    const WString schluessel(quelle.schluessel);
+    if (quelle.bibliothek == "nmrl002")
+        return dll_nm_e().setze_formel(schluessel);
+    if (quelle.bibliothek == "nmrl003")
+        return dll_nm_b().setze_formel(schluessel);
+    return dll_nm().setze_formel(schluessel);
+}
+
+// The share of steep steps in the formula pictures (every twelfth of the key tables, about 160) and in
+// the drawings (all of them), each against the share in the titles that the title label shows beside
+// them: above a density of 1 at least 0.85 of the text's; at 1 the stored bitmaps themselves, pixel for
+// pixel. The figures are printed.
+TEST_F(Bildschaerfe, PicturesShowAsSharpAsTheTitleBesideThem) {
+    Form1_Numarel& f = hauptform();
+    const qreal dichte = dichte_von(*f.pictb_1);
+    auto* bildfeld = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
+    QLabel* titelfeld = qobject_cast<QLabel*>(f.label_formelname->qt_widget());
+    ASSERT_NE(titelfeld, nullptr);
+    const std::span<const Titelzeile> titel = titeltabelle(MATHEMATIK);
+    Stufen bilder[2], texte[2];
+    int anzahl[2] = {0, 0}, formel_nummer = 0;
+    for (const Bildquelle& quelle : bildquellen()) {
+        if (!quelle.zeichnung && formel_nummer++ % 12 != 0)
+            continue;
+        const WBitmap bild = bild_von(quelle);
+        ASSERT_FALSE(bild.IsEmpty()) << quelle.schluessel.toStdString();
+        const int art = quelle.zeichnung ? 1 : 0;
+        f.pictb_1->SetBitmap(bild);
+        if (dichte == 1.0) {
+            ASSERT_EQ(bildfeld->pixmap().toImage(), QPixmap::fromImage(bild.qt()).toImage())
+                << quelle.schluessel.toStdString();
+        }
+        bilder[art] += stufen(gezeigt(*f.pictb_1, true));
+        f.label_formelname->SetText(titel[std::size_t(anzahl[0] + anzahl[1]) % titel.size()].titel);
+        texte[art] += stufen(titelfeld->grab(titelfeld->contentsRect()).toImage());
+        ++anzahl[art];
+    }
+    for (const int art : {0, 1}) {
+        const char* was = art == 0 ? "formula pictures" : "drawings";
+        ASSERT_GT(anzahl[art], art == 0 ? 150 : 40) << was;
+        const double gegen_text = bilder[art].anteil() / texte[art].anteil();
+        std::printf("at %.2f: %d %s, sharpness against the title text %.3f (picture %.3f, text %.3f)\n",
+                    dichte, anzahl[art], was, gegen_text, bilder[art].anteil(), texte[art].anteil());
+        if (dichte != 1.0) {
+            EXPECT_GE(gegen_text, 0.85) << was << " at a device pixel ratio of " << dichte;
+        }
+    }
+}
+
+// The info window's picture is painted at the screen's density: at 1 the bitmap itself, above it with
+// as many more pixels and as sharp as the texts of the window (beside the picture, the maker's line).
+TEST_F(Bildschaerfe, TheInfoWindowsPictureIsPaintedAtTheScreensDensity) {
+    Form1_Numarel& f = hauptform();
+    f.bei_klick_menue_info(nullptr, nullptr);
+    ASSERT_TRUE(f.fenster_info->HasWindow());
+    WPictureBox& box = *f.fenster_info->pictb_1;
+    const qreal dichte = dichte_von(box);
+    const QImage bitmap = box.GetBitmap().qt();
+    ASSERT_EQ(bitmap.size(), QSize(200, 98));
+    const QPixmap gemalt = qobject_cast<QLabel*>(box.qt_widget())->pixmap();
+    EXPECT_EQ(gemalt.devicePixelRatio(), dichte);
+    EXPECT_EQ(gemalt.size(), QSize(qRound(200 * dichte), qRound(98 * dichte)));
+    if (dichte == 1.0) {
+        EXPECT_EQ(gemalt.toImage(), QPixmap::fromImage(bitmap).toImage());
+    }
+    QWidget* text = f.fenster_info->label_6->qt_widget();
+    const double gegen_text =
+        schaerfe(gezeigt(box, true)) / schaerfe(text->grab(text->contentsRect()).toImage());
+    std::printf("at %.2f: the info picture's sharpness against the text %.3f\n", dichte, gegen_text);
+    if (dichte != 1.0) {
+        EXPECT_GE(gegen_text, 0.85) << "at a device pixel ratio of " << dichte;
+    }
+}
+
+// Which of its stored densities a bitmap is drawn from on a canvas: the least that is at least the
+// stretch's, the densest above them all, the bitmap itself at 1 and below.
 TEST(Bilddichte, TheLeastDensityThatSufficesIsChosen) {
     dll_nm bibliothek;
     const WBitmap bild = bibliothek.setze_formel("m_1_1");
@@ -67,6 +200,100 @@ TEST(Bilddichte, TheLeastDensityThatSufficesIsChosen) {
     // A bitmap of no module has no denser form.
     const WBitmap gemalt(QImage(20, 10, QImage::Format_RGB32));
     EXPECT_EQ(gemalt.fuer_dichte(2).devicePixelRatio(), 1.0);
+}
+
+// On a screen, a picture takes the form stored for the screen's very density, and where none is stored
+// it is drawn from its source at that density, in the bitmap's greys, and kept; a picture without a
+// source (a placeholder) takes the stored choice.
+TEST(Bilddichte, AScreenWithNoStoredFormGetsThePictureDrawnAtItsOwnDensity) {
+    // A formula and a drawing in black ink, and a formula of each library in grey ink.
+    for (const Bildquelle& quelle :
+         {Bildquelle{"nmrl001", "m_1_1", false}, Bildquelle{"nmrl001", "m_55_bild", true},
+          Bildquelle{"nmrl002", "m_177_1_1", false}, Bildquelle{"nmrl003", "e_1_1", false}}) {
+        SCOPED_TRACE(quelle.schluessel.toStdString());
+        const WBitmap bild = bild_von(quelle);
+        ASSERT_FALSE(bild.IsEmpty());
+        ASSERT_FALSE(bild.vektor().isEmpty());
+        EXPECT_EQ(bild.fuer_bildschirm(1).cacheKey(), bild.qt().cacheKey()) << "the bitmap itself at 1";
+        struct Fall {
+            qreal dichte;
+            bool gespeichert;
+        };
+        for (const Fall fall : {Fall{1.25, true}, Fall{1.5, true}, Fall{2, true}, Fall{3, true},
+                                Fall{1.1, false}, Fall{1.75, false}, Fall{2.5, false}, Fall{4, false}}) {
+            SCOPED_TRACE(fall.dichte);
+            const QImage dicht = bild.fuer_bildschirm(fall.dichte);
+            EXPECT_EQ(dicht.devicePixelRatio(), fall.dichte);
+            EXPECT_EQ(dicht.width(), qRound(bild.GetWidth() * fall.dichte));
+            EXPECT_EQ(dicht.height(), qRound(bild.GetHeight() * fall.dichte));
+            EXPECT_EQ(dicht.colorTable(), bild.qt().colorTable());
+            if (fall.gespeichert) {
+                EXPECT_EQ(dicht.cacheKey(), bild.fuer_dichte(fall.dichte).cacheKey());
+            } else {
+                EXPECT_EQ(bild.fuer_bildschirm(fall.dichte).cacheKey(), dicht.cacheKey())
+                    << "drawn once, then kept";
+            }
+        }
+        // Drawn from the source where a form is stored, the picture is that form: the same layout and
+        // the same greys, up to the rounding to the bitmap's colour table.
+        ASSERT_NE(vektor_modul(), nullptr);
+        const QImage gezeichnet = vektor_modul()->rastere(bild.vektor(), 2);
+        const QImage gespeichert = bild.fuer_dichte(2);
+        ASSERT_EQ(gezeichnet.size(), gespeichert.size());
+        const int halbe_stufe = 255 / (int(gespeichert.colorCount()) - 1) / 2 + 1;
+        int abweichend = 0;
+        for (int y = 0; y < gezeichnet.height(); ++y)
+            for (int x = 0; x < gezeichnet.width(); ++x)
+                abweichend +=
+                    std::abs(qGray(gezeichnet.pixel(x, y)) - qGray(gespeichert.pixel(x, y))) > halbe_stufe;
+        EXPECT_EQ(abweichend, 0);
+    }
+    const WBitmap platzhalter = dll_nm().setze_formel("m_24_3");
+    ASSERT_FALSE(platzhalter.IsEmpty());
+    EXPECT_TRUE(platzhalter.vektor().isEmpty());
+    EXPECT_EQ(platzhalter.fuer_bildschirm(1.75).cacheKey(), platzhalter.fuer_dichte(1.75).cacheKey());
+    // A bitmap of no module has no other form.
+    const WBitmap gemalt(QImage(20, 10, QImage::Format_RGB32));
+    EXPECT_EQ(gemalt.fuer_bildschirm(1.75).devicePixelRatio(), 1.0);
+}
+
+// A picture is made again for the screen its window moves to: on the two screens of
+// zwei_bildschirme.json (ctest's ui_tests_zwei_bildschirme), of densities 1 and 1.75, the main window's
+// formula picture and the info window's picture follow their window there and back.
+class Bildschirmwechsel : public FormelTest {};
+
+TEST_F(Bildschirmwechsel, APictureIsMadeAgainForTheScreenItsWindowMovesTo) {
+    const QList<QScreen*> schirme = QGuiApplication::screens();
+    if (schirme.size() < 2)
+        GTEST_SKIP() << "needs the screens of zwei_bildschirme.json";
+    const auto schirm_von = [&schirme](qreal dichte) {
+        const auto schirm = std::find_if(schirme.begin(), schirme.end(),
+                                         [dichte](QScreen* s) { return s->devicePixelRatio() == dichte; });
+        return schirm == schirme.end() ? nullptr : *schirm;
+    };
+    QScreen* const eins = schirm_von(1);
+    QScreen* const dicht = schirm_von(1.75);
+    ASSERT_TRUE(eins && dicht);
+    Form1_Numarel& f = waehle_gruppe(UMKREISRADIUS, 1, MATHEMATIK);
+    f.bei_klick_menue_info(nullptr, nullptr);
+    for (WPictureBox* box : {f.pictb_1, f.fenster_info->pictb_1}) {
+        QWidget* fenster = box->qt_widget()->window();
+        SCOPED_TRACE(fenster->objectName().toStdString());
+        fenster->show();
+        const QImage bitmap = box->GetBitmap().qt();
+        for (QScreen* schirm : {dicht, eins, dicht}) {
+            fenster->move(schirm->geometry().topLeft() + QPoint(20, 20));
+            QCoreApplication::processEvents();
+            ASSERT_EQ(fenster->screen(), schirm);
+            const qreal dichte = schirm->devicePixelRatio();
+            const QPixmap gemalt = qobject_cast<QLabel*>(box->qt_widget())->pixmap();
+            EXPECT_EQ(gemalt.devicePixelRatio(), dichte);
+            EXPECT_EQ(gemalt.width(), qRound(bitmap.width() * dichte));
+            if (dichte == 1.0) {
+                EXPECT_EQ(gemalt.toImage(), QPixmap::fromImage(bitmap).toImage());
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -259,4 +259,23 @@ TEST_F(Drucken, AFormulaPictureIsPrintedAsSharpAsItShowsAtScaleOne) {
     EXPECT_GE(schaerfe(im_rahmen), 0.7 * bei_eins);
 }
 
+// The pictures of a printout reach the PDF file as their pixels are, a library's picture drawn from its
+// source and a bitmap of no library alike: none as a JPEG, whose ringing blurs the lines of a formula.
+TEST_F(Drucken, APrintoutsPicturesAreStoredWithoutLoss) {
+    Form1_Numarel& f = hauptform();
+    dll_nm bibliothek;
+    for (const bool aus_bibliothek : {true, false}) {
+        SCOPED_TRACE(aus_bibliothek ? "a library's picture" : "a bitmap of no library");
+        fuelle(f, 2, 301);
+        if (aus_bibliothek)
+            f.pictb_1->SetBitmap(bibliothek.setze_formel("m_183_1"));
+        ASSERT_FALSE(drucke_als_bild(f, 30).isNull());
+        QFile pdf(pfad(QStringLiteral("berechnung.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = pdf.readAll();
+        EXPECT_TRUE(inhalt.contains("/Subtype /Image")) << "the picture is in the file";
+        EXPECT_FALSE(inhalt.contains("/DCTDecode"));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tools/piclib/raster.h"
 
-#include "platform/druck/rsvg_besitz.h"
+#include "platform/vektor/rsvg_besitz.h"
 
 #include <algorithm>
 #include <cmath>

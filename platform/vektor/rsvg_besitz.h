@@ -1,5 +1,5 @@
 #pragma once
-// Owners of cairo's and librsvg's objects, for the two places that draw SVG with librsvg: the print
+// Owners of cairo's and librsvg's objects, for the two places that draw SVG with librsvg: the vector
 // module and the picture build. Only the C libraries' headers: Qt's keyword macros would break GLib's.
 
 #include <cairo.h>
