@@ -67,7 +67,9 @@ QByteArray name_von(const QByteArray& ziel) {
 // a regular file of the user's that the effective user may write. A FIFO, a device or a folder is
 // where the user keeps something else. A rename needs only the folder's permission, so without the
 // file's own a save would replace a file the user made read-only, which no editor writing in place
-// could change.
+// could change. The file is the user's own here, so its owner's write bit answers for the user
+// without asking the system once more on every key; only without it may the system still allow
+// the write (to the superuser), and is asked.
 int nicht_ersetzbar(const Verweisziel& ziel) {
     if (ziel.fremd)
         return EPERM;
@@ -75,6 +77,8 @@ int nicht_ersetzbar(const Verweisziel& ziel) {
         return ziel.fehler;
     if (!S_ISREG(ziel.st.st_mode))
         return EINVAL;
+    if (ziel.st.st_mode & S_IWUSR)
+        return 0;
     return ::faccessat(AT_FDCWD, ziel.pfad.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 

@@ -42,8 +42,10 @@ inline constexpr int laengste_speicherung_sekunden = 60 * 60;
 
 // The steps of a whole-file save, in their order.
 enum class Speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
-// A test's stand-in for a failing step: asked before each step of every save with the step and the
-// target path; a result other than 0 is taken as that errno and the step fails with it.
+// A test's stand-in for a failing or a slow step: asked before each step of every save, on the
+// thread that saves, with the step and the target path; a result other than 0 is taken as that
+// errno and the step fails with it. One that takes its time before it answers 0 slows the step,
+// as a network home's disk does (the saves' benchmark).
 using SpeicherStoerung = int (*)(Speicherschritt schritt, const QString& ziel);
 void setze_speicher_stoerung(SpeicherStoerung stoerung);  // nullptr: no failures (the default)
 

@@ -4,6 +4,7 @@
 // as a user's events reach the window (see wie_ein_nutzer.h), and the controls are found by the
 // names their template gives them. The figures come from whatever platform QT_QPA_PLATFORM names
 // (offscreen when it names none); each table says which, and prints its goals, met or not.
+#include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/nackter_formelbereich.h"
 #include "tests/bench/wie_ein_nutzer.h"
@@ -33,59 +34,7 @@
 
 namespace {
 
-using namespace wie_ein_nutzer;
-
-constexpr const char* TITEL = "Mechanik - Kraft - Gewichtskraft";
-constexpr const char* ANDERER_TITEL = "Mechanik - Kraft - Reibungskraft";
-
-std::string zahl(double wert) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", wert);
-    return text;
-}
-
-std::string ziel(double wert, double hoechstens) {
-    return zahl(wert) + " (goal <= " + zahl(hoechstens) + ": " + (wert <= hoechstens ? "met" : "NOT met") +
-           ")";
-}
-
-// The main window's controls that the benchmarks use, as the user meets them.
-struct Fenster {
-    QWidget* fenster = hauptfenster->qt_widget();
-    QLineEdit* box = element<QLineEdit>(fenster, "textb_parameter_1");
-    QLineEdit* ergebnis = element<QLineEdit>(fenster, "textb_ergebnis");
-    QWidget* fach = element(fenster, "cb_physik");
-    QListWidget* liste = element<QListWidget>(fenster, "lb_physik");
-
-    void klicke_fach() const { klick(fach, QPoint(fach->width() / 2, 5)); }
-
-    // A Physik title chosen as a user chooses it: the subject's button, then a double click on its
-    // row, scrolled into view beforehand when the list does not show it.
-    void waehle(const char* titel = TITEL) const {
-        klicke_fach();
-        const QList<QListWidgetItem*> treffer = liste->findItems(QString::fromUtf8(titel), Qt::MatchExactly);
-        if (treffer.isEmpty()) {
-            std::printf("warning: no row \"%s\" in the Physik list\n", titel);
-            return;
-        }
-        liste->scrollToItem(treffer.front());
-        doppelklick(liste->viewport(), liste->visualItemRect(treffer.front()).center());
-    }
-
-    // The first box holding "2,", with the focus, as the user left it to type.
-    void bereit_zum_tippen() const {
-        box->setText(QStringLiteral("2,"));
-        if (!aktiviere(box))
-            std::printf("warning: the first box did not get the focus\n");
-    }
-
-    // Option `n` clicked on its round mark.
-    void klicke_option(int n) const {
-        const std::string name = "optb_fumstellen_" + std::to_string(n);
-        if (QWidget* knopf = element(fenster, name.c_str()))
-            klick(knopf, QPoint(6, knopf->height() / 2));
-    }
-};
+using namespace bench;
 
 // The paints that show a key's effect: its box's, and the result box's when the result changed.
 struct Malwachen {
