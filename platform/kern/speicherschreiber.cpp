@@ -112,18 +112,23 @@ Speicherschreiber::~Speicherschreiber() {
     faden_.join();
 }
 
-void Speicherschreiber::ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet) {
-    zaehle(datei, 1);
+void Speicherschreiber::gib(Auftrag auftrag) {
+    zaehle(auftrag.datei, 1);
     const std::lock_guard<std::mutex> halt(schutz_);
-    offen_.push_back(Auftrag{datei, absolut(datei), std::move(inhalt), {}, std::move(gemeldet)});
+    offen_.push_back(std::move(auftrag));
     geweckt_.notify_all();
 }
 
+void Speicherschreiber::ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet) {
+    gib(Auftrag{datei, absolut(datei), std::move(inhalt), {}, {}, std::move(gemeldet)});
+}
+
 void Speicherschreiber::aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet) {
-    zaehle(datei, 1);
-    const std::lock_guard<std::mutex> halt(schutz_);
-    offen_.push_back(Auftrag{datei, absolut(datei), std::nullopt, std::move(aenderung), std::move(gemeldet)});
-    geweckt_.notify_all();
+    gib(Auftrag{datei, absolut(datei), std::nullopt, std::move(aenderung), {}, std::move(gemeldet)});
+}
+
+void Speicherschreiber::fuehre_aus(const QString& datei, Schritt schritt) {
+    gib(Auftrag{datei, absolut(datei), std::nullopt, {}, std::move(schritt), {}});
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
@@ -217,10 +222,16 @@ void Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
             }
         }
         for (std::size_t von = 0; von < eigene.size();) {
-            // A run of replacements, or a run of changes on one read.
+            // A step on its own, a run of replacements, or a run of changes on one read.
+            if (eigene[von].schritt) {
+                eigene[von].schritt();
+                ++von;
+                continue;
+            }
             const bool ersetzen = eigene[von].inhalt.has_value();
             std::size_t bis = von;
-            while (bis < eigene.size() && eigene[bis].inhalt.has_value() == ersetzen) ++bis;
+            while (bis < eigene.size() && !eigene[bis].schritt && eigene[bis].inhalt.has_value() == ersetzen)
+                ++bis;
             bool gespeichert = false;
             if (ersetzen) {
                 gespeichert = ersetze_datei(datei, *eigene[bis - 1].inhalt);
