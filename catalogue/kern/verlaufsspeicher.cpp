@@ -42,8 +42,8 @@ Verlaufsbericht Verlaufsspeicher::mache(const QString& pfad, const Verlaufsaktio
     std::optional<LetzterStand> vorgemerkt;
     for (const auto& schritt : aktion) {
         if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
-            const GeoeffneterVerlaufseintrag neu =
-                oeffne_verlaufseintrag(datei_->kopie(), oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
+            const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(
+                datei_->kopie(), oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
             // Should an action open two entries, the file held before it what the first one counted.
             if (!vorher_geoeffnet)
                 vorher_geoeffnet = neu.vorher;

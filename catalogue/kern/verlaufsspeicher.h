@@ -32,10 +32,10 @@ using Verlaufsaktion = std::vector<std::variant<Eintragsoeffnung, Eintragsstand>
 // What the save of an action left, for the window.
 struct Verlaufsbericht {
     bool gespeichert = false;
-    QByteArray bytes;                      // the file's after a good save
-    std::optional<Plattenstand> stand;     // of the file after that save
-    int eigene_nummer = 0;                 // the window's own entry after the action; 0 none found
-    std::optional<int> vorher_geoeffnet;   // where the action opened an entry: the entries before it
+    QByteArray bytes;                     // the file's after a good save
+    std::optional<Plattenstand> stand;    // of the file after that save
+    int eigene_nummer = 0;                // the window's own entry after the action; 0 none found
+    std::optional<int> vorher_geoeffnet;  // where the action opened an entry: the entries before it
 };
 
 // Where a window's own entry stands: where the last opening or update left it while the copy it

@@ -198,15 +198,19 @@ void Speicherschreiber::arbeite() {
         std::deque<Auftrag> auftraege = std::exchange(offen_, {});
         in_arbeit_ = static_cast<int>(auftraege.size());
         halt.unlock();
-        mache(std::move(auftraege));
+        const std::vector<QString> gemacht = mache(std::move(auftraege));
         sperre.reset();
+        // Done once the lock is free again: a reader that waited for its saves and then takes the
+        // lock itself finds it free.
+        for (const QString& name : gemacht) zaehle(name, -1);
         halt.lock();
         in_arbeit_ = 0;
         fertig_.notify_all();
     }
 }
 
-void Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
+std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
+    std::vector<QString> gemacht;
     // Each file's changes in their order; files apart from each other.
     std::vector<std::pair<Meldung, bool>> meldungen;
     while (!auftraege.empty()) {
@@ -245,9 +249,10 @@ void Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
                     meldungen.emplace_back(std::move(eigene[k].gemeldet), gespeichert);
             von = bis;
         }
-        for (std::size_t k = 0; k < eigene.size(); ++k) zaehle(name, -1);
+        gemacht.insert(gemacht.end(), eigene.size(), name);
     }
     for (auto& [meldung, gespeichert] : meldungen) meldung(gespeichert);
+    return gemacht;
 }
 
 Speicherschreiber::Meldung im_faden_von(QObject* ziel, Speicherschreiber::Meldung meldung) {

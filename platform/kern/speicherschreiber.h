@@ -29,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class IniArbeitskopie;
 class QObject;
@@ -88,8 +89,8 @@ class Speicherschreiber {
     };
     // The writer's thread: the lock for what is given, then the saves, until the end.
     void arbeite();
-    // The saves of the orders, under the lock.
-    void mache(std::deque<Auftrag> auftraege);
+    // The saves of the orders, under the lock; gives the file name of each order done.
+    std::vector<QString> mache(std::deque<Auftrag> auftraege);
     void gib(Auftrag auftrag);
 
     std::mutex schutz_;
