@@ -50,5 +50,6 @@ class Katalogbereich : public Formelbereich, public Katalogstand {
     Eingabestand nach_eingabe;
 
   protected:
+    Katalogbereich();
     ~Katalogbereich() = default;
 };

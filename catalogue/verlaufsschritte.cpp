@@ -10,28 +10,40 @@ Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f) {
 }
 
 Verlaufsvorgang::~Verlaufsvorgang() {
-    if (const std::optional<int> vorher = f_.verlauf.beende_vorgang()) {
-        f_.verlauf_aktiv = false;
-        // The file still holds the entries it held before, the newest of them last.
-        f_.verlauf_index = *vorher + 1;
-    }
+    f_.verlauf.beende_vorgang();
 }
 
 IniArbeitskopie& Verlaufsvorgang::kopie() {
-    return f_.verlauf.kopie();
+    return f_.verlauf.kopie_wie_gespeichert();
 }
 
-void Verlaufsvorgang::eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu) {
-    f_.verlauf.eintrag_geoeffnet(neu);
+void nimm_verlaufskorrektur(Katalogbereich& f, const Rechenverlauf::Korrektur& korrektur) {
+    // A step since has left recording, and its position is the step's, read from the file after
+    // this save.
+    if (!f.verlauf_aktiv)
+        return;
+    if (korrektur.nochmal) {
+        aktualisiere_verlaufseintrag(f);
+        return;
+    }
+    if (!korrektur.gespeichert) {
+        f.verlauf_aktiv = false;
+        // The file still holds the entries it held before, the newest of them last.
+        f.verlauf_index = *korrektur.vorher + 1;
+        return;
+    }
+    if (korrektur.eigene_nummer)
+        f.verlauf_index = *korrektur.eigene_nummer;
+    // The window's copy may not have held what another instance saved before the opening.
+    if (korrektur.vorher)
+        f.cb_zurueck->SetEnabled(*korrektur.vorher > 0);
 }
 
 GeoeffneterVerlaufseintrag beginne_verlaufseintrag(Katalogbereich& f, int option) {
     f.verlauf_aktiv = true;
     Verlaufsvorgang vorgang(f);
-    const GeoeffneterVerlaufseintrag neu =
-        oeffne_verlaufseintrag(vorgang.kopie(), f.fachgebiet, f.aktueller_titel, option);
+    const GeoeffneterVerlaufseintrag neu = f.verlauf.oeffne(f.fachgebiet, f.aktueller_titel, option);
     f.verlauf_index = neu.nummer;
-    vorgang.eintrag_geoeffnet(neu);
     return neu;
 }
 

@@ -8,30 +8,35 @@
 
 #include <optional>
 
+#include "catalogue/kern/rechenverlauf.h"
 #include "catalogue/kern/verlaufsdatei.h"
 
 class Katalogbereich;
 class IniArbeitskopie;
 
 // One user action on the form's history. Scopes nest: an inner one (the opening and the update
-// inside an option click) joins the outer one's copy, and the outer one saves. When that save
-// fails and the action opened an entry, the entry is not the program's own: recording goes off,
-// so no later update writes into whatever entry the file holds under its number, and browsing
-// starts from the newest entry that the file does hold.
+// inside an option click) joins the outer one's, and the outer one's end hands what the action did
+// to the writer (Rechenverlauf).
 class Verlaufsvorgang {
   public:
     explicit Verlaufsvorgang(Katalogbereich& f);
     ~Verlaufsvorgang();
     Verlaufsvorgang(const Verlaufsvorgang&) = delete;
     Verlaufsvorgang& operator=(const Verlaufsvorgang&) = delete;
-    // The file as the action has left it so far.
+    // The file as it holds it now with every save of the window made, for a step to read.
     IniArbeitskopie& kopie();
-    // The action opened an entry: from now on the window's own.
-    void eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu);
 
   private:
     Katalogbereich& f_;
 };
+
+// What the writer's report of a save tells the window (on its thread). When the save of an
+// action that opened an entry failed, the entry is not the program's own: recording goes off, so
+// no later update writes into whatever entry the file holds under its number, and browsing starts
+// from the newest entry that the file does hold. Where another instance's save moved the window's
+// own entry, recording follows it, and "<<" is enabled where the file held entries before the
+// window's new one.
+void nimm_verlaufskorrektur(Katalogbereich& f, const Rechenverlauf::Korrektur& korrektur);
 
 // Opens a new entry from fachgebiet, aktueller_titel and `option` and turns recording on; with 20
 // entries the oldest is dropped first. Gives what it opened: "<<" is enabled when entries existed

@@ -1,25 +1,34 @@
 #pragma once
 // Makes one step of the saves of one file fail, through the save seam of the whole-file writer,
 // and counts that file's saves. Held while a test makes its saves fail; the seam is off again at
-// the end of the scope.
+// the end of the scope, once the saves given to the file's writer meanwhile are made.
 #include <QFileInfo>
 #include <cerrno>
 #include <utility>
 
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/speicherschreiber.h"
 
 class FehlendeSpeicherung {
   public:
     // `mal` saves of `datei` (a bare name) fail at `schritt` with EIO, the first ones first.
     FehlendeSpeicherung(const QString& datei, Speicherschritt schritt, int mal = 1) {
+        // Saves given before are not the test's.
+        Speicherschreiber::warte_auf(datei);
         zustand() = {datei, schritt, mal, 0};
         setze_speicher_stoerung(&stoere);
     }
-    ~FehlendeSpeicherung() { setze_speicher_stoerung(nullptr); }
+    ~FehlendeSpeicherung() {
+        Speicherschreiber::warte_auf(zustand().datei);
+        setze_speicher_stoerung(nullptr);
+    }
     FehlendeSpeicherung(const FehlendeSpeicherung&) = delete;
     FehlendeSpeicherung& operator=(const FehlendeSpeicherung&) = delete;
     // Saves of the file begun so far.
-    int speicherungen() const { return zustand().begonnen; }
+    int speicherungen() const {
+        Speicherschreiber::warte_auf(zustand().datei);
+        return zustand().begonnen;
+    }
 
   private:
     struct Stand {

@@ -1,11 +1,12 @@
 #include "catalogue/kern/rechenverlauf.h"
 
-#include "catalogue/kern/verlaufsdatei.h"
-#include "platform/kern/ganze_datei.h"
-#include "platform/kern/ini_arbeitskopie.h"
-#include "platform/kern/speichersperre.h"
-
+#include <QFileInfo>
+#include <algorithm>
 #include <utility>
+
+#include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/speicherschreiber.h"
 
 Rechenverlauf::Rechenverlauf() : datei_(QString(verlaufsdatei_name)) {}
 Rechenverlauf::~Rechenverlauf() = default;
@@ -14,78 +15,111 @@ void Rechenverlauf::beginne_vorgang() {
     ++vorgang_.offen;
 }
 
-std::optional<int> Rechenverlauf::beende_vorgang() {
+void Rechenverlauf::beende_vorgang() {
     if (--vorgang_.offen > 0)
-        return std::nullopt;
-    // Its lock released however the action ends, after its save.
-    const Vorgang v = std::exchange(vorgang_, Vorgang{});
-    // An action that neither read nor wrote leaves what the last update left standing.
-    if (!v.benutzt)
-        return std::nullopt;
-    QByteArray gespeichert;
-    if (!datei_.speichere(&gespeichert)) {
-        // The file holds what it held before: so does the entry this window left.
-        letzter_.reset();
-        return v.vorher_geoeffnet >= 0 ? std::optional<int>(v.vorher_geoeffnet) : std::nullopt;
-    }
+        return;
+    Vorgang v = std::exchange(vorgang_, Vorgang{});
+    if (v.aktion.empty())
+        return;
     letzter_ = v.vorgemerkt;
-    if (v.eigene_nummer != 0)
-        eigen_ = EigenerEintrag{v.eigene_nummer, gespeichert, datei_.fassung(), std::nullopt};
-    return std::nullopt;
+    const long long nummer = ++gegeben_;
+    if (std::any_of(v.aktion.begin(), v.aktion.end(),
+                    [](const auto& s) { return std::holds_alternative<Eintragsoeffnung>(s); }))
+        letzte_oeffnung_ = nummer;
+    // The file where the window works now, whatever the process's directory is by the save.
+    const QString pfad = QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath();
+    auto bericht = std::make_shared<Verlaufsbericht>();
+    Speicherschreiber::Meldung melden =
+        im_faden_von(&bote_, [this, nummer, bericht](bool) { nimm_bericht(nummer, *bericht); });
+    Speicherschreiber::fuer(QString(verlaufsdatei_name))
+        .fuehre_aus(QString(verlaufsdatei_name),
+                    [speicher = speicher_, pfad, aktion = std::move(v.aktion), bericht, melden] {
+                        *bericht = speicher->mache(pfad, aktion);
+                        melden(bericht->gespeichert);
+                    });
 }
 
-bool Rechenverlauf::sieh_nach() {
-    if (!vorgang_.angesehen) {
-        vorgang_.angesehen = true;
-        vorgang_.sperre = datei_.sperre();
-        vorgang_.unveraendert = datei_.sieh_nach();
+void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& bericht) {
+    gemeldet_ = nummer;
+    // A later action is still on its way: the copy holds it, its report brings the file's.
+    const bool letzter = nummer == gegeben_;
+    Korrektur korrektur;
+    korrektur.gespeichert = bericht.gespeichert;
+    bool sagen = false;
+    if (!bericht.gespeichert) {
+        // The file holds what it held before.
+        if (letzter) {
+            datei_.vergiss();
+            letzter_.reset();
+        }
+        // An entry opened later is the window's own now, whatever became of this one.
+        if (bericht.vorher_geoeffnet && nummer == letzte_oeffnung_) {
+            eigen_.vergiss();
+            korrektur.vorher = bericht.vorher_geoeffnet;
+            sagen = true;
+        } else if (letzter && !bericht.vorher_geoeffnet && nummer != nochmal_gegeben_) {
+            // Once only, so that a disk that fails every save is not tried without end.
+            korrektur.nochmal = true;
+            nochmal_gegeben_ = gegeben_ + 1;
+            sagen = true;
+        }
+    } else if (letzter) {
+        datei_.uebernimm(bericht.bytes, bericht.stand);
+        eigen_.merke(bericht.eigene_nummer, datei_.fassung(), bericht.bytes);
+        if (bericht.eigene_nummer != 0)
+            korrektur.eigene_nummer = bericht.eigene_nummer;
+        korrektur.vorher = bericht.vorher_geoeffnet;
+        sagen = true;
     }
-    return vorgang_.unveraendert;
+    if (nehmen_ && sagen)
+        nehmen_(korrektur);
 }
 
 IniArbeitskopie& Rechenverlauf::kopie() {
-    sieh_nach();
-    vorgang_.benutzt = true;
+    // While a save of the window's is on its way, the file's state says nothing of the copy.
+    if (!vorgang_.angesehen && gemeldet_ == gegeben_)
+        datei_.sieh_nach();
+    vorgang_.angesehen = true;
     return datei_.kopie();
 }
 
-void Rechenverlauf::eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu) {
-    // Should an action open two entries, the file held before it what the first one counted.
-    if (vorgang_.vorher_geoeffnet < 0)
-        vorgang_.vorher_geoeffnet = neu.vorher;
-    kopie();
-    vorgang_.eigene_nummer = neu.nummer;
+IniArbeitskopie& Rechenverlauf::kopie_wie_gespeichert() {
+    if (!vorgang_.angesehen) {
+        Speicherschreiber::warte_auf(QString(verlaufsdatei_name));
+        // Saved, but not yet reported: the copy holds what the file may not.
+        if (gemeldet_ != gegeben_)
+            datei_.vergiss();
+        datei_.sieh_nach();
+    }
+    vorgang_.angesehen = true;
+    return datei_.kopie();
 }
 
-int Rechenverlauf::eigene_nummer(const IniArbeitskopie& kopie) {
-    if (vorgang_.eigene_nummer != 0)
-        return vorgang_.eigene_nummer;
-    if (!eigen_)
-        return 0;
-    // The copy the last save left is still held: the entry stands where that save left it.
-    if (eigen_->fassung == datei_.fassung())
-        return eigen_->nummer;
-    if (!eigen_->kennung) {
-        const IniArbeitskopie gespeichert(WString(verlaufsdatei_name),
-                                          GeleseneDatei{GeleseneDatei::Stand::gelesen, eigen_->gespeichert});
-        eigen_->kennung = verlaufskennung(gespeichert, eigen_->nummer);
-    }
-    return finde_eigenen_eintrag(kopie, *eigen_->kennung);
+GeoeffneterVerlaufseintrag Rechenverlauf::oeffne(int fachgebiet, const WString& titel, int option) {
+    const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(kopie(), fachgebiet, titel, option);
+    vorgang_.aktion.emplace_back(Eintragsoeffnung{fachgebiet, titel, option});
+    eigen_.merke(neu.nummer, datei_.fassung());
+    return neu;
 }
 
 int Rechenverlauf::aktualisiere(int index, int option, const Verlaufsboxen& boxen) {
     // A keystroke may update twice with the same texts (a key's release whose change left
     // something to run again): while the file holds what the last update left, there is nothing
-    // to write.
-    if (!vorgang_.benutzt && sieh_nach() && steht(index, option, boxen))
+    // to write. With a save on its way the copy holds it.
+    if (vorgang_.aktion.empty() && steht(index, option, boxen) &&
+        (gemeldet_ != gegeben_ || datei_.sieh_nach())) {
+        vorgang_.angesehen = true;
         return 0;
+    }
     IniArbeitskopie& verlauf = kopie();
-    const int nummer = eigene_nummer(verlauf);
+    const int nummer = eigen_.finde(verlauf, datei_.fassung());
+    // The writer looks for the entry itself: the copy may be older than the file.
+    vorgang_.aktion.emplace_back(Eintragsstand{index, option, boxen});
     if (nummer == 0)
         return 0;
     schreibe_verlaufsstand_in(verlauf, nummer, option, boxen);
     vorgang_.vorgemerkt = LetzterStand{nummer, option, boxen};
-    vorgang_.eigene_nummer = nummer;
+    eigen_.merke(nummer, datei_.fassung());
     return nummer;
 }
 

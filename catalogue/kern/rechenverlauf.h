@@ -3,53 +3,67 @@
 // catalogue's steps that record into it and browse in it read and write it through this.
 
 #include <QByteArray>
+#include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "catalogue/kern/verlaufsdatei.h"
+#include "catalogue/kern/verlaufsspeicher.h"
 #include "platform/kern/gehaltene_datei.h"
 
 class IniArbeitskopie;
-class Speichersperre;
 
-// The history file of one main window. A user action's reads and writes go into one working copy,
-// saved once when the action ends, so a kill leaves the file as it was before the action or after
-// it. The copy is held from one action to the next (GehalteneDatei) and read again only when the
-// file's state on disk shows that someone else (a second window, another program) has changed it
-// since this window read or saved it; so each action sees the file as it is then, and a key reads
-// nothing of an unchanged file. From the action's first look at the file to its save the window
-// holds the folder's Speichersperre, so that a second instance's save never falls between the two.
+// The history file of one main window. A user action's reads and writes go into the window's copy
+// of the file, a mirror of what it holds; what the action did (Verlaufsaktion) goes to the folder's
+// writer (Speicherschreiber) when the action ends, which makes it on the file as it finds it under
+// the lock, in one save, so a kill leaves the file as it was before the action or after it (see
+// Verlaufsspeicher). The window waits neither for that save nor for the lock: the writer tells it
+// what it saved (nimm_bericht, on the window's thread), so the mirror need not be read again. Only
+// an action that needs what the file holds now (a step through the history) waits, for this
+// process's own saves of the file only, and then looks at the file.
 //
-// The window's own entry is the one that holds exactly what the window last left there. While the
-// file is as the window's last save left it, the entry stands where that save left it; only where
-// someone else has saved since is it looked for (finde_eigenen_eintrag).
+// The window's own entry is the one that holds exactly what the window last left there; the
+// writer finds it again where another instance saved meanwhile and says where it is.
 class Rechenverlauf {
   public:
+    // What a window takes from the writer's report of the save of its last action, or of the
+    // last one that opened an entry where that save failed.
+    struct Korrektur {
+        bool gespeichert = true;
+        std::optional<int> vorher;         // the action opened an entry: the file's entries before it
+        std::optional<int> eigene_nummer;  // after a good save: where the window's own entry stands
+        // An update's save failed: the update is to be given once more, as a key's release gives it
+        // where the key's own save failed.
+        bool nochmal = false;
+    };
     Rechenverlauf();
     ~Rechenverlauf();
     Rechenverlauf(const Rechenverlauf&) = delete;
     Rechenverlauf& operator=(const Rechenverlauf&) = delete;
 
-    // A user action's start and end (Verlaufsvorgang). Scopes nest; the outermost one's end saves
-    // the copy when the action read or changed it, and releases the lock however the save went.
-    // The end of an action whose save failed after it opened an entry gives the entries the file
-    // holds (those before the opening); any other end gives nothing.
+    // Who takes the corrections, on the window's thread.
+    void bei_korrektur(std::function<void(const Korrektur&)> nehmen) { nehmen_ = std::move(nehmen); }
+
+    // A user action's start and end (Verlaufsvorgang). Scopes nest; the outermost one's end hands
+    // what the action did to the writer.
     void beginne_vorgang();
-    std::optional<int> beende_vorgang();
-    // The file as the action has left it so far, read first where the held copy is not the file's;
-    // from then on the action saves it.
+    void beende_vorgang();
+    // The window's copy as the action has left it so far; looked at first (one stat) while no
+    // save of the window's is on its way.
     IniArbeitskopie& kopie();
-    // The action opened entry neu.nummer in the copy: the window's own once the action has saved.
-    void eintrag_geoeffnet(const GeoeffneterVerlaufseintrag& neu);
+    // The same, as the file holds it now with every save of this process made: for a step.
+    IniArbeitskopie& kopie_wie_gespeichert();
+    // Opens an entry in the copy (oeffne_verlaufseintrag), the window's own from now on.
+    GeoeffneterVerlaufseintrag oeffne(int fachgebiet, const WString& titel, int option);
     // Writes the option and the boxes into the window's own entry and gives its number; 0 when the
-    // file holds no entry of the window's, or when it holds these already from the last saved
-    // update at entry `index` (then nothing is read or written).
+    // copy holds no entry of the window's, or when the window's last update at entry `index`
+    // wrote these already (then nothing is written).
     int aktualisiere(int index, int option, const Verlaufsboxen& boxen);
-    // Whether the last saved update wrote the option and the boxes into entry `index`.
+    // Whether the last update given wrote the option and the boxes into entry `index`.
     bool steht(int index, int option, const Verlaufsboxen& boxen) const;
 
   private:
-    // An update: its entry, option and boxes.
     struct LetzterStand {
         int n;
         int option;
@@ -57,31 +71,25 @@ class Rechenverlauf {
     };
     // What one action holds, from its first scope's start to its end.
     struct Vorgang {
-        int offen = 0;                           // scopes open, nested ones included
-        std::unique_ptr<Speichersperre> sperre;  // taken before the first look, released after the save
-        bool angesehen = false;                  // the action has looked at the file's state
-        bool unveraendert = false;               // and found the held copy the file's
-        bool benutzt = false;                    // the action has read or changed the copy
-        int vorher_geoeffnet = -1;  // entries the file held before the action opened one; -1 when none
-        int eigene_nummer = 0;      // the own entry as the action's opening or update left it, 0 none
+        int offen = 0;  // scopes open, nested ones included
+        bool angesehen = false;
+        Verlaufsaktion aktion;
         std::optional<LetzterStand> vorgemerkt;  // what the action's update wrote
     };
-    // The window's own entry as the last saved opening or update left it.
-    struct EigenerEintrag {
-        int nummer = 0;
-        QByteArray gespeichert;  // the file's bytes after that save
-        int fassung = 0;         // of the held copy after that save
-        // Made from `gespeichert` the first time someone else's save makes the entry looked for.
-        std::optional<Verlaufskennung> kennung;
-    };
-
-    // This action's look at the file, the lock taken first: whether the held copy is the file's.
-    bool sieh_nach();
-    // Where the window's own entry stands in the action's copy; 0 when the file holds none.
-    int eigene_nummer(const IniArbeitskopie& kopie);
+    // A report of the writer, on the window's thread: for action `nummer` of those given.
+    void nimm_bericht(long long nummer, const Verlaufsbericht& bericht);
 
     GehalteneDatei datei_;
     Vorgang vorgang_;
-    std::optional<LetzterStand> letzter_;  // what the last saved update left in the file
-    std::optional<EigenerEintrag> eigen_;
+    std::optional<LetzterStand> letzter_;  // what the last update given left in the copy
+    EigenerVerlaufseintrag eigen_;         // the own entry in the copy
+    long long gegeben_ = 0;                // actions given to the writer
+    long long gemeldet_ = 0;               // of them reported back
+    long long letzte_oeffnung_ = 0;        // the last given that opened an entry
+    long long nochmal_gegeben_ = -1;       // the last given again after a failed save
+    // Made and used on the writer's thread only, one action after another.
+    std::shared_ptr<Verlaufsspeicher> speicher_ = std::make_shared<Verlaufsspeicher>();
+    // The reports' way to the window's thread, and only while the window lives.
+    QObject bote_;
+    std::function<void(const Korrektur&)> nehmen_;
 };

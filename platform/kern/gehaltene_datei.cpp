@@ -5,14 +5,9 @@
 
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
-#include "platform/kern/speichersperre.h"
 
 GehalteneDatei::GehalteneDatei(const QString& pfad) : pfad_(pfad), pfad_kodiert_(QFile::encodeName(pfad)) {}
 GehalteneDatei::~GehalteneDatei() = default;
-
-std::unique_ptr<Speichersperre> GehalteneDatei::sperre() const {
-    return std::make_unique<Speichersperre>(pfad_);
-}
 
 bool GehalteneDatei::sieh_nach() {
     const Plattenstand jetzt = plattenstand(pfad_kodiert_.constData());
@@ -43,7 +38,7 @@ IniArbeitskopie& GehalteneDatei::kopie() {
 bool GehalteneDatei::speichere(QByteArray* gespeichert) {
     const QByteArray vorher = kopie().auf_der_platte();
     if (!kopie_->speichere()) {
-        lass_los();
+        vergiss();
         return false;
     }
     const QByteArray jetzt = kopie_->auf_der_platte();
@@ -54,15 +49,22 @@ bool GehalteneDatei::speichere(QByteArray* gespeichert) {
     // The save leaves the copy what a read of the saved bytes gives.
     const Plattenstand nach_dem_speichern = plattenstand(pfad_kodiert_.constData());
     if (!nach_dem_speichern.vorhanden || nach_dem_speichern.groesse != jetzt.size()) {
-        lass_los();
+        vergiss();
         return true;
     }
     stand_ = nach_dem_speichern;
     return true;
 }
 
-void GehalteneDatei::lass_los() {
+void GehalteneDatei::vergiss() {
     kopie_.reset();
     stand_.reset();
+    ++fassung_;
+}
+
+void GehalteneDatei::uebernimm(const QByteArray& bytes, const std::optional<Plattenstand>& stand) {
+    kopie_ = std::make_unique<IniArbeitskopie>(WString(pfad_),
+                                               GeleseneDatei{GeleseneDatei::Stand::gelesen, bytes});
+    stand_ = stand;
     ++fassung_;
 }

@@ -16,7 +16,6 @@
 #include "platform/kern/plattenstand.h"
 
 class IniArbeitskopie;
-class Speichersperre;
 
 class GehalteneDatei {
   public:
@@ -25,9 +24,6 @@ class GehalteneDatei {
     GehalteneDatei(const GehalteneDatei&) = delete;
     GehalteneDatei& operator=(const GehalteneDatei&) = delete;
 
-    // The lock of the file's folder (Speichersperre), taken now; the caller holds it from its look
-    // to its save, so that no other instance's save falls between them.
-    std::unique_ptr<Speichersperre> sperre() const;
     // One look at the file: whether the held copy is still what the file holds (false also when
     // none was held). A copy the file no longer holds is let go of, or replaced by the bytes the
     // look read.
@@ -39,13 +35,19 @@ class GehalteneDatei {
     // than the saved bytes is already another's save: then the copy is let go of. After a good save
     // `gespeichert` (where given) holds the bytes the file holds.
     bool speichere(QByteArray* gespeichert = nullptr);
+    const QString& pfad() const { return pfad_; }
+    // The state of the file when the held copy was read or saved; none while no copy is held.
+    const std::optional<Plattenstand>& stand() const { return stand_; }
+    // Holds `bytes` as the file's, as a read at state `stand` would have given them: for a copy
+    // that another holder of the same file (the writer) read or saved.
+    void uebernimm(const QByteArray& bytes, const std::optional<Plattenstand>& stand);
+    // Lets go of the held copy: the next use reads the file.
+    void vergiss();
     // Counts up whenever the held copy is let go of or replaced: what was derived from one copy
     // holds for the file while the count stays.
     int fassung() const { return fassung_; }
 
   private:
-    void lass_los();
-
     QString pfad_;
     QByteArray pfad_kodiert_;  // as the system spells it, for the stat of every look
     std::unique_ptr<IniArbeitskopie> kopie_;

@@ -112,18 +112,23 @@ Speicherschreiber::~Speicherschreiber() {
     faden_.join();
 }
 
-void Speicherschreiber::ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet) {
-    zaehle(datei, 1);
+void Speicherschreiber::gib(Auftrag auftrag) {
+    zaehle(auftrag.datei, 1);
     const std::lock_guard<std::mutex> halt(schutz_);
-    offen_.push_back(Auftrag{datei, absolut(datei), std::move(inhalt), {}, std::move(gemeldet)});
+    offen_.push_back(std::move(auftrag));
     geweckt_.notify_all();
 }
 
+void Speicherschreiber::ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet) {
+    gib(Auftrag{datei, absolut(datei), std::move(inhalt), {}, {}, std::move(gemeldet)});
+}
+
 void Speicherschreiber::aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet) {
-    zaehle(datei, 1);
-    const std::lock_guard<std::mutex> halt(schutz_);
-    offen_.push_back(Auftrag{datei, absolut(datei), std::nullopt, std::move(aenderung), std::move(gemeldet)});
-    geweckt_.notify_all();
+    gib(Auftrag{datei, absolut(datei), std::nullopt, std::move(aenderung), {}, std::move(gemeldet)});
+}
+
+void Speicherschreiber::fuehre_aus(const QString& datei, Schritt schritt) {
+    gib(Auftrag{datei, absolut(datei), std::nullopt, {}, std::move(schritt), {}});
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
@@ -193,15 +198,19 @@ void Speicherschreiber::arbeite() {
         std::deque<Auftrag> auftraege = std::exchange(offen_, {});
         in_arbeit_ = static_cast<int>(auftraege.size());
         halt.unlock();
-        mache(std::move(auftraege));
+        const std::vector<QString> gemacht = mache(std::move(auftraege));
         sperre.reset();
+        // Done once the lock is free again: a reader that waited for its saves and then takes the
+        // lock itself finds it free.
+        for (const QString& name : gemacht) zaehle(name, -1);
         halt.lock();
         in_arbeit_ = 0;
         fertig_.notify_all();
     }
 }
 
-void Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
+std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
+    std::vector<QString> gemacht;
     // Each file's changes in their order; files apart from each other.
     std::vector<std::pair<Meldung, bool>> meldungen;
     while (!auftraege.empty()) {
@@ -217,10 +226,16 @@ void Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
             }
         }
         for (std::size_t von = 0; von < eigene.size();) {
-            // A run of replacements, or a run of changes on one read.
+            // A step on its own, a run of replacements, or a run of changes on one read.
+            if (eigene[von].schritt) {
+                eigene[von].schritt();
+                ++von;
+                continue;
+            }
             const bool ersetzen = eigene[von].inhalt.has_value();
             std::size_t bis = von;
-            while (bis < eigene.size() && eigene[bis].inhalt.has_value() == ersetzen) ++bis;
+            while (bis < eigene.size() && !eigene[bis].schritt && eigene[bis].inhalt.has_value() == ersetzen)
+                ++bis;
             bool gespeichert = false;
             if (ersetzen) {
                 gespeichert = ersetze_datei(datei, *eigene[bis - 1].inhalt);
@@ -234,9 +249,10 @@ void Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
                     meldungen.emplace_back(std::move(eigene[k].gemeldet), gespeichert);
             von = bis;
         }
-        for (std::size_t k = 0; k < eigene.size(); ++k) zaehle(name, -1);
+        gemacht.insert(gemacht.end(), eigene.size(), name);
     }
     for (auto& [meldung, gespeichert] : meldungen) meldung(gespeichert);
+    return gemacht;
 }
 
 Speicherschreiber::Meldung im_faden_von(QObject* ziel, Speicherschreiber::Meldung meldung) {

@@ -29,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class IniArbeitskopie;
 class QObject;
@@ -42,6 +43,9 @@ class Speicherschreiber {
     // file holds it. A change that a newer one of the same file replaced learns the newer's result.
     using Meldung = std::function<void(bool gespeichert)>;
     using IniAenderung = std::function<void(IniArbeitskopie& datei)>;
+    // A read, change and save of its own, made while the writer holds the lock: it must take no
+    // Speichersperre itself, and hands back its result itself (im_faden_von).
+    using Schritt = std::function<void()>;
 
     // The writer of the folder in which a save of `datei` renames; made on its first use.
     static Speicherschreiber& fuer(const QString& datei);
@@ -67,6 +71,9 @@ class Speicherschreiber {
     // A change of a key=value file, made on the file as the lock finds it, after the changes given
     // before it; saved with them (IniArbeitskopie::speichere).
     void aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet = {});
+    // Runs `schritt` under the lock of the folder of `datei`, after the orders given before it and
+    // before those given after; never merged with others, and warte_auf(datei) waits for it too.
+    void fuehre_aus(const QString& datei, Schritt schritt);
     // Until everything given so far is saved or failed; after `warten` of waiting for the lock,
     // without it.
     void warte_auf_alles(std::chrono::milliseconds warten = ohne_sperre_nach);
@@ -75,14 +82,16 @@ class Speicherschreiber {
     struct Auftrag {
         QString datei;                     // as given, for warte_auf
         QString pfad;                      // where it is saved
-        std::optional<QByteArray> inhalt;  // a replacement; else `aenderung`
+        std::optional<QByteArray> inhalt;  // a replacement; else `aenderung` or `schritt`
         IniAenderung aenderung;
+        Schritt schritt;
         Meldung gemeldet;
     };
     // The writer's thread: the lock for what is given, then the saves, until the end.
     void arbeite();
-    // The saves of the orders, under the lock.
-    void mache(std::deque<Auftrag> auftraege);
+    // The saves of the orders, under the lock; gives the file name of each order done.
+    std::vector<QString> mache(std::deque<Auftrag> auftraege);
+    void gib(Auftrag auftrag);
 
     std::mutex schutz_;
     std::condition_variable geweckt_;  // new orders, the end

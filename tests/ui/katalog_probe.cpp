@@ -1,12 +1,15 @@
 #include "tests/ui/katalog_probe.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
 
 #include "catalogue/fachlisten.h"
 #include "catalogue/kern/titeltabellen.h"
+#include "catalogue/kern/verlaufsdatei.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/register.h"
+#include "platform/kern/speicherschreiber.h"
 
 namespace {
 
@@ -62,6 +65,16 @@ void KatalogTest::doppelklicke_titel(Form1_Numarel& f, int fachgebiet, const WSt
 }
 
 QByteArray KatalogTest::verlauf() const {
+    warte_auf_verlauf();
     QFile datei(pfad("nmrl_log.log"));
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void KatalogTest::warte_auf_verlauf() {
+    // The writer's reports, as the window's event loop would take them next, and the save that a
+    // report of a failed one gives again.
+    for (int mal = 0; mal < 2; ++mal) {
+        Speicherschreiber::warte_auf(QString(verlaufsdatei_name));
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    }
 }

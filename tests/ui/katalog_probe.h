@@ -31,6 +31,8 @@ class KatalogTest : public FensterTest {
 
     // Shows the subject's list and double-clicks the title in it, as a user does.
     static void doppelklicke_titel(Form1_Numarel& f, int fachgebiet, const WString& titel);
-    // The history file's bytes, empty when there is none.
+    // The history file's bytes once the window's saves of it are made and reported; empty when
+    // there is none.
     QByteArray verlauf() const;
+    static void warte_auf_verlauf();
 };

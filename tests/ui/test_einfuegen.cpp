@@ -126,6 +126,7 @@ TEST_F(Einfuegen, APastedLineBreakNeverReachesTheHistory) {
     EXPECT_EQ(verlauf(), eintrag);
     // The next choice opens entry 2, as after any whole entry.
     doppelklicke_titel(f, 2, QUADRAT);
+    warte_auf_verlauf();
     EXPECT_EQ(zaehle_verlaufseintraege(WString("nmrl_log.log")), 2);
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -282,6 +283,8 @@ TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
         schreibe_verlauf(alt);
         Form1_Numarel& f = hauptform();
         doppelklicke_titel(f, 1, probe_titel_mathematik);
+        // The first's choice is on disk before the second instance acts.
+        warte_auf_verlauf();
         const int eigener = f.verlauf_index;
         const WString zweite(pfad("nmrl_log.log"));
         for (int i = 1; i <= c.andere; ++i) {
@@ -312,6 +315,7 @@ TEST_F(Rechenverlauf, TwoInstancesNeverWriteEachOthersEntries) {
         }
         // The next choice records again, into an entry of its own at the end.
         doppelklicke_titel(f, 1, probe_titel_mathematik);
+        warte_auf_verlauf();
         EXPECT_TRUE(f.verlauf_aktiv) << c.wie;
         EXPECT_EQ(f.verlauf_index, zaehle_verlaufseintraege(zweite)) << c.wie;
         EXPECT_TRUE(verlauf().endsWith(eintrag(f.verlauf_index, "Test - Probe (Mathematik)", 1, 1))) << c.wie;
@@ -405,10 +409,12 @@ TEST_F(Rechenverlauf, ASaveHeldBeforeItsRenameLosesNoUpdateOfTheOther) {
     ZweitesFenster q;
     Form1_Numarel& p = hauptform();
     doppelklicke_titel(p, 1, probe_titel_mathematik);
+    warte_auf_verlauf();
     ASSERT_TRUE(q.tue('w'));
     VorDemUmbenennen::q = &q;
     setze_speicher_stoerung(&VorDemUmbenennen::halte);
     tippe(box_von(p, 1), "1");
+    warte_auf_verlauf();
     setze_speicher_stoerung(nullptr);
     ASSERT_EQ(VorDemUmbenennen::q, nullptr) << "P's key saved nothing";
     if (!VorDemUmbenennen::q_fertig) {
@@ -622,11 +628,13 @@ struct NachDemUmbenennen {
 TEST_F(Rechenverlauf, AnotherSaveRightAfterTheOwnRenameIsKept) {
     Form1_Numarel& f = hauptform();
     doppelklicke_titel(f, 1, probe_titel_mathematik);
+    warte_auf_verlauf();
     // The other window keeps this one's entry as the key leaves it and adds its own.
     NachDemUmbenennen::anderer =
         probe_eintrag(1, "1") + "\r\n" + eintrag(2, "Test - Probe (Physik)", 2, 1, "Parameter1=7777\r\n");
     setze_speicher_stoerung(&NachDemUmbenennen::speichere_dazwischen);
     tippe(box_von(f, 1), "1");
+    warte_auf_verlauf();
     setze_speicher_stoerung(nullptr);
     ASSERT_TRUE(NachDemUmbenennen::anderer.isEmpty()) << "the key saved nothing";
     std::this_thread::sleep_for(unsichere_zeit + std::chrono::milliseconds{10});
@@ -792,6 +800,64 @@ TEST_F(Rechenverlauf, RandomFilesAreBrowsedSafely) {
         rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
         rechne_nach_verlaufsschritt(f, Verlaufsschritt::vor);
         EXPECT_EQ(verlauf(), bytes) << "round " << runde;
+    }
+}
+
+// Another instance holds the lock for longer than any save takes: the window's actions go on at
+// once, nothing reaches the file while the lock is held elsewhere, and once it is free every
+// entry is there, in the order of the actions, each with the keys typed into it.
+TEST_F(Rechenverlauf, ActionsWhileAnotherInstanceHoldsTheLockGoOnAndLoseNoEntry) {
+    Form1_Numarel& f = hauptform();
+    std::optional<Speichersperre> andere(std::in_place, pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+    ASSERT_TRUE(andere->gehalten());
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    // Each choice keeps the text of the box before it.
+    tippe(box_von(f, 1), "1");
+    doppelklicke_titel(f, 2, probe_titel_physik);
+    tippe(box_von(f, 1), "2");
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    tippe(box_von(f, 1), "3");
+    EXPECT_EQ(f.verlauf_index, 3);
+    // Past the wait after which a save once went on without the lock.
+    std::this_thread::sleep_for(speichersperre_wartezeit + std::chrono::seconds{1});
+    EXPECT_EQ(lies_datei("nmrl_log.log"), QByteArray()) << "saved while another instance held the lock";
+    andere.reset();
+    EXPECT_EQ(verlauf().toStdString(),
+              (probe_eintrag(1, "1") + "\r\n" +
+               eintrag(2, "Test - Probe (Physik)", 2, 1, "Parameter3=\r\nParameter2=\r\nParameter1=12\r\n") +
+               "\r\n" + probe_eintrag(3, "123"))
+                  .toStdString());
+    EXPECT_EQ(f.verlauf_index, 3);
+}
+
+// Another instance saves while the window's own save waits for the lock. A step through the
+// history right then waits for that save and shows what the file holds after it, the other's entry
+// before the window's own; once the save is reported, "<<" is enabled for the other's entry.
+TEST_F(Rechenverlauf, AStepAfterAnotherInstanceSavedShowsItsEntry) {
+    const QByteArray anderer = eintrag(1, "Test - Probe (Physik)", 2, 1, "Parameter1=7\r\n");
+    for (const bool gemeldet : {false, true}) {
+        const char* wo = gemeldet ? "with the save reported" : "with the save on its way";
+        QFile::remove(pfad("nmrl_log.log"));
+        Form1_Numarel& f = hauptform();
+        {
+            const Speichersperre andere(pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+            ASSERT_TRUE(andere.gehalten());
+            doppelklicke_titel(f, 1, probe_titel_mathematik);
+            schreibe_verlauf(anderer);
+        }
+        if (gemeldet) {
+            warte_auf_verlauf();
+            EXPECT_TRUE(f.cb_zurueck->GetEnabled()) << wo;
+        }
+        // The handler of "<<".
+        rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
+        EXPECT_EQ(f.verlauf_index, 1) << wo;
+        EXPECT_EQ(f.aktueller_titel, WString(probe_titel_physik)) << wo;
+        EXPECT_EQ(box_von(f, 1)->GetText(), WString("7")) << wo;
+        EXPECT_EQ(verlauf().toStdString(),
+                  (anderer + "\r\n" + eintrag(2, "Test - Probe (Mathematik)", 1, 1)).toStdString())
+            << wo;
+        schliesse_hauptform();
     }
 }
 

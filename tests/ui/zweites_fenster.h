@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/kern/speicherschreiber.h"
 #include "tests/ui/testprozess.h"
 
 class ZweitesFenster {
@@ -33,10 +35,15 @@ class ZweitesFenster {
         Befehl befehl{};
         while (::read(hin, &befehl, sizeof befehl) == sizeof befehl && befehl.was != 'q') {
             schritt(befehl.was, befehl.text);
+            // A step is done when its saves are: the first window reads what it left.
+            Speicherschreiber::warte_auf("nmrl_log.log");
+            Speicherschreiber::warte_auf("nmrl.ini");
+            QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
             const char fertig = 1;
             if (::write(her, &fertig, 1) != 1)
                 break;
         }
+        Speicherschreiber::beende_alle();
         ::_exit(0);
     }
 
