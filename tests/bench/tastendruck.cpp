@@ -30,6 +30,7 @@
 
 #include "app/form1_numarel.h"
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/speicherschreiber.h"
 #include "platform/wpause.h"
 
 namespace {
@@ -86,25 +87,39 @@ void lege_verlauf_an(int anzahl) {
         datei.write(eintraege(anzahl));
 }
 
-// Wall-clock and CPU time of the thread, in milliseconds; the CPU time leaves out the waits for
-// the disk, which vary most on a busy machine.
+// Wall-clock time to the action's end (its paints), and the CPU time of the whole process, every
+// thread's, until what the action gave the folder's writer is on disk and the writer's report has
+// reached the window: the window hands its saves to the writer's thread, so the window's thread
+// alone would leave out the save that the floor makes itself. CPU time leaves out the waits for the
+// disk, which vary most on a busy machine. The window's thread's share of it apart, as a figure of
+// where the CPU goes. In milliseconds.
 struct Dauer {
     double wand = 0;
     double cpu = 0;
+    double cpu_faden = 0;
 };
 
-double cpu_ms() {
+double cpu_ms(clockid_t uhr = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(uhr, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The saves that the window's actions hand over, on disk, and their reports handled.
+void bis_gespeichert() {
+    Speicherschreiber::warte_auf(QStringLiteral("nmrl_log.log"));
+    Speicherschreiber::warte_auf(QStringLiteral("nmrl.ini"));
+    QCoreApplication::sendPostedEvents();
 }
 
 Dauer miss_einmal(const std::function<void()>& was) {
     QElapsedTimer uhr;
-    const double cpu = cpu_ms();
+    const double cpu = cpu_ms(), cpu_faden = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
     uhr.start();
     was();
-    return {static_cast<double>(uhr.nsecsElapsed()) / 1e6, cpu_ms() - cpu};
+    const double wand = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    bis_gespeichert();
+    return {wand, cpu_ms() - cpu, cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu_faden};
 }
 
 // The action with a folder in the history's place, so that it neither reads nor writes it; the
@@ -260,7 +275,7 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 //   the latter;
 // - an option click beside R2.
 // With the deliberate pauses on as a user has them, and off. Printed: wall time against the
-// pauses asked for, CPU time, paint events and painted pixels, the ratios to the floors, and the
+// pauses asked for, the process's CPU time until the saves are on disk, paint events and painted pixels, the ratios to the floors, and the
 // goals beside them.
 //
 // A durable save that follows one of another file right away takes longer (here about 0.4 ms):
@@ -270,7 +285,7 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 // printed below the table.
 
 struct Nutzerprobe {
-    double wand = 0, cpu = 0, mpx = 0;
+    double wand = 0, cpu = 0, cpu_faden = 0, mpx = 0;
     long long malereignisse = 0, pausen_ms = 0;
 };
 
@@ -279,7 +294,11 @@ Nutzerprobe miss_mit_malen(const Malzaehler& zaehler, const std::function<void()
     const double pixel = zaehler.pixel;
     const long long pausen = WPausedMillisecondsTotal();
     const Dauer d = miss_einmal(was);
-    return {d.wand, d.cpu, (zaehler.pixel - pixel) / 1e6, zaehler.ereignisse - ereignisse,
+    return {d.wand,
+            d.cpu,
+            d.cpu_faden,
+            (zaehler.pixel - pixel) / 1e6,
+            zaehler.ereignisse - ereignisse,
             WPausedMillisecondsTotal() - pausen};
 }
 
@@ -313,10 +332,10 @@ struct Nutzeraktion {
 };
 
 struct Nutzerreihe {
-    std::vector<double> wand, cpu, mpx, malereignisse;
+    std::vector<double> wand, cpu, cpu_faden, mpx, malereignisse;
     long long pausen_ms = 0;
     struct Zum_boden {
-        std::vector<double> wand, zu_boden, cpu_zu_boden, aktion_zuerst, boden_zuerst;
+        std::vector<double> wand, zu_boden, cpu_zu_boden, faden_cpu_zu_boden, aktion_zuerst, boden_zuerst;
     };
     std::vector<Zum_boden> boeden;
 };
@@ -343,6 +362,7 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
             miss_boeden();
         reihe.wand.push_back(t.wand);
         reihe.cpu.push_back(t.cpu);
+        reihe.cpu_faden.push_back(t.cpu_faden);
         reihe.mpx.push_back(t.mpx);
         reihe.malereignisse.push_back(static_cast<double>(t.malereignisse));
         reihe.pausen_ms = t.pausen_ms;
@@ -356,6 +376,8 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
                                                (boden[i - 1] + boden[i]));
             reihe.boeden[b].cpu_zu_boden.push_back((reihe.cpu[i - 1] + reihe.cpu[i]) /
                                                    (boden_cpu[b][i - 1] + boden_cpu[b][i]));
+            reihe.boeden[b].faden_cpu_zu_boden.push_back((reihe.cpu_faden[i - 1] + reihe.cpu_faden[i]) /
+                                                         (boden_cpu[b][i - 1] + boden_cpu[b][i]));
         }
     return reihe;
 }
@@ -376,7 +398,8 @@ void zeige_tabellenkopf() {
         "\nOn the %s platform, as the window receives them (press, double click, release, focus,\n"
         "repaint); medians of %d samples with the pauses off, %d with them on. Each action beside its\n"
         "floor (bare Qt widgets and the one save); \"/ floor\": over two samples in both orders, the\n"
-        "action's time over the floor's.\n",
+        "action's time over the floor's; CPU: the whole process's, every thread's, until the action's\n"
+        "saves are on disk.\n",
         QGuiApplication::platformName().toUtf8().constData(), proben_ohne_pausen, proben_mit_pausen);
     std::printf("%-14s | %7s %8s %7s | %8s %8s %7s %7s %7s | %-44s %8s %7s %6s %6s\n", "", "pauses", "on: ms",
                 "x asked", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "floor", "floor ms", "/ floor",
@@ -414,10 +437,14 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
                         zahl(anteil(boden.boden_zuerst, 0.5)) + "; ";
     }
     if (m.hoechstens > 0)
-        ziele += std::string("  ") + m.was.name + (m.cpu_ziel ? " CPU / " : " / ") + m.boeden[0].name + ": " +
+        ziele += std::string("  ") + m.was.name + (m.cpu_ziel ? " process CPU / " : " / ") +
+                 m.boeden[0].name + ": " +
                  ziel(anteil(m.cpu_ziel ? aus.boeden[0].cpu_zu_boden : aus.boeden[0].zu_boden, 0.5),
                       m.hoechstens) +
                  "\n";
+    if (m.hoechstens > 0 && m.cpu_ziel)
+        ziele += std::string("    of which the window's thread: ") +
+                 zahl(anteil(aus.boeden[0].faden_cpu_zu_boden, 0.5)) + " (a figure, no goal)\n";
     if (m.mit_pausen && std::string(m.was.name) == "title choice")
         ziele += "  title choice with its pauses / the pauses: " + ziel(x_asked, 1.15) + "\n";
 }
