@@ -275,8 +275,8 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 //   the latter;
 // - an option click beside R2.
 // With the deliberate pauses on as a user has them, and off. Printed: wall time against the
-// pauses asked for, the process's CPU time until the saves are on disk, paint events and painted pixels, the ratios to the floors, and the
-// goals beside them.
+// pauses asked for, the process's CPU time until the saves are on disk, paint events and painted
+// pixels, the ratios to the floors, and the goals beside them.
 //
 // A durable save that follows one of another file right away takes longer (here about 0.4 ms):
 // the action's save after the floor's, or the floor's after the action's. So each sample runs
