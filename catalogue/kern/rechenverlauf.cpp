@@ -31,12 +31,14 @@ void Rechenverlauf::beende_vorgang() {
     auto bericht = std::make_shared<Verlaufsbericht>();
     Speicherschreiber::Meldung melden =
         im_faden_von(&bote_, [this, nummer, bericht](bool) { nimm_bericht(nummer, *bericht); });
+    speicher_->gib(pfad, std::move(v.aktion), [bericht, melden](const Verlaufsbericht& gegeben) {
+        *bericht = gegeben;
+        melden(bericht->gespeichert);
+    });
+    // The step finds nothing left where an earlier one took this action with those before it.
     Speicherschreiber::fuer(QString(verlaufsdatei_name))
         .fuehre_aus(QString(verlaufsdatei_name),
-                    [speicher = speicher_, pfad, aktion = std::move(v.aktion), bericht, melden] {
-                        *bericht = speicher->mache(pfad, aktion);
-                        melden(bericht->gespeichert);
-                    });
+                    [speicher = speicher_, pfad] { speicher->mache_gegebene(pfad); });
 }
 
 void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& bericht) {

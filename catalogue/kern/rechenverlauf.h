@@ -17,8 +17,8 @@ class IniArbeitskopie;
 // The history file of one main window. A user action's reads and writes go into the window's copy
 // of the file, a mirror of what it holds; what the action did (Verlaufsaktion) goes to the folder's
 // writer (Speicherschreiber) when the action ends, which makes it on the file as it finds it under
-// the lock, in one save, so a kill leaves the file as it was before the action or after it (see
-// Verlaufsspeicher). The window waits neither for that save nor for the lock: the writer tells it
+// the lock, in one save with the actions that waited beside it, so a kill leaves the file as it
+// was before an action or after it (see Verlaufsspeicher). The window waits neither for that save nor for the lock: the writer tells it
 // what it saved (nimm_bericht, on the window's thread), so the mirror need not be read again. Only
 // an action that needs what the file holds now (a step through the history) waits, for this
 // process's own saves of the file only, and then looks at the file.
@@ -87,7 +87,7 @@ class Rechenverlauf {
     long long gemeldet_ = 0;               // of them reported back
     long long letzte_oeffnung_ = 0;        // the last given that opened an entry
     long long nochmal_gegeben_ = -1;       // the last given again after a failed save
-    // Made and used on the writer's thread only, one action after another.
+    // Given the actions here; they are made on the writer's thread.
     std::shared_ptr<Verlaufsspeicher> speicher_ = std::make_shared<Verlaufsspeicher>();
     // The reports' way to the window's thread, and only while the window lives.
     QObject bote_;

@@ -28,69 +28,115 @@ int EigenerVerlaufseintrag::finde(const IniArbeitskopie& kopie, int fassung) {
     return finde_eigenen_eintrag(kopie, *kennung_);
 }
 
-Verlaufsbericht Verlaufsspeicher::mache(const QString& pfad, const Verlaufsaktion& aktion) {
+void Verlaufsspeicher::gib(const QString& pfad, Verlaufsaktion aktion, Berichtet berichtet) {
+    const std::lock_guard<std::mutex> halt(gegeben_schutz_);
+    gegeben_.push_back(Gegeben{pfad, std::move(aktion), std::move(berichtet)});
+}
+
+void Verlaufsspeicher::mache_gegebene(const QString& pfad) {
+    const std::lock_guard<std::mutex> arbeit(arbeit_);
+    std::vector<Verlaufsaktion> aktionen;
+    std::vector<Berichtet> berichten;
+    {
+        const std::lock_guard<std::mutex> halt(gegeben_schutz_);
+        // Another folder's actions are left to its own writer, which holds that folder's lock.
+        for (auto it = gegeben_.begin(); it != gegeben_.end();) {
+            if (it->pfad == pfad) {
+                aktionen.push_back(std::move(it->aktion));
+                berichten.push_back(std::move(it->berichtet));
+                it = gegeben_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (aktionen.empty())
+        return;
+    const std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen);
+    for (std::size_t k = 0; k < berichte.size(); ++k)
+        if (berichten[k])
+            berichten[k](berichte[k]);
+}
+
+std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
+                                                     const std::vector<Verlaufsaktion>& aktionen) {
     // The window's working folder is where the file is: another folder is another file.
     if (!datei_ || datei_->pfad() != pfad) {
         datei_.emplace(pfad);
         letzter_.reset();
         eigen_.vergiss();
     }
-    const bool unveraendert = datei_->sieh_nach();
-    bool benutzt = false;
-    int nummer = 0;  // the own entry as the action's opening or update left it
-    std::optional<int> vorher_geoeffnet;
-    std::optional<LetzterStand> vorgemerkt;
-    for (const auto& schritt : aktion) {
-        if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
-            const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(
-                datei_->kopie(), oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
-            // Should an action open two entries, the file held before it what the first one counted.
-            if (!vorher_geoeffnet)
-                vorher_geoeffnet = neu.vorher;
-            nummer = neu.nummer;
-            benutzt = true;
+    // Under the lock nobody else saves: each action after the first finds the file as the one
+    // before left it, as it would after that one's own save.
+    bool unveraendert = datei_->sieh_nach();
+    std::optional<LetzterStand> letzter = letzter_;  // as the actions so far leave the file
+    std::optional<int> eigene;  // the own entry as an action so far left it; none: as eigen_ has it
+    bool benutzt = false;       // by any action
+    bool geoeffnet = false;     // an entry, by any action
+    std::vector<Verlaufsbericht> berichte(aktionen.size());
+    for (std::size_t k = 0; k < aktionen.size(); ++k) {
+        bool von_dieser = false;  // the file read or written by this action
+        int nummer = 0;           // the own entry as this action's opening or update left it
+        std::optional<LetzterStand> vorgemerkt;
+        for (const auto& schritt : aktionen[k]) {
+            if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
+                const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(
+                    datei_->kopie(), oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
+                // Should an action open two entries, the file held before it what the first one counted.
+                if (!berichte[k].vorher_geoeffnet)
+                    berichte[k].vorher_geoeffnet = neu.vorher;
+                nummer = neu.nummer;
+                von_dieser = true;
+                geoeffnet = true;
+                continue;
+            }
+            const auto& stand = std::get<Eintragsstand>(schritt);
+            // A keystroke may update twice with the same texts (a key's release whose change left
+            // something to run again): while the file holds what the last update left, there is
+            // nothing to write.
+            if (!von_dieser && unveraendert && letzter && letzter->n == stand.index &&
+                letzter->option == stand.option && letzter->boxen == stand.boxen)
+                continue;
+            IniArbeitskopie& verlauf = datei_->kopie();
+            von_dieser = true;
+            if (nummer == 0)
+                nummer = eigene ? *eigene : eigen_.finde(verlauf, datei_->fassung());
+            if (nummer == 0)
+                continue;
+            schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
+            vorgemerkt = LetzterStand{nummer, stand.option, stand.boxen};
+        }
+        // An action that neither read nor wrote leaves what the last update left standing.
+        if (!von_dieser) {
+            berichte[k].eigene_nummer = eigene ? *eigene : eigen_.nummer();
             continue;
         }
-        const auto& stand = std::get<Eintragsstand>(schritt);
-        // A keystroke may update twice with the same texts (a key's release whose change left
-        // something to run again): while the file holds what the last update left, there is
-        // nothing to write.
-        if (!benutzt && unveraendert && letzter_ && letzter_->n == stand.index &&
-            letzter_->option == stand.option && letzter_->boxen == stand.boxen)
-            continue;
-        IniArbeitskopie& verlauf = datei_->kopie();
         benutzt = true;
-        if (nummer == 0)
-            nummer = eigen_.finde(verlauf, datei_->fassung());
-        if (nummer == 0)
-            continue;
-        schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
-        vorgemerkt = LetzterStand{nummer, stand.option, stand.boxen};
+        unveraendert = true;
+        letzter = vorgemerkt;
+        if (nummer != 0)
+            eigene = nummer;
+        berichte[k].eigene_nummer = nummer;
     }
-    Verlaufsbericht bericht;
-    bericht.vorher_geoeffnet = vorher_geoeffnet;
-    // An action that neither read nor wrote leaves what the last update left standing.
     if (!benutzt) {
-        bericht.gespeichert = true;
-        bericht.eigene_nummer = eigen_.nummer();
-        return bericht;
+        for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
+        return berichte;
     }
     QByteArray gespeichert;
     if (!datei_->speichere(&gespeichert)) {
-        // The file holds what it held before. An entry this action opened is not the window's:
-        // no update given after it may write into whatever entry the file holds under its number.
+        // The file holds what it held before. An entry an action opened is not the window's: no
+        // update given after it may write into whatever entry the file holds under its number.
         letzter_.reset();
-        if (vorher_geoeffnet)
+        if (geoeffnet)
             eigen_.vergiss();
-        bericht.eigene_nummer = eigen_.nummer();
-        return bericht;
+        for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer();
+        return berichte;
     }
-    letzter_ = vorgemerkt;
-    if (nummer != 0)
-        eigen_.merke(nummer, datei_->fassung(), gespeichert);
-    bericht.gespeichert = true;
-    bericht.bytes = gespeichert;
-    bericht.stand = datei_->stand();
-    bericht.eigene_nummer = nummer;
-    return bericht;
+    letzter_ = letzter;
+    if (eigene)
+        eigen_.merke(*eigene, datei_->fassung(), gespeichert);
+    for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
+    berichte.back().bytes = gespeichert;
+    berichte.back().stand = datei_->stand();
+    return berichte;
 }

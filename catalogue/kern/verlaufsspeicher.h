@@ -3,10 +3,19 @@
 // of the window's actions arrives as what it did to the history (Verlaufsaktion) and is made on the
 // file as the writer finds it under the lock, with the rules the window's own reads follow: the
 // entry opened, and the update written only into the window's own entry, found again where
-// another instance has saved since. Used on the writer's thread only, one action after another.
+// another instance has saved since.
+//
+// The actions that wait while a save runs or while another instance holds the lock are made
+// together, in their order, on one read of the file and with one save: on a slow disk a save
+// then carries every key typed meanwhile, instead of each key queueing a save of its own. The
+// file holds the same bytes as after one save per action, since nothing but these actions
+// changes it while the lock is held.
 
 #include <QByteArray>
 #include <QString>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -32,8 +41,10 @@ using Verlaufsaktion = std::vector<std::variant<Eintragsoeffnung, Eintragsstand>
 // What the save of an action left, for the window.
 struct Verlaufsbericht {
     bool gespeichert = false;
-    QByteArray bytes;                     // the file's after a good save
-    std::optional<Plattenstand> stand;    // of the file after that save
+    // The file's after a good save, and its state then: in the report of the last action of
+    // those made together only, since the file never held what an action before it left.
+    QByteArray bytes;
+    std::optional<Plattenstand> stand;
     int eigene_nummer = 0;                // the window's own entry after the action; 0 none found
     std::optional<int> vorher_geoeffnet;  // where the action opened an entry: the entries before it
 };
@@ -61,11 +72,27 @@ class EigenerVerlaufseintrag {
 
 class Verlaufsspeicher {
   public:
+    // Takes an action's report, on the thread that makes the action.
+    using Berichtet = std::function<void(const Verlaufsbericht& bericht)>;
+
+    // From any thread: the action is made by the next mache_gegebene for `pfad`.
+    void gib(const QString& pfad, Verlaufsaktion aktion, Berichtet berichtet);
+    // The caller holds the Speichersperre of the folder of `pfad`: every action given for `pfad`
+    // and not made yet, together (mache); then each one's report to its taker, in their order.
+    // Nothing when none waits.
+    void mache_gegebene(const QString& pfad);
+
     // The caller holds the folder's Speichersperre: a read where the held copy is not the file's,
-    // the action's changes, one save.
-    Verlaufsbericht mache(const QString& pfad, const Verlaufsaktion& aktion);
+    // the actions' changes one after another, one save; a report for each action. The same as one
+    // call per action would leave, but for the bytes of the reports before the last.
+    std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen);
 
   private:
+    struct Gegeben {
+        QString pfad;
+        Verlaufsaktion aktion;
+        Berichtet berichtet;
+    };
     // An update: its entry, option and boxes.
     struct LetzterStand {
         int n;
@@ -73,6 +100,11 @@ class Verlaufsspeicher {
         Verlaufsboxen boxen;
     };
 
+    std::mutex gegeben_schutz_;
+    std::deque<Gegeben> gegeben_;
+    // Held while the file is made: a window whose working folder changed gives its actions to
+    // another folder's writer, whose thread must not use the held copy at the same time.
+    std::mutex arbeit_;
     std::optional<GehalteneDatei> datei_;
     std::optional<LetzterStand> letzter_;  // what the last saved update left in the file
     EigenerVerlaufseintrag eigen_;         // as the last saved opening or update left it

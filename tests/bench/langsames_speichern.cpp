@@ -7,7 +7,8 @@
 //   history on disk holds the last key's value, and how long Ctrl+Q takes to close the window.
 // - 2,000 keys at full speed: the time until the parameter box shows its last text, beside the
 //   same keys into the search box. The parameter box's run stops once it has taken five times the
-//   search box's time, since the goal can then no longer be met.
+//   search box's time, since the goal can then no longer be met. Then the time until every save
+//   the keys left is made, which the process's end waits for.
 // The figures come from whatever platform QT_QPA_PLATFORM names (offscreen when it names none).
 #include <QApplication>
 #include <QElapsedTimer>
@@ -230,7 +231,14 @@ int main(int argc, char** argv) {
     std::printf("%-46s %9s %9s %9s\n", "", "ms", "p95 ms", "max ms");
     std::string ziele;
     in_voller_fahrt(ziele);
+    // What the keys left to save, as the process's end waits for it.
+    QElapsedTimer ende;
+    ende.start();
     Speicherschreiber::beende_alle();
+    const double bis_gespeichert = static_cast<double>(ende.nsecsElapsed()) / 1e6;
+    std::printf("%-46s %9.1f\n", "  then until every save is made", bis_gespeichert);
+    ziele +=
+        "  every save made after the 2,000 keys, ms: " + ziel(bis_gespeichert, 2 * speicher_ms + 100) + "\n";
     im_takt(ziele);
     Speicherschreiber::beende_alle();
     std::printf("goals:\n%s\n", ziele.c_str());

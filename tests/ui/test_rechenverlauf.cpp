@@ -830,6 +830,71 @@ TEST_F(Rechenverlauf, ActionsWhileAnotherInstanceHoldsTheLockGoOnAndLoseNoEntry)
     EXPECT_EQ(f.verlauf_index, 3);
 }
 
+// Actions that pile up behind another instance's lock, which saves a choice of its own meanwhile:
+// they reach the disk in one save, after the other's entry, and the window takes the writer's
+// reports as it takes one per save: its entry's number, its next key into its own entry, and "<<"
+// through its entries to the other's.
+TEST_F(Rechenverlauf, ActionsPilingUpBehindTheLockReachTheDiskInOneSave) {
+    Form1_Numarel& f = hauptform();
+    const QByteArray anderer = eintrag(1, "Test - Probe (Physik)", 2, 1, "Parameter1=7\r\n");
+    {
+        const FehlendeSpeicherung zaehler("nmrl_log.log", Speicherschritt::anlegen, 0);
+        {
+            const Speichersperre andere(pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+            ASSERT_TRUE(andere.gehalten());
+            doppelklicke_titel(f, 1, probe_titel_mathematik);
+            schreibe_verlauf(anderer);
+            tippe(box_von(f, 1), "1");
+            doppelklicke_titel(f, 2, probe_titel_physik);
+            tippe(box_von(f, 1), "2");
+            EXPECT_EQ(f.verlauf_index, 2) << "the window's copy holds no entry of the other's";
+        }
+        warte_auf_verlauf();
+        EXPECT_EQ(zaehler.speicherungen(), 1);
+    }
+    const auto physik = [](const QByteArray& wert) {
+        return eintrag(3, "Test - Probe (Physik)", 2, 1,
+                       "Parameter3=\r\nParameter2=\r\nParameter1=" + wert + "\r\n");
+    };
+    EXPECT_EQ(verlauf().toStdString(),
+              (anderer + "\r\n" + probe_eintrag(2, "1") + "\r\n" + physik("12")).toStdString());
+    EXPECT_EQ(f.verlauf_index, 3);
+    tippe(box_von(f, 1), "3");
+    EXPECT_EQ(verlauf().toStdString(),
+              (anderer + "\r\n" + probe_eintrag(2, "1") + "\r\n" + physik("123")).toStdString());
+    rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
+    EXPECT_EQ(f.verlauf_index, 2);
+    EXPECT_EQ(box_von(f, 1)->GetText(), WString("1"));
+    rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
+    EXPECT_EQ(f.verlauf_index, 1);
+    EXPECT_EQ(box_von(f, 1)->GetText(), WString("7"));
+}
+
+// The one save of a choice and the keys after it, piled up behind another instance's lock, fails:
+// the file keeps the other's entry alone, and the choice's report, though a later key's report came
+// after it, stops the window recording, so no key typed then writes into the other's entry.
+TEST_F(Rechenverlauf, AFailedSaveOfActionsPiledUpBehindTheLockStopsTheRecording) {
+    Form1_Numarel& f = hauptform();
+    const QByteArray anderer = eintrag(1, "Test - Probe (Physik)", 2, 1, "Parameter1=7\r\n");
+    {
+        const FehlendeSpeicherung fehlt("nmrl_log.log", Speicherschritt::sync);
+        {
+            const Speichersperre andere(pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+            ASSERT_TRUE(andere.gehalten());
+            doppelklicke_titel(f, 1, probe_titel_mathematik);
+            schreibe_verlauf(anderer);
+            tippe(box_von(f, 1), "1");
+            tippe(box_von(f, 1), "2");
+        }
+        warte_auf_verlauf();
+        EXPECT_EQ(fehlt.speicherungen(), 1);
+    }
+    EXPECT_FALSE(f.verlauf_aktiv);
+    EXPECT_EQ(f.verlauf_index, 2);
+    tippe(box_von(f, 1), "3");
+    EXPECT_EQ(verlauf().toStdString(), anderer.toStdString());
+}
+
 // Another instance saves while the window's own save waits for the lock. A step through the
 // history right then waits for that save and shows what the file holds after it, the other's entry
 // before the window's own; once the save is reported, "<<" is enabled for the other's entry.

@@ -1,0 +1,240 @@
+// The history's actions that wait for the writer are made together, on one read with one save:
+// the file holds the bytes that one save per action leaves, each action gets the report that its
+// own save would have given, and a reader never finds an older state after a newer one.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue/kern/verlaufsdatei.h"
+#include "catalogue/kern/verlaufsspeicher.h"
+#include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/ganze_datei.h"
+#include "platform/kern/speicherschreiber.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// The saves begun, and a delay or a failure of every step, through the whole-file save's seam.
+std::atomic<int> begonnen{0};
+std::atomic<int> schritt_ms{0};
+std::atomic<bool> scheitert{false};
+int stoere(Speicherschritt schritt, const QString&) {
+    if (schritt == Speicherschritt::anlegen)
+        ++begonnen;
+    std::this_thread::sleep_for(milliseconds{schritt_ms.load()});
+    return scheitert && schritt == Speicherschritt::sync ? EIO : 0;
+}
+class GezaehlteSpeicherung {
+  public:
+    explicit GezaehlteSpeicherung(int ms = 0, bool scheitern = false) {
+        begonnen = 0;
+        schritt_ms = ms;
+        scheitert = scheitern;
+        setze_speicher_stoerung(&stoere);
+    }
+    ~GezaehlteSpeicherung() { setze_speicher_stoerung(nullptr); }
+    GezaehlteSpeicherung(const GezaehlteSpeicherung&) = delete;
+    GezaehlteSpeicherung& operator=(const GezaehlteSpeicherung&) = delete;
+    int speicherungen() const { return begonnen.load(); }
+};
+
+QByteArray inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString& datei, const QByteArray& bytes) {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+Verlaufsaktion oeffnung(int fachgebiet, const char* titel, int option = 1) {
+    return {Eintragsoeffnung{fachgebiet, WString(titel), option}};
+}
+// A box's text as a key leaves it; the probe shows boxes 1 and 2.
+Eintragsstand stand(int index, const WString& text, int option = 1) {
+    Verlaufsboxen boxen;
+    boxen[0] = text;
+    boxen[1] = WString("");
+    return {index, option, boxen};
+}
+Verlaufsaktion taste(int index, const WString& text) {
+    return {stand(index, text)};
+}
+// An option click: an entry opened and its boxes written into it.
+Verlaufsaktion optionsklick(int fachgebiet, const char* titel, int option, int index, const char* text) {
+    return {Eintragsoeffnung{fachgebiet, WString(titel), option}, stand(index, text, option)};
+}
+
+QByteArray alte_eintraege(int wie_viele) {
+    QByteArray bytes;
+    for (int n = 1; n <= wie_viele; ++n)
+        bytes += (n > 1 ? "\r\n[" : "[") + QByteArray::number(n) + "]\r\nOButton=1\r\nName=Alt " +
+                 QByteArray::number(n) + "\r\nGruppe=2\r\n";
+    return bytes;
+}
+
+// Another instance's choice, saved between the window's actions.
+void anderer_waehlt(const QString& datei) {
+    oeffne_verlaufseintrag(WString(datei), 3, WString("Anderer"), 2);
+}
+
+// One history and one writer's store of a window, as a case leaves them before the actions.
+struct Fall {
+    const char* wie;
+    QByteArray anfang;                               // the file before anything
+    std::vector<Verlaufsaktion> vorher;              // saved one by one before the actions
+    std::function<void(const QString&)> dazwischen;  // another instance's save then, where given
+    std::vector<Verlaufsaktion> aktionen;            // those that wait together
+};
+
+// The store and its file in a folder of their own, as the case has them before its actions.
+struct Stand {
+    QTemporaryDir ordner;
+    QString datei = ordner.filePath(verlaufsdatei_name);
+    Verlaufsspeicher speicher;
+
+    explicit Stand(const Fall& c) {
+        if (!c.anfang.isEmpty())
+            schreibe(datei, c.anfang);
+        for (const Verlaufsaktion& aktion : c.vorher) speicher.mache(datei, {aktion});
+        if (c.dazwischen)
+            c.dazwischen(datei);
+    }
+};
+
+std::string beschreibe(const Verlaufsbericht& b) {
+    return std::string(b.gespeichert ? "saved" : "not saved") + ", own entry " +
+           std::to_string(b.eigene_nummer) + ", before the opening " +
+           (b.vorher_geoeffnet ? std::to_string(*b.vorher_geoeffnet) : "-");
+}
+
+const Fall faelle[] = {
+    {"choices and keys on an empty history, a key's release writing the same texts again",
+     {},
+     {},
+     {},
+     {oeffnung(1, "A"), taste(1, "1"), taste(1, "12"), taste(1, "12"), optionsklick(1, "A", 2, 2, "12"),
+      taste(2, "127"), oeffnung(2, "B"), taste(3, "")}},
+    {"choices on a full history, each dropping the oldest entry",
+     alte_eintraege(20),
+     {},
+     {},
+     {oeffnung(1, "A"), taste(20, "5"), oeffnung(2, "B"), taste(20, "6"), taste(20, "6"), taste(20, "67")}},
+    {"another instance chose a title since the window's last save",
+     {},
+     {oeffnung(1, "A"), taste(1, "1")},
+     &anderer_waehlt,
+     {taste(1, "12"), taste(1, "123"), oeffnung(1, "C"), taste(3, "9")}},
+    {"another instance's choice renumbered the window's entry",
+     alte_eintraege(19),
+     {oeffnung(1, "A"), taste(20, "1")},
+     &anderer_waehlt,
+     {taste(20, "12"), taste(20, "12"), taste(20, "123")}},
+    {"keys whose texts the file holds already",
+     {},
+     {oeffnung(1, "A"), taste(1, "4")},
+     {},
+     {taste(1, "4"), taste(1, "4")}},
+};
+
+TEST(Verlaufsspeicher, ActionsMadeTogetherLeaveTheBytesAndReportsOfOneSaveEach) {
+    for (const Fall& c : faelle) {
+        Stand einzeln(c);
+        std::vector<Verlaufsbericht> je_aktion;
+        int einzeln_gespeichert = 0;
+        {
+            const GezaehlteSpeicherung gezaehlt;
+            for (const Verlaufsaktion& aktion : c.aktionen)
+                je_aktion.push_back(einzeln.speicher.mache(einzeln.datei, {aktion})[0]);
+            einzeln_gespeichert = gezaehlt.speicherungen();
+        }
+
+        Stand zusammen(c);
+        std::vector<Verlaufsbericht> berichte;
+        int zusammen_gespeichert = 0;
+        {
+            const GezaehlteSpeicherung gezaehlt;
+            berichte = zusammen.speicher.mache(zusammen.datei, c.aktionen);
+            zusammen_gespeichert = gezaehlt.speicherungen();
+        }
+
+        EXPECT_EQ(inhalt(zusammen.datei).toStdString(), inhalt(einzeln.datei).toStdString()) << c.wie;
+        EXPECT_EQ(zusammen_gespeichert, einzeln_gespeichert > 0 ? 1 : 0) << c.wie;
+        ASSERT_EQ(berichte.size(), je_aktion.size()) << c.wie;
+        for (std::size_t k = 0; k < berichte.size(); ++k)
+            EXPECT_EQ(beschreibe(berichte[k]), beschreibe(je_aktion[k])) << c.wie << ", action " << k + 1;
+        // The file's bytes and state go with the last report, as they go with the report of a save.
+        EXPECT_EQ(berichte.back().bytes, je_aktion.back().bytes) << c.wie;
+        EXPECT_EQ(berichte.back().stand.has_value(), je_aktion.back().stand.has_value()) << c.wie;
+
+        // The store goes on from where the actions left it as the one that saved each.
+        const Verlaufsaktion danach = taste(std::max(1, berichte.back().eigene_nummer), "danach");
+        EXPECT_EQ(beschreibe(zusammen.speicher.mache(zusammen.datei, {danach})[0]),
+                  beschreibe(einzeln.speicher.mache(einzeln.datei, {danach})[0]))
+            << c.wie;
+        EXPECT_EQ(inhalt(zusammen.datei).toStdString(), inhalt(einzeln.datei).toStdString()) << c.wie;
+    }
+}
+
+// Keys into one entry as fast as a window gives them, while every save is slow, each key's action
+// given to the writer as the window gives it: a reader of the file finds each state at least as new
+// as the one before and the newest at the end, every action is reported saved in its order, and
+// far fewer saves are made than actions given.
+TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
+    constexpr int tasten = 300;
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    const auto speicher = std::make_shared<Verlaufsspeicher>();
+    std::mutex schutz;
+    std::vector<int> gemeldet;
+    std::vector<int> gelesen;
+    int speicherungen = 0;
+    {
+        const GezaehlteSpeicherung langsam(2);
+        Speicherschreiber schreiber;
+        const auto gib = [&](Verlaufsaktion aktion, int n) {
+            speicher->gib(datei, std::move(aktion), [&schutz, &gemeldet, n](const Verlaufsbericht& bericht) {
+                const std::lock_guard<std::mutex> halt(schutz);
+                gemeldet.push_back(bericht.gespeichert ? n : -n);
+            });
+            schreiber.fuehre_aus(datei, [speicher, datei] { speicher->mache_gegebene(datei); });
+        };
+        gib(oeffnung(1, "A"), 0);
+        schreiber.warte_auf_alles();
+        std::atomic<bool> fertig{false};
+        std::thread leser([&] {
+            while (!fertig)
+                gelesen.push_back(atoi_gesaettigt(lies_verlaufseintrag(WString(datei), 1).parameter[0]));
+        });
+        for (int n = 1; n <= tasten; ++n) {
+            gib(taste(1, WString(QString::number(n))), n);
+            if (n % 10 == 0)
+                std::this_thread::sleep_for(milliseconds{1});
+        }
+        schreiber.warte_auf_alles();
+        fertig = true;
+        leser.join();
+        speicherungen = langsam.speicherungen();
+    }
+    EXPECT_TRUE(std::is_sorted(gelesen.begin(), gelesen.end()));
+    EXPECT_EQ(atoi_gesaettigt(lies_verlaufseintrag(WString(datei), 1).parameter[0]), tasten);
+    std::vector<int> erwartet(tasten + 1);
+    for (int n = 0; n <= tasten; ++n) erwartet[static_cast<std::size_t>(n)] = n;
+    EXPECT_EQ(gemeldet, erwartet) << "each action's report, saved, in the order of the actions";
+    EXPECT_LT(speicherungen, tasten / 3) << "the actions were not made together";
+}
+
+}  // namespace
