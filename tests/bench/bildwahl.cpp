@@ -140,11 +140,30 @@ Titelwahlen waehle_auf_beiden_schirmen(const char* knopf, const char* listenname
     return w;
 }
 
-void drucke_urteil(const char* was, const std::vector<double>& verhaeltnisse, benchmark::State& state) {
-    const double verhaeltnis = median(verhaeltnisse);
+// The table of one benchmark: the choices' medians at each density, the same titles again where they
+// were chosen again, and the ratio against its goal.
+void drucke_titelwahlen(benchmark::State& state, const Titelwahlen& w, const char* pausen,
+                        const char* liste) {
+    if (w.verhaeltnisse.empty()) {
+        state.SkipWithError("needs the main window's lists and screens of 1.75 and 2");
+        return;
+    }
+    std::printf("\nOn the %s platform, pauses %s, %zu titles of the %s list, each chosen on both screens:\n",
+                QGuiApplication::platformName().toUtf8().constData(), pausen, w.verhaeltnisse.size(), liste);
+    std::printf("  title choice at 1.75 (picture drawn from its source): median %.2f ms\n",
+                median(w.zeiten[0]));
+    std::printf("  title choice at 2 (picture stored):                   median %.2f ms\n",
+                median(w.zeiten[1]));
+    if (!w.verhaeltnisse_wieder.empty())
+        std::printf(
+            "  the same titles again, their pictures kept: at 1.75 median %.2f ms, at 2 %.2f ms, 1.75 / 2: "
+            "%.3f\n",
+            median(w.wieder[0]), median(w.wieder[1]), median(w.verhaeltnisse_wieder));
+    const double verhaeltnis = median(w.verhaeltnisse);
     std::printf(
-        "  goal: %s, a title choice at 1.75 / one at 2, median of the samples: %.3f (goal <= %.2f: %s)\n\n",
-        was, verhaeltnis, ZIEL, verhaeltnis <= ZIEL ? "met" : "NOT met");
+        "  goal: pauses %s, a title choice at 1.75 / one at 2, median of the samples: %.3f (goal <= %.2f: "
+        "%s)\n\n",
+        pausen, verhaeltnis, ZIEL, verhaeltnis <= ZIEL ? "met" : "NOT met");
     state.counters["1.75 / 2"] = verhaeltnis;
 }
 
@@ -153,22 +172,7 @@ void drucke_urteil(const char* was, const std::vector<double>& verhaeltnisse, be
 void titelwahl_gezeichnet_und_gespeichert(benchmark::State& state) {
     Titelwahlen w;
     for (auto _ : state) w = waehle_auf_beiden_schirmen("cb_physik", "lb_physik", 1, true, false);
-    if (w.verhaeltnisse.empty()) {
-        state.SkipWithError("needs the main window's Physik list and screens of 1.75 and 2");
-        return;
-    }
-    std::printf(
-        "\nOn the %s platform, pauses off, %zu titles of the Physik list, each chosen on both screens:\n",
-        QGuiApplication::platformName().toUtf8().constData(), w.verhaeltnisse.size());
-    std::printf("  title choice at 1.75 (picture drawn from its source): median %.2f ms\n",
-                median(w.zeiten[0]));
-    std::printf("  title choice at 2 (picture stored):                   median %.2f ms\n",
-                median(w.zeiten[1]));
-    std::printf(
-        "  the same titles again, their pictures kept: at 1.75 median %.2f ms, at 2 %.2f ms, 1.75 / 2: "
-        "%.3f\n",
-        median(w.wieder[0]), median(w.wieder[1]), median(w.verhaeltnisse_wieder));
-    drucke_urteil("pauses off", w.verhaeltnisse, state);
+    drucke_titelwahlen(state, w, "off", "Physik");
 }
 BENCHMARK(titelwahl_gezeichnet_und_gespeichert)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -179,18 +183,7 @@ BENCHMARK(titelwahl_gezeichnet_und_gespeichert)->Unit(benchmark::kMillisecond)->
 void titelwahl_wie_der_nutzer_wartet(benchmark::State& state) {
     Titelwahlen w;
     for (auto _ : state) w = waehle_auf_beiden_schirmen("cb_mathematik", "lb_mathematik", 7, false, true);
-    if (w.verhaeltnisse.empty()) {
-        state.SkipWithError("needs the main window's Physik list and screens of 1.75 and 2");
-        return;
-    }
-    std::printf(
-        "\nOn the %s platform, pauses on, %zu titles of the Mathematik list, each chosen on both screens:\n",
-        QGuiApplication::platformName().toUtf8().constData(), w.verhaeltnisse.size());
-    std::printf("  title choice at 1.75 (picture drawn from its source): median %.2f ms\n",
-                median(w.zeiten[0]));
-    std::printf("  title choice at 2 (picture stored):                   median %.2f ms\n",
-                median(w.zeiten[1]));
-    drucke_urteil("pauses on, as a user waits", w.verhaeltnisse, state);
+    drucke_titelwahlen(state, w, "on, as a user waits", "Mathematik");
 }
 BENCHMARK(titelwahl_wie_der_nutzer_wartet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
