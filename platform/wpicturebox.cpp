@@ -1,12 +1,43 @@
 #include "platform/wpicturebox.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QThreadPool>
 #include <QWindow>
 #include <chrono>
 #include <cstring>
+#include <memory>
+
+namespace {
+// The one thread that makes the boxes' pictures ahead, kept while the application lives: a thread
+// started for each picture cost a tenth of a millisecond before it began, and librsvg set itself up
+// on every new thread again, which together was a third of the drawing. It ends with the application,
+// after the picture it is making.
+QThreadPool* vorarbeiter() {
+    static QPointer<QThreadPool> pool;
+    if (!pool && QCoreApplication::instance()) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+    }
+    return pool;
+}
+
+std::shared_future<QImage> im_voraus(const WBitmap& bild, qreal dichte) {
+    // The worker only reads the bitmap's own shared copy and the picture caches, which lock.
+    auto auftrag = std::make_shared<std::packaged_task<QImage()>>(
+        [bild, dichte] { return bild.fuer_bildschirm(dichte); });
+    std::shared_future<QImage> form = auftrag->get_future().share();
+    if (QThreadPool* pool = vorarbeiter())
+        pool->start([auftrag] { (*auftrag)(); });
+    else
+        (*auftrag)();
+    return form;
+}
+}  // namespace
 
 WPictureBox::WPictureBox() = default;
 
@@ -47,10 +78,7 @@ void WPictureBox::bereite_vor(const WBitmap& bild) {
     const qreal jetzt = dichte();
     if (bild.IsEmpty() || jetzt == 1.0)
         return;
-    // The worker only reads the bitmap's own shared copy and the picture caches, which lock.
-    vorbereitet_ =
-        Vorbereitet{bild.qt().cacheKey(), jetzt,
-                    std::async(std::launch::async, [bild, jetzt] { return bild.fuer_bildschirm(jetzt); })};
+    vorbereitet_ = Vorbereitet{bild.qt().cacheKey(), jetzt, im_voraus(bild, jetzt)};
 }
 
 QImage WPictureBox::form_fuer(const WBitmap& bild, qreal dichte) {

@@ -217,20 +217,28 @@ QImage in_farben_von(const QImage& grau, const QImage& bitmap) {
     const QList<QRgb> tabelle = bitmap.colorTable();
     if (grau.isNull() || tabelle.isEmpty())
         return grau;
+    // The entries' greys once, not once for each grey they are compared with: a table holds up to
+    // 256 entries, and this runs while a title is being chosen.
+    const int eintraege = int(std::min<qsizetype>(tabelle.size(), 256));
+    int grau_des_eintrags[256];
+    for (int i = 0; i < eintraege; ++i) grau_des_eintrags[i] = qGray(tabelle[i]);
     uchar naechste[256];
     for (int g = 0; g < 256; ++g) {
-        int beste = 0;
-        for (int i = 1; i < tabelle.size(); ++i)
-            if (std::abs(qGray(tabelle[i]) - g) < std::abs(qGray(tabelle[beste]) - g))
+        int beste = 0, abstand = std::abs(grau_des_eintrags[0] - g);
+        for (int i = 1; i < eintraege; ++i)
+            if (const int a = std::abs(grau_des_eintrags[i] - g); a < abstand) {
                 beste = i;
+                abstand = a;
+            }
         naechste[g] = uchar(beste);
     }
     QImage bild(grau.size(), QImage::Format_Indexed8);
     bild.setColorTable(tabelle);
+    const int breite = grau.width();
     for (int y = 0; y < grau.height(); ++y) {
         const uchar* von = grau.constScanLine(y);
         uchar* nach = bild.scanLine(y);
-        for (int x = 0; x < grau.width(); ++x) nach[x] = naechste[von[x]];
+        for (int x = 0; x < breite; ++x) nach[x] = naechste[von[x]];
     }
     bild.setDevicePixelRatio(grau.devicePixelRatio());
     return bild;

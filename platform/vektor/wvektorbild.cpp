@@ -71,13 +71,16 @@ bool male(RsvgHandle* dokument, QImage& band, int hoehe, const RsvgRectangle& ra
             return false;
         cairo_surface_flush(flaeche.get());
     }
+    // Each grey once through the ink, not each pixel: the picture's pixels are many, its greys 256.
+    uchar in_tinte[256];
+    for (int g = 0; g < 256; ++g) in_tinte[g] = uchar(255 - (255 - g) * (255 - tinte) / 255);
+    const int breite = band.width();
     for (int y = 0; y < hoehe; ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(band.constScanLine(y));
         uchar* ziel = grau.scanLine(y);
-        for (int x = 0; x < band.width(); ++x) {
-            const int g =
-                (qRed(zeile[x]) * 299 + qGreen(zeile[x]) * 587 + qBlue(zeile[x]) * 114 + 500) / 1000;
-            ziel[x] = uchar(255 - (255 - g) * (255 - tinte) / 255);
+        for (int x = 0; x < breite; ++x) {
+            const QRgb p = zeile[x];
+            ziel[x] = in_tinte[(qRed(p) * 299 + qGreen(p) * 587 + qBlue(p) * 114 + 500) / 1000];
         }
     }
     return true;

@@ -3,8 +3,10 @@
 // side by side, of 1.75 and 2, a title chosen on one and another time on the other, each sample a title
 // not chosen before, so that its picture is made for that screen and not taken from those kept. Each
 // choice comes as a user makes it (a double click on the title's row, see wie_ein_nutzer.h) and is timed
-// until the picture box has painted, the screens in turns first and second. Beside it the picture's own cost: one picture made for a screen of
-// each density, drawn or decoded, none kept before. Pauses off, as in the widget tests.
+// until the picture box has painted that title's picture, the screens in turns first and second: with the
+// pauses off, as in the widget tests, where nothing hides the drawing but the rest of the choice, and with
+// them on, as the program runs, where the shutter plays meanwhile. Beside it the picture's own cost: one
+// picture made for a screen of each density, drawn or decoded, none kept before.
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/wie_ein_nutzer.h"
 
@@ -14,12 +16,15 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "piclib/dll_nm.h"
+#include "platform/wpause.h"
+#include "platform/wpicturebox.h"
 
 namespace {
 
@@ -49,70 +54,138 @@ void zeige_auf(QWidget* fenster, QScreen* schirm) {
     QCoreApplication::processEvents();
 }
 
-void titelwahl_gezeichnet_und_gespeichert(benchmark::State& state) {
-    QWidget* fenster = hauptfenster->qt_widget()->window();
-    auto* liste = element<QListWidget>(fenster, "lb_physik");
-    QWidget* fach = element(fenster, "cb_physik");
-    QScreen* const schirme[2] = {schirm_von(GEZEICHNET), schirm_von(GESPEICHERT)};
-    if (!liste || !fach || !schirme[0] || !schirme[1]) {
-        state.SkipWithError("needs the main window's Physik list and screens of 1.75 and 2");
-        return;
+// Counts the paints of the picture box that show a title's picture other than `vorher`: a picture of
+// a library, so that a frame of the shutter, which paints while the pauses are on, does not count.
+class Bildwache : public QObject {
+  public:
+    explicit Bildwache(WPictureBox& box) : box_(box) { box.qt_widget()->installEventFilter(this); }
+    ~Bildwache() override { box_.qt_widget()->removeEventFilter(this); }
+    Bildwache(const Bildwache&) = delete;
+    Bildwache& operator=(const Bildwache&) = delete;
+
+    qint64 vorher = 0;
+    long long gemalt = 0;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == box_.qt_widget() && ereignis->type() == QEvent::Paint) {
+            const WBitmap bild = box_.GetBitmap();
+            if (!bild.vektor().isEmpty() && bild.qt().cacheKey() != vorher)
+                ++gemalt;
+        }
+        return QObject::eventFilter(objekt, ereignis);
     }
+
+  private:
+    WPictureBox& box_;
+};
+
+struct Titelwahlen {
+    std::vector<double> zeiten[2], wieder[2], verhaeltnisse, verhaeltnisse_wieder;
+};
+
+// Every `schritt`-th title of a subject's list (its button and list named) chosen on both screens, the screens in turns first and
+// second, each time timed from the press until the picture box has painted the title's picture; with
+// `wieder`, the same title once more, its picture kept. Empty when the window lacks what it needs.
+Titelwahlen waehle_auf_beiden_schirmen(const char* knopf, const char* listenname, int schritt, bool wieder,
+                                       bool pausen) {
+    Titelwahlen w;
+    QWidget* fenster = hauptfenster->qt_widget()->window();
+    auto* liste = element<QListWidget>(fenster, listenname);
+    QWidget* fach = element(fenster, knopf);
+    QScreen* const schirme[2] = {schirm_von(GEZEICHNET), schirm_von(GESPEICHERT)};
+    if (!liste || !fach || !schirme[0] || !schirme[1])
+        return w;
     fenster->show();
     klick(fach, QPoint(fach->width() / 2, 5));
-    // Until the picture box has painted the title's picture: the drawing may end only there.
-    QWidget* bildfeld = element(fenster, "pictb_1");
-    const Malwache bild_gemalt(bildfeld);
-    const auto doppelklicke = [&](int zeile) {
+    Bildwache bild_gemalt(*hauptfenster->pictb_1);
+    const auto doppelklicke = [&](int zeile, bool gemessen) {
         QListWidgetItem* eintrag = liste->item(zeile);
         liste->scrollToItem(eintrag);
         QCoreApplication::processEvents();
         const QPoint mitte = liste->visualItemRect(eintrag).center();
+        bild_gemalt.vorher = hauptfenster->pictb_1->GetBitmap().qt().cacheKey();
         const long long vorher = bild_gemalt.gemalt;
         QElapsedTimer uhr;
+        WSetPausesOffForTests(!(pausen && gemessen));
         uhr.start();
         doppelklick(liste->viewport(), mitte);
-        if (!warte_auf_malen(bild_gemalt, vorher))
-            std::printf("warning: the picture box did not paint after a choice\n");
-        return double(uhr.nsecsElapsed()) / 1e6;
+        // Until the picture box has painted the title's picture: the drawing may end only there.
+        for (int i = 0; i < 200 && bild_gemalt.gemalt == vorher; ++i) QTest::qWait(i == 0 ? 0 : 5);
+        if (bild_gemalt.gemalt == vorher)
+            std::printf("warning: the picture box did not paint the title's picture after a choice\n");
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        WSetPausesOffForTests(true);
+        return ms;
     };
-    std::vector<double> zeiten[2], wieder[2], verhaeltnisse, verhaeltnisse_wieder;
-    for (auto _ : state) {
-        // Row 0 stands between two choices, so that the picture a move makes again is its own.
-        for (int zeile = 1; zeile < liste->count(); ++zeile) {
-            double zeit[2], noch_einmal[2];
-            for (const int n : {0, 1}) {
-                const int s = (zeile + n) % 2;
-                doppelklicke(0);
-                zeige_auf(fenster, schirme[s]);
-                zeit[s] = doppelklicke(zeile);
-                zeiten[s].push_back(zeit[s]);
+    // Row 0 stands between two choices, so that the picture a move makes again is its own.
+    for (int zeile = 1; zeile < liste->count(); zeile += schritt) {
+        double zeit[2], noch_einmal[2];
+        for (const int n : {0, 1}) {
+            const int s = (zeile + n) % 2;
+            doppelklicke(0, false);
+            zeige_auf(fenster, schirme[s]);
+            zeit[s] = doppelklicke(zeile, true);
+            w.zeiten[s].push_back(zeit[s]);
+            if (wieder) {
                 // The same title once more, its picture kept: what the screen's density costs apart from it.
-                doppelklicke(0);
-                noch_einmal[s] = doppelklicke(zeile);
-                wieder[s].push_back(noch_einmal[s]);
+                doppelklicke(0, false);
+                noch_einmal[s] = doppelklicke(zeile, true);
+                w.wieder[s].push_back(noch_einmal[s]);
             }
-            verhaeltnisse.push_back(zeit[0] / zeit[1]);
-            verhaeltnisse_wieder.push_back(noch_einmal[0] / noch_einmal[1]);
         }
+        w.verhaeltnisse.push_back(zeit[0] / zeit[1]);
+        if (wieder)
+            w.verhaeltnisse_wieder.push_back(noch_einmal[0] / noch_einmal[1]);
     }
-    const double verhaeltnis = median(verhaeltnisse);
-    std::printf("\nOn the %s platform, %zu titles of the Physik list, each chosen on both screens:\n",
-                QGuiApplication::platformName().toUtf8().constData(), verhaeltnisse.size());
+    return w;
+}
+
+// The table of one benchmark: the choices' medians at each density, the same titles again where they
+// were chosen again, and the ratio against its goal.
+void drucke_titelwahlen(benchmark::State& state, const Titelwahlen& w, const char* pausen,
+                        const char* liste) {
+    if (w.verhaeltnisse.empty()) {
+        state.SkipWithError("needs the main window's lists and screens of 1.75 and 2");
+        return;
+    }
+    std::printf("\nOn the %s platform, pauses %s, %zu titles of the %s list, each chosen on both screens:\n",
+                QGuiApplication::platformName().toUtf8().constData(), pausen, w.verhaeltnisse.size(), liste);
     std::printf("  title choice at 1.75 (picture drawn from its source): median %.2f ms\n",
-                median(zeiten[0]));
+                median(w.zeiten[0]));
     std::printf("  title choice at 2 (picture stored):                   median %.2f ms\n",
-                median(zeiten[1]));
+                median(w.zeiten[1]));
+    if (!w.verhaeltnisse_wieder.empty())
+        std::printf(
+            "  the same titles again, their pictures kept: at 1.75 median %.2f ms, at 2 %.2f ms, 1.75 / 2: "
+            "%.3f\n",
+            median(w.wieder[0]), median(w.wieder[1]), median(w.verhaeltnisse_wieder));
+    const double verhaeltnis = median(w.verhaeltnisse);
     std::printf(
-        "  the same titles again, their pictures kept: at 1.75 median %.2f ms, at 2 %.2f ms, 1.75 / 2: "
-        "%.3f\n",
-        median(wieder[0]), median(wieder[1]), median(verhaeltnisse_wieder));
-    std::printf(
-        "  goal: a title choice at 1.75 / one at 2, median of the samples: %.3f (goal <= %.2f: %s)\n\n",
-        verhaeltnis, ZIEL, verhaeltnis <= ZIEL ? "met" : "NOT met");
+        "  goal: pauses %s, a title choice at 1.75 / one at 2, median of the samples: %.3f (goal <= %.2f: "
+        "%s)\n\n",
+        pausen, verhaeltnis, ZIEL, verhaeltnis <= ZIEL ? "met" : "NOT met");
     state.counters["1.75 / 2"] = verhaeltnis;
 }
+
+// Pauses off, as in the widget tests: the choice's own work, the shutter's frames made but not shown.
+// Nothing hides the drawing here but the rest of the choice's work up to the paint.
+void titelwahl_gezeichnet_und_gespeichert(benchmark::State& state) {
+    Titelwahlen w;
+    for (auto _ : state) w = waehle_auf_beiden_schirmen("cb_physik", "lb_physik", 1, true, false);
+    drucke_titelwahlen(state, w, "off", "Physik");
+}
 BENCHMARK(titelwahl_gezeichnet_und_gespeichert)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// As the program runs for a user: the pauses on, so that the shutter plays its frames while the picture
+// is drawn, as it does on every title choice (the choices between them with the pauses off, to be quick).
+// Every seventh title, each choice being some 350 ms, of the Mathematik list: none of their pictures was
+// made before by the other table.
+void titelwahl_wie_der_nutzer_wartet(benchmark::State& state) {
+    Titelwahlen w;
+    for (auto _ : state) w = waehle_auf_beiden_schirmen("cb_mathematik", "lb_mathematik", 7, false, true);
+    drucke_titelwahlen(state, w, "on, as a user waits", "Mathematik");
+}
+BENCHMARK(titelwahl_wie_der_nutzer_wartet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One picture of the formula library made for a screen of each density, none of them kept before: the
 // stored form decoded, or the picture drawn from its source.

@@ -9,7 +9,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/form4_nminfo.h"
 #include "catalogue/kern/titeltabellen.h"
@@ -41,6 +43,25 @@ QImage gezeigt(WPictureBox& box, bool innen = false) {
 
 qreal dichte_von(WWindow& fenster) {
     return fenster.qt_widget()->devicePixelRatio();
+}
+
+// The pixels of `gezeigt` (in a colour table) whose entry is not one of those nearest in grey to the
+// same pixel of `grau` (the picture as drawn, in greys).
+int nicht_in_der_naechsten_farbe(const QImage& grau, const QImage& gezeigt) {
+    const QList<QRgb> tabelle = gezeigt.colorTable();
+    int naechster_abstand[256];
+    for (int g = 0; g < 256; ++g) {
+        naechster_abstand[g] = 256;
+        for (const QRgb eintrag : tabelle)
+            naechster_abstand[g] = std::min(naechster_abstand[g], std::abs(qGray(eintrag) - g));
+    }
+    int abseits = 0;
+    for (int y = 0; y < grau.height(); ++y)
+        for (int x = 0; x < grau.width(); ++x) {
+            const int g = grau.constScanLine(y)[x];
+            abseits += std::abs(qGray(tabelle[gezeigt.constScanLine(y)[x]]) - g) != naechster_abstand[g];
+        }
+    return abseits;
 }
 
 TEST_F(Bildschaerfe, FormulaAndDrawingShowAsSharpAsTheBitmapAtScaleOne) {
@@ -232,6 +253,12 @@ TEST(Bilddichte, AScreenWithNoStoredFormGetsThePictureDrawnAtItsOwnDensity) {
             } else {
                 EXPECT_EQ(bild.fuer_bildschirm(fall.dichte).cacheKey(), dicht.cacheKey())
                     << "drawn once, then kept";
+                ASSERT_EQ(dicht.format(), QImage::Format_Indexed8);
+                ASSERT_NE(vektor_modul(), nullptr);
+                EXPECT_EQ(
+                    nicht_in_der_naechsten_farbe(vektor_modul()->rastere(bild.vektor(), fall.dichte), dicht),
+                    0)
+                    << "each grey drawn shows as the bitmap's entry nearest to it";
             }
         }
         // Drawn from the source where a form is stored, the picture is that form: the same layout and
