@@ -55,27 +55,34 @@ nav.titel li { break-inside: avoid; }
 // markup would read as its own.
 const char* const nachtrag_setzen = R"js(<script>
 (() => {
+  // Nothing here before the first paint that can wait until after it: the outlines and the parts
+  // are read at the first step.
   const ohne_d = !CSS.supports('d', 'path("M0 0")');
-  const umrisse = new Map();
-  if (ohne_d)
-    for (const [, klasse, umriss] of document.getElementById('glyphen').textContent.matchAll(/\.(z\d+)\{d:path\("([^"]*)"\)\}/g))
-      umrisse.set(klasse, umriss);
+  let umrisse;
   const umreisse = (wurzel) => {
-    if (ohne_d)
-      for (const glyph of wurzel.querySelectorAll('svg.formelbild path[class]'))
-        glyph.setAttribute('d', umrisse.get(glyph.getAttribute('class')));
+    if (!ohne_d) return;
+    if (!umrisse) {
+      umrisse = new Map();
+      for (const [, klasse, umriss] of document.getElementById('glyphen').textContent.matchAll(/\.(z\d+)\{d:path\("([^"]*)"\)\}/g))
+        umrisse.set(klasse, umriss);
+    }
+    for (const glyph of wurzel.querySelectorAll('svg.formelbild path[class]'))
+      glyph.setAttribute('d', umrisse.get(glyph.getAttribute('class')));
   };
-  umreisse(document);
-  const teile = [];
-  for (const fach of document.querySelectorAll('section.fach'))
-    for (const knoten of fach.childNodes)
-      if (knoten.nodeType === Node.COMMENT_NODE)
-        for (const text of knoten.data.split(/(?=\x3carticle )/)) teile.push([knoten, text]);
+  let teile;
+  const zerlege = () => {
+    teile = [];
+    for (const fach of document.querySelectorAll('section.fach'))
+      for (const knoten of fach.childNodes)
+        if (knoten.nodeType === Node.COMMENT_NODE)
+          for (const text of knoten.data.split(/(?=\x3carticle )/)) teile.push([knoten, text]);
+  };
   const bereich = document.createRange();
   const anker = decodeURIComponent(location.hash.slice(1));
   const anker_fehlt = anker !== '' ? !document.getElementById(anker) : false;
   let gesetzt = 0;
   const setze = (bis) => {
+    if (!teile) zerlege();
     for (; teile.length > gesetzt; ++gesetzt) {
       if (performance.now() > bis) return false;
       const [platz, text] = teile[gesetzt];
