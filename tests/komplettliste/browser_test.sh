@@ -183,7 +183,10 @@ chromium_pruefen() {
   local schalter=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
                   --disable-component-update --disable-sync --user-data-dir="$wegwerf/profil")
   [ "$(id -u)" -eq 0 ] && schalter+=(--no-sandbox)
-  laufe "$chromium" "${schalter[@]}" --allow-file-access-from-files --dump-dom "$seite" >"$aus/dom.html" 2>"$aus/chromium.log"
+  # The DOM is dumped once the page has loaded, unless virtual time is given to run on: the list
+  # builds what is below its first screen after it has loaded, and the check page waits for it.
+  laufe "$chromium" "${schalter[@]}" --allow-file-access-from-files --virtual-time-budget=600000 --dump-dom "$seite" \
+    >"$aus/dom.html" 2>"$aus/chromium.log"
   sed -n 's:.*<pre id="ergebnis">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" >"$aus/ergebnis.txt"
   sed -n 's:.*<pre id="titel">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" | base64 -d >"$aus/titel.txt"
   urteil || return 1

@@ -33,11 +33,46 @@ GeleseneZeile lies_zeile(QXmlStreamReader& r) {
     return z;
 }
 
+// The page as its script builds it: a comment in a subject's section is markup that the script puts
+// in its place. Empty where the page is no well-formed markup or a comment is not found where the
+// reader says it ends; the page itself is then read, and refused.
+QString mit_nachtraegen(const QByteArray& inhalt) {
+    const QString text = QString::fromUtf8(inhalt);
+    QXmlStreamReader r(text);
+    std::vector<bool> in_fach;  // for each open element, whether it is a subject's section
+    QString gebaut;
+    qsizetype bis = 0;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            in_fach.push_back(r.name() == QStringLiteral("section") && hat_klasse(r, QStringLiteral("fach")));
+        } else if (r.isEndElement()) {
+            in_fach.pop_back();
+        } else if (r.isComment() && !in_fach.empty() && in_fach.back()) {
+            const qsizetype ende = r.characterOffset();
+            const qsizetype anfang = ende - r.text().size() - 7;
+            if (anfang < bis || QStringView(text).mid(anfang, 4) != QStringLiteral("<!--"))
+                return {};
+            gebaut += QStringView(text).mid(bis, anfang - bis);
+            gebaut += r.text();
+            bis = ende;
+        }
+    }
+    if (r.hasError())
+        return {};
+    return gebaut + text.mid(bis);
+}
+
 }  // namespace
 
 GeleseneSeite lies_seite(const QByteArray& inhalt) {
     GeleseneSeite s;
-    QXmlStreamReader r(inhalt);
+    const QString gebaut = mit_nachtraegen(inhalt);
+    QXmlStreamReader r;
+    if (gebaut.isEmpty())
+        r.addData(inhalt);
+    else
+        r.addData(gebaut);
     enum class Teil { davor, kopf, koerper } teil = Teil::davor;
     int bildtiefe = 0;  // > 0 inside a picture
     static const QRegularExpression glyphregel(

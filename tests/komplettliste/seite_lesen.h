@@ -1,7 +1,8 @@
 #pragma once
 // The generated formula list read back as a reader's browser would build it, reduced to what the
 // tests look at. The page is polyglot markup (every element closed, attributes quoted), so an XML
-// reader builds the same tree as an HTML parser and refuses any markup slip.
+// reader builds the same tree as an HTML parser and refuses any markup slip; the comments in each
+// subject's section are read as the markup that the page's script builds from them there.
 
 #include <QMap>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QRegularExpression>
 
 #include "tools/komplettliste/bildvorrat.h"
 
@@ -43,18 +44,67 @@ nav.titel li { break-inside: avoid; }
 }
 )";
 
-// A browser without the CSS `d` property (WebKit) draws a glyph's path without an outline: there each
-// path takes its class's outline from the glyph rules as its own attribute. It costs such a browser a
-// parsed copy per glyph; the others keep one per outline. Written without "<" and "&", which the
-// page's markup would read as its own.
-const char* const umriss_ersatz = R"js(<script>
-if (!CSS.supports('d', 'path("M0 0")')) {
-  const umrisse = new Map();
-  for (const [, klasse, umriss] of document.getElementById('glyphen').textContent.matchAll(/\.(z\d+)\{d:path\("([^"]*)"\)\}/g))
-    umrisse.set(klasse, umriss);
-  for (const glyph of document.querySelectorAll('svg.formelbild path[class]'))
-    glyph.setAttribute('d', umrisse.get(glyph.getAttribute('class')));
-}
+// What stands below the first screen comes as comments in each subject's section (see
+// als_nachtrag), so that a browser paints the first screen before it builds the rest: this script
+// builds it and puts it in place a few titles at a time, each step short enough to leave the page
+// responsive, and marks the page with data-vollstaendig once all is there. A print, a link into the
+// page and the address's own anchor get the whole list first. A browser without the CSS `d` property
+// (WebKit) draws a glyph's path without an outline: there each path takes its class's outline from
+// the glyph rules as its own attribute before it is shown, which costs such a browser a parsed copy
+// per glyph; the others keep one per outline. Written without the two characters that the page's
+// markup would read as its own.
+const char* const nachtrag_setzen = R"js(<script>
+(() => {
+  // Nothing here before the first paint that can wait until after it: the outlines and the parts
+  // are read at the first step.
+  const ohne_d = !CSS.supports('d', 'path("M0 0")');
+  let umrisse;
+  const umreisse = (wurzel) => {
+    if (!ohne_d) return;
+    if (!umrisse) {
+      umrisse = new Map();
+      for (const [, klasse, umriss] of document.getElementById('glyphen').textContent.matchAll(/\.(z\d+)\{d:path\("([^"]*)"\)\}/g))
+        umrisse.set(klasse, umriss);
+    }
+    for (const glyph of wurzel.querySelectorAll('svg.formelbild path[class]'))
+      glyph.setAttribute('d', umrisse.get(glyph.getAttribute('class')));
+  };
+  let teile;
+  const zerlege = () => {
+    teile = [];
+    for (const fach of document.querySelectorAll('section.fach'))
+      for (const knoten of fach.childNodes)
+        if (knoten.nodeType === Node.COMMENT_NODE)
+          for (const text of knoten.data.split(/(?=\x3carticle )/)) teile.push([knoten, text]);
+  };
+  const bereich = document.createRange();
+  const anker = decodeURIComponent(location.hash.slice(1));
+  const anker_fehlt = anker !== '' ? !document.getElementById(anker) : false;
+  let gesetzt = 0;
+  const setze = (bis) => {
+    if (!teile) zerlege();
+    for (; teile.length > gesetzt; ++gesetzt) {
+      if (performance.now() > bis) return false;
+      const [platz, text] = teile[gesetzt];
+      const stueck = bereich.createContextualFragment(text);
+      umreisse(stueck);
+      platz.before(stueck);
+      if (teile.length === gesetzt + 1 || teile[gesetzt + 1][0] !== platz) platz.remove();
+    }
+    if (!('vollstaendig' in document.documentElement.dataset)) {
+      document.documentElement.dataset.vollstaendig = '';
+      if (anker_fehlt) document.getElementById(anker)?.scrollIntoView();
+    }
+    return true;
+  };
+  addEventListener('beforeprint', () => setze(Infinity));
+  document.addEventListener('click', (ereignis) => {
+    if (ereignis.target.closest?.('a[href^="#"]')) setze(Infinity);
+  });
+  const weiter = () => setze(performance.now() + 30) || setTimeout(weiter);
+  // The first screen paints before the first step.
+  requestAnimationFrame(() => setTimeout(weiter));
+})();
 </script>
 )js";
 
@@ -144,36 +194,60 @@ QString option_html(const OptionEintrag& o, const QString& anker, Bildvorrat& bi
     return text + QStringLiteral("</div>\n");
 }
 
-QString fach_html(const FachEintrag& fach, const QHash<QString, int>& titel_je_routine, Bildvorrat& bilder) {
-    const QString fach_anker = namensanker(fach.name);
-    // A section is a landmark by its name: a screen reader lists it by its heading.
-    QString text = QStringLiteral(
-                       "<section class=\"fach\" id=\"%1\" aria-labelledby=\"%1-name\">\n<h2 "
-                       "id=\"%1-name\">%2</h2>\n<nav "
-                       "class=\"titel\" aria-label=\"Titel "
-                       "%2\"><ol>\n")
-                       .arg(fach_anker, html(fach.name));
+// Markup that the browser is to build only after its first paint, as a comment for the page's
+// script to take up. A comment holds no "--": the pictures' own comments go, and a "--" in a text
+// becomes "-&#45;", which reads as the same text once the markup is built.
+QString als_nachtrag(QString markup) {
+    static const QRegularExpression kommentar(QStringLiteral("<!--.*?-->"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    markup.remove(kommentar);
+    markup.replace(QStringLiteral("--"), QStringLiteral("-&#45;"));
+    return QStringLiteral("<!--\n") + markup + QStringLiteral("-->\n");
+}
+
+// A subject's heading with the list of its titles.
+QString fach_kopf_html(const FachEintrag& fach, const QString& fach_anker,
+                       const QHash<QString, int>& titel_je_routine) {
+    QString text =
+        QStringLiteral("<h2 id=\"%1-name\">%2</h2>\n<nav class=\"titel\" aria-label=\"Titel %2\"><ol>\n")
+            .arg(fach_anker, html(fach.name));
     for (const TitelEintrag& t : fach.titel)
         text += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
                     .arg(titel_anker(t, titel_je_routine), html(t.titel));
-    text += QStringLiteral("</ol></nav>\n");
-    for (const TitelEintrag& t : fach.titel) {
-        const QString anker = titel_anker(t, titel_je_routine);
-        text += QStringLiteral(
-                    "<article class=\"formel\" id=\"%1\" aria-labelledby=\"%1-name\">\n<div "
-                    "class=\"optionen\">\n<div class=\"anfang\">\n<h3 id=\"%1-name\">%2</h3>\n")
-                    .arg(anker, html(t.titel));
-        for (std::size_t i = 0; i < t.optionen.size(); ++i) {
-            text += option_html(t.optionen[i], anker, bilder);
-            if (i == 0)
-                text += QStringLiteral("</div>\n");
-        }
-        text += QStringLiteral(
-                    "</div>\n<p class=\"nach-oben\"><a href=\"#%1\">%2</a> · "
-                    "<a href=\"#inhalt\">Inhalt</a></p>\n</article>\n")
-                    .arg(fach_anker, html(fach.name));
+    return text + QStringLiteral("</ol></nav>\n");
+}
+
+QString titel_html(const TitelEintrag& t, const QString& fach_anker, const QString& fach_name,
+                   const QHash<QString, int>& titel_je_routine, Bildvorrat& bilder) {
+    const QString anker = titel_anker(t, titel_je_routine);
+    QString text = QStringLiteral(
+                       "<article class=\"formel\" id=\"%1\" aria-labelledby=\"%1-name\">\n<div "
+                       "class=\"optionen\">\n<div class=\"anfang\">\n<h3 id=\"%1-name\">%2</h3>\n")
+                       .arg(anker, html(t.titel));
+    for (std::size_t i = 0; i < t.optionen.size(); ++i) {
+        text += option_html(t.optionen[i], anker, bilder);
+        if (i == 0)
+            text += QStringLiteral("</div>\n");
     }
-    return text + QStringLiteral("</section>\n");
+    return text + QStringLiteral(
+                      "</div>\n<p class=\"nach-oben\"><a href=\"#%1\">%2</a> · "
+                      "<a href=\"#inhalt\">Inhalt</a></p>\n</article>\n")
+                      .arg(fach_anker, html(fach_name));
+}
+
+// The first subject's heading and title list fill the first screen and are built at once; its
+// titles and every later subject follow as the section's comment.
+QString fach_html(const FachEintrag& fach, bool erstes, const QHash<QString, int>& titel_je_routine,
+                  Bildvorrat& bilder) {
+    const QString fach_anker = namensanker(fach.name);
+    // A section is a landmark by its name: a screen reader lists it by its heading.
+    QString text =
+        QStringLiteral("<section class=\"fach\" id=\"%1\" aria-labelledby=\"%1-name\">\n").arg(fach_anker);
+    const QString kopf = fach_kopf_html(fach, fach_anker, titel_je_routine);
+    QString nachtrag = erstes ? QString() : kopf;
+    for (const TitelEintrag& t : fach.titel)
+        nachtrag += titel_html(t, fach_anker, fach.name, titel_je_routine, bilder);
+    return text + (erstes ? kopf : QString()) + als_nachtrag(nachtrag) + QStringLiteral("</section>\n");
 }
 
 }  // namespace
@@ -192,7 +266,8 @@ QByteArray schreibe_seite(const std::vector<FachEintrag>& faecher, Bildvorrat& b
     }
     inhalt += QStringLiteral("</ol>\n</nav>\n");
     QString rumpf;
-    for (const FachEintrag& fach : faecher) rumpf += fach_html(fach, titel_je_routine, bilder);
+    for (const FachEintrag& fach : faecher)
+        rumpf += fach_html(fach, rumpf.isEmpty(), titel_je_routine, bilder);
 
     // The glyph outlines (some 80 kB of rules, 2 % of the page) stand ahead of the content, so that
     // every picture is whole from the first paint on. Joined, not formatted: a title may hold a "%" and a digit.
@@ -205,7 +280,7 @@ QByteArray schreibe_seite(const std::vector<FachEintrag>& faecher, Bildvorrat& b
             "und den Zeilen der Parametereingabe.</p>\n</header>\n")
             .arg(anzahl) +
         inhalt + QStringLiteral("<main>\n") + rumpf + QStringLiteral("</main>\n") +
-        QString::fromUtf8(umriss_ersatz) + QStringLiteral("</body>\n</html>\n");
+        QString::fromUtf8(nachtrag_setzen) + QStringLiteral("</body>\n</html>\n");
     const QByteArray stand =
         QCryptographicHash::hash(kopf_und_koerper.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     const QString anfang = QStringLiteral(

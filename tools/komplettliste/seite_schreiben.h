@@ -1,6 +1,8 @@
 #pragma once
 // The complete formula list as one self-contained German HTML page: a table of contents, then each
-// subject with its titles, each title with its options, their pictures and rows.
+// subject with its titles, each title with its options, their pictures and rows. What stands below
+// the first screen the page's own script builds after the first paint, from a comment in each
+// subject's section.
 
 #include <QByteArray>
 #include <vector>
