@@ -39,21 +39,26 @@ class SpeichersperreTest : public ::testing::Test {
         return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     }
     // Another instance that takes the lock for `datei`, says so, and holds it for `halten` or, with
-    // a negative time, until it is ended.
-    pid_t halte_sperre(const QString& datei, milliseconds halten) {
+    // a negative time, until it is ended. With `zeile`, it reads `datei` as settings once it has
+    // the lock and, at the end of the hold, saves them with that line in "[ANDERE]".
+    pid_t halte_sperre(const QString& datei, milliseconds halten, const char* zeile = nullptr) {
         int gesagt[2];
         if (::pipe(gesagt) != 0)
             return -1;
         const pid_t kind = ::fork();
         if (kind == 0) {
             const Speichersperre sperre(datei);
+            IniArbeitskopie kopie{WString(datei)};
             const char ja = sperre.gehalten() ? 1 : 0;
             if (::write(gesagt[1], &ja, 1) != 1)
                 ::_exit(1);
             if (halten.count() < 0)
                 ::pause();
             ::usleep(static_cast<useconds_t>(halten.count() * 1000));
-            ::_exit(0);
+            if (zeile == nullptr)
+                ::_exit(0);
+            kopie.schreibe_wert("[ANDERE]", WString(zeile));
+            ::_exit(kopie.speichere() ? 0 : 1);
         }
         ::close(gesagt[1]);
         char ja = 0;
@@ -169,22 +174,7 @@ TEST_F(SpeichersperreTest, OneWaitsForTheOthersSaveAndAtMostItsTime) {
 // it and keeps its key, where a save that went on without the lock would be saved over.
 TEST_F(SpeichersperreTest, ASaveWaitsForALockHeldLongerThanItsSayingTime) {
     const WString datei(pfad("nmrl.ini"));
-    int gesagt[2];
-    ASSERT_EQ(::pipe(gesagt), 0);
-    const pid_t anderer = ::fork();
-    if (anderer == 0) {
-        const Speichersperre sperre(datei.qt());
-        IniArbeitskopie kopie(datei);
-        if (!sperre.gehalten() || ::write(gesagt[1], "x", 1) != 1)
-            ::_exit(1);
-        ::usleep(static_cast<useconds_t>((sperre_gesagt_nach.count() + 1000) * 1000));
-        kopie.schreibe_wert("[ANDERE]", "wert=1");
-        ::_exit(kopie.speichere() ? 0 : 1);
-    }
-    ::close(gesagt[1]);
-    char x = 0;
-    ASSERT_EQ(::read(gesagt[0], &x, 1), 1);
-    ::close(gesagt[0]);
+    const pid_t anderer = halte_sperre(datei.qt(), sperre_gesagt_nach + milliseconds{1000}, "wert=1");
     ::testing::internal::CaptureStderr();
     schreibe_ini_wert(datei, "[EIGENE]", "wert=2");
     const std::string stderr_zeilen = ::testing::internal::GetCapturedStderr();
