@@ -53,8 +53,7 @@ void Form1_Numarel::lade_notizen() {
         notizen_fremd = gelesen.fremd;
         return;
     }
-    // With its folder: the writer saves it where it stands now, whatever the working folder is then.
-    notizen_ablage = std::make_shared<Notizablage>(QFileInfo(datei.qt()).absoluteFilePath(), std::move(stand),
+    notizen_ablage = std::make_shared<Notizablage>(datei.qt(), std::move(stand),
                                                    notiz_abdruck(rtb_notizen->GetContent(false)));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),

@@ -3,21 +3,23 @@
 #include <QFileInfo>
 #include <utility>
 
-Notizablage::Notizablage(QString datei, NotizStand stand, QByteArray gespeichert)
-    : datei_(std::move(datei)), stand_(std::move(stand)), gespeichert_(std::move(gespeichert)) {}
+Notizablage::Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert)
+    : name_(datei),
+      datei_(QFileInfo(datei).absoluteFilePath()),
+      stand_(std::move(stand)),
+      gespeichert_(std::move(gespeichert)) {}
 
 void Notizablage::gib(QByteArray inhalt, bool geaendert, Speicherschreiber::Meldung gemeldet) {
-    Speicherschreiber::fuer(datei_).fuehre_aus(
-        datei_,
-        [selbst = shared_from_this(), inhalt = std::move(inhalt), geaendert, gemeldet = std::move(gemeldet)] {
-            std::optional<Notizsicherung> ergebnis = selbst->sichere(inhalt, geaendert);
-            {
-                const std::lock_guard<std::mutex> halt(selbst->schutz_);
-                selbst->ergebnisse_.push_back(std::move(ergebnis));
-            }
-            if (gemeldet)
-                gemeldet(true);
-        });
+    Speicherschreiber::fuer(name_).fuehre_aus(name_, [selbst = shared_from_this(), inhalt = std::move(inhalt),
+                                                      geaendert, gemeldet = std::move(gemeldet)] {
+        std::optional<Notizsicherung> ergebnis = selbst->sichere(inhalt, geaendert);
+        {
+            const std::lock_guard<std::mutex> halt(selbst->schutz_);
+            selbst->ergebnisse_.push_back(std::move(ergebnis));
+        }
+        if (gemeldet)
+            gemeldet(true);
+    });
 }
 
 std::vector<std::optional<Notizsicherung>> Notizablage::nimm_ergebnisse() {

@@ -18,9 +18,11 @@
 
 class Notizablage : public std::enable_shared_from_this<Notizablage> {
   public:
-    // `datei` with its folder; `stand` the file as it was read; `gespeichert` the digest of the
-    // content the box got from it (or holds from the start).
-    Notizablage(QString datei, NotizStand stand, QByteArray gespeichert);
+    // `datei` named as the program's other files are named to the writer, so that one writer
+    // makes every save of the folder; saved where it stands now, whatever the working folder is
+    // when the writer gets to it. `stand` the file as it was read; `gespeichert` the digest of
+    // the content the box got from it (or holds from the start).
+    Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert);
 
     // Gives a save of the box's content to the folder's writer; `gemeldet` runs on the writer's
     // thread once its outcome is kept. `geaendert`: the user changed the box since it was loaded.
@@ -33,7 +35,8 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     // that is there, nor content the file got already.
     std::optional<Notizsicherung> sichere(const QByteArray& inhalt, bool geaendert);
 
-    const QString datei_;
+    const QString name_;   // as given, for the writer
+    const QString datei_;  // with its folder
     // The writer's thread's alone once a save is given.
     NotizStand stand_;
     QByteArray gespeichert_;
