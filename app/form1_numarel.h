@@ -8,9 +8,11 @@
 // Handlers that serve a row of like controls take the control's number; the numbered members
 // (bei_aenderung_parameter_1 ...) are what the event tables bind.
 
+#include <memory>
+
 #include "app/form1_numarel_base.h"
 #include "app/formelbereich_handler.h"
-#include "app/kern/notizen_sichern.h"
+#include "app/kern/notizablage.h"
 #include "piclib/dll_nm.h"
 #include "piclib/dll_nm_b.h"
 #include "piclib/dll_nm_e.h"
@@ -37,17 +39,17 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     bool notizen_nur_lesen = false;
     // The notes file is another user's (or behind another's link): said once the caption is set.
     bool notizen_fremd = false;
-    // A digest of the notes as the file got them (loaded or last saved): an unchanged box is not
-    // saved.
-    QByteArray notizen_gespeichert;
-    // The notes file as this window last read or wrote it: a file that holds anything else was
-    // saved by another window meanwhile, and its notes are kept beside before a save replaces it.
-    NotizStand notizen_datei_stand;
+    // The notes file as the saves given to the folder's writer know it; none while the box is
+    // read-only.
+    std::shared_ptr<Notizablage> notizen_ablage;
     // A failed save was said and the user chose not to try again: later saves while the program
     // runs fail silently until one succeeds; the end says it again.
     bool notizen_fehler_gesagt = false;
-    // A save is running (its box may be open): a timer's save meanwhile waits for the next change.
+    // A save was given and its outcome is not yet taken, or its box is open: a timer's save
+    // meanwhile follows it (notizen_nochmal), or, after a failure not tried again, waits for the
+    // next change.
     bool notizen_speichern_laeuft = false;
+    bool notizen_nochmal = false;
 
     // --- The program's parts of the base's events -----------------------------------------------
     bool einrichten(WObject* quelle, WEventData* daten) override;
@@ -59,8 +61,11 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     void setze_knopftexte();
     void setze_fenstertitel();
     void lade_notizen();
-    // beim_ende: the window goes, and a failed save is said as losing the notes.
+    // beim_ende: the window goes; the save is made by the process's end (sichere_zum_ende).
     void speichere_notizen(bool beim_ende);
+    void gib_notizen();
+    // The outcome of a save given: said, and the next save given where one is due.
+    void nimm_notizergebnisse();
 
     // --- Main window handlers -------------------------------------------------------------------
     bool bei_aktivieren(WObject* quelle, WEventData* daten);

@@ -3,18 +3,21 @@
 // kill loses no more than those seconds. A save replaces the file only when the whole new content
 // is written, and only when the box holds something else than the file got from it last, so a
 // file another editor wrote keeps what the box cannot show (pictures, tables, its code page) until
-// the user edits the notes; notes another window saved meanwhile are kept beside first. A failed
-// save is said, with the choice to try again. A paste goes in as plain text: what the box shows is
-// what the file keeps.
+// the user edits the notes; notes another window saved meanwhile are kept beside first. The saves
+// are made by the folder's writer, under the lock, so the window never waits for the disk or for
+// another instance; their outcome comes back to the window. A failed save is said, with the choice
+// to try again. A paste goes in as plain text: what the box shows is what the file keeps.
 #include <QFileInfo>
 #include <QTimer>
+#include <memory>
 #include <utility>
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
 #include "app/notizen_meldungen.h"
+#include "app/notizen_zum_ende.h"
 #include "platform/kern/ganze_datei.h"
-#include "platform/kern/speichersperre.h"
+#include "platform/kern/speicherschreiber.h"
 #include "platform/wmessagebox.h"
 
 namespace {
@@ -38,9 +41,10 @@ void Form1_Numarel::lade_notizen() {
     // its folder read-only) are shown as they are. The box then takes no typing, and looks so,
     // since nothing typed there could be kept.
     const GeleseneDatei gelesen = lies_datei(datei.qt());
+    NotizStand stand;
     if (gelesen.zustand == GeleseneDatei::Stand::gelesen) {
         rtb_notizen->lade_inhalt(gelesen.bytes, false);
-        notizen_datei_stand = notiz_abdruck(gelesen.bytes);
+        stand = notiz_abdruck(gelesen.bytes);
     }
     notizen_nur_lesen = gelesen.zustand == GeleseneDatei::Stand::unlesbar || !ist_ersetzbar(datei.qt());
     if (notizen_nur_lesen) {
@@ -49,7 +53,8 @@ void Form1_Numarel::lade_notizen() {
         notizen_fremd = gelesen.fremd;
         return;
     }
-    notizen_gespeichert = notiz_abdruck(rtb_notizen->GetContent(false));
+    notizen_ablage = std::make_shared<Notizablage>(datei.qt(), std::move(stand),
+                                                   notiz_abdruck(rtb_notizen->GetContent(false)));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
                           WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
@@ -67,39 +72,46 @@ void Form1_Numarel::lade_notizen() {
 }
 
 void Form1_Numarel::speichere_notizen(bool beim_ende) {
-    if (!rtb_notizen || notizen_nur_lesen || notizen_speichern_laeuft)
+    if (!rtb_notizen || !notizen_ablage)
         return;
+    if (beim_ende) {
+        // Also while a save runs: this one follows it in the writer and saves what the box holds now.
+        gib_notizen_zum_ende(
+            {notizen_ablage, rtb_notizen->GetContent(false), rtb_notizen->GetModified(), GetText()});
+        return;
+    }
+    if (notizen_speichern_laeuft) {
+        notizen_nochmal = true;
+        return;
+    }
     notizen_speichern_laeuft = true;
-    const WFilePath datei(globale_texte(text::notizdatei));
-    for (;;) {
-        Notizsicherung sicherung;
-        QByteArray abdruck;
-        {
-            // Another window's save of the notes never falls between this one's look at the file
-            // and its rename. Released before any box, which would hold the other windows off.
-            const Speichersperre sperre(datei.qt());
-            if (!rtb_notizen->GetModified() && QFileInfo::exists(datei.qt()))
-                break;
-            const QByteArray inhalt = rtb_notizen->GetContent(false);
-            abdruck = notiz_abdruck(inhalt);
-            if (abdruck == notizen_gespeichert && QFileInfo::exists(datei.qt()))
-                break;
-            sicherung = sichere_notizen(datei.qt(), inhalt, notizen_datei_stand);
-        }
-        notizen_datei_stand = sicherung.stand;
-        if (!sicherung.beiseite.isEmpty())
-            melde_andere_notizen_beiseite(*this, sicherung.beiseite);
-        if (sicherung.ergebnis.gespeichert) {
-            notizen_gespeichert = abdruck;
-            notizen_fehler_gesagt = false;
-            break;
-        }
-        // Said once while the program runs, and again when the window goes with the notes unsaved.
-        if (notizen_fehler_gesagt && !beim_ende)
-            break;
-        notizen_fehler_gesagt = true;
-        if (!frage_nach_fehlgeschlagener_notizsicherung(*this, sicherung.ergebnis, beim_ende))
-            break;
+    gib_notizen();
+}
+
+void Form1_Numarel::gib_notizen() {
+    notizen_ablage->gib(rtb_notizen->GetContent(false), rtb_notizen->GetModified(),
+                        im_faden_von(rtb_notizen->qt_widget(), [this](bool) { nimm_notizergebnisse(); }));
+}
+
+void Form1_Numarel::nimm_notizergebnisse() {
+    const auto ergebnisse = notizen_ablage->nimm_ergebnisse();
+    if (ergebnisse.empty())
+        return;
+    bool nochmal = false;
+    bool fehlgeschlagen = false;
+    for (const auto& ergebnis : ergebnisse) {
+        if (!ergebnis)
+            continue;
+        fehlgeschlagen = !ergebnis->ergebnis.gespeichert;
+        nochmal = sage_notizsicherung(GetText(), *ergebnis, false, notizen_fehler_gesagt);
+    }
+    if (nochmal) {
+        gib_notizen();
+        return;
     }
     notizen_speichern_laeuft = false;
+    // A timer's save that came meanwhile follows now; after a failure not tried again it waits for
+    // the next change, as the box said.
+    if (std::exchange(notizen_nochmal, false) && !fehlgeschlagen)
+        speichere_notizen(false);
 }

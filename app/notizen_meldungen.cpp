@@ -34,7 +34,7 @@ QString grund(const Speicherergebnis& ergebnis) {
 
 }  // namespace
 
-bool frage_nach_fehlgeschlagener_notizsicherung(const WForm& form, const Speicherergebnis& ergebnis,
+bool frage_nach_fehlgeschlagener_notizsicherung(const WString& titel, const Speicherergebnis& ergebnis,
                                                 bool beim_ende) {
     const QString folge =
         beim_ende ? QString::fromUtf8(
@@ -44,13 +44,13 @@ bool frage_nach_fehlgeschlagener_notizsicherung(const WForm& form, const Speiche
                         "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und "
                         "beim Beenden wieder gespeichert.");
     const QString text = "Die Notizen konnten nicht gespeichert werden !\n" + grund(ergebnis) + "\n" + folge;
-    return WMessageBox::Message(nullptr, WString(text), form.GetText(),
-                                WMBRetryCancel | WMBIconExclamation) == WMBResultRetry;
+    return WMessageBox::Message(nullptr, WString(text), titel, WMBRetryCancel | WMBIconExclamation) ==
+           WMBResultRetry;
 }
 
-void melde_andere_notizen_beiseite(const WForm& form, const QString& beiseite) {
+void melde_andere_notizen_beiseite(const WString& titel, const QString& beiseite) {
     WMessageBox::Info(
-        nullptr, form.GetText(),
+        nullptr, titel,
         WString(QString::fromUtf8("Ein anderes Fenster hat die Notizen inzwischen gespeichert !\n"
                                   "Diese Notizen stehen in ") +
                 notizdatei() + ", die des anderen Fensters in " + QFileInfo(beiseite).fileName() + "."));
@@ -61,4 +61,18 @@ void melde_fremde_notizdatei(const WForm& form) {
                       WString(notizdatei() + QString::fromUtf8(" gehört einem anderen Benutzer !\n"
                                                                "Die Notizen werden weder aus dieser Datei "
                                                                "geladen noch in ihr gespeichert.")));
+}
+
+bool sage_notizsicherung(const WString& titel, const Notizsicherung& sicherung, bool beim_ende,
+                         bool& fehler_gesagt) {
+    if (!sicherung.beiseite.isEmpty())
+        melde_andere_notizen_beiseite(titel, sicherung.beiseite);
+    if (sicherung.ergebnis.gespeichert) {
+        fehler_gesagt = false;
+        return false;
+    }
+    if (fehler_gesagt && !beim_ende)
+        return false;
+    fehler_gesagt = true;
+    return frage_nach_fehlgeschlagener_notizsicherung(titel, sicherung.ergebnis, beim_ende);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A save of the notes that never replaces notes another window (or another program) saved after
 // this window last read or wrote the file: those are kept beside it first, under a name that says
-// what they are, and the caller says so. The caller holds the folder's lock (Speichersperre)
-// around it, so that no other window's save falls between the look and the rename.
+// what they are, and the caller says so. It runs under the folder's lock (on the folder's writer,
+// Notizablage), so that no other window's save falls between the look and the rename.
 
 #include <QByteArray>
 #include <QString>

@@ -39,15 +39,17 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf);
 // they read the other way round), all in one save.
 struct GeoeffneterVerlaufseintrag {
     int vorher;  // the entries before, as first counted
-    int nummer;  // the new entry's number
+    int nummer;  // the new entry's number; 0 where nothing was saved
 };
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
                                                   const WString& titel, int option);
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
                                                   int option);
 
-// Those taking a file name read it and save it once, under the folder's Speichersperre; those
-// taking a copy leave the lock and the save to the caller.
+// Those taking a file name read it and save it once, under the folder's Speichersperre, waiting
+// for it as long as another instance holds it; where its lock file is not fit to lock they neither
+// read nor save (the entry's number 0). Those taking a copy leave the lock and the save to the
+// caller.
 
 // The entry a calculation records into, and the history as the calculation last left it: of each
 // entry "[1]", "[2]", ... the lines after its section line, up to its empty line or the next section.

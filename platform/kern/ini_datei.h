@@ -6,9 +6,9 @@
 // key search of a section. Files are cp1252; lines are written with CR LF and read with CR LF
 // or LF. Every operation reads the whole file afresh and keeps nothing; the writers rewrite
 // the whole file atomically (a new file replaces the old one, so a failed write keeps it) under
-// the folder's Speichersperre, skip the write when the bytes would stay the same, and report
-// nothing. Several operations on one
-// read of a file: IniArbeitskopie.
+// the folder's Speichersperre (waited for as long as another instance holds it; beside a lock
+// file not fit to lock they write nothing), skip the write when the bytes would stay the same,
+// and report nothing. Several operations on one read of a file: IniArbeitskopie.
 //
 // The file name is used as given; the program passes bare names, so the files lie in the
 // working directory.

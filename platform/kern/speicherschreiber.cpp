@@ -167,17 +167,11 @@ void Speicherschreiber::arbeite() {
             const bool untauglich = sperre->grund() == Speichersperre::Grund::untauglich;
             if (untauglich && !untauglich_gesagt) {
                 untauglich_gesagt = true;
-                sage(
-                    "numarel: %s taugt nicht als Sperre (nicht die eigene Datei des Benutzers allein); "
-                    "gespeichert wird, sobald sie taugt.\n",
-                    sperrdatei);
+                sage_sperre_untauglich(sperrdatei, "gespeichert wird, sobald sie taugt");
             }
             if (!untauglich && !besetzt_gesagt && jetzt - wartet_seit >= sperre_gesagt_nach) {
                 besetzt_gesagt = true;
-                sage(
-                    "numarel: %s wird seit 5 s von einer anderen Instanz gehalten; gespeichert wird, sobald "
-                    "sie frei ist.\n",
-                    sperrdatei);
+                sage_sperre_besetzt(sperrdatei, "gespeichert wird, sobald sie frei ist");
             }
             if (!ohne_sperre_ab_ || jetzt < *ohne_sperre_ab_) {
                 sperre.reset();

@@ -31,10 +31,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/kern/speichersperre.h"
+
 class IniArbeitskopie;
 class QObject;
 
-inline constexpr std::chrono::milliseconds sperre_gesagt_nach{5000};
 inline constexpr std::chrono::milliseconds ohne_sperre_nach{10000};
 
 class Speicherschreiber {

@@ -44,36 +44,33 @@ int oeffne_sperrdatei(const QString& pfad, Speichersperre::Grund& grund) {
     return fd;
 }
 
-// The lock files whose last wait ran out, until their lock is had again.
-struct Ausgewartet {
+void sage(const char* format, const QString& sperrdatei, const char* folge) {
+    std::fprintf(stderr, format, QFile::encodeName(QFileInfo(sperrdatei).absoluteFilePath()).constData(),
+                 folge);
+}
+
+// The lock files said to be unfit, until their lock is had again: said once, not at every save.
+// Process-wide by design, as the line on stderr is the process's.
+struct UntauglichGesagt {
     std::mutex schutz;
     QSet<QString> pfade;
 };
-Ausgewartet& ausgewartet() {
-    static Ausgewartet a;
-    return a;
+UntauglichGesagt& untauglich_gesagt() {
+    static UntauglichGesagt u;
+    return u;
 }
 
-bool wartet_nicht(const QString& pfad) {
-    Ausgewartet& a = ausgewartet();
-    const std::lock_guard<std::mutex> halt(a.schutz);
-    return a.pfade.contains(pfad);
-}
-
-void merke_ausgewartet(const QString& pfad, bool ja) {
-    Ausgewartet& a = ausgewartet();
-    const std::lock_guard<std::mutex> halt(a.schutz);
+void merke_untauglich(const QString& pfad, bool ja) {
+    UntauglichGesagt& u = untauglich_gesagt();
+    const std::lock_guard<std::mutex> halt(u.schutz);
     if (!ja) {
-        a.pfade.remove(pfad);
+        u.pfade.remove(pfad);
         return;
     }
-    if (a.pfade.contains(pfad))
+    if (u.pfade.contains(pfad))
         return;
-    a.pfade.insert(pfad);
-    std::fprintf(stderr,
-                 "numarel: %s wird von einer anderen Instanz gehalten; bis sie frei ist, wird ohne Sperre "
-                 "gespeichert.\n",
-                 QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).constData());
+    u.pfade.insert(pfad);
+    sage_sperre_untauglich(pfad, "ohne sie wird nicht gespeichert");
 }
 
 // Locks this thread holds.
@@ -86,35 +83,47 @@ bool haelt_speichersperre() {
 }
 
 Speichersperre::Speichersperre(const QString& datei, std::chrono::milliseconds warten) {
+    using std::chrono::milliseconds;
     const QString pfad = speicherordner(datei) + "/" + sperrdatei_name;
+    // A try says nothing: its caller says itself what it waits for.
+    const bool sagen = warten.count() > 0;
     const int fd = oeffne_sperrdatei(pfad, grund_);
-    if (fd < 0)
+    if (fd < 0) {
+        if (sagen && grund_ == Grund::untauglich)
+            merke_untauglich(pfad, true);
         return;
-    const bool nur_versuchen = wartet_nicht(pfad);
-    // Asked again and again rather than waited for in the kernel, so that the wait has an end
-    // without a signal; the pauses grow, since a holder that is not done at once is slower.
-    const auto ende = std::chrono::steady_clock::now() + warten;
-    std::chrono::milliseconds pause{1};
+    }
+    // Asked again and again rather than waited for in the kernel, so that a wait of a given
+    // length has an end without a signal; the pauses grow, since a holder that is not done at
+    // once is slower.
+    const auto anfang = std::chrono::steady_clock::now();
+    bool besetzt_gesagt = false;
+    milliseconds pause{1};
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             fd_ = fd;
             ++gehaltene_sperren;
-            if (nur_versuchen)
-                merke_ausgewartet(pfad, false);
+            if (sagen)
+                merke_untauglich(pfad, false);
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             grund_ = Grund::keine_datei;
             break;
         }
-        if (nur_versuchen || std::chrono::steady_clock::now() >= ende) {
+        // In milliseconds: a wait without end is the largest of them, which no finer unit holds.
+        const auto gewartet =
+            std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - anfang);
+        if (gewartet >= warten) {
             grund_ = Grund::besetzt;
-            if (warten.count() > 0)
-                merke_ausgewartet(pfad, true);
             break;
         }
+        if (sagen && !besetzt_gesagt && gewartet >= sperre_gesagt_nach) {
+            besetzt_gesagt = true;
+            sage_sperre_besetzt(pfad, "gespeichert wird, sobald sie frei ist");
+        }
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds{20});
+        pause = std::min(pause * 2, milliseconds{20});
     }
     ::close(fd);
 }
@@ -125,4 +134,13 @@ Speichersperre::~Speichersperre() {
         ::close(fd_);
         --gehaltene_sperren;
     }
+}
+
+void sage_sperre_besetzt(const QString& sperrdatei, const char* folge) {
+    sage("numarel: %s wird seit 5 s von einer anderen Instanz gehalten; %s.\n", sperrdatei, folge);
+}
+
+void sage_sperre_untauglich(const QString& sperrdatei, const char* folge) {
+    sage("numarel: %s taugt nicht als Sperre (nicht die eigene Datei des Benutzers allein); %s.\n",
+         sperrdatei, folge);
 }

@@ -18,22 +18,27 @@
 // it while another instance holds it would let a third one take a second lock.
 //
 // Only holders of this lock wait for each other; a program that writes the file without it is not
-// held off. A holder of another instance is waited for at most `warten`, far longer than any save
-// takes; after that, and where no lock file can be made or opened (a read-only folder, a file
-// system without flock, a lock file that is not the user's alone), the caller goes on without the
-// lock and saves as an unlocked save does. Once a wait for a folder's lock has run out, later
-// locks of that folder are only tried, not waited for, until one is had again: a holder that
-// never lets go (a stopped instance) would otherwise stall every action by the whole wait. The
-// first such wait says so on stderr, once. Two locks of one folder in one process exclude each
-// other as well: never nest them, the inner one would wait out its time.
+// held off. A holder of another instance is waited for until it lets go, however long that takes:
+// a save that went on without the lock could replace what the other is saving. After
+// `sperre_gesagt_nach` one line on stderr names the lock file. A lock file that is not the user's
+// own regular file for the user alone is never taken: the lock is not had, at once, and the caller
+// must not save, as without the lock this program's own instances could overwrite each other
+// (said once on stderr, until the lock is had again). Only where no lock can exist at all (no
+// lock file can be made or opened, a file system without flock) may the caller save without one,
+// as a save then always did: erlaubt_speichern(). Two locks of one folder in one process exclude
+// each other as well: never nest them, the inner one would wait for ever.
 //
-// The folder's writer (Speicherschreiber) only tries the lock (`warten` 0) and waits between its
-// tries itself, so that it never saves without it; grund() tells it why a try failed.
+// Such a wait holds its thread: the window's saves go through the folder's writer
+// (Speicherschreiber), which only tries the lock (`warten` 0), says itself what it waits for, and
+// waits between its tries, so that new changes join the wait; grund() tells it why a try failed.
 
 #include <QString>
 #include <chrono>
 
-inline constexpr std::chrono::milliseconds speichersperre_wartezeit{5000};
+// A wait without end.
+inline constexpr std::chrono::milliseconds bis_sie_frei_ist = std::chrono::milliseconds::max();
+// How long a lock is waited for before stderr names its lock file.
+inline constexpr std::chrono::milliseconds sperre_gesagt_nach{5000};
 inline constexpr const char* sperrdatei_name = ".nmrl_sperre";
 
 // Whether the calling thread holds a Speichersperre now.
@@ -41,17 +46,19 @@ bool haelt_speichersperre();
 
 class Speichersperre {
   public:
-    explicit Speichersperre(const QString& datei,
-                            std::chrono::milliseconds warten = speichersperre_wartezeit);
+    explicit Speichersperre(const QString& datei, std::chrono::milliseconds warten = bis_sie_frei_ist);
     ~Speichersperre();
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;
-    // Whether the lock is held: false when the wait ran out or no lock file could be used.
+    // Whether the lock is held: false when a wait of a given length ran out or no lock file could
+    // be used.
     bool gehalten() const { return fd_ >= 0; }
+    // Whether the caller may save: the lock is held, or none can exist here.
+    bool erlaubt_speichern() const { return gehalten() || grund_ == Grund::keine_datei; }
     // Why it is not held.
     enum class Grund {
         keiner,      // it is held
-        besetzt,     // another holder had it all the wait
+        besetzt,     // another holder had it all the wait asked for
         untauglich,  // the lock file is not the user's own regular file for the user alone
         keine_datei  // none can be made or locked here (a read-only folder, no flock)
     };
@@ -61,3 +68,8 @@ class Speichersperre {
     int fd_ = -1;
     Grund grund_ = Grund::keiner;
 };
+
+// The lines on stderr of a lock that is waited for: held by another instance for
+// `sperre_gesagt_nach`, or its file not fit to lock; `folge` says what becomes of the save.
+void sage_sperre_besetzt(const QString& sperrdatei, const char* folge);
+void sage_sperre_untauglich(const QString& sperrdatei, const char* folge);

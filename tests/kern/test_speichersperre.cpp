@@ -1,6 +1,7 @@
 // The lock around a read, change and save: instances that take it lose no update of each other's,
-// one waits for another's save and at most its time (and after that only tries until it has it
-// again), another user cannot hold it, and where no lock file can be used the save goes on as before.
+// one waits for another's save however long it takes (or as long as asked), another user cannot
+// hold it, a lock file not fit to lock is never saved beside, and where no lock file can exist
+// the save goes on as before.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -38,21 +39,26 @@ class SpeichersperreTest : public ::testing::Test {
         return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     }
     // Another instance that takes the lock for `datei`, says so, and holds it for `halten` or, with
-    // a negative time, until it is ended.
-    pid_t halte_sperre(const QString& datei, milliseconds halten) {
+    // a negative time, until it is ended. With `zeile`, it reads `datei` as settings once it has
+    // the lock and, at the end of the hold, saves them with that line in "[ANDERE]".
+    pid_t halte_sperre(const QString& datei, milliseconds halten, const char* zeile = nullptr) {
         int gesagt[2];
         if (::pipe(gesagt) != 0)
             return -1;
         const pid_t kind = ::fork();
         if (kind == 0) {
             const Speichersperre sperre(datei);
+            IniArbeitskopie kopie{WString(datei)};
             const char ja = sperre.gehalten() ? 1 : 0;
             if (::write(gesagt[1], &ja, 1) != 1)
                 ::_exit(1);
             if (halten.count() < 0)
                 ::pause();
             ::usleep(static_cast<useconds_t>(halten.count() * 1000));
-            ::_exit(0);
+            if (zeile == nullptr)
+                ::_exit(0);
+            kopie.schreibe_wert("[ANDERE]", WString(zeile));
+            ::_exit(kopie.speichere() ? 0 : 1);
         }
         ::close(gesagt[1]);
         char ja = 0;
@@ -148,37 +154,40 @@ TEST_F(SpeichersperreTest, OneWaitsForTheOthersSaveAndAtMostItsTime) {
         EXPECT_EQ(ergebnis_von(anderer), 0) << c.wie;
     }
 
-    // A holder that never lets go is waited for as long as asked, then this one goes on without,
-    // and later ones only try it, saying so once, until one has it again; then they wait again.
+    // A wait of a given length runs out without the lock, and so does the next one: no wait that
+    // ran out makes a later one shorter.
     constexpr milliseconds warten{300};
-    const auto wartet = [&](const char* wie, bool erwartet) {
-        const auto anfang = Uhr::now();
-        const bool gehalten = Speichersperre(pfad("nmrl_log.log"), warten).gehalten();
-        const bool gewartet = Uhr::now() - anfang >= warten;
-        EXPECT_FALSE(gehalten) << wie;
-        EXPECT_EQ(gewartet, erwartet) << wie;
-    };
     const pid_t haengt = halte_sperre(pfad("nmrl_log.log"), milliseconds{-1});
-    ::testing::internal::CaptureStderr();
-    wartet("the first wait", true);
-    wartet("the next lock", false);
-    wartet("the one after", false);
-    const std::string gesagt = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << gesagt;
-    EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << gesagt;
+    for (const char* wie : {"the first wait", "the next one"}) {
+        const auto anfang = Uhr::now();
+        EXPECT_FALSE(Speichersperre(pfad("nmrl_log.log"), warten).gehalten()) << wie;
+        EXPECT_GE(Uhr::now() - anfang, warten) << wie;
+    }
     ::kill(haengt, SIGKILL);
     ergebnis_von(haengt);
     // The lock ends with its holder: the next one takes it at once.
     EXPECT_TRUE(Speichersperre(pfad("nmrl_log.log"), milliseconds{0}).gehalten());
-    const pid_t wieder = halte_sperre(pfad("nmrl_log.log"), milliseconds{-1});
-    wartet("a wait once the lock was had again", true);
-    ::kill(wieder, SIGKILL);
-    ergebnis_von(wieder);
+}
+
+// Another instance reads the settings under the lock and saves them only after holding it longer
+// than the time after which stderr names the lock file: a save of this one's meanwhile waits for
+// it and keeps its key, where a save that went on without the lock would be saved over.
+TEST_F(SpeichersperreTest, ASaveWaitsForALockHeldLongerThanItsSayingTime) {
+    const WString datei(pfad("nmrl.ini"));
+    const pid_t anderer = halte_sperre(datei.qt(), sperre_gesagt_nach + milliseconds{1000}, "wert=1");
+    ::testing::internal::CaptureStderr();
+    schreibe_ini_wert(datei, "[EIGENE]", "wert=2");
+    const std::string stderr_zeilen = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ergebnis_von(anderer), 0);
+    EXPECT_EQ(lies_ini_wert(datei, "[ANDERE]", "wert=").qt(), QString("1"));
+    EXPECT_EQ(lies_ini_wert(datei, "[EIGENE]", "wert=").qt(), QString("2")) << "saved over by the other";
+    EXPECT_NE(stderr_zeilen.find(sperrdatei_name), std::string::npos) << stderr_zeilen;
+    EXPECT_EQ(std::count(stderr_zeilen.begin(), stderr_zeilen.end(), '\n'), 1) << stderr_zeilen;
 }
 
 // Another user who may read the folder and every file in it holds a flock on each of them: none
 // of them is the lock, so it is had at once; a lock file that another user made or may open is
-// not taken at all, and the save goes on without waiting.
+// not taken at all, at once, and nothing is saved beside it, which is said once.
 TEST_F(SpeichersperreTest, AnotherUserCannotHoldItOff) {
     if (!als_root())
         GTEST_SKIP() << "needs a second user";
@@ -232,46 +241,52 @@ TEST_F(SpeichersperreTest, AnotherUserCannotHoldItOff) {
         ::close(fd);
         ASSERT_EQ(::chmod(sperre.constData(), c.art), 0);
         ASSERT_EQ(::chown(sperre.constData(), c.besitzer, gewoehnliche_gruppe), 0);
+        ::testing::internal::CaptureStderr();
         const auto anfang = Uhr::now();
-        EXPECT_FALSE(Speichersperre(geteilt.filePath("nmrl.ini")).gehalten()) << c.wie;
+        const Speichersperre sperre_beiseite(geteilt.filePath("nmrl.ini"));
+        EXPECT_FALSE(sperre_beiseite.gehalten()) << c.wie;
+        EXPECT_FALSE(sperre_beiseite.erlaubt_speichern()) << c.wie;
         EXPECT_LT(Uhr::now() - anfang, milliseconds{1000}) << c.wie;
         schreibe_ini_wert(WString(geteilt.filePath("nmrl.ini")), "[KOMMA]", "Parameter=3");
-        EXPECT_EQ(lies_ini_wert(WString(geteilt.filePath("nmrl.ini")), "[KOMMA]", "Parameter=").qt(),
-                  QString("3"))
-            << c.wie;
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(QFileInfo::exists(geteilt.filePath("nmrl.ini"))) << c.wie << ": saved beside it";
+        EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << c.wie << gesagt;
+        EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << c.wie << ": said once\n" << gesagt;
     }
 }
 
-// Where no lock file can be made or opened, the lock is not had, at once, and the save goes on as
-// it would without one: in a read-only folder it fails as it would, beside a FIFO, a folder or a
-// link of the lock file's name it saves.
+// Where no lock file can be made or opened, the lock is not had, at once: in a read-only folder,
+// where no lock can exist, the save goes on as it would without one (and fails as it would);
+// beside a FIFO, a folder or a link of the lock file's name, which would hold none of this
+// program's instances off, nothing is saved.
 TEST_F(SpeichersperreTest, WithoutALockFileTheSaveGoesOnAsBefore) {
     struct Fall {
         const char* wie;
         std::function<bool(const QString& ordner)> bereite;
+        bool ohne_sperre;  // no lock can exist here: the save goes on without one
         bool gespeichert;
     };
     const auto name = [](const QString& ordner) { return QFile::encodeName(ordner + "/" + sperrdatei_name); };
     const Fall faelle[] = {
         {"a read-only folder",
          [](const QString& ordner) { return ::chmod(QFile::encodeName(ordner).constData(), 0500) == 0; },
-         false},
+         true, false},
         {"a FIFO", [&](const QString& ordner) { return ::mkfifo(name(ordner).constData(), 0600) == 0; },
-         true},
+         false, false},
         {"a folder", [&](const QString& ordner) { return ::mkdir(name(ordner).constData(), 0700) == 0; },
-         true},
+         false, false},
         {"a link to a file",
          [&](const QString& ordner) {
              return ::symlink(QFile::encodeName(ordner + "/nmrl.ini").constData(),
                               name(ordner).constData()) == 0;
          },
-         true},
+         false, false},
         // A lock that followed it would make the file it names, for the user alone, and take it.
         {"a link to a free name",
          [&](const QString& ordner) {
              return ::symlink(QFile::encodeName(ordner + "/frei").constData(), name(ordner).constData()) == 0;
          },
-         true},
+         false, false},
     };
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     for (const Fall& c : faelle) {
@@ -284,16 +299,22 @@ TEST_F(SpeichersperreTest, WithoutALockFileTheSaveGoesOnAsBefore) {
             if (!c.bereite(ordner))
                 return 4;
             const auto anfang = Uhr::now();
-            const bool gehalten = Speichersperre(datei).gehalten();
+            bool gehalten = false;
+            bool erlaubt = false;
+            {
+                const Speichersperre sperre(datei);
+                gehalten = sperre.gehalten();
+                erlaubt = sperre.erlaubt_speichern();
+            }
             const bool sofort = Uhr::now() - anfang < milliseconds{1000};
             schreibe_ini_wert(WString(datei), "[KOMMA]", "Parameter=3");
             // Read back as the user whose file it is.
             const bool gespeichert = lies_ini_wert(WString(datei), "[KOMMA]", "Parameter=") == "3";
-            return (gehalten ? 1 : 0) | (sofort ? 2 : 0) | (gespeichert ? 4 : 0);
+            return (gehalten ? 1 : 0) | (sofort ? 2 : 0) | (gespeichert ? 4 : 0) | (erlaubt ? 8 : 0);
         });
         ::chmod(QFile::encodeName(ordner).constData(), 0755);
         ASSERT_GE(ergebnis, 0) << "the step did not run as an ordinary user";
-        EXPECT_EQ(ergebnis, 2 | (c.gespeichert ? 4 : 0)) << c.wie;
+        EXPECT_EQ(ergebnis, 2 | (c.gespeichert ? 4 : 0) | (c.ohne_sperre ? 8 : 0)) << c.wie;
         EXPECT_FALSE(QFileInfo::exists(ordner + "/frei")) << c.wie << ": made through the link";
     }
 }

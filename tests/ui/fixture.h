@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 
 #include "app/form1_numarel.h"
 #include "app/formelbereich_handler.h"
+#include "app/notizen_zum_ende.h"
 #include "catalogue/fachlisten.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/speicherschreiber.h"
@@ -87,8 +89,17 @@ class FensterTest : public ::testing::Test {
             loesche_hauptfenster();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // As at the program's end: what the window gave its writers is on disk.
-        Speicherschreiber::beende_alle();
+        // As at the program's end: what the window gave its writers is on disk, and said.
+        sichere_zum_ende();
+    }
+
+    // Runs the event loop until `bedingung` holds or `ms` have passed; whether it holds.
+    template <typename Bedingung>
+    static bool warte_bis(Bedingung bedingung, int ms = 10000) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!bedingung() && uhr.elapsed() < ms) QTest::qWait(10);
+        return bedingung();
     }
 
     // Lets posted events (a posted Close, deferred deletes) run.

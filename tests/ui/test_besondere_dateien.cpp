@@ -30,7 +30,7 @@ TEST_F(BesondereDateien, TheWindowWorksAndEndsAndNothingReplacesThem) {
             f.menue_beenden->Click();
             verarbeite_ereignisse();
             loesche_hauptfenster();
-            Speicherschreiber::beende_alle();  // as the program's end does
+            sichere_zum_ende();  // as the program's end does
             EXPECT_TRUE(stand_von(p) == vorher) << fall;
             // No new file is left beside it, and the history is kept as always where it can be.
             for (const QString& da :

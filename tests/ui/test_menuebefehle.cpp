@@ -40,15 +40,6 @@ class Menuebefehle : public FensterTest {
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
-    // Runs the event loop until the condition holds (at most ten seconds).
-    template <typename Bedingung>
-    static bool warte_bis(Bedingung bedingung) {
-        for (int i = 0; i < 1000 && !bedingung(); ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(10);
-        }
-        return bedingung();
-    }
     // Runs the event loop for a while: the end of a stand-in that has nothing to show is handled.
     static void lass_laufen(int ms) {
         for (int i = 0; i < ms / 10; ++i) {

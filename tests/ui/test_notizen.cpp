@@ -13,8 +13,10 @@
 #include <QTextLayout>
 #include <QtEndian>
 #include <functional>
+#include <optional>
 
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/speichersperre.h"
 #include "platform/wrtf.h"
 #include "tests/als_benutzer.h"
 #include "tests/fehlende_speicherung.h"
@@ -88,7 +90,7 @@ TEST_F(Notizen, FormattedNotesSurviveBeendenAndTheCloseBox) {
         verarbeite_ereignisse();
         EXPECT_FALSE(f.HasWindow()) << weg.name;
         loesche_hauptfenster();
-        Speicherschreiber::beende_alle();  // as the program's end does
+        sichere_zum_ende();  // as the program's end does
         ASSERT_TRUE(QFile::exists(pfad("notizen.txt"))) << weg.name;
 
         pruefe_formatiert(hauptform());
@@ -424,18 +426,6 @@ TEST_F(Notizen, ChangedNotesAreSavedSoonAfterTheLastChange) {
     EXPECT_EQ(lies_datei("notizen.txt"), fremde_notiz);
 }
 
-}  // namespace
-
-namespace {
-
-// Waits, with events running, until `fertig` holds or `ms` have gone by.
-bool warte_bis(const std::function<bool()>& fertig, int ms = 6000) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!fertig() && uhr.elapsed() < ms) QTest::qWait(20);
-    return fertig();
-}
-
 // Typing that never pauses for the save's two seconds is saved all the same, at most two seconds
 // after its first key.
 TEST_F(Notizen, NotesAreSavedWhileTheTypingGoesOn) {
@@ -449,6 +439,33 @@ TEST_F(Notizen, NotesAreSavedWhileTheTypingGoesOn) {
     }
     ASSERT_TRUE(QFileInfo::exists(pfad("notizen.txt"))) << "saved while a key came every 150 ms";
     EXPECT_TRUE(lies_datei("notizen.txt").contains("aaaaaaaaaa")) << "at least the first 1.5 s of keys";
+}
+
+// Another instance holds the lock for longer than a save once waited for it before it went on
+// without: the notes' save waits, the window goes on taking keys, and Ctrl+Q closes it at once;
+// nothing reaches the file while the lock is held, and once it is free the file holds every key.
+TEST_F(Notizen, ASaveWhileAnotherInstanceHoldsTheLockWaitsForIt) {
+    Form1_Numarel& f = hauptform();
+    std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"), std::chrono::milliseconds{0});
+    ASSERT_TRUE(andere->gehalten());
+    f.rtb_notizen->qt_textedit()->setFocus();
+    tippe(f.rtb_notizen, "gesperrt");
+    // Past the timer's save and the wait after which a save once went on without the lock.
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto bis = 2000 + sperre_gesagt_nach.count() + 1000;
+    while (uhr.elapsed() < bis && !QFileInfo::exists(pfad("notizen.txt"))) QTest::qWait(50);
+    EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << "saved while another instance held the lock";
+    tippe(f.rtb_notizen, " und mehr");
+    taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+    verarbeite_ereignisse();
+    EXPECT_FALSE(f.HasWindow()) << "Ctrl+Q did not close the window";
+    EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt")))
+        << "Ctrl+Q saved while another instance held the lock";
+    andere.reset();
+    loesche_hauptfenster();
+    sichere_zum_ende();
+    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(), "gesperrt und mehr");
 }
 
 // A failed save says so and offers to try again. Not tried again, the notes stay in the box, later
@@ -487,7 +504,11 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
         if (c.beim_tippen) {
             erwarte_meldung(f.GetText(), gesagt_beim_tippen, c.antwort);
             ASSERT_TRUE(warte_bis([&] { return alle_meldungen_erschienen(); })) << c.wie;
-            EXPECT_EQ(QFileInfo::exists(pfad("notizen.txt")), c.antwort == WMBResultRetry) << c.wie;
+            // Tried again, the save is the writer's again.
+            if (c.antwort == WMBResultRetry)
+                EXPECT_TRUE(warte_bis([&] { return QFileInfo::exists(pfad("notizen.txt")); })) << c.wie;
+            else
+                EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << c.wie;
             if (c.fehlschlaege > 1) {
                 tippe(f.rtb_notizen, "!");
                 ASSERT_TRUE(warte_bis([&] { return stoerung.speicherungen() == 2; })) << c.wie;

@@ -819,7 +819,7 @@ TEST_F(Rechenverlauf, ActionsWhileAnotherInstanceHoldsTheLockGoOnAndLoseNoEntry)
     tippe(box_von(f, 1), "3");
     EXPECT_EQ(f.verlauf_index, 3);
     // Past the wait after which a save once went on without the lock.
-    std::this_thread::sleep_for(speichersperre_wartezeit + std::chrono::seconds{1});
+    std::this_thread::sleep_for(std::chrono::seconds{6});
     EXPECT_EQ(lies_datei("nmrl_log.log"), QByteArray()) << "saved while another instance held the lock";
     andere.reset();
     EXPECT_EQ(verlauf().toStdString(),

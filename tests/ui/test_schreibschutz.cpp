@@ -9,7 +9,6 @@
 
 #include "app/form2_nmoptionen.h"
 #include "formula_core/formularzugriff.h"
-#include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/ui/katalog_probe.h"
@@ -63,10 +62,11 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         } catch (const std::exception&) {
             gefunden |= fenster_fehlt;
         }
+        // The saves still on their way are made as the program's own end makes them, and say
+        // what it would say.
+        sichere_zum_ende();
         if (!meldungen().empty())
             gefunden |= meldung_erschienen;
-        // The saves still on their way are made as the program's own end makes them.
-        Speicherschreiber::beende_alle();
         ::_exit(gefunden);
     }
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 
+#include "app/notizen_zum_ende.h"
 #include "platform/kern/speicherschreiber.h"
 #include "tests/ui/testprozess.h"
 
@@ -43,7 +44,7 @@ class ZweitesFenster {
             if (::write(her, &fertig, 1) != 1)
                 break;
         }
-        Speicherschreiber::beende_alle();
+        sichere_zum_ende();
         ::_exit(0);
     }
 

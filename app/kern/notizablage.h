@@ -1,0 +1,45 @@
+#pragma once
+// The notes file as the saves given to the folder's writer know it: the window gives the box's
+// content and goes on; the writer's thread makes the save under the folder's lock, after every
+// save given before it, and keeps its outcome here until the window (or, once the window has
+// gone, the process's end) takes it. What a save learns of the file (the bytes it left there, or
+// another's that it kept beside) is known to the next one however soon that is given, since all
+// of them run on the writer's one thread.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "app/kern/notizen_sichern.h"
+#include "platform/kern/speicherschreiber.h"
+
+class Notizablage : public std::enable_shared_from_this<Notizablage> {
+  public:
+    // `datei` named as the program's other files are named to the writer, so that one writer
+    // makes every save of the folder; saved where it stands now, whatever the working folder is
+    // when the writer gets to it. `stand` the file as it was read; `gespeichert` the digest of
+    // the content the box got from it (or holds from the start).
+    Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert);
+
+    // Gives a save of the box's content to the folder's writer; `gemeldet` runs on the writer's
+    // thread once its outcome is kept. `geaendert`: the user changed the box since it was loaded.
+    void gib(QByteArray inhalt, bool geaendert, Speicherschreiber::Meldung gemeldet = {});
+    // The outcomes kept since the last call, oldest first: none for a save that found nothing to do.
+    std::vector<std::optional<Notizsicherung>> nimm_ergebnisse();
+
+  private:
+    // On the writer's thread, under the lock. A box the user never changed is not saved over a file
+    // that is there, nor content the file got already.
+    std::optional<Notizsicherung> sichere(const QByteArray& inhalt, bool geaendert);
+
+    const QString name_;   // as given, for the writer
+    const QString datei_;  // with its folder
+    // The writer's thread's alone once a save is given.
+    NotizStand stand_;
+    QByteArray gespeichert_;
+    std::mutex schutz_;
+    std::vector<std::optional<Notizsicherung>> ergebnisse_;
+};
