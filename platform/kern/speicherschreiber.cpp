@@ -63,7 +63,8 @@ void sage(const char* format, const QString& sperrdatei) {
 }  // namespace
 
 Speicherschreiber& Speicherschreiber::fuer(const QString& datei) {
-    const QString ordner = speicherordner(datei);
+    // In full: a name from the working directory names another folder once the directory changes.
+    const QString ordner = speicherordner(absolut(datei));
     Register& r = register_();
     const std::lock_guard<std::mutex> halt(r.schutz);
     std::unique_ptr<Speicherschreiber>& s = r.schreiber[ordner];

@@ -339,3 +339,22 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
 }
 
 }  // namespace
+
+// One folder, one writer, whether its files are named from the working directory or in full: two
+// writers of one folder would wait on each other's lock, and a writer found by a relative name in
+// one directory would take another directory's orders into the first one's saves.
+TEST_F(SpeicherschreiberTest, AFolderHasOneWriterHoweverItsFilesAreNamed) {
+    QTemporaryDir anderer;
+    ASSERT_TRUE(anderer.isValid());
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
+    Speicherschreiber* relativ = &Speicherschreiber::fuer("nmrl.ini");
+    Speicherschreiber* voll = &Speicherschreiber::fuer(pfad("nmrl.ini"));
+    ASSERT_TRUE(QDir::setCurrent(anderer.path()));
+    Speicherschreiber* anderswo = &Speicherschreiber::fuer("nmrl.ini");
+    Speicherschreiber* anderswo_voll = &Speicherschreiber::fuer(anderer.filePath("nmrl_log.log"));
+    ASSERT_TRUE(QDir::setCurrent(vorher));
+    EXPECT_EQ(relativ, voll);
+    EXPECT_NE(relativ, anderswo);
+    EXPECT_EQ(anderswo, anderswo_voll);
+}
