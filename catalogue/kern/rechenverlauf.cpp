@@ -36,9 +36,9 @@ void Rechenverlauf::beende_vorgang() {
         melden(bericht->gespeichert);
     });
     // The step finds nothing left where an earlier one took this action with those before it.
-    Speicherschreiber::fuer(QString(verlaufsdatei_name))
-        .fuehre_aus(QString(verlaufsdatei_name),
-                    [speicher = speicher_, pfad] { speicher->mache_gegebene(pfad); });
+    // Named as readers wait for it (warte_auf), saved where the window works now.
+    Speicherschreiber::fuer(pfad).fuehre_aus(
+        QString(verlaufsdatei_name), pfad, [speicher = speicher_, pfad] { speicher->mache_gegebene(pfad); });
 }
 
 void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& bericht) {

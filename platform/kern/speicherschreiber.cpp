@@ -129,7 +129,11 @@ void Speicherschreiber::aendere(const QString& datei, IniAenderung aenderung, Me
 }
 
 void Speicherschreiber::fuehre_aus(const QString& datei, Schritt schritt) {
-    gib(Auftrag{datei, absolut(datei), std::nullopt, {}, std::move(schritt), {}});
+    fuehre_aus(datei, absolut(datei), std::move(schritt));
+}
+
+void Speicherschreiber::fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt) {
+    gib(Auftrag{datei, pfad, std::nullopt, {}, std::move(schritt), {}});
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {

@@ -75,6 +75,9 @@ class Speicherschreiber {
     // Runs `schritt` under the lock of the folder of `datei`, after the orders given before it and
     // before those given after; never merged with others, and warte_auf(datei) waits for it too.
     void fuehre_aus(const QString& datei, Schritt schritt);
+    // The same for a caller that has made the name absolute already (`pfad`, as
+    // QFileInfo::absoluteFilePath gives it): a key's save then asks for the working directory once.
+    void fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt);
     // Until everything given so far is saved or failed; after `warten` of waiting for the lock,
     // without it.
     void warte_auf_alles(std::chrono::milliseconds warten = ohne_sperre_nach);
