@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QPointer>
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <utility>
@@ -54,10 +53,6 @@ void zaehle(const QString& datei, int um) {
 // meant it, whatever the process's directory is by the time it is made.
 QString absolut(const QString& datei) {
     return QFileInfo(datei).absoluteFilePath();
-}
-
-void sage(const char* format, const QString& sperrdatei) {
-    std::fprintf(stderr, format, QFile::encodeName(QFileInfo(sperrdatei).absoluteFilePath()).constData());
 }
 
 }  // namespace
@@ -186,7 +181,7 @@ void Speicherschreiber::arbeite() {
                 pause = std::min(pause * 2, milliseconds{200});
                 continue;
             }
-            sage("numarel: %s war bis zum Ende nicht zu haben; ohne Sperre gespeichert.\n", sperrdatei);
+            sage_sperre_aufgegeben(sperrdatei);
         }
         if (sperre->gehalten()) {
             wartet = false;

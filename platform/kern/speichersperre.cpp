@@ -144,3 +144,7 @@ void sage_sperre_untauglich(const QString& sperrdatei, const char* folge) {
     sage("numarel: %s taugt nicht als Sperre (nicht die eigene Datei des Benutzers allein); %s.\n",
          sperrdatei, folge);
 }
+
+void sage_sperre_aufgegeben(const QString& sperrdatei) {
+    sage("numarel: %s war bis zum Ende nicht zu haben; %s.\n", sperrdatei, "ohne Sperre gespeichert");
+}

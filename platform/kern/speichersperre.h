@@ -73,3 +73,5 @@ class Speichersperre {
 // `sperre_gesagt_nach`, or its file not fit to lock; `folge` says what becomes of the save.
 void sage_sperre_besetzt(const QString& sperrdatei, const char* folge);
 void sage_sperre_untauglich(const QString& sperrdatei, const char* folge);
+// The line at the process's end where the lock was still not to be had and the save went on without.
+void sage_sperre_aufgegeben(const QString& sperrdatei);
