@@ -78,9 +78,12 @@ void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& berich
 }
 
 IniArbeitskopie& Rechenverlauf::kopie() {
-    // While a save of the window's is on its way, the file's state says nothing of the copy.
+    // While a save of the window's is on its way, the file's state says nothing of the copy. The
+    // copy only mirrors the file here: the writer compares the file's bytes under the lock before
+    // it makes the action, and its report brings what it found, so the look needs no read of its
+    // own (a step's look, kopie_wie_gespeichert, still compares).
     if (!vorgang_.angesehen && gemeldet_ == gegeben_)
-        datei_.sieh_nach();
+        datei_.sieh_nach_ohne_bytes();
     vorgang_.angesehen = true;
     return datei_.kopie();
 }

@@ -273,7 +273,9 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 //   saves (nackter_formelbereich.h), and beside a bare list widget holding the same rows, clicked and
 //   double-clicked, plus the save; the click and the double click each alone beside their part of
 //   the latter;
-// - an option click beside R2.
+// - an option click beside R2;
+// - the keystroke's CPU apart by thread: the window's, and the other threads' (the folder's writer,
+//   which makes the key's save), beside R2 and beside R2's save alone, the part the writer makes.
 // With the deliberate pauses on as a user has them, and off. Printed: wall time against the
 // pauses asked for, the process's CPU time until the saves are on disk, paint events and painted
 // pixels, the ratios to the floors, and the goals beside them.
@@ -335,7 +337,8 @@ struct Nutzerreihe {
     std::vector<double> wand, cpu, cpu_faden, mpx, malereignisse;
     long long pausen_ms = 0;
     struct Zum_boden {
-        std::vector<double> wand, zu_boden, cpu_zu_boden, faden_cpu_zu_boden, aktion_zuerst, boden_zuerst;
+        std::vector<double> wand, cpu, zu_boden, cpu_zu_boden, faden_cpu_zu_boden, aktion_zuerst,
+            boden_zuerst;
     };
     std::vector<Zum_boden> boeden;
 };
@@ -344,14 +347,13 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
                                 const std::vector<Nutzeraktion>& boeden) {
     Nutzerreihe reihe;
     reihe.boeden.resize(boeden.size());
-    std::vector<std::vector<double>> boden_cpu(boeden.size());
     for (int i = 0; i < proben; ++i) {
         const auto miss_boeden = [&] {
             for (std::size_t b = 0; b < boeden.size(); ++b) {
                 boeden[b].vorher();
                 const Nutzerprobe t = miss_mit_malen(zaehler, boeden[b].aktion);
                 reihe.boeden[b].wand.push_back(t.wand);
-                boden_cpu[b].push_back(t.cpu);
+                reihe.boeden[b].cpu.push_back(t.cpu);
             }
         };
         if (i % 2 == 1)
@@ -375,9 +377,10 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
             reihe.boeden[b].zu_boden.push_back((reihe.wand[i - 1] + reihe.wand[i]) /
                                                (boden[i - 1] + boden[i]));
             reihe.boeden[b].cpu_zu_boden.push_back((reihe.cpu[i - 1] + reihe.cpu[i]) /
-                                                   (boden_cpu[b][i - 1] + boden_cpu[b][i]));
-            reihe.boeden[b].faden_cpu_zu_boden.push_back((reihe.cpu_faden[i - 1] + reihe.cpu_faden[i]) /
-                                                         (boden_cpu[b][i - 1] + boden_cpu[b][i]));
+                                                   (reihe.boeden[b].cpu[i - 1] + reihe.boeden[b].cpu[i]));
+            reihe.boeden[b].faden_cpu_zu_boden.push_back(
+                (reihe.cpu_faden[i - 1] + reihe.cpu_faden[i]) /
+                (reihe.boeden[b].cpu[i - 1] + reihe.boeden[b].cpu[i]));
         }
     return reihe;
 }
@@ -442,9 +445,21 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
                  ziel(anteil(m.cpu_ziel ? aus.boeden[0].cpu_zu_boden : aus.boeden[0].zu_boden, 0.5),
                       m.hoechstens) +
                  "\n";
-    if (m.hoechstens > 0 && m.cpu_ziel)
+    if (m.hoechstens > 0 && m.cpu_ziel) {
         ziele += std::string("    of which the window's thread: ") +
                  zahl(anteil(aus.boeden[0].faden_cpu_zu_boden, 0.5)) + " (a figure, no goal)\n";
+        // The saves' thread apart: what the writer costs beside the one save the floor makes itself.
+        std::vector<double> andere;
+        for (std::size_t i = 0; i < aus.cpu.size(); ++i) andere.push_back(aus.cpu[i] - aus.cpu_faden[i]);
+        char zeile[200];
+        std::snprintf(
+            zeile, sizeof zeile,
+            "    CPU per key (medians, ms): the other threads (the folder's writer) %.3f, the window's "
+            "%.3f; R2 %.3f, its save alone %.3f (figures, no goal)\n",
+            anteil(andere, 0.5), anteil(aus.cpu_faden, 0.5), anteil(aus.boeden[0].cpu, 0.5),
+            anteil(aus.boeden.back().cpu, 0.5));
+        ziele += zeile;
+    }
     if (m.mit_pausen && std::string(m.was.name) == "title choice")
         ziele += "  title choice with its pauses / the pauses: " + ziel(x_asked, 1.15) + "\n";
 }
@@ -549,6 +564,9 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                    r1();
                                    speichere_ohne_ordner_sync(gleich_gross);
                                }};
+    // The floor's save alone, for the CPU that the writer's thread spends beside it.
+    const Nutzeraktion speichern_allein{"R2's save alone", fuer_die_speicherung,
+                                        [&] { speichere(gleich_gross); }};
     const Nutzeraktion liste_wahl{"bare list: click, double click, save", an_der_nackten_liste, [&] {
                                       const QPoint zeile = zeile_nackt();
                                       klick(nackte_liste.viewport(), zeile);
@@ -575,7 +593,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                      }};
 
     const Messung messungen[] = {
-        {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 1.2, true},
+        {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne, speichern_allein}, false, 1.2, true},
         {{"title choice", im_ersten_feld,
           [&] {
               klicke_fach();

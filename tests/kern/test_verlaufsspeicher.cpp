@@ -19,6 +19,7 @@
 #include "catalogue/kern/verlaufsspeicher.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/plattenstand.h"
 #include "platform/kern/speicherschreiber.h"
 
 namespace {
@@ -187,6 +188,33 @@ TEST(Verlaufsspeicher, ActionsMadeTogetherLeaveTheBytesAndReportsOfOneSaveEach) 
             << c.wie;
         EXPECT_EQ(inhalt(zusammen.datei).toStdString(), inhalt(einzeln.datei).toStdString()) << c.wie;
     }
+}
+
+// The window's look takes its copy by the file's state alone: the writer's own look under the
+// lock must find what another program wrote in place since the last save, where the clock's step
+// hides that write from the file's state, and keep it beside the key's update.
+TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
+    setze_dateizeit_schritt(std::chrono::seconds{10});
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    schreibe(datei, alte_eintraege(2));
+    Verlaufsspeicher speicher;
+    speicher.mache(datei, {oeffnung(1, "A")});
+    speicher.mache(datei, {taste(3, "1")});
+    QByteArray anders = inhalt(datei);
+    ASSERT_TRUE(anders.contains("Name=Alt 1"));
+    anders.replace("Name=Alt 1", "Name=Neu 1");
+    const Plattenstand vorher = plattenstand(datei);
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(anders), anders.size());
+    }
+    ASSERT_TRUE(plattenstand(datei).gleich(vorher)) << "the write shows in the file's state";
+    speicher.mache(datei, {taste(3, "12")});
+    setze_dateizeit_schritt(std::chrono::nanoseconds{0});
+    EXPECT_TRUE(inhalt(datei).contains("Name=Neu 1")) << inhalt(datei).toStdString();
+    EXPECT_EQ(lies_verlaufseintrag(WString(datei), 3).parameter[0].qt(), "12");
 }
 
 // Keys into one entry as fast as a window gives them, while every save is slow, each key's action
