@@ -18,10 +18,11 @@ class IniArbeitskopie;
 // of the file, a mirror of what it holds; what the action did (Verlaufsaktion) goes to the folder's
 // writer (Speicherschreiber) when the action ends, which makes it on the file as it finds it under
 // the lock, in one save with the actions that waited beside it, so a kill leaves the file as it
-// was before an action or after it (see Verlaufsspeicher). The window waits neither for that save nor for the lock: the writer tells it
-// what it saved (nimm_bericht, on the window's thread), so the mirror need not be read again. Only
-// an action that needs what the file holds now (a step through the history) waits, for this
-// process's own saves of the file only, and then looks at the file.
+// was before an action or after it (see Verlaufsspeicher). The window waits neither for that save
+// nor for the lock: the writer tells it what it saved (nimm_bericht, on the window's thread), so
+// the mirror need not be read again. Only an action that needs what the file holds now (a step
+// through the history) waits, for this process's own saves of the file only, and then looks at
+// the file.
 //
 // The window's own entry is the one that holds exactly what the window last left there; the
 // writer finds it again where another instance saved meanwhile and says where it is.

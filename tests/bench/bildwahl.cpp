@@ -83,9 +83,10 @@ struct Titelwahlen {
     std::vector<double> zeiten[2], wieder[2], verhaeltnisse, verhaeltnisse_wieder;
 };
 
-// Every `schritt`-th title of a subject's list (its button and list named) chosen on both screens, the screens in turns first and
-// second, each time timed from the press until the picture box has painted the title's picture; with
-// `wieder`, the same title once more, its picture kept. Empty when the window lacks what it needs.
+// Every `schritt`-th title of a subject's list (its button and list named) chosen on both screens,
+// the screens in turns first and second, each time timed from the press until the picture box has
+// painted the title's picture; with `wieder`, the same title once more, its picture kept. Empty
+// when the window lacks what it needs.
 Titelwahlen waehle_auf_beiden_schirmen(const char* knopf, const char* listenname, int schritt, bool wieder,
                                        bool pausen) {
     Titelwahlen w;

@@ -270,7 +270,8 @@ QByteArray schreibe_seite(const std::vector<FachEintrag>& faecher, Bildvorrat& b
         rumpf += fach_html(fach, rumpf.isEmpty(), titel_je_routine, bilder);
 
     // The glyph outlines (some 80 kB of rules, 2 % of the page) stand ahead of the content, so that
-    // every picture is whole from the first paint on. Joined, not formatted: a title may hold a "%" and a digit.
+    // every picture is whole from the first paint on. Joined, not formatted: a title may hold a "%"
+    // and a digit.
     const QString kopf_und_koerper =
         QStringLiteral("<title>Numarel - alle Formeln</title>\n<style>") + QString::fromUtf8(stil) +
         QStringLiteral("</style>\n<style id=\"glyphen\">\n") + bilder.glyphenstil() +
