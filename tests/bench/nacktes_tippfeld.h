@@ -34,7 +34,12 @@ class NacktesTippfeld {
             QString zahl = text;
             ergebnis_->setText(
                 QString::number(zahl.replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 9.80665));
-            for (QLabel* icon : icons_) icon->setPixmap(text.isEmpty() ? leer_ : gefuellt_);
+            // Each icon decided on every key, and set where it changes: QLabel repaints on every
+            // setPixmap, and a floor paints no more than the key changed.
+            const QPixmap& bild = text.isEmpty() ? leer_ : gefuellt_;
+            for (QLabel* icon : icons_)
+                if (icon->pixmap().cacheKey() != bild.cacheKey())
+                    icon->setPixmap(bild);
             schreiber_.ersetze(inhalt_);
         });
         fenster_.show();

@@ -2,8 +2,10 @@
 // key filter, the change handler, the formula with its settings read, and the history write; and
 // the history's share of keys and choices. Pauses off, as in the widget tests. Every action comes
 // as a user's events reach the window (see wie_ein_nutzer.h), and the controls are found by the
-// names their template gives them. The figures come from whatever platform QT_QPA_PLATFORM names
-// (offscreen when it names none); each table says which, and prints its goals, met or not.
+// names their template gives them. Each action beside a floor that makes its save as the program
+// must, on a thread of its own under the lock (bodenschreiber.h); a key's system calls beside the
+// floor's. The figures come from whatever platform QT_QPA_PLATFORM names (offscreen when it names
+// none); each table says which, and prints its goals, met or not.
 #include "tests/bench/bodenschreiber.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
@@ -705,6 +707,8 @@ void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
     QDir::setCurrent(vorher);
     if (!neues_hauptfenster())
         state.SkipWithError("the main window could not be made again");
+    // What the closed window saves at its end lands in the folder before the folder goes.
+    Speicherschreiber::beende_alle();
 }
 BENCHMARK(tastendruck_mit_grossem_verlauf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -844,6 +848,8 @@ int main(int argc, char** argv) {
             zaehllauf(schalter.substr(laenge, trenner - laenge), std::stoi(schalter.substr(trenner + 1)));
         hauptfenster->Destroy();
         loesche_hauptfenster();
+        // What the window saves at its end lands before its working folder goes.
+        Speicherschreiber::beende_alle();
         return status;
     }
     return laufe_mit_hauptfenster(argc, argv);
