@@ -50,7 +50,6 @@ class Bodenschreiber : public QObject {
         {
             const std::lock_guard<std::mutex> halt(schutz_);
             offen_ = std::move(inhalt);
-            ++gegeben_;
         }
         geweckt_.notify_one();
     }
@@ -64,8 +63,7 @@ class Bodenschreiber : public QObject {
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
 
-    // Saves reported back, and how many of them failed.
-    long long gemeldet() const { return gemeldet_; }
+    // Saves reported back as failed: a floor whose saves fail costs less than it should.
     long long fehlgeschlagen() const { return fehlgeschlagen_; }
 
   private:
@@ -81,12 +79,7 @@ class Bodenschreiber : public QObject {
             halt.unlock();
             const bool gespeichert = speichere(inhalt);
             QMetaObject::invokeMethod(
-                this,
-                [this, gespeichert] {
-                    ++gemeldet_;
-                    fehlgeschlagen_ += gespeichert ? 0 : 1;
-                },
-                Qt::QueuedConnection);
+                this, [this, gespeichert] { fehlgeschlagen_ += gespeichert ? 0 : 1; }, Qt::QueuedConnection);
             halt.lock();
             am_speichern_ = false;
             fertig_.notify_all();
@@ -158,12 +151,10 @@ class Bodenschreiber : public QObject {
     std::optional<QByteArray> offen_;
     bool am_speichern_ = false;
     bool ende_ = false;
-    long long gegeben_ = 0;
     // The thread's own.
     QByteArray zuletzt_;
     long long fremd_gespeichert_ = 0;
     // The window's thread's.
-    long long gemeldet_ = 0;
     long long fehlgeschlagen_ = 0;
     std::thread faden_;
 };

@@ -119,6 +119,12 @@ Bodenschreiber& bodenschreiber() {
     return schreiber;
 }
 
+// Said where the floors' saves failed, since such a floor cost less than it should.
+void sage_fehlgeschlagene_bodenspeicherungen() {
+    if (bodenschreiber().fehlgeschlagen() > 0)
+        std::printf("warning: %lld of the floor's saves failed\n", bodenschreiber().fehlgeschlagen());
+}
+
 // The saves that the window's actions and the floors hand over, on disk, and their reports handled.
 void bis_gespeichert() {
     Speicherschreiber::warte_auf(QStringLiteral("nmrl_log.log"));
@@ -647,6 +653,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         for (const Messung& m : messungen) miss_und_zeige(m, zaehler, state, ziele, reihenfolgen);
         std::printf("/ floor per sample, action first and floor first (medians): %s\n", reihenfolgen.c_str());
     }
+    sage_fehlgeschlagene_bodenspeicherungen();
     std::printf("goals (medians):\n%s\n", ziele.c_str());
     WSetPausesOffForTests(true);
     QFile::remove("nmrl_log.log");
@@ -701,6 +708,7 @@ void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
         std::string ziele, reihenfolgen;
         for (auto _ : state) miss_und_zeige(m, zaehler, state, ziele, reihenfolgen);
         std::printf("/ floor per sample, action first and floor first (medians): %s\n", reihenfolgen.c_str());
+        sage_fehlgeschlagene_bodenspeicherungen();
         std::printf("goals (medians):\n%s\n", ziele.c_str());
     }
     QFile::remove("referenz.log");
@@ -740,14 +748,15 @@ int zaehllauf(const std::string& was, int tasten) {
         druecke_taste(feld, n % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace);
         bis_gespeichert();
     }
-    return 0;
+    return bodenschreiber().fehlgeschlagen() > 0 ? 3 : 0;
 }
 
-// The calls of one counting run, in all and by name; `gesamt` negative when strace did not run
-// or its summary could not be read.
+// The calls of one counting run, in all and by name; `gesamt` negative when they could not be
+// counted, and `fehler` then says why.
 struct Systemaufrufe {
     double gesamt = -1;
     std::map<std::string, double> je_name;
+    std::string fehler;
 };
 
 Systemaufrufe zaehle_systemaufrufe(const std::string& was, int tasten) {
@@ -759,12 +768,19 @@ Systemaufrufe zaehle_systemaufrufe(const std::string& was, int tasten) {
     lauf.start(QStringLiteral("strace"),
                {"-f", "-qq", "-c", "-o", zusammenfassung, QCoreApplication::applicationFilePath(),
                 QString::fromStdString(zaehllauf_schalter + was + ":" + std::to_string(tasten))});
+    if (!lauf.waitForStarted()) {
+        aufrufe.fehler = "strace did not start (tools/setup.sh installs it)";
+        return aufrufe;
+    }
     if (!lauf.waitForFinished(300000) || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0) {
         lauf.kill();
         lauf.waitForFinished();
+        aufrufe.fehler = "the counting run of the " + was + " did not end well (status " +
+                         std::to_string(lauf.exitCode()) + ")";
         return aufrufe;
     }
     QFile datei(zusammenfassung);
+    aufrufe.fehler = "strace left no summary";
     if (!datei.open(QIODevice::ReadOnly))
         return aufrufe;
     // "% time, seconds, usecs/call, calls, [errors,] syscall", the last line the total.
@@ -781,6 +797,8 @@ Systemaufrufe zaehle_systemaufrufe(const std::string& was, int tasten) {
     }
     datei.close();
     datei.remove();
+    if (aufrufe.gesamt >= 0)
+        aufrufe.fehler.clear();
     return aufrufe;
 }
 
@@ -788,8 +806,10 @@ Systemaufrufe zaehle_systemaufrufe(const std::string& was, int tasten) {
 Systemaufrufe je_taste(const std::string& was) {
     const Systemaufrufe ohne = zaehle_systemaufrufe(was, 0), mit = zaehle_systemaufrufe(was, tasten_gezaehlt);
     Systemaufrufe taste;
-    if (ohne.gesamt < 0 || mit.gesamt < 0)
+    if (ohne.gesamt < 0 || mit.gesamt < 0) {
+        taste.fehler = ohne.gesamt < 0 ? ohne.fehler : mit.fehler;
         return taste;
+    }
     taste.gesamt = (mit.gesamt - ohne.gesamt) / tasten_gezaehlt;
     for (const auto& [name, anzahl] : mit.je_name) {
         const auto vorher = ohne.je_name.find(name);
@@ -803,15 +823,13 @@ Systemaufrufe je_taste(const std::string& was) {
 void systemaufrufe_je_taste(benchmark::State& state) {
     for (auto _ : state) {
         std::printf(
-            "\nOn the %s platform, system calls per key, every thread's, counted by strace -f over a run of "
-            "%d\n"
-            "keys less a run of none, each key waited for until its save is on disk and reported:\n",
+            "\nOn the %s platform, system calls per key, every thread's, counted by strace -f over a run\n"
+            "of %d keys less a run of none, each key waited for until its save is on disk and reported:\n",
             QGuiApplication::platformName().toUtf8().constData(), tasten_gezaehlt);
         const Systemaufrufe taste = je_taste("keystroke"), boden = je_taste("floor");
         if (taste.gesamt < 0 || boden.gesamt < 0) {
-            std::printf(
-                "goals:\n  keystroke system calls: not counted, strace did not run (tools/setup.sh "
-                "installs it): NOT met\n\n");
+            std::printf("goals:\n  keystroke system calls: not counted, %s: NOT met\n\n",
+                        (taste.gesamt < 0 ? taste.fehler : boden.fehler).c_str());
             continue;
         }
         std::printf("  keystroke %.1f, threaded floor %.1f\n  by call (keystroke / threaded floor):",
