@@ -115,20 +115,29 @@ void Speicherschreiber::gib(Auftrag auftrag) {
     geweckt_.notify_all();
 }
 
-void Speicherschreiber::ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet) {
-    gib(Auftrag{datei, absolut(datei), std::move(inhalt), {}, {}, std::move(gemeldet)});
+void Speicherschreiber::ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet,
+                                Beiseite beiseite) {
+    gib(Auftrag{datei, absolut(datei), std::move(inhalt), {}, {}, std::move(gemeldet), std::move(beiseite)});
 }
 
-void Speicherschreiber::aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet) {
-    gib(Auftrag{datei, absolut(datei), std::nullopt, std::move(aenderung), {}, std::move(gemeldet)});
+void Speicherschreiber::aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet,
+                                Beiseite beiseite) {
+    gib(Auftrag{datei,
+                absolut(datei),
+                std::nullopt,
+                std::move(aenderung),
+                {},
+                std::move(gemeldet),
+                std::move(beiseite)});
 }
 
-void Speicherschreiber::fuehre_aus(const QString& datei, Schritt schritt) {
-    fuehre_aus(datei, absolut(datei), std::move(schritt));
+void Speicherschreiber::fuehre_aus(const QString& datei, Schritt schritt, Beiseite beiseite) {
+    fuehre_aus(datei, absolut(datei), std::move(schritt), std::move(beiseite));
 }
 
-void Speicherschreiber::fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt) {
-    gib(Auftrag{datei, pfad, std::nullopt, {}, std::move(schritt), {}});
+void Speicherschreiber::fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt,
+                                   Beiseite beiseite) {
+    gib(Auftrag{datei, pfad, std::nullopt, {}, std::move(schritt), {}, std::move(beiseite)});
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {

@@ -37,6 +37,7 @@ class IniArbeitskopie;
 class QObject;
 
 inline constexpr std::chrono::milliseconds ohne_sperre_nach{10000};
+inline constexpr std::chrono::milliseconds beiseite_nach{60000};
 
 class Speicherschreiber {
   public:
@@ -47,6 +48,10 @@ class Speicherschreiber {
     // A read, change and save of its own, made while the writer holds the lock: it must take no
     // Speichersperre itself, and hands back its result itself (im_faden_von).
     using Schritt = std::function<void()>;
+    // Called on the writer's thread, with no lock held, for an order that the end of the process
+    // could not save under the lock within `beiseite_nach` (60 s) of the last window closing:
+    // it keeps what the order holds beside its file, under a name that says what it is.
+    using Beiseite = std::function<void()>;
 
     // The writer of the folder in which a save of `datei` renames; made on its first use.
     static Speicherschreiber& fuer(const QString& datei);
@@ -68,16 +73,16 @@ class Speicherschreiber {
 
     // The file's new bytes, replacing it whole (ersetze_datei); a newer replacement given before
     // this one reaches the disk supersedes it.
-    void ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet = {});
+    void ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet = {}, Beiseite beiseite = {});
     // A change of a key=value file, made on the file as the lock finds it, after the changes given
     // before it; saved with them (IniArbeitskopie::speichere).
-    void aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet = {});
+    void aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet = {}, Beiseite beiseite = {});
     // Runs `schritt` under the lock of the folder of `datei`, after the orders given before it and
     // before those given after; never merged with others, and warte_auf(datei) waits for it too.
-    void fuehre_aus(const QString& datei, Schritt schritt);
+    void fuehre_aus(const QString& datei, Schritt schritt, Beiseite beiseite = {});
     // The same for a caller that has made the name absolute already (`pfad`, as
     // QFileInfo::absoluteFilePath gives it): a key's save then asks for the working directory once.
-    void fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt);
+    void fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt, Beiseite beiseite = {});
     // Until everything given so far is saved or failed; after `warten` of waiting for the lock,
     // without it.
     void warte_auf_alles(std::chrono::milliseconds warten = ohne_sperre_nach);
@@ -90,6 +95,7 @@ class Speicherschreiber {
         IniAenderung aenderung;
         Schritt schritt;
         Meldung gemeldet;
+        Beiseite beiseite;
     };
     // The writer's thread: the lock for what is given, then the saves, until the end.
     void arbeite();
