@@ -21,7 +21,10 @@ void Notizablage::gib(QByteArray inhalt, bool geaendert, Speicherschreiber::Meld
         if (wartet)
             return;
     }
-    Speicherschreiber::fuer(name_).fuehre_aus(name_, [selbst = shared_from_this()] { selbst->mache(); });
+    // What the end of the process could not save under the lock is kept beside, not lost.
+    Speicherschreiber::fuer(name_).fuehre_aus(
+        name_, [selbst = shared_from_this()] { selbst->mache(); },
+        [selbst = shared_from_this()] { selbst->mache_beiseite(); });
 }
 
 std::optional<Notizablage::Gegeben> Notizablage::nimm_gegebenes(Speicherschreiber::Meldung* gemeldet) {
@@ -54,12 +57,17 @@ void Notizablage::mache_beiseite() {
         return;
     // The lock, which no one has let go: no reason of the file's own.
     Notizsicherung sicherung = lege_beiseite(gegeben->inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
-    if (!sicherung.eigene_beiseite.isEmpty())
+    const QString datei = QFileInfo(datei_).fileName();
+    if (sicherung.eigene_beiseite.isEmpty())
+        std::fprintf(
+            stderr,
+            "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern, und daneben auch nicht.\n",
+            qPrintable(datei));
+    else
         std::fprintf(
             stderr,
             "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern; die Notizen stehen in %s.\n",
-            qPrintable(QFileInfo(datei_).fileName()),
-            qPrintable(QFileInfo(sicherung.eigene_beiseite).fileName()));
+            qPrintable(datei), qPrintable(QFileInfo(sicherung.eigene_beiseite).fileName()));
     behalte(std::move(sicherung), gemeldet);
 }
 
