@@ -7,6 +7,7 @@
 // window's caption (`titel`).
 
 #include <QString>
+#include <functional>
 
 #include "app/kern/notizen_sichern.h"
 #include "platform/kern/ganze_datei.h"

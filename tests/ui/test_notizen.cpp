@@ -587,6 +587,35 @@ TEST_F(Notizen, ASaveWhileAnotherInstanceHoldsTheLockWaitsForIt) {
     EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(), "gesperrt und mehr");
 }
 
+// Another instance holds the lock past the end's wait (a stopped holder): the notes the window
+// left are kept beside the notes file, under the name the notes kept beside have, and said; the
+// notes file stays as the holder left it.
+TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
+    const WString gesagt(
+        QString::fromUtf8("Die Notizen konnten nicht gespeichert werden !\n"
+                          "Ein anderes Programm hielt den Ordner bis zum Ende gesperrt.\n"
+                          "Sie stehen in notizen_aus_anderem_fenster.txt."));
+    Form1_Numarel& f = hauptform();
+    std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"), std::chrono::milliseconds{0});
+    ASSERT_TRUE(andere->gehalten());
+    f.rtb_notizen->qt_textedit()->setFocus();
+    tippe(f.rtb_notizen, "gesperrt");
+    const QByteArray getippt = f.rtb_notizen->GetContent(false);
+    const WString titel = f.GetText();
+    taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+    verarbeite_ereignisse();
+    ASSERT_FALSE(f.HasWindow());
+    loesche_hauptfenster();
+    // The end's wait, made short.
+    Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+    erwarte_meldung(titel, gesagt);
+    sichere_zum_ende();
+    EXPECT_TRUE(alle_meldungen_erschienen());
+    andere.reset();
+    EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << "saved without the lock";
+    EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), getippt);
+}
+
 // A failed save is said in the window's line, which offers to try again. Not tried again, the notes
 // stay in the box, later failures while the program runs are not said again, and the end tries
 // once more; at the end a save not tried again loses the notes, which its box said.
