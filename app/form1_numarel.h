@@ -42,14 +42,9 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // The notes file as the saves given to the folder's writer know it; none while the box is
     // read-only.
     std::shared_ptr<Notizablage> notizen_ablage;
-    // A failed save was said and the user chose not to try again: later saves while the program
-    // runs fail silently until one succeeds; the end says it again.
+    // A failed save was said in the window: later saves while the program runs fail silently
+    // until one succeeds; the end says it again.
     bool notizen_fehler_gesagt = false;
-    // A save was given and its outcome is not yet taken, or its box is open: a timer's save
-    // meanwhile follows it (notizen_nochmal), or, after a failure not tried again, waits for the
-    // next change.
-    bool notizen_speichern_laeuft = false;
-    bool notizen_nochmal = false;
 
     // --- The program's parts of the base's events -----------------------------------------------
     bool einrichten(WObject* quelle, WEventData* daten) override;
@@ -64,7 +59,7 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // beim_ende: the window goes; the save is made by the process's end (sichere_zum_ende).
     void speichere_notizen(bool beim_ende);
     void gib_notizen();
-    // The outcome of a save given: said, and the next save given where one is due.
+    // The outcomes of the saves given, said in the window.
     void nimm_notizergebnisse();
 
     // --- Main window handlers -------------------------------------------------------------------

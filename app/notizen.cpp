@@ -5,8 +5,9 @@
 // file another editor wrote keeps what the box cannot show (pictures, tables, its code page) until
 // the user edits the notes; notes another window saved meanwhile are kept beside first. The saves
 // are made by the folder's writer, under the lock, so the window never waits for the disk or for
-// another instance; their outcome comes back to the window. A failed save is said, with the choice
-// to try again. A paste goes in as plain text: what the box shows is what the file keeps.
+// another instance; their outcome comes back to the window, which says what the user should know
+// in its message line, never in a box that would take the keys: a failed save with the choice to
+// try again where that can help. A paste goes in as plain text: what the box shows is what the file keeps.
 #include <QFileInfo>
 #include <QTimer>
 #include <memory>
@@ -80,11 +81,6 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
             {notizen_ablage, rtb_notizen->GetContent(false), rtb_notizen->GetModified(), GetText()});
         return;
     }
-    if (notizen_speichern_laeuft) {
-        notizen_nochmal = true;
-        return;
-    }
-    notizen_speichern_laeuft = true;
     gib_notizen();
 }
 
@@ -94,24 +90,12 @@ void Form1_Numarel::gib_notizen() {
 }
 
 void Form1_Numarel::nimm_notizergebnisse() {
-    const auto ergebnisse = notizen_ablage->nimm_ergebnisse();
-    if (ergebnisse.empty())
-        return;
-    bool nochmal = false;
-    bool fehlgeschlagen = false;
-    for (const auto& ergebnis : ergebnisse) {
-        if (!ergebnis)
-            continue;
-        fehlgeschlagen = !ergebnis->ergebnis.gespeichert;
-        nochmal = sage_notizsicherung(GetText(), *ergebnis, false, notizen_fehler_gesagt);
-    }
-    if (nochmal) {
-        gib_notizen();
-        return;
-    }
-    notizen_speichern_laeuft = false;
-    // A timer's save that came meanwhile follows now; after a failure not tried again it waits for
-    // the next change, as the box said.
-    if (std::exchange(notizen_nochmal, false) && !fehlgeschlagen)
-        speichere_notizen(false);
+    // Tried again from the window's line, the save takes what the box holds then.
+    const auto nochmal = [this] {
+        if (rtb_notizen && notizen_ablage)
+            gib_notizen();
+    };
+    for (const auto& ergebnis : notizen_ablage->nimm_ergebnisse())
+        if (ergebnis)
+            sage_notizsicherung_im_fenster(*this, *ergebnis, notizen_fehler_gesagt, nochmal);
 }

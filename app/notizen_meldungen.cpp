@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "app/kern/globale_texte.h"
+#include "app/speichermeldung.h"
 #include "platform/wform.h"
 #include "platform/wmessagebox.h"
 
@@ -32,10 +33,9 @@ QString grund(const Speicherergebnis& ergebnis) {
     }
 }
 
-}  // namespace
+const char* const nicht_gespeichert = "Die Notizen konnten nicht gespeichert werden !\n";
 
-bool frage_nach_fehlgeschlagener_notizsicherung(const WString& titel, const Speicherergebnis& ergebnis,
-                                                bool beim_ende) {
+WString fehlgeschlagen(const Speicherergebnis& ergebnis, bool beim_ende) {
     const QString folge =
         beim_ende ? QString::fromUtf8(
                         "Mit Abbrechen wird das Programm ohne sie beendet, und die Änderungen an "
@@ -43,36 +43,64 @@ bool frage_nach_fehlgeschlagener_notizsicherung(const WString& titel, const Spei
                   : QString::fromUtf8(
                         "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und "
                         "beim Beenden wieder gespeichert.");
-    const QString text = "Die Notizen konnten nicht gespeichert werden !\n" + grund(ergebnis) + "\n" + folge;
-    return WMessageBox::Message(nullptr, WString(text), titel, WMBRetryCancel | WMBIconExclamation) ==
-           WMBResultRetry;
+    return WString(nicht_gespeichert + grund(ergebnis) + "\n" + folge);
 }
 
-void melde_andere_notizen_beiseite(const WString& titel, const QString& beiseite) {
-    WMessageBox::Info(
-        nullptr, titel,
-        WString(QString::fromUtf8("Ein anderes Fenster hat die Notizen inzwischen gespeichert !\n"
-                                  "Diese Notizen stehen in ") +
-                notizdatei() + ", die des anderen Fensters in " + QFileInfo(beiseite).fileName() + "."));
+WString andere_notizen_beiseite(const QString& beiseite) {
+    return WString(QString::fromUtf8("Ein anderes Fenster hat die Notizen inzwischen gespeichert !\n"
+                                     "Diese Notizen stehen in ") +
+                   notizdatei() + ", die des anderen Fensters in " + QFileInfo(beiseite).fileName() + ".");
 }
 
-void melde_fremde_notizdatei(const WForm& form) {
-    WMessageBox::Info(nullptr, form.GetText(),
-                      WString(notizdatei() + QString::fromUtf8(" gehört einem anderen Benutzer !\n"
-                                                               "Die Notizen werden weder aus dieser Datei "
-                                                               "geladen noch in ihr gespeichert.")));
+// The window's own notes, which could not reach the notes file: why, and where they are instead.
+WString eigene_notizen_beiseite(const Notizsicherung& sicherung) {
+    const QString warum =
+        sicherung.ergebnis.fremd
+            ? grund(sicherung.ergebnis)
+            : QString::fromUtf8("Ein anderes Programm hielt den Ordner bis zum Ende gesperrt.");
+    return WString(
+        nicht_gespeichert + warum + "\n" +
+        QString::fromUtf8("Sie stehen in %1.").arg(QFileInfo(sicherung.eigene_beiseite).fileName()));
 }
 
-bool sage_notizsicherung(const WString& titel, const Notizsicherung& sicherung, bool beim_ende,
-                         bool& fehler_gesagt) {
+}  // namespace
+
+bool nochmal_kann_helfen(const Speicherergebnis& ergebnis) {
+    return !ergebnis.fremd;
+}
+
+bool frage_nach_fehlgeschlagener_notizsicherung_beim_ende(const WString& titel,
+                                                          const Speicherergebnis& ergebnis) {
+    return WMessageBox::Message(nullptr, fehlgeschlagen(ergebnis, true), titel,
+                                WMBRetryCancel | WMBIconExclamation) == WMBResultRetry;
+}
+
+void melde_fremde_notizdatei(WForm& form) {
+    sage_im_fenster(form,
+                    WString(notizdatei() + QString::fromUtf8(" gehört einem anderen Benutzer !\n"
+                                                             "Die Notizen werden weder aus dieser Datei "
+                                                             "geladen noch in ihr gespeichert.")));
+}
+
+void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung, bool& fehler_gesagt,
+                                    const std::function<void()>& nochmal) {
     if (!sicherung.beiseite.isEmpty())
-        melde_andere_notizen_beiseite(titel, sicherung.beiseite);
+        sage_im_fenster(form, andere_notizen_beiseite(sicherung.beiseite));
     if (sicherung.ergebnis.gespeichert) {
         fehler_gesagt = false;
-        return false;
+        return;
     }
-    if (fehler_gesagt && !beim_ende)
-        return false;
-    fehler_gesagt = true;
-    return frage_nach_fehlgeschlagener_notizsicherung(titel, sicherung.ergebnis, beim_ende);
+    if (std::exchange(fehler_gesagt, true))
+        return;
+    sage_im_fenster(form, fehlgeschlagen(sicherung.ergebnis, false),
+                    nochmal_kann_helfen(sicherung.ergebnis) ? nochmal : std::function<void()>{});
+}
+
+bool sage_beiseite_beim_ende(const WString& titel, const Notizsicherung& sicherung) {
+    if (!sicherung.beiseite.isEmpty())
+        WMessageBox::Info(nullptr, titel, andere_notizen_beiseite(sicherung.beiseite));
+    if (sicherung.eigene_beiseite.isEmpty())
+        return !sicherung.beiseite.isEmpty();
+    WMessageBox::Info(nullptr, titel, eigene_notizen_beiseite(sicherung));
+    return true;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// What the notes box says of its file: a failed save (with the choice to try again), notes of
-// another window kept beside, and a file of another user's that it leaves alone. Each box has the
-// main window's caption (`titel`), as the notes' other box has; the end of the process says what
-// the window's last save did once the window has gone.
+// What the notes say of their file: a failed save, notes of another window kept beside, the
+// window's own notes kept beside where they could not reach the file, and a file of another user's
+// that the box leaves alone. While the window is there, each is said in its message line
+// (sage_im_fenster), which takes no key, with a retry only where one can help; the end of the
+// process says what the window's last save did once the window has gone, in a box with the main
+// window's caption (`titel`).
 
 #include <QString>
+#include <functional>
 
 #include "app/kern/notizen_sichern.h"
 #include "platform/kern/ganze_datei.h"
@@ -12,14 +15,17 @@
 
 class WForm;
 
-// True where the user chose to try the save again. `beim_ende`: the window goes, and the notes
-// are lost unless the next try succeeds.
-bool frage_nach_fehlgeschlagener_notizsicherung(const WString& titel, const Speicherergebnis& ergebnis,
-                                                bool beim_ende);
-void melde_andere_notizen_beiseite(const WString& titel, const QString& beiseite);
-void melde_fremde_notizdatei(const WForm& form);
-// Says what a save did: notes of another's kept beside, and a failure, which while the program
-// runs is said once until a save succeeds (`fehler_gesagt`) and at the end always. True where the
-// save failed and the user chose to try again.
-bool sage_notizsicherung(const WString& titel, const Notizsicherung& sicherung, bool beim_ende,
-                         bool& fehler_gesagt);
+// Whether trying the save again can help: not where the file is another user's.
+bool nochmal_kann_helfen(const Speicherergebnis& ergebnis);
+// The box at the end: true where the user chose to try the save again, which is offered only
+// where it can help; the notes are lost unless that try succeeds.
+bool frage_nach_fehlgeschlagener_notizsicherung_beim_ende(const WString& titel,
+                                                          const Speicherergebnis& ergebnis);
+void melde_fremde_notizdatei(WForm& form);
+// Says in the window what a save did: notes of another's kept beside, and a failure, said once
+// until a save succeeds (`fehler_gesagt`); `nochmal` is the line's retry, offered where it helps.
+void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung, bool& fehler_gesagt,
+                                    const std::function<void()>& nochmal);
+// Says at the end, after the window, what a save did other than failing: notes of another's and
+// the window's own kept beside. True where there was something to say.
+bool sage_beiseite_beim_ende(const WString& titel, const Notizsicherung& sicherung);

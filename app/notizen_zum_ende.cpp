@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/notizen_meldungen.h"
 #include "platform/kern/speicherschreiber.h"
@@ -25,6 +26,25 @@ std::optional<NotizenZumEnde> nimm_notizen_zum_ende() {
     return std::exchange(z.notizen, std::nullopt);
 }
 
+// Says what the saves did, and whether the user chose to try the last one again. Notes that cannot
+// reach a file of another user's are kept beside it, since no retry can help there.
+bool sage_notizsicherung_beim_ende(const NotizenZumEnde& notizen,
+                                   const std::vector<std::optional<Notizsicherung>>& ergebnisse) {
+    for (const auto& ergebnis : ergebnisse)
+        if (ergebnis)
+            sage_beiseite_beim_ende(notizen.titel, *ergebnis);
+    const Notizsicherung& letzte = *ergebnisse.back();
+    if (letzte.ergebnis.gespeichert || !letzte.eigene_beiseite.isEmpty())
+        return false;
+    if (nochmal_kann_helfen(letzte.ergebnis))
+        return frage_nach_fehlgeschlagener_notizsicherung_beim_ende(notizen.titel, letzte.ergebnis);
+    const Notizsicherung beiseite = notizen.ablage->lege_beiseite(notizen.inhalt, letzte.ergebnis);
+    if (beiseite.eigene_beiseite.isEmpty())
+        return frage_nach_fehlgeschlagener_notizsicherung_beim_ende(notizen.titel, beiseite.ergebnis);
+    sage_beiseite_beim_ende(notizen.titel, beiseite);
+    return false;
+}
+
 }  // namespace
 
 void gib_notizen_zum_ende(NotizenZumEnde notizen) {
@@ -43,19 +63,7 @@ void sichere_zum_ende() {
         // Saves the window gave before and could not take any more are said too; only the last
         // one's failure matters, since it saved the notes as the window left them.
         const auto ergebnisse = notizen->ablage->nimm_ergebnisse();
-        bool fehler_gesagt = false;
-        bool nochmal = false;
-        for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
-            if (!ergebnisse[i])
-                continue;
-            if (i + 1 < ergebnisse.size()) {
-                if (!ergebnisse[i]->beiseite.isEmpty())
-                    melde_andere_notizen_beiseite(notizen->titel, ergebnisse[i]->beiseite);
-                continue;
-            }
-            nochmal = sage_notizsicherung(notizen->titel, *ergebnisse[i], true, fehler_gesagt);
-        }
-        if (!nochmal)
+        if (ergebnisse.empty() || !ergebnisse.back() || !sage_notizsicherung_beim_ende(*notizen, ergebnisse))
             return;
         gib_notizen_zum_ende(std::move(*notizen));
     }

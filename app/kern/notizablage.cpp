@@ -1,6 +1,8 @@
 #include "app/kern/notizablage.h"
 
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 
 Notizablage::Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert)
@@ -10,16 +12,63 @@ Notizablage::Notizablage(const QString& datei, NotizStand stand, QByteArray gesp
       gespeichert_(std::move(gespeichert)) {}
 
 void Notizablage::gib(QByteArray inhalt, bool geaendert, Speicherschreiber::Meldung gemeldet) {
-    Speicherschreiber::fuer(name_).fuehre_aus(name_, [selbst = shared_from_this(), inhalt = std::move(inhalt),
-                                                      geaendert, gemeldet = std::move(gemeldet)] {
-        std::optional<Notizsicherung> ergebnis = selbst->sichere(inhalt, geaendert);
-        {
-            const std::lock_guard<std::mutex> halt(selbst->schutz_);
-            selbst->ergebnisse_.push_back(std::move(ergebnis));
-        }
+    {
+        const std::lock_guard<std::mutex> halt(schutz_);
+        const bool wartet = gegeben_.has_value();
+        gegeben_ = Gegeben{std::move(inhalt), geaendert || (wartet && gegeben_->geaendert)};
         if (gemeldet)
-            gemeldet(true);
-    });
+            gemeldet_ = std::move(gemeldet);
+        if (wartet)
+            return;
+    }
+    // What the end of the process could not save under the lock is kept beside, not lost.
+    Speicherschreiber::fuer(name_).fuehre_aus(
+        name_, [selbst = shared_from_this()] { selbst->mache(); },
+        [selbst = shared_from_this()] { selbst->mache_beiseite(); });
+}
+
+std::optional<Notizablage::Gegeben> Notizablage::nimm_gegebenes(Speicherschreiber::Meldung* gemeldet) {
+    const std::lock_guard<std::mutex> halt(schutz_);
+    *gemeldet = std::exchange(gemeldet_, {});
+    return std::exchange(gegeben_, std::nullopt);
+}
+
+void Notizablage::behalte(std::optional<Notizsicherung> ergebnis,
+                          const Speicherschreiber::Meldung& gemeldet) {
+    {
+        const std::lock_guard<std::mutex> halt(schutz_);
+        ergebnisse_.push_back(std::move(ergebnis));
+    }
+    if (gemeldet)
+        gemeldet(true);
+}
+
+void Notizablage::mache() {
+    Speicherschreiber::Meldung gemeldet;
+    const std::optional<Gegeben> gegeben = nimm_gegebenes(&gemeldet);
+    if (gegeben)
+        behalte(sichere(gegeben->inhalt, gegeben->geaendert), gemeldet);
+}
+
+void Notizablage::mache_beiseite() {
+    Speicherschreiber::Meldung gemeldet;
+    const std::optional<Gegeben> gegeben = nimm_gegebenes(&gemeldet);
+    if (!gegeben || !ist_neu(gegeben->inhalt, gegeben->geaendert))
+        return;
+    // The lock, which no one has let go: no reason of the file's own.
+    Notizsicherung sicherung = lege_beiseite(gegeben->inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
+    const QString datei = QFileInfo(datei_).fileName();
+    if (sicherung.eigene_beiseite.isEmpty())
+        std::fprintf(
+            stderr,
+            "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern, und daneben auch nicht.\n",
+            qPrintable(datei));
+    else
+        std::fprintf(
+            stderr,
+            "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern; die Notizen stehen in %s.\n",
+            qPrintable(datei), qPrintable(QFileInfo(sicherung.eigene_beiseite).fileName()));
+    behalte(std::move(sicherung), gemeldet);
 }
 
 std::vector<std::optional<Notizsicherung>> Notizablage::nimm_ergebnisse() {
@@ -27,12 +76,28 @@ std::vector<std::optional<Notizsicherung>> Notizablage::nimm_ergebnisse() {
     return std::exchange(ergebnisse_, {});
 }
 
+Notizsicherung Notizablage::lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const {
+    Notizsicherung sicherung;
+    sicherung.stand = stand_;
+    sicherung.ergebnis = warum;
+    const Speicherergebnis kopie = lege_notizen_beiseite(datei_, inhalt, sicherung.eigene_beiseite);
+    if (!kopie.gespeichert) {
+        sicherung.eigene_beiseite.clear();
+        sicherung.ergebnis = kopie;
+    }
+    return sicherung;
+}
+
+bool Notizablage::ist_neu(const QByteArray& inhalt, bool geaendert) const {
+    if (QFileInfo::exists(datei_))
+        return geaendert && notiz_abdruck(inhalt) != gespeichert_;
+    return true;
+}
+
 std::optional<Notizsicherung> Notizablage::sichere(const QByteArray& inhalt, bool geaendert) {
-    if (!geaendert && QFileInfo::exists(datei_))
+    if (!ist_neu(inhalt, geaendert))
         return std::nullopt;
     const QByteArray abdruck = notiz_abdruck(inhalt);
-    if (abdruck == gespeichert_ && QFileInfo::exists(datei_))
-        return std::nullopt;
     Notizsicherung sicherung = sichere_notizen(datei_, inhalt, stand_);
     stand_ = sicherung.stand;
     if (sicherung.ergebnis.gespeichert)

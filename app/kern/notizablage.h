@@ -4,7 +4,9 @@
 // save given before it, and keeps its outcome here until the window (or, once the window has
 // gone, the process's end) takes it. What a save learns of the file (the bytes it left there, or
 // another's that it kept beside) is known to the next one however soon that is given, since all
-// of them run on the writer's one thread.
+// of them run on the writer's one thread. Content given while a save of it waits for the writer
+// takes that save's place: saves that the lock or a slow disk hold up never pile up, and the one
+// that runs saves the newest content.
 
 #include <QByteArray>
 #include <QString>
@@ -29,11 +31,28 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     void gib(QByteArray inhalt, bool geaendert, Speicherschreiber::Meldung gemeldet = {});
     // The outcomes kept since the last call, oldest first: none for a save that found nothing to do.
     std::vector<std::optional<Notizsicherung>> nimm_ergebnisse();
+    // Keeps `inhalt` beside the notes file (lege_notizen_beiseite), for notes that cannot reach it
+    // (`warum`, which the outcome keeps): its eigene_beiseite names where they are, or its result
+    // says why the copy failed too. Not while a save of this file runs.
+    Notizsicherung lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const;
 
   private:
+    struct Gegeben {
+        QByteArray inhalt;
+        bool geaendert = false;
+    };
+    // On the writer's thread: the save of what was given last, or its keeping beside where the end
+    // of the process could not have the lock for it.
+    void mache();
+    void mache_beiseite();
+    std::optional<Gegeben> nimm_gegebenes(Speicherschreiber::Meldung* gemeldet);
+    void behalte(std::optional<Notizsicherung> ergebnis, const Speicherschreiber::Meldung& gemeldet);
     // On the writer's thread, under the lock. A box the user never changed is not saved over a file
     // that is there, nor content the file got already.
     std::optional<Notizsicherung> sichere(const QByteArray& inhalt, bool geaendert);
+    // Whether `inhalt` would change anything the file holds: false for a box never changed while a
+    // file is there, and for content that the file got already.
+    bool ist_neu(const QByteArray& inhalt, bool geaendert) const;
 
     const QString name_;   // as given, for the writer
     const QString datei_;  // with its folder
@@ -41,5 +60,7 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     NotizStand stand_;
     QByteArray gespeichert_;
     std::mutex schutz_;
+    std::optional<Gegeben> gegeben_;  // not yet taken by the writer's save
+    Speicherschreiber::Meldung gemeldet_;
     std::vector<std::optional<Notizsicherung>> ergebnisse_;
 };

@@ -1,16 +1,26 @@
 #include "app/kern/notizen_sichern.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+
+#include "platform/kern/eigene_dateien.h"
 
 namespace {
 
 // Far more than anyone keeps; a folder where all are taken is not written into further.
 constexpr int meiste_andere_notizen = 1000;
 
-// Writes `bytes` beside `datei` under the first free name for another's notes.
-Speicherergebnis lege_andere_notizen_ab(const QString& datei, const QByteArray& bytes, QString& name) {
+// Whether what stands at `datei` now is another's, also where the user may not even open it.
+bool ist_fremd(const QString& datei) {
+    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei));
+    return ziel.fremd || (ziel.da && !ist_eigen(ziel.st));
+}
+
+}  // namespace
+
+Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name) {
     Speicherergebnis ergebnis;
     for (int nummer = 1; nummer <= meiste_andere_notizen; ++nummer) {
         name = name_fuer_andere_notizen(datei, nummer);
@@ -20,8 +30,6 @@ Speicherergebnis lege_andere_notizen_ab(const QString& datei, const QByteArray& 
     }
     return ergebnis;
 }
-
-}  // namespace
 
 QByteArray notiz_abdruck(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
@@ -43,9 +51,11 @@ Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, c
     Notizsicherung sicherung;
     sicherung.stand = zuletzt;
     const GeleseneDatei jetzt = lies_datei(datei);
-    // What cannot be read now (another's, a folder put there) is never saved over.
+    // What cannot be read now (another's, a folder put there) is never saved over. Another's file
+    // that the user may not even open is another's all the same: no retry of the user's can help.
     if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
-        sicherung.ergebnis = {false, jetzt.fremd, jetzt.fremd ? EPERM : EINVAL};
+        const bool fremd = jetzt.fremd || ist_fremd(datei);
+        sicherung.ergebnis = {false, fremd, fremd ? EPERM : EINVAL};
         return sicherung;
     }
     if (jetzt.zustand == GeleseneDatei::Stand::gelesen) {
@@ -56,7 +66,7 @@ Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, c
             return sicherung;
         }
         if (zuletzt != abdruck) {
-            sicherung.ergebnis = lege_andere_notizen_ab(datei, jetzt.bytes, sicherung.beiseite);
+            sicherung.ergebnis = lege_notizen_beiseite(datei, jetzt.bytes, sicherung.beiseite);
             if (!sicherung.ergebnis.gespeichert) {
                 sicherung.beiseite.clear();
                 return sicherung;

@@ -22,6 +22,9 @@ struct Notizsicherung {
     Speicherergebnis ergebnis;
     // The file that now holds another's notes, where they were kept beside; empty where none.
     QString beiseite;
+    // The file that holds this window's notes, kept beside since they could not reach the notes
+    // file (its lock held to the end, the file another user's); empty where none.
+    QString eigene_beiseite;
     // What the window knows of the file now: after a good save its bytes; after notes of
     // another's were kept, theirs, which a later save may then replace.
     NotizStand stand;
@@ -29,4 +32,8 @@ struct Notizsicherung {
 // The name that another's notes are kept under beside `datei`; `nummer` 1 is the first, later
 // ones follow where that is taken.
 QString name_fuer_andere_notizen(const QString& datei, int nummer);
+// Writes `bytes` beside `datei` under the first of those names that is free (`name`), for the user
+// alone: notes of another window's that a save would replace, or the window's own that could not
+// reach `datei`, kept where the next look at the folder finds them beside the file.
+Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name);
 Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt);

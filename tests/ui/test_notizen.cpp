@@ -4,16 +4,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QtEndian>
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/speichersperre.h"
@@ -21,6 +26,7 @@
 #include "tests/als_benutzer.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/fixture.h"
+#include "tests/ui/zweites_fenster.h"
 
 namespace {
 
@@ -37,6 +43,48 @@ const QByteArray fremde_notiz =
 
 class Notizen : public FensterTest {
   protected:
+    // `anzahl` times `zeichen`, key by key as the keyboard sends them to whatever has the focus, a
+    // key every 40 ms: the saves of the two seconds come while the typing goes on.
+    static void tippe_mit_pausen(char zeichen, int anzahl) {
+        for (int i = 0; i < anzahl; ++i) {
+            sende_taste(QChar(zeichen).toUpper().unicode(), QString(QChar(zeichen)));
+            QTest::qWait(40);
+        }
+    }
+    // The messages the window's line shows now, oldest first.
+    static QStringList meldungszeile(Form1_Numarel& f) {
+        QStringList texte;
+        const auto* zeile = f.client()->findChild<QFrame*>("speichermeldung");
+        if (zeile && zeile->isVisible())
+            for (const QLabel* text : zeile->findChildren<QLabel*>())
+                if (text->isVisibleTo(zeile))
+                    texte << text->text();
+        return texte;
+    }
+    // The buttons the line offers beside `text`, and a click on one of them.
+    static QList<QPushButton*> knoepfe_von(Form1_Numarel& f, const QString& text) {
+        const auto* zeile = f.client()->findChild<QFrame*>("speichermeldung");
+        for (const QLabel* gezeigt : zeile ? zeile->findChildren<QLabel*>() : QList<QLabel*>())
+            if (gezeigt->isVisibleTo(zeile) && gezeigt->text() == text)
+                return gezeigt->parentWidget()->findChildren<QPushButton*>();
+        return {};
+    }
+    static std::string knoepfe_bei(Form1_Numarel& f, const QString& text) {
+        QStringList namen;
+        for (const QPushButton* knopf : knoepfe_von(f, text)) namen << knopf->text();
+        return namen.join(' ').toStdString();
+    }
+    static bool klicke_bei(Form1_Numarel& f, const QString& text, const QString& knopf) {
+        for (QPushButton* k : knoepfe_von(f, text)) {
+            if (k->text() == knopf) {
+                QTest::mouseClick(k, Qt::LeftButton);
+                verarbeite_ereignisse();
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Types into the notes box and makes the middle word bold, as a user with the box would.
     void schreibe_formatiert(Form1_Numarel& f) {
         QTextEdit* t = f.rtb_notizen->qt_textedit();
@@ -441,6 +489,77 @@ TEST_F(Notizen, NotesAreSavedWhileTheTypingGoesOn) {
     EXPECT_TRUE(lies_datei("notizen.txt").contains("aaaaaaaaaa")) << "at least the first 1.5 s of keys";
 }
 
+// Each step of a notes save as slow as on a network home.
+int langsame_notizen(Speicherschritt, const QString& ziel) {
+    if (QFileInfo(ziel).fileName().startsWith("notizen"))
+        std::this_thread::sleep_for(std::chrono::milliseconds{150});
+    return 0;
+}
+
+// Two windows on one folder typing notes at the same time, with slow saves: each one's saves keep
+// the other's notes beside, said in its line without a box, and every key of both is kept in one
+// of the files; a Ctrl+Q closes each at once.
+TEST_F(Notizen, TwoWindowsTypingNotesLoseNoKeyAndBothQuitOnCtrlQ) {
+    constexpr int tasten = 120;
+    if (const char* rolle = testprozess_rolle()) {
+        setze_speicher_stoerung(&langsame_notizen);
+        ZweitesFenster::bediene(rolle, [this](char was, const char*) {
+            Form1_Numarel& f = hauptform();
+            QApplication::setActiveWindow(f.qt_widget()->window());
+            f.rtb_notizen->SetFocus(true);
+            if (was == 'n') {
+                tippe_mit_pausen('q', tasten);
+            } else if (was == 'Q') {
+                sende_taste(Qt::Key_Q, "\x11", Qt::ControlModifier);
+                verarbeite_ereignisse();
+                if (f.HasWindow())
+                    schreibe_datei("zweites_fenster_blieb_offen", "");
+                loesche_hauptfenster();
+            }
+        });
+    }
+    setze_speicher_stoerung(&langsame_notizen);
+    {
+        ZweitesFenster q;
+        ASSERT_TRUE(q.tue('f'));
+        Form1_Numarel& p = hauptform();
+        QApplication::setActiveWindow(p.qt_widget()->window());
+        p.rtb_notizen->SetFocus(true);
+        ASSERT_TRUE(q.sende('n'));
+        tippe_mit_pausen('p', tasten);
+        ASSERT_TRUE(q.warte());
+        EXPECT_EQ(p.rtb_notizen->GetText().qt(), QString(tasten, 'p')) << "keys lost";
+        // The other's save in between: this window's next one keeps its notes beside.
+        warte_bis([&] { return !meldungszeile(p).isEmpty(); }, 6000);
+        const QStringList gesagt = meldungszeile(p);
+        EXPECT_TRUE(!gesagt.isEmpty() && gesagt.front().startsWith("Ein anderes Fenster hat die Notizen"))
+            << gesagt.join('|').toStdString();
+        sende_taste(Qt::Key_Q, "\x11", Qt::ControlModifier);
+        verarbeite_ereignisse();
+        EXPECT_FALSE(p.HasWindow()) << "Ctrl+Q did not close the window";
+        ASSERT_TRUE(q.tue('Q'));
+    }
+    // What the end says after the window has gone may be of the other's notes kept beside.
+    std::vector<QString> am_ende;
+    WMessageBox::SetTestHook([&](const WMessageBoxRequest& r) {
+        am_ende.push_back(r.text.qt());
+        return WMBResultOK;
+    });
+    loesche_hauptfenster();
+    sichere_zum_ende();
+    setze_speicher_stoerung(nullptr);
+    for (const QString& text : am_ende)
+        EXPECT_TRUE(text.startsWith("Ein anderes Fenster hat die Notizen inzwischen gespeichert !"))
+            << text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pfad("zweites_fenster_blieb_offen")))
+        << "Ctrl+Q did not close the other window";
+    QByteArray alle;
+    for (const QString& datei : QDir(".").entryList({"notizen*.txt"}, QDir::Files))
+        alle += lies_datei(datei).replace("\r", "").replace("\n", "") + "|";
+    EXPECT_TRUE(alle.contains(QByteArray(tasten, 'p'))) << alle.toStdString();
+    EXPECT_TRUE(alle.contains(QByteArray(tasten, 'q'))) << alle.toStdString();
+}
+
 // Another instance holds the lock for longer than a save once waited for it before it went on
 // without: the notes' save waits, the window goes on taking keys, and Ctrl+Q closes it at once;
 // nothing reaches the file while the lock is held, and once it is free the file holds every key.
@@ -468,11 +587,40 @@ TEST_F(Notizen, ASaveWhileAnotherInstanceHoldsTheLockWaitsForIt) {
     EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(), "gesperrt und mehr");
 }
 
-// A failed save says so and offers to try again. Not tried again, the notes stay in the box, later
-// failures while the program runs are not said again, and the end tries once more; at the end a
-// save not tried again loses the notes, which the box said.
+// Another instance holds the lock past the end's wait (a stopped holder): the notes the window
+// left are kept beside the notes file, under the name the notes kept beside have, and said; the
+// notes file stays as the holder left it.
+TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
+    const WString gesagt(
+        QString::fromUtf8("Die Notizen konnten nicht gespeichert werden !\n"
+                          "Ein anderes Programm hielt den Ordner bis zum Ende gesperrt.\n"
+                          "Sie stehen in notizen_aus_anderem_fenster.txt."));
+    Form1_Numarel& f = hauptform();
+    std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"), std::chrono::milliseconds{0});
+    ASSERT_TRUE(andere->gehalten());
+    f.rtb_notizen->qt_textedit()->setFocus();
+    tippe(f.rtb_notizen, "gesperrt");
+    const QByteArray getippt = f.rtb_notizen->GetContent(false);
+    const WString titel = f.GetText();
+    taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+    verarbeite_ereignisse();
+    ASSERT_FALSE(f.HasWindow());
+    loesche_hauptfenster();
+    // The end's wait, made short.
+    Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+    erwarte_meldung(titel, gesagt);
+    sichere_zum_ende();
+    EXPECT_TRUE(alle_meldungen_erschienen());
+    andere.reset();
+    EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << "saved without the lock";
+    EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), getippt);
+}
+
+// A failed save is said in the window's line, which offers to try again. Not tried again, the notes
+// stay in the box, later failures while the program runs are not said again, and the end tries
+// once more; at the end a save not tried again loses the notes, which its box said.
 TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
-    const WString gesagt_beim_tippen(
+    const QString gesagt_beim_tippen = QString::fromUtf8(
         "Die Notizen konnten nicht gespeichert werden !\n"
         "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.\n"
         "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
@@ -502,8 +650,13 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
         f.rtb_notizen->qt_textedit()->setFocus();
         tippe(f.rtb_notizen, "Notiz");
         if (c.beim_tippen) {
-            erwarte_meldung(f.GetText(), gesagt_beim_tippen, c.antwort);
-            ASSERT_TRUE(warte_bis([&] { return alle_meldungen_erschienen(); })) << c.wie;
+            ASSERT_TRUE(warte_bis([&] { return meldungszeile(f) == QStringList{gesagt_beim_tippen}; }))
+                << c.wie << ": " << meldungszeile(f).join('|').toStdString();
+            EXPECT_EQ(knoepfe_bei(f, gesagt_beim_tippen), "Wiederholen OK") << c.wie;
+            EXPECT_EQ(QApplication::focusWidget(), f.rtb_notizen->qt_textedit()) << c.wie;
+            ASSERT_TRUE(
+                klicke_bei(f, gesagt_beim_tippen, c.antwort == WMBResultRetry ? "Wiederholen" : "OK"));
+            EXPECT_TRUE(meldungszeile(f).isEmpty()) << c.wie;
             // Tried again, the save is the writer's again.
             if (c.antwort == WMBResultRetry)
                 EXPECT_TRUE(warte_bis([&] { return QFileInfo::exists(pfad("notizen.txt")); })) << c.wie;
@@ -513,6 +666,8 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
                 tippe(f.rtb_notizen, "!");
                 ASSERT_TRUE(warte_bis([&] { return stoerung.speicherungen() == 2; })) << c.wie;
                 EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << c.wie;
+                verarbeite_ereignisse();
+                EXPECT_TRUE(meldungszeile(f).isEmpty()) << c.wie;
             }
         } else {
             erwarte_meldung(f.GetText(), gesagt_beim_ende, c.antwort);
@@ -529,49 +684,68 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
 
 // Another window (or program) saved the notes after this window read them: this window's save
 // keeps those notes beside, under a name of their own that the next conflict does not take, and
-// says so; the window's later saves replace only what it wrote itself.
+// says so in the window's line, which takes no key: what the user types while it comes goes on
+// into the notes. The window's later saves replace only what it wrote itself.
 TEST_F(Notizen, NotesAnotherWindowSavedMeanwhileAreKeptBeside) {
     const auto gesagt = [](const char* beiseite) {
-        return WString(
-            QString::fromUtf8("Ein anderes Fenster hat die Notizen inzwischen gespeichert !\n"
-                              "Diese Notizen stehen in notizen.txt, die des anderen Fensters in ") +
-            beiseite + ".");
+        return QString::fromUtf8(
+                   "Ein anderes Fenster hat die Notizen inzwischen gespeichert !\n"
+                   "Diese Notizen stehen in notizen.txt, die des anderen Fensters in ") +
+               beiseite + ".";
     };
     schreibe_datei("notizen.txt", "{\\rtf1 vorher}");
     const QByteArray erste = "{\\rtf1 erste des anderen}";
     const QByteArray zweite = "{\\rtf1 zweite des anderen}";
     {
         Form1_Numarel& f = hauptform();
-        f.rtb_notizen->qt_textedit()->setFocus();
+        QApplication::setActiveWindow(f.qt_widget()->window());
+        f.rtb_notizen->SetFocus(true);
+        ASSERT_EQ(QApplication::focusWidget(), f.rtb_notizen->qt_textedit());
         ASSERT_TRUE(ersetze_datei(pfad("notizen.txt"), erste));
         tippe(f.rtb_notizen, "x");
-        erwarte_meldung(f.GetText(), gesagt("notizen_aus_anderem_fenster.txt"));
-        ASSERT_TRUE(warte_bis([&] { return alle_meldungen_erschienen(); }));
+        // Keys as the keyboard sends them, to whatever has the focus, until the line has come.
+        QString getippt;
+        for (int i = 0; i < 400 && meldungszeile(f).isEmpty(); ++i) {
+            sende_taste(Qt::Key_A, "a");
+            getippt += 'a';
+            QTest::qWait(10);
+        }
+        sende_taste(Qt::Key_B, "b");
+        EXPECT_EQ(meldungszeile(f), QStringList{gesagt("notizen_aus_anderem_fenster.txt")});
+        EXPECT_EQ(knoepfe_bei(f, gesagt("notizen_aus_anderem_fenster.txt")), "OK");
+        EXPECT_EQ(f.rtb_notizen->GetText().qt(), "x" + getippt + "bvorher") << "keys lost while it came";
         EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), erste);
         EXPECT_EQ(QFile::permissions(pfad("notizen_aus_anderem_fenster.txt")) & 0x0777, 0x0600)
             << "a copy of notes that may have been the user's alone is so too";
-        EXPECT_EQ(lies_datei("notizen.txt"), f.rtb_notizen->GetContent(false));
-        tippe(f.rtb_notizen, "y");
+        ASSERT_TRUE(warte_bis([&] { return lies_datei("notizen.txt") == f.rtb_notizen->GetContent(false); }));
+        EXPECT_TRUE(klicke_bei(f, gesagt("notizen_aus_anderem_fenster.txt"), "OK"));
+        EXPECT_TRUE(meldungszeile(f).isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), f.rtb_notizen->qt_textedit()) << "the click took the focus";
+        sende_taste(Qt::Key_Y, "y");
         schliesse_hauptform();
         EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), erste) << "its own save is no conflict";
     }
     Form1_Numarel& g = hauptform();
-    EXPECT_EQ(g.rtb_notizen->GetText().qt().toStdString(), "xyvorher");
+    const QString zuvor = g.rtb_notizen->GetText().qt();
+    EXPECT_TRUE(zuvor.startsWith("xa") && zuvor.endsWith("byvorher")) << zuvor.toStdString();
     g.rtb_notizen->qt_textedit()->setFocus();
+    g.rtb_notizen->SetSelection(0, 0);
     ASSERT_TRUE(ersetze_datei(pfad("notizen.txt"), zweite));
     tippe(g.rtb_notizen, "z");
-    erwarte_meldung(g.GetText(), gesagt("notizen_aus_anderem_fenster_2.txt"));
+    ASSERT_TRUE(warte_bis([&] { return !meldungszeile(g).isEmpty(); }));
+    EXPECT_EQ(meldungszeile(g), QStringList{gesagt("notizen_aus_anderem_fenster_2.txt")});
     schliesse_hauptform();
     EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), erste);
     EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster_2.txt"), zweite);
-    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(), "zxyvorher");
+    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt(), "z" + zuvor);
 }
 
-// Notes of another user's, or behind another's link, are not shown, never replaced, and said.
+// Notes of another user's, or behind another's link, are not shown, never replaced, and said in the
+// window's line, with nothing to try again.
 TEST_F(Notizen, NotesOfAnotherUserAreLeftAloneAndSaid) {
     if (!als_root())
         GTEST_SKIP() << "needs a second user";
-    const WString gesagt(
+    const QString gesagt = QString::fromUtf8(
         "notizen.txt gehört einem anderen Benutzer !\n"
         "Die Notizen werden weder aus dieser Datei geladen noch in ihr gespeichert.");
     const QByteArray seine = "{\\rtf1 des anderen}";
@@ -586,13 +760,51 @@ TEST_F(Notizen, NotesOfAnotherUserAreLeftAloneAndSaid) {
             schreibe_datei("notizen.txt", seine);
         }
         ASSERT_EQ(::lchown(name.constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe), 0);
-        erwarte_meldung(WString(QString::fromUtf8("Numarel 1.0 - Mit uns können Sie Rechnen !")), gesagt);
         Form1_Numarel& f = hauptform();
+        EXPECT_EQ(meldungszeile(f), QStringList{gesagt}) << verweis;
+        EXPECT_EQ(knoepfe_bei(f, gesagt), "OK") << verweis;
         EXPECT_TRUE(f.rtb_notizen->GetReadOnly()) << verweis;
         EXPECT_EQ(f.rtb_notizen->GetText(), "") << verweis;
         schliesse_hauptform();
         EXPECT_EQ(lies_datei(verweis ? "eigene.rtf" : "notizen.txt"), verweis ? eigene : seine);
         EXPECT_EQ(QFileInfo(pfad("notizen.txt")).isSymLink(), verweis);
+    }
+}
+
+// A file of another user's that takes the notes' place while the window runs: the save says that
+// it is another's, offers no retry that could not help, and leaves it as it is; the end keeps the
+// notes beside it and says where.
+TEST_F(Notizen, NotesFileOfAnotherUserMeanwhileIsSaidAsSuchWithoutARetry) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    const QString gesagt = QString::fromUtf8(
+        "Die Notizen konnten nicht gespeichert werden !\n"
+        "notizen.txt gehört einem anderen Benutzer.\n"
+        "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
+        "gespeichert.");
+    const WString am_ende(
+        QString::fromUtf8("Die Notizen konnten nicht gespeichert werden !\n"
+                          "notizen.txt gehört einem anderen Benutzer.\n"
+                          "Sie stehen in notizen_aus_anderem_fenster.txt."));
+    const QByteArray seine = "{\\rtf1 des anderen}";
+    for (const int modus : {0644, 0600}) {
+        for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
+        Form1_Numarel& f = hauptform();
+        f.rtb_notizen->qt_textedit()->setFocus();
+        schreibe_datei("notizen.txt", seine);
+        const QByteArray name = QFile::encodeName(pfad("notizen.txt"));
+        ASSERT_EQ(::chown(name.constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe), 0);
+        ASSERT_EQ(::chmod(name.constData(), modus), 0);
+        tippe(f.rtb_notizen, "meine");
+        ASSERT_TRUE(warte_bis([&] { return !meldungszeile(f).isEmpty(); })) << modus;
+        EXPECT_EQ(meldungszeile(f), QStringList{gesagt}) << modus;
+        EXPECT_EQ(knoepfe_bei(f, gesagt), "OK") << modus;
+        const QByteArray meine = f.rtb_notizen->GetContent(false);
+        erwarte_meldung(f.GetText(), am_ende);
+        schliesse_hauptform();
+        EXPECT_TRUE(alle_meldungen_erschienen()) << modus;
+        EXPECT_EQ(lies_datei("notizen.txt"), seine) << modus;
+        EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), meine) << modus;
     }
 }
 

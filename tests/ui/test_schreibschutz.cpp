@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 
 #include "app/form2_nmoptionen.h"
 #include "formula_core/formularzugriff.h"
@@ -47,6 +48,9 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
             Form1_Numarel& f = hauptform();
             if (f.rtb_notizen->GetReadOnly())
                 gefunden |= notizen_gesperrt;
+            // Said in the window's message line, or by a box at the end.
+            if (f.client()->findChild<QFrame*>("speichermeldung"))
+                gefunden |= meldung_erschienen;
             doppelklicke_titel(f, 1, probe_titel_mathematik);
             tippe(box_von(f, 1), "77");
             tippe(f.rtb_notizen, "Neu ");
@@ -114,7 +118,7 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
         ASSERT_GE(ergebnis, 0) << c.wie << ": the window did not run as an ordinary user";
         EXPECT_EQ(ergebnis & fenster_fehlt, 0) << c.wie << ": the window did not come up or end";
-        EXPECT_EQ((ergebnis & meldung_erschienen) != 0, c.fremd) << c.wie << ": a message box";
+        EXPECT_EQ((ergebnis & meldung_erschienen) != 0, c.fremd) << c.wie << ": a message";
         EXPECT_EQ((ergebnis & notizen_gesperrt) != 0, c.geschuetzt) << c.wie;
         for (int i = 0; i < 3; ++i) {
             const QString datei = ordner + "/" + dateinamen[i];

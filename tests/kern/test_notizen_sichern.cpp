@@ -1,0 +1,43 @@
+// The notes' save as an ordinary user in a shared class folder, with another user's file there.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/kern/notizen_sichern.h"
+#include "tests/als_benutzer.h"
+
+namespace {
+
+// Another user's notes file is theirs also where the user may not even open it: the save leaves it
+// as it is and says that it is another's, which no retry of the user's can change, and not that it
+// is unreadable or write-protected.
+TEST(NotizenSichern, AFileOfAnotherUsersIsSaidAsTheirsWhetherOrNotTheUserMayReadIt) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 01777), 0);
+    const QString datei = ordner.filePath("notizen.txt");
+    const QByteArray seine = "{\\rtf1 des anderen}";
+    for (const mode_t modus : {0600, 0644}) {
+        {
+            QFile f(datei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(seine);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), modus), 0);
+        // 0: said as another's and not saved; 1: another reason; 2: saved.
+        const int ergebnis = als_benutzer([&] {
+            const Notizsicherung s = sichere_notizen(datei, "{\\rtf1 meine}", std::nullopt);
+            return s.ergebnis.gespeichert ? 2 : s.ergebnis.fremd && s.beiseite.isEmpty() ? 0 : 1;
+        });
+        EXPECT_EQ(ergebnis, 0) << std::oct << modus;
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), seine) << std::oct << modus;
+    }
+}
+
+}  // namespace
