@@ -24,6 +24,7 @@ import re
 import shlex
 import subprocess
 
+from pruefe_schichtlinks import cmake_dateien
 from schichtregeln import DARUEBER, darf, name_der_schicht, schicht, unterste
 
 KLIENT = "client-numarel"
@@ -305,8 +306,7 @@ class Gebrauch:
         target_link_options of a library the target depends on whose argument, its variables read as
         anything, spells the option; as (file, line, "") or None."""
         abhaengig = {z["name"] for z in self.ziele if z["id"] in {d["id"] for d in ziel.get("dependencies", [])}}
-        dateien = glob.glob(os.path.join(self.quelle, "**", "CMakeLists.txt"), recursive=True)
-        for datei in sorted(dateien + glob.glob(os.path.join(self.quelle, "**", "*.cmake"), recursive=True)):
+        for datei in cmake_dateien(self.quelle):
             with open(datei, encoding="utf-8", errors="replace") as f:
                 text = f.read()
             for aufruf in re.finditer(r"\btarget_link_options\s*\(\s*([\w.+-]+)([^)]*)\)", text, re.I):
