@@ -6,14 +6,19 @@ archiver or linker were really given, from the Ninja build of a configured and b
   a precompiled header's own, since an object that uses one lists none of the headers it holds)
   must be of the object's layer or below: of the layer of its source and of its target's;
 - every source of a layer's target (headers too, by their real path) and every object that its
-  archive or link takes (Ninja's explicit inputs of that step) must be of the target's layer or below.
+  archive or link takes (Ninja's explicit inputs of that step) must be of the target's layer or below;
+- every archive, object and library on the link line of a layer's linked target, its lone link
+  (X_allein) too, as Ninja ran it (its record of the link commands, response files read), must be
+  of a layer, the target's or one it may use, however CMake put it there: a target, a path, an
+  alias, an imported target, a link option.
 A target's layer is the lowest of its own sources' layers, so that a source of a higher layer added
 to a lower library is refused where it was added, and not at the link of the layer above.
 
 Each refusal names the CMake file and line that caused it, from CMake's file API (codemodel-v2 with
 backtraces, asked for by tools/schicht_allein.cmake): the option that forces a header in, the
 precompiled header, the include path that leads into a higher layer, the line that adds the source
-or the object. A header that an include directive brings in is the include check's, which names
+or the object, the link of a library (a link option that a library passes on at its
+target_link_options, which the file API does not name). A header that an include directive brings in is the include check's, which names
 that directive; it is named here only where the include check did not see it.
 """
 
