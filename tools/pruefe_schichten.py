@@ -19,11 +19,12 @@ crossed:
   stands). An include after one is judged all the same; its line is as the directive counts.
 
 Then, unless --nur-einbindungen is given (a tree configured, not built), tools/pruefe_gebrauch.py
-judges what the build used: the headers the compiler opened, however they came in, and the sources
-and objects of each layer's library, each refusal with the CMake line that caused it.
+judges what the build used: the headers the compiler opened, however they came in, the sources and
+objects of each layer's library, and every archive, object and library on the link line of each
+layer's linked target, each refusal with the CMake line that caused it.
 
-The layers, from the ground up, stand once, in tools/schichten.txt; the README's table of them is
-checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
+The layers, from the ground up, stand once, in tools/schichten.txt (read by tools/schichtregeln.py,
+the rules the checks share); the README's table of them is checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
 kern/ folders, of its own layer or below.
 """
 
