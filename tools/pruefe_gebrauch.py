@@ -364,18 +364,29 @@ class Gebrauch:
                 stuecke = wort[4:].split(",")
             else:
                 stuecke = [wort]
+            # A response file given to the linker itself (-Wl,@FILE) is read where it stands too; the
+            # driver's own were read above.
+            an_den_linker = stuecke != [wort]
+            stuecke = [(s, d or antwortdatei) for s, _, d in
+                       (ausgeschrieben(stuecke, verzeichnis) if an_den_linker else [(wort, 0, None)])]
             wert_folgt = False
-            for stueck in stuecke:
+            for stueck, datei in stuecke:
                 # The value of a linker option that names no input (-soname X, -rpath X) is no file.
                 if wert_folgt:
                     wert_folgt = False
                     continue
                 wert_folgt = stueck in ("-soname", "-h", "-rpath", "-rpath-link", "-z", "-Map")
                 pfad = datei_von(stueck)
-                if pfad:
-                    gegeben = f" (in the response file {antwortdatei})" if antwortdatei else \
-                        (f" (given as {befehl[1 + i].replace(verzeichnis + os.sep, '')})" if os.path.basename(befehl[1 + i]) != os.path.basename(pfad) else "")
-                    funde.append((befehl[1 + i], gegeben, pfad))
+                if not pfad:
+                    continue
+                geschrieben = befehl[1 + i]
+                if datei:
+                    gegeben = f" (in the response file {datei})"
+                elif os.path.basename(geschrieben) != os.path.basename(pfad):
+                    gegeben = f" (given as {geschrieben.replace(verzeichnis + os.sep, '')})"
+                else:
+                    gegeben = ""
+                funde.append((geschrieben, gegeben, pfad))
         return funde
 
     def pruefe_koepfe(self):
