@@ -66,13 +66,7 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     setze_design(*this, farb_design);
 
     // 9. The formula area empty.
-    setze_zeilensymbole_zurueck(*this);
-    for (int k = 1; k <= 7; ++k) label_von(*this, k)->SetVisible(false);
-    label_ergebnis_2->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) box_von(*this, k)->SetReadOnly(false);
-    for (int k = 1; k <= 7; ++k) box_von(*this, k)->SetVisible(false);
-    textb_ergebnis->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) icon_von(*this, k)->SetVisible(false);
+    verberge_eingabezeilen(*this);
     verberge_formelbereich(*this);
     verberge_optionen(*this);
     setze_optionssymbole_zurueck(*this);
@@ -119,7 +113,7 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     tipp(cb_reset, 169);
     tipp(cb_drucken, 170);
     tipp(rtb_notizen, 171);
-    for (int k = 1; k <= 7; ++k) tipp(box_von(*this, k), 173);
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k) tipp(box_von(*this, k), 173);
     tipp(textb_ergebnis, 174);
     tipp(cb_zurueck, 176);
     tipp(cb_vor, 175);

@@ -4,8 +4,6 @@
 #include "formula_core/schritte.h"
 #include "platform/wbitmap.h"
 
-#include <utility>
-
 namespace {
 class KeineAnbindung final : public Formelanbindung {
   public:
@@ -30,12 +28,4 @@ void lies_vorgaben(Formelbereich& f) {
     f.nachkomma_parameter = v.nachkomma_parameter;
     f.nachkomma_ergebnis = v.nachkomma_ergebnis;
     f.sound_effekt = v.sound_effekt;
-}
-
-void verlange_neuberechnung(Formelbereich& f, int zeile) {
-    f.neuberechnung_nach_zeile = zeile;
-}
-
-int verlangte_neuberechnung(Formelbereich& f) {
-    return std::exchange(f.neuberechnung_nach_zeile, 0);
 }

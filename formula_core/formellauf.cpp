@@ -15,6 +15,14 @@ struct Formellauf::Aenderung {
     bool alle = false;
 };
 
+void verlange_neuberechnung(Formelbereich& f, int zeile) {
+    f.neuberechnung_nach_zeile = zeile;
+}
+
+int verlangte_neuberechnung(Formelbereich& f) {
+    return std::exchange(f.neuberechnung_nach_zeile, 0);
+}
+
 Formellauf::Formellauf(Formelbereich& f, Formel formel) : f_(f), formel_(std::move(formel)) {}
 
 Formellauf::~Formellauf() {

@@ -131,7 +131,8 @@ bool WCanvas::DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanv
     if (bild.devicePixelRatio() < dichte &&
         quelle == WRect{0, 0, von.bitmap_.width(), von.bitmap_.height()}) {
         const QByteArray vektor = von.bitmap_quelle_.vektor();
-        if (!vektor.isEmpty() && vektor_modul() && vektor_modul()->zeichne(*p, qt_rechteck(ziel), vektor))
+        const WVektorSchnittstelle* modul = vektor.isEmpty() ? nullptr : w_modul<WVektorSchnittstelle>();
+        if (modul && modul->zeichne(*p, qt_rechteck(ziel), vektor))
             return true;
     }
     const qreal faktor = bild.devicePixelRatio();
@@ -143,12 +144,9 @@ bool WCanvas::DrawFromCanvas(const WRect& ziel, const WRect& quelle, const WCanv
 
 // ---- WPrinterCanvas
 
-const WDruckSchnittstelle* druck_modul() {
-    return w_modul<WDruckSchnittstelle>();
-}
-
 std::shared_ptr<QPagedPaintDevice> neuer_drucker(QPagedPaintDevice* drucker) {
-    return drucker ? std::shared_ptr<QPagedPaintDevice>(drucker, druck_modul()->loesche) : nullptr;
+    return drucker ? std::shared_ptr<QPagedPaintDevice>(drucker, w_modul<WDruckSchnittstelle>()->loesche)
+                   : nullptr;
 }
 
 WPrinterCanvas::WPrinterCanvas(std::shared_ptr<QPagedPaintDevice> drucker) : drucker_(std::move(drucker)) {}
@@ -158,9 +156,9 @@ WPrinterCanvas::~WPrinterCanvas() {
 }
 
 std::unique_ptr<WPrinterCanvas> WPrinterCanvas::PdfDatei(const QString& pfad) {
-    if (!druck_modul())
+    if (!w_modul<WDruckSchnittstelle>())
         return nullptr;
-    return std::make_unique<WPrinterCanvas>(neuer_drucker(druck_modul()->pdf_datei(pfad)));
+    return std::make_unique<WPrinterCanvas>(neuer_drucker(w_modul<WDruckSchnittstelle>()->pdf_datei(pfad)));
 }
 
 WRect WPrinterCanvas::GetSize() const {
@@ -172,9 +170,9 @@ WRect WPrinterCanvas::GetSize() const {
 bool WPrinterCanvas::StartDocument(const WString& name, const char* ausgabedatei) {
     if (!drucker_ || maler())
         return false;
-    druck_modul()->setze_dokumentname(drucker_.get(), name.qt());
+    w_modul<WDruckSchnittstelle>()->setze_dokumentname(drucker_.get(), name.qt());
     if (ausgabedatei)
-        druck_modul()->setze_ausgabedatei(drucker_.get(), QString::fromUtf8(ausgabedatei));
+        w_modul<WDruckSchnittstelle>()->setze_ausgabedatei(drucker_.get(), QString::fromUtf8(ausgabedatei));
     maler_ = std::make_unique<QPainter>();
     seite_gezeichnet_ = false;
     if (!maler_->begin(drucker_.get()))

@@ -131,7 +131,7 @@ bool WPrintDialog::Prompt(WWindow* besitzer, const WString& titel) {
         gewaehlt_ = druck_testhaken()(*this, titel);
         return gewaehlt_ != nullptr;
     }
-    const WDruckSchnittstelle* modul = druck_modul();
+    const WDruckSchnittstelle* modul = w_modul<WDruckSchnittstelle>();
     if (!modul)
         return false;
     std::shared_ptr<QPagedPaintDevice> drucker = neuer_drucker(modul->erzeuge());

@@ -205,10 +205,6 @@ QImage w_lade_bild_fuer_dichte(HINSTANCE modul, const WResourceID& id, qreal dic
     return bild.isNull() ? w_lade_bild(modul, W_RT_BITMAP, id) : bild;
 }
 
-const WVektorSchnittstelle* vektor_modul() {
-    return w_modul<WVektorSchnittstelle>();
-}
-
 namespace {
 // A picture drawn in greys, put into the colour table of the bitmap it stands for (each grey its
 // nearest entry), so that it shows the same greys as the bitmap and its stored forms; as it is where
@@ -264,7 +260,7 @@ QImage w_lade_bild_fuer_bildschirm(HINSTANCE modul, const WResourceID& id, qreal
         return w_lade_bild_fuer_dichte(modul, id, dichte);
     const QImage gezeichnet = aus_vorrat({modul, W_RT_VEKTOR, id.GetID(), promille}, [&] {
         const QByteArray quelle = lies_eingebettet(modul, W_RT_VEKTOR, id.GetID(), 100);
-        const WVektorSchnittstelle* vektor = quelle.isEmpty() ? nullptr : vektor_modul();
+        const WVektorSchnittstelle* vektor = quelle.isEmpty() ? nullptr : w_modul<WVektorSchnittstelle>();
         return vektor ? in_farben_von(vektor->rastere(quelle, promille / 1000.0),
                                       w_lade_bild(modul, W_RT_BITMAP, id))
                       : QImage();

@@ -6,24 +6,31 @@ archiver or linker were really given, from the Ninja build of a configured and b
   a precompiled header's own, since an object that uses one lists none of the headers it holds)
   must be of the object's layer or below: of the layer of its source and of its target's;
 - every source of a layer's target (headers too, by their real path) and every object that its
-  archive or link takes (Ninja's explicit inputs of that step) must be of the target's layer or below.
+  archive or link takes (Ninja's explicit inputs of that step) must be of the target's layer or below;
+- every archive, object and library on the link line of a layer's linked target, its lone link
+  (X_allein) too, as Ninja ran it (its record of the link commands, response files read), must be
+  of a layer, the target's or one it may use, however CMake put it there: a target, a path, an
+  alias, an imported target, a link option.
 A target's layer is the lowest of its own sources' layers, so that a source of a higher layer added
 to a lower library is refused where it was added, and not at the link of the layer above.
 
 Each refusal names the CMake file and line that caused it, from CMake's file API (codemodel-v2 with
 backtraces, asked for by tools/schicht_allein.cmake): the option that forces a header in, the
 precompiled header, the include path that leads into a higher layer, the line that adds the source
-or the object. A header that an include directive brings in is the include check's, which names
+or the object, the link of a library (a link option that a library passes on at its
+target_link_options, which the file API does not name). A header that an include directive brings in is the include check's, which names
 that directive; it is named here only where the include check did not see it.
 """
 
 import glob
 import json
 import os
+import re
 import shlex
 import subprocess
 
-from pruefe_schichten import DARUEBER, RAENGE, benennung, erlaubt, schicht
+from pruefe_schichtlinks import cmake_dateien
+from schichtregeln import DARUEBER, darf, name_der_schicht, schicht, unterste
 
 KLIENT = "client-numarel"
 # The options that make the compiler read a file before the source, and those that add a folder
@@ -100,6 +107,23 @@ def eingaben(bau, ausgaben):
     return funde
 
 
+def ausgeschrieben(worte, verzeichnis, tiefe=0):
+    """A command's words with each response file (@file) read in its place, as the compiler and the
+    linker read it: each word as (word, index of the command's word it came from, the response file
+    it stands in or None). A response file that is not there stays a word, as the compiler keeps it."""
+    funde = []
+    for i, wort in enumerate(worte):
+        datei = os.path.normpath(os.path.join(verzeichnis, wort[1:])) if wort.startswith("@") else None
+        if datei is None or tiefe > 8 or not os.path.isfile(datei):
+            funde.append((wort, i, None))
+            continue
+        with open(datei, encoding="utf-8", errors="replace") as rsp:
+            innen = shlex.split(rsp.read())
+        kurz = os.path.relpath(datei, verzeichnis) if unter(datei, verzeichnis) else datei
+        funde += [(w, i, d or kurz) for w, _, d in ausgeschrieben(innen, verzeichnis, tiefe + 1)]
+    return funde
+
+
 def objekte(bau):
     """Each object of the compile commands: (source, directory, the command's words)."""
     with open(os.path.join(bau, "compile_commands.json"), encoding="utf-8") as datei:
@@ -110,7 +134,7 @@ def objekte(bau):
         if "-o" in worte[:-1]:
             ausgabe = os.path.normpath(os.path.join(eintrag["directory"], worte[worte.index("-o") + 1]))
             funde[ausgabe] = (os.path.normpath(os.path.join(eintrag["directory"], eintrag["file"])),
-                              eintrag["directory"], worte)
+                              eintrag["directory"], [w for w, _, _ in ausgeschrieben(worte, eintrag["directory"])])
     return funde
 
 
@@ -129,22 +153,6 @@ def optionen(worte, namen=VORAB):
 
 def unter(pfad, ordner):
     return pfad.startswith(ordner.rstrip(os.sep) + os.sep)
-
-
-def darf(von, nach):
-    """Whether layer `von` may use `nach` (a layer, tests/tools, or a folder of no layer as "x/")."""
-    return von == nach or not nach.endswith("/") and erlaubt(von, nach)
-
-
-def unterste(schichten):
-    """A target's layer from its sources' layers (no tests/, tools/ or folder of no layer among
-    them): the lowest, a folder's kern/ below the folder; of two side by side, or two that may not
-    use each other, the lower folder, so that the other is refused beside it."""
-    return min(schichten, key=lambda s: (RAENGE[s.split("/")[0]], not s.endswith("/kern"), s))
-
-
-def name_der_schicht(s):
-    return f"{s}, a folder of no layer" if s.endswith("/") else benennung(s)
 
 
 class Gebrauch:
@@ -234,6 +242,153 @@ class Gebrauch:
                 self.refuse(ziel, spur, f"{ziel['name']} of layer {von} takes the object of {eigen}{von_wem}", von,
                             self.schicht_von(eigen))
 
+    def schicht_des_links(self, ziel):
+        """The layer of a linked target: its sources' layer; a layer's lone link (X_allein,
+        tools/schicht_allein.cmake), whose one source the build writes, is of its layer's."""
+        if ziel["id"] in self.schichten or not ziel["name"].endswith("_allein"):
+            return self.schichten.get(ziel["id"])
+        schicht_ziel = next((z for z in self.ziele if z["name"] == ziel["name"][:-len("_allein")]), None)
+        return schicht_ziel and self.schichten.get(schicht_ziel["id"])
+
+    def pruefe_links(self):
+        """Every archive, object, library and file option on the link line of a layer's linked
+        target as the build ran it (Ninja's record of its commands, the response files read), whatever
+        CMake wrote to get there: a target, a path, an alias, an imported target, a link option."""
+        artefakte = {os.path.realpath(os.path.join(self.bau, a["path"])): ziel
+                     for ziel in self.ziele for a in ziel.get("artifacts", [])}
+        regeln = [r for r in ninja(self.bau, "rules").split() if "_LINKER__" in r and "STATIC_LIBRARY" not in r]
+        sammlung = {}
+        for eintrag in json.loads(ninja(self.bau, "compdb", "-x", *regeln)) if regeln else []:
+            verzeichnis = eintrag["directory"]
+            ausgabe = os.path.realpath(os.path.join(verzeichnis, eintrag["output"]))
+            ziel = artefakte.get(ausgabe)
+            von = ziel and self.schicht_des_links(ziel)
+            if not von:
+                continue
+            spuren, optionen_von = {}, set()
+            for fragment in ziel.get("link", {}).get("commandFragments", []):
+                for wort in shlex.split(fragment["fragment"]):
+                    spuren.setdefault(wort, fragment.get("backtrace"))
+                    if fragment["role"] == "flags":
+                        optionen_von.add(wort)
+            for wort, gegeben, pfad in self.gelinkte_dateien(eintrag, ausgabe):
+                echt = os.path.realpath(pfad)
+                herkunft = artefakte.get(echt) or self.ziel_des_objekts.get(os.path.normpath(pfad))
+                if echt == ausgabe or herkunft is ziel:
+                    continue
+                if os.path.normpath(pfad) in self.objekte:
+                    # An object another target compiled: a layer's own link's are its members.
+                    if ziel["id"] in self.schichten:
+                        continue
+                    eigen = self.eigene(self.objekte[os.path.normpath(pfad)][0])
+                    nach, was = eigen and self.schicht_von(eigen), f"the object of {eigen}"
+                elif herkunft is not None:
+                    nach = self.schichten.get(herkunft["id"])
+                    was = f"{os.path.relpath(echt, self.bau)} of {herkunft['name']}"
+                    if nach is None:
+                        datei, zeile, aufrufer = ort(ziel, spuren.get(wort, ziel.get("backtrace")))
+                        sammlung.setdefault((datei, zeile, f"{was}, a target of no layer{gegeben}: layer {von} links only "
+                                             f"layers{aufrufer}"), []).append(ziel["name"])
+                        continue
+                else:
+                    eigen = self.eigene(echt)
+                    nach, was = eigen and self.schicht_von(eigen), eigen
+                if nach and not darf(von, nach):
+                    datei, zeile, aufrufer = ort(ziel, spuren.get(wort, ziel.get("backtrace")))
+                    if wort in optionen_von:
+                        datei, zeile, aufrufer = self.ort_der_option(ziel, wort) or (datei, zeile, aufrufer)
+                    sammlung.setdefault((datei, zeile, f"{was}{gegeben}: layer {von} may not use "
+                                         f"{name_der_schicht(nach)}{aufrufer}"), []).append(ziel["name"])
+        # One line of CMake that several links take (a library's usage requirement) is named once.
+        for (datei, zeile, text), namen in sammlung.items():
+            namen = sorted(set(namen))
+            weitere = f" (and in the links of {', '.join(namen[1:])})" if len(namen) > 1 else ""
+            self.funde.add((datei, zeile, f"the link of {namen[0]} takes {text}{weitere}"))
+
+    def ort_der_option(self, ziel, wort):
+        """Where a link option that `ziel` takes from a library it links was set: CMake's file API
+        gives such an option only the line of the link, so the CMake files are read for the
+        target_link_options of a library the target depends on whose argument, its variables read as
+        anything, spells the option; as (file, line, "") or None."""
+        abhaengig = {z["name"] for z in self.ziele if z["id"] in {d["id"] for d in ziel.get("dependencies", [])}}
+        for datei in cmake_dateien(self.quelle):
+            with open(datei, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for aufruf in re.finditer(r"\btarget_link_options\s*\(\s*([\w.+-]+)([^)]*)\)", text, re.I):
+                if aufruf.group(1) not in abhaengig:
+                    continue
+                for argument in re.finditer(r'"[^"]*"|[^\s"]+', aufruf.group(2)):
+                    muster = "".join(".*" if t.startswith("${") else re.escape(t)
+                                     for t in re.split(r"(\$\{[^}]*\})", argument.group(0).strip('"')))
+                    if re.fullmatch(muster, wort):
+                        zeile = text.count("\n", 0, aufruf.start(2) + argument.start()) + 1
+                        return os.path.relpath(datei, self.quelle), zeile, ""
+        return None
+
+    @staticmethod
+    def gelinkte_dateien(eintrag, ausgabe):
+        """The files a link command gives the linker, as (the command's word that gives it, how it was
+        given where that is not the file's own name, the file's path): each archive, object and
+        library, a -l one found in the -L folders, and each file a -Wl or -Xlinker option names."""
+        verzeichnis = eintrag["directory"]
+        befehle = [[]]
+        for wort in shlex.split(eintrag["command"]):
+            befehle.append([]) if wort == "&&" else befehle[-1].append(wort)
+        # The linker's command among the build step's (a check before it, the cd into the folder).
+        befehl = next((b for b in befehle if "-o" in b[:-1] and
+                       os.path.realpath(os.path.join(verzeichnis, b[b.index("-o") + 1])) == ausgabe), [])
+        worte = ausgeschrieben(befehl[1:], verzeichnis)
+        ordner = [w[2:] or worte[i + 1][0] for i, (w, _, _) in enumerate(worte[:-1]) if w.startswith("-L")]
+        funde = []
+
+        def datei_von(stueck):
+            if stueck.startswith("-l"):
+                name = stueck[2:]
+                namen = [name[1:]] if name.startswith(":") else [f"lib{name}.so", f"lib{name}.a"]
+                return next((os.path.join(verzeichnis, o, n) for o in ordner for n in namen
+                             if os.path.isfile(os.path.join(verzeichnis, o, n))), None)
+            pfad = os.path.join(verzeichnis, stueck)
+            return pfad if not stueck.startswith("-") and os.path.isfile(pfad) else None
+
+        n = 0
+        while n < len(worte):
+            wort, i, antwortdatei = worte[n]
+            n += 1
+            if wort in ("-o", "-L"):
+                n += 1
+                continue
+            if wort in ("-Xlinker", "-T") and n < len(worte):
+                stuecke, i = [worte[n][0]], worte[n][1]
+                n += 1
+            elif wort.startswith("-Wl,"):
+                stuecke = wort[4:].split(",")
+            else:
+                stuecke = [wort]
+            # A response file given to the linker itself (-Wl,@FILE) is read where it stands too; the
+            # driver's own were read above.
+            an_den_linker = stuecke != [wort]
+            stuecke = [(s, d or antwortdatei) for s, _, d in
+                       (ausgeschrieben(stuecke, verzeichnis) if an_den_linker else [(wort, 0, None)])]
+            wert_folgt = False
+            for stueck, datei in stuecke:
+                # The value of a linker option that names no input (-soname X, -rpath X) is no file.
+                if wert_folgt:
+                    wert_folgt = False
+                    continue
+                wert_folgt = stueck in ("-soname", "-h", "-rpath", "-rpath-link", "-z", "-Map")
+                pfad = datei_von(stueck)
+                if not pfad:
+                    continue
+                geschrieben = befehl[1 + i]
+                if datei:
+                    gegeben = f" (in the response file {datei})"
+                elif os.path.basename(geschrieben) != os.path.basename(pfad):
+                    gegeben = f" (given as {geschrieben.replace(verzeichnis + os.sep, '')})"
+                else:
+                    gegeben = ""
+                funde.append((geschrieben, gegeben, pfad))
+        return funde
+
     def pruefe_koepfe(self):
         """The headers each object's compile opened, judged by the layers of its source and target."""
         deps = abhaengigkeiten(self.bau)
@@ -292,14 +447,15 @@ class Gebrauch:
     def ursache(self, ziel, gruppe, kopf, vorkompiliert, verzeichnis):
         """What CMake wrote that brought `kopf` into the object, as (backtrace, text with {kopf}), or
         None where nothing but an include directive did."""
-        worte, spuren = [], []
+        worte, spuren, dateien = [], [], []
         for fragment in gruppe.get("compileCommandFragments", []):
-            teile = shlex.split(fragment["fragment"])
-            worte += teile
-            spuren += [fragment.get("backtrace")] * len(teile)
+            for wort, _, datei in ausgeschrieben(shlex.split(fragment["fragment"]), verzeichnis):
+                worte.append(wort)
+                spuren.append(fragment.get("backtrace"))
+                dateien.append(f" (in the response file {datei})" if datei else "")
         for option, datei, i in optionen(worte):
             if os.path.realpath(os.path.join(verzeichnis, datei)) == kopf:
-                return spuren[i], f"the option {option} puts {{kopf}} into the compile of {ziel['name']}"
+                return spuren[i], f"the option {option}{dateien[i]} puts {{kopf}} into the compile of {ziel['name']}"
         if vorkompiliert or any(self.baum.im_bau(os.path.realpath(os.path.join(verzeichnis, d)))
                                 for _, d, _ in optionen(worte)):
             kandidaten = gruppe.get("precompileHeaders", [])
@@ -325,5 +481,6 @@ def pruefe(bau, baum, erklaert):
     gebrauch = Gebrauch(bau, baum, erklaert)
     gebrauch.pruefe_quellen()
     gebrauch.pruefe_mitglieder()
+    gebrauch.pruefe_links()
     gebrauch.pruefe_koepfe()
     return gebrauch.funde

@@ -19,11 +19,12 @@ crossed:
   stands). An include after one is judged all the same; its line is as the directive counts.
 
 Then, unless --nur-einbindungen is given (a tree configured, not built), tools/pruefe_gebrauch.py
-judges what the build used: the headers the compiler opened, however they came in, and the sources
-and objects of each layer's library, each refusal with the CMake line that caused it.
+judges what the build used: the headers the compiler opened, however they came in, the sources and
+objects of each layer's library, and every archive, object and library on the link line of each
+layer's linked target, each refusal with the CMake line that caused it.
 
-The layers, from the ground up, stand once, in tools/schichten.txt; the README's table of them is
-checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
+The layers, from the ground up, stand once, in tools/schichten.txt (read by tools/schichtregeln.py,
+the rules the checks share); the README's table of them is checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
 kern/ folders, of its own layer or below.
 """
 
@@ -37,42 +38,13 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from functools import partial
 
-def lies_schichtfolge(pfad=os.path.join(os.path.dirname(os.path.abspath(__file__)), "schichten.txt")):
-    """The layers from the ground up, each a list of folders side by side (tools/schichten.txt)."""
-    with open(pfad, encoding="utf-8") as datei:
-        return [zeile.split() for zeile in datei if zeile.strip() and not zeile.startswith("#")]
-
-
-SCHICHTFOLGE = lies_schichtfolge()
-RAENGE = {ordner: rang for rang, zeile in enumerate(SCHICHTFOLGE) for ordner in zeile}
-# Folders of ours that are no layer and that no layer may use.
-DARUEBER = ("tests", "tools")
+import pruefe_gebrauch
+from schichtregeln import DARUEBER, SCHICHTFOLGE, benennung, erlaubt, schicht
 
 # A line marker (# LINE "FILE" FLAGS) or an include directive as -dI repeats it, macros expanded.
 # Matched from the newline before it, which the search finds much faster than a line start.
 ZEILE = re.compile(rb'\n#(?: (\d+) "((?:[^"\\]|\\.)*)"((?: \d+)*)|(?:include|include_next|import) ([<"])(.*)[>"])$',
                    re.M)
-
-
-def schicht(relativ):
-    """The layer of a path below the tree (platform, app/kern, ...), the folder of one above all
-    layers (tests), or None for a file in no layer's folder."""
-    teile = relativ.split("/")
-    if teile[0] in RAENGE:
-        return teile[0] + "/kern" if len(teile) > 2 and teile[1] == "kern" else teile[0]
-    return teile[0] if teile[0] in DARUEBER and len(teile) > 1 else None
-
-
-def erlaubt(von, nach):
-    if von == nach or nach == von + "/kern":
-        return True
-    if nach in DARUEBER or (von.endswith("/kern") and not nach.endswith("/kern")):
-        return False
-    return RAENGE[nach.split("/")[0]] < RAENGE[von.split("/")[0]]
-
-
-def benennung(nach):
-    return nach if nach in DARUEBER else "layer " + nach
 
 
 # What the text scan of a file steps over: comments, literals (raw ones too) and spliced line ends,
@@ -372,7 +344,6 @@ def main():
                 funde.update(einheit_funde)
                 erklaert.setdefault(einheit, set()).update(verworfen)
         if not nur_einbindungen:
-            import pruefe_gebrauch  # here, since it takes the layer rules from this module
             funde.update(pruefe_gebrauch.pruefe(bau, baum, erklaert))
     except (OSError, RuntimeError, json.JSONDecodeError) as fehler:
         print(f"pruefe_schichten: {fehler}", file=sys.stderr)

@@ -17,8 +17,7 @@ import os
 import re
 import sys
 
-from pruefe_gebrauch import unterste
-from pruefe_schichten import DARUEBER, benennung, erlaubt, schicht
+from schichtregeln import DARUEBER, benennung, erlaubt, schicht, unterste
 
 NAME = re.compile(r"[A-Za-z0-9_.+-]+(?:::[A-Za-z0-9_.+-]+)*")
 
@@ -66,7 +65,7 @@ def cmake_dateien(wurzel):
                 yield os.path.join(ordner, datei)
 
 
-AUFRUF = re.compile(r"\b(target_link_libraries|add_library|add_executable)\s*\(([^)]*)\)", re.I)
+AUFRUF = re.compile(r"\b(target_link_libraries|link_libraries|add_library|add_executable)\s*\(([^)]*)\)", re.I)
 
 
 def ohne_kommentare(text):
@@ -76,25 +75,34 @@ def ohne_kommentare(text):
                   text)
 
 
-def ort(ziel, name, wurzel):
-    """Where `ziel` links `name`: the first target_link_libraries of it that names it, else where the
-    target is made; as (file, line)."""
-    gemacht = None
+def ort(ziel, name, wurzel, ordner=None):
+    """Where `ziel` links `name`: the first target_link_libraries of it that names it, else a
+    link_libraries naming it in the CMake file of the target's folder, or of a folder above it, that
+    comes before the target is made (it links every target made after it in that folder and below);
+    else where the target is made; as (file, line)."""
+    gemacht, fuer_alle = None, None
     for datei in cmake_dateien(wurzel):
         with open(datei, encoding="utf-8", errors="replace") as f:
             text = ohne_kommentare(f.read())
         for aufruf in AUFRUF.finditer(text):
             worte = list(NAME.finditer(aufruf.group(2)))
+            relativ = os.path.relpath(datei, wurzel)
+            if aufruf.group(1).lower() == "link_libraries":
+                darueber = ordner and (ordner + os.sep).startswith(os.path.dirname(datei) + os.sep)
+                if darueber and fuer_alle is None and not (gemacht and gemacht[0] == relativ):
+                    for wort in worte:
+                        if wort.group(0) == name:
+                            fuer_alle = (relativ, text.count("\n", 0, aufruf.start(2) + wort.start()) + 1)
+                continue
             if not worte or worte[0].group(0) != ziel:
                 continue
-            relativ = os.path.relpath(datei, wurzel)
             if aufruf.group(1).lower() != "target_link_libraries":
                 gemacht = gemacht or (relativ, text.count("\n", 0, aufruf.start()) + 1)
                 continue
             for wort in worte[1:]:
                 if wort.group(0) == name:
                     return relativ, text.count("\n", 0, aufruf.start(2) + wort.start()) + 1
-    return gemacht or ("CMakeLists.txt", 0)
+    return fuer_alle or gemacht or ("CMakeLists.txt", 0)
 
 
 def main():
@@ -138,7 +146,7 @@ def main():
                         grund = f"{durch} of layer {nach}{ueber}: layer {von} may not use {benennung(nach)}"
                     else:
                         continue
-                    datei, zeile = ort(name, gelinkt, wurzel)
+                    datei, zeile = ort(name, gelinkt, wurzel, os.path.realpath(ziel["ordner"]))
                     funde.add(f"{datei}:{zeile}: {name} links {grund}")
     for fund in sorted(funde):
         print(fund)

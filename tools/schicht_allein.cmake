@@ -78,7 +78,7 @@ endfunction()
 # refusal leaves no library behind and is given again by the next build.
 function(numarel_ohne_schwache_verweise ziel)
   add_custom_command(TARGET ${ziel} PRE_LINK
-                     COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pruefe_schwache_verweise.sh ${CMAKE_NM} ${ARGN}
+                     COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pruefe_schwache_verweise.sh ${CMAKE_NM} ${CMAKE_CXX_COMPILER} ${ARGN}
                      COMMAND_EXPAND_LISTS VERBATIM)
 endfunction()
 

@@ -6,14 +6,14 @@
 
 #include <memory>
 
+#include "platform/wmodul.h"
+
 class QPagedPaintDevice;
 class QString;
 class QWidget;
 
 struct WDruckSchnittstelle {
-    // The module and its one exported function (platform/wmodul.h).
-    static constexpr const char* DATEI = "libwdruck.so";
-    static constexpr const char* EINTRITT = "wdruck_schnittstelle";
+    static constexpr WModuldatei MODUL{"libwdruck.so", "wdruck_schnittstelle"};
 
     // A printer at high resolution: the system's default one, or one writing the PDF file `pfad`.
     QPagedPaintDevice* (*erzeuge)();
@@ -26,11 +26,9 @@ struct WDruckSchnittstelle {
     void (*loesche)(QPagedPaintDevice* drucker);
 };
 
-// The module's one exported function, looked up by the name EINTRITT.
+// The module's one exported function, looked up by the name MODUL.eintritt.
 extern "C" const WDruckSchnittstelle* wdruck_schnittstelle();
 
-// In the layer (platform/wcanvas.cpp): the module, loaded on the first call, or null when it is
-// missing (a stripped install prints nothing); and a printer it made, owned so that the module
-// deletes it (null for null).
-const WDruckSchnittstelle* druck_modul();
+// In the layer (platform/wcanvas.cpp): a printer the module made, owned so that the module deletes
+// it (null for null). Without the module (w_modul null: a stripped install) nothing prints.
 std::shared_ptr<QPagedPaintDevice> neuer_drucker(QPagedPaintDevice* drucker);

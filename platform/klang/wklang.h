@@ -4,12 +4,12 @@
 // Kerberos through Qt Network) that the first screen never uses; linked into the layer, every
 // start would load and relocate them.
 
+#include "platform/wmodul.h"
+
 class QString;
 
 struct WKlangSchnittstelle {
-    // The module and its one exported function (platform/wmodul.h).
-    static constexpr const char* DATEI = "libwklang.so";
-    static constexpr const char* EINTRITT = "wklang_schnittstelle";
+    static constexpr WModuldatei MODUL{"libwklang.so", "wklang_schnittstelle"};
 
     void* (*erzeuge)();
     void (*setze_quelle)(void* klang, const QString& pfad);
@@ -18,5 +18,5 @@ struct WKlangSchnittstelle {
     void (*loesche)(void* klang);
 };
 
-// The module's one exported function, looked up by the name EINTRITT.
+// The module's one exported function, looked up by the name MODUL.eintritt.
 extern "C" const WKlangSchnittstelle* wklang_schnittstelle();

@@ -4,15 +4,15 @@
 // pictures of formulas). Loaded with QLibrary (platform/wmodul.h) the first time a picture is drawn
 // from its source: on a screen of a density the libraries store no form for, and on a printout.
 
+#include "platform/wmodul.h"
+
 class QByteArray;
 class QImage;
 class QPainter;
 class QRect;
 
 struct WVektorSchnittstelle {
-    // The module and its one exported function (platform/wmodul.h).
-    static constexpr const char* DATEI = "libwvektor.so";
-    static constexpr const char* EINTRITT = "wvektor_schnittstelle";
+    static constexpr WModuldatei MODUL{"libwvektor.so", "wvektor_schnittstelle"};
 
     // A picture's source (a W_RT_VEKTOR resource, platform/wresource.h) drawn as its bitmap shows it,
     // with `dichte` device pixels per pixel and that device pixel ratio: laid out as the picture build
@@ -24,9 +24,5 @@ struct WVektorSchnittstelle {
     bool (*zeichne)(QPainter& maler, const QRect& ziel, const QByteArray& quelle);
 };
 
-// The module's one exported function, looked up by the name EINTRITT.
+// The module's one exported function, looked up by the name MODUL.eintritt.
 extern "C" const WVektorSchnittstelle* wvektor_schnittstelle();
-
-// In the layer (platform/wresource.cpp): the module, loaded on the first call, or null when it is
-// missing (a stripped install shows the stored forms alone).
-const WVektorSchnittstelle* vektor_modul();

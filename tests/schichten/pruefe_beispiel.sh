@@ -74,6 +74,7 @@ if cmake -S baum -B "$bau/aufwaerts" -G Ninja -DBEISPIEL_AUFWAERTS=ON ${1:+"-DCM
   echo "the configuration did not fail" >>"$bau/aufwaerts.log"
 fi
 for aufwaerts in 'CMakeLists.txt:35: beispiel_formel links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
+  'CMakeLists.txt:37: beispiel_formel_danach links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
   'CMakeLists.txt:33: beispiel_app_kern of layer app/kern is not linked alone (numarel_schicht_allein), so a call upward from it would link'; do
   if grep -q "did not fail" "$bau/aufwaerts.log" || ! tr -s ' \n' ' ' <"$bau/aufwaerts.log" | grep -qF "$aufwaerts"; then
     echo "the configuration with a link up from formula_core/ gave:"
@@ -86,3 +87,4 @@ done
 
 allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_anzahl()'" "plainly"
 allein piclib/ beispiel_bilder_allein "refers weakly to formel_anzahl()" "through a weak declaration"
+allein piclib/ beispiel_bilder_allein "refers weakly to __formel_summe" "through a weak declaration of a name that begins with __"

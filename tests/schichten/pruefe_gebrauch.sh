@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The use check on a small tree, configured and built as a project of its own: each layer evasion
 # that no include shows and that the configuration and every lone link let pass is refused with the
-# CMake line that put it in: a header forced in by -include or -imacros, a precompiled header, an
-# include path into a higher layer with a header of a lower one's name (set as one, or as an -iquote
-# option), and a link to a header, a source, an object library's objects and a source from another
-# folder's CMake file added to a lower library; and a header of app/ that a source the build writes
-# includes in that library, which the include check does not judge. A plain include upward is named
-# once, by the include check. That library of formula_core/ is still of
+# CMake line that put it in: a header forced in by -include or -imacros (given as an option or in a
+# response file), a precompiled header, an include path into a higher layer with a header of a
+# lower one's name (set as one, or as an -iquote option), and a link to a header, a source, an object
+# library's objects and a source from another folder's CMake file added to a lower library; a header
+# of app/ that a source the build writes includes in that library, which the include check does not
+# judge; and a library of app/ that a lone link of formula_core/ takes, linked by its archive's path,
+# through an alias or an imported target, as a link option or in a response file given as one (to
+# the compiler's driver or to the linker), and a library of the tests linked by its path. A plain
+# include upward is named once, by the include check. That library of formula_core/ is still of
 # formula_core/ with a source of app/kern/ in it, so the formula groups' link of it is no link upward.
 # ./pruefe_gebrauch.sh [C++ COMPILER]
 set -uo pipefail
@@ -30,6 +33,14 @@ CMakeLists.txt:28: beispiel_formel of layer formula_core takes formula_core/verw
 CMakeLists.txt:29: beispiel_formel of layer formula_core takes app/kern/fremd.cpp: layer formula_core may not use layer app/kern
 CMakeLists.txt:31: beispiel_formel of layer formula_core takes the object of app/kern/objekt.cpp of beispiel_app_objekte: layer formula_core may not use layer app/kern
 CMakeLists.txt:36: the object of erzeugt.cpp of the build folder opens app/fenster.h, which no include the include check follows names: layer formula_core may not use layer app
+CMakeLists.txt:45: the option -include (in the response file erzwungen.rsp) puts app/kern/einstellungen.h into the compile of beispiel_antwort_erzwungen: layer formula_core may not use layer app/kern
+CMakeLists.txt:64: the link of beispiel_pfad_allein takes libbeispiel_app.a of beispiel_app: layer formula_core may not use layer app
+CMakeLists.txt:65: the link of beispiel_alias_allein takes libbeispiel_app.a of beispiel_app: layer formula_core may not use layer app
+CMakeLists.txt:66: the link of beispiel_importiert_allein takes libbeispiel_app.a of beispiel_app: layer formula_core may not use layer app
+CMakeLists.txt:67: the link of beispiel_option_allein takes libbeispiel_app.a of beispiel_app (given as -Wl,--whole-archive,libbeispiel_app.a,--no-whole-archive): layer formula_core may not use layer app
+CMakeLists.txt:68: the link of beispiel_antwort_allein takes libbeispiel_app.a of beispiel_app (in the response file app.rsp): layer formula_core may not use layer app
+CMakeLists.txt:69: the link of beispiel_linkerantwort_allein takes libbeispiel_app.a of beispiel_app (in the response file app_linker.rsp): layer formula_core may not use layer app
+CMakeLists.txt:73: the link of beispiel_pfad_allein takes libbeispiel_hilfe.a of beispiel_hilfe, a target of no layer: layer formula_core links only layers
 app/CMakeLists.txt:1: beispiel_formel of layer formula_core takes app/kern/anderswo.cpp: layer formula_core may not use layer app/kern
 formula_core/anfuehrung.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
 formula_core/aufwaerts.cpp:2: includes app/fenster.h: layer formula_core may not use layer app

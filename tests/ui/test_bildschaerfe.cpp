@@ -254,17 +254,17 @@ TEST(Bilddichte, AScreenWithNoStoredFormGetsThePictureDrawnAtItsOwnDensity) {
                 EXPECT_EQ(bild.fuer_bildschirm(fall.dichte).cacheKey(), dicht.cacheKey())
                     << "drawn once, then kept";
                 ASSERT_EQ(dicht.format(), QImage::Format_Indexed8);
-                ASSERT_NE(vektor_modul(), nullptr);
-                EXPECT_EQ(
-                    nicht_in_der_naechsten_farbe(vektor_modul()->rastere(bild.vektor(), fall.dichte), dicht),
-                    0)
+                ASSERT_NE(w_modul<WVektorSchnittstelle>(), nullptr);
+                EXPECT_EQ(nicht_in_der_naechsten_farbe(
+                              w_modul<WVektorSchnittstelle>()->rastere(bild.vektor(), fall.dichte), dicht),
+                          0)
                     << "each grey drawn shows as the bitmap's entry nearest to it";
             }
         }
         // Drawn from the source where a form is stored, the picture is that form: the same layout and
         // the same greys, up to the rounding to the bitmap's colour table.
-        ASSERT_NE(vektor_modul(), nullptr);
-        const QImage gezeichnet = vektor_modul()->rastere(bild.vektor(), 2);
+        ASSERT_NE(w_modul<WVektorSchnittstelle>(), nullptr);
+        const QImage gezeichnet = w_modul<WVektorSchnittstelle>()->rastere(bild.vektor(), 2);
         const QImage gespeichert = bild.fuer_dichte(2);
         ASSERT_EQ(gezeichnet.size(), gespeichert.size());
         const int halbe_stufe = 255 / (int(gespeichert.colorCount()) - 1) / 2 + 1;

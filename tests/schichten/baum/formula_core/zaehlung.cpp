@@ -1,2 +1,3 @@
 // clang-format off
 int formel_anzahl() { return 1; }
+extern "C" int __formel_summe() { return 0; }

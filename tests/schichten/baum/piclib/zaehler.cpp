@@ -1,5 +1,6 @@
 // clang-format off
-// A weak declaration of a function above: the layer links alone, and in the program the call reaches
-// formula_core/.
+// Weak declarations of functions above: the layer links alone, and in the program the calls reach
+// formula_core/. The second name begins as the toolchain's own often do, and is ours all the same.
 [[gnu::weak]] int formel_anzahl();
-int bild_anzahl() { return formel_anzahl(); }
+extern "C" [[gnu::weak]] int __formel_summe();
+int bild_anzahl() { return formel_anzahl() + __formel_summe(); }

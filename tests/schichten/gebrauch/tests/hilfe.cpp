@@ -1,0 +1,3 @@
+// clang-format off
+// A helper of the tests, of no layer: no layer links it.
+int hilfe() { return 3; }
