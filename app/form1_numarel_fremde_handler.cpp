@@ -4,9 +4,16 @@
 #include "catalogue/fachlisten.h"
 #include "catalogue/listensuche.h"
 #include "platform/wevents.h"
+#include "platform/wlistbox.h"
 
 // --- Catalogue: lists, search, history --------------------------------------------------------
-bool Form1_Numarel::bei_doppelklick_liste(WObject* quelle, WEventData*) {
+bool Form1_Numarel::bei_doppelklick_liste(WObject* quelle, WEventData* daten) {
+    // A double click on no title (below the last of a short list) chooses nothing, even with a
+    // title selected above.
+    const auto* maus = dynamic_cast<const WMouseEventData*>(daten);
+    const auto* liste = dynamic_cast<const WListBox*>(quelle);
+    if (maus && liste && liste->GetIndexAt(maus->position) < 0)
+        return false;
     return bei_titelwahl(*this, fachgebiet_der_liste(*this, quelle));
 }
 bool Form1_Numarel::bei_taste_liste(WObject* quelle, WEventData* daten) {

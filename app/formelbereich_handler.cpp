@@ -56,7 +56,11 @@ bool bei_klick_vorzeichen(Form1_Numarel& f, bool plus) {
 }
 
 bool bei_titelwahl(Form1_Numarel& f, int fachgebiet) {
-    rechne_nach_titelwahl(f, fachgebiet, gewaehlter_titel(f, fachgebiet));
+    // Space in a list with no title selected chooses nothing: an empty title would open a nameless
+    // history entry beside the formula still shown, and take its later keys.
+    const WString titel = gewaehlter_titel(f, fachgebiet);
+    if (!titel.IsEmpty())
+        rechne_nach_titelwahl(f, fachgebiet, titel);
     return false;
 }
 

@@ -155,6 +155,12 @@ bool WListBox::SetSelected(int index, bool ausgewaehlt) {
     return true;
 }
 
+int WListBox::GetIndexAt(const WPoint& punkt) const {
+    QListWidget* l = liste();
+    QListWidgetItem* eintrag = l ? l->itemAt(punkt.x, punkt.y) : nullptr;
+    return eintrag ? l->row(eintrag) : -1;
+}
+
 int WListBox::GetTopIndex() const {
     QListWidget* l = liste();
     if (!l || l->count() == 0)

@@ -33,6 +33,8 @@ class WListBox : public WWindow {
     int GetSelected() const;
     // Index -1 selects nothing; the caret then goes back to the first row.
     bool SetSelected(int index, bool ausgewaehlt = true);
+    // The row at a point of the list's client area, -1 where there is none (below the last row).
+    int GetIndexAt(const WPoint& punkt) const;
     int GetTopIndex() const;
     bool SetTopIndex(int index);
 

@@ -39,7 +39,7 @@ std::shared_future<QImage> im_voraus(const WBitmap& bild, qreal dichte) {
 }
 }  // namespace
 
-WPictureBox::WPictureBox() = default;
+WPictureBox::WPictureBox() : bote_(std::make_unique<QObject>()) {}
 
 WPictureBox::~WPictureBox() = default;
 
@@ -65,16 +65,22 @@ void WPictureBox::SetBitmap(const WBitmap& bild) {
     if (vorbereitet_ && vorbereitet_->bild == bild.qt().cacheKey() &&
         vorbereitet_->dichte == gezeigt_dichte_ &&
         vorbereitet_->form.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        // Still being drawn: the label takes it when it paints, so that the drawing goes on beside
-        // the rest of the caller's action.
+        // Still being drawn: it goes on beside the rest of the caller's action. The box takes it at
+        // the label's next paint where that comes first (a pause's, a grab's), and else by a call
+        // the event loop makes once the action has ended, posted before the window's repaint, which
+        // waits at a lower priority: so it never hangs on a paint that may not come.
         zeigt_vorbereitetes_ = true;
         widget_->update();
+        QMetaObject::invokeMethod(
+            bote_.get(), [this] { zeige_vorbereitetes(); }, Qt::QueuedConnection);
         return;
     }
     zeige(form_fuer(bild, gezeigt_dichte_));
 }
 
 void WPictureBox::bereite_vor(const WBitmap& bild) {
+    // A picture still to be taken is the one the box holds: it is shown before another is begun.
+    zeige_vorbereitetes();
     const qreal jetzt = dichte();
     if (bild.IsEmpty() || jetzt == 1.0)
         return;
@@ -90,15 +96,22 @@ QImage WPictureBox::form_fuer(const WBitmap& bild, qreal dichte) {
     return bild.fuer_bildschirm(dichte);
 }
 
+void WPictureBox::zeige_vorbereitetes() {
+    // Anything shown since took its place (zeige drops it), and a call made for an earlier one
+    // finds nothing left.
+    if (!zeigt_vorbereitetes_)
+        return;
+    const QImage form = vorbereitet_->form.get();
+    zeige(form);
+}
+
 bool WPictureBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
     if (objekt == widget_ && ereignis->type() == QEvent::Show)
         folge_bildschirm();
-    if (objekt == widget_ && ereignis->type() == QEvent::Paint && zeigt_vorbereitetes_) {
-        const QImage form = vorbereitet_->form.get();
-        vorbereitet_.reset();
-        zeigt_vorbereitetes_ = false;
-        zeige(form);
-    }
+    // The label paints with the pixmap it is given here; the update that its change asks for inside
+    // the paint comes after it and paints the same.
+    if (objekt == widget_ && ereignis->type() == QEvent::Paint)
+        zeige_vorbereitetes();
     return WWindow::qt_ereignis(objekt, ereignis);
 }
 

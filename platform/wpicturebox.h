@@ -23,8 +23,8 @@ class WPictureBox : public WWindow {
     void SetBitmap(const WBitmap& bild);
     // Starts making the form of `bild` for the box's screen on a thread of its own, so that a SetBitmap
     // of that bitmap soon after finds it made: a picture drawn from its source costs about a
-    // millisecond, which the caller's work meanwhile (a shutter effect, the rest of its action up to
-    // the next paint, which shows it) hides.
+    // millisecond, which the caller's work meanwhile (a shutter effect, the rest of its action) hides;
+    // one still being drawn then is shown once that action has ended.
     void bereite_vor(const WBitmap& bild);
     // A shared copy of the bitmap shown; the empty bitmap when an icon or nothing is shown.
     WBitmap GetBitmap() const { return bild_; }
@@ -44,6 +44,7 @@ class WPictureBox : public WWindow {
     // Follows the screen changes of the window the box is shown in, from its first show on.
     void folge_bildschirm();
     void bildschirm_gewechselt();
+    void zeige_vorbereitetes();
 
     WBitmap bild_;
     WIcon symbol_;
@@ -57,5 +58,9 @@ class WPictureBox : public WWindow {
         std::shared_future<QImage> form;
     };
     std::optional<Vorbereitet> vorbereitet_;
-    bool zeigt_vorbereitetes_ = false;  // SetBitmap took the form made ahead; the next paint shows it
+    // SetBitmap took the form made ahead while it was still being drawn: the box shows it by
+    // zeige_vorbereitetes, at the label's next paint or by the call that the event loop makes
+    // through `bote_` once the caller's action has ended, whichever comes first.
+    bool zeigt_vorbereitetes_ = false;
+    std::unique_ptr<QObject> bote_;  // the receiver of that call, which dies with the box
 };

@@ -13,7 +13,8 @@ Bildmitschrift::~Bildmitschrift() {
 
 WBitmap Bildmitschrift::formelbild(int bildtyp, const WString& schluessel) {
     letzter_schluessel_ = schluessel.qt();
-    return weiter_.formelbild(bildtyp, schluessel);
+    letztes_bild_ = weiter_.formelbild(bildtyp, schluessel);
+    return letztes_bild_;
 }
 
 Rechenvorgaben Bildmitschrift::vorgaben() {

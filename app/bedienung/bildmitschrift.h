@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "formula_core/anbindung.h"
+#include "platform/wbitmap.h"
 
 class Bildmitschrift final : public Formelanbindung {
   public:
@@ -17,6 +18,8 @@ class Bildmitschrift final : public Formelanbindung {
 
     // The key of the last picture the area asked for, empty before the first.
     const QString& letzter_schluessel() const { return letzter_schluessel_; }
+    // The bitmap the area got for it, empty before the first.
+    const WBitmap& letztes_bild() const { return letztes_bild_; }
 
     WBitmap formelbild(int bildtyp, const WString& schluessel) override;
     Rechenvorgaben vorgaben() override;
@@ -26,4 +29,5 @@ class Bildmitschrift final : public Formelanbindung {
     Formelanbindung* vorher_;
     Formelanbindung& weiter_;
     QString letzter_schluessel_;
+    WBitmap letztes_bild_;
 };

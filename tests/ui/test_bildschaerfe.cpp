@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 
 #include "app/form4_nminfo.h"
 #include "catalogue/kern/titeltabellen.h"
@@ -176,6 +181,44 @@ TEST_F(Bildschaerfe, PicturesShowAsSharpAsTheTitleBesideThem) {
 
 // The info window's picture is painted at the screen's density: at 1 the bitmap itself, above it with
 // as many more pixels and as sharp as the texts of the window (beside the picture, the maker's line).
+// A picture still being drawn when the box is given it is shown once the action that gave it has
+// ended, by the event loop and not by a paint of the box: that paint need not come (the window is
+// hidden here), and a label given its pixmap inside its own paint only asks for another. The drawing
+// waits for the test, so that it is still being made when it is set.
+TEST_F(Bildschaerfe, APictureStillBeingDrawnIsShownOnceTheActionHasEnded) {
+    Form1_Numarel& f = hauptform();
+    const qreal dichte = dichte_von(*f.pictb_1);
+    if (dichte == 1.0)
+        GTEST_SKIP() << "at 1 no picture is made ahead";
+    f.qt_widget()->hide();
+    struct Stand {
+        std::atomic<bool> weiter{false};
+        std::atomic<int> gemalt{0};
+    };
+    const auto stand = std::make_shared<Stand>();
+    const WBitmap bild(QSize(40, 20), [stand](QPainter& maler) {
+        // The first painting is the bitmap itself, at 1; the one made ahead waits.
+        if (stand->gemalt++ > 0)
+            while (!stand->weiter) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        maler.fillRect(QRect(0, 0, 40, 20), Qt::darkBlue);
+    });
+    auto* label = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
+    ASSERT_NE(label, nullptr);
+    const qint64 vorher = label->pixmap().cacheKey();
+    f.pictb_1->bereite_vor(bild);
+    f.pictb_1->SetBitmap(bild);
+    const bool gleich_gezeigt = label->pixmap().cacheKey() != vorher;
+    stand->weiter = true;
+    EXPECT_FALSE(gleich_gezeigt) << "the picture was shown before it was made";
+    EXPECT_EQ(f.pictb_1->GetBitmap().qt().cacheKey(), bild.qt().cacheKey());
+    EXPECT_TRUE(warte_bis([&] { return label->pixmap().cacheKey() != vorher; }, 5000))
+        << "the picture made ahead never reached the label";
+    const QImage gehalten = label->pixmap().toImage();
+    EXPECT_EQ(gehalten.size(), QSize(qRound(40 * dichte), qRound(20 * dichte)));
+    EXPECT_EQ(gehalten.devicePixelRatio(), dichte);
+    EXPECT_EQ(stand->gemalt, 2) << "painted once ahead and not again";
+}
+
 TEST_F(Bildschaerfe, TheInfoWindowsPictureIsPaintedAtTheScreensDensity) {
     Form1_Numarel& f = hauptform();
     f.bei_klick_menue_info(nullptr, nullptr);

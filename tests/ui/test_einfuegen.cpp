@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -106,6 +107,48 @@ TEST_F(Einfuegen, EveryWayOfPastingPutsInTheFirstLineOnly) {
                 weg.fuege_ein(feld, fall.ablage);
                 EXPECT_EQ(feld->text().toStdString(), fall.box);
             }
+        }
+    }
+}
+
+// A text that an input method commits goes past the key filter and the paste handling: each box's own
+// check refuses one with a control character whole, and takes one without.
+TEST_F(Einfuegen, AnInputMethodsCommitWithAControlCharacterIsRefusedWhole) {
+    Form1_Numarel& f = zeige_gruppe();
+    QLineEdit* box = qobject_cast<QLineEdit*>(box_von(f, 1)->qt_widget());
+    f.bei_klick_menue_suchen_phys(nullptr, nullptr);
+    auto* suchtext = f.suchdialog->qt_widget()->findChild<QLineEdit*>("suchtext");
+    ASSERT_NE(suchtext, nullptr);
+    const auto schreibe = [](QLineEdit* feld, const QString& text) {
+        QInputMethodEvent ereignis;
+        ereignis.setCommitString(text);
+        QApplication::sendEvent(feld, &ereignis);
+    };
+    struct Fall {
+        QString festgelegt;
+        const char* box;
+    };
+    const Fall faelle[] = {
+        {"12", "512"},
+        {"1\n2", "5"},
+        {"\t", "5"},
+        {QString::fromLatin1("3\x01"), "5"},
+        {QString::fromLatin1("\x7f"
+                             "4"),
+         "5"},
+        {QString::fromLatin1("\0", 1), "5"},
+    };
+    for (QLineEdit* feld : {box, suchtext}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(testing::Message() << feld->objectName().toStdString() << ": "
+                                            << fall.festgelegt.toUtf8().toHex().toStdString());
+            feld->window()->activateWindow();
+            QApplication::setActiveWindow(feld->window());
+            feld->setFocus();
+            feld->setText("5");
+            feld->end(false);
+            schreibe(feld, fall.festgelegt);
+            EXPECT_EQ(feld->text().toStdString(), fall.box);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The subject lists: what they hold and in which order, choosing a title by double click and by
 // the space key, and the other lists' reset on a press of the left button.
 #include <QListWidget>
+#include <string>
 #include <vector>
 
 #include "catalogue/fachlisten.h"
@@ -74,15 +75,71 @@ TEST_F(Fachlisten, SpaceKeyChoosesLikeADoubleClickAndOtherKeysDoNot) {
     EXPECT_EQ(f.eingabeart, 5);
 }
 
-TEST_F(Fachlisten, NoSelectionStillOpensAnEntryAndRunsNothing) {
+// What the window shows of a choice, and the history, to see that a gesture on no title leaves both.
+struct Wahlstand {
+    std::string titel, aktueller_titel, ergebnis, box1, box2;
+    int fachgebiet;
+    bool zurueck, vor;
+    qint64 bild;
+    QByteArray verlauf;
+    bool operator==(const Wahlstand&) const = default;
+    friend void PrintTo(const Wahlstand& s, std::ostream* aus) {
+        *aus << "\"" << s.titel << "\" (" << s.aktueller_titel << ", " << s.fachgebiet << "), boxes \""
+             << s.box1 << "\" \"" << s.box2 << "\" result \"" << s.ergebnis << "\", << " << s.zurueck
+             << " >> " << s.vor << ", picture " << s.bild << ", history:\n"
+             << s.verlauf.toStdString();
+    }
+};
+
+// A double click below the last title of a short list, and Space in it with no title selected, choose
+// nothing: the formula shown stays with its title, its values, its picture and its history entry.
+TEST_F(Fachlisten, ADoubleClickOrSpaceOnNoTitleChangesNeitherTheWindowNorTheHistory) {
     Form1_Numarel& f = hauptform();
-    klicke(f.cb_beruf);
-    ASSERT_EQ(f.lb_beruf->GetSelected(), -1);
-    taste(f.lb_beruf, Qt::Key_Space);
+    f.qt_widget()->show();
+    doppelklicke_titel(f, 1, "Dreieck allgemein - Fläche (gegeben: Grundseite, Höhe)");
+    tippe(box_von(f, 1), "12");
+    tippe(box_von(f, 2), "4");
+    const auto stand = [&] {
+        return Wahlstand{f.label_formelname->GetText().qt().toStdString(),
+                         f.aktueller_titel.qt().toStdString(),
+                         f.textb_ergebnis->GetText().qt().toStdString(),
+                         box_von(f, 1)->GetText().qt().toStdString(),
+                         box_von(f, 2)->GetText().qt().toStdString(),
+                         f.fachgebiet,
+                         f.cb_zurueck->GetEnabled(),
+                         f.cb_vor->GetEnabled(),
+                         f.pictb_1->GetBitmap().qt().cacheKey(),
+                         verlauf()};
+    };
+    const Wahlstand vorher = stand();
+    ASSERT_EQ(vorher.ergebnis, "24,00");
+    klicke(f.cb_informatik);
+    auto* liste = qobject_cast<QListWidget*>(f.lb_informatik->qt_widget());
+    ASSERT_NE(liste, nullptr);
+    const QRect letzte = liste->visualItemRect(liste->item(liste->count() - 1));
+    const QPoint darunter(letzte.center().x(), letzte.bottom() + 2 * letzte.height());
+    ASSERT_TRUE(liste->viewport()->rect().contains(darunter)) << "the list is not short";
+    ASSERT_EQ(liste->itemAt(darunter), nullptr);
+    const auto doppelklick_darunter = [&] {
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, darunter);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, darunter);
+        QTest::mouseRelease(liste->viewport(), Qt::LeftButton, Qt::NoModifier, darunter);
+    };
+    doppelklick_darunter();
+    EXPECT_EQ(stand(), vorher) << "after a double click below the last title";
+    taste(f.lb_informatik, Qt::Key_Space);
+    EXPECT_EQ(stand(), vorher) << "after Space with no title selected";
+    // A title still selected in the list is no title under the pointer either.
+    f.lb_informatik->SetSelected(index_von(f.lb_informatik, probe_titel_informatik));
+    doppelklick_darunter();
+    EXPECT_EQ(stand(), vorher) << "after a double click below the last title, one selected above";
     EXPECT_TRUE(probe_aufrufe().empty());
-    EXPECT_EQ(f.aktueller_titel, WString(""));
-    EXPECT_EQ(f.fachgebiet, 6);
-    EXPECT_EQ(verlauf(), "[1]\r\nOButton=1\r\nName=\r\nGruppe=6\r\n");
+    // The formula shown still takes its keys into its own entry.
+    tippe(box_von(f, 2), "0");
+    EXPECT_EQ(f.textb_ergebnis->GetText(), WString("240,00"));
+    const QByteArray danach = verlauf();
+    EXPECT_TRUE(danach.startsWith("[1]\r\nParameter2=40\r\nParameter1=12\r\n")) << danach.toStdString();
+    EXPECT_FALSE(danach.contains("[2]")) << danach.toStdString();
 }
 
 std::vector<WString> zeilen(WListBox* liste) {
