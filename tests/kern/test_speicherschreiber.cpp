@@ -32,6 +32,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
+#include "tests/besondere_dateien.h"
 
 namespace {
 
@@ -274,29 +275,10 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
     if (!als_root())
         GTEST_SKIP() << "needs a second user";
     constexpr int eintraege = 8;
-    struct Fall {
-        const char* wie;
-        std::function<bool(const QByteArray& sperre)> lege_an;
-        uid_t besitzer;
-    };
-    const Fall faelle[] = {
-        {"another user's link",
-         [](const QByteArray& s) { return ::symlink("/tmp/nirgends", s.constData()) == 0; }, 0},
-        {"another user's file of mode 0600",
-         [](const QByteArray& s) {
-             const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-             return fd >= 0 && ::close(fd) == 0;
-         },
-         0},
-        {"the user's own FIFO", [](const QByteArray& s) { return ::mkfifo(s.constData(), 0600) == 0; },
-         gewoehnlicher_benutzer},
-    };
-    for (const Fall& c : faelle) {
+    for (const UnpassendeSperrdatei& c : unpassende_sperrdateien) {
         QTemporaryDir geteilt;
-        ASSERT_EQ(::chmod(QFile::encodeName(geteilt.path()).constData(), 01777), 0);
         const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
-        ASSERT_TRUE(c.lege_an(sperre)) << c.wie;
-        ASSERT_EQ(::lchown(sperre.constData(), c.besitzer, c.besitzer == 0 ? 0 : gewoehnliche_gruppe), 0);
+        ASSERT_TRUE(lege_in_klassenordner_an(c, QFile::encodeName(geteilt.path()), sperre)) << c.was;
         const QString datei = geteilt.filePath("nmrl_log.log");
         int gesagt[2];
         ASSERT_EQ(::pipe(gesagt), 0);
@@ -334,8 +316,8 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
         ::close(gesagt[1]);
         for (int f = 0; f < 2; ++f) {
             char ja = 0;
-            EXPECT_EQ(::read(gesagt[0], &ja, 1), 1) << c.wie;
-            EXPECT_EQ(ja, 1) << c.wie << ": not saved during the session";
+            EXPECT_EQ(::read(gesagt[0], &ja, 1), 1) << c.was;
+            EXPECT_EQ(ja, 1) << c.was << ": not saved during the session";
         }
         ::close(gesagt[0]);
         for (const pid_t kind : fenster) {
@@ -352,7 +334,7 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
                              .IsEmpty();
             return n;
         });
-        EXPECT_EQ(fehlen, 0) << c.wie;
+        EXPECT_EQ(fehlen, 0) << c.was;
     }
 }
 
