@@ -5,6 +5,7 @@
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
+#include "platform/kern/eigene_dateien.h"
 #include "platform/kern/ganze_datei.h"
 
 ApplicationClass::ApplicationClass() {
@@ -16,9 +17,11 @@ ApplicationClass::ApplicationClass() {
 bool ApplicationClass::anwendung_start(WObject*, WEventData* daten) {
     WOptimaCreateGlobal::CreateGlobals();
     // What saves cut short by a kill or a power loss left beside the files; nothing else reads them.
-    entferne_speicherreste(QDir::currentPath(),
-                           {globale_texte(text::einstellungsdatei).qt(),
-                            globale_texte(text::verlaufsdatei).qt(), globale_texte(text::notizdatei).qt()});
+    // A folder that another user's link led to is theirs to swap: nothing is saved or removed there.
+    if (!arbeitsordner_ueber_fremden_verweis())
+        entferne_speicherreste(QDir::currentPath(), {globale_texte(text::einstellungsdatei).qt(),
+                                                     globale_texte(text::verlaufsdatei).qt(),
+                                                     globale_texte(text::notizdatei).qt()});
     erzeuge_hauptfenster();
     if (!hauptfenster) {
         if (auto* d = dynamic_cast<WApplicationEventData*>(daten)) {

@@ -3,17 +3,67 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 
 bool ist_eigen(const struct stat& st) {
     return st.st_uid == ::geteuid();
+}
+
+namespace {
+
+// The working folder as the system names it (getcwd), where it was reached through another user's
+// link; set once at the start. Process-wide by design: it is the process's working folder.
+std::atomic<bool> fremder_ordner_gesetzt{false};
+QByteArray& fremder_ordner() {
+    static QByteArray pfad;
+    return pfad;
+}
+
+// Whether `pfad` names an entry right in the working folder reached through another's link.
+bool im_fremden_ordner(const QByteArray& pfad) {
+    if (!fremder_ordner_gesetzt.load(std::memory_order_acquire))
+        return false;
+    const qsizetype schnitt = pfad.lastIndexOf('/');
+    return schnitt < 0 ? true : pfad.left(schnitt) == fremder_ordner();
+}
+
+}  // namespace
+
+bool arbeitsordner_ueber_fremden_verweis() {
+    const char* weg = std::getenv("PWD");
+    struct stat logisch {};
+    struct stat hier {};
+    // A PWD that names another folder than the working one says nothing of how it was reached.
+    if (weg == nullptr || weg[0] != '/' || ::stat(weg, &logisch) != 0 || ::stat(".", &hier) != 0 ||
+        logisch.st_dev != hier.st_dev || logisch.st_ino != hier.st_ino)
+        return false;
+    const QByteArray ganz(weg);
+    for (qsizetype ende = 1; ende <= ganz.size(); ++ende) {
+        if (ende < ganz.size() && ganz[ende] != '/')
+            continue;
+        struct stat st {};
+        if (::lstat(ganz.left(ende).constData(), &st) != 0 || !S_ISLNK(st.st_mode) || ist_eigen(st) ||
+            st.st_uid == 0)
+            continue;
+        fremder_ordner() = QFile::encodeName(QDir::currentPath());
+        fremder_ordner_gesetzt.store(true, std::memory_order_release);
+        std::fprintf(stderr,
+                     "numarel: %s wird über einen Verweis eines anderen Benutzers erreicht; dort wird nichts "
+                     "gespeichert.\n",
+                     weg);
+        return true;
+    }
+    return false;
 }
 
 Verweisschritt folge_eigenem_verweis(QByteArray& pfad) {
@@ -43,6 +93,11 @@ Verweisschritt folge_eigenem_verweis(QByteArray& pfad) {
 
 Verweisziel ziel_hinter_eigenen_verweisen(QByteArray pfad) {
     Verweisziel ziel;
+    if (im_fremden_ordner(pfad)) {
+        ziel.pfad = pfad;
+        ziel.fremd = true;
+        return ziel;
+    }
     for (int schritt = 0;; ++schritt) {
         ziel.pfad = pfad;
         if (::lstat(pfad.constData(), &ziel.st) != 0) {

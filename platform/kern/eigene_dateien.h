@@ -38,3 +38,11 @@ Verweisziel ziel_hinter_eigenen_verweisen(QByteArray pfad);
 // it is another's. Process-wide by design: it is what the program has said already, shared by every
 // reader and save of the file.
 void sage_fremd(const QString& pfad);
+
+// Whether the working folder was reached through a link of another user's: the path the shell took
+// to it ($PWD, where it names the working folder) has such a link on its way. That folder is the
+// other user's to swap at will, so nothing is saved there: every save of a file in it is refused as
+// one of another's (ziel_hinter_eigenen_verweisen), and stderr says so once. Links of the
+// superuser's (the system's own, /var/run say) are the system's and count as the user's. Asked once,
+// at the start of the program; until then every folder is used.
+bool arbeitsordner_ueber_fremden_verweis();

@@ -1,6 +1,6 @@
 #pragma once
-// The saves of the program's files, made on a thread of their own, one per folder that saves
-// rename in (speicherordner), so that a window never waits for the disk or for another
+// The saves of the program's files, made off the window's thread by one writer per folder that
+// saves rename in (speicherordner), so that a window never waits for the disk or for another
 // instance's lock. A window hands over each action's change and goes on; the writer makes it
 // durable under the folder's Speichersperre, as a save on the window's thread would: the lock,
 // a read of the file as it is then, the change, the rename and the syncs.
@@ -8,8 +8,8 @@
 // Changes that pile up while a save runs or while the lock is held elsewhere go to disk together,
 // in the order they were given: the changes of a key=value file one after another on one read of
 // it, so that what another instance saved meanwhile is kept; a whole file's new bytes only the
-// newest. One thread makes every save of a folder, so a newer state never reaches the disk before
-// an older one.
+// newest. A folder's saves are made one after another, never two at once, so a newer state never
+// reaches the disk before an older one.
 //
 // No change is saved without the lock (Speichersperre: the user's private lock, and the folder's
 // file where it serves), also not at the end. While another instance holds it, the changes wait

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/kern/eigene_dateien.h"
 #include "platform/kern/ganze_datei.h"
 #include "tests/als_benutzer.h"
 
@@ -181,3 +182,38 @@ TEST_F(EigeneDateien, OnlyTheUsersOwnLinksAreFollowedAndOnlyTheUsersOwnFilesRead
 }
 
 }  // namespace
+
+// The working folder reached through another user's link (the shell's PWD names the link): nothing
+// is saved there, by a relative name or in full, and stderr says so once; through a link of the
+// user's own the folder is used as any other. Here the user is the superuser and the other user
+// the ordinary one: the superuser's links are the system's and count as the user's.
+TEST_F(EigeneDateien, AWorkingFolderReachedThroughAnotherUsersLinkIsNotUsed) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    for (const bool fremd : {true, false}) {
+        QTemporaryDir oben;
+        ASSERT_TRUE(QDir(oben.path()).mkdir("ziel"));
+        const QByteArray ziel = QFile::encodeName(oben.filePath("ziel"));
+        const QByteArray weg = QFile::encodeName(oben.filePath("weg"));
+        ASSERT_EQ(::symlink(ziel.constData(), weg.constData()), 0);
+        if (fremd) {
+            ASSERT_EQ(::lchown(weg.constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe), 0);
+        }
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            if (::chdir(weg.constData()) != 0 || ::setenv("PWD", weg.constData(), 1) != 0)
+                ::_exit(100);
+            ::testing::internal::CaptureStderr();
+            const bool erkannt = arbeitsordner_ueber_fremden_verweis();
+            const bool relativ = ersetze_datei("nmrl.ini", "1");
+            const bool voll = ersetze_datei(QFile::decodeName(ziel) + "/notizen.txt", "2");
+            const std::string gesagt = ::testing::internal::GetCapturedStderr();
+            const bool einmal = std::count(gesagt.begin(), gesagt.end(), '\n') == (fremd ? 3 : 0) &&
+                                (!fremd || gesagt.find("Verweis eines anderen") != std::string::npos);
+            ::_exit((erkannt ? 1 : 0) | (relativ ? 2 : 0) | (voll ? 4 : 0) | (einmal ? 8 : 0));
+        }
+        const int ergebnis = ergebnis_von(kind);
+        EXPECT_EQ(ergebnis, fremd ? (1 | 8) : (2 | 4 | 8)) << (fremd ? "another's link" : "the user's link");
+        EXPECT_EQ(QFileInfo::exists(QFile::decodeName(ziel) + "/nmrl.ini"), !fremd);
+    }
+}

@@ -32,6 +32,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
+#include "tests/besondere_dateien.h"
 
 namespace {
 
@@ -264,6 +265,76 @@ TEST_F(SpeicherschreiberTest, ALockFileNotFitHoldsNoSaveOff) {
         EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << c.wie << gesagt;
         EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << c.wie << gesagt;
         EXPECT_NE(gesagt.find("stattdessen"), std::string::npos) << c.wie << gesagt;
+    }
+}
+
+// Two windows of the user in a class folder where another user put the lock file, or where an
+// unfit one stands: their writers save during the session, each window's entries are all kept,
+// and a kill of both once they are saved loses none.
+TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    constexpr int eintraege = 8;
+    for (const UnpassendeSperrdatei& c : unpassende_sperrdateien) {
+        QTemporaryDir geteilt;
+        const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
+        ASSERT_TRUE(lege_in_klassenordner_an(c, QFile::encodeName(geteilt.path()), sperre)) << c.was;
+        const QString datei = geteilt.filePath("nmrl_log.log");
+        int gesagt[2];
+        ASSERT_EQ(::pipe(gesagt), 0);
+        std::vector<pid_t> fenster;
+        for (int f = 0; f < 2; ++f) {
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                ::close(gesagt[0]);
+                if (!werde_gewoehnlicher_benutzer())
+                    ::_exit(126);
+                const LangsameSpeicherung langsam(30);
+                std::atomic<int> gespeichert{0};
+                Speicherschreiber schreiber;
+                for (int k = 0; k < eintraege; ++k) {
+                    schreiber.aendere(
+                        datei,
+                        [f, k](IniArbeitskopie& kopie) {
+                            kopie.schreibe_wert("[EINTRAEGE]", WString(QString("f%1_%2=1").arg(f).arg(k)));
+                        },
+                        [&gespeichert](bool ja) { gespeichert += ja ? 1 : 0; });
+                    std::this_thread::sleep_for(milliseconds{40});
+                }
+                // Saved during the session, not at its end.
+                const auto bis = Uhr::now() + milliseconds{20000};
+                while (gespeichert < eintraege && Uhr::now() < bis)
+                    std::this_thread::sleep_for(milliseconds{5});
+                const char ja = gespeichert == eintraege ? 1 : 0;
+                if (::write(gesagt[1], &ja, 1) != 1)
+                    ::_exit(1);
+                ::pause();
+                ::_exit(0);
+            }
+            fenster.push_back(kind);
+        }
+        ::close(gesagt[1]);
+        for (int f = 0; f < 2; ++f) {
+            char ja = 0;
+            EXPECT_EQ(::read(gesagt[0], &ja, 1), 1) << c.was;
+            EXPECT_EQ(ja, 1) << c.was << ": not saved during the session";
+        }
+        ::close(gesagt[0]);
+        for (const pid_t kind : fenster) {
+            ::kill(kind, SIGKILL);
+            ergebnis_von(kind);
+        }
+        // Read as the user whose file it is.
+        const int fehlen = als_benutzer([&] {
+            int n = 0;
+            for (int f = 0; f < 2; ++f)
+                for (int k = 0; k < eintraege; ++k)
+                    n += lies_ini_wert(WString(datei), "[EINTRAEGE]",
+                                       WString(QString("f%1_%2=").arg(f).arg(k)))
+                             .IsEmpty();
+            return n;
+        });
+        EXPECT_EQ(fehlen, 0) << c.was;
     }
 }
 

@@ -26,6 +26,7 @@
 #include "platform/kern/ini_datei.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
+#include "tests/besondere_dateien.h"
 
 namespace {
 
@@ -226,37 +227,6 @@ TEST_F(SpeichersperreTest, AnotherUserCannotHoldItOff) {
     ergebnis_von(anderer);
 }
 
-// Ways another user, or the user by mistake, puts something unfit where a class folder's lock file
-// belongs. `besitzer` 0 is the other user (the superuser of the test), else the ordinary user.
-struct UnfitLockFile {
-    const char* wie;
-    std::function<bool(const QByteArray& sperre)> lege_an;
-    uid_t besitzer;
-};
-const UnfitLockFile unfit_lock_files[] = {
-    {"another user's link",
-     [](const QByteArray& s) { return ::symlink("/tmp/nirgends", s.constData()) == 0; }, 0},
-    {"another user's file of mode 0600",
-     [](const QByteArray& s) {
-         const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-         return fd >= 0 && ::close(fd) == 0;
-     },
-     0},
-    {"a FIFO", [](const QByteArray& s) { return ::mkfifo(s.constData(), 0600) == 0; },
-     gewoehnlicher_benutzer},
-    {"a folder", [](const QByteArray& s) { return ::mkdir(s.constData(), 0700) == 0; },
-     gewoehnlicher_benutzer},
-    {"the user's own link",
-     [](const QByteArray& s) { return ::symlink("/tmp/nirgends", s.constData()) == 0; },
-     gewoehnlicher_benutzer},
-    {"the user's own file, open to others",
-     [](const QByteArray& s) {
-         const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-         return fd >= 0 && ::close(fd) == 0 && ::chmod(s.constData(), 0644) == 0;
-     },
-     gewoehnlicher_benutzer},
-};
-
 // Each save step slowed, so that a save without the lock overlaps another's.
 int langsam(Speicherschritt, const QString&) {
     ::usleep(1000);
@@ -271,12 +241,10 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
         GTEST_SKIP() << "needs a second user";
     constexpr int instanzen = 3;
     constexpr int schritte = 30;
-    for (const UnfitLockFile& c : unfit_lock_files) {
+    for (const UnpassendeSperrdatei& c : unpassende_sperrdateien) {
         QTemporaryDir geteilt;
-        ASSERT_EQ(::chmod(QFile::encodeName(geteilt.path()).constData(), 01777), 0);
         const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
-        ASSERT_TRUE(c.lege_an(sperre)) << c.wie;
-        ASSERT_EQ(::lchown(sperre.constData(), c.besitzer, c.besitzer == 0 ? 0 : gewoehnliche_gruppe), 0);
+        ASSERT_TRUE(lege_in_klassenordner_an(c, QFile::encodeName(geteilt.path()), sperre)) << c.was;
         const WString datei(geteilt.filePath("nmrl.ini"));
         std::vector<pid_t> kinder;
         for (int i = 0; i < instanzen; ++i) {
@@ -305,24 +273,24 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
             }
             kinder.push_back(kind);
         }
-        for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0) << c.wie;
+        for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0) << c.was;
         // Read as the user whose file it is.
         EXPECT_EQ(als_benutzer([&] { return atoi_gesaettigt(lies_ini_wert(datei, "[ZAEHLER]", "n=")); }),
                   instanzen * schritte)
-            << c.wie;
+            << c.was;
         for (int i = 0; i < instanzen; ++i) {
             QFile f(geteilt.filePath(QString("stderr%1").arg(i)));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const std::string gesagt = f.readAll().toStdString();
-            EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << c.wie << ": said once\n"
+            EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << c.was << ": said once\n"
                                                                          << gesagt;
-            EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << c.wie << gesagt;
-            EXPECT_NE(gesagt.find("stattdessen"), std::string::npos) << c.wie << gesagt;
+            EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << c.was << gesagt;
+            EXPECT_NE(gesagt.find("stattdessen"), std::string::npos) << c.was << gesagt;
         }
         // What stands there is left as it was.
         struct stat st {};
-        EXPECT_EQ(::lstat(sperre.constData(), &st), 0) << c.wie;
-        EXPECT_EQ(st.st_uid, c.besitzer) << c.wie;
+        EXPECT_EQ(::lstat(sperre.constData(), &st), 0) << c.was;
+        EXPECT_EQ(st.st_uid, besitzer_von(c)) << c.was;
     }
 }
 
