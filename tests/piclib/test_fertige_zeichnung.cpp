@@ -52,6 +52,10 @@ TEST(FertigeZeichnung, EineBeschriftungDieWeggeschnittenOderBlassIstZeigtSichNic
                 "</svg></svg>"),
         in_gruppe(in_gruppe(svg, "opacity=\"0.8\""), "opacity=\"0.8\""),
         ersetzt(svg, "</svg>", halb_bedeckt + "</svg>"),
+        // Blended into the white, or its glyphs stroked over in white by a style sheet.
+        in_gruppe(svg, "style=\"mix-blend-mode:screen\""),
+        ersetzt(svg, beschriftung,
+                "<style>[data-nennt] path{stroke:#fff;stroke-width:80}</style>" + beschriftung),
         ersetzt(svg, "</svg>",
                 "<defs><rect id=\"blatt\" x=\"31\" y=\"38\" width=\"6\" height=\"12\" "
                 "fill=\"#fff\"/></defs><use href=\"#blatt\"/></svg>"),
@@ -170,10 +174,14 @@ TEST(FertigeZeichnung, EineGenannteLinieIstGanzUndBeiMassstabEinsZuSehen) {
          " is too faint to be seen at scale 1: its ink there amounts"},
         {svg("", ersetzt(linie, "stroke-width=\"1.2\"", "stroke-width=\"0.2\""), ""), " is too faint"},
         {svg("", ersetzt(linie, "stroke=\"#000\"", "stroke=\"#ccc\""), ""), " is too faint"},
-        // Dashed, a line is seen by its dashes; a dashed hairline is not.
+        // Dashed, a line is seen by its ink over its whole length: dashes of 4 in 6 at 1.2 px are, at
+        // 0.7 px or dots far apart not.
+        {svg("<g stroke-dasharray=\"4 2\">", "", "</g>"), ""},
         {svg("<g stroke-dasharray=\"4 2\">", ersetzt(linie, "stroke-width=\"1.2\"", "stroke-width=\"0.7\""),
              "</g>"),
-         ""},
+         " is too faint"},
+        {svg("<g stroke-dasharray=\"0.2 30\">", "", "</g>"), " is too faint"},
+        {svg("<g style=\"mix-blend-mode:screen\">", "", "</g>"), " does not show whole"},
         {svg("<g stroke-dasharray=\"4 2\">", ersetzt(linie, "stroke-width=\"1.2\"", "stroke-width=\"0.3\""),
              "</g>"),
          " is too faint"},
@@ -181,6 +189,47 @@ TEST(FertigeZeichnung, EineGenannteLinieIstGanzUndBeiMassstabEinsZuSehen) {
     for (const auto& f : faelle) {
         erwarte_befund(pruefe_gezeigte_linien(f.zeichnung, vorlage_groesse, vorlage_grenzen),
                        *f.meldung ? ort + f.meldung : "", f.zeichnung);
+    }
+}
+
+// A side that a polygon draws is judged by the ink that shows along it: seen at scale 1, whole, and
+// drawn in the one stroke of its triangle's other sides.
+TEST(FertigeZeichnung, EineVerborgeneSeiteZeigtSichWieDieAnderen) {
+    const std::string svg = zeichnung("dreieck_seiten");
+    const std::string dreieck = "<polygon fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\"";
+    // Side a runs from 110,50 to 70,10; the clip leaves out x 86-94 above y 40.
+    const std::string luecke =
+        "<clipPath id=\"k\"><rect width=\"86\" height=\"60\"/><rect x=\"94\" width=\"26\" height=\"60\"/>"
+        "<rect x=\"86\" y=\"40\" width=\"8\" height=\"20\"/></clipPath>";
+    const std::string zwei_seiten_und_a_gestrichelt =
+        "<polyline fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\" points=\"110,50 10,50 70,10\"/>"
+        "<line stroke=\"#000\" stroke-width=\"1.6\" stroke-dasharray=\"4 2\" x1=\"110\" y1=\"50\" x2=\"70\" "
+        "y2=\"10\"/>";
+    const std::string polygon = dreieck + " points=\"10,50 110,50 70,10\"/>";
+    const Fall faelle[] = {
+        {svg, ""},
+        {ersetzt(svg, "stroke-width=\"1.6\"", "stroke-width=\"0.15\""),
+         "<line id=\"a\">, which a label names, is too faint to be seen at scale 1"},
+        {ersetzt(
+             svg, dreieck,
+             luecke + "<polygon clip-path=\"url(#k)\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\""),
+         "<line id=\"a\">, which a label names, does not show whole: the drawing shows"},
+        {ersetzt(svg, "</svg>", "<rect x=\"86\" y=\"24\" width=\"8\" height=\"12\" fill=\"#fff\"/></svg>"),
+         "<line id=\"a\">, which a label names, does not show whole"},
+        {ersetzt(
+             svg, dreieck,
+             "<polygon style=\"mix-blend-mode:screen\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\""),
+         "<line id=\"c\">, which a label names, does not show whole"},
+        {ersetzt(svg, polygon, zwei_seiten_und_a_gestrichelt),
+         "<line id=\"a\">, which a label names, a side of a triangle, is drawn along"},
+        {ersetzt(svg, polygon,
+                 ersetzt(zwei_seiten_und_a_gestrichelt, "stroke-width=\"1.6\" stroke-dasharray=\"4 2\"",
+                         "stroke-width=\"0.6\"")),
+         "<line id=\"a\">, which a label names, a side of a triangle, shows"},
+    };
+    for (const auto& f : faelle) {
+        erwarte_befund(pruefe_gezeigte_linien(f.zeichnung, vorlage_groesse, vorlage_grenzen), f.meldung,
+                       f.zeichnung);
     }
 }
 
