@@ -249,6 +249,28 @@ TEST(FertigeZeichnung, EineWinkelmarkeStehtNurAnEinemRechtenWinkel) {
          "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
         {ersetzt(svg, "</svg>", "<path fill=\"none\" stroke=\"#000\" d=\"M 16,50 L 16,44 L 10,44\"/></svg>"),
          "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        // At a corner under 45 degrees, whose second leg leaves the vertex far off the mark's arm.
+        {ersetzt(svg, "</svg>",
+                 "<polyline fill=\"none\" stroke=\"#000\" points=\"104,50 104,44 110,44\"/></svg>"),
+         "at the vertex 110.00,50.00 marks a corner of 36.9 degrees"},
+        // Whatever its elements: a point repeated or in the middle of an arm, closed, a rect, long arms.
+        {ersetzt(svg, "</svg>",
+                 "<polyline fill=\"none\" stroke=\"#000\" points=\"16,50 16,50 16,44 10,44\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        {ersetzt(svg, "</svg>",
+                 "<polyline fill=\"none\" stroke=\"#000\" points=\"16,50 16,47 16,44 10,44\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        {ersetzt(svg, "</svg>",
+                 "<polygon fill=\"none\" stroke=\"#000\" points=\"16,50 16,44 10,44\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        {ersetzt(svg, "</svg>",
+                 "<rect x=\"10\" y=\"44\" width=\"6\" height=\"6\" fill=\"none\" stroke=\"#000\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        {ersetzt(svg, "</svg>",
+                 "<polyline fill=\"none\" stroke=\"#000\" points=\"24,50 24,36 10,36\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        // A filled triangle that stands at no corner is an arrowhead, no mark.
+        {ersetzt(svg, "</svg>", "<polygon fill=\"#000\" points=\"60,20 66,20 66,26\"/></svg>"), ""},
     };
     for (const auto& f : faelle) {
         erwarte_befund(pruefe_winkelmarken(f.zeichnung), f.meldung, f.zeichnung);
