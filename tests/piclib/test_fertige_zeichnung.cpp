@@ -304,6 +304,13 @@ TEST(FertigeZeichnung, EineFormStehtWoIhreKoordinatenSieHinsetzen) {
         {ersetzt(ersetzt(svg, dreieck, "<svg x=\"5\" viewBox=\"0 0 60 30\">" + dreieck), "<line id",
                  "</svg><line id"),
          "is a viewport of its own inside the drawing"},
+        // The root's viewBox scaled otherwise down than across: a right angle drawn at another angle.
+        {ersetzt(svg, "viewBox=\"0 0 120 60\"", "viewBox=\"0 0 120 50\" preserveAspectRatio=\"none\""),
+         "stretches its viewBox to width and height by 1.000 across and 1.200 down "
+         "(preserveAspectRatio=\"none\")"},
+        {ersetzt(svg, "viewBox=\"0 0 120 60\"", "viewBox=\"0 0 120 50\""),
+         "has a viewBox of other proportions than width and height"},
+        {ersetzt(svg, "viewBox=\"0 0 120 60\"", "viewBox=\"0 0 240 120\" preserveAspectRatio=\"none\""), ""},
     };
     for (const auto& f : faelle) {
         erwarte_befund(pruefe_unverschoben(f.zeichnung), f.meldung, f.zeichnung);
