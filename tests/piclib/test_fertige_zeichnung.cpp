@@ -210,6 +210,10 @@ TEST(FertigeZeichnung, EineVerborgeneSeiteZeigtSichWieDieAnderen) {
         {svg, ""},
         {ersetzt(svg, "stroke-width=\"1.6\"", "stroke-width=\"0.15\""),
          "<line id=\"a\">, which a label names, is too faint to be seen at scale 1"},
+        // Too thin to reach half darkness at the fine raster where it falls between two rows, a hairline
+        // still counts as drawn there.
+        {ersetzt(svg, "stroke-width=\"1.6\"", "stroke-width=\"0.15\""),
+         "<line id=\"c\">, which a label names, is too faint to be seen at scale 1"},
         {ersetzt(
              svg, dreieck,
              luecke + "<polygon clip-path=\"url(#k)\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\""),

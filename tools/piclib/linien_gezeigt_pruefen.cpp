@@ -132,8 +132,8 @@ Kasten band_kasten(const Gerade& l, double halb, int breite, int hoehe) {
 }
 
 // How much of the line's length (between 10% and 90% of each piece: its ends meet other lines) has ink
-// of `bild` across it, as a share.
-double auf_tinte(const Gerade& l, const Ausschnitt& bild) {
+// of `bild` across it (a pixel at most `tinte_bis` grey), as a share.
+double auf_tinte(const Gerade& l, const Ausschnitt& bild, int tinte_bis = tinte_ab) {
     long alle = 0, auf = 0;
     for (const Strecke& s : l.stuecke) {
         const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, lang = std::hypot(dx, dy);
@@ -144,7 +144,7 @@ double auf_tinte(const Gerade& l, const Ausschnitt& bild) {
             // Across the line, as far as a thick stroke reaches.
             for (int q = -feinheit; q <= feinheit && !tinte; ++q) {
                 const int qx = int(std::floor(x - q * dy / lang)), qy = int(std::floor(y + q * dx / lang));
-                tinte = bild.at(qx, qy) <= tinte_ab;
+                tinte = bild.at(qx, qy) <= tinte_bis;
             }
             ++alle;
             auf += tinte;
@@ -385,7 +385,8 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
             continue;
         const GrauBild strich_bild =
             zeichne_ausschnitt(ohne_striche.get(), {}, fein, k.links, k.oben, k.rechts, k.unten);
-        const double gezeichnet_px = l_eins.laenge * auf_tinte(l, {strich_bild, k.links, k.oben});
+        // Any ink counts here, a hairline's too: how faint it is, is what is judged next.
+        const double gezeichnet_px = l_eins.laenge * auf_tinte(l, {strich_bild, k.links, k.oben}, 254);
         if (gezeichnet_px >= 1)
             zu_schwach(id, band_tinte_px(l_eins, ganz_eins) / gezeichnet_px);
     }
