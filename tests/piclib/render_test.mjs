@@ -50,6 +50,10 @@ const abgelehnt = [
     /a\.bilder:1 m_1_1: "A" and "W" side by side/],
   ['a figure outside figuren/', {'a.bilder': 'm_39_bild\tfigur\t@../schluessel.tsv\n'}, /figur takes @figuren/],
   ['a missing figure file', {'a.bilder': 'm_39_bild\tfigur\t@figuren/fehlt.svg\n'}, /cannot read/],
+  ['a figure drawing an <image>', {'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n',
+    'figuren/m_39_bild.svg': '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">' +
+      '<image href="foto.png" width="10" height="10"/></svg>'},
+  /a\.bilder:1: .*figuren\/m_39_bild\.svg: <image href="foto\.png" width="10" height="10"\/> is not allowed/],
 ];
 
 for (const [name, dateien, muster] of abgelehnt) {

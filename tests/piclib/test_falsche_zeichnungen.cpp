@@ -258,8 +258,8 @@ TEST(FalscheZeichnungen, EinRechterWinkelTraegtSeineMarke) {
     EXPECT_EQ(pruefe_rechte_winkel(ohne_fuss, {{"Dreieck - Fläche", "h - Seite ( cm )"}}), "");
 }
 
-// A dimension line short of its tick is named; the extension lines' gap at the box and the ends under
-// arrowheads pass.
+// A dimension line short of its tick is named; the extension lines' gap at the box, the ends under
+// arrowheads and a dimension line broken for its label pass.
 TEST(FalscheZeichnungen, EineMasslinieReichtBisZuIhrenEnden) {
     const std::string svg = zeichnung("masslinie");
     EXPECT_EQ(pruefe_masslinien(svg), "");
@@ -275,6 +275,17 @@ TEST(FalscheZeichnungen, EineMasslinieReichtBisZuIhrenEnden) {
     EXPECT_NE(pruefe_masslinien(ersetzt(svg, "points=\"85,10 82.5,17 87.5,17\"", "points=\"0,0 1,0 1,1\""))
                   .find("<line id=\"h\"> ends at 85.00,13.00"),
               std::string::npos);
+    // Reaching one tick, a dimension line short of the other by any amount is named; broken where its
+    // label stands, it passes.
+    EXPECT_NE(
+        pruefe_masslinien(ersetzt(svg, "x1=\"10\" y1=\"50\" x2=\"70\"", "x1=\"10\" y1=\"50\" x2=\"55\""))
+            .find("<line id=\"a\"> ends at 55.00,50.00, 15.00 px short of <line stroke=\"#000\" "
+                  "stroke-width=\"0.6\" x1=\"70\" y1=\"46\""),
+        std::string::npos);
+    EXPECT_EQ(pruefe_masslinien(ersetzt(svg, "x1=\"10\" y1=\"50\" x2=\"70\" y2=\"50\"/>",
+                                        "x1=\"10\" y1=\"50\" x2=\"35\" y2=\"50\"/><line stroke=\"#000\" "
+                                        "stroke-width=\"0.6\" x1=\"45\" y1=\"50\" x2=\"70\" y2=\"50\"/>")),
+              "");
 }
 
 // An arc of an angle's letter that reads straight is named with no row naming the angle, too.

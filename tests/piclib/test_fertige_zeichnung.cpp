@@ -52,6 +52,10 @@ TEST(FertigeZeichnung, EineBeschriftungDieWeggeschnittenOderBlassIstZeigtSichNic
                 "</svg></svg>"),
         in_gruppe(in_gruppe(svg, "opacity=\"0.8\""), "opacity=\"0.8\""),
         ersetzt(svg, "</svg>", halb_bedeckt + "</svg>"),
+        // Blended into the white, or its glyphs stroked over in white by a style sheet.
+        in_gruppe(svg, "style=\"mix-blend-mode:screen\""),
+        ersetzt(svg, beschriftung,
+                "<style>[data-nennt] path{stroke:#fff;stroke-width:80}</style>" + beschriftung),
         ersetzt(svg, "</svg>",
                 "<defs><rect id=\"blatt\" x=\"31\" y=\"38\" width=\"6\" height=\"12\" "
                 "fill=\"#fff\"/></defs><use href=\"#blatt\"/></svg>"),
@@ -170,10 +174,14 @@ TEST(FertigeZeichnung, EineGenannteLinieIstGanzUndBeiMassstabEinsZuSehen) {
          " is too faint to be seen at scale 1: its ink there amounts"},
         {svg("", ersetzt(linie, "stroke-width=\"1.2\"", "stroke-width=\"0.2\""), ""), " is too faint"},
         {svg("", ersetzt(linie, "stroke=\"#000\"", "stroke=\"#ccc\""), ""), " is too faint"},
-        // Dashed, a line is seen by its dashes; a dashed hairline is not.
+        // Dashed, a line is seen by its ink over its whole length: dashes of 4 in 6 at 1.2 px are, at
+        // 0.7 px or dots far apart not.
+        {svg("<g stroke-dasharray=\"4 2\">", "", "</g>"), ""},
         {svg("<g stroke-dasharray=\"4 2\">", ersetzt(linie, "stroke-width=\"1.2\"", "stroke-width=\"0.7\""),
              "</g>"),
-         ""},
+         " is too faint"},
+        {svg("<g stroke-dasharray=\"0.2 30\">", "", "</g>"), " is too faint"},
+        {svg("<g style=\"mix-blend-mode:screen\">", "", "</g>"), " does not show whole"},
         {svg("<g stroke-dasharray=\"4 2\">", ersetzt(linie, "stroke-width=\"1.2\"", "stroke-width=\"0.3\""),
              "</g>"),
          " is too faint"},
@@ -181,6 +189,51 @@ TEST(FertigeZeichnung, EineGenannteLinieIstGanzUndBeiMassstabEinsZuSehen) {
     for (const auto& f : faelle) {
         erwarte_befund(pruefe_gezeigte_linien(f.zeichnung, vorlage_groesse, vorlage_grenzen),
                        *f.meldung ? ort + f.meldung : "", f.zeichnung);
+    }
+}
+
+// A side that a polygon draws is judged by the ink that shows along it: seen at scale 1, whole, and
+// drawn in the one stroke of its triangle's other sides.
+TEST(FertigeZeichnung, EineVerborgeneSeiteZeigtSichWieDieAnderen) {
+    const std::string svg = zeichnung("dreieck_seiten");
+    const std::string dreieck = "<polygon fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\"";
+    // Side a runs from 110,50 to 70,10; the clip leaves out x 86-94 above y 40.
+    const std::string luecke =
+        "<clipPath id=\"k\"><rect width=\"86\" height=\"60\"/><rect x=\"94\" width=\"26\" height=\"60\"/>"
+        "<rect x=\"86\" y=\"40\" width=\"8\" height=\"20\"/></clipPath>";
+    const std::string zwei_seiten_und_a_gestrichelt =
+        "<polyline fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\" points=\"110,50 10,50 70,10\"/>"
+        "<line stroke=\"#000\" stroke-width=\"1.6\" stroke-dasharray=\"4 2\" x1=\"110\" y1=\"50\" x2=\"70\" "
+        "y2=\"10\"/>";
+    const std::string polygon = dreieck + " points=\"10,50 110,50 70,10\"/>";
+    const Fall faelle[] = {
+        {svg, ""},
+        {ersetzt(svg, "stroke-width=\"1.6\"", "stroke-width=\"0.15\""),
+         "<line id=\"a\">, which a label names, is too faint to be seen at scale 1"},
+        // Too thin to reach half darkness at the fine raster where it falls between two rows, a hairline
+        // still counts as drawn there.
+        {ersetzt(svg, "stroke-width=\"1.6\"", "stroke-width=\"0.15\""),
+         "<line id=\"c\">, which a label names, is too faint to be seen at scale 1"},
+        {ersetzt(
+             svg, dreieck,
+             luecke + "<polygon clip-path=\"url(#k)\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\""),
+         "<line id=\"a\">, which a label names, does not show whole: the drawing shows"},
+        {ersetzt(svg, "</svg>", "<rect x=\"86\" y=\"24\" width=\"8\" height=\"12\" fill=\"#fff\"/></svg>"),
+         "<line id=\"a\">, which a label names, does not show whole"},
+        {ersetzt(
+             svg, dreieck,
+             "<polygon style=\"mix-blend-mode:screen\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\""),
+         "<line id=\"c\">, which a label names, does not show whole"},
+        {ersetzt(svg, polygon, zwei_seiten_und_a_gestrichelt),
+         "<line id=\"a\">, which a label names, a side of a triangle, is drawn along"},
+        {ersetzt(svg, polygon,
+                 ersetzt(zwei_seiten_und_a_gestrichelt, "stroke-width=\"1.6\" stroke-dasharray=\"4 2\"",
+                         "stroke-width=\"0.6\"")),
+         "<line id=\"a\">, which a label names, a side of a triangle, shows"},
+    };
+    for (const auto& f : faelle) {
+        erwarte_befund(pruefe_gezeigte_linien(f.zeichnung, vorlage_groesse, vorlage_grenzen), f.meldung,
+                       f.zeichnung);
     }
 }
 
@@ -200,6 +253,28 @@ TEST(FertigeZeichnung, EineWinkelmarkeStehtNurAnEinemRechtenWinkel) {
          "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
         {ersetzt(svg, "</svg>", "<path fill=\"none\" stroke=\"#000\" d=\"M 16,50 L 16,44 L 10,44\"/></svg>"),
          "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        // At a corner under 45 degrees, whose second leg leaves the vertex far off the mark's arm.
+        {ersetzt(svg, "</svg>",
+                 "<polyline fill=\"none\" stroke=\"#000\" points=\"104,50 104,44 110,44\"/></svg>"),
+         "at the vertex 110.00,50.00 marks a corner of 36.9 degrees"},
+        // Whatever its elements: a point repeated or in the middle of an arm, closed, a rect, long arms.
+        {ersetzt(svg, "</svg>",
+                 "<polyline fill=\"none\" stroke=\"#000\" points=\"16,50 16,50 16,44 10,44\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        {ersetzt(svg, "</svg>",
+                 "<polyline fill=\"none\" stroke=\"#000\" points=\"16,50 16,47 16,44 10,44\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        {ersetzt(svg, "</svg>",
+                 "<polygon fill=\"none\" stroke=\"#000\" points=\"16,50 16,44 10,44\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        {ersetzt(svg, "</svg>",
+                 "<rect x=\"10\" y=\"44\" width=\"6\" height=\"6\" fill=\"none\" stroke=\"#000\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        {ersetzt(svg, "</svg>",
+                 "<polyline fill=\"none\" stroke=\"#000\" points=\"24,50 24,36 10,36\"/></svg>"),
+         "at the vertex 10.00,50.00 marks a corner of 53.1 degrees"},
+        // A filled triangle that stands at no corner is an arrowhead, no mark.
+        {ersetzt(svg, "</svg>", "<polygon fill=\"#000\" points=\"60,20 66,20 66,26\"/></svg>"), ""},
     };
     for (const auto& f : faelle) {
         erwarte_befund(pruefe_winkelmarken(f.zeichnung), f.meldung, f.zeichnung);
@@ -233,6 +308,13 @@ TEST(FertigeZeichnung, EineFormStehtWoIhreKoordinatenSieHinsetzen) {
         {ersetzt(ersetzt(svg, dreieck, "<svg x=\"5\" viewBox=\"0 0 60 30\">" + dreieck), "<line id",
                  "</svg><line id"),
          "is a viewport of its own inside the drawing"},
+        // The root's viewBox scaled otherwise down than across: a right angle drawn at another angle.
+        {ersetzt(svg, "viewBox=\"0 0 120 60\"", "viewBox=\"0 0 120 50\" preserveAspectRatio=\"none\""),
+         "stretches its viewBox to width and height by 1.000 across and 1.200 down "
+         "(preserveAspectRatio=\"none\")"},
+        {ersetzt(svg, "viewBox=\"0 0 120 60\"", "viewBox=\"0 0 120 50\""),
+         "has a viewBox of other proportions than width and height"},
+        {ersetzt(svg, "viewBox=\"0 0 120 60\"", "viewBox=\"0 0 240 120\" preserveAspectRatio=\"none\""), ""},
     };
     for (const auto& f : faelle) {
         erwarte_befund(pruefe_unverschoben(f.zeichnung), f.meldung, f.zeichnung);

@@ -158,10 +158,9 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
             anteil < sichtbar_anteil) {
             char text[64];
             std::snprintf(text, sizeof text, "%.0f%%", anteil * 100);
-            fehler +=
-                "\n  " + ort + " does not show: the drawing shows " + text +
-                " of the ink its glyphs draw (a label hidden, transparent, in white, clipped, masked or "
-                "covered)";
+            fehler += "\n  " + ort + " does not show: the drawing shows " + text +
+                      " of the ink its glyphs draw (a label hidden, transparent, in white, clipped, masked, "
+                      "blended, stroked over or covered)";
         }
         if (k.links < 0 || k.oben < 0 || k.rechts >= breite || k.unten >= hoehe)
             fehler += "\n  " + ort + " reaches out of the drawing";

@@ -1,6 +1,7 @@
 #include "tools/piclib/linien_gezeigt_pruefen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -9,7 +10,6 @@
 
 #include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/formen.h"
-#include "tools/piclib/striche_pruefen.h"
 #include "tools/piclib/zeichnung_lesen.h"
 
 namespace {
@@ -66,22 +66,242 @@ std::string prozent(double anteil) {
     return text;
 }
 
+// A straight named line in the fine raster (or the bitmap's, with its own f): its pieces from end to
+// end.
+struct Gerade {
+    const Element* e;
+    std::vector<Strecke> stuecke;  // in raster pixels
+    double laenge = 0;             // in raster pixels
+};
+
+Gerade gerade_in(const std::string& svg, const Benennungen& g, const Element& e, double f) {
+    Gerade r{&e, {}, 0};
+    const double m = g.massstab * f;
+    for (const Strecke& s : form_von(svg, e.oeffnend).strecken) {
+        r.stuecke.push_back({(s.x0 - g.ursprung_x) * m, (s.y0 - g.ursprung_y) * m, (s.x1 - g.ursprung_x) * m,
+                             (s.y1 - g.ursprung_y) * m});
+        r.laenge += std::hypot(s.x1 - s.x0, s.y1 - s.y0) * m;
+    }
+    return r;
+}
+
+// Calls `tu(x, y)` for each pixel of the raster (breite x hoehe) whose centre lies within `halb` pixels
+// of a piece of the line, beside it and not beyond its ends: the band in which whatever draws the line
+// puts its ink.
+template <typename Tu>
+void im_band(const Gerade& l, double halb, int breite, int hoehe, Tu tu) {
+    for (const Strecke& s : l.stuecke) {
+        const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, l2 = dx * dx + dy * dy;
+        if (!(l2 > 0))
+            continue;
+        const int x0 = std::max(0, int(std::floor(std::min(s.x0, s.x1) - halb)));
+        const int x1 = std::min(breite - 1, int(std::ceil(std::max(s.x0, s.x1) + halb)));
+        const int y0 = std::max(0, int(std::floor(std::min(s.y0, s.y1) - halb)));
+        const int y1 = std::min(hoehe - 1, int(std::ceil(std::max(s.y0, s.y1) + halb)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const double px = x + 0.5 - s.x0, py = y + 0.5 - s.y0, t = (px * dx + py * dy) / l2;
+                if (t >= 0 && t < 1 && std::abs(px * dy - py * dx) / std::sqrt(l2) <= halb)
+                    tu(x, y);
+            }
+    }
+}
+
+// A piece of the fine raster drawn on its own, from its pixel x0, y0; white beyond it.
+struct Ausschnitt {
+    const GrauBild& bild;
+    int x0 = 0, y0 = 0;
+    int at(int x, int y) const {
+        x -= x0;
+        y -= y0;
+        return x < 0 || y < 0 || x >= bild.breite || y >= bild.hoehe ? 255 : bild.at(x, y);
+    }
+};
+
+// The fine pixels the line's band of `halb` pixels covers, within the raster.
+Kasten band_kasten(const Gerade& l, double halb, int breite, int hoehe) {
+    Kasten k{breite, -1, hoehe, -1};
+    for (const Strecke& s : l.stuecke) {
+        k.links = std::min(k.links, int(std::floor(std::min(s.x0, s.x1) - halb)));
+        k.rechts = std::max(k.rechts, int(std::ceil(std::max(s.x0, s.x1) + halb)));
+        k.oben = std::min(k.oben, int(std::floor(std::min(s.y0, s.y1) - halb)));
+        k.unten = std::max(k.unten, int(std::ceil(std::max(s.y0, s.y1) + halb)));
+    }
+    return {std::max(k.links, 0), std::min(k.rechts, breite - 1), std::max(k.oben, 0),
+            std::min(k.unten, hoehe - 1)};
+}
+
+// How much of the line's length (between 10% and 90% of each piece: its ends meet other lines) has ink
+// of `bild` across it (a pixel at most `tinte_bis` grey), as a share.
+double auf_tinte(const Gerade& l, const Ausschnitt& bild, int tinte_bis = tinte_ab) {
+    long alle = 0, auf = 0;
+    for (const Strecke& s : l.stuecke) {
+        const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, lang = std::hypot(dx, dy);
+        const int n = int(lang);
+        for (int i = n / 10; i < n - n / 10; ++i) {
+            const double t = (i + 0.5) / n, x = s.x0 + t * dx, y = s.y0 + t * dy;
+            bool tinte = false;
+            // Across the line, as far as a thick stroke reaches.
+            for (int q = -feinheit; q <= feinheit && !tinte; ++q) {
+                const int qx = int(std::floor(x - q * dy / lang)), qy = int(std::floor(y + q * dx / lang));
+                tinte = bild.at(qx, qy) <= tinte_bis;
+            }
+            ++alle;
+            auf += tinte;
+        }
+    }
+    return alle == 0 ? 1 : double(auf) / double(alle);
+}
+
+// The corners of the drawn triangles (polygons of three points) and of the triangles that three named
+// straight lines close: their sides are drawn in one stroke.
+std::vector<std::vector<std::pair<double, double>>> dreiecke(const std::string& svg, const Benennungen& g,
+                                                             const std::vector<const Element*>& geraden) {
+    std::vector<std::vector<std::pair<double, double>>> alle;
+    const auto erfasse = [&](const Element& e) {
+        if (e.oeffnend.name != "polygon")
+            return;
+        const Form f = form_von(svg, e.oeffnend);
+        if (f.teile.size() == 1 && f.teile[0].punkte.size() == 3)
+            alle.push_back(f.teile[0].punkte);
+    };
+    for (const auto& [id, e] : g.elemente) erfasse(e);
+    for (const Element& e : g.unbenannt) erfasse(e);
+    const auto gleich = [](std::pair<double, double> a, std::pair<double, double> b) {
+        return std::hypot(a.first - b.first, a.second - b.second) <= 1;
+    };
+    // Three named lines, each of one piece, whose six ends meet in three corners, two at each.
+    std::vector<std::array<std::pair<double, double>, 2>> enden;
+    for (const Element* e : geraden) {
+        const Form f = form_von(svg, e->oeffnend);
+        if (f.strecken.size() == 1)
+            enden.push_back({{{f.strecken[0].x0, f.strecken[0].y0}, {f.strecken[0].x1, f.strecken[0].y1}}});
+    }
+    std::vector<std::array<std::size_t, 3>> aus_linien;
+    std::map<std::size_t, int> seite_von;  // how many of those triangles each line is a side of
+    for (std::size_t i = 0; i < enden.size(); ++i)
+        for (std::size_t j = i + 1; j < enden.size(); ++j)
+            for (std::size_t k = j + 1; k < enden.size(); ++k) {
+                std::vector<std::pair<double, double>> ecken;
+                bool dreieck = true;
+                for (const std::size_t n : {i, j, k}) {
+                    if (gleich(enden[n][0], enden[n][1]))
+                        dreieck = false;
+                    for (const auto& p : enden[n])
+                        if (std::none_of(ecken.begin(), ecken.end(),
+                                         [&](const auto& q) { return gleich(p, q); }))
+                            ecken.push_back(p);
+                }
+                // Each corner the end of two lines: not one side drawn twice.
+                for (const auto& q : ecken) {
+                    int n = 0;
+                    for (const std::size_t m : {i, j, k})
+                        n += gleich(enden[m][0], q) + gleich(enden[m][1], q);
+                    dreieck = dreieck && n == 2;
+                }
+                if (dreieck && ecken.size() == 3) {
+                    aus_linien.push_back({i, j, k});
+                    for (const std::size_t n : {i, j, k}) ++seite_von[n];
+                }
+            }
+    // A line that is a side of two such triangles is a quadrilateral's diagonal, an auxiliary line drawn
+    // as such: those triangles are no figure of their own.
+    for (const auto& d : aus_linien)
+        if (std::all_of(d.begin(), d.end(), [&](std::size_t n) { return seite_von[n] == 1; }))
+            alle.push_back({enden[d[0]][0], enden[d[0]][1],
+                            gleich(enden[d[1]][0], enden[d[0]][0]) || gleich(enden[d[1]][0], enden[d[0]][1])
+                                ? enden[d[1]][1]
+                                : enden[d[1]][0]});
+    return alle;
+}
+
+// The ink of the raster over the band 1.5 pixels either side of the line, in pixels of black.
+double band_tinte_px(const Gerade& l, const GrauBild& bild) {
+    long summe = 0;
+    im_band(l, 1.5, bild.breite, bild.hoehe, [&](int x, int y) { summe += 255 - bild.at(x, y); });
+    return double(summe) / 255;
+}
+
+// A triangle's named sides drawn alike: as much of each one's length inked (no side dashed or broken
+// where its siblings are whole) and about as much ink per pixel (no side thinner or lighter).
+std::string pruefe_geschwister(const std::string& svg, const Benennungen& g,
+                               const std::set<std::string>& benannt, const std::set<std::string>& verborgen,
+                               const FeinesRaster& fein, const GrauBild& ganz, const GrauBild& ganz_eins) {
+    std::vector<const Element*> geraden;
+    for (const auto* ids : {&benannt, &verborgen})
+        for (const std::string& id : *ids)
+            if (const Element& e = g.elemente.at(id); e.art == ElementArt::linie &&
+                                                      form_von(svg, e.oeffnend).strecken.size() == 1 &&
+                                                      form_von(svg, e.oeffnend).teile.size() == 1)
+                geraden.push_back(&e);
+    std::string fehler;
+    std::set<std::string> gemeldet;
+    for (const auto& ecken : dreiecke(svg, g, geraden)) {
+        struct Seite {
+            const Element* e;
+            double stetig, tinte;
+        };
+        std::vector<Seite> seiten;
+        const auto an_ecke = [&](double x, double y) {
+            return std::any_of(ecken.begin(), ecken.end(),
+                               [&](const auto& p) { return std::hypot(p.first - x, p.second - y) <= 1; });
+        };
+        for (const Element* e : geraden) {
+            const Strecke s = form_von(svg, e->oeffnend).strecken[0];
+            if (!an_ecke(s.x0, s.y0) || !an_ecke(s.x1, s.y1))
+                continue;
+            const Gerade eins = gerade_in(svg, g, *e, fein.f / feinheit);
+            seiten.push_back({e, auf_tinte(gerade_in(svg, g, *e, fein.f), {ganz}),
+                              eins.laenge > 0 ? band_tinte_px(eins, ganz_eins) / eins.laenge : 0});
+        }
+        if (seiten.size() < 2)
+            continue;
+        const auto stetigste = std::max_element(
+            seiten.begin(), seiten.end(), [](const Seite& a, const Seite& b) { return a.stetig < b.stetig; });
+        const auto dunkelste = std::max_element(
+            seiten.begin(), seiten.end(), [](const Seite& a, const Seite& b) { return a.tinte < b.tinte; });
+        for (const Seite& s : seiten) {
+            if (gemeldet.count(s.e->id))
+                continue;
+            std::string wie;
+            if (s.stetig < stetigste->stetig - geschwister_stetig_abstand)
+                wie = " is drawn along " + prozent(s.stetig) + " of its length, its sibling <" +
+                      stetigste->e->oeffnend.name + " id=\"" + stetigste->e->id + "\"> along " +
+                      prozent(stetigste->stetig) + " (dashed or broken where the others are whole)";
+            else if (s.tinte < dunkelste->tinte * geschwister_tinte_anteil)
+                wie = " shows " + prozent(s.tinte / dunkelste->tinte) +
+                      " of the ink per pixel of its sibling <" + dunkelste->e->oeffnend.name + " id=\"" +
+                      dunkelste->e->id + "\"> (thinner or lighter)";
+            if (wie.empty())
+                continue;
+            gemeldet.insert(s.e->id);
+            fehler += "\n  <" + s.e->oeffnend.name + " id=\"" + s.e->id +
+                      "\">, which a label names, a side of a triangle," + wie +
+                      ": a triangle's sides are drawn in one stroke";
+        }
+    }
+    return fehler;
+}
 }  // namespace
 
 std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
                                    const GroessenGrenzen& grenzen) {
     const Benennungen g = lies_benennungen(svg);
-    std::set<std::string> benannt;
+    std::set<std::string> benannt, verborgen;
     std::vector<Tag> oeffnend;
     std::vector<std::string> ids;
     for (const Beschriftung& b : g.beschriftungen) {
         oeffnend.push_back(b.oeffnend);
         ids.push_back(attribut(svg, b.oeffnend, "id"));
         const auto e = g.elemente.find(b.nennt);
-        if (e != g.elemente.end() && attribut(svg, e->second.oeffnend, "visibility") != "hidden")
+        if (e == g.elemente.end())
+            continue;
+        if (attribut(svg, e->second.oeffnend, "visibility") != "hidden")
             benannt.insert(b.nennt);
+        else if (e->second.art == ElementArt::linie && !form_von(svg, e->second.oeffnend).strecken.empty())
+            verborgen.insert(b.nennt);
     }
-    if (benannt.empty())
+    if (benannt.empty() && verborgen.empty())
         return {};
     // The drawing without its labels: they stand off every line, and drawing their glyphs is slow.
     const std::string ohne = mit_beschriftungs_ids(svg, oeffnend, ids, true);
@@ -91,40 +311,84 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     const GrauBild ganz_eins = zeichne_svg(ohne, eins.breite, eins.hoehe, eins.als_bild_rahmen());
     const RsvgDokument gezeigt = lies_dokument(alles_gezeigt(ohne));
     const double px_pro_einheit = g.massstab * eins.f;
-    const std::map<std::size_t, double> gestrichelt = strich_anteile(svg);
 
     std::string fehler;
+    const auto ort = [&](const std::string& id) {
+        return "\n  <" + g.elemente.at(id).oeffnend.name + " id=\"" + id + "\">, which a label names,";
+    };
+    const auto zu_schwach = [&](const std::string& id, double breite) {
+        if (breite >= linie_sichtbar_px)
+            return;
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      " is too faint to be seen at scale 1: its ink there amounts to a line of %.2f px in "
+                      "black, less than %.2f px",
+                      breite, linie_sichtbar_px);
+        fehler += ort(id) + text;
+    };
     for (const std::string& id : benannt) {
         const Element& e = g.elemente.at(id);
         const Kasten k = glyphen_kasten(gezeigt.get(), "#" + id, fein.rahmen, fein.f);
         if (k.leer())
             continue;  // the naming check says it draws nothing
-        const std::string ort = "\n  <" + e.oeffnend.name + " id=\"" + id + "\">, which a label names,";
         if (const int aussen = tinte_ausserhalb(gezeigt.get(), "#" + id, fein, k); aussen > 0)
-            fehler += ort + " reaches out of the drawing: " + std::to_string(aussen) +
+            fehler += ort(id) + " reaches out of the drawing: " + std::to_string(aussen) +
                       " fine pixels of its ink lie outside it, and a line that a label names is seen whole";
         if (const double anteil = gezeigter_anteil(gezeigt.get(), "#" + id, fein, ganz, k);
             anteil < linie_ganz_anteil)
-            fehler += ort + " does not show whole: the drawing shows " + prozent(anteil) +
-                      " of its ink (a part hidden, transparent, clipped, masked or covered; at least " +
+            fehler += ort(id) + " does not show whole: the drawing shows " + prozent(anteil) +
+                      " of its ink (a part hidden, transparent, clipped, masked, blended or covered; at "
+                      "least " +
                       prozent(linie_ganz_anteil) + ")";
         double laenge_px = 0;
         for (const Teilpfad& t : form_von(svg, e.oeffnend).teile) laenge_px += laenge(t) * px_pro_einheit;
-        // A dashed line is seen by its dashes: the gaps are no faintness.
-        if (const auto s = gestrichelt.find(e.oeffnend.anfang); s != gestrichelt.end())
-            laenge_px *= s->second;
-        if (!(laenge_px >= 1))
-            continue;  // a shape whose length its attributes do not give
-        if (const double breite = gezeigte_tinte_px(gezeigt.get(), "#" + id, eins, ganz_eins) / laenge_px;
-            breite < linie_sichtbar_px) {
-            char text[200];
-            std::snprintf(
-                text, sizeof text,
-                " is too faint to be seen at scale 1: its ink there amounts to a line of %.2f px in "
-                "black, less than %.2f px",
-                breite, linie_sichtbar_px);
-            fehler += ort + text;
-        }
+        // Per pixel of its whole length: a dash pattern that leaves dots far apart leaves the line unseen.
+        if (laenge_px >= 1)  // else a shape whose length its attributes do not give
+            zu_schwach(id, gezeigte_tinte_px(gezeigt.get(), "#" + id, eins, ganz_eins) / laenge_px);
     }
-    return fehler;
+    if (verborgen.empty())
+        return fehler;
+    // A hidden side is drawn by another shape (a polygon's outline): it is judged by the ink that shows
+    // along it, against what the drawing's own shapes draw there when shown whole, and, without their
+    // dashes, how much of its length they draw at all (a dimension line is broken for its label).
+    // The hidden elements (sides, markers, faces) and the labels stay out of it.
+    std::string verbergen;
+    const auto verberge = [&](const std::string& id) { verbergen += (verbergen.empty() ? "#" : ",#") + id; };
+    for (const auto& [id, e] : g.elemente)
+        if (attribut(svg, e.oeffnend, "visibility") == "hidden")
+            verberge(id);
+    for (const std::string& id : ids) verberge(id);
+    const std::string voll = mit_stil(alles_gezeigt(ohne), verbergen + "{display:none!important}");
+    // Each shape darkening what lies under it and never lightening it: what the shapes draw along a
+    // side, before a later one covers it. Blending each shape is slow: at the bitmap's scale it is
+    // drawn once.
+    const GrauBild soll = zeichne_svg(mit_stil(voll, "svg *{mix-blend-mode:darken!important}"), eins.breite,
+                                      eins.hoehe, eins.als_bild_rahmen());
+    const RsvgDokument ohne_striche = lies_dokument(mit_stil(voll, "*{stroke-dasharray:none!important}"));
+    for (const std::string& id : verborgen) {
+        const Gerade l = gerade_in(svg, g, g.elemente.at(id), fein.f);
+        const Gerade l_eins = gerade_in(svg, g, g.elemente.at(id), eins.f);
+        long alle = 0, sichtbar = 0;
+        im_band(l_eins, 1.5, eins.breite, eins.hoehe, [&](int x, int y) {
+            const int dunkel = 255 - soll.at(x, y);
+            alle += dunkel;
+            sichtbar += std::min(dunkel, 255 - int(ganz_eins.at(x, y)));
+        });
+        if (const double anteil = alle == 0 ? 1 : double(sichtbar) / double(alle); anteil < linie_ganz_anteil)
+            fehler += ort(id) + " does not show whole: the drawing shows " + prozent(anteil) +
+                      " of the ink its shapes draw along it (a part hidden, transparent, clipped, masked, "
+                      "blended or covered; at least " +
+                      prozent(linie_ganz_anteil) + ")";
+        // Drawn over the side's box alone.
+        const Kasten k = band_kasten(l, 2 * feinheit, fein.breite, fein.hoehe);
+        if (k.leer())
+            continue;
+        const GrauBild strich_bild =
+            zeichne_ausschnitt(ohne_striche.get(), {}, fein, k.links, k.oben, k.rechts, k.unten);
+        // Any ink counts here, a hairline's too: how faint it is, is what is judged next.
+        const double gezeichnet_px = l_eins.laenge * auf_tinte(l, {strich_bild, k.links, k.oben}, 254);
+        if (gezeichnet_px >= 1)
+            zu_schwach(id, band_tinte_px(l_eins, ganz_eins) / gezeichnet_px);
+    }
+    return fehler + pruefe_geschwister(svg, g, benannt, verborgen, fein, ganz, ganz_eins);
 }

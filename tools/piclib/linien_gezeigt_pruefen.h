@@ -15,7 +15,14 @@ constexpr double linie_ganz_anteil = 0.95;
 // line of 0.6 px in black, or 1 px at 60% grey, is seen; a hairline or a faint grey is not.
 constexpr double linie_sichtbar_px = 0.5;
 
+// A triangle's named sides are drawn in one stroke: each is inked along as much of its length as its
+// most continuous sibling, less this share (a dashed side is not), and carries at least this share of
+// the ink per pixel of its darkest sibling (a thinner or lighter side does not).
+constexpr double geschwister_stetig_abstand = 0.15;
+constexpr double geschwister_tinte_anteil = 0.7;
+
 // One line per named element that reaches out of the drawing, does not show whole, or is too faint at
-// scale 1. Throws std::runtime_error when librsvg cannot read the drawing.
+// scale 1, and per side of a triangle drawn otherwise than its siblings. A hidden side is judged by the
+// ink that whatever draws it shows along it. Throws std::runtime_error when librsvg cannot read the drawing.
 std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
                                    const GroessenGrenzen& grenzen);

@@ -54,7 +54,8 @@ bool innen(const Teilpfad& vieleck, double x, double y) {
 std::string pruefe_masslinien(const std::string& svg) {
     const Benennungen g = lies_benennungen(svg);
     const std::set<std::size_t> gestrichen = gestrichene(svg), gefuellt = gefuellte(svg);
-    std::vector<Linie> linien;                               // every stroked straight piece
+    std::vector<Linie> linien;                               // every stroked <line>
+    std::vector<Linie> stuecke;                              // every stroked straight piece
     std::vector<std::pair<Teilpfad, const Element*>> enden;  // every stroked open subpath
     std::vector<Teilpfad> spitzen;  // filled closed shapes: an arrowhead covers a line's end
     const auto erfasse = [&](const Element& e) {
@@ -67,6 +68,7 @@ std::string pruefe_masslinien(const std::string& svg) {
                     spitzen.push_back(t);
         if (!gestrichen.count(e.oeffnend.anfang))
             return;
+        for (const Strecke& s : f.strecken) stuecke.push_back({s, &e});
         // Ticks and the extension lines that serve as ticks are lines; an extension line keeps its
         // gap from a figure's outline.
         if (e.oeffnend.name == "line")
@@ -78,40 +80,95 @@ std::string pruefe_masslinien(const std::string& svg) {
     for (const auto& [id, e] : g.elemente) erfasse(e);
     for (const Element& e : g.unbenannt) erfasse(e);
 
+    // The nearest <line> crossing the way ahead of an end (at more than 60 degrees, standing out beyond
+    // where the two meet), from `ab` px behind the end on, and how far ahead it is.
+    struct Kreuzung {
+        const Linie* linie = nullptr;
+        double px = 0;
+    };
+    const auto vor_dem_ende = [&](const Element* element, const std::vector<std::pair<double, double>>& p,
+                                  std::size_t e, std::size_t davor, double ab) {
+        Kreuzung k;
+        const double ex = p[e].first, ey = p[e].second;
+        const double dx0 = ex - p[davor].first, dy0 = ey - p[davor].second, dl = std::hypot(dx0, dy0);
+        if (!(dl > 0))
+            return k;
+        const double dx = dx0 / dl, dy = dy0 / dl;
+        for (const Teilpfad& s : spitzen)
+            if (innen(s, ex, ey))
+                return k;
+        for (const Linie& q : linien) {
+            if (q.e == element)
+                continue;
+            const double qx = q.s.x1 - q.s.x0, qy = q.s.y1 - q.s.y0, qlang = std::hypot(qx, qy);
+            if (!(qlang > 0) || std::abs(dx * qx + dy * qy) / qlang > std::cos(60 * M_PI / 180))
+                continue;
+            // Where the end's direction meets the other line, and how far along it that is: a line
+            // ending at another's end (an extension line leaving its gap at a corner) is no tick.
+            const double nenner = dx * qy - dy * qx;
+            const double weg = ((q.s.x0 - ex) * qy - (q.s.y0 - ey) * qx) / nenner;
+            const double t = ((q.s.x0 - ex) * dy - (q.s.y0 - ey) * dx) / nenner;
+            const double rand = masslinie_ueberstand_px / g.massstab / qlang;
+            const double px = weg * g.massstab;
+            if (t < rand || t > 1 - rand || px < ab)
+                continue;
+            if (!k.linie || px < k.px)
+                k = {&q, px};
+        }
+        return k;
+    };
+
+    // Whether the way from the end (ex, ey, coming from vx, vy) runs `weit` user units clear of every
+    // other stroked piece: none crosses it, and none runs on along it (the dimension line's own piece
+    // beyond the gap its label stands in).
+    const auto frei_bis = [&](const Element* element, double vx, double vy, double ex, double ey,
+                              double weit) {
+        const double dl = std::hypot(ex - vx, ey - vy), dx = (ex - vx) / dl, dy = (ey - vy) / dl;
+        for (const Linie& q : stuecke) {
+            if (q.e == element)
+                continue;
+            const double qx = q.s.x1 - q.s.x0, qy = q.s.y1 - q.s.y0, qlang = std::hypot(qx, qy);
+            if (!(qlang > 0))
+                continue;
+            const double nenner = dx * qy - dy * qx;
+            if (std::abs(nenner) / qlang < 0.02) {
+                // Along the way: within half a unit of it and starting ahead of the end, before the tick.
+                const double quer = std::abs((q.s.x0 - ex) * dy - (q.s.y0 - ey) * dx);
+                const double vor = std::min((q.s.x0 - ex) * dx + (q.s.y0 - ey) * dy,
+                                            (q.s.x1 - ex) * dx + (q.s.y1 - ey) * dy);
+                if (quer <= 0.5 && vor > 0 && vor < weit)
+                    return false;
+                continue;
+            }
+            const double weg = ((q.s.x0 - ex) * qy - (q.s.y0 - ey) * qx) / nenner;
+            const double t = ((q.s.x0 - ex) * dy - (q.s.y0 - ey) * dx) / nenner;
+            if (t >= 0 && t <= 1 && weg > 0 && weg < weit - masslinie_reicht_px / g.massstab)
+                return false;
+        }
+        return true;
+    };
+
     std::string fehler;
     for (const auto& [teil, element] : enden) {
         const auto& p = teil.punkte;
         // Both ends, each with the direction it points in.
-        const std::pair<std::size_t, std::size_t> paare[2] = {{0, 1}, {p.size() - 1, p.size() - 2}};
-        for (const auto& [e, davor] : paare) {
-            const double ex = p[e].first, ey = p[e].second;
-            const double dx0 = ex - p[davor].first, dy0 = ey - p[davor].second, dl = std::hypot(dx0, dy0);
-            if (!(dl > 0))
+        const Kreuzung an[2] = {
+            vor_dem_ende(element, p, 0, 1, -masslinie_ueberstand_px),
+            vor_dem_ende(element, p, p.size() - 1, p.size() - 2, -masslinie_ueberstand_px)};
+        const auto reicht = [](const Kreuzung& k) { return k.linie && k.px <= masslinie_reicht_px; };
+        for (int i = 0; i < 2; ++i) {
+            const Kreuzung& k = an[i];
+            // Short by a little at any line's end; a <line> that reaches a tick at its other end is a
+            // dimension line, short of the tick on its way by any amount.
+            const auto& [ex, ey] = i == 0 ? p.front() : p.back();
+            const auto& [vx, vy] = i == 0 ? p[1] : p[p.size() - 2];
+            const bool masslinie = element->oeffnend.name == "line" && reicht(an[1 - i]) && k.linie &&
+                                   frei_bis(element, vx, vy, ex, ey, k.px / g.massstab);
+            if (!k.linie || reicht(k) || (k.px > masslinie_frei_px && !masslinie))
                 continue;
-            const double dx = dx0 / dl, dy = dy0 / dl;
-            bool bedeckt = false;
-            for (const Teilpfad& s : spitzen) bedeckt = bedeckt || innen(s, ex, ey);
-            if (bedeckt)
-                continue;
-            for (const Linie& q : linien) {
-                if (q.e == element)
-                    continue;
-                const double qx = q.s.x1 - q.s.x0, qy = q.s.y1 - q.s.y0, qlang = std::hypot(qx, qy);
-                if (!(qlang > 0) || std::abs(dx * qx + dy * qy) / qlang > std::cos(60 * M_PI / 180))
-                    continue;
-                // Where the end's direction meets the other line, and how far along it that is: a line
-                // ending at another's end (an extension line leaving its gap at a corner) is no tick.
-                const double nenner = dx * qy - dy * qx;
-                const double weg = ((q.s.x0 - ex) * qy - (q.s.y0 - ey) * qx) / nenner;
-                const double t = ((q.s.x0 - ex) * dy - (q.s.y0 - ey) * dx) / nenner;
-                const double rand = masslinie_ueberstand_px / g.massstab / qlang;
-                const double px = weg * g.massstab;
-                if (t < rand || t > 1 - rand || px <= masslinie_reicht_px || px > masslinie_frei_px)
-                    continue;
-                fehler += "\n  " + form_name(svg, element->oeffnend) + " ends at " + zahl(ex) + "," +
-                          zahl(ey) + ", " + zahl(px) + " px short of " + form_name(svg, q.e->oeffnend) +
-                          ", which crosses its way: a dimension line reaches its end ticks";
-            }
+            fehler += "\n  " + form_name(svg, element->oeffnend) + " ends at " + zahl(ex) + "," + zahl(ey) +
+                      ", " + zahl(k.px) + " px short of " + form_name(svg, k.linie->e->oeffnend) +
+                      ", which crosses its way: a dimension line reaches its end ticks";
         }
     }
     return fehler;

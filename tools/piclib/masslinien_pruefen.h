@@ -1,6 +1,7 @@
 #pragma once
 // The check that a dimension line reaches its end ticks: an end of a drawn line that stops a little
-// short of a <line> crossing its way (a tick, or the extension line that serves as one, standing out on
+// short of a <line> crossing its way, or a <line> reaching a tick at one end that stops short of the
+// next crossing its way at the other by any amount (a tick, or the extension line that serves as one, standing out on
 // both sides of where the line would meet it) leaves a gap that reads as a line too short. An end
 // inside a small filled shape (an arrowhead) is covered; an extension line keeps its gap from a
 // figure's outline (a polygon, polyline, rect or path), which is no tick.
@@ -8,12 +9,14 @@
 #include <string>
 
 // How far short of a crossing line an end may stop, in pixels of the drawing's own size, before it
-// counts as not reaching it; and how far off it counts as standing clear of it.
+// counts as not reaching it; and how far off any line's end counts as standing clear of it (a
+// dimension line's does not).
 constexpr double masslinie_reicht_px = 0.25;
 constexpr double masslinie_frei_px = 4.0;
 // How far a tick stands out beyond the point where the line would meet it, at least.
 constexpr double masslinie_ueberstand_px = 1.5;
 
-// One line per open end of a stroked line that stops between those two distances short of a stroked
-// <line> crossing its way (at more than 60 degrees); empty when all reach or stand clear.
+// One line per open end of a stroked line that stops between those two distances short of the nearest
+// stroked <line> crossing its way (at more than 60 degrees), or a dimension line's end that stops short
+// of it at all; empty when all reach or stand clear.
 std::string pruefe_masslinien(const std::string& svg);

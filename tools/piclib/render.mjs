@@ -107,7 +107,11 @@ function pruefe_svg(svg, ort) {
       'write umlauts as \\"a and avoid the sharp s)');
   }
   if (/data-mml-node="merror"/.test(svg)) throw new Fehler(`${ort}: TeX error in the source`);
-  if (/<(script|foreignObject|image)[\s>]/.test(svg)) throw new Fehler(`${ort}: element not allowed in a picture`);
+  const fremd = svg.match(/<(script|foreignObject|image)[\s/>][^>]*>?/);
+  if (fremd) {
+    throw new Fehler(`${ort}: ${fremd[0]} is not allowed in a picture (a picture draws only its own shapes ` +
+      'and MathJax\'s glyphs)');
+  }
 }
 
 // The root <svg> of MathJax gives its size in ex; the rasterizer turns ex into pixels.
@@ -141,6 +145,8 @@ export function figur_bild(setzer, datei, ort) {
   const breite = zahl(attribut(wurzel[0], 'width'));
   const hoehe = zahl(attribut(wurzel[0], 'height'));
   if (!(breite > 0 && hoehe > 0)) throw new Fehler(`${ort}: ${datei} needs width and height in pixels`);
+  // Before the labels are filled, so that the message names the drawing's own file.
+  pruefe_svg(svg, `${ort}: ${datei}`);
   const ex = zahl(attribut(wurzel[0], 'data-ex') ?? '9');
   const gefuellt = svg.replace(/<g\s([^>]*?)data-tex="([^"]*)"([^>]*?)\/>/g, (ganz, vor, tex, nach) => {
     const quelle = tex.replaceAll('&quot;', '"').replaceAll('&lt;', '<').replaceAll('&gt;', '>')

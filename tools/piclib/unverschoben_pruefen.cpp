@@ -1,5 +1,7 @@
 #include "tools/piclib/unverschoben_pruefen.h"
 
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -11,6 +13,31 @@ namespace {
 bool verschiebt(const std::string& svg, const Tag& t) {
     return hat_attribut(svg, t, "transform") ||
            attribut(svg, t, "style").find("transform") != std::string::npos;
+}
+
+// Why the root's viewBox does not map user units onto the drawing at one scale from its top left
+// corner, or empty: the checks read a unit as `width` over the viewBox's width in both directions.
+std::string wurzel_verzerrt(const std::string& svg, const Tag& wurzel) {
+    double x, y, breite, hoehe;
+    if (std::sscanf(attribut(svg, wurzel, "viewBox").c_str(), "%lf %lf %lf %lf", &x, &y, &breite, &hoehe) !=
+            4 ||
+        !(breite > 0 && hoehe > 0))
+        return {};
+    const double aussen_breite = std::atof(attribut(svg, wurzel, "width").c_str());
+    const double aussen_hoehe = std::atof(attribut(svg, wurzel, "height").c_str());
+    if (!(aussen_breite > 0 && aussen_hoehe > 0))
+        return {};
+    const double sx = aussen_breite / breite, sy = aussen_hoehe / hoehe;
+    if (std::abs(sx - sy) <= 1e-3 * std::max(sx, sy))
+        return {};
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f across and %.3f down", sx, sy);
+    return attribut(svg, wurzel, "preserveAspectRatio").rfind("none", 0) == 0
+               ? std::string("stretches its viewBox to width and height by ") + text +
+                     " (preserveAspectRatio=\"none\"): an angle is drawn otherwise than its coordinates give "
+                     "it"
+               : std::string("has a viewBox of other proportions than width and height (") + text +
+                     "): it draws at the smaller scale, moved to fit, not where the coordinates put a shape";
 }
 
 }  // namespace
@@ -37,6 +64,9 @@ std::string pruefe_unverschoben(const std::string& svg) {
             melde(o.t, "is a viewport of its own inside the drawing");
     };
     for (const Tag& t : tags(svg)) {
+        if (t.name == "svg" && !t.schliessend && stapel.empty())
+            if (const std::string warum = wurzel_verzerrt(svg, t); !warum.empty())
+                melde(t, warum);
         if (t.schliessend) {
             if (!stapel.empty()) {
                 pruefe(stapel.back());

@@ -127,18 +127,22 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
     return aus;
 }
 
-std::string alles_gezeigt(const std::string& svg) {
+std::string mit_stil(const std::string& svg, const std::string& css) {
     const std::size_t wurzel = svg.find('>', svg.find("<svg"));
     if (wurzel == std::string::npos)
         return svg;
+    return svg.substr(0, wurzel + 1) + "<style>" + css + "</style>" + svg.substr(wurzel + 1);
+}
+
+std::string alles_gezeigt(const std::string& svg) {
     // A style sheet rule marked important outranks both the presentation attributes and a style
-    // attribute.
-    return svg.substr(0, wurzel + 1) +
-           "<style>*{opacity:1!important;visibility:visible!important;display:inline!important;"
-           "fill-opacity:1!important;stroke-opacity:1!important;clip-path:none!important;"
-           "mask:none!important;filter:none!important;overflow:visible!important}"
-           "[data-tex] *{fill:#000!important}</style>" +
-           svg.substr(wurzel + 1);
+    // attribute. A label's glyphs are judged by their fill: a stroke over them is what may hide them.
+    return mit_stil(svg,
+                    "*{opacity:1!important;visibility:visible!important;display:inline!important;"
+                    "fill-opacity:1!important;stroke-opacity:1!important;clip-path:none!important;"
+                    "mask:none!important;filter:none!important;overflow:visible!important;"
+                    "mix-blend-mode:normal!important}"
+                    "[data-tex],[data-tex] *{fill:#000!important;stroke:none!important}");
 }
 
 GrauBild zeichne_ausschnitt(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster, int x0,

@@ -72,6 +72,9 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
 // drawing would draw, to compare with what it does draw. Nothing is hidden, transparent, clipped (by a
 // clip path or a nested viewport), masked or filtered.
 std::string alles_gezeigt(const std::string& svg);
+// svg with a style sheet of `css` first in its root, where its rules marked important outrank the
+// drawing's own.
+std::string mit_stil(const std::string& svg, const std::string& css);
 
 // Element `id` ("#..." form) of the document drawn alone, where the whole drawing puts it, over the fine
 // pixels x0..x1, y0..y1 of the raster (inclusive; they may lie outside it).
