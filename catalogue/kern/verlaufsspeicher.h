@@ -45,6 +45,7 @@ struct Verlaufsbericht {
     // those made together only, since the file never held what an action before it left.
     QByteArray bytes;
     std::optional<Plattenstand> stand;
+    bool zuletzt = false;                 // the last action of those made together
     int eigene_nummer = 0;                // the window's own entry after the action; 0 none found
     std::optional<int> vorher_geoeffnet;  // where the action opened an entry: the entries before it
 };
@@ -70,6 +71,19 @@ class EigenerVerlaufseintrag {
     std::optional<Verlaufskennung> kennung_;
 };
 
+// The actions' changes made on `verlauf` (of `fassung`, GehalteneDatei::fassung) one after another,
+// the window's own entry found through `eigen` as it stood before them: each opening opens its
+// entry, each update writes into the own entry as the actions so far leave it, and into none where
+// the file holds no entry of the window's. A report for each action, not yet saved. The one rule
+// for the writer's save and for the window's look at what the file will hold.
+struct GemachteVerlaufsaktionen {
+    std::vector<Verlaufsbericht> berichte;
+    std::optional<int> eigene;  // the own entry as the last action that found one left it
+};
+GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
+                                                EigenerVerlaufseintrag& eigen,
+                                                const std::vector<Verlaufsaktion>& aktionen);
+
 class Verlaufsspeicher {
   public:
     // Takes an action's report, on the thread that makes the action.
@@ -83,8 +97,9 @@ class Verlaufsspeicher {
     void mache_gegebene(const QString& pfad);
 
     // The caller holds the folder's Speichersperre: a read where the held copy is not the file's,
-    // the actions' changes one after another, one save; a report for each action. The same as one
-    // call per action would leave, but for the bytes of the reports before the last.
+    // the actions' changes one after another (mache_verlaufsaktionen), one save; a report for
+    // each action. The same as one call per action would leave, but for the bytes of the reports
+    // before the last.
     std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen);
 
   private:
@@ -93,12 +108,6 @@ class Verlaufsspeicher {
         Verlaufsaktion aktion;
         Berichtet berichtet;
     };
-    // An update: its entry, option and boxes.
-    struct LetzterStand {
-        int n;
-        int option;
-        Verlaufsboxen boxen;
-    };
 
     std::mutex gegeben_schutz_;
     std::deque<Gegeben> gegeben_;
@@ -106,6 +115,5 @@ class Verlaufsspeicher {
     // another folder's writer, whose thread must not use the held copy at the same time.
     std::mutex arbeit_;
     std::optional<GehalteneDatei> datei_;
-    std::optional<LetzterStand> letzter_;  // what the last saved update left in the file
-    EigenerVerlaufseintrag eigen_;         // as the last saved opening or update left it
+    EigenerVerlaufseintrag eigen_;  // as the last saved opening or update left it
 };

@@ -488,7 +488,7 @@ std::map<QByteArray, QByteArray> alte_eintraege(const QByteArray& datei) {
 // not saved is not recorded into, so the keys typed afterwards change no older entry, also when
 // the file still holds the entry that used to have the new one's number. A save that failed once
 // its rename was done left the window's entry in the file: the keys typed once the disk works
-// again are recorded into it as after a good save.
+// again are recorded into it as after a good save, and so are a failed keystroke's boxes.
 TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
     enum class aktion { wahl, klick, taste };
     struct Fall {
@@ -539,9 +539,10 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
                 handle(f);
             }
             const QByteArray danach = verlauf();
-            // A keystroke's save runs again on the key's release.
+            // No save runs that no action started: a keystroke's boxes reach the file with the
+            // next key's.
             const bool umbenannt = schritt == Speicherschritt::ordner_sync;
-            EXPECT_EQ(danach, umbenannt || c.was == aktion::taste ? gut : vorher) << wo;
+            EXPECT_EQ(danach, umbenannt ? gut : vorher) << wo;
             EXPECT_EQ(f.verlauf_aktiv, umbenannt || c.was == aktion::taste) << wo;
             if (c.was != aktion::taste) {
                 EXPECT_EQ(f.cb_zurueck->GetEnabled(), true) << wo;
@@ -550,7 +551,7 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             tippe(box_von(f, 1), "78");
             const QByteArray am_ende = verlauf();
             EXPECT_EQ(alte_eintraege(am_ende), alte_eintraege(danach)) << wo;
-            if (umbenannt) {
+            if (umbenannt || c.was == aktion::taste) {
                 EXPECT_EQ(am_ende.toStdString(), gut_am_ende.toStdString()) << wo;
             } else if (c.was != aktion::taste) {
                 EXPECT_EQ(am_ende, danach) << wo;
@@ -896,8 +897,9 @@ TEST_F(Rechenverlauf, AFailedSaveOfActionsPiledUpBehindTheLockStopsTheRecording)
 }
 
 // Another instance saves while the window's own save waits for the lock. A step through the
-// history right then waits for that save and shows what the file holds after it, the other's entry
-// before the window's own; once the save is reported, "<<" is enabled for the other's entry.
+// history right then waits for nothing: it shows the file as the window last saw it with its own
+// entry made on it. Once the save is reported, the step shows what the file holds after it, the
+// other's entry before the window's own, and "<<" is enabled for it.
 TEST_F(Rechenverlauf, AStepAfterAnotherInstanceSavedShowsItsEntry) {
     const QByteArray anderer = eintrag(1, "Test - Probe (Physik)", 2, 1, "Parameter1=7\r\n");
     for (const bool gemeldet : {false, true}) {
@@ -909,16 +911,24 @@ TEST_F(Rechenverlauf, AStepAfterAnotherInstanceSavedShowsItsEntry) {
             ASSERT_TRUE(andere.gehalten());
             doppelklicke_titel(f, 1, probe_titel_mathematik);
             schreibe_verlauf(anderer);
+            if (!gemeldet) {
+                // The handler of "<<", with the lock still held elsewhere.
+                rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
+                EXPECT_EQ(f.verlauf_index, 0) << wo;
+                EXPECT_FALSE(f.cb_zurueck->GetEnabled()) << wo;
+                rechne_nach_verlaufsschritt(f, Verlaufsschritt::vor);
+                EXPECT_EQ(f.verlauf_index, 1) << wo;
+                EXPECT_EQ(f.aktueller_titel, WString(probe_titel_mathematik)) << wo;
+            }
         }
         if (gemeldet) {
             warte_auf_verlauf();
             EXPECT_TRUE(f.cb_zurueck->GetEnabled()) << wo;
+            rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
+            EXPECT_EQ(f.verlauf_index, 1) << wo;
+            EXPECT_EQ(f.aktueller_titel, WString(probe_titel_physik)) << wo;
+            EXPECT_EQ(box_von(f, 1)->GetText(), WString("7")) << wo;
         }
-        // The handler of "<<".
-        rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
-        EXPECT_EQ(f.verlauf_index, 1) << wo;
-        EXPECT_EQ(f.aktueller_titel, WString(probe_titel_physik)) << wo;
-        EXPECT_EQ(box_von(f, 1)->GetText(), WString("7")) << wo;
         EXPECT_EQ(verlauf().toStdString(),
                   (anderer + "\r\n" + eintrag(2, "Test - Probe (Mathematik)", 1, 1)).toStdString())
             << wo;
