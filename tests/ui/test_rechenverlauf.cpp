@@ -2,6 +2,7 @@
 // rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, hand-damaged
 // files, which restore nothing wrong, and windows of several instances saving at the same time.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/form2_nmoptionen.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechne_nach_aktion.h"
@@ -28,6 +30,7 @@
 #include "resources/programm_symbole.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
+#include "tests/ui/testprozess.h"
 #include "tests/ui/zweites_fenster.h"
 
 namespace {
@@ -932,6 +935,98 @@ TEST_F(Rechenverlauf, AStepAfterAnotherInstanceSavedShowsItsEntry) {
         EXPECT_EQ(verlauf().toStdString(),
                   (anderer + "\r\n" + eintrag(2, "Test - Probe (Mathematik)", 1, 1)).toStdString())
             << wo;
+        schliesse_hauptform();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Another instance holds the folder's lock: a step through the history and a key after Options OK
+// show what the window handed over at once, from it and the writer's last report, never waiting
+// for the lock or the disk.
+TEST_F(Rechenverlauf, AStepAndAKeyAfterOptionsOkShowAtOnceWhileAnotherInstanceHoldsTheLock) {
+    using std::chrono::milliseconds;
+    if (const char* rolle = testprozess_rolle()) {
+        // The other instance: the folder's lock for 10 s, said to the test once it holds it.
+        int gesagt = -1, ordner = 0;
+        if (std::sscanf(rolle, "%d %n", &gesagt, &ordner) != 1)
+            ::_exit(125);
+        const Speichersperre sperre(QString::fromLocal8Bit(rolle + ordner) + "/nmrl_log.log",
+                                    milliseconds{0});
+        if (!sperre.gehalten() || ::write(gesagt, "x", 1) != 1)
+            ::_exit(124);
+        std::this_thread::sleep_for(std::chrono::seconds{10});
+        ::_exit(0);
+    }
+    Form1_Numarel& f = hauptform();
+    rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+    warte_auf_verlauf();
+    int gesagt[2];
+    ASSERT_EQ(::pipe(gesagt), 0);
+    const pid_t andere =
+        starte_testprozess(QByteArray::number(gesagt[1]) + " " + QFile::encodeName(QDir::currentPath()));
+    ::close(gesagt[1]);
+    char x = 0;
+    ASSERT_EQ(::read(gesagt[0], &x, 1), 1) << "the other instance took no lock";
+    ::close(gesagt[0]);
+    tippe(box_von(f, 1), "4");
+    doppelklicke_titel(f, 2, probe_titel_physik);
+    const auto dauer_von = [](const std::function<void()>& tue) {
+        const auto start = std::chrono::steady_clock::now();
+        tue();
+        return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+    EXPECT_LT(dauer_von([&] { klicke(f.cb_zurueck); }), milliseconds{50});
+    EXPECT_EQ(f.verlauf_index, 1);
+    EXPECT_EQ(box_von(f, 1)->GetText(), WString("41")) << "the entry as the key handed it over";
+
+    f.menue_optionen->Click();
+    verarbeite_ereignisse();
+    Form2_NMoptionen& optionen = *f.fenster_optionen;
+    optionen.textb_nachkomma_ergebnis->SetText("5");
+    EXPECT_LT(dauer_von([&] {
+                  klicke(optionen.cb_ok);
+                  verarbeite_ereignisse();
+                  tippe(box_von(f, 2), "7");
+              }),
+              milliseconds{50});
+    EXPECT_EQ(f.nachkomma_ergebnis, 5) << "the key took the settings as OK set them";
+    EXPECT_EQ(lies_datei("nmrl.ini"), QByteArray()) << "saved while another instance held the lock";
+    ::kill(andere, SIGKILL);
+    ergebnis_von(andere);
+    Speicherschreiber::warte_auf("nmrl.ini");
+    EXPECT_TRUE(lies_datei("nmrl.ini").contains("ergebnis=5"));
+}
+
+// The same actions save the same bytes whatever the timing: a list choice, the options window
+// with OK and with Abbrechen, "<<" and ">>" (disabled with one entry), OK again, then two keys.
+TEST_F(Rechenverlauf, TheSameActionsSaveTheSameBytesEveryTime) {
+    std::optional<QByteArray> erste;
+    for (int lauf = 1; lauf <= 10; ++lauf) {
+        QFile::remove(pfad("nmrl_log.log"));
+        QFile::remove(pfad("nmrl.ini"));
+        Form1_Numarel& f = hauptform();
+        doppelklicke_titel(f, 3, "Elektrochemie - Nernstsche Gleichung");
+        for (const bool ok : {true, false}) {
+            f.menue_optionen->Click();
+            verarbeite_ereignisse();
+            klicke(ok ? f.fenster_optionen->cb_ok : f.fenster_optionen->cb_abbrechen);
+            verarbeite_ereignisse();
+        }
+        klicke(f.cb_zurueck);
+        klicke(f.cb_vor);
+        f.menue_optionen->Click();
+        verarbeite_ereignisse();
+        klicke(f.fenster_optionen->cb_ok);
+        verarbeite_ereignisse();
+        tippe(box_von(f, 4), "45");
+        const QByteArray bytes = verlauf();
+        EXPECT_TRUE(bytes.contains("Parameter4=45\r\n")) << "run " << lauf << ":\n" << bytes.toStdString();
+        if (!erste)
+            erste = bytes;
+        EXPECT_EQ(bytes.toStdString(), erste->toStdString()) << "run " << lauf;
         schliesse_hauptform();
     }
 }
