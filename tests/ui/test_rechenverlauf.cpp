@@ -1032,3 +1032,48 @@ TEST_F(Rechenverlauf, TheSameActionsSaveTheSameBytesEveryTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step restores an entry as the user's keys left it: each box's change runs to its end, so the
+// result and the focused box are the ones the typing left, also where a row is missing (no
+// result then).
+TEST_F(Rechenverlauf, AStepEndsEachChangeAsTheTypingDid) {
+    const char* const titel = "Vierecke Rechteck - Umfang";
+    struct Fall {
+        const char* wie;
+        std::vector<const char*> boxen;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {{"every row given", {"3", "4"}, "14,00"}, {"a row missing", {"3", ""}, ""}};
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QFile::remove(pfad("nmrl_log.log"));
+        Form1_Numarel& f = hauptform();
+        // The box the window's focus is in; 0 for none.
+        const auto fokus_von = [&f] {
+            for (int k = 1; k <= 7; ++k)
+                if (f.qt_widget()->window()->focusWidget() == box_von(f, k)->qt_widget())
+                    return k;
+            return 0;
+        };
+        doppelklicke_titel(f, 1, titel);
+        for (std::size_t k = 0; k < c.boxen.size(); ++k) {
+            box_von(f, static_cast<int>(k) + 1)->SetFocus(true);
+            tippe(box_von(f, static_cast<int>(k) + 1), c.boxen[k]);
+        }
+        ASSERT_EQ(f.textb_ergebnis->GetText(), WString(c.ergebnis));
+        ASSERT_EQ(fokus_von(), 2);
+        doppelklicke_titel(f, 2, probe_titel_physik);
+        f.textb_ergebnis->SetText("99");
+        box_von(f, 1)->SetFocus(true);
+        verarbeite_ereignisse();
+        klicke(f.cb_zurueck);
+        ASSERT_EQ(f.aktueller_titel, WString(titel));
+        EXPECT_EQ(f.textb_ergebnis->GetText(), WString(c.ergebnis));
+        EXPECT_EQ(fokus_von(), 2);
+        schliesse_hauptform();
+    }
+}
+
+}  // namespace
