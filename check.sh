@@ -78,10 +78,11 @@ for bench in "$PWD"/build/default/bin/bench_*; do
   im_eigenen_ordner env QT_QPA_PLATFORM=offscreen "$bench" 2> >(grep -v 'This plugin does not support' >&2)
 done
 # The key and the title choice once more on a virtual X screen, where the events and the paints
-# take the way a user's X server gives them; the server started as the screen tests start theirs.
+# take the way a user's X server gives them, and a key's system calls with the X traffic they
+# cause (counted with strace); the server started as the screen tests start theirs.
 echo "-- bench_tastendruck on Xvfb"
 im_eigenen_ordner "$PWD/tests/auf_x_server.sh" 1280x1024x24 env QT_QPA_PLATFORM=xcb \
-  "$PWD/build/default/bin/bench_tastendruck" --benchmark_filter='verlauf_im_verhaeltnis|wie_ein_nutzer_gemessen|tastendruck_mit_grossem_verlauf'
+  "$PWD/build/default/bin/bench_tastendruck" --benchmark_filter='verlauf_im_verhaeltnis|wie_ein_nutzer_gemessen|tastendruck_mit_grossem_verlauf|systemaufrufe_je_taste'
 
 stufe ""
 echo "== all tests passed"

@@ -3,7 +3,8 @@
 // (the same stock widgets at the same places, in the same fonts), that on a double click on a row
 // of its list sets every widget of the formula area to what the main window showed for that title
 // (texts, visibility, the checked option, a new pixmap from the picture's image, the group box's
-// title) and makes the one save of the history's size. No code of the program runs in it.
+// title) and makes the one save of the history's size, handed to the floors' writer by the
+// benchmark (bodenschreiber.h). No code of the program runs in it.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QImage>

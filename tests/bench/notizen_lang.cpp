@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kern/speicherschreiber.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/wie_ein_nutzer.h"
 
@@ -37,9 +38,23 @@ struct Lauf {
     double ende_ms = 0;
 };
 
+// The notes file for the next start, once every save that a closed window handed over has landed:
+// the notes a changed window left would otherwise overwrite it later, and the start measure other
+// notes than its row says.
 bool schreibe_notizen(const QByteArray& inhalt) {
-    QFile datei(QStringLiteral("notizen.txt"));
+    const QString name = QStringLiteral("notizen.txt");
+    Speicherschreiber::fuer(name).warte_auf_alles();
+    QCoreApplication::sendPostedEvents();
+    QFile datei(name);
     return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+}
+
+// Said when the notes file no longer holds what its row wrote once the window has read it: a save
+// landed late, and the row may have measured other notes.
+void pruefe_notizen(const QByteArray& inhalt) {
+    QFile datei(QStringLiteral("notizen.txt"));
+    if (!datei.open(QIODevice::ReadOnly) || datei.readAll() != inhalt)
+        std::printf("warning: the notes file changed under the start, the row may show other notes\n");
 }
 
 // The main window made and shown; null when it could not be made.
@@ -72,6 +87,7 @@ Lauf starte_und_beende(const QByteArray& inhalt, bool aendern) {
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
     notizen->viewport()->repaint();
     lauf.start_ms = ms_seit(beginn);
+    pruefe_notizen(inhalt);
     if (aendern) {
         form->rtb_notizen->SetSelection(0, 0);
         notizen->textCursor().insertText(QStringLiteral("y"));
@@ -149,6 +165,7 @@ void miss_tasten(const char* name, const QByteArray& inhalt) {
     Form1_Numarel* form = schreibe_notizen(inhalt) ? zeige_hauptfenster() : nullptr;
     if (!form)
         return;
+    pruefe_notizen(inhalt);
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
     // The floor, for the run of 1 MB that the goal is set for (a bare box takes minutes for the
     // other sizes): a bare QTextEdit in a window of its own, as large as the notes box, holding a

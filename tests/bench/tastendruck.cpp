@@ -2,11 +2,15 @@
 // key filter, the change handler, the formula with its settings read, and the history write; and
 // the history's share of keys and choices. Pauses off, as in the widget tests. Every action comes
 // as a user's events reach the window (see wie_ein_nutzer.h), and the controls are found by the
-// names their template gives them. The figures come from whatever platform QT_QPA_PLATFORM names
-// (offscreen when it names none); each table says which, and prints its goals, met or not.
+// names their template gives them. Each action beside a floor that makes its save as the program
+// must, on a thread of its own under the lock (bodenschreiber.h); a key's system calls beside the
+// floor's. The figures come from whatever platform QT_QPA_PLATFORM names (offscreen when it names
+// none); each table says which, and prints its goals, met or not.
+#include "tests/bench/bodenschreiber.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/nackter_formelbereich.h"
+#include "tests/bench/nacktes_tippfeld.h"
 #include "tests/bench/wie_ein_nutzer.h"
 
 #include <unistd.h>
@@ -19,12 +23,16 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,10 +113,23 @@ double cpu_ms(clockid_t uhr = CLOCK_PROCESS_CPUTIME_ID) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The saves that the window's actions hand over, on disk, and their reports handled.
+// The floors' writer, which saves on a thread of its own as the program's folder writer does.
+Bodenschreiber& bodenschreiber() {
+    static Bodenschreiber schreiber;
+    return schreiber;
+}
+
+// Said where the floors' saves failed, since such a floor cost less than it should.
+void sage_fehlgeschlagene_bodenspeicherungen() {
+    if (bodenschreiber().fehlgeschlagen() > 0)
+        std::printf("warning: %lld of the floor's saves failed\n", bodenschreiber().fehlgeschlagen());
+}
+
+// The saves that the window's actions and the floors hand over, on disk, and their reports handled.
 void bis_gespeichert() {
     Speicherschreiber::warte_auf(QStringLiteral("nmrl_log.log"));
     Speicherschreiber::warte_auf(QStringLiteral("nmrl.ini"));
+    bodenschreiber().warte();
     QCoreApplication::sendPostedEvents();
 }
 
@@ -263,19 +284,21 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The user's actions as the window receives them (see wie_ein_nutzer.h), each beside its floor,
 // the least that the same events cost in bare Qt widgets plus the one durable save of a file of
-// the history's size that the action makes:
-// - a keystroke beside R2, a key into a bare line edit with its repaint plus the save, once with
-//   both of the save's flushes (the file's and the folder's, as the program saves) and once
-//   without the folder's;
+// the history's size that the action makes, handed as the program hands it to a thread of its own
+// that saves under a lock (bodenschreiber.h):
+// - a keystroke beside the threaded floor, a key into a bare line edit that sets a result label
+//   and 7 icons and hands its save over (nacktes_tippfeld.h); beside R2 too, a key into a bare
+//   line edit with the save made on the window's thread, once with both of the save's flushes
+//   (the file's and the folder's) and once without the folder's;
 // - a title choice as a user makes it, a click on the subject's button and a double click on the
 //   title, beside a bare window laid out like the list and the formula area that, clicked and
 //   double-clicked, sets every control of the area to what the window showed for that title and
-//   saves (nackter_formelbereich.h), and beside a bare list widget holding the same rows, clicked and
-//   double-clicked, plus the save; the click and the double click each alone beside their part of
-//   the latter;
-// - an option click beside R2;
+//   hands its save over (nackter_formelbereich.h), and beside a bare list widget holding the same
+//   rows, clicked and double-clicked, plus the save handed over; the click and the double click
+//   each alone beside their part of the latter;
+// - an option click beside the threaded floor;
 // - the keystroke's CPU apart by thread: the window's, and the other threads' (the folder's writer,
-//   which makes the key's save), beside R2 and beside R2's save alone, the part the writer makes.
+//   which makes the key's save), beside the threaded floor's window and writer.
 // With the deliberate pauses on as a user has them, and off. Printed: wall time against the
 // pauses asked for, the process's CPU time until the saves are on disk, paint events and painted
 // pixels, the ratios to the floors, and the goals beside them.
@@ -337,7 +360,7 @@ struct Nutzerreihe {
     std::vector<double> wand, cpu, cpu_faden, mpx, malereignisse;
     long long pausen_ms = 0;
     struct Zum_boden {
-        std::vector<double> wand, cpu, zu_boden, cpu_zu_boden, faden_cpu_zu_boden, aktion_zuerst,
+        std::vector<double> wand, cpu, cpu_faden, zu_boden, cpu_zu_boden, faden_cpu_zu_boden, aktion_zuerst,
             boden_zuerst;
     };
     std::vector<Zum_boden> boeden;
@@ -354,6 +377,7 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
                 const Nutzerprobe t = miss_mit_malen(zaehler, boeden[b].aktion);
                 reihe.boeden[b].wand.push_back(t.wand);
                 reihe.boeden[b].cpu.push_back(t.cpu);
+                reihe.boeden[b].cpu_faden.push_back(t.cpu_faden);
             }
         };
         if (i % 2 == 1)
@@ -448,16 +472,21 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
     if (m.hoechstens > 0 && m.cpu_ziel) {
         ziele += std::string("    of which the window's thread: ") +
                  zahl(anteil(aus.boeden[0].faden_cpu_zu_boden, 0.5)) + " (a figure, no goal)\n";
-        // The saves' thread apart: what the writer costs beside the one save the floor makes itself.
-        std::vector<double> andere;
-        for (std::size_t i = 0; i < aus.cpu.size(); ++i) andere.push_back(aus.cpu[i] - aus.cpu_faden[i]);
-        char zeile[200];
-        std::snprintf(
-            zeile, sizeof zeile,
-            "    CPU per key (medians, ms): the other threads (the folder's writer) %.3f, the window's "
-            "%.3f; R2 %.3f, its save alone %.3f (figures, no goal)\n",
-            anteil(andere, 0.5), anteil(aus.cpu_faden, 0.5), anteil(aus.boeden[0].cpu, 0.5),
-            anteil(aus.boeden.back().cpu, 0.5));
+        // The saves' threads apart: what the folder's writer costs beside the floor's writer, which
+        // makes the same save on a thread of its own.
+        const auto andere = [](const std::vector<double>& cpu, const std::vector<double>& faden) {
+            std::vector<double> rest;
+            for (std::size_t i = 0; i < cpu.size() && i < faden.size(); ++i)
+                rest.push_back(cpu[i] - faden[i]);
+            return anteil(rest, 0.5);
+        };
+        const auto& boden = aus.boeden[0];
+        char zeile[300];
+        std::snprintf(zeile, sizeof zeile,
+                      "    CPU per key (medians, ms): the other threads (the folder's writer) %.3f, the "
+                      "window's %.3f; %s: its writer's %.3f, its window's %.3f (figures, no goal)\n",
+                      andere(aus.cpu, aus.cpu_faden), anteil(aus.cpu_faden, 0.5), m.boeden[0].name,
+                      andere(boden.cpu, boden.cpu_faden), anteil(boden.cpu_faden, 0.5));
         ziele += zeile;
     }
     if (m.mit_pausen && std::string(m.was.name) == "title choice")
@@ -491,6 +520,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     QLineEdit nacktes_feld;
     nacktes_feld.resize(box->size());
     nacktes_feld.show();
+    NacktesTippfeld tippfeld(box->size(), QStringLiteral("2,"), bodenschreiber());
 
     bool wahl = false;
     const auto doppelklicke_titel = [&] {
@@ -522,7 +552,8 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         state.SkipWithError("no group box groupb_2");
         return;
     }
-    NackterFormelbereich nackter_bereich(liste, formelbereich, [&] { speichere(gleich_gross); });
+    NackterFormelbereich nackter_bereich(liste, formelbereich,
+                                         [&] { bodenschreiber().ersetze(gleich_gross); });
     nackter_bereich.liste()->scrollToItem(nackter_bereich.liste()->item(oben),
                                           QAbstractItemView::PositionAtTop);
     bool bereich_wahl = false;
@@ -556,6 +587,17 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         aktiviere(nackte_liste.viewport());
         fuer_die_speicherung();
     };
+    bool boden_ziffer = false;
+    const Nutzeraktion gefaedelt{
+        "threaded floor",
+        [&] {
+            aktiviere(tippfeld.feld());
+            fuer_die_speicherung();
+            tippfeld.speichere_beim_tippen(gleich_gross);
+        },
+        [&] {
+            druecke_taste(tippfeld.feld(), (boden_ziffer = !boden_ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
+        }};
     const Nutzeraktion r2{"R2", am_nackten_feld, [&] {
                               r1();
                               speichere(gleich_gross);
@@ -564,20 +606,17 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                    r1();
                                    speichere_ohne_ordner_sync(gleich_gross);
                                }};
-    // The floor's save alone, for the CPU that the writer's thread spends beside it.
-    const Nutzeraktion speichern_allein{"R2's save alone", fuer_die_speicherung,
-                                        [&] { speichere(gleich_gross); }};
     const Nutzeraktion liste_wahl{"bare list: click, double click, save", an_der_nackten_liste, [&] {
                                       const QPoint zeile = zeile_nackt();
                                       klick(nackte_liste.viewport(), zeile);
                                       doppelklick(nackte_liste.viewport(), zeile);
-                                      speichere(gleich_gross);
+                                      bodenschreiber().ersetze(gleich_gross);
                                   }};
     const Nutzeraktion liste_klick{"bare list: click", an_der_nackten_liste,
                                    [&] { klick(nackte_liste.viewport(), zeile_nackt()); }};
     const Nutzeraktion liste_doppelklick{"bare list: double click, save", an_der_nackten_liste, [&] {
                                              doppelklick(nackte_liste.viewport(), zeile_nackt());
-                                             speichere(gleich_gross);
+                                             bodenschreiber().ersetze(gleich_gross);
                                          }};
     const std::string bereich_name =
         "bare list and area (" + std::to_string(nackter_bereich.widgets()) + " widgets), save";
@@ -593,7 +632,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                      }};
 
     const Messung messungen[] = {
-        {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne, speichern_allein}, false, 1.2, true},
+        {{"keystroke", im_ersten_feld, tippe}, {gefaedelt, r2, r2_ohne}, false, 1.1, true},
         {{"title choice", im_ersten_feld,
           [&] {
               klicke_fach();
@@ -605,7 +644,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
          false},
         {{"subject click", im_ersten_feld, klicke_fach}, {liste_klick}, false, 0, false},
         {{"double click", im_ersten_feld, doppelklicke_titel}, {liste_doppelklick}, true, 0, false},
-        {{"option click", im_ersten_feld, klicke_option}, {r2}, true, 0, false},
+        {{"option click", im_ersten_feld, klicke_option}, {gefaedelt}, true, 0, false},
     };
 
     zeige_tabellenkopf();
@@ -614,6 +653,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         for (const Messung& m : messungen) miss_und_zeige(m, zaehler, state, ziele, reihenfolgen);
         std::printf("/ floor per sample, action first and floor first (medians): %s\n", reihenfolgen.c_str());
     }
+    sage_fehlgeschlagene_bodenspeicherungen();
     std::printf("goals (medians):\n%s\n", ziele.c_str());
     WSetPausesOffForTests(true);
     QFile::remove("nmrl_log.log");
@@ -623,7 +663,8 @@ BENCHMARK(wie_ein_nutzer_gemessen)->Unit(benchmark::kMillisecond)->Iterations(1)
 
 // A keystroke with 3,000 entries in the history, in a main window of its own started on that
 // history in a working folder of its own, as a user's program starts on its file, so that each key
-// takes the way a user's key takes; beside R2 whose save writes the very bytes the history holds.
+// takes the way a user's key takes; beside the threaded floor whose key hands over a save of the
+// very bytes the history holds, made on its writer's thread as the program makes its own.
 void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
     const QString vorher = QDir::currentPath();
     QTemporaryDir ordner;
@@ -647,39 +688,187 @@ void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
         QWidget* box = w.box;
         bool ziffer = false;
         const auto tippe = [&] { druecke_taste(box, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); };
-        QLineEdit nacktes_feld;
-        nacktes_feld.resize(box->size());
-        nacktes_feld.show();
-        bool r1_ziffer = false;
-        QByteArray verlauf;
-        const Nutzeraktion r2{"R2 with a save of the history's bytes",
-                              [&] {
-                                  aktiviere(&nacktes_feld);
-                                  QFile datei("nmrl_log.log");
-                                  verlauf = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-                              },
-                              [&] {
-                                  druecke_taste(&nacktes_feld,
-                                                (r1_ziffer = !r1_ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
-                                  speichere(verlauf);
-                              }};
-        const Messung m{{"3000: keystroke", [&] { aktiviere(box); }, tippe}, {r2}, false, 1.2, false};
+        NacktesTippfeld tippfeld(box->size(), QStringLiteral("2,"), bodenschreiber());
+        bool boden_ziffer = false;
+        const Nutzeraktion boden{
+            "threaded floor saving the history's bytes",
+            [&] {
+                aktiviere(tippfeld.feld());
+                QFile datei("nmrl_log.log");
+                tippfeld.speichere_beim_tippen(datei.open(QIODevice::ReadOnly) ? datei.readAll()
+                                                                               : QByteArray());
+            },
+            [&] {
+                druecke_taste(tippfeld.feld(),
+                              (boden_ziffer = !boden_ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
+            }};
+        const Messung m{{"3000: keystroke", [&] { aktiviere(box); }, tippe}, {boden}, false, 1.2, false};
         zeige_tabellenkopf();
         std::printf("A history of 3000 entries, read by the window at its start:\n");
         std::string ziele, reihenfolgen;
         for (auto _ : state) miss_und_zeige(m, zaehler, state, ziele, reihenfolgen);
         std::printf("/ floor per sample, action first and floor first (medians): %s\n", reihenfolgen.c_str());
+        sage_fehlgeschlagene_bodenspeicherungen();
         std::printf("goals (medians):\n%s\n", ziele.c_str());
     }
     QFile::remove("referenz.log");
     QDir::setCurrent(vorher);
     if (!neues_hauptfenster())
         state.SkipWithError("the main window could not be made again");
+    // What the closed window saves at its end lands in the folder before the folder goes.
+    Speicherschreiber::beende_alle();
 }
 BENCHMARK(tastendruck_mit_grossem_verlauf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A key's system calls beside the threaded floor's, counted by `strace -f -c` on runs of this
+// program made for it (zaehllauf): one of `tasten_gezaehlt` keys and one of none, for the main
+// window and for the floor, each key waited for until its save is on disk and its report handled,
+// as the tables' samples are. The runs differ in their keys alone, so their difference over the
+// number of keys is what a key costs, every thread's calls included. The window's start, its
+// title choice and its end are the same in every run and fall out.
+constexpr const char* zaehllauf_schalter = "--zaehllauf=";
+constexpr int tasten_gezaehlt = 200;
+
+// In a counting run: `tasten` keys into the main window's first box (`was` "keystroke") or into
+// the threaded floor (`was` "floor"), after the same preparation for both.
+int zaehllauf(const std::string& was, int tasten) {
+    // A blinking cursor paints by the run's length, not by its keys.
+    QApplication::setCursorFlashTime(0);
+    lege_verlauf_an(20);
+    const Fenster w;
+    w.waehle();
+    w.bereit_zum_tippen();
+    NacktesTippfeld tippfeld(w.box->size(), QStringLiteral("2,"), bodenschreiber());
+    tippfeld.speichere_beim_tippen(so_gross_wie_der_verlauf());
+    QLineEdit* feld = was == "floor" ? tippfeld.feld() : w.box;
+    if (!aktiviere(feld))
+        return 2;
+    bis_gespeichert();
+    for (int n = 0; n < tasten; ++n) {
+        druecke_taste(feld, n % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace);
+        bis_gespeichert();
+    }
+    return bodenschreiber().fehlgeschlagen() > 0 ? 3 : 0;
+}
+
+// The calls of one counting run, in all and by name; `gesamt` negative when they could not be
+// counted, and `fehler` then says why.
+struct Systemaufrufe {
+    double gesamt = -1;
+    std::map<std::string, double> je_name;
+    std::string fehler;
+};
+
+Systemaufrufe zaehle_systemaufrufe(const std::string& was, int tasten) {
+    Systemaufrufe aufrufe;
+    const QString zusammenfassung = QDir(QDir::tempPath()).filePath(QStringLiteral("strace_zusammenfassung"));
+    QProcess lauf;
+    lauf.setStandardOutputFile(QProcess::nullDevice());
+    lauf.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    lauf.start(QStringLiteral("strace"),
+               {"-f", "-qq", "-c", "-o", zusammenfassung, QCoreApplication::applicationFilePath(),
+                QString::fromStdString(zaehllauf_schalter + was + ":" + std::to_string(tasten))});
+    if (!lauf.waitForStarted()) {
+        aufrufe.fehler = "strace did not start (tools/setup.sh installs it)";
+        return aufrufe;
+    }
+    if (!lauf.waitForFinished(300000) || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0) {
+        lauf.kill();
+        lauf.waitForFinished();
+        aufrufe.fehler = "the counting run of the " + was + " did not end well (status " +
+                         std::to_string(lauf.exitCode()) + ")";
+        return aufrufe;
+    }
+    QFile datei(zusammenfassung);
+    aufrufe.fehler = "strace left no summary";
+    if (!datei.open(QIODevice::ReadOnly))
+        return aufrufe;
+    // "% time, seconds, usecs/call, calls, [errors,] syscall", the last line the total.
+    while (!datei.atEnd()) {
+        const QStringList teile = QString::fromLatin1(datei.readLine()).simplified().split(QLatin1Char(' '));
+        bool zahl = false;
+        if (teile.size() < 5 || (teile[0].toDouble(&zahl), !zahl))
+            continue;
+        const double anzahl = teile[3].toDouble();
+        if (teile.back() == QLatin1String("total"))
+            aufrufe.gesamt = anzahl;
+        else
+            aufrufe.je_name[teile.back().toStdString()] = anzahl;
+    }
+    datei.close();
+    datei.remove();
+    if (aufrufe.gesamt >= 0)
+        aufrufe.fehler.clear();
+    return aufrufe;
+}
+
+// The calls of one key: a run of keys less a run of none, over the number of keys.
+Systemaufrufe je_taste(const std::string& was) {
+    const Systemaufrufe ohne = zaehle_systemaufrufe(was, 0), mit = zaehle_systemaufrufe(was, tasten_gezaehlt);
+    Systemaufrufe taste;
+    if (ohne.gesamt < 0 || mit.gesamt < 0) {
+        taste.fehler = ohne.gesamt < 0 ? ohne.fehler : mit.fehler;
+        return taste;
+    }
+    taste.gesamt = (mit.gesamt - ohne.gesamt) / tasten_gezaehlt;
+    for (const auto& [name, anzahl] : mit.je_name) {
+        const auto vorher = ohne.je_name.find(name);
+        const double je = (anzahl - (vorher == ohne.je_name.end() ? 0.0 : vorher->second)) / tasten_gezaehlt;
+        // A call that a few runs' noise leaves at about none is none, not "-0.0".
+        taste.je_name[name] = std::abs(je) < 0.05 ? 0.0 : je;
+    }
+    return taste;
+}
+
+void systemaufrufe_je_taste(benchmark::State& state) {
+    for (auto _ : state) {
+        std::printf(
+            "\nOn the %s platform, system calls per key, every thread's, counted by strace -f over a run\n"
+            "of %d keys less a run of none, each key waited for until its save is on disk and reported:\n",
+            QGuiApplication::platformName().toUtf8().constData(), tasten_gezaehlt);
+        const Systemaufrufe taste = je_taste("keystroke"), boden = je_taste("floor");
+        if (taste.gesamt < 0 || boden.gesamt < 0) {
+            std::printf("goals:\n  keystroke system calls: not counted, %s: NOT met\n\n",
+                        (taste.gesamt < 0 ? taste.fehler : boden.fehler).c_str());
+            continue;
+        }
+        std::printf("  keystroke %.1f, threaded floor %.1f\n  by call (keystroke / threaded floor):",
+                    taste.gesamt, boden.gesamt);
+        std::map<std::string, std::pair<double, double>> namen;
+        for (const auto& [name, anzahl] : taste.je_name) namen[name].first = anzahl;
+        for (const auto& [name, anzahl] : boden.je_name) namen[name].second = anzahl;
+        for (const auto& [name, paar] : namen)
+            if (paar.first >= 0.5 || paar.second >= 0.5)
+                std::printf(" %s %.1f/%.1f", name.c_str(), paar.first, paar.second);
+        std::printf("\ngoals:\n  keystroke system calls - threaded floor's: %s\n\n",
+                    ziel(taste.gesamt - boden.gesamt, 5).c_str());
+        state.counters["keystroke system calls"] = taste.gesamt;
+        state.counters["threaded floor system calls"] = boden.gesamt;
+    }
+}
+BENCHMARK(systemaufrufe_je_taste)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::size_t laenge = std::strlen(zaehllauf_schalter);
+    for (int i = 1; i < argc; ++i) {
+        const std::string schalter = argv[i];
+        if (schalter.compare(0, laenge, zaehllauf_schalter) != 0)
+            continue;
+        const std::size_t trenner = schalter.find(':', laenge);
+        if (trenner == std::string::npos)
+            return 2;
+        const BenchUmgebung umgebung(argc, argv);
+        if (!erzeuge_hauptfenster())
+            return 1;
+        const int status =
+            zaehllauf(schalter.substr(laenge, trenner - laenge), std::stoi(schalter.substr(trenner + 1)));
+        hauptfenster->Destroy();
+        loesche_hauptfenster();
+        // What the window saves at its end lands before its working folder goes.
+        Speicherschreiber::beende_alle();
+        return status;
+    }
     return laufe_mit_hauptfenster(argc, argv);
 }

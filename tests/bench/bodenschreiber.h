@@ -1,0 +1,160 @@
+#pragma once
+// The floors' save as a program must make it so that its window never waits for the disk: handed
+// to a thread of its own and made there under a lock that only the user's windows share. The lock
+// file opened without following a link and taken only when it is the user's own, `flock`, the file
+// read and compared with what was saved last, the new bytes written beside it, synced, renamed over
+// it, the folder synced; then a report queued back to the thread that handed the save over. Plain
+// system calls, no code of the program, so that the floor stays what it is whatever the program's
+// saves become.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+class Bodenschreiber : public QObject {
+  public:
+    // Saves `datei` (a name in the working folder) under the lock file `sperrdatei` beside it.
+    explicit Bodenschreiber(std::string datei = "referenz.log", std::string sperrdatei = ".referenz_sperre")
+        : datei_(std::move(datei)),
+          neu_(datei_ + ".neu"),
+          sperrdatei_(std::move(sperrdatei)),
+          faden_([this] { arbeite(); }) {}
+    ~Bodenschreiber() override {
+        {
+            const std::lock_guard<std::mutex> halt(schutz_);
+            ende_ = true;
+        }
+        geweckt_.notify_all();
+        faden_.join();
+        ::unlink(neu_.c_str());
+        ::unlink(datei_.c_str());
+        ::unlink(sperrdatei_.c_str());
+    }
+    Bodenschreiber(const Bodenschreiber&) = delete;
+    Bodenschreiber& operator=(const Bodenschreiber&) = delete;
+
+    // Hands the file's new bytes over and returns at once; a newer hand-over that comes before the
+    // thread took this one replaces it, as a writer that saves the newest state does.
+    void ersetze(QByteArray inhalt) {
+        {
+            const std::lock_guard<std::mutex> halt(schutz_);
+            offen_ = std::move(inhalt);
+        }
+        geweckt_.notify_one();
+    }
+
+    // Until everything handed over is on disk and its report has reached this thread.
+    void warte() {
+        {
+            std::unique_lock<std::mutex> halt(schutz_);
+            fertig_.wait(halt, [&] { return !offen_ && !am_speichern_; });
+        }
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+
+    // Saves reported back as failed: a floor whose saves fail costs less than it should.
+    long long fehlgeschlagen() const { return fehlgeschlagen_; }
+
+  private:
+    void arbeite() {
+        std::unique_lock<std::mutex> halt(schutz_);
+        for (;;) {
+            geweckt_.wait(halt, [&] { return ende_ || offen_; });
+            if (!offen_)
+                return;
+            const QByteArray inhalt = std::move(*offen_);
+            offen_.reset();
+            am_speichern_ = true;
+            halt.unlock();
+            const bool gespeichert = speichere(inhalt);
+            QMetaObject::invokeMethod(
+                this, [this, gespeichert] { fehlgeschlagen_ += gespeichert ? 0 : 1; }, Qt::QueuedConnection);
+            halt.lock();
+            am_speichern_ = false;
+            fertig_.notify_all();
+        }
+    }
+
+    // The lock file, when it is a plain file of the user's alone.
+    int nimm_sperre() const {
+        const int fd =
+            ::open(sperrdatei_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return -1;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+            (st.st_mode & (S_IRWXG | S_IRWXO)) != 0 || ::flock(fd, LOCK_EX) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    // The file as the lock finds it, compared with what this writer saved last: a program learns
+    // so whether another window saved meanwhile.
+    void lies_und_vergleiche() {
+        const int fd = ::open(datei_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        QByteArray gelesen;
+        char puffer[65536];
+        for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;) gelesen.append(puffer, n);
+        ::close(fd);
+        fremd_gespeichert_ += gelesen != zuletzt_ ? 1 : 0;
+    }
+
+    bool schreibe(const QByteArray& inhalt) const {
+        const int fd = ::open(neu_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        bool gut = true;
+        for (qsizetype geschrieben = 0; gut && geschrieben < inhalt.size();) {
+            const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+            gut = n > 0;
+            geschrieben += n > 0 ? n : 0;
+        }
+        gut = gut && ::fdatasync(fd) == 0;
+        return ::close(fd) == 0 && gut;
+    }
+
+    bool speichere(const QByteArray& inhalt) {
+        const int sperre = nimm_sperre();
+        if (sperre < 0)
+            return false;
+        lies_und_vergleiche();
+        bool gut = schreibe(inhalt) && ::rename(neu_.c_str(), datei_.c_str()) == 0;
+        if (gut) {
+            zuletzt_ = inhalt;
+            const int ordner = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            gut = ordner >= 0 && ::fsync(ordner) == 0;
+            if (ordner >= 0)
+                ::close(ordner);
+        }
+        ::close(sperre);
+        return gut;
+    }
+
+    const std::string datei_, neu_, sperrdatei_;
+    std::mutex schutz_;
+    std::condition_variable geweckt_, fertig_;
+    std::optional<QByteArray> offen_;
+    bool am_speichern_ = false;
+    bool ende_ = false;
+    // The thread's own.
+    QByteArray zuletzt_;
+    long long fremd_gespeichert_ = 0;
+    // The window's thread's.
+    long long fehlgeschlagen_ = 0;
+    std::thread faden_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The keystroke's floor: a bare line edit in a window of its own whose key does what a key into a
+// parameter box must: it sets a result label, sets the icons beside the 7 parameter boxes, and
+// hands the history's new bytes to the floor's writer (bodenschreiber.h), which saves them on its
+// own thread. Stock Qt widgets, no code of the program.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSize>
+#include <QWidget>
+
+#include <array>
+
+#include "tests/bench/bodenschreiber.h"
+
+class NacktesTippfeld {
+  public:
+    // The line edit as large as `feldgroesse`, the box it stands for, holding `text` as the user
+    // left it to type.
+    NacktesTippfeld(QSize feldgroesse, const QString& text, Bodenschreiber& schreiber)
+        : schreiber_(schreiber) {
+        feld_ = new QLineEdit(text, &fenster_);
+        feld_->setGeometry(QRect(QPoint(0, 0), feldgroesse));
+        ergebnis_ = new QLabel(&fenster_);
+        ergebnis_->setGeometry(0, feldgroesse.height() + 4, feldgroesse.width(), feldgroesse.height());
+        leer_.fill(Qt::white);
+        gefuellt_.fill(Qt::darkGreen);
+        for (std::size_t k = 0; k < icons_.size(); ++k) {
+            icons_[k] = new QLabel(&fenster_);
+            icons_[k]->setGeometry(feldgroesse.width() + 4, static_cast<int>(k) * 20, 16, 16);
+        }
+        fenster_.resize(feldgroesse.width() + 24, static_cast<int>(icons_.size()) * 20);
+        QObject::connect(feld_, &QLineEdit::textChanged, [this](const QString& text) {
+            QString zahl = text;
+            ergebnis_->setText(
+                QString::number(zahl.replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 9.80665));
+            // Each icon decided on every key, and set where it changes: QLabel repaints on every
+            // setPixmap, and a floor paints no more than the key changed.
+            const QPixmap& bild = text.isEmpty() ? leer_ : gefuellt_;
+            for (QLabel* icon : icons_)
+                if (icon->pixmap().cacheKey() != bild.cacheKey())
+                    icon->setPixmap(bild);
+            schreiber_.ersetze(inhalt_);
+        });
+        fenster_.show();
+    }
+
+    QLineEdit* feld() { return feld_; }
+    // The bytes each key hands over from now on.
+    void speichere_beim_tippen(QByteArray inhalt) { inhalt_ = std::move(inhalt); }
+
+  private:
+    Bodenschreiber& schreiber_;
+    QWidget fenster_;
+    QLineEdit* feld_ = nullptr;
+    QLabel* ergebnis_ = nullptr;
+    std::array<QLabel*, 7> icons_{};
+    QPixmap leer_{16, 16}, gefuellt_{16, 16};
+    QByteArray inhalt_;
+};
