@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kern/fadenvorrat.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speichersperre.h"
@@ -31,6 +32,8 @@ struct Register {
     // Last, so that its writers end while the counts they lower are still there.
     std::map<QString, std::unique_ptr<Speicherschreiber>> schreiber;
 
+    // The threads the writers borrow are made first, so that they are there until the writers end.
+    Register() { Fadenvorrat::der(); }
     ~Register() { schreiber.clear(); }
 };
 Register& register_() {
@@ -79,7 +82,7 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
     const auto ab = Uhr::now() + warten;
     for (Speicherschreiber* s : alle) {
         const std::lock_guard<std::mutex> halt(s->schutz_);
-        s->ohne_sperre_ab_ = ab;
+        s->beiseite_ab_ = ab;
         s->geweckt_.notify_all();
     }
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
@@ -94,106 +97,122 @@ void Speicherschreiber::warte_auf(const QString& datei) {
     r.fertig.wait(halt, [&] { return !r.offen.contains(datei); });
 }
 
-Speicherschreiber::Speicherschreiber() {
-    faden_ = std::thread([this] { arbeite(); });
-}
+Speicherschreiber::Speicherschreiber() = default;
 
 Speicherschreiber::~Speicherschreiber() {
     warte_auf_alles();
-    {
-        const std::lock_guard<std::mutex> halt(schutz_);
-        ende_ = true;
-    }
-    geweckt_.notify_all();
-    faden_.join();
+    // Until its work has let go of the writer.
+    std::unique_lock<std::mutex> halt(schutz_);
+    fertig_.wait(halt, [&] { return !laeuft_; });
 }
 
 void Speicherschreiber::gib(Auftrag auftrag) {
     zaehle(auftrag.datei, 1);
-    const std::lock_guard<std::mutex> halt(schutz_);
-    offen_.push_back(std::move(auftrag));
-    geweckt_.notify_all();
+    {
+        const std::lock_guard<std::mutex> halt(schutz_);
+        offen_.push_back(std::move(auftrag));
+        geweckt_.notify_all();
+        if (laeuft_)
+            return;
+        laeuft_ = true;
+    }
+    try {
+        Fadenvorrat::der().gib([this] { arbeite(); });
+    } catch (const std::system_error&) {
+        // No thread to be had (a process at its limit): the work is done here rather than lost.
+        arbeite();
+    }
 }
 
-void Speicherschreiber::ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet) {
-    gib(Auftrag{datei, absolut(datei), std::move(inhalt), {}, {}, std::move(gemeldet)});
+void Speicherschreiber::ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet,
+                                Beiseite beiseite) {
+    gib(Auftrag{datei, absolut(datei), std::move(inhalt), {}, {}, std::move(gemeldet), std::move(beiseite)});
 }
 
-void Speicherschreiber::aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet) {
-    gib(Auftrag{datei, absolut(datei), std::nullopt, std::move(aenderung), {}, std::move(gemeldet)});
+void Speicherschreiber::aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet,
+                                Beiseite beiseite) {
+    gib(Auftrag{datei,
+                absolut(datei),
+                std::nullopt,
+                std::move(aenderung),
+                {},
+                std::move(gemeldet),
+                std::move(beiseite)});
 }
 
-void Speicherschreiber::fuehre_aus(const QString& datei, Schritt schritt) {
-    fuehre_aus(datei, absolut(datei), std::move(schritt));
+void Speicherschreiber::fuehre_aus(const QString& datei, Schritt schritt, Beiseite beiseite) {
+    fuehre_aus(datei, absolut(datei), std::move(schritt), std::move(beiseite));
 }
 
-void Speicherschreiber::fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt) {
-    gib(Auftrag{datei, pfad, std::nullopt, {}, std::move(schritt), {}});
+void Speicherschreiber::fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt,
+                                   Beiseite beiseite) {
+    gib(Auftrag{datei, pfad, std::nullopt, {}, std::move(schritt), {}, std::move(beiseite)});
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     std::unique_lock<std::mutex> halt(schutz_);
     const auto ab = Uhr::now() + warten;
-    if (!ohne_sperre_ab_ || *ohne_sperre_ab_ > ab)
-        ohne_sperre_ab_ = ab;
+    if (!beiseite_ab_ || *beiseite_ab_ > ab)
+        beiseite_ab_ = ab;
     geweckt_.notify_all();
     fertig_.wait(halt, [&] { return offen_.empty() && in_arbeit_ == 0; });
-    ohne_sperre_ab_.reset();
+    beiseite_ab_.reset();
 }
 
 void Speicherschreiber::arbeite() {
     Uhr::time_point wartet_seit{};  // the first try that failed, while `wartet`
     bool wartet = false;
     bool besetzt_gesagt = false;
-    bool untauglich_gesagt = false;
     milliseconds pause{1};
     std::unique_lock<std::mutex> halt(schutz_);
     for (;;) {
-        geweckt_.wait(halt, [&] { return !offen_.empty() || ende_; });
-        if (offen_.empty())
+        if (offen_.empty()) {
+            // Nothing left: the thread goes back, the writer stays for the next order.
+            laeuft_ = false;
+            fertig_.notify_all();
             return;
+        }
         const QString datei = offen_.front().pfad;
         halt.unlock();
         // Only tried: the writer waits between tries itself, so that new changes join the wait.
         std::optional<Speichersperre> sperre(std::in_place, datei, milliseconds{0});
         halt.lock();
-        if (!sperre->gehalten() && sperre->grund() != Speichersperre::Grund::keine_datei) {
+        std::vector<QString> gemacht;
+        if (!sperre->erlaubt_speichern()) {
             const auto jetzt = Uhr::now();
-            const QString sperrdatei = speicherordner(datei) + "/" + sperrdatei_name;
             if (!wartet) {
                 wartet = true;
                 wartet_seit = jetzt;
             }
-            const bool untauglich = sperre->grund() == Speichersperre::Grund::untauglich;
-            if (untauglich && !untauglich_gesagt) {
-                untauglich_gesagt = true;
-                sage_sperre_untauglich(sperrdatei, "gespeichert wird, sobald sie taugt");
-            }
-            if (!untauglich && !besetzt_gesagt && jetzt - wartet_seit >= sperre_gesagt_nach) {
+            if (!besetzt_gesagt && jetzt - wartet_seit >= sperre_gesagt_nach) {
                 besetzt_gesagt = true;
-                sage_sperre_besetzt(sperrdatei, "gespeichert wird, sobald sie frei ist");
+                sage_sperre_besetzt(sperre->sperrdatei(), "gespeichert wird, sobald sie frei ist");
             }
-            if (!ohne_sperre_ab_ || jetzt < *ohne_sperre_ab_) {
+            if (!beiseite_ab_ || jetzt < *beiseite_ab_) {
                 sperre.reset();
-                const auto bis = ohne_sperre_ab_ ? std::min(jetzt + pause, *ohne_sperre_ab_) : jetzt + pause;
+                const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
                 geweckt_.wait_until(halt, bis);
                 // A holder that is not done at once is slower: the tries grow rarer, up to a few a second.
                 pause = std::min(pause * 2, milliseconds{200});
                 continue;
             }
-            sage_sperre_aufgegeben(sperrdatei);
-        }
-        if (sperre->gehalten()) {
+            // The end, and the lock still held elsewhere: never saved without it.
+            const QString sperrdatei = sperre->sperrdatei();
+            sperre.reset();
+            std::deque<Auftrag> auftraege = std::exchange(offen_, {});
+            in_arbeit_ = static_cast<int>(auftraege.size());
+            halt.unlock();
+            gemacht = lege_beiseite(std::move(auftraege), sperrdatei);
+        } else {
             wartet = false;
             besetzt_gesagt = false;
-            untauglich_gesagt = false;
+            pause = milliseconds{1};
+            std::deque<Auftrag> auftraege = std::exchange(offen_, {});
+            in_arbeit_ = static_cast<int>(auftraege.size());
+            halt.unlock();
+            gemacht = mache(std::move(auftraege));
+            sperre.reset();
         }
-        pause = milliseconds{1};
-        std::deque<Auftrag> auftraege = std::exchange(offen_, {});
-        in_arbeit_ = static_cast<int>(auftraege.size());
-        halt.unlock();
-        const std::vector<QString> gemacht = mache(std::move(auftraege));
-        sperre.reset();
         // Done once the lock is free again: a reader that waited for its saves and then takes the
         // lock itself finds it free.
         for (const QString& name : gemacht) zaehle(name, -1);
@@ -201,6 +220,37 @@ void Speicherschreiber::arbeite() {
         in_arbeit_ = 0;
         fertig_.notify_all();
     }
+}
+
+std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftraege,
+                                                      const QString& sperrdatei) {
+    std::vector<QString> gemacht;
+    QStringList beiseite;
+    QStringList verloren;
+    for (std::size_t i = 0; i < auftraege.size(); ++i) {
+        Auftrag& a = auftraege[i];
+        gemacht.push_back(a.datei);
+        // A replacement that the next order of its file replaces holds nothing that one does not.
+        bool ueberholt = false;
+        for (std::size_t k = i + 1; a.inhalt && k < auftraege.size(); ++k) {
+            if (auftraege[k].pfad == a.pfad && auftraege[k].datei == a.datei) {
+                ueberholt = auftraege[k].inhalt.has_value();
+                break;
+            }
+        }
+        if (ueberholt)
+            continue;
+        QStringList& liste = a.beiseite ? beiseite : verloren;
+        if (!liste.contains(a.pfad))
+            liste.push_back(a.pfad);
+        if (a.beiseite)
+            a.beiseite();
+    }
+    for (const QString& pfad : beiseite)
+        sage_sperre_aufgegeben(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
+    for (const QString& pfad : verloren)
+        sage_sperre_aufgegeben(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
+    return gemacht;
 }
 
 std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {

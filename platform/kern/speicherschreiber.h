@@ -11,14 +11,17 @@
 // newest. One thread makes every save of a folder, so a newer state never reaches the disk before
 // an older one.
 //
-// No change is saved without the lock. While another instance holds it, the changes wait and the
-// writer tries again; after `sperre_gesagt_nach` one line on stderr names the lock file. A lock
-// file that is not fit to lock (another user's, a link, a FIFO, a folder, open to others) is said
-// at once and waited out the same way, since saving beside it would let this program's own windows
-// overwrite each other. Only where no lock can exist at all (no lock file can be made, a file
-// system without flock) does the save go on without one, as a save then always did. At the end of
-// the process (beende_alle) the last changes still wait for the lock up to `ohne_sperre_nach`, and
-// are then saved without it, said on stderr: losing them would lose more than a clash could.
+// No change is saved without the lock (Speichersperre: the user's private lock, and the folder's
+// file where it serves), also not at the end. While another instance holds it, the changes wait
+// and the writer tries again; after `sperre_gesagt_nach` one line on stderr names the lock file.
+// Only where no lock can exist at all does the save go on without one, as a save then always did.
+// At the end of the process (beende_alle) the last changes still wait for the lock, up to
+// `beiseite_nach`: what is not saved by then (a holder stopped for good) goes to each order's
+// Beiseite, which keeps it beside its file, and stderr says so; an order without one is said on
+// stderr as not saved.
+//
+// A writer holds a thread (Fadenvorrat) only while it has something to do: it saves or waits for
+// the lock. The writers themselves stay, one per folder, for warte_auf and the orders to come.
 
 #include <QByteArray>
 #include <QString>
@@ -28,7 +31,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/kern/speichersperre.h"
@@ -36,23 +38,31 @@
 class IniArbeitskopie;
 class QObject;
 
-inline constexpr std::chrono::milliseconds ohne_sperre_nach{10000};
+inline constexpr std::chrono::milliseconds beiseite_nach{60000};
 
 class Speicherschreiber {
   public:
     // Called on the writer's thread once the change has reached the disk or failed: whether the
-    // file holds it. A change that a newer one of the same file replaced learns the newer's result.
+    // file holds it. A change that a newer one of the same file replaced learns the newer's result;
+    // one that went to its Beiseite at the end learns nothing.
     using Meldung = std::function<void(bool gespeichert)>;
     using IniAenderung = std::function<void(IniArbeitskopie& datei)>;
     // A read, change and save of its own, made while the writer holds the lock: it must take no
     // Speichersperre itself, and hands back its result itself (im_faden_von).
     using Schritt = std::function<void()>;
+    // Called on the writer's thread, with no lock held, for an order that the end of the process
+    // could not save under the lock within `beiseite_nach` (60 s) of the last window closing:
+    // it keeps what the order holds beside its file, under a name that says what it is.
+    // Called for each order of a file in the order given, except a replacement (ersetze) that a
+    // newer one of the same file given right after it supersedes: only the newest of those.
+    using Beiseite = std::function<void()>;
 
     // The writer of the folder in which a save of `datei` renames; made on its first use.
     static Speicherschreiber& fuer(const QString& datei);
     // Every writer's changes on disk, as at the end of the process: each waits for the lock until
-    // `warten` has passed and then saves without it.
-    static void beende_alle(std::chrono::milliseconds warten = ohne_sperre_nach);
+    // `warten` has passed and then hands what is still not saved to the orders' Beiseite. Returns
+    // once every order is saved, failed or set aside.
+    static void beende_alle(std::chrono::milliseconds warten = beiseite_nach);
     // Waits until no change of `datei` (named as given to the writer) is still to be saved; at once
     // when none is, and also when this thread holds a Speichersperre, which the writer would need.
     // For a reader that must see what this process saved last.
@@ -68,19 +78,19 @@ class Speicherschreiber {
 
     // The file's new bytes, replacing it whole (ersetze_datei); a newer replacement given before
     // this one reaches the disk supersedes it.
-    void ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet = {});
+    void ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet = {}, Beiseite beiseite = {});
     // A change of a key=value file, made on the file as the lock finds it, after the changes given
     // before it; saved with them (IniArbeitskopie::speichere).
-    void aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet = {});
+    void aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet = {}, Beiseite beiseite = {});
     // Runs `schritt` under the lock of the folder of `datei`, after the orders given before it and
     // before those given after; never merged with others, and warte_auf(datei) waits for it too.
-    void fuehre_aus(const QString& datei, Schritt schritt);
+    void fuehre_aus(const QString& datei, Schritt schritt, Beiseite beiseite = {});
     // The same for a caller that has made the name absolute already (`pfad`, as
     // QFileInfo::absoluteFilePath gives it): a key's save then asks for the working directory once.
-    void fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt);
-    // Until everything given so far is saved or failed; after `warten` of waiting for the lock,
-    // without it.
-    void warte_auf_alles(std::chrono::milliseconds warten = ohne_sperre_nach);
+    void fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt, Beiseite beiseite = {});
+    // Until everything given so far is saved or failed; after `warten` of waiting for the lock, what
+    // is left goes to its Beiseite.
+    void warte_auf_alles(std::chrono::milliseconds warten = beiseite_nach);
 
   private:
     struct Auftrag {
@@ -90,11 +100,15 @@ class Speicherschreiber {
         IniAenderung aenderung;
         Schritt schritt;
         Meldung gemeldet;
+        Beiseite beiseite;
     };
-    // The writer's thread: the lock for what is given, then the saves, until the end.
+    // The writer's work on a borrowed thread: the lock for what is given, then the saves, until
+    // nothing is left to do.
     void arbeite();
     // The saves of the orders, under the lock; gives the file name of each order done.
     std::vector<QString> mache(std::deque<Auftrag> auftraege);
+    // The orders handed to their Beiseite, or said on stderr, where the lock was not to be had.
+    std::vector<QString> lege_beiseite(std::deque<Auftrag> auftraege, const QString& sperrdatei);
     void gib(Auftrag auftrag);
 
     std::mutex schutz_;
@@ -102,10 +116,9 @@ class Speicherschreiber {
     std::condition_variable fertig_;   // orders done
     std::deque<Auftrag> offen_;
     int in_arbeit_ = 0;  // taken from offen_ and not yet done
-    // From when a save may go without the lock (at the end); none while the writer waits for it.
-    std::optional<std::chrono::steady_clock::time_point> ohne_sperre_ab_;
-    bool ende_ = false;
-    std::thread faden_;
+    // From when what the lock holds off goes beside (at the end); none while the writer waits for it.
+    std::optional<std::chrono::steady_clock::time_point> beiseite_ab_;
+    bool laeuft_ = false;  // arbeite runs, or is given to a thread
 };
 
 // A Meldung that runs `meldung` on the thread of `ziel` (through its event loop), and only while

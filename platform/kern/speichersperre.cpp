@@ -1,6 +1,7 @@
 #include "platform/kern/speichersperre.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,25 +12,127 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/kern/ganze_datei.h"
 
 namespace {
 
-// The lock file of the folder, opened; -1 where none can be made or it is not fit to lock, and
-// then `grund` says which.
-int oeffne_sperrdatei(const QString& pfad, Speichersperre::Grund& grund) {
+// Whether an open folder is one where only the user can make, remove or rename entries.
+bool nur_eigen_beschreibbar(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The folder of the user's private locks, opened; -1 where there is none. Found once for the
+// process, as it must be the same for every lock the process takes, and looked for again only once
+// it is gone (a runtime folder removed at the last logout).
+struct EigenerOrdner {
+    std::mutex schutz;
+    int fd = -1;
+    QString pfad;
+    uid_t fuer = 0;  // the user it was found for: a child process may have become another
+};
+EigenerOrdner& eigener_ordner() {
+    static EigenerOrdner o;
+    return o;
+}
+
+// The places in their order: the session's runtime folder, the one the system makes for the user,
+// then a folder of the user's own made for the purpose in /tmp and in the home folder. Each one
+// counts only where no one else can write in it: a folder another user made there is passed over.
+struct Ort {
+    QByteArray pfad;
+    bool anlegen;  // made for the purpose, where it is missing
+};
+std::vector<Ort> orte_eigener_sperren() {
+    std::vector<Ort> orte;
+    const QByteArray uid = QByteArray::number(::geteuid());
+    const char* laufzeit = std::getenv("XDG_RUNTIME_DIR");
+    if (laufzeit != nullptr && laufzeit[0] == '/')
+        orte.push_back({laufzeit, false});
+    orte.push_back({"/run/user/" + uid, false});
+    orte.push_back({"/tmp/nmrl-" + uid, true});
+    // The home folder as the system records it, whatever the environment says.
+    std::vector<char> puffer(16384);
+    struct passwd eintrag {};
+    struct passwd* gefunden = nullptr;
+    if (::getpwuid_r(::geteuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden &&
+        gefunden->pw_dir[0] == '/')
+        orte.push_back({QByteArray(gefunden->pw_dir) + "/.nmrl_sperren", true});
+    return orte;
+}
+
+int finde_eigenen_ordner(QString& pfad) {
+    for (const Ort& ort : orte_eigener_sperren()) {
+        // For the user alone.
+        if (ort.anlegen)
+            ::mkdir(ort.pfad.constData(), 0700);
+        const int fd = ::open(ort.pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (nur_eigen_beschreibbar(fd)) {
+            pfad = QFile::decodeName(ort.pfad);
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -1;
+}
+
+// The user's private lock for the folder `ordner`, opened; -1 where none can be had. Named by the
+// folder's device and inode, so that every name of the folder (a link, a bind mount) takes the same.
+int oeffne_eigene_sperre(const QString& ordner, QString& pfad) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(ordner).constData(), &st) != 0)
+        return -1;
+    const QByteArray name = "nmrl_sperre_" + QByteArray::number(static_cast<qulonglong>(st.st_dev)) + "_" +
+                            QByteArray::number(static_cast<qulonglong>(st.st_ino));
+    EigenerOrdner& o = eigener_ordner();
+    const std::lock_guard<std::mutex> halt(o.schutz);
+    if (o.fd >= 0 && o.fuer != ::geteuid()) {
+        ::close(o.fd);
+        o.fd = -1;
+    }
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        if (o.fd < 0) {
+            o.fd = finde_eigenen_ordner(o.pfad);
+            o.fuer = ::geteuid();
+        }
+        if (o.fd < 0)
+            return -1;
+        const int fd =
+            ::openat(o.fd, name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            pfad = o.pfad + "/" + QString::fromLatin1(name);
+            return fd;
+        }
+        if (errno != ENOENT)
+            return -1;
+        // The folder is gone: another is looked for.
+        ::close(o.fd);
+        o.fd = -1;
+    }
+    return -1;
+}
+
+// The lock file of the folder, opened; -1 where it cannot be used, and then `untauglich` says
+// whether something unfit stands there, rather than no lock file being possible at all.
+int oeffne_sperrdatei(const QString& pfad, bool& untauglich) {
+    const QByteArray name = QFile::encodeName(pfad);
     // Not through a link, not blocking on a FIFO someone put there, read-only so that a lock file
     // left without write permission still serves; close-on-exec, so that a program started
     // meanwhile does not hold the lock on for the rest of its life.
-    const int fd = ::open(QFile::encodeName(pfad).constData(),
-                          O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
-        // A link, or a name opened as a folder would be, stands where the lock file belongs.
-        grund = errno == ELOOP || errno == EISDIR ? Speichersperre::Grund::untauglich
-                                                  : Speichersperre::Grund::keine_datei;
+        // Something that cannot be opened stands there (a link, a folder, a socket, another user's
+        // file); else the folder takes no new file (read-only, gone).
+        struct stat st {};
+        untauglich = ::lstat(name.constData(), &st) == 0;
         return -1;
     }
     // A file that another user made, or that another user may open, could be held by them for
@@ -38,18 +141,18 @@ int oeffne_sperrdatei(const QString& pfad, Speichersperre::Grund& grund) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
         (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         ::close(fd);
-        grund = Speichersperre::Grund::untauglich;
+        untauglich = true;
         return -1;
     }
     return fd;
 }
 
-void sage(const char* format, const QString& sperrdatei, const char* folge) {
+void sage(const char* format, const QString& sperrdatei, const QString& folge) {
     std::fprintf(stderr, format, QFile::encodeName(QFileInfo(sperrdatei).absoluteFilePath()).constData(),
-                 folge);
+                 folge.toLocal8Bit().constData());
 }
 
-// The lock files said to be unfit, until their lock is had again: said once, not at every save.
+// The lock files said to be unfit, until they serve again: said once, not at every save.
 // Process-wide by design, as the line on stderr is the process's.
 struct UntauglichGesagt {
     std::mutex schutz;
@@ -60,7 +163,7 @@ UntauglichGesagt& untauglich_gesagt() {
     return u;
 }
 
-void merke_untauglich(const QString& pfad, bool ja) {
+void merke_untauglich(const QString& pfad, bool ja, const QString& eigene) {
     UntauglichGesagt& u = untauglich_gesagt();
     const std::lock_guard<std::mutex> halt(u.schutz);
     if (!ja) {
@@ -70,7 +173,8 @@ void merke_untauglich(const QString& pfad, bool ja) {
     if (u.pfade.contains(pfad))
         return;
     u.pfade.insert(pfad);
-    sage_sperre_untauglich(pfad, "ohne sie wird nicht gespeichert");
+    sage_sperre_untauglich(pfad, eigene.isEmpty() ? QStringLiteral("ohne Sperre wird gespeichert")
+                                                  : "die Sperre liegt stattdessen in " + eigene);
 }
 
 // Locks this thread holds.
@@ -84,32 +188,55 @@ bool haelt_speichersperre() {
 
 Speichersperre::Speichersperre(const QString& datei, std::chrono::milliseconds warten) {
     using std::chrono::milliseconds;
-    const QString pfad = speicherordner(datei) + "/" + sperrdatei_name;
-    // A try says nothing: its caller says itself what it waits for.
-    const bool sagen = warten.count() > 0;
-    const int fd = oeffne_sperrdatei(pfad, grund_);
-    if (fd < 0) {
-        if (sagen && grund_ == Grund::untauglich)
-            merke_untauglich(pfad, true);
+    const QString ordner = speicherordner(datei);
+    const QString pfad = ordner + "/" + sperrdatei_name;
+    QString eigene;
+    // The private lock always, so that the user's windows on this machine exclude each other
+    // whatever becomes of the folder's file meanwhile; the folder's file as well where it serves, for
+    // the user's windows on other machines that share the folder.
+    int fd_eigen = oeffne_eigene_sperre(ordner, eigene);
+    bool untauglich = false;
+    int fd = oeffne_sperrdatei(pfad, untauglich);
+    merke_untauglich(pfad, untauglich, fd_eigen >= 0 ? eigene : QString());
+    if (fd < 0 && fd_eigen < 0) {
+        grund_ = Grund::keine_datei;
         return;
     }
-    // Asked again and again rather than waited for in the kernel, so that a wait of a given
-    // length has an end without a signal; the pauses grow, since a holder that is not done at
-    // once is slower.
+    sperrdatei_ = fd >= 0 ? pfad : eigene;
+    // Both or none, tried together, so that no wait holds one of them: a lock that waits while it
+    // holds another could wait for ever on one that holds them the other way round.
     const auto anfang = std::chrono::steady_clock::now();
     bool besetzt_gesagt = false;
     milliseconds pause{1};
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
+        // The private lock first, then the folder's: every instance takes them in this order.
+        int fehler = 0;
+        int* versagt = nullptr;
+        if (fd_eigen >= 0 && ::flock(fd_eigen, LOCK_EX | LOCK_NB) != 0) {
+            fehler = errno;
+            versagt = &fd_eigen;
+        } else if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            fehler = errno;
+            versagt = &fd;
+            if (fd_eigen >= 0)
+                ::flock(fd_eigen, LOCK_UN);
+        }
+        if (versagt == nullptr) {
+            fd_ordner_ = fd;
+            fd_eigen_ = fd_eigen;
+            gehalten_ = true;
             ++gehaltene_sperren;
-            if (sagen)
-                merke_untauglich(pfad, false);
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            grund_ = Grund::keine_datei;
-            break;
+        // A file system without flock: that lock cannot serve, the other alone does.
+        if (fehler != EWOULDBLOCK && fehler != EINTR) {
+            ::close(*versagt);
+            *versagt = -1;
+            if (fd < 0 && fd_eigen < 0) {
+                grund_ = Grund::keine_datei;
+                return;
+            }
+            continue;
         }
         // In milliseconds: a wait without end is the largest of them, which no finer unit holds.
         const auto gewartet =
@@ -118,33 +245,40 @@ Speichersperre::Speichersperre(const QString& datei, std::chrono::milliseconds w
             grund_ = Grund::besetzt;
             break;
         }
-        if (sagen && !besetzt_gesagt && gewartet >= sperre_gesagt_nach) {
+        // A try says nothing: its caller says itself what it waits for.
+        if (warten.count() > 0 && !besetzt_gesagt && gewartet >= sperre_gesagt_nach) {
             besetzt_gesagt = true;
-            sage_sperre_besetzt(pfad, "gespeichert wird, sobald sie frei ist");
+            sage_sperre_besetzt(sperrdatei_, "gespeichert wird, sobald sie frei ist");
         }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, milliseconds{20});
     }
-    ::close(fd);
+    if (fd >= 0)
+        ::close(fd);
+    if (fd_eigen >= 0)
+        ::close(fd_eigen);
 }
 
 Speichersperre::~Speichersperre() {
-    // Closing the only descriptor of the lock file releases the lock.
-    if (fd_ >= 0) {
-        ::close(fd_);
-        --gehaltene_sperren;
-    }
+    // Closing the only descriptors of the lock files releases the lock.
+    if (!gehalten_)
+        return;
+    if (fd_ordner_ >= 0)
+        ::close(fd_ordner_);
+    if (fd_eigen_ >= 0)
+        ::close(fd_eigen_);
+    --gehaltene_sperren;
 }
 
-void sage_sperre_besetzt(const QString& sperrdatei, const char* folge) {
+void sage_sperre_besetzt(const QString& sperrdatei, const QString& folge) {
     sage("numarel: %s wird seit 5 s von einer anderen Instanz gehalten; %s.\n", sperrdatei, folge);
 }
 
-void sage_sperre_untauglich(const QString& sperrdatei, const char* folge) {
+void sage_sperre_untauglich(const QString& sperrdatei, const QString& folge) {
     sage("numarel: %s taugt nicht als Sperre (nicht die eigene Datei des Benutzers allein); %s.\n",
          sperrdatei, folge);
 }
 
-void sage_sperre_aufgegeben(const QString& sperrdatei) {
-    sage("numarel: %s war bis zum Ende nicht zu haben; %s.\n", sperrdatei, "ohne Sperre gespeichert");
+void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge) {
+    sage("numarel: %s war bis zum Ende nicht zu haben; %s.\n", sperrdatei, folge);
 }

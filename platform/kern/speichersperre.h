@@ -10,27 +10,34 @@
 //         kopie.speichere();
 //     }                                       // released after the rename
 //
-// What it locks, with flock, is a file of its own (sperrdatei_name) in the folder the save renames
-// in (speicherordner): one lock serves every file of the folder. The lock file is made for the
-// user alone (mode 0600) and taken only when it is the user's own regular file that no one else
-// may open, so another user who can read the folder and its files cannot hold the program off:
-// the folder itself and the saved files are never locked. The file stays in the folder; removing
-// it while another instance holds it would let a third one take a second lock.
+// What it locks, with flock, are two files. One is the user's private lock of the folder the save
+// renames in (speicherordner), in a folder where only the user can write: the session's runtime
+// folder ($XDG_RUNTIME_DIR), else /run/user/<uid>, else a folder made for the user alone
+// (/tmp/nmrl-<uid>, then ~/.nmrl_sperren), the first of them that no one else can write in, named
+// by the working folder's device and inode (nmrl_sperre_<dev>_<ino>). It is taken always, so the
+// user's windows on one machine exclude each other whatever another user puts in the folder, also
+// when that changes while a window holds the lock. The other is the folder's own file
+// (sperrdatei_name), taken as well wherever it is the user's own regular file that no one else may
+// open: the user's windows on other machines that share the folder (a network home) take that one.
+// Where the folder's file does not serve (another user's, a link, a FIFO, a folder, open to others)
+// the private lock alone is taken, and stderr says so once; where no file can be made there (a
+// read-only folder, no flock) the private lock alone serves as well. Another user who can read the
+// folder and its files cannot hold the program off: the folder itself and the saved files are
+// never locked, and a file of theirs is never taken. The files stay; removing one while another
+// instance holds it would let a third one take a second lock. The two are taken together or not at
+// all, in one order, so no wait holds one of them.
 //
 // Only holders of this lock wait for each other; a program that writes the file without it is not
 // held off. A holder of another instance is waited for until it lets go, however long that takes:
 // a save that went on without the lock could replace what the other is saving. After
-// `sperre_gesagt_nach` one line on stderr names the lock file. A lock file that is not the user's
-// own regular file for the user alone is never taken: the lock is not had, at once, and the caller
-// must not save, as without the lock this program's own instances could overwrite each other
-// (said once on stderr, until the lock is had again). Only where no lock can exist at all (no
-// lock file can be made or opened, a file system without flock) may the caller save without one,
-// as a save then always did: erlaubt_speichern(). Two locks of one folder in one process exclude
-// each other as well: never nest them, the inner one would wait for ever.
+// `sperre_gesagt_nach` one line on stderr names the lock file. Only where neither lock can exist
+// may the caller save without one, as a save then always did: erlaubt_speichern(). Two locks of
+// one folder in one process exclude each other as well: never nest them, the inner one would wait
+// for ever.
 //
 // Such a wait holds its thread: the window's saves go through the folder's writer
 // (Speicherschreiber), which only tries the lock (`warten` 0), says itself what it waits for, and
-// waits between its tries, so that new changes join the wait; grund() tells it why a try failed.
+// waits between its tries, so that new changes join the wait.
 
 #include <QString>
 #include <chrono>
@@ -50,28 +57,32 @@ class Speichersperre {
     ~Speichersperre();
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;
-    // Whether the lock is held: false when a wait of a given length ran out or no lock file could
-    // be used.
-    bool gehalten() const { return fd_ >= 0; }
+    // Whether the lock is held: false when a wait of a given length ran out or no lock can exist.
+    bool gehalten() const { return gehalten_; }
     // Whether the caller may save: the lock is held, or none can exist here.
     bool erlaubt_speichern() const { return gehalten() || grund_ == Grund::keine_datei; }
     // Why it is not held.
     enum class Grund {
         keiner,      // it is held
         besetzt,     // another holder had it all the wait asked for
-        untauglich,  // the lock file is not the user's own regular file for the user alone
-        keine_datei  // none can be made or locked here (a read-only folder, no flock)
+        keine_datei  // neither the private lock nor the folder's file can be had or locked
     };
     Grund grund() const { return grund_; }
+    // The lock file waited for, for what is said of it: the folder's where it serves, else the
+    // private one.
+    const QString& sperrdatei() const { return sperrdatei_; }
 
   private:
-    int fd_ = -1;
+    int fd_ordner_ = -1;  // the folder's file, where it serves
+    int fd_eigen_ = -1;   // the private lock, where one can be had
+    bool gehalten_ = false;
     Grund grund_ = Grund::keiner;
+    QString sperrdatei_;
 };
 
-// The lines on stderr of a lock that is waited for: held by another instance for
-// `sperre_gesagt_nach`, or its file not fit to lock; `folge` says what becomes of the save.
-void sage_sperre_besetzt(const QString& sperrdatei, const char* folge);
-void sage_sperre_untauglich(const QString& sperrdatei, const char* folge);
-// The line at the process's end where the lock was still not to be had and the save went on without.
-void sage_sperre_aufgegeben(const QString& sperrdatei);
+// The lines on stderr of a lock: held by another instance for `sperre_gesagt_nach`, its folder's
+// file not fit to lock, or at the process's end still not to be had; `folge` says what becomes of
+// the save.
+void sage_sperre_besetzt(const QString& sperrdatei, const QString& folge);
+void sage_sperre_untauglich(const QString& sperrdatei, const QString& folge);
+void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge);

@@ -1,8 +1,9 @@
 // The writer that saves off the window's thread: changes that pile up reach the disk merged, the
 // newest last and nothing older after it; nothing is saved without the lock, so no instance loses
-// another's update however long the lock is held; a lock file not fit to lock is said once and
-// waited out; at the end a lock still held is given up on after the wait asked for; and a kill at
-// any moment leaves one of the states given, and the newest once the writer has saved it.
+// another's update however long the lock is held, also not at the end, where what the lock still
+// holds off goes to its Beiseite; a lock file not fit to lock holds no save off; a kill at any
+// moment leaves one of the states given, and the newest once the writer has saved it; and a writer
+// keeps no thread when it has nothing to do.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -223,63 +225,235 @@ TEST_F(SpeicherschreiberTest, FourInstancesLoseNoUpdateWithTheLockHeldForSeconds
     }
 }
 
-// A lock file not fit to lock, and a holder that never lets go: the change waits, what is wrong is
-// said once at most while it waits, and at the end the change is saved without the lock after the
-// wait asked for, which is said too.
-TEST_F(SpeicherschreiberTest, ALockNotToBeHadIsWaitedOutAndGivenUpOnAtTheEnd) {
+// A lock file not fit to lock holds no save off: the user's private lock serves, the change is
+// saved at once, and stderr says once where the lock is taken.
+TEST_F(SpeicherschreiberTest, ALockFileNotFitHoldsNoSaveOff) {
     struct Fall {
         const char* wie;
         std::function<bool(const QByteArray& sperre, const QString& ordner)> bereite;
-        bool gleich_gesagt;  // said at once; a held lock only after 5 s
     };
     const Fall faelle[] = {
-        {"a FIFO", [](const QByteArray& s, const QString&) { return ::mkfifo(s.constData(), 0600) == 0; },
-         true},
-        {"a folder", [](const QByteArray& s, const QString&) { return ::mkdir(s.constData(), 0700) == 0; },
-         true},
+        {"a FIFO", [](const QByteArray& s, const QString&) { return ::mkfifo(s.constData(), 0600) == 0; }},
+        {"a folder", [](const QByteArray& s, const QString&) { return ::mkdir(s.constData(), 0700) == 0; }},
         {"a link",
          [](const QByteArray& s, const QString& o) {
              return ::symlink(QFile::encodeName(o + "/anderswo").constData(), s.constData()) == 0;
-         },
-         true},
+         }},
         {"open to others",
          [](const QByteArray& s, const QString&) {
              const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
              return fd >= 0 && ::close(fd) == 0 && ::chmod(s.constData(), 0644) == 0;
-         },
-         true},
-        {"held by an instance that never lets go", {}, false},
+         }},
     };
     for (const Fall& c : faelle) {
         QTemporaryDir ordner;
         const QString datei = ordner.filePath("nmrl.ini");
-        pid_t halter = -1;
-        if (c.bereite) {
-            ASSERT_TRUE(c.bereite(QFile::encodeName(ordner.filePath(sperrdatei_name)), ordner.path()))
-                << c.wie;
-        } else {
-            halter = halte_und_zaehle(datei, milliseconds{3600 * 1000});
-        }
+        ASSERT_TRUE(c.bereite(QFile::encodeName(ordner.filePath(sperrdatei_name)), ordner.path())) << c.wie;
         ::testing::internal::CaptureStderr();
         {
             Speicherschreiber schreiber;
-            schreiber.aendere(datei, &zaehle_hoch);
-            std::this_thread::sleep_for(milliseconds{300});
-            EXPECT_FALSE(QFile::exists(datei)) << c.wie << ": saved without the lock";
-            const auto anfang = Uhr::now();
-            schreiber.warte_auf_alles(milliseconds{300});
-            EXPECT_GE(Uhr::now() - anfang, milliseconds{290}) << c.wie;
+            for (int i = 0; i < 3; ++i) {
+                schreiber.aendere(datei, &zaehle_hoch);
+                const auto bis = Uhr::now() + milliseconds{3000};
+                while (zaehler(datei) < i + 1 && Uhr::now() < bis)
+                    std::this_thread::sleep_for(milliseconds{5});
+                EXPECT_EQ(zaehler(datei), i + 1) << c.wie << ": not saved during the session";
+            }
         }
         const std::string gesagt = ::testing::internal::GetCapturedStderr();
-        if (halter > 0) {
-            ::kill(halter, SIGKILL);
-            ergebnis_von(halter);
-        }
-        EXPECT_EQ(zaehler(datei), 1) << c.wie;
-        EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), c.gleich_gesagt ? 2 : 1) << c.wie << gesagt;
+        EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << c.wie << gesagt;
         EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << c.wie << gesagt;
-        EXPECT_NE(gesagt.find("ohne Sperre gespeichert"), std::string::npos) << c.wie << gesagt;
+        EXPECT_NE(gesagt.find("stattdessen"), std::string::npos) << c.wie << gesagt;
     }
+}
+
+// Two windows of the user in a class folder where another user put the lock file, or where an
+// unfit one stands: their writers save during the session, each window's entries are all kept,
+// and a kill of both once they are saved loses none.
+TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    constexpr int eintraege = 8;
+    struct Fall {
+        const char* wie;
+        std::function<bool(const QByteArray& sperre)> lege_an;
+        uid_t besitzer;
+    };
+    const Fall faelle[] = {
+        {"another user's link",
+         [](const QByteArray& s) { return ::symlink("/tmp/nirgends", s.constData()) == 0; }, 0},
+        {"another user's file of mode 0600",
+         [](const QByteArray& s) {
+             const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+             return fd >= 0 && ::close(fd) == 0;
+         },
+         0},
+        {"the user's own FIFO", [](const QByteArray& s) { return ::mkfifo(s.constData(), 0600) == 0; },
+         gewoehnlicher_benutzer},
+    };
+    for (const Fall& c : faelle) {
+        QTemporaryDir geteilt;
+        ASSERT_EQ(::chmod(QFile::encodeName(geteilt.path()).constData(), 01777), 0);
+        const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
+        ASSERT_TRUE(c.lege_an(sperre)) << c.wie;
+        ASSERT_EQ(::lchown(sperre.constData(), c.besitzer, c.besitzer == 0 ? 0 : gewoehnliche_gruppe), 0);
+        const QString datei = geteilt.filePath("nmrl_log.log");
+        int gesagt[2];
+        ASSERT_EQ(::pipe(gesagt), 0);
+        std::vector<pid_t> fenster;
+        for (int f = 0; f < 2; ++f) {
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                ::close(gesagt[0]);
+                if (!werde_gewoehnlicher_benutzer())
+                    ::_exit(126);
+                const LangsameSpeicherung langsam(30);
+                std::atomic<int> gespeichert{0};
+                Speicherschreiber schreiber;
+                for (int k = 0; k < eintraege; ++k) {
+                    schreiber.aendere(
+                        datei,
+                        [f, k](IniArbeitskopie& kopie) {
+                            kopie.schreibe_wert("[EINTRAEGE]", WString(QString("f%1_%2=1").arg(f).arg(k)));
+                        },
+                        [&gespeichert](bool ja) { gespeichert += ja ? 1 : 0; });
+                    std::this_thread::sleep_for(milliseconds{40});
+                }
+                // Saved during the session, not at its end.
+                const auto bis = Uhr::now() + milliseconds{20000};
+                while (gespeichert < eintraege && Uhr::now() < bis)
+                    std::this_thread::sleep_for(milliseconds{5});
+                const char ja = gespeichert == eintraege ? 1 : 0;
+                if (::write(gesagt[1], &ja, 1) != 1)
+                    ::_exit(1);
+                ::pause();
+                ::_exit(0);
+            }
+            fenster.push_back(kind);
+        }
+        ::close(gesagt[1]);
+        for (int f = 0; f < 2; ++f) {
+            char ja = 0;
+            EXPECT_EQ(::read(gesagt[0], &ja, 1), 1) << c.wie;
+            EXPECT_EQ(ja, 1) << c.wie << ": not saved during the session";
+        }
+        ::close(gesagt[0]);
+        for (const pid_t kind : fenster) {
+            ::kill(kind, SIGKILL);
+            ergebnis_von(kind);
+        }
+        // Read as the user whose file it is.
+        const int fehlen = als_benutzer([&] {
+            int n = 0;
+            for (int f = 0; f < 2; ++f)
+                for (int k = 0; k < eintraege; ++k)
+                    n += lies_ini_wert(WString(datei), "[EINTRAEGE]",
+                                       WString(QString("f%1_%2=").arg(f).arg(k)))
+                             .IsEmpty();
+            return n;
+        });
+        EXPECT_EQ(fehlen, 0) << c.wie;
+    }
+}
+
+// A holder that never lets go: at the end, after the wait asked for, nothing is saved without the
+// lock; each order goes to its Beiseite in the order given (of replacements the newest only), an
+// order without one is said as not saved, and the writer's thread waits no longer.
+TEST_F(SpeicherschreiberTest, AHolderThatNeverLetsGoLeavesTheOrdersToTheirBeiseite) {
+    const QString ini = pfad("nmrl.ini");
+    const QString notizen = pfad("notizen.txt");
+    const pid_t halter = halte_und_zaehle(ini, milliseconds{3600 * 1000});
+    std::vector<std::string> beiseite;
+    std::mutex schutz;
+    const auto lege = [&](const char* was) {
+        return [&, was] {
+            EXPECT_FALSE(haelt_speichersperre()) << was;
+            const std::lock_guard<std::mutex> halt(schutz);
+            beiseite.emplace_back(was);
+        };
+    };
+    ::testing::internal::CaptureStderr();
+    const auto anfang = Uhr::now();
+    {
+        Speicherschreiber schreiber;
+        schreiber.aendere(ini, &zaehle_hoch, {}, lege("change 1"));
+        schreiber.ersetze(notizen, "alt", {}, lege("old notes"));
+        schreiber.aendere(ini, &zaehle_hoch, {}, lege("change 2"));
+        schreiber.ersetze(notizen, "neu", {}, lege("new notes"));
+        schreiber.fuehre_aus(pfad("nmrl_log.log"), [] { ADD_FAILURE() << "a step run without the lock"; });
+        std::this_thread::sleep_for(milliseconds{300});
+        EXPECT_TRUE(beiseite.empty()) << "set aside before the end";
+        schreiber.warte_auf_alles(milliseconds{300});
+    }
+    const auto gewartet = Uhr::now() - anfang;
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    ::kill(halter, SIGKILL);
+    ergebnis_von(halter);
+    EXPECT_GE(gewartet, milliseconds{590});
+    EXPECT_LT(gewartet, milliseconds{3000});
+    EXPECT_FALSE(QFile::exists(ini)) << "saved without the lock";
+    EXPECT_FALSE(QFile::exists(notizen)) << "saved without the lock";
+    EXPECT_EQ(beiseite, (std::vector<std::string>{"change 1", "change 2", "new notes"}));
+    EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 3) << gesagt;
+    EXPECT_NE(gesagt.find("liegt neben " + QFile::encodeName(ini).toStdString()), std::string::npos)
+        << gesagt;
+    EXPECT_NE(gesagt.find("liegt neben " + QFile::encodeName(notizen).toStdString()), std::string::npos)
+        << gesagt;
+    EXPECT_NE(gesagt.find("nmrl_log.log bleibt ohne"), std::string::npos) << gesagt;
+}
+
+// The end of the process waits for a lock that another instance holds for a while: the change is
+// saved under it once it is free, and nothing goes beside. A wait made shorter than the hold, or
+// none, leaves the change unsaved at once.
+TEST_F(SpeicherschreiberTest, TheEndWaitsForTheLockBeforeAnythingGoesBeside) {
+    const QString datei = pfad("nmrl.ini");
+    const pid_t anderer = halte_und_zaehle(datei, milliseconds{1500});
+    bool beiseite = false;
+    Speicherschreiber::fuer(datei).aendere(datei, &zaehle_hoch, {}, [&] { beiseite = true; });
+    Speicherschreiber::beende_alle();
+    EXPECT_EQ(ergebnis_von(anderer), 0);
+    EXPECT_FALSE(beiseite);
+    EXPECT_EQ(zaehler(datei), 2);
+}
+
+// Three windows, each with a save of 6 s, quitting together: each waits for the others under the
+// lock and keeps its entry.
+TEST_F(SpeicherschreiberTest, ThreeWindowsWithSlowSavesQuittingTogetherKeepEveryEntry) {
+    const QString datei = pfad("nmrl.ini");
+    std::vector<pid_t> kinder;
+    for (int i = 0; i < 3; ++i) {
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            const LangsameSpeicherung langsam(1200);  // five steps: a save of 6 s
+            Speicherschreiber::fuer(datei).aendere(datei, [i](IniArbeitskopie& kopie) {
+                kopie.schreibe_wert("[FENSTER]", WString(QString("f%1=1").arg(i)));
+            });
+            Speicherschreiber::beende_alle();
+            ::_exit(0);
+        }
+        kinder.push_back(kind);
+    }
+    for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lies_ini_wert(WString(datei), "[FENSTER]", WString(QString("f%1=").arg(i))).qt(), "1")
+            << "window " << i;
+}
+
+// A process that works in many folders one after the other (the case runner): each writer lets its
+// thread go once it is done, so the threads do not grow with the folders.
+TEST_F(SpeicherschreiberTest, AThousandFoldersOneAfterTheOtherKeepNoThreads) {
+    const auto faeden = [] {
+        return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    const qsizetype vorher = faeden();
+    for (int i = 0; i < 1000; ++i) {
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        const QString datei = ordner.filePath("nmrl.ini");
+        Speicherschreiber::fuer(datei).ersetze(datei, "x");
+        Speicherschreiber::warte_auf(datei);
+    }
+    EXPECT_LE(faeden(), vorher + 2);
 }
 
 // A process killed at a random moment while its writer saves, in bursts of states with rests

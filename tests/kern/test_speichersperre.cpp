@@ -1,7 +1,7 @@
 // The lock around a read, change and save: instances that take it lose no update of each other's,
 // one waits for another's save however long it takes (or as long as asked), another user cannot
-// hold it, a lock file not fit to lock is never saved beside, and where no lock file can exist
-// the save goes on as before.
+// hold it, and beside a lock file that does not serve, or where none can be made, the user's
+// private lock keeps the user's instances apart, also when the folder's file changes hands.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/ini_datei.h"
 #include "platform/kern/speichersperre.h"
@@ -186,8 +187,7 @@ TEST_F(SpeichersperreTest, ASaveWaitsForALockHeldLongerThanItsSayingTime) {
 }
 
 // Another user who may read the folder and every file in it holds a flock on each of them: none
-// of them is the lock, so it is had at once; a lock file that another user made or may open is
-// not taken at all, at once, and nothing is saved beside it, which is said once.
+// of them is the lock, so it is had at once.
 TEST_F(SpeichersperreTest, AnotherUserCannotHoldItOff) {
     if (!als_root())
         GTEST_SKIP() << "needs a second user";
@@ -224,69 +224,185 @@ TEST_F(SpeichersperreTest, AnotherUserCannotHoldItOff) {
     EXPECT_LT(Uhr::now() - anfang, milliseconds{1000});
     ::kill(anderer, SIGKILL);
     ergebnis_von(anderer);
+}
 
-    // Lock files not fit to lock, each in a folder the user shares with everyone.
-    struct Fall {
-        const char* wie;
-        uid_t besitzer;
-        mode_t art;
-    };
-    for (const Fall& c : {Fall{"made by another user", gewoehnlicher_benutzer, 0600},
-                          Fall{"the user's own, open to others", 0, 0644}}) {
+// Ways another user, or the user by mistake, puts something unfit where a class folder's lock file
+// belongs. `besitzer` 0 is the other user (the superuser of the test), else the ordinary user.
+struct UnfitLockFile {
+    const char* wie;
+    std::function<bool(const QByteArray& sperre)> lege_an;
+    uid_t besitzer;
+};
+const UnfitLockFile unfit_lock_files[] = {
+    {"another user's link",
+     [](const QByteArray& s) { return ::symlink("/tmp/nirgends", s.constData()) == 0; }, 0},
+    {"another user's file of mode 0600",
+     [](const QByteArray& s) {
+         const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+         return fd >= 0 && ::close(fd) == 0;
+     },
+     0},
+    {"a FIFO", [](const QByteArray& s) { return ::mkfifo(s.constData(), 0600) == 0; },
+     gewoehnlicher_benutzer},
+    {"a folder", [](const QByteArray& s) { return ::mkdir(s.constData(), 0700) == 0; },
+     gewoehnlicher_benutzer},
+    {"the user's own link",
+     [](const QByteArray& s) { return ::symlink("/tmp/nirgends", s.constData()) == 0; },
+     gewoehnlicher_benutzer},
+    {"the user's own file, open to others",
+     [](const QByteArray& s) {
+         const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+         return fd >= 0 && ::close(fd) == 0 && ::chmod(s.constData(), 0644) == 0;
+     },
+     gewoehnlicher_benutzer},
+};
+
+// Each save step slowed, so that a save without the lock overlaps another's.
+int langsam(Speicherschritt, const QString&) {
+    ::usleep(1000);
+    return 0;
+}
+
+// Beside a lock file that does not serve, in a folder the user shares with everyone, the user's
+// instances take the private lock instead: at once, every update kept, and each instance says once
+// where the lock is taken.
+TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    constexpr int instanzen = 3;
+    constexpr int schritte = 30;
+    for (const UnfitLockFile& c : unfit_lock_files) {
         QTemporaryDir geteilt;
         ASSERT_EQ(::chmod(QFile::encodeName(geteilt.path()).constData(), 01777), 0);
         const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
-        const int fd = ::open(sperre.constData(), O_WRONLY | O_CREAT | O_EXCL, c.art);
-        ASSERT_GE(fd, 0);
-        ::close(fd);
-        ASSERT_EQ(::chmod(sperre.constData(), c.art), 0);
-        ASSERT_EQ(::chown(sperre.constData(), c.besitzer, gewoehnliche_gruppe), 0);
-        ::testing::internal::CaptureStderr();
-        const auto anfang = Uhr::now();
-        const Speichersperre sperre_beiseite(geteilt.filePath("nmrl.ini"));
-        EXPECT_FALSE(sperre_beiseite.gehalten()) << c.wie;
-        EXPECT_FALSE(sperre_beiseite.erlaubt_speichern()) << c.wie;
-        EXPECT_LT(Uhr::now() - anfang, milliseconds{1000}) << c.wie;
-        schreibe_ini_wert(WString(geteilt.filePath("nmrl.ini")), "[KOMMA]", "Parameter=3");
-        const std::string gesagt = ::testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(QFileInfo::exists(geteilt.filePath("nmrl.ini"))) << c.wie << ": saved beside it";
-        EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << c.wie << gesagt;
-        EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << c.wie << ": said once\n" << gesagt;
+        ASSERT_TRUE(c.lege_an(sperre)) << c.wie;
+        ASSERT_EQ(::lchown(sperre.constData(), c.besitzer, c.besitzer == 0 ? 0 : gewoehnliche_gruppe), 0);
+        const WString datei(geteilt.filePath("nmrl.ini"));
+        std::vector<pid_t> kinder;
+        for (int i = 0; i < instanzen; ++i) {
+            const QByteArray ausgabe = QFile::encodeName(geteilt.filePath(QString("stderr%1").arg(i)));
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                if (!werde_gewoehnlicher_benutzer())
+                    ::_exit(126);
+                const int fd = ::open(ausgabe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+                    ::_exit(1);
+                setze_speicher_stoerung(&langsam);
+                for (int s = 0; s < schritte; ++s) {
+                    const auto anfang = Uhr::now();
+                    const Speichersperre sperre(datei.qt());
+                    IniArbeitskopie kopie(datei);
+                    const int stand = atoi_gesaettigt(kopie.wert("[ZAEHLER]", "n="));
+                    kopie.schreibe_wert("[ZAEHLER]", WString(QString("n=%1").arg(stand + 1)));
+                    if (!sperre.gehalten() || !kopie.speichere())
+                        ::_exit(2);
+                    // Never held up by the lock file, only by the other instances' saves.
+                    if (Uhr::now() - anfang > milliseconds{3000})
+                        ::_exit(3);
+                }
+                ::_exit(0);
+            }
+            kinder.push_back(kind);
+        }
+        for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0) << c.wie;
+        // Read as the user whose file it is.
+        EXPECT_EQ(als_benutzer([&] { return atoi_gesaettigt(lies_ini_wert(datei, "[ZAEHLER]", "n=")); }),
+                  instanzen * schritte)
+            << c.wie;
+        for (int i = 0; i < instanzen; ++i) {
+            QFile f(geteilt.filePath(QString("stderr%1").arg(i)));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const std::string gesagt = f.readAll().toStdString();
+            EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << c.wie << ": said once\n"
+                                                                         << gesagt;
+            EXPECT_NE(gesagt.find(sperrdatei_name), std::string::npos) << c.wie << gesagt;
+            EXPECT_NE(gesagt.find("stattdessen"), std::string::npos) << c.wie << gesagt;
+        }
+        // What stands there is left as it was.
+        struct stat st {};
+        EXPECT_EQ(::lstat(sperre.constData(), &st), 0) << c.wie;
+        EXPECT_EQ(st.st_uid, c.besitzer) << c.wie;
     }
 }
 
-// Where no lock file can be made or opened, the lock is not had, at once: in a read-only folder,
-// where no lock can exist, the save goes on as it would without one (and fails as it would);
-// beside a FIFO, a folder or a link of the lock file's name, which would hold none of this
-// program's instances off, nothing is saved.
-TEST_F(SpeichersperreTest, WithoutALockFileTheSaveGoesOnAsBefore) {
+// An instance holds the lock while the folder's file serves; then another user puts a file of
+// their own in its place. The user's next instance, which finds the folder's file unfit now, still
+// waits for the first: both take the private lock whatever the folder's file is.
+TEST_F(SpeichersperreTest, ALockFileThatChangesHandsStillExcludes) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    QTemporaryDir geteilt;
+    ASSERT_EQ(::chmod(QFile::encodeName(geteilt.path()).constData(), 01777), 0);
+    const QString datei = geteilt.filePath("nmrl.ini");
+    const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
+    int gesagt[2];
+    ASSERT_EQ(::pipe(gesagt), 0);
+    const pid_t erster = ::fork();
+    if (erster == 0) {
+        if (!werde_gewoehnlicher_benutzer())
+            ::_exit(126);
+        const Speichersperre gehalten(datei);
+        struct stat st {};
+        const char ja = gehalten.gehalten() && ::lstat(sperre.constData(), &st) == 0 ? 1 : 0;
+        if (::write(gesagt[1], &ja, 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(gesagt[1]);
+    char ja = 0;
+    ASSERT_EQ(::read(gesagt[0], &ja, 1), 1);
+    ::close(gesagt[0]);
+    ASSERT_EQ(ja, 1) << "the first instance did not take the folder's file";
+    // The folder's owner may remove what others put in it.
+    ASSERT_EQ(::unlink(sperre.constData()), 0);
+    const int fd = ::open(sperre.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const int zweiter = als_benutzer([&] {
+        ::testing::internal::CaptureStderr();
+        const bool gehalten = Speichersperre(datei, milliseconds{500}).gehalten();
+        ::testing::internal::GetCapturedStderr();
+        return gehalten ? 1 : 0;
+    });
+    ::kill(erster, SIGKILL);
+    ergebnis_von(erster);
+    EXPECT_EQ(zweiter, 0) << "taken while the first instance held it";
+    EXPECT_EQ(als_benutzer([&] { return Speichersperre(datei, milliseconds{500}).gehalten() ? 1 : 0; }), 1)
+        << "not taken once the first had let go";
+}
+
+// Where the folder takes no lock file, or something that does not serve stands at its name, the
+// private lock is had, at once, and the save goes on (and fails as it would in a read-only
+// folder); nothing is made through a link.
+TEST_F(SpeichersperreTest, WhereTheFolderHasNoLockFileThePrivateOneServes) {
     struct Fall {
         const char* wie;
         std::function<bool(const QString& ordner)> bereite;
-        bool ohne_sperre;  // no lock can exist here: the save goes on without one
         bool gespeichert;
     };
     const auto name = [](const QString& ordner) { return QFile::encodeName(ordner + "/" + sperrdatei_name); };
     const Fall faelle[] = {
         {"a read-only folder",
          [](const QString& ordner) { return ::chmod(QFile::encodeName(ordner).constData(), 0500) == 0; },
-         true, false},
+         false},
         {"a FIFO", [&](const QString& ordner) { return ::mkfifo(name(ordner).constData(), 0600) == 0; },
-         false, false},
+         true},
         {"a folder", [&](const QString& ordner) { return ::mkdir(name(ordner).constData(), 0700) == 0; },
-         false, false},
+         true},
         {"a link to a file",
          [&](const QString& ordner) {
              return ::symlink(QFile::encodeName(ordner + "/nmrl.ini").constData(),
                               name(ordner).constData()) == 0;
          },
-         false, false},
+         true},
         // A lock that followed it would make the file it names, for the user alone, and take it.
         {"a link to a free name",
          [&](const QString& ordner) {
              return ::symlink(QFile::encodeName(ordner + "/frei").constData(), name(ordner).constData()) == 0;
          },
-         false, false},
+         true},
     };
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     for (const Fall& c : faelle) {
@@ -297,7 +413,7 @@ TEST_F(SpeichersperreTest, WithoutALockFileTheSaveGoesOnAsBefore) {
         ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner)));
         const int ergebnis = als_benutzer([&] {
             if (!c.bereite(ordner))
-                return 4;
+                return 16;
             const auto anfang = Uhr::now();
             bool gehalten = false;
             bool erlaubt = false;
@@ -314,7 +430,7 @@ TEST_F(SpeichersperreTest, WithoutALockFileTheSaveGoesOnAsBefore) {
         });
         ::chmod(QFile::encodeName(ordner).constData(), 0755);
         ASSERT_GE(ergebnis, 0) << "the step did not run as an ordinary user";
-        EXPECT_EQ(ergebnis, 2 | (c.gespeichert ? 4 : 0) | (c.ohne_sperre ? 8 : 0)) << c.wie;
+        EXPECT_EQ(ergebnis, 1 | 2 | 8 | (c.gespeichert ? 4 : 0)) << c.wie;
         EXPECT_FALSE(QFileInfo::exists(ordner + "/frei")) << c.wie << ": made through the link";
     }
 }
