@@ -4,11 +4,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "catalogue/kern/verlauf_beiseite.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherschreiber.h"
 
-Rechenverlauf::Rechenverlauf() : datei_(QString(verlaufsdatei_name)) {}
+Rechenverlauf::Rechenverlauf() : datei_(QString(verlaufsdatei_name)) {
+    // What an earlier process kept beside the history is taken in at the start, not only with
+    // this window's first action.
+    if (QFileInfo::exists(QString(verlauf_beiseite_name)))
+        gib_dem_schreiber(QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath());
+}
 Rechenverlauf::~Rechenverlauf() = default;
 
 void Rechenverlauf::beginne_vorgang() {
@@ -37,10 +43,15 @@ void Rechenverlauf::beende_vorgang() {
                        *bericht = gegeben;
                        melden(bericht->gespeichert);
                    });
+    gib_dem_schreiber(pfad);
+}
+
+void Rechenverlauf::gib_dem_schreiber(const QString& pfad) {
     // The step finds nothing left where an earlier one took this action with those before it.
     // Named as readers wait for it (warte_auf), saved where the window works now.
     Speicherschreiber::fuer(pfad).fuehre_aus(
-        QString(verlaufsdatei_name), pfad, [speicher = speicher_, pfad] { speicher->mache_gegebene(pfad); });
+        QString(verlaufsdatei_name), pfad, [speicher = speicher_, pfad] { speicher->mache_gegebene(pfad); },
+        [speicher = speicher_, pfad] { speicher->lege_beiseite(pfad); });
 }
 
 void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& bericht) {

@@ -66,6 +66,9 @@ class Rechenverlauf {
     };
     // A report of the writer, on the window's thread: for action `nummer` of those given.
     void nimm_bericht(long long nummer, const Verlaufsbericht& bericht);
+    // The writer's order that makes what is given for the history at `pfad`, and keeps it beside
+    // the file where the end of the process cannot make it.
+    void gib_dem_schreiber(const QString& pfad);
     // Makes the look ahead (vorschau_) where none is held, and gives what the actions did to it;
     // nothing where it was held.
     GemachteVerlaufsaktionen sieh_voraus();

@@ -1,9 +1,12 @@
 #include "catalogue/kern/verlaufsspeicher.h"
 
+#include "catalogue/kern/verlauf_beiseite.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 
+#include <QFile>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 void EigenerVerlaufseintrag::merke(int nummer, int fassung, QByteArray gespeichert) {
@@ -34,6 +37,31 @@ void Verlaufsspeicher::gib(const QString& pfad, Verlaufsaktion aktion, Berichtet
     gegeben_.push_back(Gegeben{pfad, std::move(aktion), std::move(berichtet)});
 }
 
+void Verlaufsspeicher::lege_beiseite(const QString& pfad) {
+    const std::lock_guard<std::mutex> arbeit(arbeit_);
+    BeiseiteGelegterVerlauf gelegt;
+    {
+        const std::lock_guard<std::mutex> halt(gegeben_schutz_);
+        for (auto it = gegeben_.begin(); it != gegeben_.end();) {
+            if (it->pfad == pfad) {
+                gelegt.aktionen.push_back(std::move(it->aktion));
+                it = gegeben_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (gelegt.aktionen.empty())
+        return;
+    if (datei_ && datei_->pfad() == pfad) {
+        gelegt.eigene_nummer = eigen_.nummer();
+        gelegt.gespeichert = eigen_.gespeichert();
+    }
+    if (!lege_verlauf_beiseite(pfad, gelegt))
+        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
+                     qUtf8Printable(verlauf_beiseite_von(pfad)));
+}
+
 void Verlaufsspeicher::mache_gegebene(const QString& pfad) {
     const std::lock_guard<std::mutex> arbeit(arbeit_);
     std::vector<Verlaufsaktion> aktionen;
@@ -51,7 +79,7 @@ void Verlaufsspeicher::mache_gegebene(const QString& pfad) {
             }
         }
     }
-    if (aktionen.empty())
+    if (aktionen.empty() && beiseite_gesehen_ == pfad)
         return;
     const std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen);
     for (std::size_t k = 0; k < berichte.size(); ++k)
@@ -101,6 +129,12 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     // Under the lock nobody else saves: each action after the first finds the file as the one
     // before left it, as it would after that one's own save.
     datei_->sieh_nach();
+    // What an earlier process kept beside the file comes before this one's actions; looked for
+    // once per file, as the process starts to work on it.
+    std::vector<BeiseiteGelegterVerlauf> beiseite;
+    if (beiseite_gesehen_ != pfad)
+        beiseite = lies_verlauf_beiseite(pfad);
+    nimm_verlauf_beiseite_in(datei_->kopie(), datei_->fassung(), beiseite);
     GemachteVerlaufsaktionen gemacht =
         mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen_, aktionen);
     std::vector<Verlaufsbericht>& berichte = gemacht.berichte;
@@ -116,8 +150,13 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer();
         return berichte;
     }
+    beiseite_gesehen_ = pfad;
+    if (!beiseite.empty())
+        QFile::remove(verlauf_beiseite_von(pfad));
     if (gemacht.eigene)
         eigen_.merke(*gemacht.eigene, datei_->fassung(), gespeichert);
+    if (berichte.empty())
+        return berichte;
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
     berichte.back().zuletzt = true;
     berichte.back().bytes = gespeichert;

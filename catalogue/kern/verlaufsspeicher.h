@@ -62,6 +62,7 @@ class EigenerVerlaufseintrag {
     // Where it stands in `kopie`, of `fassung`; 0 when the file holds none.
     int finde(const IniArbeitskopie& kopie, int fassung);
     int nummer() const { return nummer_; }
+    const QByteArray& gespeichert() const { return gespeichert_; }
 
   private:
     int nummer_ = 0;
@@ -93,12 +94,16 @@ class Verlaufsspeicher {
     void gib(const QString& pfad, Verlaufsaktion aktion, Berichtet berichtet);
     // The caller holds the Speichersperre of the folder of `pfad`: every action given for `pfad`
     // and not made yet, together (mache); then each one's report to its taker, in their order.
-    // Nothing when none waits.
+    // Nothing when none waits and nothing is kept beside the file (verlauf_beiseite.h).
     void mache_gegebene(const QString& pfad);
+    // The end of the process could not make them under the lock: the actions given for `pfad`
+    // and not made go beside the file, with the own entry as the last save left it. Their takers
+    // learn nothing: their window is closed.
+    void lege_beiseite(const QString& pfad);
 
     // The caller holds the folder's Speichersperre: a read where the held copy is not the file's,
-    // the actions' changes one after another (mache_verlaufsaktionen), one save; a report for
-    // each action. The same as one call per action would leave, but for the bytes of the reports
+    // what is kept beside the file, the actions' changes one after another
+    // (mache_verlaufsaktionen), one save, and the file beside removed; a report for each action. The same as one call per action would leave, but for the bytes of the reports
     // before the last.
     std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen);
 
@@ -116,4 +121,5 @@ class Verlaufsspeicher {
     std::mutex arbeit_;
     std::optional<GehalteneDatei> datei_;
     EigenerVerlaufseintrag eigen_;  // as the last saved opening or update left it
+    QString beiseite_gesehen_;      // the file whose file beside was taken in or not found
 };

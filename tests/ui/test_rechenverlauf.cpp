@@ -943,34 +943,48 @@ TEST_F(Rechenverlauf, AStepAfterAnotherInstanceSavedShowsItsEntry) {
 
 namespace {
 
+// Another instance's part: the folder's lock for 10 s, said to the test once it holds it.
+[[noreturn]] void halte_die_sperre(const char* rolle) {
+    int gesagt = -1, ordner = 0;
+    if (std::sscanf(rolle, "%d %n", &gesagt, &ordner) != 1)
+        ::_exit(125);
+    const Speichersperre sperre(QString::fromLocal8Bit(rolle + ordner) + "/nmrl_log.log",
+                                std::chrono::milliseconds{0});
+    if (!sperre.gehalten() || ::write(gesagt, "x", 1) != 1)
+        ::_exit(124);
+    std::this_thread::sleep_for(std::chrono::seconds{10});
+    ::_exit(0);
+}
+
+// The test's part: the other instance started on the current folder; returns once it holds the
+// lock, -1 where it took none.
+pid_t starte_sperrhalter() {
+    int gesagt[2];
+    if (::pipe(gesagt) != 0)
+        return -1;
+    const pid_t andere =
+        starte_testprozess(QByteArray::number(gesagt[1]) + " " + QFile::encodeName(QDir::currentPath()));
+    ::close(gesagt[1]);
+    char x = 0;
+    const bool gehalten = ::read(gesagt[0], &x, 1) == 1;
+    ::close(gesagt[0]);
+    if (!gehalten && andere > 0)
+        ergebnis_von(andere);
+    return gehalten ? andere : -1;
+}
+
 // Another instance holds the folder's lock: a step through the history and a key after Options OK
 // show what the window handed over at once, from it and the writer's last report, never waiting
 // for the lock or the disk.
 TEST_F(Rechenverlauf, AStepAndAKeyAfterOptionsOkShowAtOnceWhileAnotherInstanceHoldsTheLock) {
     using std::chrono::milliseconds;
-    if (const char* rolle = testprozess_rolle()) {
-        // The other instance: the folder's lock for 10 s, said to the test once it holds it.
-        int gesagt = -1, ordner = 0;
-        if (std::sscanf(rolle, "%d %n", &gesagt, &ordner) != 1)
-            ::_exit(125);
-        const Speichersperre sperre(QString::fromLocal8Bit(rolle + ordner) + "/nmrl_log.log",
-                                    milliseconds{0});
-        if (!sperre.gehalten() || ::write(gesagt, "x", 1) != 1)
-            ::_exit(124);
-        std::this_thread::sleep_for(std::chrono::seconds{10});
-        ::_exit(0);
-    }
+    if (const char* rolle = testprozess_rolle())
+        halte_die_sperre(rolle);
     Form1_Numarel& f = hauptform();
     rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
     warte_auf_verlauf();
-    int gesagt[2];
-    ASSERT_EQ(::pipe(gesagt), 0);
-    const pid_t andere =
-        starte_testprozess(QByteArray::number(gesagt[1]) + " " + QFile::encodeName(QDir::currentPath()));
-    ::close(gesagt[1]);
-    char x = 0;
-    ASSERT_EQ(::read(gesagt[0], &x, 1), 1) << "the other instance took no lock";
-    ::close(gesagt[0]);
+    const pid_t andere = starte_sperrhalter();
+    ASSERT_GT(andere, 0) << "the other instance took no lock";
     tippe(box_von(f, 1), "4");
     doppelklicke_titel(f, 2, probe_titel_physik);
     const auto dauer_von = [](const std::function<void()>& tue) {
@@ -1074,6 +1088,46 @@ TEST_F(Rechenverlauf, AStepEndsEachChangeAsTheTypingDid) {
         EXPECT_EQ(fokus_von(), 2);
         schliesse_hauptform();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The end of the process cannot save the last actions under the lock (another instance holds it
+// for good): they are kept beside the history, which keeps what it held, and the next start takes
+// them in, in their order, as their own saves would have left the file.
+TEST_F(Rechenverlauf, WhatTheEndCannotSaveUnderTheLockIsKeptBesideAndTakenInAtTheNextStart) {
+    if (const char* rolle = testprozess_rolle())
+        halte_die_sperre(rolle);
+    const auto handle = [this](Form1_Numarel& f) {
+        tippe(box_von(f, 1), "4");
+        doppelklicke_titel(f, 2, probe_titel_physik);
+        tippe(box_von(f, 1), "7");
+    };
+    Form1_Numarel& ohne_sperre = hauptform();
+    rechne(ohne_sperre, 1, probe_titel_mathematik, "1", "2", "3");
+    handle(ohne_sperre);
+    const QByteArray gut = verlauf();
+    schliesse_hauptform();
+    QFile::remove(pfad("nmrl_log.log"));
+
+    Form1_Numarel& f = hauptform();
+    rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+    const QByteArray vorher = verlauf();
+    const pid_t andere = starte_sperrhalter();
+    ASSERT_GT(andere, 0) << "the other instance took no lock";
+    handle(f);
+    Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+    EXPECT_EQ(lies_datei("nmrl_log.log").toStdString(), vorher.toStdString());
+    EXPECT_TRUE(QFile::exists(pfad("nmrl_log_beiseite.log")));
+    ::kill(andere, SIGKILL);
+    ergebnis_von(andere);
+    schliesse_hauptform();
+
+    hauptform();
+    EXPECT_EQ(verlauf().toStdString(), gut.toStdString());
+    EXPECT_FALSE(QFile::exists(pfad("nmrl_log_beiseite.log")));
 }
 
 }  // namespace
