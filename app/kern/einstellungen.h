@@ -34,7 +34,12 @@ inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read 
 // The options window's OK: each value's line ("parameter=2") to be written into its section of the
 // file as the writer finds it under the lock, in one save.
 using Einstellungszeilen = std::vector<std::pair<const Einstellung*, WString>>;
+// What the end of the process cannot save under the lock (a holder stopped for good) is kept
+// beside the file in "nmrl_beiseite.ini", its lines as they would be written; the next start takes
+// them in (nimm_beiseite_gelegte_einstellungen) and removes the file once they are saved.
 void speichere_einstellungen(Einstellungszeilen zeilen);
+inline constexpr const char* einstellungen_beiseite_name = "nmrl_beiseite.ini";
+void nimm_beiseite_gelegte_einstellungen();
 
 // The settings file in the working directory as this process reads it now: the file with the
 // values handed over and not yet saved written in.

@@ -1095,8 +1095,8 @@ TEST_F(Rechenverlauf, AStepEndsEachChangeAsTheTypingDid) {
 namespace {
 
 // The end of the process cannot save the last actions under the lock (another instance holds it
-// for good): they are kept beside the history, which keeps what it held, and the next start takes
-// them in, in their order, as their own saves would have left the file.
+// for good): they are kept beside the history and the settings, which keep what they held, and the
+// next start takes them in, the history's in their order, as their own saves would have left it.
 TEST_F(Rechenverlauf, WhatTheEndCannotSaveUnderTheLockIsKeptBesideAndTakenInAtTheNextStart) {
     if (const char* rolle = testprozess_rolle())
         halte_die_sperre(rolle);
@@ -1118,16 +1118,28 @@ TEST_F(Rechenverlauf, WhatTheEndCannotSaveUnderTheLockIsKeptBesideAndTakenInAtTh
     const pid_t andere = starte_sperrhalter();
     ASSERT_GT(andere, 0) << "the other instance took no lock";
     handle(f);
+    f.menue_optionen->Click();
+    verarbeite_ereignisse();
+    f.fenster_optionen->textb_nachkomma_ergebnis->SetText("5");
+    klicke(f.fenster_optionen->cb_ok);
+    verarbeite_ereignisse();
     Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
     EXPECT_EQ(lies_datei("nmrl_log.log").toStdString(), vorher.toStdString());
     EXPECT_TRUE(QFile::exists(pfad("nmrl_log_beiseite.log")));
+    EXPECT_FALSE(QFile::exists(pfad("nmrl.ini")));
+    EXPECT_TRUE(QFile::exists(pfad("nmrl_beiseite.ini")));
     ::kill(andere, SIGKILL);
     ergebnis_von(andere);
     schliesse_hauptform();
 
-    hauptform();
+    Form1_Numarel& danach = hauptform();
     EXPECT_EQ(verlauf().toStdString(), gut.toStdString());
     EXPECT_FALSE(QFile::exists(pfad("nmrl_log_beiseite.log")));
+    Speicherschreiber::warte_auf("nmrl.ini");
+    EXPECT_TRUE(lies_datei("nmrl.ini").contains("[KOMMA]\r\nergebnis=5\r\n"));
+    EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite.ini")));
+    tippe(box_von(danach, 1), "1");
+    EXPECT_EQ(danach.nachkomma_ergebnis, 5);
 }
 
 }  // namespace
