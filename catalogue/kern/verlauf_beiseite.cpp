@@ -124,13 +124,3 @@ std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QString& verlau
         return {};
     return Leser(gelesen.bytes).alle();
 }
-
-void nimm_verlauf_beiseite_in(IniArbeitskopie& verlauf, int fassung,
-                              const std::vector<BeiseiteGelegterVerlauf>& gelegt) {
-    for (const BeiseiteGelegterVerlauf& g : gelegt) {
-        EigenerVerlaufseintrag eigen;
-        // Of no copy held: the entry is looked for in the file as it is now.
-        eigen.merke(g.eigene_nummer, -1, g.gespeichert);
-        mache_verlaufsaktionen(verlauf, fassung, eigen, g.aktionen);
-    }
-}

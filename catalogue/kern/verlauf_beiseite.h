@@ -12,7 +12,7 @@
 #include <QString>
 #include <vector>
 
-#include "catalogue/kern/verlaufsspeicher.h"
+#include "catalogue/kern/verlaufsaktion.h"
 
 inline constexpr const char* verlauf_beiseite_name = "nmrl_log_beiseite.log";
 
@@ -30,6 +30,3 @@ bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf
 // What the file beside `verlauf` holds, in the order it was set aside; nothing without one. A
 // part that does not read as written is left out.
 std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QString& verlauf);
-// The actions of `gelegt` made on `verlauf` (of `fassung`) as the writer makes a window's.
-void nimm_verlauf_beiseite_in(IniArbeitskopie& verlauf, int fassung,
-                              const std::vector<BeiseiteGelegterVerlauf>& gelegt);

@@ -134,7 +134,12 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     std::vector<BeiseiteGelegterVerlauf> beiseite;
     if (beiseite_gesehen_ != pfad)
         beiseite = lies_verlauf_beiseite(pfad);
-    nimm_verlauf_beiseite_in(datei_->kopie(), datei_->fassung(), beiseite);
+    for (const BeiseiteGelegterVerlauf& g : beiseite) {
+        EigenerVerlaufseintrag eigen;
+        // Of no copy held: the entry is looked for in the file as it is now.
+        eigen.merke(g.eigene_nummer, -1, g.gespeichert);
+        mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, g.aktionen);
+    }
     GemachteVerlaufsaktionen gemacht =
         mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen_, aktionen);
     std::vector<Verlaufsbericht>& berichte = gemacht.berichte;

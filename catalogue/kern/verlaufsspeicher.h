@@ -20,23 +20,9 @@
 #include <variant>
 #include <vector>
 
+#include "catalogue/kern/verlaufsaktion.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/gehaltene_datei.h"
-
-// A list choice or an option click: a new entry.
-struct Eintragsoeffnung {
-    int fachgebiet;
-    WString titel;
-    int option;
-};
-// An update of the window's own entry, with the entry the window took for it (`index`).
-struct Eintragsstand {
-    int index;
-    int option;
-    Verlaufsboxen boxen;
-};
-// What one user action did to the history, in its order.
-using Verlaufsaktion = std::vector<std::variant<Eintragsoeffnung, Eintragsstand>>;
 
 // What the save of an action left, for the window.
 struct Verlaufsbericht {
