@@ -149,18 +149,17 @@ bool Form2_NMoptionen::einrichten_optionen() {
     for (const auto& [label, nummer] : texte) label->SetText(globale_texte(nummer));
     cb_ok->SetText(globale_texte(text::ok));
     cb_abbrechen->SetText(globale_texte(text::abbrechen));
-    const WString& datei = globale_texte(text::einstellungsdatei);
-    lade_optionen(datei);
+    lade_optionen();
     lies_design(*this);
     setze_fensterfarbe(farb_design);
     textb_nachkomma_parameter->SetFocus();
     return false;
 }
 
-void Form2_NMoptionen::lade_optionen(const WString& datei) {
-    const auto wert = [&datei](const Einstellung& e) {
-        return lies_ini_wert(datei, e.sektion, e.schluessel);
-    };
+void Form2_NMoptionen::lade_optionen() {
+    // As set: values given a moment ago at OK may still be on their way to the disk.
+    const std::unique_ptr<IniArbeitskopie> gesetzt = einstellungen_wie_gesetzt();
+    const auto wert = [&gesetzt](const Einstellung& e) { return gesetzt->wert(e.sektion, e.schluessel); };
     const WString parameter = wert(einstellungen::parameter);
     textb_nachkomma_parameter->SetText(parameter.IsEmpty() ? WString("2") : parameter);
     const WString ergebnis = wert(einstellungen::ergebnis);
@@ -173,22 +172,19 @@ void Form2_NMoptionen::lade_optionen(const WString& datei) {
     wende_ok_regel_an();
 }
 
-void Form2_NMoptionen::speichere_optionen(const WString& datei) {
+void Form2_NMoptionen::speichere_optionen() {
     // The five values go into one copy of the file and reach the disk in one save, so a kill
     // leaves either the old settings or all the new ones. The writer reads that copy under the
     // lock, so a key that another instance saved meanwhile stays.
     const auto neu = [](const Einstellung& e, const WString& wert) {
         return std::pair<const Einstellung*, WString>(&e, WString(e.schluessel) + wert);
     };
-    const std::array werte = {
+    speichere_einstellungen({
         neu(einstellungen::parameter, textb_nachkomma_parameter->GetText()),
         neu(einstellungen::ergebnis, textb_nachkomma_ergebnis->GetText()),
         neu(einstellungen::effekt, null_oder_eins(checkbox_sound->GetChecked())),
         neu(einstellungen::color, null_oder_eins(checkbox_color_color->GetChecked())),
         neu(einstellungen::deutsch, null_oder_eins(checkbox_sprache_deutsch->GetChecked())),
-    };
-    Speicherschreiber::fuer(datei.qt()).aendere(datei.qt(), [werte](IniArbeitskopie& kopie) {
-        for (const auto& [e, zeile] : werte) kopie.schreibe_wert(e->sektion, zeile);
     });
 }
 
@@ -224,7 +220,7 @@ bool Form2_NMoptionen::bei_klick_sprache(WObject* quelle, WEventData*) {
 }
 
 bool Form2_NMoptionen::bei_klick_ok(WObject*, WEventData*) {
-    speichere_optionen(globale_texte(text::einstellungsdatei));
+    speichere_optionen();
     Close();
     return false;
 }

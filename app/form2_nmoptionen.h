@@ -53,8 +53,8 @@ class Form2_NMoptionen final : public __Form2_NMoptionen_Base {
     bool verbinde_ereignisse(bool verbinden) override;
     bool einrichten_optionen() override;
 
-    void lade_optionen(const WString& datei);
-    void speichere_optionen(const WString& datei);
+    void lade_optionen();
+    void speichere_optionen();
 
     // A decimals box whose number is above 10 keeps its first character, the caret after it.
     void wende_nachkommaregel_an();

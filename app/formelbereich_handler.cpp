@@ -23,9 +23,8 @@ WBitmap AnbindungDerForm::formelbild(int bildtyp, const WString& schluessel) {
 }
 
 Rechenvorgaben AnbindungDerForm::vorgaben() {
-    const IniArbeitskopie& datei = einstellungen_.datei();
-    return {lies_einstellung(datei, einstellungen::parameter),
-            lies_einstellung(datei, einstellungen::ergebnis), lies_einstellung(datei, einstellungen::effekt)};
+    const GehalteneEinstellungen::Rechenwerte& werte = einstellungen_.rechenwerte();
+    return {werte.parameter, werte.ergebnis, werte.effekt};
 }
 
 bool bei_zeichen_parameter(Form1_Numarel& f, int zeile, const WCharacterPressEventData& daten) {

@@ -6,6 +6,9 @@
 #include "formula_core/formularzugriff.h"
 
 Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f) {
+    // The writer reports only actions handed over, and each is handed over at a scope's end.
+    if (!f.verlauf.nimmt())
+        f.verlauf.bei_bericht([&f](const Verlaufsbericht& bericht) { nimm_verlaufsbericht(f, bericht); });
     f.verlauf.beginne_vorgang();
 }
 
@@ -13,30 +16,26 @@ Verlaufsvorgang::~Verlaufsvorgang() {
     f_.verlauf.beende_vorgang();
 }
 
-IniArbeitskopie& Verlaufsvorgang::kopie() {
-    return f_.verlauf.kopie_wie_gespeichert();
+const IniArbeitskopie& Verlaufsvorgang::kopie() {
+    return f_.verlauf.kopie();
 }
 
-void nimm_verlaufskorrektur(Katalogbereich& f, const Rechenverlauf::Korrektur& korrektur) {
-    // A step since has left recording, and its position is the step's, read from the file after
-    // this save.
+void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht) {
+    // A step since has left recording, and its position is the step's.
     if (!f.verlauf_aktiv)
         return;
-    if (korrektur.nochmal) {
-        aktualisiere_verlaufseintrag(f);
-        return;
-    }
-    if (!korrektur.gespeichert) {
+    if (!bericht.gespeichert) {
         f.verlauf_aktiv = false;
         // The file still holds the entries it held before, the newest of them last.
-        f.verlauf_index = *korrektur.vorher + 1;
+        f.verlauf_index = bericht.vorher_geoeffnet.value_or(0) + 1;
         return;
     }
-    if (korrektur.eigene_nummer)
-        f.verlauf_index = *korrektur.eigene_nummer;
-    // The window's copy may not have held what another instance saved before the opening.
-    if (korrektur.vorher)
-        f.cb_zurueck->SetEnabled(*korrektur.vorher > 0);
+    if (bericht.eigene_nummer != 0)
+        f.verlauf_index = bericht.eigene_nummer;
+    // The window saw the file as the writer's last report left it, not what another instance
+    // saved before the opening.
+    if (bericht.vorher_geoeffnet)
+        f.cb_zurueck->SetEnabled(*bericht.vorher_geoeffnet > 0);
 }
 
 GeoeffneterVerlaufseintrag beginne_verlaufseintrag(Katalogbereich& f, int option) {
@@ -71,8 +70,7 @@ void aktualisiere_verlaufseintrag(Katalogbereich& f) {
         return;
     const Verlaufsboxen boxen = verlaufsboxen(f);
     Verlaufsvorgang vorgang(f);
-    if (const int nummer = f.verlauf.aktualisiere(f.verlauf_index, f.aktuelle_option, boxen))
-        f.verlauf_index = nummer;
+    f.verlauf.aktualisiere(f.verlauf_index, f.aktuelle_option, boxen);
 }
 
 Verlaufsziel schritt_zurueck(Katalogbereich& f, Verlaufsvorgang& vorgang) {

@@ -23,8 +23,8 @@ class Verlaufsvorgang {
     ~Verlaufsvorgang();
     Verlaufsvorgang(const Verlaufsvorgang&) = delete;
     Verlaufsvorgang& operator=(const Verlaufsvorgang&) = delete;
-    // The file as it holds it now with every save of the window made, for a step to read.
-    IniArbeitskopie& kopie();
+    // The file as it will hold it with every action of the window's made, for a step to read.
+    const IniArbeitskopie& kopie();
 
   private:
     Katalogbereich& f_;
@@ -36,7 +36,7 @@ class Verlaufsvorgang {
 // from the newest entry that the file does hold. Where another instance's save moved the window's
 // own entry, recording follows it, and "<<" is enabled where the file held entries before the
 // window's new one.
-void nimm_verlaufskorrektur(Katalogbereich& f, const Rechenverlauf::Korrektur& korrektur);
+void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht);
 
 // Opens a new entry from fachgebiet, aktueller_titel and `option` and turns recording on; with 20
 // entries the oldest is dropped first. Gives what it opened: "<<" is enabled when entries existed
@@ -44,12 +44,11 @@ void nimm_verlaufskorrektur(Katalogbereich& f, const Rechenverlauf::Korrektur& k
 GeoeffneterVerlaufseintrag beginne_verlaufseintrag(Katalogbereich& f, int option);
 // Writes the option and the texts of the visible parameter boxes into the entry being recorded;
 // nothing while recording is off. Only into the entry that holds what this window last left
-// there, also when a shortening has renumbered it (verlauf_index follows it); into none when the
-// file holds no such entry (changed or removed by someone else).
+// there, also when a shortening has renumbered it (verlauf_index follows it once the writer
+// reports); into none when the file holds no such entry (changed or removed by someone else).
 void aktualisiere_verlaufseintrag(Katalogbereich& f);
-// Whether the last saved update wrote the option and the texts of the visible boxes as they are
-// now, so that an update now would write nothing; false after a failed save or an update that
-// found no entry of this window's.
+// Whether the last update handed over wrote the option and the texts of the visible boxes as
+// they are now, so that an update now would write nothing; false after a failed save.
 bool verlaufseintrag_steht(Katalogbereich& f);
 
 // Where a step of "<<" or ">>" has gone: the entry stepped to, read in the action's `vorgang`, for

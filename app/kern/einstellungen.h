@@ -1,8 +1,15 @@
 #pragma once
-// The settings file "nmrl.ini" and its readers; the options window is the only writer. A user
-// action that calculates takes the decimals and the sound from the main window's held copy
-// (GehalteneEinstellungen), once per action; a window takes its colour design when it opens
-// (lies_design, for any form type with the field farb_design; setze_design applies it).
+// The settings file "nmrl.ini" and its readers; the options window is the only writer, and the
+// folder's writer (Speicherschreiber) makes its saves. A user action that calculates takes the
+// decimals and the sound from the main window's held copy (GehalteneEinstellungen), once per
+// action; a window takes its colour design when it opens (lies_design, for any form type with the
+// field farb_design; setze_design applies it). Every reader reads the values handed to the writer
+// (speichere_einstellungen) as set from then on, without waiting for their save or its lock.
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/wcolor.h"
@@ -24,23 +31,51 @@ inline constexpr Einstellung color = {"[COLOR]", "color=", 1};          // 1 col
 inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read by the options window only
 }  // namespace einstellungen
 
-// One value of the settings file in the working directory: the default when it is missing or
-// empty, else its atoi value (saturated at the int range).
+// The options window's OK: each value's line ("parameter=2") to be written into its section of the
+// file as the writer finds it under the lock, in one save.
+using Einstellungszeilen = std::vector<std::pair<const Einstellung*, WString>>;
+// What the end of the process cannot save under the lock (a holder stopped for good) is kept
+// beside the file in "nmrl_beiseite.ini", its lines as they would be written; the next start takes
+// them in (nimm_beiseite_gelegte_einstellungen) and removes the file once they are saved.
+void speichere_einstellungen(Einstellungszeilen zeilen);
+inline constexpr const char* einstellungen_beiseite_name = "nmrl_beiseite.ini";
+void nimm_beiseite_gelegte_einstellungen();
+
+// The settings file in the working directory as this process reads it now: the file with the
+// values handed over and not yet saved written in.
+std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt();
+// One value of it: the default when it is missing or empty, else its atoi value (saturated at the
+// int range).
 int lies_einstellung(const Einstellung& e);
 // The same from a copy of the file already read.
 int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
 
 // The settings file as last read, read again only when it changed on disk since (GehalteneDatei:
 // one stat per use): a key takes them on its change and again on its release (which runs the
-// calculation again where they changed meanwhile), each time as the file holds them then.
+// calculation again where they changed meanwhile), each time as the file holds them then, with
+// the values handed over and not yet saved written in.
 class GehalteneEinstellungen {
   public:
     GehalteneEinstellungen();
+    ~GehalteneEinstellungen();
     // The file as it is now.
     const IniArbeitskopie& datei();
+    // The decimals and the sound of a calculation, looked up once per state of the file.
+    struct Rechenwerte {
+        int parameter;
+        int ergebnis;
+        int effekt;
+    };
+    const Rechenwerte& rechenwerte();
 
   private:
     GehalteneDatei datei_;
+    // The held copy with the values on their way written in, while those and the copy stay.
+    std::unique_ptr<IniArbeitskopie> gesetzt_;
+    long long gesetzt_bis_ = 0;  // the last handed-over values written into gesetzt_
+    int gesetzt_aus_ = -1;       // the fassung of the copy gesetzt_ was made from
+    std::optional<Rechenwerte> werte_;
+    std::pair<int, long long> werte_aus_{-1, 0};  // the fassung and the last values on their way
 };
 
 template <class Form>

@@ -1,8 +1,12 @@
 #include "catalogue/kern/verlaufsspeicher.h"
 
+#include "catalogue/kern/verlauf_beiseite.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
 void EigenerVerlaufseintrag::merke(int nummer, int fassung, QByteArray gespeichert) {
@@ -33,6 +37,31 @@ void Verlaufsspeicher::gib(const QString& pfad, Verlaufsaktion aktion, Berichtet
     gegeben_.push_back(Gegeben{pfad, std::move(aktion), std::move(berichtet)});
 }
 
+void Verlaufsspeicher::lege_beiseite(const QString& pfad) {
+    const std::lock_guard<std::mutex> arbeit(arbeit_);
+    BeiseiteGelegterVerlauf gelegt;
+    {
+        const std::lock_guard<std::mutex> halt(gegeben_schutz_);
+        for (auto it = gegeben_.begin(); it != gegeben_.end();) {
+            if (it->pfad == pfad) {
+                gelegt.aktionen.push_back(std::move(it->aktion));
+                it = gegeben_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (gelegt.aktionen.empty())
+        return;
+    if (datei_ && datei_->pfad() == pfad) {
+        gelegt.eigene_nummer = eigen_.nummer();
+        gelegt.gespeichert = eigen_.gespeichert();
+    }
+    if (!lege_verlauf_beiseite(pfad, gelegt))
+        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
+                     qUtf8Printable(verlauf_beiseite_von(pfad)));
+}
+
 void Verlaufsspeicher::mache_gegebene(const QString& pfad) {
     const std::lock_guard<std::mutex> arbeit(arbeit_);
     std::vector<Verlaufsaktion> aktionen;
@@ -50,7 +79,7 @@ void Verlaufsspeicher::mache_gegebene(const QString& pfad) {
             }
         }
     }
-    if (aktionen.empty())
+    if (aktionen.empty() && beiseite_gesehen_ == pfad)
         return;
     const std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen);
     for (std::size_t k = 0; k < berichte.size(); ++k)
@@ -58,84 +87,83 @@ void Verlaufsspeicher::mache_gegebene(const QString& pfad) {
             berichten[k](berichte[k]);
 }
 
+GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
+                                                EigenerVerlaufseintrag& eigen,
+                                                const std::vector<Verlaufsaktion>& aktionen) {
+    GemachteVerlaufsaktionen gemacht;
+    gemacht.berichte.resize(aktionen.size());
+    for (std::size_t k = 0; k < aktionen.size(); ++k) {
+        Verlaufsbericht& bericht = gemacht.berichte[k];
+        int nummer = 0;  // the own entry as this action's opening or update left it
+        for (const auto& schritt : aktionen[k]) {
+            if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
+                const GeoeffneterVerlaufseintrag neu =
+                    oeffne_verlaufseintrag(verlauf, oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
+                // Should an action open two entries, the file held before it what the first one counted.
+                if (!bericht.vorher_geoeffnet)
+                    bericht.vorher_geoeffnet = neu.vorher;
+                nummer = neu.nummer;
+                continue;
+            }
+            const auto& stand = std::get<Eintragsstand>(schritt);
+            if (nummer == 0)
+                nummer = gemacht.eigene ? *gemacht.eigene : eigen.finde(verlauf, fassung);
+            if (nummer == 0)
+                continue;
+            schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
+        }
+        if (nummer != 0)
+            gemacht.eigene = nummer;
+        bericht.eigene_nummer = nummer;
+    }
+    return gemacht;
+}
+
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      const std::vector<Verlaufsaktion>& aktionen) {
     // The window's working folder is where the file is: another folder is another file.
     if (!datei_ || datei_->pfad() != pfad) {
         datei_.emplace(pfad);
-        letzter_.reset();
         eigen_.vergiss();
     }
     // Under the lock nobody else saves: each action after the first finds the file as the one
     // before left it, as it would after that one's own save.
-    bool unveraendert = datei_->sieh_nach();
-    std::optional<LetzterStand> letzter = letzter_;  // as the actions so far leave the file
-    std::optional<int> eigene;  // the own entry as an action so far left it; none: as eigen_ has it
-    bool benutzt = false;       // by any action
-    bool geoeffnet = false;     // an entry, by any action
-    std::vector<Verlaufsbericht> berichte(aktionen.size());
-    for (std::size_t k = 0; k < aktionen.size(); ++k) {
-        bool von_dieser = false;  // the file read or written by this action
-        int nummer = 0;           // the own entry as this action's opening or update left it
-        std::optional<LetzterStand> vorgemerkt;
-        for (const auto& schritt : aktionen[k]) {
-            if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
-                const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(
-                    datei_->kopie(), oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
-                // Should an action open two entries, the file held before it what the first one counted.
-                if (!berichte[k].vorher_geoeffnet)
-                    berichte[k].vorher_geoeffnet = neu.vorher;
-                nummer = neu.nummer;
-                von_dieser = true;
-                geoeffnet = true;
-                continue;
-            }
-            const auto& stand = std::get<Eintragsstand>(schritt);
-            // A keystroke may update twice with the same texts (a key's release whose change left
-            // something to run again): while the file holds what the last update left, there is
-            // nothing to write.
-            if (!von_dieser && unveraendert && letzter && letzter->n == stand.index &&
-                letzter->option == stand.option && letzter->boxen == stand.boxen)
-                continue;
-            IniArbeitskopie& verlauf = datei_->kopie();
-            von_dieser = true;
-            if (nummer == 0)
-                nummer = eigene ? *eigene : eigen_.finde(verlauf, datei_->fassung());
-            if (nummer == 0)
-                continue;
-            schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
-            vorgemerkt = LetzterStand{nummer, stand.option, stand.boxen};
-        }
-        // An action that neither read nor wrote leaves what the last update left standing.
-        if (!von_dieser) {
-            berichte[k].eigene_nummer = eigene ? *eigene : eigen_.nummer();
-            continue;
-        }
-        benutzt = true;
-        unveraendert = true;
-        letzter = vorgemerkt;
-        if (nummer != 0)
-            eigene = nummer;
-        berichte[k].eigene_nummer = nummer;
+    datei_->sieh_nach();
+    // What an earlier process kept beside the file comes before this one's actions; looked for
+    // once per file, as the process starts to work on it.
+    std::vector<BeiseiteGelegterVerlauf> beiseite;
+    if (beiseite_gesehen_ != pfad)
+        beiseite = lies_verlauf_beiseite(pfad);
+    for (const BeiseiteGelegterVerlauf& g : beiseite) {
+        EigenerVerlaufseintrag eigen;
+        // Of no copy held: the entry is looked for in the file as it is now.
+        eigen.merke(g.eigene_nummer, -1, g.gespeichert);
+        mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, g.aktionen);
     }
-    if (!benutzt) {
-        for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
-        return berichte;
-    }
+    GemachteVerlaufsaktionen gemacht =
+        mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen_, aktionen);
+    std::vector<Verlaufsbericht>& berichte = gemacht.berichte;
     QByteArray gespeichert;
     if (!datei_->speichere(&gespeichert)) {
         // The file holds what it held before. An entry an action opened is not the window's: no
         // update given after it may write into whatever entry the file holds under its number.
-        letzter_.reset();
+        const bool geoeffnet = std::any_of(berichte.begin(), berichte.end(), [](const Verlaufsbericht& b) {
+            return b.vorher_geoeffnet.has_value();
+        });
         if (geoeffnet)
             eigen_.vergiss();
         for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer();
         return berichte;
     }
-    letzter_ = letzter;
-    if (eigene)
-        eigen_.merke(*eigene, datei_->fassung(), gespeichert);
+    beiseite_gesehen_ = pfad;
+    if (!beiseite.empty())
+        QFile::remove(verlauf_beiseite_von(pfad));
+    if (gemacht.eigene)
+        eigen_.merke(*gemacht.eigene, datei_->fassung(), gespeichert);
+    if (berichte.empty())
+        return berichte;
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
+    berichte.back().zuletzt = true;
     berichte.back().bytes = gespeichert;
     berichte.back().stand = datei_->stand();
     return berichte;

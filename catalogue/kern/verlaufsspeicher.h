@@ -20,23 +20,9 @@
 #include <variant>
 #include <vector>
 
+#include "catalogue/kern/verlaufsaktion.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/gehaltene_datei.h"
-
-// A list choice or an option click: a new entry.
-struct Eintragsoeffnung {
-    int fachgebiet;
-    WString titel;
-    int option;
-};
-// An update of the window's own entry, with the entry the window took for it (`index`).
-struct Eintragsstand {
-    int index;
-    int option;
-    Verlaufsboxen boxen;
-};
-// What one user action did to the history, in its order.
-using Verlaufsaktion = std::vector<std::variant<Eintragsoeffnung, Eintragsstand>>;
 
 // What the save of an action left, for the window.
 struct Verlaufsbericht {
@@ -45,6 +31,7 @@ struct Verlaufsbericht {
     // those made together only, since the file never held what an action before it left.
     QByteArray bytes;
     std::optional<Plattenstand> stand;
+    bool zuletzt = false;                 // the last action of those made together
     int eigene_nummer = 0;                // the window's own entry after the action; 0 none found
     std::optional<int> vorher_geoeffnet;  // where the action opened an entry: the entries before it
 };
@@ -61,6 +48,7 @@ class EigenerVerlaufseintrag {
     // Where it stands in `kopie`, of `fassung`; 0 when the file holds none.
     int finde(const IniArbeitskopie& kopie, int fassung);
     int nummer() const { return nummer_; }
+    const QByteArray& gespeichert() const { return gespeichert_; }
 
   private:
     int nummer_ = 0;
@@ -69,6 +57,19 @@ class EigenerVerlaufseintrag {
     // Made from `gespeichert_` the first time someone else's save makes the entry looked for.
     std::optional<Verlaufskennung> kennung_;
 };
+
+// The actions' changes made on `verlauf` (of `fassung`, GehalteneDatei::fassung) one after another,
+// the window's own entry found through `eigen` as it stood before them: each opening opens its
+// entry, each update writes into the own entry as the actions so far leave it, and into none where
+// the file holds no entry of the window's. A report for each action, not yet saved. The one rule
+// for the writer's save and for the window's look at what the file will hold.
+struct GemachteVerlaufsaktionen {
+    std::vector<Verlaufsbericht> berichte;
+    std::optional<int> eigene;  // the own entry as the last action that found one left it
+};
+GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
+                                                EigenerVerlaufseintrag& eigen,
+                                                const std::vector<Verlaufsaktion>& aktionen);
 
 class Verlaufsspeicher {
   public:
@@ -79,12 +80,17 @@ class Verlaufsspeicher {
     void gib(const QString& pfad, Verlaufsaktion aktion, Berichtet berichtet);
     // The caller holds the Speichersperre of the folder of `pfad`: every action given for `pfad`
     // and not made yet, together (mache); then each one's report to its taker, in their order.
-    // Nothing when none waits.
+    // Nothing when none waits and nothing is kept beside the file (verlauf_beiseite.h).
     void mache_gegebene(const QString& pfad);
+    // The end of the process could not make them under the lock: the actions given for `pfad`
+    // and not made go beside the file, with the own entry as the last save left it. Their takers
+    // learn nothing: their window is closed.
+    void lege_beiseite(const QString& pfad);
 
     // The caller holds the folder's Speichersperre: a read where the held copy is not the file's,
-    // the actions' changes one after another, one save; a report for each action. The same as one
-    // call per action would leave, but for the bytes of the reports before the last.
+    // what is kept beside the file, the actions' changes one after another
+    // (mache_verlaufsaktionen), one save, and the file beside removed; a report for each action. The same as one call per action would leave, but for the bytes of the reports
+    // before the last.
     std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen);
 
   private:
@@ -93,12 +99,6 @@ class Verlaufsspeicher {
         Verlaufsaktion aktion;
         Berichtet berichtet;
     };
-    // An update: its entry, option and boxes.
-    struct LetzterStand {
-        int n;
-        int option;
-        Verlaufsboxen boxen;
-    };
 
     std::mutex gegeben_schutz_;
     std::deque<Gegeben> gegeben_;
@@ -106,6 +106,6 @@ class Verlaufsspeicher {
     // another folder's writer, whose thread must not use the held copy at the same time.
     std::mutex arbeit_;
     std::optional<GehalteneDatei> datei_;
-    std::optional<LetzterStand> letzter_;  // what the last saved update left in the file
-    EigenerVerlaufseintrag eigen_;         // as the last saved opening or update left it
+    EigenerVerlaufseintrag eigen_;  // as the last saved opening or update left it
+    QString beiseite_gesehen_;      // the file whose file beside was taken in or not found
 };

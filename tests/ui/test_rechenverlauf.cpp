@@ -2,6 +2,7 @@
 // rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, hand-damaged
 // files, which restore nothing wrong, and windows of several instances saving at the same time.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/form2_nmoptionen.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechne_nach_aktion.h"
@@ -28,6 +30,7 @@
 #include "resources/programm_symbole.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
+#include "tests/ui/testprozess.h"
 #include "tests/ui/zweites_fenster.h"
 
 namespace {
@@ -488,7 +491,7 @@ std::map<QByteArray, QByteArray> alte_eintraege(const QByteArray& datei) {
 // not saved is not recorded into, so the keys typed afterwards change no older entry, also when
 // the file still holds the entry that used to have the new one's number. A save that failed once
 // its rename was done left the window's entry in the file: the keys typed once the disk works
-// again are recorded into it as after a good save.
+// again are recorded into it as after a good save, and so are a failed keystroke's boxes.
 TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
     enum class aktion { wahl, klick, taste };
     struct Fall {
@@ -539,9 +542,10 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
                 handle(f);
             }
             const QByteArray danach = verlauf();
-            // A keystroke's save runs again on the key's release.
+            // No save runs that no action started: a keystroke's boxes reach the file with the
+            // next key's.
             const bool umbenannt = schritt == Speicherschritt::ordner_sync;
-            EXPECT_EQ(danach, umbenannt || c.was == aktion::taste ? gut : vorher) << wo;
+            EXPECT_EQ(danach, umbenannt ? gut : vorher) << wo;
             EXPECT_EQ(f.verlauf_aktiv, umbenannt || c.was == aktion::taste) << wo;
             if (c.was != aktion::taste) {
                 EXPECT_EQ(f.cb_zurueck->GetEnabled(), true) << wo;
@@ -550,7 +554,7 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             tippe(box_von(f, 1), "78");
             const QByteArray am_ende = verlauf();
             EXPECT_EQ(alte_eintraege(am_ende), alte_eintraege(danach)) << wo;
-            if (umbenannt) {
+            if (umbenannt || c.was == aktion::taste) {
                 EXPECT_EQ(am_ende.toStdString(), gut_am_ende.toStdString()) << wo;
             } else if (c.was != aktion::taste) {
                 EXPECT_EQ(am_ende, danach) << wo;
@@ -896,8 +900,9 @@ TEST_F(Rechenverlauf, AFailedSaveOfActionsPiledUpBehindTheLockStopsTheRecording)
 }
 
 // Another instance saves while the window's own save waits for the lock. A step through the
-// history right then waits for that save and shows what the file holds after it, the other's entry
-// before the window's own; once the save is reported, "<<" is enabled for the other's entry.
+// history right then waits for nothing: it shows the file as the window last saw it with its own
+// entry made on it. Once the save is reported, the step shows what the file holds after it, the
+// other's entry before the window's own, and "<<" is enabled for it.
 TEST_F(Rechenverlauf, AStepAfterAnotherInstanceSavedShowsItsEntry) {
     const QByteArray anderer = eintrag(1, "Test - Probe (Physik)", 2, 1, "Parameter1=7\r\n");
     for (const bool gemeldet : {false, true}) {
@@ -909,21 +914,232 @@ TEST_F(Rechenverlauf, AStepAfterAnotherInstanceSavedShowsItsEntry) {
             ASSERT_TRUE(andere.gehalten());
             doppelklicke_titel(f, 1, probe_titel_mathematik);
             schreibe_verlauf(anderer);
+            if (!gemeldet) {
+                // The handler of "<<", with the lock still held elsewhere.
+                rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
+                EXPECT_EQ(f.verlauf_index, 0) << wo;
+                EXPECT_FALSE(f.cb_zurueck->GetEnabled()) << wo;
+                rechne_nach_verlaufsschritt(f, Verlaufsschritt::vor);
+                EXPECT_EQ(f.verlauf_index, 1) << wo;
+                EXPECT_EQ(f.aktueller_titel, WString(probe_titel_mathematik)) << wo;
+            }
         }
         if (gemeldet) {
             warte_auf_verlauf();
             EXPECT_TRUE(f.cb_zurueck->GetEnabled()) << wo;
+            rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
+            EXPECT_EQ(f.verlauf_index, 1) << wo;
+            EXPECT_EQ(f.aktueller_titel, WString(probe_titel_physik)) << wo;
+            EXPECT_EQ(box_von(f, 1)->GetText(), WString("7")) << wo;
         }
-        // The handler of "<<".
-        rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
-        EXPECT_EQ(f.verlauf_index, 1) << wo;
-        EXPECT_EQ(f.aktueller_titel, WString(probe_titel_physik)) << wo;
-        EXPECT_EQ(box_von(f, 1)->GetText(), WString("7")) << wo;
         EXPECT_EQ(verlauf().toStdString(),
                   (anderer + "\r\n" + eintrag(2, "Test - Probe (Mathematik)", 1, 1)).toStdString())
             << wo;
         schliesse_hauptform();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Another instance's part: the folder's lock for 10 s, said to the test once it holds it.
+[[noreturn]] void halte_die_sperre(const char* rolle) {
+    int gesagt = -1, ordner = 0;
+    if (std::sscanf(rolle, "%d %n", &gesagt, &ordner) != 1)
+        ::_exit(125);
+    const Speichersperre sperre(QString::fromLocal8Bit(rolle + ordner) + "/nmrl_log.log",
+                                std::chrono::milliseconds{0});
+    if (!sperre.gehalten() || ::write(gesagt, "x", 1) != 1)
+        ::_exit(124);
+    std::this_thread::sleep_for(std::chrono::seconds{10});
+    ::_exit(0);
+}
+
+// The test's part: the other instance started on the current folder; returns once it holds the
+// lock, -1 where it took none.
+pid_t starte_sperrhalter() {
+    int gesagt[2];
+    if (::pipe(gesagt) != 0)
+        return -1;
+    const pid_t andere =
+        starte_testprozess(QByteArray::number(gesagt[1]) + " " + QFile::encodeName(QDir::currentPath()));
+    ::close(gesagt[1]);
+    char x = 0;
+    const bool gehalten = ::read(gesagt[0], &x, 1) == 1;
+    ::close(gesagt[0]);
+    if (!gehalten && andere > 0)
+        ergebnis_von(andere);
+    return gehalten ? andere : -1;
+}
+
+// Another instance holds the folder's lock: a step through the history and a key after Options OK
+// show what the window handed over at once, from it and the writer's last report, never waiting
+// for the lock or the disk.
+TEST_F(Rechenverlauf, AStepAndAKeyAfterOptionsOkShowAtOnceWhileAnotherInstanceHoldsTheLock) {
+    using std::chrono::milliseconds;
+    if (const char* rolle = testprozess_rolle())
+        halte_die_sperre(rolle);
+    Form1_Numarel& f = hauptform();
+    rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+    warte_auf_verlauf();
+    const pid_t andere = starte_sperrhalter();
+    ASSERT_GT(andere, 0) << "the other instance took no lock";
+    tippe(box_von(f, 1), "4");
+    doppelklicke_titel(f, 2, probe_titel_physik);
+    const auto dauer_von = [](const std::function<void()>& tue) {
+        const auto start = std::chrono::steady_clock::now();
+        tue();
+        return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+    EXPECT_LT(dauer_von([&] { klicke(f.cb_zurueck); }), milliseconds{50});
+    EXPECT_EQ(f.verlauf_index, 1);
+    EXPECT_EQ(box_von(f, 1)->GetText(), WString("41")) << "the entry as the key handed it over";
+
+    f.menue_optionen->Click();
+    verarbeite_ereignisse();
+    Form2_NMoptionen& optionen = *f.fenster_optionen;
+    optionen.textb_nachkomma_ergebnis->SetText("5");
+    EXPECT_LT(dauer_von([&] {
+                  klicke(optionen.cb_ok);
+                  verarbeite_ereignisse();
+                  tippe(box_von(f, 2), "7");
+              }),
+              milliseconds{50});
+    EXPECT_EQ(f.nachkomma_ergebnis, 5) << "the key took the settings as OK set them";
+    EXPECT_EQ(lies_datei("nmrl.ini"), QByteArray()) << "saved while another instance held the lock";
+    ::kill(andere, SIGKILL);
+    ergebnis_von(andere);
+    Speicherschreiber::warte_auf("nmrl.ini");
+    EXPECT_TRUE(lies_datei("nmrl.ini").contains("ergebnis=5"));
+}
+
+// The same actions save the same bytes whatever the timing: a list choice, the options window
+// with OK and with Abbrechen, "<<" and ">>" (disabled with one entry), OK again, then two keys.
+TEST_F(Rechenverlauf, TheSameActionsSaveTheSameBytesEveryTime) {
+    std::optional<QByteArray> erste;
+    for (int lauf = 1; lauf <= 10; ++lauf) {
+        QFile::remove(pfad("nmrl_log.log"));
+        QFile::remove(pfad("nmrl.ini"));
+        Form1_Numarel& f = hauptform();
+        doppelklicke_titel(f, 3, "Elektrochemie - Nernstsche Gleichung");
+        for (const bool ok : {true, false}) {
+            f.menue_optionen->Click();
+            verarbeite_ereignisse();
+            klicke(ok ? f.fenster_optionen->cb_ok : f.fenster_optionen->cb_abbrechen);
+            verarbeite_ereignisse();
+        }
+        klicke(f.cb_zurueck);
+        klicke(f.cb_vor);
+        f.menue_optionen->Click();
+        verarbeite_ereignisse();
+        klicke(f.fenster_optionen->cb_ok);
+        verarbeite_ereignisse();
+        tippe(box_von(f, 4), "45");
+        const QByteArray bytes = verlauf();
+        EXPECT_TRUE(bytes.contains("Parameter4=45\r\n")) << "run " << lauf << ":\n" << bytes.toStdString();
+        if (!erste)
+            erste = bytes;
+        EXPECT_EQ(bytes.toStdString(), erste->toStdString()) << "run " << lauf;
+        schliesse_hauptform();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A step restores an entry as the user's keys left it: each box's change runs to its end, so the
+// result and the focused box are the ones the typing left, also where a row is missing (no
+// result then).
+TEST_F(Rechenverlauf, AStepEndsEachChangeAsTheTypingDid) {
+    const char* const titel = "Vierecke Rechteck - Umfang";
+    struct Fall {
+        const char* wie;
+        std::vector<const char*> boxen;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {{"every row given", {"3", "4"}, "14,00"}, {"a row missing", {"3", ""}, ""}};
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QFile::remove(pfad("nmrl_log.log"));
+        Form1_Numarel& f = hauptform();
+        // The box the window's focus is in; 0 for none.
+        const auto fokus_von = [&f] {
+            for (int k = 1; k <= 7; ++k)
+                if (f.qt_widget()->window()->focusWidget() == box_von(f, k)->qt_widget())
+                    return k;
+            return 0;
+        };
+        doppelklicke_titel(f, 1, titel);
+        for (std::size_t k = 0; k < c.boxen.size(); ++k) {
+            box_von(f, static_cast<int>(k) + 1)->SetFocus(true);
+            tippe(box_von(f, static_cast<int>(k) + 1), c.boxen[k]);
+        }
+        ASSERT_EQ(f.textb_ergebnis->GetText(), WString(c.ergebnis));
+        ASSERT_EQ(fokus_von(), 2);
+        doppelklicke_titel(f, 2, probe_titel_physik);
+        f.textb_ergebnis->SetText("99");
+        box_von(f, 1)->SetFocus(true);
+        verarbeite_ereignisse();
+        klicke(f.cb_zurueck);
+        ASSERT_EQ(f.aktueller_titel, WString(titel));
+        EXPECT_EQ(f.textb_ergebnis->GetText(), WString(c.ergebnis));
+        EXPECT_EQ(fokus_von(), 2);
+        schliesse_hauptform();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The end of the process cannot save the last actions under the lock (another instance holds it
+// for good): they are kept beside the history and the settings, which keep what they held, and the
+// next start takes them in, the history's in their order, as their own saves would have left it.
+TEST_F(Rechenverlauf, WhatTheEndCannotSaveUnderTheLockIsKeptBesideAndTakenInAtTheNextStart) {
+    if (const char* rolle = testprozess_rolle())
+        halte_die_sperre(rolle);
+    const auto handle = [this](Form1_Numarel& f) {
+        tippe(box_von(f, 1), "4");
+        doppelklicke_titel(f, 2, probe_titel_physik);
+        tippe(box_von(f, 1), "7");
+    };
+    Form1_Numarel& ohne_sperre = hauptform();
+    rechne(ohne_sperre, 1, probe_titel_mathematik, "1", "2", "3");
+    handle(ohne_sperre);
+    const QByteArray gut = verlauf();
+    schliesse_hauptform();
+    QFile::remove(pfad("nmrl_log.log"));
+
+    Form1_Numarel& f = hauptform();
+    rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+    const QByteArray vorher = verlauf();
+    const pid_t andere = starte_sperrhalter();
+    ASSERT_GT(andere, 0) << "the other instance took no lock";
+    handle(f);
+    f.menue_optionen->Click();
+    verarbeite_ereignisse();
+    f.fenster_optionen->textb_nachkomma_ergebnis->SetText("5");
+    klicke(f.fenster_optionen->cb_ok);
+    verarbeite_ereignisse();
+    Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+    EXPECT_EQ(lies_datei("nmrl_log.log").toStdString(), vorher.toStdString());
+    EXPECT_TRUE(QFile::exists(pfad("nmrl_log_beiseite.log")));
+    EXPECT_FALSE(QFile::exists(pfad("nmrl.ini")));
+    EXPECT_TRUE(QFile::exists(pfad("nmrl_beiseite.ini")));
+    ::kill(andere, SIGKILL);
+    ergebnis_von(andere);
+    schliesse_hauptform();
+
+    Form1_Numarel& danach = hauptform();
+    EXPECT_EQ(verlauf().toStdString(), gut.toStdString());
+    EXPECT_FALSE(QFile::exists(pfad("nmrl_log_beiseite.log")));
+    Speicherschreiber::warte_auf("nmrl.ini");
+    EXPECT_TRUE(lies_datei("nmrl.ini").contains("[KOMMA]\r\nergebnis=5\r\n"));
+    EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite.ini")));
+    tippe(box_von(danach, 1), "1");
+    EXPECT_EQ(danach.nachkomma_ergebnis, 5);
 }
 
 }  // namespace
