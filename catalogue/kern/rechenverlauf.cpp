@@ -61,6 +61,7 @@ void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& berich
         return;
     while (!unterwegs_.empty() && unterwegs_.front().nummer <= nummer) unterwegs_.pop_front();
     vorschau_.reset();
+    grundlage_.reset();
     bool sagen = false;
     if (!bericht.gespeichert) {
         // The file holds what it held before, the update not among it.
@@ -89,19 +90,33 @@ const IniArbeitskopie& Rechenverlauf::kopie() {
 
 GemachteVerlaufsaktionen Rechenverlauf::sieh_voraus() {
     // Nothing of the window's on its way: the file as it is now, once per action.
-    if (!angesehen_ && unterwegs_.empty() && !datei_.sieh_nach())
+    if (!angesehen_ && unterwegs_.empty() && !datei_.sieh_nach()) {
         vorschau_.reset();
+        grundlage_.reset();
+    }
     angesehen_ = true;
     if (vorschau_)
         return {};
+    if (!grundlage_)
+        grundlage_ =
+            Grundlage{std::make_unique<IniArbeitskopie>(
+                          WString(verlaufsdatei_name),
+                          GeleseneDatei{GeleseneDatei::Stand::gelesen, datei_.kopie().auf_der_platte()}),
+                      eigen_, 0};
+    // Made one after another, the actions leave what they leave made together.
+    std::vector<Verlaufsaktion> neue;
+    for (const Gegeben& g : unterwegs_)
+        if (g.nummer > grundlage_->bis)
+            neue.push_back(g.aktion);
+    if (!neue.empty()) {
+        mache_verlaufsaktionen(*grundlage_->kopie, datei_.fassung(), grundlage_->eigen, neue);
+        grundlage_->bis = unterwegs_.back().nummer;
+    }
     vorschau_ = std::make_unique<IniArbeitskopie>(
         WString(verlaufsdatei_name),
-        GeleseneDatei{GeleseneDatei::Stand::gelesen, datei_.kopie().auf_der_platte()});
-    std::vector<Verlaufsaktion> aktionen;
-    for (const Gegeben& g : unterwegs_) aktionen.push_back(g.aktion);
-    aktionen.push_back(aktion_);
-    EigenerVerlaufseintrag eigen = eigen_;
-    return mache_verlaufsaktionen(*vorschau_, datei_.fassung(), eigen, aktionen);
+        GeleseneDatei{GeleseneDatei::Stand::gelesen, grundlage_->kopie->als_datei()});
+    EigenerVerlaufseintrag eigen = grundlage_->eigen;
+    return mache_verlaufsaktionen(*vorschau_, datei_.fassung(), eigen, {aktion_});
 }
 
 GeoeffneterVerlaufseintrag Rechenverlauf::oeffne(int fachgebiet, const WString& titel, int option) {

@@ -84,6 +84,15 @@ class Rechenverlauf {
     Verlaufsaktion aktion_;          // what the current action did so far
     // The file as it will be after `unterwegs_` and `aktion_`, while neither changes.
     std::unique_ptr<IniArbeitskopie> vorschau_;
+    // The file as it will be after the actions on their way up to `bis`, with the own entry as
+    // they leave it: each action on its way is made here once, not again at every look ahead,
+    // so a writer that reports late (a held lock, a slow disk) costs a look ahead no more.
+    struct Grundlage {
+        std::unique_ptr<IniArbeitskopie> kopie;
+        EigenerVerlaufseintrag eigen;
+        long long bis = 0;
+    };
+    std::optional<Grundlage> grundlage_;
     std::optional<LetzterStand> letzter_;  // what the last update handed over wrote
     // Given the actions here; they are made on the writer's thread.
     std::shared_ptr<Verlaufsspeicher> speicher_ = std::make_shared<Verlaufsspeicher>();

@@ -834,6 +834,33 @@ TEST_F(Rechenverlauf, ActionsWhileAnotherInstanceHoldsTheLockGoOnAndLoseNoEntry)
     EXPECT_EQ(f.verlauf_index, 3);
 }
 
+// Rounds of choices and keys piling up behind another instance's lock, past the oldest entry's
+// drop: at every choice the window's look ahead is what the file will hold, each action on its way
+// made once into it however many wait, and the one save then leaves exactly those bytes.
+TEST_F(Rechenverlauf, ALookAheadOverManyActionsBehindTheLockIsWhatTheFileWillHold) {
+    Form1_Numarel& f = hauptform();
+    QByteArray vorschau;
+    {
+        const Speichersperre andere(pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+        ASSERT_TRUE(andere.gehalten());
+        for (int runde = 1; runde <= 24; ++runde) {
+            if (runde % 2 == 1)
+                doppelklicke_titel(f, 1, probe_titel_mathematik);
+            else
+                doppelklicke_titel(f, 2, probe_titel_physik);
+            EXPECT_EQ(f.verlauf_index, std::min(runde, 20)) << "round " << runde;
+            tippe(box_von(f, 1), QString::number(runde));
+        }
+        vorschau = f.verlauf.kopie().als_datei();
+        EXPECT_EQ(lies_datei("nmrl_log.log"), QByteArray()) << "saved while another instance held the lock";
+    }
+    warte_auf_verlauf();
+    EXPECT_EQ(verlauf().toStdString(), vorschau.toStdString());
+    EXPECT_EQ(verlauf().count("Name="), 20);
+    rechne_nach_verlaufsschritt(f, Verlaufsschritt::zurueck);
+    EXPECT_EQ(f.verlauf_index, 19);
+}
+
 // Actions that pile up behind another instance's lock, which saves a choice of its own meanwhile:
 // they reach the disk in one save, after the other's entry, and the window takes the writer's
 // reports as it takes one per save: its entry's number, its next key into its own entry, and "<<"
