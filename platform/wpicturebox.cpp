@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstring>
@@ -72,7 +73,7 @@ void WPictureBox::SetBitmap(const WBitmap& bild) {
         zeigt_vorbereitetes_ = true;
         widget_->update();
         QMetaObject::invokeMethod(
-            bote_.get(), [this] { zeige_vorbereitetes(); }, Qt::QueuedConnection);
+            bote_.get(), [this] { zeige_vorbereitetes_wenn_fertig(); }, Qt::QueuedConnection);
         return;
     }
     zeige(form_fuer(bild, gezeigt_dichte_));
@@ -103,6 +104,18 @@ void WPictureBox::zeige_vorbereitetes() {
         return;
     const QImage form = vorbereitet_->form.get();
     zeige(form);
+}
+
+void WPictureBox::zeige_vorbereitetes_wenn_fertig() {
+    if (!zeigt_vorbereitetes_)
+        return;
+    // Not drawn yet: waiting here would hold the window's other paints until it is, where they
+    // can go on beside the drawing; the box looks again shortly, unless its paint takes it first.
+    if (vorbereitet_->form.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        QTimer::singleShot(1, bote_.get(), [this] { zeige_vorbereitetes_wenn_fertig(); });
+        return;
+    }
+    zeige_vorbereitetes();
 }
 
 bool WPictureBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {

@@ -45,6 +45,8 @@ class WPictureBox : public WWindow {
     void folge_bildschirm();
     void bildschirm_gewechselt();
     void zeige_vorbereitetes();
+    // The same by the event loop's call: once the picture is drawn, never waiting for it.
+    void zeige_vorbereitetes_wenn_fertig();
 
     WBitmap bild_;
     WIcon symbol_;
