@@ -1,6 +1,7 @@
 #include "platform/kern/eigene_dateien.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -15,8 +16,36 @@
 #include <mutex>
 #include <utility>
 
+namespace {
+
+// Counts the forks this process came from: a child of a fork counts one more than its parent, so
+// that a user asked before the fork is asked again. Process-wide by design: it is the process's.
+std::atomic<int> fork_generation{0};
+const int fork_gezaehlt = ::pthread_atfork(nullptr, nullptr, [] { ++fork_generation; });
+
+thread_local const BenutzerDerSpeicherung* benutzer_der_speicherung = nullptr;
+
+}  // namespace
+
+BenutzerDerSpeicherung::BenutzerDerSpeicherung()
+    : uid_(::geteuid()), prozess_(fork_generation.load()), vorher_(benutzer_der_speicherung) {
+    (void)fork_gezaehlt;
+    benutzer_der_speicherung = this;
+}
+
+BenutzerDerSpeicherung::~BenutzerDerSpeicherung() {
+    if (benutzer_der_speicherung == this)
+        benutzer_der_speicherung = vorher_;
+}
+
+uid_t eigener_benutzer() {
+    const BenutzerDerSpeicherung* b = benutzer_der_speicherung;
+    return b != nullptr && b->prozess_ == fork_generation.load(std::memory_order_relaxed) ? b->uid_
+                                                                                          : ::geteuid();
+}
+
 bool ist_eigen(const struct stat& st) {
-    return st.st_uid == ::geteuid();
+    return st.st_uid == eigener_benutzer();
 }
 
 namespace {

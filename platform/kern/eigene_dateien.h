@@ -9,12 +9,36 @@
 // and its text come from that one descriptor, so nothing can be put in its place between the two.
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <QByteArray>
 #include <QString>
 
 // Whether the entry `st` describes is the user's own: the effective user's.
 bool ist_eigen(const struct stat& st);
+
+// The effective user of one save, asked of the system once for all its looks: while one stands on
+// a thread (the save's lock holds one for as long as it is held, platform/kern/speichersperre.h),
+// ist_eigen on that thread judges by it rather than asking at every look. A save never changes its
+// user, but a child process forked meanwhile may become another: in the child every one made
+// before the fork counts no more, and the system is asked again. Made and let go of on one thread,
+// as the lock that holds it is.
+class BenutzerDerSpeicherung {
+  public:
+    BenutzerDerSpeicherung();
+    ~BenutzerDerSpeicherung();
+    BenutzerDerSpeicherung(const BenutzerDerSpeicherung&) = delete;
+    BenutzerDerSpeicherung& operator=(const BenutzerDerSpeicherung&) = delete;
+    uid_t uid() const { return uid_; }
+
+  private:
+    friend uid_t eigener_benutzer();
+    uid_t uid_;
+    int prozess_;  // the fork generation it was asked in
+    const BenutzerDerSpeicherung* vorher_;
+};
+// The effective user: the save's where one stands on this thread, else the system's now.
+uid_t eigener_benutzer();
 
 // One step along a link at `pfad`, as the system spells it: where it is the user's, `pfad` becomes
 // what it names (a relative text taken from the link's folder) and the result `gefolgt`; `fremd`

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/kern/eigene_dateien.h"
 #include "platform/kern/ganze_datei.h"
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 // Whether an open folder is one where only the user can make, remove or rename entries.
 bool nur_eigen_beschreibbar(int fd) {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == eigener_benutzer() &&
            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
@@ -51,7 +52,7 @@ struct Ort {
 };
 std::vector<Ort> orte_eigener_sperren() {
     std::vector<Ort> orte;
-    const QByteArray uid = QByteArray::number(::geteuid());
+    const QByteArray uid = QByteArray::number(eigener_benutzer());
     const char* laufzeit = std::getenv("XDG_RUNTIME_DIR");
     if (laufzeit != nullptr && laufzeit[0] == '/')
         orte.push_back({laufzeit, false});
@@ -61,8 +62,8 @@ std::vector<Ort> orte_eigener_sperren() {
     std::vector<char> puffer(16384);
     struct passwd eintrag {};
     struct passwd* gefunden = nullptr;
-    if (::getpwuid_r(::geteuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden &&
-        gefunden->pw_dir[0] == '/')
+    if (::getpwuid_r(eigener_benutzer(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 &&
+        gefunden && gefunden->pw_dir[0] == '/')
         orte.push_back({QByteArray(gefunden->pw_dir) + "/.nmrl_sperren", true});
     return orte;
 }
@@ -94,14 +95,14 @@ int oeffne_eigene_sperre(const QString& ordner, QString& pfad) {
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
     EigenerOrdner& o = eigener_ordner();
     const std::lock_guard<std::mutex> halt(o.schutz);
-    if (o.fd >= 0 && o.fuer != ::geteuid()) {
+    if (o.fd >= 0 && o.fuer != eigener_benutzer()) {
         ::close(o.fd);
         o.fd = -1;
     }
     for (int versuch = 0; versuch < 2; ++versuch) {
         if (o.fd < 0) {
             o.fd = finde_eigenen_ordner(o.pfad);
-            o.fuer = ::geteuid();
+            o.fuer = eigener_benutzer();
         }
         if (o.fd < 0)
             return -1;
@@ -138,7 +139,7 @@ int oeffne_sperrdatei(const QString& pfad, bool& untauglich) {
     // A file that another user made, or that another user may open, could be held by them for
     // good: such a file is not locked at all.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != eigener_benutzer() ||
         (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         ::close(fd);
         untauglich = true;

@@ -42,6 +42,8 @@
 #include <QString>
 #include <chrono>
 
+#include "platform/kern/eigene_dateien.h"
+
 // A wait without end.
 inline constexpr std::chrono::milliseconds bis_sie_frei_ist = std::chrono::milliseconds::max();
 // How long a lock is waited for before stderr names its lock file.
@@ -73,6 +75,9 @@ class Speichersperre {
     const QString& sperrdatei() const { return sperrdatei_; }
 
   private:
+    // The user every look of the lock and of the save it holds judges by, asked once: first, so
+    // that it stands before the lock's own looks and until the lock is let go.
+    BenutzerDerSpeicherung benutzer_;
     int fd_ordner_ = -1;  // the folder's file, where it serves
     int fd_eigen_ = -1;   // the private lock, where one can be had
     bool gehalten_ = false;
