@@ -298,9 +298,10 @@ GeleseneDatei lies_datei(const QString& pfad) {
         datei.fremd = true;
         return datei;
     }
-    const int modus = ::fcntl(fd, F_GETFL);
-    if (modus < 0 || ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0)
-        return datei;
+    // A regular file reads alike with O_NONBLOCK on the file systems that ignore the flag for such
+    // files (the local ones among them): it is cleared only where a read answers that it would
+    // block, so that elsewhere a read costs no more than its open, fstat, reads and close.
+    bool blockiert = false;
     // Room for the whole file and the read that finds its end; a file that grows meanwhile doubles
     // the buffer, up to one byte beyond the bound, which tells a file too large.
     const qsizetype passt =
@@ -316,6 +317,13 @@ GeleseneDatei lies_datei(const QString& pfad) {
         const ssize_t n = ::read(fd, bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !blockiert) {
+            const int modus = ::fcntl(fd, F_GETFL);
+            if (modus < 0 || ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0)
+                return datei;
+            blockiert = true;
+            continue;
+        }
         if (n < 0)
             return datei;
         if (n == 0)
