@@ -163,6 +163,13 @@ TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
     EXPECT_TRUE(QFileInfo(pfad("nmrl.ini")).isSymLink());
     EXPECT_EQ(inhalt("ziel.ini"), "neu");
     EXPECT_EQ(modus("ziel.ini"), 0604u);
+    // Also where the umask would take some of them from a file made new.
+    const mode_t vorher = ::umask(022);
+    lege_an("offen.ini", "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad("offen.ini")).constData(), 0666), 0);
+    ASSERT_TRUE(ersetze_datei(pfad("offen.ini"), "neu"));
+    ::umask(vorher);
+    EXPECT_EQ(modus("offen.ini"), 0666u);
 
     // A file that is new gets what the user's umask allows.
     const mode_t maske = ::umask(027);
