@@ -23,25 +23,56 @@ namespace {
 std::atomic<int> fork_generation{0};
 const int fork_gezaehlt = ::pthread_atfork(nullptr, nullptr, [] { ++fork_generation; });
 
-thread_local const BenutzerDerSpeicherung* benutzer_der_speicherung = nullptr;
+thread_local Speicherungsumstand* speicherungsumstand = nullptr;
 
 }  // namespace
 
-BenutzerDerSpeicherung::BenutzerDerSpeicherung()
-    : uid_(::geteuid()), prozess_(fork_generation.load()), vorher_(benutzer_der_speicherung) {
+Speicherungsumstand::Speicherungsumstand()
+    : uid_(::geteuid()), prozess_(fork_generation.load()), vorher_(speicherungsumstand) {
     (void)fork_gezaehlt;
-    benutzer_der_speicherung = this;
+    speicherungsumstand = this;
 }
 
-BenutzerDerSpeicherung::~BenutzerDerSpeicherung() {
-    if (benutzer_der_speicherung == this)
-        benutzer_der_speicherung = vorher_;
+Speicherungsumstand::~Speicherungsumstand() {
+    if (speicherungsumstand == this)
+        speicherungsumstand = vorher_;
 }
+
+bool Speicherungsumstand::in_diesem_prozess() const {
+    return prozess_ == fork_generation.load(std::memory_order_relaxed);
+}
+
+namespace {
+
+// The save standing on this thread, where it was made in this process.
+Speicherungsumstand* stehende_speicherung() {
+    Speicherungsumstand* s = speicherungsumstand;
+    return s != nullptr && s->in_diesem_prozess() ? s : nullptr;
+}
+
+}  // namespace
 
 uid_t eigener_benutzer() {
-    const BenutzerDerSpeicherung* b = benutzer_der_speicherung;
-    return b != nullptr && b->prozess_ == fork_generation.load(std::memory_order_relaxed) ? b->uid_
-                                                                                          : ::geteuid();
+    const Speicherungsumstand* s = stehende_speicherung();
+    return s != nullptr ? s->uid() : ::geteuid();
+}
+
+void merke_blick(const char* pfad, const struct stat& st) {
+    if (Speicherungsumstand* s = stehende_speicherung(); s != nullptr && !S_ISLNK(st.st_mode)) {
+        s->blick_pfad_ = pfad;
+        s->blick_ = st;
+    }
+}
+
+bool nimm_blick(const QByteArray& pfad, struct stat& st) {
+    Speicherungsumstand* s = stehende_speicherung();
+    if (s == nullptr || s->blick_pfad_.isEmpty())
+        return false;
+    const bool passt = s->blick_pfad_ == pfad;
+    if (passt)
+        st = s->blick_;
+    s->blick_pfad_.clear();
+    return passt;
 }
 
 bool ist_eigen(const struct stat& st) {
@@ -127,9 +158,12 @@ Verweisziel ziel_hinter_eigenen_verweisen(QByteArray pfad) {
         ziel.fremd = true;
         return ziel;
     }
+    // The save's look at its file where the lock's holder just took one: the first step only, a
+    // link's target is always looked at anew.
+    const bool gemerkt = nimm_blick(pfad, ziel.st);
     for (int schritt = 0;; ++schritt) {
         ziel.pfad = pfad;
-        if (::lstat(pfad.constData(), &ziel.st) != 0) {
+        if (!(gemerkt && schritt == 0) && ::lstat(pfad.constData(), &ziel.st) != 0) {
             ziel.da = false;
             ziel.fehler = errno == ENOENT ? 0 : errno;
             return ziel;

@@ -77,9 +77,10 @@ class Speichersperre {
     const QString& sperrdatei() const { return sperrdatei_; }
 
   private:
-    // The user every look of the lock and of the save it holds judges by, asked once: first, so
-    // that it stands before the lock's own looks and until the lock is let go.
-    BenutzerDerSpeicherung benutzer_;
+    // The user every look of the lock and of the save it holds judges by, asked once, and the
+    // save's last look at its file: first, so that it stands before the lock's own looks and until
+    // the lock is let go.
+    Speicherungsumstand umstand_;
     int fd_ordner_ = -1;  // the folder's file, where it serves
     int fd_eigen_ = -1;   // the private lock, where one can be had
     bool gehalten_ = false;

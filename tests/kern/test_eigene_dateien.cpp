@@ -223,7 +223,7 @@ TEST_F(EigeneDateien, AWorkingFolderReachedThroughAnotherUsersLinkIsNotUsed) {
 TEST_F(EigeneDateien, AChildThatBecameAnotherUserDoesNotJudgeByTheSavesUser) {
     lege_an("des_anderen.ini", "[KOMMA]\r\n", anderer, 0644);
     const QString datei = basis_.filePath("des_anderen.ini");
-    const BenutzerDerSpeicherung speicherung;
+    const Speicherungsumstand speicherung;
     ASSERT_EQ(lies_datei(datei).zustand, GeleseneDatei::Stand::gelesen);
     const int ergebnis = als_benutzer([&] {
         ::testing::internal::CaptureStderr();
