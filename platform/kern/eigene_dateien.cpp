@@ -1,6 +1,7 @@
 #include "platform/kern/eigene_dateien.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -15,8 +16,67 @@
 #include <mutex>
 #include <utility>
 
+namespace {
+
+// Counts the forks this process came from: a child of a fork counts one more than its parent, so
+// that a user asked before the fork is asked again. Process-wide by design: it is the process's.
+std::atomic<int> fork_generation{0};
+const int fork_gezaehlt = ::pthread_atfork(nullptr, nullptr, [] { ++fork_generation; });
+
+thread_local Speicherungsumstand* speicherungsumstand = nullptr;
+
+}  // namespace
+
+Speicherungsumstand::Speicherungsumstand()
+    : uid_(::geteuid()), prozess_(fork_generation.load()), vorher_(speicherungsumstand) {
+    (void)fork_gezaehlt;
+    speicherungsumstand = this;
+}
+
+Speicherungsumstand::~Speicherungsumstand() {
+    if (speicherungsumstand == this)
+        speicherungsumstand = vorher_;
+}
+
+bool Speicherungsumstand::in_diesem_prozess() const {
+    return prozess_ == fork_generation.load(std::memory_order_relaxed);
+}
+
+namespace {
+
+// The save standing on this thread, where it was made in this process.
+Speicherungsumstand* stehende_speicherung() {
+    Speicherungsumstand* s = speicherungsumstand;
+    return s != nullptr && s->in_diesem_prozess() ? s : nullptr;
+}
+
+}  // namespace
+
+uid_t eigener_benutzer() {
+    const Speicherungsumstand* s = stehende_speicherung();
+    return s != nullptr ? s->uid() : ::geteuid();
+}
+
+void merke_blick(const char* pfad, const struct stat& st) {
+    if (Speicherungsumstand* s = stehende_speicherung(); s != nullptr && !S_ISLNK(st.st_mode)) {
+        s->blick_pfad_ = pfad;
+        s->blick_ = st;
+    }
+}
+
+bool nimm_blick(const QByteArray& pfad, struct stat& st) {
+    Speicherungsumstand* s = stehende_speicherung();
+    if (s == nullptr || s->blick_pfad_.isEmpty())
+        return false;
+    const bool passt = s->blick_pfad_ == pfad;
+    if (passt)
+        st = s->blick_;
+    s->blick_pfad_.clear();
+    return passt;
+}
+
 bool ist_eigen(const struct stat& st) {
-    return st.st_uid == ::geteuid();
+    return st.st_uid == eigener_benutzer();
 }
 
 namespace {
@@ -98,9 +158,12 @@ Verweisziel ziel_hinter_eigenen_verweisen(QByteArray pfad) {
         ziel.fremd = true;
         return ziel;
     }
+    // The save's look at its file where the lock's holder just took one: the first step only, a
+    // link's target is always looked at anew.
+    const bool gemerkt = nimm_blick(pfad, ziel.st);
     for (int schritt = 0;; ++schritt) {
         ziel.pfad = pfad;
-        if (::lstat(pfad.constData(), &ziel.st) != 0) {
+        if (!(gemerkt && schritt == 0) && ::lstat(pfad.constData(), &ziel.st) != 0) {
             ziel.da = false;
             ziel.fehler = errno == ENOENT ? 0 : errno;
             return ziel;

@@ -9,12 +9,51 @@
 // and its text come from that one descriptor, so nothing can be put in its place between the two.
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <QByteArray>
 #include <QString>
 
 // Whether the entry `st` describes is the user's own: the effective user's.
 bool ist_eigen(const struct stat& st);
+
+// What one save learns once for all its looks: its effective user, and the last look at its file.
+// While one stands on a thread (the save's lock holds one for as long as it is held,
+// platform/kern/speichersperre.h), ist_eigen on that thread judges by its user rather than asking
+// at every look. A save never changes its user, but a child process forked meanwhile may become
+// another: in the child every one made before the fork counts no more, and the system is asked
+// again. Made and let go of on one thread, as the lock that holds it is.
+//
+// The look: a file's state taken under the lock (merke_blick, with lstat, of an entry that is no
+// link) serves the next look along the way to that same file under that lock
+// (ziel_hinter_eigenen_verweisen), once: nothing of the user's windows changes the file while the
+// lock is held, so the save's own look would see the same entry again.
+class Speicherungsumstand {
+  public:
+    Speicherungsumstand();
+    ~Speicherungsumstand();
+    Speicherungsumstand(const Speicherungsumstand&) = delete;
+    Speicherungsumstand& operator=(const Speicherungsumstand&) = delete;
+    uid_t uid() const { return uid_; }
+    // Whether it was made in this process, not before a fork.
+    bool in_diesem_prozess() const;
+
+  private:
+    friend void merke_blick(const char* pfad, const struct stat& st);
+    friend bool nimm_blick(const QByteArray& pfad, struct stat& st);
+    uid_t uid_;
+    int prozess_;  // the fork generation it was asked in
+    Speicherungsumstand* vorher_;
+    QByteArray blick_pfad_;  // empty: no look kept
+    struct stat blick_ {};
+};
+// Keeps `st`, an lstat of `pfad` that names no link, for the next look at `pfad` of the save that
+// stands on this thread; nothing where none stands.
+void merke_blick(const char* pfad, const struct stat& st);
+// The look kept for `pfad` by this thread's save, taken out; false where it keeps none for it.
+bool nimm_blick(const QByteArray& pfad, struct stat& st);
+// The effective user: the save's where one stands on this thread, else the system's now.
+uid_t eigener_benutzer();
 
 // One step along a link at `pfad`, as the system spells it: where it is the user's, `pfad` becomes
 // what it names (a relative text taken from the link's folder) and the result `gefolgt`; `fremd`

@@ -161,6 +161,44 @@ void setze_speicher_stoerung(SpeicherStoerung stoerung_neu) {
 
 namespace {
 
+// The process's umask, as the system reports it (Linux's /proc), read once: the program never
+// changes it, and asking for it by umask() would change it for a moment for every thread. 07777
+// where it cannot be read, so that every bit counts as one it may take.
+mode_t prozess_umask() {
+    static const mode_t maske = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return mode_t{07777};
+        for (const QByteArray& zeile : status.readAll().split('\n')) {
+            if (!zeile.startsWith("Umask:"))
+                continue;
+            bool gelesen = false;
+            const uint wert = zeile.mid(6).trimmed().toUInt(&gelesen, 8);
+            return gelesen ? static_cast<mode_t>(wert & 0777) : mode_t{07777};
+        }
+        return mode_t{07777};
+    }();
+    return maske;
+}
+
+// The permissions a new file beside `ziel` is made with, and whether they must be set on it
+// afterwards: the old file's where the umask takes nothing of them (a file made with them is
+// then never more open than the old one), else 0600 until they are set. A new file gets what the
+// umask allows, a copy made beside another (lege_datei_an) is the user's alone, since it may hold
+// what was kept closer.
+struct NeueRechte {
+    mode_t beim_anlegen;
+    bool danach_setzen;
+};
+NeueRechte neue_rechte(const Verweisziel& ziel, bool ersetzen) {
+    if (!ziel.da)
+        return {static_cast<mode_t>(ersetzen ? 0666 : 0600), false};
+    const mode_t alt = ziel.st.st_mode & 07777;
+    if ((alt & (07000 | prozess_umask())) == 0)
+        return {alt, false};
+    return {0600, true};
+}
+
 // Gives the new file its name: over the old entry, or only where the name is free. A file system
 // that cannot refuse a rename over a name takes a second name for the file, which fails where the
 // name is taken.
@@ -194,14 +232,13 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     const Geoeffnet ordner_offen{ordner};
     const QByteArray name = name_von(ziel.pfad);
 
-    // The new file keeps the old one's permissions, and is never more open than it meanwhile; a new
-    // file gets what the umask allows, a copy made beside another (lege_datei_an) is the user's
-    // alone, since it may hold what was kept closer. A file system that keeps no permissions still
-    // saves.
+    // The new file keeps the old one's permissions, and is never more open than it meanwhile. A
+    // file system that keeps no permissions still saves.
     NeueDatei neu{ordner, {}};
-    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, ziel.da || !ersetzen ? 0600 : 0666, neu))
+    const NeueRechte rechte = neue_rechte(ziel, ersetzen);
+    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, rechte.beim_anlegen, neu))
         return fehlgeschlagen(errno);
-    if (ziel.da)
+    if (rechte.danach_setzen)
         (void)::fchmod(neu.fd, ziel.st.st_mode & 07777);
     if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.fd, inhalt))
         return fehlgeschlagen(errno);
@@ -298,9 +335,10 @@ GeleseneDatei lies_datei(const QString& pfad) {
         datei.fremd = true;
         return datei;
     }
-    const int modus = ::fcntl(fd, F_GETFL);
-    if (modus < 0 || ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0)
-        return datei;
+    // A regular file reads alike with O_NONBLOCK on the file systems that ignore the flag for such
+    // files (the local ones among them): it is cleared only where a read answers that it would
+    // block, so that elsewhere a read costs no more than its open, fstat, reads and close.
+    bool blockiert = false;
     // Room for the whole file and the read that finds its end; a file that grows meanwhile doubles
     // the buffer, up to one byte beyond the bound, which tells a file too large.
     const qsizetype passt =
@@ -316,6 +354,13 @@ GeleseneDatei lies_datei(const QString& pfad) {
         const ssize_t n = ::read(fd, bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !blockiert) {
+            const int modus = ::fcntl(fd, F_GETFL);
+            if (modus < 0 || ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0)
+                return datei;
+            blockiert = true;
+            continue;
+        }
         if (n < 0)
             return datei;
         if (n == 0)

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <ctime>
 
+#include "platform/kern/eigene_dateien.h"
+
 namespace {
 
 std::atomic<std::int64_t> dateizeit_schritt{0};
@@ -30,8 +32,14 @@ Plattenstand plattenstand(const QString& pfad) {
 }
 
 Plattenstand plattenstand(const char* pfad) {
+    // The entry itself first: where it is no link, what a stat would give, and under a save's lock
+    // also the save's look at the file (merke_blick); a link is followed as the readers follow it.
     struct stat st {};
-    if (::stat(pfad, &st) != 0)
+    if (::lstat(pfad, &st) != 0)
+        return {};
+    if (!S_ISLNK(st.st_mode))
+        merke_blick(pfad, st);
+    else if (::stat(pfad, &st) != 0)
         return {};
     const std::int64_t schritt = dateizeit_schritt;
     timespec jetzt{};

@@ -29,6 +29,8 @@ struct Register {
     std::mutex schutz;
     std::condition_variable fertig;
     QHash<QString, int> offen;
+    // The writer first found for each file's absolute name (fuer).
+    QHash<QString, Speicherschreiber*> nach_datei;
     // Last, so that its writers end while the counts they lower are still there.
     std::map<QString, std::unique_ptr<Speicherschreiber>> schreiber;
 
@@ -62,12 +64,19 @@ QString absolut(const QString& datei) {
 
 Speicherschreiber& Speicherschreiber::fuer(const QString& datei) {
     // In full: a name from the working directory names another folder once the directory changes.
-    const QString ordner = speicherordner(absolut(datei));
+    const QString pfad = absolut(datei);
     Register& r = register_();
+    {
+        const std::lock_guard<std::mutex> halt(r.schutz);
+        if (const auto gefunden = r.nach_datei.constFind(pfad); gefunden != r.nach_datei.cend())
+            return **gefunden;
+    }
+    const QString ordner = speicherordner(pfad);
     const std::lock_guard<std::mutex> halt(r.schutz);
     std::unique_ptr<Speicherschreiber>& s = r.schreiber[ordner];
     if (!s)
         s = std::make_unique<Speicherschreiber>();
+    r.nach_datei.insert(pfad, s.get());
     return *s;
 }
 

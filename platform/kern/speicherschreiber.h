@@ -57,7 +57,11 @@ class Speicherschreiber {
     // newer one of the same file given right after it supersedes: only the newest of those.
     using Beiseite = std::function<void()>;
 
-    // The writer of the folder in which a save of `datei` renames; made on its first use.
+    // The writer of the folder in which a save of `datei` renames; made on its first use. Found
+    // once for each absolute name and kept for it, with no look at the disk from then on: a key
+    // asks for it each time. Should the user's own link on the way point elsewhere later, the
+    // file's saves still go through that one writer, in the order given, and still under the lock
+    // of the folder they rename in, as each save's lock looks at the way itself.
     static Speicherschreiber& fuer(const QString& datei);
     // Every writer's changes on disk, as at the end of the process: each waits for the lock until
     // `warten` has passed and then hands what is still not saved to the orders' Beiseite. Returns

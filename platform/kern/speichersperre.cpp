@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/kern/eigene_dateien.h"
 #include "platform/kern/ganze_datei.h"
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 // Whether an open folder is one where only the user can make, remove or rename entries.
 bool nur_eigen_beschreibbar(int fd) {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == eigener_benutzer() &&
            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
@@ -51,7 +52,7 @@ struct Ort {
 };
 std::vector<Ort> orte_eigener_sperren() {
     std::vector<Ort> orte;
-    const QByteArray uid = QByteArray::number(::geteuid());
+    const QByteArray uid = QByteArray::number(eigener_benutzer());
     const char* laufzeit = std::getenv("XDG_RUNTIME_DIR");
     if (laufzeit != nullptr && laufzeit[0] == '/')
         orte.push_back({laufzeit, false});
@@ -61,8 +62,8 @@ std::vector<Ort> orte_eigener_sperren() {
     std::vector<char> puffer(16384);
     struct passwd eintrag {};
     struct passwd* gefunden = nullptr;
-    if (::getpwuid_r(::geteuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden &&
-        gefunden->pw_dir[0] == '/')
+    if (::getpwuid_r(eigener_benutzer(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 &&
+        gefunden && gefunden->pw_dir[0] == '/')
         orte.push_back({QByteArray(gefunden->pw_dir) + "/.nmrl_sperren", true});
     return orte;
 }
@@ -84,24 +85,33 @@ int finde_eigenen_ordner(QString& pfad) {
     return -1;
 }
 
-// The user's private lock for the folder `ordner`, opened; -1 where none can be had. Named by the
-// folder's device and inode, so that every name of the folder (a link, a bind mount) takes the same.
-int oeffne_eigene_sperre(const QString& ordner, QString& pfad) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(ordner).constData(), &st) != 0)
-        return -1;
+// Whether the folder's own lock file, where it serves, stays the one the user's windows lock for
+// as long as they use it: in a folder of the user's that no one else may write in, or that keeps
+// others from removing what is not theirs (the sticky bit). Elsewhere another user may put a file
+// of theirs in its place while a window holds it, and the next window would lock nothing that the
+// first holds. A folder of another user's, the superuser's too, is never such a folder: its owner
+// may remove anything in it.
+bool sperrdatei_bleibt(const struct stat& ordner) {
+    return S_ISDIR(ordner.st_mode) && ordner.st_uid == eigener_benutzer() &&
+           ((ordner.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (ordner.st_mode & S_ISVTX) != 0);
+}
+
+// The user's private lock for the folder `st` describes, opened; -1 where none can be had. Named by
+// the folder's device and inode, so that every name of the folder (a link, a bind mount) takes the
+// same.
+int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
     const QByteArray name = "nmrl_sperre_" + QByteArray::number(static_cast<qulonglong>(st.st_dev)) + "_" +
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
     EigenerOrdner& o = eigener_ordner();
     const std::lock_guard<std::mutex> halt(o.schutz);
-    if (o.fd >= 0 && o.fuer != ::geteuid()) {
+    if (o.fd >= 0 && o.fuer != eigener_benutzer()) {
         ::close(o.fd);
         o.fd = -1;
     }
     for (int versuch = 0; versuch < 2; ++versuch) {
         if (o.fd < 0) {
             o.fd = finde_eigenen_ordner(o.pfad);
-            o.fuer = ::geteuid();
+            o.fuer = eigener_benutzer();
         }
         if (o.fd < 0)
             return -1;
@@ -138,7 +148,7 @@ int oeffne_sperrdatei(const QString& pfad, bool& untauglich) {
     // A file that another user made, or that another user may open, could be held by them for
     // good: such a file is not locked at all.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != eigener_benutzer() ||
         (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         ::close(fd);
         untauglich = true;
@@ -191,12 +201,17 @@ Speichersperre::Speichersperre(const QString& datei, std::chrono::milliseconds w
     const QString ordner = speicherordner(datei);
     const QString pfad = ordner + "/" + sperrdatei_name;
     QString eigene;
-    // The private lock always, so that the user's windows on this machine exclude each other
-    // whatever becomes of the folder's file meanwhile; the folder's file as well where it serves, for
-    // the user's windows on other machines that share the folder.
-    int fd_eigen = oeffne_eigene_sperre(ordner, eigene);
+    // The folder's file where it serves, for the user's windows on this machine and on others that
+    // share the folder; the private lock as well wherever that file could change hands while a
+    // window holds it, so that the user's windows on this machine exclude each other whatever
+    // becomes of it meanwhile, and in its place where it does not serve.
+    struct stat ordner_st {};
+    const bool ordner_da = ::stat(QFile::encodeName(ordner).constData(), &ordner_st) == 0;
     bool untauglich = false;
     int fd = oeffne_sperrdatei(pfad, untauglich);
+    int fd_eigen = -1;
+    if (ordner_da && (fd < 0 || !sperrdatei_bleibt(ordner_st)))
+        fd_eigen = oeffne_eigene_sperre(ordner_st, eigene);
     merke_untauglich(pfad, untauglich, fd_eigen >= 0 ? eigene : QString());
     if (fd < 0 && fd_eigen < 0) {
         grund_ = Grund::keine_datei;

@@ -10,18 +10,20 @@
 //         kopie.speichere();
 //     }                                       // released after the rename
 //
-// What it locks, with flock, are two files. One is the user's private lock of the folder the save
-// renames in (speicherordner), in a folder where only the user can write: the session's runtime
-// folder ($XDG_RUNTIME_DIR), else /run/user/<uid>, else a folder made for the user alone
-// (/tmp/nmrl-<uid>, then ~/.nmrl_sperren), the first of them that no one else can write in, named
-// by the working folder's device and inode (nmrl_sperre_<dev>_<ino>). It is taken always, so the
-// user's windows on one machine exclude each other whatever another user puts in the folder, also
-// when that changes while a window holds the lock. The other is the folder's own file
-// (sperrdatei_name), taken as well wherever it is the user's own regular file that no one else may
-// open: the user's windows on other machines that share the folder (a network home) take that one.
-// Where the folder's file does not serve (another user's, a link, a FIFO, a folder, open to others)
-// the private lock alone is taken, and stderr says so once; where no file can be made there (a
-// read-only folder, no flock) the private lock alone serves as well. Another user who can read the
+// What it locks, with flock, is the folder's own file (sperrdatei_name) of the folder the save
+// renames in (speicherordner), wherever that is the user's own regular file that no one else may
+// open: the user's windows on this machine and on others that share the folder (a network home)
+// take that one. Beside it, or in its place, stands the user's private lock of the folder, in a
+// folder where only the user can write: the session's runtime folder ($XDG_RUNTIME_DIR), else
+// /run/user/<uid>, else a folder made for the user alone (/tmp/nmrl-<uid>, then ~/.nmrl_sperren),
+// the first of them that no one else can write in, named by the working folder's device and inode
+// (nmrl_sperre_<dev>_<ino>). It is taken as well wherever another user could put a file of their
+// own in place of the folder's file while a window holds it (a folder others may write in without
+// the sticky bit, or another user's folder), so the user's windows on one machine exclude each
+// other also when that file changes hands. Where the folder's file does not serve (another user's,
+// a link, a FIFO, a folder, open to others) the private lock alone is taken, and stderr says so
+// once; where no file can be made there (a read-only folder, no flock) the private lock alone
+// serves as well. Another user who can read the
 // folder and its files cannot hold the program off: the folder itself and the saved files are
 // never locked, and a file of theirs is never taken. The files stay; removing one while another
 // instance holds it would let a third one take a second lock. The two are taken together or not at
@@ -41,6 +43,8 @@
 
 #include <QString>
 #include <chrono>
+
+#include "platform/kern/eigene_dateien.h"
 
 // A wait without end.
 inline constexpr std::chrono::milliseconds bis_sie_frei_ist = std::chrono::milliseconds::max();
@@ -73,6 +77,10 @@ class Speichersperre {
     const QString& sperrdatei() const { return sperrdatei_; }
 
   private:
+    // The user every look of the lock and of the save it holds judges by, asked once, and the
+    // save's last look at its file: first, so that it stands before the lock's own looks and until
+    // the lock is let go.
+    Speicherungsumstand umstand_;
     int fd_ordner_ = -1;  // the folder's file, where it serves
     int fd_eigen_ = -1;   // the private lock, where one can be had
     bool gehalten_ = false;

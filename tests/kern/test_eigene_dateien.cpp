@@ -217,3 +217,19 @@ TEST_F(EigeneDateien, AWorkingFolderReachedThroughAnotherUsersLinkIsNotUsed) {
         EXPECT_EQ(QFileInfo::exists(QFile::decodeName(ziel) + "/nmrl.ini"), !fremd);
     }
 }
+
+// A save's user is asked once and judges every look of that save; a child forked meanwhile that
+// became another user judges by its own: the superuser's file is another's to it.
+TEST_F(EigeneDateien, AChildThatBecameAnotherUserDoesNotJudgeByTheSavesUser) {
+    lege_an("des_anderen.ini", "[KOMMA]\r\n", anderer, 0644);
+    const QString datei = basis_.filePath("des_anderen.ini");
+    const Speicherungsumstand speicherung;
+    ASSERT_EQ(lies_datei(datei).zustand, GeleseneDatei::Stand::gelesen);
+    const int ergebnis = als_benutzer([&] {
+        ::testing::internal::CaptureStderr();
+        const GeleseneDatei gelesen = lies_datei(datei);
+        ::testing::internal::GetCapturedStderr();
+        return gelesen.zustand == GeleseneDatei::Stand::unlesbar && gelesen.fremd ? 0 : 1;
+    });
+    EXPECT_EQ(ergebnis, 0);
+}

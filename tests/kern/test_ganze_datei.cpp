@@ -15,6 +15,8 @@
 #include <ctime>
 
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/plattenstand.h"
+#include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
 #include "tests/fehlende_speicherung.h"
@@ -163,6 +165,13 @@ TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
     EXPECT_TRUE(QFileInfo(pfad("nmrl.ini")).isSymLink());
     EXPECT_EQ(inhalt("ziel.ini"), "neu");
     EXPECT_EQ(modus("ziel.ini"), 0604u);
+    // Also where the umask would take some of them from a file made new.
+    const mode_t vorher = ::umask(022);
+    lege_an("offen.ini", "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad("offen.ini")).constData(), 0666), 0);
+    ASSERT_TRUE(ersetze_datei(pfad("offen.ini"), "neu"));
+    ::umask(vorher);
+    EXPECT_EQ(modus("offen.ini"), 0666u);
 
     // A file that is new gets what the user's umask allows.
     const mode_t maske = ::umask(027);
@@ -181,6 +190,27 @@ TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
         EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
         ASSERT_EQ(::remove(p.constData()), 0);
     }
+}
+
+// Under the lock, a look at a file (the held copy's state before its save) serves that file's save
+// once: never the save of another file, nor a second save after the first renamed anew.
+TEST_F(Speichern, ALookUnderTheLockServesOnlyTheNextSaveOfItsOwnFile) {
+    lege_an("nmrl_log.log", "alt");
+    const QByteArray fifo = QFile::encodeName(pfad("notizen.txt"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const Speichersperre sperre(pfad("nmrl_log.log"));
+    ASSERT_TRUE(sperre.gehalten());
+    ASSERT_TRUE(plattenstand(QFile::encodeName(pfad("nmrl_log.log")).constData()).vorhanden);
+    EXPECT_FALSE(ersetze_datei(pfad("notizen.txt"), "neu")) << "another file's look served";
+    ASSERT_TRUE(plattenstand(QFile::encodeName(pfad("nmrl_log.log")).constData()).vorhanden);
+    EXPECT_TRUE(ersetze_datei(pfad("nmrl_log.log"), "neu"));
+    const QByteArray log = QFile::encodeName(pfad("nmrl_log.log"));
+    ASSERT_EQ(::unlink(log.constData()), 0);
+    ASSERT_EQ(::mkfifo(log.constData(), 0600), 0);
+    EXPECT_FALSE(ersetze_datei(pfad("nmrl_log.log"), "neuer")) << "a look served twice";
+    struct stat st {};
+    EXPECT_TRUE(::lstat(log.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(::lstat(fifo.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
 // What the user protects stays so: a save run as an ordinary user never replaces a file that user

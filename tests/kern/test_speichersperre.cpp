@@ -296,49 +296,64 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
 
 // An instance holds the lock while the folder's file serves; then another user puts a file of
 // their own in its place. The user's next instance, which finds the folder's file unfit now, still
-// waits for the first: both take the private lock whatever the folder's file is.
+// waits for the first: wherever another user can do that, both take the private lock too.
 TEST_F(SpeichersperreTest, ALockFileThatChangesHandsStillExcludes) {
     if (!als_root())
         GTEST_SKIP() << "needs a second user";
-    QTemporaryDir geteilt;
-    ASSERT_EQ(::chmod(QFile::encodeName(geteilt.path()).constData(), 01777), 0);
-    const QString datei = geteilt.filePath("nmrl.ini");
-    const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
-    int gesagt[2];
-    ASSERT_EQ(::pipe(gesagt), 0);
-    const pid_t erster = ::fork();
-    if (erster == 0) {
-        if (!werde_gewoehnlicher_benutzer())
-            ::_exit(126);
-        const Speichersperre gehalten(datei);
-        struct stat st {};
-        const char ja = gehalten.gehalten() && ::lstat(sperre.constData(), &st) == 0 ? 1 : 0;
-        if (::write(gesagt[1], &ja, 1) != 1)
-            ::_exit(1);
-        ::pause();
-        ::_exit(0);
+    struct Fall {
+        const char* was;
+        mode_t modus;
+        uid_t besitzer;
+    };
+    const Fall faelle[] = {
+        {"a shared folder of the superuser's (1777)", 01777, 0},
+        {"a folder of the user's that others may write in (0777)", 0777, gewoehnlicher_benutzer},
+    };
+    for (const Fall& c : faelle) {
+        QTemporaryDir geteilt;
+        const QByteArray ordner = QFile::encodeName(geteilt.path());
+        ASSERT_EQ(::chown(ordner.constData(), c.besitzer, gewoehnliche_gruppe), 0) << c.was;
+        ASSERT_EQ(::chmod(ordner.constData(), c.modus), 0) << c.was;
+        const QString datei = geteilt.filePath("nmrl.ini");
+        const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
+        int gesagt[2];
+        ASSERT_EQ(::pipe(gesagt), 0);
+        const pid_t erster = ::fork();
+        if (erster == 0) {
+            if (!werde_gewoehnlicher_benutzer())
+                ::_exit(126);
+            const Speichersperre gehalten(datei);
+            struct stat st {};
+            const char ja = gehalten.gehalten() && ::lstat(sperre.constData(), &st) == 0 ? 1 : 0;
+            if (::write(gesagt[1], &ja, 1) != 1)
+                ::_exit(1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(gesagt[1]);
+        char ja = 0;
+        ASSERT_EQ(::read(gesagt[0], &ja, 1), 1) << c.was;
+        ::close(gesagt[0]);
+        ASSERT_EQ(ja, 1) << c.was << ": the first instance did not take the folder's file";
+        // Another user who may write in the folder removes what is there and puts their own.
+        ASSERT_EQ(::unlink(sperre.constData()), 0) << c.was;
+        const int fd = ::open(sperre.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0) << c.was;
+        ::close(fd);
+        const auto nimmt_sperre = [&] {
+            return als_benutzer([&] {
+                ::testing::internal::CaptureStderr();
+                const bool gehalten = Speichersperre(datei, milliseconds{500}).gehalten();
+                ::testing::internal::GetCapturedStderr();
+                return gehalten ? 1 : 0;
+            });
+        };
+        const int zweiter = nimmt_sperre();
+        ::kill(erster, SIGKILL);
+        ergebnis_von(erster);
+        EXPECT_EQ(zweiter, 0) << c.was << ": taken while the first instance held it";
+        EXPECT_EQ(nimmt_sperre(), 1) << c.was << ": not taken once the first had let go";
     }
-    ::close(gesagt[1]);
-    char ja = 0;
-    ASSERT_EQ(::read(gesagt[0], &ja, 1), 1);
-    ::close(gesagt[0]);
-    ASSERT_EQ(ja, 1) << "the first instance did not take the folder's file";
-    // The folder's owner may remove what others put in it.
-    ASSERT_EQ(::unlink(sperre.constData()), 0);
-    const int fd = ::open(sperre.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    const int zweiter = als_benutzer([&] {
-        ::testing::internal::CaptureStderr();
-        const bool gehalten = Speichersperre(datei, milliseconds{500}).gehalten();
-        ::testing::internal::GetCapturedStderr();
-        return gehalten ? 1 : 0;
-    });
-    ::kill(erster, SIGKILL);
-    ergebnis_von(erster);
-    EXPECT_EQ(zweiter, 0) << "taken while the first instance held it";
-    EXPECT_EQ(als_benutzer([&] { return Speichersperre(datei, milliseconds{500}).gehalten() ? 1 : 0; }), 1)
-        << "not taken once the first had let go";
 }
 
 // Where the folder takes no lock file, or something that does not serve stands at its name, the
