@@ -138,11 +138,21 @@ int IniArbeitskopie::finde_zeile(const WString& text) const {
     const std::optional<QByteArray> gesucht = genau_kodiert(text);
     if (!gesucht)
         return 0;
+    if (fund_ && fund_->text == *gesucht && fund_->index < zeilen_.size() &&
+        zeilen_[fund_->index].text == *gesucht)
+        return static_cast<int>(fund_->index) + 1;
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
-        if (zeilen_[i].text == *gesucht)
+        if (zeilen_[i].text == *gesucht) {
+            fund_ = Fund{*gesucht, i};
             return static_cast<int>(i) + 1;
+        }
     }
     return 0;
+}
+
+void IniArbeitskopie::aendert_ab(std::size_t index) {
+    if (fund_ && index <= fund_->index)
+        fund_.reset();
 }
 
 int IniArbeitskopie::finde_schluessel(const WString& schluessel, int start) const {
@@ -171,6 +181,7 @@ WString IniArbeitskopie::wert(const WString& sektion, const WString& schluessel)
 }
 
 void IniArbeitskopie::setze(std::size_t index, const WString& text) {
+    aendert_ab(index);
     puffer_.push_back(cp1252::kodiere_verlustfrei(text.qt()));
     zeilen_[index] = {QByteArrayView(puffer_.back()), false};
 }
@@ -195,8 +206,10 @@ void IniArbeitskopie::loesche_zeilen_vor(const WString& zeile) {
 }
 
 void IniArbeitskopie::entferne_zeilen(int von, int bis) {
-    if (von <= bis)
+    if (von <= bis) {
+        aendert_ab(static_cast<std::size_t>(von - 1));
         zeilen_.erase(zeilen_.begin() + (von - 1), zeilen_.begin() + bis);
+    }
     wie_neu_gelesen({});
 }
 
@@ -228,6 +241,7 @@ void IniArbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
         setze(static_cast<std::size_t>(k - 1), schluesselzeile);
         wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
     } else {
+        aendert_ab(static_cast<std::size_t>(s));
         zeilen_.insert(zeilen_.begin() + s, Zeile{});
         setze(static_cast<std::size_t>(s), schluesselzeile);
         wie_neu_gelesen({static_cast<std::size_t>(s)});
@@ -249,10 +263,12 @@ void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
     if (!einfach) {
         gespeichert_als_ = verbunden(zeilen_.size());
         puffer_.push_back(*gespeichert_als_);
+        aendert_ab(0);
         zeilen_ = zerlege(puffer_.back());
         return;
     }
     if (!zeilen_.empty() && zeilen_.front().text.isEmpty()) {
+        aendert_ab(0);
         zeilen_.erase(zeilen_.begin());
         vorne_leer_ = true;
     }

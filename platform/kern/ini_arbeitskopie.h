@@ -89,6 +89,10 @@ class IniArbeitskopie {
     // After a save or a save that found nothing to write: the copy as a read of gelesen_ gives it.
     void wie_gelesen();
 
+    // Forgets the line finde_zeile last found when line `index` or one before it changes: a
+    // line after it can neither move it nor come before it.
+    void aendert_ab(std::size_t index);
+
     WString datei_;
     QByteArray gelesen_;
     // The bytes the lines point into: what was read, new lines, and what a re-read of long lines
@@ -103,4 +107,12 @@ class IniArbeitskopie {
     bool vorne_leer_ = false;
     bool hinten_ergaenzt_ = false;
     std::vector<Zeile> zeilen_;
+    // The line finde_zeile found last, and the bytes it looked for. A history's key writes its
+    // values into one entry's section, each write looking for that section line again: in a file
+    // of thousands of entries every look was a scan of the whole copy.
+    struct Fund {
+        QByteArray text;
+        std::size_t index = 0;
+    };
+    mutable std::optional<Fund> fund_;
 };

@@ -313,3 +313,24 @@ TEST_F(IniDatei, ACopyKnowsWhatTheFileHoldsAfterAFailedSave) {
 }
 
 }  // namespace
+
+// finde_zeile remembers its last find: a change at or before that line, a line put in before it
+// or lines taken away before it give the line that a fresh search finds.
+TEST_F(IniDatei, ALineFoundAgainAfterTheLinesBeforeItChanged) {
+    lege_an(QByteArray("[A]\r\nk=1\r\n[B]\r\nk=2\r\n[C]\r\nk=3"));
+    IniArbeitskopie kopie(pfad());
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 5);
+    kopie.schreibe_wert("[C]", "k=4");  // after the line: it stays
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 5);
+    kopie.setze_zeile(1, "[C]");  // an earlier line now equals it
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 1);
+    kopie.setze_zeile(1, "[A]");
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 5);
+    kopie.schreibe_wert("[B]", "j=5");  // a line put in before it
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 6);
+    kopie.entferne_zeilen(1, 2);  // lines taken away before it
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 4);
+    kopie.setze_zeile(4, "[D]");  // the line itself
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 0);
+    EXPECT_EQ(kopie.finde_zeile("[D]"), 4);
+}
