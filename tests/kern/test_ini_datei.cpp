@@ -334,3 +334,24 @@ TEST_F(IniDatei, ALineFoundAgainAfterTheLinesBeforeItChanged) {
     EXPECT_EQ(kopie.finde_zeile("[C]"), 0);
     EXPECT_EQ(kopie.finde_zeile("[D]"), 4);
 }
+
+// A copy's lines are split at their first use, and a save joins the lines that stand unchanged
+// since the last save in one piece: a write as the copy's very first use, and changes in the
+// middle and at the start of a copy held across saves, give the bytes line by line. The file's
+// breaks are a read's (a lone LF among them), which a save writes as CR LF.
+TEST_F(IniDatei, ACopyWrittenBeforeAnyReadOrHeldAcrossSavesSavesItsLines) {
+    lege_an(QByteArray("[A]\r\nk=1\r\n[B]\nk=2\r\n[C]\r\nk=3"));
+    IniArbeitskopie kopie(pfad());
+    kopie.setze_zeile(3, "[X]");
+    ASSERT_TRUE(kopie.speichere());
+    EXPECT_EQ(inhalt(), Bytes("[A]\r\nk=1\r\n[X]\r\nk=2\r\n[C]\r\nk=3\r\n"));
+    kopie.setze_zeile(4, "k=9");
+    ASSERT_TRUE(kopie.speichere());
+    EXPECT_EQ(inhalt(), Bytes("[A]\r\nk=1\r\n[X]\r\nk=9\r\n[C]\r\nk=3\r\n"));
+    kopie.schreibe_wert("[A]", "j=4");
+    ASSERT_TRUE(kopie.speichere());
+    EXPECT_EQ(inhalt(), Bytes("[A]\r\nj=4\r\nk=1\r\n[X]\r\nk=9\r\n[C]\r\nk=3\r\n"));
+    kopie.entferne_zeilen(1, 3);
+    ASSERT_TRUE(kopie.speichere());
+    EXPECT_EQ(inhalt(), Bytes("[X]\r\nk=9\r\n[C]\r\nk=3\r\n"));
+}
