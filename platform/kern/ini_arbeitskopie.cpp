@@ -118,12 +118,22 @@ std::vector<WString> IniArbeitskopie::als_texte() const {
 QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
     const std::vector<Zeile>& z = zeilen();
     const auto mit_umbruch = [&](std::size_t i) { return i + 1 < anzahl && !z[i].abgeschnitten; };
-    qsizetype groesse = 0;
-    for (std::size_t i = 0; i < anzahl; ++i) groesse += z[i].text.size() + (mit_umbruch(i) ? 2 : 0);
+    // The lines before the last one unchanged since the save stand in its bytes as this joins
+    // them: they go in one piece, so that a key into a long history does not join it line by line.
+    const std::size_t vorn = std::min(unveraendert_, anzahl);
+    const std::size_t ab = vorn >= 2 ? vorn - 1 : 0;
+    const QByteArrayView wie_gespeichert =
+        ab == 0 ? QByteArrayView() : QByteArrayView(z[0].text.data(), z[ab].text.data() - z[0].text.data());
+    qsizetype groesse = wie_gespeichert.size();
+    for (std::size_t i = ab; i < anzahl; ++i) groesse += z[i].text.size() + (mit_umbruch(i) ? 2 : 0);
     // Copied into place: a file of thousands of lines is joined on every save.
     QByteArray bytes(groesse, Qt::Uninitialized);
     char* ziel = bytes.data();
-    for (std::size_t i = 0; i < anzahl; ++i) {
+    if (!wie_gespeichert.isEmpty()) {
+        std::memcpy(ziel, wie_gespeichert.data(), static_cast<std::size_t>(wie_gespeichert.size()));
+        ziel += wie_gespeichert.size();
+    }
+    for (std::size_t i = ab; i < anzahl; ++i) {
         const QByteArrayView text = z[i].text;
         if (!text.isEmpty()) {
             std::memcpy(ziel, text.data(), static_cast<std::size_t>(text.size()));
@@ -156,6 +166,7 @@ int IniArbeitskopie::finde_zeile(const WString& text) const {
 void IniArbeitskopie::aendert_ab(std::size_t index) {
     if (fund_ && index <= fund_->index)
         fund_.reset();
+    unveraendert_ = std::min(unveraendert_, index);
 }
 
 int IniArbeitskopie::finde_schluessel(const WString& schluessel, int start) const {
@@ -332,6 +343,8 @@ void IniArbeitskopie::wie_gelesen() {
         if (anzahl < z.size())
             z.back().text = QByteArrayView(stelle, 0);
         puffer_.assign(1, gelesen_);
+        // Laid out in the saved bytes as verbunden joined them.
+        unveraendert_ = anzahl;
     }
     gespeichert_ = false;
     gespeichert_als_.reset();

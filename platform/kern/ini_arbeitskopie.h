@@ -92,8 +92,9 @@ class IniArbeitskopie {
     // After a save or a save that found nothing to write: the copy as a read of gelesen_ gives it.
     void wie_gelesen();
 
-    // Forgets the line finde_zeile last found when line `index` or one before it changes: a
-    // line after it can neither move it nor come before it.
+    // Line `index` changes, or one is put in or taken away there: forgets the line finde_zeile
+    // last found where it stands at `index` or after it (a line after it can neither move it nor
+    // come before it), and the lines from `index` on no longer stand as the last save wrote them.
     void aendert_ab(std::size_t index);
 
     WString datei_;
@@ -122,4 +123,8 @@ class IniArbeitskopie {
         std::size_t index = 0;
     };
     mutable std::optional<Fund> fund_;
+    // The first lines, unchanged since the last save, as it laid them out in gelesen_ (lines
+    // with their breaks one after another): verbunden copies those before the last in one piece.
+    // 0 where the lines came from a read, whose breaks may be other than a save's.
+    std::size_t unveraendert_ = 0;
 };
