@@ -103,25 +103,38 @@ IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : 
     vorhanden_ = true;
     gelesen_ = std::move(gelesen.bytes);
     puffer_.push_back(gelesen_);
-    zeilen_ = zerlege(puffer_.back());
+    // Split at the first use of a line: a copy taken over from another holder's save (the
+    // history's writer reports the bytes of every key's save) is mostly never read line by line.
+    zerlegt_ = false;
 }
 
 std::vector<WString> IniArbeitskopie::als_texte() const {
     std::vector<WString> texte;
-    texte.reserve(zeilen_.size());
-    for (const Zeile& z : zeilen_) texte.emplace_back(cp1252::dekodiere_verlustfrei(z.text.toByteArray()));
+    texte.reserve(zeilen().size());
+    for (const Zeile& z : zeilen()) texte.emplace_back(cp1252::dekodiere_verlustfrei(z.text.toByteArray()));
     return texte;
 }
 
 QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
-    const auto mit_umbruch = [&](std::size_t i) { return i + 1 < anzahl && !zeilen_[i].abgeschnitten; };
-    qsizetype groesse = 0;
-    for (std::size_t i = 0; i < anzahl; ++i) groesse += zeilen_[i].text.size() + (mit_umbruch(i) ? 2 : 0);
+    const std::vector<Zeile>& z = zeilen();
+    const auto mit_umbruch = [&](std::size_t i) { return i + 1 < anzahl && !z[i].abgeschnitten; };
+    // The lines before the last one unchanged since the save stand in its bytes as this joins
+    // them: they go in one piece, so that a key into a long history does not join it line by line.
+    const std::size_t vorn = std::min(unveraendert_, anzahl);
+    const std::size_t ab = vorn >= 2 ? vorn - 1 : 0;
+    const QByteArrayView wie_gespeichert =
+        ab == 0 ? QByteArrayView() : QByteArrayView(z[0].text.data(), z[ab].text.data() - z[0].text.data());
+    qsizetype groesse = wie_gespeichert.size();
+    for (std::size_t i = ab; i < anzahl; ++i) groesse += z[i].text.size() + (mit_umbruch(i) ? 2 : 0);
     // Copied into place: a file of thousands of lines is joined on every save.
     QByteArray bytes(groesse, Qt::Uninitialized);
     char* ziel = bytes.data();
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const QByteArrayView text = zeilen_[i].text;
+    if (!wie_gespeichert.isEmpty()) {
+        std::memcpy(ziel, wie_gespeichert.data(), static_cast<std::size_t>(wie_gespeichert.size()));
+        ziel += wie_gespeichert.size();
+    }
+    for (std::size_t i = ab; i < anzahl; ++i) {
+        const QByteArrayView text = z[i].text;
         if (!text.isEmpty()) {
             std::memcpy(ziel, text.data(), static_cast<std::size_t>(text.size()));
             ziel += text.size();
@@ -138,11 +151,22 @@ int IniArbeitskopie::finde_zeile(const WString& text) const {
     const std::optional<QByteArray> gesucht = genau_kodiert(text);
     if (!gesucht)
         return 0;
-    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
-        if (zeilen_[i].text == *gesucht)
+    const std::vector<Zeile>& z = zeilen();
+    if (fund_ && fund_->text == *gesucht && fund_->index < z.size() && z[fund_->index].text == *gesucht)
+        return static_cast<int>(fund_->index) + 1;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        if (z[i].text == *gesucht) {
+            fund_ = Fund{*gesucht, i};
             return static_cast<int>(i) + 1;
+        }
     }
     return 0;
+}
+
+void IniArbeitskopie::aendert_ab(std::size_t index) {
+    if (fund_ && index <= fund_->index)
+        fund_.reset();
+    unveraendert_ = std::min(unveraendert_, index);
 }
 
 int IniArbeitskopie::finde_schluessel(const WString& schluessel, int start) const {
@@ -171,8 +195,9 @@ WString IniArbeitskopie::wert(const WString& sektion, const WString& schluessel)
 }
 
 void IniArbeitskopie::setze(std::size_t index, const WString& text) {
+    aendert_ab(index);
     puffer_.push_back(cp1252::kodiere_verlustfrei(text.qt()));
-    zeilen_[index] = {QByteArrayView(puffer_.back()), false};
+    zeilen()[index] = {QByteArrayView(puffer_.back()), false};
 }
 
 void IniArbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {
@@ -195,8 +220,10 @@ void IniArbeitskopie::loesche_zeilen_vor(const WString& zeile) {
 }
 
 void IniArbeitskopie::entferne_zeilen(int von, int bis) {
-    if (von <= bis)
-        zeilen_.erase(zeilen_.begin() + (von - 1), zeilen_.begin() + bis);
+    if (von <= bis) {
+        aendert_ab(static_cast<std::size_t>(von - 1));
+        zeilen().erase(zeilen().begin() + (von - 1), zeilen().begin() + bis);
+    }
     wie_neu_gelesen({});
 }
 
@@ -219,8 +246,8 @@ void IniArbeitskopie::schreibe_wert_wenn_neu(const WString& sektion, const WStri
 void IniArbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
                                         const WString& schluesselzeile) {
     if (s == 0) {
-        const std::size_t n = zeilen_.size();
-        zeilen_.resize(n + 2);
+        const std::size_t n = zeilen().size();
+        zeilen().resize(n + 2);
         setze(n, sektion);
         setze(n + 1, schluesselzeile);
         wie_neu_gelesen({n, n + 1});
@@ -228,7 +255,8 @@ void IniArbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
         setze(static_cast<std::size_t>(k - 1), schluesselzeile);
         wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
     } else {
-        zeilen_.insert(zeilen_.begin() + s, Zeile{});
+        aendert_ab(static_cast<std::size_t>(s));
+        zeilen().insert(zeilen().begin() + s, Zeile{});
         setze(static_cast<std::size_t>(s), schluesselzeile);
         wie_neu_gelesen({static_cast<std::size_t>(s)});
     }
@@ -245,19 +273,21 @@ void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
     gespeichert_als_.reset();
     vorne_leer_ = hinten_ergaenzt_ = false;
     const bool einfach = std::all_of(neue.begin(), neue.end(),
-                                     [&](std::size_t i) { return liest_sich_zurueck(zeilen_[i].text); });
+                                     [&](std::size_t i) { return liest_sich_zurueck(zeilen()[i].text); });
     if (!einfach) {
-        gespeichert_als_ = verbunden(zeilen_.size());
+        gespeichert_als_ = verbunden(zeilen().size());
         puffer_.push_back(*gespeichert_als_);
-        zeilen_ = zerlege(puffer_.back());
+        aendert_ab(0);
+        zeilen() = zerlege(puffer_.back());
         return;
     }
-    if (!zeilen_.empty() && zeilen_.front().text.isEmpty()) {
-        zeilen_.erase(zeilen_.begin());
+    if (!zeilen().empty() && zeilen().front().text.isEmpty()) {
+        aendert_ab(0);
+        zeilen().erase(zeilen().begin());
         vorne_leer_ = true;
     }
-    if (!zeilen_.empty() && !zeilen_.back().text.isEmpty()) {
-        zeilen_.push_back({});
+    if (!zeilen().empty() && !zeilen().back().text.isEmpty()) {
+        zeilen().push_back({});
         hinten_ergaenzt_ = true;
     }
 }
@@ -265,9 +295,9 @@ void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
 QByteArray IniArbeitskopie::wie_gespeichert() const {
     if (gespeichert_als_)
         return *gespeichert_als_;
-    QByteArray bytes = verbunden(zeilen_.size() - (hinten_ergaenzt_ ? 1 : 0));
+    QByteArray bytes = verbunden(zeilen().size() - (hinten_ergaenzt_ ? 1 : 0));
     // The dropped empty first line began the file with a break, unless it was the only line.
-    return vorne_leer_ && !zeilen_.empty() ? "\r\n" + bytes : bytes;
+    return vorne_leer_ && !zeilen().empty() ? "\r\n" + bytes : bytes;
 }
 
 bool IniArbeitskopie::speichere() {
@@ -302,18 +332,29 @@ void IniArbeitskopie::wie_gelesen() {
         // Read again from these bytes already.
         puffer_.erase(puffer_.begin(), puffer_.end() - 1);
     } else {
-        const std::size_t anzahl = zeilen_.size() - (hinten_ergaenzt_ ? 1 : 0);
-        const char* stelle = gelesen_.constData() + (vorne_leer_ && !zeilen_.empty() ? 2 : 0);
+        std::vector<Zeile>& z = zeilen();
+        const std::size_t anzahl = z.size() - (hinten_ergaenzt_ ? 1 : 0);
+        const char* stelle = gelesen_.constData() + (vorne_leer_ && !z.empty() ? 2 : 0);
         for (std::size_t i = 0; i < anzahl; ++i) {
-            const qsizetype laenge = zeilen_[i].text.size();
-            zeilen_[i].text = QByteArrayView(stelle, laenge);
-            stelle += laenge + (i + 1 < anzahl && !zeilen_[i].abgeschnitten ? 2 : 0);
+            const qsizetype laenge = z[i].text.size();
+            z[i].text = QByteArrayView(stelle, laenge);
+            stelle += laenge + (i + 1 < anzahl && !z[i].abgeschnitten ? 2 : 0);
         }
-        if (anzahl < zeilen_.size())
-            zeilen_.back().text = QByteArrayView(stelle, 0);
+        if (anzahl < z.size())
+            z.back().text = QByteArrayView(stelle, 0);
         puffer_.assign(1, gelesen_);
+        // Laid out in the saved bytes as verbunden joined them.
+        unveraendert_ = anzahl;
     }
     gespeichert_ = false;
     gespeichert_als_.reset();
     vorne_leer_ = hinten_ergaenzt_ = false;
+}
+
+std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
+    if (!zerlegt_) {
+        zeilen_ = zerlege(puffer_.front());
+        zerlegt_ = true;
+    }
+    return zeilen_;
 }

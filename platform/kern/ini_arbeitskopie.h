@@ -7,9 +7,10 @@
 // file or the new one.
 //
 // Lines are kept as the file's cp1252 bytes and decoded only where a value is read, so a large
-// file costs one scan. A line longer than the reader's piece is still searched piece by piece, but
-// a piece that the reader cut off is written back without a break after it: the long line comes
-// back as it was read, and saving never makes such a file grow.
+// file costs one scan, made where a line is first used. A line longer than the reader's piece is
+// still searched piece by piece, but a piece that the reader cut off is written back without a
+// break after it: the long line comes back as it was read, and saving never makes such a file
+// grow.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -32,14 +33,16 @@ class IniArbeitskopie {
     IniArbeitskopie(const IniArbeitskopie&) = delete;
     IniArbeitskopie& operator=(const IniArbeitskopie&) = delete;
 
-    int anzahl() const { return static_cast<int>(zeilen_.size()); }
+    int anzahl() const { return static_cast<int>(zeilen().size()); }
     // Line `nummer` (1 is the first) as bytes; valid as long as the copy.
-    QByteArrayView zeile(int nummer) const { return zeilen_[static_cast<std::size_t>(nummer - 1)].text; }
+    QByteArrayView zeile(int nummer) const { return zeilen()[static_cast<std::size_t>(nummer - 1)].text; }
     // True when the reader cut line `nummer`: the file's line goes on in the next one.
-    bool geht_weiter(int nummer) const { return zeilen_[static_cast<std::size_t>(nummer - 1)].abgeschnitten; }
+    bool geht_weiter(int nummer) const {
+        return zeilen()[static_cast<std::size_t>(nummer - 1)].abgeschnitten;
+    }
     std::vector<WString> als_texte() const;
     // The lines as a file that reads back as them.
-    QByteArray als_datei() const { return verbunden(zeilen_.size()); }
+    QByteArray als_datei() const { return verbunden(zeilen().size()); }
 
     // Number of the first line equal to the text, 0 when none.
     int finde_zeile(const WString& text) const;
@@ -89,6 +92,11 @@ class IniArbeitskopie {
     // After a save or a save that found nothing to write: the copy as a read of gelesen_ gives it.
     void wie_gelesen();
 
+    // Line `index` changes, or one is put in or taken away there: forgets the line finde_zeile
+    // last found where it stands at `index` or after it (a line after it can neither move it nor
+    // come before it), and the lines from `index` on no longer stand as the last save wrote them.
+    void aendert_ab(std::size_t index);
+
     WString datei_;
     QByteArray gelesen_;
     // The bytes the lines point into: what was read, new lines, and what a re-read of long lines
@@ -102,5 +110,21 @@ class IniArbeitskopie {
     std::optional<QByteArray> gespeichert_als_;
     bool vorne_leer_ = false;
     bool hinten_ergaenzt_ = false;
-    std::vector<Zeile> zeilen_;
+    // The lines, split from puffer_'s first buffer at their first use (zeilen): a copy is used
+    // by one thread at a time, also where it is const.
+    std::vector<Zeile>& zeilen() const;
+    mutable std::vector<Zeile> zeilen_;
+    mutable bool zerlegt_ = true;
+    // The line finde_zeile found last, and the bytes it looked for. A history's key writes its
+    // values into one entry's section, each write looking for that section line again: in a file
+    // of thousands of entries every look was a scan of the whole copy.
+    struct Fund {
+        QByteArray text;
+        std::size_t index = 0;
+    };
+    mutable std::optional<Fund> fund_;
+    // The first lines, unchanged since the last save, as it laid them out in gelesen_ (lines
+    // with their breaks one after another): verbunden copies those before the last in one piece.
+    // 0 where the lines came from a read, whose breaks may be other than a save's.
+    std::size_t unveraendert_ = 0;
 };

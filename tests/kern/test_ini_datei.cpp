@@ -313,3 +313,45 @@ TEST_F(IniDatei, ACopyKnowsWhatTheFileHoldsAfterAFailedSave) {
 }
 
 }  // namespace
+
+// finde_zeile remembers its last find: a change at or before that line, a line put in before it
+// or lines taken away before it give the line that a fresh search finds.
+TEST_F(IniDatei, ALineFoundAgainAfterTheLinesBeforeItChanged) {
+    lege_an(QByteArray("[A]\r\nk=1\r\n[B]\r\nk=2\r\n[C]\r\nk=3"));
+    IniArbeitskopie kopie(pfad());
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 5);
+    kopie.schreibe_wert("[C]", "k=4");  // after the line: it stays
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 5);
+    kopie.setze_zeile(1, "[C]");  // an earlier line now equals it
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 1);
+    kopie.setze_zeile(1, "[A]");
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 5);
+    kopie.schreibe_wert("[B]", "j=5");  // a line put in before it
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 6);
+    kopie.entferne_zeilen(1, 2);  // lines taken away before it
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 4);
+    kopie.setze_zeile(4, "[D]");  // the line itself
+    EXPECT_EQ(kopie.finde_zeile("[C]"), 0);
+    EXPECT_EQ(kopie.finde_zeile("[D]"), 4);
+}
+
+// A copy's lines are split at their first use, and a save joins the lines that stand unchanged
+// since the last save in one piece: a write as the copy's very first use, and changes in the
+// middle and at the start of a copy held across saves, give the bytes line by line. The file's
+// breaks are a read's (a lone LF among them), which a save writes as CR LF.
+TEST_F(IniDatei, ACopyWrittenBeforeAnyReadOrHeldAcrossSavesSavesItsLines) {
+    lege_an(QByteArray("[A]\r\nk=1\r\n[B]\nk=2\r\n[C]\r\nk=3"));
+    IniArbeitskopie kopie(pfad());
+    kopie.setze_zeile(3, "[X]");
+    ASSERT_TRUE(kopie.speichere());
+    EXPECT_EQ(inhalt(), Bytes("[A]\r\nk=1\r\n[X]\r\nk=2\r\n[C]\r\nk=3\r\n"));
+    kopie.setze_zeile(4, "k=9");
+    ASSERT_TRUE(kopie.speichere());
+    EXPECT_EQ(inhalt(), Bytes("[A]\r\nk=1\r\n[X]\r\nk=9\r\n[C]\r\nk=3\r\n"));
+    kopie.schreibe_wert("[A]", "j=4");
+    ASSERT_TRUE(kopie.speichere());
+    EXPECT_EQ(inhalt(), Bytes("[A]\r\nj=4\r\nk=1\r\n[X]\r\nk=9\r\n[C]\r\nk=3\r\n"));
+    kopie.entferne_zeilen(1, 3);
+    ASSERT_TRUE(kopie.speichere());
+    EXPECT_EQ(inhalt(), Bytes("[X]\r\nk=9\r\n[C]\r\nk=3\r\n"));
+}
