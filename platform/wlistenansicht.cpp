@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 
+#include "platform/wqt_einrichtung.h"
+
 bool WListenAnsicht::nur_fokuszeilen_zeigen_ihn() const {
     // Without the focus a row takes its colours from the inactive group; where no colour an
     // unselected row uses differs, only the selected rows and the caret's frame change. An
@@ -16,8 +18,11 @@ bool WListenAnsicht::nur_fokuszeilen_zeigen_ihn() const {
 }
 
 void WListenAnsicht::zeichne_fokuszeilen() {
-    // Only the frame may show the focus: the scroll bar inside it paints itself and does not change.
-    update(QRegion(rect()) - QRegion(contentsRect()));
+    // Besides those rows only the frame may show the focus, and a choice moves the focus into the
+    // list and out again: a frame drawn alike either way is left as it stands, with what lies
+    // beneath it. The scroll bar inside it paints itself and does not change.
+    if (w_rahmen_zeigt_fokus(this))
+        update(QRegion(rect()) - QRegion(contentsRect()));
     if (currentIndex().isValid())
         viewport()->update(visualRect(currentIndex()));
     for (const QModelIndex& index : selectionModel()->selectedIndexes())

@@ -142,6 +142,10 @@ class AnwendungsStil : public QProxyStyle {
         });
     }
 
+    // Fusion draws a view's frame the same with and without the focus; another desktop style may
+    // light it up.
+    bool rahmen_zeigt_fokus() const { return !ist_fusion(); }
+
   private:
     // Only Fusion is known to draw these two from the option alone; another desktop style may
     // animate them or ask the widget.
@@ -200,4 +204,9 @@ void w_richte_qt_ein() {
 
 bool w_ist_anwendungsstil(const QStyle* stil) {
     return dynamic_cast<const AnwendungsStil*>(stil) != nullptr;
+}
+
+bool w_rahmen_zeigt_fokus(const QWidget* widget) {
+    const auto* stil = dynamic_cast<const AnwendungsStil*>(widget->style());
+    return stil == nullptr || stil->rahmen_zeigt_fokus();
 }

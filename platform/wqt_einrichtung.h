@@ -11,9 +11,13 @@
 //   and kept (platform/wstilvorrat.h).
 
 class QStyle;
+class QWidget;
 
 // Call after the QApplication is made, before the first widget. Calling it again changes nothing.
 void w_richte_qt_ein();
 
 // True when `stil` is the application style set up there.
 bool w_ist_anwendungsstil(const QStyle* stil);
+
+// Whether the frame the style draws around `widget` (a view's) looks other with the focus.
+bool w_rahmen_zeigt_fokus(const QWidget* widget);

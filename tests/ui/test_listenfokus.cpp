@@ -1,5 +1,5 @@
-// A list that gains or loses the focus repaints only what shows it, and the screen still shows
-// the list exactly as painted afresh.
+// A list that gains or loses the focus repaints only what shows it (not its frame where the style
+// draws that alike either way), and the screen still shows the list exactly as painted afresh.
 #include <QApplication>
 #include <QListWidget>
 #include <QPaintEvent>
@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include "platform/wqt_einrichtung.h"
 #include "tests/ui/fixture.h"
 
 namespace {
@@ -57,12 +58,15 @@ TEST_F(Listenfokus, FocusRepaintsTheCaretRowAndTheScreenShowsTheWholeListRight) 
         for (WWindow* ziel : std::initializer_list<WWindow*>{f.lb_mathematik, f.cb_physik}) {
             Malbereich bereich;
             Malbereich in_der_leiste;
+            Malbereich im_rahmen;
             ansicht->installEventFilter(&bereich);
             leiste->installEventFilter(&in_der_leiste);
+            liste->installEventFilter(&im_rahmen);
             ziel->SetFocus();
             verarbeite_ereignisse();
             ansicht->removeEventFilter(&bereich);
             leiste->removeEventFilter(&in_der_leiste);
+            liste->removeEventFilter(&im_rahmen);
             EXPECT_EQ(liste->hasFocus(), ziel == f.lb_mathematik);
             EXPECT_TRUE(zeigt_wie_neu_gemalt(ansicht)) << fall.was;
             EXPECT_TRUE(zeigt_wie_neu_gemalt(liste)) << fall.was << ": frame and scroll bar";
@@ -72,6 +76,9 @@ TEST_F(Listenfokus, FocusRepaintsTheCaretRowAndTheScreenShowsTheWholeListRight) 
                 EXPECT_LE(bereich.gemalt.boundingRect().height(), zeilenhoehe)
                     << "only the selected caret row";
                 EXPECT_TRUE(in_der_leiste.gemalt.isEmpty()) << "the scroll bar does not show the focus";
+                if (!w_rahmen_zeigt_fokus(liste)) {
+                    EXPECT_TRUE(im_rahmen.gemalt.isEmpty()) << "the frame looks alike with and without it";
+                }
             }
         }
     }
