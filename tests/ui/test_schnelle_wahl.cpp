@@ -110,14 +110,17 @@ class SchnelleWahl : public FensterTest {
         auto* label = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
         ASSERT_NE(label, nullptr);
         const QImage gehalten = label->pixmap().toImage();
+        // A picture as the label holds it: in the pixmap's format, which on a screen of 16 bits
+        // keeps fewer of its colours' bits.
+        const auto wie_gehalten = [&](const WBitmap& b) {
+            return b.fuer_bildschirm(label->devicePixelRatio())
+                .convertToFormat(gehalten.format())
+                .convertToFormat(QImage::Format_RGB32);
+        };
         for (int nummer = erstes_effektbild; nummer <= letztes_effektbild; ++nummer)
-            ASSERT_NE(gehalten.convertToFormat(QImage::Format_RGB32),
-                      effektbild(nummer)
-                          .fuer_bildschirm(label->devicePixelRatio())
-                          .convertToFormat(QImage::Format_RGB32))
+            ASSERT_NE(gehalten.convertToFormat(QImage::Format_RGB32), wie_gehalten(effektbild(nummer)))
                 << "shutter frame " << nummer << " stays";
-        EXPECT_EQ(gehalten.convertToFormat(QImage::Format_RGB32),
-                  bild.fuer_bildschirm(label->devicePixelRatio()).convertToFormat(QImage::Format_RGB32))
+        EXPECT_EQ(gehalten.convertToFormat(QImage::Format_RGB32), wie_gehalten(bild))
             << "the label holds another picture than that of "
             << mitschrift_->letzter_schluessel().toStdString();
         const QImage gesehen = auf_dem_schirm(label);
