@@ -54,3 +54,31 @@ inline int als_benutzer(const std::function<int()>& schritt) {
         ::_exit(werde_gewoehnlicher_benutzer() ? schritt() : 126);
     return ergebnis_von(kind);
 }
+
+// A child process forked from this one that runs `schritt` as the ordinary user and stays, holding
+// what the step holds (a lock, an open file), until it is killed: the step hands `melde` one byte
+// of what it found, and from then on the child waits. Returns the child (SIGKILL and ergebnis_von
+// end it) and puts the byte into `gemeldet`; false there where the child told nothing.
+inline pid_t haltend_als_benutzer(const std::function<void(const std::function<void(char)>& melde)>& schritt,
+                                  char& gemeldet, bool& hat_gemeldet) {
+    int rohr[2];
+    hat_gemeldet = false;
+    if (::pipe(rohr) != 0)
+        return -1;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        if (!werde_gewoehnlicher_benutzer())
+            ::_exit(126);
+        schritt([&](char byte) {
+            if (::write(rohr[1], &byte, 1) != 1)
+                ::_exit(1);
+            for (;;) ::pause();
+        });
+        ::_exit(1);
+    }
+    ::close(rohr[1]);
+    hat_gemeldet = kind > 0 && ::read(rohr[0], &gemeldet, 1) == 1;
+    ::close(rohr[0]);
+    return kind;
+}

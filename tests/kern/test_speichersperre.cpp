@@ -196,29 +196,21 @@ TEST_F(SpeichersperreTest, AnotherUserCannotHoldItOff) {
     ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
     ASSERT_TRUE(Speichersperre(datei).gehalten());  // the lock file made
     ASSERT_EQ(::chmod(QFile::encodeName(ordner_.path()).constData(), 0755), 0);
-    int gesagt[2];
-    ASSERT_EQ(::pipe(gesagt), 0);
-    const pid_t anderer = ::fork();
-    if (anderer == 0) {
-        if (!werde_gewoehnlicher_benutzer())
-            ::_exit(126);
-        // Everything this user may open, locked and held until ended.
-        int gesperrt = 0;
-        const QStringList alle = QStringList{"."} + namen(ordner_.path());
-        for (const QString& name : alle) {
-            const int fd = ::open(QFile::encodeName(ordner_.filePath(name)).constData(), O_RDONLY);
-            gesperrt += fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        }
-        const char zahl = static_cast<char>(gesperrt);
-        if (::write(gesagt[1], &zahl, 1) != 1)
-            ::_exit(1);
-        ::pause();
-        ::_exit(0);
-    }
-    ::close(gesagt[1]);
     char zahl = 0;
-    ASSERT_EQ(::read(gesagt[0], &zahl, 1), 1);
-    ::close(gesagt[0]);
+    bool gemeldet = false;
+    const pid_t anderer = haltend_als_benutzer(
+        [&](const auto& melde) {
+            // Everything this user may open, locked and held until ended.
+            int gesperrt = 0;
+            const QStringList alle = QStringList{"."} + namen(ordner_.path());
+            for (const QString& name : alle) {
+                const int fd = ::open(QFile::encodeName(ordner_.filePath(name)).constData(), O_RDONLY);
+                gesperrt += fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            }
+            melde(static_cast<char>(gesperrt));
+        },
+        zahl, gemeldet);
+    ASSERT_TRUE(gemeldet);
     EXPECT_EQ(zahl, 2) << "the folder and the history locked by the other user";
     const auto anfang = Uhr::now();
     EXPECT_TRUE(Speichersperre(datei, milliseconds{2000}).gehalten());
@@ -316,24 +308,16 @@ TEST_F(SpeichersperreTest, ALockFileThatChangesHandsStillExcludes) {
         ASSERT_EQ(::chmod(ordner.constData(), c.modus), 0) << c.was;
         const QString datei = geteilt.filePath("nmrl.ini");
         const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
-        int gesagt[2];
-        ASSERT_EQ(::pipe(gesagt), 0);
-        const pid_t erster = ::fork();
-        if (erster == 0) {
-            if (!werde_gewoehnlicher_benutzer())
-                ::_exit(126);
-            const Speichersperre gehalten(datei);
-            struct stat st {};
-            const char ja = gehalten.gehalten() && ::lstat(sperre.constData(), &st) == 0 ? 1 : 0;
-            if (::write(gesagt[1], &ja, 1) != 1)
-                ::_exit(1);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(gesagt[1]);
         char ja = 0;
-        ASSERT_EQ(::read(gesagt[0], &ja, 1), 1) << c.was;
-        ::close(gesagt[0]);
+        bool gemeldet = false;
+        const pid_t erster = haltend_als_benutzer(
+            [&](const auto& melde) {
+                const Speichersperre gehalten(datei);
+                struct stat st {};
+                melde(gehalten.gehalten() && ::lstat(sperre.constData(), &st) == 0 ? 1 : 0);
+            },
+            ja, gemeldet);
+        ASSERT_TRUE(gemeldet) << c.was;
         ASSERT_EQ(ja, 1) << c.was << ": the first instance did not take the folder's file";
         // Another user who may write in the folder removes what is there and puts their own.
         ASSERT_EQ(::unlink(sperre.constData()), 0) << c.was;
