@@ -11,12 +11,8 @@ foto=$2
 ablage=$3
 ausgabe=$4
 
-if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
-    export NUMAREL_IM_XVFB=1
-    exec "$(dirname "$0")/../auf_x_server.sh" 1280x1024x24 "$0" "$@"
-fi
+auf_eigenem_x_server "$@"
 
-export QT_QPA_PLATFORM=xcb
 arbeit=$(mktemp -d)
 halter=""
 trap '[ -z "$halter" ] || kill "$halter" 2>/dev/null; rm -rf "$arbeit"' EXIT

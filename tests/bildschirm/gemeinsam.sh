@@ -3,6 +3,16 @@
 # The main window's caption, by which the tests find it.
 titel="Numarel 1.0 - Mit uns können Sie Rechnen !"
 
+# Runs the calling test ("$0" with the arguments given) once more on a virtual X server of its own,
+# of 1280 x 1024 at 24 bits, unless it runs on one already; there it draws with X.
+auf_eigenem_x_server() {
+    if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
+        export NUMAREL_IM_XVFB=1
+        exec "$(dirname "$0")/../auf_x_server.sh" 1280x1024x24 "$0" "$@"
+    fi
+    export QT_QPA_PLATFORM=xcb
+}
+
 fehler() {
     echo "FAIL: $*" >&2
     exit 1

@@ -7,12 +7,8 @@ set -euo pipefail
 . "$(dirname "$0")/gemeinsam.sh"
 numarel=$1
 
-if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
-    export NUMAREL_IM_XVFB=1
-    exec "$(dirname "$0")/../auf_x_server.sh" 1280x1024x24 "$0" "$@"
-fi
+auf_eigenem_x_server "$@"
 
-export QT_QPA_PLATFORM=xcb
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 
