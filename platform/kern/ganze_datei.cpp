@@ -199,6 +199,19 @@ NeueRechte neue_rechte(const Verweisziel& ziel, bool ersetzen) {
     return {0600, true};
 }
 
+// Stamps the new file's contents with the clock's own time, to the nanosecond, rather than the
+// file system's step (a few milliseconds on many). The rename stamps the entry's time within the
+// same step as the write on an idle machine, and a state in which the two are alike proves nothing
+// of a later write (plattenstand.h): every holder of the file would then compare its bytes once
+// more at its next look, on every key. The clock's time is no step's, so the rename's stamp
+// differs from it and a later write replaces it. A file system that keeps coarser times, or none,
+// is left as it stamps them.
+void stemple_genau(int fd) {
+    timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
+    if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
+        (void)::futimens(fd, zeiten);
+}
+
 // Gives the new file its name: over the old entry, or only where the name is free. A file system
 // that cannot refuse a rename over a name takes a second name for the file, which fails where the
 // name is taken.
@@ -242,6 +255,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         (void)::fchmod(neu.fd, ziel.st.st_mode & 07777);
     if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.fd, inhalt))
         return fehlgeschlagen(errno);
+    stemple_genau(neu.fd);
     if (gestoert(Speicherschritt::sync, pfad) || ::fdatasync(neu.fd) != 0)
         return fehlgeschlagen(errno);
     const int fd = std::exchange(neu.fd, -1);

@@ -213,6 +213,24 @@ TEST_F(Speichern, ALookUnderTheLockServesOnlyTheNextSaveOfItsOwnFile) {
     EXPECT_TRUE(::lstat(fifo.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
+// A save's state tells a later write in place at once, however soon it comes: one of the same size
+// right after the save, within one step of the file system's clock, still changes the state, so a
+// holder of the file need not compare its bytes at its next look. Saves one after another keep
+// that, each its own state.
+TEST_F(Speichern, ASavedFilesStateShowsAWriteRightAfterItWithoutItsBytes) {
+    const QByteArray log = QFile::encodeName(pfad("nmrl_log.log"));
+    for (const QByteArray& bytes : {QByteArray("[1]\r\nGruppe=1\r\n"), QByteArray("[1]\r\nGruppe=2\r\n")}) {
+        ASSERT_TRUE(ersetze_datei(pfad("nmrl_log.log"), bytes));
+        const Plattenstand gespeichert = plattenstand(log.constData());
+        EXPECT_FALSE(gespeichert.unsicher) << "the rename stamped the write's time";
+        const int fd = ::open(log.constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, "9", 1, bytes.size() - 3), 1);
+        ::close(fd);
+        EXPECT_FALSE(plattenstand(log.constData()).gleich(gespeichert)) << "the write hid behind the save";
+    }
+}
+
 // What the user protects stays so: a save run as an ordinary user never replaces a file that user
 // may not write, although the folder would allow the rename; nor anything in a folder they may not
 // write. The file keeps its bytes and its mode, and no new file is left beside it.
