@@ -57,20 +57,24 @@ uid_t eigener_benutzer() {
     return s != nullptr ? s->uid() : ::geteuid();
 }
 
-void merke_blick(const char* pfad, const struct stat& st) {
+void merke_blick(const char* pfad, const struct stat& st, const timespec& zeit) {
     if (Speicherungsumstand* s = stehende_speicherung(); s != nullptr && !S_ISLNK(st.st_mode)) {
         s->blick_pfad_ = pfad;
         s->blick_ = st;
+        s->blick_zeit_ = zeit;
     }
 }
 
-bool nimm_blick(const QByteArray& pfad, struct stat& st) {
+bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit) {
     Speicherungsumstand* s = stehende_speicherung();
     if (s == nullptr || s->blick_pfad_.isEmpty())
         return false;
     const bool passt = s->blick_pfad_ == pfad;
-    if (passt)
+    if (passt) {
         st = s->blick_;
+        if (zeit != nullptr)
+            *zeit = s->blick_zeit_;
+    }
     s->blick_pfad_.clear();
     return passt;
 }

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <ctime>
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,10 +26,11 @@ bool ist_eigen(const struct stat& st);
 // another: in the child every one made before the fork counts no more, and the system is asked
 // again. Made and let go of on one thread, as the lock that holds it is.
 //
-// The look: a file's state taken under the lock (merke_blick, with lstat, of an entry that is no
-// link) serves the next look along the way to that same file under that lock
-// (ziel_hinter_eigenen_verweisen), once: nothing of the user's windows changes the file while the
-// lock is held, so the save's own look would see the same entry again.
+// The look: a look at a file taken under the lock (merke_blick, with lstat, of an entry that is no
+// link: the lock's own look along the way, a held copy's state) serves the next look at that same
+// file under that lock (its state, plattenstand; the save's look along the way,
+// ziel_hinter_eigenen_verweisen), once: nothing of the user's windows changes the file while the
+// lock is held, so that look would see the same entry again.
 class Speicherungsumstand {
   public:
     Speicherungsumstand();
@@ -39,19 +42,21 @@ class Speicherungsumstand {
     bool in_diesem_prozess() const;
 
   private:
-    friend void merke_blick(const char* pfad, const struct stat& st);
-    friend bool nimm_blick(const QByteArray& pfad, struct stat& st);
+    friend void merke_blick(const char* pfad, const struct stat& st, const timespec& zeit);
+    friend bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit);
     uid_t uid_;
     int prozess_;  // the fork generation it was asked in
     Speicherungsumstand* vorher_;
     QByteArray blick_pfad_;  // empty: no look kept
     struct stat blick_ {};
+    timespec blick_zeit_{};
 };
-// Keeps `st`, an lstat of `pfad` that names no link, for the next look at `pfad` of the save that
-// stands on this thread; nothing where none stands.
-void merke_blick(const char* pfad, const struct stat& st);
-// The look kept for `pfad` by this thread's save, taken out; false where it keeps none for it.
-bool nimm_blick(const QByteArray& pfad, struct stat& st);
+// Keeps `st`, an lstat of `pfad` that names no link taken at `zeit` (CLOCK_REALTIME), for the next
+// look at `pfad` of the save that stands on this thread; nothing where none stands.
+void merke_blick(const char* pfad, const struct stat& st, const timespec& zeit);
+// The look kept for `pfad` by this thread's save, taken out, and when it was taken (where `zeit`
+// is given); false where it keeps none for it.
+bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit = nullptr);
 // The effective user: the save's where one stands on this thread, else the system's now.
 uid_t eigener_benutzer();
 

@@ -292,7 +292,11 @@ bool ist_ersetzbar(const QString& pfad) {
 }
 
 QString speicherordner(const QString& pfad) {
-    return QFile::decodeName(ordner_von(ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad)).pfad));
+    return speicherordner(ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad)));
+}
+
+QString speicherordner(const Verweisziel& ziel) {
+    return QFile::decodeName(ordner_von(ziel.pfad));
 }
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {

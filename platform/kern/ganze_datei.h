@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+struct Verweisziel;
+
 // Replaces the file with `inhalt`: the bytes go into a new file beside it, which replaces the old
 // one only once every byte is known to be on the disk; then the folder is synced, so the new name
 // survives a power loss. On any failure (a full disk, a size limit, a failed sync, a folder where
@@ -31,6 +33,8 @@ bool ist_ersetzbar(const QString& pfad);
 // The folder in which a save of `pfad` makes its new file and renames it: that of the file a link
 // of the user's names, as the save follows such links.
 QString speicherordner(const QString& pfad);
+// The same for a way already looked along.
+QString speicherordner(const Verweisziel& ziel);
 
 // Removes from `ordner` what saves of the files `namen` left behind when the program was killed in
 // the middle of one: only names of the saves' own pattern for those files, only regular files, and

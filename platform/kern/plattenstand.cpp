@@ -34,16 +34,20 @@ Plattenstand plattenstand(const QString& pfad) {
 Plattenstand plattenstand(const char* pfad) {
     // The entry itself first: where it is no link, what a stat would give, and under a save's lock
     // also the save's look at the file (merke_blick); a link is followed as the readers follow it.
+    // Under the lock, the look its holder just took of the entry serves, with the moment it was
+    // taken.
     struct stat st {};
-    if (::lstat(pfad, &st) != 0)
-        return {};
+    timespec jetzt{};
+    if (!nimm_blick(pfad, st, &jetzt)) {
+        if (::lstat(pfad, &st) != 0)
+            return {};
+        ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    }
     if (!S_ISLNK(st.st_mode))
-        merke_blick(pfad, st);
+        merke_blick(pfad, st, jetzt);
     else if (::stat(pfad, &st) != 0)
         return {};
     const std::int64_t schritt = dateizeit_schritt;
-    timespec jetzt{};
-    ::clock_gettime(CLOCK_REALTIME, &jetzt);
     Plattenstand stand;
     stand.vorhanden = true;
     stand.geraet = static_cast<std::uint64_t>(st.st_dev);

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -197,8 +198,33 @@ bool haelt_speichersperre() {
 }
 
 Speichersperre::Speichersperre(const QString& datei, std::chrono::milliseconds warten) {
+    // The lock of the name's own folder first, and the look along the user's links under it: where
+    // the name is no link, as nearly always, that one look tells the folder and is the save's first
+    // look at its file as well. Where it leads into another folder, that folder's lock is taken in
+    // its place and the way looked along again under it. A way that keeps changing meanwhile (the
+    // user's own links, swapped) is taken as the third look finds it: the save follows the way
+    // itself.
+    const QByteArray name = QFile::encodeName(datei);
+    Verweisziel ziel;
+    ziel.pfad = name;
+    for (int versuch = 0;; ++versuch) {
+        const QString ordner = speicherordner(ziel);
+        nimm(ordner, warten);
+        ziel = ziel_hinter_eigenen_verweisen(name);
+        if (speicherordner(ziel) == ordner || versuch == 2)
+            break;
+        lass_los();
+    }
+    if (gehalten_ && ziel.da && !ziel.fremd && ziel.pfad == name) {
+        timespec jetzt{};
+        ::clock_gettime(CLOCK_REALTIME, &jetzt);
+        merke_blick(name.constData(), ziel.st, jetzt);
+    }
+}
+
+void Speichersperre::nimm(const QString& ordner, std::chrono::milliseconds warten) {
     using std::chrono::milliseconds;
-    const QString ordner = speicherordner(datei);
+    grund_ = Grund::keiner;
     const QString pfad = ordner + "/" + sperrdatei_name;
     QString eigene;
     // The folder's file where it serves, for the user's windows on this machine and on others that
@@ -274,7 +300,7 @@ Speichersperre::Speichersperre(const QString& datei, std::chrono::milliseconds w
         ::close(fd_eigen);
 }
 
-Speichersperre::~Speichersperre() {
+void Speichersperre::lass_los() {
     // Closing the only descriptors of the lock files releases the lock.
     if (!gehalten_)
         return;
@@ -282,7 +308,13 @@ Speichersperre::~Speichersperre() {
         ::close(fd_ordner_);
     if (fd_eigen_ >= 0)
         ::close(fd_eigen_);
+    fd_ordner_ = fd_eigen_ = -1;
+    gehalten_ = false;
     --gehaltene_sperren;
+}
+
+Speichersperre::~Speichersperre() {
+    lass_los();
 }
 
 void sage_sperre_besetzt(const QString& sperrdatei, const QString& folge) {

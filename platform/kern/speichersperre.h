@@ -77,6 +77,10 @@ class Speichersperre {
     const QString& sperrdatei() const { return sperrdatei_; }
 
   private:
+    // Takes the lock of `ordner` as the constructor describes; lass_los lets go of it.
+    void nimm(const QString& ordner, std::chrono::milliseconds warten);
+    void lass_los();
+
     // The user every look of the lock and of the save it holds judges by, asked once, and the
     // save's last look at its file: first, so that it stands before the lock's own looks and until
     // the lock is let go.
