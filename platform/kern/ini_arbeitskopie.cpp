@@ -12,34 +12,34 @@ namespace {
 // Reads one line from `pos` on; false when it met the end of the file before any character. A
 // line ends at LF or at CR LF (a lone CR is part of the line); after ini_zeilenstueck characters
 // without a break the piece ends (`abgeschnitten`), and a break right behind it is read as a line
-// of its own. The piece points into `bytes`, which must outlive it.
-bool lies_stueck(const QByteArray& bytes, qsizetype& pos, QByteArrayView& stueck, bool& abgeschnitten) {
+// of its own. The piece is given as where it starts in `bytes` and its length.
+bool lies_stueck(const QByteArray& bytes, qsizetype& pos, qsizetype& anfang, qsizetype& laenge,
+                 bool& abgeschnitten) {
     abgeschnitten = false;
+    anfang = pos;
+    laenge = 0;
     const qsizetype rest = bytes.size() - pos;
-    if (rest <= 0) {
-        stueck = QByteArrayView();
+    if (rest <= 0)
         return false;
-    }
     // A CR LF whose CR is the piece's last character still ends it: look one byte further.
     const qsizetype fenster = std::min<qsizetype>(rest, ini_zeilenstueck + 1);
-    const char* anfang = bytes.constData() + pos;
-    const auto* lf = static_cast<const char*>(std::memchr(anfang, '\n', static_cast<size_t>(fenster)));
+    const char* start = bytes.constData() + pos;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(fenster)));
     if (lf != nullptr) {
-        const qsizetype k = lf - anfang;
-        if (k > 0 && anfang[k - 1] == '\r') {
-            stueck = QByteArrayView(anfang, k - 1);
+        const qsizetype k = lf - start;
+        if (k > 0 && start[k - 1] == '\r') {
+            laenge = k - 1;
             pos += k + 1;
             return true;
         }
         if (k < ini_zeilenstueck) {
-            stueck = QByteArrayView(anfang, k);
+            laenge = k;
             pos += k + 1;
             return true;
         }
     }
-    const qsizetype laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
+    laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
     abgeschnitten = laenge == ini_zeilenstueck;
-    stueck = QByteArrayView(anfang, laenge);
     pos += laenge;
     return true;
 }
@@ -75,19 +75,21 @@ std::size_t zeilenumbrueche(const QByteArray& bytes) {
 
 }  // namespace
 
-std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(const QByteArray& bytes) {
+std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffer) const {
+    const QByteArray& bytes = puffer_[puffer];
     std::vector<Zeile> zeilen;
     // A line per break and one more at the end; pieces of long lines make the list grow.
     zeilen.reserve(zeilenumbrueche(bytes) + 2);
     qsizetype pos = 0;
     Zeile z;
-    bool gelesen = lies_stueck(bytes, pos, z.text, z.abgeschnitten);
-    if (!z.text.isEmpty())
+    z.puffer = puffer;
+    bool gelesen = lies_stueck(bytes, pos, z.anfang, z.laenge, z.abgeschnitten);
+    if (z.laenge != 0)
         zeilen.push_back(z);
     // Test before each read, append after it: the read that fails at the end appends one empty
     // line, so a non-empty file always ends with one.
     while (gelesen) {
-        gelesen = lies_stueck(bytes, pos, z.text, z.abgeschnitten);
+        gelesen = lies_stueck(bytes, pos, z.anfang, z.laenge, z.abgeschnitten);
         zeilen.push_back(z);
     }
     return zeilen;
@@ -111,7 +113,8 @@ IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : 
 std::vector<WString> IniArbeitskopie::als_texte() const {
     std::vector<WString> texte;
     texte.reserve(zeilen().size());
-    for (const Zeile& z : zeilen()) texte.emplace_back(cp1252::dekodiere_verlustfrei(z.text.toByteArray()));
+    for (const Zeile& z : zeilen())
+        texte.emplace_back(cp1252::dekodiere_verlustfrei(inhalt(z).toByteArray()));
     return texte;
 }
 
@@ -123,9 +126,10 @@ QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
     const std::size_t vorn = std::min(unveraendert_, anzahl);
     const std::size_t ab = vorn >= 2 ? vorn - 1 : 0;
     const QByteArrayView wie_gespeichert =
-        ab == 0 ? QByteArrayView() : QByteArrayView(z[0].text.data(), z[ab].text.data() - z[0].text.data());
+        ab == 0 ? QByteArrayView()
+                : QByteArrayView(puffer_.front()).sliced(z[0].anfang, z[ab].anfang - z[0].anfang);
     qsizetype groesse = wie_gespeichert.size();
-    for (std::size_t i = ab; i < anzahl; ++i) groesse += z[i].text.size() + (mit_umbruch(i) ? 2 : 0);
+    for (std::size_t i = ab; i < anzahl; ++i) groesse += z[i].laenge + (mit_umbruch(i) ? 2 : 0);
     // Copied into place: a file of thousands of lines is joined on every save.
     QByteArray bytes(groesse, Qt::Uninitialized);
     char* ziel = bytes.data();
@@ -134,10 +138,10 @@ QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
         ziel += wie_gespeichert.size();
     }
     for (std::size_t i = ab; i < anzahl; ++i) {
-        const QByteArrayView text = z[i].text;
-        if (!text.isEmpty()) {
-            std::memcpy(ziel, text.data(), static_cast<std::size_t>(text.size()));
-            ziel += text.size();
+        const QByteArrayView zeile = inhalt(z[i]);
+        if (!zeile.isEmpty()) {
+            std::memcpy(ziel, zeile.data(), static_cast<std::size_t>(zeile.size()));
+            ziel += zeile.size();
         }
         if (mit_umbruch(i)) {
             *ziel++ = '\r';
@@ -152,10 +156,10 @@ int IniArbeitskopie::finde_zeile(const WString& text) const {
     if (!gesucht)
         return 0;
     const std::vector<Zeile>& z = zeilen();
-    if (fund_ && fund_->text == *gesucht && fund_->index < z.size() && z[fund_->index].text == *gesucht)
+    if (fund_ && fund_->text == *gesucht && fund_->index < z.size() && inhalt(z[fund_->index]) == *gesucht)
         return static_cast<int>(fund_->index) + 1;
     for (std::size_t i = 0; i < z.size(); ++i) {
-        if (z[i].text == *gesucht) {
+        if (inhalt(z[i]) == *gesucht) {
             fund_ = Fund{*gesucht, i};
             return static_cast<int>(i) + 1;
         }
@@ -197,7 +201,7 @@ WString IniArbeitskopie::wert(const WString& sektion, const WString& schluessel)
 void IniArbeitskopie::setze(std::size_t index, const WString& text) {
     aendert_ab(index);
     puffer_.push_back(cp1252::kodiere_verlustfrei(text.qt()));
-    zeilen()[index] = {QByteArrayView(puffer_.back()), false};
+    zeilen()[index] = {0, puffer_.back().size(), static_cast<std::uint32_t>(puffer_.size() - 1), false};
 }
 
 void IniArbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {
@@ -273,20 +277,20 @@ void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
     gespeichert_als_.reset();
     vorne_leer_ = hinten_ergaenzt_ = false;
     const bool einfach = std::all_of(neue.begin(), neue.end(),
-                                     [&](std::size_t i) { return liest_sich_zurueck(zeilen()[i].text); });
+                                     [&](std::size_t i) { return liest_sich_zurueck(inhalt(zeilen()[i])); });
     if (!einfach) {
         gespeichert_als_ = verbunden(zeilen().size());
         puffer_.push_back(*gespeichert_als_);
         aendert_ab(0);
-        zeilen() = zerlege(puffer_.back());
+        zeilen() = zerlege(static_cast<std::uint32_t>(puffer_.size() - 1));
         return;
     }
-    if (!zeilen().empty() && zeilen().front().text.isEmpty()) {
+    if (!zeilen().empty() && zeilen().front().laenge == 0) {
         aendert_ab(0);
         zeilen().erase(zeilen().begin());
         vorne_leer_ = true;
     }
-    if (!zeilen().empty() && !zeilen().back().text.isEmpty()) {
+    if (!zeilen().empty() && zeilen().back().laenge != 0) {
         zeilen().push_back({});
         hinten_ergaenzt_ = true;
     }
@@ -324,24 +328,36 @@ bool IniArbeitskopie::speichere() {
 }
 
 // The operations have left the lines as a read of the saved bytes splits them; only where they
-// point differs. Pointed into those bytes, they are what a read of the file gives, and the
+// stand differs. Pointed into those bytes, they are what a read of the file gives, and the
 // buffers of earlier lines go: a copy held from one save to the next never splits the file
 // again, nor grows with every save.
 void IniArbeitskopie::wie_gelesen() {
     if (gespeichert_als_) {
         // Read again from these bytes already.
         puffer_.erase(puffer_.begin(), puffer_.end() - 1);
+        for (Zeile& z : zeilen()) z.puffer = 0;
     } else {
         std::vector<Zeile>& z = zeilen();
         const std::size_t anzahl = z.size() - (hinten_ergaenzt_ ? 1 : 0);
-        const char* stelle = gelesen_.constData() + (vorne_leer_ && !z.empty() ? 2 : 0);
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            const qsizetype laenge = z[i].text.size();
-            z[i].text = QByteArrayView(stelle, laenge);
-            stelle += laenge + (i + 1 < anzahl && !z[i].abgeschnitten ? 2 : 0);
+        // The lines that verbunden copied in one piece stand in the saved bytes as in the buffer
+        // they came from, moved by where that piece began in it: a key into a long history moves
+        // none of the lines in front of its entry.
+        const std::size_t vorn = std::min(unveraendert_, anzahl);
+        const std::size_t ab = vorn >= 2 ? vorn - 1 : 0;
+        qsizetype stelle = vorne_leer_ && !z.empty() ? 2 : 0;
+        if (ab > 0) {
+            const qsizetype verschoben = z[0].anfang;
+            if (verschoben != 0)
+                for (std::size_t i = 0; i < ab; ++i) z[i].anfang -= verschoben;
+            stelle = z[ab].anfang - verschoben;
+        }
+        for (std::size_t i = ab; i < anzahl; ++i) {
+            z[i].anfang = stelle;
+            z[i].puffer = 0;
+            stelle += z[i].laenge + (i + 1 < anzahl && !z[i].abgeschnitten ? 2 : 0);
         }
         if (anzahl < z.size())
-            z.back().text = QByteArrayView(stelle, 0);
+            z.back() = Zeile{stelle, 0, 0, false};
         puffer_.assign(1, gelesen_);
         // Laid out in the saved bytes as verbunden joined them.
         unveraendert_ = anzahl;
@@ -353,7 +369,7 @@ void IniArbeitskopie::wie_gelesen() {
 
 std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
     if (!zerlegt_) {
-        zeilen_ = zerlege(puffer_.front());
+        zeilen_ = zerlege(0);
         zerlegt_ = true;
     }
     return zeilen_;

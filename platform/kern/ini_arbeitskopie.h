@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,7 +36,7 @@ class IniArbeitskopie {
 
     int anzahl() const { return static_cast<int>(zeilen().size()); }
     // Line `nummer` (1 is the first) as bytes; valid as long as the copy.
-    QByteArrayView zeile(int nummer) const { return zeilen()[static_cast<std::size_t>(nummer - 1)].text; }
+    QByteArrayView zeile(int nummer) const { return inhalt(zeilen()[static_cast<std::size_t>(nummer - 1)]); }
     // True when the reader cut line `nummer`: the file's line goes on in the next one.
     bool geht_weiter(int nummer) const {
         return zeilen()[static_cast<std::size_t>(nummer - 1)].abgeschnitten;
@@ -76,11 +77,21 @@ class IniArbeitskopie {
     bool speichere();
 
   private:
+    // Where a line stands in puffer_, not a pointer: after a save the lines in front of the first
+    // change stand at the same places in the saved bytes as in those they came from, so only the
+    // lines from there on are pointed into them (wie_gelesen), not every line of a long file.
     struct Zeile {
-        QByteArrayView text;         // into puffer_
+        qsizetype anfang = 0;
+        qsizetype laenge = 0;
+        std::uint32_t puffer = 0;    // the index in puffer_
         bool abgeschnitten = false;  // the reader cut the line here; the file's line goes on
     };
-    static std::vector<Zeile> zerlege(const QByteArray& bytes);
+    QByteArrayView inhalt(const Zeile& z) const {
+        return z.laenge == 0 ? QByteArrayView()
+                             : QByteArrayView(puffer_[z.puffer].constData() + z.anfang, z.laenge);
+    }
+    // The lines of puffer_[`puffer`].
+    std::vector<Zeile> zerlege(std::uint32_t puffer) const;
     // The first `anzahl` lines as the file holds them.
     QByteArray verbunden(std::size_t anzahl) const;
     // The bytes the last saving operation wrote.
