@@ -49,7 +49,7 @@ void Rechenverlauf::beende_vorgang() {
 void Rechenverlauf::gib_dem_schreiber(const QString& pfad) {
     // The step finds nothing left where an earlier one took this action with those before it.
     // Named as readers wait for it (warte_auf), saved where the window works now.
-    Speicherschreiber::fuer(pfad).fuehre_aus(
+    Speicherschreiber::fuer_absolut(pfad).fuehre_aus(
         QString(verlaufsdatei_name), pfad, [speicher = speicher_, pfad] { speicher->mache_gegebene(pfad); },
         [speicher = speicher_, pfad] { speicher->lege_beiseite(pfad); });
 }

@@ -64,7 +64,10 @@ QString absolut(const QString& datei) {
 
 Speicherschreiber& Speicherschreiber::fuer(const QString& datei) {
     // In full: a name from the working directory names another folder once the directory changes.
-    const QString pfad = absolut(datei);
+    return fuer_absolut(absolut(datei));
+}
+
+Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     Register& r = register_();
     {
         const std::lock_guard<std::mutex> halt(r.schutz);

@@ -63,6 +63,9 @@ class Speicherschreiber {
     // file's saves still go through that one writer, in the order given, and still under the lock
     // of the folder they rename in, as each save's lock looks at the way itself.
     static Speicherschreiber& fuer(const QString& datei);
+    // The same for a name made absolute already (as QFileInfo::absoluteFilePath gives it): a key's
+    // save then makes its name absolute once, not again here.
+    static Speicherschreiber& fuer_absolut(const QString& pfad);
     // Every writer's changes on disk, as at the end of the process: each waits for the lock until
     // `warten` has passed and then hands what is still not saved to the orders' Beiseite. Returns
     // once every order is saved, failed or set aside.
