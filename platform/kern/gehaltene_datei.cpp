@@ -55,7 +55,10 @@ bool GehalteneDatei::speichere(QByteArray* gespeichert) {
     const QByteArray jetzt = kopie_->auf_der_platte();
     if (gespeichert)
         *gespeichert = jetzt;
-    if (jetzt == vorher)
+    // The copy lets go of the bytes it holds only for a write of other ones, or of a file that was
+    // missing: bytes it still shares are the same, others differ unless both are empty. So a long
+    // history's save compares none of them.
+    if (jetzt.isSharedWith(vorher) || (jetzt.isEmpty() && vorher.isEmpty()))
         return true;
     // The save leaves the copy what a read of the saved bytes gives.
     const Plattenstand nach_dem_speichern = plattenstand(pfad_kodiert_.constData());
