@@ -86,9 +86,9 @@ class IniArbeitskopie {
         std::uint32_t puffer = 0;    // the index in puffer_
         bool abgeschnitten = false;  // the reader cut the line here; the file's line goes on
     };
+    // Every line stands in a buffer of puffer_, an empty one too.
     QByteArrayView inhalt(const Zeile& z) const {
-        return z.laenge == 0 ? QByteArrayView()
-                             : QByteArrayView(puffer_[z.puffer].constData() + z.anfang, z.laenge);
+        return QByteArrayView(puffer_[z.puffer].constData() + z.anfang, z.laenge);
     }
     // The lines of puffer_[`puffer`].
     std::vector<Zeile> zerlege(std::uint32_t puffer) const;
