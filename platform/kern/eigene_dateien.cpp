@@ -79,6 +79,21 @@ bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit) {
     return passt;
 }
 
+void merke_ordnerblick(const QByteArray& ordner, const struct stat& st) {
+    if (Speicherungsumstand* s = stehende_speicherung(); s != nullptr) {
+        s->ordner_pfad_ = ordner;
+        s->ordner_ = st;
+    }
+}
+
+bool ordnerblick(const QByteArray& ordner, struct stat& st) {
+    const Speicherungsumstand* s = stehende_speicherung();
+    if (s == nullptr || s->ordner_pfad_.isEmpty() || s->ordner_pfad_ != ordner)
+        return false;
+    st = s->ordner_;
+    return true;
+}
+
 bool ist_eigen(const struct stat& st) {
     return st.st_uid == eigener_benutzer();
 }

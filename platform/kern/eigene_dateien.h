@@ -44,12 +44,16 @@ class Speicherungsumstand {
   private:
     friend void merke_blick(const char* pfad, const struct stat& st, const timespec& zeit);
     friend bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit);
+    friend void merke_ordnerblick(const QByteArray& ordner, const struct stat& st);
+    friend bool ordnerblick(const QByteArray& ordner, struct stat& st);
     uid_t uid_;
     int prozess_;  // the fork generation it was asked in
     Speicherungsumstand* vorher_;
     QByteArray blick_pfad_;  // empty: no look kept
     struct stat blick_ {};
     timespec blick_zeit_{};
+    QByteArray ordner_pfad_;  // empty: no look at the folder kept
+    struct stat ordner_ {};
 };
 // Keeps `st`, an lstat of `pfad` that names no link taken at `zeit` (CLOCK_REALTIME), for the next
 // look at `pfad` of the save that stands on this thread; nothing where none stands.
@@ -57,6 +61,12 @@ void merke_blick(const char* pfad, const struct stat& st, const timespec& zeit);
 // The look kept for `pfad` by this thread's save, taken out, and when it was taken (where `zeit`
 // is given); false where it keeps none for it.
 bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit = nullptr);
+// Keeps `st`, the stat of the folder `ordner` that the lock standing on this thread was taken in,
+// for every save of that lock in that folder (ordnerblick): the folder a save renames in is then
+// known to be the one the lock judged, without a look of its own. Nothing where no save stands.
+void merke_ordnerblick(const QByteArray& ordner, const struct stat& st);
+// The look kept for `ordner` by this thread's save; false where it keeps none for it.
+bool ordnerblick(const QByteArray& ordner, struct stat& st);
 // The effective user: the save's where one stands on this thread, else the system's now.
 uid_t eigener_benutzer();
 

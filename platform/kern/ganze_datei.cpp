@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/kern/eigene_dateien.h"
@@ -147,6 +149,66 @@ int oeffne_ordner(const QByteArray& ordner) {
     return ::open(ordner.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
+// The folder of the last save made under a lock, kept open: the next save in it, under a lock
+// whose look at the folder shows that very folder (its device and inode, which no other folder can
+// have while this one is held open), makes its new file and renames there without opening the
+// folder anew, on every key. A folder renamed meanwhile, and another made under its name, is
+// another folder: it is opened. One folder only, for the process: the program saves its files in
+// its working folder. Process-wide by design: the writers' threads all save there.
+struct OffenerOrdner {
+    QByteArray pfad;
+    dev_t geraet = 0;
+    ino_t inode = 0;
+    int fd = -1;
+    ~OffenerOrdner() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+struct ZuletztGespeichert {
+    std::mutex schutz;
+    std::shared_ptr<const OffenerOrdner> ordner;
+};
+// Never destroyed: a writer's last save may still run while the process's statics go.
+ZuletztGespeichert& zuletzt_gespeichert() {
+    static ZuletztGespeichert* const z = new ZuletztGespeichert;
+    return *z;
+}
+
+bool ist_der_ordner(const OffenerOrdner& offen, const QByteArray& pfad, const struct stat& st) {
+    return offen.pfad == pfad && offen.geraet == st.st_dev && offen.inode == st.st_ino;
+}
+
+// The folder a save makes its new file in and renames in, open; none where it cannot be opened,
+// and errno says why.
+std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordner) {
+    struct stat gesehen {};
+    const bool unter_sperre = ordnerblick(ordner, gesehen);
+    ZuletztGespeichert& z = zuletzt_gespeichert();
+    if (unter_sperre) {
+        const std::lock_guard<std::mutex> halt(z.schutz);
+        if (z.ordner && ist_der_ordner(*z.ordner, ordner, gesehen))
+            return z.ordner;
+    }
+    const int fd = oeffne_ordner(ordner);
+    if (fd < 0)
+        return nullptr;
+    auto neu = std::make_shared<OffenerOrdner>();
+    neu->pfad = ordner;
+    neu->fd = fd;
+    struct stat st {};
+    if (unter_sperre && ::fstat(fd, &st) == 0) {
+        neu->geraet = st.st_dev;
+        neu->inode = st.st_ino;
+        // Kept only where it is the folder the lock judged.
+        if (ist_der_ordner(*neu, ordner, gesehen)) {
+            const std::lock_guard<std::mutex> halt(z.schutz);
+            z.ordner = neu;
+        }
+    }
+    return neu;
+}
+
 // Makes the rename itself durable. A file system that cannot sync a folder, or a folder opened as
 // a place only, has nothing more to offer: the save counts as good there.
 bool synce_ordner(int ordner) {
@@ -239,10 +301,10 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         return fehlgeschlagen(EEXIST);
     if (const int fehler = nicht_ersetzbar(ziel))
         return fehlgeschlagen(fehler);
-    const int ordner = oeffne_ordner(ordner_von(ziel.pfad));
-    if (ordner < 0)
+    const std::shared_ptr<const OffenerOrdner> offen = ordner_zum_speichern(ordner_von(ziel.pfad));
+    if (!offen)
         return fehlgeschlagen(errno);
-    const Geoeffnet ordner_offen{ordner};
+    const int ordner = offen->fd;
     const QByteArray name = name_von(ziel.pfad);
 
     // The new file keeps the old one's permissions, and is never more open than it meanwhile. A

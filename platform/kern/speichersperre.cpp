@@ -232,7 +232,10 @@ void Speichersperre::nimm(const QString& ordner, std::chrono::milliseconds warte
     // window holds it, so that the user's windows on this machine exclude each other whatever
     // becomes of it meanwhile, and in its place where it does not serve.
     struct stat ordner_st {};
-    const bool ordner_da = ::stat(QFile::encodeName(ordner).constData(), &ordner_st) == 0;
+    const QByteArray ordner_kodiert = QFile::encodeName(ordner);
+    const bool ordner_da = ::stat(ordner_kodiert.constData(), &ordner_st) == 0;
+    if (ordner_da)
+        merke_ordnerblick(ordner_kodiert, ordner_st);
     bool untauglich = false;
     int fd = oeffne_sperrdatei(pfad, untauglich);
     int fd_eigen = -1;

@@ -231,6 +231,28 @@ TEST_F(Speichern, ASavedFilesStateShowsAWriteRightAfterItWithoutItsBytes) {
     }
 }
 
+// A save under the lock goes into the folder its name names at that save: after the folder of the
+// last save was renamed and another made under its name, the new one gets the file and the old one
+// keeps what it had.
+TEST_F(Speichern, ASaveGoesIntoTheFolderItsNameNamesNowAfterTheLastOneWasRenamed) {
+    ASSERT_TRUE(QDir(ordner_.path()).mkdir("klasse"));
+    const QString datei = pfad("klasse/nmrl_log.log");
+    for (const char* bytes : {"eins", "zwei"}) {
+        const Speichersperre sperre(datei);
+        ASSERT_TRUE(sperre.gehalten());
+        ASSERT_TRUE(ersetze_datei(datei, bytes));
+    }
+    ASSERT_TRUE(QDir(ordner_.path()).rename("klasse", "alt"));
+    ASSERT_TRUE(QDir(ordner_.path()).mkdir("klasse"));
+    {
+        const Speichersperre sperre(datei);
+        ASSERT_TRUE(sperre.gehalten());
+        ASSERT_TRUE(ersetze_datei(datei, "drei"));
+    }
+    EXPECT_EQ(inhalt("klasse/nmrl_log.log"), "drei");
+    EXPECT_EQ(inhalt("alt/nmrl_log.log"), "zwei");
+}
+
 // What the user protects stays so: a save run as an ordinary user never replaces a file that user
 // may not write, although the folder would allow the rename; nor anything in a folder they may not
 // write. The file keeps its bytes and its mode, and no new file is left beside it.
