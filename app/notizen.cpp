@@ -9,6 +9,7 @@
 // in its message line, never in a box that would take the keys: a failed save with the choice to
 // try again where that can help. A paste goes in as plain text: what the box shows is what the file keeps.
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -18,7 +19,6 @@
 #include "app/notizen_meldungen.h"
 #include "app/notizen_zum_ende.h"
 #include "platform/kern/ganze_datei.h"
-#include "platform/kern/speicherschreiber.h"
 #include "platform/wmessagebox.h"
 
 namespace {
@@ -85,8 +85,12 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
 }
 
 void Form1_Numarel::gib_notizen() {
-    notizen_ablage->gib(rtb_notizen->GetContent(false), rtb_notizen->GetModified(),
-                        im_faden_von(rtb_notizen->qt_widget(), [this](bool) { nimm_notizergebnisse(); }));
+    // Only while the box lives: the outcome may come after the window has gone.
+    QPointer<QWidget> wache(rtb_notizen->qt_widget());
+    notizen_ablage->gib(rtb_notizen->GetContent(false), rtb_notizen->GetModified(), [this, wache] {
+        if (wache)
+            nimm_notizergebnisse();
+    });
 }
 
 void Form1_Numarel::nimm_notizergebnisse() {

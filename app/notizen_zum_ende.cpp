@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/notizen_meldungen.h"
-#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speicherkanal.h"
 
 namespace {
 
@@ -57,6 +57,7 @@ void gib_notizen_zum_ende(NotizenZumEnde notizen) {
 void sichere_zum_ende() {
     for (;;) {
         Speicherschreiber::beende_alle();
+        nimm_antworten();
         std::optional<NotizenZumEnde> notizen = nimm_notizen_zum_ende();
         if (!notizen)
             return;

@@ -8,25 +8,26 @@
 
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/speicherschreiber.h"
+#include "tests/schreiberauftraege.h"
 
 class FehlendeSpeicherung {
   public:
     // `mal` saves of `datei` (a bare name) fail at `schritt` with EIO, the first ones first.
     FehlendeSpeicherung(const QString& datei, Speicherschritt schritt, int mal = 1) {
         // Saves given before are not the test's.
-        Speicherschreiber::warte_auf(datei);
+        warte_auf_speicher(datei);
         zustand() = {datei, schritt, mal, 0};
         setze_speicher_stoerung(&stoere);
     }
     ~FehlendeSpeicherung() {
-        Speicherschreiber::warte_auf(zustand().datei);
+        warte_auf_speicher(zustand().datei);
         setze_speicher_stoerung(nullptr);
     }
     FehlendeSpeicherung(const FehlendeSpeicherung&) = delete;
     FehlendeSpeicherung& operator=(const FehlendeSpeicherung&) = delete;
     // Saves of the file begun so far.
     int speicherungen() const {
-        Speicherschreiber::warte_auf(zustand().datei);
+        warte_auf_speicher(zustand().datei);
         return zustand().begonnen;
     }
 

@@ -6,16 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
 #include <cstdio>
-#include <deque>
-#include <functional>
 
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
-#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speicherkanal.h"
 
 namespace {
 
@@ -24,44 +21,10 @@ int wert_von(const IniArbeitskopie& datei, const Einstellung& e) {
     return wert.IsEmpty() ? e.vorgabe : atoi_gesaettigt(wert);
 }
 
-// The values handed to the writer, on the thread of the windows; the writer says which are done.
-struct Unterwegs {
-    struct Gegeben {
-        long long nummer;
-        Einstellungszeilen zeilen;
-    };
-    std::deque<Gegeben> gegeben;
-    long long zuletzt = 0;
-    // The last one the writer has saved or failed: a reader then finds it on disk, or it is lost.
-    std::atomic<long long> erledigt{0};
-
-    // Those still on their way; the ones done are let go of first.
-    const std::deque<Gegeben>& offen() {
-        const long long fertig = erledigt.load();
-        while (!gegeben.empty() && gegeben.front().nummer <= fertig) gegeben.pop_front();
-        return gegeben;
-    }
-    long long letzte_offene() { return offen().empty() ? 0 : gegeben.back().nummer; }
-};
-
-Unterwegs& unterwegs() {
-    static Unterwegs u;
-    return u;
+// Writes each value's line into its section.
+void schreibe_zeilen(IniArbeitskopie& datei, const Einstellungszeilen& zeilen) {
+    for (const auto& [e, zeile] : zeilen) datei.schreibe_wert(e->sektion, zeile);
 }
-
-// Writing a line again that the file holds already changes nothing: a reader that finds a save
-// on disk before it is said done reads the same.
-void schreibe_offene_in(IniArbeitskopie& datei, long long ab) {
-    for (const Unterwegs::Gegeben& g : unterwegs().offen()) {
-        if (g.nummer <= ab)
-            continue;
-        for (const auto& [e, zeile] : g.zeilen) datei.schreibe_wert(e->sektion, zeile);
-    }
-}
-
-}  // namespace
-
-namespace {
 
 // Keeps `zeilen` beside the settings file, after what was kept there before.
 void lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
@@ -77,32 +40,63 @@ void lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen&
         std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
 }
 
-// The values of `zeilen` for the writer, read as set until it has them; `gespeichert` once saved.
-void gib_einstellungen(Einstellungszeilen zeilen, std::function<void()> gespeichert) {
-    Unterwegs& u = unterwegs();
-    const long long nummer = ++u.zuletzt;
-    u.gegeben.push_back({nummer, zeilen});
-    // Named as readers wait for it (warte_auf); kept beside where the window worked when it gave it.
-    const QString datei = globale_texte(text::einstellungsdatei).qt();
-    const QString pfad = QFileInfo(datei).absoluteFilePath();
-    Speicherschreiber::fuer(datei).aendere(
-        datei,
-        [zeilen](IniArbeitskopie& kopie) {
-            for (const auto& [e, zeile] : zeilen) kopie.schreibe_wert(e->sektion, zeile);
-        },
-        [nummer, gespeichert = std::move(gespeichert)](bool gut) {
-            // Saves are made in the order given: each one done says those before it are too.
-            unterwegs().erledigt.store(nummer);
-            if (gut && gespeichert)
-                gespeichert();
-        },
-        [pfad, zeilen] { lege_einstellungen_beiseite(pfad, zeilen); });
+// The settings file as a document of the writer's: each change its values' lines, written in
+// their order on one read of the file as the lock finds it.
+struct Einstellungsaenderung {
+    Einstellungszeilen zeilen;
+    QString beiseite;  // the file kept beside that these lines come from, removed once they are saved
+};
+struct Einstellungsart {
+    using Aenderung = Einstellungsaenderung;
+    struct Zustand {};
+    using Antwort = Speicherantwort<Zustand>;
+
+    Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen) {
+        IniArbeitskopie kopie{WString(pfad)};
+        for (const Aenderung& a : aenderungen) schreibe_zeilen(kopie, a.zeilen);
+        Antwort antwort;
+        antwort.ergebnis.gespeichert = kopie.speichere();
+        if (antwort.ergebnis.gespeichert)
+            for (const Aenderung& a : aenderungen)
+                if (!a.beiseite.isEmpty())
+                    QFile::remove(a.beiseite);
+        return antwort;
+    }
+    std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
+        for (const Aenderung& a : aenderungen) lege_einstellungen_beiseite(pfad, a.zeilen);
+        return Antwort{};
+    }
+};
+
+// The values handed to the writer, on the thread of the windows, until it answers. Process-wide by
+// design: the options window sets them, every main window reads them.
+Speicherkanal<Einstellungsart>& kanal() {
+    static const std::shared_ptr<Speicherkanal<Einstellungsart>> k =
+        std::make_shared<Speicherkanal<Einstellungsart>>();
+    return *k;
+}
+long long letzte_offene() {
+    return kanal().offen().empty() ? 0 : kanal().offen().back().nummer;
+}
+
+// Writing a line again that the file holds already changes nothing: a reader that finds a save
+// on disk before its answer comes reads the same.
+void schreibe_offene_in(IniArbeitskopie& datei, long long ab) {
+    for (const auto& offen : kanal().offen())
+        if (offen.nummer > ab)
+            schreibe_zeilen(datei, offen.aenderung.zeilen);
+}
+
+// The values of `zeilen` for the writer, read as set until it has answered.
+void gib_einstellungen(Einstellungszeilen zeilen, QString beiseite = {}) {
+    const QString pfad = QFileInfo(globale_texte(text::einstellungsdatei).qt()).absoluteFilePath();
+    kanal().gib(pfad, Einstellungsaenderung{std::move(zeilen), std::move(beiseite)});
 }
 
 }  // namespace
 
 void speichere_einstellungen(Einstellungszeilen zeilen) {
-    gib_einstellungen(std::move(zeilen), {});
+    gib_einstellungen(std::move(zeilen));
 }
 
 void nimm_beiseite_gelegte_einstellungen() {
@@ -131,7 +125,7 @@ void nimm_beiseite_gelegte_einstellungen() {
         QFile::remove(beiseite);
         return;
     }
-    gib_einstellungen(std::move(zeilen), [beiseite] { QFile::remove(beiseite); });
+    gib_einstellungen(std::move(zeilen), beiseite);
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {
@@ -157,7 +151,7 @@ GehalteneEinstellungen::~GehalteneEinstellungen() = default;
 
 const IniArbeitskopie& GehalteneEinstellungen::datei() {
     datei_.sieh_nach();
-    const long long letzte = unterwegs().letzte_offene();
+    const long long letzte = letzte_offene();
     if (letzte == 0) {
         gesetzt_.reset();
         return datei_.kopie();
@@ -178,7 +172,7 @@ const IniArbeitskopie& GehalteneEinstellungen::datei() {
 
 const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte() {
     const IniArbeitskopie& jetzt = datei();
-    const std::pair<int, long long> aus{datei_.fassung(), unterwegs().letzte_offene()};
+    const std::pair<int, long long> aus{datei_.fassung(), letzte_offene()};
     if (!werte_ || werte_aus_ != aus) {
         werte_ =
             Rechenwerte{wert_von(jetzt, einstellungen::parameter), wert_von(jetzt, einstellungen::ergebnis),

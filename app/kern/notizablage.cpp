@@ -5,58 +5,50 @@
 #include <cstdio>
 #include <utility>
 
-Notizablage::Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert)
-    : name_(datei),
-      datei_(QFileInfo(datei).absoluteFilePath()),
-      stand_(std::move(stand)),
-      gespeichert_(std::move(gespeichert)) {}
+namespace {
 
-void Notizablage::gib(QByteArray inhalt, bool geaendert, Speicherschreiber::Meldung gemeldet) {
-    {
-        const std::lock_guard<std::mutex> halt(schutz_);
-        const bool wartet = gegeben_.has_value();
-        gegeben_ = Gegeben{std::move(inhalt), geaendert || (wartet && gegeben_->geaendert)};
-        if (gemeldet)
-            gemeldet_ = std::move(gemeldet);
-        if (wartet)
-            return;
+Notizsicherung lege_daneben(const QString& datei, const QByteArray& inhalt, const Speicherergebnis& warum) {
+    Notizsicherung sicherung;
+    sicherung.ergebnis = warum;
+    const Speicherergebnis kopie = lege_notizen_beiseite(datei, inhalt, sicherung.eigene_beiseite);
+    if (!kopie.gespeichert) {
+        sicherung.eigene_beiseite.clear();
+        sicherung.ergebnis = kopie;
     }
-    // What the end of the process could not save under the lock is kept beside, not lost.
-    Speicherschreiber::fuer(name_).fuehre_aus(
-        name_, [selbst = shared_from_this()] { selbst->mache(); },
-        [selbst = shared_from_this()] { selbst->mache_beiseite(); });
+    return sicherung;
 }
 
-std::optional<Notizablage::Gegeben> Notizablage::nimm_gegebenes(Speicherschreiber::Meldung* gemeldet) {
-    const std::lock_guard<std::mutex> halt(schutz_);
-    *gemeldet = std::exchange(gemeldet_, {});
-    return std::exchange(gegeben_, std::nullopt);
+}  // namespace
+
+Notizdatei::Notizdatei(const QString& datei, NotizStand stand, QByteArray gespeichert)
+    : datei_(datei), stand_(std::move(stand)), gespeichert_(std::move(gespeichert)) {}
+
+Notizdatei::Aenderung Notizdatei::neueste(std::vector<Aenderung>& aenderungen) {
+    Aenderung neu = std::move(aenderungen.back());
+    for (const Aenderung& a : aenderungen) neu.geaendert = neu.geaendert || a.geaendert;
+    return neu;
 }
 
-void Notizablage::behalte(std::optional<Notizsicherung> ergebnis,
-                          const Speicherschreiber::Meldung& gemeldet) {
-    {
-        const std::lock_guard<std::mutex> halt(schutz_);
-        ergebnisse_.push_back(std::move(ergebnis));
+Notizdatei::Antwort Notizdatei::wende_an(const QString&, std::vector<Aenderung>& aenderungen) {
+    const Aenderung neu = neueste(aenderungen);
+    Antwort antwort;
+    antwort.zustand.sicherung = sichere(neu.inhalt, neu.geaendert);
+    if (antwort.zustand.sicherung)
+        antwort.ergebnis = antwort.zustand.sicherung->ergebnis;
+    return antwort;
+}
+
+std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString&,
+                                                             std::vector<Aenderung>& aenderungen) {
+    const Aenderung neu = neueste(aenderungen);
+    Antwort antwort;
+    if (!ist_neu(neu.inhalt, neu.geaendert)) {
+        antwort.zustand.gemacht = false;
+        return antwort;
     }
-    if (gemeldet)
-        gemeldet(true);
-}
-
-void Notizablage::mache() {
-    Speicherschreiber::Meldung gemeldet;
-    const std::optional<Gegeben> gegeben = nimm_gegebenes(&gemeldet);
-    if (gegeben)
-        behalte(sichere(gegeben->inhalt, gegeben->geaendert), gemeldet);
-}
-
-void Notizablage::mache_beiseite() {
-    Speicherschreiber::Meldung gemeldet;
-    const std::optional<Gegeben> gegeben = nimm_gegebenes(&gemeldet);
-    if (!gegeben || !ist_neu(gegeben->inhalt, gegeben->geaendert))
-        return;
     // The lock, which no one has let go: no reason of the file's own.
-    Notizsicherung sicherung = lege_beiseite(gegeben->inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
+    Notizsicherung sicherung = lege_daneben(datei_, neu.inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
+    sicherung.stand = stand_;
     const QString datei = QFileInfo(datei_).fileName();
     if (sicherung.eigene_beiseite.isEmpty())
         std::fprintf(
@@ -68,33 +60,18 @@ void Notizablage::mache_beiseite() {
             stderr,
             "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern; die Notizen stehen in %s.\n",
             qPrintable(datei), qPrintable(QFileInfo(sicherung.eigene_beiseite).fileName()));
-    behalte(std::move(sicherung), gemeldet);
+    antwort.ergebnis = sicherung.ergebnis;
+    antwort.zustand.sicherung = std::move(sicherung);
+    return antwort;
 }
 
-std::vector<std::optional<Notizsicherung>> Notizablage::nimm_ergebnisse() {
-    const std::lock_guard<std::mutex> halt(schutz_);
-    return std::exchange(ergebnisse_, {});
-}
-
-Notizsicherung Notizablage::lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const {
-    Notizsicherung sicherung;
-    sicherung.stand = stand_;
-    sicherung.ergebnis = warum;
-    const Speicherergebnis kopie = lege_notizen_beiseite(datei_, inhalt, sicherung.eigene_beiseite);
-    if (!kopie.gespeichert) {
-        sicherung.eigene_beiseite.clear();
-        sicherung.ergebnis = kopie;
-    }
-    return sicherung;
-}
-
-bool Notizablage::ist_neu(const QByteArray& inhalt, bool geaendert) const {
+bool Notizdatei::ist_neu(const QByteArray& inhalt, bool geaendert) const {
     if (QFileInfo::exists(datei_))
         return geaendert && notiz_abdruck(inhalt) != gespeichert_;
     return true;
 }
 
-std::optional<Notizsicherung> Notizablage::sichere(const QByteArray& inhalt, bool geaendert) {
+std::optional<Notizsicherung> Notizdatei::sichere(const QByteArray& inhalt, bool geaendert) {
     if (!ist_neu(inhalt, geaendert))
         return std::nullopt;
     const QByteArray abdruck = notiz_abdruck(inhalt);
@@ -103,4 +80,30 @@ std::optional<Notizsicherung> Notizablage::sichere(const QByteArray& inhalt, boo
     if (sicherung.ergebnis.gespeichert)
         gespeichert_ = abdruck;
     return sicherung;
+}
+
+Notizablage::Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert)
+    : datei_(QFileInfo(datei).absoluteFilePath()),
+      kanal_(std::make_shared<Speicherkanal<Notizdatei>>(datei_, std::move(stand), std::move(gespeichert))) {
+    kanal_->bei_antwort([this](const Notizdatei::Antwort& antwort) {
+        if (!antwort.zustand.gemacht)
+            return;
+        ergebnisse_.push_back(antwort.zustand.sicherung);
+        if (gemeldet_)
+            gemeldet_();
+    });
+}
+
+void Notizablage::gib(QByteArray inhalt, bool geaendert, std::function<void()> gemeldet) {
+    gemeldet_ = std::move(gemeldet);
+    // What the end of the process could not save under the lock is kept beside, not lost.
+    kanal_->gib(datei_, Notizdatei::Aenderung{std::move(inhalt), geaendert});
+}
+
+std::vector<std::optional<Notizsicherung>> Notizablage::nimm_ergebnisse() {
+    return std::exchange(ergebnisse_, {});
+}
+
+Notizsicherung Notizablage::lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const {
+    return lege_daneben(datei_, inhalt, warum);
 }

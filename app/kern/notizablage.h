@@ -1,34 +1,69 @@
 #pragma once
-// The notes file as the saves given to the folder's writer know it: the window gives the box's
+// The notes file as a document of the folder's writer (Speicherkanal): the window gives the box's
 // content and goes on; the writer's thread makes the save under the folder's lock, after every
-// save given before it, and keeps its outcome here until the window (or, once the window has
-// gone, the process's end) takes it. What a save learns of the file (the bytes it left there, or
-// another's that it kept beside) is known to the next one however soon that is given, since all
-// of them run on the writer's one thread. Content given while a save of it waits for the writer
-// takes that save's place: saves that the lock or a slow disk hold up never pile up, and the one
-// that runs saves the newest content.
+// save given before it, and its outcome comes back on the window's thread, where it is kept until
+// the window (or, once the window has gone, the process's end) takes it. What a save learns of the
+// file (the bytes it left there, or another's that it kept beside) is known to the next one however
+// soon that is given, since all of them run on the writer's side of the document. Content given
+// while a save of it waits for the writer takes that save's place: saves that the lock or a slow
+// disk hold up never pile up, and the one that runs saves the newest content.
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "app/kern/notizen_sichern.h"
-#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speicherkanal.h"
 
-class Notizablage : public std::enable_shared_from_this<Notizablage> {
+// The notes file on the writer's side: what it knows of the file between saves.
+class Notizdatei {
   public:
-    // `datei` named as the program's other files are named to the writer, so that one writer
-    // makes every save of the folder; saved where it stands now, whatever the working folder is
-    // when the writer gets to it. `stand` the file as it was read; `gespeichert` the digest of
-    // the content the box got from it (or holds from the start).
+    struct Aenderung {
+        QByteArray inhalt;
+        bool geaendert = false;  // the user changed the box since it was loaded
+    };
+    struct Zustand {
+        std::optional<Notizsicherung> sicherung;  // none for a save that found nothing to do
+        bool gemacht = true;                      // false: nothing was new to keep beside
+    };
+    using Antwort = Speicherantwort<Zustand>;
+
+    Notizdatei(const QString& datei, NotizStand stand, QByteArray gespeichert);
+
+    // Under the lock: the newest content given, saved where it is new (sichere).
+    Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen);
+    // The end of the process could not have the lock: the newest content kept beside, where new.
+    std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen);
+
+  private:
+    // The newest content, changed where any of those it replaces was.
+    static Aenderung neueste(std::vector<Aenderung>& aenderungen);
+    // A box the user never changed is not saved over a file that is there, nor content the file
+    // got already.
+    std::optional<Notizsicherung> sichere(const QByteArray& inhalt, bool geaendert);
+    // Whether `inhalt` would change anything the file holds: false for a box never changed while a
+    // file is there, and for content that the file got already.
+    bool ist_neu(const QByteArray& inhalt, bool geaendert) const;
+
+    QString datei_;  // with its folder
+    NotizStand stand_;
+    QByteArray gespeichert_;
+};
+
+class Notizablage {
+  public:
+    // `datei` saved where it stands now, whatever the working folder is when the writer gets to
+    // it. `stand` the file as it was read; `gespeichert` the digest of the content the box got from
+    // it (or holds from the start).
     Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert);
 
-    // Gives a save of the box's content to the folder's writer; `gemeldet` runs on the writer's
-    // thread once its outcome is kept. `geaendert`: the user changed the box since it was loaded.
-    void gib(QByteArray inhalt, bool geaendert, Speicherschreiber::Meldung gemeldet = {});
+    // Gives a save of the box's content to the folder's writer; `gemeldet` runs on the window's
+    // thread once its outcome is kept (none: nobody is told). `geaendert`: the user changed the box
+    // since it was loaded.
+    void gib(QByteArray inhalt, bool geaendert, std::function<void()> gemeldet = {});
     // The outcomes kept since the last call, oldest first: none for a save that found nothing to do.
     std::vector<std::optional<Notizsicherung>> nimm_ergebnisse();
     // Keeps `inhalt` beside the notes file (lege_notizen_beiseite), for notes that cannot reach it
@@ -37,30 +72,8 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     Notizsicherung lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const;
 
   private:
-    struct Gegeben {
-        QByteArray inhalt;
-        bool geaendert = false;
-    };
-    // On the writer's thread: the save of what was given last, or its keeping beside where the end
-    // of the process could not have the lock for it.
-    void mache();
-    void mache_beiseite();
-    std::optional<Gegeben> nimm_gegebenes(Speicherschreiber::Meldung* gemeldet);
-    void behalte(std::optional<Notizsicherung> ergebnis, const Speicherschreiber::Meldung& gemeldet);
-    // On the writer's thread, under the lock. A box the user never changed is not saved over a file
-    // that is there, nor content the file got already.
-    std::optional<Notizsicherung> sichere(const QByteArray& inhalt, bool geaendert);
-    // Whether `inhalt` would change anything the file holds: false for a box never changed while a
-    // file is there, and for content that the file got already.
-    bool ist_neu(const QByteArray& inhalt, bool geaendert) const;
-
-    const QString name_;   // as given, for the writer
     const QString datei_;  // with its folder
-    // The writer's thread's alone once a save is given.
-    NotizStand stand_;
-    QByteArray gespeichert_;
-    std::mutex schutz_;
-    std::optional<Gegeben> gegeben_;  // not yet taken by the writer's save
-    Speicherschreiber::Meldung gemeldet_;
+    std::shared_ptr<Speicherkanal<Notizdatei>> kanal_;
+    std::function<void()> gemeldet_;
     std::vector<std::optional<Notizsicherung>> ergebnisse_;
 };

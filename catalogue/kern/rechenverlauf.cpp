@@ -7,13 +7,23 @@
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/ini_arbeitskopie.h"
-#include "platform/kern/speicherschreiber.h"
 
-Rechenverlauf::Rechenverlauf() : datei_(QString(verlaufsdatei_name)) {
+namespace {
+
+// The file where the window works now, whatever the process's directory is by the save.
+QString verlaufspfad() {
+    return QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath();
+}
+
+}  // namespace
+
+Rechenverlauf::Rechenverlauf()
+    : datei_(QString(verlaufsdatei_name)), kanal_(std::make_shared<Speicherkanal<Verlaufsspeicher>>()) {
+    kanal_->bei_antwort([this](const Verlaufsspeicher::Antwort& antwort) { nimm(antwort); });
     // What an earlier process kept beside the history is taken in at the start, not only with
     // this window's first action.
     if (QFileInfo::exists(QString(verlauf_beiseite_name)))
-        gib_dem_schreiber(QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath());
+        kanal_->frage_an(verlaufspfad());
 }
 Rechenverlauf::~Rechenverlauf() = default;
 
@@ -25,107 +35,86 @@ void Rechenverlauf::beende_vorgang() {
     if (--offen_ > 0)
         return;
     angesehen_ = false;
+    vorher_.reset();
     if (aktion_.empty())
         return;
-    const long long nummer = ++gegeben_;
+    const long long nummer = kanal_->gegeben() + 1;
     if (std::any_of(aktion_.begin(), aktion_.end(),
                     [](const auto& s) { return std::holds_alternative<Eintragsoeffnung>(s); }))
         letzte_oeffnung_ = nummer;
-    // The look ahead made with the action holds on: the action only moves to those on their way.
-    unterwegs_.push_back(Gegeben{nummer, aktion_});
-    // The file where the window works now, whatever the process's directory is by the save.
-    const QString pfad = QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath();
-    auto bericht = std::make_shared<Verlaufsbericht>();
-    Speicherschreiber::Meldung melden =
-        im_faden_von(&bote_, [this, nummer, bericht](bool) { nimm_bericht(nummer, *bericht); });
-    speicher_->gib(pfad, std::exchange(aktion_, Verlaufsaktion{}),
-                   [bericht, melden](const Verlaufsbericht& gegeben) {
-                       *bericht = gegeben;
-                       melden(bericht->gespeichert);
-                   });
-    gib_dem_schreiber(pfad);
+    // The steps stay made on the model: the action only moves to those on their way.
+    kanal_->gib(verlaufspfad(), Verlaufsgabe{nummer, std::exchange(aktion_, Verlaufsaktion{})});
 }
 
-void Rechenverlauf::gib_dem_schreiber(const QString& pfad) {
-    // The step finds nothing left where an earlier one took this action with those before it.
-    // Named as readers wait for it (warte_auf), saved where the window works now.
-    Speicherschreiber::fuer_absolut(pfad).fuehre_aus(
-        QString(verlaufsdatei_name), pfad, [speicher = speicher_, pfad] { speicher->mache_gegebene(pfad); },
-        [speicher = speicher_, pfad] { speicher->lege_beiseite(pfad); });
-}
-
-void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& bericht) {
-    // Of actions made together only the last one's report brings the file; until it comes, those
-    // before it are still on their way.
-    if (bericht.gespeichert && !bericht.zuletzt)
+void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
+    // Kept beside at the end, or a take-in with no action of the window's.
+    if (antwort.zustand.beiseite || antwort.bis == 0)
         return;
-    while (!unterwegs_.empty() && unterwegs_.front().nummer <= nummer) unterwegs_.pop_front();
-    vorschau_.reset();
-    grundlage_.reset();
-    bool sagen = false;
-    if (!bericht.gespeichert) {
+    const Verlaufsbericht* sagen = nullptr;
+    if (!antwort.ergebnis.gespeichert) {
         // The file holds what it held before, the update not among it.
         letzter_.reset();
-        if (unterwegs_.empty())
+        if (kanal_->offen().empty())
             datei_.vergiss();
+        else
+            datei_.uebernimm(datei_.kopie().auf_der_platte(), datei_.stand());
         // An entry opened later is the window's own now, whatever became of this one.
-        if (bericht.vorher_geoeffnet && nummer == letzte_oeffnung_) {
+        if (antwort.zustand.oeffnung != 0 && antwort.zustand.oeffnung == letzte_oeffnung_) {
             eigen_.vergiss();
-            sagen = true;
+            sagen = &antwort.zustand.oeffnung_bericht;
         }
     } else {
-        datei_.uebernimm(bericht.bytes, bericht.stand);
-        eigen_.merke(bericht.eigene_nummer, datei_.fassung(), bericht.bytes);
-        // A later action is still on its way: its report tells what it left.
-        sagen = nummer == gegeben_;
+        datei_.uebernimm(antwort.bytes, antwort.stand);
+        eigen_.merke(antwort.zustand.zuletzt.eigene_nummer, datei_.fassung(), antwort.bytes);
+        // A later action is still on its way: its answer tells what it left.
+        if (antwort.bis == kanal_->gegeben())
+            sagen = &antwort.zustand.zuletzt;
     }
+    baue_neu();
     if (nehmen_ && sagen)
-        nehmen_(bericht);
+        nehmen_(*sagen);
+}
+
+void Rechenverlauf::baue_neu() {
+    im_modell_ = eigen_;
+    noch_.clear();
+    for (const auto& offen : kanal_->offen())
+        noch_.insert(noch_.end(), offen.aenderung.aktion.begin(), offen.aenderung.aktion.end());
+    noch_.insert(noch_.end(), aktion_.begin(), aktion_.end());
+}
+
+IniArbeitskopie& Rechenverlauf::modell() {
+    // Nothing of the window's on its way: the file as it is now, once per action.
+    if (!angesehen_ && kanal_->offen().empty() && !datei_.sieh_nach())
+        baue_neu();
+    angesehen_ = true;
+    IniArbeitskopie& modell = datei_.kopie();
+    // Made one after another, the steps leave what their actions leave made together.
+    for (const Schritt& s : std::exchange(noch_, {})) mache(modell, s);
+    return modell;
+}
+
+Verlaufsbericht Rechenverlauf::mache(IniArbeitskopie& modell, const Schritt& schritt) {
+    GemachteVerlaufsaktionen gemacht =
+        mache_verlaufsaktionen(modell, datei_.fassung(), im_modell_, {{schritt}});
+    if (gemacht.eigene)
+        im_modell_.merke(*gemacht.eigene, datei_.fassung());
+    return std::move(gemacht.berichte.back());
 }
 
 const IniArbeitskopie& Rechenverlauf::kopie() {
-    sieh_voraus();
-    return *vorschau_;
-}
-
-GemachteVerlaufsaktionen Rechenverlauf::sieh_voraus() {
-    // Nothing of the window's on its way: the file as it is now, once per action.
-    if (!angesehen_ && unterwegs_.empty() && !datei_.sieh_nach()) {
-        vorschau_.reset();
-        grundlage_.reset();
-    }
-    angesehen_ = true;
-    if (vorschau_)
-        return {};
-    if (!grundlage_)
-        grundlage_ =
-            Grundlage{std::make_unique<IniArbeitskopie>(
-                          WString(verlaufsdatei_name),
-                          GeleseneDatei{GeleseneDatei::Stand::gelesen, datei_.kopie().auf_der_platte()}),
-                      eigen_, 0};
-    // Made one after another, the actions leave what they leave made together.
-    std::vector<Verlaufsaktion> neue;
-    for (const Gegeben& g : unterwegs_)
-        if (g.nummer > grundlage_->bis)
-            neue.push_back(g.aktion);
-    if (!neue.empty()) {
-        mache_verlaufsaktionen(*grundlage_->kopie, datei_.fassung(), grundlage_->eigen, neue);
-        grundlage_->bis = unterwegs_.back().nummer;
-    }
-    vorschau_ = std::make_unique<IniArbeitskopie>(
-        WString(verlaufsdatei_name),
-        GeleseneDatei{GeleseneDatei::Stand::gelesen, grundlage_->kopie->als_datei()});
-    EigenerVerlaufseintrag eigen = grundlage_->eigen;
-    return mache_verlaufsaktionen(*vorschau_, datei_.fassung(), eigen, {aktion_});
+    return modell();
 }
 
 GeoeffneterVerlaufseintrag Rechenverlauf::oeffne(int fachgebiet, const WString& titel, int option) {
+    IniArbeitskopie& modell = Rechenverlauf::modell();
     aktion_.emplace_back(Eintragsoeffnung{fachgebiet, titel, option});
-    vorschau_.reset();
     letzter_.reset();
-    const GemachteVerlaufsaktionen gemacht = sieh_voraus();
-    const Verlaufsbericht& diese = gemacht.berichte.back();
-    return {diese.vorher_geoeffnet.value_or(0), diese.eigene_nummer};
+    const Verlaufsbericht diese = mache(modell, aktion_.back());
+    // Should an action open two entries, the file held before it what the first one counted.
+    if (!vorher_)
+        vorher_ = diese.vorher_geoeffnet.value_or(0);
+    return {*vorher_, diese.eigene_nummer};
 }
 
 void Rechenverlauf::aktualisiere(int index, int option, const Verlaufsboxen& boxen) {
@@ -134,7 +123,7 @@ void Rechenverlauf::aktualisiere(int index, int option, const Verlaufsboxen& box
     if (steht(index, option, boxen))
         return;
     aktion_.emplace_back(Eintragsstand{index, option, boxen});
-    vorschau_.reset();
+    noch_.push_back(aktion_.back());
     letzter_ = LetzterStand{index, option, boxen};
 }
 

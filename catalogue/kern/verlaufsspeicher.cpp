@@ -32,27 +32,34 @@ int EigenerVerlaufseintrag::finde(const IniArbeitskopie& kopie, int fassung) {
     return finde_eigenen_eintrag(kopie, *kennung_);
 }
 
-void Verlaufsspeicher::gib(const QString& pfad, Verlaufsaktion aktion, Berichtet berichtet) {
-    const std::lock_guard<std::mutex> halt(gegeben_schutz_);
-    gegeben_.push_back(Gegeben{pfad, std::move(aktion), std::move(berichtet)});
+Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::vector<Verlaufsgabe>& gaben) {
+    Antwort antwort;
+    if (gaben.empty() && beiseite_gesehen_ == pfad)
+        return antwort;
+    std::vector<Verlaufsaktion> aktionen;
+    aktionen.reserve(gaben.size());
+    for (Verlaufsgabe& g : gaben) aktionen.push_back(std::move(g.aktion));
+    std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen);
+    if (berichte.empty())
+        return antwort;
+    for (std::size_t k = berichte.size(); k-- > 0;)
+        if (berichte[k].vorher_geoeffnet) {
+            antwort.zustand.oeffnung = gaben[k].nummer;
+            antwort.zustand.oeffnung_bericht = berichte[k];
+            break;
+        }
+    Verlaufsbericht& letzter = berichte.back();
+    antwort.ergebnis.gespeichert = letzter.gespeichert;
+    antwort.bytes = std::exchange(letzter.bytes, {});
+    antwort.stand = letzter.stand;
+    antwort.zustand.zuletzt = std::move(letzter);
+    return antwort;
 }
 
-void Verlaufsspeicher::lege_beiseite(const QString& pfad) {
-    const std::lock_guard<std::mutex> arbeit(arbeit_);
+std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const QString& pfad,
+                                                                         std::vector<Verlaufsgabe>& gaben) {
     BeiseiteGelegterVerlauf gelegt;
-    {
-        const std::lock_guard<std::mutex> halt(gegeben_schutz_);
-        for (auto it = gegeben_.begin(); it != gegeben_.end();) {
-            if (it->pfad == pfad) {
-                gelegt.aktionen.push_back(std::move(it->aktion));
-                it = gegeben_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    if (gelegt.aktionen.empty())
-        return;
+    for (Verlaufsgabe& g : gaben) gelegt.aktionen.push_back(std::move(g.aktion));
     if (datei_ && datei_->pfad() == pfad) {
         gelegt.eigene_nummer = eigen_.nummer();
         gelegt.gespeichert = eigen_.gespeichert();
@@ -60,31 +67,9 @@ void Verlaufsspeicher::lege_beiseite(const QString& pfad) {
     if (!lege_verlauf_beiseite(pfad, gelegt))
         std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
                      qUtf8Printable(verlauf_beiseite_von(pfad)));
-}
-
-void Verlaufsspeicher::mache_gegebene(const QString& pfad) {
-    const std::lock_guard<std::mutex> arbeit(arbeit_);
-    std::vector<Verlaufsaktion> aktionen;
-    std::vector<Berichtet> berichten;
-    {
-        const std::lock_guard<std::mutex> halt(gegeben_schutz_);
-        // Another folder's actions are left to its own writer, which holds that folder's lock.
-        for (auto it = gegeben_.begin(); it != gegeben_.end();) {
-            if (it->pfad == pfad) {
-                aktionen.push_back(std::move(it->aktion));
-                berichten.push_back(std::move(it->berichtet));
-                it = gegeben_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    if (aktionen.empty() && beiseite_gesehen_ == pfad)
-        return;
-    const std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen);
-    for (std::size_t k = 0; k < berichte.size(); ++k)
-        if (berichten[k])
-            berichten[k](berichte[k]);
+    Antwort antwort;
+    antwort.zustand.beiseite = true;
+    return antwort;
 }
 
 GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,

@@ -13,9 +13,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <deque>
-#include <functional>
-#include <mutex>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -23,6 +20,7 @@
 #include "catalogue/kern/verlaufsaktion.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/gehaltene_datei.h"
+#include "platform/kern/speicherkanal.h"
 
 // What the save of an action left, for the window.
 struct Verlaufsbericht {
@@ -71,40 +69,43 @@ GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fa
                                                 EigenerVerlaufseintrag& eigen,
                                                 const std::vector<Verlaufsaktion>& aktionen);
 
+// One user action as the window gives it, numbered as the window's channel counts it.
+struct Verlaufsgabe {
+    long long nummer = 0;
+    Verlaufsaktion aktion;
+};
+// What a save of actions made together tells the window beside the file's bytes.
+struct Verlaufszustand {
+    Verlaufsbericht zuletzt;  // the last action's report
+    // The last of the actions that opened an entry, and its report: where its save failed, the
+    // window's entry is the one the file held before it.
+    long long oeffnung = 0;
+    Verlaufsbericht oeffnung_bericht;
+    bool beiseite = false;  // kept beside at the end, nothing saved: no one is told
+};
+
+// The history on the writer's side of the window's channel (Speicherkanal): its one function of
+// application is mache.
 class Verlaufsspeicher {
   public:
-    // Takes an action's report, on the thread that makes the action.
-    using Berichtet = std::function<void(const Verlaufsbericht& bericht)>;
+    using Aenderung = Verlaufsgabe;
+    using Zustand = Verlaufszustand;
+    using Antwort = Speicherantwort<Zustand>;
 
-    // From any thread: the action is made by the next mache_gegebene for `pfad`.
-    void gib(const QString& pfad, Verlaufsaktion aktion, Berichtet berichtet);
-    // The caller holds the Speichersperre of the folder of `pfad`: every action given for `pfad`
-    // and not made yet, together (mache); then each one's report to its taker, in their order.
-    // Nothing when none waits and nothing is kept beside the file (verlauf_beiseite.h).
-    void mache_gegebene(const QString& pfad);
-    // The end of the process could not make them under the lock: the actions given for `pfad`
-    // and not made go beside the file, with the own entry as the last save left it. Their takers
-    // learn nothing: their window is closed.
-    void lege_beiseite(const QString& pfad);
+    // The caller holds the Speichersperre of the folder of `pfad`: the actions made together
+    // (mache), and what the save left. Also with none, for what is kept beside the file.
+    Antwort wende_an(const QString& pfad, std::vector<Verlaufsgabe>& gaben);
+    // The end of the process could not make them under the lock: the actions go beside the file,
+    // with the own entry as the last save left it.
+    std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Verlaufsgabe>& gaben);
 
     // The caller holds the folder's Speichersperre: a read where the held copy is not the file's,
     // what is kept beside the file, the actions' changes one after another
-    // (mache_verlaufsaktionen), one save, and the file beside removed; a report for each action. The same as one call per action would leave, but for the bytes of the reports
-    // before the last.
+    // (mache_verlaufsaktionen), one save, and the file beside removed; a report for each action.
+    // The same as one call per action would leave, but for the bytes of the reports before the last.
     std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen);
 
   private:
-    struct Gegeben {
-        QString pfad;
-        Verlaufsaktion aktion;
-        Berichtet berichtet;
-    };
-
-    std::mutex gegeben_schutz_;
-    std::deque<Gegeben> gegeben_;
-    // Held while the file is made: a window whose working folder changed gives its actions to
-    // another folder's writer, whose thread must not use the held copy at the same time.
-    std::mutex arbeit_;
     std::optional<GehalteneDatei> datei_;
     EigenerVerlaufseintrag eigen_;  // as the last saved opening or update left it
     QString beiseite_gesehen_;      // the file whose file beside was taken in or not found

@@ -1,10 +1,7 @@
 #include "platform/kern/speicherschreiber.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QPointer>
+#include <QStringList>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -13,7 +10,6 @@
 
 #include "platform/kern/fadenvorrat.h"
 #include "platform/kern/ganze_datei.h"
-#include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speichersperre.h"
 
 namespace {
@@ -21,51 +17,24 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// The process's writers and the changes of each file not yet done, by the file's name as given.
-// Process-wide by design: one writer per folder for every window of the process, so that their
-// saves of one file are made in one order, and a reader anywhere can wait for what the process
-// gave. Nothing a user reaches changes it but the saves themselves.
+// The process's writers. Process-wide by design: one writer per folder for every window of the
+// process, so that their saves of one file are made in one order. Nothing a user reaches changes
+// it but the saves themselves.
 struct Register {
     std::mutex schutz;
-    std::condition_variable fertig;
-    QHash<QString, int> offen;
-    // The writer first found for each file's absolute name (fuer).
+    // The writer first found for each file's absolute name (fuer_absolut).
     QHash<QString, Speicherschreiber*> nach_datei;
-    // Last, so that its writers end while the counts they lower are still there.
     std::map<QString, std::unique_ptr<Speicherschreiber>> schreiber;
 
     // The threads the writers borrow are made first, so that they are there until the writers end.
     Register() { Fadenvorrat::der(); }
-    ~Register() { schreiber.clear(); }
 };
 Register& register_() {
     static Register r;
     return r;
 }
 
-void zaehle(const QString& datei, int um) {
-    Register& r = register_();
-    const std::lock_guard<std::mutex> halt(r.schutz);
-    int& n = r.offen[datei];
-    n += um;
-    if (n == 0) {
-        r.offen.remove(datei);
-        r.fertig.notify_all();
-    }
-}
-
-// The working directory is the caller's when the change is given: the save goes where the caller
-// meant it, whatever the process's directory is by the time it is made.
-QString absolut(const QString& datei) {
-    return QFileInfo(datei).absoluteFilePath();
-}
-
 }  // namespace
-
-Speicherschreiber& Speicherschreiber::fuer(const QString& datei) {
-    // In full: a name from the working directory names another folder once the directory changes.
-    return fuer_absolut(absolut(datei));
-}
 
 Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     Register& r = register_();
@@ -100,15 +69,6 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
 }
 
-void Speicherschreiber::warte_auf(const QString& datei) {
-    // The writer could not take the lock this thread holds: the reader gets the file as it is.
-    if (haelt_speichersperre())
-        return;
-    Register& r = register_();
-    std::unique_lock<std::mutex> halt(r.schutz);
-    r.fertig.wait(halt, [&] { return !r.offen.contains(datei); });
-}
-
 Speicherschreiber::Speicherschreiber() = default;
 
 Speicherschreiber::~Speicherschreiber() {
@@ -118,8 +78,7 @@ Speicherschreiber::~Speicherschreiber() {
     fertig_.wait(halt, [&] { return !laeuft_; });
 }
 
-void Speicherschreiber::gib(Auftrag auftrag) {
-    zaehle(auftrag.datei, 1);
+void Speicherschreiber::gib(Speicherauftrag auftrag) {
     {
         const std::lock_guard<std::mutex> halt(schutz_);
         offen_.push_back(std::move(auftrag));
@@ -134,31 +93,6 @@ void Speicherschreiber::gib(Auftrag auftrag) {
         // No thread to be had (a process at its limit): the work is done here rather than lost.
         arbeite();
     }
-}
-
-void Speicherschreiber::ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet,
-                                Beiseite beiseite) {
-    gib(Auftrag{datei, absolut(datei), std::move(inhalt), {}, {}, std::move(gemeldet), std::move(beiseite)});
-}
-
-void Speicherschreiber::aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet,
-                                Beiseite beiseite) {
-    gib(Auftrag{datei,
-                absolut(datei),
-                std::nullopt,
-                std::move(aenderung),
-                {},
-                std::move(gemeldet),
-                std::move(beiseite)});
-}
-
-void Speicherschreiber::fuehre_aus(const QString& datei, Schritt schritt, Beiseite beiseite) {
-    fuehre_aus(datei, absolut(datei), std::move(schritt), std::move(beiseite));
-}
-
-void Speicherschreiber::fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt,
-                                   Beiseite beiseite) {
-    gib(Auftrag{datei, pfad, std::nullopt, {}, std::move(schritt), {}, std::move(beiseite)});
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
@@ -189,7 +123,6 @@ void Speicherschreiber::arbeite() {
         // Only tried: the writer waits between tries itself, so that new changes join the wait.
         std::optional<Speichersperre> sperre(std::in_place, datei, milliseconds{0});
         halt.lock();
-        std::vector<QString> gemacht;
         if (!sperre->erlaubt_speichern()) {
             const auto jetzt = Uhr::now();
             if (!wartet) {
@@ -211,119 +144,60 @@ void Speicherschreiber::arbeite() {
             // The end, and the lock still held elsewhere: never saved without it.
             const QString sperrdatei = sperre->sperrdatei();
             sperre.reset();
-            std::deque<Auftrag> auftraege = std::exchange(offen_, {});
+            std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
             in_arbeit_ = static_cast<int>(auftraege.size());
             halt.unlock();
-            gemacht = lege_beiseite(std::move(auftraege), sperrdatei);
+            lege_beiseite(std::move(auftraege), sperrdatei);
         } else {
             wartet = false;
             besetzt_gesagt = false;
             pause = milliseconds{1};
-            std::deque<Auftrag> auftraege = std::exchange(offen_, {});
+            std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
             in_arbeit_ = static_cast<int>(auftraege.size());
             halt.unlock();
-            gemacht = mache(std::move(auftraege));
+            mache(std::move(auftraege));
             sperre.reset();
         }
         // Done once the lock is free again: a reader that waited for its saves and then takes the
         // lock itself finds it free.
-        for (const QString& name : gemacht) zaehle(name, -1);
         halt.lock();
         in_arbeit_ = 0;
         fertig_.notify_all();
     }
 }
 
-std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftraege,
-                                                      const QString& sperrdatei) {
-    std::vector<QString> gemacht;
+namespace {
+
+// Each document once, in the order of its first order, with the file it saves: a document's one
+// application takes every change given for that file.
+std::vector<Speicherauftrag> je_dokument(std::deque<Speicherauftrag> auftraege) {
+    std::vector<Speicherauftrag> einmal;
+    for (Speicherauftrag& a : auftraege) {
+        const bool schon = std::any_of(einmal.begin(), einmal.end(), [&](const Speicherauftrag& e) {
+            return e.dokument == a.dokument && e.pfad == a.pfad;
+        });
+        if (!schon)
+            einmal.push_back(std::move(a));
+    }
+    return einmal;
+}
+
+}  // namespace
+
+void Speicherschreiber::lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei) {
     QStringList beiseite;
     QStringList verloren;
-    for (std::size_t i = 0; i < auftraege.size(); ++i) {
-        Auftrag& a = auftraege[i];
-        gemacht.push_back(a.datei);
-        // A replacement that the next order of its file replaces holds nothing that one does not.
-        bool ueberholt = false;
-        for (std::size_t k = i + 1; a.inhalt && k < auftraege.size(); ++k) {
-            if (auftraege[k].pfad == a.pfad && auftraege[k].datei == a.datei) {
-                ueberholt = auftraege[k].inhalt.has_value();
-                break;
-            }
-        }
-        if (ueberholt)
-            continue;
-        QStringList& liste = a.beiseite ? beiseite : verloren;
+    for (Speicherauftrag& a : je_dokument(std::move(auftraege))) {
+        QStringList& liste = a.dokument->lege_beiseite(a.pfad) ? beiseite : verloren;
         if (!liste.contains(a.pfad))
             liste.push_back(a.pfad);
-        if (a.beiseite)
-            a.beiseite();
     }
     for (const QString& pfad : beiseite)
         sage_sperre_aufgegeben(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
     for (const QString& pfad : verloren)
         sage_sperre_aufgegeben(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
-    return gemacht;
 }
 
-std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
-    std::vector<QString> gemacht;
-    // Each file's changes in their order; files apart from each other.
-    std::vector<std::pair<Meldung, bool>> meldungen;
-    while (!auftraege.empty()) {
-        const QString datei = auftraege.front().pfad;
-        const QString name = auftraege.front().datei;
-        std::vector<Auftrag> eigene;
-        for (auto it = auftraege.begin(); it != auftraege.end();) {
-            if (it->pfad == datei && it->datei == name) {
-                eigene.push_back(std::move(*it));
-                it = auftraege.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (std::size_t von = 0; von < eigene.size();) {
-            // A step on its own, a run of replacements, or a run of changes on one read.
-            if (eigene[von].schritt) {
-                eigene[von].schritt();
-                ++von;
-                continue;
-            }
-            const bool ersetzen = eigene[von].inhalt.has_value();
-            std::size_t bis = von;
-            while (bis < eigene.size() && !eigene[bis].schritt && eigene[bis].inhalt.has_value() == ersetzen)
-                ++bis;
-            bool gespeichert = false;
-            if (ersetzen) {
-                gespeichert = ersetze_datei(datei, *eigene[bis - 1].inhalt);
-            } else {
-                IniArbeitskopie kopie{WString(datei)};
-                for (std::size_t k = von; k < bis; ++k) eigene[k].aenderung(kopie);
-                gespeichert = kopie.speichere();
-            }
-            for (std::size_t k = von; k < bis; ++k)
-                if (eigene[k].gemeldet)
-                    meldungen.emplace_back(std::move(eigene[k].gemeldet), gespeichert);
-            von = bis;
-        }
-        gemacht.insert(gemacht.end(), eigene.size(), name);
-    }
-    for (auto& [meldung, gespeichert] : meldungen) meldung(gespeichert);
-    return gemacht;
-}
-
-Speicherschreiber::Meldung im_faden_von(QObject* ziel, Speicherschreiber::Meldung meldung) {
-    QPointer<QObject> wache(ziel);
-    return [wache, meldung = std::move(meldung)](bool gespeichert) {
-        // The application, not `ziel`: it may be going while the writer posts.
-        QCoreApplication* anwendung = QCoreApplication::instance();
-        if (anwendung == nullptr)
-            return;
-        QMetaObject::invokeMethod(
-            anwendung,
-            [wache, meldung, gespeichert] {
-                if (wache)
-                    meldung(gespeichert);
-            },
-            Qt::QueuedConnection);
-    };
+void Speicherschreiber::mache(std::deque<Speicherauftrag> auftraege) {
+    for (Speicherauftrag& a : je_dokument(std::move(auftraege))) a.dokument->wende_an(a.pfad);
 }

@@ -6,9 +6,8 @@
 // a read of the file as it is then, the change, the rename and the syncs.
 //
 // Changes that pile up while a save runs or while the lock is held elsewhere go to disk together,
-// in the order they were given: the changes of a key=value file one after another on one read of
-// it, so that what another instance saved meanwhile is kept; a whole file's new bytes only the
-// newest. A folder's saves are made one after another, never two at once, so a newer state never
+// in the order they were given, one document's on one read of its file, so that what another
+// instance saved meanwhile is kept. A folder's saves are made one after another, never two at once, so a newer state never
 // reaches the disk before an older one.
 //
 // No change is saved without the lock (Speichersperre: the user's private lock, and the folder's
@@ -16,118 +15,92 @@
 // and the writer tries again; after `sperre_gesagt_nach` one line on stderr names the lock file.
 // Only where no lock can exist at all does the save go on without one, as a save then always did.
 // At the end of the process (beende_alle) the last changes still wait for the lock, up to
-// `beiseite_nach`: what is not saved by then (a holder stopped for good) goes to each order's
-// Beiseite, which keeps it beside its file, and stderr says so; an order without one is said on
-// stderr as not saved.
+// `beiseite_nach`: what is not saved by then (a holder stopped for good) each document keeps beside
+// its file, and stderr says so; a document that keeps nothing beside is said on stderr as not saved.
 //
 // A writer holds a thread (Fadenvorrat) only while it has something to do: it saves or waits for
-// the lock. The writers themselves stay, one per folder, for warte_auf and the orders to come.
+// the lock. The writers themselves stay, one per folder, for the orders to come.
+//
+// The writer runs no code but a document's (Speicherdokument): an order names the document, whose
+// changes given so far it applies under the lock with the document's one function of application
+// (Speicherkanal makes that function's document for each saved file).
 
-#include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 #include "platform/kern/speichersperre.h"
 
-class IniArbeitskopie;
-class QObject;
-
 inline constexpr std::chrono::milliseconds beiseite_nach{60000};
+
+// A saved document as the writer sees it: the changes given for it and not yet applied, and the
+// document's one way of applying them. Its calls come on a writer's thread, one at a time.
+class Speicherdokument {
+  public:
+    virtual ~Speicherdokument() = default;
+    // Under the lock of the folder of `pfad`: every change given for `pfad` applied to the file as
+    // it is then, saved, and the result answered. Nothing where none is given.
+    virtual void wende_an(const QString& pfad) = 0;
+    // The end of the process could not have the lock within `beiseite_nach`: the changes given for
+    // `pfad` kept beside the file. False where the document keeps nothing beside.
+    virtual bool lege_beiseite(const QString& pfad) = 0;
+};
+
+// The writer's one order: a document, to be applied in the folder that `pfad` saves in.
+struct Speicherauftrag {
+    QString pfad;  // absolute, as QFileInfo::absoluteFilePath gives it
+    std::shared_ptr<Speicherdokument> dokument;
+};
 
 class Speicherschreiber {
   public:
-    // Called on the writer's thread once the change has reached the disk or failed: whether the
-    // file holds it. A change that a newer one of the same file replaced learns the newer's result;
-    // one that went to its Beiseite at the end learns nothing.
-    using Meldung = std::function<void(bool gespeichert)>;
-    using IniAenderung = std::function<void(IniArbeitskopie& datei)>;
-    // A read, change and save of its own, made while the writer holds the lock: it must take no
-    // Speichersperre itself, and hands back its result itself (im_faden_von).
-    using Schritt = std::function<void()>;
-    // Called on the writer's thread, with no lock held, for an order that the end of the process
-    // could not save under the lock within `beiseite_nach` (60 s) of the last window closing:
-    // it keeps what the order holds beside its file, under a name that says what it is.
-    // Called for each order of a file in the order given, except a replacement (ersetze) that a
-    // newer one of the same file given right after it supersedes: only the newest of those.
-    using Beiseite = std::function<void()>;
-
-    // The writer of the folder in which a save of `datei` renames; made on its first use. Found
-    // once for each absolute name and kept for it, with no look at the disk from then on: a key
-    // asks for it each time. Should the user's own link on the way point elsewhere later, the
+    // The writer of the folder in which a save of `pfad` (absolute) renames; made on its first use.
+    // Found once for each absolute name and kept for it, with no look at the disk from then on: a
+    // key asks for it each time. Should the user's own link on the way point elsewhere later, the
     // file's saves still go through that one writer, in the order given, and still under the lock
     // of the folder they rename in, as each save's lock looks at the way itself.
-    static Speicherschreiber& fuer(const QString& datei);
-    // The same for a name made absolute already (as QFileInfo::absoluteFilePath gives it): a key's
-    // save then makes its name absolute once, not again here.
     static Speicherschreiber& fuer_absolut(const QString& pfad);
     // Every writer's changes on disk, as at the end of the process: each waits for the lock until
-    // `warten` has passed and then hands what is still not saved to the orders' Beiseite. Returns
-    // once every order is saved, failed or set aside.
+    // `warten` has passed and then hands what is still not saved to its documents to keep beside.
+    // Returns once every order is saved, failed or set aside.
     static void beende_alle(std::chrono::milliseconds warten = beiseite_nach);
-    // Waits until no change of `datei` (named as given to the writer) is still to be saved; at once
-    // when none is, and also when this thread holds a Speichersperre, which the writer would need.
-    // For a reader that must see what this process saved last.
-    static void warte_auf(const QString& datei);
 
-    // A writer of its own, for a test; the program's writers come from fuer(). Its changes name
-    // files of one folder: what piled up is saved under the lock of the first one's folder.
+    // A writer of its own, for a test; the program's writers come from fuer_absolut(). Its orders
+    // name files of one folder: what piled up is saved under the lock of the first one's folder.
     Speicherschreiber();
     // Makes what is given, as beende_alle does.
     ~Speicherschreiber();
     Speicherschreiber(const Speicherschreiber&) = delete;
     Speicherschreiber& operator=(const Speicherschreiber&) = delete;
 
-    // The file's new bytes, replacing it whole (ersetze_datei); a newer replacement given before
-    // this one reaches the disk supersedes it.
-    void ersetze(const QString& datei, QByteArray inhalt, Meldung gemeldet = {}, Beiseite beiseite = {});
-    // A change of a key=value file, made on the file as the lock finds it, after the changes given
-    // before it; saved with them (IniArbeitskopie::speichere).
-    void aendere(const QString& datei, IniAenderung aenderung, Meldung gemeldet = {}, Beiseite beiseite = {});
-    // Runs `schritt` under the lock of the folder of `datei`, after the orders given before it and
-    // before those given after; never merged with others, and warte_auf(datei) waits for it too.
-    void fuehre_aus(const QString& datei, Schritt schritt, Beiseite beiseite = {});
-    // The same for a caller that has made the name absolute already (`pfad`, as
-    // QFileInfo::absoluteFilePath gives it): a key's save then asks for the working directory once.
-    void fuehre_aus(const QString& datei, const QString& pfad, Schritt schritt, Beiseite beiseite = {});
+    // The document is applied under the lock after the orders given before it and before those
+    // given after; an order of a document that an earlier one of the same batch applied already
+    // finds nothing left.
+    void gib(Speicherauftrag auftrag);
     // Until everything given so far is saved or failed; after `warten` of waiting for the lock, what
-    // is left goes to its Beiseite.
+    // is left goes beside.
     void warte_auf_alles(std::chrono::milliseconds warten = beiseite_nach);
 
   private:
-    struct Auftrag {
-        QString datei;                     // as given, for warte_auf
-        QString pfad;                      // where it is saved
-        std::optional<QByteArray> inhalt;  // a replacement; else `aenderung` or `schritt`
-        IniAenderung aenderung;
-        Schritt schritt;
-        Meldung gemeldet;
-        Beiseite beiseite;
-    };
     // The writer's work on a borrowed thread: the lock for what is given, then the saves, until
     // nothing is left to do.
     void arbeite();
-    // The saves of the orders, under the lock; gives the file name of each order done.
-    std::vector<QString> mache(std::deque<Auftrag> auftraege);
-    // The orders handed to their Beiseite, or said on stderr, where the lock was not to be had.
-    std::vector<QString> lege_beiseite(std::deque<Auftrag> auftraege, const QString& sperrdatei);
-    void gib(Auftrag auftrag);
+    // The orders' documents applied, under the lock.
+    static void mache(std::deque<Speicherauftrag> auftraege);
+    // The orders' documents kept beside, or said on stderr, where the lock was not to be had.
+    static void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei);
 
     std::mutex schutz_;
     std::condition_variable geweckt_;  // new orders, the end
     std::condition_variable fertig_;   // orders done
-    std::deque<Auftrag> offen_;
+    std::deque<Speicherauftrag> offen_;
     int in_arbeit_ = 0;  // taken from offen_ and not yet done
     // From when what the lock holds off goes beside (at the end); none while the writer waits for it.
     std::optional<std::chrono::steady_clock::time_point> beiseite_ab_;
     bool laeuft_ = false;  // arbeite runs, or is given to a thread
 };
-
-// A Meldung that runs `meldung` on the thread of `ziel` (through its event loop), and only while
-// `ziel` lives: for a window that takes a save's result.
-Speicherschreiber::Meldung im_faden_von(QObject* ziel, Speicherschreiber::Meldung meldung);

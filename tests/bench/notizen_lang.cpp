@@ -24,6 +24,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/wie_ein_nutzer.h"
+#include "tests/schreiberauftraege.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct Lauf {
 // notes than its row says.
 bool schreibe_notizen(const QByteArray& inhalt) {
     const QString name = QStringLiteral("notizen.txt");
-    Speicherschreiber::fuer(name).warte_auf_alles();
+    schreiber_von(name).warte_auf_alles();
     QCoreApplication::sendPostedEvents();
     QFile datei(name);
     return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();

@@ -12,6 +12,7 @@
 #include "tests/bench/nackter_formelbereich.h"
 #include "tests/bench/nacktes_tippfeld.h"
 #include "tests/bench/wie_ein_nutzer.h"
+#include "tests/schreiberauftraege.h"
 
 #include <unistd.h>
 #include <QApplication>
@@ -127,8 +128,8 @@ void sage_fehlgeschlagene_bodenspeicherungen() {
 
 // The saves that the window's actions and the floors hand over, on disk, and their reports handled.
 void bis_gespeichert() {
-    Speicherschreiber::warte_auf(QStringLiteral("nmrl_log.log"));
-    Speicherschreiber::warte_auf(QStringLiteral("nmrl.ini"));
+    warte_auf_speicher(QStringLiteral("nmrl_log.log"));
+    warte_auf_speicher(QStringLiteral("nmrl.ini"));
     bodenschreiber().warte();
     QCoreApplication::sendPostedEvents();
 }

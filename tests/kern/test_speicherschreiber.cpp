@@ -33,6 +33,7 @@
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
+#include "tests/schreiberauftraege.h"
 
 namespace {
 
@@ -128,11 +129,11 @@ TEST_F(SpeicherschreiberTest, MergedChangesNeverPutAnOlderStateAfterANewer) {
     };
     const Fall faelle[] = {
         {"whole files replaced", "notizen.txt",
-         [](Speicherschreiber& s, const QString& datei, int n) { s.ersetze(datei, QByteArray::number(n)); },
+         [](Speicherschreiber& s, const QString& datei, int n) { ersetze(s, datei, QByteArray::number(n)); },
          [](const QString& datei) { return atoi_gesaettigt(WString(QString::fromLatin1(inhalt(datei)))); }},
         {"changes of a key=value file", "nmrl.ini",
          [](Speicherschreiber& s, const QString& datei, int n) {
-             s.aendere(datei, [n](IniArbeitskopie& kopie) {
+             aendere(s, datei, [n](IniArbeitskopie& kopie) {
                  kopie.schreibe_wert("[STAND]", WString(QString("n=%1").arg(n)));
                  kopie.schreibe_wert("[ALLE]", WString(QString("k%1=1").arg(n)));
              });
@@ -176,7 +177,7 @@ TEST_F(SpeicherschreiberTest, NothingIsSavedWhileAnotherInstanceHoldsTheLock) {
     const QString datei = pfad("nmrl.ini");
     const pid_t anderer = halte_und_zaehle(datei, milliseconds{600});
     Speicherschreiber schreiber;
-    schreiber.aendere(datei, &zaehle_hoch);
+    aendere(schreiber, datei, &zaehle_hoch);
     std::this_thread::sleep_for(milliseconds{300});
     EXPECT_FALSE(QFile::exists(datei)) << "saved while the lock was held elsewhere";
     EXPECT_EQ(ergebnis_von(anderer), 0);
@@ -205,7 +206,7 @@ TEST_F(SpeicherschreiberTest, FourInstancesLoseNoUpdateWithTheLockHeldForSeconds
             {
                 Speicherschreiber schreiber;
                 for (int s = 0; s < schritte; ++s) {
-                    schreiber.aendere(datei, &zaehle_hoch);
+                    aendere(schreiber, datei, &zaehle_hoch);
                     std::this_thread::sleep_for(milliseconds{20});
                 }
                 schreiber.warte_auf_alles(milliseconds{120000});
@@ -254,7 +255,7 @@ TEST_F(SpeicherschreiberTest, ALockFileNotFitHoldsNoSaveOff) {
         {
             Speicherschreiber schreiber;
             for (int i = 0; i < 3; ++i) {
-                schreiber.aendere(datei, &zaehle_hoch);
+                aendere(schreiber, datei, &zaehle_hoch);
                 const auto bis = Uhr::now() + milliseconds{3000};
                 while (zaehler(datei) < i + 1 && Uhr::now() < bis)
                     std::this_thread::sleep_for(milliseconds{5});
@@ -293,8 +294,8 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
                 std::atomic<int> gespeichert{0};
                 Speicherschreiber schreiber;
                 for (int k = 0; k < eintraege; ++k) {
-                    schreiber.aendere(
-                        datei,
+                    aendere(
+                        schreiber, datei,
                         [f, k](IniArbeitskopie& kopie) {
                             kopie.schreibe_wert("[EINTRAEGE]", WString(QString("f%1_%2=1").arg(f).arg(k)));
                         },
@@ -358,11 +359,11 @@ TEST_F(SpeicherschreiberTest, AHolderThatNeverLetsGoLeavesTheOrdersToTheirBeisei
     const auto anfang = Uhr::now();
     {
         Speicherschreiber schreiber;
-        schreiber.aendere(ini, &zaehle_hoch, {}, lege("change 1"));
-        schreiber.ersetze(notizen, "alt", {}, lege("old notes"));
-        schreiber.aendere(ini, &zaehle_hoch, {}, lege("change 2"));
-        schreiber.ersetze(notizen, "neu", {}, lege("new notes"));
-        schreiber.fuehre_aus(pfad("nmrl_log.log"), [] { ADD_FAILURE() << "a step run without the lock"; });
+        aendere(schreiber, ini, &zaehle_hoch, {}, lege("change 1"));
+        ersetze(schreiber, notizen, "alt", {}, lege("old notes"));
+        aendere(schreiber, ini, &zaehle_hoch, {}, lege("change 2"));
+        ersetze(schreiber, notizen, "neu", {}, lege("new notes"));
+        fuehre_aus(schreiber, pfad("nmrl_log.log"), [] { ADD_FAILURE() << "a step run without the lock"; });
         std::this_thread::sleep_for(milliseconds{300});
         EXPECT_TRUE(beiseite.empty()) << "set aside before the end";
         schreiber.warte_auf_alles(milliseconds{300});
@@ -391,7 +392,7 @@ TEST_F(SpeicherschreiberTest, TheEndWaitsForTheLockBeforeAnythingGoesBeside) {
     const QString datei = pfad("nmrl.ini");
     const pid_t anderer = halte_und_zaehle(datei, milliseconds{1500});
     bool beiseite = false;
-    Speicherschreiber::fuer(datei).aendere(datei, &zaehle_hoch, {}, [&] { beiseite = true; });
+    aendere(schreiber_von(datei), datei, &zaehle_hoch, {}, [&] { beiseite = true; });
     Speicherschreiber::beende_alle();
     EXPECT_EQ(ergebnis_von(anderer), 0);
     EXPECT_FALSE(beiseite);
@@ -407,7 +408,7 @@ TEST_F(SpeicherschreiberTest, ThreeWindowsWithSlowSavesQuittingTogetherKeepEvery
         const pid_t kind = ::fork();
         if (kind == 0) {
             const LangsameSpeicherung langsam(1200);  // five steps: a save of 6 s
-            Speicherschreiber::fuer(datei).aendere(datei, [i](IniArbeitskopie& kopie) {
+            aendere(schreiber_von(datei), datei, [i](IniArbeitskopie& kopie) {
                 kopie.schreibe_wert("[FENSTER]", WString(QString("f%1=1").arg(i)));
             });
             Speicherschreiber::beende_alle();
@@ -432,8 +433,8 @@ TEST_F(SpeicherschreiberTest, AThousandFoldersOneAfterTheOtherKeepNoThreads) {
         QTemporaryDir ordner;
         ASSERT_TRUE(ordner.isValid());
         const QString datei = ordner.filePath("nmrl.ini");
-        Speicherschreiber::fuer(datei).ersetze(datei, "x");
-        Speicherschreiber::warte_auf(datei);
+        ersetze(schreiber_von(datei), datei, "x");
+        warte_auf_speicher(datei);
     }
     EXPECT_LE(faeden(), vorher + 2);
 }
@@ -463,7 +464,7 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
             Speicherschreiber schreiber;
             for (int s = 0; s < schuebe; ++s) {
                 for (int k = s * je_schub + 1; k <= (s + 1) * je_schub; ++k)
-                    schreiber.ersetze(datei, stand(k), [&gespeichert_bis, k](bool gespeichert) {
+                    ersetze(schreiber, datei, stand(k), [&gespeichert_bis, k](bool gespeichert) {
                         if (gespeichert && k > gespeichert_bis)
                             gespeichert_bis = k;
                     });
@@ -504,11 +505,11 @@ TEST_F(SpeicherschreiberTest, AFolderHasOneWriterHoweverItsFilesAreNamed) {
     ASSERT_TRUE(anderer.isValid());
     const QString vorher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
-    Speicherschreiber* relativ = &Speicherschreiber::fuer("nmrl.ini");
-    Speicherschreiber* voll = &Speicherschreiber::fuer(pfad("nmrl.ini"));
+    Speicherschreiber* relativ = &schreiber_von("nmrl.ini");
+    Speicherschreiber* voll = &schreiber_von(pfad("nmrl.ini"));
     ASSERT_TRUE(QDir::setCurrent(anderer.path()));
-    Speicherschreiber* anderswo = &Speicherschreiber::fuer("nmrl.ini");
-    Speicherschreiber* anderswo_voll = &Speicherschreiber::fuer(anderer.filePath("nmrl_log.log"));
+    Speicherschreiber* anderswo = &schreiber_von("nmrl.ini");
+    Speicherschreiber* anderswo_voll = &schreiber_von(anderer.filePath("nmrl_log.log"));
     ASSERT_TRUE(QDir::setCurrent(vorher));
     EXPECT_EQ(relativ, voll);
     EXPECT_NE(relativ, anderswo);

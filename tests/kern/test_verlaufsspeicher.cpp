@@ -3,6 +3,7 @@
 // own save would have given, and a reader never finds an older state after a newer one.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -20,7 +21,8 @@
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/plattenstand.h"
-#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speicherkanal.h"
+#include "tests/schreiberauftraege.h"
 
 namespace {
 
@@ -218,50 +220,54 @@ TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
 }
 
 // Keys into one entry as fast as a window gives them, while every save is slow, each key's action
-// given to the writer as the window gives it: a reader of the file finds each state at least as new
-// as the one before and the newest at the end, every action is reported saved in its order, and
-// far fewer saves are made than actions given.
+// given through the window's channel: a reader of the file finds each state at least as new as the
+// one before and the newest at the end, the answers come saved and in the order of the actions,
+// the last one for the last action, and far fewer saves are made than actions given.
 TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
     constexpr int tasten = 300;
+    int argc = 0;
+    QCoreApplication anwendung(argc, nullptr);
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
-    const auto speicher = std::make_shared<Verlaufsspeicher>();
-    std::mutex schutz;
-    std::vector<int> gemeldet;
+    const auto kanal = std::make_shared<Speicherkanal<Verlaufsspeicher>>();
+    std::vector<long long> beantwortet;
+    bool alle_gespeichert = true;
+    kanal->bei_antwort([&](const Verlaufsspeicher::Antwort& antwort) {
+        beantwortet.push_back(antwort.bis);
+        alle_gespeichert = alle_gespeichert && antwort.ergebnis.gespeichert;
+    });
     std::vector<int> gelesen;
     int speicherungen = 0;
     {
         const GezaehlteSpeicherung langsam(2);
-        Speicherschreiber schreiber;
-        const auto gib = [&](Verlaufsaktion aktion, int n) {
-            speicher->gib(datei, std::move(aktion), [&schutz, &gemeldet, n](const Verlaufsbericht& bericht) {
-                const std::lock_guard<std::mutex> halt(schutz);
-                gemeldet.push_back(bericht.gespeichert ? n : -n);
-            });
-            schreiber.fuehre_aus(datei, [speicher, datei] { speicher->mache_gegebene(datei); });
+        const auto gib = [&](Verlaufsaktion aktion) {
+            kanal->gib(datei, Verlaufsgabe{kanal->gegeben() + 1, std::move(aktion)});
         };
-        gib(oeffnung(1, "A"), 0);
-        schreiber.warte_auf_alles();
+        gib(oeffnung(1, "A"));
+        warte_auf_speicher(datei);
         std::atomic<bool> fertig{false};
         std::thread leser([&] {
             while (!fertig)
                 gelesen.push_back(atoi_gesaettigt(lies_verlaufseintrag(WString(datei), 1).parameter[0]));
         });
         for (int n = 1; n <= tasten; ++n) {
-            gib(taste(1, WString(QString::number(n))), n);
+            gib(taste(1, WString(QString::number(n))));
             if (n % 10 == 0)
                 std::this_thread::sleep_for(milliseconds{1});
         }
-        schreiber.warte_auf_alles();
+        warte_auf_speicher(datei);
         fertig = true;
         leser.join();
         speicherungen = langsam.speicherungen();
     }
+    nimm_antworten();
     EXPECT_TRUE(std::is_sorted(gelesen.begin(), gelesen.end()));
     EXPECT_EQ(atoi_gesaettigt(lies_verlaufseintrag(WString(datei), 1).parameter[0]), tasten);
-    std::vector<int> erwartet(tasten + 1);
-    for (int n = 0; n <= tasten; ++n) erwartet[static_cast<std::size_t>(n)] = n;
-    EXPECT_EQ(gemeldet, erwartet) << "each action's report, saved, in the order of the actions";
+    EXPECT_TRUE(alle_gespeichert);
+    EXPECT_TRUE(std::is_sorted(beantwortet.begin(), beantwortet.end()));
+    ASSERT_FALSE(beantwortet.empty());
+    EXPECT_EQ(beantwortet.back(), tasten + 1) << "the last answer is the last action's";
+    EXPECT_TRUE(kanal->offen().empty());
     EXPECT_LT(speicherungen, tasten / 3) << "the actions were not made together";
 }
 

@@ -1,4 +1,5 @@
 #include "tests/ui/katalog_probe.h"
+#include "tests/schreiberauftraege.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -74,7 +75,7 @@ void KatalogTest::warte_auf_verlauf() {
     // The writer's reports, as the window's event loop would take them next, and the save that a
     // report of a failed one gives again.
     for (int mal = 0; mal < 2; ++mal) {
-        Speicherschreiber::warte_auf(QString(verlaufsdatei_name));
+        warte_auf_speicher(QString(verlaufsdatei_name));
         QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/kern/ini_datei.h"
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
+#include "tests/schreiberauftraege.h"
 
 #include "tests/als_benutzer.h"
 #include "tests/fehlende_speicherung.h"
@@ -32,7 +33,7 @@ class Optionen : public FensterTest {
         ini.write(inhalt);
     }
     QByteArray lies_ini() {
-        Speicherschreiber::warte_auf("nmrl.ini");
+        warte_auf_speicher("nmrl.ini");
         QFile ini(pfad("nmrl.ini"));
         return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray("<no file>");
     }
@@ -311,7 +312,7 @@ TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
                                          schritt ? 1 : 0);
         klicke(o.cb_ok);
         verarbeite_ereignisse();
-        Speicherschreiber::warte_auf("nmrl.ini");
+        warte_auf_speicher("nmrl.ini");
         EXPECT_EQ(fehler.speicherungen(), 1);
         schliesse_hauptform();
         return lies_ini();
@@ -366,7 +367,7 @@ TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
         << "the design read before the window's own save";
     EXPECT_EQ(ergebnis_von(anderer), 0);
     const WString datei(pfad("nmrl.ini"));
-    Speicherschreiber::warte_auf("nmrl.ini");
+    warte_auf_speicher("nmrl.ini");
     EXPECT_EQ(lies_ini_wert(datei, "[KOMMA]", "parameter=").qt(), QString("7"));
     EXPECT_EQ(lies_ini_wert(datei, "[ANDERE]", "wert=").qt(), QString("1")) << lies_ini().toStdString();
 }

@@ -29,6 +29,7 @@
 #include "platform/kern/speichersperre.h"
 #include "resources/programm_symbole.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/schreiberauftraege.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/testprozess.h"
 #include "tests/ui/zweites_fenster.h"
@@ -1037,7 +1038,7 @@ TEST_F(Rechenverlauf, AStepAndAKeyAfterOptionsOkShowAtOnceWhileAnotherInstanceHo
     EXPECT_EQ(lies_datei("nmrl.ini"), QByteArray()) << "saved while another instance held the lock";
     ::kill(andere, SIGKILL);
     ergebnis_von(andere);
-    Speicherschreiber::warte_auf("nmrl.ini");
+    warte_auf_speicher("nmrl.ini");
     EXPECT_TRUE(lies_datei("nmrl.ini").contains("ergebnis=5"));
 }
 
@@ -1162,7 +1163,7 @@ TEST_F(Rechenverlauf, WhatTheEndCannotSaveUnderTheLockIsKeptBesideAndTakenInAtTh
     Form1_Numarel& danach = hauptform();
     EXPECT_EQ(verlauf().toStdString(), gut.toStdString());
     EXPECT_FALSE(QFile::exists(pfad("nmrl_log_beiseite.log")));
-    Speicherschreiber::warte_auf("nmrl.ini");
+    warte_auf_speicher("nmrl.ini");
     EXPECT_TRUE(lies_datei("nmrl.ini").contains("[KOMMA]\r\nergebnis=5\r\n"));
     EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite.ini")));
     tippe(box_von(danach, 1), "1");

@@ -17,6 +17,7 @@
 
 #include "app/notizen_zum_ende.h"
 #include "platform/kern/speicherschreiber.h"
+#include "tests/schreiberauftraege.h"
 #include "tests/ui/testprozess.h"
 
 class ZweitesFenster {
@@ -37,8 +38,8 @@ class ZweitesFenster {
         while (::read(hin, &befehl, sizeof befehl) == sizeof befehl && befehl.was != 'q') {
             schritt(befehl.was, befehl.text);
             // A step is done when its saves are: the first window reads what it left.
-            Speicherschreiber::warte_auf("nmrl_log.log");
-            Speicherschreiber::warte_auf("nmrl.ini");
+            warte_auf_speicher("nmrl_log.log");
+            warte_auf_speicher("nmrl.ini");
             QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
             const char fertig = 1;
             if (::write(her, &fertig, 1) != 1)

@@ -1,0 +1,169 @@
+// The window's view of its history (Rechenverlauf) while its actions are on their way to the
+// writer: what a step reads (kopie) is the file as it will be once every action given is made,
+// whether the writer's answers come at once, late (several actions on their way), or failed, and
+// where another instance saved while nothing of the window's was on its way. After a failed save
+// the view is the file as it is, with the actions still on their way made on it again.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "catalogue/kern/rechenverlauf.h"
+#include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/speicherkanal.h"
+#include "tests/fehlende_speicherung.h"
+#include "tests/schreiberauftraege.h"
+
+namespace {
+
+enum class Tun {
+    oeffne,     // a title chosen: a new entry, the window's own from then on
+    taste,      // the window's own entry's first box
+    antworten,  // the writer's answers reach the window
+    scheitert,  // the next save fails
+    anderer,    // another instance chooses a title
+};
+struct Schritt {
+    Tun tun;
+    const char* text = "";
+    // The view after the step: each entry's title and first box, "1 A=12, 2 B=".
+    const char* sicht = "";
+};
+struct Fall {
+    const char* wie;
+    std::vector<Schritt> schritte;
+    const char* datei;  // the file at the end, read the same way
+};
+
+std::string beschreibe(const IniArbeitskopie& verlauf) {
+    std::string text;
+    for (int n = 1; n <= zaehle_verlaufseintraege(verlauf); ++n) {
+        const Verlaufseintrag e = lies_verlaufseintrag(verlauf, n);
+        text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + e.titel.qt().toStdString() + "=" +
+                e.parameter[0].qt().toStdString();
+    }
+    return text;
+}
+
+const Fall faelle[] = {
+    {"each answer at once",
+     {{Tun::oeffne, "A", "1 A="},
+      {Tun::antworten, "", "1 A="},
+      {Tun::taste, "1", "1 A=1"},
+      {Tun::antworten, "", "1 A=1"},
+      {Tun::taste, "12", "1 A=12"},
+      {Tun::antworten, "", "1 A=12"}},
+     "1 A=12"},
+    {"answers late: every action on its way at once",
+     {{Tun::oeffne, "A", "1 A="},
+      {Tun::taste, "1", "1 A=1"},
+      {Tun::taste, "12", "1 A=12"},
+      {Tun::oeffne, "B", "1 A=12, 2 B="},
+      {Tun::taste, "5", "1 A=12, 2 B=5"},
+      {Tun::antworten, "", "1 A=12, 2 B=5"}},
+     "1 A=12, 2 B=5"},
+    {"another instance's choice between the window's actions",
+     {{Tun::oeffne, "A", "1 A="},
+      {Tun::antworten, "", "1 A="},
+      {Tun::anderer, "X", "1 A=, 2 X="},
+      {Tun::taste, "7", "1 A=7, 2 X="},
+      {Tun::taste, "78", "1 A=78, 2 X="},
+      {Tun::antworten, "", "1 A=78, 2 X="}},
+     "1 A=78, 2 X="},
+    {"a failed update: the file as it is, the next key written again",
+     {{Tun::oeffne, "A", "1 A="},
+      {Tun::taste, "1", "1 A=1"},
+      {Tun::antworten, "", "1 A=1"},
+      {Tun::scheitert},
+      {Tun::taste, "12", "1 A=12"},
+      {Tun::antworten, "", "1 A=1"},
+      {Tun::taste, "12", "1 A=12"},
+      {Tun::antworten, "", "1 A=12"}},
+     "1 A=12"},
+    {"a failed update while a later one is on its way",
+     {{Tun::oeffne, "A", "1 A="},
+      {Tun::antworten, "", "1 A="},
+      {Tun::scheitert},
+      {Tun::taste, "1", "1 A=1"},
+      {Tun::taste, "12", "1 A=12"},
+      {Tun::antworten, "", "1 A=12"}},
+     "1 A=12"},
+    {"a failed opening: no entry is the window's, its keys go nowhere",
+     {{Tun::oeffne, "A", "1 A="},
+      {Tun::taste, "3", "1 A=3"},
+      {Tun::antworten, "", "1 A=3"},
+      {Tun::scheitert},
+      {Tun::oeffne, "B", "1 A=3, 2 B="},
+      {Tun::antworten, "", "1 A=3"},
+      {Tun::taste, "4", "1 A=3"},
+      {Tun::antworten, "", "1 A=3"}},
+     "1 A=3"},
+};
+
+class Verlaufssicht : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.isValid());
+        vorher_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
+    }
+    void TearDown() override { QDir::setCurrent(vorher_); }
+
+    int argc_ = 0;
+    QCoreApplication anwendung_{argc_, nullptr};
+    QTemporaryDir ordner_;
+    QString vorher_;
+};
+
+TEST_F(Verlaufssicht, AStepReadsTheFileAsTheActionsOnTheirWayWillLeaveIt) {
+    const QString datei = QString(verlaufsdatei_name);
+    for (const Fall& c : faelle) {
+        QFile::remove(datei);
+        Rechenverlauf verlauf;
+        int eigener = 0;
+        std::optional<FehlendeSpeicherung> fehlt;
+        int k = 0;
+        for (const Schritt& s : c.schritte) {
+            ++k;
+            if (s.tun == Tun::scheitert) {
+                fehlt.emplace(datei, Speicherschritt::schreiben);
+                continue;
+            }
+            if (s.tun == Tun::antworten) {
+                warte_auf_speicher(datei);
+                nimm_antworten();
+            } else if (s.tun == Tun::anderer) {
+                warte_auf_speicher(datei);
+                IniArbeitskopie kopie{WString(datei)};
+                oeffne_verlaufseintrag(kopie, 3, WString(s.text), 1);
+                ASSERT_TRUE(kopie.speichere());
+            } else {
+                verlauf.beginne_vorgang();
+                if (s.tun == Tun::oeffne) {
+                    eigener = verlauf.oeffne(1, WString(s.text), 1).nummer;
+                } else {
+                    Verlaufsboxen boxen;
+                    boxen[0] = WString(s.text);
+                    verlauf.aktualisiere(eigener, 1, boxen);
+                }
+                verlauf.beende_vorgang();
+                // The writer has made it, but its answer waits: the window's view is its own.
+                warte_auf_speicher(datei);
+            }
+            verlauf.beginne_vorgang();
+            EXPECT_EQ(beschreibe(verlauf.kopie()), s.sicht) << c.wie << ", step " << k;
+            verlauf.beende_vorgang();
+            if (s.tun == Tun::antworten)
+                fehlt.reset();
+        }
+        warte_auf_speicher(datei);
+        nimm_antworten();
+        EXPECT_EQ(beschreibe(IniArbeitskopie(WString(datei))), c.datei) << c.wie;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#pragma once
+// For the tests of the saves: a wait until a file's writer has done what it was given, and the
+// writer's orders in their plain forms (a whole file's bytes, a change of a key=value file, a step
+// of the test's own), each made a document of the writer's as the program's files are
+// (Speicherkanal), so that the tests can pile up orders of their own.
+#include <QByteArray>
+#include <QFileInfo>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "platform/kern/ganze_datei.h"
+#include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speichersperre.h"
+
+// The writer of the folder of `datei` (named from the working directory as the program names it).
+inline Speicherschreiber& schreiber_von(const QString& datei) {
+    return Speicherschreiber::fuer_absolut(QFileInfo(datei).absoluteFilePath());
+}
+
+// Until the writer of the folder of `datei` has saved or failed everything given to it; at once
+// where this thread holds a Speichersperre, which the writer would need.
+inline void warte_auf_speicher(const QString& datei) {
+    if (!haelt_speichersperre())
+        schreiber_von(datei).warte_auf_alles();
+}
+
+namespace schreiberauftraege {
+
+using Meldung = std::function<void(bool gespeichert)>;  // on the writer's thread
+using Beiseite = std::function<void()>;                 // at the end, for what the lock held off
+
+// One file's orders of one kind, applied together: of replacements the newest, of changes every
+// one on one read of the file.
+class Dokument : public Speicherdokument {
+  public:
+    struct Teil {
+        std::optional<QByteArray> inhalt;  // a replacement; else `aenderung`
+        std::function<void(IniArbeitskopie&)> aenderung;
+        Meldung gemeldet;
+        Beiseite beiseite;
+    };
+    void gib(Teil teil) {
+        const std::lock_guard<std::mutex> halt(schutz_);
+        teile_.push_back(std::move(teil));
+    }
+    void wende_an(const QString& pfad) override {
+        std::deque<Teil> teile = nimm();
+        if (teile.empty())
+            return;
+        bool gespeichert = false;
+        if (teile.back().inhalt) {
+            gespeichert = ersetze_datei(pfad, *teile.back().inhalt);
+        } else {
+            IniArbeitskopie kopie{WString(pfad)};
+            for (const Teil& t : teile) t.aenderung(kopie);
+            gespeichert = kopie.speichere();
+        }
+        for (const Teil& t : teile)
+            if (t.gemeldet)
+                t.gemeldet(gespeichert);
+    }
+    bool lege_beiseite(const QString&) override {
+        std::deque<Teil> teile = nimm();
+        // A replacement holds everything the ones before it held.
+        if (!teile.empty() && teile.back().inhalt)
+            teile.erase(teile.begin(), teile.end() - 1);
+        bool gelegt = false;
+        for (const Teil& t : teile)
+            if (t.beiseite) {
+                t.beiseite();
+                gelegt = true;
+            }
+        return gelegt;
+    }
+
+  private:
+    std::deque<Teil> nimm() {
+        const std::lock_guard<std::mutex> halt(schutz_);
+        return std::exchange(teile_, {});
+    }
+    std::mutex schutz_;
+    std::deque<Teil> teile_;
+};
+
+// The document of `datei`'s orders of one kind at writer `s`. Process-wide, as the program's
+// documents of its files are; a test's writer that ends leaves its documents empty.
+inline void gib(Speicherschreiber& s, const QString& datei, Dokument::Teil teil) {
+    static std::mutex schutz;
+    static std::map<std::tuple<Speicherschreiber*, QString, bool>, std::shared_ptr<Dokument>> dokumente;
+    const QString pfad = QFileInfo(datei).absoluteFilePath();
+    std::shared_ptr<Dokument> dokument;
+    {
+        const std::lock_guard<std::mutex> halt(schutz);
+        std::shared_ptr<Dokument>& d = dokumente[{&s, pfad, teil.inhalt.has_value()}];
+        if (!d)
+            d = std::make_shared<Dokument>();
+        dokument = d;
+    }
+    dokument->gib(std::move(teil));
+    s.gib(Speicherauftrag{pfad, dokument});
+}
+
+}  // namespace schreiberauftraege
+
+// The file's new bytes, replacing it whole; a newer replacement given before this one reaches the
+// disk supersedes it.
+inline void ersetze(Speicherschreiber& s, const QString& datei, QByteArray inhalt,
+                    schreiberauftraege::Meldung gemeldet = {}, schreiberauftraege::Beiseite beiseite = {}) {
+    schreiberauftraege::gib(s, datei, {std::move(inhalt), {}, std::move(gemeldet), std::move(beiseite)});
+}
+// A change of a key=value file, made on the file as the lock finds it, after the changes given
+// before it, in one save with them.
+inline void aendere(Speicherschreiber& s, const QString& datei,
+                    std::function<void(IniArbeitskopie&)> aenderung,
+                    schreiberauftraege::Meldung gemeldet = {}, schreiberauftraege::Beiseite beiseite = {}) {
+    schreiberauftraege::gib(s, datei,
+                            {std::nullopt, std::move(aenderung), std::move(gemeldet), std::move(beiseite)});
+}
+
+// A step of the test's own under the lock of the folder of `datei`, after the orders given before
+// it; it keeps nothing beside.
+inline void fuehre_aus(Speicherschreiber& s, const QString& datei, std::function<void()> schritt) {
+    class Schritt : public Speicherdokument {
+      public:
+        explicit Schritt(std::function<void()> schritt) : schritt_(std::move(schritt)) {}
+        void wende_an(const QString&) override { schritt_(); }
+        bool lege_beiseite(const QString&) override { return false; }
+
+      private:
+        std::function<void()> schritt_;
+    };
+    s.gib(
+        Speicherauftrag{QFileInfo(datei).absoluteFilePath(), std::make_shared<Schritt>(std::move(schritt))});
+}
