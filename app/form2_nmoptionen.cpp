@@ -7,7 +7,6 @@
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ini_arbeitskopie.h"
-#include "platform/kern/ini_datei.h"
 #include "platform/kern/speicherschreiber.h"
 #include "resources/programm_symbole.h"
 

@@ -14,5 +14,5 @@ class WForm;
 // Shows `text` in the message line of `fenster` (a text shown there already is not shown twice).
 // With `nochmal` the line offers "Wiederholen", which closes it and runs `nochmal`: for a caller
 // that knows a retry can help; else it offers only "OK". On the window's thread (a save's outcome
-// comes there through im_faden_von); nothing is shown where the window has gone.
+// comes there through its channel, Speicherkanal); nothing is shown where the window has gone.
 void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal = {});

@@ -7,7 +7,6 @@
 
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/einzeiliger_text.h"
-#include "platform/kern/speichersperre.h"
 
 WString verlaufssektion(int n) {
     WString sektion;
@@ -172,10 +171,6 @@ int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
     return gezaehlte_eintraege(verlauf);
 }
 
-int zaehle_verlaufseintraege(const WString& datei) {
-    return zaehle_verlaufseintraege(IniArbeitskopie(datei));
-}
-
 void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     // Entry 1 ends at its empty line, or in front of the next section when a hand edit left that
     // line out. Deleting everything above "[2]" instead would take every entry that stands in
@@ -231,17 +226,6 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
     verlauf.schreibe_wert(sektion, "Name=" + zeilenwert(titel));
     verlauf.schreibe_wert(sektion, "OButton=" + zahl_text(option));
     return {vorher, n + 1};
-}
-
-GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
-                                                  int option) {
-    const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
-        return {0, 0};
-    IniArbeitskopie verlauf(datei);
-    const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(verlauf, fachgebiet, titel, option);
-    verlauf.speichere();
-    return neu;
 }
 
 namespace {
@@ -335,10 +319,6 @@ Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer, cons
     return kennung;
 }
 
-Verlaufskennung verlaufskennung(const WString& datei, int nummer) {
-    return verlaufskennung(IniArbeitskopie(datei), nummer);
-}
-
 int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag) {
     if (const auto bereinigt = bereinigte_kopie(verlauf))
         return finde_eigenen_eintrag(*bereinigt, eintrag);
@@ -369,15 +349,6 @@ int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung&
     return gleich_gut ? 0 : gefunden;
 }
 
-int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
-                           const Verlaufsboxen& boxen) {
-    bereinige_verlauf(verlauf);
-    const int nummer = finde_eigenen_eintrag(verlauf, eintrag);
-    if (nummer != 0)
-        schreibe_verlaufsstand_in(verlauf, nummer, option, boxen);
-    return nummer;
-}
-
 void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen) {
     const WString sektion = verlaufssektion(nummer);
     // Rewriting a line that already reads so would leave a file the program wrote byte for byte
@@ -387,19 +358,6 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
             verlauf.schreibe_wert_wenn_neu(sektion, parameter_schluessel(k) + zeilenwert(*text));
     }
-}
-
-int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,
-                           const Verlaufsboxen& boxen) {
-    const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
-        return 0;
-    IniArbeitskopie verlauf(datei);
-    const int nummer = schreibe_verlaufsstand(verlauf, eintrag, option, boxen);
-    if (nummer == 0 || !verlauf.speichere())
-        return 0;
-    eintrag = verlaufskennung(verlauf, nummer, eintrag);
-    return nummer;
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n) {
@@ -414,8 +372,4 @@ Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n) {
     for (int k = 1; k <= 7; ++k)
         eintrag.parameter[static_cast<std::size_t>(k - 1)] = wert(parameter_schluessel(k));
     return eintrag;
-}
-
-Verlaufseintrag lies_verlaufseintrag(const WString& datei, int n) {
-    return lies_verlaufseintrag(IniArbeitskopie(datei), n);
 }

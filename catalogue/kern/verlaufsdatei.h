@@ -28,7 +28,6 @@ WString verlaufssektion(int n);
 
 // The entries "[1]", "[2]", ... present before the first missing number; 0 without a file.
 int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf);
-int zaehle_verlaufseintraege(const WString& datei);
 
 // Drops entry 1 (its section line, its lines and the empty line after it) and renumbers "[2]"
 // .. "[20]" as "[1]" .. "[19]". Only lines of entry 1 go, wherever the other sections stand.
@@ -43,13 +42,8 @@ struct GeoeffneterVerlaufseintrag {
 };
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
                                                   const WString& titel, int option);
-GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
-                                                  int option);
 
-// Those taking a file name read it and save it once, under the folder's Speichersperre, waiting
-// for it as long as another instance holds it; where its lock file is not fit to lock they neither
-// read nor save (the entry's number 0). Those taking a copy leave the lock and the save to the
-// caller.
+// Each works on a copy and leaves the lock and the save to the caller.
 
 // The entry a calculation records into, and the history as the calculation last left it: of each
 // entry "[1]", "[2]", ... the lines after its section line, up to its empty line or the next section.
@@ -62,7 +56,6 @@ Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer);
 // The same after an update of this window's entry: an entry that reads as in `vorher` (at its number,
 // or at its number before a shortening) shares that text instead of a copy of its lines.
 Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer, const Verlaufskennung& vorher);
-Verlaufskennung verlaufskennung(const WString& datei, int nummer);
 
 // Where the calculation's own entry stands now, 0 when the file holds it no more. Its entry is the
 // one that holds exactly what it last left there: another calculation's entry of the same title
@@ -73,18 +66,11 @@ Verlaufskennung verlaufskennung(const WString& datei, int nummer);
 // the file does not tell which is the calculation's own, and it is taken for none.
 int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag);
 
-// An update of the entry: its option, then box 1..7 where the box is visible (a value; nullopt
-// for a hidden box), also when the text is empty. Lines that already hold their text are not
-// written again; when nothing changes the file is not written. Only the calculation's own entry
-// is written (finde_eigenen_eintrag): its number, or 0 and nothing changed when there is none.
-// The one taking a file name saves it, and on success gives `eintrag` the history as it left it.
+// An update of entry `nummer`, which the caller knows to be its own (finde_eigenen_eintrag): its
+// option, then box 1..7 where the box is visible (a value; nullopt for a hidden box), also when the
+// text is empty. Lines that already hold their text are not written again.
 using Verlaufsboxen = std::array<std::optional<WString>, 7>;
-int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennung& eintrag, int option,
-                           const Verlaufsboxen& boxen);
-// The same into entry `nummer`, which the caller knows to be its own.
 void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen);
-int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,
-                           const Verlaufsboxen& boxen);
 
 // What an entry holds, read key by key; a missing entry or key reads as the empty text and 0.
 // Numbers are read as atoi reads them, saturating at the ends of int.
@@ -95,4 +81,3 @@ struct Verlaufseintrag {
     std::array<WString, 7> parameter;
 };
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n);
-Verlaufseintrag lies_verlaufseintrag(const WString& datei, int n);

@@ -10,20 +10,9 @@ GehalteneDatei::GehalteneDatei(const QString& pfad) : pfad_(pfad), pfad_kodiert_
 GehalteneDatei::~GehalteneDatei() = default;
 
 bool GehalteneDatei::sieh_nach() {
-    return schaue(true);
-}
-
-bool GehalteneDatei::sieh_nach_ohne_bytes() {
-    return schaue(false);
-}
-
-bool GehalteneDatei::schaue(bool bytes_vergleichen) {
     const Plattenstand jetzt = plattenstand(pfad_kodiert_.constData());
     bool gilt = kopie_ && stand_ && jetzt.gleich(*stand_);
     if (gilt && stand_->unsicher) {
-        // The unsure state stays: it is the one the next comparing look starts from.
-        if (!bytes_vergleichen)
-            return true;
         GeleseneDatei gelesen = lies_datei(pfad_);
         gilt = gelesen.zustand == GeleseneDatei::Stand::gelesen && gelesen.bytes == kopie_->auf_der_platte();
         if (!gilt) {

@@ -28,11 +28,6 @@ class GehalteneDatei {
     // none was held). A copy the file no longer holds is let go of, or replaced by the bytes the
     // look read.
     bool sieh_nach();
-    // The same look by the state alone, for a holder whose copy need only mirror the file (a window
-    // whose writer looks again under the lock before it saves): where the held state is unsure,
-    // the bytes are not compared and the state is kept as it was, unsure, so that the next
-    // sieh_nach still compares them.
-    bool sieh_nach_ohne_bytes();
     // The held copy; read from the file first when none is held.
     IniArbeitskopie& kopie();
     // Saves the held copy (IniArbeitskopie::speichere) and holds it on with the state the save left.
@@ -53,8 +48,6 @@ class GehalteneDatei {
     int fassung() const { return fassung_; }
 
   private:
-    bool schaue(bool bytes_vergleichen);
-
     QString pfad_;
     QByteArray pfad_kodiert_;  // as the system spells it, for the stat of every look
     std::unique_ptr<IniArbeitskopie> kopie_;

@@ -367,10 +367,15 @@ void IniArbeitskopie::wie_gelesen() {
     vorne_leer_ = hinten_ergaenzt_ = false;
 }
 
-std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
+const std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
     if (!zerlegt_) {
         zeilen_ = zerlege(0);
         zerlegt_ = true;
     }
+    return zeilen_;
+}
+
+std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() {
+    static_cast<const IniArbeitskopie&>(*this).zeilen();
     return zeilen_;
 }

@@ -122,8 +122,9 @@ class IniArbeitskopie {
     bool vorne_leer_ = false;
     bool hinten_ergaenzt_ = false;
     // The lines, split from puffer_'s first buffer at their first use (zeilen): a copy is used
-    // by one thread at a time, also where it is const.
-    std::vector<Zeile>& zeilen() const;
+    // by one thread at a time, also where it is const. Only the writing operations change them.
+    const std::vector<Zeile>& zeilen() const;
+    std::vector<Zeile>& zeilen();
     mutable std::vector<Zeile> zeilen_;
     mutable bool zerlegt_ = true;
     // The line finde_zeile found last, and the bytes it looked for. A history's key writes its

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "platform/kern/ini_datei.h"
+#include "tests/ini_datei.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/kern/verlaufsdatei.h"
+#include "tests/verlauf_auf_der_platte.h"
 
 namespace {
 

@@ -53,32 +53,6 @@ TEST_F(GehalteneDateiTest, ASecondWriteHiddenByACoarseClockIsSeen) {
     EXPECT_EQ(wert(datei), "4");
 }
 
-// A look by the state alone takes an unsure copy as the file's without reading it, and leaves the
-// state unsure: a write that the clock's step hid is still found by the next look that compares,
-// even once a fresh state would be sure.
-TEST_F(GehalteneDateiTest, ALookWithoutTheBytesLeavesAHiddenWriteToTheNextLook) {
-    constexpr auto schritt = 100ms;
-    setze_dateizeit_schritt(schritt);
-    GehalteneDatei datei(pfad());
-    bool verborgen = false;
-    // Both writes within one step of the clock; a step that ended between them is tried again.
-    for (int versuch = 0; versuch < 20 && !verborgen; ++versuch) {
-        schreibe_an_ort("[KOMMA]\r\nergebnis=2");
-        datei.vergiss();
-        datei.sieh_nach();
-        ASSERT_EQ(wert(datei), "2");
-        schreibe_an_ort("[KOMMA]\r\nergebnis=4");
-        verborgen = datei.stand() && plattenstand(pfad()).gleich(*datei.stand());
-    }
-    ASSERT_TRUE(verborgen);
-    std::this_thread::sleep_for(schritt + unsichere_zeit + 30ms);
-    ASSERT_FALSE(plattenstand(pfad()).unsicher) << "a state taken now proves the file unchanged from now on";
-    EXPECT_TRUE(datei.sieh_nach_ohne_bytes()) << "taken as the file's by its state";
-    EXPECT_EQ(wert(datei), "2");
-    EXPECT_FALSE(datei.sieh_nach());
-    EXPECT_EQ(wert(datei), "4");
-}
-
 // A save that failed leaves the file as it was: the copy, which holds what the file does not, is
 // let go of and the next use reads the file.
 TEST_F(GehalteneDateiTest, ACopyWhoseSaveFailedIsLetGoOf) {

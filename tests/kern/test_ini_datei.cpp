@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/kern/ini_datei.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/ini_datei.h"
 #include "tests/kern/wstring_ausgabe.h"
 
 namespace {

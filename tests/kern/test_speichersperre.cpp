@@ -23,10 +23,10 @@
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
-#include "platform/kern/ini_datei.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
+#include "tests/ini_datei.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "catalogue/kern/verlaufsdatei.h"
+#include "tests/verlauf_auf_der_platte.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The window's view of its history (Rechenverlauf) while its actions are on their way to the
 // writer: what a step reads (kopie) is the file as it will be once every action given is made,
 // whether the writer's answers come at once, late (several actions on their way), or failed, and
-// where another instance saved while nothing of the window's was on its way. After a failed save
+// where another instance saved while nothing of the window's was on its way, or holds the lock. After a failed save
 // the view is the file as it is, with the actions still on their way made on it again.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherkanal.h"
+#include "platform/kern/speichersperre.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/schreiberauftraege.h"
+#include "tests/verlauf_auf_der_platte.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ enum class Tun {
     antworten,  // the writer's answers reach the window
     scheitert,  // the next save fails
     anderer,    // another instance chooses a title
+    halte,      // the lock held, as by another instance: the writer waits
+    lass,       // and let go
 };
 struct Schritt {
     Tun tun;
@@ -102,6 +107,27 @@ const Fall faelle[] = {
       {Tun::taste, "4", "1 A=3"},
       {Tun::antworten, "", "1 A=3"}},
      "1 A=3"},
+    {"an answer while a later key waits behind the lock",
+     {{Tun::oeffne, "A", "1 A="},
+      {Tun::antworten, "", "1 A="},
+      {Tun::taste, "1", "1 A=1"},
+      {Tun::halte, "", "1 A=1"},
+      {Tun::taste, "12", "1 A=12"},
+      {Tun::antworten, "", "1 A=12"},
+      {Tun::lass, "", "1 A=12"},
+      {Tun::antworten, "", "1 A=12"}},
+     "1 A=12"},
+    {"a failed opening while a key waits behind the lock",
+     {{Tun::oeffne, "A", "1 A="},
+      {Tun::antworten, "", "1 A="},
+      {Tun::scheitert},
+      {Tun::oeffne, "B", "1 A=, 2 B="},
+      {Tun::halte, "", "1 A=, 2 B="},
+      {Tun::taste, "5", "1 A=, 2 B=5"},
+      {Tun::antworten, "", "1 A="},
+      {Tun::lass, "", "1 A="},
+      {Tun::antworten, "", "1 A="}},
+     "1 A="},
 };
 
 class Verlaufssicht : public ::testing::Test {
@@ -126,6 +152,7 @@ TEST_F(Verlaufssicht, AStepReadsTheFileAsTheActionsOnTheirWayWillLeaveIt) {
         Rechenverlauf verlauf;
         int eigener = 0;
         std::optional<FehlendeSpeicherung> fehlt;
+        std::optional<Speichersperre> gehalten;
         int k = 0;
         for (const Schritt& s : c.schritte) {
             ++k;
@@ -133,7 +160,13 @@ TEST_F(Verlaufssicht, AStepReadsTheFileAsTheActionsOnTheirWayWillLeaveIt) {
                 fehlt.emplace(datei, Speicherschritt::schreiben);
                 continue;
             }
-            if (s.tun == Tun::antworten) {
+            if (s.tun == Tun::halte) {
+                warte_auf_speicher(datei);
+                gehalten.emplace(QFileInfo(datei).absoluteFilePath());
+                ASSERT_TRUE(gehalten->erlaubt_speichern()) << c.wie;
+            } else if (s.tun == Tun::lass) {
+                gehalten.reset();
+            } else if (s.tun == Tun::antworten) {
                 warte_auf_speicher(datei);
                 nimm_antworten();
             } else if (s.tun == Tun::anderer) {

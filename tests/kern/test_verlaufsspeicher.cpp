@@ -23,6 +23,7 @@
 #include "platform/kern/plattenstand.h"
 #include "platform/kern/speicherkanal.h"
 #include "tests/schreiberauftraege.h"
+#include "tests/verlauf_auf_der_platte.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "formula_core/formularzugriff.h"
 #include "formula_core/register.h"
 #include "platform/kern/speicherschreiber.h"
+#include "tests/verlauf_auf_der_platte.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "catalogue/kern/verlaufsdatei.h"
 #include "tests/ui/formel_test.h"
+#include "tests/verlauf_auf_der_platte.h"
 
 namespace {
 

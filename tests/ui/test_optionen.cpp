@@ -8,9 +8,9 @@
 
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ini_arbeitskopie.h"
-#include "platform/kern/ini_datei.h"
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
+#include "tests/ini_datei.h"
 #include "tests/schreiberauftraege.h"
 
 #include "tests/als_benutzer.h"

@@ -33,6 +33,7 @@
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/testprozess.h"
 #include "tests/ui/zweites_fenster.h"
+#include "tests/verlauf_auf_der_platte.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <functional>
 
-#include "platform/kern/ini_datei.h"
+#include "tests/ini_datei.h"
 #include "tests/ui/fixture.h"
 
 namespace {
