@@ -28,6 +28,8 @@
 #include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/eigene_dateien.h"
+#include "platform/kern/fadenvorrat.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/ini_datei.h"
@@ -768,4 +770,129 @@ TEST_F(SpeicherschreiberTest, ARuntimeFolderGoneMeanwhileIsLookedForAgain) {
         });
         EXPECT_EQ(ergebnis, 6) << c.wie;
     }
+}
+
+// A save under the lock through a link of the user's own saves into the file the link names: the
+// link stays a link, in the user's folder and in a class folder, to a file beside it or elsewhere.
+TEST_F(SpeicherschreiberTest, ASaveThroughTheUsersOwnLinkKeepsTheLink) {
+    struct Fall {
+        const char* wie;
+        mode_t modus;
+        const char* verweis;  // the link's text
+    };
+    const Fall faelle[] = {
+        {"the user's folder, a file beside", 0700, "ziel.ini"},
+        {"the user's folder, a file elsewhere", 0700, "anderswo/ziel.ini"},
+        {"a class folder, a file beside", 01777, "ziel.ini"},
+        {"a class folder, a file elsewhere", 01777, "anderswo/ziel.ini"},
+    };
+    for (const Fall& c : faelle) {
+        QTemporaryDir ordner;
+        const QByteArray o = QFile::encodeName(ordner.path());
+        ASSERT_TRUE(QDir(ordner.path()).mkdir("anderswo"));
+        ASSERT_TRUE(uebergib_ordner(o));
+        ASSERT_EQ(::chmod(o.constData(), c.modus), 0);
+        const int ergebnis = als_benutzer([&] {
+            const QString ziel = ordner.filePath(c.verweis);
+            const QString verweis = ordner.filePath("nmrl.ini");
+            if (!QFile(ziel).open(QIODevice::WriteOnly) ||
+                ::symlink(c.verweis, QFile::encodeName(verweis)) != 0)
+                return 100;
+            Speicherschreiber& s = Speicherschreiber::fuer(verweis);
+            s.ersetze(verweis, "[A]\r\nx=1");
+            s.aendere(verweis, [](IniArbeitskopie& kopie) { kopie.schreibe_wert("[A]", "y=2"); });
+            s.warte_auf_alles();
+            struct stat st {};
+            char text[64] = {};
+            const bool verweis_bleibt = ::lstat(QFile::encodeName(verweis), &st) == 0 &&
+                                        S_ISLNK(st.st_mode) &&
+                                        ::readlink(QFile::encodeName(verweis), text, sizeof text - 1) > 0 &&
+                                        QByteArray(text) == c.verweis;
+            return (verweis_bleibt ? 1 : 0) | (inhalt(ziel) == "[A]\r\ny=2\r\nx=1\r\n" ? 2 : 0);
+        });
+        ::chmod(o.constData(), 0700);
+        EXPECT_EQ(ergebnis, 1 | 2) << c.wie << " (1: the link stays, 2: its file holds the bytes)";
+    }
+}
+
+// A working folder reached through a link of the superuser's (/home -> /var/home) is the user's to
+// save in, also for a user the system has no entry for.
+TEST_F(SpeicherschreiberTest, AFolderReachedThroughTheSuperusersLinkSaves) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    const QByteArray o = QFile::encodeName(ordner_.path());
+    ASSERT_TRUE(QDir(ordner_.path()).mkpath("var/home/schueler"));
+    ASSERT_EQ(::symlink((o + "/var/home").constData(), (o + "/home").constData()), 0);
+    ASSERT_EQ(::chown((o + "/var/home/schueler").constData(), benutzer_ohne_eintrag, benutzer_ohne_eintrag),
+              0);
+    ASSERT_EQ(::chmod(o.constData(), 0755), 0);
+    const QByteArray weg = o + "/home/schueler";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (!werde_benutzer(benutzer_ohne_eintrag, benutzer_ohne_eintrag) || ::chdir(weg.constData()) != 0 ||
+            ::setenv("PWD", weg.constData(), 1) != 0)
+            ::_exit(126);
+        ::testing::internal::CaptureStderr();
+        const bool fremd = arbeitsordner_ueber_fremden_verweis();
+        std::atomic<bool> gespeichert{false};
+        Speicherschreiber::fuer("nmrl.ini").ersetze("nmrl.ini", "[A]", [&](bool ja) { gespeichert = ja; });
+        Speicherschreiber::fuer("nmrl.ini").warte_auf_alles();
+        ::testing::internal::GetCapturedStderr();
+        ::_exit((fremd ? 0 : 1) | (gespeichert ? 2 : 0));
+    }
+    EXPECT_EQ(ergebnis_von(kind), 1 | 2) << "(1: not taken as another user's, 2: saved)";
+    EXPECT_EQ(inhalt(ordner_.filePath("var/home/schueler/nmrl.ini")), "[A]");
+}
+
+namespace {
+
+qsizetype faeden_jetzt() {
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+}  // namespace
+
+// The threads the writers borrow: one left without work ends after its rest; a folder's save is
+// never queued behind another folder's lock held from outside; and a child of fork, which has none
+// of its parent's threads, still gets its saves made.
+TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfreshAfterAFork) {
+    // In a child process of its own, whose threads are the pool's alone.
+    const int ruht = als_benutzer([&] {
+        const qsizetype vorher = faeden_jetzt();
+        std::atomic<bool> getan{false};
+        Fadenvorrat::der().gib([&] { getan = true; });
+        while (!getan) std::this_thread::sleep_for(milliseconds{1});
+        const bool da = faeden_jetzt() > vorher;
+        std::this_thread::sleep_for(faden_ruht_hoechstens + milliseconds{1000});
+        return (da ? 1 : 0) | (faeden_jetzt() == vorher ? 2 : 0);
+    });
+    EXPECT_EQ(ruht, 1 | 2) << "(1: a thread made for the work, 2: it ended after its rest)";
+
+    const QString gehalten = pfad("nmrl.ini");
+    QTemporaryDir anderer;
+    ASSERT_TRUE(anderer.isValid());
+    const QString frei = anderer.filePath("nmrl.ini");
+    const pid_t halter = halte_und_zaehle(gehalten, milliseconds{3000});
+    Speicherschreiber::fuer(gehalten).aendere(gehalten, &zaehle_hoch);
+    std::this_thread::sleep_for(milliseconds{100});
+    const auto anfang = Uhr::now();
+    Speicherschreiber::fuer(frei).ersetze(frei, "x");
+    Speicherschreiber::warte_auf(frei);
+    EXPECT_LT(Uhr::now() - anfang, milliseconds{1000}) << "queued behind the other folder's lock";
+    EXPECT_EQ(inhalt(frei), "x");
+
+    // While a thread of the parent waits for the lock, and one rests: the child's save is made.
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const QString datei = anderer.filePath("kind.txt");
+        std::atomic<bool> gespeichert{false};
+        Speicherschreiber::fuer(datei).ersetze(datei, "k", [&](bool ja) { gespeichert = ja; });
+        const auto bis = Uhr::now() + milliseconds{3000};
+        while (!gespeichert && Uhr::now() < bis) std::this_thread::sleep_for(milliseconds{5});
+        ::_exit(gespeichert ? 0 : 1);
+    }
+    EXPECT_EQ(ergebnis_von(kind), 0) << "the child's save never made";
+    EXPECT_EQ(ergebnis_von(halter), 0);
+    Speicherschreiber::warte_auf(gehalten);
+    EXPECT_EQ(zaehler(gehalten), 2);
 }
