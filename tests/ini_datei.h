@@ -31,7 +31,7 @@ inline bool pruefe_ini_sektion(const WString& datei, const WString& sektion) {
 template <class Aenderung>
 void aendere_ini(const WString& datei, Aenderung aenderung) {
     const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
+    if (!sperre.gehalten())
         return;
     IniArbeitskopie kopie(datei);
     aenderung(kopie);

@@ -23,7 +23,7 @@ inline Verlaufskennung verlaufskennung(const WString& datei, int nummer) {
 inline GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet,
                                                          const WString& titel, int option) {
     const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
+    if (!sperre.gehalten())
         return {0, 0};
     IniArbeitskopie verlauf(datei);
     const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(verlauf, fachgebiet, titel, option);
@@ -46,7 +46,7 @@ inline int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennun
 inline int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,
                                   const Verlaufsboxen& boxen) {
     const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
+    if (!sperre.gehalten())
         return 0;
     IniArbeitskopie verlauf(datei);
     const int nummer = schreibe_verlaufsstand(verlauf, eintrag, option, boxen);

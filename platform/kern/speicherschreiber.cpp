@@ -123,7 +123,7 @@ void Speicherschreiber::arbeite() {
         // Only tried: the writer waits between tries itself, so that new changes join the wait.
         std::optional<Speichersperre> sperre(std::in_place, datei, milliseconds{0});
         halt.lock();
-        if (!sperre->erlaubt_speichern()) {
+        if (!sperre->gehalten()) {
             const auto jetzt = Uhr::now();
             if (!wartet) {
                 wartet = true;
@@ -133,7 +133,8 @@ void Speicherschreiber::arbeite() {
                 besetzt_gesagt = true;
                 sage_sperre_besetzt(sperre->sperrdatei(), "gespeichert wird, sobald sie frei ist");
             }
-            if (!beiseite_ab_ || jetzt < *beiseite_ab_) {
+            const bool keine = sperre->grund() == Speichersperre::Grund::keine_datei;
+            if (!keine && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
                 sperre.reset();
                 const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
                 geweckt_.wait_until(halt, bis);
@@ -141,13 +142,14 @@ void Speicherschreiber::arbeite() {
                 pause = std::min(pause * 2, milliseconds{200});
                 continue;
             }
-            // The end, and the lock still held elsewhere: never saved without it.
+            // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
+            // without it.
             const QString sperrdatei = sperre->sperrdatei();
             sperre.reset();
             std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
             in_arbeit_ = static_cast<int>(auftraege.size());
             halt.unlock();
-            lege_beiseite(std::move(auftraege), sperrdatei);
+            lege_beiseite(std::move(auftraege), sperrdatei, keine);
         } else {
             wartet = false;
             besetzt_gesagt = false;
@@ -184,7 +186,8 @@ std::vector<Speicherauftrag> je_dokument(std::deque<Speicherauftrag> auftraege) 
 
 }  // namespace
 
-void Speicherschreiber::lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei) {
+void Speicherschreiber::lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei,
+                                      bool keine_sperre) {
     QStringList beiseite;
     QStringList verloren;
     for (Speicherauftrag& a : je_dokument(std::move(auftraege))) {
@@ -192,10 +195,9 @@ void Speicherschreiber::lege_beiseite(std::deque<Speicherauftrag> auftraege, con
         if (!liste.contains(a.pfad))
             liste.push_back(a.pfad);
     }
-    for (const QString& pfad : beiseite)
-        sage_sperre_aufgegeben(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
-    for (const QString& pfad : verloren)
-        sage_sperre_aufgegeben(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
+    const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
+    for (const QString& pfad : beiseite) sage(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
+    for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
 }
 
 void Speicherschreiber::mache(std::deque<Speicherauftrag> auftraege) {

@@ -13,7 +13,7 @@
 // No change is saved without the lock (Speichersperre: the user's private lock, and the folder's
 // file where it serves), also not at the end. While another instance holds it, the changes wait
 // and the writer tries again; after `sperre_gesagt_nach` one line on stderr names the lock file.
-// Only where no lock can exist at all does the save go on without one, as a save then always did.
+// Where no lock can exist at all, the documents keep their changes beside at once, as at the end.
 // At the end of the process (beende_alle) the last changes still wait for the lock, up to
 // `beiseite_nach`: what is not saved by then (a holder stopped for good) each document keeps beside
 // its file, and stderr says so; a document that keeps nothing beside is said on stderr as not saved.
@@ -46,8 +46,9 @@ class Speicherdokument {
     // Under the lock of the folder of `pfad`: every change given for `pfad` applied to the file as
     // it is then, saved, and the result answered. Nothing where none is given.
     virtual void wende_an(const QString& pfad) = 0;
-    // The end of the process could not have the lock within `beiseite_nach`: the changes given for
-    // `pfad` kept beside the file. False where the document keeps nothing beside.
+    // The end of the process could not have the lock within `beiseite_nach`, or no lock can be had
+    // at all: the changes given for `pfad` kept beside the file. False where the document keeps
+    // nothing beside.
     virtual bool lege_beiseite(const QString& pfad) = 0;
 };
 
@@ -92,8 +93,10 @@ class Speicherschreiber {
     void arbeite();
     // The orders' documents applied, under the lock.
     static void mache(std::deque<Speicherauftrag> auftraege);
-    // The orders' documents kept beside, or said on stderr, where the lock was not to be had.
-    static void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei);
+    // The orders' documents kept beside, or said on stderr, where the lock was not to be had: held
+    // elsewhere until the end, or, `keine_sperre`, none to be had at all.
+    static void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei,
+                              bool keine_sperre);
 
     std::mutex schutz_;
     std::condition_variable geweckt_;  // new orders, the end

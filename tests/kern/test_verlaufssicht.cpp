@@ -163,7 +163,7 @@ TEST_F(Verlaufssicht, AStepReadsTheFileAsTheActionsOnTheirWayWillLeaveIt) {
             if (s.tun == Tun::halte) {
                 warte_auf_speicher(datei);
                 gehalten.emplace(QFileInfo(datei).absoluteFilePath());
-                ASSERT_TRUE(gehalten->erlaubt_speichern()) << c.wie;
+                ASSERT_TRUE(gehalten->gehalten()) << c.wie;
             } else if (s.tun == Tun::lass) {
                 gehalten.reset();
             } else if (s.tun == Tun::antworten) {
