@@ -13,8 +13,13 @@
 // dimension line's does not).
 constexpr double masslinie_reicht_px = 0.25;
 constexpr double masslinie_frei_px = 4.0;
-// How far a tick stands out beyond the point where the line would meet it, at least.
+// How far a tick stands out beyond the point where the line would meet it, at least; the least angle
+// at which it crosses the line's way (a slash at 45 degrees is a tick).
 constexpr double masslinie_ueberstand_px = 1.5;
+constexpr double masslinie_kreuzung_grad = 30;
+// How far short of a tick at each end a straight line may stop and still be read as a dimension line
+// that reaches neither.
+constexpr double masslinie_beide_kurz_px = 12.0;
 
 // One line per open end of a stroked line that stops between those two distances short of the nearest
 // stroked <line> crossing its way (at more than 60 degrees), or a dimension line's end that stops short

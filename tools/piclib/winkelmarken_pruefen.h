@@ -16,6 +16,10 @@ constexpr double winkelmarke_schenkel_hoechstens = 12.0;
 // may be is judged all the same, for where it stands.
 constexpr double winkelmarke_erkannt_bis = 20.0;
 
+// The longest piece that counts as a corner cut off rather than drawn (a chamfer), and how far apart the
+// ends of two pieces may lie and still meet, in user units.
+constexpr double winkelmarke_fase = 0.5;
+
 // One line per square mark that stands at no corner of two drawn lines, or at a corner that is not a
 // right angle; empty when every mark stands at a right angle.
 std::string pruefe_winkelmarken(const std::string& svg);
