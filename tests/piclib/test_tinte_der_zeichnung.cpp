@@ -139,6 +139,12 @@ TEST(TinteDerZeichnung, EineSeiteZeigtSichAufIhrerGanzenLaenge) {
          "<rect x=\"10\" y=\"10\" width=\"60\" height=\"30\" fill=\"none\" stroke=\"#000\" "
          "stroke-width=\"1.6\"/> draws "
          "a side from 70.00,40.00 to 10.00,40.00 that shows along"},
+        // A named line that draws nothing even shown whole does not show.
+        {ersetzt(svg, "</svg>",
+                 "<line id=\"z\" stroke=\"#000\" x1=\"20\" y1=\"55\" x2=\"100\" y2=\"55\"/>"
+                 "<style>#z{stroke-opacity:0!important}</style><g data-tex=\"z\" data-nennt=\"z\" "
+                 "transform=\"translate(50,54)\"/></svg>"),
+         "<line id=\"z\">, which a label names, does not show whole"},
         // Side a at 60% of its siblings' ink per pixel.
         {ersetzt(
              svg, polygon,
@@ -162,6 +168,11 @@ TEST(TinteDerZeichnung, EineBeschriftungLaesstSichNichtUeberstimmen) {
          "does not show: "},
         {ersetzt(svg, vor, "<style>[data-nennt=\"alpha\"] path{stroke:#000;stroke-width:160}</style>" + vor),
          "is blotted: the drawing adds "},
+        {ersetzt(svg, "<path data-c=\"1D6FC\"", "<path style=\"fill:#fff!important\" data-c=\"1D6FC\""),
+         "does not show: "},
+        // Its glyphs made to draw nothing even where it must show: it does not show.
+        {ersetzt(svg, vor, "<style>[data-nennt=\"alpha\"] path{fill-opacity:0!important}</style>" + vor),
+         "does not show: "},
     };
     for (const auto& f : faelle) erwarte_befund(beschriftungs_befund(f.zeichnung), f.meldung, f.zeichnung);
 }
