@@ -1,8 +1,9 @@
 #pragma once
-// The check that a right-angle mark says what the geometry is: a square's corner drawn as a mark (an
-// shape of two short pieces at right angles, open or closed, whatever points repeat or lie on its arms)
-// stands in a corner of two drawn lines, its ends on
-// them, and those lines meet at right angles. A mark that is no square's corner (a right angle of a
+// The check that a right-angle mark says what the geometry is: a square's corner drawn as a mark (two
+// short pieces at right angles, of one shape or two, open or closed, whatever points repeat or lie on
+// its arms, whatever arcs lie flat or curves run straight, whatever tiny chamfer cuts its corner) whose
+// ink shows stands in a corner of two drawn lines, its ends on them, and those lines meet at right
+// angles. A mark that is no square's corner (a right angle of a
 // body seen in a view, drawn as the view shows it) and a mark of another form (an arc with a dot) are not
 // judged.
 
