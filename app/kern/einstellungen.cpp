@@ -1,15 +1,16 @@
 #include "app/kern/einstellungen.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherkanal.h"
@@ -26,25 +27,58 @@ void schreibe_zeilen(IniArbeitskopie& datei, const Einstellungszeilen& zeilen) {
     for (const auto& [e, zeile] : zeilen) datei.schreibe_wert(e->sektion, zeile);
 }
 
-// Keeps `zeilen` beside the settings file, after what was kept there before.
+// Keeps `zeilen` beside the settings file, after what was kept there before, as the user's own.
 void lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
     QByteArray text;
     for (const auto& [e, zeile] : zeilen)
         text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
     const QString beiseite = QFileInfo(datei).dir().filePath(QString(einstellungen_beiseite_name));
-    const int fd = ::open(QFile::encodeName(beiseite).constData(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    bool gut = fd >= 0 && ::write(fd, text.constData(), static_cast<size_t>(text.size())) == text.size();
-    gut = fd >= 0 && ::fsync(fd) == 0 && gut;
-    if (fd < 0 || ::close(fd) != 0 || !gut)
+    if (!haenge_beiseite_an(beiseite, text).gespeichert)
         std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+}
+
+const Einstellung* const bekannte_einstellungen[] = {&einstellungen::parameter, &einstellungen::ergebnis,
+                                                     &einstellungen::effekt, &einstellungen::color,
+                                                     &einstellungen::deutsch};
+
+// The lines of `text`, a file kept beside, in the order they were kept: each part is a section's
+// line and one value's, as lege_einstellungen_beiseite writes them. A part of no value the options
+// window writes (damaged, cut short by a full disk, garbage before the first) is skipped to the
+// next section's line, and its bytes go to `unlesbar`.
+Einstellungszeilen lies_einstellungen_beiseite(const QByteArray& text, QByteArray& unlesbar) {
+    std::vector<QByteArray> anfaenge;
+    for (const Einstellung* e : bekannte_einstellungen) {
+        const QByteArray anfang = QByteArray(e->sektion) + "\r\n";
+        if (std::find(anfaenge.begin(), anfaenge.end(), anfang) == anfaenge.end())
+            anfaenge.push_back(anfang);
+    }
+    const std::vector<QByteArray> teile = schneide_vor(text, anfaenge);
+    unlesbar += teile.front();
+    Einstellungszeilen zeilen;
+    for (std::size_t k = 1; k < teile.size(); ++k) {
+        const QByteArray& teil = teile[k];
+        const qsizetype schnitt = teil.indexOf("\r\n");
+        const QByteArray sektion = teil.left(schnitt);
+        const QByteArray zeile = teil.mid(schnitt + 2).chopped(teil.endsWith("\r\n") ? 2 : 0);
+        const Einstellung* gefunden = nullptr;
+        for (const Einstellung* e : bekannte_einstellungen)
+            if (sektion == e->sektion && zeile.startsWith(e->schluessel))
+                gefunden = e;
+        if (gefunden && teil.endsWith("\r\n") && !zeile.contains('\n') && !zeile.contains('\r'))
+            zeilen.emplace_back(gefunden, WString(QString::fromUtf8(zeile)));
+        else
+            unlesbar += teil;
+    }
+    return zeilen;
 }
 
 // The settings file as a document of the writer's: each change its values' lines, written in
 // their order on one read of the file as the lock finds it.
 struct Einstellungsaenderung {
     Einstellungszeilen zeilen;
-    QString beiseite;  // the file kept beside that these lines come from, removed once they are saved
+    // Else: what is kept beside at this name, taken in under the lock (BeiseiteAufnahme) as the
+    // file is found then, and removed once its lines are saved.
+    QString aufnehmen;
 };
 struct Einstellungsart {
     using Aenderung = Einstellungsaenderung;
@@ -53,17 +87,27 @@ struct Einstellungsart {
 
     Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen) {
         IniArbeitskopie kopie{WString(pfad)};
-        for (const Aenderung& a : aenderungen) schreibe_zeilen(kopie, a.zeilen);
+        std::vector<BeiseiteAufnahme> aufnahmen;
+        QByteArray unlesbar;
+        for (const Aenderung& a : aenderungen) {
+            schreibe_zeilen(kopie, a.zeilen);
+            if (a.aufnehmen.isEmpty())
+                continue;
+            aufnahmen.emplace_back(a.aufnehmen);
+            for (const QByteArray& text : aufnahmen.back().texte())
+                schreibe_zeilen(kopie, lies_einstellungen_beiseite(text, unlesbar));
+        }
         Antwort antwort;
         antwort.ergebnis.gespeichert = kopie.speichere();
         if (antwort.ergebnis.gespeichert)
-            for (const Aenderung& a : aenderungen)
-                if (!a.beiseite.isEmpty())
-                    QFile::remove(a.beiseite);
+            for (BeiseiteAufnahme& aufnahme : aufnahmen) aufnahme.erledigt(std::exchange(unlesbar, {}));
         return antwort;
     }
+    // A take-in took nothing: what is kept beside stays there for the next start.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
-        for (const Aenderung& a : aenderungen) lege_einstellungen_beiseite(pfad, a.zeilen);
+        for (const Aenderung& a : aenderungen)
+            if (!a.zeilen.empty())
+                lege_einstellungen_beiseite(pfad, a.zeilen);
         return Antwort{};
     }
 };
@@ -88,44 +132,24 @@ void schreibe_offene_in(IniArbeitskopie& datei, long long ab) {
 }
 
 // The values of `zeilen` for the writer, read as set until it has answered.
-void gib_einstellungen(Einstellungszeilen zeilen, QString beiseite = {}) {
+void gib_einstellungen(Einstellungsaenderung aenderung) {
     const QString pfad = QFileInfo(globale_texte(text::einstellungsdatei).qt()).absoluteFilePath();
-    kanal().gib(pfad, Einstellungsaenderung{std::move(zeilen), std::move(beiseite)});
+    kanal().gib(pfad, std::move(aenderung));
 }
 
 }  // namespace
 
 void speichere_einstellungen(Einstellungszeilen zeilen) {
-    gib_einstellungen(std::move(zeilen));
+    gib_einstellungen({std::move(zeilen), {}});
 }
 
 void nimm_beiseite_gelegte_einstellungen() {
-    const QString beiseite = QFileInfo(QString(einstellungen_beiseite_name)).absoluteFilePath();
-    const GeleseneDatei gelesen = lies_datei(beiseite);
-    if (gelesen.zustand != GeleseneDatei::Stand::gelesen)
-        return;
-    // Only the values the options window writes, in the order they were kept; a line of no such
-    // value is left out.
-    Einstellungszeilen zeilen;
-    const Einstellung* const bekannte[] = {&einstellungen::parameter, &einstellungen::ergebnis,
-                                           &einstellungen::effekt, &einstellungen::color,
-                                           &einstellungen::deutsch};
-    QByteArray sektion;
-    for (const QByteArray& zeile : gelesen.bytes.split('\n')) {
-        const QByteArray text = zeile.endsWith('\r') ? zeile.chopped(1) : zeile;
-        if (text.startsWith('[')) {
-            sektion = text;
-            continue;
-        }
-        for (const Einstellung* e : bekannte)
-            if (sektion == e->sektion && text.startsWith(e->schluessel))
-                zeilen.emplace_back(e, WString(QString::fromUtf8(text)));
-    }
-    if (zeilen.empty()) {
-        QFile::remove(beiseite);
-        return;
-    }
-    gib_einstellungen(std::move(zeilen), beiseite);
+    const QString datei = globale_texte(text::einstellungsdatei).qt();
+    // Taken in under the lock, as the file is found then, before the values this process sets.
+    gib_einstellungen(
+        {{},
+         QFileInfo(QFileInfo(datei).absoluteDir().filePath(QString(einstellungen_beiseite_name)))
+             .absoluteFilePath()});
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {
@@ -144,7 +168,7 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
 
 GehalteneEinstellungen::GehalteneEinstellungen() : datei_(globale_texte(text::einstellungsdatei).qt()) {
     // A main window's start takes in what an earlier process kept beside the file.
-    if (QFileInfo::exists(QString(einstellungen_beiseite_name)))
+    if (liegt_beiseite(QFileInfo(QString(einstellungen_beiseite_name)).absoluteFilePath()))
         nimm_beiseite_gelegte_einstellungen();
 }
 GehalteneEinstellungen::~GehalteneEinstellungen() = default;

@@ -21,7 +21,10 @@ Notizsicherung lege_daneben(const QString& datei, const QByteArray& inhalt, cons
 }  // namespace
 
 Notizdatei::Notizdatei(const QString& datei, NotizStand stand, QByteArray gespeichert)
-    : datei_(datei), stand_(std::move(stand)), gespeichert_(std::move(gespeichert)) {}
+    : datei_(datei),
+      leer_(stand ? QByteArray() : gespeichert),
+      stand_(std::move(stand)),
+      gespeichert_(std::move(gespeichert)) {}
 
 Notizdatei::Aenderung Notizdatei::neueste(std::vector<Aenderung>& aenderungen) {
     Aenderung neu = std::move(aenderungen.back());
@@ -42,7 +45,7 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString&,
                                                              std::vector<Aenderung>& aenderungen) {
     const Aenderung neu = neueste(aenderungen);
     Antwort antwort;
-    if (!ist_neu(neu.inhalt, neu.geaendert)) {
+    if (!ist_zu_behalten(neu.inhalt, neu.geaendert)) {
         antwort.zustand.gemacht = false;
         return antwort;
     }
@@ -63,6 +66,11 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString&,
     antwort.ergebnis = sicherung.ergebnis;
     antwort.zustand.sicherung = std::move(sicherung);
     return antwort;
+}
+
+bool Notizdatei::ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const {
+    const QByteArray abdruck = notiz_abdruck(inhalt);
+    return geaendert && !inhalt.isEmpty() && abdruck != gespeichert_ && abdruck != leer_;
 }
 
 bool Notizdatei::ist_neu(const QByteArray& inhalt, bool geaendert) const {

@@ -6,6 +6,7 @@
 
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 
 namespace {
@@ -22,8 +23,9 @@ Rechenverlauf::Rechenverlauf()
     kanal_->bei_antwort([this](const Verlaufsspeicher::Antwort& antwort) { nimm(antwort); });
     // What an earlier process kept beside the history is taken in at the start, not only with
     // this window's first action.
-    if (QFileInfo::exists(QString(verlauf_beiseite_name)))
-        kanal_->frage_an(verlaufspfad());
+    const QString pfad = verlaufspfad();
+    if (liegt_beiseite(verlauf_beiseite_von(pfad)))
+        kanal_->frage_an(pfad);
 }
 Rechenverlauf::~Rechenverlauf() = default;
 

@@ -37,6 +37,10 @@
 #include "platform/kern/speichersperre.h"
 
 inline constexpr std::chrono::milliseconds beiseite_nach{60000};
+// A test's clock for the waits of the end: the writers' clock runs `vor` ahead of the steady one,
+// so that the wait of `beiseite_nach` is seen to pass without 60 s of waiting. 0 (the default)
+// is the steady clock.
+void setze_schreiberuhr_vor(std::chrono::milliseconds vor);
 
 // A saved document as the writer sees it: the changes given for it and not yet applied, and the
 // document's one way of applying them. Its calls come on a writer's thread, one at a time.
