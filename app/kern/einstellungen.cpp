@@ -63,8 +63,9 @@ void schreibe_offene_in(IniArbeitskopie& datei, long long ab) {
 
 namespace {
 
-// Keeps `zeilen` beside the settings file, after what was kept there before.
-void lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
+// Keeps `zeilen` beside the settings file, after what was kept there before: the file that holds
+// them, or empty where they could not be kept (said).
+QString lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
     QByteArray text;
     for (const auto& [e, zeile] : zeilen)
         text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
@@ -73,8 +74,10 @@ void lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen&
                           O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     bool gut = fd >= 0 && ::write(fd, text.constData(), static_cast<size_t>(text.size())) == text.size();
     gut = fd >= 0 && ::fsync(fd) == 0 && gut;
-    if (fd < 0 || ::close(fd) != 0 || !gut)
-        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+    if (fd >= 0 && ::close(fd) == 0 && gut)
+        return beiseite;
+    std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+    return {};
 }
 
 // The values of `zeilen` for the writer, read as set until it has them; `gespeichert` once saved.
@@ -96,7 +99,7 @@ void gib_einstellungen(Einstellungszeilen zeilen, std::function<void()> gespeich
             if (gut && gespeichert)
                 gespeichert();
         },
-        [pfad, zeilen] { lege_einstellungen_beiseite(pfad, zeilen); });
+        [pfad, zeilen] { return lege_einstellungen_beiseite(pfad, zeilen); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,6 +21,10 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// Set by lege_ab_jetzt_beiseite, from a signal handler too: lock-free, so that a store is safe there.
+std::atomic<bool> ab_jetzt_beiseite{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // The process's writers and the changes of each file not yet done, by the file's name as given.
 // Process-wide by design: one writer per folder for every window of the process, so that their
@@ -98,6 +103,10 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
         s->geweckt_.notify_all();
     }
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
+}
+
+void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
+    ab_jetzt_beiseite.store(true);
 }
 
 void Speicherschreiber::warte_auf(const QString& datei) {
@@ -200,7 +209,7 @@ void Speicherschreiber::arbeite() {
                 besetzt_gesagt = true;
                 sage_sperre_besetzt(sperre->sperrdatei(), "gespeichert wird, sobald sie frei ist");
             }
-            if (!beiseite_ab_ || jetzt < *beiseite_ab_) {
+            if (!ab_jetzt_beiseite.load() && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
                 sperre.reset();
                 const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
                 geweckt_.wait_until(halt, bis);
@@ -237,7 +246,8 @@ void Speicherschreiber::arbeite() {
 std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftraege,
                                                       const QString& sperrdatei) {
     std::vector<QString> gemacht;
-    QStringList beiseite;
+    // Each file that holds what an order kept, after the file it was not saved in.
+    std::vector<std::pair<QString, QString>> beiseite;
     QStringList verloren;
     for (std::size_t i = 0; i < auftraege.size(); ++i) {
         Auftrag& a = auftraege[i];
@@ -252,14 +262,17 @@ std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftra
         }
         if (ueberholt)
             continue;
-        QStringList& liste = a.beiseite ? beiseite : verloren;
-        if (!liste.contains(a.pfad))
-            liste.push_back(a.pfad);
-        if (a.beiseite)
-            a.beiseite();
+        if (!a.beiseite) {
+            if (!verloren.contains(a.pfad))
+                verloren.push_back(a.pfad);
+            continue;
+        }
+        const std::pair<QString, QString> gelegt{a.pfad, a.beiseite()};
+        if (!gelegt.second.isEmpty() && std::find(beiseite.begin(), beiseite.end(), gelegt) == beiseite.end())
+            beiseite.push_back(gelegt);
     }
-    for (const QString& pfad : beiseite)
-        sage_sperre_aufgegeben(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
+    for (const auto& [pfad, wo] : beiseite)
+        sage_sperre_aufgegeben(sperrdatei, "was nicht in " + pfad + " gespeichert ist, steht in " + wo);
     for (const QString& pfad : verloren)
         sage_sperre_aufgegeben(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
     return gemacht;
