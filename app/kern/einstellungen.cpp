@@ -64,14 +64,18 @@ void schreibe_offene_in(IniArbeitskopie& datei, long long ab) {
 
 namespace {
 
-// Keeps `zeilen` beside the settings file, after what was kept there before, as the user's own.
-void lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
+// Keeps `zeilen` beside the settings file, after what was kept there before, as the user's own:
+// the file that holds them, or empty where they could not be kept (said).
+QString lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
     QByteArray text;
     for (const auto& [e, zeile] : zeilen)
         text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
     const QString beiseite = QFileInfo(datei).dir().filePath(QString(einstellungen_beiseite_name));
-    if (!haenge_beiseite_an(beiseite, text).gespeichert)
-        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+    QString genommen;
+    if (haenge_beiseite_an(beiseite, text, &genommen).gespeichert)
+        return genommen;
+    std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+    return {};
 }
 
 const Einstellung* const bekannte_einstellungen[] = {&einstellungen::parameter, &einstellungen::ergebnis,
@@ -128,7 +132,7 @@ void gib_einstellungen(Einstellungszeilen zeilen, std::function<void()> gespeich
             if (gut && gespeichert)
                 gespeichert();
         },
-        [pfad, zeilen] { lege_einstellungen_beiseite(pfad, zeilen); });
+        [pfad, zeilen] { return lege_einstellungen_beiseite(pfad, zeilen); });
 }
 
 }  // namespace
@@ -161,7 +165,7 @@ void nimm_beiseite_gelegte_einstellungen() {
                 aufnahme->genommen->erledigt(aufnahme->unlesbar);
         },
         // Nothing was taken: what is kept beside stays there for the next start.
-        [] {});
+        [] { return QString(); });
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {

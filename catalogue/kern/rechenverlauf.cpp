@@ -53,7 +53,7 @@ void Rechenverlauf::gib_dem_schreiber(const QString& pfad) {
     // Named as readers wait for it (warte_auf), saved where the window works now.
     Speicherschreiber::fuer_absolut(pfad).fuehre_aus(
         QString(verlaufsdatei_name), pfad, [speicher = speicher_, pfad] { speicher->mache_gegebene(pfad); },
-        [speicher = speicher_, pfad] { speicher->lege_beiseite(pfad); });
+        [speicher = speicher_, pfad] { return speicher->lege_beiseite(pfad); });
 }
 
 void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& bericht) {

@@ -84,8 +84,9 @@ class Verlaufsspeicher {
     void mache_gegebene(const QString& pfad);
     // The end of the process could not make them under the lock: the actions given for `pfad`
     // and not made go beside the file, with the own entry as the last save left it. Their takers
-    // learn nothing: their window is closed.
-    void lege_beiseite(const QString& pfad);
+    // learn nothing: their window is closed. Returns the file that holds them now; empty where none
+    // was left or they could not be kept (said on stderr).
+    QString lege_beiseite(const QString& pfad);
 
     // The caller holds the folder's Speichersperre: a read where the held copy is not the file's,
     // what is kept beside the file, the actions' changes one after another
