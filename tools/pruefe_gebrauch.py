@@ -217,6 +217,8 @@ class Gebrauch:
             if ziel["id"] in self.schichten and ziel.get("artifacts") and ziel["type"] != "OBJECT_LIBRARY":
                 artefakte[os.path.normpath(os.path.join(self.bau, ziel["artifacts"][0]["path"]))] = ziel
         auftrag = sorted(os.path.relpath(a, self.bau) for a in artefakte)
+        # Artifacts are no objects: a versioned shared library is the input of the step that links its name.
+        gemachte = {os.path.realpath(os.path.join(self.bau, a["path"])) for z in self.ziele for a in z.get("artifacts", [])}
         # Kept for the link check, which compares each archive's members with them.
         self.archiv_eingaben = eingaben(self.bau, auftrag)
         for artefakt, mitglieder in self.archiv_eingaben.items():
@@ -228,12 +230,20 @@ class Gebrauch:
                     continue  # made from its own sources, judged with them
                 gemacht = self.objekte.get(mitglied)
                 eigen = self.eigene(gemacht[0] if gemacht else mitglied)
-                if eigen is None or darf(von, self.schicht_von(eigen)):
-                    continue
                 # Where it came in: the source entry that names the object, or the link of the
                 # object library that made it.
                 spur = next((q.get("backtrace") for q in ziel.get("sources", [])
                              if self.absolut(q["path"]) == mitglied), None)
+                if gemacht is None and eigen is None and self.baum.im_bau(mitglied) is not None and \
+                        os.path.realpath(mitglied) not in gemachte:
+                    # An object that a custom command made: what it holds no compile command shows.
+                    datei, zeile, aufrufer = ort(ziel, spur or ziel.get("backtrace"))
+                    self.funde.add((datei, zeile, f"{ziel['name']} of layer {von} takes {os.path.relpath(mitglied, self.bau)}, "
+                                    "an object of the build folder that no compile of the build made: a library of a "
+                                    f"layer holds only what the compiles of layers made{aufrufer}"))
+                    continue
+                if eigen is None or darf(von, self.schicht_von(eigen)):
+                    continue
                 if spur is None and herkunft is not None:
                     spur = next((d.get("backtrace") for d in ziel.get("dependencies", [])
                                  if d["id"] == herkunft["id"]), ziel.get("backtrace"))

@@ -324,8 +324,8 @@ class Gelinktes:
         whole): each must be one its step put in, or an object of a layer `von` may use."""
         echt = os.path.realpath(archiv)
         herkunft, _, kurz = self.was_ist(archiv)
-        eigen = self.g.baum.im_bau(echt) is not None or self.g.baum.relativ(echt) is not None
-        if herkunft is None and not eigen:
+        von_uns = self.g.baum.im_bau(echt) is not None or self.g.baum.relativ(echt) is not None
+        if herkunft is None and not von_uns:
             return  # the toolchain's or the system's
         if herkunft is not None and not darf(von, self.g.schichten.get(herkunft["id"]) or "/"):
             return

@@ -20,8 +20,9 @@ crossed:
 
 Then, unless --nur-einbindungen is given (a tree configured, not built), tools/pruefe_gebrauch.py
 judges what the build used: the headers the compiler opened, however they came in, the sources and
-objects of each layer's library, and every archive, object and library on the link line of each
-layer's linked target, each refusal with the CMake line that caused it.
+objects of each layer's library; and tools/pruefe_gelinktes.py what each layer's link took, by its
+link line and the linker's own map, each refusal with the CMake line that caused it. A file of the
+build folder that is a file of the tree (its hard link or its copy) is judged as that file.
 
 The layers, from the ground up, stand once, in tools/schichten.txt (read by tools/schichtregeln.py,
 the rules the checks share); the README's table of them is checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
@@ -113,8 +114,11 @@ class Baum:
             if self.dateien is None:
                 bekannte = {}
                 for ordner, unter, namen in os.walk(self.wurzel):
-                    unter[:] = [u for u in unter if not u.startswith(".") and u != "node_modules"
-                                and os.path.join(ordner, u) not in self.baue]
+                    # Not the tree's build folders (this one, or another beside it), nor what npm put there.
+                    if "CMakeCache.txt" in namen:
+                        unter[:] = []
+                        continue
+                    unter[:] = [u for u in unter if not u.startswith(".") and u != "node_modules"]
                     for name in namen:
                         bekannte[os.path.join(ordner, name)] = os.path.relpath(os.path.join(ordner, name), self.wurzel)
                 self.dateien = Gleiche(bekannte)
