@@ -218,7 +218,8 @@ class Gebrauch:
                 artefakte[os.path.normpath(os.path.join(self.bau, ziel["artifacts"][0]["path"]))] = ziel
         auftrag = sorted(os.path.relpath(a, self.bau) for a in artefakte)
         # Artifacts are no objects: a versioned shared library is the input of the step that links its name.
-        gemachte = {os.path.realpath(os.path.join(self.bau, a["path"])) for z in self.ziele for a in z.get("artifacts", [])}
+        gemachte = {os.path.realpath(os.path.join(self.bau, a["path"]))
+                    for z in self.ziele for a in z.get("artifacts", [])}
         # Kept for the link check, which compares each archive's members with them.
         self.archiv_eingaben = eingaben(self.bau, auftrag)
         for artefakt, mitglieder in self.archiv_eingaben.items():
@@ -238,7 +239,8 @@ class Gebrauch:
                         os.path.realpath(mitglied) not in gemachte:
                     # An object that a custom command made: what it holds no compile command shows.
                     datei, zeile, aufrufer = ort(ziel, spur or ziel.get("backtrace"))
-                    self.funde.add((datei, zeile, f"{ziel['name']} of layer {von} takes {os.path.relpath(mitglied, self.bau)}, "
+                    gemacht_von = os.path.relpath(mitglied, self.bau)
+                    self.funde.add((datei, zeile, f"{ziel['name']} of layer {von} takes {gemacht_von}, "
                                     "an object of the build folder that no compile of the build made: a library of a "
                                     f"layer holds only what the compiles of layers made{aufrufer}"))
                     continue

@@ -215,7 +215,8 @@ class Gelinktes:
             self.urteile(ziel, von, pfad, ausgabe, spur_von(wort), gegeben)
         karte = karte_des_links(teile, verzeichnis)
         if karte is None or not os.path.isfile(karte):
-            fehlt = "keeps no link map (numarel_linkkarte)" if karte is None else f"has no link map {karte}: build it again"
+            fehlt = ("keeps no link map (numarel_linkkarte)" if karte is None
+                     else f"has no link map {karte}: build it again")
             self.melde(ziel, ziel.get("backtrace"), f"{fehlt}, so what its linker took is not judged")
             return
         geladen, genommen = linkkarte.lies_karte(karte, verzeichnis)
@@ -254,7 +255,8 @@ class Gelinktes:
         gleich = self.gleiche_objekte.von(echt) if linkkarte.art(echt) == "elf" else None
         if gleich:
             wie = "a hard link to" if gleich[1] == "link" else "a copy of"
-            return self.g.ziel_des_objekts.get(gleich[0]), gleich[0], f"{kurz}, {wie} {os.path.relpath(gleich[0], self.g.bau)}"
+            original = os.path.relpath(gleich[0], self.g.bau)
+            return self.g.ziel_des_objekts.get(gleich[0]), gleich[0], f"{kurz}, {wie} {original}"
         return None, None, kurz
 
     def urteile(self, ziel, von, pfad, ausgabe, spur, gegeben):
