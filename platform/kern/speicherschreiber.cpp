@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,6 +21,12 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// How far a test has put the writers' clock ahead (setze_schreiberuhr_vor).
+std::atomic<long long> uhr_vor_ms{0};
+Uhr::time_point uhr_jetzt() {
+    return Uhr::now() + milliseconds{uhr_vor_ms.load(std::memory_order_relaxed)};
+}
 
 // The process's writers and the changes of each file not yet done, by the file's name as given.
 // Process-wide by design: one writer per folder for every window of the process, so that their
@@ -83,6 +90,10 @@ Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     return *s;
 }
 
+void setze_schreiberuhr_vor(std::chrono::milliseconds vor) {
+    uhr_vor_ms.store(vor.count(), std::memory_order_relaxed);
+}
+
 void Speicherschreiber::beende_alle(milliseconds warten) {
     Register& r = register_();
     std::vector<Speicherschreiber*> alle;
@@ -91,7 +102,7 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
         for (auto& [ordner, s] : r.schreiber) alle.push_back(s.get());
     }
     // All at once: the folders' waits for their locks overlap.
-    const auto ab = Uhr::now() + warten;
+    const auto ab = uhr_jetzt() + warten;
     for (Speicherschreiber* s : alle) {
         const std::lock_guard<std::mutex> halt(s->schutz_);
         s->beiseite_ab_ = ab;
@@ -163,7 +174,7 @@ void Speicherschreiber::fuehre_aus(const QString& datei, const QString& pfad, Sc
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     std::unique_lock<std::mutex> halt(schutz_);
-    const auto ab = Uhr::now() + warten;
+    const auto ab = uhr_jetzt() + warten;
     if (!beiseite_ab_ || *beiseite_ab_ > ab)
         beiseite_ab_ = ab;
     geweckt_.notify_all();
@@ -190,8 +201,8 @@ void Speicherschreiber::arbeite() {
         std::optional<Speichersperre> sperre(std::in_place, datei, milliseconds{0});
         halt.lock();
         std::vector<QString> gemacht;
-        if (!sperre->erlaubt_speichern()) {
-            const auto jetzt = Uhr::now();
+        if (!sperre->gehalten()) {
+            const auto jetzt = uhr_jetzt();
             if (!wartet) {
                 wartet = true;
                 wartet_seit = jetzt;
@@ -200,21 +211,23 @@ void Speicherschreiber::arbeite() {
                 besetzt_gesagt = true;
                 sage_sperre_besetzt(sperre->sperrdatei(), "gespeichert wird, sobald sie frei ist");
             }
-            if (!beiseite_ab_ || jetzt < *beiseite_ab_) {
+            const bool keine = sperre->grund() == Speichersperre::Grund::keine_datei;
+            if (!keine && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
                 sperre.reset();
                 const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
-                geweckt_.wait_until(halt, bis);
+                geweckt_.wait_for(halt, bis - jetzt);
                 // A holder that is not done at once is slower: the tries grow rarer, up to a few a second.
                 pause = std::min(pause * 2, milliseconds{200});
                 continue;
             }
-            // The end, and the lock still held elsewhere: never saved without it.
+            // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
+            // without it.
             const QString sperrdatei = sperre->sperrdatei();
             sperre.reset();
             std::deque<Auftrag> auftraege = std::exchange(offen_, {});
             in_arbeit_ = static_cast<int>(auftraege.size());
             halt.unlock();
-            gemacht = lege_beiseite(std::move(auftraege), sperrdatei);
+            gemacht = lege_beiseite(std::move(auftraege), sperrdatei, keine);
         } else {
             wartet = false;
             besetzt_gesagt = false;
@@ -235,7 +248,7 @@ void Speicherschreiber::arbeite() {
 }
 
 std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftraege,
-                                                      const QString& sperrdatei) {
+                                                      const QString& sperrdatei, bool keine_sperre) {
     std::vector<QString> gemacht;
     QStringList beiseite;
     QStringList verloren;
@@ -258,10 +271,9 @@ std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftra
         if (a.beiseite)
             a.beiseite();
     }
-    for (const QString& pfad : beiseite)
-        sage_sperre_aufgegeben(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
-    for (const QString& pfad : verloren)
-        sage_sperre_aufgegeben(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
+    const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
+    for (const QString& pfad : beiseite) sage(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
+    for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
     return gemacht;
 }
 
