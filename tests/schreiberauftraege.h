@@ -35,7 +35,8 @@ inline void warte_auf_speicher(const QString& datei) {
 namespace schreiberauftraege {
 
 using Meldung = std::function<void(bool gespeichert)>;  // on the writer's thread
-using Beiseite = std::function<void()>;                 // at the end, for what the lock held off
+// At the end, for what the lock held off: the file that holds it now, empty where nothing.
+using Beiseite = std::function<QString()>;
 
 // One file's orders of one kind, applied together: of replacements the newest, of changes every
 // one on one read of the file.
@@ -67,18 +68,19 @@ class Dokument : public Speicherdokument {
             if (t.gemeldet)
                 t.gemeldet(gespeichert);
     }
-    bool lege_beiseite(const QString&) override {
+    std::optional<QString> lege_beiseite(const QString&) override {
         std::deque<Teil> teile = nimm();
         // A replacement holds everything the ones before it held.
         if (!teile.empty() && teile.back().inhalt)
             teile.erase(teile.begin(), teile.end() - 1);
-        bool gelegt = false;
+        std::optional<QString> wo;
         for (const Teil& t : teile)
             if (t.beiseite) {
-                t.beiseite();
-                gelegt = true;
+                const QString hier = t.beiseite();
+                if (!wo || !hier.isEmpty())
+                    wo = hier;
             }
-        return gelegt;
+        return wo;
     }
 
   private:
@@ -132,7 +134,7 @@ inline void fuehre_aus(Speicherschreiber& s, const QString& datei, std::function
       public:
         explicit Schritt(std::function<void()> schritt) : schritt_(std::move(schritt)) {}
         void wende_an(const QString&) override { schritt_(); }
-        bool lege_beiseite(const QString&) override { return false; }
+        std::optional<QString> lege_beiseite(const QString&) override { return std::nullopt; }
 
       private:
         std::function<void()> schritt_;

@@ -27,14 +27,18 @@ void schreibe_zeilen(IniArbeitskopie& datei, const Einstellungszeilen& zeilen) {
     for (const auto& [e, zeile] : zeilen) datei.schreibe_wert(e->sektion, zeile);
 }
 
-// Keeps `zeilen` beside the settings file, after what was kept there before, as the user's own.
-void lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
+// Keeps `zeilen` beside the settings file, after what was kept there before, as the user's own:
+// the file that holds them, or empty where they could not be kept (said).
+QString lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
     QByteArray text;
     for (const auto& [e, zeile] : zeilen)
         text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
     const QString beiseite = QFileInfo(datei).dir().filePath(QString(einstellungen_beiseite_name));
-    if (!haenge_beiseite_an(beiseite, text).gespeichert)
-        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+    QString genommen;
+    if (haenge_beiseite_an(beiseite, text, &genommen).gespeichert)
+        return genommen;
+    std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+    return {};
 }
 
 const Einstellung* const bekannte_einstellungen[] = {&einstellungen::parameter, &einstellungen::ergebnis,
@@ -105,10 +109,12 @@ struct Einstellungsart {
     }
     // A take-in took nothing: what is kept beside stays there for the next start.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
+        Antwort antwort;
         for (const Aenderung& a : aenderungen)
             if (!a.zeilen.empty())
-                lege_einstellungen_beiseite(pfad, a.zeilen);
-        return Antwort{};
+                if (const QString wo = lege_einstellungen_beiseite(pfad, a.zeilen); !wo.isEmpty())
+                    antwort.beiseite = wo;
+        return antwort;
     }
 };
 

@@ -52,19 +52,17 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString&,
     // The lock, which no one has let go: no reason of the file's own.
     Notizsicherung sicherung = lege_daneben(datei_, neu.inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
     sicherung.stand = stand_;
-    const QString datei = QFileInfo(datei_).fileName();
-    if (sicherung.eigene_beiseite.isEmpty())
+    antwort.ergebnis = sicherung.ergebnis;
+    antwort.beiseite = sicherung.eigene_beiseite;
+    // Where they are, the writer says; that they are nowhere, only this. No outcome is kept then:
+    // the end could only try the same again.
+    if (antwort.beiseite.isEmpty())
         std::fprintf(
             stderr,
             "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern, und daneben auch nicht.\n",
-            qPrintable(datei));
+            qPrintable(QFileInfo(datei_).fileName()));
     else
-        std::fprintf(
-            stderr,
-            "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern; die Notizen stehen in %s.\n",
-            qPrintable(datei), qPrintable(QFileInfo(sicherung.eigene_beiseite).fileName()));
-    antwort.ergebnis = sicherung.ergebnis;
-    antwort.zustand.sicherung = std::move(sicherung);
+        antwort.zustand.sicherung = std::move(sicherung);
     return antwort;
 }
 

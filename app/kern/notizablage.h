@@ -76,6 +76,8 @@ class Notizablage {
     // (`warum`, which the outcome keeps): its eigene_beiseite names where they are, or its result
     // says why the copy failed too. Not while a save of this file runs.
     Notizsicherung lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const;
+    // The notes file with its folder, as stderr names it.
+    const QString& datei() const { return datei_; }
 
   private:
     const QString datei_;  // with its folder

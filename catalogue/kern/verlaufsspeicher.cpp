@@ -65,11 +65,11 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const Q
         gelegt.eigene_nummer = eigen_.nummer();
         gelegt.gespeichert = eigen_.gespeichert();
     }
-    if (!lege_verlauf_beiseite(pfad, gelegt))
-        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
-                     qUtf8Printable(verlauf_beiseite_von(pfad)));
     Antwort antwort;
     antwort.zustand.beiseite = true;
+    if (!lege_verlauf_beiseite(pfad, gelegt, &antwort.beiseite))
+        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
+                     qUtf8Printable(verlauf_beiseite_von(pfad)));
     return antwort;
 }
 

@@ -18,8 +18,8 @@
 //   Speicherantwort<Zustand> wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen),
 //     on the writer's thread under the lock: the changes applied to the file and saved;
 //   std::optional<Speicherantwort<Zustand>> lege_beiseite(const QString& pfad,
-//     std::vector<Aenderung>& aenderungen), at the end: the changes kept beside the file; nullopt
-//     where the document keeps nothing beside.
+//     std::vector<Aenderung>& aenderungen), at the end: the changes kept beside the file, the
+//     answer's `beiseite` naming where; nullopt where the document keeps nothing beside.
 // Its members are the writer's: they live between saves on the writer's threads, one at a time.
 
 #include <QByteArray>
@@ -44,6 +44,7 @@ struct Speicherantwort {
     Speicherergebnis ergebnis;          // whether the file holds them, and why not
     QByteArray bytes;                   // the file's after a good save, where the document keeps them
     std::optional<Plattenstand> stand;  // the file's state then
+    QString beiseite;  // at the end: the file that holds what was kept beside; empty where none
     Zustand zustand{};
 };
 
@@ -124,19 +125,20 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
             antworte(std::move(antwort));
         }
 
-        bool lege_beiseite(const QString& pfad) override {
+        std::optional<QString> lege_beiseite(const QString& pfad) override {
             const std::lock_guard<std::mutex> arbeit(arbeit_);
             long long bis = 0;
             bool gefragt = false;
             std::vector<Aenderung> aenderungen = nimm(pfad, &bis, &gefragt);
             if (aenderungen.empty())
-                return true;
+                return QString();
             std::optional<Antwort> antwort = art_.lege_beiseite(pfad, aenderungen);
             if (!antwort)
-                return false;
+                return std::nullopt;
             antwort->bis = bis;
+            const QString wo = antwort->beiseite;
             antworte(std::move(*antwort));
-            return true;
+            return wo;
         }
 
       private:

@@ -23,6 +23,9 @@ std::atomic<long long> uhr_vor_ms{0};
 Uhr::time_point uhr_jetzt() {
     return Uhr::now() + milliseconds{uhr_vor_ms.load(std::memory_order_relaxed)};
 }
+// Set by lege_ab_jetzt_beiseite, from a signal handler too: lock-free, so that a store is safe there.
+std::atomic<bool> ab_jetzt_beiseite{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // The process's writers. Process-wide by design: one writer per folder for every window of the
 // process, so that their saves of one file are made in one order. Nothing a user reaches changes
@@ -78,6 +81,10 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
         s->geweckt_.notify_all();
     }
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
+}
+
+void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
+    ab_jetzt_beiseite.store(true);
 }
 
 Speicherschreiber::Speicherschreiber() = default;
@@ -145,7 +152,7 @@ void Speicherschreiber::arbeite() {
                 sage_sperre_besetzt(sperre->sperrdatei(), "gespeichert wird, sobald sie frei ist");
             }
             const bool keine = sperre->grund() == Speichersperre::Grund::keine_datei;
-            if (!keine && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
+            if (!keine && !ab_jetzt_beiseite.load() && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
                 sperre.reset();
                 const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
                 geweckt_.wait_for(halt, bis - jetzt);
@@ -199,15 +206,23 @@ std::vector<Speicherauftrag> je_dokument(std::deque<Speicherauftrag> auftraege) 
 
 void Speicherschreiber::lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei,
                                       bool keine_sperre) {
-    QStringList beiseite;
+    // Each file that holds what a document kept, after the file it was not saved in.
+    std::vector<std::pair<QString, QString>> beiseite;
     QStringList verloren;
     for (Speicherauftrag& a : je_dokument(std::move(auftraege))) {
-        QStringList& liste = a.dokument->lege_beiseite(a.pfad) ? beiseite : verloren;
-        if (!liste.contains(a.pfad))
-            liste.push_back(a.pfad);
+        const std::optional<QString> wo = a.dokument->lege_beiseite(a.pfad);
+        if (!wo) {
+            if (!verloren.contains(a.pfad))
+                verloren.push_back(a.pfad);
+            continue;
+        }
+        const std::pair<QString, QString> gelegt{a.pfad, *wo};
+        if (!wo->isEmpty() && std::find(beiseite.begin(), beiseite.end(), gelegt) == beiseite.end())
+            beiseite.push_back(gelegt);
     }
     const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
-    for (const QString& pfad : beiseite) sage(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
+    for (const auto& [pfad, wo] : beiseite)
+        sage(sperrdatei, "was nicht in " + pfad + " gespeichert ist, steht in " + wo);
     for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
 }
 

@@ -51,9 +51,11 @@ class Speicherdokument {
     // it is then, saved, and the result answered. Nothing where none is given.
     virtual void wende_an(const QString& pfad) = 0;
     // The end of the process could not have the lock within `beiseite_nach`, or no lock can be had
-    // at all: the changes given for `pfad` kept beside the file. False where the document keeps
-    // nothing beside.
-    virtual bool lege_beiseite(const QString& pfad) = 0;
+    // at all: the changes given for `pfad` kept beside the file, with no lock held. Returns the file
+    // that holds them, which stderr then gives; empty where it kept nothing (nothing was left, or the
+    // keeping failed, which it says itself), so that stderr never names a file that holds nothing
+    // of it; none where the document keeps nothing beside.
+    virtual std::optional<QString> lege_beiseite(const QString& pfad) = 0;
 };
 
 // The writer's one order: a document, to be applied in the folder that `pfad` saves in.
@@ -74,6 +76,11 @@ class Speicherschreiber {
     // `warten` has passed and then hands what is still not saved to its documents to keep beside.
     // Returns once every order is saved, failed or set aside.
     static void beende_alle(std::chrono::milliseconds warten = beiseite_nach);
+    // From now on no writer waits for a lock that another instance holds: what it holds off goes
+    // beside at once, also for orders given later. For the end that a second signal asks for;
+    // async-signal-safe, so that the handler itself can call it, and seen by a waiting writer
+    // within its pause between tries.
+    static void lege_ab_jetzt_beiseite() noexcept;
 
     // A writer of its own, for a test; the program's writers come from fuer_absolut(). Its orders
     // name files of one folder: what piled up is saved under the lock of the first one's folder.

@@ -346,28 +346,32 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
 
 // A holder that never lets go: at the end, after the wait asked for, nothing is saved without the
 // lock; each order goes to its Beiseite in the order given (of replacements the newest only), an
-// order without one is said as not saved, and the writer's thread waits no longer.
+// order without one is said as not saved, and the writer's thread waits no longer. stderr names
+// each file that holds what was kept, once, and no file where a Beiseite kept nothing.
 TEST_F(SpeicherschreiberTest, AHolderThatNeverLetsGoLeavesTheOrdersToTheirBeiseite) {
     const QString ini = pfad("nmrl.ini");
     const QString notizen = pfad("notizen.txt");
+    const QString leer = pfad("leer.ini");
     const pid_t halter = halte_und_zaehle(ini, milliseconds{3600 * 1000});
     std::vector<std::string> beiseite;
     std::mutex schutz;
-    const auto lege = [&](const char* was) {
-        return [&, was] {
+    const auto lege = [&](const char* was, const QString& wo) {
+        return [&, was, wo] {
             EXPECT_FALSE(haelt_speichersperre()) << was;
             const std::lock_guard<std::mutex> halt(schutz);
             beiseite.emplace_back(was);
+            return wo;
         };
     };
     ::testing::internal::CaptureStderr();
     const auto anfang = Uhr::now();
     {
         Speicherschreiber schreiber;
-        aendere(schreiber, ini, &zaehle_hoch, {}, lege("change 1"));
-        ersetze(schreiber, notizen, "alt", {}, lege("old notes"));
-        aendere(schreiber, ini, &zaehle_hoch, {}, lege("change 2"));
-        ersetze(schreiber, notizen, "neu", {}, lege("new notes"));
+        aendere(schreiber, ini, &zaehle_hoch, {}, lege("change 1", ini + ".beiseite"));
+        ersetze(schreiber, notizen, "alt", {}, lege("old notes", notizen + ".alt"));
+        aendere(schreiber, ini, &zaehle_hoch, {}, lege("change 2", ini + ".beiseite"));
+        ersetze(schreiber, notizen, "neu", {}, lege("new notes", notizen + ".beiseite"));
+        aendere(schreiber, leer, &zaehle_hoch, {}, lege("nothing left", {}));
         fuehre_aus(schreiber, pfad("nmrl_log.log"), [] { ADD_FAILURE() << "a step run without the lock"; });
         std::this_thread::sleep_for(milliseconds{300});
         EXPECT_TRUE(beiseite.empty()) << "set aside before the end";
@@ -381,12 +385,15 @@ TEST_F(SpeicherschreiberTest, AHolderThatNeverLetsGoLeavesTheOrdersToTheirBeisei
     EXPECT_LT(gewartet, milliseconds{3000});
     EXPECT_FALSE(QFile::exists(ini)) << "saved without the lock";
     EXPECT_FALSE(QFile::exists(notizen)) << "saved without the lock";
-    EXPECT_EQ(beiseite, (std::vector<std::string>{"change 1", "change 2", "new notes"}));
+    EXPECT_EQ(beiseite, (std::vector<std::string>{"change 1", "change 2", "new notes", "nothing left"}));
     EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 3) << gesagt;
-    EXPECT_NE(gesagt.find("liegt neben " + QFile::encodeName(ini).toStdString()), std::string::npos)
-        << gesagt;
-    EXPECT_NE(gesagt.find("liegt neben " + QFile::encodeName(notizen).toStdString()), std::string::npos)
-        << gesagt;
+    for (const QString& datei : {ini, notizen})
+        EXPECT_NE(gesagt.find(QFile::encodeName("was nicht in " + datei + " gespeichert ist, steht in " +
+                                                datei + ".beiseite")
+                                  .toStdString()),
+                  std::string::npos)
+            << gesagt;
+    EXPECT_EQ(gesagt.find(QFile::encodeName(leer).toStdString()), std::string::npos) << gesagt;
     EXPECT_NE(gesagt.find("nmrl_log.log bleibt ohne"), std::string::npos) << gesagt;
 }
 
@@ -397,7 +404,10 @@ TEST_F(SpeicherschreiberTest, TheEndWaitsForTheLockBeforeAnythingGoesBeside) {
     const QString datei = pfad("nmrl.ini");
     const pid_t anderer = halte_und_zaehle(datei, milliseconds{1500});
     bool beiseite = false;
-    aendere(schreiber_von(datei), datei, &zaehle_hoch, {}, [&] { beiseite = true; });
+    aendere(schreiber_von(datei), datei, &zaehle_hoch, {}, [&] {
+        beiseite = true;
+        return QString();
+    });
     Speicherschreiber::beende_alle();
     EXPECT_EQ(ergebnis_von(anderer), 0);
     EXPECT_FALSE(beiseite);
@@ -412,7 +422,10 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
     std::optional<Speichersperre> andere(std::in_place, datei, milliseconds{0});
     ASSERT_TRUE(andere->gehalten());
     std::atomic<bool> beiseite{false};
-    aendere(schreiber_von(datei), datei, &zaehle_hoch, {}, [&] { beiseite = true; });
+    aendere(schreiber_von(datei), datei, &zaehle_hoch, {}, [&] {
+        beiseite = true;
+        return QString();
+    });
     ::testing::internal::CaptureStderr();
     std::thread ende([] { Speicherschreiber::beende_alle(); });
     const auto sieh_nach = [&](milliseconds vor) {
