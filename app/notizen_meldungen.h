@@ -22,9 +22,10 @@ bool nochmal_kann_helfen(const Speicherergebnis& ergebnis);
 bool frage_nach_fehlgeschlagener_notizsicherung_beim_ende(const WString& titel,
                                                           const Speicherergebnis& ergebnis);
 void melde_fremde_notizdatei(WForm& form);
-// Says in the window what a save did: notes of another's kept beside, and a failure, said once
-// until a save succeeds (`fehler_gesagt`); `nochmal` is the line's retry, offered where it helps.
-void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung, bool& fehler_gesagt,
+// Says in the window what a save did: notes of another's kept beside, and each failure, in the
+// place of the one said before, until a save succeeds and takes it away; `nochmal` is the line's
+// retry, offered where it helps.
+void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
                                     const std::function<void()>& nochmal);
 // Says at the end, after the window, what a save did other than failing: notes of another's and
 // the window's own kept beside. True where there was something to say.

@@ -298,7 +298,9 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
                         [f, k](IniArbeitskopie& kopie) {
                             kopie.schreibe_wert("[EINTRAEGE]", WString(QString("f%1_%2=1").arg(f).arg(k)));
                         },
-                        [&gespeichert](bool ja) { gespeichert += ja ? 1 : 0; });
+                        [&gespeichert](const Speicherergebnis& ja) {
+                            gespeichert += ja.gespeichert ? 1 : 0;
+                        });
                     std::this_thread::sleep_for(milliseconds{40});
                 }
                 // Saved during the session, not at its end.
@@ -463,10 +465,11 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
             Speicherschreiber schreiber;
             for (int s = 0; s < schuebe; ++s) {
                 for (int k = s * je_schub + 1; k <= (s + 1) * je_schub; ++k)
-                    schreiber.ersetze(datei, stand(k), [&gespeichert_bis, k](bool gespeichert) {
-                        if (gespeichert && k > gespeichert_bis)
-                            gespeichert_bis = k;
-                    });
+                    schreiber.ersetze(datei, stand(k),
+                                      [&gespeichert_bis, k](const Speicherergebnis& ergebnis) {
+                                          if (ergebnis.gespeichert && k > gespeichert_bis)
+                                              gespeichert_bis = k;
+                                      });
                 const int n = (s + 1) * je_schub;
                 const auto bis = Uhr::now() + milliseconds{5000};
                 while (gespeichert_bis < n && Uhr::now() < bis) std::this_thread::sleep_for(milliseconds{2});
