@@ -3,6 +3,7 @@
 // each, a click on one of them.
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -18,9 +19,12 @@ inline const QFrame* meldungsrahmen(const WForm& f) {
 inline QStringList meldungszeile(const WForm& f) {
     QStringList texte;
     const QFrame* zeile = meldungsrahmen(f);
-    if (zeile && zeile->isVisible())
-        for (const QLabel* text : zeile->findChildren<QLabel*>())
-            if (text->isVisibleTo(zeile))
+    if (!zeile || !zeile->isVisible())
+        return texte;
+    // In the line's order, top to bottom.
+    for (int i = 0; i < zeile->layout()->count(); ++i)
+        if (const QWidget* meldung = zeile->layout()->itemAt(i)->widget())
+            if (const QLabel* text = meldung->findChild<QLabel*>(); text && text->isVisibleTo(zeile))
                 texte << text->text();
     return texte;
 }
