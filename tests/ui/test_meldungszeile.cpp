@@ -115,6 +115,7 @@ TEST_F(Meldungszeile, MessagesStandWholeBelowTheControls) {
 
     const QFrame* zeile = meldungsrahmen(f);
     const QRect bereich(zeile->mapTo(fenster, QPoint(0, 0)), zeile->size());
+    EXPECT_GE(bereich.height(), zeile->heightForWidth(zeile->width())) << "the line as high as its messages";
     EXPECT_EQ(fenster->width(), vorher.width());
     EXPECT_EQ(fenster->height(), vorher.height() + bereich.height());
     EXPECT_EQ(f.client()->geometry(), steuerflaeche) << "the controls stay where they were";
@@ -129,7 +130,7 @@ TEST_F(Meldungszeile, MessagesStandWholeBelowTheControls) {
     }
     for (const QLabel* text : zeile->findChildren<QLabel*>()) {
         EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().left(20).toStdString();
-        EXPECT_TRUE(zeile->rect().contains(QRect(text->mapTo(zeile, QPoint(0, 0)), text->size())));
+        EXPECT_TRUE(bereich.contains(QRect(text->mapTo(fenster, QPoint(0, 0)), text->size())));
     }
     for (const QPushButton* knopf : zeile->findChildren<QPushButton*>())
         EXPECT_GE(knopf->height(), knopf->sizeHint().height()) << knopf->text().toStdString();
