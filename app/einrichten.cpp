@@ -139,6 +139,7 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     // With the window's caption, as the notes' other boxes have it.
     if (notizen_fremd)
         melde_fremde_notizdatei(*this);
+    melde_beiseite_gelegte_notizen(*this);
     // A failed save of the history is said in the window's line, and goes once one succeeds.
     verlauf.bei_speicherung(
         [this](const Speicherergebnis& ergebnis) { sage_verlaufsspeicherung(*this, ergebnis); });

@@ -77,8 +77,7 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
         return;
     if (beim_ende) {
         // Also while a save runs: this one follows it in the writer and saves what the box holds now.
-        gib_notizen_zum_ende(
-            {notizen_ablage, rtb_notizen->GetContent(false), rtb_notizen->GetModified(), GetText()});
+        gib_notizen_zum_ende({notizen_ablage, rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
         return;
     }
     gib_notizen();

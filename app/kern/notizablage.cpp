@@ -8,6 +8,7 @@
 Notizablage::Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert)
     : name_(datei),
       datei_(QFileInfo(datei).absoluteFilePath()),
+      leer_(stand ? QByteArray() : gespeichert),
       stand_(std::move(stand)),
       gespeichert_(std::move(gespeichert)) {}
 
@@ -24,7 +25,7 @@ void Notizablage::gib(QByteArray inhalt, bool geaendert, Speicherschreiber::Meld
     // What the end of the process could not save under the lock is kept beside, not lost.
     Speicherschreiber::fuer(name_).fuehre_aus(
         name_, [selbst = shared_from_this()] { selbst->mache(); },
-        [selbst = shared_from_this()] { selbst->mache_beiseite(); });
+        [selbst = shared_from_this()] { return selbst->mache_beiseite(); });
 }
 
 std::optional<Notizablage::Gegeben> Notizablage::nimm_gegebenes(Speicherschreiber::Meldung* gemeldet) {
@@ -50,25 +51,23 @@ void Notizablage::mache() {
         behalte(sichere(gegeben->inhalt, gegeben->geaendert), gemeldet);
 }
 
-void Notizablage::mache_beiseite() {
+QString Notizablage::mache_beiseite() {
     Speicherschreiber::Meldung gemeldet;
     const std::optional<Gegeben> gegeben = nimm_gegebenes(&gemeldet);
-    if (!gegeben || !ist_neu(gegeben->inhalt, gegeben->geaendert))
-        return;
+    if (!gegeben || !ist_zu_behalten(gegeben->inhalt, gegeben->geaendert))
+        return {};
     // The lock, which no one has let go: no reason of the file's own.
     Notizsicherung sicherung = lege_beiseite(gegeben->inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
-    const QString datei = QFileInfo(datei_).fileName();
-    if (sicherung.eigene_beiseite.isEmpty())
+    const QString wo = sicherung.eigene_beiseite;
+    // Where they are, the writer says; that they are nowhere, only this. No outcome is kept then:
+    // the end could only try the same again.
+    if (wo.isEmpty())
         std::fprintf(
             stderr,
             "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern, und daneben auch nicht.\n",
-            qPrintable(datei));
-    else
-        std::fprintf(
-            stderr,
-            "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern; die Notizen stehen in %s.\n",
-            qPrintable(datei), qPrintable(QFileInfo(sicherung.eigene_beiseite).fileName()));
-    behalte(std::move(sicherung), gemeldet);
+            qPrintable(QFileInfo(datei_).fileName()));
+    behalte(wo.isEmpty() ? std::nullopt : std::optional<Notizsicherung>(std::move(sicherung)), gemeldet);
+    return wo;
 }
 
 std::vector<std::optional<Notizsicherung>> Notizablage::nimm_ergebnisse() {
@@ -86,6 +85,11 @@ Notizsicherung Notizablage::lege_beiseite(const QByteArray& inhalt, const Speich
         sicherung.ergebnis = kopie;
     }
     return sicherung;
+}
+
+bool Notizablage::ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const {
+    const QByteArray abdruck = notiz_abdruck(inhalt);
+    return geaendert && !inhalt.isEmpty() && abdruck != gespeichert_ && abdruck != leer_;
 }
 
 bool Notizablage::ist_neu(const QByteArray& inhalt, bool geaendert) const {

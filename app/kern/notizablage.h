@@ -35,6 +35,8 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     // (`warum`, which the outcome keeps): its eigene_beiseite names where they are, or its result
     // says why the copy failed too. Not while a save of this file runs.
     Notizsicherung lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const;
+    // The notes file with its folder, as stderr names it.
+    const QString& datei() const { return datei_; }
 
   private:
     struct Gegeben {
@@ -44,7 +46,8 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     // On the writer's thread: the save of what was given last, or its keeping beside where the end
     // of the process could not have the lock for it.
     void mache();
-    void mache_beiseite();
+    // Returns where the notes are now, for the writer to say; empty where nothing was kept.
+    QString mache_beiseite();
     std::optional<Gegeben> nimm_gegebenes(Speicherschreiber::Meldung* gemeldet);
     void behalte(std::optional<Notizsicherung> ergebnis, const Speicherschreiber::Meldung& gemeldet);
     // On the writer's thread, under the lock. A box the user never changed is not saved over a file
@@ -53,9 +56,15 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     // Whether `inhalt` would change anything the file holds: false for a box never changed while a
     // file is there, and for content that the file got already.
     bool ist_neu(const QByteArray& inhalt, bool geaendert) const;
+    // Whether `inhalt` is worth keeping beside where it cannot reach the file: only what the user
+    // typed and the file never got. Unchanged notes are not, nor empty ones: nothing, or the box's
+    // content as it began where no file was there.
+    bool ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const;
 
     const QString name_;   // as given, for the writer
     const QString datei_;  // with its folder
+    // The digest of the box's first content where no file was there (an empty box); empty else.
+    const QByteArray leer_;
     // The writer's thread's alone once a save is given.
     NotizStand stand_;
     QByteArray gespeichert_;

@@ -86,12 +86,14 @@ class Verlaufsspeicher {
     void mache_gegebene(const QString& pfad);
     // The end of the process could not make them under the lock: the actions given for `pfad`
     // and not made go beside the file, with the own entry as the last save left it. Their takers
-    // learn nothing: their window is closed.
-    void lege_beiseite(const QString& pfad);
+    // learn nothing: their window is closed. Returns the file that holds them now; empty where none
+    // was left or they could not be kept (said on stderr).
+    QString lege_beiseite(const QString& pfad);
 
     // The caller holds the folder's Speichersperre: a read where the held copy is not the file's,
     // what is kept beside the file, the actions' changes one after another
-    // (mache_verlaufsaktionen), one save, and the file beside removed; a report for each action. The same as one call per action would leave, but for the bytes of the reports
+    // (mache_verlaufsaktionen), one save, and once it has succeeded the file beside taken in is
+    // removed (BeiseiteAufnahme); a report for each action. The same as one call per action would leave, but for the bytes of the reports
     // before the last.
     std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen);
 

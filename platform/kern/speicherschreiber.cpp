@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,6 +21,15 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// How far a test has put the writers' clock ahead (setze_schreiberuhr_vor).
+std::atomic<long long> uhr_vor_ms{0};
+Uhr::time_point uhr_jetzt() {
+    return Uhr::now() + milliseconds{uhr_vor_ms.load(std::memory_order_relaxed)};
+}
+// Set by lege_ab_jetzt_beiseite, from a signal handler too: lock-free, so that a store is safe there.
+std::atomic<bool> ab_jetzt_beiseite{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // The process's writers and the changes of each file not yet done, by the file's name as given.
 // Process-wide by design: one writer per folder for every window of the process, so that their
@@ -83,6 +93,10 @@ Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     return *s;
 }
 
+void setze_schreiberuhr_vor(std::chrono::milliseconds vor) {
+    uhr_vor_ms.store(vor.count(), std::memory_order_relaxed);
+}
+
 void Speicherschreiber::beende_alle(milliseconds warten) {
     Register& r = register_();
     std::vector<Speicherschreiber*> alle;
@@ -91,13 +105,17 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
         for (auto& [ordner, s] : r.schreiber) alle.push_back(s.get());
     }
     // All at once: the folders' waits for their locks overlap.
-    const auto ab = Uhr::now() + warten;
+    const auto ab = uhr_jetzt() + warten;
     for (Speicherschreiber* s : alle) {
         const std::lock_guard<std::mutex> halt(s->schutz_);
         s->beiseite_ab_ = ab;
         s->geweckt_.notify_all();
     }
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
+}
+
+void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
+    ab_jetzt_beiseite.store(true);
 }
 
 void Speicherschreiber::warte_auf(const QString& datei) {
@@ -163,7 +181,7 @@ void Speicherschreiber::fuehre_aus(const QString& datei, const QString& pfad, Sc
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     std::unique_lock<std::mutex> halt(schutz_);
-    const auto ab = Uhr::now() + warten;
+    const auto ab = uhr_jetzt() + warten;
     if (!beiseite_ab_ || *beiseite_ab_ > ab)
         beiseite_ab_ = ab;
     geweckt_.notify_all();
@@ -190,8 +208,8 @@ void Speicherschreiber::arbeite() {
         std::optional<Speichersperre> sperre(std::in_place, datei, milliseconds{0});
         halt.lock();
         std::vector<QString> gemacht;
-        if (!sperre->erlaubt_speichern()) {
-            const auto jetzt = Uhr::now();
+        if (!sperre->gehalten()) {
+            const auto jetzt = uhr_jetzt();
             if (!wartet) {
                 wartet = true;
                 wartet_seit = jetzt;
@@ -200,21 +218,23 @@ void Speicherschreiber::arbeite() {
                 besetzt_gesagt = true;
                 sage_sperre_besetzt(sperre->sperrdatei(), "gespeichert wird, sobald sie frei ist");
             }
-            if (!beiseite_ab_ || jetzt < *beiseite_ab_) {
+            const bool keine = sperre->grund() == Speichersperre::Grund::keine_datei;
+            if (!keine && !ab_jetzt_beiseite.load() && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
                 sperre.reset();
                 const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
-                geweckt_.wait_until(halt, bis);
+                geweckt_.wait_for(halt, bis - jetzt);
                 // A holder that is not done at once is slower: the tries grow rarer, up to a few a second.
                 pause = std::min(pause * 2, milliseconds{200});
                 continue;
             }
-            // The end, and the lock still held elsewhere: never saved without it.
+            // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
+            // without it.
             const QString sperrdatei = sperre->sperrdatei();
             sperre.reset();
             std::deque<Auftrag> auftraege = std::exchange(offen_, {});
             in_arbeit_ = static_cast<int>(auftraege.size());
             halt.unlock();
-            gemacht = lege_beiseite(std::move(auftraege), sperrdatei);
+            gemacht = lege_beiseite(std::move(auftraege), sperrdatei, keine);
         } else {
             wartet = false;
             besetzt_gesagt = false;
@@ -235,9 +255,10 @@ void Speicherschreiber::arbeite() {
 }
 
 std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftraege,
-                                                      const QString& sperrdatei) {
+                                                      const QString& sperrdatei, bool keine_sperre) {
     std::vector<QString> gemacht;
-    QStringList beiseite;
+    // Each file that holds what an order kept, after the file it was not saved in.
+    std::vector<std::pair<QString, QString>> beiseite;
     QStringList verloren;
     for (std::size_t i = 0; i < auftraege.size(); ++i) {
         Auftrag& a = auftraege[i];
@@ -252,16 +273,19 @@ std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftra
         }
         if (ueberholt)
             continue;
-        QStringList& liste = a.beiseite ? beiseite : verloren;
-        if (!liste.contains(a.pfad))
-            liste.push_back(a.pfad);
-        if (a.beiseite)
-            a.beiseite();
+        if (!a.beiseite) {
+            if (!verloren.contains(a.pfad))
+                verloren.push_back(a.pfad);
+            continue;
+        }
+        const std::pair<QString, QString> gelegt{a.pfad, a.beiseite()};
+        if (!gelegt.second.isEmpty() && std::find(beiseite.begin(), beiseite.end(), gelegt) == beiseite.end())
+            beiseite.push_back(gelegt);
     }
-    for (const QString& pfad : beiseite)
-        sage_sperre_aufgegeben(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
-    for (const QString& pfad : verloren)
-        sage_sperre_aufgegeben(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
+    const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
+    for (const auto& [pfad, wo] : beiseite)
+        sage(sperrdatei, "was nicht in " + pfad + " gespeichert ist, steht in " + wo);
+    for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
     return gemacht;
 }
 

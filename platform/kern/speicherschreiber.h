@@ -14,7 +14,7 @@
 // No change is saved without the lock (Speichersperre: the user's private lock, and the folder's
 // file where it serves), also not at the end. While another instance holds it, the changes wait
 // and the writer tries again; after `sperre_gesagt_nach` one line on stderr names the lock file.
-// Only where no lock can exist at all does the save go on without one, as a save then always did.
+// Where no lock can exist at all, the changes go to their Beiseite at once, as at the end.
 // At the end of the process (beende_alle) the last changes still wait for the lock, up to
 // `beiseite_nach`: what is not saved by then (a holder stopped for good) goes to each order's
 // Beiseite, which keeps it beside its file, and stderr says so; an order without one is said on
@@ -40,6 +40,10 @@ class IniArbeitskopie;
 class QObject;
 
 inline constexpr std::chrono::milliseconds beiseite_nach{60000};
+// A test's clock for the waits of the end: the writers' clock runs `vor` ahead of the steady one,
+// so that the wait of `beiseite_nach` is seen to pass without 60 s of waiting. 0 (the default)
+// is the steady clock.
+void setze_schreiberuhr_vor(std::chrono::milliseconds vor);
 
 class Speicherschreiber {
   public:
@@ -52,11 +56,14 @@ class Speicherschreiber {
     // Speichersperre itself, and hands back its result itself (im_faden_von).
     using Schritt = std::function<void()>;
     // Called on the writer's thread, with no lock held, for an order that the end of the process
-    // could not save under the lock within `beiseite_nach` (60 s) of the last window closing:
-    // it keeps what the order holds beside its file, under a name that says what it is.
+    // could not save under the lock within `beiseite_nach` (60 s) of the last window closing, or
+    // that no lock can be had for at all: it keeps what the order holds beside its file, under a
+    // name that says what it is, and returns that name, which stderr then gives; empty where it
+    // kept nothing (nothing was left to keep, or the keeping failed, which it says itself), so
+    // that stderr never names a file that holds nothing of it.
     // Called for each order of a file in the order given, except a replacement (ersetze) that a
     // newer one of the same file given right after it supersedes: only the newest of those.
-    using Beiseite = std::function<void()>;
+    using Beiseite = std::function<QString()>;
 
     // The writer of the folder in which a save of `datei` renames; made on its first use. Found
     // once for each absolute name and kept for it, with no look at the disk from then on: a key
@@ -71,6 +78,11 @@ class Speicherschreiber {
     // `warten` has passed and then hands what is still not saved to the orders' Beiseite. Returns
     // once every order is saved, failed or set aside.
     static void beende_alle(std::chrono::milliseconds warten = beiseite_nach);
+    // From now on no writer waits for a lock that another instance holds: what it holds off goes to
+    // its orders' Beiseite at once, also for orders given later. For the end that a second signal
+    // asks for; async-signal-safe, so that the handler itself can call it, and seen by a waiting
+    // writer within its pause between tries.
+    static void lege_ab_jetzt_beiseite() noexcept;
     // Waits until no change of `datei` (named as given to the writer) is still to be saved; at once
     // when none is, and also when this thread holds a Speichersperre, which the writer would need.
     // For a reader that must see what this process saved last.
@@ -115,8 +127,10 @@ class Speicherschreiber {
     void arbeite();
     // The saves of the orders, under the lock; gives the file name of each order done.
     std::vector<QString> mache(std::deque<Auftrag> auftraege);
-    // The orders handed to their Beiseite, or said on stderr, where the lock was not to be had.
-    std::vector<QString> lege_beiseite(std::deque<Auftrag> auftraege, const QString& sperrdatei);
+    // The orders handed to their Beiseite, or said on stderr, where the lock was not to be had:
+    // held elsewhere until the end, or, `keine_sperre`, none to be had at all.
+    std::vector<QString> lege_beiseite(std::deque<Auftrag> auftraege, const QString& sperrdatei,
+                                       bool keine_sperre);
     void gib(Auftrag auftrag);
 
     std::mutex schutz_;
