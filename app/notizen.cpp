@@ -84,8 +84,9 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
 }
 
 void Form1_Numarel::gib_notizen() {
-    notizen_ablage->gib(rtb_notizen->GetContent(false), rtb_notizen->GetModified(),
-                        im_faden_von(rtb_notizen->qt_widget(), [this](bool) { nimm_notizergebnisse(); }));
+    notizen_ablage->gib(
+        rtb_notizen->GetContent(false), rtb_notizen->GetModified(),
+        im_faden_von(rtb_notizen->qt_widget(), [this](const Speicherergebnis&) { nimm_notizergebnisse(); }));
 }
 
 void Form1_Numarel::nimm_notizergebnisse() {
@@ -96,5 +97,5 @@ void Form1_Numarel::nimm_notizergebnisse() {
     };
     for (const auto& ergebnis : notizen_ablage->nimm_ergebnisse())
         if (ergebnis)
-            sage_notizsicherung_im_fenster(*this, *ergebnis, notizen_fehler_gesagt, nochmal);
+            sage_notizsicherung_im_fenster(*this, *ergebnis, nochmal);
 }

@@ -41,7 +41,7 @@ void Notizablage::behalte(std::optional<Notizsicherung> ergebnis,
         ergebnisse_.push_back(std::move(ergebnis));
     }
     if (gemeldet)
-        gemeldet(true);
+        gemeldet(Speicherergebnis{true, false, 0});
 }
 
 void Notizablage::mache() {

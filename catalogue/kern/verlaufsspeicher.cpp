@@ -164,7 +164,10 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         });
         if (geoeffnet)
             eigen_.vergiss();
-        for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer();
+        for (Verlaufsbericht& bericht : berichte) {
+            bericht.eigene_nummer = eigen_.nummer();
+            bericht.fehlschlag = datei_->speicherergebnis();
+        }
         return berichte;
     }
     beiseite_gesehen_ = pfad;

@@ -292,7 +292,7 @@ std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftra
 std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
     std::vector<QString> gemacht;
     // Each file's changes in their order; files apart from each other.
-    std::vector<std::pair<Meldung, bool>> meldungen;
+    std::vector<std::pair<Meldung, Speicherergebnis>> meldungen;
     while (!auftraege.empty()) {
         const QString datei = auftraege.front().pfad;
         const QString name = auftraege.front().datei;
@@ -316,13 +316,14 @@ std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
             std::size_t bis = von;
             while (bis < eigene.size() && !eigene[bis].schritt && eigene[bis].inhalt.has_value() == ersetzen)
                 ++bis;
-            bool gespeichert = false;
+            Speicherergebnis gespeichert;
             if (ersetzen) {
-                gespeichert = ersetze_datei(datei, *eigene[bis - 1].inhalt);
+                gespeichert = ersetze_datei_mit_ergebnis(datei, *eigene[bis - 1].inhalt);
             } else {
                 IniArbeitskopie kopie{WString(datei)};
                 for (std::size_t k = von; k < bis; ++k) eigene[k].aenderung(kopie);
-                gespeichert = kopie.speichere();
+                kopie.speichere();
+                gespeichert = kopie.speicherergebnis();
             }
             for (std::size_t k = von; k < bis; ++k)
                 if (eigene[k].gemeldet)
@@ -337,7 +338,7 @@ std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
 
 Speicherschreiber::Meldung im_faden_von(QObject* ziel, Speicherschreiber::Meldung meldung) {
     QPointer<QObject> wache(ziel);
-    return [wache, meldung = std::move(meldung)](bool gespeichert) {
+    return [wache, meldung = std::move(meldung)](const Speicherergebnis& gespeichert) {
         // The application, not `ziel`: it may be going while the writer posts.
         QCoreApplication* anwendung = QCoreApplication::instance();
         if (anwendung == nullptr)

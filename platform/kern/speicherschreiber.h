@@ -33,6 +33,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/speichersperre.h"
 
 class IniArbeitskopie;
@@ -47,9 +48,9 @@ void setze_schreiberuhr_vor(std::chrono::milliseconds vor);
 class Speicherschreiber {
   public:
     // Called on the writer's thread once the change has reached the disk or failed: whether the
-    // file holds it. A change that a newer one of the same file replaced learns the newer's result;
-    // one that went to its Beiseite at the end learns nothing.
-    using Meldung = std::function<void(bool gespeichert)>;
+    // file holds it, and why not. A change that a newer one of the same file replaced learns the
+    // newer's result; one that went to its Beiseite at the end learns nothing.
+    using Meldung = std::function<void(const Speicherergebnis& ergebnis)>;
     using IniAenderung = std::function<void(IniArbeitskopie& datei)>;
     // A read, change and save of its own, made while the writer holds the lock: it must take no
     // Speichersperre itself, and hands back its result itself (im_faden_von).
