@@ -100,5 +100,5 @@ void Form1_Numarel::nimm_notizergebnisse() {
     };
     for (const auto& ergebnis : notizen_ablage->nimm_ergebnisse())
         if (ergebnis)
-            sage_notizsicherung_im_fenster(*this, *ergebnis, notizen_fehler_gesagt, nochmal);
+            sage_notizsicherung_im_fenster(*this, *ergebnis, nochmal);
 }

@@ -16,21 +16,7 @@ QString notizdatei() {
 
 // Why the save failed, in the user's terms.
 QString grund(const Speicherergebnis& ergebnis) {
-    if (ergebnis.fremd)
-        return notizdatei() + QString::fromUtf8(" gehört einem anderen Benutzer.");
-    switch (ergebnis.fehler) {
-        case ENOSPC:
-        case EDQUOT:
-            return QString::fromUtf8("Auf dem Datenträger ist kein Platz mehr frei.");
-        case EROFS:
-        case EACCES:
-        case EPERM:
-            return QString::fromUtf8("Die Datei oder ihr Ordner ist schreibgeschützt.");
-        case EINVAL:
-            return notizdatei() + QString::fromUtf8(" kann nicht mehr gelesen werden.");
-        default:
-            return QString::fromUtf8("Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.");
-    }
+    return speichergrund(ergebnis, notizdatei());
 }
 
 const char* const nicht_gespeichert = "Die Notizen konnten nicht gespeichert werden !\n";
@@ -77,18 +63,17 @@ void melde_beiseite_gelegte_notizen(WForm& form) {
                                   namen.join(", ") + "."));
 }
 
-void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung, bool& fehler_gesagt,
+void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
                                     const std::function<void()>& nochmal) {
     if (!sicherung.beiseite.isEmpty())
         sage_im_fenster(form, andere_notizen_beiseite(sicherung.beiseite));
     if (sicherung.ergebnis.gespeichert) {
-        fehler_gesagt = false;
+        nimm_meldung_zurueck(form, notizdatei());
         return;
     }
-    if (std::exchange(fehler_gesagt, true))
-        return;
     sage_im_fenster(form, fehlgeschlagen(sicherung.ergebnis),
-                    nochmal_kann_helfen(sicherung.ergebnis) ? nochmal : std::function<void()>{});
+                    nochmal_kann_helfen(sicherung.ergebnis) ? nochmal : std::function<void()>{},
+                    notizdatei());
 }
 
 void sage_andere_beiseite_beim_ende(const QString& datei, const Notizsicherung& sicherung) {

@@ -22,9 +22,10 @@ void melde_fremde_notizdatei(WForm& form);
 // saved (beiseite_gelegte_notizen): the end of an earlier process put them there, where no box
 // could say so.
 void melde_beiseite_gelegte_notizen(WForm& form);
-// Says in the window what a save did: notes of another's kept beside, and a failure, said once
-// until a save succeeds (`fehler_gesagt`); `nochmal` is the line's retry, offered where it helps.
-void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung, bool& fehler_gesagt,
+// Says in the window what a save did: notes of another's kept beside, and each failure, in the
+// place of the one said before, until a save succeeds and takes it away; `nochmal` is the line's
+// retry, offered where it helps.
+void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
                                     const std::function<void()>& nochmal);
 // Says at the end, after the window, that a save kept the notes of another's beside `datei`, where
 // it did; the window's own notes kept beside for the lock the writer says itself.

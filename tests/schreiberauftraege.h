@@ -34,7 +34,7 @@ inline void warte_auf_speicher(const QString& datei) {
 
 namespace schreiberauftraege {
 
-using Meldung = std::function<void(bool gespeichert)>;  // on the writer's thread
+using Meldung = std::function<void(const Speicherergebnis& ergebnis)>;  // on the writer's thread
 // At the end, for what the lock held off: the file that holds it now, empty where nothing.
 using Beiseite = std::function<QString()>;
 
@@ -56,13 +56,14 @@ class Dokument : public Speicherdokument {
         std::deque<Teil> teile = nimm();
         if (teile.empty())
             return;
-        bool gespeichert = false;
+        Speicherergebnis gespeichert;
         if (teile.back().inhalt) {
-            gespeichert = ersetze_datei(pfad, *teile.back().inhalt);
+            gespeichert = ersetze_datei_mit_ergebnis(pfad, *teile.back().inhalt);
         } else {
             IniArbeitskopie kopie{WString(pfad)};
             for (const Teil& t : teile) t.aenderung(kopie);
-            gespeichert = kopie.speichere();
+            kopie.speichere();
+            gespeichert = kopie.speicherergebnis();
         }
         for (const Teil& t : teile)
             if (t.gemeldet)

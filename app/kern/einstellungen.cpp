@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -76,10 +78,12 @@ Einstellungszeilen lies_einstellungen_beiseite(const QByteArray& text, QByteArra
     return zeilen;
 }
 
-// The settings file as a document of the writer's: each change its values' lines, written in
-// their order on one read of the file as the lock finds it.
+// The settings file as a document of the writer's: each change its values' lines, after those
+// whose save failed that it carries along, written in their order on one read of the file as the
+// lock finds it.
 struct Einstellungsaenderung {
     Einstellungszeilen zeilen;
+    Einstellungszeilen getragen;  // the values of failed saves, older than `zeilen`
     // Else: what is kept beside at this name, taken in under the lock (BeiseiteAufnahme) as the
     // file is found then, and removed once its lines are saved.
     QString aufnehmen;
@@ -94,6 +98,7 @@ struct Einstellungsart {
         std::vector<BeiseiteAufnahme> aufnahmen;
         QByteArray unlesbar;
         for (const Aenderung& a : aenderungen) {
+            schreibe_zeilen(kopie, a.getragen);
             schreibe_zeilen(kopie, a.zeilen);
             if (a.aufnehmen.isEmpty())
                 continue;
@@ -101,8 +106,9 @@ struct Einstellungsart {
             for (const QByteArray& text : aufnahmen.back().texte())
                 schreibe_zeilen(kopie, lies_einstellungen_beiseite(text, unlesbar));
         }
+        kopie.speichere();
         Antwort antwort;
-        antwort.ergebnis.gespeichert = kopie.speichere();
+        antwort.ergebnis = kopie.speicherergebnis();
         if (antwort.ergebnis.gespeichert)
             for (BeiseiteAufnahme& aufnahme : aufnahmen) aufnahme.erledigt(std::exchange(unlesbar, {}));
         return antwort;
@@ -110,43 +116,97 @@ struct Einstellungsart {
     // A take-in took nothing: what is kept beside stays there for the next start.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
         Antwort antwort;
-        for (const Aenderung& a : aenderungen)
-            if (!a.zeilen.empty())
-                if (const QString wo = lege_einstellungen_beiseite(pfad, a.zeilen); !wo.isEmpty())
+        for (const Aenderung& a : aenderungen) {
+            Einstellungszeilen zeilen = a.getragen;
+            zeilen.insert(zeilen.end(), a.zeilen.begin(), a.zeilen.end());
+            if (!zeilen.empty())
+                if (const QString wo = lege_einstellungen_beiseite(pfad, zeilen); !wo.isEmpty())
                     antwort.beiseite = wo;
+        }
         return antwort;
     }
 };
 
-// The values handed to the writer, on the thread of the windows, until it answers. Process-wide by
-// design: the options window sets them, every main window reads them.
-Speicherkanal<Einstellungsart>& kanal() {
-    static const std::shared_ptr<Speicherkanal<Einstellungsart>> k =
+// The values set and not yet saved, on the thread of the windows. Process-wide by design: the
+// options window sets them, every main window reads them. Values whose save failed stay in force
+// here and go with the next save (a retry, the next OK) until one succeeds.
+struct Gesetzt {
+    struct Fehlgeschlagen {
+        long long nummer;
+        Einstellungszeilen zeilen;
+        long long getragen_von = 0;  // the save on its way that carries it along; 0 none
+    };
+    std::shared_ptr<Speicherkanal<Einstellungsart>> kanal =
         std::make_shared<Speicherkanal<Einstellungsart>>();
-    return *k;
-}
-long long letzte_offene() {
-    return kanal().offen().empty() ? 0 : kanal().offen().back().nummer;
+    std::deque<Fehlgeschlagen> fehlgeschlagen;
+    std::map<long long, Einstellungsmeldung> meldungen;
+    // Counts every change of what is in force and not saved: what a reader made of it stays while
+    // it stays.
+    long long stand = 0;
+
+    Gesetzt() {
+        kanal->bei_antwort([this](const Einstellungsart::Antwort& antwort) { nimm(antwort); });
+    }
+    void nimm(const Einstellungsart::Antwort& antwort) {
+        for (const auto& offen : kanal->beantwortet()) {
+            for (auto it = fehlgeschlagen.begin(); it != fehlgeschlagen.end();) {
+                if (it->getragen_von != offen.nummer) {
+                    ++it;
+                } else if (antwort.ergebnis.gespeichert) {
+                    it = fehlgeschlagen.erase(it);
+                } else {
+                    it->getragen_von = 0;
+                    ++it;
+                }
+            }
+            if (!antwort.ergebnis.gespeichert && !offen.aenderung.zeilen.empty())
+                fehlgeschlagen.push_back({offen.nummer, offen.aenderung.zeilen});
+            if (auto meldung = meldungen.extract(offen.nummer); !meldung.empty() && meldung.mapped())
+                meldung.mapped()(antwort.ergebnis);
+        }
+        ++stand;
+    }
+};
+Gesetzt& gesetzt() {
+    static Gesetzt g;
+    return g;
 }
 
 // Writing a line again that the file holds already changes nothing: a reader that finds a save
-// on disk before its answer comes reads the same.
-void schreibe_offene_in(IniArbeitskopie& datei, long long ab) {
-    for (const auto& offen : kanal().offen())
-        if (offen.nummer > ab)
-            schreibe_zeilen(datei, offen.aenderung.zeilen);
+// on disk before its answer comes reads the same. Those that failed are older than those on
+// their way.
+bool schreibe_offene_in(IniArbeitskopie& datei) {
+    Gesetzt& g = gesetzt();
+    for (const Gesetzt::Fehlgeschlagen& f : g.fehlgeschlagen) schreibe_zeilen(datei, f.zeilen);
+    for (const auto& offen : g.kanal->offen()) schreibe_zeilen(datei, offen.aenderung.zeilen);
+    return !g.fehlgeschlagen.empty() || !g.kanal->offen().empty();
 }
 
-// The values of `zeilen` for the writer, read as set until it has answered.
-void gib_einstellungen(Einstellungsaenderung aenderung) {
+// The values of `zeilen` for the writer, with those whose save failed and that no save on its way
+// carries, read as set until they are saved; `gemeldet` on the window's thread once it ended.
+void gib_einstellungen(Einstellungsaenderung aenderung, Einstellungsmeldung gemeldet = {}) {
+    Gesetzt& g = gesetzt();
+    const long long nummer = g.kanal->gegeben() + 1;
+    for (Gesetzt::Fehlgeschlagen& f : g.fehlgeschlagen)
+        if (f.getragen_von == 0) {
+            aenderung.getragen.insert(aenderung.getragen.end(), f.zeilen.begin(), f.zeilen.end());
+            f.getragen_von = nummer;
+        }
     const QString pfad = QFileInfo(globale_texte(text::einstellungsdatei).qt()).absoluteFilePath();
-    kanal().gib(pfad, std::move(aenderung));
+    g.kanal->gib(pfad, std::move(aenderung));
+    if (gemeldet)
+        g.meldungen[nummer] = std::move(gemeldet);
+    ++g.stand;
 }
 
 }  // namespace
 
-void speichere_einstellungen(Einstellungszeilen zeilen) {
-    gib_einstellungen({std::move(zeilen), {}});
+void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet) {
+    gib_einstellungen({std::move(zeilen), {}, {}}, std::move(gemeldet));
+}
+
+bool einstellungen_fehlgeschlagen() {
+    return !gesetzt().fehlgeschlagen.empty();
 }
 
 void nimm_beiseite_gelegte_einstellungen() {
@@ -154,13 +214,14 @@ void nimm_beiseite_gelegte_einstellungen() {
     // Taken in under the lock, as the file is found then, before the values this process sets.
     gib_einstellungen(
         {{},
+         {},
          QFileInfo(QFileInfo(datei).absoluteDir().filePath(QString(einstellungen_beiseite_name)))
              .absoluteFilePath()});
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {
     auto datei = std::make_unique<IniArbeitskopie>(globale_texte(text::einstellungsdatei));
-    schreibe_offene_in(*datei, 0);
+    schreibe_offene_in(*datei);
     return datei;
 }
 
@@ -181,28 +242,28 @@ GehalteneEinstellungen::~GehalteneEinstellungen() = default;
 
 const IniArbeitskopie& GehalteneEinstellungen::datei() {
     datei_.sieh_nach();
-    const long long letzte = letzte_offene();
-    if (letzte == 0) {
+    const long long stand = gesetzt().stand;
+    // Nothing was ever given, or what was given is made already: one look at the count.
+    if (stand == 0 || (stand == gesetzt_bis_ && !gesetzt_)) {
         gesetzt_.reset();
         return datei_.kopie();
     }
-    const IniArbeitskopie& gelesen = datei_.kopie();
-    if (!gesetzt_ || gesetzt_aus_ != datei_.fassung()) {
-        gesetzt_ = std::make_unique<IniArbeitskopie>(
-            WString(datei_.pfad()), GeleseneDatei{GeleseneDatei::Stand::gelesen, gelesen.als_datei()});
+    if (!gesetzt_ || gesetzt_aus_ != datei_.fassung() || gesetzt_bis_ != stand) {
+        gesetzt_bis_ = stand;
         gesetzt_aus_ = datei_.fassung();
-        gesetzt_bis_ = 0;
-    }
-    if (gesetzt_bis_ != letzte) {
-        schreibe_offene_in(*gesetzt_, gesetzt_bis_);
-        gesetzt_bis_ = letzte;
+        gesetzt_ = std::make_unique<IniArbeitskopie>(
+            WString(datei_.pfad()), GeleseneDatei{GeleseneDatei::Stand::gelesen, datei_.kopie().als_datei()});
+        if (!schreibe_offene_in(*gesetzt_)) {
+            gesetzt_.reset();
+            return datei_.kopie();
+        }
     }
     return *gesetzt_;
 }
 
 const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte() {
     const IniArbeitskopie& jetzt = datei();
-    const std::pair<int, long long> aus{datei_.fassung(), letzte_offene()};
+    const std::pair<int, long long> aus{datei_.fassung(), gesetzt_ ? gesetzt_bis_ : 0};
     if (!werte_ || werte_aus_ != aus) {
         werte_ =
             Rechenwerte{wert_von(jetzt, einstellungen::parameter), wert_von(jetzt, einstellungen::ergebnis),

@@ -52,6 +52,8 @@ void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
     // Kept beside at the end, or a take-in with no action of the window's.
     if (antwort.zustand.beiseite || antwort.bis == 0)
         return;
+    if (gespeichert_)
+        gespeichert_(antwort.ergebnis);
     const Verlaufsbericht* sagen = nullptr;
     if (!antwort.ergebnis.gespeichert) {
         // The file holds what it held before, the update not among it.

@@ -50,7 +50,7 @@ Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::v
             break;
         }
     Verlaufsbericht& letzter = berichte.back();
-    antwort.ergebnis.gespeichert = letzter.gespeichert;
+    antwort.ergebnis = letzter.gespeichert ? Speicherergebnis{true, false, 0} : letzter.fehlschlag;
     antwort.bytes = std::exchange(letzter.bytes, {});
     antwort.stand = letzter.stand;
     antwort.zustand.zuletzt = std::move(letzter);
@@ -146,7 +146,10 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         });
         if (geoeffnet)
             eigen_.vergiss();
-        for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer();
+        for (Verlaufsbericht& bericht : berichte) {
+            bericht.eigene_nummer = eigen_.nummer();
+            bericht.fehlschlag = datei_->speicherergebnis();
+        }
         return berichte;
     }
     beiseite_gesehen_ = pfad;

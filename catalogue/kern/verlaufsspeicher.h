@@ -19,6 +19,7 @@
 
 #include "catalogue/kern/verlaufsaktion.h"
 #include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/speicherkanal.h"
 
@@ -32,6 +33,7 @@ struct Verlaufsbericht {
     bool zuletzt = false;                 // the last action of those made together
     int eigene_nummer = 0;                // the window's own entry after the action; 0 none found
     std::optional<int> vorher_geoeffnet;  // where the action opened an entry: the entries before it
+    Speicherergebnis fehlschlag;          // after a failed save: why
 };
 
 // Where a window's own entry stands: where the last opening or update left it while the copy it

@@ -86,10 +86,16 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     long long gegeben() const { return gegeben_; }
     // An answer, on the window's thread: the pending changes it covers are done.
     void nimm(const Antwort& antwort) {
-        while (!offen_.empty() && offen_.front().nummer <= antwort.bis) offen_.pop_front();
+        beantwortet_.clear();
+        while (!offen_.empty() && offen_.front().nummer <= antwort.bis) {
+            beantwortet_.push_back(std::move(offen_.front()));
+            offen_.pop_front();
+        }
         if (nehmen_)
             nehmen_(antwort);
     }
+    // While an answer is taken: the changes it covers, oldest first.
+    const std::vector<Offen>& beantwortet() const { return beantwortet_; }
 
   private:
     class Dokument : public Speicherdokument {
@@ -200,6 +206,7 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
 
     std::shared_ptr<Dokument> dokument_;
     std::deque<Offen> offen_;
+    std::vector<Offen> beantwortet_;
     long long gegeben_ = 0;
     Nehmen nehmen_;
 };

@@ -304,7 +304,9 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
                         [f, k](IniArbeitskopie& kopie) {
                             kopie.schreibe_wert("[EINTRAEGE]", WString(QString("f%1_%2=1").arg(f).arg(k)));
                         },
-                        [&gespeichert](bool ja) { gespeichert += ja ? 1 : 0; });
+                        [&gespeichert](const Speicherergebnis& ja) {
+                            gespeichert += ja.gespeichert ? 1 : 0;
+                        });
                     std::this_thread::sleep_for(milliseconds{40});
                 }
                 // Saved during the session, not at its end.
@@ -512,10 +514,11 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
             Speicherschreiber schreiber;
             for (int s = 0; s < schuebe; ++s) {
                 for (int k = s * je_schub + 1; k <= (s + 1) * je_schub; ++k)
-                    ersetze(schreiber, datei, stand(k), [&gespeichert_bis, k](bool gespeichert) {
-                        if (gespeichert && k > gespeichert_bis)
-                            gespeichert_bis = k;
-                    });
+                    ersetze(schreiber, datei, stand(k),
+                            [&gespeichert_bis, k](const Speicherergebnis& ergebnis) {
+                                if (ergebnis.gespeichert && k > gespeichert_bis)
+                                    gespeichert_bis = k;
+                            });
                 const int n = (s + 1) * je_schub;
                 const auto bis = Uhr::now() + milliseconds{5000};
                 while (gespeichert_bis < n && Uhr::now() < bis) std::this_thread::sleep_for(milliseconds{2});
@@ -613,7 +616,9 @@ class TippendesFenster {
                             kopie.schreibe_wert("[EINTRAEGE]",
                                                 WString(QString("f%1_%2=1").arg(nummer).arg(k)));
                         },
-                        [&gespeichert](bool ja) { gespeichert += ja ? 1 : 0; });
+                        [&gespeichert](const Speicherergebnis& ja) {
+                            gespeichert += ja.gespeichert ? 1 : 0;
+                        });
                 }
                 const auto bis = Uhr::now() + milliseconds{10000};
                 while (gespeichert < (r + 1) * je_runde && Uhr::now() < bis)
@@ -880,7 +885,8 @@ TEST_F(SpeicherschreiberTest, AFolderReachedThroughTheSuperusersLinkSaves) {
         ::testing::internal::CaptureStderr();
         const bool fremd = arbeitsordner_ueber_fremden_verweis();
         std::atomic<bool> gespeichert{false};
-        ersetze(schreiber_von("nmrl.ini"), "nmrl.ini", "[A]", [&](bool ja) { gespeichert = ja; });
+        ersetze(schreiber_von("nmrl.ini"), "nmrl.ini", "[A]",
+                [&](const Speicherergebnis& ja) { gespeichert = ja.gespeichert; });
         schreiber_von("nmrl.ini").warte_auf_alles();
         ::testing::internal::GetCapturedStderr();
         ::_exit((fremd ? 0 : 1) | (gespeichert ? 2 : 0));
@@ -931,7 +937,8 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     if (kind == 0) {
         const QString datei = anderer.filePath("kind.txt");
         std::atomic<bool> gespeichert{false};
-        ersetze(schreiber_von(datei), datei, "k", [&](bool ja) { gespeichert = ja; });
+        ersetze(schreiber_von(datei), datei, "k",
+                [&](const Speicherergebnis& ja) { gespeichert = ja.gespeichert; });
         const auto bis = Uhr::now() + milliseconds{3000};
         while (!gespeichert && Uhr::now() < bis) std::this_thread::sleep_for(milliseconds{5});
         ::_exit(gespeichert ? 0 : 1);

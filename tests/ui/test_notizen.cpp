@@ -27,6 +27,7 @@
 #include "tests/als_benutzer.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/fixture.h"
+#include "tests/ui/meldungszeile.h"
 #include "tests/ui/zweites_fenster.h"
 
 namespace {
@@ -52,40 +53,6 @@ class Notizen : public FensterTest {
             QTest::qWait(40);
         }
     }
-    // The messages the window's line shows now, oldest first.
-    static QStringList meldungszeile(Form1_Numarel& f) {
-        QStringList texte;
-        const auto* zeile = f.client()->findChild<QFrame*>("speichermeldung");
-        if (zeile && zeile->isVisible())
-            for (const QLabel* text : zeile->findChildren<QLabel*>())
-                if (text->isVisibleTo(zeile))
-                    texte << text->text();
-        return texte;
-    }
-    // The buttons the line offers beside `text`, and a click on one of them.
-    static QList<QPushButton*> knoepfe_von(Form1_Numarel& f, const QString& text) {
-        const auto* zeile = f.client()->findChild<QFrame*>("speichermeldung");
-        for (const QLabel* gezeigt : zeile ? zeile->findChildren<QLabel*>() : QList<QLabel*>())
-            if (gezeigt->isVisibleTo(zeile) && gezeigt->text() == text)
-                return gezeigt->parentWidget()->findChildren<QPushButton*>();
-        return {};
-    }
-    static std::string knoepfe_bei(Form1_Numarel& f, const QString& text) {
-        QStringList namen;
-        for (const QPushButton* knopf : knoepfe_von(f, text)) namen << knopf->text();
-        return namen.join(' ').toStdString();
-    }
-    static bool klicke_bei(Form1_Numarel& f, const QString& text, const QString& knopf) {
-        for (QPushButton* k : knoepfe_von(f, text)) {
-            if (k->text() == knopf) {
-                QTest::mouseClick(k, Qt::LeftButton);
-                verarbeite_ereignisse();
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Types into the notes box and makes the middle word bold, as a user with the box would.
     void schreibe_formatiert(Form1_Numarel& f) {
         QTextEdit* t = f.rtb_notizen->qt_textedit();
@@ -678,7 +645,7 @@ TEST_F(Notizen, UnchangedOrEmptyNotesAreNeverKeptBeside) {
 }
 
 // A failed save is said in the window's line, which offers to try again. Not tried again, the notes
-// stay in the box, later failures while the program runs are not said again, and the end tries
+// stay in the box, each later failure while the program runs is said again, and the end tries
 // once more; a save that fails at the end shows no box after the window: the notes are kept beside
 // the file and stderr says why and where.
 TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
@@ -702,7 +669,7 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
     };
     const Fall faelle[] = {
         {"while typing, tried again", true, 1, WMBResultRetry, true},
-        {"while typing, not tried again; the next one unsaid", true, 2, WMBResultCancel, true},
+        {"while typing, not tried again; the next one said again", true, 2, WMBResultCancel, true},
         {"at the end", false, 1, WMBResultOK, false},
     };
     for (const Fall& c : faelle) {
@@ -728,8 +695,8 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
                 tippe(f.rtb_notizen, "!");
                 ASSERT_TRUE(warte_bis([&] { return stoerung.speicherungen() == 2; })) << c.wie;
                 EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << c.wie;
-                verarbeite_ereignisse();
-                EXPECT_TRUE(meldungszeile(f).isEmpty()) << c.wie;
+                EXPECT_TRUE(warte_bis([&] { return meldungszeile(f) == QStringList{gesagt_beim_tippen}; }))
+                    << c.wie;
             }
         }
         const QByteArray inhalt = f.rtb_notizen->GetContent(false);
