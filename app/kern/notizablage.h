@@ -35,6 +35,10 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     // (`warum`, which the outcome keeps): its eigene_beiseite names where they are, or its result
     // says why the copy failed too. Not while a save of this file runs.
     Notizsicherung lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const;
+    // Whether `inhalt` is worth keeping beside where it cannot reach the file: only what the user
+    // typed and the file never got. Unchanged notes are not, nor empty ones: nothing, or the box's
+    // content as it began where no file was there.
+    bool ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const;
     // The notes file with its folder, as stderr names it.
     const QString& datei() const { return datei_; }
 
@@ -56,10 +60,6 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     // Whether `inhalt` would change anything the file holds: false for a box never changed while a
     // file is there, and for content that the file got already.
     bool ist_neu(const QByteArray& inhalt, bool geaendert) const;
-    // Whether `inhalt` is worth keeping beside where it cannot reach the file: only what the user
-    // typed and the file never got. Unchanged notes are not, nor empty ones: nothing, or the box's
-    // content as it began where no file was there.
-    bool ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const;
 
     const QString name_;   // as given, for the writer
     const QString datei_;  // with its folder
