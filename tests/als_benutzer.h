@@ -5,15 +5,20 @@
 
 #include <ftw.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <cstdlib>
 #include <functional>
 
 inline constexpr uid_t gewoehnlicher_benutzer = 65534;  // nobody
 inline constexpr gid_t gewoehnliche_gruppe = 65534;     // nogroup
+// A user the password database has no entry for, as a container or a job may run one.
+inline constexpr uid_t benutzer_ohne_eintrag = 4242;
 
 inline bool als_root() {
     return ::geteuid() == 0;
@@ -30,10 +35,15 @@ inline bool uebergib_ordner(const QByteArray& ordner) {
     return ::nftw(ordner.constData(), uebergib, 16, FTW_PHYS) == 0;
 }
 
+// Makes this process the user `uid` for good, as root; as any other user, only the user it is.
+inline bool werde_benutzer(uid_t uid, gid_t gid) {
+    if (!als_root())
+        return ::geteuid() == uid;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::setuid(0) != 0;
+}
 // Makes this process the ordinary user for good, as root; as any other user, it already is one.
 inline bool werde_gewoehnlicher_benutzer() {
-    return !als_root() || (::setgroups(0, nullptr) == 0 && ::setgid(gewoehnliche_gruppe) == 0 &&
-                           ::setuid(gewoehnlicher_benutzer) == 0 && ::setuid(0) != 0);
+    return !als_root() || werde_benutzer(gewoehnlicher_benutzer, gewoehnliche_gruppe);
 }
 
 // The result (0 to 125) of a child process, as it ended; -1 when it did not end by itself or could
@@ -81,4 +91,33 @@ inline pid_t haltend_als_benutzer(const std::function<void(const std::function<v
     hat_gemeldet = kind > 0 && ::read(rohr[0], &gemeldet, 1) == 1;
     ::close(rohr[0]);
     return kind;
+}
+
+// What mit_eigenem_tmp answers where the system gives no mount namespace (not root, or a container
+// without the right): the step did not run.
+inline constexpr int ohne_eigenes_tmp = 125;
+
+// Runs `schritt` as root in a child process that has the machine's shared places to itself: a
+// fresh, empty /tmp (mode 1777) and /run/user, and no XDG_RUNTIME_DIR, so that what it puts there
+// for the users it becomes, or takes away, touches no other test and no other program. The step's
+// result (0 to 124) as it returned it; -1 where it did not end by itself.
+inline int mit_eigenem_tmp(const std::function<int()>& schritt) {
+    if (!als_root())
+        return ohne_eigenes_tmp;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        struct stat st {};
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0 ||
+            (::stat("/run/user", &st) == 0 && ::mount("tmpfs", "/run/user", "tmpfs", 0, "mode=0755") != 0))
+            ::_exit(ohne_eigenes_tmp);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::unsetenv("TMPDIR");
+        ::_exit(schritt());
+    }
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }

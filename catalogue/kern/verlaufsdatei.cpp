@@ -236,7 +236,7 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet, const WString& titel,
                                                   int option) {
     const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
+    if (!sperre.gehalten())
         return {0, 0};
     IniArbeitskopie verlauf(datei);
     const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(verlauf, fachgebiet, titel, option);
@@ -392,7 +392,7 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
 int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,
                            const Verlaufsboxen& boxen) {
     const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
+    if (!sperre.gehalten())
         return 0;
     IniArbeitskopie verlauf(datei);
     const int nummer = schreibe_verlaufsstand(verlauf, eintrag, option, boxen);

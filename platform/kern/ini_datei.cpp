@@ -29,7 +29,7 @@ bool pruefe_ini_sektion(const WString& datei, const WString& sektion) {
 
 void ersetze_ini_zeile(const WString& datei, const WString& alt, const WString& neu) {
     const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
+    if (!sperre.gehalten())
         return;
     IniArbeitskopie kopie(datei);
     kopie.ersetze_zeile(alt, neu);
@@ -38,7 +38,7 @@ void ersetze_ini_zeile(const WString& datei, const WString& alt, const WString& 
 
 void loesche_ini_zeilen_vor(const WString& datei, const WString& zeile) {
     const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
+    if (!sperre.gehalten())
         return;
     IniArbeitskopie kopie(datei);
     kopie.loesche_zeilen_vor(zeile);
@@ -47,7 +47,7 @@ void loesche_ini_zeilen_vor(const WString& datei, const WString& zeile) {
 
 void schreibe_ini_wert(const WString& datei, const WString& sektion, const WString& schluesselzeile) {
     const Speichersperre sperre(datei.qt());
-    if (!sperre.erlaubt_speichern())
+    if (!sperre.gehalten())
         return;
     IniArbeitskopie kopie(datei);
     kopie.schreibe_wert(sektion, schluesselzeile);

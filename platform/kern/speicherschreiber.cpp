@@ -190,7 +190,7 @@ void Speicherschreiber::arbeite() {
         std::optional<Speichersperre> sperre(std::in_place, datei, milliseconds{0});
         halt.lock();
         std::vector<QString> gemacht;
-        if (!sperre->erlaubt_speichern()) {
+        if (!sperre->gehalten()) {
             const auto jetzt = Uhr::now();
             if (!wartet) {
                 wartet = true;
@@ -200,7 +200,8 @@ void Speicherschreiber::arbeite() {
                 besetzt_gesagt = true;
                 sage_sperre_besetzt(sperre->sperrdatei(), "gespeichert wird, sobald sie frei ist");
             }
-            if (!beiseite_ab_ || jetzt < *beiseite_ab_) {
+            const bool keine = sperre->grund() == Speichersperre::Grund::keine_datei;
+            if (!keine && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
                 sperre.reset();
                 const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
                 geweckt_.wait_until(halt, bis);
@@ -208,13 +209,14 @@ void Speicherschreiber::arbeite() {
                 pause = std::min(pause * 2, milliseconds{200});
                 continue;
             }
-            // The end, and the lock still held elsewhere: never saved without it.
+            // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
+            // without it.
             const QString sperrdatei = sperre->sperrdatei();
             sperre.reset();
             std::deque<Auftrag> auftraege = std::exchange(offen_, {});
             in_arbeit_ = static_cast<int>(auftraege.size());
             halt.unlock();
-            gemacht = lege_beiseite(std::move(auftraege), sperrdatei);
+            gemacht = lege_beiseite(std::move(auftraege), sperrdatei, keine);
         } else {
             wartet = false;
             besetzt_gesagt = false;
@@ -235,7 +237,7 @@ void Speicherschreiber::arbeite() {
 }
 
 std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftraege,
-                                                      const QString& sperrdatei) {
+                                                      const QString& sperrdatei, bool keine_sperre) {
     std::vector<QString> gemacht;
     QStringList beiseite;
     QStringList verloren;
@@ -258,10 +260,9 @@ std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftra
         if (a.beiseite)
             a.beiseite();
     }
-    for (const QString& pfad : beiseite)
-        sage_sperre_aufgegeben(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
-    for (const QString& pfad : verloren)
-        sage_sperre_aufgegeben(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
+    const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
+    for (const QString& pfad : beiseite) sage(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
+    for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
     return gemacht;
 }
 

@@ -14,7 +14,7 @@
 // No change is saved without the lock (Speichersperre: the user's private lock, and the folder's
 // file where it serves), also not at the end. While another instance holds it, the changes wait
 // and the writer tries again; after `sperre_gesagt_nach` one line on stderr names the lock file.
-// Only where no lock can exist at all does the save go on without one, as a save then always did.
+// Where no lock can exist at all, the changes go to their Beiseite at once, as at the end.
 // At the end of the process (beende_alle) the last changes still wait for the lock, up to
 // `beiseite_nach`: what is not saved by then (a holder stopped for good) goes to each order's
 // Beiseite, which keeps it beside its file, and stderr says so; an order without one is said on
@@ -51,8 +51,9 @@ class Speicherschreiber {
     // Speichersperre itself, and hands back its result itself (im_faden_von).
     using Schritt = std::function<void()>;
     // Called on the writer's thread, with no lock held, for an order that the end of the process
-    // could not save under the lock within `beiseite_nach` (60 s) of the last window closing:
-    // it keeps what the order holds beside its file, under a name that says what it is.
+    // could not save under the lock within `beiseite_nach` (60 s) of the last window closing, or
+    // that no lock can be had for at all: it keeps what the order holds beside its file, under a
+    // name that says what it is.
     // Called for each order of a file in the order given, except a replacement (ersetze) that a
     // newer one of the same file given right after it supersedes: only the newest of those.
     using Beiseite = std::function<void()>;
@@ -114,8 +115,10 @@ class Speicherschreiber {
     void arbeite();
     // The saves of the orders, under the lock; gives the file name of each order done.
     std::vector<QString> mache(std::deque<Auftrag> auftraege);
-    // The orders handed to their Beiseite, or said on stderr, where the lock was not to be had.
-    std::vector<QString> lege_beiseite(std::deque<Auftrag> auftraege, const QString& sperrdatei);
+    // The orders handed to their Beiseite, or said on stderr, where the lock was not to be had:
+    // held elsewhere until the end, or, `keine_sperre`, none to be had at all.
+    std::vector<QString> lege_beiseite(std::deque<Auftrag> auftraege, const QString& sperrdatei,
+                                       bool keine_sperre);
     void gib(Auftrag auftrag);
 
     std::mutex schutz_;

@@ -1,5 +1,6 @@
 #include "platform/kern/speichersperre.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,12 +33,15 @@ bool nur_eigen_beschreibbar(int fd) {
 }
 
 // The folder of the user's private locks, opened; -1 where there is none. Found once for the
-// process, as it must be the same for every lock the process takes, and looked for again only once
-// it is gone (a runtime folder removed at the last logout).
+// process, as it must be the same for every lock the process takes, and looked for again once its
+// name no longer leads to it: a runtime folder removed or unmounted at the last logout, a folder
+// in /tmp cleaned away.
 struct EigenerOrdner {
     std::mutex schutz;
     int fd = -1;
     QString pfad;
+    dev_t geraet = 0;
+    ino_t inode = 0;
     uid_t fuer = 0;  // the user it was found for: a child process may have become another
 };
 EigenerOrdner& eigener_ordner() {
@@ -44,9 +49,24 @@ EigenerOrdner& eigener_ordner() {
     return o;
 }
 
+// The home folder as the system records it, whatever the environment says, so that every process
+// of the user finds the same one; $HOME only for a user the system has no entry for (a uid given
+// to a container or a job).
+QByteArray heimordner() {
+    std::vector<char> puffer(16384);
+    struct passwd eintrag {};
+    struct passwd* gefunden = nullptr;
+    const int fehler = ::getpwuid_r(eigener_benutzer(), &eintrag, puffer.data(), puffer.size(), &gefunden);
+    if (fehler == 0 && gefunden)
+        return gefunden->pw_dir[0] == '/' ? QByteArray(gefunden->pw_dir) : QByteArray();
+    const char* heim = std::getenv("HOME");
+    return heim != nullptr && heim[0] == '/' ? QByteArray(heim) : QByteArray();
+}
+
 // The places in their order: the session's runtime folder, the one the system makes for the user,
 // then a folder of the user's own made for the purpose in /tmp and in the home folder. Each one
-// counts only where no one else can write in it: a folder another user made there is passed over.
+// counts only where no one else can write in it: what another user made or put there (a folder,
+// a link, a file) is passed over.
 struct Ort {
     QByteArray pfad;
     bool anlegen;  // made for the purpose, where it is missing
@@ -59,31 +79,88 @@ std::vector<Ort> orte_eigener_sperren() {
         orte.push_back({laufzeit, false});
     orte.push_back({"/run/user/" + uid, false});
     orte.push_back({"/tmp/nmrl-" + uid, true});
-    // The home folder as the system records it, whatever the environment says.
-    std::vector<char> puffer(16384);
-    struct passwd eintrag {};
-    struct passwd* gefunden = nullptr;
-    if (::getpwuid_r(eigener_benutzer(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 &&
-        gefunden && gefunden->pw_dir[0] == '/')
-        orte.push_back({QByteArray(gefunden->pw_dir) + "/.nmrl_sperren", true});
+    if (const QByteArray heim = heimordner(); !heim.isEmpty())
+        orte.push_back({heim + "/.nmrl_sperren", true});
     return orte;
 }
 
-int finde_eigenen_ordner(QString& pfad) {
-    for (const Ort& ort : orte_eigener_sperren()) {
-        // For the user alone.
-        if (ort.anlegen)
-            ::mkdir(ort.pfad.constData(), 0700);
-        const int fd = ::open(ort.pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
+// Where every place above is another user's or cannot be made (a home that cannot be written, or
+// none), the user makes a folder of their own afresh in /tmp: the first free name of
+// /tmp/nmrl-<uid>.<n>, n = 1, 2, ... Another user can take names before the user does, but never
+// the folder the user made: /tmp keeps others from removing it. Each process finds the one with
+// the lowest number among those that serve, so that all the user's processes take the same.
+constexpr char frisch_ordner[] = "/tmp";
+QByteArray frischer_name(int nummer) {
+    return QByteArray(frisch_ordner) + "/nmrl-" + QByteArray::number(eigener_benutzer()) + "." +
+           QByteArray::number(nummer);
+}
+
+// The numbers of the fresh folders of the user's pattern that stand in /tmp now, lowest first.
+std::vector<int> frische_nummern() {
+    std::vector<int> nummern;
+    DIR* ordner = ::opendir(frisch_ordner);
+    if (ordner == nullptr)
+        return nummern;
+    const QByteArray anfang = "nmrl-" + QByteArray::number(eigener_benutzer()) + ".";
+    while (const dirent* eintrag = ::readdir(ordner)) {
+        const QByteArray name(eintrag->d_name);
+        if (!name.startsWith(anfang))
             continue;
-        if (nur_eigen_beschreibbar(fd)) {
-            pfad = QFile::decodeName(ort.pfad);
-            return fd;
-        }
+        bool zahl = false;
+        const int n = name.mid(anfang.size()).toInt(&zahl);
+        // Spelled as frischer_name spells it, so that one folder has one number.
+        if (zahl && n > 0 && name == anfang + QByteArray::number(n))
+            nummern.push_back(n);
+    }
+    ::closedir(ordner);
+    std::sort(nummern.begin(), nummern.end());
+    return nummern;
+}
+
+// The place opened where it serves as the folder of the user's private locks; -1 where it does not.
+int oeffne_ort(const QByteArray& pfad, bool anlegen) {
+    // For the user alone.
+    if (anlegen)
+        ::mkdir(pfad.constData(), 0700);
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && !nur_eigen_beschreibbar(fd)) {
         ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The first place that serves: first among those that stand already, so that a process never
+// makes a place before the one the user's other processes use (the name another user had taken
+// may be free again), and only then the first that can be made.
+int finde_eigenen_ordner(QByteArray& pfad) {
+    std::vector<Ort> orte = orte_eigener_sperren();
+    for (const int n : frische_nummern()) orte.push_back({frischer_name(n), true});
+    for (const bool anlegen : {false, true}) {
+        for (const Ort& ort : orte) {
+            if (const int fd = oeffne_ort(ort.pfad, anlegen && ort.anlegen); fd >= 0) {
+                pfad = ort.pfad;
+                return fd;
+            }
+        }
+    }
+    // A fresh one: names that are taken are passed over, up to a first failure of another kind
+    // (a /tmp that the user may not write in, no room).
+    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
+        pfad = frischer_name(n);
+        if (::mkdir(pfad.constData(), 0700) != 0 && errno != EEXIST)
+            return -1;
+        if (const int fd = oeffne_ort(pfad, false); fd >= 0)
+            return fd;
     }
     return -1;
+}
+
+// Whether `o` is still the folder its name leads to.
+bool noch_da(const EigenerOrdner& o) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(o.pfad).constData(), &st) == 0 && st.st_dev == o.geraet &&
+           st.st_ino == o.inode;
 }
 
 // Whether the folder's own lock file, where it serves, stays the one the user's windows lock for
@@ -105,14 +182,21 @@ int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
     EigenerOrdner& o = eigener_ordner();
     const std::lock_guard<std::mutex> halt(o.schutz);
-    if (o.fd >= 0 && o.fuer != eigener_benutzer()) {
+    if (o.fd >= 0 && (o.fuer != eigener_benutzer() || !noch_da(o))) {
         ::close(o.fd);
         o.fd = -1;
     }
     for (int versuch = 0; versuch < 2; ++versuch) {
         if (o.fd < 0) {
-            o.fd = finde_eigenen_ordner(o.pfad);
+            QByteArray gefunden;
+            o.fd = finde_eigenen_ordner(gefunden);
             o.fuer = eigener_benutzer();
+            o.pfad = QFile::decodeName(gefunden);
+            struct stat st {};
+            if (o.fd >= 0 && ::fstat(o.fd, &st) == 0) {
+                o.geraet = st.st_dev;
+                o.inode = st.st_ino;
+            }
         }
         if (o.fd < 0)
             return -1;
@@ -184,7 +268,7 @@ void merke_untauglich(const QString& pfad, bool ja, const QString& eigene) {
     if (u.pfade.contains(pfad))
         return;
     u.pfade.insert(pfad);
-    sage_sperre_untauglich(pfad, eigene.isEmpty() ? QStringLiteral("ohne Sperre wird gespeichert")
+    sage_sperre_untauglich(pfad, eigene.isEmpty() ? QStringLiteral("ohne Sperre wird nicht gespeichert")
                                                   : "die Sperre liegt stattdessen in " + eigene);
 }
 
@@ -242,11 +326,11 @@ void Speichersperre::nimm(const QString& ordner, std::chrono::milliseconds warte
     if (ordner_da && (fd < 0 || !sperrdatei_bleibt(ordner_st)))
         fd_eigen = oeffne_eigene_sperre(ordner_st, eigene);
     merke_untauglich(pfad, untauglich, fd_eigen >= 0 ? eigene : QString());
+    sperrdatei_ = fd >= 0 || fd_eigen < 0 ? pfad : eigene;
     if (fd < 0 && fd_eigen < 0) {
         grund_ = Grund::keine_datei;
         return;
     }
-    sperrdatei_ = fd >= 0 ? pfad : eigene;
     // Both or none, tried together, so that no wait holds one of them: a lock that waits while it
     // holds another could wait for ever on one that holds them the other way round.
     const auto anfang = std::chrono::steady_clock::now();
@@ -327,6 +411,10 @@ void sage_sperre_besetzt(const QString& sperrdatei, const QString& folge) {
 void sage_sperre_untauglich(const QString& sperrdatei, const QString& folge) {
     sage("numarel: %s taugt nicht als Sperre (nicht die eigene Datei des Benutzers allein); %s.\n",
          sperrdatei, folge);
+}
+
+void sage_keine_sperre(const QString& sperrdatei, const QString& folge) {
+    sage("numarel: weder %s noch eine eigene Sperre des Benutzers ist zu haben; %s.\n", sperrdatei, folge);
 }
 
 void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge) {

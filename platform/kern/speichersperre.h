@@ -15,9 +15,15 @@
 // open: the user's windows on this machine and on others that share the folder (a network home)
 // take that one. Beside it, or in its place, stands the user's private lock of the folder, in a
 // folder where only the user can write: the session's runtime folder ($XDG_RUNTIME_DIR), else
-// /run/user/<uid>, else a folder made for the user alone (/tmp/nmrl-<uid>, then ~/.nmrl_sperren),
-// the first of them that no one else can write in, named by the working folder's device and inode
-// (nmrl_sperre_<dev>_<ino>). It is taken as well wherever another user could put a file of their
+// /run/user/<uid>, else a folder made for the user alone (/tmp/nmrl-<uid>, then ~/.nmrl_sperren,
+// the home as the system records it or, for a user it has no entry for, $HOME), the first of them
+// that no one else can write in; where another user holds every one of them (a folder, a link or a
+// file of theirs put at the name first) or the home cannot be written, a folder the user makes
+// afresh in /tmp (/tmp/nmrl-<uid>.<n>, the first free number), which every process of the user
+// finds again as the lowest number that serves. A folder that its name no longer leads to (a
+// runtime folder removed at the last logout) is looked for again. The lock is named by the working
+// folder's device and inode (nmrl_sperre_<dev>_<ino>). It is taken as well wherever another user
+// could put a file of their
 // own in place of the folder's file while a window holds it (a folder others may write in without
 // the sticky bit, or another user's folder), so the user's windows on one machine exclude each
 // other also when that file changes hands. Where the folder's file does not serve (another user's,
@@ -32,8 +38,9 @@
 // Only holders of this lock wait for each other; a program that writes the file without it is not
 // held off. A holder of another instance is waited for until it lets go, however long that takes:
 // a save that went on without the lock could replace what the other is saving. After
-// `sperre_gesagt_nach` one line on stderr names the lock file. Only where neither lock can exist
-// may the caller save without one, as a save then always did: erlaubt_speichern(). Two locks of
+// `sperre_gesagt_nach` one line on stderr names the lock file. Where neither lock can exist (no
+// place the user may write in, no flock) nothing is saved: the writer keeps it beside, as at the
+// end of the process. Two locks of
 // one folder in one process exclude each other as well: never nest them, the inner one would wait
 // for ever.
 //
@@ -63,8 +70,6 @@ class Speichersperre {
     Speichersperre& operator=(const Speichersperre&) = delete;
     // Whether the lock is held: false when a wait of a given length ran out or no lock can exist.
     bool gehalten() const { return gehalten_; }
-    // Whether the caller may save: the lock is held, or none can exist here.
-    bool erlaubt_speichern() const { return gehalten() || grund_ == Grund::keine_datei; }
     // Why it is not held.
     enum class Grund {
         keiner,      // it is held
@@ -72,8 +77,8 @@ class Speichersperre {
         keine_datei  // neither the private lock nor the folder's file can be had or locked
     };
     Grund grund() const { return grund_; }
-    // The lock file waited for, for what is said of it: the folder's where it serves, else the
-    // private one.
+    // The lock file waited for, for what is said of it: the folder's where it serves or neither
+    // can be had, else the private one.
     const QString& sperrdatei() const { return sperrdatei_; }
 
   private:
@@ -98,3 +103,5 @@ class Speichersperre {
 void sage_sperre_besetzt(const QString& sperrdatei, const QString& folge);
 void sage_sperre_untauglich(const QString& sperrdatei, const QString& folge);
 void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge);
+// The line on stderr where neither the folder's file `sperrdatei` nor a private lock can be had.
+void sage_keine_sperre(const QString& sperrdatei, const QString& folge);

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -26,6 +28,8 @@
 #include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/eigene_dateien.h"
+#include "platform/kern/fadenvorrat.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/ini_datei.h"
@@ -513,4 +517,382 @@ TEST_F(SpeicherschreiberTest, AFolderHasOneWriterHoweverItsFilesAreNamed) {
     EXPECT_EQ(relativ, voll);
     EXPECT_NE(relativ, anderswo);
     EXPECT_EQ(anderswo, anderswo_voll);
+}
+
+namespace {
+
+// How a window of the user runs: its user, $HOME and $XDG_RUNTIME_DIR (unset where empty).
+struct Fensterlauf {
+    uid_t uid;
+    gid_t gid;
+    QByteArray heim;
+    QByteArray laufzeit;
+};
+
+// A window of the user in a child process of its own that types entries into `datei` in rounds,
+// in turn with the others: before each round it waits for los(), then gives entry k of the round
+// at (k * fenster + nummer) * 40 ms, each save slowed as on a network disk, and tells fertig() once
+// its writer has saved them. Its stderr goes to `ausgabe`; its result is the entries saved.
+class TippendesFenster {
+  public:
+    TippendesFenster(const Fensterlauf& lauf, const QString& datei, int nummer, int fenster, int runden,
+                     int je_runde, const QString& ausgabe) {
+        int los[2];
+        int fertig[2];
+        if (::pipe(los) != 0 || ::pipe(fertig) != 0)
+            return;
+        kind_ = ::fork();
+        if (kind_ == 0) {
+            ::close(los[1]);
+            ::close(fertig[0]);
+            if (!werde_benutzer(lauf.uid, lauf.gid))
+                ::_exit(126);
+            lauf.heim.isEmpty() ? ::unsetenv("HOME") : ::setenv("HOME", lauf.heim.constData(), 1);
+            lauf.laufzeit.isEmpty() ? ::unsetenv("XDG_RUNTIME_DIR")
+                                    : ::setenv("XDG_RUNTIME_DIR", lauf.laufzeit.constData(), 1);
+            const int fd = ::open(QFile::encodeName(ausgabe).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+                ::_exit(1);
+            const LangsameSpeicherung langsam(20);
+            std::atomic<int> gespeichert{0};
+            for (int r = 0; r < runden; ++r) {
+                char x = 0;
+                if (::read(los[0], &x, 1) != 1)
+                    ::_exit(1);
+                const auto anfang = Uhr::now();
+                for (int k = 0; k < je_runde; ++k) {
+                    std::this_thread::sleep_until(anfang + milliseconds{(k * fenster + nummer) * 40});
+                    Speicherschreiber::fuer(datei).aendere(
+                        datei,
+                        [nummer, k = r * je_runde + k](IniArbeitskopie& kopie) {
+                            kopie.schreibe_wert("[EINTRAEGE]",
+                                                WString(QString("f%1_%2=1").arg(nummer).arg(k)));
+                        },
+                        [&gespeichert](bool ja) { gespeichert += ja ? 1 : 0; });
+                }
+                const auto bis = Uhr::now() + milliseconds{10000};
+                while (gespeichert < (r + 1) * je_runde && Uhr::now() < bis)
+                    std::this_thread::sleep_for(milliseconds{5});
+                if (::write(fertig[1], "x", 1) != 1)
+                    ::_exit(1);
+            }
+            // What was not saved goes beside at the end, not into the file.
+            Speicherschreiber::beende_alle(milliseconds{0});
+            ::_exit(gespeichert.load());
+        }
+        ::close(los[0]);
+        ::close(fertig[1]);
+        los_ = los[1];
+        fertig_ = fertig[0];
+    }
+    ~TippendesFenster() {
+        ::close(los_);
+        ::close(fertig_);
+        if (kind_ > 0 && ::waitpid(kind_, nullptr, WNOHANG) == 0) {
+            ::kill(kind_, SIGKILL);
+            ::waitpid(kind_, nullptr, 0);
+        }
+    }
+    void los() const { (void)::write(los_, "x", 1); }
+    bool fertig() const {
+        char x = 0;
+        return ::read(fertig_, &x, 1) == 1;
+    }
+    int ende() {
+        const int n = ergebnis_von(kind_);
+        kind_ = -1;
+        return n;
+    }
+
+  private:
+    pid_t kind_ = -1;
+    int los_ = -1;
+    int fertig_ = -1;
+};
+
+// How many of the entries of `fenster` windows with `je_fenster` each the file holds.
+int behaltene_eintraege(const QString& datei, int fenster, int je_fenster) {
+    const QByteArray bytes = inhalt(datei);
+    int n = 0;
+    for (int f = 0; f < fenster; ++f)
+        for (int k = 0; k < je_fenster; ++k)
+            n += bytes.contains(QString("f%1_%2=1").arg(f).arg(k).toLatin1());
+    return n;
+}
+
+// A class folder of the superuser's (mode 1777) where another user put the folder's lock file: only
+// the user's private lock keeps the user's windows apart there.
+QString klassenordner_mit_fremder_sperrdatei() {
+    const QString ordner = "/tmp/klasse";
+    const QByteArray kodiert = QFile::encodeName(ordner);
+    if (::mkdir(kodiert.constData(), 01777) != 0 || ::chmod(kodiert.constData(), 01777) != 0)
+        return {};
+    const int fd = ::open((kodiert + "/" + sperrdatei_name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    return fd >= 0 && ::close(fd) == 0 ? ordner : QString();
+}
+
+// What another user puts at the name of the user's lock place before the user does.
+struct FremderOrt {
+    const char* was;
+    bool (*anlegen)(const QByteArray& pfad, uid_t benutzer);
+};
+const FremderOrt fremde_orte[] = {
+    {"another user's folder", [](const QByteArray& p, uid_t) { return ::mkdir(p.constData(), 0700) == 0; }},
+    {"another user's link to nowhere",
+     [](const QByteArray& p, uid_t) { return ::symlink("/tmp/nirgends", p.constData()) == 0; }},
+    {"another user's file",
+     [](const QByteArray& p, uid_t) {
+         const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+         return fd >= 0 && ::close(fd) == 0;
+     }},
+    {"another user's folder of mode 1777",
+     [](const QByteArray& p, uid_t) {
+         return ::mkdir(p.constData(), 0700) == 0 && ::chmod(p.constData(), 01777) == 0;
+     }},
+    {"another user's link to a folder of the user's own",
+     [](const QByteArray& p, uid_t benutzer) {
+         return ::mkdir("/tmp/des_benutzers", 0700) == 0 && ::chown("/tmp/des_benutzers", benutzer, 0) == 0 &&
+                ::symlink("/tmp/des_benutzers", p.constData()) == 0;
+     }},
+    {"another user's FIFO", [](const QByteArray& p, uid_t) { return ::mkfifo(p.constData(), 0600) == 0; }},
+    {"another user's socket", [](const QByteArray& p, uid_t) { return besondere_arten[2].anlegen(p); }},
+};
+
+}  // namespace
+
+// With no runtime folder, another user has taken /tmp/nmrl-<uid> before the user's first window
+// and left the folder's lock file unfit: three windows typing in turn keep every entry, as the
+// user makes a lock place of their own afresh (or takes the home's, found by $HOME for a user the
+// system has no entry for), says where, and leaves what the other put there as it was.
+TEST_F(SpeicherschreiberTest, AnotherUsersLockPlaceIsPassedOverForOneOfTheUsersOwn) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    struct Benutzer {
+        const char* wer;
+        Fensterlauf lauf;
+        const char* sperrort;  // where the private lock is said to lie
+    };
+    const QByteArray heim = "/tmp/heim_4242";
+    const Benutzer benutzer[] = {
+        {"a user with no password entry",
+         {benutzer_ohne_eintrag, benutzer_ohne_eintrag, {}, {}},
+         "/tmp/nmrl-4242.1/"},
+        {"a user whose home cannot be written",
+         {gewoehnlicher_benutzer, gewoehnliche_gruppe, "/tmp", {}},
+         "/tmp/nmrl-65534.1/"},
+        {"a user with no password entry and a $HOME",
+         {benutzer_ohne_eintrag, benutzer_ohne_eintrag, heim, {}},
+         "/tmp/heim_4242/.nmrl_sperren/"},
+    };
+    constexpr int fenster = 3;
+    constexpr int je_fenster = 3;
+    for (const Benutzer& b : benutzer) {
+        for (const FremderOrt& ort : fremde_orte) {
+            // Every place another user could plant for the first user, the first three for the others.
+            if (&b != &benutzer[0] && &ort - fremde_orte >= 3)
+                continue;
+            const std::string fall = std::string(b.wer) + ", " + ort.was;
+            const QByteArray platz = "/tmp/nmrl-" + QByteArray::number(b.lauf.uid);
+            const int ergebnis = mit_eigenem_tmp([&] {
+                const QString ordner = klassenordner_mit_fremder_sperrdatei();
+                if (ordner.isEmpty() || !ort.anlegen(platz, b.lauf.uid))
+                    return 100;
+                if (b.lauf.heim == heim && (::mkdir(heim.constData(), 0700) != 0 ||
+                                            ::chown(heim.constData(), b.lauf.uid, b.lauf.gid) != 0))
+                    return 101;
+                struct stat vorher {};
+                ::lstat(platz.constData(), &vorher);
+                const QString datei = ordner + "/nmrl.ini";
+                std::vector<std::unique_ptr<TippendesFenster>> alle;
+                for (int f = 0; f < fenster; ++f)
+                    alle.push_back(std::make_unique<TippendesFenster>(
+                        b.lauf, datei, f, fenster, 1, je_fenster, ordner + QString("/stderr%1").arg(f)));
+                for (const auto& f : alle) f->los();
+                int gesagt_falsch = 0;
+                for (int f = 0; f < fenster; ++f) {
+                    alle[f]->ende();
+                    const QByteArray gesagt = inhalt(ordner + QString("/stderr%1").arg(f));
+                    gesagt_falsch += gesagt.count('\n') != 1 ||
+                                     !gesagt.contains(QByteArray("stattdessen in ") + b.sperrort);
+                    if (gesagt_falsch)
+                        std::fprintf(stderr, "window %d said: %s", f, gesagt.constData());
+                }
+                struct stat nachher {};
+                const bool gelassen = ::lstat(platz.constData(), &nachher) == 0 && nachher.st_uid == 0 &&
+                                      nachher.st_mode == vorher.st_mode && nachher.st_ino == vorher.st_ino;
+                return behaltene_eintraege(datei, fenster, je_fenster) + (gesagt_falsch ? 20 : 0) +
+                       (gelassen ? 0 : 40);
+            });
+            EXPECT_EQ(ergebnis, fenster * je_fenster)
+                << fall << " (20: a window said another place or more, 40: the other's entry changed)";
+        }
+    }
+}
+
+// The runtime folder goes while a window runs (removed, or unmounted at the last logout): the
+// window looks for its lock place again, and it and a window started afterwards keep every entry.
+TEST_F(SpeicherschreiberTest, ARuntimeFolderGoneMeanwhileIsLookedForAgain) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    struct Fall {
+        const char* wie;
+        const char* laufzeit;
+        bool eingehaengt;  // a file system of its own, unmounted; else a folder, removed
+    };
+    const Fall faelle[] = {
+        {"removed", "/tmp/laufzeit", false},
+        {"unmounted", "/run/user/4242", true},
+    };
+    const uid_t u = benutzer_ohne_eintrag;
+    for (const Fall& c : faelle) {
+        const int ergebnis = mit_eigenem_tmp([&] {
+            const QString ordner = klassenordner_mit_fremder_sperrdatei();
+            if (ordner.isEmpty() || ::mkdir(c.laufzeit, 0700) != 0 ||
+                (c.eingehaengt &&
+                 ::mount("tmpfs", c.laufzeit, "tmpfs", 0, "mode=0700,uid=4242,gid=4242") != 0) ||
+                ::chown(c.laufzeit, u, u) != 0)
+                return 100;
+            const QString datei = ordner + "/nmrl.ini";
+            TippendesFenster erstes({u, u, {}, c.laufzeit}, datei, 0, 2, 2, 2, ordner + "/stderr0");
+            erstes.los();
+            if (!erstes.fertig())
+                return 101;
+            if (c.eingehaengt ? ::umount2(c.laufzeit, MNT_DETACH) != 0
+                              : !QDir(QString::fromLatin1(c.laufzeit)).removeRecursively())
+                return 102;
+            TippendesFenster zweites({u, u, {}, {}}, datei, 1, 2, 1, 2, ordner + "/stderr1");
+            erstes.los();
+            zweites.los();
+            erstes.ende();
+            zweites.ende();
+            // The first window's four entries and the second one's two.
+            return behaltene_eintraege(datei, 1, 4) + behaltene_eintraege(datei, 2, 2) - 2;
+        });
+        EXPECT_EQ(ergebnis, 6) << c.wie;
+    }
+}
+
+// A save under the lock through a link of the user's own saves into the file the link names: the
+// link stays a link, in the user's folder and in a class folder, to a file beside it or elsewhere.
+TEST_F(SpeicherschreiberTest, ASaveThroughTheUsersOwnLinkKeepsTheLink) {
+    struct Fall {
+        const char* wie;
+        mode_t modus;
+        const char* verweis;  // the link's text
+    };
+    const Fall faelle[] = {
+        {"the user's folder, a file beside", 0700, "ziel.ini"},
+        {"the user's folder, a file elsewhere", 0700, "anderswo/ziel.ini"},
+        {"a class folder, a file beside", 01777, "ziel.ini"},
+        {"a class folder, a file elsewhere", 01777, "anderswo/ziel.ini"},
+    };
+    for (const Fall& c : faelle) {
+        QTemporaryDir ordner;
+        const QByteArray o = QFile::encodeName(ordner.path());
+        ASSERT_TRUE(QDir(ordner.path()).mkdir("anderswo"));
+        ASSERT_TRUE(uebergib_ordner(o));
+        ASSERT_EQ(::chmod(o.constData(), c.modus), 0);
+        const int ergebnis = als_benutzer([&] {
+            const QString ziel = ordner.filePath(c.verweis);
+            const QString verweis = ordner.filePath("nmrl.ini");
+            if (!QFile(ziel).open(QIODevice::WriteOnly) ||
+                ::symlink(c.verweis, QFile::encodeName(verweis)) != 0)
+                return 100;
+            Speicherschreiber& s = Speicherschreiber::fuer(verweis);
+            s.ersetze(verweis, "[A]\r\nx=1");
+            s.aendere(verweis, [](IniArbeitskopie& kopie) { kopie.schreibe_wert("[A]", "y=2"); });
+            s.warte_auf_alles();
+            struct stat st {};
+            char text[64] = {};
+            const bool verweis_bleibt = ::lstat(QFile::encodeName(verweis), &st) == 0 &&
+                                        S_ISLNK(st.st_mode) &&
+                                        ::readlink(QFile::encodeName(verweis), text, sizeof text - 1) > 0 &&
+                                        QByteArray(text) == c.verweis;
+            return (verweis_bleibt ? 1 : 0) | (inhalt(ziel) == "[A]\r\ny=2\r\nx=1\r\n" ? 2 : 0);
+        });
+        ::chmod(o.constData(), 0700);
+        EXPECT_EQ(ergebnis, 1 | 2) << c.wie << " (1: the link stays, 2: its file holds the bytes)";
+    }
+}
+
+// A working folder reached through a link of the superuser's (/home -> /var/home) is the user's to
+// save in, also for a user the system has no entry for.
+TEST_F(SpeicherschreiberTest, AFolderReachedThroughTheSuperusersLinkSaves) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    const QByteArray o = QFile::encodeName(ordner_.path());
+    ASSERT_TRUE(QDir(ordner_.path()).mkpath("var/home/schueler"));
+    ASSERT_EQ(::symlink((o + "/var/home").constData(), (o + "/home").constData()), 0);
+    ASSERT_EQ(::chown((o + "/var/home/schueler").constData(), benutzer_ohne_eintrag, benutzer_ohne_eintrag),
+              0);
+    ASSERT_EQ(::chmod(o.constData(), 0755), 0);
+    const QByteArray weg = o + "/home/schueler";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (!werde_benutzer(benutzer_ohne_eintrag, benutzer_ohne_eintrag) || ::chdir(weg.constData()) != 0 ||
+            ::setenv("PWD", weg.constData(), 1) != 0)
+            ::_exit(126);
+        ::testing::internal::CaptureStderr();
+        const bool fremd = arbeitsordner_ueber_fremden_verweis();
+        std::atomic<bool> gespeichert{false};
+        Speicherschreiber::fuer("nmrl.ini").ersetze("nmrl.ini", "[A]", [&](bool ja) { gespeichert = ja; });
+        Speicherschreiber::fuer("nmrl.ini").warte_auf_alles();
+        ::testing::internal::GetCapturedStderr();
+        ::_exit((fremd ? 0 : 1) | (gespeichert ? 2 : 0));
+    }
+    EXPECT_EQ(ergebnis_von(kind), 1 | 2) << "(1: not taken as another user's, 2: saved)";
+    EXPECT_EQ(inhalt(ordner_.filePath("var/home/schueler/nmrl.ini")), "[A]");
+}
+
+namespace {
+
+qsizetype faeden_jetzt() {
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+}  // namespace
+
+// The threads the writers borrow: one left without work ends after its rest; a folder's save is
+// never queued behind another folder's lock held from outside; and a child of fork, which has none
+// of its parent's threads, still gets its saves made.
+TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfreshAfterAFork) {
+    // In a child process of its own, whose threads are the pool's alone.
+    const int ruht = als_benutzer([&] {
+        const qsizetype vorher = faeden_jetzt();
+        std::atomic<bool> getan{false};
+        Fadenvorrat::der().gib([&] { getan = true; });
+        while (!getan) std::this_thread::sleep_for(milliseconds{1});
+        const bool da = faeden_jetzt() > vorher;
+        std::this_thread::sleep_for(faden_ruht_hoechstens + milliseconds{1000});
+        return (da ? 1 : 0) | (faeden_jetzt() == vorher ? 2 : 0);
+    });
+    EXPECT_EQ(ruht, 1 | 2) << "(1: a thread made for the work, 2: it ended after its rest)";
+
+    const QString gehalten = pfad("nmrl.ini");
+    QTemporaryDir anderer;
+    ASSERT_TRUE(anderer.isValid());
+    const QString frei = anderer.filePath("nmrl.ini");
+    const pid_t halter = halte_und_zaehle(gehalten, milliseconds{3000});
+    Speicherschreiber::fuer(gehalten).aendere(gehalten, &zaehle_hoch);
+    std::this_thread::sleep_for(milliseconds{100});
+    const auto anfang = Uhr::now();
+    Speicherschreiber::fuer(frei).ersetze(frei, "x");
+    Speicherschreiber::warte_auf(frei);
+    EXPECT_LT(Uhr::now() - anfang, milliseconds{1000}) << "queued behind the other folder's lock";
+    EXPECT_EQ(inhalt(frei), "x");
+
+    // While a thread of the parent waits for the lock, and one rests: the child's save is made.
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const QString datei = anderer.filePath("kind.txt");
+        std::atomic<bool> gespeichert{false};
+        Speicherschreiber::fuer(datei).ersetze(datei, "k", [&](bool ja) { gespeichert = ja; });
+        const auto bis = Uhr::now() + milliseconds{3000};
+        while (!gespeichert && Uhr::now() < bis) std::this_thread::sleep_for(milliseconds{5});
+        ::_exit(gespeichert ? 0 : 1);
+    }
+    EXPECT_EQ(ergebnis_von(kind), 0) << "the child's save never made";
+    EXPECT_EQ(ergebnis_von(halter), 0);
+    Speicherschreiber::warte_auf(gehalten);
+    EXPECT_EQ(zaehler(gehalten), 2);
 }

@@ -387,7 +387,7 @@ TEST_F(SpeichersperreTest, WhereTheFolderHasNoLockFileThePrivateOneServes) {
             {
                 const Speichersperre sperre(datei);
                 gehalten = sperre.gehalten();
-                erlaubt = sperre.erlaubt_speichern();
+                erlaubt = sperre.gehalten();
             }
             const bool sofort = Uhr::now() - anfang < milliseconds{1000};
             schreibe_ini_wert(WString(datei), "[KOMMA]", "Parameter=3");
@@ -399,6 +399,64 @@ TEST_F(SpeichersperreTest, WhereTheFolderHasNoLockFileThePrivateOneServes) {
         ASSERT_GE(ergebnis, 0) << "the step did not run as an ordinary user";
         EXPECT_EQ(ergebnis, 1 | 2 | 8 | (c.gespeichert ? 4 : 0)) << c.wie;
         EXPECT_FALSE(QFileInfo::exists(ordner + "/frei")) << c.wie << ": made through the link";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The user's private lock is taken only in a folder that no one else can write in: where the
+// place holds a folder of another user's, or one of the user's that others may write in, with a
+// lock file of another user's that they hold, the lock is had at once elsewhere, in a class folder
+// whose own lock file is another user's.
+TEST(EigeneSperrorte, APlaceOthersMayWriteInIsPassedOver) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    struct Fall {
+        const char* was;
+        uid_t besitzer;
+        mode_t modus;
+    };
+    const uid_t u = benutzer_ohne_eintrag;
+    const Fall faelle[] = {
+        {"another user's folder of mode 0755", 0, 0755},
+        {"a folder of the user's of mode 0777", u, 0777},
+        {"a folder of the user's of mode 1777", u, 01777},
+        {"a folder of the user's of mode 0770", u, 0770},
+    };
+    for (const Fall& c : faelle) {
+        const int ergebnis = mit_eigenem_tmp([&] {
+            const QByteArray klasse = "/tmp/klasse";
+            const QByteArray platz = "/tmp/nmrl-4242";
+            struct stat st {};
+            if (::mkdir(klasse.constData(), 01777) != 0 || ::chmod(klasse.constData(), 01777) != 0 ||
+                !QFile(QString(klasse + "/" + sperrdatei_name)).open(QIODevice::WriteOnly) ||
+                ::stat(klasse.constData(), &st) != 0 || ::mkdir(platz.constData(), 0700) != 0 ||
+                ::chown(platz.constData(), c.besitzer, c.besitzer) != 0 ||
+                ::chmod(platz.constData(), c.modus) != 0)
+                return 100;
+            // The file the user's lock of the class folder would take there, the other user's, held.
+            const QByteArray fremde = platz + "/nmrl_sperre_" + QByteArray::number(qulonglong(st.st_dev)) +
+                                      "_" + QByteArray::number(qulonglong(st.st_ino));
+            const int fd = ::open(fremde.constData(), O_RDONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0 || ::fchmod(fd, 0644) != 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                return 101;
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                if (!werde_benutzer(u, u))
+                    ::_exit(126);
+                ::unsetenv("HOME");
+                ::testing::internal::CaptureStderr();
+                const bool gehalten =
+                    Speichersperre(QString(klasse + "/nmrl.ini"), milliseconds{0}).gehalten();
+                const std::string gesagt = ::testing::internal::GetCapturedStderr();
+                ::_exit((gehalten ? 1 : 0) |
+                        (gesagt.find("stattdessen in /tmp/nmrl-4242.1/") != std::string::npos ? 2 : 0));
+            }
+            return ergebnis_von(kind);
+        });
+        EXPECT_EQ(ergebnis, 1 | 2) << c.was << " (1: held, 2: in a folder made afresh)";
     }
 }
 
