@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -221,14 +222,17 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
             liste ? liste->findItems(titel, Qt::MatchExactly) : QList<QListWidgetItem*>();
         zeilen[k] = treffer.isEmpty() ? nullptr : treffer.front();
     }
-    if (!fach || !bildfeld || !zeilen[0] || !zeilen[1]) {
-        state.SkipWithError("needs the Mathematik list with its two titles and the picture box");
+    auto* gruppe = element<QGroupBox>(fenster, "groupb_2");
+    if (!fach || !bildfeld || !gruppe || !zeilen[0] || !zeilen[1]) {
+        state.SkipWithError(
+            "needs the Mathematik list with its two titles, the picture box and its group box");
         return;
     }
     fenster->show();
     klick(fach, QPoint(fach->width() / 2, 5));
     Bodenschreiber schreiber;
-    Verschlussboden boden(bildfeld->size(), schreiber);
+    Verschlussboden boden(*bildfeld, gruppe->geometry().translated(-bildfeld->pos()), gruppe->title(),
+                          schreiber);
     Bildwache bild_gemalt(*hauptfenster->pictb_1);
     Malwache boden_gemalt(boden.bild());
     struct Probe {

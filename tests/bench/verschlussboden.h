@@ -4,8 +4,12 @@
 // a white band between black bars that grow, black, and open again), each frame a pixmap of the
 // label's device size made once for the screen's density and repainted, 10 ms each; then it shows the
 // title's picture, waits the 200 ms that the option row waits without a paint, and does what a
-// keystroke's floor does (nacktes_tippfeld.h): a label, the 7 icons and the threaded save. Stock Qt
+// keystroke's floor does (nacktes_tippfeld.h): a label, the 7 icons and the threaded save. The label
+// is laid out as the window's picture box is: framed, filled with its colour, and under the group box
+// that stands above it in the stacking order, whose faint tint lies over the picture on the screen, so
+// that every frame repaints that group box too, as it must wherever a window is laid out so. Stock Qt
 // widgets, no code of the program.
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -21,12 +25,20 @@
 
 class Verschlussboden {
   public:
-    // The label `bildgroesse` large (logical pixels); the rest as the keystroke's floor.
-    Verschlussboden(QSize bildgroesse, Bodenschreiber& schreiber)
-        : groesse_(bildgroesse), tippfeld_(QSize(120, 20), QString(), schreiber) {
+    // The label as `bild` is (its size, frame and colour), under a group box titled `titel` at
+    // `gruppe` (relative to the label) above it; the rest as the keystroke's floor.
+    Verschlussboden(const QLabel& bild, QRect gruppe, const QString& titel, Bodenschreiber& schreiber)
+        : groesse_(bild.size()), tippfeld_(QSize(120, 20), QString(), schreiber) {
+        const QPoint ursprung = -gruppe.topLeft();
         bild_ = new QLabel(&fenster_);
-        bild_->setGeometry(QRect(QPoint(0, 0), bildgroesse));
-        fenster_.resize(bildgroesse);
+        bild_->setGeometry(QRect(ursprung, groesse_));
+        bild_->setFrameStyle(bild.frameStyle());
+        bild_->setAlignment(bild.alignment());
+        bild_->setPalette(bild.palette());
+        bild_->setAutoFillBackground(bild.autoFillBackground());
+        auto* ueber = new QGroupBox(titel, &fenster_);
+        ueber->setGeometry(QRect(QPoint(0, 0), gruppe.size()));
+        fenster_.resize(gruppe.size());
         fenster_.show();
     }
 
@@ -35,7 +47,7 @@ class Verschlussboden {
     // Both windows moved onto `ort`'s screen, beside it.
     void zeige_bei(QPoint ort) {
         fenster_.move(ort);
-        tippfeld_.feld()->window()->move(ort + QPoint(0, groesse_.height() + 40));
+        tippfeld_.feld()->window()->move(ort + QPoint(0, fenster_.height() + 40));
     }
 
     // The choice of a title whose picture is `bild`, saving `inhalt`.
