@@ -138,6 +138,7 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     // With the window's caption, as the notes' other boxes have it.
     if (notizen_fremd)
         melde_fremde_notizdatei(*this);
+    melde_beiseite_gelegte_notizen(*this);
     return false;
 }
 

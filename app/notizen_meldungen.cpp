@@ -82,6 +82,17 @@ void melde_fremde_notizdatei(WForm& form) {
                                                              "geladen noch in ihr gespeichert.")));
 }
 
+void melde_beiseite_gelegte_notizen(WForm& form) {
+    const QStringList beiseite = beiseite_gelegte_notizen(notizdatei());
+    if (beiseite.isEmpty())
+        return;
+    QStringList namen;
+    for (const QString& name : beiseite) namen.push_back(QFileInfo(name).fileName());
+    sage_im_fenster(form, WString(QString::fromUtf8("Neben ") + notizdatei() +
+                                  QString::fromUtf8(" liegen Notizen, die dort nicht gespeichert sind: ") +
+                                  namen.join(", ") + "."));
+}
+
 void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung, bool& fehler_gesagt,
                                     const std::function<void()>& nochmal) {
     if (!sicherung.beiseite.isEmpty())

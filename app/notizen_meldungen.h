@@ -22,6 +22,10 @@ bool nochmal_kann_helfen(const Speicherergebnis& ergebnis);
 bool frage_nach_fehlgeschlagener_notizsicherung_beim_ende(const WString& titel,
                                                           const Speicherergebnis& ergebnis);
 void melde_fremde_notizdatei(WForm& form);
+// Names at the start, in the message line, the notes kept beside the notes file since it was last
+// saved (beiseite_gelegte_notizen): the end of an earlier process put them there, where no box
+// could say so.
+void melde_beiseite_gelegte_notizen(WForm& form);
 // Says in the window what a save did: notes of another's kept beside, and a failure, said once
 // until a save succeeds (`fehler_gesagt`); `nochmal` is the line's retry, offered where it helps.
 void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung, bool& fehler_gesagt,

@@ -1,18 +1,19 @@
 #include "app/kern/einstellungen.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherschreiber.h"
@@ -63,18 +64,49 @@ void schreibe_offene_in(IniArbeitskopie& datei, long long ab) {
 
 namespace {
 
-// Keeps `zeilen` beside the settings file, after what was kept there before.
+// Keeps `zeilen` beside the settings file, after what was kept there before, as the user's own.
 void lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
     QByteArray text;
     for (const auto& [e, zeile] : zeilen)
         text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
     const QString beiseite = QFileInfo(datei).dir().filePath(QString(einstellungen_beiseite_name));
-    const int fd = ::open(QFile::encodeName(beiseite).constData(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    bool gut = fd >= 0 && ::write(fd, text.constData(), static_cast<size_t>(text.size())) == text.size();
-    gut = fd >= 0 && ::fsync(fd) == 0 && gut;
-    if (fd < 0 || ::close(fd) != 0 || !gut)
+    if (!haenge_beiseite_an(beiseite, text).gespeichert)
         std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+}
+
+const Einstellung* const bekannte_einstellungen[] = {&einstellungen::parameter, &einstellungen::ergebnis,
+                                                     &einstellungen::effekt, &einstellungen::color,
+                                                     &einstellungen::deutsch};
+
+// The lines of `text`, a file kept beside, in the order they were kept: each part is a section's
+// line and one value's, as lege_einstellungen_beiseite writes them. A part of no value the options
+// window writes (damaged, cut short by a full disk, garbage before the first) is skipped to the
+// next section's line, and its bytes go to `unlesbar`.
+Einstellungszeilen lies_einstellungen_beiseite(const QByteArray& text, QByteArray& unlesbar) {
+    std::vector<QByteArray> anfaenge;
+    for (const Einstellung* e : bekannte_einstellungen) {
+        const QByteArray anfang = QByteArray(e->sektion) + "\r\n";
+        if (std::find(anfaenge.begin(), anfaenge.end(), anfang) == anfaenge.end())
+            anfaenge.push_back(anfang);
+    }
+    const std::vector<QByteArray> teile = schneide_vor(text, anfaenge);
+    unlesbar += teile.front();
+    Einstellungszeilen zeilen;
+    for (std::size_t k = 1; k < teile.size(); ++k) {
+        const QByteArray& teil = teile[k];
+        const qsizetype schnitt = teil.indexOf("\r\n");
+        const QByteArray sektion = teil.left(schnitt);
+        const QByteArray zeile = teil.mid(schnitt + 2).chopped(teil.endsWith("\r\n") ? 2 : 0);
+        const Einstellung* gefunden = nullptr;
+        for (const Einstellung* e : bekannte_einstellungen)
+            if (sektion == e->sektion && zeile.startsWith(e->schluessel))
+                gefunden = e;
+        if (gefunden && teil.endsWith("\r\n") && !zeile.contains('\n') && !zeile.contains('\r'))
+            zeilen.emplace_back(gefunden, WString(QString::fromUtf8(zeile)));
+        else
+            unlesbar += teil;
+    }
+    return zeilen;
 }
 
 // The values of `zeilen` for the writer, read as set until it has them; `gespeichert` once saved.
@@ -106,32 +138,30 @@ void speichere_einstellungen(Einstellungszeilen zeilen) {
 }
 
 void nimm_beiseite_gelegte_einstellungen() {
-    const QString beiseite = QFileInfo(QString(einstellungen_beiseite_name)).absoluteFilePath();
-    const GeleseneDatei gelesen = lies_datei(beiseite);
-    if (gelesen.zustand != GeleseneDatei::Stand::gelesen)
-        return;
-    // Only the values the options window writes, in the order they were kept; a line of no such
-    // value is left out.
-    Einstellungszeilen zeilen;
-    const Einstellung* const bekannte[] = {&einstellungen::parameter, &einstellungen::ergebnis,
-                                           &einstellungen::effekt, &einstellungen::color,
-                                           &einstellungen::deutsch};
-    QByteArray sektion;
-    for (const QByteArray& zeile : gelesen.bytes.split('\n')) {
-        const QByteArray text = zeile.endsWith('\r') ? zeile.chopped(1) : zeile;
-        if (text.startsWith('[')) {
-            sektion = text;
-            continue;
-        }
-        for (const Einstellung* e : bekannte)
-            if (sektion == e->sektion && text.startsWith(e->schluessel))
-                zeilen.emplace_back(e, WString(QString::fromUtf8(text)));
-    }
-    if (zeilen.empty()) {
-        QFile::remove(beiseite);
-        return;
-    }
-    gib_einstellungen(std::move(zeilen), [beiseite] { QFile::remove(beiseite); });
+    const QString datei = globale_texte(text::einstellungsdatei).qt();
+    const QString beiseite =
+        QFileInfo(QFileInfo(datei).absoluteDir().filePath(QString(einstellungen_beiseite_name)))
+            .absoluteFilePath();
+    // Taken in under the lock, as the file is found then, before the values this process sets.
+    struct Aufnahme {
+        std::optional<BeiseiteAufnahme> genommen;
+        QByteArray unlesbar;
+    };
+    const auto aufnahme = std::make_shared<Aufnahme>();
+    Speicherschreiber::fuer(datei).aendere(
+        datei,
+        [aufnahme, beiseite](IniArbeitskopie& kopie) {
+            aufnahme->genommen.emplace(beiseite);
+            for (const QByteArray& text : aufnahme->genommen->texte())
+                for (const auto& [e, zeile] : lies_einstellungen_beiseite(text, aufnahme->unlesbar))
+                    kopie.schreibe_wert(e->sektion, zeile);
+        },
+        [aufnahme](bool gut) {
+            if (gut && aufnahme->genommen)
+                aufnahme->genommen->erledigt(aufnahme->unlesbar);
+        },
+        // Nothing was taken: what is kept beside stays there for the next start.
+        [] {});
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {
@@ -150,7 +180,7 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
 
 GehalteneEinstellungen::GehalteneEinstellungen() : datei_(globale_texte(text::einstellungsdatei).qt()) {
     // A main window's start takes in what an earlier process kept beside the file.
-    if (QFileInfo::exists(QString(einstellungen_beiseite_name)))
+    if (liegt_beiseite(QFileInfo(QString(einstellungen_beiseite_name)).absoluteFilePath()))
         nimm_beiseite_gelegte_einstellungen();
 }
 GehalteneEinstellungen::~GehalteneEinstellungen() = default;

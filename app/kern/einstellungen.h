@@ -36,7 +36,8 @@ inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read 
 using Einstellungszeilen = std::vector<std::pair<const Einstellung*, WString>>;
 // What the end of the process cannot save under the lock (a holder stopped for good) is kept
 // beside the file in "nmrl_beiseite.ini", its lines as they would be written; the next start takes
-// them in (nimm_beiseite_gelegte_einstellungen) and removes the file once they are saved.
+// them in under the lock (nimm_beiseite_gelegte_einstellungen, BeiseiteAufnahme) and removes what
+// it took once they are saved. Readers find them in the file once that save is made.
 void speichere_einstellungen(Einstellungszeilen zeilen);
 inline constexpr const char* einstellungen_beiseite_name = "nmrl_beiseite.ini";
 void nimm_beiseite_gelegte_einstellungen();

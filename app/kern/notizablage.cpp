@@ -8,6 +8,7 @@
 Notizablage::Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert)
     : name_(datei),
       datei_(QFileInfo(datei).absoluteFilePath()),
+      leer_(stand ? QByteArray() : gespeichert),
       stand_(std::move(stand)),
       gespeichert_(std::move(gespeichert)) {}
 
@@ -53,7 +54,7 @@ void Notizablage::mache() {
 void Notizablage::mache_beiseite() {
     Speicherschreiber::Meldung gemeldet;
     const std::optional<Gegeben> gegeben = nimm_gegebenes(&gemeldet);
-    if (!gegeben || !ist_neu(gegeben->inhalt, gegeben->geaendert))
+    if (!gegeben || !ist_zu_behalten(gegeben->inhalt, gegeben->geaendert))
         return;
     // The lock, which no one has let go: no reason of the file's own.
     Notizsicherung sicherung = lege_beiseite(gegeben->inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
@@ -86,6 +87,11 @@ Notizsicherung Notizablage::lege_beiseite(const QByteArray& inhalt, const Speich
         sicherung.ergebnis = kopie;
     }
     return sicherung;
+}
+
+bool Notizablage::ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const {
+    const QByteArray abdruck = notiz_abdruck(inhalt);
+    return geaendert && !inhalt.isEmpty() && abdruck != gespeichert_ && abdruck != leer_;
 }
 
 bool Notizablage::ist_neu(const QByteArray& inhalt, bool geaendert) const {

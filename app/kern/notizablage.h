@@ -53,9 +53,15 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     // Whether `inhalt` would change anything the file holds: false for a box never changed while a
     // file is there, and for content that the file got already.
     bool ist_neu(const QByteArray& inhalt, bool geaendert) const;
+    // Whether `inhalt` is worth keeping beside where it cannot reach the file: only what the user
+    // typed and the file never got. Unchanged notes are not, nor empty ones: nothing, or the box's
+    // content as it began where no file was there.
+    bool ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const;
 
     const QString name_;   // as given, for the writer
     const QString datei_;  // with its folder
+    // The digest of the box's first content where no file was there (an empty box); empty else.
+    const QByteArray leer_;
     // The writer's thread's alone once a save is given.
     NotizStand stand_;
     QByteArray gespeichert_;

@@ -1,16 +1,16 @@
 #include "app/kern/notizen_sichern.h"
 
+#include <sys/stat.h>
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/eigene_dateien.h"
 
 namespace {
-
-// Far more than anyone keeps; a folder where all are taken is not written into further.
-constexpr int meiste_andere_notizen = 1000;
 
 // Whether what stands at `datei` now is another's, also where the user may not even open it.
 bool ist_fremd(const QString& datei) {
@@ -21,14 +21,22 @@ bool ist_fremd(const QString& datei) {
 }  // namespace
 
 Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name) {
-    Speicherergebnis ergebnis;
-    for (int nummer = 1; nummer <= meiste_andere_notizen; ++nummer) {
-        name = name_fuer_andere_notizen(datei, nummer);
-        ergebnis = lege_datei_an(name, bytes);
-        if (ergebnis.gespeichert || ergebnis.fehler != EEXIST)
-            return ergebnis;
+    return lege_beiseite_an(name_fuer_andere_notizen(datei, 1), bytes, name);
+}
+
+QStringList beiseite_gelegte_notizen(const QString& datei) {
+    QStringList neuere;
+    struct stat notizen {};
+    const bool da = ::stat(QFile::encodeName(datei).constData(), &notizen) == 0;
+    for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei, 1))) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
+            continue;
+        if (!da || st.st_mtim.tv_sec > notizen.st_mtim.tv_sec ||
+            (st.st_mtim.tv_sec == notizen.st_mtim.tv_sec && st.st_mtim.tv_nsec > notizen.st_mtim.tv_nsec))
+            neuere.push_back(name);
     }
-    return ergebnis;
+    return neuere;
 }
 
 QByteArray notiz_abdruck(const QByteArray& bytes) {
@@ -41,10 +49,9 @@ Speicherergebnis schreibe_notizdatei(const QString& pfad, const QByteArray& inha
 
 QString name_fuer_andere_notizen(const QString& datei, int nummer) {
     const QFileInfo info(datei);
-    const QString zaehler = nummer > 1 ? QStringLiteral("_%1").arg(nummer) : QString();
-    const QString name = info.completeBaseName() + QStringLiteral("_aus_anderem_fenster") + zaehler +
+    const QString name = info.completeBaseName() + QStringLiteral("_aus_anderem_fenster") +
                          (info.suffix().isEmpty() ? QString() : "." + info.suffix());
-    return datei.contains('/') ? info.path() + "/" + name : name;
+    return beiseite_name(datei.contains('/') ? info.path() + "/" + name : name, nummer);
 }
 
 Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt) {

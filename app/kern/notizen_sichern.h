@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/kern/ganze_datei.h"
@@ -33,7 +34,10 @@ struct Notizsicherung {
 // ones follow where that is taken.
 QString name_fuer_andere_notizen(const QString& datei, int nummer);
 // Writes `bytes` beside `datei` under the first of those names that is free (`name`), for the user
-// alone: notes of another window's that a save would replace, or the window's own that could not
+// alone (lege_beiseite_an): notes of another window's that a save would replace, or the window's own that could not
 // reach `datei`, kept where the next look at the folder finds them beside the file.
 Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name);
+// The notes kept beside `datei` (of its row, the user's own) since it was last saved, or all where
+// it is missing: those the user may not have seen yet, named at the start.
+QStringList beiseite_gelegte_notizen(const QString& datei);
 Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt);

@@ -6,14 +6,16 @@
 
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherschreiber.h"
 
 Rechenverlauf::Rechenverlauf() : datei_(QString(verlaufsdatei_name)) {
     // What an earlier process kept beside the history is taken in at the start, not only with
     // this window's first action.
-    if (QFileInfo::exists(QString(verlauf_beiseite_name)))
-        gib_dem_schreiber(QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath());
+    const QString pfad = QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath();
+    if (liegt_beiseite(verlauf_beiseite_von(pfad)))
+        gib_dem_schreiber(pfad);
 }
 Rechenverlauf::~Rechenverlauf() = default;
 

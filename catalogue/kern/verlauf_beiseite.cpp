@@ -1,15 +1,13 @@
 #include "catalogue/kern/verlauf_beiseite.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <optional>
+#include <utility>
 
-#include "platform/kern/ganze_datei.h"
-#include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/beiseite_datei.h"
 
 namespace {
 
@@ -46,58 +44,80 @@ QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
     return text;
 }
 
-// Reads the parts back; a part with a line it does not know ends the reading there.
+// Reads one part back, strictly: a line it does not know, or a part cut short, and the part is
+// none.
 class Leser {
   public:
-    explicit Leser(const QByteArray& text) : zeilen_(text.split('\n')) {}
+    explicit Leser(const QByteArray& teil) : zeilen_(teil.split('\n')), ganz_(teil.endsWith('\n')) {}
 
-    std::vector<BeiseiteGelegterVerlauf> alle() {
-        std::vector<BeiseiteGelegterVerlauf> gelegt;
+    std::optional<BeiseiteGelegterVerlauf> teil() {
+        if (!ganz_ || k_ >= zeilen_.size() || zeilen_[k_++] != "[Fenster]")
+            return std::nullopt;
+        BeiseiteGelegterVerlauf gelegt;
+        const std::optional<int> nummer = zahl("Nummer");
+        const std::optional<QByteArray> gespeichert = wert("Gespeichert");
+        if (!nummer || !gespeichert)
+            return std::nullopt;
+        gelegt.eigene_nummer = *nummer;
+        gelegt.gespeichert = *gespeichert;
         Verlaufsaktion aktion;
         while (k_ < zeilen_.size()) {
             const QByteArray kopf = zeilen_[k_++];
             if (kopf.isEmpty())
                 continue;
-            if (kopf == "[Fenster]") {
-                gelegt.emplace_back();
-                gelegt.back().eigene_nummer = wert("Nummer").toInt();
-                gelegt.back().gespeichert = wert("Gespeichert");
-                aktion.clear();
-            } else if (gelegt.empty()) {
-                break;
-            } else if (kopf == "[Oeffnung]") {
-                Eintragsoeffnung o{wert("Gruppe").toInt(), WString(QString::fromUtf8(wert("Name"))), 0};
-                o.option = wert("OButton").toInt();
-                aktion.emplace_back(std::move(o));
+            if (kopf == "[Oeffnung]") {
+                const std::optional<int> gruppe = zahl("Gruppe");
+                const std::optional<QByteArray> name = wert("Name");
+                const std::optional<int> option = zahl("OButton");
+                if (!gruppe || !name || !option)
+                    return std::nullopt;
+                aktion.emplace_back(Eintragsoeffnung{*gruppe, WString(QString::fromUtf8(*name)), *option});
             } else if (kopf == "[Stand]") {
-                Eintragsstand s{wert("Index").toInt(), wert("OButton").toInt(), {}};
+                const std::optional<int> index = zahl("Index");
+                const std::optional<int> option = zahl("OButton");
+                if (!index || !option)
+                    return std::nullopt;
+                Eintragsstand s{*index, *option, {}};
                 for (int n = 1; n <= 7 && k_ < zeilen_.size(); ++n) {
-                    const QByteArray schluessel = "Parameter" + QByteArray::number(n) + "=";
-                    if (zeilen_[k_].startsWith(schluessel))
+                    const QByteArray schluessel = "Parameter" + QByteArray::number(n);
+                    if (zeilen_[k_].startsWith(schluessel + "="))
                         s.boxen[static_cast<std::size_t>(n - 1)] =
-                            WString(QString::fromUtf8(wert(schluessel.chopped(1))));
+                            WString(QString::fromUtf8(*wert(schluessel)));
                 }
                 aktion.emplace_back(std::move(s));
             } else if (kopf == "[Ende]") {
-                gelegt.back().aktionen.push_back(std::exchange(aktion, {}));
+                gelegt.aktionen.push_back(std::exchange(aktion, {}));
             } else {
-                break;
+                return std::nullopt;
             }
         }
+        // An action without its end was cut short.
+        if (!aktion.empty())
+            return std::nullopt;
         return gelegt;
     }
 
   private:
-    // The value of the next line, which names `schluessel`; empty where it names another.
-    QByteArray wert(const QByteArray& schluessel) {
+    // The value of the next line, which names `schluessel`; none where it names another.
+    std::optional<QByteArray> wert(const QByteArray& schluessel) {
         if (k_ >= zeilen_.size() || !zeilen_[k_].startsWith(schluessel + "="))
-            return {};
+            return std::nullopt;
         return QByteArray::fromPercentEncoding(zeilen_[k_++].mid(schluessel.size() + 1));
+    }
+    std::optional<int> zahl(const QByteArray& schluessel) {
+        const std::optional<QByteArray> text = wert(schluessel);
+        bool gut = false;
+        const int n = text ? text->toInt(&gut) : 0;
+        return gut ? std::optional<int>(n) : std::nullopt;
     }
 
     QList<QByteArray> zeilen_;
+    bool ganz_;
     qsizetype k_ = 0;
 };
+
+// Each part begins so, and nothing within a part can: its values are percent-encoded.
+const QByteArray teilanfang = QByteArrayLiteral("[Fenster]\n");
 
 }  // namespace
 
@@ -106,21 +126,20 @@ QString verlauf_beiseite_von(const QString& verlauf) {
 }
 
 bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt) {
-    const QByteArray text = als_text(gelegt);
     // Appended, so that what another window set aside before stays, and synced, since the process
     // ends right after.
-    const int fd = ::open(QFile::encodeName(verlauf_beiseite_von(verlauf)).constData(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool gut = ::write(fd, text.constData(), static_cast<size_t>(text.size())) == text.size();
-    gut = ::fsync(fd) == 0 && gut;
-    return ::close(fd) == 0 && gut;
+    return haenge_beiseite_an(verlauf_beiseite_von(verlauf), als_text(gelegt)).gespeichert;
 }
 
-std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QString& verlauf) {
-    const GeleseneDatei gelesen = lies_datei(verlauf_beiseite_von(verlauf));
-    if (gelesen.zustand != GeleseneDatei::Stand::gelesen)
-        return {};
-    return Leser(gelesen.bytes).alle();
+std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QByteArray& text, QByteArray& unlesbar) {
+    std::vector<BeiseiteGelegterVerlauf> gelegt;
+    const std::vector<QByteArray> teile = schneide_vor(text, {teilanfang});
+    unlesbar += teile.front();
+    for (std::size_t k = 1; k < teile.size(); ++k) {
+        if (std::optional<BeiseiteGelegterVerlauf> teil = Leser(teile[k]).teil())
+            gelegt.push_back(std::move(*teil));
+        else
+            unlesbar += teile[k];
+    }
+    return gelegt;
 }

@@ -25,8 +25,11 @@ struct BeiseiteGelegterVerlauf {
 
 // The file beside the history `verlauf` (a path).
 QString verlauf_beiseite_von(const QString& verlauf);
-// Appends `gelegt` to the file beside `verlauf`, synced; false where it could not be written.
+// Appends `gelegt` to the file beside `verlauf`, synced, as the user's own (haenge_beiseite_an);
+// false where it could not be written.
 bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt);
-// What the file beside `verlauf` holds, in the order it was set aside; nothing without one. A
-// part that does not read as written is left out.
-std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QString& verlauf);
+// The parts of `text`, a file kept beside, in the order they were set aside. A part that does not
+// read as written (damaged, cut short by a full disk, garbage before the first) is skipped to the
+// next part's beginning, and its bytes go to `unlesbar`. The parts are taken in through
+// BeiseiteAufnahme (platform/kern/beiseite_datei.h).
+std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QByteArray& text, QByteArray& unlesbar);

@@ -1,12 +1,13 @@
 #include "catalogue/kern/verlaufsspeicher.h"
 
 #include "catalogue/kern/verlauf_beiseite.h"
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 void EigenerVerlaufseintrag::merke(int nummer, int fassung, QByteArray gespeichert) {
@@ -131,9 +132,17 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     datei_->sieh_nach();
     // What an earlier process kept beside the file comes before this one's actions; looked for
     // once per file, as the process starts to work on it.
+    // Moved to a private name first: what another window keeps beside meanwhile is taken in next time.
+    std::optional<BeiseiteAufnahme> aufnahme;
     std::vector<BeiseiteGelegterVerlauf> beiseite;
-    if (beiseite_gesehen_ != pfad)
-        beiseite = lies_verlauf_beiseite(pfad);
+    QByteArray unlesbar;
+    if (beiseite_gesehen_ != pfad) {
+        aufnahme.emplace(verlauf_beiseite_von(pfad));
+        for (const QByteArray& text : aufnahme->texte()) {
+            std::vector<BeiseiteGelegterVerlauf> teile = lies_verlauf_beiseite(text, unlesbar);
+            std::move(teile.begin(), teile.end(), std::back_inserter(beiseite));
+        }
+    }
     for (const BeiseiteGelegterVerlauf& g : beiseite) {
         EigenerVerlaufseintrag eigen;
         // Of no copy held: the entry is looked for in the file as it is now.
@@ -156,8 +165,8 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         return berichte;
     }
     beiseite_gesehen_ = pfad;
-    if (!beiseite.empty())
-        QFile::remove(verlauf_beiseite_von(pfad));
+    if (aufnahme)
+        aufnahme->erledigt(unlesbar);
     if (gemacht.eigene)
         eigen_.merke(*gemacht.eigene, datei_->fassung(), gespeichert);
     if (berichte.empty())

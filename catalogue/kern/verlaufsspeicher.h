@@ -89,7 +89,8 @@ class Verlaufsspeicher {
 
     // The caller holds the folder's Speichersperre: a read where the held copy is not the file's,
     // what is kept beside the file, the actions' changes one after another
-    // (mache_verlaufsaktionen), one save, and the file beside removed; a report for each action. The same as one call per action would leave, but for the bytes of the reports
+    // (mache_verlaufsaktionen), one save, and once it has succeeded the file beside taken in is
+    // removed (BeiseiteAufnahme); a report for each action. The same as one call per action would leave, but for the bytes of the reports
     // before the last.
     std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen);
 

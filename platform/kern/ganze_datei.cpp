@@ -124,6 +124,8 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     return false;
 }
 
+}  // namespace
+
 bool schreibe_alles(int fd, const QByteArray& inhalt) {
     const char* rest = inhalt.constData();
     qsizetype offen = inhalt.size();
@@ -138,6 +140,8 @@ bool schreibe_alles(int fd, const QByteArray& inhalt) {
     }
     return true;
 }
+
+namespace {
 
 // The folder a save makes its new file in and renames in, opened once, so that every step is in the
 // folder the target was found in. A folder that may be written but not opened for reading is still
@@ -274,9 +278,8 @@ void stemple_genau(int fd) {
         (void)::futimens(fd, zeiten);
 }
 
-// Gives the new file its name: over the old entry, or only where the name is free. A file system
-// that cannot refuse a rename over a name takes a second name for the file, which fails where the
-// name is taken.
+}  // namespace
+
 bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen) {
     if (ersetzen)
         return ::renameat(ordner, neu.constData(), ordner, name.constData()) == 0;
@@ -289,6 +292,8 @@ bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ers
     ::unlinkat(ordner, neu.constData(), 0);
     return true;
 }
+
+namespace {
 
 // The save's steps, from the new file beside the target to the folder's sync.
 Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool ersetzen) {

@@ -27,6 +27,12 @@ Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArra
 // name is free: a name that is taken (also when taken meanwhile) fails with EEXIST and keeps what
 // it names. The file gets its name only once it is complete, and is for the user alone (0600).
 Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt);
+// Writes the whole of `inhalt` at the descriptor's place; false with errno where a write fails.
+bool schreibe_alles(int fd, const QByteArray& inhalt);
+// Gives the entry `neu` of the folder `ordner` (a descriptor) the name `name`: over the old entry,
+// or only where the name is free. A file system that cannot refuse a rename over a name takes a
+// second name for the file, which fails where the name is taken.
+bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen);
 // Whether a save could replace the file now: what it names is missing or a regular file of the
 // user's own that the effective user may write, in a folder where the user may make the new file.
 bool ist_ersetzbar(const QString& pfad);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,6 +21,12 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// How far a test has put the writers' clock ahead (setze_schreiberuhr_vor).
+std::atomic<long long> uhr_vor_ms{0};
+Uhr::time_point uhr_jetzt() {
+    return Uhr::now() + milliseconds{uhr_vor_ms.load(std::memory_order_relaxed)};
+}
 
 // The process's writers and the changes of each file not yet done, by the file's name as given.
 // Process-wide by design: one writer per folder for every window of the process, so that their
@@ -83,6 +90,10 @@ Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     return *s;
 }
 
+void setze_schreiberuhr_vor(std::chrono::milliseconds vor) {
+    uhr_vor_ms.store(vor.count(), std::memory_order_relaxed);
+}
+
 void Speicherschreiber::beende_alle(milliseconds warten) {
     Register& r = register_();
     std::vector<Speicherschreiber*> alle;
@@ -91,7 +102,7 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
         for (auto& [ordner, s] : r.schreiber) alle.push_back(s.get());
     }
     // All at once: the folders' waits for their locks overlap.
-    const auto ab = Uhr::now() + warten;
+    const auto ab = uhr_jetzt() + warten;
     for (Speicherschreiber* s : alle) {
         const std::lock_guard<std::mutex> halt(s->schutz_);
         s->beiseite_ab_ = ab;
@@ -163,7 +174,7 @@ void Speicherschreiber::fuehre_aus(const QString& datei, const QString& pfad, Sc
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     std::unique_lock<std::mutex> halt(schutz_);
-    const auto ab = Uhr::now() + warten;
+    const auto ab = uhr_jetzt() + warten;
     if (!beiseite_ab_ || *beiseite_ab_ > ab)
         beiseite_ab_ = ab;
     geweckt_.notify_all();
@@ -191,7 +202,7 @@ void Speicherschreiber::arbeite() {
         halt.lock();
         std::vector<QString> gemacht;
         if (!sperre->gehalten()) {
-            const auto jetzt = Uhr::now();
+            const auto jetzt = uhr_jetzt();
             if (!wartet) {
                 wartet = true;
                 wartet_seit = jetzt;
@@ -204,7 +215,7 @@ void Speicherschreiber::arbeite() {
             if (!keine && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
                 sperre.reset();
                 const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
-                geweckt_.wait_until(halt, bis);
+                geweckt_.wait_for(halt, bis - jetzt);
                 // A holder that is not done at once is slower: the tries grow rarer, up to a few a second.
                 pause = std::min(pause * 2, milliseconds{200});
                 continue;

@@ -39,6 +39,10 @@ class IniArbeitskopie;
 class QObject;
 
 inline constexpr std::chrono::milliseconds beiseite_nach{60000};
+// A test's clock for the waits of the end: the writers' clock runs `vor` ahead of the steady one,
+// so that the wait of `beiseite_nach` is seen to pass without 60 s of waiting. 0 (the default)
+// is the steady clock.
+void setze_schreiberuhr_vor(std::chrono::milliseconds vor);
 
 class Speicherschreiber {
   public:

@@ -1,14 +1,23 @@
 // The settings readers and the atoi rule of the files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <climits>
+#include <functional>
+#include <string>
 
 #include "app/kern/einstellungen.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speichersperre.h"
+#include "tests/als_benutzer.h"
 #include "tests/kern/wstring_ausgabe.h"
 
 namespace {
@@ -111,6 +120,115 @@ TEST(Farbdesign, ColourOfEachDesign) {
     EXPECT_EQ(farbe_des_designs(0), WColor(WColor::AktiverRahmen));
     EXPECT_EQ(farbe_des_designs(2).GetColorValue(), WColor::AktiverRahmen);
     EXPECT_EQ(farbe_des_designs(-1).GetColorValue(), WColor::AktiverRahmen);
+}
+
+// The settings kept beside as the end keeps them: in a folder of their own, taken in at the next
+// start (a main window's held copy), as the ordinary user.
+class BeiseiteEinstellungen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner_.path()).constData(), 01777), 0);
+    }
+    QString pfad(const char* name) const { return ordner_.filePath(name); }
+    // `schritt` in the folder, as the ordinary user.
+    int im_ordner(const std::function<int()>& schritt) {
+        return als_benutzer([&] { return QDir::setCurrent(ordner_.path()) ? schritt() : 125; });
+    }
+    // The next start: what it took in, as the file holds it then.
+    int start_liest(const Einstellung& e) {
+        return im_ordner([&] {
+            const GehalteneEinstellungen gehalten;
+            Speicherschreiber::warte_auf("nmrl.ini");
+            return lies_einstellung(e);
+        });
+    }
+
+    QTemporaryDir ordner_;
+};
+
+// Another user's file open to all and a FIFO, with a reader and without, at "nmrl_beiseite.ini":
+// the end, which cannot have the lock, writes nothing there and ends at once; the value goes into
+// a file of the user's own beside it, which the next start takes in.
+TEST_F(BeiseiteEinstellungen, WhatIsAtTheNameGetsNothingAndTheOwnNameIsTakenIn) {
+    struct Fall {
+        const char* was;
+        bool fifo;
+        bool leser;
+    };
+    for (const Fall c :
+         {Fall{"another user's file of mode 0666", false, false}, Fall{"a FIFO with no reader", true, false},
+          Fall{"a FIFO with a reader", true, true}}) {
+        SCOPED_TRACE(c.was);
+        if (!c.fifo && !als_root())
+            continue;
+        for (const QString& rest :
+             QDir(ordner_.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+            QFile::remove(pfad(qPrintable(rest)));
+        const QByteArray name = QFile::encodeName(pfad("nmrl_beiseite.ini"));
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo(name.constData(), 0666), 0);
+        } else {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            ASSERT_TRUE(fd >= 0 && ::close(fd) == 0 && ::chmod(name.constData(), 0666) == 0);
+        }
+        const int leser = c.leser ? ::open(name.constData(), O_RDONLY | O_NONBLOCK) : -1;
+        ::testing::internal::CaptureStderr();
+        const int ende = im_ordner([] {
+            ::alarm(20);
+            const Speichersperre andere("nmrl.ini", std::chrono::milliseconds{0});
+            speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=7")}});
+            const auto anfang = std::chrono::steady_clock::now();
+            Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+            return std::chrono::steady_clock::now() - anfang < std::chrono::seconds{5} ? 0 : 1;
+        });
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ende, 0);
+        EXPECT_NE(gesagt.find("nmrl_beiseite_2.ini"), std::string::npos) << gesagt;
+        if (leser >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(leser, &byte, 1), 0) << "the FIFO's reader got the value";
+            ::close(leser);
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(name.constData(), &st), 0);
+        EXPECT_EQ(c.fifo ? 0 : st.st_size, 0) << "written into another's file";
+        EXPECT_FALSE(QFile::exists(pfad("nmrl.ini")));
+        ASSERT_EQ(::lstat(QFile::encodeName(pfad("nmrl_beiseite_2.ini")).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(start_liest(einstellungen::ergebnis), 7);
+        EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_2.ini")));
+    }
+}
+
+// Garbage before the first part, a part cut short by a full disk with the next appended right
+// after it, and a line of no value: each skipped to the next section's line, every value after it
+// taken in, the rest kept as unreadable and said. A file as today's program writes it reads as
+// before.
+TEST_F(BeiseiteEinstellungen, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable) {
+    const QByteArray kaputt = "M\xFCll[SOUND]\r\neff[COLOR]\r\nunbekannt=1\r\n";
+    {
+        QFile f(pfad("nmrl_beiseite.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "M\xFCll[KOMMA]\r\nergebnis=5\r\n[SOUND]\r\neff[KOMMA]\r\nparameter=4\r\n[COLOR]\r\nunbekannt="
+            "1\r\n["
+            "COLOR]\r\ncolor=0\r\n");
+    }
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(start_liest(einstellungen::ergebnis), 5);
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(im_ordner([] { return lies_einstellung(einstellungen::parameter); }), 4);
+    EXPECT_EQ(im_ordner([] { return lies_einstellung(einstellungen::color); }), 0);
+    QFile unlesbar(pfad("nmrl_beiseite_unlesbar.ini"));
+    ASSERT_TRUE(unlesbar.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unlesbar.readAll().toStdString(), kaputt.toStdString());
+    EXPECT_NE(gesagt.find("nmrl_beiseite.ini"), std::string::npos) << gesagt;
+    EXPECT_NE(gesagt.find("nmrl_beiseite_unlesbar.ini"), std::string::npos) << gesagt;
+    EXPECT_EQ(QDir(ordner_.path()).entryList({"*beiseite*"}, QDir::Files | QDir::Hidden),
+              QStringList{"nmrl_beiseite_unlesbar.ini"});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -400,6 +401,36 @@ TEST_F(SpeicherschreiberTest, TheEndWaitsForTheLockBeforeAnythingGoesBeside) {
     EXPECT_EQ(ergebnis_von(anderer), 0);
     EXPECT_FALSE(beiseite);
     EXPECT_EQ(zaehler(datei), 2);
+}
+
+// The end's own wait, as the program's end makes it (beende_alle without a wait given): nothing goes
+// beside before `beiseite_nach` of the writers' clock, and the order goes beside once it has passed,
+// on a clock put ahead rather than after a minute of waiting.
+TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
+    const QString datei = pfad("nmrl.ini");
+    std::optional<Speichersperre> andere(std::in_place, datei, milliseconds{0});
+    ASSERT_TRUE(andere->gehalten());
+    std::atomic<bool> beiseite{false};
+    Speicherschreiber::fuer(datei).aendere(datei, &zaehle_hoch, {}, [&] { beiseite = true; });
+    ::testing::internal::CaptureStderr();
+    std::thread ende([] { Speicherschreiber::beende_alle(); });
+    const auto sieh_nach = [&](milliseconds vor) {
+        setze_schreiberuhr_vor(vor);
+        // Longer than the writer's longest pause between its tries.
+        std::this_thread::sleep_for(milliseconds{600});
+        return beiseite.load();
+    };
+    EXPECT_FALSE(sieh_nach(milliseconds{0}));
+    // Short of it by more than the real time these looks take.
+    EXPECT_FALSE(sieh_nach(beiseite_nach - milliseconds{3000}));
+    EXPECT_TRUE(sieh_nach(beiseite_nach + milliseconds{100}));
+    setze_schreiberuhr_vor(beiseite_nach * 2);
+    ende.join();
+    setze_schreiberuhr_vor(milliseconds{0});
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(beiseite_nach, milliseconds{60000});
+    EXPECT_TRUE(beiseite);
+    EXPECT_FALSE(QFile::exists(datei));
 }
 
 // Three windows, each with a save of 6 s, quitting together: each waits for the others under the

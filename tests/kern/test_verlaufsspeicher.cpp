@@ -15,12 +15,15 @@
 #include <thread>
 #include <vector>
 
+#include "catalogue/kern/verlauf_beiseite.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/kern/verlaufsspeicher.h"
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/plattenstand.h"
 #include "platform/kern/speicherschreiber.h"
+#include "tests/als_benutzer.h"
 
 namespace {
 
@@ -263,6 +266,147 @@ TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
     for (int n = 0; n <= tasten; ++n) erwartet[static_cast<std::size_t>(n)] = n;
     EXPECT_EQ(gemeldet, erwartet) << "each action's report, saved, in the order of the actions";
     EXPECT_LT(speicherungen, tasten / 3) << "the actions were not made together";
+}
+
+// A part kept beside reads as today's program writes it, byte for byte, so that a file it left is
+// taken in as before.
+TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesIt) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    BeiseiteGelegterVerlauf gelegt{2, "[1]\r\nName=x", {oeffnung(1, "Ä b", 3), taste(4, "1,5")}};
+    ASSERT_TRUE(lege_verlauf_beiseite(datei, gelegt));
+    const QByteArray geschrieben = inhalt(verlauf_beiseite_von(datei));
+    EXPECT_EQ(
+        geschrieben.toStdString(),
+        "[Fenster]\nNummer=2\nGespeichert=%5B1%5D%0D%0AName%3Dx\n[Oeffnung]\nGruppe=1\nName=%C3%84%20b\n"
+        "OButton=3\n[Ende]\n[Stand]\nIndex=4\nOButton=1\nParameter1=1%2C5\nParameter2=\n[Ende]\n");
+    QByteArray unlesbar;
+    const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite(geschrieben, unlesbar);
+    EXPECT_EQ(unlesbar, "");
+    ASSERT_EQ(gelesen.size(), 1u);
+    EXPECT_EQ(gelesen[0].eigene_nummer, 2);
+    EXPECT_EQ(gelesen[0].gespeichert, gelegt.gespeichert);
+    EXPECT_EQ(gelesen[0].aktionen.size(), 2u);
+}
+
+// The bytes of one window's part as the end keeps it beside.
+QByteArray teil_von(std::vector<Verlaufsaktion> aktionen) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    EXPECT_TRUE(lege_verlauf_beiseite(datei, {0, {}, std::move(aktionen)}));
+    return inhalt(verlauf_beiseite_von(datei));
+}
+
+// The history after the next start took in `beiseite`, and what it kept as unreadable.
+struct Aufgenommen {
+    QByteArray verlauf;
+    QByteArray unlesbar;
+    std::string gesagt;
+    bool beiseite_bleibt;
+};
+Aufgenommen nimm_auf(const QByteArray& beiseite) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    schreibe(verlauf_beiseite_von(datei), beiseite);
+    Verlaufsspeicher speicher;
+    ::testing::internal::CaptureStderr();
+    speicher.mache(datei, {});
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    return {inhalt(datei), inhalt(ordner.filePath("nmrl_log_beiseite_unlesbar.log")), gesagt,
+            liegt_beiseite(verlauf_beiseite_von(datei))};
+}
+
+// A damaged part, a part cut short by a full disk (with the next part appended right after its
+// last byte) and garbage before the first: each skipped to the next part, the parts after it taken
+// in as from a good file, the rest kept under the name that says so, and both said.
+TEST(VerlaufBeiseite, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable) {
+    const QByteArray erster = teil_von({oeffnung(1, "A"), taste(1, "1")});
+    const QByteArray dritter = teil_von({oeffnung(2, "B"), taste(1, "2")});
+    const Aufgenommen gut = nimm_auf(erster + dritter);
+    ASSERT_TRUE(gut.verlauf.contains("Name=B")) << gut.verlauf.toStdString();
+    EXPECT_EQ(gut.unlesbar, "");
+    EXPECT_EQ(gut.gesagt, "");
+    const QByteArray zweiter = teil_von({oeffnung(3, "C"), taste(1, "3")});
+    struct Fall {
+        const char* wie;
+        QByteArray vorne, kaputt;
+    };
+    const Fall faelle[] = {
+        {"a line no part has", erster, QByteArray(zweiter).replace("[Stand]\n", "[Staat]\n")},
+        {"a value that is no number", erster, QByteArray(zweiter).replace("Index=1", "Index=x")},
+        {"cut short in a line", erster, zweiter.left(zweiter.indexOf("Index=") + 3)},
+        {"cut short after a step", erster, zweiter.left(zweiter.lastIndexOf("[Ende]"))},
+        {"garbage before the first part", "M\xFCll ohne Ende", erster},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        const QByteArray damaged = c.vorne != erster ? c.vorne : c.kaputt;
+        const Aufgenommen a = nimm_auf(c.vorne + c.kaputt + dritter);
+        EXPECT_EQ(a.verlauf.toStdString(), gut.verlauf.toStdString());
+        EXPECT_EQ(a.unlesbar.toStdString(), damaged.toStdString());
+        EXPECT_NE(a.gesagt.find("nmrl_log_beiseite.log"), std::string::npos) << a.gesagt;
+        EXPECT_NE(a.gesagt.find("nmrl_log_beiseite_unlesbar.log"), std::string::npos) << a.gesagt;
+        EXPECT_FALSE(a.beiseite_bleibt);
+    }
+}
+
+// Two windows that ended while another instance held the lock, one after the other: the next start
+// takes their parts in in their order, as their own saves would have left the history.
+TEST(VerlaufBeiseite, TwoWindowsPartsAreTakenInInTheirOrder) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    const std::vector<Verlaufsaktion> erstes = {oeffnung(1, "A"), taste(1, "1"), taste(1, "12")};
+    const std::vector<Verlaufsaktion> zweites = {oeffnung(2, "B"), oeffnung(3, "C"), taste(2, "7")};
+    for (const auto* aktionen : {&erstes, &zweites}) {
+        Verlaufsspeicher fenster;
+        for (const Verlaufsaktion& a : *aktionen) fenster.gib(datei, a, {});
+        fenster.lege_beiseite(datei);
+    }
+    EXPECT_FALSE(QFile::exists(datei));
+    Verlaufsspeicher start;
+    start.mache(datei, {});
+
+    QTemporaryDir vergleich;
+    const QString gespeichert = vergleich.filePath(verlaufsdatei_name);
+    for (const auto* aktionen : {&erstes, &zweites}) {
+        Verlaufsspeicher fenster;
+        fenster.mache(gespeichert, *aktionen);
+    }
+    EXPECT_EQ(inhalt(datei).toStdString(), inhalt(gespeichert).toStdString());
+    EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
+}
+
+// Another user's file open to all at the name kept beside, in a class folder: the end of the
+// user's window writes nothing into it and keeps its actions under a name of the user's own,
+// which the next start takes in.
+TEST(VerlaufBeiseite, AnotherUsersFileAtTheNameGetsNothingAndTheOwnNameIsTakenIn) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    QTemporaryDir ordner;
+    const QByteArray roh_ordner = QFile::encodeName(ordner.path());
+    ASSERT_EQ(::chmod(roh_ordner.constData(), 01777), 0);
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    const QString fremd = verlauf_beiseite_von(datei);
+    schreibe(fremd, "");
+    ASSERT_TRUE(QFile::setPermissions(fremd, QFileDevice::Permissions(0x6666)));
+    EXPECT_EQ(als_benutzer([&] {
+                  Verlaufsspeicher fenster;
+                  fenster.gib(datei, oeffnung(1, "A"), {});
+                  fenster.gib(datei, taste(1, "5"), {});
+                  fenster.lege_beiseite(datei);
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(inhalt(fremd), "");
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(als_benutzer([&] {
+                  Verlaufsspeicher start;
+                  start.mache(datei, {});
+                  return lies_verlaufseintrag(WString(datei), 1).parameter[0].qt() == "5" ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(inhalt(fremd), "");
+    EXPECT_FALSE(QFile::exists(ordner.filePath("nmrl_log_beiseite_2.log")));
 }
 
 }  // namespace

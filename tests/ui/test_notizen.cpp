@@ -614,6 +614,52 @@ TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
     andere.reset();
     EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << "saved without the lock";
     EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), getippt);
+    // The next start names them in its line, where the user sees them.
+    const QString genannt = QString::fromUtf8(
+        "Neben notizen.txt liegen Notizen, die dort nicht gespeichert sind: "
+        "notizen_aus_anderem_fenster.txt.");
+    EXPECT_EQ(meldungszeile(hauptform()), QStringList{genannt});
+    schliesse_hauptform();
+}
+
+// Notes the user never changed, or emptied again, hold nothing to keep: the end that cannot have
+// the lock keeps none of them beside, also where no notes file was there.
+TEST_F(Notizen, UnchangedOrEmptyNotesAreNeverKeptBeside) {
+    struct Fall {
+        const char* wie;
+        const char* getippt;
+        bool gespeichert;  // the typing saved before the lock is taken
+        bool geleert;
+    };
+    for (const Fall c :
+         {Fall{"not typed into", "", false, false}, Fall{"typed into and emptied", "weg", false, true},
+          Fall{"typed into, saved, and emptied", "weg", true, true}}) {
+        SCOPED_TRACE(c.wie);
+        for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
+        Form1_Numarel& f = hauptform();
+        f.rtb_notizen->qt_textedit()->setFocus();
+        tippe(f.rtb_notizen, c.getippt);
+        if (c.gespeichert) {
+            ASSERT_TRUE(warte_bis([this] { return QFileInfo::exists(pfad("notizen.txt")); }));
+        }
+        std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"),
+                                             std::chrono::milliseconds{0});
+        ASSERT_TRUE(andere->gehalten());
+        if (c.geleert) {
+            taste(f.rtb_notizen, Qt::Key_A, Qt::ControlModifier);
+            taste(f.rtb_notizen, Qt::Key_Delete);
+            ASSERT_EQ(f.rtb_notizen->GetText(), "");
+        }
+        taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+        verarbeite_ereignisse();
+        ASSERT_FALSE(f.HasWindow());
+        loesche_hauptfenster();
+        Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+        sichere_zum_ende();
+        andere.reset();
+        EXPECT_EQ(QDir(".").entryList({"notizen*"}, QDir::Files),
+                  c.gespeichert ? QStringList{"notizen.txt"} : QStringList{});
+    }
 }
 
 // A failed save is said in the window's line, which offers to try again. Not tried again, the notes

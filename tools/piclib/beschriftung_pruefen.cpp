@@ -113,6 +113,42 @@ double abstand_zur_linie(RsvgHandle* dokument, const std::string& id, const Fein
     return naechster / feinheit;
 }
 
+// How the finished drawing (`ganz`) shows the label's glyphs, drawn whole and in black from `gezeigt`
+// over their box grown by a margin: the share of their ink it shows (each pixel counted at most as dark
+// as they draw it; 0 where they draw nothing), and the darkness it adds beyond them and the lines
+// (`linien`, the drawing without labels) as a share of that ink, outside the other labels' boxes: a
+// stroke, a shadow or a shape laid over the glyphs blots them.
+struct Gezeigt {
+    double anteil = 0, zusatz = 0;
+};
+Gezeigt wie_gezeigt(RsvgHandle* gezeigt, const std::string& id, const FeinesRaster& raster,
+                    const GrauBild& ganz, const GrauBild& linien, const Kasten& k,
+                    const std::vector<Kasten>& andere) {
+    const int rand = int(beschriftung_zusatz_rand_px * feinheit);
+    const int x0 = std::max(k.links - rand, 0), y0 = std::max(k.oben - rand, 0);
+    const int x1 = std::min(k.rechts + rand, raster.breite - 1),
+              y1 = std::min(k.unten + rand, raster.hoehe - 1);
+    if (x1 < x0 || y1 < y0)
+        return {};
+    const GrauBild eigen = zeichne_ausschnitt(gezeigt, id, raster, x0, y0, x1, y1);
+    long glyphen = 0, sichtbar = 0, zusatz = 0;
+    for (int y = 0; y < eigen.hoehe; ++y)
+        for (int x = 0; x < eigen.breite; ++x) {
+            const int fx = x0 + x, fy = y0 + y;
+            const int selbst = 255 - eigen.at(x, y), bild = 255 - ganz.at(fx, fy);
+            glyphen += selbst;
+            sichtbar += std::min(selbst, bild);
+            if (std::none_of(andere.begin(), andere.end(), [&](const Kasten& a) {
+                    return &a != &k && !a.leer() && fx >= a.links && fx <= a.rechts && fy >= a.oben &&
+                           fy <= a.unten;
+                }))
+                zusatz += std::max(0, bild - std::max(selbst, 255 - int(linien.at(fx, fy))));
+        }
+    if (glyphen == 0)
+        return {};
+    return {double(sichtbar) / double(glyphen), double(zusatz) / double(glyphen)};
+}
+
 bool ueberdecken(const Kasten& a, const Kasten& b) {
     return !a.leer() && !b.leer() && a.links <= b.rechts && b.links <= a.rechts && a.oben <= b.unten &&
            b.oben <= a.unten;
@@ -137,30 +173,46 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
     const int breite = raster.breite, hoehe = raster.hoehe;
     const GrauBild linien = zeichne_svg(nur_linien, breite, hoehe, raster.als_bild_rahmen());
     const RsvgDokument dokument = lies_dokument(mit_ids);
-    const RsvgDokument gezeigt = lies_dokument(alles_gezeigt(mit_ids));
+    // The labels' glyphs whole and in black, by rules that outweigh any of the drawing's own: each
+    // label's id thrice.
+    std::string schwarz;
+    for (const std::string& id : ids) {
+        const std::string wahl = "#" + id + "#" + id + "#" + id;
+        schwarz += (schwarz.empty() ? "" : ",") + wahl + "," + wahl + " *";
+    }
+    const RsvgDokument gezeigt = lies_dokument(
+        mit_stil(alles_gezeigt(mit_ids), schwarz + "{fill:#000!important;stroke:none!important}"));
     const GrauBild ganz = zeichne_dokument(dokument.get(), breite, hoehe, raster.als_bild_rahmen());
     const std::vector<Ausrichtung> ausrichtungen = miss_ausrichtungen(mit_ids, raster);
 
     std::string fehler;
     double kleinste = 0;
+    // Measured as the labels would draw: one that does not show is still placed and sized.
     std::vector<Kasten> kaesten;
+    for (const std::string& id : ids)
+        kaesten.push_back(glyphen_kasten(gezeigt.get(), "#" + id, raster.rahmen, raster.f));
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const Beschriftung& b = liste[i];
-        // Measured as the label would draw: one that does not show is still placed and sized.
-        const Kasten k = glyphen_kasten(gezeigt.get(), "#" + ids[i], raster.rahmen, raster.f);
-        kaesten.push_back(k);
+        const Kasten& k = kaesten[i];
         if (k.leer()) {
             fehler += "\n  label \"" + b.tex + "\" draws nothing";
             continue;
         }
         const std::string ort = "label \"" + b.tex + "\" (glyph box " + als_pixel(k) + ")";
-        if (const double anteil = gezeigter_anteil(gezeigt.get(), "#" + ids[i], raster, ganz, k);
-            anteil < sichtbar_anteil) {
+        const Gezeigt wie = wie_gezeigt(gezeigt.get(), "#" + ids[i], raster, ganz, linien, k, kaesten);
+        if (wie.anteil < sichtbar_anteil) {
             char text[64];
-            std::snprintf(text, sizeof text, "%.0f%%", anteil * 100);
+            std::snprintf(text, sizeof text, "%.0f%%", wie.anteil * 100);
             fehler += "\n  " + ort + " does not show: the drawing shows " + text +
                       " of the ink its glyphs draw (a label hidden, transparent, in white, clipped, masked, "
                       "blended, stroked over or covered)";
+        }
+        if (wie.zusatz > beschriftung_zusatz_anteil) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.0f%%", wie.zusatz * 100);
+            fehler += "\n  " + ort + " is blotted: the drawing adds " + text +
+                      " of its glyphs' ink around them beyond their own strokes (a stroke, shadow or shape "
+                      "over them)";
         }
         if (k.links < 0 || k.oben < 0 || k.rechts >= breite || k.unten >= hoehe)
             fehler += "\n  " + ort + " reaches out of the drawing";

@@ -16,6 +16,10 @@ constexpr double beschriftung_abstand_px = 1.0;
 // transparent or faint (opacity, its own or a group's), drawn in white, clipped, masked, filtered or
 // covered by a later shape does not show.
 constexpr double sichtbar_anteil = 0.9;
+// How much darkness the drawing may add around a label's glyphs (within the margin of their box, in
+// pixels) beyond their own strokes and the lines, as a share of their ink: a stroke over them is a blot.
+constexpr double beschriftung_zusatz_anteil = 0.1;
+constexpr double beschriftung_zusatz_rand_px = 2.0;
 
 // Returns the size of the smallest label glyph in pixels per ex as the bitmap shows it (0 without
 // labels). Throws std::runtime_error that names every label that does not show, lying on or touching

@@ -137,6 +137,8 @@ Pfad lies_pfad(const std::string& d) {
     char befehl = 0;
     bool offen = false;  // a subpath has begun and is not closed
     bool alle_zu = true, fremd = false, bogen_da = false, pfad_da = false;
+    char letzte_art = 0;  // 'C' or 'Q' after a curve, whose last control point S or T reflect
+    double letzte_kx = 0, letzte_ky = 0;
     // Each stroke point appended to the subpath being read; a straight piece kept as well.
     const auto gerade_nach = [&p](double nx, double ny) {
         const auto [vx, vy] = p.teile.back().punkte.back();
@@ -215,8 +217,67 @@ Pfad lies_pfad(const std::string& d) {
                 offen = false;
                 fremd = true;
                 break;
+            case 'C':
+            case 'S':
+            case 'Q':
+            case 'T': {
+                // A curve: followed as points along it, so that a curve that runs straight is read as
+                // the line it draws. S and T reflect the previous curve's last control point.
+                const char art = char(std::toupper(static_cast<unsigned char>(befehl)));
+                const bool kubisch = art == 'C' || art == 'S';
+                const bool glatt = art == 'S' || art == 'T';
+                double k1x = 0, k1y = 0, k2x = 0, k2y = 0, ex = 0, ey = 0;
+                if (art == 'C')
+                    gelesen = zahlen({&k1x, &k1y, &k2x, &k2y, &ex, &ey});
+                else if (art == 'S' || art == 'Q')
+                    gelesen = zahlen({&k2x, &k2y, &ex, &ey});
+                else
+                    gelesen = zahlen({&ex, &ey});
+                gelesen = gelesen && !p.teile.empty();
+                fremd = p.kurven = true;
+                if (!gelesen)
+                    break;
+                const bool folgt = glatt && (kubisch ? letzte_art == 'C' : letzte_art == 'Q');
+                const double rx = folgt ? 2 * x - letzte_kx : x, ry = folgt ? 2 * y - letzte_ky : y;
+                if (art == 'C') {
+                    k1x += bx;
+                    k1y += by;
+                }
+                if (art != 'T') {
+                    k2x += bx;
+                    k2y += by;
+                }
+                ex += bx;
+                ey += by;
+                if (art == 'S') {
+                    k1x = rx;
+                    k1y = ry;
+                } else if (art == 'T') {
+                    k2x = rx;
+                    k2y = ry;
+                }
+                constexpr int schritte = 64;
+                for (int k = 1; k <= schritte; ++k) {
+                    const double t = double(k) / schritte, u = 1 - t;
+                    double px = ex, py = ey;
+                    if (k < schritte && kubisch) {
+                        px = u * u * u * x + 3 * u * u * t * k1x + 3 * u * t * t * k2x + t * t * t * ex;
+                        py = u * u * u * y + 3 * u * u * t * k1y + 3 * u * t * t * k2y + t * t * t * ey;
+                    } else if (k < schritte) {
+                        px = u * u * x + 2 * u * t * k2x + t * t * ex;
+                        py = u * u * y + 2 * u * t * k2y + t * t * ey;
+                    }
+                    p.teile.back().punkte.emplace_back(px, py);
+                }
+                x = ex;
+                y = ey;
+                letzte_kx = k2x;
+                letzte_ky = k2y;
+                letzte_art = kubisch ? 'C' : 'Q';
+                continue;
+            }
             default: {
-                // A curve: its numbers are skipped, its end is not followed.
+                // Anything else is unknown: its numbers are skipped, its end is not followed.
                 fremd = p.kurven = true;
                 double n;
                 while (l.zahl(n)) {
@@ -224,6 +285,7 @@ Pfad lies_pfad(const std::string& d) {
                 break;
             }
         }
+        letzte_art = 0;
         if (!gelesen) {
             p.lesbar = false;
             return p;

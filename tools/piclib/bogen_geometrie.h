@@ -36,11 +36,11 @@ struct Pfad {
     bool nur_boegen = false;   // moves and elliptical arcs only, at least one arc
     bool geschlossen = false;  // every subpath ends with z
     bool lesbar = true;        // false where d holds something the reader does not know
-    bool kurven = false;       // holds a curve, which `teile` does not follow
+    bool kurven = false;       // holds a curve (which `teile` follows as points) or an unknown command
 };
 
-// Reads M, L, H, V, A and Z in both cases with implicit repetition; other commands (curves) make
-// nur_boegen false and are skipped with their numbers.
+// Reads M, L, H, V, A, C, S, Q, T and Z in both cases with implicit repetition; curves make nur_boegen
+// false and are followed in `teile` only, not in `strecken`.
 Pfad lies_pfad(const std::string& d);
 
 // Whether the point lies inside the angle the arc spans, seen from its centre: between the rays through

@@ -131,6 +131,69 @@ Kasten band_kasten(const Gerade& l, double halb, int breite, int hoehe) {
             std::min(k.unten, hoehe - 1)};
 }
 
+// The glyph boxes of the labels, in the raster the line is given in: where a label stands in a line's
+// way, the line is broken for it.
+using Luecken = std::vector<Kasten>;
+
+// Whether the point of the line lies in a gap a label is meant to sit in: within `rand` pixels of a
+// label's box that the line itself runs through.
+bool in_luecke(const Luecken& luecken, const Gerade& l, double x, double y, double rand) {
+    for (const Kasten& k : luecken) {
+        if (x < k.links - rand || x > k.rechts + 1 + rand || y < k.oben - rand || y > k.unten + 1 + rand)
+            continue;
+        for (const Strecke& s : l.stuecke) {
+            // The piece's way through the box, grown by a pixel: clipped to it, it is not empty.
+            double t0 = 0, t1 = 1;
+            const double d[2] = {s.x1 - s.x0, s.y1 - s.y0}, a[2] = {s.x0, s.y0};
+            const double lo[2] = {k.links - 1.0, k.oben - 1.0}, hi[2] = {k.rechts + 2.0, k.unten + 2.0};
+            for (int i = 0; i < 2 && t0 <= t1; ++i) {
+                if (d[i] == 0) {
+                    if (a[i] < lo[i] || a[i] > hi[i])
+                        t1 = -1;
+                    continue;
+                }
+                double u = (lo[i] - a[i]) / d[i], v = (hi[i] - a[i]) / d[i];
+                if (u > v)
+                    std::swap(u, v);
+                t0 = std::max(t0, u);
+                t1 = std::min(t1, v);
+            }
+            if (t0 <= t1)
+                return true;
+        }
+    }
+    return false;
+}
+
+// How much of the line's whole length, less the gaps labels sit in, has ink of `bild` across it (a
+// pixel at most `tinte_bis` grey), as a share; and that length in raster pixels.
+struct Laengs {
+    double anteil = 1, laenge = 0;
+};
+Laengs laengs_tinte(const Gerade& l, const Ausschnitt& bild, const Luecken& luecken, int tinte_bis) {
+    long alle = 0, auf = 0, luecke = 0;
+    for (const Strecke& s : l.stuecke) {
+        const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, lang = std::hypot(dx, dy);
+        const int n = int(lang);
+        for (int i = 0; i < n; ++i) {
+            const double t = (i + 0.5) / n, x = s.x0 + t * dx, y = s.y0 + t * dy;
+            if (in_luecke(luecken, l, x, y, luecke_rand_px * feinheit)) {
+                ++luecke;
+                continue;
+            }
+            bool tinte = false;
+            for (int q = -feinheit; q <= feinheit && !tinte; ++q) {
+                const int qx = int(std::floor(x - q * dy / lang)), qy = int(std::floor(y + q * dx / lang));
+                tinte = bild.at(qx, qy) <= tinte_bis;
+            }
+            ++alle;
+            auf += tinte;
+        }
+    }
+    const double je = alle + luecke > 0 ? l.laenge / double(alle + luecke) : 0;
+    return {alle == 0 ? 1 : double(auf) / double(alle), double(alle) * je};
+}
+
 // How much of the line's length (between 10% and 90% of each piece: its ends meet other lines) has ink
 // of `bild` across it (a pixel at most `tinte_bis` grey), as a share.
 double auf_tinte(const Gerade& l, const Ausschnitt& bild, int tinte_bis = tinte_ab) {
@@ -282,6 +345,63 @@ std::string pruefe_geschwister(const std::string& svg, const Benennungen& g,
     }
     return fehler;
 }
+
+// Every straight piece that a drawn shape draws, named or not, shows along its length where the shapes
+// draw it (a dash's gap is none of it), less the gaps labels sit in: a cover over a piece of a figure's
+// side, a clip or a mask leaves it broken. Judged at the bitmap's scale against `soll`, the shapes shown
+// whole, each darkening what lies under it: a point of the piece shows where the drawing keeps at least
+// half of that darkness there.
+std::string pruefe_gezeichnete_seiten(const std::string& svg, const Benennungen& g, const FeinesRaster& eins,
+                                      const GrauBild& soll, const GrauBild& ganz, const Luecken& luecken) {
+    std::string fehler;
+    const auto pruefe = [&](const Element& e) {
+        if (attribut(svg, e.oeffnend, "visibility") == "hidden")
+            return;
+        const Gerade ganze = gerade_in(svg, g, e, eins.f);
+        for (const Strecke& s : ganze.stuecke) {
+            const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, lang = std::hypot(dx, dy);
+            if (lang < 3)
+                continue;
+            const Gerade stueck{&e, {s}, lang};
+            long erwartet = 0, gezeigt = 0;
+            const int n = int(lang * 2);
+            for (int i = 0; i < n; ++i) {
+                const double t = (i + 0.5) / n, x = s.x0 + t * dx, y = s.y0 + t * dy;
+                if (in_luecke(luecken, stueck, x, y, luecke_rand_px))
+                    continue;
+                int soll_dunkel = 0, ist_dunkel = 0;
+                for (int q = -4; q <= 4; ++q) {
+                    const int qx = int(std::floor(x - q * 0.5 * dy / lang)),
+                              qy = int(std::floor(y + q * 0.5 * dx / lang));
+                    if (qx < 0 || qy < 0 || qx >= soll.breite || qy >= soll.hoehe)
+                        continue;
+                    soll_dunkel = std::max(soll_dunkel, 255 - int(soll.at(qx, qy)));
+                    ist_dunkel = std::max(ist_dunkel, 255 - int(ganz.at(qx, qy)));
+                }
+                if (soll_dunkel < seite_tinte_ab)
+                    continue;
+                ++erwartet;
+                gezeigt += 2 * ist_dunkel >= soll_dunkel;
+            }
+            if (erwartet == 0 || double(gezeigt) >= linie_ganz_anteil * double(erwartet))
+                continue;
+            const double m = 1 / (g.massstab * eins.f);
+            char text[160];
+            std::snprintf(text, sizeof text, " from %.2f,%.2f to %.2f,%.2f", s.x0 * m + g.ursprung_x,
+                          s.y0 * m + g.ursprung_y, s.x1 * m + g.ursprung_x, s.y1 * m + g.ursprung_y);
+            fehler +=
+                "\n  " + form_name(svg, e.oeffnend) + " draws a side" + text + " that shows along " +
+                prozent(double(gezeigt) / double(erwartet)) +
+                " of where it is drawn (a part hidden, transparent, clipped, masked, blended or covered; "
+                "at least " +
+                prozent(linie_ganz_anteil) + ")";
+            return;
+        }
+    };
+    for (const auto& [id, e] : g.elemente) pruefe(e);
+    for (const Element& e : g.unbenannt) pruefe(e);
+    return fehler;
+}
 }  // namespace
 
 std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
@@ -301,16 +421,26 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
         else if (e->second.art == ElementArt::linie && !form_von(svg, e->second.oeffnend).strecken.empty())
             verborgen.insert(b.nennt);
     }
-    if (benannt.empty() && verborgen.empty())
-        return {};
     // The drawing without its labels: they stand off every line, and drawing their glyphs is slow.
     const std::string ohne = mit_beschriftungs_ids(svg, oeffnend, ids, true);
     const FeinesRaster fein = raster_fuer(groesse, grenzen);
     const FeinesRaster eins = bitmap_raster(fein);
-    const GrauBild ganz = zeichne_svg(ohne, fein.breite, fein.hoehe, fein.als_bild_rahmen());
+    // The fine raster serves the named lines only.
+    const GrauBild ganz = benannt.empty() && verborgen.empty()
+                              ? GrauBild{}
+                              : zeichne_svg(ohne, fein.breite, fein.hoehe, fein.als_bild_rahmen());
     const GrauBild ganz_eins = zeichne_svg(ohne, eins.breite, eins.hoehe, eins.als_bild_rahmen());
     const RsvgDokument gezeigt = lies_dokument(alles_gezeigt(ohne));
     const double px_pro_einheit = g.massstab * eins.f;
+
+    // Where the labels stand: the gaps a line is broken for.
+    Luecken luecken_fein, luecken_eins;
+    for (const std::string& id : ids)
+        if (const Kasten k = glyphen_kasten(gezeigt.get(), "#" + id, fein.rahmen, fein.f); !k.leer()) {
+            luecken_fein.push_back(k);
+            luecken_eins.push_back(
+                {k.links / feinheit, k.rechts / feinheit, k.oben / feinheit, k.unten / feinheit});
+        }
 
     std::string fehler;
     const auto ort = [&](const std::string& id) {
@@ -346,8 +476,6 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
         if (laenge_px >= 1)  // else a shape whose length its attributes do not give
             zu_schwach(id, gezeigte_tinte_px(gezeigt.get(), "#" + id, eins, ganz_eins) / laenge_px);
     }
-    if (verborgen.empty())
-        return fehler;
     // A hidden side is drawn by another shape (a polygon's outline): it is judged by the ink that shows
     // along it, against what the drawing's own shapes draw there when shown whole, and, without their
     // dashes, how much of its length they draw at all (a dimension line is broken for its label).
@@ -364,6 +492,9 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     // drawn once.
     const GrauBild soll = zeichne_svg(mit_stil(voll, "svg *{mix-blend-mode:darken!important}"), eins.breite,
                                       eins.hoehe, eins.als_bild_rahmen());
+    fehler += pruefe_gezeichnete_seiten(svg, g, eins, soll, ganz_eins, luecken_eins);
+    if (verborgen.empty())
+        return fehler;
     const RsvgDokument ohne_striche = lies_dokument(mit_stil(voll, "*{stroke-dasharray:none!important}"));
     for (const std::string& id : verborgen) {
         const Gerade l = gerade_in(svg, g, g.elemente.at(id), fein.f);
@@ -379,16 +510,22 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
                       " of the ink its shapes draw along it (a part hidden, transparent, clipped, masked, "
                       "blended or covered; at least " +
                       prozent(linie_ganz_anteil) + ")";
-        // Drawn over the side's box alone.
+        // Drawn over the side's box alone, without dashes: along its whole length, less the gaps its
+        // labels sit in, some shape draws it.
         const Kasten k = band_kasten(l, 2 * feinheit, fein.breite, fein.hoehe);
         if (k.leer())
             continue;
         const GrauBild strich_bild =
             zeichne_ausschnitt(ohne_striche.get(), {}, fein, k.links, k.oben, k.rechts, k.unten);
         // Any ink counts here, a hairline's too: how faint it is, is what is judged next.
-        const double gezeichnet_px = l_eins.laenge * auf_tinte(l, {strich_bild, k.links, k.oben}, 254);
-        if (gezeichnet_px >= 1)
-            zu_schwach(id, band_tinte_px(l_eins, ganz_eins) / gezeichnet_px);
+        const Laengs gezeichnet = laengs_tinte(l, {strich_bild, k.links, k.oben}, luecken_fein, 254);
+        if (gezeichnet.anteil < linie_ganz_anteil)
+            fehler += ort(id) + " is drawn along " + prozent(gezeichnet.anteil) +
+                      " of its length (less the gaps its labels sit in), less than " +
+                      prozent(linie_ganz_anteil) + ": a side is drawn whole";
+        // Per pixel of its own length, less those gaps.
+        if (const double laenge_px = gezeichnet.laenge / feinheit; laenge_px >= 1)
+            zu_schwach(id, band_tinte_px(l_eins, ganz_eins) / laenge_px);
     }
     return fehler + pruefe_geschwister(svg, g, benannt, verborgen, fein, ganz, ganz_eins);
 }

@@ -18,7 +18,14 @@ constexpr double linie_sichtbar_px = 0.5;
 // A triangle's named sides are drawn in one stroke: each is inked along as much of its length as its
 // most continuous sibling, less this share (a dashed side is not), and carries at least this share of
 // the ink per pixel of its darkest sibling (a thinner or lighter side does not).
-constexpr double geschwister_stetig_abstand = 0.15;
+constexpr double geschwister_stetig_abstand = 0.05;
+
+// How far beside a label's glyph box, in bitmap pixels, a line that runs through the box may be broken
+// for it: the gap the label sits in.
+constexpr double luecke_rand_px = 4.0;
+// How dark the shapes, shown whole, draw a point of a side before it is judged (a light grey's faint
+// fringe is not).
+constexpr int seite_tinte_ab = 64;
 constexpr double geschwister_tinte_anteil = 0.7;
 
 // One line per named element that reaches out of the drawing, does not show whole, or is too faint at

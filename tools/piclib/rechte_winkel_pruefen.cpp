@@ -7,6 +7,7 @@
 #include "tools/piclib/arten_pruefen.h"
 #include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/formen.h"
+#include "tools/piclib/formen_gezeigt.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ std::string zeilen_kopf(const std::string& zeile) {
 }
 
 // Whether a shape other than `ausser` marks the angle at (vx, vy) between the unit directions u and v
-// (with `beide_seiten`, on either side of v's leg).
-bool markiert(const std::vector<Form2>& formen, const std::set<const Element*>& ausser, double vx, double vy,
-              double ux, double uy, double wx, double wy, bool beide_seiten) {
+// (with `beide_seiten`, on either side of v's leg): where it lies, and where its ink shows.
+bool markiert(const std::vector<Form2>& formen, GezeigteFormen& gezeigt,
+              const std::set<const Element*>& ausser, double vx, double vy, double ux, double uy, double wx,
+              double wy, bool beide_seiten) {
     for (const Form2& f : formen) {
         if (ausser.count(f.e) || f.f.teile.empty())
             continue;
@@ -65,7 +67,7 @@ bool markiert(const std::vector<Form2>& formen, const std::set<const Element*>& 
             innen = a >= winkelmarke_innen_von && a <= winkelmarke_innen_bis && b >= winkelmarke_innen_von &&
                     b <= winkelmarke_innen_bis;
         }
-        if (nah && innen)
+        if (nah && innen && gezeigt.zeigt(f.e->oeffnend))
             return true;
     }
     return false;
@@ -89,6 +91,7 @@ std::string pruefe_rechte_winkel(const std::string& svg, const std::vector<Titel
     }
     const Benennungen g = lies_benennungen(svg);
     const std::set<std::size_t> gestrichen = gestrichene(svg), gefuellt = gefuellte(svg);
+    GezeigteFormen gezeigt(svg);
     std::vector<Form2> formen;  // every shape that draws
     const auto erfasse = [&](const Element& e) {
         if (attribut(svg, e.oeffnend, "visibility") == "hidden")
@@ -121,7 +124,7 @@ std::string pruefe_rechte_winkel(const std::string& svg, const std::vector<Titel
                 wy /= lw;
                 if (std::abs(ux * wx + uy * wy) > grenze)
                     continue;
-                if (!markiert(formen, {f.e}, v.first, v.second, ux, uy, wx, wy, false))
+                if (!markiert(formen, gezeigt, {f.e}, v.first, v.second, ux, uy, wx, wy, false))
                     fehler += "\n  the corner at " + zahl(v.first) + "," + zahl(v.second) + " of " +
                               form_name(svg, f.e->oeffnend) + " is a right angle (" + rechtwinklig +
                               " makes the triangle right-angled) " + "drawn without its mark";
@@ -158,8 +161,8 @@ std::string pruefe_rechte_winkel(const std::string& svg, const std::vector<Titel
                     const double abseits = std::abs((ende[0] - s.x0) * qy - (ende[1] - s.y0) * qx) / ql;
                     if (abseits > auf_der_linie || t < innerhalb_der_linie || t > ql - innerhalb_der_linie)
                         continue;
-                    if (markiert(formen, {q.e, &e->second}, ende[0], ende[1], qx / ql, qy / ql, ende[2],
-                                 ende[3], true))
+                    if (markiert(formen, gezeigt, {q.e, &e->second}, ende[0], ende[1], qx / ql, qy / ql,
+                                 ende[2], ende[3], true))
                         eine_markiert = true;
                     else if (ohne_marke.empty())
                         ohne_marke = form_name(svg, q.e->oeffnend) + " at right angles at " + zahl(ende[0]) +

@@ -1,8 +1,9 @@
 #pragma once
-// The check that a right-angle mark says what the geometry is: a square's corner drawn as a mark (an
-// shape of two short pieces at right angles, open or closed, whatever points repeat or lie on its arms)
-// stands in a corner of two drawn lines, its ends on
-// them, and those lines meet at right angles. A mark that is no square's corner (a right angle of a
+// The check that a right-angle mark says what the geometry is: a square's corner drawn as a mark (two
+// short pieces at right angles, of one shape or two, open or closed, whatever points repeat or lie on
+// its arms, whatever arcs lie flat or curves run straight, whatever tiny chamfer cuts its corner) whose
+// ink shows stands in a corner of two drawn lines, its ends on them, and those lines meet at right
+// angles. A mark that is no square's corner (a right angle of a
 // body seen in a view, drawn as the view shows it) and a mark of another form (an arc with a dot) are not
 // judged.
 
@@ -15,6 +16,10 @@ constexpr double winkelmarke_schenkel_hoechstens = 12.0;
 // The longest arm of a square's corner that the check still judges as a mark: one longer than a mark
 // may be is judged all the same, for where it stands.
 constexpr double winkelmarke_erkannt_bis = 20.0;
+
+// The longest piece that counts as a corner cut off rather than drawn (a chamfer), and how far apart the
+// ends of two pieces may lie and still meet, in user units.
+constexpr double winkelmarke_fase = 0.5;
 
 // One line per square mark that stands at no corner of two drawn lines, or at a corner that is not a
 // right angle; empty when every mark stands at a right angle.

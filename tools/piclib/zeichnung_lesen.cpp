@@ -167,5 +167,5 @@ double gezeigter_anteil(RsvgHandle* gezeigt, const std::string& id, const Feines
                 alle += dunkel;
                 sichtbar += std::min(dunkel, 255 - int(ganz.at(x0 + x, y0 + y)));
             }
-    return alle == 0 ? 1 : double(sichtbar) / double(alle);
+    return alle == 0 ? 0 : double(sichtbar) / double(alle);
 }

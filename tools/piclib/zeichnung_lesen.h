@@ -83,7 +83,8 @@ GrauBild zeichne_ausschnitt(RsvgHandle* dokument, const std::string& id, const F
 
 // How much of the ink of element `id`, drawn alone over box k in `gezeigt` (its alles_gezeigt form), the
 // whole drawing as it is (`ganz`) shows there: its darkness summed over the pixels it darkens, each
-// counted at most as dark as the element draws it (1 where it darkens none). What a group's opacity
-// makes lighter is as faint in the drawing; a clipped, masked or covered part is missing.
+// counted at most as dark as the element draws it (0 where it darkens none: what draws nothing does
+// not show). What a group's opacity makes lighter is as faint in the drawing; a clipped, masked or
+// covered part is missing.
 double gezeigter_anteil(RsvgHandle* gezeigt, const std::string& id, const FeinesRaster& raster,
                         const GrauBild& ganz, const Kasten& k);

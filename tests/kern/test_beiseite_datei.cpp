@@ -1,0 +1,221 @@
+// What is kept beside a file goes only into the user's own regular file: whatever else another
+// user (or the user) put at the name gets nothing, and the next name of the user's own takes it;
+// the take-in moves each file to a private name first, so that what is appended meanwhile
+// survives, and removes the copy only once its parts are saved.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/kern/beiseite_datei.h"
+#include "platform/kern/ganze_datei.h"
+#include "tests/als_benutzer.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using Uhr = std::chrono::steady_clock;
+
+QByteArray inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct stat lstat_von(const QString& datei) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(datei).constData(), &st);
+    return st;
+}
+
+// A class folder (1777), as the superuser makes it; the program runs in it as the ordinary user.
+class BeiseiteDatei : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner_.path()).constData(), 01777), 0);
+    }
+    QString pfad(const char* name) const { return ordner_.filePath(name); }
+
+    QTemporaryDir ordner_;
+};
+
+// What stands at the name before the append: made by the superuser, another user for the
+// program's user, where `fremd`; else given to the program's user. `ziel` is a file of another's
+// that a link at the name leads to.
+struct Belegt {
+    const char* was;
+    std::function<bool(const QByteArray& name, const QByteArray& ziel)> anlegen;
+    bool fremd;  // only where the tests can be the superuser
+};
+
+bool lege_offene_datei_an(const QByteArray& p) {
+    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    return fd >= 0 && ::close(fd) == 0 && ::chmod(p.constData(), 0666) == 0;
+}
+
+TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOwnNameTakesIt) {
+    const QByteArray teil = "[Fenster]\nNummer=1\nGespeichert=\n";
+    int leser = -1;
+    const Belegt faelle[] = {
+        {"another user's file of mode 0666",
+         [](const QByteArray& p, const QByteArray&) { return lege_offene_datei_an(p); }, true},
+        {"a FIFO with no reader",
+         [](const QByteArray& p, const QByteArray&) { return ::mkfifo(p.constData(), 0666) == 0; }, false},
+        {"a FIFO with a reader",
+         [&leser](const QByteArray& p, const QByteArray&) {
+             leser = ::mkfifo(p.constData(), 0666) == 0 ? ::open(p.constData(), O_RDONLY | O_NONBLOCK) : -1;
+             return leser >= 0;
+         },
+         false},
+        {"the user's link to another's file",
+         [](const QByteArray& p, const QByteArray& ziel) {
+             return lege_offene_datei_an(ziel) && ::symlink(ziel.constData(), p.constData()) == 0;
+         },
+         false},
+        {"a second name of a file",
+         [](const QByteArray& p, const QByteArray& ziel) {
+             return lege_offene_datei_an(ziel) && ::link(ziel.constData(), p.constData()) == 0;
+         },
+         false},
+        {"a folder", [](const QByteArray& p, const QByteArray&) { return ::mkdir(p.constData(), 0777) == 0; },
+         false},
+    };
+    for (const Belegt& c : faelle) {
+        SCOPED_TRACE(c.was);
+        if (c.fremd && !als_root())
+            continue;
+        QTemporaryDir ordner;
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 01777), 0);
+        const QString name = ordner.filePath("nmrl_log_beiseite.log");
+        const QString ziel = ordner.filePath("ziel");
+        const QByteArray roh = QFile::encodeName(name);
+        ASSERT_TRUE(c.anlegen(roh, QFile::encodeName(ziel)));
+        if (!c.fremd && als_root()) {
+            ASSERT_EQ(::lchown(roh.constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe), 0);
+        }
+        const struct stat vorher = lstat_von(name);
+        ::testing::internal::CaptureStderr();
+        const auto anfang = Uhr::now();
+        const int ergebnis = als_benutzer([&] {
+            // An open that blocks ends the step, as a failure.
+            ::alarm(10);
+            QString genommen;
+            const Speicherergebnis r = haenge_beiseite_an(name, teil, &genommen);
+            return r.gespeichert && genommen == ordner.filePath("nmrl_log_beiseite_2.log") ? 0 : 1;
+        });
+        const auto gedauert = Uhr::now() - anfang;
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_LT(gedauert, milliseconds{5000});
+        const struct stat nachher = lstat_von(name);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+        EXPECT_EQ(S_ISREG(nachher.st_mode) ? nachher.st_size : 0, 0) << "written there";
+        EXPECT_EQ(inhalt(ziel), "") << "written through the link";
+        if (leser >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(leser, &byte, 1), 0) << "the FIFO's reader got the part";
+            ::close(leser);
+            leser = -1;
+        }
+        const QString zweiter = ordner.filePath("nmrl_log_beiseite_2.log");
+        EXPECT_EQ(inhalt(zweiter), teil);
+        const struct stat eigen = lstat_von(zweiter);
+        EXPECT_TRUE(S_ISREG(eigen.st_mode));
+        EXPECT_EQ(eigen.st_mode & 07777, 0600u);
+        EXPECT_EQ(eigen.st_uid, als_root() ? gewoehnlicher_benutzer : ::geteuid());
+        EXPECT_NE(gesagt.find("nmrl_log_beiseite_2.log"), std::string::npos) << gesagt;
+        // The take-in finds the other name, and only the user's own.
+        EXPECT_EQ(als_benutzer([&] { return eigene_beiseite_dateien(name) == QStringList{zweiter} ? 0 : 1; }),
+                  0);
+    }
+}
+
+// A file an earlier version kept beside, open to all: appended to as before, now for the user alone.
+TEST_F(BeiseiteDatei, TheUsersOwnFileOpenToAllIsAppendedToAndClosed) {
+    const QString name = pfad("nmrl_beiseite.ini");
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[KOMMA]\r\nergebnis=3\r\n");
+        ASSERT_TRUE(
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(haenge_beiseite_an(name, "[KOMMA]\r\nergebnis=4\r\n").gespeichert);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(inhalt(name), "[KOMMA]\r\nergebnis=3\r\n[KOMMA]\r\nergebnis=4\r\n");
+    EXPECT_EQ(lstat_von(name).st_mode & 07777, 0600u);
+}
+
+// The take-in holds what it read as its own: what is appended after the move lands in a new file
+// and stays for the next take-in; an append that had the file before the move is read with it.
+TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
+    const QString name = pfad("nmrl_log_beiseite.log");
+    ASSERT_TRUE(haenge_beiseite_an(name, "eins\n").gespeichert);
+    // An append in the middle of its write: it holds the file, the take-in moves it meanwhile.
+    const int anhang = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_APPEND);
+    ASSERT_GE(anhang, 0);
+    ASSERT_EQ(::flock(anhang, LOCK_EX), 0);
+    std::thread schreibt([anhang] {
+        std::this_thread::sleep_for(milliseconds{300});
+        EXPECT_EQ(::write(anhang, "zwei\n", 5), 5);
+        ::close(anhang);
+    });
+    std::optional<BeiseiteAufnahme> aufnahme(std::in_place, name);
+    schreibt.join();
+    ASSERT_EQ(aufnahme->texte().size(), 1u);
+    EXPECT_EQ(aufnahme->texte()[0], "eins\nzwei\n");
+    EXPECT_FALSE(QFile::exists(name));
+    ASSERT_TRUE(haenge_beiseite_an(name, "drei\n").gespeichert);
+    aufnahme->erledigt({});
+    EXPECT_EQ(inhalt(name), "drei\n") << "the take-in removed what came after it";
+    EXPECT_FALSE(liegt_beiseite(name) && !QFile::exists(name));
+    const BeiseiteAufnahme danach(name);
+    ASSERT_EQ(danach.texte().size(), 1u);
+    EXPECT_EQ(danach.texte()[0], "drei\n");
+}
+
+// A take-in whose save failed leaves its copy: the next one reads it first, then what came since,
+// and the unreadable is kept under its own name once the save succeeds, said with it.
+TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
+    const QString name = pfad("nmrl_log_beiseite.log");
+    ASSERT_TRUE(haenge_beiseite_an(name, "alt\n").gespeichert);
+    { const BeiseiteAufnahme gescheitert(name); }
+    EXPECT_TRUE(liegt_beiseite(name));
+    ASSERT_TRUE(haenge_beiseite_an(name, "neu\n").gespeichert);
+    BeiseiteAufnahme aufnahme(name);
+    ASSERT_EQ(aufnahme.texte().size(), 2u);
+    EXPECT_EQ(aufnahme.texte()[0], "alt\n");
+    EXPECT_EQ(aufnahme.texte()[1], "neu\n");
+    ::testing::internal::CaptureStderr();
+    aufnahme.erledigt("kaputt");
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(liegt_beiseite(name));
+    EXPECT_EQ(inhalt(pfad("nmrl_log_beiseite_unlesbar.log")), "kaputt");
+    EXPECT_NE(gesagt.find("nmrl_log_beiseite.log"), std::string::npos) << gesagt;
+    EXPECT_NE(gesagt.find("nmrl_log_beiseite_unlesbar.log"), std::string::npos) << gesagt;
+    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"nmrl_log_beiseite_unlesbar.log"});
+}
+
+TEST(SchneideVor, CutsBeforeEachBeginningAlsoWithinALine) {
+    using Teile = std::vector<QByteArray>;
+    EXPECT_EQ(schneide_vor("", {"[A]\n"}), Teile{""});
+    EXPECT_EQ(schneide_vor("[A]\nx\n[A]\ny\n", {"[A]\n"}), (Teile{"", "[A]\nx\n", "[A]\ny\n"}));
+    EXPECT_EQ(schneide_vor("Mist[A]\nx\n[B]\nInd[A]\ny", {"[A]\n", "[B]\n"}),
+              (Teile{"Mist", "[A]\nx\n", "[B]\nInd", "[A]\ny"}));
+}
+
+}  // namespace
