@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QThread>
 #include <QtGlobal>
 #include <cerrno>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +27,8 @@ constexpr const char* ERSTER_START = "NUMAREL_ANZEIGE_ERSTER_START";
 constexpr std::chrono::seconds FRIST(5);
 constexpr auto PAUSE = std::chrono::milliseconds(100);
 constexpr const char* ABGEWIESEN = "could not connect to display";
+// Both of Qt's messages for a connection that broke while it ran: its own, and Xlib's I/O error's.
+constexpr const char* VERLOREN = "The X11 connection broke";
 
 using Uhr = std::chrono::steady_clock;
 
@@ -44,6 +48,9 @@ struct Meldung {
     QString text;
 };
 std::vector<Meldung> zurueckgehalten;
+// What bei_verlorener_anzeige was given, and the handler before its own.
+std::function<void()> ohne_anzeige;
+QtMessageHandler vor_dem_lauf = nullptr;
 
 Uhr::time_point erster_start_dieser_folge() {
     const Uhr::time_point jetzt = Uhr::now();
@@ -163,7 +170,20 @@ void melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text
         nach_abweisung();
 }
 
+void melde_im_lauf(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
+    vor_dem_lauf(art, kontext, text);
+    const QCoreApplication* anwendung = QCoreApplication::instance();
+    if (ohne_anzeige && art == QtWarningMsg && text.startsWith(QLatin1String(VERLOREN)) && anwendung &&
+        QThread::currentThread() == anwendung->thread())
+        std::exchange(ohne_anzeige, {})();
+}
+
 }  // namespace
+
+void bei_verlorener_anzeige(std::function<void()> beenden) {
+    ohne_anzeige = std::move(beenden);
+    vor_dem_lauf = qInstallMessageHandler(melde_im_lauf);
+}
 
 std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv) {
     erster_start = erster_start_dieser_folge();

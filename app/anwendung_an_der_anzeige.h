@@ -8,9 +8,17 @@
 //   for about five seconds from its first start, and then ends with Qt's message, once, and
 //   status 1.
 // Once the application is made, Qt's messages are handled as they were before.
+//
+// A connection that breaks later (the X server ends: a logout, a crash) Qt ends with exit(1) right
+// after its message that says so, from within the event loop: neither the window's end nor
+// aboutToQuit comes. bei_verlorener_anzeige hands the window's end over to that moment.
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 
 // `argc` must outlive the application, as QApplication requires (main's own does).
 std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv);
+// `beenden` runs once on the application's thread when Qt says that the connection to the X server
+// broke, after its message and before its exit. Call once, with the application made.
+void bei_verlorener_anzeige(std::function<void()> beenden);

@@ -42,9 +42,6 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // The notes file as the saves given to the folder's writer know it; none while the box is
     // read-only.
     std::shared_ptr<Notizablage> notizen_ablage;
-    // A failed save was said in the window: later saves while the program runs fail silently
-    // until one succeeds; the end says it again.
-    bool notizen_fehler_gesagt = false;
 
     // --- The program's parts of the base's events -----------------------------------------------
     bool einrichten(WObject* quelle, WEventData* daten) override;

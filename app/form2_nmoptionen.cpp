@@ -3,8 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "app/form1_numarel.h"
 #include "app/kern/einstellungen.h"
 #include "app/kern/globale_texte.h"
+#include "app/speichermeldung.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/ini_datei.h"
@@ -172,6 +174,22 @@ void Form2_NMoptionen::lade_optionen() {
     wende_ok_regel_an();
 }
 
+namespace {
+
+// The save's outcome is said in the main window's line, whose retry saves again the values that
+// stay in force after a failure.
+void gib_mit_meldung(Einstellungszeilen zeilen) {
+    Einstellungsmeldung gemeldet;
+    if (hauptfenster && hauptfenster->qt_widget())
+        gemeldet = im_faden_von(hauptfenster->qt_widget(), [](const Speicherergebnis& ergebnis) {
+            if (hauptfenster)
+                sage_einstellungsspeicherung(*hauptfenster, ergebnis, [] { gib_mit_meldung({}); });
+        });
+    speichere_einstellungen(std::move(zeilen), std::move(gemeldet));
+}
+
+}  // namespace
+
 void Form2_NMoptionen::speichere_optionen() {
     // The five values go into one copy of the file and reach the disk in one save, so a kill
     // leaves either the old settings or all the new ones. The writer reads that copy under the
@@ -179,7 +197,7 @@ void Form2_NMoptionen::speichere_optionen() {
     const auto neu = [](const Einstellung& e, const WString& wert) {
         return std::pair<const Einstellung*, WString>(&e, WString(e.schluessel) + wert);
     };
-    speichere_einstellungen({
+    gib_mit_meldung({
         neu(einstellungen::parameter, textb_nachkomma_parameter->GetText()),
         neu(einstellungen::ergebnis, textb_nachkomma_ergebnis->GetText()),
         neu(einstellungen::effekt, null_oder_eins(checkbox_sound->GetChecked())),

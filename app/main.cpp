@@ -5,6 +5,7 @@
 #include "app/qt_deutsch.h"
 #include "app/schriften_vorladen.h"
 #include "platform/ende_auf_signal.h"
+#include "platform/kern/speicherschreiber.h"
 #include "platform/wqt_einrichtung.h"
 
 int main(int argc, char** argv) {
@@ -13,14 +14,25 @@ int main(int argc, char** argv) {
     schriften.abwarten();
     lade_qt_deutsch();
     w_richte_qt_ein();
-    // A logout, a shutdown or kill ends the program as the menu's Beenden (Ctrl+Q) does.
-    beende_auf_signal([] {
+    // A logout, a shutdown or kill ends the program as the menu's Beenden (Ctrl+Q) does; another
+    // signal then ends it at once, with what the lock still holds off kept beside its file.
+    beende_auf_signal(
+        [] {
+            if (hauptfenster)
+                hauptfenster->Close();
+        },
+        &Speicherschreiber::lege_ab_jetzt_beiseite);
+    // The X server gone, no window can close any more: the notes go to the writer as the window's
+    // end gives them, and the end waits for them before Qt ends the process.
+    bei_verlorener_anzeige([] {
+        ende_hat_begonnen();
         if (hauptfenster)
-            hauptfenster->Close();
+            hauptfenster->speichere_notizen(true);
+        sichere_zum_ende();
     });
     const int ergebnis = WinMain(nullptr, nullptr, "", 10);
-    // The window is gone; the process ends once its last changes are on disk, or the user chose
-    // to end without the notes that could not be saved.
+    // The window is gone; the process ends once its last changes are on disk or kept beside.
+    ende_hat_begonnen();
     sichere_zum_ende();
     return ergebnis;
 }

@@ -77,16 +77,16 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
         return;
     if (beim_ende) {
         // Also while a save runs: this one follows it in the writer and saves what the box holds now.
-        gib_notizen_zum_ende(
-            {notizen_ablage, rtb_notizen->GetContent(false), rtb_notizen->GetModified(), GetText()});
+        gib_notizen_zum_ende({notizen_ablage, rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
         return;
     }
     gib_notizen();
 }
 
 void Form1_Numarel::gib_notizen() {
-    notizen_ablage->gib(rtb_notizen->GetContent(false), rtb_notizen->GetModified(),
-                        im_faden_von(rtb_notizen->qt_widget(), [this](bool) { nimm_notizergebnisse(); }));
+    notizen_ablage->gib(
+        rtb_notizen->GetContent(false), rtb_notizen->GetModified(),
+        im_faden_von(rtb_notizen->qt_widget(), [this](const Speicherergebnis&) { nimm_notizergebnisse(); }));
 }
 
 void Form1_Numarel::nimm_notizergebnisse() {
@@ -97,5 +97,5 @@ void Form1_Numarel::nimm_notizergebnisse() {
     };
     for (const auto& ergebnis : notizen_ablage->nimm_ergebnisse())
         if (ergebnis)
-            sage_notizsicherung_im_fenster(*this, *ergebnis, notizen_fehler_gesagt, nochmal);
+            sage_notizsicherung_im_fenster(*this, *ergebnis, nochmal);
 }

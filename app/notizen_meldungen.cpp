@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 
 #include "app/kern/globale_texte.h"
 #include "app/speichermeldung.h"
 #include "platform/wform.h"
-#include "platform/wmessagebox.h"
 
 namespace {
 
@@ -16,34 +16,16 @@ QString notizdatei() {
 
 // Why the save failed, in the user's terms.
 QString grund(const Speicherergebnis& ergebnis) {
-    if (ergebnis.fremd)
-        return notizdatei() + QString::fromUtf8(" gehört einem anderen Benutzer.");
-    switch (ergebnis.fehler) {
-        case ENOSPC:
-        case EDQUOT:
-            return QString::fromUtf8("Auf dem Datenträger ist kein Platz mehr frei.");
-        case EROFS:
-        case EACCES:
-        case EPERM:
-            return QString::fromUtf8("Die Datei oder ihr Ordner ist schreibgeschützt.");
-        case EINVAL:
-            return notizdatei() + QString::fromUtf8(" kann nicht mehr gelesen werden.");
-        default:
-            return QString::fromUtf8("Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.");
-    }
+    return speichergrund(ergebnis, notizdatei());
 }
 
 const char* const nicht_gespeichert = "Die Notizen konnten nicht gespeichert werden !\n";
 
-WString fehlgeschlagen(const Speicherergebnis& ergebnis, bool beim_ende) {
-    const QString folge =
-        beim_ende ? QString::fromUtf8(
-                        "Mit Abbrechen wird das Programm ohne sie beendet, und die Änderungen an "
-                        "den Notizen gehen verloren.")
-                  : QString::fromUtf8(
-                        "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und "
-                        "beim Beenden wieder gespeichert.");
-    return WString(nicht_gespeichert + grund(ergebnis) + "\n" + folge);
+WString fehlgeschlagen(const Speicherergebnis& ergebnis) {
+    return WString(
+        nicht_gespeichert + grund(ergebnis) + "\n" +
+        QString::fromUtf8("Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und "
+                          "beim Beenden wieder gespeichert."));
 }
 
 WString andere_notizen_beiseite(const QString& beiseite) {
@@ -52,27 +34,15 @@ WString andere_notizen_beiseite(const QString& beiseite) {
                    notizdatei() + ", die des anderen Fensters in " + QFileInfo(beiseite).fileName() + ".");
 }
 
-// The window's own notes, which could not reach the notes file: why, and where they are instead.
-WString eigene_notizen_beiseite(const Notizsicherung& sicherung) {
-    const QString warum =
-        sicherung.ergebnis.fremd
-            ? grund(sicherung.ergebnis)
-            : QString::fromUtf8("Ein anderes Programm hielt den Ordner bis zum Ende gesperrt.");
-    return WString(
-        nicht_gespeichert + warum + "\n" +
-        QString::fromUtf8("Sie stehen in %1.").arg(QFileInfo(sicherung.eigene_beiseite).fileName()));
+// One line on stderr, with the folder's full names: no window is left to say it in.
+void sage_auf_stderr(const QString& text) {
+    std::fprintf(stderr, "numarel: %s\n", qUtf8Printable(text));
 }
 
 }  // namespace
 
 bool nochmal_kann_helfen(const Speicherergebnis& ergebnis) {
     return !ergebnis.fremd;
-}
-
-bool frage_nach_fehlgeschlagener_notizsicherung_beim_ende(const WString& titel,
-                                                          const Speicherergebnis& ergebnis) {
-    return WMessageBox::Message(nullptr, fehlgeschlagen(ergebnis, true), titel,
-                                WMBRetryCancel | WMBIconExclamation) == WMBResultRetry;
 }
 
 void melde_fremde_notizdatei(WForm& form) {
@@ -93,25 +63,31 @@ void melde_beiseite_gelegte_notizen(WForm& form) {
                                   namen.join(", ") + "."));
 }
 
-void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung, bool& fehler_gesagt,
+void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
                                     const std::function<void()>& nochmal) {
     if (!sicherung.beiseite.isEmpty())
         sage_im_fenster(form, andere_notizen_beiseite(sicherung.beiseite));
     if (sicherung.ergebnis.gespeichert) {
-        fehler_gesagt = false;
+        nimm_meldung_zurueck(form, notizdatei());
         return;
     }
-    if (std::exchange(fehler_gesagt, true))
-        return;
-    sage_im_fenster(form, fehlgeschlagen(sicherung.ergebnis, false),
-                    nochmal_kann_helfen(sicherung.ergebnis) ? nochmal : std::function<void()>{});
+    sage_im_fenster(form, fehlgeschlagen(sicherung.ergebnis),
+                    nochmal_kann_helfen(sicherung.ergebnis) ? nochmal : std::function<void()>{},
+                    notizdatei());
 }
 
-bool sage_beiseite_beim_ende(const WString& titel, const Notizsicherung& sicherung) {
+void sage_andere_beiseite_beim_ende(const QString& datei, const Notizsicherung& sicherung) {
     if (!sicherung.beiseite.isEmpty())
-        WMessageBox::Info(nullptr, titel, andere_notizen_beiseite(sicherung.beiseite));
-    if (sicherung.eigene_beiseite.isEmpty())
-        return !sicherung.beiseite.isEmpty();
-    WMessageBox::Info(nullptr, titel, eigene_notizen_beiseite(sicherung));
-    return true;
+        sage_auf_stderr(QString::fromUtf8("Ein anderes Fenster hat die Notizen inzwischen gespeichert; "
+                                          "diese Notizen stehen in %1, die des anderen Fensters in %2.")
+                            .arg(datei, sicherung.beiseite));
+}
+
+void sage_fehlschlag_beim_ende(const Speicherergebnis& warum, const Notizsicherung& beiseite) {
+    const QString nicht = QString::fromUtf8("Die Notizen konnten nicht gespeichert werden: ") + grund(warum);
+    if (!beiseite.eigene_beiseite.isEmpty())
+        sage_auf_stderr(nicht + QString::fromUtf8(" Sie stehen in %1.").arg(beiseite.eigene_beiseite));
+    else
+        sage_auf_stderr(nicht + QString::fromUtf8(" Daneben auch nicht: ") + grund(beiseite.ergebnis) +
+                        QString::fromUtf8(" Sie gehen verloren."));
 }

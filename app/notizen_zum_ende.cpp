@@ -3,7 +3,6 @@
 #include <mutex>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "app/notizen_meldungen.h"
 #include "platform/kern/speicherschreiber.h"
@@ -26,25 +25,6 @@ std::optional<NotizenZumEnde> nimm_notizen_zum_ende() {
     return std::exchange(z.notizen, std::nullopt);
 }
 
-// Says what the saves did, and whether the user chose to try the last one again. Notes that cannot
-// reach a file of another user's are kept beside it, since no retry can help there.
-bool sage_notizsicherung_beim_ende(const NotizenZumEnde& notizen,
-                                   const std::vector<std::optional<Notizsicherung>>& ergebnisse) {
-    for (const auto& ergebnis : ergebnisse)
-        if (ergebnis)
-            sage_beiseite_beim_ende(notizen.titel, *ergebnis);
-    const Notizsicherung& letzte = *ergebnisse.back();
-    if (letzte.ergebnis.gespeichert || !letzte.eigene_beiseite.isEmpty())
-        return false;
-    if (nochmal_kann_helfen(letzte.ergebnis))
-        return frage_nach_fehlgeschlagener_notizsicherung_beim_ende(notizen.titel, letzte.ergebnis);
-    const Notizsicherung beiseite = notizen.ablage->lege_beiseite(notizen.inhalt, letzte.ergebnis);
-    if (beiseite.eigene_beiseite.isEmpty())
-        return frage_nach_fehlgeschlagener_notizsicherung_beim_ende(notizen.titel, beiseite.ergebnis);
-    sage_beiseite_beim_ende(notizen.titel, beiseite);
-    return false;
-}
-
 }  // namespace
 
 void gib_notizen_zum_ende(NotizenZumEnde notizen) {
@@ -55,16 +35,23 @@ void gib_notizen_zum_ende(NotizenZumEnde notizen) {
 }
 
 void sichere_zum_ende() {
-    for (;;) {
-        Speicherschreiber::beende_alle();
-        std::optional<NotizenZumEnde> notizen = nimm_notizen_zum_ende();
-        if (!notizen)
-            return;
-        // Saves the window gave before and could not take any more are said too; only the last
-        // one's failure matters, since it saved the notes as the window left them.
-        const auto ergebnisse = notizen->ablage->nimm_ergebnisse();
-        if (ergebnisse.empty() || !ergebnisse.back() || !sage_notizsicherung_beim_ende(*notizen, ergebnisse))
-            return;
-        gib_notizen_zum_ende(std::move(*notizen));
-    }
+    Speicherschreiber::beende_alle();
+    const std::optional<NotizenZumEnde> notizen = nimm_notizen_zum_ende();
+    if (!notizen)
+        return;
+    // Saves the window gave before and could not take any more are said too; only the last
+    // one's failure matters, since it saved the notes as the window left them.
+    const auto ergebnisse = notizen->ablage->nimm_ergebnisse();
+    for (const auto& ergebnis : ergebnisse)
+        if (ergebnis)
+            sage_andere_beiseite_beim_ende(notizen->ablage->datei(), *ergebnis);
+    if (ergebnisse.empty() || !ergebnisse.back())
+        return;
+    const Notizsicherung& letzte = *ergebnisse.back();
+    if (letzte.ergebnis.gespeichert || !letzte.eigene_beiseite.isEmpty())
+        return;
+    // No box asks whether to try again: the window is gone, and at a logout no one would answer
+    // it while the process waited for ever. The notes go beside the file, as for a held lock.
+    sage_fehlschlag_beim_ende(letzte.ergebnis,
+                              notizen->ablage->lege_beiseite(notizen->inhalt, letzte.ergebnis));
 }

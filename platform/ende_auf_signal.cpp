@@ -9,18 +9,30 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <cerrno>
 
 namespace {
 
 // The pipe's write end, for the handler; -1 until installed.
 volatile sig_atomic_t schreibende = -1;
+void (*sofort_beenden)() noexcept = nullptr;
+// Lock-free, so that the handler may use them.
+std::atomic<bool> begonnen{false};
+std::atomic<bool> signal_gekommen{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void bei_signal(int) {
     const int alt = errno;
-    const char x = 1;
-    // A full pipe already holds a byte that says the same.
-    [[maybe_unused]] const ssize_t n = ::write(schreibende, &x, 1);
+    if (signal_gekommen.exchange(true) || begonnen.load()) {
+        // The loop may run no more (the end waits for the writers) or may be held up: the handler
+        // itself lets the end go on.
+        sofort_beenden();
+    } else {
+        const char x = 1;
+        // A full pipe already holds a byte that says the same.
+        [[maybe_unused]] const ssize_t n = ::write(schreibende, &x, 1);
+    }
     errno = alt;
 }
 
@@ -41,18 +53,22 @@ void beende_ohne_box(const std::function<void()>& beenden) {
 
 }  // namespace
 
-void beende_auf_signal(std::function<void()> beenden) {
+void ende_hat_begonnen() noexcept {
+    begonnen.store(true);
+}
+
+void beende_auf_signal(std::function<void()> beenden, void (*sofort)() noexcept) {
     int rohr[2];
     if (::pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     schreibende = rohr[1];
+    sofort_beenden = sofort;
     auto* melder = new QSocketNotifier(rohr[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(melder, &QSocketNotifier::activated, melder, [melder, beenden, lese = rohr[0]] {
+    QObject::connect(melder, &QSocketNotifier::activated, melder, [beenden, lese = rohr[0]] {
         char puffer[64];
         while (::read(lese, puffer, sizeof puffer) > 0) {
         }
-        // Once: the end is on its way, and another signal must not close what it has begun.
-        melder->setEnabled(false);
+        ende_hat_begonnen();
         beende_ohne_box(beenden);
     });
     struct sigaction aktion {};

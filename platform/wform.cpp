@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -156,21 +157,20 @@ bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
             CallEventHandler(WActivateEvent, &daten);
             return false;
         }
-        case QEvent::Resize: {
-            const int menue_hoehe = menueleiste_ ? menueleiste_->sizeHint().height() : 0;
-            if (menueleiste_)
-                menueleiste_->setGeometry(0, 0, widget_->width(), menue_hoehe);
-            if (client_)
-                client_->setGeometry(0, menue_hoehe, widget_->width(), widget_->height() - menue_hoehe);
+        case QEvent::Resize:
+            // A new width can wrap the foot's lines otherwise.
+            if (fuss_hoehe() != fuss_hoehe_)
+                fuss_geaendert();
+            else
+                lege_aus();
             return false;
-        }
         case QEvent::Move: {
             // A window manager adds its frame after the window shows: the rectangle asked for
             // includes the frame, so the window is fitted again once the frame is known.
             const QRect rahmen = widget_->frameGeometry();
             if (wunsch_rechteck_ && widget_->isVisible() &&
                 (rahmen.width() != wunsch_rechteck_->GetWidth() ||
-                 rahmen.height() != wunsch_rechteck_->GetHeight()))
+                 rahmen.height() != wunsch_rechteck_->GetHeight() + fuss_hoehe_))
                 QTimer::singleShot(0, widget_, [this] {
                     if (wunsch_rechteck_)
                         SetRectangle(*wunsch_rechteck_, true);
@@ -217,6 +217,42 @@ void WForm::lege_menue_an() {
     qt_ereignis(widget_, &e);
 }
 
+void WForm::lege_aus() {
+    const int menue_hoehe = menueleiste_ ? menueleiste_->sizeHint().height() : 0;
+    if (menueleiste_)
+        menueleiste_->setGeometry(0, 0, widget_->width(), menue_hoehe);
+    if (client_)
+        client_->setGeometry(0, menue_hoehe, widget_->width(), widget_->height() - menue_hoehe - fuss_hoehe_);
+    if (fuss_)
+        fuss_->setGeometry(0, widget_->height() - fuss_hoehe_, widget_->width(), fuss_hoehe_);
+}
+
+int WForm::fuss_hoehe() const {
+    if (!fuss_ || fuss_->isHidden() || !widget_)
+        return 0;
+    if (QLayout* l = fuss_->layout())
+        l->activate();
+    return fuss_->hasHeightForWidth() ? fuss_->heightForWidth(widget_->width()) : fuss_->sizeHint().height();
+}
+
+void WForm::setze_fuss(QWidget* fuss) {
+    if (!widget_)
+        return;
+    fuss_ = fuss;
+    fuss_geaendert();
+}
+
+void WForm::fuss_geaendert() {
+    if (!widget_)
+        return;
+    const int neu = fuss_hoehe();
+    const int ohne = widget_->height() - fuss_hoehe_;
+    fuss_hoehe_ = neu;
+    if (widget_->height() != ohne + neu)
+        widget_->setFixedSize(widget_->width(), ohne + neu);
+    lege_aus();
+}
+
 bool WForm::SetIcon(const WIcon& symbol) {
     if (!widget_)
         return false;
@@ -241,7 +277,8 @@ void WForm::SetRectangle(const WRect& r, bool) {
     const QRect innen = widget_->geometry();
     const int rand_b = rahmen.width() - innen.width();
     const int rand_h = rahmen.height() - innen.height();
-    widget_->setFixedSize(std::max(1, r.GetWidth() - rand_b), std::max(1, r.GetHeight() - rand_h));
+    widget_->setFixedSize(std::max(1, r.GetWidth() - rand_b),
+                          std::max(1, r.GetHeight() - rand_h) + fuss_hoehe_);
     widget_->move(r.left, r.top);
 }
 

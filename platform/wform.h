@@ -56,6 +56,11 @@ class WForm : public WWindow {
 
     // The client area (below the menu bar) in which the controls lie.
     QWidget* client() const { return client_; }
+    // A widget across the foot of the window, below the client area (a line of messages): the
+    // window grows by its height while it shows, so that it covers no control and the controls
+    // stay where they are. One per window; fuss_geaendert after its content changed its height.
+    void setze_fuss(QWidget* fuss);
+    void fuss_geaendert();
     const DialogEinheiten& einheiten() const { return einheiten_; }
     // The widget of a template item, null when there is none.
     QWidget* vorlagen_widget(int dialog_id) const override { return elemente_.value(dialog_id); }
@@ -78,6 +83,10 @@ class WForm : public WWindow {
     WMenu* menue_ = nullptr;
     QPointer<QMenuBar> menueleiste_;
     std::optional<WRect> wunsch_rechteck_;
+    QPointer<QWidget> fuss_;
+    int fuss_hoehe_ = 0;  // the height the window has grown by for it
+    int fuss_hoehe() const;
+    void lege_aus();
 };
 
 class WModelessDialog : public WForm {

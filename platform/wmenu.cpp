@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "platform/wform.h"
+#include "platform/wtastenwege.h"
 
 namespace wmenue {
 namespace {
@@ -124,7 +125,10 @@ class WMenu::Filter : public QObject {
             mod |= wmenue::alt;
         if (m & Qt::MetaModifier)
             return false;
-        return menue_->fuehre_taste_aus(static_cast<char>('A' + (taste->key() - Qt::Key_A)), mod);
+        if (!menue_->fuehre_taste_aus(static_cast<char>('A' + (taste->key() - Qt::Key_A)), mod))
+            return false;
+        w_tasten_fuer_befehl(taste->key());
+        return true;
     }
 
   private:

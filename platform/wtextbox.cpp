@@ -10,6 +10,7 @@
 #include "platform/kern/einzeiliger_text.h"
 #include "platform/weinzeilig.h"
 #include "platform/welemente.h"
+#include "platform/wtastenwege.h"
 
 // Checks what the user types or pastes; QLineEdit does not check a text that the program sets.
 class WTextBox::Pruefer : public QValidator {
@@ -24,7 +25,9 @@ class WTextBox::Pruefer : public QValidator {
     WTextBox* feld_;
 };
 
-WTextBox::WTextBox() = default;
+WTextBox::WTextBox() {
+    w_verfolge_tastendruecke();
+}
 
 WTextBox::~WTextBox() {
     if (feld())
@@ -194,6 +197,9 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
     }
     if (ereignis->type() == QEvent::KeyRelease) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
+        // A key pressed in another window, or for a command, did nothing here.
+        if (!w_loslassen_gehoert_zu(taste->key(), widget_->window()))
+            return false;
         WKeyEventData oben;
         oben.key = WVirtualKeyFromQt(taste->key());
         oben.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());

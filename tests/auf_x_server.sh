@@ -3,7 +3,8 @@
 # set for it; ends the server once the command has ended, and exits with the command's status.
 # The server takes a free display number itself (-displayfd) and tells it once it accepts
 # clients, so servers started together never take the same number and the command never starts
-# before its server.
+# before its server. X_SERVER_PID names the server's process, for a test that ends it under the
+# command.
 #   auf_x_server.sh BREITExHOEHExTIEFE COMMAND...
 # With --spaet the command starts first, on a display that refuses for now: DISPLAY names a number
 # held for this run alone, where tests/abweisende_anzeige.py closes every connection at once until
@@ -68,4 +69,4 @@ if [ -n "$spaet" ]; then
     DISPLAY=:$nummer X_SERVER_STARTEN=$ordner/starten X_SERVER_PROTOKOLL=$ordner/protokoll "$@"
     exit
 fi
-DISPLAY=:$nummer "$@"
+DISPLAY=:$nummer X_SERVER_PID=$server "$@"

@@ -11,11 +11,11 @@
 
 class FehlendeSpeicherung {
   public:
-    // `mal` saves of `datei` (a bare name) fail at `schritt` with EIO, the first ones first.
-    FehlendeSpeicherung(const QString& datei, Speicherschritt schritt, int mal = 1) {
+    // `mal` saves of `datei` (a bare name) fail at `schritt` with `fehler`, the first ones first.
+    FehlendeSpeicherung(const QString& datei, Speicherschritt schritt, int mal = 1, int fehler = EIO) {
         // Saves given before are not the test's.
         Speicherschreiber::warte_auf(datei);
-        zustand() = {datei, schritt, mal, 0};
+        zustand() = {datei, schritt, mal, 0, fehler};
         setze_speicher_stoerung(&stoere);
     }
     ~FehlendeSpeicherung() {
@@ -36,6 +36,7 @@ class FehlendeSpeicherung {
         Speicherschritt schritt;
         int noch;
         int begonnen;
+        int fehler;
     };
     // The seam takes a plain function, so its state lives here.
     static Stand& zustand() {
@@ -51,7 +52,7 @@ class FehlendeSpeicherung {
         if (schritt != s.schritt || s.noch == 0)
             return 0;
         --s.noch;
-        return EIO;
+        return s.fehler;
     }
 };
 

@@ -17,19 +17,16 @@ to a lower library is refused where it was added, and not at the link of the lay
 Each refusal names the CMake file and line that caused it, from CMake's file API (codemodel-v2 with
 backtraces, asked for by tools/schicht_allein.cmake): the option that forces a header in, the
 precompiled header, the include path that leads into a higher layer, the line that adds the source
-or the object, the link of a library (a link option that a library passes on at its
-target_link_options, which the file API does not name). A header that an include directive brings in is the include check's, which names
+or the object. A header that an include directive brings in is the include check's, which names
 that directive; it is named here only where the include check did not see it.
 """
 
 import glob
 import json
 import os
-import re
 import shlex
 import subprocess
 
-from pruefe_schichtlinks import cmake_dateien
 from schichtregeln import DARUEBER, darf, name_der_schicht, schicht, unterste
 
 KLIENT = "client-numarel"
@@ -183,11 +180,11 @@ class Gebrauch:
         return os.path.normpath(os.path.join(self.quelle, pfad))
 
     def eigene(self, pfad):
-        """A file of ours by its real path (below the tree, outside the build folder), or None."""
+        """A file of ours by its real path (below the tree, outside the build folder), or by what it
+        is (a file of the build folder that is one of the tree, its hard link or copy), or None."""
         # Asked for every header of every object: the same few hundred paths many thousand times.
         if pfad not in self.eigen:
-            echt = os.path.realpath(pfad)
-            self.eigen[pfad] = self.baum.relativ(echt) if self.baum.im_bau(echt) is None else None
+            self.eigen[pfad] = self.baum.eigen(os.path.realpath(pfad))
         return self.eigen[pfad]
 
     @staticmethod
@@ -220,7 +217,12 @@ class Gebrauch:
             if ziel["id"] in self.schichten and ziel.get("artifacts") and ziel["type"] != "OBJECT_LIBRARY":
                 artefakte[os.path.normpath(os.path.join(self.bau, ziel["artifacts"][0]["path"]))] = ziel
         auftrag = sorted(os.path.relpath(a, self.bau) for a in artefakte)
-        for artefakt, mitglieder in eingaben(self.bau, auftrag).items():
+        # Artifacts are no objects: a versioned shared library is the input of the step that links its name.
+        gemachte = {os.path.realpath(os.path.join(self.bau, a["path"]))
+                    for z in self.ziele for a in z.get("artifacts", [])}
+        # Kept for the link check, which compares each archive's members with them.
+        self.archiv_eingaben = eingaben(self.bau, auftrag)
+        for artefakt, mitglieder in self.archiv_eingaben.items():
             ziel = artefakte[artefakt]
             von = self.schichten[ziel["id"]]
             for mitglied in mitglieder:
@@ -229,12 +231,21 @@ class Gebrauch:
                     continue  # made from its own sources, judged with them
                 gemacht = self.objekte.get(mitglied)
                 eigen = self.eigene(gemacht[0] if gemacht else mitglied)
-                if eigen is None or darf(von, self.schicht_von(eigen)):
-                    continue
                 # Where it came in: the source entry that names the object, or the link of the
                 # object library that made it.
                 spur = next((q.get("backtrace") for q in ziel.get("sources", [])
                              if self.absolut(q["path"]) == mitglied), None)
+                if gemacht is None and eigen is None and self.baum.im_bau(mitglied) is not None and \
+                        os.path.realpath(mitglied) not in gemachte:
+                    # An object that a custom command made: what it holds no compile command shows.
+                    datei, zeile, aufrufer = ort(ziel, spur or ziel.get("backtrace"))
+                    gemacht_von = os.path.relpath(mitglied, self.bau)
+                    self.funde.add((datei, zeile, f"{ziel['name']} of layer {von} takes {gemacht_von}, "
+                                    "an object of the build folder that no compile of the build made: a library of a "
+                                    f"layer holds only what the compiles of layers made{aufrufer}"))
+                    continue
+                if eigen is None or darf(von, self.schicht_von(eigen)):
+                    continue
                 if spur is None and herkunft is not None:
                     spur = next((d.get("backtrace") for d in ziel.get("dependencies", [])
                                  if d["id"] == herkunft["id"]), ziel.get("backtrace"))
@@ -249,145 +260,6 @@ class Gebrauch:
             return self.schichten.get(ziel["id"])
         schicht_ziel = next((z for z in self.ziele if z["name"] == ziel["name"][:-len("_allein")]), None)
         return schicht_ziel and self.schichten.get(schicht_ziel["id"])
-
-    def pruefe_links(self):
-        """Every archive, object, library and file option on the link line of a layer's linked
-        target as the build ran it (Ninja's record of its commands, the response files read), whatever
-        CMake wrote to get there: a target, a path, an alias, an imported target, a link option."""
-        artefakte = {os.path.realpath(os.path.join(self.bau, a["path"])): ziel
-                     for ziel in self.ziele for a in ziel.get("artifacts", [])}
-        regeln = [r for r in ninja(self.bau, "rules").split() if "_LINKER__" in r and "STATIC_LIBRARY" not in r]
-        sammlung = {}
-        for eintrag in json.loads(ninja(self.bau, "compdb", "-x", *regeln)) if regeln else []:
-            verzeichnis = eintrag["directory"]
-            ausgabe = os.path.realpath(os.path.join(verzeichnis, eintrag["output"]))
-            ziel = artefakte.get(ausgabe)
-            von = ziel and self.schicht_des_links(ziel)
-            if not von:
-                continue
-            spuren, optionen_von = {}, set()
-            for fragment in ziel.get("link", {}).get("commandFragments", []):
-                for wort in shlex.split(fragment["fragment"]):
-                    spuren.setdefault(wort, fragment.get("backtrace"))
-                    if fragment["role"] == "flags":
-                        optionen_von.add(wort)
-            for wort, gegeben, pfad in self.gelinkte_dateien(eintrag, ausgabe):
-                echt = os.path.realpath(pfad)
-                herkunft = artefakte.get(echt) or self.ziel_des_objekts.get(os.path.normpath(pfad))
-                if echt == ausgabe or herkunft is ziel:
-                    continue
-                if os.path.normpath(pfad) in self.objekte:
-                    # An object another target compiled: a layer's own link's are its members.
-                    if ziel["id"] in self.schichten:
-                        continue
-                    eigen = self.eigene(self.objekte[os.path.normpath(pfad)][0])
-                    nach, was = eigen and self.schicht_von(eigen), f"the object of {eigen}"
-                elif herkunft is not None:
-                    nach = self.schichten.get(herkunft["id"])
-                    was = f"{os.path.relpath(echt, self.bau)} of {herkunft['name']}"
-                    if nach is None:
-                        datei, zeile, aufrufer = ort(ziel, spuren.get(wort, ziel.get("backtrace")))
-                        sammlung.setdefault((datei, zeile, f"{was}, a target of no layer{gegeben}: layer {von} links only "
-                                             f"layers{aufrufer}"), []).append(ziel["name"])
-                        continue
-                else:
-                    eigen = self.eigene(echt)
-                    nach, was = eigen and self.schicht_von(eigen), eigen
-                if nach and not darf(von, nach):
-                    datei, zeile, aufrufer = ort(ziel, spuren.get(wort, ziel.get("backtrace")))
-                    if wort in optionen_von:
-                        datei, zeile, aufrufer = self.ort_der_option(ziel, wort) or (datei, zeile, aufrufer)
-                    sammlung.setdefault((datei, zeile, f"{was}{gegeben}: layer {von} may not use "
-                                         f"{name_der_schicht(nach)}{aufrufer}"), []).append(ziel["name"])
-        # One line of CMake that several links take (a library's usage requirement) is named once.
-        for (datei, zeile, text), namen in sammlung.items():
-            namen = sorted(set(namen))
-            weitere = f" (and in the links of {', '.join(namen[1:])})" if len(namen) > 1 else ""
-            self.funde.add((datei, zeile, f"the link of {namen[0]} takes {text}{weitere}"))
-
-    def ort_der_option(self, ziel, wort):
-        """Where a link option that `ziel` takes from a library it links was set: CMake's file API
-        gives such an option only the line of the link, so the CMake files are read for the
-        target_link_options of a library the target depends on whose argument, its variables read as
-        anything, spells the option; as (file, line, "") or None."""
-        abhaengig = {z["name"] for z in self.ziele if z["id"] in {d["id"] for d in ziel.get("dependencies", [])}}
-        for datei in cmake_dateien(self.quelle):
-            with open(datei, encoding="utf-8", errors="replace") as f:
-                text = f.read()
-            for aufruf in re.finditer(r"\btarget_link_options\s*\(\s*([\w.+-]+)([^)]*)\)", text, re.I):
-                if aufruf.group(1) not in abhaengig:
-                    continue
-                for argument in re.finditer(r'"[^"]*"|[^\s"]+', aufruf.group(2)):
-                    muster = "".join(".*" if t.startswith("${") else re.escape(t)
-                                     for t in re.split(r"(\$\{[^}]*\})", argument.group(0).strip('"')))
-                    if re.fullmatch(muster, wort):
-                        zeile = text.count("\n", 0, aufruf.start(2) + argument.start()) + 1
-                        return os.path.relpath(datei, self.quelle), zeile, ""
-        return None
-
-    @staticmethod
-    def gelinkte_dateien(eintrag, ausgabe):
-        """The files a link command gives the linker, as (the command's word that gives it, how it was
-        given where that is not the file's own name, the file's path): each archive, object and
-        library, a -l one found in the -L folders, and each file a -Wl or -Xlinker option names."""
-        verzeichnis = eintrag["directory"]
-        befehle = [[]]
-        for wort in shlex.split(eintrag["command"]):
-            befehle.append([]) if wort == "&&" else befehle[-1].append(wort)
-        # The linker's command among the build step's (a check before it, the cd into the folder).
-        befehl = next((b for b in befehle if "-o" in b[:-1] and
-                       os.path.realpath(os.path.join(verzeichnis, b[b.index("-o") + 1])) == ausgabe), [])
-        worte = ausgeschrieben(befehl[1:], verzeichnis)
-        ordner = [w[2:] or worte[i + 1][0] for i, (w, _, _) in enumerate(worte[:-1]) if w.startswith("-L")]
-        funde = []
-
-        def datei_von(stueck):
-            if stueck.startswith("-l"):
-                name = stueck[2:]
-                namen = [name[1:]] if name.startswith(":") else [f"lib{name}.so", f"lib{name}.a"]
-                return next((os.path.join(verzeichnis, o, n) for o in ordner for n in namen
-                             if os.path.isfile(os.path.join(verzeichnis, o, n))), None)
-            pfad = os.path.join(verzeichnis, stueck)
-            return pfad if not stueck.startswith("-") and os.path.isfile(pfad) else None
-
-        n = 0
-        while n < len(worte):
-            wort, i, antwortdatei = worte[n]
-            n += 1
-            if wort in ("-o", "-L"):
-                n += 1
-                continue
-            if wort in ("-Xlinker", "-T") and n < len(worte):
-                stuecke, i = [worte[n][0]], worte[n][1]
-                n += 1
-            elif wort.startswith("-Wl,"):
-                stuecke = wort[4:].split(",")
-            else:
-                stuecke = [wort]
-            # A response file given to the linker itself (-Wl,@FILE) is read where it stands too; the
-            # driver's own were read above.
-            an_den_linker = stuecke != [wort]
-            stuecke = [(s, d or antwortdatei) for s, _, d in
-                       (ausgeschrieben(stuecke, verzeichnis) if an_den_linker else [(wort, 0, None)])]
-            wert_folgt = False
-            for stueck, datei in stuecke:
-                # The value of a linker option that names no input (-soname X, -rpath X) is no file.
-                if wert_folgt:
-                    wert_folgt = False
-                    continue
-                wert_folgt = stueck in ("-soname", "-h", "-rpath", "-rpath-link", "-z", "-Map")
-                pfad = datei_von(stueck)
-                if not pfad:
-                    continue
-                geschrieben = befehl[1 + i]
-                if datei:
-                    gegeben = f" (in the response file {datei})"
-                elif os.path.basename(geschrieben) != os.path.basename(pfad):
-                    gegeben = f" (given as {geschrieben.replace(verzeichnis + os.sep, '')})"
-                else:
-                    gegeben = ""
-                funde.append((geschrieben, gegeben, pfad))
-        return funde
 
     def pruefe_koepfe(self):
         """The headers each object's compile opened, judged by the layers of its source and target."""
@@ -476,11 +348,11 @@ class Gebrauch:
 
 
 def pruefe(bau, baum, erklaert):
-    """The refusals as (file, line, text). `baum` is the include check's tree; `erklaert` holds, for
-    each translation unit, the real paths of the headers whose include the include check refused."""
+    """The check, its refusals in `funde` as (file, line, text). `baum` is the include check's tree;
+    `erklaert` holds, for each translation unit, the real paths of the headers whose include the
+    include check refused."""
     gebrauch = Gebrauch(bau, baum, erklaert)
     gebrauch.pruefe_quellen()
     gebrauch.pruefe_mitglieder()
-    gebrauch.pruefe_links()
     gebrauch.pruefe_koepfe()
-    return gebrauch.funde
+    return gebrauch

@@ -20,8 +20,9 @@ crossed:
 
 Then, unless --nur-einbindungen is given (a tree configured, not built), tools/pruefe_gebrauch.py
 judges what the build used: the headers the compiler opened, however they came in, the sources and
-objects of each layer's library, and every archive, object and library on the link line of each
-layer's linked target, each refusal with the CMake line that caused it.
+objects of each layer's library; and tools/pruefe_gelinktes.py what each layer's link took, by its
+link line and the linker's own map, each refusal with the CMake line that caused it. A file of the
+build folder that is a file of the tree (its hard link or its copy) is judged as that file.
 
 The layers, from the ground up, stand once, in tools/schichten.txt (read by tools/schichtregeln.py,
 the rules the checks share); the README's table of them is checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
@@ -39,6 +40,8 @@ from concurrent.futures import ProcessPoolExecutor
 from functools import partial
 
 import pruefe_gebrauch
+import pruefe_gelinktes
+from linkkarte import Gleiche
 from schichtregeln import DARUEBER, SCHICHTFOLGE, benennung, erlaubt, schicht
 
 # A line marker (# LINE "FILE" FLAGS) or an include directive as -dI repeats it, macros expanded.
@@ -98,6 +101,35 @@ class Baum:
         self.wurzel = os.path.realpath(wurzel)
         self.wurzeln = {os.path.normpath(wurzel), self.wurzel}
         self.baue = {os.path.normpath(bau), os.path.realpath(bau)}
+        self.dateien, self.gleich_gefunden = None, {}
+
+    def __getstate__(self):
+        # Each helper process finds the tree's files itself, when it first needs them.
+        return {**self.__dict__, "dateien": None, "gleich_gefunden": {}}
+
+    def gleich(self, pfad):
+        """For a file of the build folder that is a file of the tree, its hard link or its copy: that
+        file's path below the tree and which of the two it is; else None."""
+        if pfad not in self.gleich_gefunden:
+            if self.dateien is None:
+                bekannte = {}
+                for ordner, unter, namen in os.walk(self.wurzel):
+                    # Not the tree's build folders (this one, or another beside it), nor what npm put there.
+                    if "CMakeCache.txt" in namen:
+                        unter[:] = []
+                        continue
+                    unter[:] = [u for u in unter if not u.startswith(".") and u != "node_modules"]
+                    for name in namen:
+                        bekannte[os.path.join(ordner, name)] = os.path.relpath(os.path.join(ordner, name), self.wurzel)
+                self.dateien = Gleiche(bekannte)
+            self.gleich_gefunden[pfad] = self.dateien.von(pfad) if self.im_bau(pfad) is not None else None
+        return self.gleich_gefunden[pfad]
+
+    def eigen(self, echt):
+        """The path below the tree of the file of ours that the file at the real path `echt` is: one
+        in the tree by its path, one of the build folder by its inode or its bytes (gleich)."""
+        gefunden = self.gleich(echt) if self.im_bau(echt) is not None else None
+        return gefunden[0] if gefunden else self.relativ(echt)
 
     def im_bau(self, pfad):
         """The path below the build directory of a file written there, or None."""
@@ -162,9 +194,9 @@ def pruefe_einheit(baum, eintrag):
     def urteile(einbinder, zeile, winkel, name, ziel, wie="includes", vorhanden=True):
         # einbinder is the including file as entered (see betreten), ziel the header as the compiler
         # found it. A file of the build folder is judged as a part of the file of ours that included
-        # it, at that include.
+        # it, at that include, unless it is a file of ours by its inode or its bytes (Baum.gleich).
         _, echt_einbinder, besitzer = einbinder
-        von, ueber = baum.relativ(echt_einbinder), ""
+        von, ueber = baum.eigen(echt_einbinder), ""
         if von is None:
             if besitzer is None:
                 return
@@ -172,7 +204,8 @@ def pruefe_einheit(baum, eintrag):
             ueber = f" (through {erzeugt}:{zeile} of the build folder)"
             zeile = eigene_zeile
         echt = os.path.realpath(ziel)
-        nach, genannt = baum.relativ(echt), baum.relativ(ziel)
+        nach, genannt = baum.eigen(echt), baum.relativ(ziel)
+        gleich = baum.gleich(echt) if genannt is None and nach is not None else None
         if nach is None:
             if genannt is not None and vorhanden:
                 draussen = os.path.relpath(echt, baum.wurzel)
@@ -183,6 +216,9 @@ def pruefe_einheit(baum, eintrag):
         geschrieben = f" (written {schreibweise})" if winkel or name != (genannt or nach) else ""
         if genannt and genannt != nach:
             geschrieben += f" (through the link {genannt})"
+        if gleich:
+            wie_gleich = "a hard link to" if gleich[1] == "link" else "a copy of"
+            geschrieben += f" (as {baum.im_bau(echt)} of the build folder, {wie_gleich} it)"
         von_schicht, nach_schicht = schicht(von), schicht(nach)
         if von_schicht and von_schicht not in DARUEBER:
             if nach_schicht is None:
@@ -220,12 +256,12 @@ def pruefe_einheit(baum, eintrag):
         # the file of ours whose include brought it in, with that line; a #line directive in one of
         # ours would make the markers name another file, so the files are followed by entry and return.
         echt = os.path.realpath(pfad)
-        eigen = baum.relativ(echt)
+        eigen = baum.eigen(echt)
         besitzer = None
-        erzeugt = baum.im_bau(echt)
+        erzeugt = baum.im_bau(echt) if eigen is None else None
         if durch and erzeugt is not None:
             (_, echt_einbinder, besitzer_einbinder), zeile = durch[0], durch[1]
-            einbinder_eigen = baum.relativ(echt_einbinder)
+            einbinder_eigen = baum.eigen(echt_einbinder)
             if einbinder_eigen is not None:
                 besitzer = (einbinder_eigen, zeile, erzeugt)
             elif besitzer_einbinder is not None:
@@ -344,7 +380,9 @@ def main():
                 funde.update(einheit_funde)
                 erklaert.setdefault(einheit, set()).update(verworfen)
         if not nur_einbindungen:
-            funde.update(pruefe_gebrauch.pruefe(bau, baum, erklaert))
+            gebrauch = pruefe_gebrauch.pruefe(bau, baum, erklaert)
+            pruefe_gelinktes.pruefe(gebrauch)
+            funde.update(gebrauch.funde)
     except (OSError, RuntimeError, json.JSONDecodeError) as fehler:
         print(f"pruefe_schichten: {fehler}", file=sys.stderr)
         return 2

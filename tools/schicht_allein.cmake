@@ -71,6 +71,14 @@ function(numarel_schicht_allein schicht)
   target_link_options(${schicht}_allein PRIVATE -Wl,--no-undefined)
   set_target_properties(${schicht}_allein PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/schichten)
   numarel_ohne_schwache_verweise(${schicht}_allein $<TARGET_FILE:${schicht}>)
+  numarel_linkkarte(${schicht}_allein)
+endfunction()
+
+# The linker of `ziel` writes a map of what it took, every file it loaded (a linker script's too)
+# and every archive member, which the layer check judges (tools/pruefe_gelinktes.py): what a link
+# line names is not all that a link takes. Every linked target of a layer has one.
+function(numarel_linkkarte ziel)
+  target_link_options(${ziel} PRIVATE "LINKER:-Map=${CMAKE_BINARY_DIR}/schichten/${ziel}.map")
 endfunction()
 
 # --no-undefined lets an undefined weak symbol pass, so before `ziel` links, its layer's archives

@@ -9,7 +9,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
@@ -25,24 +27,41 @@ int wert_von(const IniArbeitskopie& datei, const Einstellung& e) {
     return wert.IsEmpty() ? e.vorgabe : atoi_gesaettigt(wert);
 }
 
-// The values handed to the writer, on the thread of the windows; the writer says which are done.
+// The values handed to the writer and not yet saved, given on the thread of the windows; the
+// writer says which are saved. Values whose save failed stay in force here, and go with the next
+// save (a retry, the next OK) until one succeeds.
 struct Unterwegs {
     struct Gegeben {
         long long nummer;
         Einstellungszeilen zeilen;
+        bool fehlgeschlagen = false;  // its save failed: the next one takes it along
     };
+    std::mutex schutz;  // the writer's thread says what became of them
     std::deque<Gegeben> gegeben;
     long long zuletzt = 0;
-    // The last one the writer has saved or failed: a reader then finds it on disk, or it is lost.
-    std::atomic<long long> erledigt{0};
+    // Counts every change of `gegeben`: what a reader made of the values stays while it stays.
+    std::atomic<long long> stand{0};
 
-    // Those still on their way; the ones done are let go of first.
-    const std::deque<Gegeben>& offen() {
-        const long long fertig = erledigt.load();
-        while (!gegeben.empty() && gegeben.front().nummer <= fertig) gegeben.pop_front();
+    // A copy of those still to be saved, in their order.
+    std::deque<Gegeben> offen() {
+        const std::lock_guard<std::mutex> halt(schutz);
         return gegeben;
     }
-    long long letzte_offene() { return offen().empty() ? 0 : gegeben.back().nummer; }
+    // The save of `nummern` ended: a reader finds them on disk, or they stay in force.
+    void erledige(const std::vector<long long>& nummern, bool gut) {
+        const std::lock_guard<std::mutex> halt(schutz);
+        for (auto it = gegeben.begin(); it != gegeben.end();) {
+            if (std::find(nummern.begin(), nummern.end(), it->nummer) == nummern.end()) {
+                ++it;
+            } else if (gut) {
+                it = gegeben.erase(it);
+            } else {
+                it->fehlgeschlagen = true;
+                ++it;
+            }
+        }
+        ++stand;
+    }
 };
 
 Unterwegs& unterwegs() {
@@ -52,26 +71,27 @@ Unterwegs& unterwegs() {
 
 // Writing a line again that the file holds already changes nothing: a reader that finds a save
 // on disk before it is said done reads the same.
-void schreibe_offene_in(IniArbeitskopie& datei, long long ab) {
-    for (const Unterwegs::Gegeben& g : unterwegs().offen()) {
-        if (g.nummer <= ab)
-            continue;
+void schreibe_offene_in(IniArbeitskopie& datei) {
+    for (const Unterwegs::Gegeben& g : unterwegs().offen())
         for (const auto& [e, zeile] : g.zeilen) datei.schreibe_wert(e->sektion, zeile);
-    }
 }
 
 }  // namespace
 
 namespace {
 
-// Keeps `zeilen` beside the settings file, after what was kept there before, as the user's own.
-void lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
+// Keeps `zeilen` beside the settings file, after what was kept there before, as the user's own:
+// the file that holds them, or empty where they could not be kept (said).
+QString lege_einstellungen_beiseite(const QString& datei, const Einstellungszeilen& zeilen) {
     QByteArray text;
     for (const auto& [e, zeile] : zeilen)
         text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
     const QString beiseite = QFileInfo(datei).dir().filePath(QString(einstellungen_beiseite_name));
-    if (!haenge_beiseite_an(beiseite, text).gespeichert)
-        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+    QString genommen;
+    if (haenge_beiseite_an(beiseite, text, &genommen).gespeichert)
+        return genommen;
+    std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(beiseite));
+    return {};
 }
 
 const Einstellung* const bekannte_einstellungen[] = {&einstellungen::parameter, &einstellungen::ergebnis,
@@ -109,11 +129,27 @@ Einstellungszeilen lies_einstellungen_beiseite(const QByteArray& text, QByteArra
     return zeilen;
 }
 
-// The values of `zeilen` for the writer, read as set until it has them; `gespeichert` once saved.
-void gib_einstellungen(Einstellungszeilen zeilen, std::function<void()> gespeichert) {
+// The values of `zeilen` for the writer, after those whose save failed, read as set until they are
+// saved; `gespeichert` once saved, `gemeldet` with how the save ended.
+void gib_einstellungen(Einstellungszeilen eigene, std::function<void()> gespeichert,
+                       Einstellungsmeldung gemeldet = {}) {
     Unterwegs& u = unterwegs();
-    const long long nummer = ++u.zuletzt;
-    u.gegeben.push_back({nummer, zeilen});
+    Einstellungszeilen zeilen;
+    std::vector<long long> nummern;
+    {
+        const std::lock_guard<std::mutex> halt(u.schutz);
+        for (const Unterwegs::Gegeben& g : u.gegeben) {
+            if (!g.fehlgeschlagen)
+                continue;
+            zeilen.insert(zeilen.end(), g.zeilen.begin(), g.zeilen.end());
+            nummern.push_back(g.nummer);
+        }
+        const long long nummer = ++u.zuletzt;
+        nummern.push_back(nummer);
+        u.gegeben.push_back({nummer, eigene});
+        ++u.stand;
+    }
+    zeilen.insert(zeilen.end(), eigene.begin(), eigene.end());
     // Named as readers wait for it (warte_auf); kept beside where the window worked when it gave it.
     const QString datei = globale_texte(text::einstellungsdatei).qt();
     const QString pfad = QFileInfo(datei).absoluteFilePath();
@@ -122,19 +158,29 @@ void gib_einstellungen(Einstellungszeilen zeilen, std::function<void()> gespeich
         [zeilen](IniArbeitskopie& kopie) {
             for (const auto& [e, zeile] : zeilen) kopie.schreibe_wert(e->sektion, zeile);
         },
-        [nummer, gespeichert = std::move(gespeichert)](bool gut) {
-            // Saves are made in the order given: each one done says those before it are too.
-            unterwegs().erledigt.store(nummer);
-            if (gut && gespeichert)
+        [nummern, gespeichert = std::move(gespeichert),
+         gemeldet = std::move(gemeldet)](const Speicherergebnis& ergebnis) {
+            unterwegs().erledige(nummern, ergebnis.gespeichert);
+            if (ergebnis.gespeichert && gespeichert)
                 gespeichert();
+            if (gemeldet)
+                gemeldet(ergebnis);
         },
-        [pfad, zeilen] { lege_einstellungen_beiseite(pfad, zeilen); });
+        // What this save carries, the values whose save failed before among it.
+        [pfad, zeilen] { return lege_einstellungen_beiseite(pfad, zeilen); });
 }
 
 }  // namespace
 
-void speichere_einstellungen(Einstellungszeilen zeilen) {
-    gib_einstellungen(std::move(zeilen), {});
+void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet) {
+    gib_einstellungen(std::move(zeilen), {}, std::move(gemeldet));
+}
+
+bool einstellungen_fehlgeschlagen() {
+    Unterwegs& u = unterwegs();
+    const std::lock_guard<std::mutex> halt(u.schutz);
+    return std::any_of(u.gegeben.begin(), u.gegeben.end(),
+                       [](const Unterwegs::Gegeben& g) { return g.fehlgeschlagen; });
 }
 
 void nimm_beiseite_gelegte_einstellungen() {
@@ -156,17 +202,17 @@ void nimm_beiseite_gelegte_einstellungen() {
                 for (const auto& [e, zeile] : lies_einstellungen_beiseite(text, aufnahme->unlesbar))
                     kopie.schreibe_wert(e->sektion, zeile);
         },
-        [aufnahme](bool gut) {
-            if (gut && aufnahme->genommen)
+        [aufnahme](const Speicherergebnis& ergebnis) {
+            if (ergebnis.gespeichert && aufnahme->genommen)
                 aufnahme->genommen->erledigt(aufnahme->unlesbar);
         },
         // Nothing was taken: what is kept beside stays there for the next start.
-        [] {});
+        [] { return QString(); });
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {
     auto datei = std::make_unique<IniArbeitskopie>(globale_texte(text::einstellungsdatei));
-    schreibe_offene_in(*datei, 0);
+    schreibe_offene_in(*datei);
     return datei;
 }
 
@@ -187,28 +233,31 @@ GehalteneEinstellungen::~GehalteneEinstellungen() = default;
 
 const IniArbeitskopie& GehalteneEinstellungen::datei() {
     datei_.sieh_nach();
-    const long long letzte = unterwegs().letzte_offene();
-    if (letzte == 0) {
+    const long long stand = unterwegs().stand.load();
+    // Nothing was ever given, or what was given is made already: one look at the atomic count.
+    if (stand == 0 || (stand == gesetzt_bis_ && !gesetzt_)) {
         gesetzt_.reset();
         return datei_.kopie();
     }
-    const IniArbeitskopie& gelesen = datei_.kopie();
-    if (!gesetzt_ || gesetzt_aus_ != datei_.fassung()) {
-        gesetzt_ = std::make_unique<IniArbeitskopie>(
-            WString(datei_.pfad()), GeleseneDatei{GeleseneDatei::Stand::gelesen, gelesen.als_datei()});
+    if (!gesetzt_ || gesetzt_aus_ != datei_.fassung() || gesetzt_bis_ != stand) {
+        gesetzt_bis_ = stand;
         gesetzt_aus_ = datei_.fassung();
-        gesetzt_bis_ = 0;
-    }
-    if (gesetzt_bis_ != letzte) {
-        schreibe_offene_in(*gesetzt_, gesetzt_bis_);
-        gesetzt_bis_ = letzte;
+        const std::deque<Unterwegs::Gegeben> offen = unterwegs().offen();
+        if (offen.empty()) {
+            gesetzt_.reset();
+            return datei_.kopie();
+        }
+        gesetzt_ = std::make_unique<IniArbeitskopie>(
+            WString(datei_.pfad()), GeleseneDatei{GeleseneDatei::Stand::gelesen, datei_.kopie().als_datei()});
+        for (const Unterwegs::Gegeben& g : offen)
+            for (const auto& [e, zeile] : g.zeilen) gesetzt_->schreibe_wert(e->sektion, zeile);
     }
     return *gesetzt_;
 }
 
 const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte() {
     const IniArbeitskopie& jetzt = datei();
-    const std::pair<int, long long> aus{datei_.fassung(), unterwegs().letzte_offene()};
+    const std::pair<int, long long> aus{datei_.fassung(), gesetzt_ ? gesetzt_bis_ : 0};
     if (!werte_ || werte_aus_ != aus) {
         werte_ =
             Rechenwerte{wert_von(jetzt, einstellungen::parameter), wert_von(jetzt, einstellungen::ergebnis),

@@ -6,11 +6,13 @@
 // field farb_design; setze_design applies it). Every reader reads the values handed to the writer
 // (speichere_einstellungen) as set from then on, without waiting for their save or its lock.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/wcolor.h"
 #include "platform/kern/wstring.h"
@@ -38,7 +40,13 @@ using Einstellungszeilen = std::vector<std::pair<const Einstellung*, WString>>;
 // beside the file in "nmrl_beiseite.ini", its lines as they would be written; the next start takes
 // them in under the lock (nimm_beiseite_gelegte_einstellungen, BeiseiteAufnahme) and removes what
 // it took once they are saved. Readers find them in the file once that save is made.
-void speichere_einstellungen(Einstellungszeilen zeilen);
+// `gemeldet`, on the writer's thread, learns how the save ended. A failed save leaves the values
+// in force for every reader, and the next save (speichere_einstellungen, also with no lines: the
+// line's retry) takes them along until one succeeds.
+using Einstellungsmeldung = std::function<void(const Speicherergebnis& ergebnis)>;
+void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet = {});
+// Whether values stay in force whose save failed.
+bool einstellungen_fehlgeschlagen();
 inline constexpr const char* einstellungen_beiseite_name = "nmrl_beiseite.ini";
 void nimm_beiseite_gelegte_einstellungen();
 
@@ -73,10 +81,10 @@ class GehalteneEinstellungen {
     GehalteneDatei datei_;
     // The held copy with the values on their way written in, while those and the copy stay.
     std::unique_ptr<IniArbeitskopie> gesetzt_;
-    long long gesetzt_bis_ = 0;  // the last handed-over values written into gesetzt_
+    long long gesetzt_bis_ = 0;  // the count of the values on their way (Unterwegs::stand) then
     int gesetzt_aus_ = -1;       // the fassung of the copy gesetzt_ was made from
     std::optional<Rechenwerte> werte_;
-    std::pair<int, long long> werte_aus_{-1, 0};  // the fassung and the last values on their way
+    std::pair<int, long long> werte_aus_{-1, 0};  // the fassung and that count, 0 without gesetzt_
 };
 
 template <class Form>

@@ -25,7 +25,7 @@ void Notizablage::gib(QByteArray inhalt, bool geaendert, Speicherschreiber::Meld
     // What the end of the process could not save under the lock is kept beside, not lost.
     Speicherschreiber::fuer(name_).fuehre_aus(
         name_, [selbst = shared_from_this()] { selbst->mache(); },
-        [selbst = shared_from_this()] { selbst->mache_beiseite(); });
+        [selbst = shared_from_this()] { return selbst->mache_beiseite(); });
 }
 
 std::optional<Notizablage::Gegeben> Notizablage::nimm_gegebenes(Speicherschreiber::Meldung* gemeldet) {
@@ -41,7 +41,7 @@ void Notizablage::behalte(std::optional<Notizsicherung> ergebnis,
         ergebnisse_.push_back(std::move(ergebnis));
     }
     if (gemeldet)
-        gemeldet(true);
+        gemeldet(Speicherergebnis{true, false, 0});
 }
 
 void Notizablage::mache() {
@@ -51,25 +51,23 @@ void Notizablage::mache() {
         behalte(sichere(gegeben->inhalt, gegeben->geaendert), gemeldet);
 }
 
-void Notizablage::mache_beiseite() {
+QString Notizablage::mache_beiseite() {
     Speicherschreiber::Meldung gemeldet;
     const std::optional<Gegeben> gegeben = nimm_gegebenes(&gemeldet);
     if (!gegeben || !ist_zu_behalten(gegeben->inhalt, gegeben->geaendert))
-        return;
+        return {};
     // The lock, which no one has let go: no reason of the file's own.
     Notizsicherung sicherung = lege_beiseite(gegeben->inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
-    const QString datei = QFileInfo(datei_).fileName();
-    if (sicherung.eigene_beiseite.isEmpty())
+    const QString wo = sicherung.eigene_beiseite;
+    // Where they are, the writer says; that they are nowhere, only this. No outcome is kept then:
+    // the end could only try the same again.
+    if (wo.isEmpty())
         std::fprintf(
             stderr,
             "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern, und daneben auch nicht.\n",
-            qPrintable(datei));
-    else
-        std::fprintf(
-            stderr,
-            "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern; die Notizen stehen in %s.\n",
-            qPrintable(datei), qPrintable(QFileInfo(sicherung.eigene_beiseite).fileName()));
-    behalte(std::move(sicherung), gemeldet);
+            qPrintable(QFileInfo(datei_).fileName()));
+    behalte(wo.isEmpty() ? std::nullopt : std::optional<Notizsicherung>(std::move(sicherung)), gemeldet);
+    return wo;
 }
 
 std::vector<std::optional<Notizsicherung>> Notizablage::nimm_ergebnisse() {

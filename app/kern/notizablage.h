@@ -35,6 +35,8 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     // (`warum`, which the outcome keeps): its eigene_beiseite names where they are, or its result
     // says why the copy failed too. Not while a save of this file runs.
     Notizsicherung lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const;
+    // The notes file with its folder, as stderr names it.
+    const QString& datei() const { return datei_; }
 
   private:
     struct Gegeben {
@@ -44,7 +46,8 @@ class Notizablage : public std::enable_shared_from_this<Notizablage> {
     // On the writer's thread: the save of what was given last, or its keeping beside where the end
     // of the process could not have the lock for it.
     void mache();
-    void mache_beiseite();
+    // Returns where the notes are now, for the writer to say; empty where nothing was kept.
+    QString mache_beiseite();
     std::optional<Gegeben> nimm_gegebenes(Speicherschreiber::Meldung* gemeldet);
     void behalte(std::optional<Notizsicherung> ergebnis, const Speicherschreiber::Meldung& gemeldet);
     // On the writer's thread, under the lock. A box the user never changed is not saved over a file

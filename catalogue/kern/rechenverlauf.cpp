@@ -38,12 +38,12 @@ void Rechenverlauf::beende_vorgang() {
     // The file where the window works now, whatever the process's directory is by the save.
     const QString pfad = QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath();
     auto bericht = std::make_shared<Verlaufsbericht>();
-    Speicherschreiber::Meldung melden =
-        im_faden_von(&bote_, [this, nummer, bericht](bool) { nimm_bericht(nummer, *bericht); });
+    Speicherschreiber::Meldung melden = im_faden_von(
+        &bote_, [this, nummer, bericht](const Speicherergebnis&) { nimm_bericht(nummer, *bericht); });
     speicher_->gib(pfad, std::exchange(aktion_, Verlaufsaktion{}),
                    [bericht, melden](const Verlaufsbericht& gegeben) {
                        *bericht = gegeben;
-                       melden(bericht->gespeichert);
+                       melden(bericht->fehlschlag);
                    });
     gib_dem_schreiber(pfad);
 }
@@ -53,7 +53,7 @@ void Rechenverlauf::gib_dem_schreiber(const QString& pfad) {
     // Named as readers wait for it (warte_auf), saved where the window works now.
     Speicherschreiber::fuer_absolut(pfad).fuehre_aus(
         QString(verlaufsdatei_name), pfad, [speicher = speicher_, pfad] { speicher->mache_gegebene(pfad); },
-        [speicher = speicher_, pfad] { speicher->lege_beiseite(pfad); });
+        [speicher = speicher_, pfad] { return speicher->lege_beiseite(pfad); });
 }
 
 void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& bericht) {
@@ -61,6 +61,8 @@ void Rechenverlauf::nimm_bericht(long long nummer, const Verlaufsbericht& berich
     // before it are still on their way.
     if (bericht.gespeichert && !bericht.zuletzt)
         return;
+    if (gespeichert_)
+        gespeichert_(bericht.gespeichert ? Speicherergebnis{true, false, 0} : bericht.fehlschlag);
     while (!unterwegs_.empty() && unterwegs_.front().nummer <= nummer) unterwegs_.pop_front();
     vorschau_.reset();
     grundlage_.reset();

@@ -37,6 +37,10 @@ class Rechenverlauf {
     using Nehmen = std::function<void(const Verlaufsbericht& bericht)>;
     bool nimmt() const { return static_cast<bool>(nehmen_); }
     void bei_bericht(Nehmen nehmen) { nehmen_ = std::move(nehmen); }
+    // Who is told, on the window's thread, of every save that failed (with why) and of every one
+    // that brought the file, so that a failure is said and its message goes once a save succeeds.
+    using Gespeichert = std::function<void(const Speicherergebnis& ergebnis)>;
+    void bei_speicherung(Gespeichert gespeichert) { gespeichert_ = std::move(gespeichert); }
 
     // A user action's start and end (Verlaufsvorgang). Scopes nest; the outermost one's end hands
     // what the action did to the writer.
@@ -99,4 +103,5 @@ class Rechenverlauf {
     // The reports' way to the window's thread, and only while the window lives.
     QObject bote_;
     Nehmen nehmen_;
+    Gespeichert gespeichert_;
 };

@@ -125,10 +125,10 @@ QString verlauf_beiseite_von(const QString& verlauf) {
     return QFileInfo(verlauf).dir().filePath(QString(verlauf_beiseite_name));
 }
 
-bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt) {
+bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt, QString* genommen) {
     // Appended, so that what another window set aside before stays, and synced, since the process
     // ends right after.
-    return haenge_beiseite_an(verlauf_beiseite_von(verlauf), als_text(gelegt)).gespeichert;
+    return haenge_beiseite_an(verlauf_beiseite_von(verlauf), als_text(gelegt), genommen).gespeichert;
 }
 
 std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QByteArray& text, QByteArray& unlesbar) {

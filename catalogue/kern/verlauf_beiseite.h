@@ -25,9 +25,10 @@ struct BeiseiteGelegterVerlauf {
 
 // The file beside the history `verlauf` (a path).
 QString verlauf_beiseite_von(const QString& verlauf);
-// Appends `gelegt` to the file beside `verlauf`, synced, as the user's own (haenge_beiseite_an);
-// false where it could not be written.
-bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt);
+// Appends `gelegt` to the file beside `verlauf`, synced, as the user's own (haenge_beiseite_an),
+// naming in `genommen` the file that holds it; false where it could not be written.
+bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt,
+                           QString* genommen = nullptr);
 // The parts of `text`, a file kept beside, in the order they were set aside. A part that does not
 // read as written (damaged, cut short by a full disk, garbage before the first) is skipped to the
 // next part's beginning, and its bytes go to `unlesbar`. The parts are taken in through

@@ -38,7 +38,7 @@ void Verlaufsspeicher::gib(const QString& pfad, Verlaufsaktion aktion, Berichtet
     gegeben_.push_back(Gegeben{pfad, std::move(aktion), std::move(berichtet)});
 }
 
-void Verlaufsspeicher::lege_beiseite(const QString& pfad) {
+QString Verlaufsspeicher::lege_beiseite(const QString& pfad) {
     const std::lock_guard<std::mutex> arbeit(arbeit_);
     BeiseiteGelegterVerlauf gelegt;
     {
@@ -53,14 +53,17 @@ void Verlaufsspeicher::lege_beiseite(const QString& pfad) {
         }
     }
     if (gelegt.aktionen.empty())
-        return;
+        return {};
     if (datei_ && datei_->pfad() == pfad) {
         gelegt.eigene_nummer = eigen_.nummer();
         gelegt.gespeichert = eigen_.gespeichert();
     }
-    if (!lege_verlauf_beiseite(pfad, gelegt))
-        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
-                     qUtf8Printable(verlauf_beiseite_von(pfad)));
+    QString genommen;
+    if (lege_verlauf_beiseite(pfad, gelegt, &genommen))
+        return genommen;
+    std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
+                 qUtf8Printable(verlauf_beiseite_von(pfad)));
+    return {};
 }
 
 void Verlaufsspeicher::mache_gegebene(const QString& pfad) {
@@ -161,7 +164,10 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         });
         if (geoeffnet)
             eigen_.vergiss();
-        for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer();
+        for (Verlaufsbericht& bericht : berichte) {
+            bericht.eigene_nummer = eigen_.nummer();
+            bericht.fehlschlag = datei_->speicherergebnis();
+        }
         return berichte;
     }
     beiseite_gesehen_ = pfad;

@@ -22,6 +22,7 @@
 
 #include "catalogue/kern/verlaufsaktion.h"
 #include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/gehaltene_datei.h"
 
 // What the save of an action left, for the window.
@@ -34,6 +35,7 @@ struct Verlaufsbericht {
     bool zuletzt = false;                 // the last action of those made together
     int eigene_nummer = 0;                // the window's own entry after the action; 0 none found
     std::optional<int> vorher_geoeffnet;  // where the action opened an entry: the entries before it
+    Speicherergebnis fehlschlag;          // after a failed save: why
 };
 
 // Where a window's own entry stands: where the last opening or update left it while the copy it
@@ -84,8 +86,9 @@ class Verlaufsspeicher {
     void mache_gegebene(const QString& pfad);
     // The end of the process could not make them under the lock: the actions given for `pfad`
     // and not made go beside the file, with the own entry as the last save left it. Their takers
-    // learn nothing: their window is closed.
-    void lege_beiseite(const QString& pfad);
+    // learn nothing: their window is closed. Returns the file that holds them now; empty where none
+    // was left or they could not be kept (said on stderr).
+    QString lege_beiseite(const QString& pfad);
 
     // The caller holds the folder's Speichersperre: a read where the held copy is not the file's,
     // what is kept beside the file, the actions' changes one after another

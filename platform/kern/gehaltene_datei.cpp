@@ -48,7 +48,9 @@ IniArbeitskopie& GehalteneDatei::kopie() {
 
 bool GehalteneDatei::speichere(QByteArray* gespeichert) {
     const QByteArray vorher = kopie().auf_der_platte();
-    if (!kopie_->speichere()) {
+    const bool gut = kopie_->speichere();
+    ergebnis_ = kopie_->speicherergebnis();
+    if (!gut) {
         vergiss();
         return false;
     }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/plattenstand.h"
 
 class IniArbeitskopie;
@@ -40,6 +41,8 @@ class GehalteneDatei {
     // than the saved bytes is already another's save: then the copy is let go of. After a good save
     // `gespeichert` (where given) holds the bytes the file holds.
     bool speichere(QByteArray* gespeichert = nullptr);
+    // How the last speichere ended: after a false one, why.
+    const Speicherergebnis& speicherergebnis() const { return ergebnis_; }
     const QString& pfad() const { return pfad_; }
     // The state of the file when the held copy was read or saved; none while no copy is held.
     const std::optional<Plattenstand>& stand() const { return stand_; }
@@ -60,4 +63,5 @@ class GehalteneDatei {
     std::unique_ptr<IniArbeitskopie> kopie_;
     std::optional<Plattenstand> stand_;  // of the file when kopie_ was read or saved
     int fassung_ = 0;
+    Speicherergebnis ergebnis_{true, false, 0};
 };

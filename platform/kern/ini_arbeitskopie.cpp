@@ -1,6 +1,7 @@
 #include "platform/kern/ini_arbeitskopie.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -100,6 +101,7 @@ IniArbeitskopie::IniArbeitskopie(const WString& datei) : IniArbeitskopie(datei, 
 IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : datei_(datei) {
     // A file that is there but cannot be read is never saved over.
     lesbar_ = gelesen.zustand != GeleseneDatei::Stand::unlesbar;
+    fremd_ = gelesen.fremd;
     if (gelesen.zustand != GeleseneDatei::Stand::gelesen)
         return;
     vorhanden_ = true;
@@ -305,10 +307,13 @@ QByteArray IniArbeitskopie::wie_gespeichert() const {
 }
 
 bool IniArbeitskopie::speichere() {
+    ergebnis_ = {true, false, 0};
     if (!gespeichert_)
         return true;
-    if (!lesbar_)
+    if (!lesbar_) {
+        ergebnis_ = {false, fremd_, EINVAL};
         return false;
+    }
     QByteArray bytes = wie_gespeichert();
     if (vorhanden_ && bytes == gelesen_) {
         wie_gelesen();
@@ -316,10 +321,13 @@ bool IniArbeitskopie::speichere() {
     }
     // A save that failed once its rename was done (the folder's sync) has left the new bytes in
     // the file: the copy then holds what the file holds, as after a good save.
-    if (!ersetze_datei(datei_.qt(), bytes)) {
+    const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
+    if (!ergebnis.gespeichert) {
         const GeleseneDatei jetzt = lies_datei(datei_.qt());
-        if (jetzt.zustand != GeleseneDatei::Stand::gelesen || jetzt.bytes != bytes)
+        if (jetzt.zustand != GeleseneDatei::Stand::gelesen || jetzt.bytes != bytes) {
+            ergebnis_ = ergebnis;
             return false;
+        }
     }
     gelesen_ = std::move(bytes);
     vorhanden_ = true;

@@ -75,6 +75,8 @@ class IniArbeitskopie {
     // After a true result the copy is what a fresh read of the file gives, line for line, and can
     // be held on for the next run of operations.
     bool speichere();
+    // How the last speichere ended: after a false one, why (the errno, or a file of another's).
+    const Speicherergebnis& speicherergebnis() const { return ergebnis_; }
 
   private:
     // Where a line stands in puffer_, not a pointer: after a save the lines in front of the first
@@ -115,6 +117,8 @@ class IniArbeitskopie {
     std::vector<QByteArray> puffer_;
     bool vorhanden_ = false;
     bool lesbar_ = true;
+    bool fremd_ = false;  // unreadable as another's
+    Speicherergebnis ergebnis_{true, false, 0};
     bool gespeichert_ = false;
     // How the last save differs from the lines as read again: its bytes when they were read
     // again whole, else whether it began with an empty line or lacked the final one.

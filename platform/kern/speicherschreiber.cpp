@@ -27,6 +27,9 @@ std::atomic<long long> uhr_vor_ms{0};
 Uhr::time_point uhr_jetzt() {
     return Uhr::now() + milliseconds{uhr_vor_ms.load(std::memory_order_relaxed)};
 }
+// Set by lege_ab_jetzt_beiseite, from a signal handler too: lock-free, so that a store is safe there.
+std::atomic<bool> ab_jetzt_beiseite{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // The process's writers and the changes of each file not yet done, by the file's name as given.
 // Process-wide by design: one writer per folder for every window of the process, so that their
@@ -109,6 +112,10 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
         s->geweckt_.notify_all();
     }
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
+}
+
+void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
+    ab_jetzt_beiseite.store(true);
 }
 
 void Speicherschreiber::warte_auf(const QString& datei) {
@@ -212,7 +219,7 @@ void Speicherschreiber::arbeite() {
                 sage_sperre_besetzt(sperre->sperrdatei(), "gespeichert wird, sobald sie frei ist");
             }
             const bool keine = sperre->grund() == Speichersperre::Grund::keine_datei;
-            if (!keine && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
+            if (!keine && !ab_jetzt_beiseite.load() && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
                 sperre.reset();
                 const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
                 geweckt_.wait_for(halt, bis - jetzt);
@@ -250,7 +257,8 @@ void Speicherschreiber::arbeite() {
 std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftraege,
                                                       const QString& sperrdatei, bool keine_sperre) {
     std::vector<QString> gemacht;
-    QStringList beiseite;
+    // Each file that holds what an order kept, after the file it was not saved in.
+    std::vector<std::pair<QString, QString>> beiseite;
     QStringList verloren;
     for (std::size_t i = 0; i < auftraege.size(); ++i) {
         Auftrag& a = auftraege[i];
@@ -265,14 +273,18 @@ std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftra
         }
         if (ueberholt)
             continue;
-        QStringList& liste = a.beiseite ? beiseite : verloren;
-        if (!liste.contains(a.pfad))
-            liste.push_back(a.pfad);
-        if (a.beiseite)
-            a.beiseite();
+        if (!a.beiseite) {
+            if (!verloren.contains(a.pfad))
+                verloren.push_back(a.pfad);
+            continue;
+        }
+        const std::pair<QString, QString> gelegt{a.pfad, a.beiseite()};
+        if (!gelegt.second.isEmpty() && std::find(beiseite.begin(), beiseite.end(), gelegt) == beiseite.end())
+            beiseite.push_back(gelegt);
     }
     const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
-    for (const QString& pfad : beiseite) sage(sperrdatei, "was nicht gespeichert ist, liegt neben " + pfad);
+    for (const auto& [pfad, wo] : beiseite)
+        sage(sperrdatei, "was nicht in " + pfad + " gespeichert ist, steht in " + wo);
     for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
     return gemacht;
 }
@@ -280,7 +292,7 @@ std::vector<QString> Speicherschreiber::lege_beiseite(std::deque<Auftrag> auftra
 std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
     std::vector<QString> gemacht;
     // Each file's changes in their order; files apart from each other.
-    std::vector<std::pair<Meldung, bool>> meldungen;
+    std::vector<std::pair<Meldung, Speicherergebnis>> meldungen;
     while (!auftraege.empty()) {
         const QString datei = auftraege.front().pfad;
         const QString name = auftraege.front().datei;
@@ -304,13 +316,14 @@ std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
             std::size_t bis = von;
             while (bis < eigene.size() && !eigene[bis].schritt && eigene[bis].inhalt.has_value() == ersetzen)
                 ++bis;
-            bool gespeichert = false;
+            Speicherergebnis gespeichert;
             if (ersetzen) {
-                gespeichert = ersetze_datei(datei, *eigene[bis - 1].inhalt);
+                gespeichert = ersetze_datei_mit_ergebnis(datei, *eigene[bis - 1].inhalt);
             } else {
                 IniArbeitskopie kopie{WString(datei)};
                 for (std::size_t k = von; k < bis; ++k) eigene[k].aenderung(kopie);
-                gespeichert = kopie.speichere();
+                kopie.speichere();
+                gespeichert = kopie.speicherergebnis();
             }
             for (std::size_t k = von; k < bis; ++k)
                 if (eigene[k].gemeldet)
@@ -325,7 +338,7 @@ std::vector<QString> Speicherschreiber::mache(std::deque<Auftrag> auftraege) {
 
 Speicherschreiber::Meldung im_faden_von(QObject* ziel, Speicherschreiber::Meldung meldung) {
     QPointer<QObject> wache(ziel);
-    return [wache, meldung = std::move(meldung)](bool gespeichert) {
+    return [wache, meldung = std::move(meldung)](const Speicherergebnis& gespeichert) {
         // The application, not `ziel`: it may be going while the writer posts.
         QCoreApplication* anwendung = QCoreApplication::instance();
         if (anwendung == nullptr)

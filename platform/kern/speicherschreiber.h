@@ -33,6 +33,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/speichersperre.h"
 
 class IniArbeitskopie;
@@ -47,9 +48,9 @@ void setze_schreiberuhr_vor(std::chrono::milliseconds vor);
 class Speicherschreiber {
   public:
     // Called on the writer's thread once the change has reached the disk or failed: whether the
-    // file holds it. A change that a newer one of the same file replaced learns the newer's result;
-    // one that went to its Beiseite at the end learns nothing.
-    using Meldung = std::function<void(bool gespeichert)>;
+    // file holds it, and why not. A change that a newer one of the same file replaced learns the
+    // newer's result; one that went to its Beiseite at the end learns nothing.
+    using Meldung = std::function<void(const Speicherergebnis& ergebnis)>;
     using IniAenderung = std::function<void(IniArbeitskopie& datei)>;
     // A read, change and save of its own, made while the writer holds the lock: it must take no
     // Speichersperre itself, and hands back its result itself (im_faden_von).
@@ -57,10 +58,12 @@ class Speicherschreiber {
     // Called on the writer's thread, with no lock held, for an order that the end of the process
     // could not save under the lock within `beiseite_nach` (60 s) of the last window closing, or
     // that no lock can be had for at all: it keeps what the order holds beside its file, under a
-    // name that says what it is.
+    // name that says what it is, and returns that name, which stderr then gives; empty where it
+    // kept nothing (nothing was left to keep, or the keeping failed, which it says itself), so
+    // that stderr never names a file that holds nothing of it.
     // Called for each order of a file in the order given, except a replacement (ersetze) that a
     // newer one of the same file given right after it supersedes: only the newest of those.
-    using Beiseite = std::function<void()>;
+    using Beiseite = std::function<QString()>;
 
     // The writer of the folder in which a save of `datei` renames; made on its first use. Found
     // once for each absolute name and kept for it, with no look at the disk from then on: a key
@@ -75,6 +78,11 @@ class Speicherschreiber {
     // `warten` has passed and then hands what is still not saved to the orders' Beiseite. Returns
     // once every order is saved, failed or set aside.
     static void beende_alle(std::chrono::milliseconds warten = beiseite_nach);
+    // From now on no writer waits for a lock that another instance holds: what it holds off goes to
+    // its orders' Beiseite at once, also for orders given later. For the end that a second signal
+    // asks for; async-signal-safe, so that the handler itself can call it, and seen by a waiting
+    // writer within its pause between tries.
+    static void lege_ab_jetzt_beiseite() noexcept;
     // Waits until no change of `datei` (named as given to the writer) is still to be saved; at once
     // when none is, and also when this thread holds a Speichersperre, which the writer would need.
     // For a reader that must see what this process saved last.

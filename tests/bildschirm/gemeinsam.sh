@@ -46,9 +46,10 @@ warte_auf_ende() {
     wait "$1" || status=$?
 }
 
-# Starts the program and waits for a window of that name: $pid and $id.
+# Starts the program and waits for a window of that name: $pid and $id. Its stderr goes to the file
+# $programm_fehler names, where it is set.
 starte() {
-    "$numarel" &
+    "$numarel" 2>>"${programm_fehler:-/dev/stderr}" &
     pid=$!
     id=$(warte_auf_fenster "$1")
     [ -n "$id" ] || fehler "$2"

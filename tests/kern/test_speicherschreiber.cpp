@@ -303,7 +303,9 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
                         [f, k](IniArbeitskopie& kopie) {
                             kopie.schreibe_wert("[EINTRAEGE]", WString(QString("f%1_%2=1").arg(f).arg(k)));
                         },
-                        [&gespeichert](bool ja) { gespeichert += ja ? 1 : 0; });
+                        [&gespeichert](const Speicherergebnis& ja) {
+                            gespeichert += ja.gespeichert ? 1 : 0;
+                        });
                     std::this_thread::sleep_for(milliseconds{40});
                 }
                 // Saved during the session, not at its end.
@@ -345,28 +347,32 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
 
 // A holder that never lets go: at the end, after the wait asked for, nothing is saved without the
 // lock; each order goes to its Beiseite in the order given (of replacements the newest only), an
-// order without one is said as not saved, and the writer's thread waits no longer.
+// order without one is said as not saved, and the writer's thread waits no longer. stderr names
+// each file that holds what was kept, once, and no file where a Beiseite kept nothing.
 TEST_F(SpeicherschreiberTest, AHolderThatNeverLetsGoLeavesTheOrdersToTheirBeiseite) {
     const QString ini = pfad("nmrl.ini");
     const QString notizen = pfad("notizen.txt");
+    const QString leer = pfad("leer.ini");
     const pid_t halter = halte_und_zaehle(ini, milliseconds{3600 * 1000});
     std::vector<std::string> beiseite;
     std::mutex schutz;
-    const auto lege = [&](const char* was) {
-        return [&, was] {
+    const auto lege = [&](const char* was, const QString& wo) {
+        return [&, was, wo] {
             EXPECT_FALSE(haelt_speichersperre()) << was;
             const std::lock_guard<std::mutex> halt(schutz);
             beiseite.emplace_back(was);
+            return wo;
         };
     };
     ::testing::internal::CaptureStderr();
     const auto anfang = Uhr::now();
     {
         Speicherschreiber schreiber;
-        schreiber.aendere(ini, &zaehle_hoch, {}, lege("change 1"));
-        schreiber.ersetze(notizen, "alt", {}, lege("old notes"));
-        schreiber.aendere(ini, &zaehle_hoch, {}, lege("change 2"));
-        schreiber.ersetze(notizen, "neu", {}, lege("new notes"));
+        schreiber.aendere(ini, &zaehle_hoch, {}, lege("change 1", ini + ".beiseite"));
+        schreiber.ersetze(notizen, "alt", {}, lege("old notes", notizen + ".alt"));
+        schreiber.aendere(ini, &zaehle_hoch, {}, lege("change 2", ini + ".beiseite"));
+        schreiber.ersetze(notizen, "neu", {}, lege("new notes", notizen + ".beiseite"));
+        schreiber.aendere(leer, &zaehle_hoch, {}, lege("nothing left", {}));
         schreiber.fuehre_aus(pfad("nmrl_log.log"), [] { ADD_FAILURE() << "a step run without the lock"; });
         std::this_thread::sleep_for(milliseconds{300});
         EXPECT_TRUE(beiseite.empty()) << "set aside before the end";
@@ -380,12 +386,15 @@ TEST_F(SpeicherschreiberTest, AHolderThatNeverLetsGoLeavesTheOrdersToTheirBeisei
     EXPECT_LT(gewartet, milliseconds{3000});
     EXPECT_FALSE(QFile::exists(ini)) << "saved without the lock";
     EXPECT_FALSE(QFile::exists(notizen)) << "saved without the lock";
-    EXPECT_EQ(beiseite, (std::vector<std::string>{"change 1", "change 2", "new notes"}));
+    EXPECT_EQ(beiseite, (std::vector<std::string>{"change 1", "change 2", "new notes", "nothing left"}));
     EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 3) << gesagt;
-    EXPECT_NE(gesagt.find("liegt neben " + QFile::encodeName(ini).toStdString()), std::string::npos)
-        << gesagt;
-    EXPECT_NE(gesagt.find("liegt neben " + QFile::encodeName(notizen).toStdString()), std::string::npos)
-        << gesagt;
+    for (const QString& datei : {ini, notizen})
+        EXPECT_NE(gesagt.find(QFile::encodeName("was nicht in " + datei + " gespeichert ist, steht in " +
+                                                datei + ".beiseite")
+                                  .toStdString()),
+                  std::string::npos)
+            << gesagt;
+    EXPECT_EQ(gesagt.find(QFile::encodeName(leer).toStdString()), std::string::npos) << gesagt;
     EXPECT_NE(gesagt.find("nmrl_log.log bleibt ohne"), std::string::npos) << gesagt;
 }
 
@@ -396,7 +405,10 @@ TEST_F(SpeicherschreiberTest, TheEndWaitsForTheLockBeforeAnythingGoesBeside) {
     const QString datei = pfad("nmrl.ini");
     const pid_t anderer = halte_und_zaehle(datei, milliseconds{1500});
     bool beiseite = false;
-    Speicherschreiber::fuer(datei).aendere(datei, &zaehle_hoch, {}, [&] { beiseite = true; });
+    Speicherschreiber::fuer(datei).aendere(datei, &zaehle_hoch, {}, [&] {
+        beiseite = true;
+        return QString();
+    });
     Speicherschreiber::beende_alle();
     EXPECT_EQ(ergebnis_von(anderer), 0);
     EXPECT_FALSE(beiseite);
@@ -411,7 +423,10 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
     std::optional<Speichersperre> andere(std::in_place, datei, milliseconds{0});
     ASSERT_TRUE(andere->gehalten());
     std::atomic<bool> beiseite{false};
-    Speicherschreiber::fuer(datei).aendere(datei, &zaehle_hoch, {}, [&] { beiseite = true; });
+    Speicherschreiber::fuer(datei).aendere(datei, &zaehle_hoch, {}, [&] {
+        beiseite = true;
+        return QString();
+    });
     ::testing::internal::CaptureStderr();
     std::thread ende([] { Speicherschreiber::beende_alle(); });
     const auto sieh_nach = [&](milliseconds vor) {
@@ -498,10 +513,11 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
             Speicherschreiber schreiber;
             for (int s = 0; s < schuebe; ++s) {
                 for (int k = s * je_schub + 1; k <= (s + 1) * je_schub; ++k)
-                    schreiber.ersetze(datei, stand(k), [&gespeichert_bis, k](bool gespeichert) {
-                        if (gespeichert && k > gespeichert_bis)
-                            gespeichert_bis = k;
-                    });
+                    schreiber.ersetze(datei, stand(k),
+                                      [&gespeichert_bis, k](const Speicherergebnis& ergebnis) {
+                                          if (ergebnis.gespeichert && k > gespeichert_bis)
+                                              gespeichert_bis = k;
+                                      });
                 const int n = (s + 1) * je_schub;
                 const auto bis = Uhr::now() + milliseconds{5000};
                 while (gespeichert_bis < n && Uhr::now() < bis) std::this_thread::sleep_for(milliseconds{2});
@@ -599,7 +615,9 @@ class TippendesFenster {
                             kopie.schreibe_wert("[EINTRAEGE]",
                                                 WString(QString("f%1_%2=1").arg(nummer).arg(k)));
                         },
-                        [&gespeichert](bool ja) { gespeichert += ja ? 1 : 0; });
+                        [&gespeichert](const Speicherergebnis& ja) {
+                            gespeichert += ja.gespeichert ? 1 : 0;
+                        });
                 }
                 const auto bis = Uhr::now() + milliseconds{10000};
                 while (gespeichert < (r + 1) * je_runde && Uhr::now() < bis)
@@ -866,7 +884,9 @@ TEST_F(SpeicherschreiberTest, AFolderReachedThroughTheSuperusersLinkSaves) {
         ::testing::internal::CaptureStderr();
         const bool fremd = arbeitsordner_ueber_fremden_verweis();
         std::atomic<bool> gespeichert{false};
-        Speicherschreiber::fuer("nmrl.ini").ersetze("nmrl.ini", "[A]", [&](bool ja) { gespeichert = ja; });
+        Speicherschreiber::fuer("nmrl.ini").ersetze("nmrl.ini", "[A]", [&](const Speicherergebnis& ja) {
+            gespeichert = ja.gespeichert;
+        });
         Speicherschreiber::fuer("nmrl.ini").warte_auf_alles();
         ::testing::internal::GetCapturedStderr();
         ::_exit((fremd ? 0 : 1) | (gespeichert ? 2 : 0));
@@ -917,7 +937,8 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     if (kind == 0) {
         const QString datei = anderer.filePath("kind.txt");
         std::atomic<bool> gespeichert{false};
-        Speicherschreiber::fuer(datei).ersetze(datei, "k", [&](bool ja) { gespeichert = ja; });
+        Speicherschreiber::fuer(datei).ersetze(
+            datei, "k", [&](const Speicherergebnis& ja) { gespeichert = ja.gespeichert; });
         const auto bis = Uhr::now() + milliseconds{3000};
         while (!gespeichert && Uhr::now() < bis) std::this_thread::sleep_for(milliseconds{5});
         ::_exit(gespeichert ? 0 : 1);

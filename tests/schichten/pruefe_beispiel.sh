@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The layer checks on a small tree, configured as a project of its own: the include check names
-# every include that goes up a layer, sideways between the platform's neighbours, from a kern/ folder
-# into widget code, into tests/ or into a folder of no layer, in whatever spelling the compiler
-# resolves, through a link or after a #line directive, also in a header that no source includes;
-# every header of ours in angle brackets or linked out of the tree and every #line directive, a
-# header asked for by __has_include as one included, a header the build writes as a part of the
-# file that includes it; and nothing else. A call upward that no include shows, plain or weak, fails the layer's link alone,
-# though the program's link finds it.
+# every include that goes up a layer, sideways between the platform's neighbours, from a kern/
+# folder into widget code (its own layer's or a lower one's), into tests/ or into a folder of no
+# layer, in whatever spelling the compiler resolves, through a link or after a #line directive, also
+# in a header that no source includes; every header of ours in angle brackets or linked out of the
+# tree and every #line directive, a header asked for by __has_include as one included, a header the
+# build writes as a part of the file that includes it; and nothing else. A call upward that no
+# include shows, plain or weak (to a function or an object), fails the layer's link alone, though
+# the program's link finds it.
 # ./pruefe_beispiel.sh [C++ COMPILER]
 # The sample files turn formatting off: the order and layout of their includes are what is read.
 set -uo pipefail
@@ -22,6 +23,7 @@ fi
 
 erwartet='catalogue/kern/titel.cpp:3: includes catalogue/liste.h: layer catalogue/kern may not use layer catalogue
 catalogue/kern/titel.cpp:5: includes app/kern/einstellungen.h: layer catalogue/kern may not use layer app/kern
+catalogue/kern/titel.cpp:6: includes formula_core/schritte.h: layer catalogue/kern may not use layer formula_core
 catalogue/liste.h:4: includes app/fenster.h: layer catalogue may not use layer app
 formula_core/erzeugt.cpp:3: includes app/fenster.h (through erzeugt/erzeugt_oben.h:2 of the build folder): layer formula_core may not use layer app
 formula_core/frage.cpp:3: asks __has_include for app/fenster.h: layer formula_core may not use layer app
@@ -88,3 +90,4 @@ done
 allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_anzahl()'" "plainly"
 allein piclib/ beispiel_bilder_allein "refers weakly to formel_anzahl()" "through a weak declaration"
 allein piclib/ beispiel_bilder_allein "refers weakly to __formel_summe" "through a weak declaration of a name that begins with __"
+allein piclib/ beispiel_bilder_allein "refers weakly to formel_stand" "through a weak reference to an object"

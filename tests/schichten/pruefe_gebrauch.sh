@@ -2,15 +2,21 @@
 # The use check on a small tree, configured and built as a project of its own: each layer evasion
 # that no include shows and that the configuration and every lone link let pass is refused with the
 # CMake line that put it in: a header forced in by -include or -imacros (given as an option or in a
-# response file), a precompiled header, an include path into a higher layer with a header of a
-# lower one's name (set as one, or as an -iquote option), and a link to a header, a source, an object
+# response file), a precompiled header, an include path into a higher layer with a header of a lower
+# one's name (set as one, or as an -iquote option), and a link to a header, a source, an object
 # library's objects and a source from another folder's CMake file added to a lower library; a header
 # of app/ that a source the build writes includes in that library, which the include check does not
-# judge; and a library of app/ that a lone link of formula_core/ takes, linked by its archive's path,
-# through an alias or an imported target, as a link option or in a response file given as one (to
-# the compiler's driver or to the linker), and a library of the tests linked by its path. A plain
-# include upward is named once, by the include check. That library of formula_core/ is still of
-# formula_core/ with a source of app/kern/ in it, so the formula groups' link of it is no link upward.
+# judge; and a library of app/ that a lone link of formula_core/ takes, linked by its archive's
+# path, through an alias or an imported target, as a link option or in a response file given as one
+# (to the compiler's driver or to the linker, from a response file inside one), through a linker
+# script, as a copy of its archive, by -l in a folder given to the linker, and a library of the
+# tests linked by its path; an option that leaves the call upward undefined; an object of app/kern/
+# added to a library of formula_core/ after its archive is made; a header of app/ hard-linked into
+# the build folder; a function of app/ looked up by name (dlsym); a shared library of formula_core/
+# made without the guards of a layer's link; and an object of app/ that a custom command compiles. A
+# plain include upward is named once, by the include check. That library of formula_core/ is still
+# of formula_core/ with a source of app/kern/ in it, so the formula groups' link of it is no link
+# upward.
 # ./pruefe_gebrauch.sh [C++ COMPILER]
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -41,9 +47,20 @@ CMakeLists.txt:67: the link of beispiel_option_allein takes libbeispiel_app.a of
 CMakeLists.txt:68: the link of beispiel_antwort_allein takes libbeispiel_app.a of beispiel_app (in the response file app.rsp): layer formula_core may not use layer app
 CMakeLists.txt:69: the link of beispiel_linkerantwort_allein takes libbeispiel_app.a of beispiel_app (in the response file app_linker.rsp): layer formula_core may not use layer app
 CMakeLists.txt:73: the link of beispiel_pfad_allein takes libbeispiel_hilfe.a of beispiel_hilfe, a target of no layer: layer formula_core links only layers
+CMakeLists.txt:90: the link of beispiel_skript_allein takes libbeispiel_app.a of beispiel_app (through the linker script app.ld): layer formula_core may not use layer app
+CMakeLists.txt:91: the link of beispiel_kopie_allein takes kopie/libkopie.a, a copy of libbeispiel_app.a of beispiel_app: layer formula_core may not use layer app
+CMakeLists.txt:92: the link of beispiel_suchordner_allein takes libbeispiel_app.a of beispiel_app (given as -Wl,-L.,-lbeispiel_app): layer formula_core may not use layer app
+CMakeLists.txt:93: the link of beispiel_verschachtelt_allein takes libbeispiel_app.a of beispiel_app (in the response file app_innen.rsp): layer formula_core may not use layer app
+CMakeLists.txt:94: the link of beispiel_offen_allein allows undefined symbols with -z undefs (given as -Wl,-z,undefs): a link of a layer leaves none, so that a call upward fails it
+CMakeLists.txt:98: the link of beispiel_angehaengt_allein takes the member objekt.cpp.o of libbeispiel_angehaengt.a of beispiel_angehaengt, the object of app/kern/objekt.cpp of beispiel_app_objekte, which its archive step did not put in: layer formula_core may not use layer app/kern
+CMakeLists.txt:107: the object of formula_core/laedt.cpp calls dlsym: layer formula_core loads no library and looks no function up by name, only platform/ does
+CMakeLists.txt:111: the link of beispiel_geteilt allows undefined symbols with no --no-undefined: a link of a layer leaves none, so that a call upward fails it
+CMakeLists.txt:111: the link of beispiel_geteilt keeps no link map (numarel_linkkarte), so what its linker took is not judged
+CMakeLists.txt:116: beispiel_fremd of layer formula_core takes fremd/oben.o, an object of the build folder that no compile of the build made: a library of a layer holds only what the compiles of layers made
 app/CMakeLists.txt:1: beispiel_formel of layer formula_core takes app/kern/anderswo.cpp: layer formula_core may not use layer app/kern
 formula_core/anfuehrung.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
 formula_core/aufwaerts.cpp:2: includes app/fenster.h: layer formula_core may not use layer app
+formula_core/hart.cpp:2: includes app/fenster.h (written "fenster_kopie.h") (as verlinkt/fenster_kopie.h of the build folder, a hard link to it): layer formula_core may not use layer app
 formula_core/suchpfad.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern'
 
 erwarte_funde "the layer check" "$erwartet" env NUMAREL_JOBS=2 ../../tools/pruefe_schichten.py "$bau"

@@ -1,6 +1,6 @@
 // A save of the window's own writers that fails at any one step: the old file stays byte for byte
-// (once renamed, the new one stands whole), nothing is left beside it, and no message tells of it,
-// but for the notes, whose box says that they are lost unless the save is tried again.
+// (once renamed, the new one stands whole), no half-made file is left beside it, and no box tells
+// of it; the notes that the end could not save are kept beside the file instead.
 #include <QDir>
 #include <QFileInfo>
 #include <QTextEdit>
@@ -15,10 +15,10 @@ namespace {
 class GestoertesSpeichern : public KatalogTest {
   protected:
     // Runs `handlung` on a working folder holding `alt` as `datei`, first without a failure for the
-    // bytes a good save leaves, then with each step failing in turn; each failing run shows the box
-    // `meldung` (where given) and is answered with Cancel.
+    // bytes a good save leaves, then with each step failing in turn; where it is given, each failing
+    // run leaves the bytes of a good save in `beiseite`.
     void pruefe(const QString& datei, const QByteArray& alt,
-                const std::function<void(Form1_Numarel&)>& handlung, const WString& meldung = WString("")) {
+                const std::function<void(Form1_Numarel&)>& handlung, const QString& beiseite = {}) {
         schreibe_datei(datei, alt);
         handlung(hauptform());
         schliesse_hauptform();
@@ -30,12 +30,13 @@ class GestoertesSpeichern : public KatalogTest {
             {
                 // Every save of the file fails at that step, however many the action makes.
                 const FehlendeSpeicherung stoerung(datei, schritt, std::numeric_limits<int>::max());
-                if (!meldung.IsEmpty())
-                    erwarte_meldung(hauptform().GetText(), meldung, WMBResultCancel);
                 handlung(hauptform());
                 schliesse_hauptform();
             }
             EXPECT_EQ(lies_datei(datei), schritt == Speicherschritt::ordner_sync ? neu : alt) << was;
+            if (!beiseite.isEmpty() && schritt != Speicherschritt::ordner_sync) {
+                EXPECT_EQ(lies_datei(beiseite), neu) << was;
+            }
             EXPECT_TRUE(QDir().entryList({"*.nmrl_neu_*"}, QDir::Files | QDir::Hidden).isEmpty()) << was;
         }
     }
@@ -56,10 +57,7 @@ TEST_F(GestoertesSpeichern, NotesOnBeenden) {
             f.menue_beenden->Click();
             verarbeite_ereignisse();
         },
-        WString("Die Notizen konnten nicht gespeichert werden !\n"
-                "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.\n"
-                "Mit Abbrechen wird das Programm ohne sie beendet, und die Änderungen an den Notizen gehen "
-                "verloren."));
+        "notizen_aus_anderem_fenster.txt");
 }
 
 }  // namespace

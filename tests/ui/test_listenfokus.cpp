@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPaintEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QWindow>
+#include <memory>
 
 #include "platform/wqt_einrichtung.h"
 #include "tests/ui/fixture.h"
@@ -32,6 +35,22 @@ bool zeigt_wie_neu_gemalt(QWidget* w) {
         fenster->screen()->grabWindow(fenster->winId(), ort.x(), ort.y(), w->width(), w->height()).toImage();
     const QImage neu = w->grab().toImage();
     return auf_dem_schirm.convertToFormat(QImage::Format_RGB32) == neu.convertToFormat(QImage::Format_RGB32);
+}
+
+// The rule for the frame, as each style draws it: Fusion, the application's base, alike with and
+// without the focus; any other style may light it up, so the list paints its frame again.
+TEST_F(Listenfokus, TheFrameIsLeftAloneOnlyUnderFusion) {
+    Form1_Numarel& f = hauptform();
+    auto* liste = qobject_cast<QListWidget*>(f.lb_mathematik->qt_widget());
+    const auto* anwendung = qobject_cast<const QProxyStyle*>(liste->style());
+    ASSERT_NE(anwendung, nullptr);
+    ASSERT_EQ(anwendung->baseStyle()->name().toLower(), "fusion");
+    EXPECT_FALSE(w_rahmen_zeigt_fokus(liste));
+    std::unique_ptr<QStyle> windows(QStyleFactory::create("Windows"));
+    ASSERT_NE(windows, nullptr);
+    liste->setStyle(windows.get());
+    EXPECT_TRUE(w_rahmen_zeigt_fokus(liste));
+    liste->setStyle(nullptr);
 }
 
 TEST_F(Listenfokus, FocusRepaintsTheCaretRowAndTheScreenShowsTheWholeListRight) {
@@ -76,9 +95,7 @@ TEST_F(Listenfokus, FocusRepaintsTheCaretRowAndTheScreenShowsTheWholeListRight) 
                 EXPECT_LE(bereich.gemalt.boundingRect().height(), zeilenhoehe)
                     << "only the selected caret row";
                 EXPECT_TRUE(in_der_leiste.gemalt.isEmpty()) << "the scroll bar does not show the focus";
-                if (!w_rahmen_zeigt_fokus(liste)) {
-                    EXPECT_TRUE(im_rahmen.gemalt.isEmpty()) << "the frame looks alike with and without it";
-                }
+                EXPECT_TRUE(im_rahmen.gemalt.isEmpty()) << "Fusion draws the frame alike with and without it";
             }
         }
     }

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QtEndian>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "tests/als_benutzer.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/fixture.h"
+#include "tests/ui/meldungszeile.h"
 #include "tests/ui/zweites_fenster.h"
 
 namespace {
@@ -51,40 +53,6 @@ class Notizen : public FensterTest {
             QTest::qWait(40);
         }
     }
-    // The messages the window's line shows now, oldest first.
-    static QStringList meldungszeile(Form1_Numarel& f) {
-        QStringList texte;
-        const auto* zeile = f.client()->findChild<QFrame*>("speichermeldung");
-        if (zeile && zeile->isVisible())
-            for (const QLabel* text : zeile->findChildren<QLabel*>())
-                if (text->isVisibleTo(zeile))
-                    texte << text->text();
-        return texte;
-    }
-    // The buttons the line offers beside `text`, and a click on one of them.
-    static QList<QPushButton*> knoepfe_von(Form1_Numarel& f, const QString& text) {
-        const auto* zeile = f.client()->findChild<QFrame*>("speichermeldung");
-        for (const QLabel* gezeigt : zeile ? zeile->findChildren<QLabel*>() : QList<QLabel*>())
-            if (gezeigt->isVisibleTo(zeile) && gezeigt->text() == text)
-                return gezeigt->parentWidget()->findChildren<QPushButton*>();
-        return {};
-    }
-    static std::string knoepfe_bei(Form1_Numarel& f, const QString& text) {
-        QStringList namen;
-        for (const QPushButton* knopf : knoepfe_von(f, text)) namen << knopf->text();
-        return namen.join(' ').toStdString();
-    }
-    static bool klicke_bei(Form1_Numarel& f, const QString& text, const QString& knopf) {
-        for (QPushButton* k : knoepfe_von(f, text)) {
-            if (k->text() == knopf) {
-                QTest::mouseClick(k, Qt::LeftButton);
-                verarbeite_ereignisse();
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Types into the notes box and makes the middle word bold, as a user with the box would.
     void schreibe_formatiert(Form1_Numarel& f) {
         QTextEdit* t = f.rtb_notizen->qt_textedit();
@@ -539,17 +507,18 @@ TEST_F(Notizen, TwoWindowsTypingNotesLoseNoKeyAndBothQuitOnCtrlQ) {
         EXPECT_FALSE(p.HasWindow()) << "Ctrl+Q did not close the window";
         ASSERT_TRUE(q.tue('Q'));
     }
-    // What the end says after the window has gone may be of the other's notes kept beside.
-    std::vector<QString> am_ende;
-    WMessageBox::SetTestHook([&](const WMessageBoxRequest& r) {
-        am_ende.push_back(r.text.qt());
-        return WMBResultOK;
-    });
+    // What the end says after the window has gone, on stderr, may be of the other's notes kept beside.
     loesche_hauptfenster();
+    ::testing::internal::CaptureStderr();
     sichere_zum_ende();
+    const QStringList am_ende =
+        QString::fromStdString(::testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
     setze_speicher_stoerung(nullptr);
     for (const QString& text : am_ende)
-        EXPECT_TRUE(text.startsWith("Ein anderes Fenster hat die Notizen inzwischen gespeichert !"))
+        EXPECT_TRUE(text.startsWith(
+            "numarel: Ein anderes Fenster hat die Notizen inzwischen gespeichert; "
+            "diese Notizen stehen in " +
+            pfad("notizen.txt") + ", die des anderen Fensters in " + pfad("notizen_aus_anderem_fenster")))
             << text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pfad("zweites_fenster_blieb_offen")))
         << "Ctrl+Q did not close the other window";
@@ -588,38 +557,51 @@ TEST_F(Notizen, ASaveWhileAnotherInstanceHoldsTheLockWaitsForIt) {
 }
 
 // Another instance holds the lock past the end's wait (a stopped holder): the notes the window
-// left are kept beside the notes file, under the name the notes kept beside have, and said; the
-// notes file stays as the holder left it.
+// left are kept beside the notes file, under the name the notes kept beside have, and said on
+// stderr with their folder, in no box: the window is gone. Notes the user never changed are not
+// said to be kept anywhere.
 TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
-    const WString gesagt(
-        QString::fromUtf8("Die Notizen konnten nicht gespeichert werden !\n"
-                          "Ein anderes Programm hielt den Ordner bis zum Ende gesperrt.\n"
-                          "Sie stehen in notizen_aus_anderem_fenster.txt."));
-    Form1_Numarel& f = hauptform();
-    std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"), std::chrono::milliseconds{0});
-    ASSERT_TRUE(andere->gehalten());
-    f.rtb_notizen->qt_textedit()->setFocus();
-    tippe(f.rtb_notizen, "gesperrt");
-    const QByteArray getippt = f.rtb_notizen->GetContent(false);
-    const WString titel = f.GetText();
-    taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
-    verarbeite_ereignisse();
-    ASSERT_FALSE(f.HasWindow());
-    loesche_hauptfenster();
-    // The end's wait, made short.
-    Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
-    erwarte_meldung(titel, gesagt);
-    sichere_zum_ende();
-    EXPECT_TRUE(alle_meldungen_erschienen());
-    andere.reset();
-    EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << "saved without the lock";
-    EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), getippt);
-    // The next start names them in its line, where the user sees them.
-    const QString genannt = QString::fromUtf8(
-        "Neben notizen.txt liegen Notizen, die dort nicht gespeichert sind: "
-        "notizen_aus_anderem_fenster.txt.");
-    EXPECT_EQ(meldungszeile(hauptform()), QStringList{genannt});
-    schliesse_hauptform();
+    for (const bool getippt : {true, false}) {
+        for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
+        schreibe_datei("notizen.txt", "{\\rtf1 vorher}");
+        Form1_Numarel& f = hauptform();
+        std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"),
+                                             std::chrono::milliseconds{0});
+        ASSERT_TRUE(andere->gehalten());
+        f.rtb_notizen->qt_textedit()->setFocus();
+        if (getippt)
+            tippe(f.rtb_notizen, "gesperrt");
+        const QByteArray inhalt = f.rtb_notizen->GetContent(false);
+        taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+        verarbeite_ereignisse();
+        ASSERT_FALSE(f.HasWindow());
+        loesche_hauptfenster();
+        ::testing::internal::CaptureStderr();
+        // The end's wait, made short; the fixture fails on any box.
+        Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+        sichere_zum_ende();
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        andere.reset();
+        EXPECT_EQ(lies_datei("notizen.txt"), "{\\rtf1 vorher}") << "saved without the lock";
+        const QString beiseite = pfad("notizen_aus_anderem_fenster.txt");
+        const std::string wo = QFile::encodeName("was nicht in " + pfad("notizen.txt") +
+                                                 " gespeichert ist, steht in " + beiseite)
+                                   .toStdString();
+        if (getippt) {
+            EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), inhalt);
+            EXPECT_NE(gesagt.find(wo), std::string::npos) << gesagt;
+            EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << gesagt;
+            // The next start names them in its line, where the user sees them.
+            const QString genannt = QString::fromUtf8(
+                "Neben notizen.txt liegen Notizen, die dort nicht gespeichert sind: "
+                "notizen_aus_anderem_fenster.txt.");
+            EXPECT_EQ(meldungszeile(hauptform()), QStringList{genannt});
+            schliesse_hauptform();
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(beiseite));
+            EXPECT_EQ(gesagt.find("notizen"), std::string::npos) << gesagt;
+        }
+    }
 }
 
 // Notes the user never changed, or emptied again, hold nothing to keep: the end that cannot have
@@ -663,34 +645,35 @@ TEST_F(Notizen, UnchangedOrEmptyNotesAreNeverKeptBeside) {
 }
 
 // A failed save is said in the window's line, which offers to try again. Not tried again, the notes
-// stay in the box, later failures while the program runs are not said again, and the end tries
-// once more; at the end a save not tried again loses the notes, which its box said.
+// stay in the box, each later failure while the program runs is said again, and the end tries
+// once more; a save that fails at the end shows no box after the window: the notes are kept beside
+// the file and stderr says why and where.
 TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
     const QString gesagt_beim_tippen = QString::fromUtf8(
         "Die Notizen konnten nicht gespeichert werden !\n"
         "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.\n"
         "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
         "gespeichert.");
-    const WString gesagt_beim_ende(
-        "Die Notizen konnten nicht gespeichert werden !\n"
-        "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.\n"
-        "Mit Abbrechen wird das Programm ohne sie beendet, und die Änderungen an den Notizen gehen "
-        "verloren.");
+    const std::string gesagt_beim_ende =
+        QFile::encodeName(QString::fromUtf8("numarel: Die Notizen konnten nicht gespeichert werden: "
+                                            "Beim Schreiben auf den Datenträger ist ein Fehler "
+                                            "aufgetreten. Sie stehen in ") +
+                          pfad("notizen_aus_anderem_fenster.txt") + ".\n")
+            .toStdString();
     struct Fall {
         const char* wie;
         bool beim_tippen;  // the timer's save fails first (else only the end's)
         int fehlschlaege;
         int antwort;
-        bool gespeichert;  // the notes are in the file at the end
+        bool gespeichert;  // the notes are in the file at the end, else beside it
     };
     const Fall faelle[] = {
         {"while typing, tried again", true, 1, WMBResultRetry, true},
-        {"while typing, not tried again; the next one unsaid", true, 2, WMBResultCancel, true},
-        {"at the end, tried again", false, 1, WMBResultRetry, true},
-        {"at the end, not tried again", false, 1, WMBResultCancel, false},
+        {"while typing, not tried again; the next one said again", true, 2, WMBResultCancel, true},
+        {"at the end", false, 1, WMBResultOK, false},
     };
     for (const Fall& c : faelle) {
-        QFile::remove(pfad("notizen.txt"));
+        for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
         const FehlendeSpeicherung stoerung("notizen.txt", Speicherschritt::schreiben, c.fehlschlaege);
         Form1_Numarel& f = hauptform();
         f.rtb_notizen->qt_textedit()->setFocus();
@@ -712,17 +695,21 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
                 tippe(f.rtb_notizen, "!");
                 ASSERT_TRUE(warte_bis([&] { return stoerung.speicherungen() == 2; })) << c.wie;
                 EXPECT_FALSE(QFileInfo::exists(pfad("notizen.txt"))) << c.wie;
-                verarbeite_ereignisse();
-                EXPECT_TRUE(meldungszeile(f).isEmpty()) << c.wie;
+                EXPECT_TRUE(warte_bis([&] { return meldungszeile(f) == QStringList{gesagt_beim_tippen}; }))
+                    << c.wie;
             }
-        } else {
-            erwarte_meldung(f.GetText(), gesagt_beim_ende, c.antwort);
         }
+        const QByteArray inhalt = f.rtb_notizen->GetContent(false);
+        ::testing::internal::CaptureStderr();
         schliesse_hauptform();
-        EXPECT_TRUE(alle_meldungen_erschienen()) << c.wie;
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
         ASSERT_EQ(QFileInfo::exists(pfad("notizen.txt")), c.gespeichert) << c.wie;
         if (c.gespeichert) {
             EXPECT_TRUE(hauptform().rtb_notizen->GetText().qt().startsWith("Notiz")) << c.wie;
+        } else {
+            EXPECT_NE(gesagt.find(gesagt_beim_ende), std::string::npos) << c.wie << ": " << gesagt;
+            EXPECT_EQ(gesagt.find("numarel:"), gesagt.rfind("numarel:")) << c.wie << ": said twice";
+            EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), inhalt) << c.wie;
         }
         schliesse_hauptform();
     }
@@ -828,10 +815,11 @@ TEST_F(Notizen, NotesFileOfAnotherUserMeanwhileIsSaidAsSuchWithoutARetry) {
         "notizen.txt gehört einem anderen Benutzer.\n"
         "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
         "gespeichert.");
-    const WString am_ende(
-        QString::fromUtf8("Die Notizen konnten nicht gespeichert werden !\n"
-                          "notizen.txt gehört einem anderen Benutzer.\n"
-                          "Sie stehen in notizen_aus_anderem_fenster.txt."));
+    const std::string am_ende =
+        QFile::encodeName(QString::fromUtf8("numarel: Die Notizen konnten nicht gespeichert werden: "
+                                            "notizen.txt gehört einem anderen Benutzer. Sie stehen in ") +
+                          pfad("notizen_aus_anderem_fenster.txt") + ".\n")
+            .toStdString();
     const QByteArray seine = "{\\rtf1 des anderen}";
     for (const int modus : {0644, 0600}) {
         for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
@@ -846,9 +834,12 @@ TEST_F(Notizen, NotesFileOfAnotherUserMeanwhileIsSaidAsSuchWithoutARetry) {
         EXPECT_EQ(meldungszeile(f), QStringList{gesagt}) << modus;
         EXPECT_EQ(knoepfe_bei(f, gesagt), "OK") << modus;
         const QByteArray meine = f.rtb_notizen->GetContent(false);
-        erwarte_meldung(f.GetText(), am_ende);
+        ::testing::internal::CaptureStderr();
         schliesse_hauptform();
-        EXPECT_TRUE(alle_meldungen_erschienen()) << modus;
+        const std::string gesagt_am_ende = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(gesagt_am_ende.find(am_ende), std::string::npos) << modus << ": " << gesagt_am_ende;
+        EXPECT_EQ(gesagt_am_ende.find("numarel:"), gesagt_am_ende.rfind("numarel:"))
+            << modus << ": said twice";
         EXPECT_EQ(lies_datei("notizen.txt"), seine) << modus;
         EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), meine) << modus;
     }

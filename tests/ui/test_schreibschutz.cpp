@@ -49,7 +49,7 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
             if (f.rtb_notizen->GetReadOnly())
                 gefunden |= notizen_gesperrt;
             // Said in the window's message line, or by a box at the end.
-            if (f.client()->findChild<QFrame*>("speichermeldung"))
+            if (f.qt_widget()->findChild<QFrame*>("speichermeldung"))
                 gefunden |= meldung_erschienen;
             doppelklicke_titel(f, 1, probe_titel_mathematik);
             tippe(box_von(f, 1), "77");

@@ -1,3 +1,4 @@
 // clang-format off
 int formel_anzahl() { return 1; }
 extern "C" int __formel_summe() { return 0; }
+extern "C" int formel_stand = 0;

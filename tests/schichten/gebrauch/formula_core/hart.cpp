@@ -1,0 +1,3 @@
+// clang-format off
+#include "fenster_kopie.h"
+int hart() { return fensterbreite(); }

@@ -1,0 +1,419 @@
+"""Judges what each layer's link took, by the linker's own record (called by pruefe_schichten.py
+after tools/pruefe_gebrauch.py, whose findings it shares).
+
+For each linked target of a layer (its lone link X_allein, a shared library or module, a program):
+- every archive, object and library on its link line as Ninja ran it (its record of the link
+  commands, response files read, a -l found in the -L folders given to the driver or the linker)
+  must be of a layer, the target's or one it may use, however CMake put it there: a target, a path,
+  an alias, an imported target, a link option;
+- so must every file its link map (-Wl,-Map, numarel_linkkarte in tools/schicht_allein.cmake) says
+  the linker loaded, those a linker script named included, and every archive member it took: a
+  member that its archive's own step did not put in (one that a later `ar q` added) counts as the
+  object of the build it is by its bytes, and one that no compile of the build made is refused;
+- a file of the build folder counts by what it is: the target's artifact or the object it is by
+  its inode or its bytes (a copied archive), and one that is none of them is refused;
+- no option may leave a symbol undefined (-z undefs after --no-undefined, --unresolved-symbols=
+  ignore-..., --warn-unresolved-symbols, --noinhibit-exec), and a shared library or module must ask
+  for none (--no-undefined or -z defs);
+- and no object of a layer but platform/ refers to the functions that load a library or look a
+  function up by name while the program runs (dlopen, dlsym, QLibrary's load and resolve), by the
+  objects' own symbol tables (nm).
+Each refusal names the CMake line that caused it, from CMake's file API: the word of the link that
+gives the file (a link option that a library passes on at its target_link_options, which the file
+API does not name, is found in the CMake files), the custom command that added to an archive after
+it was made, the line that adds the source; else the line that makes the target.
+"""
+
+import json
+import os
+import re
+import shlex
+import subprocess
+
+import linkkarte
+from pruefe_gebrauch import ausgeschrieben, eingaben, ninja, ort, unter
+from pruefe_schichtlinks import cmake_dateien
+from schichtregeln import darf, name_der_schicht
+
+# Linker options whose value is no input file.
+MIT_WERT = ("-soname", "-h", "-rpath", "-rpath-link", "-z", "-Map", "--Map", "-y", "--trace-symbol")
+# What only platform/ may call: loading a library and looking a function up in it by name.
+LADEN = re.compile(r"(?:dlopen|dlmopen|dlsym|dlvsym|_ZNK?8QLibrary(?:7resolve|4load)\w*)(?:@.*)?")
+
+
+def linkbefehl(eintrag, ausgabe):
+    """The linker driver's words of a link step (a check before it, a cd into the folder left out)."""
+    befehle = [[]]
+    for wort in shlex.split(eintrag["command"]):
+        befehle.append([]) if wort == "&&" else befehle[-1].append(wort)
+    return next((b for b in befehle if "-o" in b[:-1] and
+                 os.path.realpath(os.path.join(eintrag["directory"], b[b.index("-o") + 1])) == ausgabe), [])
+
+
+def stuecke(befehl, verzeichnis):
+    """A link command's words in the order the linker gets them: each as (word, index of the
+    command's word it comes from, the response file it stands in or None, whether the driver hands it
+    to the linker as it is: a piece of -Wl, -Xlinker's next word, the driver's -z and its value)."""
+    worte = ausgeschrieben(befehl[1:], verzeichnis)
+    funde, n = [], 0
+    while n < len(worte):
+        wort, i, antwortdatei = worte[n]
+        n += 1
+        if wort in ("-Xlinker", "-z") and n < len(worte):
+            teile = ([wort] if wort == "-z" else []) + [worte[n][0]]
+            i = i if wort == "-z" else worte[n][1]
+            n += 1
+        elif wort.startswith("-Wl,"):
+            teile = wort[4:].split(",")
+        else:
+            funde.append((wort, i, antwortdatei, False))
+            continue
+        # A response file given to the linker itself (-Wl,@FILE) is read where it stands too; the
+        # driver's own were read above.
+        funde += [(s, i, d or antwortdatei, True) for s, _, d in ausgeschrieben(teile, verzeichnis)]
+    return funde
+
+
+def gelinkte_dateien(befehl, teile, verzeichnis):
+    """The files a link command gives the linker, as (the command's word that gives it, how it was
+    given where that is not the file's own name, the file's path): each archive, object and library,
+    a -l one found in the -L folders given to the driver or the linker, each file a linker option names."""
+    ordner = [w[2:] or teile[k + 1][0] for k, (w, _, _, _) in enumerate(teile[:-1]) if w.startswith("-L")]
+
+    def datei_von(stueck):
+        if stueck.startswith("-l"):
+            name = stueck[2:]
+            namen = [name[1:]] if name.startswith(":") else [f"lib{name}.so", f"lib{name}.a"]
+            return next((os.path.join(verzeichnis, o, n) for o in ordner for n in namen
+                         if os.path.isfile(os.path.join(verzeichnis, o, n))), None)
+        pfad = os.path.join(verzeichnis, stueck)
+        return pfad if not stueck.startswith("-") and os.path.isfile(pfad) else None
+
+    funde, wert_folgt = [], False
+    for stueck, i, datei, an_den_linker in teile:
+        # The value of an option that names no input (-o X, -L X, -soname X, -rpath X) is no file.
+        if wert_folgt:
+            wert_folgt = False
+            continue
+        wert_folgt = stueck in (("-L",) + MIT_WERT if an_den_linker else ("-o", "-L"))
+        pfad = datei_von(stueck)
+        if not pfad:
+            continue
+        geschrieben = befehl[1 + i]
+        if datei:
+            gegeben = f" (in the response file {datei})"
+        elif os.path.basename(geschrieben) != os.path.basename(pfad):
+            gegeben = f" (given as {geschrieben.replace(verzeichnis + os.sep, '').replace(verzeichnis, '.')})"
+        else:
+            gegeben = ""
+        funde.append((geschrieben, gegeben, pfad))
+    return funde
+
+
+def offene_symbole(befehl, teile):
+    """The options of a link that let it leave a symbol undefined, as (the command's word that gives
+    it, the option as the linker reads it); a shared object's link that never refuses one gives (None,
+    None). Of --no-undefined, -z defs and -z undefs (or --unresolved-symbols) the last holds."""
+    geteilt = any(w in ("-shared", "-Bshareable") for w, _, _, an_den_linker in teile if not an_den_linker)
+    offen, zuletzt, funde = geteilt, (None, None), []
+    for k, (stueck, i, _, an_den_linker) in enumerate(teile):
+        if not an_den_linker:
+            continue
+        name, _, wert = stueck.lstrip("-").partition("=")
+        folgt = teile[k + 1][0] if k + 1 < len(teile) else ""
+        if stueck.startswith("-z") and not stueck.startswith("-z-"):
+            wert = stueck[2:] or folgt
+            if wert in ("defs", "undefs"):
+                offen, zuletzt = wert == "undefs", (befehl[1 + i], f"-z {wert}")
+        elif name == "no-undefined":
+            offen, zuletzt = False, (None, None)
+        elif name == "unresolved-symbols":
+            wert = wert or folgt
+            offen, zuletzt = wert in ("ignore-all", "ignore-in-object-files"), (befehl[1 + i], f"--{name}={wert}")
+        elif name in ("warn-unresolved-symbols", "noinhibit-exec"):
+            funde.append((befehl[1 + i], f"--{name}"))
+    if offen:
+        funde.append(zuletzt)
+    return funde
+
+
+def karte_des_links(teile, verzeichnis):
+    """The link map a link writes (-Map=FILE or -Map FILE, given to the linker), or None."""
+    for k, (stueck, _, _, an_den_linker) in enumerate(teile):
+        name, _, wert = stueck.partition("=")
+        if an_den_linker and name in ("-Map", "--Map"):
+            wert = wert or (teile[k + 1][0] if k + 1 < len(teile) else "")
+            return os.path.normpath(os.path.join(verzeichnis, wert))
+    return None
+
+
+class Gelinktes:
+    def __init__(self, gebrauch):
+        self.g = gebrauch
+        self.nm = "nm"
+        with open(os.path.join(gebrauch.bau, "CMakeCache.txt"), encoding="utf-8") as cache:
+            for zeile in cache:
+                if zeile.startswith("CMAKE_NM:"):
+                    self.nm = zeile.split("=", 1)[1].strip() or "nm"
+        self.artefakte = {os.path.realpath(os.path.join(gebrauch.bau, a["path"])): ziel
+                          for ziel in gebrauch.ziele for a in ziel.get("artifacts", [])}
+        self.gleiche_artefakte = linkkarte.Gleiche(self.artefakte)
+        self.gleiche_objekte = linkkarte.Gleiche({pfad: pfad for pfad in gebrauch.objekte})
+        self.fremde = {}
+        self.sammlung = {}
+
+    def melde(self, ziel, spur, text, wo=None):
+        """A refusal of the link of `ziel`, at a place found in the CMake files (file, line, "") or at a
+        backtrace of the file API's answer for `wo` (the target itself where not given)."""
+        datei, zeile, aufrufer = spur if isinstance(spur, tuple) else ort(wo or ziel, spur)
+        self.sammlung.setdefault((datei, zeile, text + aufrufer), []).append(ziel["name"])
+
+    def pruefe(self):
+        regeln = [r for r in ninja(self.g.bau, "rules").split() if "_LINKER__" in r and "STATIC_LIBRARY" not in r]
+        for eintrag in json.loads(ninja(self.g.bau, "compdb", "-x", *regeln)) if regeln else []:
+            ausgabe = os.path.realpath(os.path.join(eintrag["directory"], eintrag["output"]))
+            ziel = self.artefakte.get(ausgabe)
+            von = ziel and self.g.schicht_des_links(ziel)
+            if von:
+                self.pruefe_link(eintrag, ausgabe, ziel, von)
+        # One line of CMake that several links take (a library's usage requirement) is named once.
+        for (datei, zeile, text), namen in self.sammlung.items():
+            namen = sorted(set(namen))
+            weitere = f" (and in the links of {', '.join(namen[1:])})" if len(namen) > 1 else ""
+            self.g.funde.add((datei, zeile, f"the link of {namen[0]} {text}{weitere}"))
+        self.pruefe_laden()
+
+    def pruefe_link(self, eintrag, ausgabe, ziel, von):
+        verzeichnis = eintrag["directory"]
+        befehl = linkbefehl(eintrag, ausgabe)
+        teile = stuecke(befehl, verzeichnis)
+        spuren, optionen_von = {}, set()
+        for fragment in ziel.get("link", {}).get("commandFragments", []):
+            for wort in shlex.split(fragment["fragment"]):
+                spuren.setdefault(wort, fragment.get("backtrace"))
+                if fragment["role"] == "flags":
+                    optionen_von.add(wort)
+
+        def spur_von(wort):
+            # The backtrace of the word that gave it: a link option that a library passes on is named
+            # at its target_link_options.
+            if wort in optionen_von:
+                gefunden = self.ort_der_option(ziel, wort)
+                if gefunden:
+                    return gefunden
+            return spuren.get(wort, ziel.get("backtrace"))
+
+        for wort, option in offene_symbole(befehl, teile):
+            wie = "with no --no-undefined" if wort is None else f"with {option}"
+            if wort is not None and wort != option:
+                wie += f" (given as {wort})"
+            self.melde(ziel, spur_von(wort) if wort else ziel.get("backtrace"),
+                       f"allows undefined symbols {wie}: a link of a layer leaves none, so that a call upward fails it")
+        genannt = {}
+        for wort, gegeben, pfad in gelinkte_dateien(befehl, teile, verzeichnis):
+            genannt.setdefault(os.path.realpath(pfad), (wort, gegeben))
+            self.urteile(ziel, von, pfad, ausgabe, spur_von(wort), gegeben)
+        karte = karte_des_links(teile, verzeichnis)
+        if karte is None or not os.path.isfile(karte):
+            fehlt = ("keeps no link map (numarel_linkkarte)" if karte is None
+                     else f"has no link map {karte}: build it again")
+            self.melde(ziel, ziel.get("backtrace"), f"{fehlt}, so what its linker took is not judged")
+            return
+        geladen, genommen = linkkarte.lies_karte(karte, verzeichnis)
+        skript = None
+        for pfad in geladen:
+            echt = os.path.realpath(pfad)
+            if echt in genannt:
+                # The files a linker script names follow it in the map.
+                skript = genannt[echt] if linkkarte.art(echt) == "skript" else None
+                continue
+            if not os.path.isfile(echt) or linkkarte.art(echt) == "skript":
+                continue
+            if skript:
+                name = os.path.relpath(os.path.realpath(os.path.join(verzeichnis, skript[0])), verzeichnis)
+                self.urteile(ziel, von, pfad, ausgabe, spur_von(skript[0]), f" (through the linker script {name})")
+            else:
+                self.urteile(ziel, von, pfad, ausgabe, ziel.get("backtrace"), " (which no word of its link names)")
+        for archiv, namen in sorted(genommen.items()):
+            self.urteile_mitglieder(ziel, von, archiv, namen)
+
+    def was_ist(self, pfad):
+        """What a linked file is: (the target whose artifact it is, or None; the object of the build
+        it is, or None; how it is named)."""
+        echt = os.path.realpath(pfad)
+        kurz = os.path.relpath(echt, self.g.bau) if unter(echt, self.g.bau) else echt
+        if os.path.normpath(pfad) in self.g.objekte:
+            return self.g.ziel_des_objekts.get(os.path.normpath(pfad)), os.path.normpath(pfad), kurz
+        if echt in self.artefakte:
+            return self.artefakte[echt], None, kurz
+        gleich = self.gleiche_artefakte.von(echt)
+        if gleich:
+            original = os.path.relpath(os.path.realpath(os.path.join(self.g.bau, gleich[0]["artifacts"][0]["path"])),
+                                       self.g.bau)
+            wie = "a hard link to" if gleich[1] == "link" else "a copy of"
+            return gleich[0], None, f"{kurz}, {wie} {original}"
+        gleich = self.gleiche_objekte.von(echt) if linkkarte.art(echt) == "elf" else None
+        if gleich:
+            wie = "a hard link to" if gleich[1] == "link" else "a copy of"
+            original = os.path.relpath(gleich[0], self.g.bau)
+            return self.g.ziel_des_objekts.get(gleich[0]), gleich[0], f"{kurz}, {wie} {original}"
+        return None, None, kurz
+
+    def urteile(self, ziel, von, pfad, ausgabe, spur, gegeben):
+        echt = os.path.realpath(pfad)
+        if echt == ausgabe:
+            return
+        herkunft, objekt, kurz = self.was_ist(pfad)
+        if herkunft is ziel:
+            return
+        if objekt is not None:
+            # An object another target compiled: a layer's own link's are its members.
+            if ziel["id"] in self.g.schichten and os.path.normpath(pfad) == objekt:
+                return
+            eigen = self.g.eigene(self.g.objekte[objekt][0])
+            nach, was = eigen and self.g.schicht_von(eigen), f"the object of {eigen}"
+            if kurz != os.path.relpath(objekt, self.g.bau):
+                was = f"{kurz}, the object of {eigen}"
+        elif herkunft is not None:
+            nach = self.g.schichten.get(herkunft["id"])
+            was = f"{kurz} of {herkunft['name']}"
+            if nach is None:
+                self.melde(ziel, spur, f"takes {was}, a target of no layer{gegeben}: layer {von} links only layers")
+                return
+        else:
+            eigen = self.g.eigene(echt)
+            nach, was = eigen and self.g.schicht_von(eigen), eigen
+            if eigen is None and self.g.baum.im_bau(echt) is not None and linkkarte.art(echt) == "elf":
+                self.melde(ziel, spur, f"takes {kurz}{gegeben}, a file of the build folder that no target and no "
+                              f"compile of the build made: layer {von} links only what the build made of layers")
+                return
+        if nach and not darf(von, nach):
+            self.melde(ziel, spur, f"takes {was}{gegeben}: layer {von} may not use {name_der_schicht(nach)}")
+
+    def fremde_mitglieder(self, archiv, herkunft):
+        """The members of an archive that are none of the objects its own step put in, each as (name,
+        the object of the build it is, or None)."""
+        if archiv not in self.fremde:
+            if herkunft is not None:
+                artefakt = os.path.normpath(os.path.join(self.g.bau, herkunft["artifacts"][0]["path"]))
+                if artefakt not in self.g.archiv_eingaben:
+                    self.g.archiv_eingaben.update(eingaben(self.g.bau, [os.path.relpath(artefakt, self.g.bau)]))
+                eigene = self.g.archiv_eingaben.get(artefakt, [])
+            else:
+                eigene = []
+            nach_namen = {}
+            for objekt in eigene:
+                nach_namen.setdefault(os.path.basename(objekt), []).append(objekt)
+            funde = []
+            for mitglied in linkkarte.mitglieder(archiv):
+                name, _, groesse = mitglied
+                inhalt = None
+                for objekt in nach_namen.get(name, []):
+                    if os.path.getsize(objekt) == groesse:
+                        inhalt = inhalt if inhalt is not None else linkkarte.mitglied_bytes(archiv, mitglied)
+                        with open(objekt, "rb") as datei:
+                            if datei.read() == inhalt:
+                                break
+                else:
+                    inhalt = inhalt if inhalt is not None else linkkarte.mitglied_bytes(archiv, mitglied)
+                    gleich = self.gleiche_objekte.von(None, inhalt)
+                    funde.append((name, gleich and gleich[0]))
+            self.fremde[archiv] = funde
+        return self.fremde[archiv]
+
+    def urteile_mitglieder(self, ziel, von, archiv, namen):
+        """The members the linker took of an archive that is no other layer's (that one is refused
+        whole): each must be one its step put in, or an object of a layer `von` may use."""
+        echt = os.path.realpath(archiv)
+        herkunft, _, kurz = self.was_ist(archiv)
+        von_uns = self.g.baum.im_bau(echt) is not None or self.g.baum.relativ(echt) is not None
+        if herkunft is None and not von_uns:
+            return  # the toolchain's or the system's
+        if herkunft is not None and not darf(von, self.g.schichten.get(herkunft["id"]) or "/"):
+            return
+        for name, objekt in self.fremde_mitglieder(echt, herkunft):
+            if name not in namen:
+                continue
+            von_wem = f" of {herkunft['name']}" if herkunft is not None else ""
+            spur = self.ort_nach_dem_bau(herkunft) if herkunft is not None else None
+            spur = spur or (herkunft or ziel).get("backtrace")
+            wo = ziel if herkunft is None else herkunft
+            if objekt is None:
+                self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, which no compile of the build "
+                           f"made: layer {von} links only what the build made of layers", wo)
+                continue
+            quelle = self.g.eigene(self.g.objekte[objekt][0])
+            nach = quelle and self.g.schicht_von(quelle)
+            if nach and not darf(von, nach):
+                gemacht = self.g.ziel_des_objekts.get(objekt)
+                fuer = f" of {gemacht['name']}" if gemacht else ""
+                self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, the object of {quelle}{fuer}, "
+                           f"which its archive step did not put in: layer {von} may not use "
+                           f"{name_der_schicht(nach)}", wo)
+
+    def ort_nach_dem_bau(self, ziel):
+        """Where a custom command runs on `ziel` once it is made (add_custom_command(TARGET ...)), which
+        the file API does not name, as (file, line, ""), or None."""
+        muster = re.compile(r"\badd_custom_command\s*\(\s*TARGET\s+" + re.escape(ziel["name"]) + r"(?=[\s)])", re.I)
+        for datei in cmake_dateien(self.g.quelle):
+            with open(datei, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            treffer = muster.search(text)
+            if treffer:
+                return os.path.relpath(datei, self.g.quelle), text.count("\n", 0, treffer.start()) + 1, ""
+        return None
+
+    def ort_der_option(self, ziel, wort):
+        """Where a link option that `ziel` takes from a library it links was set: CMake's file API
+        gives such an option only the line of the link, so the CMake files are read for the
+        target_link_options of a library the target depends on whose argument, its variables read as
+        anything, spells the option; as (file, line, "") or None."""
+        abhaengig = {z["name"] for z in self.g.ziele if z["id"] in {d["id"] for d in ziel.get("dependencies", [])}}
+        for datei in cmake_dateien(self.g.quelle):
+            with open(datei, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for aufruf in re.finditer(r"\btarget_link_options\s*\(\s*([\w.+-]+)([^)]*)\)", text, re.I):
+                if aufruf.group(1) not in abhaengig:
+                    continue
+                for argument in re.finditer(r'"[^"]*"|[^\s"]+', aufruf.group(2)):
+                    muster = "".join(".*" if t.startswith("${") else re.escape(t)
+                                     for t in re.split(r"(\$\{[^}]*\})", argument.group(0).strip('"')))
+                    if re.fullmatch(muster, wort):
+                        zeile = text.count("\n", 0, aufruf.start(2) + argument.start()) + 1
+                        return os.path.relpath(datei, self.g.quelle), zeile, ""
+        return None
+
+    def pruefe_laden(self):
+        """No object of a layer but platform/ refers to dlopen, dlsym or QLibrary's load and resolve."""
+        objekte = {}
+        for ausgabe, (quelle, _, _) in self.g.objekte.items():
+            ziel = self.g.ziel_des_objekts.get(ausgabe)
+            eigen = self.g.eigene(quelle)
+            schicht = (eigen and self.g.schicht_von(eigen)) or (ziel and self.g.schichten.get(ziel["id"]))
+            if ziel and schicht and ziel["id"] in self.g.schichten and not schicht.split("/")[0] == "platform" \
+                    and os.path.isfile(ausgabe) and linkkarte.art(ausgabe) == "elf":
+                objekte[ausgabe] = (ziel, quelle, eigen, schicht)
+        if not objekte:
+            return
+        lauf = subprocess.run([self.nm, "-A", "-P", "--undefined-only", *sorted(objekte)], capture_output=True,
+                              text=True)
+        if lauf.returncode != 0:
+            raise RuntimeError(f"{self.nm} could not read the objects:\n{lauf.stderr}")
+        for zeile in lauf.stdout.splitlines():
+            datei, _, rest = zeile.rpartition(": ")
+            name = rest.split()[0] if rest.split() else ""
+            if datei not in objekte or not LADEN.fullmatch(name):
+                continue
+            ziel, quelle, eigen, schicht = objekte[datei]
+            spur = next((q.get("backtrace") for q in ziel.get("sources", []) if self.g.absolut(q["path"]) == quelle),
+                        ziel.get("backtrace"))
+            lesbar = subprocess.run(["c++filt", name.split("@")[0]], capture_output=True, text=True).stdout.strip()
+            woher = eigen or f"{os.path.relpath(quelle, self.g.bau)} of the build folder"
+            datei_, zeile_, aufrufer = ort(ziel, spur)
+            self.g.funde.add((datei_, zeile_, f"the object of {woher} calls {lesbar}: layer {schicht} loads no library "
+                              f"and looks no function up by name, only platform/ does{aufrufer}"))
+
+
+def pruefe(gebrauch):
+    """Adds the refusals of the layers' links to the use check's (`gebrauch.funde`)."""
+    Gelinktes(gebrauch).pruefe()
