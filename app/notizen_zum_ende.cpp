@@ -51,6 +51,10 @@ void sichere_zum_ende() {
     const Notizsicherung& letzte = *ergebnisse.back();
     if (letzte.ergebnis.gespeichert || !letzte.eigene_beiseite.isEmpty())
         return;
+    // Notes the user never typed into lose nothing where their file could not be made: neither a
+    // copy nor a word, which would only alarm.
+    if (!notizen->ablage->ist_zu_behalten(notizen->inhalt, notizen->geaendert))
+        return;
     // No box asks whether to try again: the window is gone, and at a logout no one would answer
     // it while the process waited for ever. The notes go beside the file, as for a held lock.
     sage_fehlschlag_beim_ende(letzte.ergebnis,

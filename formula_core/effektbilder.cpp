@@ -1,7 +1,6 @@
 #include "formula_core/effektbilder.h"
 
-#include <QColor>
-#include <algorithm>
+#include <QPainter>
 #include <array>
 
 namespace {
@@ -10,17 +9,14 @@ constexpr int hoehe = 135;
 // White rows left open by frames 100 to 107.
 constexpr int bandhoehe[] = {hoehe, 118, 82, 64, 45, 27, 10, 0};
 
-// Frame `nummer`, drawn.
+// Frame `nummer`, painted: on a denser screen with as many more pixels, once for each density, so
+// that each of the shutter's paints shows it as it is, never scaled.
 WBitmap zeichne(int nummer) {
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::black);
     const int band = bandhoehe[nummer - erstes_effektbild];
-    const int oben = (hoehe - band) / 2;
-    for (int zeile = oben; zeile < oben + band; ++zeile) {
-        auto* pixel = reinterpret_cast<QRgb*>(bild.scanLine(zeile));
-        std::fill(pixel, pixel + breite, qRgb(255, 255, 255));
-    }
-    return WBitmap(bild);
+    return WBitmap(QSize(breite, hoehe), [band](QPainter& maler) {
+        maler.fillRect(QRect(0, 0, breite, hoehe), Qt::black);
+        maler.fillRect(QRect(0, (hoehe - band) / 2, breite, band), Qt::white);
+    });
 }
 
 }  // namespace

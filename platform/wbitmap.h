@@ -34,7 +34,8 @@ class WBitmap : public WImageValue {
     // The bitmap resource of that number in the module (wresource.cpp); empty when it has none.
     WBitmap(const WResourceID& id, HINSTANCE modul);
     // A picture of `groesse` pixels that code paints (wbitmap.cpp): the bitmap is its painting at 1,
-    // and a denser screen gets it painted again with as many more pixels.
+    // and a denser screen gets it painted again with as many more pixels, once per density: the
+    // copies share the forms made.
     using Zeichnung = std::function<void(QPainter&)>;
     WBitmap(QSize groesse, Zeichnung zeichnung);
     // The picture to paint on a device of that pixel ratio: the resource drawn for that density where
@@ -50,7 +51,8 @@ class WBitmap : public WImageValue {
   private:
     HINSTANCE modul_ = nullptr;  // where a resource came from, for its denser forms
     int id_ = 0;
-    std::shared_ptr<const Zeichnung> zeichnung_;  // what paints it, for a denser screen
+    struct Gemalt;
+    std::shared_ptr<Gemalt> zeichnung_;  // what paints it, for a denser screen, and its forms
 };
 
 class WIcon : public WImageValue {

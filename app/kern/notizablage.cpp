@@ -36,6 +36,7 @@ Notizdatei::Antwort Notizdatei::wende_an(const QString&, std::vector<Aenderung>&
     const Aenderung neu = neueste(aenderungen);
     Antwort antwort;
     antwort.zustand.sicherung = sichere(neu.inhalt, neu.geaendert);
+    antwort.zustand.gespeichert = gespeichert_;
     if (antwort.zustand.sicherung)
         antwort.ergebnis = antwort.zustand.sicherung->ergebnis;
     return antwort;
@@ -66,9 +67,22 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString&,
     return antwort;
 }
 
-bool Notizdatei::ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const {
+namespace {
+
+bool zu_behalten(const QByteArray& inhalt, bool geaendert, const QByteArray& gespeichert,
+                 const QByteArray& leer) {
     const QByteArray abdruck = notiz_abdruck(inhalt);
-    return geaendert && !inhalt.isEmpty() && abdruck != gespeichert_ && abdruck != leer_;
+    return geaendert && !inhalt.isEmpty() && abdruck != gespeichert && abdruck != leer;
+}
+
+}  // namespace
+
+bool Notizdatei::ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const {
+    return zu_behalten(inhalt, geaendert, gespeichert_, leer_);
+}
+
+bool Notizablage::ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const {
+    return zu_behalten(inhalt, geaendert, gespeichert_, leer_);
 }
 
 bool Notizdatei::ist_neu(const QByteArray& inhalt, bool geaendert) const {
@@ -90,10 +104,14 @@ std::optional<Notizsicherung> Notizdatei::sichere(const QByteArray& inhalt, bool
 
 Notizablage::Notizablage(const QString& datei, NotizStand stand, QByteArray gespeichert)
     : datei_(QFileInfo(datei).absoluteFilePath()),
+      leer_(stand ? QByteArray() : gespeichert),
+      gespeichert_(gespeichert),
       kanal_(std::make_shared<Speicherkanal<Notizdatei>>(datei_, std::move(stand), std::move(gespeichert))) {
     kanal_->bei_antwort([this](const Notizdatei::Antwort& antwort) {
         if (!antwort.zustand.gemacht)
             return;
+        if (!antwort.zustand.gespeichert.isEmpty())
+            gespeichert_ = antwort.zustand.gespeichert;
         ergebnisse_.push_back(antwort.zustand.sicherung);
         if (gemeldet_)
             gemeldet_();

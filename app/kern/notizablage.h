@@ -28,6 +28,7 @@ class Notizdatei {
     struct Zustand {
         std::optional<Notizsicherung> sicherung;  // none for a save that found nothing to do
         bool gemacht = true;                      // false: nothing was new to keep beside
+        QByteArray gespeichert;                   // the digest of the content the file holds now
     };
     using Antwort = Speicherantwort<Zustand>;
 
@@ -76,11 +77,18 @@ class Notizablage {
     // (`warum`, which the outcome keeps): its eigene_beiseite names where they are, or its result
     // says why the copy failed too. Not while a save of this file runs.
     Notizsicherung lege_beiseite(const QByteArray& inhalt, const Speicherergebnis& warum) const;
+    // Whether `inhalt` is worth keeping beside where it cannot reach the file: only what the user
+    // typed and the file never got. Unchanged notes are not, nor empty ones: nothing, or the box's
+    // content as it began where no file was there. As far as the answers so far tell.
+    bool ist_zu_behalten(const QByteArray& inhalt, bool geaendert) const;
     // The notes file with its folder, as stderr names it.
     const QString& datei() const { return datei_; }
 
   private:
     const QString datei_;  // with its folder
+    // The digests of the box's first content where no file was there, and of what the file got.
+    const QByteArray leer_;
+    QByteArray gespeichert_;
     std::shared_ptr<Speicherkanal<Notizdatei>> kanal_;
     std::function<void()> gemeldet_;
     std::vector<std::optional<Notizsicherung>> ergebnisse_;

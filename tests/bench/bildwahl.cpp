@@ -7,22 +7,31 @@
 // pauses off, as in the widget tests, where nothing hides the drawing but the rest of the choice, and with
 // them on, as the program runs, where the shutter plays meanwhile. Beside it the picture's own cost: one
 // picture made for a screen of each density, drawn or decoded, none kept before.
+#include "tests/bench/bodenschreiber.h"
+#include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
+#include "tests/bench/verschlussboden.h"
 #include "tests/bench/wie_ein_nutzer.h"
+#include "tests/schreiberauftraege.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "piclib/dll_nm.h"
+#include "platform/kern/speicherschreiber.h"
 #include "platform/wpause.h"
 #include "platform/wpicturebox.h"
 
@@ -188,6 +197,156 @@ void titelwahl_wie_der_nutzer_wartet(benchmark::State& state) {
 }
 BENCHMARK(titelwahl_wie_der_nutzer_wartet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// As a user gets it: the pauses on, two titles chosen in turn (their pictures kept after the first
+// choice, so that the shutter is what the choice shows), on each screen of 1, 1.75 and 2 there is,
+// beside the shutter's floor (verschlussboden.h), which plays the same frames at the picture's device
+// size, shows the same picture, waits the same, and hands the same save over. The process's CPU, every
+// thread's, from the press until the picture has painted and the saves are on disk; rounds of choices,
+// the program and its floor in turns first and second, each round's CPU summed over the floor's.
+void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
+    constexpr int RUNDEN = 3, WAHLEN = 12;
+    QWidget* fenster = hauptfenster->qt_widget()->window();
+    auto* liste = element<QListWidget>(fenster, "lb_mathematik");
+    QWidget* fach = element(fenster, "cb_mathematik");
+    auto* bildfeld = qobject_cast<QLabel*>(hauptfenster->pictb_1->qt_widget());
+    QListWidgetItem* zeilen[2] = {};
+    for (const int k : {0, 1}) {
+        const QString titel = k == 0 ? QStringLiteral("Dreieck gleichseitig - Fläche")
+                                     : QStringLiteral("Dreieck gleichseitig - Höhe");
+        const QList<QListWidgetItem*> treffer =
+            liste ? liste->findItems(titel, Qt::MatchExactly) : QList<QListWidgetItem*>();
+        zeilen[k] = treffer.isEmpty() ? nullptr : treffer.front();
+    }
+    auto* gruppe = element<QGroupBox>(fenster, "groupb_2");
+    if (!fach || !bildfeld || !gruppe || !zeilen[0] || !zeilen[1]) {
+        state.SkipWithError(
+            "needs the Mathematik list with its two titles, the picture box and its group box");
+        return;
+    }
+    fenster->show();
+    klick(fach, QPoint(fach->width() / 2, 5));
+    Bodenschreiber schreiber;
+    Verschlussboden boden(*bildfeld, gruppe->geometry().translated(-bildfeld->pos()), gruppe->title(),
+                          schreiber);
+    Bildwache bild_gemalt(*hauptfenster->pictb_1);
+    Malwache boden_gemalt(boden.bild());
+    struct Probe {
+        double cpu = 0, wand = 0, pausen = 0;
+    };
+    const auto bis_gespeichert = [&] {
+        warte_auf_speicher(QStringLiteral("nmrl_log.log"));
+        warte_auf_speicher(QStringLiteral("nmrl.ini"));
+        schreiber.warte();
+        QCoreApplication::sendPostedEvents();
+    };
+    const auto waehle = [&](int k) {
+        liste->scrollToItem(zeilen[k]);
+        QCoreApplication::processEvents();
+        const QPoint mitte = liste->visualItemRect(zeilen[k]).center();
+        bild_gemalt.vorher = hauptfenster->pictb_1->GetBitmap().qt().cacheKey();
+        const long long vorher = bild_gemalt.gemalt, pausen = WPausedMillisecondsTotal();
+        Probe p;
+        const double cpu = cpu_ms();
+        QElapsedTimer uhr;
+        uhr.start();
+        WSetPausesOffForTests(false);
+        doppelklick(liste->viewport(), mitte);
+        for (int i = 0; i < 400 && bild_gemalt.gemalt == vorher; ++i) QTest::qWait(i == 0 ? 0 : 5);
+        p.wand = double(uhr.nsecsElapsed()) / 1e6;
+        WSetPausesOffForTests(true);
+        if (bild_gemalt.gemalt == vorher)
+            std::printf("warning: the picture box did not paint the title's picture after a choice\n");
+        bis_gespeichert();
+        p.cpu = cpu_ms() - cpu;
+        p.pausen = double(WPausedMillisecondsTotal() - pausen);
+        return p;
+    };
+    QPixmap bilder[2];
+    QByteArray inhalt;
+    const auto waehle_am_boden = [&](int k) {
+        Probe p;
+        const double cpu = cpu_ms();
+        boden.waehle(bilder[k], inhalt);
+        const long long vorher = boden_gemalt.gemalt;
+        if (!warte_auf_malen(boden_gemalt, vorher))
+            std::printf("warning: the floor did not paint the picture after a choice\n");
+        bis_gespeichert();
+        p.cpu = cpu_ms() - cpu;
+        return p;
+    };
+    std::printf(
+        "\nOn the %s platform, pauses on, \"Dreieck gleichseitig - Fläche\" and \"- Höhe\" chosen in "
+        "turn, %d rounds of %d choices, each beside the shutter's floor (the same frames at the "
+        "picture's device size, the picture, the pause, a label, 7 icons, the threaded save); CPU: "
+        "the process's, every thread's, until the saves are on disk; the program's and the floor's "
+        "medians, and the rounds' sums over each other, median [least-most]:\n",
+        QGuiApplication::platformName().toUtf8().constData(), RUNDEN, WAHLEN);
+    std::string ziele;
+    for (auto _ : state) {
+        for (const qreal dichte : {1.0, GEZEICHNET, GESPEICHERT}) {
+            QScreen* schirm = schirm_von(dichte);
+            if (!schirm)
+                continue;
+            zeige_auf(fenster, schirm);
+            boden.zeige_bei(schirm->geometry().topLeft() + QPoint(20, fenster->height() + 60));
+            QCoreApplication::processEvents();
+            // Not counted: the pictures made for this screen, the floor's frames, and its pictures taken
+            // from the program's box as it shows them.
+            for (const int k : {0, 1}) {
+                waehle(k);
+                bilder[k] = bildfeld->pixmap();
+            }
+            inhalt = QByteArray(static_cast<int>(QFileInfo(QStringLiteral("nmrl_log.log")).size()), 'x');
+            waehle_am_boden(0);
+            std::vector<double> programm, am_boden, verhaeltnisse, wand, pausen;
+            for (int runde = 0; runde < RUNDEN; ++runde) {
+                double summe = 0, summe_boden = 0;
+                for (int wahl = 0; wahl < WAHLEN; ++wahl) {
+                    const int k = wahl % 2;
+                    Probe p, b;
+                    if (wahl % 4 >= 2)
+                        b = waehle_am_boden(k);
+                    p = waehle(k);
+                    if (wahl % 4 < 2)
+                        b = waehle_am_boden(k);
+                    programm.push_back(p.cpu);
+                    am_boden.push_back(b.cpu);
+                    wand.push_back(p.wand);
+                    pausen.push_back(p.pausen);
+                    summe += p.cpu;
+                    summe_boden += b.cpu;
+                }
+                verhaeltnisse.push_back(summe / summe_boden);
+            }
+            const double verhaeltnis = median(verhaeltnisse), zur_pause = median(wand) / median(pausen);
+            std::printf(
+                "  at %.2f: program %.1f ms, floor %.1f ms, program / floor %.2f [%.2f-%.2f]; wall %.1f ms "
+                "for %.0f ms of pauses\n",
+                dichte, median(programm), median(am_boden), verhaeltnis,
+                *std::min_element(verhaeltnisse.begin(), verhaeltnisse.end()),
+                *std::max_element(verhaeltnisse.begin(), verhaeltnisse.end()), median(wand), median(pausen));
+            char zeile[200];
+            std::snprintf(zeile, sizeof zeile,
+                          "  at %.2f: process CPU / the shutter's floor: %s; wall time / the pauses: %s\n",
+                          dichte, bench::ziel(verhaeltnis, ZIEL).c_str(),
+                          bench::ziel(zur_pause, 1.02).c_str());
+            ziele += zeile;
+            state.counters["CPU / floor at " + bench::zahl(dichte)] = verhaeltnis;
+        }
+    }
+    if (schreiber.fehlgeschlagen() > 0)
+        std::printf("warning: %lld of the floor's saves failed\n", schreiber.fehlgeschlagen());
+    std::printf("goals (medians):\n%s\n",
+                ziele.empty() ? "  none measured: no screen of 1, 1.75 or 2\n" : ziele.c_str());
+}
+BENCHMARK(titelwahl_mit_pausen_gegen_den_verschluss)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One picture of the formula library made for a screen of each density, none of them kept before: the
 // stored form decoded, or the picture drawn from its source.
 void bild_fuer_den_bildschirm(benchmark::State& state) {
@@ -217,7 +376,7 @@ BENCHMARK(bild_fuer_den_bildschirm)->Unit(benchmark::kMillisecond)->Iterations(1
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Two screens side by side, of 1.75 and 2, unless the caller names a platform of its own.
+    // Three screens side by side, of 1.75, 2 and 1, unless the caller names a platform of its own.
     QTemporaryDir ordner;
     const QString konfiguration = ordner.filePath(QStringLiteral("bildschirme.json"));
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -226,7 +385,8 @@ int main(int argc, char** argv) {
         if (datei.open(QIODevice::WriteOnly))
             datei.write(R"({"screens": [
   {"name": "gezeichnet", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1.75},
-  {"name": "gespeichert", "x": 1280, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 2}]})");
+  {"name": "gespeichert", "x": 1280, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 2},
+  {"name": "einfach", "x": 2560, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}]})");
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + konfiguration).toLocal8Bit());
     }
     return laufe_mit_hauptfenster(argc, argv);

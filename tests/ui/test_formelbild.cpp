@@ -39,6 +39,22 @@ TEST(Effektbilder, ShutterFramesCloseFromWhiteToBlack) {
     EXPECT_TRUE(effektbild(108).IsEmpty());
 }
 
+// On a denser screen each frame is painted with as many more pixels, its band as many more rows, and
+// made once for that density: every choice's shutter shows the very same images, never scaled.
+TEST(Effektbilder, ShutterFramesArePaintedOnceAtTheScreensDensity) {
+    const int band[] = {135, 118, 82, 64, 45, 27, 10, 0};
+    for (const qreal dichte : {1.75, 2.0}) {
+        for (int nummer = 100; nummer <= 107; ++nummer) {
+            SCOPED_TRACE(dichte);
+            const QImage bild = effektbild(nummer).fuer_bildschirm(dichte);
+            EXPECT_EQ(bild.size(), QSize(qRound(528 * dichte), qRound(135 * dichte)));
+            EXPECT_EQ(bild.devicePixelRatio(), dichte);
+            EXPECT_NEAR(weisse_zeilen(bild), band[nummer - 100] * dichte, 1.0) << nummer;
+            EXPECT_EQ(effektbild(nummer).fuer_bildschirm(dichte).cacheKey(), bild.cacheKey()) << nummer;
+        }
+    }
+}
+
 TEST_F(Formelbild, PausesOnlyWhenTheRowOrThePictureIsRenewed) {
     const long long vorher = WPausedMillisecondsTotal();
     Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE);

@@ -715,6 +715,19 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
     }
 }
 
+// Notes the user never typed into, whose file the end cannot make (a full disk at the first end):
+// nothing is lost, so nothing is kept beside and stderr says nothing of notes.
+TEST_F(Notizen, AFailedEndSaveOfUntouchedNotesKeepsAndSaysNothing) {
+    for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
+    const FehlendeSpeicherung stoerung("notizen.txt", Speicherschritt::schreiben, 1);
+    hauptform();
+    ::testing::internal::CaptureStderr();
+    schliesse_hauptform();
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gesagt.find("Notizen"), std::string::npos) << gesagt;
+    EXPECT_EQ(QDir(".").entryList({"notizen*"}, QDir::Files), QStringList{});
+}
+
 // Another window (or program) saved the notes after this window read them: this window's save
 // keeps those notes beside, under a name of their own that the next conflict does not take, and
 // says so in the window's line, which takes no key: what the user types while it comes goes on

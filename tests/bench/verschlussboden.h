@@ -1,0 +1,98 @@
+#pragma once
+// The floor of a title choice with its pauses on, as a user gets it: a bare label of the picture's
+// size in a window of its own plays the same shutter of fifteen frames, 100 .. 107 .. 100 (white,
+// a white band between black bars that grow, black, and open again), each frame a pixmap of the
+// label's device size made once for the screen's density and repainted, 10 ms each; then it shows the
+// title's picture, waits the 200 ms that the option row waits without a paint, and does what a
+// keystroke's floor does (nacktes_tippfeld.h): a label, the 7 icons and the threaded save. The label
+// is laid out as the window's picture box is: framed, filled with its colour, and under the group box
+// that stands above it in the stacking order, whose faint tint lies over the picture on the screen, so
+// that every frame repaints that group box too, as it must wherever a window is laid out so. Stock Qt
+// widgets, no code of the program.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <thread>
+
+#include "tests/bench/nacktes_tippfeld.h"
+
+class Verschlussboden {
+  public:
+    // The label as `bild` is (its size, frame and colour), under a group box titled `titel` at
+    // `gruppe` (relative to the label) above it; the rest as the keystroke's floor.
+    Verschlussboden(const QLabel& bild, QRect gruppe, const QString& titel, Bodenschreiber& schreiber)
+        : groesse_(bild.size()), tippfeld_(QSize(120, 20), QString(), schreiber) {
+        const QPoint ursprung = -gruppe.topLeft();
+        bild_ = new QLabel(&fenster_);
+        bild_->setGeometry(QRect(ursprung, groesse_));
+        bild_->setFrameStyle(bild.frameStyle());
+        bild_->setAlignment(bild.alignment());
+        bild_->setPalette(bild.palette());
+        bild_->setAutoFillBackground(bild.autoFillBackground());
+        auto* ueber = new QGroupBox(titel, &fenster_);
+        ueber->setGeometry(QRect(QPoint(0, 0), gruppe.size()));
+        fenster_.resize(gruppe.size());
+        fenster_.show();
+    }
+
+    QLabel* bild() { return bild_; }
+
+    // Both windows moved onto `ort`'s screen, beside it.
+    void zeige_bei(QPoint ort) {
+        fenster_.move(ort);
+        tippfeld_.feld()->window()->move(ort + QPoint(0, fenster_.height() + 40));
+    }
+
+    // The choice of a title whose picture is `bild`, saving `inhalt`.
+    void waehle(const QPixmap& bild, const QByteArray& inhalt) {
+        const Bilder& rahmen = rahmen_fuer(fenster_.devicePixelRatio());
+        using Uhr = std::chrono::steady_clock;
+        for (int schritt = 0; schritt < 15; ++schritt) {
+            const Uhr::time_point ende = Uhr::now() + std::chrono::milliseconds(10);
+            bild_->setPixmap(rahmen[static_cast<std::size_t>(7 - std::abs(7 - schritt))]);
+            QCoreApplication::sendPostedEvents(&fenster_, QEvent::UpdateRequest);
+            std::this_thread::sleep_until(ende);
+        }
+        bild_->setPixmap(bild);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Empty and filled in turns, so that the label and every icon change each time.
+        tippfeld_.speichere_beim_tippen(inhalt);
+        tippfeld_.feld()->setText(tippfeld_.feld()->text().isEmpty() ? QStringLiteral("2,") : QString());
+    }
+
+  private:
+    using Bilder = std::array<QPixmap, 8>;
+
+    // The eight frames at the screen's density, made on the first choice at it.
+    const Bilder& rahmen_fuer(qreal dichte) {
+        auto gemacht = rahmen_.find(dichte);
+        if (gemacht != rahmen_.end())
+            return gemacht->second;
+        Bilder& bilder = rahmen_[dichte];
+        const int hoehe = groesse_.height();
+        const int band[] = {hoehe, 118, 82, 64, 45, 27, 10, 0};
+        for (std::size_t n = 0; n < bilder.size(); ++n) {
+            QPixmap p(qRound(groesse_.width() * dichte), qRound(hoehe * dichte));
+            p.setDevicePixelRatio(dichte);
+            p.fill(Qt::black);
+            QPainter maler(&p);
+            maler.fillRect(QRect(0, (hoehe - band[n]) / 2, groesse_.width(), band[n]), Qt::white);
+            maler.end();
+            bilder[n] = p;
+        }
+        return bilder;
+    }
+
+    QSize groesse_;
+    QWidget fenster_;
+    QLabel* bild_ = nullptr;
+    NacktesTippfeld tippfeld_;
+    std::map<qreal, Bilder> rahmen_;
+};
