@@ -165,6 +165,16 @@ bool in_luecke(const Luecken& luecken, const Gerade& l, double x, double y, doub
     return false;
 }
 
+// Whether `bild` has ink (a pixel at most `tinte_bis` grey) across a piece (dx, dy) of length `lang`
+// at (x, y), as far to either side as a thick stroke reaches.
+bool tinte_quer(const Ausschnitt& bild, double x, double y, double dx, double dy, double lang,
+                int tinte_bis) {
+    for (int q = -feinheit; q <= feinheit; ++q)
+        if (bild.at(int(std::floor(x - q * dy / lang)), int(std::floor(y + q * dx / lang))) <= tinte_bis)
+            return true;
+    return false;
+}
+
 // How much of the line's whole length, less the gaps labels sit in, has ink of `bild` across it (a
 // pixel at most `tinte_bis` grey), as a share; and that length in raster pixels.
 struct Laengs {
@@ -181,13 +191,8 @@ Laengs laengs_tinte(const Gerade& l, const Ausschnitt& bild, const Luecken& luec
                 ++luecke;
                 continue;
             }
-            bool tinte = false;
-            for (int q = -feinheit; q <= feinheit && !tinte; ++q) {
-                const int qx = int(std::floor(x - q * dy / lang)), qy = int(std::floor(y + q * dx / lang));
-                tinte = bild.at(qx, qy) <= tinte_bis;
-            }
             ++alle;
-            auf += tinte;
+            auf += tinte_quer(bild, x, y, dx, dy, lang, tinte_bis);
         }
     }
     const double je = alle + luecke > 0 ? l.laenge / double(alle + luecke) : 0;
@@ -203,14 +208,8 @@ double auf_tinte(const Gerade& l, const Ausschnitt& bild, int tinte_bis = tinte_
         const int n = int(lang);
         for (int i = n / 10; i < n - n / 10; ++i) {
             const double t = (i + 0.5) / n, x = s.x0 + t * dx, y = s.y0 + t * dy;
-            bool tinte = false;
-            // Across the line, as far as a thick stroke reaches.
-            for (int q = -feinheit; q <= feinheit && !tinte; ++q) {
-                const int qx = int(std::floor(x - q * dy / lang)), qy = int(std::floor(y + q * dx / lang));
-                tinte = bild.at(qx, qy) <= tinte_bis;
-            }
             ++alle;
-            auf += tinte;
+            auf += tinte_quer(bild, x, y, dx, dy, lang, tinte_bis);
         }
     }
     return alle == 0 ? 1 : double(auf) / double(alle);
