@@ -25,12 +25,6 @@ Rechenverlauf::Rechenverlauf()
     if (liegt_beiseite(verlauf_beiseite_von(pfad)))
         kanal_->frage_an(pfad);
 }
-Rechenverlauf::~Rechenverlauf() = default;
-
-void Rechenverlauf::beginne_vorgang() {
-    ++offen_;
-}
-
 void Rechenverlauf::beende_vorgang() {
     if (--offen_ > 0)
         return;
@@ -126,8 +120,4 @@ void Rechenverlauf::aktualisiere(int index, int option, const Verlaufsboxen& box
     aktion_.emplace_back(Eintragsstand{index, option, boxen});
     noch_.push_back(aktion_.back());
     letzter_ = LetzterStand{index, option, boxen};
-}
-
-bool Rechenverlauf::steht(int index, int option, const Verlaufsboxen& boxen) const {
-    return letzter_ && letzter_->n == index && letzter_->option == option && letzter_->boxen == boxen;
 }

@@ -21,7 +21,6 @@
 class Rechenverlauf {
   public:
     Rechenverlauf();
-    ~Rechenverlauf();
     Rechenverlauf(const Rechenverlauf&) = delete;
     Rechenverlauf& operator=(const Rechenverlauf&) = delete;
 
@@ -38,7 +37,7 @@ class Rechenverlauf {
 
     // A user action's start and end. Scopes nest; the outermost one's end hands what the action
     // did to the writer.
-    void beginne_vorgang();
+    void beginne_vorgang() { ++offen_; }
     void beende_vorgang();
     // The file as it will be once the writer has made every action handed over so far: for a
     // step to read. Looked at once per action.
@@ -50,7 +49,9 @@ class Rechenverlauf {
     void aktualisiere(int index, int option, const Verlaufsboxen& boxen);
     // Whether the last update handed over since the last opening wrote the option and the boxes
     // into entry `index`, and its save has not failed: an update now would change nothing.
-    bool steht(int index, int option, const Verlaufsboxen& boxen) const;
+    bool steht(int index, int option, const Verlaufsboxen& boxen) const {
+        return letzter_ && letzter_->n == index && letzter_->option == option && letzter_->boxen == boxen;
+    }
 
     // The writer's answer, on the window's thread (also a test's, for the window's view).
     void nimm(const Verlaufsspeicher::Antwort& antwort);
