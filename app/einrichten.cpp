@@ -141,8 +141,9 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
         melde_fremde_notizdatei(*this);
     melde_beiseite_gelegte_notizen(*this);
     // A failed save of the history is said in the window's line, and goes once one succeeds.
-    verlauf.bei_speicherung(
-        [this](const Speicherergebnis& ergebnis) { sage_verlaufsspeicherung(*this, ergebnis); });
+    verlauf.bei_speicherung([this](const Verlaufsspeicher::Antwort& antwort) {
+        sage_verlaufsspeicherung(*this, antwort.ergebnis);
+    });
     return false;
 }
 

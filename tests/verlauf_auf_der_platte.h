@@ -52,6 +52,6 @@ inline int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag
     const int nummer = schreibe_verlaufsstand(verlauf, eintrag, option, boxen);
     if (nummer == 0 || !verlauf.speichere())
         return 0;
-    eintrag = verlaufskennung(verlauf, nummer, eintrag);
+    eintrag = verlaufskennung(verlauf, nummer);
     return nummer;
 }

@@ -5,9 +5,7 @@
 #include <utility>
 
 #include "catalogue/kern/verlauf_beiseite.h"
-#include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/beiseite_datei.h"
-#include "platform/kern/ini_arbeitskopie.h"
 
 namespace {
 
@@ -27,12 +25,6 @@ Rechenverlauf::Rechenverlauf()
     if (liegt_beiseite(verlauf_beiseite_von(pfad)))
         kanal_->frage_an(pfad);
 }
-Rechenverlauf::~Rechenverlauf() = default;
-
-void Rechenverlauf::beginne_vorgang() {
-    ++offen_;
-}
-
 void Rechenverlauf::beende_vorgang() {
     if (--offen_ > 0)
         return;
@@ -42,18 +34,21 @@ void Rechenverlauf::beende_vorgang() {
         return;
     const long long nummer = kanal_->gegeben() + 1;
     if (std::any_of(aktion_.begin(), aktion_.end(),
-                    [](const auto& s) { return std::holds_alternative<Eintragsoeffnung>(s); }))
+                    [](const Schritt& s) { return std::holds_alternative<Eintragsoeffnung>(s); }))
         letzte_oeffnung_ = nummer;
     // The steps stay made on the model: the action only moves to those on their way.
     kanal_->gib(verlaufspfad(), Verlaufsgabe{nummer, std::exchange(aktion_, Verlaufsaktion{})});
 }
 
 void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
-    // Kept beside at the end, or a take-in with no action of the window's.
-    if (antwort.zustand.beiseite || antwort.bis == 0)
+    // Kept beside at the end; or a take-in with no action of the window's, which has only what it
+    // could not read to tell.
+    if (antwort.zustand.beiseite || (antwort.bis == 0 && antwort.unlesbar.isEmpty()))
         return;
     if (gespeichert_)
-        gespeichert_(antwort.ergebnis);
+        gespeichert_(antwort);
+    if (antwort.bis == 0)
+        return;
     const Verlaufsbericht* sagen = nullptr;
     if (!antwort.ergebnis.gespeichert) {
         // The file holds what it held before, the update not among it.
@@ -106,10 +101,6 @@ Verlaufsbericht Rechenverlauf::mache(IniArbeitskopie& modell, const Schritt& sch
     return std::move(gemacht.berichte.back());
 }
 
-const IniArbeitskopie& Rechenverlauf::kopie() {
-    return modell();
-}
-
 GeoeffneterVerlaufseintrag Rechenverlauf::oeffne(int fachgebiet, const WString& titel, int option) {
     IniArbeitskopie& modell = Rechenverlauf::modell();
     aktion_.emplace_back(Eintragsoeffnung{fachgebiet, titel, option});
@@ -129,8 +120,4 @@ void Rechenverlauf::aktualisiere(int index, int option, const Verlaufsboxen& box
     aktion_.emplace_back(Eintragsstand{index, option, boxen});
     noch_.push_back(aktion_.back());
     letzter_ = LetzterStand{index, option, boxen};
-}
-
-bool Rechenverlauf::steht(int index, int option, const Verlaufsboxen& boxen) const {
-    return letzter_ && letzter_->n == index && letzter_->option == option && letzter_->boxen == boxen;
 }

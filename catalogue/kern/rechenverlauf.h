@@ -1,7 +1,4 @@
 #pragma once
-// The calculation history file "nmrl_log.log" as one main window holds it, without widgets: the
-// catalogue's steps that record into it and browse in it read and write it through this.
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,21 +9,18 @@
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/speicherkanal.h"
 
-class IniArbeitskopie;
-
-// The history file of one main window. The folder's writer owns the file: a user action's
+// The history file of one main window, without widgets, for the catalogue's steps that record into
+// it and browse in it. The folder's writer owns the file: a user action's
 // opening and updates (Verlaufsaktion) go to it through the window's channel (Speicherkanal) when
-// the action ends, and it makes them on the file as it finds it under the lock, in one save with
-// the actions that waited beside it, so a kill leaves the file as it was before an action or after
-// it. The window keeps one copy, its model: the file as the writer's last answer (or, while nothing
-// of the window's is on its way, one look, a stat) left it, with the actions given since and the
-// current one made on it by the writer's own rule (mache_verlaufsaktionen). It waits neither for a
-// save nor for the lock: what it needs of the file (the entries before an opening, the entries a
-// step goes through) it has at once.
+// the action ends, and it makes them on the file as it finds it under the lock, so a kill leaves
+// the file as it was before an action or after it. The window keeps one copy, its model: the file
+// as the writer's last answer (or, while nothing of the window's is on its way, one look, a stat)
+// left it, with the actions given since and the current one made on it by the writer's own rule
+// (mache_verlaufsaktionen). It waits neither for a save nor for the lock: what it needs of the
+// file (the entries before an opening, the entries a step goes through) it has at once.
 class Rechenverlauf {
   public:
     Rechenverlauf();
-    ~Rechenverlauf();
     Rechenverlauf(const Rechenverlauf&) = delete;
     Rechenverlauf& operator=(const Rechenverlauf&) = delete;
 
@@ -35,18 +29,19 @@ class Rechenverlauf {
     using Nehmen = std::function<void(const Verlaufsbericht& bericht)>;
     bool nimmt() const { return static_cast<bool>(nehmen_); }
     void bei_bericht(Nehmen nehmen) { nehmen_ = std::move(nehmen); }
-    // Who is told, on the window's thread, of every save that failed (with why) and of every one
-    // that brought the file, so that a failure is said and its message goes once a save succeeds.
-    using Gespeichert = std::function<void(const Speicherergebnis& ergebnis)>;
+    // Who is told, on the window's thread, of every answer to the window's actions (a failure with
+    // why, so that it is said and its message goes once a save succeeds), and of a take-in that
+    // kept what it could not read (`unlesbar`).
+    using Gespeichert = std::function<void(const Verlaufsspeicher::Antwort& antwort)>;
     void bei_speicherung(Gespeichert gespeichert) { gespeichert_ = std::move(gespeichert); }
 
-    // A user action's start and end (Verlaufsvorgang). Scopes nest; the outermost one's end hands
-    // what the action did to the writer.
-    void beginne_vorgang();
+    // A user action's start and end. Scopes nest; the outermost one's end hands what the action
+    // did to the writer.
+    void beginne_vorgang() { ++offen_; }
     void beende_vorgang();
     // The file as it will be once the writer has made every action handed over so far: for a
     // step to read. Looked at once per action.
-    const IniArbeitskopie& kopie();
+    const IniArbeitskopie& kopie() { return modell(); }
     // Opens an entry (oeffne_verlaufseintrag): what the file will hold after it.
     GeoeffneterVerlaufseintrag oeffne(int fachgebiet, const WString& titel, int option);
     // Hands the option and the boxes to the window's own entry; nothing when they are what the
@@ -54,7 +49,9 @@ class Rechenverlauf {
     void aktualisiere(int index, int option, const Verlaufsboxen& boxen);
     // Whether the last update handed over since the last opening wrote the option and the boxes
     // into entry `index`, and its save has not failed: an update now would change nothing.
-    bool steht(int index, int option, const Verlaufsboxen& boxen) const;
+    bool steht(int index, int option, const Verlaufsboxen& boxen) const {
+        return letzter_ && letzter_->n == index && letzter_->option == option && letzter_->boxen == boxen;
+    }
 
     // The writer's answer, on the window's thread (also a test's, for the window's view).
     void nimm(const Verlaufsspeicher::Antwort& antwort);
@@ -66,15 +63,12 @@ class Rechenverlauf {
         int option;
         Verlaufsboxen boxen;
     };
-    // The model, with the steps not yet made on it made.
-    IniArbeitskopie& modell();
+    IniArbeitskopie& modell();  // with the steps not yet made on it made
     Verlaufsbericht mache(IniArbeitskopie& modell, const Schritt& schritt);
-    // The model as the file holds it now, with every step of the actions on their way and of the
-    // current one to be made on it again.
+    // The steps of the actions on their way and of the current one, to be made again on the model.
     void baue_neu();
 
-    // The file as the writer's last answer or the last look left it, with the steps made on it.
-    GehalteneDatei datei_;
+    GehalteneDatei datei_;                 // the model: the file as last answered or looked at
     EigenerVerlaufseintrag eigen_;         // the own entry in the file as the last answer left it
     EigenerVerlaufseintrag im_modell_;     // the own entry as the steps made on the model leave it
     std::vector<Schritt> noch_;            // given and not yet made on the model

@@ -12,7 +12,7 @@
 #include <QString>
 #include <vector>
 
-#include "catalogue/kern/verlaufsaktion.h"
+#include "catalogue/kern/verlaufsdatei.h"
 
 inline constexpr const char* verlauf_beiseite_name = "nmrl_log_beiseite.log";
 
@@ -31,6 +31,5 @@ bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf
                            QString* genommen = nullptr);
 // The parts of `text`, a file kept beside, in the order they were set aside. A part that does not
 // read as written (damaged, cut short by a full disk, garbage before the first) is skipped to the
-// next part's beginning, and its bytes go to `unlesbar`. The parts are taken in through
-// BeiseiteAufnahme (platform/kern/beiseite_datei.h).
+// next part's beginning, and its bytes go to `unlesbar`.
 std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QByteArray& text, QByteArray& unlesbar);

@@ -8,24 +8,11 @@
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/einzeiliger_text.h"
 
-WString verlaufssektion(int n) {
-    WString sektion;
-    sektion.Sprintf("[%d]", n);
-    return sektion;
-}
-
 namespace {
 
-WString zahl_text(int wert) {
-    WString text;
-    text.Sprintf("%d", wert);
-    return text;
-}
-
-WString parameter_schluessel(int k) {
-    WString schluessel;
-    schluessel.Sprintf("Parameter%d=", k);
-    return schluessel;
+// "[n]", "Parameter7=", "OButton=3": the file's numbers as sprintf's "%d" writes them.
+WString mit_zahl(const char* vorn, int zahl, const char* hinten = "") {
+    return WString(vorn + QString::number(zahl) + hinten);
 }
 
 // The number n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero), else 0.
@@ -57,10 +44,6 @@ bool ist_kastenzeile(QByteArrayView zeile) {
 WString zeilenwert(const WString& text) {
     return WString(ohne_steuerzeichen(text.qt()));
 }
-
-}  // namespace
-
-namespace {
 
 // Lines `von` to `bis` of the rest of one value; `sektion` when a section line is among them.
 struct Wertrest {
@@ -108,7 +91,89 @@ std::vector<Wertrest> wertreste(const IniArbeitskopie& verlauf) {
     return laeufe;
 }
 
+// The copy as bereinige_verlauf leaves it, null when that changes nothing. The copy itself stays
+// as it is: an action that only reads the history never writes it.
+std::unique_ptr<IniArbeitskopie> bereinigte_kopie(const IniArbeitskopie& verlauf) {
+    if (wertreste(verlauf).empty())
+        return nullptr;
+    auto bereinigt = std::make_unique<IniArbeitskopie>(
+        WString(""), GeleseneDatei{GeleseneDatei::Stand::gelesen, verlauf.als_datei()});
+    bereinige_verlauf(*bereinigt);
+    return bereinigt;
+}
+
+// The count of a copy that bereinige_verlauf has seen.
+int gezaehlte_eintraege(const IniArbeitskopie& verlauf) {
+    // One pass over the lines marks the numbers present; the history never holds more entries
+    // than the file has lines, so larger numbers cannot count.
+    std::vector<bool> da(static_cast<std::size_t>(verlauf.anzahl()) + 2, false);
+    for (int i = 1; i <= verlauf.anzahl(); ++i) {
+        const int n = sektionsnummer(verlauf.zeile(i));
+        if (n > 0 && n < static_cast<int>(da.size()))
+            da[static_cast<std::size_t>(n)] = true;
+    }
+    int n = 0;
+    while (da[static_cast<std::size_t>(n + 1)]) ++n;
+    return n;
+}
+
+// Where an entry's lines stand in the copy (von .. bis - 1), and the size of their kennung text.
+struct Eintragszeilen {
+    int von = 0;
+    int bis = 0;
+    qsizetype groesse = 0;
+};
+
+// Of each entry "[1]", "[2]", ...: its lines from its first section line on, as the store's
+// lookups find it, in one pass and without copying them.
+std::vector<Eintragszeilen> eintragszeilen(const IniArbeitskopie& verlauf) {
+    std::vector<Eintragszeilen> eintraege(static_cast<std::size_t>(gezaehlte_eintraege(verlauf)));
+    std::vector<bool> gesehen(eintraege.size() + 1, false);
+    for (int z = 1; z <= verlauf.anzahl(); ++z) {
+        const int n = sektionsnummer(verlauf.zeile(z));
+        if (n < 1 || n > static_cast<int>(eintraege.size()) || gesehen[static_cast<std::size_t>(n)])
+            continue;
+        gesehen[static_cast<std::size_t>(n)] = true;
+        Eintragszeilen& e = eintraege[static_cast<std::size_t>(n - 1)];
+        e.von = z + 1;
+        e.bis = e.von;
+        for (; e.bis <= verlauf.anzahl() && !verlauf.zeile(e.bis).isEmpty() &&
+               !ist_sektion(verlauf.zeile(e.bis));
+             ++e.bis)
+            e.groesse += verlauf.zeile(e.bis).size() + 1;
+    }
+    return eintraege;
+}
+
+QByteArray kennungstext(const IniArbeitskopie& verlauf, const Eintragszeilen& e) {
+    QByteArray text;
+    text.reserve(e.groesse);
+    for (int k = e.von; k < e.bis; ++k) {
+        text += verlauf.zeile(k);
+        text += '\n';
+    }
+    return text;
+}
+
+// Whether the entry's lines, each followed by a break, are exactly `text`.
+bool gleicher_text(const IniArbeitskopie& verlauf, const Eintragszeilen& e, const QByteArray& text) {
+    if (e.groesse != text.size())
+        return false;
+    qsizetype pos = 0;
+    for (int k = e.von; k < e.bis; ++k) {
+        const QByteArrayView zeile = verlauf.zeile(k);
+        if (QByteArrayView(text).sliced(pos, zeile.size()) != zeile || text[pos + zeile.size()] != '\n')
+            return false;
+        pos += zeile.size() + 1;
+    }
+    return true;
+}
+
 }  // namespace
+
+WString verlaufssektion(int n) {
+    return mit_zahl("[", n, "]");
+}
 
 void bereinige_verlauf(IniArbeitskopie& verlauf) {
     const std::vector<Wertrest> laeufe = wertreste(verlauf);
@@ -130,40 +195,6 @@ void bereinige_verlauf(IniArbeitskopie& verlauf) {
             verlauf.setze_zeile(z, sektion);
     }
 }
-
-namespace {
-
-// The copy as bereinige_verlauf leaves it, null when that changes nothing. The copy itself stays
-// as it is: an action that only reads the history never writes it.
-std::unique_ptr<IniArbeitskopie> bereinigte_kopie(const IniArbeitskopie& verlauf) {
-    if (wertreste(verlauf).empty())
-        return nullptr;
-    auto bereinigt = std::make_unique<IniArbeitskopie>(
-        WString(""), GeleseneDatei{GeleseneDatei::Stand::gelesen, verlauf.als_datei()});
-    bereinige_verlauf(*bereinigt);
-    return bereinigt;
-}
-
-}  // namespace
-
-namespace {
-
-// The count of a copy that bereinige_verlauf has seen.
-int gezaehlte_eintraege(const IniArbeitskopie& verlauf) {
-    // One pass over the lines marks the numbers present; the history never holds more entries
-    // than the file has lines, so larger numbers cannot count.
-    std::vector<bool> da(static_cast<std::size_t>(verlauf.anzahl()) + 2, false);
-    for (int i = 1; i <= verlauf.anzahl(); ++i) {
-        const int n = sektionsnummer(verlauf.zeile(i));
-        if (n > 0 && n < static_cast<int>(da.size()))
-            da[static_cast<std::size_t>(n)] = true;
-    }
-    int n = 0;
-    while (da[static_cast<std::size_t>(n + 1)]) ++n;
-    return n;
-}
-
-}  // namespace
 
 int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
     if (const auto bereinigt = bereinigte_kopie(verlauf))
@@ -222,67 +253,11 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
         n = zaehle_verlaufseintraege(verlauf);
     }
     const WString sektion = verlaufssektion(n + 1);
-    verlauf.schreibe_wert(sektion, "Gruppe=" + zahl_text(fachgebiet));
+    verlauf.schreibe_wert(sektion, mit_zahl("Gruppe=", fachgebiet));
     verlauf.schreibe_wert(sektion, "Name=" + zeilenwert(titel));
-    verlauf.schreibe_wert(sektion, "OButton=" + zahl_text(option));
+    verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option));
     return {vorher, n + 1};
 }
-
-namespace {
-
-// Where an entry's lines stand in the copy (von .. bis - 1), and the size of their kennung text.
-struct Eintragszeilen {
-    int von = 0;
-    int bis = 0;
-    qsizetype groesse = 0;
-};
-
-// Of each entry "[1]", "[2]", ...: its lines from its first section line on, as the store's
-// lookups find it, in one pass and without copying them.
-std::vector<Eintragszeilen> eintragszeilen(const IniArbeitskopie& verlauf) {
-    std::vector<Eintragszeilen> eintraege(static_cast<std::size_t>(gezaehlte_eintraege(verlauf)));
-    std::vector<bool> gesehen(eintraege.size() + 1, false);
-    for (int z = 1; z <= verlauf.anzahl(); ++z) {
-        const int n = sektionsnummer(verlauf.zeile(z));
-        if (n < 1 || n > static_cast<int>(eintraege.size()) || gesehen[static_cast<std::size_t>(n)])
-            continue;
-        gesehen[static_cast<std::size_t>(n)] = true;
-        Eintragszeilen& e = eintraege[static_cast<std::size_t>(n - 1)];
-        e.von = z + 1;
-        e.bis = e.von;
-        for (; e.bis <= verlauf.anzahl() && !verlauf.zeile(e.bis).isEmpty() &&
-               !ist_sektion(verlauf.zeile(e.bis));
-             ++e.bis)
-            e.groesse += verlauf.zeile(e.bis).size() + 1;
-    }
-    return eintraege;
-}
-
-QByteArray kennungstext(const IniArbeitskopie& verlauf, const Eintragszeilen& e) {
-    QByteArray text;
-    text.reserve(e.groesse);
-    for (int k = e.von; k < e.bis; ++k) {
-        text += verlauf.zeile(k);
-        text += '\n';
-    }
-    return text;
-}
-
-// Whether the entry's lines, each followed by a break, are exactly `text`.
-bool gleicher_text(const IniArbeitskopie& verlauf, const Eintragszeilen& e, const QByteArray& text) {
-    if (e.groesse != text.size())
-        return false;
-    qsizetype pos = 0;
-    for (int k = e.von; k < e.bis; ++k) {
-        const QByteArrayView zeile = verlauf.zeile(k);
-        if (QByteArrayView(text).sliced(pos, zeile.size()) != zeile || text[pos + zeile.size()] != '\n')
-            return false;
-        pos += zeile.size() + 1;
-    }
-    return true;
-}
-
-}  // namespace
 
 Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer) {
     if (const auto bereinigt = bereinigte_kopie(verlauf))
@@ -291,31 +266,6 @@ Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer) {
     Verlaufskennung kennung{nummer, {}};
     kennung.eintraege.reserve(eintraege.size());
     for (const Eintragszeilen& e : eintraege) kennung.eintraege.push_back(kennungstext(verlauf, e));
-    return kennung;
-}
-
-Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer, const Verlaufskennung& vorher) {
-    if (const auto bereinigt = bereinigte_kopie(verlauf))
-        return verlaufskennung(*bereinigt, nummer, vorher);
-    const std::vector<Eintragszeilen> eintraege = eintragszeilen(verlauf);
-    Verlaufskennung kennung{nummer, {}};
-    kennung.eintraege.reserve(eintraege.size());
-    // An entry that reads as before at its number, or at its number before a shortening, shares
-    // the earlier text instead of a copy of its lines.
-    const int verschoben = vorher.nummer - nummer;
-    for (std::size_t i = 0; i < eintraege.size(); ++i) {
-        const auto gleich_mit = [&](std::size_t quelle) {
-            return quelle < vorher.eintraege.size() &&
-                   gleicher_text(verlauf, eintraege[i], vorher.eintraege[quelle]);
-        };
-        const std::size_t nach_kuerzung = i + static_cast<std::size_t>(std::max(verschoben, 0));
-        if (gleich_mit(i))
-            kennung.eintraege.push_back(vorher.eintraege[i]);
-        else if (verschoben > 0 && gleich_mit(nach_kuerzung))
-            kennung.eintraege.push_back(vorher.eintraege[nach_kuerzung]);
-        else
-            kennung.eintraege.push_back(kennungstext(verlauf, eintraege[i]));
-    }
     return kennung;
 }
 
@@ -353,10 +303,10 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
     const WString sektion = verlaufssektion(nummer);
     // Rewriting a line that already reads so would leave a file the program wrote byte for byte
     // as it is; an update runs on every keystroke, so such lines are skipped.
-    verlauf.schreibe_wert_wenn_neu(sektion, "OButton=" + zahl_text(option));
+    verlauf.schreibe_wert_wenn_neu(sektion, mit_zahl("OButton=", option));
     for (int k = 1; k <= static_cast<int>(boxen.size()); ++k) {
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
-            verlauf.schreibe_wert_wenn_neu(sektion, parameter_schluessel(k) + zeilenwert(*text));
+            verlauf.schreibe_wert_wenn_neu(sektion, mit_zahl("Parameter", k, "=") + zeilenwert(*text));
     }
 }
 
@@ -370,6 +320,6 @@ Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n) {
     eintrag.fachgebiet = atoi_gesaettigt(wert("Gruppe="));
     eintrag.option = atoi_gesaettigt(wert("OButton="));
     for (int k = 1; k <= 7; ++k)
-        eintrag.parameter[static_cast<std::size_t>(k - 1)] = wert(parameter_schluessel(k));
+        eintrag.parameter[static_cast<std::size_t>(k - 1)] = wert(mit_zahl("Parameter", k, "="));
     return eintrag;
 }

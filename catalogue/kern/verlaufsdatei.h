@@ -2,12 +2,12 @@
 // The calculation history file "nmrl_log.log": a run of entries "[1]" ... "[k]" (k at most 20,
 // oldest first), one empty line between two entries, each entry holding the subject ("Gruppe="),
 // the title ("Name="), the option ("OButton=") and the texts of the visible parameter boxes
-// ("Parameter1=" ... "Parameter7="). Every user action reads the file once and writes it once at
-// most, with the lines the key=value store's operations would leave one after another. A value is
-// written without its control characters, so that it never ends its line.
+// ("Parameter1=" ... "Parameter7="). Each function works on a copy and leaves the lock and the save
+// to the caller. A value is written without its control characters, so that it never ends its line.
 
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "platform/kern/ini_arbeitskopie.h"
@@ -23,8 +23,7 @@ inline constexpr int hoechstzahl_verlaufseintraege = 20;
 // function below reads the copy as this leaves it; those that change the copy do this first.
 void bereinige_verlauf(IniArbeitskopie& verlauf);
 
-// The section line of entry n: "[n]".
-WString verlaufssektion(int n);
+WString verlaufssektion(int n);  // "[n]"
 
 // The entries "[1]", "[2]", ... present before the first missing number; 0 without a file.
 int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf);
@@ -33,9 +32,9 @@ int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf);
 // .. "[20]" as "[1]" .. "[19]". Only lines of entry 1 go, wherever the other sections stand.
 void kuerze_rechenverlauf(IniArbeitskopie& verlauf);
 
-// A list choice or an option click: counts the entries, drops the oldest when 20 or more exist,
-// and opens the next entry with "Gruppe=", "Name=" and "OButton=" (written in that order, so
-// they read the other way round), all in one save.
+// A list choice or an option click: drops the oldest entry when 20 or more exist, and opens the
+// next one with "Gruppe=", "Name=" and "OButton=" (written in that order, so they read the other
+// way round).
 struct GeoeffneterVerlaufseintrag {
     int vorher;  // the entries before, as first counted
     int nummer;  // the new entry's number; 0 where nothing was saved
@@ -43,19 +42,13 @@ struct GeoeffneterVerlaufseintrag {
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
                                                   const WString& titel, int option);
 
-// Each works on a copy and leaves the lock and the save to the caller.
-
-// The entry a calculation records into, and the history as the calculation last left it: of each
-// entry "[1]", "[2]", ... the lines after its section line, up to its empty line or the next section.
+// The entry a calculation records into, and of each entry "[1]", "[2]", ... the lines after its
+// section line, up to its empty line or the next section, as the calculation last left them.
 struct Verlaufskennung {
     int nummer = 0;
     std::vector<QByteArray> eintraege;
 };
-// The history as the copy holds it, with entry `nummer` the calculation's own.
 Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer);
-// The same after an update of this window's entry: an entry that reads as in `vorher` (at its number,
-// or at its number before a shortening) shares that text instead of a copy of its lines.
-Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer, const Verlaufskennung& vorher);
 
 // Where the calculation's own entry stands now, 0 when the file holds it no more. Its entry is the
 // one that holds exactly what it last left there: another calculation's entry of the same title
@@ -66,14 +59,14 @@ Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer, cons
 // the file does not tell which is the calculation's own, and it is taken for none.
 int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag);
 
-// An update of entry `nummer`, which the caller knows to be its own (finde_eigenen_eintrag): its
-// option, then box 1..7 where the box is visible (a value; nullopt for a hidden box), also when the
-// text is empty. Lines that already hold their text are not written again.
+// An update of entry `nummer`, which the caller knows to be its own: its option, then box 1..7
+// where the box is visible (nullopt for a hidden box), also when the text is empty. Lines that
+// already hold their text are not written again.
 using Verlaufsboxen = std::array<std::optional<WString>, 7>;
 void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen);
 
-// What an entry holds, read key by key; a missing entry or key reads as the empty text and 0.
-// Numbers are read as atoi reads them, saturating at the ends of int.
+// What an entry holds; a missing entry or key reads as the empty text and 0. Numbers are read as
+// atoi reads them, saturating at the ends of int.
 struct Verlaufseintrag {
     WString titel;
     int fachgebiet = 0;
@@ -81,3 +74,18 @@ struct Verlaufseintrag {
     std::array<WString, 7> parameter;
 };
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n);
+
+// What one user action did to the history, as a window hands it to the folder's writer and as the
+// end of the process keeps it beside the file: a list choice or an option click opens an entry, an
+// update writes into the window's own entry (`index`, the one the window took for it).
+struct Eintragsoeffnung {
+    int fachgebiet;
+    WString titel;
+    int option;
+};
+struct Eintragsstand {
+    int index;
+    int option;
+    Verlaufsboxen boxen;
+};
+using Verlaufsaktion = std::vector<std::variant<Eintragsoeffnung, Eintragsstand>>;

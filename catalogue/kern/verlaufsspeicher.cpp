@@ -1,14 +1,11 @@
 #include "catalogue/kern/verlaufsspeicher.h"
 
-#include "catalogue/kern/verlauf_beiseite.h"
-#include "platform/kern/beiseite_datei.h"
-#include "platform/kern/ganze_datei.h"
-#include "platform/kern/ini_arbeitskopie.h"
-
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <utility>
+
+#include "catalogue/kern/verlauf_beiseite.h"
+#include "platform/kern/beiseite_datei.h"
 
 void EigenerVerlaufseintrag::merke(int nummer, int fassung, QByteArray gespeichert) {
     nummer_ = nummer;
@@ -25,52 +22,12 @@ int EigenerVerlaufseintrag::finde(const IniArbeitskopie& kopie, int fassung) {
         return nummer_;
     if (gespeichert_.isEmpty())
         return 0;
-    if (!kennung_) {
-        const IniArbeitskopie gespeichert(WString(verlaufsdatei_name),
-                                          GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert_});
-        kennung_ = verlaufskennung(gespeichert, nummer_);
-    }
+    if (!kennung_)
+        kennung_ =
+            verlaufskennung(IniArbeitskopie(WString(verlaufsdatei_name),
+                                            GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert_}),
+                            nummer_);
     return finde_eigenen_eintrag(kopie, *kennung_);
-}
-
-Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::vector<Verlaufsgabe>& gaben) {
-    Antwort antwort;
-    if (gaben.empty() && beiseite_gesehen_ == pfad)
-        return antwort;
-    std::vector<Verlaufsaktion> aktionen;
-    aktionen.reserve(gaben.size());
-    for (Verlaufsgabe& g : gaben) aktionen.push_back(std::move(g.aktion));
-    std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen);
-    if (berichte.empty())
-        return antwort;
-    for (std::size_t k = berichte.size(); k-- > 0;)
-        if (berichte[k].vorher_geoeffnet) {
-            antwort.zustand.oeffnung = gaben[k].nummer;
-            antwort.zustand.oeffnung_bericht = berichte[k];
-            break;
-        }
-    Verlaufsbericht& letzter = berichte.back();
-    antwort.ergebnis = letzter.gespeichert ? Speicherergebnis{true, false, 0} : letzter.fehlschlag;
-    antwort.bytes = std::exchange(letzter.bytes, {});
-    antwort.stand = letzter.stand;
-    antwort.zustand.zuletzt = std::move(letzter);
-    return antwort;
-}
-
-std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const QString& pfad,
-                                                                         std::vector<Verlaufsgabe>& gaben) {
-    BeiseiteGelegterVerlauf gelegt;
-    for (Verlaufsgabe& g : gaben) gelegt.aktionen.push_back(std::move(g.aktion));
-    if (datei_ && datei_->pfad() == pfad) {
-        gelegt.eigene_nummer = eigen_.nummer();
-        gelegt.gespeichert = eigen_.gespeichert();
-    }
-    Antwort antwort;
-    antwort.zustand.beiseite = true;
-    if (!lege_verlauf_beiseite(pfad, gelegt, &antwort.beiseite))
-        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
-                     qUtf8Printable(verlauf_beiseite_von(pfad)));
-    return antwort;
 }
 
 GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
@@ -91,12 +48,12 @@ GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fa
                 nummer = neu.nummer;
                 continue;
             }
-            const auto& stand = std::get<Eintragsstand>(schritt);
             if (nummer == 0)
                 nummer = gemacht.eigene ? *gemacht.eigene : eigen.finde(verlauf, fassung);
-            if (nummer == 0)
-                continue;
-            schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
+            if (nummer != 0) {
+                const auto& stand = std::get<Eintragsstand>(schritt);
+                schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
+            }
         }
         if (nummer != 0)
             gemacht.eigene = nummer;
@@ -105,8 +62,48 @@ GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fa
     return gemacht;
 }
 
+Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::vector<Verlaufsgabe>& gaben) {
+    Antwort antwort;
+    if (gaben.empty() && beiseite_gesehen_ == pfad)
+        return antwort;
+    std::vector<Verlaufsaktion> aktionen;
+    aktionen.reserve(gaben.size());
+    for (Verlaufsgabe& g : gaben) aktionen.push_back(std::move(g.aktion));
+    std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen, &antwort.unlesbar);
+    antwort.ergebnis = datei_->speicherergebnis();
+    if (berichte.empty())
+        return antwort;
+    for (std::size_t k = berichte.size(); k-- > 0;)
+        if (berichte[k].vorher_geoeffnet) {
+            antwort.zustand.oeffnung = gaben[k].nummer;
+            antwort.zustand.oeffnung_bericht = berichte[k];
+            break;
+        }
+    antwort.bytes = std::exchange(berichte.back().bytes, {});
+    antwort.stand = berichte.back().stand;
+    antwort.zustand.zuletzt = std::move(berichte.back());
+    return antwort;
+}
+
+std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const QString& pfad,
+                                                                         std::vector<Verlaufsgabe>& gaben) {
+    BeiseiteGelegterVerlauf gelegt;
+    for (Verlaufsgabe& g : gaben) gelegt.aktionen.push_back(std::move(g.aktion));
+    if (datei_ && datei_->pfad() == pfad) {
+        gelegt.eigene_nummer = eigen_.nummer();
+        gelegt.gespeichert = eigen_.gespeichert();
+    }
+    Antwort antwort;
+    antwort.zustand.beiseite = true;
+    if (!lege_verlauf_beiseite(pfad, gelegt, &antwort.beiseite))
+        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
+                     qUtf8Printable(verlauf_beiseite_von(pfad)));
+    return antwort;
+}
+
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
-                                                     const std::vector<Verlaufsaktion>& aktionen) {
+                                                     const std::vector<Verlaufsaktion>& aktionen,
+                                                     QString* unlesbar) {
     // The window's working folder is where the file is: another folder is another file.
     if (!datei_ || datei_->pfad() != pfad) {
         datei_.emplace(pfad);
@@ -116,23 +113,19 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     // before left it, as it would after that one's own save.
     datei_->sieh_nach();
     // What an earlier process kept beside the file comes before this one's actions; looked for
-    // once per file, as the process starts to work on it.
-    // Moved to a private name first: what another window keeps beside meanwhile is taken in next time.
+    // once per file, as the process starts to work on it. Moved to a private name first: what
+    // another window keeps beside meanwhile is taken in next time.
     std::optional<BeiseiteAufnahme> aufnahme;
-    std::vector<BeiseiteGelegterVerlauf> beiseite;
-    QByteArray unlesbar;
+    QByteArray unlesbare_teile;
     if (beiseite_gesehen_ != pfad) {
         aufnahme.emplace(verlauf_beiseite_von(pfad));
-        for (const QByteArray& text : aufnahme->texte()) {
-            std::vector<BeiseiteGelegterVerlauf> teile = lies_verlauf_beiseite(text, unlesbar);
-            std::move(teile.begin(), teile.end(), std::back_inserter(beiseite));
-        }
-    }
-    for (const BeiseiteGelegterVerlauf& g : beiseite) {
-        EigenerVerlaufseintrag eigen;
-        // Of no copy held: the entry is looked for in the file as it is now.
-        eigen.merke(g.eigene_nummer, -1, g.gespeichert);
-        mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, g.aktionen);
+        for (const QByteArray& text : aufnahme->texte())
+            for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(text, unlesbare_teile)) {
+                EigenerVerlaufseintrag eigen;
+                // Of no copy held: the entry is looked for in the file as it is now.
+                eigen.merke(g.eigene_nummer, -1, g.gespeichert);
+                mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, g.aktionen);
+            }
     }
     GemachteVerlaufsaktionen gemacht =
         mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen_, aktionen);
@@ -141,26 +134,23 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     if (!datei_->speichere(&gespeichert)) {
         // The file holds what it held before. An entry an action opened is not the window's: no
         // update given after it may write into whatever entry the file holds under its number.
-        const bool geoeffnet = std::any_of(berichte.begin(), berichte.end(), [](const Verlaufsbericht& b) {
-            return b.vorher_geoeffnet.has_value();
-        });
-        if (geoeffnet)
+        if (std::any_of(berichte.begin(), berichte.end(),
+                        [](const Verlaufsbericht& b) { return b.vorher_geoeffnet.has_value(); }))
             eigen_.vergiss();
-        for (Verlaufsbericht& bericht : berichte) {
-            bericht.eigene_nummer = eigen_.nummer();
-            bericht.fehlschlag = datei_->speicherergebnis();
-        }
+        for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer();
         return berichte;
     }
     beiseite_gesehen_ = pfad;
-    if (aufnahme)
-        aufnahme->erledigt(unlesbar);
+    if (aufnahme) {
+        const QString behalten = aufnahme->erledigt(unlesbare_teile);
+        if (unlesbar)
+            *unlesbar = behalten;
+    }
     if (gemacht.eigene)
         eigen_.merke(*gemacht.eigene, datei_->fassung(), gespeichert);
     if (berichte.empty())
         return berichte;
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
-    berichte.back().zuletzt = true;
     berichte.back().bytes = gespeichert;
     berichte.back().stand = datei_->stand();
     return berichte;

@@ -125,7 +125,7 @@ Lauf zufallslauf(std::mt19937& zufall) {
                     sektion, als_text("Parameter" + zahl(static_cast<int>(k) + 1) + "=" + wert));
             }
             EXPECT_EQ(schreibe_verlaufsstand(neu, kennung, eintrag.option, boxen), eigene);
-            kennung = verlaufskennung(neu, eigene, kennung);
+            kennung = verlaufskennung(neu, eigene);
         }
         lauf.eintraege.push_back(eintrag);
     }

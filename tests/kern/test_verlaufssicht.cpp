@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <string>
@@ -200,3 +201,60 @@ TEST_F(Verlaufssicht, AStepReadsTheFileAsTheActionsOnTheirWayWillLeaveIt) {
 }
 
 }  // namespace
+
+// What a take-in could not read reaches the window on the answer, under the name it is kept
+// under (the next of its row where the first is taken): at the start, and where the file beside
+// turns up only before the first action. A good file names none.
+TEST_F(Verlaufssicht, ATakeInNamesToTheWindowTheFileThatKeepsWhatItCouldNotRead) {
+    const QByteArray teil =
+        "[Fenster]\nNummer=0\nGespeichert=\n[Oeffnung]\nGruppe=1\nName=A\nOButton=1\n[Ende]\n";
+    struct Fall {
+        const char* wie;
+        QByteArray beiseite;
+        bool erst_vor_der_aktion;
+        bool erster_name_belegt;
+        const char* genannt;
+    };
+    const Fall faelle[] = {
+        {"a good file", teil, false, false, ""},
+        {"garbage before the part", "M\xFCll\n" + teil, false, false, "nmrl_log_beiseite_unlesbar.log"},
+        {"the first name taken", "M\xFCll\n" + teil, false, true, "nmrl_log_beiseite_unlesbar_2.log"},
+        {"found by the first action", "M\xFCll\n" + teil, true, false, "nmrl_log_beiseite_unlesbar.log"},
+    };
+    const QString datei = QString(verlaufsdatei_name);
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir hier;
+        ASSERT_TRUE(QDir::setCurrent(hier.path()));
+        if (c.erster_name_belegt) {
+            ASSERT_TRUE(QDir().mkdir("nmrl_log_beiseite_unlesbar.log"));
+        }
+        const auto lege_hin = [&] {
+            QFile f("nmrl_log_beiseite.log");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.beiseite);
+        };
+        if (!c.erst_vor_der_aktion)
+            lege_hin();
+        ::testing::internal::CaptureStderr();
+        std::vector<std::string> genannt;
+        {
+            Rechenverlauf verlauf;
+            verlauf.bei_speicherung([&](const Verlaufsspeicher::Antwort& antwort) {
+                if (!antwort.unlesbar.isEmpty())
+                    genannt.push_back(QFileInfo(antwort.unlesbar).fileName().toStdString());
+            });
+            if (c.erst_vor_der_aktion) {
+                lege_hin();
+                verlauf.beginne_vorgang();
+                verlauf.oeffne(2, WString("B"), 1);
+                verlauf.beende_vorgang();
+            }
+            warte_auf_speicher(datei);
+            nimm_antworten();
+        }
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(genannt, *c.genannt ? std::vector<std::string>{c.genannt} : std::vector<std::string>{});
+        EXPECT_EQ(zaehle_verlaufseintraege(IniArbeitskopie(WString(datei))), c.erst_vor_der_aktion ? 2 : 1);
+    }
+}
