@@ -624,9 +624,13 @@ TEST_F(Notizen, UnchangedOrEmptyNotesAreNeverKeptBeside) {
         if (c.gespeichert) {
             ASSERT_TRUE(warte_bis([this] { return QFileInfo::exists(pfad("notizen.txt")); }));
         }
-        std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"),
-                                             std::chrono::milliseconds{0});
-        ASSERT_TRUE(andere->gehalten());
+        // The save just seen may still hold the lock for its folder's sync; the other instance
+        // takes it once that save lets it go.
+        std::optional<Speichersperre> andere;
+        ASSERT_TRUE(warte_bis([&] {
+            andere.emplace(pfad("notizen.txt"), std::chrono::milliseconds{0});
+            return andere->gehalten();
+        }));
         if (c.geleert) {
             taste(f.rtb_notizen, Qt::Key_A, Qt::ControlModifier);
             taste(f.rtb_notizen, Qt::Key_Delete);
