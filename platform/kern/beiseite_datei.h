@@ -3,10 +3,9 @@
 // history's actions, the settings' lines, appended) and notes that could not reach their file (a
 // new file each). In a class folder another user may have put anything at such a name first: a
 // file of theirs open to all, a FIFO, a link. So what is kept beside goes only into the user's own
-// regular file of one link, for the user alone (0600), opened without blocking (a FIFO with no
-// reader would hold the end for ever) and without following a link, and judged on the descriptor
-// it was opened as; where the name holds anything else, the next name of its row (_2, _3 ...)
-// that is free or the user's own is taken, and stderr says so.
+// regular file of one link (oeffne_eigene_datei, platform/kern/ganze_datei.h); where the name holds
+// anything else, the next name of its row (_2, _3 ...) that is free or the user's own is taken,
+// and stderr says so.
 //
 // The next start takes them in (BeiseiteAufnahme) under the folder's lock: each file of the row is
 // first moved to a private name, so that what another window appends meanwhile lands in a new
@@ -24,8 +23,6 @@
 
 // The names of the row of `pfad`: 1 is `pfad` itself, then "name_2.ext", "name_3.ext" ...
 QString beiseite_name(const QString& pfad, int nummer);
-// Far more than anyone keeps; a folder where all are taken is not written into further.
-inline constexpr int meiste_beiseite_namen = 1000;
 
 // Appends `bytes` to the file kept beside at `pfad` as the header says, synced; `genommen` names
 // the file that holds them. Where no name of the row will do, or the write fails, the result says
@@ -60,9 +57,6 @@ class BeiseiteAufnahme {
     // read from, is kept under the name that says so (nmrl_x_unlesbar.ext, of the row of its own),
     // both are said on stderr, and the private copies are removed.
     void erledigt(const QByteArray& unlesbar);
-    // The name a copy is kept under while it is taken in; `nummer` as in beiseite_name.
-    static QString privater_name(const QString& pfad, int nummer);
-    static QString unlesbar_name(const QString& pfad);
 
   private:
     QString pfad_;

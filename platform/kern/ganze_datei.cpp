@@ -1,7 +1,6 @@
 #include "platform/kern/ganze_datei.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -27,22 +25,22 @@ constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
 constexpr int zwischendatei_zufall = 6;
 constexpr char zwischendatei_zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// Whether `name` is what a save of `ziel` names its new file.
 bool ist_zwischendatei(const QString& name, const QString& ziel) {
     const QString anfang = ziel + QLatin1String(zwischendatei_zusatz);
     if (name.size() != anfang.size() + zwischendatei_zufall || !name.startsWith(anfang))
         return false;
-    for (qsizetype i = anfang.size(); i < name.size(); ++i) {
-        if (name[i].unicode() >= 0x80 || !std::strchr(zwischendatei_zeichen, name[i].toLatin1()))
-            return false;
-    }
-    return true;
+    return std::all_of(name.begin() + anfang.size(), name.end(), [](QChar c) {
+        return c.unicode() < 0x80 && std::strchr(zwischendatei_zeichen, c.toLatin1());
+    });
 }
 
 // Closes the descriptor however the function ends.
 struct Geoeffnet {
     int fd;
-    ~Geoeffnet() { ::close(fd); }
+    ~Geoeffnet() {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
 
 std::atomic<SpeicherStoerung> stoerung{nullptr};
@@ -59,10 +57,6 @@ bool gestoert(Speicherschritt schritt, const QString& ziel) {
 QByteArray ordner_von(const QByteArray& ziel) {
     const qsizetype schnitt = ziel.lastIndexOf('/');
     return schnitt < 0 ? QByteArrayLiteral(".") : schnitt == 0 ? QByteArrayLiteral("/") : ziel.left(schnitt);
-}
-
-QByteArray name_von(const QByteArray& ziel) {
-    return ziel.mid(ziel.lastIndexOf('/') + 1);
 }
 
 // Why a save may not replace what `ziel` names, as an errno; 0 where it may: nothing is there, or
@@ -88,15 +82,13 @@ Speicherergebnis fehlgeschlagen(int fehler) {
     return {false, false, fehler != 0 ? fehler : EIO};
 }
 
-// The new file beside the target until it has replaced it: closed, and removed unless renamed.
+// The new file beside the target until it has replaced it: removed unless renamed.
 struct NeueDatei {
     int ordner;  // outlives this
     QByteArray name;
-    int fd = -1;
+    Geoeffnet offen{-1};
     bool umbenannt = false;
     ~NeueDatei() {
-        if (fd >= 0)
-            ::close(fd);
         if (!name.isEmpty() && !umbenannt)
             ::unlinkat(ordner, name.constData(), 0);
     }
@@ -115,7 +107,7 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
             ::openat(neu.ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
         if (fd >= 0) {
             neu.name = std::move(name);
-            neu.fd = fd;
+            neu.offen.fd = fd;
             return true;
         }
         if (errno != EEXIST && errno != EINTR)
@@ -124,108 +116,49 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     return false;
 }
 
-}  // namespace
-
-bool schreibe_alles(int fd, const QByteArray& inhalt) {
-    const char* rest = inhalt.constData();
-    qsizetype offen = inhalt.size();
-    while (offen > 0) {
-        const ssize_t n = ::write(fd, rest, static_cast<size_t>(offen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        rest += n;
-        offen -= n;
-    }
-    return true;
-}
-
-namespace {
-
-// The folder a save makes its new file in and renames in, opened once, so that every step is in the
-// folder the target was found in. A folder that may be written but not opened for reading is still
-// one to save in: it is opened as a place only.
-int oeffne_ordner(const QByteArray& ordner) {
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 || errno != EACCES)
-        return fd;
-    return ::open(ordner.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-
-// The folder of the last save made under a lock, kept open: the next save in it, under a lock
-// whose look at the folder shows that very folder (its device and inode, which no other folder can
-// have while this one is held open), makes its new file and renames there without opening the
+// The folder a save makes its new file in and renames in, open: every step is then in the folder
+// the target was found in. The folder of the last save made under a lock is kept open: the next
+// save in it, under a lock whose look at the folder shows that very folder (its device and inode,
+// which no other folder can have while this one is held open), saves there without opening the
 // folder anew, on every key. A folder renamed meanwhile, and another made under its name, is
-// another folder: it is opened. One folder only, for the process: the program saves its files in
-// its working folder. Process-wide by design: the writers' threads all save there.
+// another folder: it is opened. One folder only: the program saves its files in its working
+// folder. Process-wide by design: the writers' threads all save there.
 struct OffenerOrdner {
     QByteArray pfad;
-    dev_t geraet = 0;
-    ino_t inode = 0;
-    int fd = -1;
-    ~OffenerOrdner() {
-        if (fd >= 0)
-            ::close(fd);
-    }
+    struct stat st {};
+    Geoeffnet offen{-1};
 };
-struct ZuletztGespeichert {
-    std::mutex schutz;
-    std::shared_ptr<const OffenerOrdner> ordner;
-};
-// Never destroyed: a writer's last save may still run while the process's statics go.
-ZuletztGespeichert& zuletzt_gespeichert() {
-    static ZuletztGespeichert* const z = new ZuletztGespeichert;
-    return *z;
-}
-
-bool ist_der_ordner(const OffenerOrdner& offen, const QByteArray& pfad, const struct stat& st) {
-    return offen.pfad == pfad && offen.geraet == st.st_dev && offen.inode == st.st_ino;
-}
-
-// The folder a save makes its new file in and renames in, open; none where it cannot be opened,
-// and errno says why.
 std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordner) {
+    // Never destroyed: a writer's last save may still run while the process's statics go.
+    static std::mutex* const schutz = new std::mutex;
+    static auto* const zuletzt = new std::shared_ptr<const OffenerOrdner>;
     struct stat gesehen {};
     const bool unter_sperre = ordnerblick(ordner, gesehen);
-    ZuletztGespeichert& z = zuletzt_gespeichert();
+    const auto ist_gesehen = [&](const OffenerOrdner& o) {
+        return o.pfad == ordner && o.st.st_dev == gesehen.st_dev && o.st.st_ino == gesehen.st_ino;
+    };
     if (unter_sperre) {
-        const std::lock_guard<std::mutex> halt(z.schutz);
-        if (z.ordner && ist_der_ordner(*z.ordner, ordner, gesehen))
-            return z.ordner;
+        const std::lock_guard<std::mutex> halt(*schutz);
+        if (*zuletzt && ist_gesehen(**zuletzt))
+            return *zuletzt;
     }
-    const int fd = oeffne_ordner(ordner);
+    // A folder that may be written but not opened for reading is still one to save in: it is
+    // opened as a place only.
+    int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(ordner.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     auto neu = std::make_shared<OffenerOrdner>();
     neu->pfad = ordner;
-    neu->fd = fd;
-    struct stat st {};
-    if (unter_sperre && ::fstat(fd, &st) == 0) {
-        neu->geraet = st.st_dev;
-        neu->inode = st.st_ino;
-        // Kept only where it is the folder the lock judged.
-        if (ist_der_ordner(*neu, ordner, gesehen)) {
-            const std::lock_guard<std::mutex> halt(z.schutz);
-            z.ordner = neu;
-        }
+    neu->offen.fd = fd;
+    // Kept only where it is the folder the lock judged.
+    if (unter_sperre && ::fstat(fd, &neu->st) == 0 && ist_gesehen(*neu)) {
+        const std::lock_guard<std::mutex> halt(*schutz);
+        *zuletzt = neu;
     }
     return neu;
 }
-
-// Makes the rename itself durable. A file system that cannot sync a folder, or a folder opened as
-// a place only, has nothing more to offer: the save counts as good there.
-bool synce_ordner(int ordner) {
-    return ::fsync(ordner) == 0 || errno == EINVAL || errno == EBADF;
-}
-
-}  // namespace
-
-void setze_speicher_stoerung(SpeicherStoerung stoerung_neu) {
-    stoerung.store(stoerung_neu, std::memory_order_relaxed);
-}
-
-namespace {
 
 // The process's umask, as the system reports it (Linux's /proc), read once: the program never
 // changes it, and asking for it by umask() would change it for a moment for every thread. 07777
@@ -278,23 +211,6 @@ void stemple_genau(int fd) {
         (void)::futimens(fd, zeiten);
 }
 
-}  // namespace
-
-bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen) {
-    if (ersetzen)
-        return ::renameat(ordner, neu.constData(), ordner, name.constData()) == 0;
-    if (::renameat2(ordner, neu.constData(), ordner, name.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (::linkat(ordner, neu.constData(), ordner, name.constData(), 0) != 0)
-        return false;
-    ::unlinkat(ordner, neu.constData(), 0);
-    return true;
-}
-
-namespace {
-
 // The save's steps, from the new file beside the target to the folder's sync.
 Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool ersetzen) {
     const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
@@ -309,36 +225,67 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     const std::shared_ptr<const OffenerOrdner> offen = ordner_zum_speichern(ordner_von(ziel.pfad));
     if (!offen)
         return fehlgeschlagen(errno);
-    const int ordner = offen->fd;
-    const QByteArray name = name_von(ziel.pfad);
+    const QByteArray name = ziel.pfad.mid(ziel.pfad.lastIndexOf('/') + 1);
 
     // The new file keeps the old one's permissions, and is never more open than it meanwhile. A
     // file system that keeps no permissions still saves.
-    NeueDatei neu{ordner, {}};
+    NeueDatei neu{offen->offen.fd, {}};
     const NeueRechte rechte = neue_rechte(ziel, ersetzen);
     if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, rechte.beim_anlegen, neu))
         return fehlgeschlagen(errno);
     if (rechte.danach_setzen)
-        (void)::fchmod(neu.fd, ziel.st.st_mode & 07777);
-    if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.fd, inhalt))
+        (void)::fchmod(neu.offen.fd, ziel.st.st_mode & 07777);
+    if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.offen.fd, inhalt))
         return fehlgeschlagen(errno);
-    stemple_genau(neu.fd);
-    if (gestoert(Speicherschritt::sync, pfad) || ::fdatasync(neu.fd) != 0)
+    stemple_genau(neu.offen.fd);
+    if (gestoert(Speicherschritt::sync, pfad) || ::fdatasync(neu.offen.fd) != 0)
         return fehlgeschlagen(errno);
-    const int fd = std::exchange(neu.fd, -1);
-    if (::close(fd) != 0 && errno != EINTR)
+    if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
     // The rename replaces the entry itself, never what a link put there meanwhile names; in a
     // folder with the sticky bit the system refuses to replace another's entry.
-    if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(ordner, neu.name, name, ersetzen))
+    if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(neu.ordner, neu.name, name, ersetzen))
         return fehlgeschlagen(errno);
     neu.umbenannt = true;
-    if (gestoert(Speicherschritt::ordner_sync, pfad) || !synce_ordner(ordner))
+    // Makes the rename itself durable. A file system that cannot sync a folder, or a folder opened
+    // as a place only, has nothing more to offer: the save counts as good there.
+    if (gestoert(Speicherschritt::ordner_sync, pfad) ||
+        (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF))
         return fehlgeschlagen(errno);
     return {true, false, 0};
 }
 
 }  // namespace
+
+void setze_speicher_stoerung(SpeicherStoerung stoerung_neu) {
+    stoerung.store(stoerung_neu, std::memory_order_relaxed);
+}
+
+bool schreibe_alles(int fd, const QByteArray& inhalt) {
+    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
+        const ssize_t n =
+            ::write(fd, inhalt.constData() + geschrieben, static_cast<size_t>(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        geschrieben += n;
+    }
+    return true;
+}
+
+bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen) {
+    if (ersetzen)
+        return ::renameat(ordner, neu.constData(), ordner, name.constData()) == 0;
+    if (::renameat2(ordner, neu.constData(), ordner, name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::linkat(ordner, neu.constData(), ordner, name.constData(), 0) != 0)
+        return false;
+    ::unlinkat(ordner, neu.constData(), 0);
+    return true;
+}
 
 Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArray& inhalt) {
     return speichere(pfad, inhalt, true);
@@ -346,10 +293,6 @@ Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArra
 
 Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt) {
     return speichere(pfad, inhalt, false);
-}
-
-bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
-    return ersetze_datei_mit_ergebnis(pfad, inhalt).gespeichert;
 }
 
 bool ist_ersetzbar(const QString& pfad) {
@@ -368,9 +311,8 @@ QString speicherordner(const Verweisziel& ziel) {
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
     const QDir dir(ordner);
-    const QStringList eintraege = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     const time_t jetzt = ::time(nullptr);
-    for (const QString& name : eintraege) {
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (std::none_of(namen.begin(), namen.end(),
                          [&](const QString& ziel) { return ist_zwischendatei(name, ziel); }))
             continue;
@@ -382,44 +324,23 @@ void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
     }
 }
 
-GeleseneDatei lies_datei(const QString& pfad) {
-    GeleseneDatei datei;
-    // Without blocking, so that a FIFO opens at once; and no terminal becomes the program's own. Not
-    // through a link: the user's own links are followed one by one, another's are not.
-    QByteArray ziel = QFile::encodeName(pfad);
-    int fd = -1;
-    for (int schritt = 0; fd < 0; ++schritt) {
-        fd = ::open(ziel.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
-        if (fd >= 0)
-            break;
-        const int fehler = errno;
-        if (fehler == ELOOP && schritt < laengste_verweiskette) {
-            const Verweisschritt weiter = folge_eigenem_verweis(ziel);
-            if (weiter == Verweisschritt::fremd) {
-                sage_fremd(pfad);
-                datei.zustand = GeleseneDatei::Stand::unlesbar;
-                datei.fremd = true;
-                return datei;
-            }
-            // Followed, or no longer a link: opened again.
-            continue;
-        }
-        datei.zustand = fehler == ENOENT || fehler == ENOTDIR ? GeleseneDatei::Stand::fehlt
-                                                              : GeleseneDatei::Stand::unlesbar;
-        return datei;
-    }
-    const Geoeffnet offen{fd};
-    datei.zustand = GeleseneDatei::Stand::unlesbar;
-    // Only a regular file has an end: a FIFO may never send one, a device never stop sending. A file
-    // of another's is not the user's notes, history or settings, wherever it lies.
-    struct stat art {};
-    if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode))
-        return datei;
-    if (!ist_eigen(art)) {
-        sage_fremd(pfad);
-        datei.fremd = true;
-        return datei;
-    }
+int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st) {
+    st = {};
+    const int fd = ::open(pfad.constData(), art | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0)
+        return -1;
+    const int fehler = ::fstat(fd, &st) != 0  ? errno
+                       : !S_ISREG(st.st_mode) ? EINVAL
+                       : !ist_eigen(st)       ? EPERM
+                                              : 0;
+    if (fehler == 0)
+        return fd;
+    ::close(fd);
+    errno = fehler;
+    return -1;
+}
+
+bool lies_alles(int fd, const struct stat& st, QByteArray& bytes) {
     // A regular file reads alike with O_NONBLOCK on the file systems that ignore the flag for such
     // files (the local ones among them): it is cleared only where a read answers that it would
     // block, so that elsewhere a read costs no more than its open, fstat, reads and close.
@@ -427,33 +348,61 @@ GeleseneDatei lies_datei(const QString& pfad) {
     // Room for the whole file and the read that finds its end; a file that grows meanwhile doubles
     // the buffer, up to one byte beyond the bound, which tells a file too large.
     const qsizetype passt =
-        std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(art.st_size, 0) + 1);
-    QByteArray bytes(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
+        std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(st.st_size, 0) + 1);
+    QByteArray puffer(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
     qsizetype gelesen = 0;
     for (;;) {
-        if (gelesen == bytes.size()) {
+        if (gelesen == puffer.size()) {
             if (gelesen > groesste_lesbare_datei)
-                return datei;
-            bytes.resize(std::min(bytes.size() * 2, groesste_lesbare_datei + 1));
+                return false;
+            puffer.resize(std::min(puffer.size() * 2, groesste_lesbare_datei + 1));
         }
-        const ssize_t n = ::read(fd, bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !blockiert) {
+        const ssize_t n = ::read(fd, puffer.data() + gelesen, static_cast<size_t>(puffer.size() - gelesen));
+        if (n > 0) {
+            gelesen += n;
+        } else if (n == 0) {
+            break;
+        } else if ((errno == EAGAIN || errno == EWOULDBLOCK) && !blockiert) {
             const int modus = ::fcntl(fd, F_GETFL);
             if (modus < 0 || ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0)
-                return datei;
+                return false;
             blockiert = true;
-            continue;
+        } else if (errno != EINTR) {
+            return false;
         }
-        if (n < 0)
-            return datei;
-        if (n == 0)
-            break;
-        gelesen += n;
     }
-    bytes.truncate(gelesen);
-    datei.zustand = GeleseneDatei::Stand::gelesen;
-    datei.bytes = std::move(bytes);
+    puffer.truncate(gelesen);
+    bytes = std::move(puffer);
+    return true;
+}
+
+GeleseneDatei lies_datei(const QString& pfad) {
+    // The user's own links are followed one by one, another's are not. Only a regular file has an
+    // end: a FIFO may never send one, a device never stop sending. A file of another's is not the
+    // user's notes, history or settings, wherever it lies.
+    QByteArray ziel = QFile::encodeName(pfad);
+    struct stat st {};
+    int fd = oeffne_eigene_datei(ziel, O_RDONLY, st);
+    for (int schritt = 0; fd < 0 && errno == ELOOP && schritt < laengste_verweiskette; ++schritt) {
+        if (folge_eigenem_verweis(ziel) == Verweisschritt::fremd) {
+            sage_fremd(pfad);
+            return {GeleseneDatei::Stand::unlesbar, {}, true};
+        }
+        // Followed, or no longer a link: opened again.
+        fd = oeffne_eigene_datei(ziel, O_RDONLY, st);
+    }
+    const Geoeffnet offen{fd};
+    if (fd < 0 && errno == EPERM && st.st_mode != 0) {
+        sage_fremd(pfad);
+        return {GeleseneDatei::Stand::unlesbar, {}, true};
+    }
+    if (fd < 0)
+        return {errno == ENOENT || errno == ENOTDIR ? GeleseneDatei::Stand::fehlt
+                                                    : GeleseneDatei::Stand::unlesbar,
+                {},
+                false};
+    GeleseneDatei datei{GeleseneDatei::Stand::unlesbar, {}, false};
+    if (lies_alles(fd, st, datei.bytes))
+        datei.zustand = GeleseneDatei::Stand::gelesen;
     return datei;
 }
