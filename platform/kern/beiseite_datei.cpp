@@ -28,7 +28,7 @@ QString mit_zusatz(const QString& pfad, const QString& vorne, const QString& zus
     return pfad.contains('/') ? info.path() + "/" + name : name;
 }
 
-// The name a copy is kept under while it is taken in; `nummer` as in beiseite_name.
+// The name a copy is kept under while it is taken in.
 QString privater_name(const QString& pfad, int nummer) {
     return beiseite_name(mit_zusatz(pfad, QStringLiteral("."), QStringLiteral("_genommen")), nummer);
 }
@@ -77,8 +77,8 @@ bool ist_eigene_datei(const QString& pfad) {
            st.st_nlink == 1;
 }
 
-// An append and a take-in of one file exclude each other; false where the other one holds it
-// past `warten` (a process stopped in the middle). A file system without flock holds nobody off.
+// False where another holds the file past `warten` (stopped in the middle); a file system without
+// flock holds nobody off.
 bool sperre_datei(int fd, std::chrono::milliseconds warten) {
     const auto bis = std::chrono::steady_clock::now() + warten;
     for (;;) {
@@ -106,13 +106,12 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, std::chrono::millise
     return -1;
 }
 
-// What stands where no name of a row will do, or at one name of it: another's, or anything else.
+// What a name of the row holds where it will not do.
 constexpr Speicherergebnis anderes{false, true, EPERM};
 
 // Appends `bytes` to the user's own file at `name`, made where the name is free.
 Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
-    // A take-in that moves the file away between the open and the lock leaves the name free or a new
-    // file there: opened again.
+    // A take-in that moved the file away between the open and the lock: opened again.
     for (int versuch = 0; versuch < 100; ++versuch) {
         struct stat st {};
         const int fd =
@@ -143,8 +142,7 @@ Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
     return {false, false, EAGAIN};
 }
 
-// `versuch` at each name of the row of `pfad` in turn, until one did not find another's or a taken
-// name; `genommen` names the last one tried.
+// `versuch` at each name of the row in turn, until one finds no other's or taken name.
 template <class Versuch>
 Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen, Versuch versuch) {
     Speicherergebnis ergebnis = anderes;
@@ -247,8 +245,7 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, std::chrono::millisecond
     if (ordner >= 0)
         ::close(ordner);
     for (const auto& [nummer, privat] : reihen.privat) {
-        // Held while it is read, so that an append that opened it before the move is done first, or
-        // finds the name another file's and appends there.
+        // Held while read: an append that opened it before the move is done first, or appends anew.
         struct stat st {};
         QByteArray bytes;
         const int fd = oeffne_eigene_gesperrt(QFile::encodeName(privat), O_RDONLY, warten, st);

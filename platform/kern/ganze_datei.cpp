@@ -19,8 +19,7 @@
 
 namespace {
 
-// A save's new file is named after its target plus this and random letters: a pattern of our own,
-// so that left-overs can be told apart from anything else in the folder.
+// A save's new file: its target's name, this and random letters, a pattern that tells left-overs.
 constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
 constexpr int zwischendatei_zufall = 6;
 constexpr char zwischendatei_zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -45,7 +44,6 @@ struct Geoeffnet {
 
 std::atomic<SpeicherStoerung> stoerung{nullptr};
 
-// Whether a test makes this step fail; then errno holds the failure, as after a real one.
 bool gestoert(Speicherschritt schritt, const QString& ziel) {
     const SpeicherStoerung frage = stoerung.load(std::memory_order_relaxed);
     const int fehler = frage ? frage(schritt, ziel) : 0;
@@ -59,13 +57,11 @@ QByteArray ordner_von(const QByteArray& ziel) {
     return schnitt < 0 ? QByteArrayLiteral(".") : schnitt == 0 ? QByteArrayLiteral("/") : ziel.left(schnitt);
 }
 
-// Why a save may not replace what `ziel` names, as an errno; 0 where it may: nothing is there, or
-// a regular file of the user's that the effective user may write. A FIFO, a device or a folder is
-// where the user keeps something else. A rename needs only the folder's permission, so without the
-// file's own a save would replace a file the user made read-only, which no editor writing in place
-// could change. The file is the user's own here, so its owner's write bit answers for the user
-// without asking the system once more on every key; only without it may the system still allow
-// the write (to the superuser), and is asked.
+// Why a save may not replace what `ziel` names, as an errno; 0 where nothing or a regular file of
+// the user's that the effective user may write is there. A rename needs only the folder's
+// permission: without this check a save would replace a file the user made read-only. The owner's
+// write bit answers for the user without a system call on every key; only without it may the
+// system still allow the write (to the superuser), and is asked.
 int nicht_ersetzbar(const Verweisziel& ziel) {
     if (ziel.fremd)
         return EPERM;
@@ -94,9 +90,8 @@ struct NeueDatei {
     }
 };
 
-// Creates the new file exclusively under a name of the saves' own pattern, so that no other
-// program's file is ever taken for it. The letters come from the system each time: a generator's
-// state would be shared by processes forked from one, which would then all try the same names.
+// Creates the new file exclusively, so that no other program's file is ever taken for it. The
+// letters come from the system: a generator's state would be shared by forked processes.
 bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
@@ -116,13 +111,11 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     return false;
 }
 
-// The folder a save makes its new file in and renames in, open: every step is then in the folder
-// the target was found in. The folder of the last save made under a lock is kept open: the next
-// save in it, under a lock whose look at the folder shows that very folder (its device and inode,
-// which no other folder can have while this one is held open), saves there without opening the
-// folder anew, on every key. A folder renamed meanwhile, and another made under its name, is
-// another folder: it is opened. One folder only: the program saves its files in its working
-// folder. Process-wide by design: the writers' threads all save there.
+// The folder a save makes its new file in and renames in, open, so that every step is in the folder
+// the target was found in. The last one opened under a lock stays open: the next save under a lock
+// whose look shows that very folder (device and inode, unique while it is held open) needs no open
+// on every key; one renamed and replaced meanwhile is another folder. Process-wide by design: the
+// writers' threads all save in the working folder.
 struct OffenerOrdner {
     QByteArray pfad;
     struct stat st {};
@@ -160,58 +153,21 @@ std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordn
     return neu;
 }
 
-// The process's umask, as the system reports it (Linux's /proc), read once: the program never
-// changes it, and asking for it by umask() would change it for a moment for every thread. 07777
-// where it cannot be read, so that every bit counts as one it may take.
+// The process's umask from /proc, read once: umask() would change it for a moment for every thread.
+// 07777 where it cannot be read, so that every bit counts as one it may take.
 mode_t prozess_umask() {
     static const mode_t maske = [] {
         QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return mode_t{07777};
-        for (const QByteArray& zeile : status.readAll().split('\n')) {
-            if (!zeile.startsWith("Umask:"))
-                continue;
-            bool gelesen = false;
-            const uint wert = zeile.mid(6).trimmed().toUInt(&gelesen, 8);
-            return gelesen ? static_cast<mode_t>(wert & 0777) : mode_t{07777};
-        }
-        return mode_t{07777};
+        const QByteArray text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+        const qsizetype bei = text.indexOf("\nUmask:") + 7;  // never the first line
+        bool gelesen = false;
+        const uint wert =
+            bei < 7 ? 0 : text.mid(bei, text.indexOf('\n', bei) - bei).trimmed().toUInt(&gelesen, 8);
+        return gelesen ? static_cast<mode_t>(wert & 0777) : mode_t{07777};
     }();
     return maske;
 }
 
-// The permissions a new file beside `ziel` is made with, and whether they must be set on it
-// afterwards: the old file's where the umask takes nothing of them (a file made with them is
-// then never more open than the old one), else 0600 until they are set. A new file gets what the
-// umask allows, a copy made beside another (lege_datei_an) is the user's alone, since it may hold
-// what was kept closer.
-struct NeueRechte {
-    mode_t beim_anlegen;
-    bool danach_setzen;
-};
-NeueRechte neue_rechte(const Verweisziel& ziel, bool ersetzen) {
-    if (!ziel.da)
-        return {static_cast<mode_t>(ersetzen ? 0666 : 0600), false};
-    const mode_t alt = ziel.st.st_mode & 07777;
-    if ((alt & (07000 | prozess_umask())) == 0)
-        return {alt, false};
-    return {0600, true};
-}
-
-// Stamps the new file's contents with the clock's own time, to the nanosecond, rather than the
-// file system's step (a few milliseconds on many). The rename stamps the entry's time within the
-// same step as the write on an idle machine, and a state in which the two are alike proves nothing
-// of a later write (plattenstand.h): every holder of the file would then compare its bytes once
-// more at its next look, on every key. The clock's time is no step's, so the rename's stamp
-// differs from it and a later write replaces it. A file system that keeps coarser times, or none,
-// is left as it stamps them.
-void stemple_genau(int fd) {
-    timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
-    if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
-        (void)::futimens(fd, zeiten);
-}
-
-// The save's steps, from the new file beside the target to the folder's sync.
 Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool ersetzen) {
     const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
     if (ziel.fremd) {
@@ -227,17 +183,30 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         return fehlgeschlagen(errno);
     const QByteArray name = ziel.pfad.mid(ziel.pfad.lastIndexOf('/') + 1);
 
-    // The new file keeps the old one's permissions, and is never more open than it meanwhile. A
-    // file system that keeps no permissions still saves.
+    // The new file gets the old one's permissions: made with them where the umask takes nothing of
+    // them (no fchmod on every key), else made 0600 and given them, never more open meanwhile. A
+    // new file gets what the umask allows, a copy made beside another (lege_datei_an) is the
+    // user's alone: it may hold what was kept closer. A file system without permissions still saves.
+    const mode_t alt = ziel.st.st_mode & 07777;
+    const bool wie_alt = ziel.da && (alt & (07000 | prozess_umask())) == 0;
     NeueDatei neu{offen->offen.fd, {}};
-    const NeueRechte rechte = neue_rechte(ziel, ersetzen);
-    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, rechte.beim_anlegen, neu))
+    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name,
+                                                             !ziel.da && ersetzen ? 0666
+                                                             : wie_alt            ? alt
+                                                                                  : 0600,
+                                                             neu))
         return fehlgeschlagen(errno);
-    if (rechte.danach_setzen)
-        (void)::fchmod(neu.offen.fd, ziel.st.st_mode & 07777);
+    if (ziel.da && !wie_alt)
+        (void)::fchmod(neu.offen.fd, alt);
     if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.offen.fd, inhalt))
         return fehlgeschlagen(errno);
-    stemple_genau(neu.offen.fd);
+    // The contents get the clock's own time rather than the file system's step: the rename stamps
+    // the entry within the same step, and a state whose two times are alike proves nothing of a
+    // later write (plattenstand.h), so every holder would compare the bytes at its next look, on
+    // every key. A file system with coarser times, or none, stamps as it does.
+    timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
+    if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
+        (void)::futimens(neu.offen.fd, zeiten);
     if (gestoert(Speicherschritt::sync, pfad) || ::fdatasync(neu.offen.fd) != 0)
         return fehlgeschlagen(errno);
     if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
@@ -247,8 +216,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(neu.ordner, neu.name, name, ersetzen))
         return fehlgeschlagen(errno);
     neu.umbenannt = true;
-    // Makes the rename itself durable. A file system that cannot sync a folder, or a folder opened
-    // as a place only, has nothing more to offer: the save counts as good there.
+    // A file system that cannot sync a folder, or one opened as a place only, offers no more.
     if (gestoert(Speicherschritt::ordner_sync, pfad) ||
         (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF))
         return fehlgeschlagen(errno);
@@ -341,12 +309,11 @@ int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st) {
 }
 
 bool lies_alles(int fd, const struct stat& st, QByteArray& bytes) {
-    // A regular file reads alike with O_NONBLOCK on the file systems that ignore the flag for such
-    // files (the local ones among them): it is cleared only where a read answers that it would
-    // block, so that elsewhere a read costs no more than its open, fstat, reads and close.
+    // O_NONBLOCK is cleared only where a read answers that it would block: the local file systems
+    // ignore it for regular files, and there a read costs no more than open, fstat, reads, close.
     bool blockiert = false;
-    // Room for the whole file and the read that finds its end; a file that grows meanwhile doubles
-    // the buffer, up to one byte beyond the bound, which tells a file too large.
+    // Room for the file and the read that finds its end; a file that grows doubles the buffer, up to
+    // one byte beyond the bound, which tells a file too large.
     const qsizetype passt =
         std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(st.st_size, 0) + 1);
     QByteArray puffer(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
@@ -377,9 +344,7 @@ bool lies_alles(int fd, const struct stat& st, QByteArray& bytes) {
 }
 
 GeleseneDatei lies_datei(const QString& pfad) {
-    // The user's own links are followed one by one, another's are not. Only a regular file has an
-    // end: a FIFO may never send one, a device never stop sending. A file of another's is not the
-    // user's notes, history or settings, wherever it lies.
+    // The user's own links are followed one by one, another's are not.
     QByteArray ziel = QFile::encodeName(pfad);
     struct stat st {};
     int fd = oeffne_eigene_datei(ziel, O_RDONLY, st);
