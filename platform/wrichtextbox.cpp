@@ -68,7 +68,7 @@ QByteArray WRichTextBox::GetContent(bool nur_text) const {
 }
 
 bool WRichTextBox::Save(const WFilePath& datei, bool nur_text) const {
-    return qt_textedit() && ersetze_datei(datei.qt(), GetContent(nur_text));
+    return qt_textedit() && ersetze_datei_mit_ergebnis(datei.qt(), GetContent(nur_text)).gespeichert;
 }
 
 bool WRichTextBox::GetModified() const {

@@ -85,5 +85,5 @@ inline bool speichere_zeilen(const WString& datei, const IniZeilen& zeilen) {
             bytes.append("\r\n");
         bytes.append(cp1252::kodiere_verlustfrei(zeilen[i].qt()));
     }
-    return ersetze_datei(datei.qt(), bytes);
+    return ersetze_datei_mit_ergebnis(datei.qt(), bytes).gespeichert;
 }

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -18,7 +17,8 @@
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
+// Far more than anyone keeps; a folder where all are taken is not written into further.
+constexpr int meiste_beiseite_namen = 1000;
 
 // `pfad` with `vorne` before its name and `zusatz` between its name and its extension.
 QString mit_zusatz(const QString& pfad, const QString& vorne, const QString& zusatz) {
@@ -26,6 +26,11 @@ QString mit_zusatz(const QString& pfad, const QString& vorne, const QString& zus
     const QString name = vorne + info.completeBaseName() + zusatz +
                          (info.suffix().isEmpty() ? QString() : "." + info.suffix());
     return pfad.contains('/') ? info.path() + "/" + name : name;
+}
+
+// The name a copy is kept under while it is taken in.
+QString privater_name(const QString& pfad, int nummer) {
+    return beiseite_name(mit_zusatz(pfad, QStringLiteral("."), QStringLiteral("_genommen")), nummer);
 }
 
 // The number of `name` in the row of `pfad`'s name (beiseite_name); 0 where it is none of it.
@@ -50,11 +55,10 @@ struct Reihen {
 };
 Reihen reihen_von(const QString& pfad) {
     Reihen reihen;
-    const QString ordner = QFileInfo(pfad).path();
-    DIR* d = ::opendir(QFile::encodeName(ordner).constData());
+    DIR* d = ::opendir(QFile::encodeName(QFileInfo(pfad).path()).constData());
     if (d == nullptr)
         return reihen;
-    const QString privat = BeiseiteAufnahme::privater_name(pfad, 1);
+    const QString privat = privater_name(pfad, 1);
     while (const dirent* e = ::readdir(d)) {
         const QString name = QFile::decodeName(e->d_name);
         if (const int n = nummer_in_reihe(name, pfad))
@@ -67,53 +71,57 @@ Reihen reihen_von(const QString& pfad) {
 }
 
 // The user's own regular file of one link: the only kind kept beside or taken in.
-bool ist_eigene_datei(const struct stat& st) {
-    return S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1;
-}
-
 bool ist_eigene_datei(const QString& pfad) {
     struct stat st {};
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && ist_eigene_datei(st);
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
+           st.st_nlink == 1;
 }
 
-// An append and a take-in of one file exclude each other; false where the other one holds it
-// past `warten` (a process stopped in the middle). A file system without flock holds nobody off.
+// False where another holds the file past `warten` (stopped in the middle); a file system without
+// flock holds nobody off.
 bool sperre_datei(int fd, std::chrono::milliseconds warten) {
-    const auto bis = Uhr::now() + warten;
+    const auto bis = std::chrono::steady_clock::now() + warten;
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR)
             return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
-        if (Uhr::now() >= bis)
+        if (std::chrono::steady_clock::now() >= bis)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds{5});
     }
 }
 
-// An append holds a file only for its write and sync: longer means it stopped.
-constexpr std::chrono::milliseconds anhang_wartet{5000};
+// The user's own file at `name` of one link, opened as `art` and locked; -1 where the name holds
+// anything else, or nothing (errno ENOENT).
+int oeffne_eigene_gesperrt(const QByteArray& name, int art, std::chrono::milliseconds warten,
+                           struct stat& st) {
+    const int fd = oeffne_eigene_datei(name, art, st);
+    if (fd >= 0 && st.st_nlink == 1 && sperre_datei(fd, warten))
+        return fd;
+    if (fd >= 0) {
+        ::close(fd);
+        errno = EPERM;
+    }
+    return -1;
+}
 
-enum class Anhang { geschrieben, anderes, fehler };
+// What a name of the row holds where it will not do.
+constexpr Speicherergebnis anderes{false, true, EPERM};
 
-// Appends `bytes` to the user's own file at `name`, made where the name is free; `anderes` where it
-// holds anything else.
-Anhang haenge_an(const QByteArray& name, const QByteArray& bytes, int& fehler) {
-    // A take-in that moves the file away between the open and the lock leaves the name free or a new
-    // file there: opened again.
+// Appends `bytes` to the user's own file at `name`, made where the name is free.
+Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
+    // A take-in that moved the file away between the open and the lock: opened again.
     for (int versuch = 0; versuch < 100; ++versuch) {
-        const int fd =
-            ::open(name.constData(),
-                   O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-        if (fd < 0) {
-            fehler = errno;
-            struct stat st {};
-            return ::lstat(name.constData(), &st) == 0 ? Anhang::anderes : Anhang::fehler;
-        }
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || !ist_eigene_datei(st) || !sperre_datei(fd, anhang_wartet)) {
-            ::close(fd);
-            return Anhang::anderes;
+        const int fd =
+            oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, std::chrono::milliseconds{5000}, st);
+        if (fd < 0) {
+            // Something was opened and refused, or something stands there that cannot be opened.
+            const int fehler = errno;
+            return st.st_mode != 0 || ::lstat(name.constData(), &st) == 0
+                       ? anderes
+                       : Speicherergebnis{false, false, fehler};
         }
         struct stat jetzt {};
         if (::lstat(name.constData(), &jetzt) != 0 || jetzt.st_dev != st.st_dev ||
@@ -125,20 +133,26 @@ Anhang haenge_an(const QByteArray& name, const QByteArray& bytes, int& fehler) {
         if ((st.st_mode & 07777) != 0600)
             (void)::fchmod(fd, 0600);
         bool gut = schreibe_alles(fd, bytes) && ::fsync(fd) == 0;
-        fehler = errno;
+        int fehler = errno;
         gut = ::close(fd) == 0 && gut;
         if (!gut && fehler == 0)
             fehler = errno != 0 ? errno : EIO;
-        return gut ? Anhang::geschrieben : Anhang::fehler;
+        return gut ? Speicherergebnis{true, false, 0} : Speicherergebnis{false, false, fehler};
     }
-    fehler = EAGAIN;
-    return Anhang::fehler;
+    return {false, false, EAGAIN};
 }
 
-void sage_anderen_namen(const QString& pfad, const QString& genommen) {
-    std::fprintf(stderr,
-                 "Numarel: %s ist keine eigene Datei des Benutzers; was beiseite gelegt wird, steht in %s.\n",
-                 qUtf8Printable(pfad), qUtf8Printable(QFileInfo(genommen).fileName()));
+// `versuch` at each name of the row in turn, until one finds no other's or taken name.
+template <class Versuch>
+Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen, Versuch versuch) {
+    Speicherergebnis ergebnis = anderes;
+    for (int nummer = 1; nummer <= meiste_beiseite_namen; ++nummer) {
+        genommen = beiseite_name(pfad, nummer);
+        ergebnis = versuch(genommen);
+        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd))
+            return ergebnis;
+    }
+    return ergebnis;
 }
 
 }  // namespace
@@ -148,32 +162,21 @@ QString beiseite_name(const QString& pfad, int nummer) {
 }
 
 Speicherergebnis haenge_beiseite_an(const QString& pfad, const QByteArray& bytes, QString* genommen) {
-    int fehler = 0;
-    for (int nummer = 1; nummer <= meiste_beiseite_namen; ++nummer) {
-        const QString name = beiseite_name(pfad, nummer);
-        const Anhang anhang = haenge_an(QFile::encodeName(name), bytes, fehler);
-        if (anhang == Anhang::anderes)
-            continue;
-        if (anhang == Anhang::fehler)
-            return {false, false, fehler};
-        if (nummer > 1)
-            sage_anderen_namen(pfad, name);
-        if (genommen)
-            *genommen = name;
-        return {true, false, 0};
-    }
-    return {false, true, EPERM};
+    QString name;
+    const Speicherergebnis ergebnis =
+        in_der_reihe(pfad, name, [&](const QString& n) { return haenge_an(QFile::encodeName(n), bytes); });
+    if (ergebnis.gespeichert && name != pfad)
+        std::fprintf(
+            stderr,
+            "Numarel: %s ist keine eigene Datei des Benutzers; was beiseite gelegt wird, steht in %s.\n",
+            qUtf8Printable(pfad), qUtf8Printable(QFileInfo(name).fileName()));
+    if (ergebnis.gespeichert && genommen)
+        *genommen = name;
+    return ergebnis;
 }
 
 Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, QString& genommen) {
-    Speicherergebnis ergebnis;
-    for (int nummer = 1; nummer <= meiste_beiseite_namen; ++nummer) {
-        genommen = beiseite_name(pfad, nummer);
-        ergebnis = lege_datei_an(genommen, bytes);
-        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd))
-            return ergebnis;
-    }
-    return ergebnis;
+    return in_der_reihe(pfad, genommen, [&](const QString& n) { return lege_datei_an(n, bytes); });
 }
 
 QStringList eigene_beiseite_dateien(const QString& pfad) {
@@ -199,10 +202,11 @@ std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<Q
     std::vector<qsizetype> bei(anfaenge.size(), -1);
     qsizetype von = 0;
     for (;;) {
+        const qsizetype ab = von + (teile.empty() ? 0 : 1);
         qsizetype naechster = -1;
         for (std::size_t k = 0; k < anfaenge.size(); ++k) {
-            if (bei[k] != -2 && bei[k] < von + (teile.empty() ? 0 : 1)) {
-                bei[k] = text.indexOf(anfaenge[k], von + (teile.empty() ? 0 : 1));
+            if (bei[k] != -2 && bei[k] < ab) {
+                bei[k] = text.indexOf(anfaenge[k], ab);
                 if (bei[k] < 0)
                     bei[k] = -2;  // no more of it
             }
@@ -218,27 +222,19 @@ std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<Q
     return teile;
 }
 
-QString BeiseiteAufnahme::privater_name(const QString& pfad, int nummer) {
-    return beiseite_name(mit_zusatz(pfad, QStringLiteral("."), QStringLiteral("_genommen")), nummer);
-}
-
-QString BeiseiteAufnahme::unlesbar_name(const QString& pfad) {
-    return mit_zusatz(pfad, QString(), QStringLiteral("_unlesbar"));
-}
-
 BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, std::chrono::milliseconds warten) : pfad_(pfad) {
     Reihen reihen = reihen_von(pfad);
     // After the copies left before, each under the next free private name: in the order kept.
     int naechste = reihen.privat.empty() ? 1 : reihen.privat.rbegin()->first + 1;
-    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).path());
-    const int ordner_fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int ordner =
+        ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (const auto& [nummer, name] : reihen.beiseite) {
-        if (ordner_fd < 0 || !ist_eigene_datei(name))
+        if (ordner < 0 || !ist_eigene_datei(name))
             continue;
         const QByteArray alt = QFile::encodeName(QFileInfo(name).fileName());
         for (; naechste <= meiste_beiseite_namen; ++naechste) {
             const QString privat = privater_name(pfad, naechste);
-            if (benenne(ordner_fd, alt, QFile::encodeName(QFileInfo(privat).fileName()), false)) {
+            if (benenne(ordner, alt, QFile::encodeName(QFileInfo(privat).fileName()), false)) {
                 reihen.privat[naechste++] = privat;
                 break;
             }
@@ -246,43 +242,38 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, std::chrono::millisecond
                 break;
         }
     }
-    if (ordner_fd >= 0)
-        ::close(ordner_fd);
+    if (ordner >= 0)
+        ::close(ordner);
     for (const auto& [nummer, privat] : reihen.privat) {
-        const int fd = ::open(QFile::encodeName(privat).constData(),
-                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
-            continue;
+        // Held while read: an append that opened it before the move is done first, or appends anew.
         struct stat st {};
-        // Held while it is read, so that an append that opened it before the move is done first, or
-        // finds the name another file's and appends there.
-        if (::fstat(fd, &st) == 0 && ist_eigene_datei(st) && sperre_datei(fd, warten)) {
-            GeleseneDatei gelesen = lies_datei(privat);
-            if (gelesen.zustand == GeleseneDatei::Stand::gelesen) {
-                texte_.push_back(std::move(gelesen.bytes));
-                gelesen_.push_back(privat);
-            }
+        QByteArray bytes;
+        const int fd = oeffne_eigene_gesperrt(QFile::encodeName(privat), O_RDONLY, warten, st);
+        if (fd >= 0 && lies_alles(fd, st, bytes)) {
+            texte_.push_back(std::move(bytes));
+            gelesen_.push_back(privat);
         }
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
 }
 
 QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
     const QByteArray name = QFileInfo(pfad_).fileName().toUtf8();
     QString genommen;
-    if (!unlesbar.isEmpty()) {
-        if (haenge_beiseite_an(unlesbar_name(pfad_), unlesbar, &genommen).gespeichert) {
-            std::fprintf(stderr,
-                         "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest "
-                         "steht in %s.\n",
-                         name.constData(), qUtf8Printable(QFileInfo(genommen).fileName()));
-        } else {
-            std::fprintf(stderr,
-                         "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest "
-                         "konnte nicht aufgehoben werden.\n",
-                         name.constData());
-            genommen.clear();
-        }
+    if (!unlesbar.isEmpty() &&
+        haenge_beiseite_an(mit_zusatz(pfad_, QString(), QStringLiteral("_unlesbar")), unlesbar, &genommen)
+            .gespeichert) {
+        std::fprintf(
+            stderr,
+            "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest steht in %s.\n",
+            name.constData(), qUtf8Printable(QFileInfo(genommen).fileName()));
+    } else if (!unlesbar.isEmpty()) {
+        std::fprintf(stderr,
+                     "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest konnte "
+                     "nicht aufgehoben werden.\n",
+                     name.constData());
+        genommen.clear();
     }
     for (const QString& privat : gelesen_) QFile::remove(privat);
     gelesen_.clear();

@@ -1,7 +1,6 @@
 #include "platform/kern/ganze_datei.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -21,33 +19,31 @@
 
 namespace {
 
-// A save's new file is named after its target plus this and random letters: a pattern of our own,
-// so that left-overs can be told apart from anything else in the folder.
+// A save's new file: its target's name, this and random letters, a pattern that tells left-overs.
 constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
 constexpr int zwischendatei_zufall = 6;
 constexpr char zwischendatei_zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// Whether `name` is what a save of `ziel` names its new file.
 bool ist_zwischendatei(const QString& name, const QString& ziel) {
     const QString anfang = ziel + QLatin1String(zwischendatei_zusatz);
     if (name.size() != anfang.size() + zwischendatei_zufall || !name.startsWith(anfang))
         return false;
-    for (qsizetype i = anfang.size(); i < name.size(); ++i) {
-        if (name[i].unicode() >= 0x80 || !std::strchr(zwischendatei_zeichen, name[i].toLatin1()))
-            return false;
-    }
-    return true;
+    return std::all_of(name.begin() + anfang.size(), name.end(), [](QChar c) {
+        return c.unicode() < 0x80 && std::strchr(zwischendatei_zeichen, c.toLatin1());
+    });
 }
 
 // Closes the descriptor however the function ends.
 struct Geoeffnet {
     int fd;
-    ~Geoeffnet() { ::close(fd); }
+    ~Geoeffnet() {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
 
 std::atomic<SpeicherStoerung> stoerung{nullptr};
 
-// Whether a test makes this step fail; then errno holds the failure, as after a real one.
 bool gestoert(Speicherschritt schritt, const QString& ziel) {
     const SpeicherStoerung frage = stoerung.load(std::memory_order_relaxed);
     const int fehler = frage ? frage(schritt, ziel) : 0;
@@ -61,17 +57,11 @@ QByteArray ordner_von(const QByteArray& ziel) {
     return schnitt < 0 ? QByteArrayLiteral(".") : schnitt == 0 ? QByteArrayLiteral("/") : ziel.left(schnitt);
 }
 
-QByteArray name_von(const QByteArray& ziel) {
-    return ziel.mid(ziel.lastIndexOf('/') + 1);
-}
-
-// Why a save may not replace what `ziel` names, as an errno; 0 where it may: nothing is there, or
-// a regular file of the user's that the effective user may write. A FIFO, a device or a folder is
-// where the user keeps something else. A rename needs only the folder's permission, so without the
-// file's own a save would replace a file the user made read-only, which no editor writing in place
-// could change. The file is the user's own here, so its owner's write bit answers for the user
-// without asking the system once more on every key; only without it may the system still allow
-// the write (to the superuser), and is asked.
+// Why a save may not replace what `ziel` names, as an errno; 0 where nothing or a regular file of
+// the user's that the effective user may write is there. A rename needs only the folder's
+// permission: without this check a save would replace a file the user made read-only. The owner's
+// write bit answers for the user without a system call on every key; only without it may the
+// system still allow the write (to the superuser), and is asked.
 int nicht_ersetzbar(const Verweisziel& ziel) {
     if (ziel.fremd)
         return EPERM;
@@ -88,23 +78,20 @@ Speicherergebnis fehlgeschlagen(int fehler) {
     return {false, false, fehler != 0 ? fehler : EIO};
 }
 
-// The new file beside the target until it has replaced it: closed, and removed unless renamed.
+// The new file beside the target until it has replaced it: removed unless renamed.
 struct NeueDatei {
     int ordner;  // outlives this
     QByteArray name;
-    int fd = -1;
+    Geoeffnet offen{-1};
     bool umbenannt = false;
     ~NeueDatei() {
-        if (fd >= 0)
-            ::close(fd);
         if (!name.isEmpty() && !umbenannt)
             ::unlinkat(ordner, name.constData(), 0);
     }
 };
 
-// Creates the new file exclusively under a name of the saves' own pattern, so that no other
-// program's file is ever taken for it. The letters come from the system each time: a generator's
-// state would be shared by processes forked from one, which would then all try the same names.
+// Creates the new file exclusively, so that no other program's file is ever taken for it. The
+// letters come from the system: a generator's state would be shared by forked processes.
 bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
@@ -115,7 +102,7 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
             ::openat(neu.ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
         if (fd >= 0) {
             neu.name = std::move(name);
-            neu.fd = fd;
+            neu.offen.fd = fd;
             return true;
         }
         if (errno != EEXIST && errno != EINTR)
@@ -124,99 +111,116 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     return false;
 }
 
-}  // namespace
-
-bool schreibe_alles(int fd, const QByteArray& inhalt) {
-    const char* rest = inhalt.constData();
-    qsizetype offen = inhalt.size();
-    while (offen > 0) {
-        const ssize_t n = ::write(fd, rest, static_cast<size_t>(offen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        rest += n;
-        offen -= n;
-    }
-    return true;
-}
-
-namespace {
-
-// The folder a save makes its new file in and renames in, opened once, so that every step is in the
-// folder the target was found in. A folder that may be written but not opened for reading is still
-// one to save in: it is opened as a place only.
-int oeffne_ordner(const QByteArray& ordner) {
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 || errno != EACCES)
-        return fd;
-    return ::open(ordner.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-
-// The folder of the last save made under a lock, kept open: the next save in it, under a lock
-// whose look at the folder shows that very folder (its device and inode, which no other folder can
-// have while this one is held open), makes its new file and renames there without opening the
-// folder anew, on every key. A folder renamed meanwhile, and another made under its name, is
-// another folder: it is opened. One folder only, for the process: the program saves its files in
-// its working folder. Process-wide by design: the writers' threads all save there.
+// The folder a save makes its new file in and renames in, open, so that every step is in the folder
+// the target was found in. The last one opened under a lock stays open: the next save under a lock
+// whose look shows that very folder (device and inode, unique while it is held open) needs no open
+// on every key; one renamed and replaced meanwhile is another folder. Process-wide by design: the
+// writers' threads all save in the working folder.
 struct OffenerOrdner {
     QByteArray pfad;
-    dev_t geraet = 0;
-    ino_t inode = 0;
-    int fd = -1;
-    ~OffenerOrdner() {
-        if (fd >= 0)
-            ::close(fd);
-    }
+    struct stat st {};
+    Geoeffnet offen{-1};
 };
-struct ZuletztGespeichert {
-    std::mutex schutz;
-    std::shared_ptr<const OffenerOrdner> ordner;
-};
-// Never destroyed: a writer's last save may still run while the process's statics go.
-ZuletztGespeichert& zuletzt_gespeichert() {
-    static ZuletztGespeichert* const z = new ZuletztGespeichert;
-    return *z;
-}
-
-bool ist_der_ordner(const OffenerOrdner& offen, const QByteArray& pfad, const struct stat& st) {
-    return offen.pfad == pfad && offen.geraet == st.st_dev && offen.inode == st.st_ino;
-}
-
-// The folder a save makes its new file in and renames in, open; none where it cannot be opened,
-// and errno says why.
 std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordner) {
+    // Never destroyed: a writer's last save may still run while the process's statics go.
+    static std::mutex* const schutz = new std::mutex;
+    static auto* const zuletzt = new std::shared_ptr<const OffenerOrdner>;
     struct stat gesehen {};
     const bool unter_sperre = ordnerblick(ordner, gesehen);
-    ZuletztGespeichert& z = zuletzt_gespeichert();
+    const auto ist_gesehen = [&](const OffenerOrdner& o) {
+        return o.pfad == ordner && o.st.st_dev == gesehen.st_dev && o.st.st_ino == gesehen.st_ino;
+    };
     if (unter_sperre) {
-        const std::lock_guard<std::mutex> halt(z.schutz);
-        if (z.ordner && ist_der_ordner(*z.ordner, ordner, gesehen))
-            return z.ordner;
+        const std::lock_guard<std::mutex> halt(*schutz);
+        if (*zuletzt && ist_gesehen(**zuletzt))
+            return *zuletzt;
     }
-    const int fd = oeffne_ordner(ordner);
+    // A folder that may be written but not opened for reading is still one to save in: it is
+    // opened as a place only.
+    int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(ordner.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     auto neu = std::make_shared<OffenerOrdner>();
     neu->pfad = ordner;
-    neu->fd = fd;
-    struct stat st {};
-    if (unter_sperre && ::fstat(fd, &st) == 0) {
-        neu->geraet = st.st_dev;
-        neu->inode = st.st_ino;
-        // Kept only where it is the folder the lock judged.
-        if (ist_der_ordner(*neu, ordner, gesehen)) {
-            const std::lock_guard<std::mutex> halt(z.schutz);
-            z.ordner = neu;
-        }
+    neu->offen.fd = fd;
+    // Kept only where it is the folder the lock judged.
+    if (unter_sperre && ::fstat(fd, &neu->st) == 0 && ist_gesehen(*neu)) {
+        const std::lock_guard<std::mutex> halt(*schutz);
+        *zuletzt = neu;
     }
     return neu;
 }
 
-// Makes the rename itself durable. A file system that cannot sync a folder, or a folder opened as
-// a place only, has nothing more to offer: the save counts as good there.
-bool synce_ordner(int ordner) {
-    return ::fsync(ordner) == 0 || errno == EINVAL || errno == EBADF;
+// The process's umask from /proc, read once: umask() would change it for a moment for every thread.
+// 07777 where it cannot be read, so that every bit counts as one it may take.
+mode_t prozess_umask() {
+    static const mode_t maske = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        const QByteArray text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+        const qsizetype bei = text.indexOf("\nUmask:") + 7;  // never the first line
+        bool gelesen = false;
+        const uint wert =
+            bei < 7 ? 0 : text.mid(bei, text.indexOf('\n', bei) - bei).trimmed().toUInt(&gelesen, 8);
+        return gelesen ? static_cast<mode_t>(wert & 0777) : mode_t{07777};
+    }();
+    return maske;
+}
+
+Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool ersetzen) {
+    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
+    if (ziel.fremd) {
+        sage_fremd(pfad);
+        return {false, true, EPERM};
+    }
+    if (!ersetzen && ziel.da)
+        return fehlgeschlagen(EEXIST);
+    if (const int fehler = nicht_ersetzbar(ziel))
+        return fehlgeschlagen(fehler);
+    const std::shared_ptr<const OffenerOrdner> offen = ordner_zum_speichern(ordner_von(ziel.pfad));
+    if (!offen)
+        return fehlgeschlagen(errno);
+    const QByteArray name = ziel.pfad.mid(ziel.pfad.lastIndexOf('/') + 1);
+
+    // The new file gets the old one's permissions: made with them where the umask takes nothing of
+    // them (no fchmod on every key), else made 0600 and given them, never more open meanwhile. A
+    // new file gets what the umask allows, a copy made beside another (lege_datei_an) is the
+    // user's alone: it may hold what was kept closer. A file system without permissions still saves.
+    const mode_t alt = ziel.st.st_mode & 07777;
+    const bool wie_alt = ziel.da && (alt & (07000 | prozess_umask())) == 0;
+    NeueDatei neu{offen->offen.fd, {}};
+    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name,
+                                                             !ziel.da && ersetzen ? 0666
+                                                             : wie_alt            ? alt
+                                                                                  : 0600,
+                                                             neu))
+        return fehlgeschlagen(errno);
+    if (ziel.da && !wie_alt)
+        (void)::fchmod(neu.offen.fd, alt);
+    if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.offen.fd, inhalt))
+        return fehlgeschlagen(errno);
+    // The contents get the clock's own time rather than the file system's step: the rename stamps
+    // the entry within the same step, and a state whose two times are alike proves nothing of a
+    // later write (plattenstand.h), so every holder would compare the bytes at its next look, on
+    // every key. A file system with coarser times, or none, stamps as it does.
+    timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
+    if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
+        (void)::futimens(neu.offen.fd, zeiten);
+    if (gestoert(Speicherschritt::sync, pfad) || ::fdatasync(neu.offen.fd) != 0)
+        return fehlgeschlagen(errno);
+    if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
+        return fehlgeschlagen(errno);
+    // The rename replaces the entry itself, never what a link put there meanwhile names; in a
+    // folder with the sticky bit the system refuses to replace another's entry.
+    if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(neu.ordner, neu.name, name, ersetzen))
+        return fehlgeschlagen(errno);
+    neu.umbenannt = true;
+    // A file system that cannot sync a folder, or one opened as a place only, offers no more.
+    if (gestoert(Speicherschritt::ordner_sync, pfad) ||
+        (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF))
+        return fehlgeschlagen(errno);
+    return {true, false, 0};
 }
 
 }  // namespace
@@ -225,60 +229,18 @@ void setze_speicher_stoerung(SpeicherStoerung stoerung_neu) {
     stoerung.store(stoerung_neu, std::memory_order_relaxed);
 }
 
-namespace {
-
-// The process's umask, as the system reports it (Linux's /proc), read once: the program never
-// changes it, and asking for it by umask() would change it for a moment for every thread. 07777
-// where it cannot be read, so that every bit counts as one it may take.
-mode_t prozess_umask() {
-    static const mode_t maske = [] {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return mode_t{07777};
-        for (const QByteArray& zeile : status.readAll().split('\n')) {
-            if (!zeile.startsWith("Umask:"))
-                continue;
-            bool gelesen = false;
-            const uint wert = zeile.mid(6).trimmed().toUInt(&gelesen, 8);
-            return gelesen ? static_cast<mode_t>(wert & 0777) : mode_t{07777};
-        }
-        return mode_t{07777};
-    }();
-    return maske;
+bool schreibe_alles(int fd, const QByteArray& inhalt) {
+    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
+        const ssize_t n =
+            ::write(fd, inhalt.constData() + geschrieben, static_cast<size_t>(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        geschrieben += n;
+    }
+    return true;
 }
-
-// The permissions a new file beside `ziel` is made with, and whether they must be set on it
-// afterwards: the old file's where the umask takes nothing of them (a file made with them is
-// then never more open than the old one), else 0600 until they are set. A new file gets what the
-// umask allows, a copy made beside another (lege_datei_an) is the user's alone, since it may hold
-// what was kept closer.
-struct NeueRechte {
-    mode_t beim_anlegen;
-    bool danach_setzen;
-};
-NeueRechte neue_rechte(const Verweisziel& ziel, bool ersetzen) {
-    if (!ziel.da)
-        return {static_cast<mode_t>(ersetzen ? 0666 : 0600), false};
-    const mode_t alt = ziel.st.st_mode & 07777;
-    if ((alt & (07000 | prozess_umask())) == 0)
-        return {alt, false};
-    return {0600, true};
-}
-
-// Stamps the new file's contents with the clock's own time, to the nanosecond, rather than the
-// file system's step (a few milliseconds on many). The rename stamps the entry's time within the
-// same step as the write on an idle machine, and a state in which the two are alike proves nothing
-// of a later write (plattenstand.h): every holder of the file would then compare its bytes once
-// more at its next look, on every key. The clock's time is no step's, so the rename's stamp
-// differs from it and a later write replaces it. A file system that keeps coarser times, or none,
-// is left as it stamps them.
-void stemple_genau(int fd) {
-    timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
-    if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
-        (void)::futimens(fd, zeiten);
-}
-
-}  // namespace
 
 bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen) {
     if (ersetzen)
@@ -293,63 +255,12 @@ bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ers
     return true;
 }
 
-namespace {
-
-// The save's steps, from the new file beside the target to the folder's sync.
-Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool ersetzen) {
-    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
-    if (ziel.fremd) {
-        sage_fremd(pfad);
-        return {false, true, EPERM};
-    }
-    if (!ersetzen && ziel.da)
-        return fehlgeschlagen(EEXIST);
-    if (const int fehler = nicht_ersetzbar(ziel))
-        return fehlgeschlagen(fehler);
-    const std::shared_ptr<const OffenerOrdner> offen = ordner_zum_speichern(ordner_von(ziel.pfad));
-    if (!offen)
-        return fehlgeschlagen(errno);
-    const int ordner = offen->fd;
-    const QByteArray name = name_von(ziel.pfad);
-
-    // The new file keeps the old one's permissions, and is never more open than it meanwhile. A
-    // file system that keeps no permissions still saves.
-    NeueDatei neu{ordner, {}};
-    const NeueRechte rechte = neue_rechte(ziel, ersetzen);
-    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, rechte.beim_anlegen, neu))
-        return fehlgeschlagen(errno);
-    if (rechte.danach_setzen)
-        (void)::fchmod(neu.fd, ziel.st.st_mode & 07777);
-    if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.fd, inhalt))
-        return fehlgeschlagen(errno);
-    stemple_genau(neu.fd);
-    if (gestoert(Speicherschritt::sync, pfad) || ::fdatasync(neu.fd) != 0)
-        return fehlgeschlagen(errno);
-    const int fd = std::exchange(neu.fd, -1);
-    if (::close(fd) != 0 && errno != EINTR)
-        return fehlgeschlagen(errno);
-    // The rename replaces the entry itself, never what a link put there meanwhile names; in a
-    // folder with the sticky bit the system refuses to replace another's entry.
-    if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(ordner, neu.name, name, ersetzen))
-        return fehlgeschlagen(errno);
-    neu.umbenannt = true;
-    if (gestoert(Speicherschritt::ordner_sync, pfad) || !synce_ordner(ordner))
-        return fehlgeschlagen(errno);
-    return {true, false, 0};
-}
-
-}  // namespace
-
 Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArray& inhalt) {
     return speichere(pfad, inhalt, true);
 }
 
 Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt) {
     return speichere(pfad, inhalt, false);
-}
-
-bool ersetze_datei(const QString& pfad, const QByteArray& inhalt) {
-    return ersetze_datei_mit_ergebnis(pfad, inhalt).gespeichert;
 }
 
 bool ist_ersetzbar(const QString& pfad) {
@@ -368,9 +279,8 @@ QString speicherordner(const Verweisziel& ziel) {
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
     const QDir dir(ordner);
-    const QStringList eintraege = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     const time_t jetzt = ::time(nullptr);
-    for (const QString& name : eintraege) {
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (std::none_of(namen.begin(), namen.end(),
                          [&](const QString& ziel) { return ist_zwischendatei(name, ziel); }))
             continue;
@@ -382,78 +292,82 @@ void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
     }
 }
 
-GeleseneDatei lies_datei(const QString& pfad) {
-    GeleseneDatei datei;
-    // Without blocking, so that a FIFO opens at once; and no terminal becomes the program's own. Not
-    // through a link: the user's own links are followed one by one, another's are not.
-    QByteArray ziel = QFile::encodeName(pfad);
-    int fd = -1;
-    for (int schritt = 0; fd < 0; ++schritt) {
-        fd = ::open(ziel.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
-        if (fd >= 0)
-            break;
-        const int fehler = errno;
-        if (fehler == ELOOP && schritt < laengste_verweiskette) {
-            const Verweisschritt weiter = folge_eigenem_verweis(ziel);
-            if (weiter == Verweisschritt::fremd) {
-                sage_fremd(pfad);
-                datei.zustand = GeleseneDatei::Stand::unlesbar;
-                datei.fremd = true;
-                return datei;
-            }
-            // Followed, or no longer a link: opened again.
-            continue;
-        }
-        datei.zustand = fehler == ENOENT || fehler == ENOTDIR ? GeleseneDatei::Stand::fehlt
-                                                              : GeleseneDatei::Stand::unlesbar;
-        return datei;
-    }
-    const Geoeffnet offen{fd};
-    datei.zustand = GeleseneDatei::Stand::unlesbar;
-    // Only a regular file has an end: a FIFO may never send one, a device never stop sending. A file
-    // of another's is not the user's notes, history or settings, wherever it lies.
-    struct stat art {};
-    if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode))
-        return datei;
-    if (!ist_eigen(art)) {
-        sage_fremd(pfad);
-        datei.fremd = true;
-        return datei;
-    }
-    // A regular file reads alike with O_NONBLOCK on the file systems that ignore the flag for such
-    // files (the local ones among them): it is cleared only where a read answers that it would
-    // block, so that elsewhere a read costs no more than its open, fstat, reads and close.
+int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st) {
+    st = {};
+    const int fd = ::open(pfad.constData(), art | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0)
+        return -1;
+    const int fehler = ::fstat(fd, &st) != 0  ? errno
+                       : !S_ISREG(st.st_mode) ? EINVAL
+                       : !ist_eigen(st)       ? EPERM
+                                              : 0;
+    if (fehler == 0)
+        return fd;
+    ::close(fd);
+    errno = fehler;
+    return -1;
+}
+
+bool lies_alles(int fd, const struct stat& st, QByteArray& bytes) {
+    // O_NONBLOCK is cleared only where a read answers that it would block: the local file systems
+    // ignore it for regular files, and there a read costs no more than open, fstat, reads, close.
     bool blockiert = false;
-    // Room for the whole file and the read that finds its end; a file that grows meanwhile doubles
-    // the buffer, up to one byte beyond the bound, which tells a file too large.
+    // Room for the file and the read that finds its end; a file that grows doubles the buffer, up to
+    // one byte beyond the bound, which tells a file too large.
     const qsizetype passt =
-        std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(art.st_size, 0) + 1);
-    QByteArray bytes(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
+        std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(st.st_size, 0) + 1);
+    QByteArray puffer(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
     qsizetype gelesen = 0;
     for (;;) {
-        if (gelesen == bytes.size()) {
+        if (gelesen == puffer.size()) {
             if (gelesen > groesste_lesbare_datei)
-                return datei;
-            bytes.resize(std::min(bytes.size() * 2, groesste_lesbare_datei + 1));
+                return false;
+            puffer.resize(std::min(puffer.size() * 2, groesste_lesbare_datei + 1));
         }
-        const ssize_t n = ::read(fd, bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !blockiert) {
+        const ssize_t n = ::read(fd, puffer.data() + gelesen, static_cast<size_t>(puffer.size() - gelesen));
+        if (n > 0) {
+            gelesen += n;
+        } else if (n == 0) {
+            break;
+        } else if ((errno == EAGAIN || errno == EWOULDBLOCK) && !blockiert) {
             const int modus = ::fcntl(fd, F_GETFL);
             if (modus < 0 || ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0)
-                return datei;
+                return false;
             blockiert = true;
-            continue;
+        } else if (errno != EINTR) {
+            return false;
         }
-        if (n < 0)
-            return datei;
-        if (n == 0)
-            break;
-        gelesen += n;
     }
-    bytes.truncate(gelesen);
-    datei.zustand = GeleseneDatei::Stand::gelesen;
-    datei.bytes = std::move(bytes);
+    puffer.truncate(gelesen);
+    bytes = std::move(puffer);
+    return true;
+}
+
+GeleseneDatei lies_datei(const QString& pfad) {
+    // The user's own links are followed one by one, another's are not.
+    QByteArray ziel = QFile::encodeName(pfad);
+    struct stat st {};
+    int fd = oeffne_eigene_datei(ziel, O_RDONLY, st);
+    for (int schritt = 0; fd < 0 && errno == ELOOP && schritt < laengste_verweiskette; ++schritt) {
+        if (folge_eigenem_verweis(ziel) == Verweisschritt::fremd) {
+            sage_fremd(pfad);
+            return {GeleseneDatei::Stand::unlesbar, {}, true};
+        }
+        // Followed, or no longer a link: opened again.
+        fd = oeffne_eigene_datei(ziel, O_RDONLY, st);
+    }
+    const Geoeffnet offen{fd};
+    if (fd < 0 && errno == EPERM && st.st_mode != 0) {
+        sage_fremd(pfad);
+        return {GeleseneDatei::Stand::unlesbar, {}, true};
+    }
+    if (fd < 0)
+        return {errno == ENOENT || errno == ENOTDIR ? GeleseneDatei::Stand::fehlt
+                                                    : GeleseneDatei::Stand::unlesbar,
+                {},
+                false};
+    GeleseneDatei datei{GeleseneDatei::Stand::unlesbar, {}, false};
+    if (lies_alles(fd, st, datei.bytes))
+        datei.zustand = GeleseneDatei::Stand::gelesen;
     return datei;
 }

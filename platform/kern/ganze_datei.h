@@ -1,77 +1,79 @@
 #pragma once
 // Whole-file reads, and whole-file saves that never leave a file emptied or cut short.
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 struct Verweisziel;
 
-// Replaces the file with `inhalt`: the bytes go into a new file beside it, which replaces the old
-// one only once every byte is known to be on the disk; then the folder is synced, so the new name
-// survives a power loss. On any failure (a full disk, a size limit, a failed sync, a folder where
-// no new file can be made, a target that is not a regular file or that the effective user may not
-// write) the result is false and the old file stays as it was; only when the folder's sync fails
-// after the rename does the file already hold the new bytes, complete. A link of the user's own is
-// followed: the file it names is replaced, the link stays. A link or a file of another's is never
-// followed nor replaced (platform/kern/eigene_dateien.h), and stderr says so once.
-bool ersetze_datei(const QString& pfad, const QByteArray& inhalt);
 // How a save ended, for a caller that tells the user why it failed.
 struct Speicherergebnis {
     bool gespeichert = false;
     bool fremd = false;  // another's link or file: nothing was touched
     int fehler = 0;      // the errno of the failure
 };
+// Replaces the file with `inhalt`: the bytes go into a new file beside it, which replaces the old
+// one only once every byte is on the disk; then the folder is synced, so the new name survives a
+// power loss. On any failure (a full disk, a failed sync, a target that is no regular file or that
+// the effective user may not write) the old file stays; only a failed sync of the folder after
+// the rename leaves the new bytes, complete. A link of the user's own is followed and stays a
+// link; a link or a file of another's is never followed nor replaced (eigene_dateien.h), and
+// stderr says so once.
 Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArray& inhalt);
-// Makes a new file of `inhalt` at `pfad`, as durably as ersetze_datei replaces one, only where the
-// name is free: a name that is taken (also when taken meanwhile) fails with EEXIST and keeps what
-// it names. The file gets its name only once it is complete, and is for the user alone (0600).
+// Makes a new file of `inhalt` at `pfad` as durably, only where the name is free: a name that is
+// taken (also when taken meanwhile) fails with EEXIST and keeps what it names. The file gets its
+// name only once it is complete, and is for the user alone (0600).
 Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt);
-// Writes the whole of `inhalt` at the descriptor's place; false with errno where a write fails.
-bool schreibe_alles(int fd, const QByteArray& inhalt);
-// Gives the entry `neu` of the folder `ordner` (a descriptor) the name `name`: over the old entry,
-// or only where the name is free. A file system that cannot refuse a rename over a name takes a
-// second name for the file, which fails where the name is taken.
-bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen);
-// Whether a save could replace the file now: what it names is missing or a regular file of the
-// user's own that the effective user may write, in a folder where the user may make the new file.
+// Whether a save could replace the file now: the checks of the save itself, and the folder's.
 bool ist_ersetzbar(const QString& pfad);
-// The folder in which a save of `pfad` makes its new file and renames it: that of the file a link
-// of the user's names, as the save follows such links.
+// The folder a save of `pfad` renames in: that of the file a link of the user's names.
 QString speicherordner(const QString& pfad);
-// The same for a way already looked along.
-QString speicherordner(const Verweisziel& ziel);
+QString speicherordner(const Verweisziel& ziel);  // for a way already looked along
 
-// Removes from `ordner` what saves of the files `namen` left behind when the program was killed in
-// the middle of one: only names of the saves' own pattern for those files, only regular files, and
-// only when last written longer ago than `laengste_speicherung`, since another instance may be
-// saving right now. What cannot be removed stays, silently.
+// Removes from `ordner` the new files that saves of `namen` left when killed in the middle: only
+// regular files of the saves' own pattern, last written longer ago than any save takes, since
+// another instance may be saving right now. What cannot be removed stays, silently.
 void entferne_speicherreste(const QString& ordner, const QStringList& namen);
-// Far more than any save takes, even of the largest notes to a slow or network disk.
 inline constexpr int laengste_speicherung_sekunden = 60 * 60;
 
 // The steps of a whole-file save, in their order.
 enum class Speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
-// A test's stand-in for a failing or a slow step: asked before each step of every save, on the
-// thread that saves, with the step and the target path; a result other than 0 is taken as that
-// errno and the step fails with it. One that takes its time before it answers 0 slows the step,
-// as a network home's disk does (the saves' benchmark).
+// A test's stand-in for a failing or a slow step, asked before each step of every save on the
+// thread that saves: a result other than 0 fails the step with that errno; one that takes its time
+// slows it, as a network home's disk does (the saves' benchmark).
 using SpeicherStoerung = int (*)(Speicherschritt schritt, const QString& ziel);
 void setze_speicher_stoerung(SpeicherStoerung stoerung);  // nullptr: no failures (the default)
 
 // A whole file as read: its bytes, or why there are none. A name that is missing (also behind a
-// dangling link) is `fehlt`; anything there that cannot be read whole (a folder, a FIFO, a socket,
-// a device, also behind a link; no permission, a read error, more than `groesste_lesbare_datei`
-// bytes) is `unlesbar`, and a save must not replace it. So is a file of another's, or one behind a
-// link of another's: only the user's own links are followed.
+// dangling link) is `fehlt`; anything that cannot be read whole (no regular file, no permission, a
+// read error, more than `groesste_lesbare_datei` bytes, another's file or link) is `unlesbar`, and
+// a save must not replace it.
 struct GeleseneDatei {
     enum class Stand { gelesen, fehlt, unlesbar };
     Stand zustand = Stand::fehlt;
     QByteArray bytes;
     bool fremd = false;  // unlesbar, as another's
 };
-// The most that any reader takes: notes far beyond what anyone types, and no history or settings
-// file comes near it. Reading a larger one whole could exhaust memory.
+// Far beyond any notes, history or settings: reading a larger file whole could exhaust memory.
 inline constexpr qsizetype groesste_lesbare_datei = 64 * 1024 * 1024;
 // One open, one read while the file has more and one close: it is read on every keystroke.
 GeleseneDatei lies_datei(const QString& pfad);
+
+// The steps that the saves and what is kept beside (beiseite_datei.h) share.
+//
+// Opens `pfad` only as the user's own regular file: never through a link (ELOOP), never waiting (a
+// FIFO with no peer would hold the caller for ever), judged on the descriptor it opened; a file it
+// makes is the user's alone (0600). -1 with errno where it opened nothing, or no regular file
+// (EINVAL) or another's (EPERM), which `st` then describes.
+int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st);
+// The bytes of the regular file open at `fd` (st its fstat), up to groesste_lesbare_datei; false
+// where they cannot be read whole, `bytes` untouched.
+bool lies_alles(int fd, const struct stat& st, QByteArray& bytes);
+// Writes the whole of `inhalt` at the descriptor's place; false with errno where a write fails.
+bool schreibe_alles(int fd, const QByteArray& inhalt);
+// Renames `neu` in the folder `ordner` to `name`: over the old entry, or only where the name is
+// free (by a second name where the file system cannot refuse a rename over one).
+bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen);

@@ -46,9 +46,8 @@ bool GehalteneDatei::speichere(QByteArray* gespeichert) {
     const QByteArray jetzt = kopie_->auf_der_platte();
     if (gespeichert)
         *gespeichert = jetzt;
-    // The copy lets go of the bytes it holds only for a write of other ones, or of a file that was
-    // missing: bytes it still shares are the same, others differ unless both are empty. So a long
-    // history's save compares none of them.
+    // The copy lets go of its bytes only for other ones: shared bytes are the same, others differ
+    // unless both are empty, so a long history's save compares none of them.
     if (jetzt.isSharedWith(vorher) || (jetzt.isEmpty() && vorher.isEmpty()))
         return true;
     // The save leaves the copy what a read of the saved bytes gives.

@@ -200,7 +200,7 @@ Messreihe miss(int proben, const std::function<void()>& vorher, const std::funct
         const auto referenzen = [&] {
             const QByteArray gleich_gross(static_cast<int>(QFileInfo("nmrl_log.log").size()), 'x');
             t_ohne = ohne_verlauf([&] { return miss_einmal(aktion); });
-            t_speichern = miss_einmal([&] { ersetze_datei("referenz.log", gleich_gross); });
+            t_speichern = miss_einmal([&] { ersetze_datei_mit_ergebnis("referenz.log", gleich_gross); });
         };
         if (i % 2 == 0) {
             t_aktion = miss_einmal(aktion);
@@ -335,7 +335,7 @@ QByteArray so_gross_wie_der_verlauf() {
 }
 
 void speichere(const QByteArray& inhalt) {
-    ersetze_datei("referenz.log", inhalt);
+    ersetze_datei_mit_ergebnis("referenz.log", inhalt);
 }
 
 void speichere_ohne_ordner_sync(const QByteArray& inhalt) {

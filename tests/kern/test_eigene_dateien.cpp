@@ -141,7 +141,7 @@ TEST_F(EigeneDateien, OnlyTheUsersOwnLinksAreFollowedAndOnlyTheUsersOwnFilesRead
             ::testing::internal::CaptureStderr();
             const int ergebnis = als_benutzer([&] {
                 const GeleseneDatei gelesen = lies_datei(datei);
-                const bool gespeichert = ersetze_datei(datei, neu);
+                const bool gespeichert = ersetze_datei_mit_ergebnis(datei, neu).gespeichert;
                 const bool beim_ordner = speicherordner(datei) == sein_ordner;
                 return (gelesen.zustand == GeleseneDatei::Stand::gelesen ? 1 : 0) |
                        (gelesen.zustand == GeleseneDatei::Stand::fehlt ? 2 : 0) | (gelesen.fremd ? 4 : 0) |
@@ -205,8 +205,9 @@ TEST_F(EigeneDateien, AWorkingFolderReachedThroughAnotherUsersLinkIsNotUsed) {
                 ::_exit(100);
             ::testing::internal::CaptureStderr();
             const bool erkannt = arbeitsordner_ueber_fremden_verweis();
-            const bool relativ = ersetze_datei("nmrl.ini", "1");
-            const bool voll = ersetze_datei(QFile::decodeName(ziel) + "/notizen.txt", "2");
+            const bool relativ = ersetze_datei_mit_ergebnis("nmrl.ini", "1").gespeichert;
+            const bool voll =
+                ersetze_datei_mit_ergebnis(QFile::decodeName(ziel) + "/notizen.txt", "2").gespeichert;
             const std::string gesagt = ::testing::internal::GetCapturedStderr();
             const bool einmal = std::count(gesagt.begin(), gesagt.end(), '\n') == (fremd ? 3 : 0) &&
                                 (!fremd || gesagt.find("Verweis eines anderen") != std::string::npos);

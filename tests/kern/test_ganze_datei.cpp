@@ -140,7 +140,7 @@ TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside
         for (const char* datei : dateien) {
             for (const char* d : dateien) lege_an(d, alt + d);
             const FehlendeSpeicherung stoerung(datei, schritt);
-            EXPECT_FALSE(ersetze_datei(pfad(datei), neu)) << was << " " << datei;
+            EXPECT_FALSE(ersetze_datei_mit_ergebnis(pfad(datei), neu).gespeichert) << was << " " << datei;
             // Once renamed, the new bytes stand complete although the save failed.
             const bool neu_steht = schritt == Speicherschritt::ordner_sync;
             EXPECT_EQ(inhalt(datei), neu_steht ? neu : alt + datei) << was << " " << datei;
@@ -149,7 +149,7 @@ TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside
             // The other files' saves go ahead.
             for (const char* d : dateien) {
                 if (std::strcmp(d, datei) != 0) {
-                    EXPECT_TRUE(ersetze_datei(pfad(d), neu + d)) << was << " " << d;
+                    EXPECT_TRUE(ersetze_datei_mit_ergebnis(pfad(d), neu + d).gespeichert) << was << " " << d;
                     EXPECT_EQ(inhalt(d), neu + d) << was << " " << d;
                 }
             }
@@ -161,7 +161,7 @@ TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
     lege_an("ziel.ini", "alt");
     ASSERT_EQ(::chmod(QFile::encodeName(pfad("ziel.ini")).constData(), 0604), 0);
     ASSERT_EQ(::symlink("ziel.ini", QFile::encodeName(pfad("nmrl.ini")).constData()), 0);
-    ASSERT_TRUE(ersetze_datei(pfad("nmrl.ini"), "neu"));
+    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl.ini"), "neu").gespeichert);
     EXPECT_TRUE(QFileInfo(pfad("nmrl.ini")).isSymLink());
     EXPECT_EQ(inhalt("ziel.ini"), "neu");
     EXPECT_EQ(modus("ziel.ini"), 0604u);
@@ -169,13 +169,13 @@ TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
     const mode_t vorher = ::umask(022);
     lege_an("offen.ini", "alt");
     ASSERT_EQ(::chmod(QFile::encodeName(pfad("offen.ini")).constData(), 0666), 0);
-    ASSERT_TRUE(ersetze_datei(pfad("offen.ini"), "neu"));
+    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("offen.ini"), "neu").gespeichert);
     ::umask(vorher);
     EXPECT_EQ(modus("offen.ini"), 0666u);
 
     // A file that is new gets what the user's umask allows.
     const mode_t maske = ::umask(027);
-    ASSERT_TRUE(ersetze_datei(pfad("frisch.log"), "x"));
+    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("frisch.log"), "x").gespeichert);
     ::umask(maske);
     EXPECT_EQ(modus("frisch.log"), 0640u);
 }
@@ -185,7 +185,7 @@ TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
         const QByteArray p = QFile::encodeName(pfad("notizen.txt"));
         ASSERT_TRUE(art.anlegen(p)) << art.was;
         const Dateistand vorher = stand_von(p);
-        EXPECT_FALSE(ersetze_datei(pfad("notizen.txt"), "neu")) << art.was;
+        EXPECT_FALSE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), "neu").gespeichert) << art.was;
         EXPECT_TRUE(stand_von(p) == vorher) << art.was;
         EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
         ASSERT_EQ(::remove(p.constData()), 0);
@@ -201,13 +201,15 @@ TEST_F(Speichern, ALookUnderTheLockServesOnlyTheNextSaveOfItsOwnFile) {
     const Speichersperre sperre(pfad("nmrl_log.log"));
     ASSERT_TRUE(sperre.gehalten());
     ASSERT_TRUE(plattenstand(QFile::encodeName(pfad("nmrl_log.log")).constData()).vorhanden);
-    EXPECT_FALSE(ersetze_datei(pfad("notizen.txt"), "neu")) << "another file's look served";
+    EXPECT_FALSE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), "neu").gespeichert)
+        << "another file's look served";
     ASSERT_TRUE(plattenstand(QFile::encodeName(pfad("nmrl_log.log")).constData()).vorhanden);
-    EXPECT_TRUE(ersetze_datei(pfad("nmrl_log.log"), "neu"));
+    EXPECT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "neu").gespeichert);
     const QByteArray log = QFile::encodeName(pfad("nmrl_log.log"));
     ASSERT_EQ(::unlink(log.constData()), 0);
     ASSERT_EQ(::mkfifo(log.constData(), 0600), 0);
-    EXPECT_FALSE(ersetze_datei(pfad("nmrl_log.log"), "neuer")) << "a look served twice";
+    EXPECT_FALSE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "neuer").gespeichert)
+        << "a look served twice";
     struct stat st {};
     EXPECT_TRUE(::lstat(log.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     EXPECT_TRUE(::lstat(fifo.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
@@ -220,7 +222,7 @@ TEST_F(Speichern, ALookUnderTheLockServesOnlyTheNextSaveOfItsOwnFile) {
 TEST_F(Speichern, ASavedFilesStateShowsAWriteRightAfterItWithoutItsBytes) {
     const QByteArray log = QFile::encodeName(pfad("nmrl_log.log"));
     for (const QByteArray& bytes : {QByteArray("[1]\r\nGruppe=1\r\n"), QByteArray("[1]\r\nGruppe=2\r\n")}) {
-        ASSERT_TRUE(ersetze_datei(pfad("nmrl_log.log"), bytes));
+        ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), bytes).gespeichert);
         const Plattenstand gespeichert = plattenstand(log.constData());
         EXPECT_FALSE(gespeichert.unsicher) << "the rename stamped the write's time";
         const int fd = ::open(log.constData(), O_WRONLY | O_CLOEXEC);
@@ -240,14 +242,14 @@ TEST_F(Speichern, ASaveGoesIntoTheFolderItsNameNamesNowAfterTheLastOneWasRenamed
     for (const char* bytes : {"eins", "zwei"}) {
         const Speichersperre sperre(datei);
         ASSERT_TRUE(sperre.gehalten());
-        ASSERT_TRUE(ersetze_datei(datei, bytes));
+        ASSERT_TRUE(ersetze_datei_mit_ergebnis(datei, bytes).gespeichert);
     }
     ASSERT_TRUE(QDir(ordner_.path()).rename("klasse", "alt"));
     ASSERT_TRUE(QDir(ordner_.path()).mkdir("klasse"));
     {
         const Speichersperre sperre(datei);
         ASSERT_TRUE(sperre.gehalten());
-        ASSERT_TRUE(ersetze_datei(datei, "drei"));
+        ASSERT_TRUE(ersetze_datei_mit_ergebnis(datei, "drei").gespeichert);
     }
     EXPECT_EQ(inhalt("klasse/nmrl_log.log"), "drei");
     EXPECT_EQ(inhalt("alt/nmrl_log.log"), "zwei");
@@ -305,7 +307,7 @@ TEST_F(Speichern, AFileTheUserMayNotWriteIsNeverReplaced) {
         // Bit 0: the save reported success; bit 1: the check said it could.
         const int ergebnis = als_benutzer([&] {
             const bool moeglich = ist_ersetzbar(name);
-            return (ersetze_datei(name, neu) ? 1 : 0) | (moeglich ? 2 : 0);
+            return (ersetze_datei_mit_ergebnis(name, neu).gespeichert ? 1 : 0) | (moeglich ? 2 : 0);
         });
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
         ASSERT_GE(ergebnis, 0) << c.wie << ": the step did not run as an ordinary user";
@@ -337,7 +339,7 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyOldLeftOversOfItsOwnSaves) {
         const pid_t kind = ::fork();
         if (kind == 0) {
             setze_speicher_stoerung(bricht_vor_dem_umbenennen_ab);
-            ersetze_datei(pfad(name), "neu");
+            ersetze_datei_mit_ergebnis(pfad(name), "neu");
             ::_exit(1);
         }
         int status = 0;

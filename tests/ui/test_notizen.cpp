@@ -751,7 +751,7 @@ TEST_F(Notizen, NotesAnotherWindowSavedMeanwhileAreKeptBeside) {
         QApplication::setActiveWindow(f.qt_widget()->window());
         f.rtb_notizen->SetFocus(true);
         ASSERT_EQ(QApplication::focusWidget(), f.rtb_notizen->qt_textedit());
-        ASSERT_TRUE(ersetze_datei(pfad("notizen.txt"), erste));
+        ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), erste).gespeichert);
         tippe(f.rtb_notizen, "x");
         // Keys as the keyboard sends them, to whatever has the focus, until the line has come.
         QString getippt;
@@ -780,7 +780,7 @@ TEST_F(Notizen, NotesAnotherWindowSavedMeanwhileAreKeptBeside) {
     EXPECT_TRUE(zuvor.startsWith("xa") && zuvor.endsWith("byvorher")) << zuvor.toStdString();
     g.rtb_notizen->qt_textedit()->setFocus();
     g.rtb_notizen->SetSelection(0, 0);
-    ASSERT_TRUE(ersetze_datei(pfad("notizen.txt"), zweite));
+    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), zweite).gespeichert);
     tippe(g.rtb_notizen, "z");
     ASSERT_TRUE(warte_bis([&] { return !meldungszeile(g).isEmpty(); }));
     EXPECT_EQ(meldungszeile(g), QStringList{gesagt("notizen_aus_anderem_fenster_2.txt")});

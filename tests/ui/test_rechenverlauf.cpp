@@ -626,7 +626,7 @@ struct NachDemUmbenennen {
     static int speichere_dazwischen(Speicherschritt schritt, const QString& ziel) {
         if (schritt == Speicherschritt::ordner_sync && QFileInfo(ziel).fileName() == "nmrl_log.log" &&
             !anderer.isEmpty())
-            ersetze_datei(ziel, std::exchange(anderer, QByteArray()));
+            ersetze_datei_mit_ergebnis(ziel, std::exchange(anderer, QByteArray()));
         return 0;
     }
 };
