@@ -15,6 +15,7 @@
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speichersperre.h"
 #include "platform/kern/wstring.h"
+#include "tests/gewartete_sperre.h"
 
 // The value of `schluessel` ("key=") in the section `sektion`, "" when the file, the section or
 // the key is missing.
@@ -30,7 +31,7 @@ inline bool pruefe_ini_sektion(const WString& datei, const WString& sektion) {
 // One operation on the file under its lock, saved.
 template <class Aenderung>
 void aendere_ini(const WString& datei, Aenderung aenderung) {
-    const Speichersperre sperre(datei.qt());
+    const GewarteteSperre sperre(datei.qt());
     if (!sperre.gehalten())
         return;
     IniArbeitskopie kopie(datei);

@@ -534,7 +534,7 @@ TEST_F(Notizen, TwoWindowsTypingNotesLoseNoKeyAndBothQuitOnCtrlQ) {
 // nothing reaches the file while the lock is held, and once it is free the file holds every key.
 TEST_F(Notizen, ASaveWhileAnotherInstanceHoldsTheLockWaitsForIt) {
     Form1_Numarel& f = hauptform();
-    std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"), std::chrono::milliseconds{0});
+    std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"));
     ASSERT_TRUE(andere->gehalten());
     f.rtb_notizen->qt_textedit()->setFocus();
     tippe(f.rtb_notizen, "gesperrt");
@@ -565,8 +565,7 @@ TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
         for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
         schreibe_datei("notizen.txt", "{\\rtf1 vorher}");
         Form1_Numarel& f = hauptform();
-        std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"),
-                                             std::chrono::milliseconds{0});
+        std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"));
         ASSERT_TRUE(andere->gehalten());
         f.rtb_notizen->qt_textedit()->setFocus();
         if (getippt)
@@ -624,8 +623,7 @@ TEST_F(Notizen, UnchangedOrEmptyNotesAreNeverKeptBeside) {
         if (c.gespeichert) {
             ASSERT_TRUE(warte_bis([this] { return QFileInfo::exists(pfad("notizen.txt")); }));
         }
-        std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"),
-                                             std::chrono::milliseconds{0});
+        std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"));
         ASSERT_TRUE(andere->gehalten());
         if (c.geleert) {
             taste(f.rtb_notizen, Qt::Key_A, Qt::ControlModifier);
