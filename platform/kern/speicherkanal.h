@@ -111,9 +111,7 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
             const std::lock_guard<std::mutex> arbeit(arbeit_);
             std::vector<Aenderung> aenderungen;
             const Gabe letzte = nimm(auftraege, aenderungen);
-            Antwort antwort = art_.wende_an(auftraege.front().pfad, aenderungen);
-            antwort.bis = letzte.nummer;
-            antworte(letzte.kanal, std::move(antwort));
+            antworte(letzte, art_.wende_an(auftraege.front().pfad, aenderungen));
         }
 
         std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) override {
@@ -122,11 +120,10 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
             const Gabe letzte = nimm(auftraege, aenderungen);
             if (aenderungen.empty())
                 return QString();
-            std::optional<Antwort> antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen);
+            const std::optional<Antwort> antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen);
             if (!antwort)
                 return std::nullopt;
-            antwort->bis = letzte.nummer;
-            antworte(letzte.kanal, Antwort(*antwort));
+            antworte(letzte, *antwort);
             return antwort->beiseite;
         }
 
@@ -145,14 +142,16 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
             return letzte;
         }
 
-        static void antworte(std::weak_ptr<Speicherkanal> kanal, Antwort antwort) {
+        // To the window's thread, for the changes up to the last order's.
+        static void antworte(const Gabe& letzte, Antwort antwort) {
+            antwort.bis = letzte.nummer;
             // The application, not the channel: it may be going while the writer posts.
             QCoreApplication* anwendung = QCoreApplication::instance();
             if (anwendung == nullptr)
                 return;
             QMetaObject::invokeMethod(
                 anwendung,
-                [kanal = std::move(kanal), antwort = std::move(antwort)] {
+                [kanal = letzte.kanal, antwort = std::move(antwort)] {
                     if (const std::shared_ptr<Speicherkanal> k = kanal.lock())
                         k->nimm(antwort);
                 },
