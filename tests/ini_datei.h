@@ -28,6 +28,13 @@ inline bool pruefe_ini_sektion(const WString& datei, const WString& sektion) {
     return IniArbeitskopie(datei).finde_zeile(sektion) != 0;
 }
 
+// Deletes the lines in front of the first line equal to `zeile`, which becomes line 1; without
+// such a line nothing changes and nothing counts as saved.
+inline void loesche_zeilen_vor(IniArbeitskopie& kopie, const WString& zeile) {
+    if (const int k = kopie.finde_zeile(zeile))
+        kopie.entferne_zeilen(1, k - 1);
+}
+
 // One operation on the file under its lock, saved.
 template <class Aenderung>
 void aendere_ini(const WString& datei, Aenderung aenderung) {
@@ -48,7 +55,7 @@ inline void ersetze_ini_zeile(const WString& datei, const WString& alt, const WS
 // Deletes the lines in front of the first line equal to `zeile`, which becomes line 1. When no
 // line equals it, the file is left as it is and not written.
 inline void loesche_ini_zeilen_vor(const WString& datei, const WString& zeile) {
-    aendere_ini(datei, [&](IniArbeitskopie& kopie) { kopie.loesche_zeilen_vor(zeile); });
+    aendere_ini(datei, [&](IniArbeitskopie& kopie) { loesche_zeilen_vor(kopie, zeile); });
 }
 
 // Sets a whole key line ("key=value") in a section: an existing key line is replaced in place, a
@@ -63,7 +70,11 @@ using IniZeilen = std::vector<WString>;
 // Reads the file: its lines in pieces of at most 119 characters, an empty first line dropped, one
 // empty line added at the end of a non-empty file. A missing file gives no lines.
 inline IniZeilen lade_zeilen(const WString& datei) {
-    return IniArbeitskopie(datei).als_texte();
+    const IniArbeitskopie kopie(datei);
+    IniZeilen zeilen;
+    for (int i = 1; i <= kopie.anzahl(); ++i)
+        zeilen.emplace_back(cp1252::dekodiere_verlustfrei(kopie.zeile(i).toByteArray()));
+    return zeilen;
 }
 
 // Writes the lines joined by CR LF, without a break after the last; false when the file could not

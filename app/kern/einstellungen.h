@@ -1,10 +1,9 @@
 #pragma once
-// The settings file "nmrl.ini" and its readers; the options window is the only writer, and the
-// folder's writer (Speicherschreiber) makes its saves. A user action that calculates takes the
-// decimals and the sound from the main window's held copy (GehalteneEinstellungen), once per
-// action; a window takes its colour design when it opens (lies_design, for any form type with the
-// field farb_design; setze_design applies it). Every reader reads the values handed to the writer
-// (speichere_einstellungen) as set from then on, without waiting for their save or its lock.
+// The settings file "nmrl.ini" and its readers. The options window is its only writer; the
+// folder's writer (Speicherschreiber) makes its saves through the settings' channel. Every reader
+// takes the values handed over (speichere_einstellungen) as set from then on, without waiting for
+// their save or its lock: an action that calculates through the main window's held copy
+// (GehalteneEinstellungen), once per action; a window its colour design when it opens.
 
 #include <functional>
 #include <memory>
@@ -33,41 +32,32 @@ inline constexpr Einstellung color = {"[COLOR]", "color=", 1};          // 1 col
 inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read by the options window only
 }  // namespace einstellungen
 
-// The options window's OK: each value's line ("parameter=2") to be written into its section of the
-// file as the writer finds it under the lock, in one save.
+// The options window's OK: each value's line ("parameter=2") for its section, written into the
+// file as the writer finds it under the lock, in one save. What the end cannot save under the
+// lock is kept beside in "nmrl_beiseite.ini"; the next start (a main window's held copy) takes it
+// in under the lock. `gemeldet`, on the window's thread, learns how the save ended. Values whose
+// save failed stay in force for every reader, and every later save (also one with no lines: the
+// line's retry) carries them until one succeeds.
 using Einstellungszeilen = std::vector<std::pair<const Einstellung*, WString>>;
-// What the end of the process cannot save under the lock (a holder stopped for good) is kept
-// beside the file in "nmrl_beiseite.ini", its lines as they would be written; the next start takes
-// them in under the lock (nimm_beiseite_gelegte_einstellungen, BeiseiteAufnahme) and removes what
-// it took once they are saved. Readers find them in the file once that save is made.
-// `gemeldet`, on the window's thread, learns how the save ended. A failed save leaves the values
-// in force for every reader, and the next save (speichere_einstellungen, also with no lines: the
-// line's retry) takes them along until one succeeds.
 using Einstellungsmeldung = std::function<void(const Speicherergebnis& ergebnis)>;
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet = {});
 // Whether values stay in force whose save failed.
 bool einstellungen_fehlgeschlagen();
-inline constexpr const char* einstellungen_beiseite_name = "nmrl_beiseite.ini";
-void nimm_beiseite_gelegte_einstellungen();
 
-// The settings file in the working directory as this process reads it now: the file with the
-// values handed over and not yet saved written in.
+// The settings file as this process reads it now: with the values handed over and not yet saved.
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt();
-// One value of it: the default when it is missing or empty, else its atoi value (saturated at the
-// int range).
+// One value: the default when it is missing or empty, else its atoi value (saturated).
 int lies_einstellung(const Einstellung& e);
-// The same from a copy of the file already read.
 int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
 
-// The settings file as last read, read again only when it changed on disk since (GehalteneDatei:
-// one stat per use): a key takes them on its change and again on its release (which runs the
-// calculation again where they changed meanwhile), each time as the file holds them then, with
-// the values handed over and not yet saved written in.
+// The settings file held from one use to the next (one stat per use), with the values handed
+// over and not yet saved written in: a key takes them on its change and again on its release.
 class GehalteneEinstellungen {
   public:
-    GehalteneEinstellungen();
+    // Takes in what an earlier process kept beside the file; `unlesbar`, on the window's thread,
+    // names the file that keeps the damaged parts that take-in skipped.
+    explicit GehalteneEinstellungen(std::function<void(const QString& unlesbar)> unlesbar = {});
     ~GehalteneEinstellungen();
-    // The file as it is now.
     const IniArbeitskopie& datei();
     // The decimals and the sound of a calculation, looked up once per state of the file.
     struct Rechenwerte {
@@ -79,12 +69,12 @@ class GehalteneEinstellungen {
 
   private:
     GehalteneDatei datei_;
-    // The held copy with the values on their way written in, while those and the copy stay.
+    // The held copy with the values on their way written in; made again when the file's copy
+    // (its fassung) or the values on their way (their count) change.
     std::unique_ptr<IniArbeitskopie> gesetzt_;
-    long long gesetzt_bis_ = 0;  // the count of the values on their way (Gesetzt::stand) then
-    int gesetzt_aus_ = -1;       // the fassung of the copy gesetzt_ was made from
+    std::pair<int, long long> gesetzt_aus_{-1, 0};
     std::optional<Rechenwerte> werte_;
-    std::pair<int, long long> werte_aus_{-1, 0};  // the fassung and that count, 0 without gesetzt_
+    std::pair<int, long long> werte_aus_{-1, 0};
 };
 
 template <class Form>
@@ -92,8 +82,5 @@ void lies_design(Form& f) {
     f.farb_design = lies_einstellung(einstellungen::color);
 }
 
-// The colour design: 1 gives the windows light yellow, 0 the colour of the active window
-// border. This is the colour a design stands for; any other value also gives the border colour,
-// but setze_design then changes no control.
-inline constexpr WColor farbdesign_gelb(255, 255, 204);
+// 1 gives the windows light yellow; any other value the colour of the active window border.
 WColor farbe_des_designs(int farb_design);

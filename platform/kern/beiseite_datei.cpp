@@ -267,21 +267,24 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, std::chrono::millisecond
     }
 }
 
-void BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
+QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
     const QByteArray name = QFileInfo(pfad_).fileName().toUtf8();
+    QString genommen;
     if (!unlesbar.isEmpty()) {
-        QString genommen;
-        if (haenge_beiseite_an(unlesbar_name(pfad_), unlesbar, &genommen).gespeichert)
+        if (haenge_beiseite_an(unlesbar_name(pfad_), unlesbar, &genommen).gespeichert) {
             std::fprintf(stderr,
                          "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest "
                          "steht in %s.\n",
                          name.constData(), qUtf8Printable(QFileInfo(genommen).fileName()));
-        else
+        } else {
             std::fprintf(stderr,
                          "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest "
                          "konnte nicht aufgehoben werden.\n",
                          name.constData());
+            genommen.clear();
+        }
     }
     for (const QString& privat : gelesen_) QFile::remove(privat);
     gelesen_.clear();
+    return genommen;
 }

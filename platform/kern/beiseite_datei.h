@@ -58,8 +58,9 @@ class BeiseiteAufnahme {
     const std::vector<QByteArray>& texte() const { return texte_; }
     // The save that holds the parts read from them has succeeded: `unlesbar`, what no part could be
     // read from, is kept under the name that says so (nmrl_x_unlesbar.ext, of the row of its own),
-    // both are said on stderr, and the private copies are removed.
-    void erledigt(const QByteArray& unlesbar);
+    // both are said on stderr, and the private copies are removed. The file that now keeps
+    // `unlesbar`; empty where there was none or it could not be kept.
+    QString erledigt(const QByteArray& unlesbar);
     // The name a copy is kept under while it is taken in; `nummer` as in beiseite_name.
     static QString privater_name(const QString& pfad, int nummer);
     static QString unlesbar_name(const QString& pfad);

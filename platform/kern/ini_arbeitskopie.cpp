@@ -10,45 +10,35 @@
 
 namespace {
 
-// Reads one line from `pos` on; false when it met the end of the file before any character. A
-// line ends at LF or at CR LF (a lone CR is part of the line); after ini_zeilenstueck characters
-// without a break the piece ends (`abgeschnitten`), and a break right behind it is read as a line
-// of its own. The piece is given as where it starts in `bytes` and its length.
-bool lies_stueck(const QByteArray& bytes, qsizetype& pos, qsizetype& anfang, qsizetype& laenge,
-                 bool& abgeschnitten) {
-    abgeschnitten = false;
-    anfang = pos;
-    laenge = 0;
+// Reads one piece from `pos` on into `z`; false when it met the end of the file before any
+// character. A line ends at LF or at CR LF (a lone CR is part of the line); after
+// ini_zeilenstueck characters without a break the piece ends (`abgeschnitten`), and a break right
+// behind it is read as a line of its own.
+template <class Zeile>
+bool lies_stueck(const QByteArray& bytes, qsizetype& pos, Zeile& z) {
+    z.anfang = pos;
+    z.laenge = 0;
+    z.abgeschnitten = false;
     const qsizetype rest = bytes.size() - pos;
     if (rest <= 0)
         return false;
     // A CR LF whose CR is the piece's last character still ends it: look one byte further.
-    const qsizetype fenster = std::min<qsizetype>(rest, ini_zeilenstueck + 1);
     const char* start = bytes.constData() + pos;
-    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(fenster)));
-    if (lf != nullptr) {
-        const qsizetype k = lf - start;
-        if (k > 0 && start[k - 1] == '\r') {
-            laenge = k - 1;
-            pos += k + 1;
-            return true;
-        }
-        if (k < ini_zeilenstueck) {
-            laenge = k;
-            pos += k + 1;
-            return true;
-        }
+    const auto* lf = static_cast<const char*>(
+        std::memchr(start, '\n', static_cast<std::size_t>(std::min<qsizetype>(rest, ini_zeilenstueck + 1))));
+    const qsizetype k = lf == nullptr ? rest : lf - start;
+    if (lf != nullptr && k > 0 && start[k - 1] == '\r') {
+        z.laenge = k - 1;
+        pos += k + 1;
+    } else if (lf != nullptr && k < ini_zeilenstueck) {
+        z.laenge = k;
+        pos += k + 1;
+    } else {
+        z.laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
+        z.abgeschnitten = z.laenge == ini_zeilenstueck;
+        pos += z.laenge;
     }
-    laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
-    abgeschnitten = laenge == ini_zeilenstueck;
-    pos += laenge;
     return true;
-}
-
-// The bytes of a text when they decode to exactly that text; a text the code page cannot hold
-// equals no line of a file.
-std::optional<QByteArray> genau_kodiert(const WString& text) {
-    return cp1252::kodiere_umkehrbar(text.qt());
 }
 
 QByteArrayView schluesselteil(QByteArrayView zeile) {
@@ -56,45 +46,7 @@ QByteArrayView schluesselteil(QByteArrayView zeile) {
     return pos < 0 ? zeile : zeile.first(pos + 1);
 }
 
-// A line that reads back as itself when it is written with a break after it.
-bool liest_sich_zurueck(QByteArrayView text) {
-    return text.size() < ini_zeilenstueck && !text.contains('\n');
-}
-
-// Counted with memchr, which looks at many bytes at a time.
-std::size_t zeilenumbrueche(const QByteArray& bytes) {
-    std::size_t anzahl = 0;
-    const char* p = bytes.constData();
-    const char* const ende = p + bytes.size();
-    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)))) !=
-           nullptr) {
-        ++anzahl;
-        ++p;
-    }
-    return anzahl;
-}
-
 }  // namespace
-
-std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffer) const {
-    const QByteArray& bytes = puffer_[puffer];
-    std::vector<Zeile> zeilen;
-    // A line per break and one more at the end; pieces of long lines make the list grow.
-    zeilen.reserve(zeilenumbrueche(bytes) + 2);
-    qsizetype pos = 0;
-    Zeile z;
-    z.puffer = puffer;
-    bool gelesen = lies_stueck(bytes, pos, z.anfang, z.laenge, z.abgeschnitten);
-    if (z.laenge != 0)
-        zeilen.push_back(z);
-    // Test before each read, append after it: the read that fails at the end appends one empty
-    // line, so a non-empty file always ends with one.
-    while (gelesen) {
-        gelesen = lies_stueck(bytes, pos, z.anfang, z.laenge, z.abgeschnitten);
-        zeilen.push_back(z);
-    }
-    return zeilen;
-}
 
 IniArbeitskopie::IniArbeitskopie(const WString& datei) : IniArbeitskopie(datei, lies_datei(datei.qt())) {}
 
@@ -107,54 +59,68 @@ IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : 
     vorhanden_ = true;
     gelesen_ = std::move(gelesen.bytes);
     puffer_.push_back(gelesen_);
-    // Split at the first use of a line: a copy taken over from another holder's save (the
-    // history's writer reports the bytes of every key's save) is mostly never read line by line.
     zerlegt_ = false;
 }
 
-std::vector<WString> IniArbeitskopie::als_texte() const {
-    std::vector<WString> texte;
-    texte.reserve(zeilen().size());
-    for (const Zeile& z : zeilen())
-        texte.emplace_back(cp1252::dekodiere_verlustfrei(inhalt(z).toByteArray()));
-    return texte;
+const std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
+    if (!zerlegt_) {
+        zeilen_ = zerlege(0);
+        zerlegt_ = true;
+    }
+    return zeilen_;
+}
+
+std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffer) const {
+    const QByteArray& bytes = puffer_[puffer];
+    std::vector<Zeile> zeilen;
+    // A line per break and one more at the end; pieces of long lines make the list grow.
+    zeilen.reserve(static_cast<std::size_t>(bytes.count('\n')) + 2);
+    qsizetype pos = 0;
+    Zeile z;
+    z.puffer = puffer;
+    bool gelesen = lies_stueck(bytes, pos, z);
+    if (z.laenge != 0)
+        zeilen.push_back(z);
+    // Test before each read, append after it: the read that fails at the end appends one empty
+    // line, so a non-empty file always ends with one.
+    while (gelesen) {
+        gelesen = lies_stueck(bytes, pos, z);
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+std::size_t IniArbeitskopie::wie_gespeichert_bis(std::size_t anzahl) const {
+    // The last unchanged line may have been the save's last, written without a break.
+    const std::size_t vorn = std::min(unveraendert_, anzahl);
+    return vorn >= 2 ? vorn - 1 : 0;
 }
 
 QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
     const std::vector<Zeile>& z = zeilen();
     const auto mit_umbruch = [&](std::size_t i) { return i + 1 < anzahl && !z[i].abgeschnitten; };
-    // The lines before the last one unchanged since the save stand in its bytes as this joins
-    // them: they go in one piece, so that a key into a long history does not join it line by line.
-    const std::size_t vorn = std::min(unveraendert_, anzahl);
-    const std::size_t ab = vorn >= 2 ? vorn - 1 : 0;
-    const QByteArrayView wie_gespeichert =
+    // The lines unchanged since the save go in one piece, so that a key into a long history does
+    // not join it line by line.
+    const std::size_t ab = wie_gespeichert_bis(anzahl);
+    const QByteArrayView vorn =
         ab == 0 ? QByteArrayView()
                 : QByteArrayView(puffer_.front()).sliced(z[0].anfang, z[ab].anfang - z[0].anfang);
-    qsizetype groesse = wie_gespeichert.size();
+    qsizetype groesse = vorn.size();
     for (std::size_t i = ab; i < anzahl; ++i) groesse += z[i].laenge + (mit_umbruch(i) ? 2 : 0);
-    // Copied into place: a file of thousands of lines is joined on every save.
-    QByteArray bytes(groesse, Qt::Uninitialized);
-    char* ziel = bytes.data();
-    if (!wie_gespeichert.isEmpty()) {
-        std::memcpy(ziel, wie_gespeichert.data(), static_cast<std::size_t>(wie_gespeichert.size()));
-        ziel += wie_gespeichert.size();
-    }
+    QByteArray bytes;
+    bytes.reserve(groesse);
+    bytes.append(vorn);
     for (std::size_t i = ab; i < anzahl; ++i) {
-        const QByteArrayView zeile = inhalt(z[i]);
-        if (!zeile.isEmpty()) {
-            std::memcpy(ziel, zeile.data(), static_cast<std::size_t>(zeile.size()));
-            ziel += zeile.size();
-        }
-        if (mit_umbruch(i)) {
-            *ziel++ = '\r';
-            *ziel++ = '\n';
-        }
+        bytes.append(inhalt(z[i]));
+        if (mit_umbruch(i))
+            bytes.append("\r\n", 2);
     }
     return bytes;
 }
 
 int IniArbeitskopie::finde_zeile(const WString& text) const {
-    const std::optional<QByteArray> gesucht = genau_kodiert(text);
+    // A text the code page cannot hold equals no line of a file.
+    const std::optional<QByteArray> gesucht = cp1252::kodiere_umkehrbar(text.qt());
     if (!gesucht)
         return 0;
     const std::vector<Zeile>& z = zeilen();
@@ -176,28 +142,22 @@ void IniArbeitskopie::aendert_ab(std::size_t index) {
 }
 
 int IniArbeitskopie::finde_schluessel(const WString& schluessel, int start) const {
-    const std::optional<QByteArray> kodiert = genau_kodiert(schluessel);
+    const std::optional<QByteArray> kodiert = cp1252::kodiere_umkehrbar(schluessel.qt());
     if (!kodiert)
         return 0;
     const QByteArrayView gesucht = schluesselteil(*kodiert);
-    for (int i = std::max(start, 1); i <= anzahl(); ++i) {
-        const QByteArrayView text = zeile(i);
-        if (text.isEmpty())
-            return 0;
-        if (schluesselteil(text) == gesucht)
+    for (int i = std::max(start, 1); i <= anzahl() && !zeile(i).isEmpty(); ++i)
+        if (schluesselteil(zeile(i)) == gesucht)
             return i;
-    }
     return 0;
 }
 
 WString IniArbeitskopie::wert(const WString& sektion, const WString& schluessel) const {
     const int s = finde_zeile(sektion);
     const int k = s == 0 ? 0 : finde_schluessel(schluessel, s);
-    if (k == 0)
-        return WString("");
-    const QByteArrayView text = zeile(k);
-    const qsizetype pos = text.indexOf('=');
-    return WString(pos < 0 ? QString("") : cp1252::dekodiere_verlustfrei(text.sliced(pos + 1).toByteArray()));
+    const qsizetype pos = k == 0 ? -1 : zeile(k).indexOf('=');
+    return WString(pos < 0 ? QString("")
+                           : cp1252::dekodiere_verlustfrei(zeile(k).sliced(pos + 1).toByteArray()));
 }
 
 void IniArbeitskopie::setze(std::size_t index, const WString& text) {
@@ -218,13 +178,6 @@ void IniArbeitskopie::setze_zeile(int nummer, const WString& neu) {
     wie_neu_gelesen({static_cast<std::size_t>(nummer - 1)});
 }
 
-void IniArbeitskopie::loesche_zeilen_vor(const WString& zeile) {
-    // Without such a line the original loop would run past the end of the list; the caller
-    // expects the line, so nothing is changed.
-    if (const int k = finde_zeile(zeile))
-        entferne_zeilen(1, k - 1);
-}
-
 void IniArbeitskopie::entferne_zeilen(int von, int bis) {
     if (von <= bis) {
         aendert_ab(static_cast<std::size_t>(von - 1));
@@ -233,24 +186,12 @@ void IniArbeitskopie::entferne_zeilen(int von, int bis) {
     wie_neu_gelesen({});
 }
 
-void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schluesselzeile) {
-    const int s = finde_zeile(sektion);
-    schreibe_wert_bei(sektion, s, s == 0 ? 0 : finde_schluessel(schluesselzeile, s), schluesselzeile);
-}
-
-void IniArbeitskopie::schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile) {
+void IniArbeitskopie::schreibe(const WString& sektion, const WString& schluesselzeile, bool nur_wenn_neu) {
     const int s = finde_zeile(sektion);
     const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
-    if (k != 0) {
-        const std::optional<QByteArray> gesucht = genau_kodiert(schluesselzeile);
-        if (gesucht && zeile(k) == *gesucht)
-            return;
-    }
-    schreibe_wert_bei(sektion, s, k, schluesselzeile);
-}
-
-void IniArbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
-                                        const WString& schluesselzeile) {
+    // A key line found is one the code page holds.
+    if (k != 0 && nur_wenn_neu && zeile(k) == *cp1252::kodiere_umkehrbar(schluesselzeile.qt()))
+        return;
     if (s == 0) {
         const std::size_t n = zeilen().size();
         zeilen().resize(n + 2);
@@ -258,13 +199,10 @@ void IniArbeitskopie::schreibe_wert_bei(const WString& sektion, int s, int k,
         setze(n + 1, schluesselzeile);
         wie_neu_gelesen({n, n + 1});
     } else if (k != 0) {
-        setze(static_cast<std::size_t>(k - 1), schluesselzeile);
-        wie_neu_gelesen({static_cast<std::size_t>(k - 1)});
+        setze_zeile(k, schluesselzeile);
     } else {
-        aendert_ab(static_cast<std::size_t>(s));
         zeilen().insert(zeilen().begin() + s, Zeile{});
-        setze(static_cast<std::size_t>(s), schluesselzeile);
-        wie_neu_gelesen({static_cast<std::size_t>(s)});
+        setze_zeile(s + 1, schluesselzeile);
     }
 }
 
@@ -278,9 +216,10 @@ void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
     gespeichert_ = true;
     gespeichert_als_.reset();
     vorne_leer_ = hinten_ergaenzt_ = false;
-    const bool einfach = std::all_of(neue.begin(), neue.end(),
-                                     [&](std::size_t i) { return liest_sich_zurueck(inhalt(zeilen()[i])); });
-    if (!einfach) {
+    if (!std::all_of(neue.begin(), neue.end(), [&](std::size_t i) {
+            const QByteArrayView text = inhalt(zeilen()[i]);
+            return text.size() < ini_zeilenstueck && !text.contains('\n');
+        })) {
         gespeichert_als_ = verbunden(zeilen().size());
         puffer_.push_back(*gespeichert_als_);
         aendert_ab(0);
@@ -298,14 +237,6 @@ void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
     }
 }
 
-QByteArray IniArbeitskopie::wie_gespeichert() const {
-    if (gespeichert_als_)
-        return *gespeichert_als_;
-    QByteArray bytes = verbunden(zeilen().size() - (hinten_ergaenzt_ ? 1 : 0));
-    // The dropped empty first line began the file with a break, unless it was the only line.
-    return vorne_leer_ && !zeilen().empty() ? "\r\n" + bytes : bytes;
-}
-
 bool IniArbeitskopie::speichere() {
     ergebnis_ = {true, false, 0};
     if (!gespeichert_)
@@ -314,7 +245,12 @@ bool IniArbeitskopie::speichere() {
         ergebnis_ = {false, fremd_, EINVAL};
         return false;
     }
-    QByteArray bytes = wie_gespeichert();
+    // The bytes the last saving operation wrote; the dropped empty first line began the file
+    // with a break, unless it was the only line.
+    QByteArray bytes =
+        gespeichert_als_ ? *gespeichert_als_ : verbunden(zeilen().size() - (hinten_ergaenzt_ ? 1 : 0));
+    if (!gespeichert_als_ && vorne_leer_ && !zeilen().empty())
+        bytes.prepend("\r\n", 2);
     if (vorhanden_ && bytes == gelesen_) {
         wie_gelesen();
         return true;
@@ -340,18 +276,17 @@ bool IniArbeitskopie::speichere() {
 // buffers of earlier lines go: a copy held from one save to the next never splits the file
 // again, nor grows with every save.
 void IniArbeitskopie::wie_gelesen() {
+    std::vector<Zeile>& z = zeilen();
     if (gespeichert_als_) {
         // Read again from these bytes already.
         puffer_.erase(puffer_.begin(), puffer_.end() - 1);
-        for (Zeile& z : zeilen()) z.puffer = 0;
+        for (Zeile& zeile : z) zeile.puffer = 0;
     } else {
-        std::vector<Zeile>& z = zeilen();
         const std::size_t anzahl = z.size() - (hinten_ergaenzt_ ? 1 : 0);
-        // The lines that verbunden copied in one piece stand in the saved bytes as in the buffer
-        // they came from, moved by where that piece began in it: a key into a long history moves
-        // none of the lines in front of its entry.
-        const std::size_t vorn = std::min(unveraendert_, anzahl);
-        const std::size_t ab = vorn >= 2 ? vorn - 1 : 0;
+        // The lines verbunden copied in one piece stand in the saved bytes as in the buffer they
+        // came from, moved by where that piece began: a key into a long history moves none of
+        // the lines in front of its entry.
+        const std::size_t ab = wie_gespeichert_bis(anzahl);
         qsizetype stelle = vorne_leer_ && !z.empty() ? 2 : 0;
         if (ab > 0) {
             const qsizetype verschoben = z[0].anfang;
@@ -367,23 +302,9 @@ void IniArbeitskopie::wie_gelesen() {
         if (anzahl < z.size())
             z.back() = Zeile{stelle, 0, 0, false};
         puffer_.assign(1, gelesen_);
-        // Laid out in the saved bytes as verbunden joined them.
         unveraendert_ = anzahl;
     }
     gespeichert_ = false;
     gespeichert_als_.reset();
     vorne_leer_ = hinten_ergaenzt_ = false;
-}
-
-const std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
-    if (!zerlegt_) {
-        zeilen_ = zerlege(0);
-        zerlegt_ = true;
-    }
-    return zeilen_;
-}
-
-std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() {
-    static_cast<const IniArbeitskopie&>(*this).zeilen();
-    return zeilen_;
 }

@@ -1,16 +1,13 @@
 #pragma once
-// One store file read once, changed by a run of the store's operations and saved once.
+// One store file read once, changed by a run of operations and saved once. Each operation leaves
+// the lines as saving the file and reading it again would leave them, so the run ends in the
+// bytes that the same operations would leave if each read and saved the file itself; one read
+// and at most one write reach the disk, and a kill leaves the old file or the new one.
 //
-// Each operation leaves the lines as saving the file and reading it again would leave them, so a
-// run of operations ends in the bytes that the same operations would leave if each read and saved
-// the file itself; only one read and at most one write reach the disk, and a kill leaves the old
-// file or the new one.
-//
-// Lines are kept as the file's cp1252 bytes and decoded only where a value is read, so a large
-// file costs one scan, made where a line is first used. A line longer than the reader's piece is
-// still searched piece by piece, but a piece that the reader cut off is written back without a
-// break after it: the long line comes back as it was read, and saving never makes such a file
-// grow.
+// Lines are kept as the file's cp1252 bytes and decoded only where a value is read. A line
+// longer than the reader's piece is searched piece by piece, but a cut piece is written back
+// without a break after it: the long line comes back as it was read, and saving never makes such
+// a file grow.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -41,7 +38,6 @@ class IniArbeitskopie {
     bool geht_weiter(int nummer) const {
         return zeilen()[static_cast<std::size_t>(nummer - 1)].abgeschnitten;
     }
-    std::vector<WString> als_texte() const;
     // The lines as a file that reads back as them.
     QByteArray als_datei() const { return verbunden(zeilen().size()); }
 
@@ -57,57 +53,56 @@ class IniArbeitskopie {
     void ersetze_zeile(const WString& alt, const WString& neu);
     // Gives line `nummer` the text `neu`, as ersetze_zeile does to the line it finds.
     void setze_zeile(int nummer, const WString& neu);
-    // Without a line equal to `zeile` nothing changes and nothing counts as saved.
-    void loesche_zeilen_vor(const WString& zeile);
-    void schreibe_wert(const WString& sektion, const WString& schluesselzeile);
-    // schreibe_wert, unless the key line in `sektion` already reads exactly so: then nothing
-    // changes and nothing counts as saved (rewriting it would leave the same bytes).
-    void schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile);
+    // An existing key line replaced in place, a new one right below the section line, a missing
+    // section appended with the line.
+    void schreibe_wert(const WString& sektion, const WString& schluesselzeile) {
+        schreibe(sektion, schluesselzeile, false);
+    }
+    // schreibe_wert, unless the key line already reads exactly so: then nothing changes and
+    // nothing counts as saved (rewriting it would leave the same bytes).
+    void schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile) {
+        schreibe(sektion, schluesselzeile, true);
+    }
     // Removes lines `von` to `bis` (inclusive).
     void entferne_zeilen(int von, int bis);
 
     // The file's bytes as the copy last read or saved them; empty when the file was missing.
     const QByteArray& auf_der_platte() const { return gelesen_; }
-
     // Writes the file once when an operation saved and the bytes differ from those read (a missing
-    // file is created). Never over a file that exists but could not be read. False when the file
+    // file is created); never over a file that exists but could not be read. False when the file
     // does not hold the new bytes afterwards; true also when the save failed after its rename.
-    // After a true result the copy is what a fresh read of the file gives, line for line, and can
-    // be held on for the next run of operations.
+    // After a true result the copy is what a fresh read gives and can be held on for the next run.
     bool speichere();
     // How the last speichere ended: after a false one, why (the errno, or a file of another's).
     const Speicherergebnis& speicherergebnis() const { return ergebnis_; }
 
   private:
     // Where a line stands in puffer_, not a pointer: after a save the lines in front of the first
-    // change stand at the same places in the saved bytes as in those they came from, so only the
-    // lines from there on are pointed into them (wie_gelesen), not every line of a long file.
+    // change stand at the same places in the saved bytes as before, so only the lines from there
+    // on are pointed into them (wie_gelesen), not every line of a long file.
     struct Zeile {
         qsizetype anfang = 0;
         qsizetype laenge = 0;
         std::uint32_t puffer = 0;    // the index in puffer_
         bool abgeschnitten = false;  // the reader cut the line here; the file's line goes on
     };
-    // Every line stands in a buffer of puffer_, an empty one too.
     QByteArrayView inhalt(const Zeile& z) const {
         return QByteArrayView(puffer_[z.puffer].constData() + z.anfang, z.laenge);
     }
-    // The lines of puffer_[`puffer`].
     std::vector<Zeile> zerlege(std::uint32_t puffer) const;
     // The first `anzahl` lines as the file holds them.
     QByteArray verbunden(std::size_t anzahl) const;
-    // The bytes the last saving operation wrote.
-    QByteArray wie_gespeichert() const;
+    // Of the first `anzahl` lines, those in front of this one stand in gelesen_ as a save laid
+    // them out (unveraendert_): copied and moved in one piece.
+    std::size_t wie_gespeichert_bis(std::size_t anzahl) const;
     void setze(std::size_t index, const WString& text);
-    // schreibe_wert with the section line `s` and its key line `k` (0 when missing) found.
-    void schreibe_wert_bei(const WString& sektion, int s, int k, const WString& schluesselzeile);
+    void schreibe(const WString& sektion, const WString& schluesselzeile, bool nur_wenn_neu);
     void wie_neu_gelesen(std::initializer_list<std::size_t> neue);
     // After a save or a save that found nothing to write: the copy as a read of gelesen_ gives it.
     void wie_gelesen();
-
     // Line `index` changes, or one is put in or taken away there: forgets the line finde_zeile
-    // last found where it stands at `index` or after it (a line after it can neither move it nor
-    // come before it), and the lines from `index` on no longer stand as the last save wrote them.
+    // last found at `index` or after it, and the lines from `index` on no longer stand as the last
+    // save wrote them.
     void aendert_ab(std::size_t index);
 
     WString datei_;
@@ -120,27 +115,26 @@ class IniArbeitskopie {
     bool fremd_ = false;  // unreadable as another's
     Speicherergebnis ergebnis_{true, false, 0};
     bool gespeichert_ = false;
-    // How the last save differs from the lines as read again: its bytes when they were read
-    // again whole, else whether it began with an empty line or lacked the final one.
+    // How the last save differs from the lines as read again: its bytes when they were read again
+    // whole, else whether it began with an empty line or lacked the final one.
     std::optional<QByteArray> gespeichert_als_;
     bool vorne_leer_ = false;
     bool hinten_ergaenzt_ = false;
-    // The lines, split from puffer_'s first buffer at their first use (zeilen): a copy is used
-    // by one thread at a time, also where it is const. Only the writing operations change them.
+    // Split from puffer_'s first buffer at their first use: a copy taken over from the writer's
+    // answer (the history's bytes on every key) is mostly never read line by line. A copy is used
+    // by one thread at a time, also where it is const.
     const std::vector<Zeile>& zeilen() const;
-    std::vector<Zeile>& zeilen();
+    std::vector<Zeile>& zeilen() { return const_cast<std::vector<Zeile>&>(std::as_const(*this).zeilen()); }
     mutable std::vector<Zeile> zeilen_;
     mutable bool zerlegt_ = true;
-    // The line finde_zeile found last, and the bytes it looked for. A history's key writes its
-    // values into one entry's section, each write looking for that section line again: in a file
-    // of thousands of entries every look was a scan of the whole copy.
+    // The line finde_zeile found last, and its bytes: a history key writes its values into one
+    // entry's section, each write looking for that section line again, in a file of thousands.
     struct Fund {
         QByteArray text;
         std::size_t index = 0;
     };
     mutable std::optional<Fund> fund_;
-    // The first lines, unchanged since the last save, as it laid them out in gelesen_ (lines
-    // with their breaks one after another): verbunden copies those before the last in one piece.
-    // 0 where the lines came from a read, whose breaks may be other than a save's.
+    // The first lines, unchanged since the last save, as it laid them out in gelesen_; 0 where
+    // the lines came from a read, whose breaks may be other than a save's.
     std::size_t unveraendert_ = 0;
 };

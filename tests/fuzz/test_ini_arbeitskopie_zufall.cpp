@@ -10,6 +10,7 @@
 
 #include "platform/kern/cp1252.h"
 #include "platform/kern/ini_arbeitskopie.h"
+#include "tests/ini_datei.h"
 #include "tests/kern/schrittweiser_speicher.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST(IniArbeitskopieZufall, OneReadAndOneWriteGiveTheBytesOfTheSteps) {
                         ablauf += " delete";
                         if (modell.pruefe_ini_sektion(a))
                             modell.loesche_ini_zeilen_vor(a);
-                        kopie.loesche_zeilen_vor(als_text(a));
+                        loesche_zeilen_vor(kopie, als_text(a));
                         break;
                     default:
                         ablauf += " read";
@@ -175,7 +176,7 @@ TEST(IniArbeitskopieZufall, ACopyHeldAfterItsSaveIsAFreshRead) {
                                               s.b.size() % (kopie.anzahl() + 1));
                     break;
                 default:
-                    kopie.loesche_zeilen_vor(als_text(s.a));
+                    loesche_zeilen_vor(kopie, als_text(s.a));
             }
         }
     };

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <climits>
@@ -15,6 +17,7 @@
 #include "app/kern/einstellungen.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/speicherkanal.h"
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
@@ -230,6 +233,47 @@ TEST_F(BeiseiteEinstellungen, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable)
     EXPECT_NE(gesagt.find("nmrl_beiseite_unlesbar.ini"), std::string::npos) << gesagt;
     EXPECT_EQ(QDir(ordner_.path()).entryList({"*beiseite*"}, QDir::Files | QDir::Hidden),
               QStringList{"nmrl_beiseite_unlesbar.ini"});
+}
+
+// The take-in's answer names the file that now keeps the damaged parts, for the window's line,
+// and names none where every part was read.
+TEST_F(BeiseiteEinstellungen, TheTakeInNamesTheFileThatKeepsTheDamagedParts) {
+    struct Fall {
+        const char* was;
+        QByteArray beiseite;
+        const char* genannt;  // "" where the answer names no file
+    };
+    for (const Fall& c :
+         {Fall{"a cut part", "[SOUND]\r\neff[KOMMA]\r\nparameter=4\r\n", "nmrl_beiseite_unlesbar.ini"},
+          Fall{"every part whole", "[KOMMA]\r\nparameter=4\r\n", ""}}) {
+        SCOPED_TRACE(c.was);
+        QFile::remove(pfad("nmrl_beiseite_unlesbar.ini"));
+        {
+            QFile f(pfad("nmrl_beiseite.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.beiseite);
+        }
+        ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+        ::testing::internal::CaptureStderr();
+        const int ende = im_ordner([&] {
+            int argc = 0;
+            QCoreApplication anwendung(argc, nullptr);
+            QString genannt;
+            int antworten = 0;
+            {
+                const GehalteneEinstellungen gehalten([&](const QString& unlesbar) {
+                    genannt = unlesbar;
+                    ++antworten;
+                });
+                warte_auf_speicher("nmrl.ini");
+                nimm_antworten();
+            }
+            return QFileInfo(genannt).fileName() == c.genannt && antworten == (*c.genannt ? 1 : 0) ? 0 : 1;
+        });
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ende, 0);
+        EXPECT_EQ(QFile::exists(pfad("nmrl_beiseite_unlesbar.ini")), *c.genannt != '\0');
+    }
 }
 
 }  // namespace
