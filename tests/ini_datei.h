@@ -15,6 +15,7 @@
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speichersperre.h"
 #include "platform/kern/wstring.h"
+#include "tests/gewartete_sperre.h"
 
 // The value of `schluessel` ("key=") in the section `sektion`, "" when the file, the section or
 // the key is missing.
@@ -37,7 +38,7 @@ inline void loesche_zeilen_vor(IniArbeitskopie& kopie, const WString& zeile) {
 // One operation on the file under its lock, saved.
 template <class Aenderung>
 void aendere_ini(const WString& datei, Aenderung aenderung) {
-    const Speichersperre sperre(datei.qt());
+    const GewarteteSperre sperre(datei.qt());
     if (!sperre.gehalten())
         return;
     IniArbeitskopie kopie(datei);

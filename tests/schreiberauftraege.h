@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
-#include <deque>
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +14,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
@@ -48,14 +49,9 @@ class Dokument : public Speicherdokument {
         Meldung gemeldet;
         Beiseite beiseite;
     };
-    void gib(Teil teil) {
-        const std::lock_guard<std::mutex> halt(schutz_);
-        teile_.push_back(std::move(teil));
-    }
-    void wende_an(const QString& pfad) override {
-        std::deque<Teil> teile = nimm();
-        if (teile.empty())
-            return;
+    void wende_an(std::vector<Speicherauftrag>& auftraege) override {
+        const std::vector<Teil> teile = nimm(auftraege);
+        const QString& pfad = auftraege.front().pfad;
         Speicherergebnis gespeichert;
         if (teile.back().inhalt) {
             gespeichert = ersetze_datei_mit_ergebnis(pfad, *teile.back().inhalt);
@@ -69,10 +65,10 @@ class Dokument : public Speicherdokument {
             if (t.gemeldet)
                 t.gemeldet(gespeichert);
     }
-    std::optional<QString> lege_beiseite(const QString&) override {
-        std::deque<Teil> teile = nimm();
+    std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) override {
+        std::vector<Teil> teile = nimm(auftraege);
         // A replacement holds everything the ones before it held.
-        if (!teile.empty() && teile.back().inhalt)
+        if (teile.back().inhalt)
             teile.erase(teile.begin(), teile.end() - 1);
         std::optional<QString> wo;
         for (const Teil& t : teile)
@@ -85,12 +81,11 @@ class Dokument : public Speicherdokument {
     }
 
   private:
-    std::deque<Teil> nimm() {
-        const std::lock_guard<std::mutex> halt(schutz_);
-        return std::exchange(teile_, {});
+    static std::vector<Teil> nimm(std::vector<Speicherauftrag>& auftraege) {
+        std::vector<Teil> teile;
+        for (Speicherauftrag& a : auftraege) teile.push_back(std::any_cast<Teil>(std::move(a.aenderung)));
+        return teile;
     }
-    std::mutex schutz_;
-    std::deque<Teil> teile_;
 };
 
 // The document of `datei`'s orders of one kind at writer `s`. Process-wide, as the program's
@@ -107,8 +102,7 @@ inline void gib(Speicherschreiber& s, const QString& datei, Dokument::Teil teil)
             d = std::make_shared<Dokument>();
         dokument = d;
     }
-    dokument->gib(std::move(teil));
-    s.gib(Speicherauftrag{pfad, dokument});
+    s.gib(Speicherauftrag{pfad, dokument, std::move(teil)});
 }
 
 }  // namespace schreiberauftraege
@@ -134,12 +128,12 @@ inline void fuehre_aus(Speicherschreiber& s, const QString& datei, std::function
     class Schritt : public Speicherdokument {
       public:
         explicit Schritt(std::function<void()> schritt) : schritt_(std::move(schritt)) {}
-        void wende_an(const QString&) override { schritt_(); }
-        std::optional<QString> lege_beiseite(const QString&) override { return std::nullopt; }
+        void wende_an(std::vector<Speicherauftrag>&) override { schritt_(); }
+        std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>&) override { return std::nullopt; }
 
       private:
         std::function<void()> schritt_;
     };
-    s.gib(
-        Speicherauftrag{QFileInfo(datei).absoluteFilePath(), std::make_shared<Schritt>(std::move(schritt))});
+    s.gib(Speicherauftrag{
+        QFileInfo(datei).absoluteFilePath(), std::make_shared<Schritt>(std::move(schritt)), {}});
 }

@@ -6,6 +6,7 @@
 #include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speichersperre.h"
+#include "tests/gewartete_sperre.h"
 #include "tests/verlauf_auf_der_platte.h"
 
 inline int zaehle_verlaufseintraege(const WString& datei) {
@@ -22,7 +23,7 @@ inline Verlaufskennung verlaufskennung(const WString& datei, int nummer) {
 
 inline GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(const WString& datei, int fachgebiet,
                                                          const WString& titel, int option) {
-    const Speichersperre sperre(datei.qt());
+    const GewarteteSperre sperre(datei.qt());
     if (!sperre.gehalten())
         return {0, 0};
     IniArbeitskopie verlauf(datei);
@@ -45,7 +46,7 @@ inline int schreibe_verlaufsstand(IniArbeitskopie& verlauf, const Verlaufskennun
 // The same on the file, saved; on success `eintrag` is the history as the update left it.
 inline int schreibe_verlaufsstand(const WString& datei, Verlaufskennung& eintrag, int option,
                                   const Verlaufsboxen& boxen) {
-    const Speichersperre sperre(datei.qt());
+    const GewarteteSperre sperre(datei.qt());
     if (!sperre.gehalten())
         return 0;
     IniArbeitskopie verlauf(datei);

@@ -5,21 +5,19 @@
 #include <utility>
 
 Fadenvorrat& Fadenvorrat::der() {
-    // Never destroyed while a thread could still use it: see ~Fadenvorrat.
     static Fadenvorrat vorrat;
     return vorrat;
 }
 
 Fadenvorrat::Fadenvorrat() {
     // A child of fork has none of its parent's threads: it starts with none. The lock is held across
-    // the fork, so that the child's copy of the state is a whole one.
+    // the fork, so that the child's copy of the state is a whole one; the threads' objects name
+    // threads the child does not have, so they are kept, never joined nor destroyed.
     static Fadenvorrat* selbst = nullptr;
     selbst = this;
     ::pthread_atfork([] { selbst->schutz_.lock(); }, [] { selbst->schutz_.unlock(); },
                      [] {
                          Fadenvorrat& v = *selbst;
-                         // The threads' objects name threads that this process does not have: kept,
-                         // never joined nor destroyed.
                          new std::list<std::thread>(std::move(v.faeden_));
                          new std::vector<std::thread>(std::move(v.beendet_));
                          v.faeden_.clear();

@@ -1,9 +1,8 @@
 #pragma once
-// The threads that the folders' writers (Speicherschreiber) borrow while they have work: a writer
-// holds one only while it saves or waits for its lock, and a thread that is left without work waits
-// a little for the next before it ends. So a process that works in many folders one after the other
-// keeps no more threads than folders in use at once, and a key typed after another does not make a
-// thread of its own.
+// The threads that the folders' writers (Speicherschreiber) borrow while they save or wait for their
+// lock. A thread left without work waits a little for the next before it ends: a process that works
+// in many folders one after the other keeps no more threads than folders in use at once, and a key
+// typed after another makes no thread of its own.
 
 #include <chrono>
 #include <condition_variable>
@@ -19,12 +18,11 @@ inline constexpr std::chrono::milliseconds faden_ruht_hoechstens{2000};
 
 class Fadenvorrat {
   public:
-    // The process's; made with the first use, ended after everything made before its first use.
+    // The process's; ended after everything made before its first use.
     static Fadenvorrat& der();
     // Runs `arbeit` on a waiting thread, else on a new one; std::system_error where none can be made.
     void gib(std::function<void()> arbeit);
-    // Lets every thread end once it has done its work.
-    ~Fadenvorrat();
+    ~Fadenvorrat();  // once every thread has done its work
 
   private:
     Fadenvorrat();

@@ -1,30 +1,26 @@
 #pragma once
 // One saved document's way to its file and back, the same for the history, the settings and the
 // notes. The window's thread gives the document's changes (gib) and goes on; each is pending
-// (offen) until its answer comes. The folder's writer (Speicherschreiber) applies every change given
-// and not yet applied under the lock, with the document's one function of application (Art), and
-// answers once for all of them: the file's bytes or state, whether it holds them, and why not
-// where it does not. The answer reaches the window's thread through one callback (bei_antwort),
-// and only while the channel lives; the window then drops the pending changes it covers and shows
-// its model with those still pending applied again, with the same function.
+// (offen) until its answer comes. Each change goes to the folder's writer (Speicherschreiber) as a
+// value; the writer applies every change it holds for the file under the lock with the document's
+// one function of application (Art) and answers once for all of them, through one queued callback
+// on the window's thread (bei_antwort), only while the channel lives. The window then drops the
+// pending changes the answer covers and shows its model with those still pending applied again.
+// Changes given while a save is held up (the lock, a slow disk) join the next save.
 //
-// Changes given while the writer has not yet started on those before them join that one order: a
-// save that the lock or a slow disk holds up carries every change given meanwhile, as an editor's
-// autosave keeps one save in flight.
-//
-// Art, the document:
-//   using Aenderung, one change as the window gives it;
-//   using Zustand, what an answer brings beside the bytes (a default-made one says nothing);
+// Art, the document (its members are the writer's, used on its threads one at a time):
+//   using Aenderung, one change as the window gives it; using Zustand, what an answer brings
+//   beside the bytes (a default-made one says nothing);
 //   Speicherantwort<Zustand> wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen),
-//     on the writer's thread under the lock: the changes applied to the file and saved;
+//     under the lock: the changes applied to the file and saved;
 //   std::optional<Speicherantwort<Zustand>> lege_beiseite(const QString& pfad,
 //     std::vector<Aenderung>& aenderungen), at the end: the changes kept beside the file, the
 //     answer's `beiseite` naming where; nullopt where the document keeps nothing beside.
-// Its members are the writer's: they live between saves on the writer's threads, one at a time.
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <any>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -73,15 +69,11 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     long long gib(const QString& pfad, Aenderung aenderung) {
         const long long nummer = ++gegeben_;
         offen_.push_back(Offen{nummer, aenderung});
-        if (dokument_->nimm_auf(nummer, pfad, std::move(aenderung), this->weak_from_this()))
-            Speicherschreiber::fuer_absolut(pfad).gib(Speicherauftrag{pfad, dokument_});
+        uebergib(pfad, Gabe{nummer, std::move(aenderung), this->weak_from_this()});
         return nummer;
     }
     // A take-in of the file's (what an earlier process kept beside it) with no change of the window's.
-    void frage_an(const QString& pfad) {
-        dokument_->nimm_auf(0, pfad, std::nullopt, this->weak_from_this());
-        Speicherschreiber::fuer_absolut(pfad).gib(Speicherauftrag{pfad, dokument_});
-    }
+    void frage_an(const QString& pfad) { uebergib(pfad, Gabe{0, std::nullopt, this->weak_from_this()}); }
     // The changes given and not yet answered, oldest first.
     const std::deque<Offen>& offen() const { return offen_; }
     long long gegeben() const { return gegeben_; }
@@ -99,94 +91,67 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     const std::vector<Offen>& beantwortet() const { return beantwortet_; }
 
   private:
+    // What an order carries to the writer, as a value: nothing of it is shared with the window.
+    struct Gabe {
+        long long nummer;  // 0: a take-in with no change
+        std::optional<Aenderung> aenderung;
+        std::weak_ptr<Speicherkanal> kanal;  // where the answer goes, while it lives
+    };
+    void uebergib(const QString& pfad, Gabe gabe) {
+        Speicherschreiber::fuer_absolut(pfad).gib(Speicherauftrag{pfad, dokument_, std::move(gabe)});
+    }
+
+    // The writer's side, touched on the writers' threads only.
     class Dokument : public Speicherdokument {
       public:
         template <class... Argumente>
         explicit Dokument(Argumente&&... art) : art_(std::forward<Argumente>(art)...) {}
 
-        // From the window's thread: whether the writer needs an order for it, or one waits already.
-        bool nimm_auf(long long nummer, const QString& pfad, std::optional<Aenderung> aenderung,
-                      std::weak_ptr<Speicherkanal> kanal) {
-            const std::lock_guard<std::mutex> halt(schutz_);
-            kanal_ = std::move(kanal);
-            if (aenderung)
-                gegeben_.push_back(Gegeben{nummer, pfad, std::move(*aenderung)});
-            else
-                gefragt_ = true;
-            const bool wartet = wartet_ && wartet_fuer_ == pfad;
-            wartet_ = true;
-            wartet_fuer_ = pfad;
-            return !wartet;
+        void wende_an(std::vector<Speicherauftrag>& auftraege) override {
+            const std::lock_guard<std::mutex> arbeit(arbeit_);
+            std::vector<Aenderung> aenderungen;
+            const Gabe letzte = nimm(auftraege, aenderungen);
+            antworte(letzte, art_.wende_an(auftraege.front().pfad, aenderungen));
         }
 
-        void wende_an(const QString& pfad) override {
+        std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) override {
             const std::lock_guard<std::mutex> arbeit(arbeit_);
-            long long bis = 0;
-            bool gefragt = false;
-            std::vector<Aenderung> aenderungen = nimm(pfad, &bis, &gefragt);
-            // Another order of the document took them already.
-            if (aenderungen.empty() && !gefragt)
-                return;
-            Antwort antwort = art_.wende_an(pfad, aenderungen);
-            antwort.bis = bis;
-            antworte(std::move(antwort));
-        }
-
-        std::optional<QString> lege_beiseite(const QString& pfad) override {
-            const std::lock_guard<std::mutex> arbeit(arbeit_);
-            long long bis = 0;
-            bool gefragt = false;
-            std::vector<Aenderung> aenderungen = nimm(pfad, &bis, &gefragt);
+            std::vector<Aenderung> aenderungen;
+            const Gabe letzte = nimm(auftraege, aenderungen);
             if (aenderungen.empty())
                 return QString();
-            std::optional<Antwort> antwort = art_.lege_beiseite(pfad, aenderungen);
+            const std::optional<Antwort> antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen);
             if (!antwort)
                 return std::nullopt;
-            antwort->bis = bis;
-            const QString wo = antwort->beiseite;
-            antworte(std::move(*antwort));
-            return wo;
+            antworte(letzte, *antwort);
+            return antwort->beiseite;
         }
 
       private:
-        struct Gegeben {
-            long long nummer;
-            QString pfad;
-            Aenderung aenderung;
-        };
-
-        // The changes given for `pfad`, in their order; another folder's are left to its writer.
-        std::vector<Aenderung> nimm(const QString& pfad, long long* bis, bool* gefragt) {
-            const std::lock_guard<std::mutex> halt(schutz_);
-            if (wartet_fuer_ == pfad)
-                wartet_ = false;
-            *gefragt = std::exchange(gefragt_, false);
-            std::vector<Aenderung> aenderungen;
-            for (auto it = gegeben_.begin(); it != gegeben_.end();) {
-                if (it->pfad == pfad) {
-                    *bis = it->nummer;
-                    aenderungen.push_back(std::move(it->aenderung));
-                    it = gegeben_.erase(it);
-                } else {
-                    ++it;
+        // The orders' changes in their order; the last order's number and answer's way.
+        static Gabe nimm(std::vector<Speicherauftrag>& auftraege, std::vector<Aenderung>& aenderungen) {
+            Gabe letzte{0, std::nullopt, {}};
+            for (Speicherauftrag& a : auftraege) {
+                Gabe& gabe = std::any_cast<Gabe&>(a.aenderung);
+                if (gabe.aenderung) {
+                    aenderungen.push_back(std::move(*gabe.aenderung));
+                    letzte.nummer = gabe.nummer;
                 }
+                letzte.kanal = gabe.kanal;
             }
-            return aenderungen;
+            return letzte;
         }
 
-        void antworte(Antwort antwort) {
-            std::weak_ptr<Speicherkanal> kanal;
-            {
-                const std::lock_guard<std::mutex> halt(schutz_);
-                kanal = kanal_;
-            }
+        // To the window's thread, for the changes up to the last order's.
+        static void antworte(const Gabe& letzte, Antwort antwort) {
+            antwort.bis = letzte.nummer;
             // The application, not the channel: it may be going while the writer posts.
             QCoreApplication* anwendung = QCoreApplication::instance();
             if (anwendung == nullptr)
                 return;
             QMetaObject::invokeMethod(
                 anwendung,
-                [kanal = std::move(kanal), antwort = std::move(antwort)] {
+                [kanal = letzte.kanal, antwort = std::move(antwort)] {
                     if (const std::shared_ptr<Speicherkanal> k = kanal.lock())
                         k->nimm(antwort);
                 },
@@ -197,12 +162,6 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
         // changes to another folder's writer, whose thread must not apply it at the same time.
         std::mutex arbeit_;
         Art art_;
-        std::mutex schutz_;
-        std::deque<Gegeben> gegeben_;  // not yet taken by the writer
-        bool gefragt_ = false;         // a take-in asked for with no change (frage_an)
-        bool wartet_ = false;          // an order for `wartet_fuer_` is given and not yet started
-        QString wartet_fuer_;
-        std::weak_ptr<Speicherkanal> kanal_;
     };
 
     std::shared_ptr<Dokument> dokument_;

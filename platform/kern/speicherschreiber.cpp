@@ -27,15 +27,12 @@ Uhr::time_point uhr_jetzt() {
 std::atomic<bool> ab_jetzt_beiseite{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-// The process's writers. Process-wide by design: one writer per folder for every window of the
-// process, so that their saves of one file are made in one order. Nothing a user reaches changes
-// it but the saves themselves.
+// The process's writers: one per folder for every window of the process, so that their saves of
+// one file are made in one order.
 struct Register {
     std::mutex schutz;
-    // The writer first found for each file's absolute name (fuer_absolut).
-    QHash<QString, Speicherschreiber*> nach_datei;
+    QHash<QString, Speicherschreiber*> nach_datei;  // the writer first found for each name
     std::map<QString, std::unique_ptr<Speicherschreiber>> schreiber;
-
     // The threads the writers borrow are made first, so that they are there until the writers end.
     Register() { Fadenvorrat::der(); }
 };
@@ -91,7 +88,6 @@ Speicherschreiber::Speicherschreiber() = default;
 
 Speicherschreiber::~Speicherschreiber() {
     warte_auf_alles();
-    // Until its work has let go of the writer.
     std::unique_lock<std::mutex> halt(schutz_);
     fertig_.wait(halt, [&] { return !laeuft_; });
 }
@@ -119,104 +115,40 @@ void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     if (!beiseite_ab_ || *beiseite_ab_ > ab)
         beiseite_ab_ = ab;
     geweckt_.notify_all();
-    fertig_.wait(halt, [&] { return offen_.empty() && in_arbeit_ == 0; });
+    fertig_.wait(halt, [&] { return offen_.empty() && !in_arbeit_; });
     beiseite_ab_.reset();
-}
-
-void Speicherschreiber::arbeite() {
-    Uhr::time_point wartet_seit{};  // the first try that failed, while `wartet`
-    bool wartet = false;
-    bool besetzt_gesagt = false;
-    milliseconds pause{1};
-    std::unique_lock<std::mutex> halt(schutz_);
-    for (;;) {
-        if (offen_.empty()) {
-            // Nothing left: the thread goes back, the writer stays for the next order.
-            laeuft_ = false;
-            fertig_.notify_all();
-            return;
-        }
-        const QString datei = offen_.front().pfad;
-        halt.unlock();
-        // Only tried: the writer waits between tries itself, so that new changes join the wait.
-        std::optional<Speichersperre> sperre(std::in_place, datei, milliseconds{0});
-        halt.lock();
-        if (!sperre->gehalten()) {
-            const auto jetzt = uhr_jetzt();
-            if (!wartet) {
-                wartet = true;
-                wartet_seit = jetzt;
-            }
-            if (!besetzt_gesagt && jetzt - wartet_seit >= sperre_gesagt_nach) {
-                besetzt_gesagt = true;
-                sage_sperre_besetzt(sperre->sperrdatei(), "gespeichert wird, sobald sie frei ist");
-            }
-            const bool keine = sperre->grund() == Speichersperre::Grund::keine_datei;
-            if (!keine && !ab_jetzt_beiseite.load() && (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
-                sperre.reset();
-                const auto bis = beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause;
-                geweckt_.wait_for(halt, bis - jetzt);
-                // A holder that is not done at once is slower: the tries grow rarer, up to a few a second.
-                pause = std::min(pause * 2, milliseconds{200});
-                continue;
-            }
-            // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
-            // without it.
-            const QString sperrdatei = sperre->sperrdatei();
-            sperre.reset();
-            std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
-            in_arbeit_ = static_cast<int>(auftraege.size());
-            halt.unlock();
-            lege_beiseite(std::move(auftraege), sperrdatei, keine);
-        } else {
-            wartet = false;
-            besetzt_gesagt = false;
-            pause = milliseconds{1};
-            std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
-            in_arbeit_ = static_cast<int>(auftraege.size());
-            halt.unlock();
-            mache(std::move(auftraege));
-            sperre.reset();
-        }
-        // Done once the lock is free again: a reader that waited for its saves and then takes the
-        // lock itself finds it free.
-        halt.lock();
-        in_arbeit_ = 0;
-        fertig_.notify_all();
-    }
 }
 
 namespace {
 
-// Each document once, in the order of its first order, with the file it saves: a document's one
-// application takes every change given for that file.
-std::vector<Speicherauftrag> je_dokument(std::deque<Speicherauftrag> auftraege) {
-    std::vector<Speicherauftrag> einmal;
+// Each document's orders for each file, in the order of its first: one application takes them all.
+std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag> auftraege) {
+    std::vector<std::vector<Speicherauftrag>> je;
     for (Speicherauftrag& a : auftraege) {
-        const bool schon = std::any_of(einmal.begin(), einmal.end(), [&](const Speicherauftrag& e) {
-            return e.dokument == a.dokument && e.pfad == a.pfad;
+        auto gruppe = std::find_if(je.begin(), je.end(), [&](const std::vector<Speicherauftrag>& g) {
+            return g.front().dokument == a.dokument && g.front().pfad == a.pfad;
         });
-        if (!schon)
-            einmal.push_back(std::move(a));
+        if (gruppe == je.end())
+            gruppe = je.emplace(je.end());
+        gruppe->push_back(std::move(a));
     }
-    return einmal;
+    return je;
 }
 
-}  // namespace
-
-void Speicherschreiber::lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei,
-                                      bool keine_sperre) {
-    // Each file that holds what a document kept, after the file it was not saved in.
-    std::vector<std::pair<QString, QString>> beiseite;
+// The orders kept beside, or said on stderr as not saved, where the lock was held elsewhere until
+// the end or, `keine_sperre`, none can be had.
+void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei, bool keine_sperre) {
+    std::vector<std::pair<QString, QString>> beiseite;  // each file not saved, and what holds it now
     QStringList verloren;
-    for (Speicherauftrag& a : je_dokument(std::move(auftraege))) {
-        const std::optional<QString> wo = a.dokument->lege_beiseite(a.pfad);
+    for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege))) {
+        const QString pfad = gruppe.front().pfad;
+        const std::optional<QString> wo = gruppe.front().dokument->lege_beiseite(gruppe);
         if (!wo) {
-            if (!verloren.contains(a.pfad))
-                verloren.push_back(a.pfad);
+            if (!verloren.contains(pfad))
+                verloren.push_back(pfad);
             continue;
         }
-        const std::pair<QString, QString> gelegt{a.pfad, *wo};
+        const std::pair<QString, QString> gelegt{pfad, *wo};
         if (!wo->isEmpty() && std::find(beiseite.begin(), beiseite.end(), gelegt) == beiseite.end())
             beiseite.push_back(gelegt);
     }
@@ -226,6 +158,50 @@ void Speicherschreiber::lege_beiseite(std::deque<Speicherauftrag> auftraege, con
     for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
 }
 
-void Speicherschreiber::mache(std::deque<Speicherauftrag> auftraege) {
-    for (Speicherauftrag& a : je_dokument(std::move(auftraege))) a.dokument->wende_an(a.pfad);
+}  // namespace
+
+void Speicherschreiber::arbeite() {
+    Sperrwarten wartet;
+    std::unique_lock<std::mutex> halt(schutz_);
+    while (!offen_.empty()) {
+        const QString datei = offen_.front().pfad;
+        halt.unlock();
+        std::optional<Speichersperre> sperre(std::in_place, datei);
+        halt.lock();
+        const Speichersperre::Grund grund = sperre->grund();
+        const QString sperrdatei = sperre->sperrdatei();
+        if (grund == Speichersperre::Grund::keiner) {
+            wartet = Sperrwarten();
+        } else {
+            const auto jetzt = uhr_jetzt();
+            const milliseconds pause = wartet.nach_versuch(*sperre, jetzt);
+            sperre.reset();
+            if (grund == Speichersperre::Grund::besetzt && !ab_jetzt_beiseite.load() &&
+                (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
+                geweckt_.wait_for(
+                    halt, (beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause) - jetzt);
+                continue;
+            }
+        }
+        in_arbeit_ = true;
+        std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
+        halt.unlock();
+        if (sperre) {
+            for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege)))
+                gruppe.front().dokument->wende_an(gruppe);
+            // Let go before the orders count as done: a reader that waited for its saves and then
+            // takes the lock itself finds it free.
+            sperre.reset();
+        } else {
+            // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
+            // without it.
+            lege_beiseite(std::move(auftraege), sperrdatei, grund == Speichersperre::Grund::keine_datei);
+        }
+        halt.lock();
+        in_arbeit_ = false;
+        fertig_.notify_all();
+    }
+    // Nothing left: the thread goes back, the writer stays for the next order.
+    laeuft_ = false;
+    fertig_.notify_all();
 }

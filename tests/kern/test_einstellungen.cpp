@@ -181,7 +181,7 @@ TEST_F(BeiseiteEinstellungen, WhatIsAtTheNameGetsNothingAndTheOwnNameIsTakenIn) 
         ::testing::internal::CaptureStderr();
         const int ende = im_ordner([] {
             ::alarm(20);
-            const Speichersperre andere("nmrl.ini", std::chrono::milliseconds{0});
+            const Speichersperre andere("nmrl.ini");
             speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=7")}});
             const auto anfang = std::chrono::steady_clock::now();
             Speicherschreiber::beende_alle(std::chrono::milliseconds{300});

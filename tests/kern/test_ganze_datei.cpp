@@ -20,6 +20,7 @@
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/gewartete_sperre.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(Speichern, ALookUnderTheLockServesOnlyTheNextSaveOfItsOwnFile) {
     lege_an("nmrl_log.log", "alt");
     const QByteArray fifo = QFile::encodeName(pfad("notizen.txt"));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    const Speichersperre sperre(pfad("nmrl_log.log"));
+    const GewarteteSperre sperre(pfad("nmrl_log.log"));
     ASSERT_TRUE(sperre.gehalten());
     ASSERT_TRUE(plattenstand(QFile::encodeName(pfad("nmrl_log.log")).constData()).vorhanden);
     EXPECT_FALSE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), "neu").gespeichert)
@@ -240,14 +241,14 @@ TEST_F(Speichern, ASaveGoesIntoTheFolderItsNameNamesNowAfterTheLastOneWasRenamed
     ASSERT_TRUE(QDir(ordner_.path()).mkdir("klasse"));
     const QString datei = pfad("klasse/nmrl_log.log");
     for (const char* bytes : {"eins", "zwei"}) {
-        const Speichersperre sperre(datei);
+        const GewarteteSperre sperre(datei);
         ASSERT_TRUE(sperre.gehalten());
         ASSERT_TRUE(ersetze_datei_mit_ergebnis(datei, bytes).gespeichert);
     }
     ASSERT_TRUE(QDir(ordner_.path()).rename("klasse", "alt"));
     ASSERT_TRUE(QDir(ordner_.path()).mkdir("klasse"));
     {
-        const Speichersperre sperre(datei);
+        const GewarteteSperre sperre(datei);
         ASSERT_TRUE(sperre.gehalten());
         ASSERT_TRUE(ersetze_datei_mit_ergebnis(datei, "drei").gespeichert);
     }

@@ -421,7 +421,7 @@ TEST_F(SpeicherschreiberTest, TheEndWaitsForTheLockBeforeAnythingGoesBeside) {
 // on a clock put ahead rather than after a minute of waiting.
 TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
     const QString datei = pfad("nmrl.ini");
-    std::optional<Speichersperre> andere(std::in_place, datei, milliseconds{0});
+    std::optional<Speichersperre> andere(std::in_place, datei);
     ASSERT_TRUE(andere->gehalten());
     std::atomic<bool> beiseite{false};
     aendere(schreiber_von(datei), datei, &zaehle_hoch, {}, [&] {

@@ -26,6 +26,7 @@
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
+#include "tests/gewartete_sperre.h"
 #include "tests/ini_datei.h"
 
 namespace {
@@ -49,7 +50,7 @@ class SpeichersperreTest : public ::testing::Test {
             return -1;
         const pid_t kind = ::fork();
         if (kind == 0) {
-            const Speichersperre sperre(datei);
+            const GewarteteSperre sperre(datei);
             IniArbeitskopie kopie{WString(datei)};
             const char ja = sperre.gehalten() ? 1 : 0;
             if (::write(gesagt[1], &ja, 1) != 1)
@@ -82,7 +83,7 @@ TEST_F(SpeichersperreTest, InstancesTakingItLoseNoUpdate) {
         const pid_t kind = ::fork();
         if (kind == 0) {
             for (int s = 0; s < schritte; ++s) {
-                const Speichersperre sperre(datei.qt());
+                const GewarteteSperre sperre(datei.qt());
                 IniArbeitskopie kopie(datei);
                 const int stand = atoi_gesaettigt(kopie.wert("[ZAEHLER]", "n="));
                 kopie.schreibe_wert("[ZAEHLER]", WString(QString("n=%1").arg(stand + 1)));
@@ -148,7 +149,7 @@ TEST_F(SpeichersperreTest, OneWaitsForTheOthersSaveAndAtMostItsTime) {
         const pid_t anderer = halte_sperre(pfad("nmrl_log.log"), halten);
         const auto anfang = Uhr::now();
         {
-            const Speichersperre sperre(pfad(c.datei));
+            const GewarteteSperre sperre(pfad(c.datei));
             EXPECT_TRUE(sperre.gehalten()) << c.wie;
             // The other one is done when this one gets the lock: waited for, not overtaken.
             EXPECT_GE(Uhr::now() - anfang, halten - milliseconds{50}) << c.wie;
@@ -162,13 +163,13 @@ TEST_F(SpeichersperreTest, OneWaitsForTheOthersSaveAndAtMostItsTime) {
     const pid_t haengt = halte_sperre(pfad("nmrl_log.log"), milliseconds{-1});
     for (const char* wie : {"the first wait", "the next one"}) {
         const auto anfang = Uhr::now();
-        EXPECT_FALSE(Speichersperre(pfad("nmrl_log.log"), warten).gehalten()) << wie;
+        EXPECT_FALSE(GewarteteSperre(pfad("nmrl_log.log"), warten).gehalten()) << wie;
         EXPECT_GE(Uhr::now() - anfang, warten) << wie;
     }
     ::kill(haengt, SIGKILL);
     ergebnis_von(haengt);
     // The lock ends with its holder: the next one takes it at once.
-    EXPECT_TRUE(Speichersperre(pfad("nmrl_log.log"), milliseconds{0}).gehalten());
+    EXPECT_TRUE(Speichersperre(pfad("nmrl_log.log")).gehalten());
 }
 
 // Another instance reads the settings under the lock and saves them only after holding it longer
@@ -213,7 +214,7 @@ TEST_F(SpeichersperreTest, AnotherUserCannotHoldItOff) {
     ASSERT_TRUE(gemeldet);
     EXPECT_EQ(zahl, 2) << "the folder and the history locked by the other user";
     const auto anfang = Uhr::now();
-    EXPECT_TRUE(Speichersperre(datei, milliseconds{2000}).gehalten());
+    EXPECT_TRUE(GewarteteSperre(datei, milliseconds{2000}).gehalten());
     EXPECT_LT(Uhr::now() - anfang, milliseconds{1000});
     ::kill(anderer, SIGKILL);
     ergebnis_von(anderer);
@@ -251,7 +252,7 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
                 setze_speicher_stoerung(&langsam);
                 for (int s = 0; s < schritte; ++s) {
                     const auto anfang = Uhr::now();
-                    const Speichersperre sperre(datei.qt());
+                    const GewarteteSperre sperre(datei.qt());
                     IniArbeitskopie kopie(datei);
                     const int stand = atoi_gesaettigt(kopie.wert("[ZAEHLER]", "n="));
                     kopie.schreibe_wert("[ZAEHLER]", WString(QString("n=%1").arg(stand + 1)));
@@ -312,7 +313,7 @@ TEST_F(SpeichersperreTest, ALockFileThatChangesHandsStillExcludes) {
         bool gemeldet = false;
         const pid_t erster = haltend_als_benutzer(
             [&](const auto& melde) {
-                const Speichersperre gehalten(datei);
+                const GewarteteSperre gehalten(datei);
                 struct stat st {};
                 melde(gehalten.gehalten() && ::lstat(sperre.constData(), &st) == 0 ? 1 : 0);
             },
@@ -327,7 +328,7 @@ TEST_F(SpeichersperreTest, ALockFileThatChangesHandsStillExcludes) {
         const auto nimmt_sperre = [&] {
             return als_benutzer([&] {
                 ::testing::internal::CaptureStderr();
-                const bool gehalten = Speichersperre(datei, milliseconds{500}).gehalten();
+                const bool gehalten = GewarteteSperre(datei, milliseconds{500}).gehalten();
                 ::testing::internal::GetCapturedStderr();
                 return gehalten ? 1 : 0;
             });
@@ -385,7 +386,7 @@ TEST_F(SpeichersperreTest, WhereTheFolderHasNoLockFileThePrivateOneServes) {
             bool gehalten = false;
             bool erlaubt = false;
             {
-                const Speichersperre sperre(datei);
+                const GewarteteSperre sperre(datei);
                 gehalten = sperre.gehalten();
                 erlaubt = sperre.gehalten();
             }
@@ -448,8 +449,7 @@ TEST(EigeneSperrorte, APlaceOthersMayWriteInIsPassedOver) {
                     ::_exit(126);
                 ::unsetenv("HOME");
                 ::testing::internal::CaptureStderr();
-                const bool gehalten =
-                    Speichersperre(QString(klasse + "/nmrl.ini"), milliseconds{0}).gehalten();
+                const bool gehalten = Speichersperre(QString(klasse + "/nmrl.ini")).gehalten();
                 const std::string gesagt = ::testing::internal::GetCapturedStderr();
                 ::_exit((gehalten ? 1 : 0) |
                         (gesagt.find("stattdessen in /tmp/nmrl-4242.1/") != std::string::npos ? 2 : 0));
@@ -457,6 +457,39 @@ TEST(EigeneSperrorte, APlaceOthersMayWriteInIsPassedOver) {
             return ergebnis_von(kind);
         });
         EXPECT_EQ(ergebnis, 1 | 2) << c.was << " (1: held, 2: in a folder made afresh)";
+    }
+}
+
+// The one rule of waiting for another instance's lock, on a clock of the test's: the tries grow
+// rarer up to a few a second, and one line on stderr names the lock file once the wait has lasted
+// `sperre_gesagt_nach`, never again in that wait.
+TEST_F(SpeichersperreTest, TheWaitForAHeldLockGrowsRarerAndIsSaidOnce) {
+    const Speichersperre sperre(pfad("nmrl.ini"));
+    ASSERT_TRUE(sperre.gehalten());
+    struct Versuch {
+        milliseconds nach;  // since the first try
+        milliseconds pause;
+        bool gesagt;
+    };
+    const Versuch versuche[] = {
+        {milliseconds{0}, milliseconds{1}, false},      {milliseconds{1}, milliseconds{2}, false},
+        {milliseconds{3}, milliseconds{4}, false},      {milliseconds{4999}, milliseconds{8}, false},
+        {milliseconds{5000}, milliseconds{16}, true},   {milliseconds{5100}, milliseconds{32}, false},
+        {milliseconds{5200}, milliseconds{64}, false},  {milliseconds{5300}, milliseconds{128}, false},
+        {milliseconds{5400}, milliseconds{200}, false}, {milliseconds{60000}, milliseconds{200}, false},
+    };
+    Sperrwarten wartet;
+    const auto anfang = Sperrwarten::Uhr::now();
+    for (const Versuch& v : versuche) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(wartet.nach_versuch(sperre, anfang + v.nach).count(), v.pause.count()) << v.nach.count();
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gesagt.empty(), !v.gesagt) << v.nach.count() << ": " << gesagt;
+        if (v.gesagt) {
+            EXPECT_EQ(gesagt, "numarel: " + QFile::encodeName(pfad(sperrdatei_name)).toStdString() +
+                                  " wird seit 5 s von einer anderen Instanz gehalten; gespeichert wird, "
+                                  "sobald sie frei ist.\n");
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/kern/speicherkanal.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/gewartete_sperre.h"
 #include "tests/schreiberauftraege.h"
 #include "tests/verlauf_auf_der_platte.h"
 
@@ -153,7 +154,7 @@ TEST_F(Verlaufssicht, AStepReadsTheFileAsTheActionsOnTheirWayWillLeaveIt) {
         Rechenverlauf verlauf;
         int eigener = 0;
         std::optional<FehlendeSpeicherung> fehlt;
-        std::optional<Speichersperre> gehalten;
+        std::optional<GewarteteSperre> gehalten;
         int k = 0;
         for (const Schritt& s : c.schritte) {
             ++k;

@@ -534,7 +534,7 @@ TEST_F(Notizen, TwoWindowsTypingNotesLoseNoKeyAndBothQuitOnCtrlQ) {
 // nothing reaches the file while the lock is held, and once it is free the file holds every key.
 TEST_F(Notizen, ASaveWhileAnotherInstanceHoldsTheLockWaitsForIt) {
     Form1_Numarel& f = hauptform();
-    std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"), std::chrono::milliseconds{0});
+    std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"));
     ASSERT_TRUE(andere->gehalten());
     f.rtb_notizen->qt_textedit()->setFocus();
     tippe(f.rtb_notizen, "gesperrt");
@@ -565,8 +565,7 @@ TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
         for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
         schreibe_datei("notizen.txt", "{\\rtf1 vorher}");
         Form1_Numarel& f = hauptform();
-        std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"),
-                                             std::chrono::milliseconds{0});
+        std::optional<Speichersperre> andere(std::in_place, pfad("notizen.txt"));
         ASSERT_TRUE(andere->gehalten());
         f.rtb_notizen->qt_textedit()->setFocus();
         if (getippt)
@@ -628,7 +627,7 @@ TEST_F(Notizen, UnchangedOrEmptyNotesAreNeverKeptBeside) {
         // takes it once that save lets it go.
         std::optional<Speichersperre> andere;
         ASSERT_TRUE(warte_bis([&] {
-            andere.emplace(pfad("notizen.txt"), std::chrono::milliseconds{0});
+            andere.emplace(pfad("notizen.txt"));
             return andere->gehalten();
         }));
         if (c.geleert) {

@@ -15,6 +15,7 @@
 
 #include "tests/als_benutzer.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/gewartete_sperre.h"
 #include "tests/ui/fixture.h"
 
 namespace {
@@ -337,7 +338,7 @@ TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
     ASSERT_EQ(::pipe(gesagt), 0);
     const pid_t anderer = ::fork();
     if (anderer == 0) {
-        const Speichersperre sperre(pfad("nmrl.ini"));
+        const GewarteteSperre sperre(pfad("nmrl.ini"));
         IniArbeitskopie kopie{WString(pfad("nmrl.ini"))};
         if (!sperre.gehalten() || ::write(gesagt[1], "x", 1) != 1)
             ::_exit(1);

@@ -608,7 +608,7 @@ TEST_F(Rechenverlauf, AfterAFailedSaveTheNextSaveWritesOnlyItsOwn) {
                 handle(f);
             }
             EXPECT_EQ(verlauf(), vorher) << wo;
-            EXPECT_TRUE(Speichersperre(pfad("nmrl_log.log"), std::chrono::milliseconds{0}).gehalten()) << wo;
+            EXPECT_TRUE(Speichersperre(pfad("nmrl_log.log")).gehalten()) << wo;
             // Long enough that no byte check runs for a copy held on.
             std::this_thread::sleep_for(unsichere_zeit + std::chrono::milliseconds{10});
             doppelklicke_titel(f, 2, probe_titel_physik);
@@ -814,7 +814,7 @@ TEST_F(Rechenverlauf, RandomFilesAreBrowsedSafely) {
 // entry is there, in the order of the actions, each with the keys typed into it.
 TEST_F(Rechenverlauf, ActionsWhileAnotherInstanceHoldsTheLockGoOnAndLoseNoEntry) {
     Form1_Numarel& f = hauptform();
-    std::optional<Speichersperre> andere(std::in_place, pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+    std::optional<Speichersperre> andere(std::in_place, pfad("nmrl_log.log"));
     ASSERT_TRUE(andere->gehalten());
     doppelklicke_titel(f, 1, probe_titel_mathematik);
     // Each choice keeps the text of the box before it.
@@ -843,7 +843,7 @@ TEST_F(Rechenverlauf, ALookAheadOverManyActionsBehindTheLockIsWhatTheFileWillHol
     Form1_Numarel& f = hauptform();
     QByteArray vorschau;
     {
-        const Speichersperre andere(pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+        const Speichersperre andere(pfad("nmrl_log.log"));
         ASSERT_TRUE(andere.gehalten());
         for (int runde = 1; runde <= 24; ++runde) {
             if (runde % 2 == 1)
@@ -873,7 +873,7 @@ TEST_F(Rechenverlauf, ActionsPilingUpBehindTheLockReachTheDiskInOneSave) {
     {
         const FehlendeSpeicherung zaehler("nmrl_log.log", Speicherschritt::anlegen, 0);
         {
-            const Speichersperre andere(pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+            const Speichersperre andere(pfad("nmrl_log.log"));
             ASSERT_TRUE(andere.gehalten());
             doppelklicke_titel(f, 1, probe_titel_mathematik);
             schreibe_verlauf(anderer);
@@ -912,7 +912,7 @@ TEST_F(Rechenverlauf, AFailedSaveOfActionsPiledUpBehindTheLockStopsTheRecording)
     {
         const FehlendeSpeicherung fehlt("nmrl_log.log", Speicherschritt::sync);
         {
-            const Speichersperre andere(pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+            const Speichersperre andere(pfad("nmrl_log.log"));
             ASSERT_TRUE(andere.gehalten());
             doppelklicke_titel(f, 1, probe_titel_mathematik);
             schreibe_verlauf(anderer);
@@ -939,7 +939,7 @@ TEST_F(Rechenverlauf, AStepAfterAnotherInstanceSavedShowsItsEntry) {
         QFile::remove(pfad("nmrl_log.log"));
         Form1_Numarel& f = hauptform();
         {
-            const Speichersperre andere(pfad("nmrl_log.log"), std::chrono::milliseconds{0});
+            const Speichersperre andere(pfad("nmrl_log.log"));
             ASSERT_TRUE(andere.gehalten());
             doppelklicke_titel(f, 1, probe_titel_mathematik);
             schreibe_verlauf(anderer);
@@ -977,8 +977,7 @@ namespace {
     int gesagt = -1, ordner = 0;
     if (std::sscanf(rolle, "%d %n", &gesagt, &ordner) != 1)
         ::_exit(125);
-    const Speichersperre sperre(QString::fromLocal8Bit(rolle + ordner) + "/nmrl_log.log",
-                                std::chrono::milliseconds{0});
+    const Speichersperre sperre(QString::fromLocal8Bit(rolle + ordner) + "/nmrl_log.log");
     if (!sperre.gehalten() || ::write(gesagt, "x", 1) != 1)
         ::_exit(124);
     std::this_thread::sleep_for(std::chrono::seconds{10});
