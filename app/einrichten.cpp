@@ -5,7 +5,6 @@
 #include "app/form1_numarel.h"
 #include "app/kern/einstellungen.h"
 #include "app/kern/globale_texte.h"
-#include "app/notizen_meldungen.h"
 #include "app/speichermeldung.h"
 #include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
@@ -141,8 +140,9 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
         melde_fremde_notizdatei(*this);
     melde_beiseite_gelegte_notizen(*this);
     // A failed save of the history is said in the window's line, and goes once one succeeds.
-    verlauf.bei_speicherung(
-        [this](const Speicherergebnis& ergebnis) { sage_verlaufsspeicherung(*this, ergebnis); });
+    verlauf.bei_speicherung([this](const Speicherergebnis& ergebnis) {
+        sage_speicherung(*this, Gespeichertes::verlauf, ergebnis);
+    });
     return false;
 }
 

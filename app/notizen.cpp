@@ -16,8 +16,8 @@
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
-#include "app/notizen_meldungen.h"
 #include "app/notizen_zum_ende.h"
+#include "app/speichermeldung.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/wmessagebox.h"
 
@@ -54,13 +54,22 @@ void Form1_Numarel::lade_notizen() {
         notizen_fremd = gelesen.fremd;
         return;
     }
-    notizen_ablage = std::make_shared<Notizablage>(datei.qt(), std::move(stand),
-                                                   notiz_abdruck(rtb_notizen->GetContent(false)));
+    notizen_pfad = QFileInfo(datei.qt()).absoluteFilePath();
+    notizen_kanal = std::make_shared<Notizkanal>(notizen_pfad, std::move(stand),
+                                                 notiz_abdruck(rtb_notizen->GetContent(false)));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
                           WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
                                   "Sie nehmen höchstens 1 MB auf einmal auf."));
     });
+    // Only while the box lives: an outcome may come after the window has gone. Tried again from
+    // the window's line, the save takes what the box holds then.
+    notizen_kanal->bei_antwort(
+        [this, wache = QPointer<QWidget>(rtb_notizen->qt_widget())](const Notizdatei::Antwort& antwort) {
+            if (wache && antwort.zustand.sicherung)
+                sage_notizsicherung_im_fenster(*this, *antwort.zustand.sicherung,
+                                               [this] { speichere_notizen(false); });
+        });
     auto* zeitgeber = new QTimer(rtb_notizen->qt_widget());
     zeitgeber->setSingleShot(true);
     zeitgeber->setInterval(speichern_nach_ms);
@@ -73,32 +82,13 @@ void Form1_Numarel::lade_notizen() {
 }
 
 void Form1_Numarel::speichere_notizen(bool beim_ende) {
-    if (!rtb_notizen || !notizen_ablage)
+    if (!rtb_notizen || !notizen_kanal)
         return;
-    if (beim_ende) {
-        // Also while a save runs: this one follows it in the writer and saves what the box holds now.
-        gib_notizen_zum_ende({notizen_ablage, rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
-        return;
-    }
-    gib_notizen();
-}
-
-void Form1_Numarel::gib_notizen() {
-    // Only while the box lives: the outcome may come after the window has gone.
-    QPointer<QWidget> wache(rtb_notizen->qt_widget());
-    notizen_ablage->gib(rtb_notizen->GetContent(false), rtb_notizen->GetModified(), [this, wache] {
-        if (wache)
-            nimm_notizergebnisse();
-    });
-}
-
-void Form1_Numarel::nimm_notizergebnisse() {
-    // Tried again from the window's line, the save takes what the box holds then.
-    const auto nochmal = [this] {
-        if (rtb_notizen && notizen_ablage)
-            gib_notizen();
-    };
-    for (const auto& ergebnis : notizen_ablage->nimm_ergebnisse())
-        if (ergebnis)
-            sage_notizsicherung_im_fenster(*this, *ergebnis, nochmal);
+    // At the end also while a save runs: this one follows it in the writer and saves what the box
+    // holds now.
+    if (beim_ende)
+        gib_notizen_zum_ende(notizen_kanal, notizen_pfad,
+                             {rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
+    else
+        notizen_kanal->gib(notizen_pfad, {rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
 }

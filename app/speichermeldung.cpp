@@ -1,5 +1,6 @@
 #include "app/speichermeldung.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <utility>
 
-#include "app/kern/einstellungen.h"
 #include "app/kern/globale_texte.h"
 #include "platform/wform.h"
 
@@ -36,14 +36,10 @@ class Meldungszeile : public QFrame {
     }
 
     void sage(const QString& text, std::function<void()> nochmal, const QString& wovon) {
-        QWidget* vorige = nullptr;
-        for (QWidget* meldung : meldungen()) {
-            if (!wovon.isEmpty() ? meldung->property(wovon_eigenschaft).toString() == wovon
-                                 : meldung->findChild<QLabel*>()->text() == text) {
-                vorige = meldung;
-                break;
-            }
-        }
+        QWidget* vorige = finde([&](QWidget* m) {
+            return !wovon.isEmpty() ? m->property(wovon_eigenschaft).toString() == wovon
+                                    : m->findChild<QLabel*>()->text() == text;
+        });
         auto* meldung = new QWidget(this);
         meldung->setProperty(wovon_eigenschaft, wovon);
         auto* reihe = new QHBoxLayout(meldung);
@@ -59,12 +55,9 @@ class Meldungszeile : public QFrame {
         reihe->addWidget(knopf(meldung, QStringLiteral("OK"), {}), 0, Qt::AlignTop);
         auto* spalte = static_cast<QVBoxLayout*>(layout());
         // The newer message of a file stands where its older one stood.
-        if (vorige) {
-            spalte->insertWidget(spalte->indexOf(vorige), meldung);
+        spalte->insertWidget(vorige ? spalte->indexOf(vorige) : -1, meldung);
+        if (vorige)
             entferne(vorige);
-        } else {
-            spalte->addWidget(meldung);
-        }
         // Shown now, not once the event loop gets to it: a hidden one would count for no height.
         meldung->show();
         show();
@@ -72,18 +65,18 @@ class Meldungszeile : public QFrame {
     }
 
     void nimm_zurueck(const QString& wovon) {
-        for (QWidget* meldung : meldungen())
-            if (meldung->property(wovon_eigenschaft).toString() == wovon)
-                schliesse(meldung);
+        if (QWidget* m =
+                finde([&](QWidget* m) { return m->property(wovon_eigenschaft).toString() == wovon; }))
+            schliesse(m);
     }
 
   private:
-    QList<QWidget*> meldungen() const {
-        QList<QWidget*> liste;
+    template <class Passt>
+    QWidget* finde(Passt passt) const {
         for (int i = 0; i < layout()->count(); ++i)
-            if (QWidget* w = layout()->itemAt(i)->widget())
-                liste << w;
-        return liste;
+            if (QWidget* w = layout()->itemAt(i)->widget(); w && passt(w))
+                return w;
+        return nullptr;
     }
 
     // A button that never takes the focus: a click on it leaves the keys where the user types.
@@ -121,6 +114,45 @@ Meldungszeile* zeile_von(WForm& fenster) {
              : nullptr;
 }
 
+// What a failed save of each file says around its reason.
+struct Dateitexte {
+    int name;  // of globale_texte
+    const char* nicht_gespeichert;
+    const char* danach;
+    // A file or folder the user made read-only keeps what it holds by the user's own choice: its
+    // refused saves are not said on every key. The notes box shows such notes read-only from the
+    // start, so a refusal of the notes came later and is said.
+    bool schutz_schweigt;
+};
+
+const Dateitexte& texte_von(Gespeichertes datei) {
+    static const Dateitexte texte[] = {
+        {text::verlaufsdatei, "Der Rechenverlauf konnte nicht gespeichert werden !\n",
+         "Die Werte bleiben im Fenster stehen; die nächste Rechnung wird wieder gespeichert.", true},
+        {text::einstellungsdatei, "Die Einstellungen konnten nicht gespeichert werden !\n",
+         "Sie gelten weiter und werden mit Wiederholen oder dem nächsten OK in den Optionen wieder "
+         "gespeichert.",
+         true},
+        {text::notizdatei, "Die Notizen konnten nicht gespeichert werden !\n",
+         "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
+         "gespeichert.",
+         false},
+    };
+    return texte[static_cast<int>(datei)];
+}
+
+QString name_von(Gespeichertes datei) {
+    return globale_texte(texte_von(datei).name).qt();
+}
+
+// "Neben <datei> liegen <was>, die dort <wie>: <namen>."
+void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen) {
+    QStringList kurz;
+    for (const QString& name : namen) kurz.push_back(QFileInfo(name).fileName());
+    sage_im_fenster(fenster, WString(QString::fromUtf8("Neben ") + name_von(datei) + " liegen " +
+                                     QString::fromUtf8(was_wie) + ": " + kurz.join(", ") + "."));
+}
+
 }  // namespace
 
 void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal,
@@ -131,11 +163,6 @@ void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> 
     if (!zeile)
         zeile = new Meldungszeile(fenster, fenster.qt_widget());
     zeile->sage(text.qt(), std::move(nochmal), wovon);
-}
-
-void nimm_meldung_zurueck(WForm& fenster, const QString& wovon) {
-    if (Meldungszeile* zeile = zeile_von(fenster))
-        zeile->nimm_zurueck(wovon);
 }
 
 QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei) {
@@ -156,47 +183,47 @@ QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei) {
     }
 }
 
-namespace {
-
-// A file or folder the user made read-only keeps what it holds by the user's own choice, as the
-// notes box then shows its notes read-only: its refused saves are not said on every key.
-bool vom_benutzer_geschuetzt(const Speicherergebnis& ergebnis) {
-    return !ergebnis.fremd && ergebnis.fehler == EACCES;
-}
-
-}  // namespace
-
-void sage_verlaufsspeicherung(WForm& fenster, const Speicherergebnis& ergebnis) {
-    const QString datei = globale_texte(text::verlaufsdatei).qt();
-    if (vom_benutzer_geschuetzt(ergebnis))
+void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
+                      std::function<void()> nochmal) {
+    const Dateitexte& texte = texte_von(datei);
+    const QString name = name_von(datei);
+    if (texte.schutz_schweigt && !ergebnis.fremd && ergebnis.fehler == EACCES)
         return;
     if (ergebnis.gespeichert) {
-        nimm_meldung_zurueck(fenster, datei);
+        if (Meldungszeile* zeile = zeile_von(fenster))
+            zeile->nimm_zurueck(name);
         return;
     }
     sage_im_fenster(fenster,
-                    WString(QString::fromUtf8("Der Rechenverlauf konnte nicht gespeichert werden !\n") +
-                            speichergrund(ergebnis, datei) + "\n" +
-                            QString::fromUtf8("Die Werte bleiben im Fenster stehen; die nächste Rechnung "
-                                              "wird wieder gespeichert.")),
-                    {}, datei);
+                    WString(QString::fromUtf8(texte.nicht_gespeichert) + speichergrund(ergebnis, name) +
+                            "\n" + QString::fromUtf8(texte.danach)),
+                    ergebnis.fremd ? std::function<void()>{} : std::move(nochmal), name);
 }
 
-void sage_einstellungsspeicherung(WForm& fenster, const Speicherergebnis& ergebnis,
-                                  std::function<void()> nochmal) {
-    const QString datei = globale_texte(text::einstellungsdatei).qt();
-    if (vom_benutzer_geschuetzt(ergebnis))
-        return;
-    if (ergebnis.gespeichert) {
-        // A save given before the failure was known leaves the failed values unsaved still.
-        if (!einstellungen_fehlgeschlagen())
-            nimm_meldung_zurueck(fenster, datei);
-        return;
-    }
-    sage_im_fenster(fenster,
-                    WString(QString::fromUtf8("Die Einstellungen konnten nicht gespeichert werden !\n") +
-                            speichergrund(ergebnis, datei) + "\n" +
-                            QString::fromUtf8("Sie gelten weiter und werden mit Wiederholen oder dem "
-                                              "nächsten OK in den Optionen wieder gespeichert.")),
-                    ergebnis.fremd ? std::function<void()>{} : std::move(nochmal), datei);
+void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar) {
+    if (!unlesbar.isEmpty())
+        sage_daneben(fenster, datei, "Teile, die dort nicht übernommen werden konnten", {unlesbar});
+}
+
+void melde_fremde_notizdatei(WForm& form) {
+    sage_im_fenster(form, WString(name_von(Gespeichertes::notizen) +
+                                  QString::fromUtf8(" gehört einem anderen Benutzer !\n"
+                                                    "Die Notizen werden weder aus dieser Datei "
+                                                    "geladen noch in ihr gespeichert.")));
+}
+
+void melde_beiseite_gelegte_notizen(WForm& form) {
+    const QStringList beiseite = beiseite_gelegte_notizen(name_von(Gespeichertes::notizen));
+    if (!beiseite.isEmpty())
+        sage_daneben(form, Gespeichertes::notizen, "Notizen, die dort nicht gespeichert sind", beiseite);
+}
+
+void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
+                                    std::function<void()> nochmal) {
+    if (!sicherung.beiseite.isEmpty())
+        sage_im_fenster(form, WString(QString::fromUtf8("Ein anderes Fenster hat die Notizen inzwischen "
+                                                        "gespeichert !\nDiese Notizen stehen in ") +
+                                      name_von(Gespeichertes::notizen) + ", die des anderen Fensters in " +
+                                      QFileInfo(sicherung.beiseite).fileName() + "."));
+    sage_speicherung(form, Gespeichertes::notizen, sicherung.ergebnis, std::move(nochmal));
 }
