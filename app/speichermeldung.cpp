@@ -202,7 +202,7 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
 
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar) {
     if (!unlesbar.isEmpty())
-        sage_daneben(fenster, datei, "Teile, die dort nicht übernommen werden konnten", {unlesbar});
+        sage_daneben(fenster, datei, "Teile, die nicht zu lesen waren", {unlesbar});
 }
 
 void melde_fremde_notizdatei(WForm& form) {

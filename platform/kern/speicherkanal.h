@@ -45,6 +45,7 @@ struct Speicherantwort {
     QByteArray bytes;                   // the file's after a good save, where the document keeps them
     std::optional<Plattenstand> stand;  // the file's state then
     QString beiseite;  // at the end: the file that holds what was kept beside; empty where none
+    QString unlesbar;  // the file that now keeps damaged parts found while taking in; empty where none
     Zustand zustand{};
 };
 
