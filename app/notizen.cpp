@@ -1,13 +1,9 @@
 // The notes box and its file: loaded once at the set-up, saved at most two seconds after the first
 // change not yet saved, however the typing goes on, and once more when the window goes, so that a
-// kill loses no more than those seconds. A save replaces the file only when the whole new content
-// is written, and only when the box holds something else than the file got from it last, so a
-// file another editor wrote keeps what the box cannot show (pictures, tables, its code page) until
-// the user edits the notes; notes another window saved meanwhile are kept beside first. The saves
-// are made by the folder's writer, under the lock, so the window never waits for the disk or for
-// another instance; their outcome comes back to the window, which says what the user should know
-// in its message line, never in a box that would take the keys: a failed save with the choice to
-// try again where that can help. A paste goes in as plain text: what the box shows is what the file keeps.
+// kill loses no more than those seconds. The saves go to the folder's writer (Notizdatei), so the
+// window never waits for the disk or another instance; their outcome is said in the window's line,
+// never in a box that would take the keys. A paste goes in as plain text: what the box shows is
+// what the file keeps.
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>

@@ -16,8 +16,9 @@ namespace {
 
 // The line's widget keeps this name, so that each window has one line however many messages come.
 const QString zeilenname = QStringLiteral("speichermeldung");
-// Each message's widget names the file it is of.
-const char* const wovon_eigenschaft = "wovon";
+// Each message's widget names the file it is of, or for a message of no file its text: a newer
+// message of the same takes its place.
+const char* const schluessel_eigenschaft = "wovon";
 
 // The line across the foot of the window, below the client area, as high as its messages; it goes
 // when the last one is closed.
@@ -35,13 +36,9 @@ class Meldungszeile : public QFrame {
         form.setze_fuss(this);
     }
 
-    void sage(const QString& text, std::function<void()> nochmal, const QString& wovon) {
-        QWidget* vorige = finde([&](QWidget* m) {
-            return !wovon.isEmpty() ? m->property(wovon_eigenschaft).toString() == wovon
-                                    : m->findChild<QLabel*>()->text() == text;
-        });
+    void sage(const QString& text, std::function<void()> nochmal, const QString& schluessel) {
         auto* meldung = new QWidget(this);
-        meldung->setProperty(wovon_eigenschaft, wovon);
+        meldung->setProperty(schluessel_eigenschaft, schluessel);
         auto* reihe = new QHBoxLayout(meldung);
         reihe->setContentsMargins(0, 0, 0, 0);
         auto* zeile = new QLabel(text, meldung);
@@ -54,31 +51,37 @@ class Meldungszeile : public QFrame {
                              Qt::AlignTop);
         reihe->addWidget(knopf(meldung, QStringLiteral("OK"), {}), 0, Qt::AlignTop);
         auto* spalte = static_cast<QVBoxLayout*>(layout());
-        // The newer message of a file stands where its older one stood.
+        // The newer message stands where its older one stood.
+        QWidget* vorige = finde(schluessel);
         spalte->insertWidget(vorige ? spalte->indexOf(vorige) : -1, meldung);
-        if (vorige)
-            entferne(vorige);
+        schliesse(vorige);
         // Shown now, not once the event loop gets to it: a hidden one would count for no height.
         meldung->show();
         show();
         form_.fuss_geaendert();
     }
 
-    void nimm_zurueck(const QString& wovon) {
-        if (QWidget* m =
-                finde([&](QWidget* m) { return m->property(wovon_eigenschaft).toString() == wovon; }))
-            schliesse(m);
-    }
-
-  private:
-    template <class Passt>
-    QWidget* finde(Passt passt) const {
+    QWidget* finde(const QString& schluessel) const {
         for (int i = 0; i < layout()->count(); ++i)
-            if (QWidget* w = layout()->itemAt(i)->widget(); w && passt(w))
+            if (QWidget* w = layout()->itemAt(i)->widget();
+                w && w->property(schluessel_eigenschaft).toString() == schluessel)
                 return w;
         return nullptr;
     }
 
+    // `meldung` gone, where there is one; the window's foot laid out anew.
+    void schliesse(QWidget* meldung) {
+        if (meldung) {
+            layout()->removeWidget(meldung);
+            meldung->hide();
+            meldung->deleteLater();
+        }
+        if (layout()->count() == 0)
+            hide();
+        form_.fuss_geaendert();
+    }
+
+  private:
     // A button that never takes the focus: a click on it leaves the keys where the user types.
     QPushButton* knopf(QWidget* meldung, const QString& text, std::function<void()> danach) {
         auto* k = new QPushButton(text, meldung);
@@ -90,19 +93,6 @@ class Meldungszeile : public QFrame {
                 danach();
         });
         return k;
-    }
-
-    void entferne(QWidget* meldung) {
-        layout()->removeWidget(meldung);
-        meldung->hide();
-        meldung->deleteLater();
-    }
-
-    void schliesse(QWidget* meldung) {
-        entferne(meldung);
-        if (layout()->count() == 0)
-            hide();
-        form_.fuss_geaendert();
     }
 
     WForm& form_;
@@ -162,7 +152,7 @@ void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> 
     Meldungszeile* zeile = zeile_von(fenster);
     if (!zeile)
         zeile = new Meldungszeile(fenster, fenster.qt_widget());
-    zeile->sage(text.qt(), std::move(nochmal), wovon);
+    zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon);
 }
 
 QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei) {
@@ -190,8 +180,8 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
     if (texte.schutz_schweigt && !ergebnis.fremd && ergebnis.fehler == EACCES)
         return;
     if (ergebnis.gespeichert) {
-        if (Meldungszeile* zeile = zeile_von(fenster))
-            zeile->nimm_zurueck(name);
+        if (Meldungszeile* zeile = zeile_von(fenster); zeile && zeile->finde(name))
+            zeile->schliesse(zeile->finde(name));
         return;
     }
     sage_im_fenster(fenster,

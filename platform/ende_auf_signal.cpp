@@ -39,10 +39,8 @@ void bei_signal(int) {
 // dialog's done, which no box refuses), and the end tried again from the main loop.
 void beende_ohne_box(const std::function<void()>& beenden) {
     QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr) {
-        beenden();
-        return;
-    }
+    if (box == nullptr)
+        return beenden();
     if (auto* dialog = qobject_cast<QDialog*>(box))
         dialog->done(QDialog::Rejected);
     else

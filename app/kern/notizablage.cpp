@@ -5,18 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
-                                            const Speicherergebnis& warum) {
-    Notizsicherung sicherung;
-    sicherung.ergebnis = warum;
-    const Speicherergebnis kopie = lege_notizen_beiseite(datei, inhalt, sicherung.eigene_beiseite);
-    if (!kopie.gespeichert) {
-        sicherung.eigene_beiseite.clear();
-        sicherung.ergebnis = kopie;
-    }
-    return sicherung;
-}
-
 Notizdatei::Notizdatei(const QString& datei, NotizStand stand, QByteArray gespeichert)
     : datei_(datei),
       leer_(stand ? QByteArray() : gespeichert),
@@ -37,8 +25,7 @@ bool Notizdatei::ist_zu_behalten(const Aenderung& neu) const {
 Notizdatei::Antwort Notizdatei::wende_an(const QString&, std::vector<Aenderung>& aenderungen) {
     const Aenderung neu = neueste(aenderungen);
     Antwort antwort;
-    // A box the user never changed is not saved over a file that is there, nor content the file
-    // got already.
+    // Nor content the file got already.
     if (QFileInfo::exists(datei_) && !(neu.geaendert && notiz_abdruck(neu.inhalt) != gespeichert_))
         return antwort;
     Notizsicherung sicherung = sichere_notizen(datei_, neu.inhalt, stand_);

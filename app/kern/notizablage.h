@@ -5,7 +5,9 @@
 // the file (the bytes it left there, or another's that it kept beside) is known to the next one
 // however soon that is given, since all of them run on the writer's side of the document. Content
 // given while a save of it waits for the writer takes that save's place: saves that the lock or a
-// slow disk hold up never pile up, and the one that runs saves the newest content.
+// slow disk hold up never pile up, and the one that runs saves the newest content. A box the user
+// never changed is not saved over a file that is there, so a file another editor wrote keeps what
+// the box cannot show (pictures, tables, its code page) until the user edits the notes.
 
 #include <QByteArray>
 #include <QString>
@@ -50,11 +52,6 @@ class Notizdatei {
     NotizStand stand_;
     QByteArray gespeichert_;  // the digest of the content the file holds from this window
 };
-
-// Keeps `inhalt` beside `datei` for notes that cannot reach it (`warum`, which the outcome keeps):
-// its eigene_beiseite names where they are, or its result says why the copy failed too.
-Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
-                                            const Speicherergebnis& warum);
 
 // The window's side of the notes file: made of the file's absolute path, the file as it was read
 // (`stand`) and the digest of the content the box got from it (or holds from the start). The saves

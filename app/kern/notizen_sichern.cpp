@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <tuple>
 
 #include "platform/kern/beiseite_datei.h"
 #include "platform/kern/eigene_dateien.h"
@@ -26,10 +27,24 @@ QString name_fuer_andere_notizen(const QString& datei) {
     return datei.contains('/') ? info.path() + "/" + name : name;
 }
 
-}  // namespace
-
+// Writes `bytes` beside `datei` under the first free name of its row (`name`), for the user alone
+// (lege_beiseite_an): notes of another window's that a save would replace, or the window's own.
 Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name) {
     return lege_beiseite_an(name_fuer_andere_notizen(datei), bytes, name);
+}
+
+}  // namespace
+
+Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
+                                            const Speicherergebnis& warum) {
+    Notizsicherung sicherung;
+    sicherung.ergebnis = warum;
+    const Speicherergebnis kopie = lege_notizen_beiseite(datei, inhalt, sicherung.eigene_beiseite);
+    if (!kopie.gespeichert) {
+        sicherung.eigene_beiseite.clear();
+        sicherung.ergebnis = kopie;
+    }
+    return sicherung;
 }
 
 QStringList beiseite_gelegte_notizen(const QString& datei) {
@@ -40,8 +55,8 @@ QStringList beiseite_gelegte_notizen(const QString& datei) {
         struct stat st {};
         if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
             continue;
-        if (!da || st.st_mtim.tv_sec > notizen.st_mtim.tv_sec ||
-            (st.st_mtim.tv_sec == notizen.st_mtim.tv_sec && st.st_mtim.tv_nsec > notizen.st_mtim.tv_nsec))
+        if (!da || std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec) >
+                       std::tie(notizen.st_mtim.tv_sec, notizen.st_mtim.tv_nsec))
             neuere.push_back(name);
     }
     return neuere;

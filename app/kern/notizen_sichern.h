@@ -27,10 +27,11 @@ struct Notizsicherung {
     // another's were kept, theirs, which a later save may then replace.
     NotizStand stand;
 };
-// Writes `bytes` beside `datei` under the first free name of its row (`name`), for the user alone
-// (lege_beiseite_an): notes of another window's that a save would replace, or the window's own
-// that could not reach `datei`, kept where the next look at the folder finds them beside the file.
-Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name);
+// Keeps `inhalt` beside `datei`, for the user alone, where the next look at the folder finds it:
+// for notes that cannot reach it (`warum`, which the outcome keeps). Its eigene_beiseite names
+// where they are, or its result says why the copy failed too.
+Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
+                                            const Speicherergebnis& warum);
 // The notes kept beside `datei` (of its row, the user's own) since it was last saved, or all where
 // it is missing: those the user may not have seen yet, named at the start.
 QStringList beiseite_gelegte_notizen(const QString& datei);
