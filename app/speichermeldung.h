@@ -17,11 +17,9 @@
 
 class WForm;
 
-// Shows `text` in the message line of `fenster`. A message of `wovon` (a file's name) takes the
-// place of the one of `wovon` shown already, so that failures of one file never stack up; a
-// message of no file is not shown twice. With `nochmal` the message offers "Wiederholen", which
-// closes it and runs `nochmal`; else it offers only "OK". On the window's thread (a save's outcome
-// comes there through its channel, Speicherkanal); nothing is shown where the window has gone.
+// Shows `text` in the message line of `fenster`, in the place of the one of `wovon` (a file's
+// name) or of the same text, so that failures of one file never stack up. With `nochmal` it offers
+// "Wiederholen" beside "OK". On the window's thread; nothing where the window has gone.
 void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal = {},
                      const QString& wovon = {});
 
@@ -38,11 +36,9 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
 // (an answer's field of that name): that file named, as the notes kept beside are. None where empty.
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar);
 
-// The notes file is another user's: neither loaded nor saved.
+// At the start: the notes file another user's; the notes kept beside it since it was last saved
+// (beiseite_gelegte_notizen), which the end of an earlier process put there, where no box could.
 void melde_fremde_notizdatei(WForm& form);
-// Names at the start the notes kept beside the notes file since it was last saved
-// (beiseite_gelegte_notizen): the end of an earlier process put them there, where no box could
-// say so.
 void melde_beiseite_gelegte_notizen(WForm& form);
 // What a save of the notes did: notes of another's kept beside, and how the save ended.
 void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
