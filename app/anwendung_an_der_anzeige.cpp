@@ -5,10 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QString>
 #include <QThread>
-#include <QtGlobal>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +22,6 @@ namespace {
 // can make the starts end sooner, never go on for longer than five seconds from now.
 constexpr const char* ERSTER_START = "NUMAREL_ANZEIGE_ERSTER_START";
 constexpr std::chrono::seconds FRIST(5);
-constexpr auto PAUSE = std::chrono::milliseconds(100);
 constexpr const char* ABGEWIESEN = "could not connect to display";
 // Both of Qt's messages for a connection that broke while it ran: its own, and Xlib's I/O error's.
 constexpr const char* VERLOREN = "The X11 connection broke";
@@ -48,9 +44,8 @@ struct Meldung {
     QString text;
 };
 std::vector<Meldung> zurueckgehalten;
-// What bei_verlorener_anzeige was given, and the handler before its own.
+// What bei_verlorener_anzeige was given.
 std::function<void()> ohne_anzeige;
-QtMessageHandler vor_dem_lauf = nullptr;
 
 Uhr::time_point erster_start_dieser_folge() {
     const Uhr::time_point jetzt = Uhr::now();
@@ -63,22 +58,18 @@ Uhr::time_point erster_start_dieser_folge() {
     ::unsetenv(ERSTER_START);  // a program started later does not inherit it
     if (errno != 0 || ende == wert || *ende != '\0')
         return jetzt;
-    const Uhr::time_point damals{std::chrono::nanoseconds(ns)};
-    return damals <= jetzt ? damals : jetzt;
+    return std::min(Uhr::time_point{std::chrono::nanoseconds(ns)}, jetzt);
 }
 
 // The number of a display on this machine (":0", ":12.0", "unix:3"), or -1 for one on another
 // machine or a name that is none.
 int lokale_nummer(const QString& name) {
     const qsizetype doppelpunkt = name.lastIndexOf(QLatin1Char(':'));
-    if (doppelpunkt < 0)
-        return -1;
     const QString rechner = name.left(doppelpunkt);
-    if (!rechner.isEmpty() && rechner != QLatin1String("unix") && rechner != QLatin1String("unix/"))
+    if (doppelpunkt < 0 || !(rechner.isEmpty() || rechner == "unix" || rechner == "unix/"))
         return -1;
-    const QString rest = name.mid(doppelpunkt + 1).section(QLatin1Char('.'), 0, 0);
     bool zahl = false;
-    const int nummer = rest.toInt(&zahl);
+    const int nummer = name.mid(doppelpunkt + 1).section(QLatin1Char('.'), 0, 0).toInt(&zahl);
     return zahl && nummer >= 0 ? nummer : -1;
 }
 
@@ -96,19 +87,12 @@ bool server_hoert(int nummer) {
     constexpr unsigned HOERT = 0x10000;
     for (const QByteArray& zeile : liste.readAll().split('\n')) {
         const QList<QByteArray> felder = zeile.simplified().split(' ');
-        if (felder.size() < 8)
-            continue;
         bool zahl = false;
-        const unsigned merkmale = felder[3].toUInt(&zahl, 16);
-        if (zahl && (merkmale & HOERT) && (felder[7] == pfad || felder[7] == "@" + pfad))
+        if (felder.size() >= 8 && (felder[3].toUInt(&zahl, 16) & HOERT) && zahl &&
+            (felder[7] == pfad || felder[7] == "@" + pfad))
             return true;
     }
     return false;
-}
-
-[[noreturn]] void ende() {
-    std::fflush(stderr);
-    std::_Exit(1);
 }
 
 void gib_weiter(const Meldung& meldung) {
@@ -116,13 +100,15 @@ void gib_weiter(const Meldung& meldung) {
     vorheriger(meldung.art, kontext, meldung.text);
 }
 
-[[noreturn]] void ende_mit_qts_meldung() {
-    for (const Meldung& meldung : zurueckgehalten) gib_weiter(meldung);
-    ende();
+[[noreturn]] void ende(bool mit_qts_meldung) {
+    if (mit_qts_meldung)
+        for (const Meldung& meldung : zurueckgehalten) gib_weiter(meldung);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 void starte_neu() {
-    std::this_thread::sleep_for(PAUSE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>(erster_start.time_since_epoch()).count();
     ::setenv(ERSTER_START, std::to_string(ns).c_str(), 1);
@@ -146,14 +132,16 @@ void starte_neu() {
         else
             std::fprintf(stderr, "numarel: kein X-Server an der Anzeige \"%s\" erreichbar\n",
                          name.constData());
-        ende();
+        ende(false);
     }
     // A display on another machine cannot be looked at from here: it is not tried again.
     if (nummer >= 0 && Uhr::now() - erster_start < FRIST)
         starte_neu();  // returns only when the new start could not be made
-    ende_mit_qts_meldung();
+    ende(true);
 }
 
+// One handler from the making of the application on: the failed connection while it is made, the
+// broken one while it runs.
 void melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
     const char* kategorie = kontext.category ? kontext.category : "";
     if (!abgewiesen && art == QtWarningMsg && std::strcmp(kategorie, "qt.qpa.xcb") == 0 &&
@@ -161,17 +149,13 @@ void melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text
         abgewiesen = true;
         anzeige = text.mid(qsizetype(std::strlen(ABGEWIESEN))).trimmed();
     }
-    if (!abgewiesen) {
-        vorheriger(art, kontext, text);
+    if (abgewiesen) {
+        zurueckgehalten.push_back({art, kategorie, text});
+        if (art == QtFatalMsg)
+            nach_abweisung();
         return;
     }
-    zurueckgehalten.push_back({art, kategorie, text});
-    if (art == QtFatalMsg)
-        nach_abweisung();
-}
-
-void melde_im_lauf(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
-    vor_dem_lauf(art, kontext, text);
+    vorheriger(art, kontext, text);
     const QCoreApplication* anwendung = QCoreApplication::instance();
     if (ohne_anzeige && art == QtWarningMsg && text.startsWith(QLatin1String(VERLOREN)) && anwendung &&
         QThread::currentThread() == anwendung->thread())
@@ -182,7 +166,6 @@ void melde_im_lauf(QtMsgType art, const QMessageLogContext& kontext, const QStri
 
 void bei_verlorener_anzeige(std::function<void()> beenden) {
     ohne_anzeige = std::move(beenden);
-    vor_dem_lauf = qInstallMessageHandler(melde_im_lauf);
 }
 
 std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv) {
@@ -193,9 +176,8 @@ std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv) {
     ::sigaction(SIGPIPE, &ignorieren, &sigpipe_vorher);
     vorheriger = qInstallMessageHandler(melde);
     auto anwendung = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(vorheriger);
     ::sigaction(SIGPIPE, &sigpipe_vorher, nullptr);
-    for (const Meldung& meldung : zurueckgehalten) gib_weiter(meldung);
-    zurueckgehalten.clear();
+    abgewiesen = false;
+    for (const Meldung& meldung : std::exchange(zurueckgehalten, {})) gib_weiter(meldung);
     return anwendung;
 }

@@ -7,7 +7,7 @@
 //   refuses a connection that it takes a moment later), the program starts afresh after a pause,
 //   for about five seconds from its first start, and then ends with Qt's message, once, and
 //   status 1.
-// Once the application is made, Qt's messages are handled as they were before.
+// Once the application is made, Qt's messages go where they went before.
 //
 // A connection that breaks later (the X server ends: a logout, a crash) Qt ends with exit(1) right
 // after its message that says so, from within the event loop: neither the window's end nor

@@ -5,7 +5,6 @@
 #include "app/form1_numarel.h"
 #include "app/kern/einstellungen.h"
 #include "app/kern/globale_texte.h"
-#include "app/notizen_meldungen.h"
 #include "app/speichermeldung.h"
 #include "formula_core/anbindung.h"
 #include "formula_core/formularzugriff.h"
@@ -140,9 +139,11 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     if (notizen_fremd)
         melde_fremde_notizdatei(*this);
     melde_beiseite_gelegte_notizen(*this);
-    // A failed save of the history is said in the window's line, and goes once one succeeds.
+    // A failed save of the history is said in the window's line, and goes once one succeeds; the
+    // parts its take-in could not read are named there too.
     verlauf.bei_speicherung([this](const Verlaufsspeicher::Antwort& antwort) {
-        sage_verlaufsspeicherung(*this, antwort.ergebnis);
+        sage_speicherung(*this, Gespeichertes::verlauf, antwort.ergebnis);
+        sage_unlesbares(*this, Gespeichertes::verlauf, antwort.unlesbar);
     });
     return false;
 }

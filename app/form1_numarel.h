@@ -39,9 +39,10 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     bool notizen_nur_lesen = false;
     // The notes file is another user's (or behind another's link): said once the caption is set.
     bool notizen_fremd = false;
-    // The notes file as the saves given to the folder's writer know it; none while the box is
+    // The notes file with its folder, and its way to the folder's writer; none while the box is
     // read-only.
-    std::shared_ptr<Notizablage> notizen_ablage;
+    QString notizen_pfad;
+    std::shared_ptr<Notizkanal> notizen_kanal;
 
     // --- The program's parts of the base's events -----------------------------------------------
     bool einrichten(WObject* quelle, WEventData* daten) override;
@@ -55,9 +56,6 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     void lade_notizen();
     // beim_ende: the window goes; the save is made by the process's end (sichere_zum_ende).
     void speichere_notizen(bool beim_ende);
-    void gib_notizen();
-    // The outcomes of the saves given, said in the window.
-    void nimm_notizergebnisse();
 
     // --- Main window handlers -------------------------------------------------------------------
     bool bei_aktivieren(WObject* quelle, WEventData* daten);

@@ -1,13 +1,9 @@
 // The notes box and its file: loaded once at the set-up, saved at most two seconds after the first
 // change not yet saved, however the typing goes on, and once more when the window goes, so that a
-// kill loses no more than those seconds. A save replaces the file only when the whole new content
-// is written, and only when the box holds something else than the file got from it last, so a
-// file another editor wrote keeps what the box cannot show (pictures, tables, its code page) until
-// the user edits the notes; notes another window saved meanwhile are kept beside first. The saves
-// are made by the folder's writer, under the lock, so the window never waits for the disk or for
-// another instance; their outcome comes back to the window, which says what the user should know
-// in its message line, never in a box that would take the keys: a failed save with the choice to
-// try again where that can help. A paste goes in as plain text: what the box shows is what the file keeps.
+// kill loses no more than those seconds. The saves go to the folder's writer (Notizdatei), so the
+// window never waits for the disk or another instance; their outcome is said in the window's line,
+// never in a box that would take the keys. A paste goes in as plain text: what the box shows is
+// what the file keeps.
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -16,8 +12,8 @@
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
-#include "app/notizen_meldungen.h"
 #include "app/notizen_zum_ende.h"
+#include "app/speichermeldung.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/wmessagebox.h"
 
@@ -54,13 +50,22 @@ void Form1_Numarel::lade_notizen() {
         notizen_fremd = gelesen.fremd;
         return;
     }
-    notizen_ablage = std::make_shared<Notizablage>(datei.qt(), std::move(stand),
-                                                   notiz_abdruck(rtb_notizen->GetContent(false)));
+    notizen_pfad = QFileInfo(datei.qt()).absoluteFilePath();
+    notizen_kanal = std::make_shared<Notizkanal>(notizen_pfad, std::move(stand),
+                                                 notiz_abdruck(rtb_notizen->GetContent(false)));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
                           WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
                                   "Sie nehmen höchstens 1 MB auf einmal auf."));
     });
+    // Only while the box lives: an outcome may come after the window has gone. Tried again from
+    // the window's line, the save takes what the box holds then.
+    notizen_kanal->bei_antwort(
+        [this, wache = QPointer<QWidget>(rtb_notizen->qt_widget())](const Notizdatei::Antwort& antwort) {
+            if (wache && antwort.zustand.sicherung)
+                sage_notizsicherung_im_fenster(*this, *antwort.zustand.sicherung,
+                                               [this] { speichere_notizen(false); });
+        });
     auto* zeitgeber = new QTimer(rtb_notizen->qt_widget());
     zeitgeber->setSingleShot(true);
     zeitgeber->setInterval(speichern_nach_ms);
@@ -73,32 +78,13 @@ void Form1_Numarel::lade_notizen() {
 }
 
 void Form1_Numarel::speichere_notizen(bool beim_ende) {
-    if (!rtb_notizen || !notizen_ablage)
+    if (!rtb_notizen || !notizen_kanal)
         return;
-    if (beim_ende) {
-        // Also while a save runs: this one follows it in the writer and saves what the box holds now.
-        gib_notizen_zum_ende({notizen_ablage, rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
-        return;
-    }
-    gib_notizen();
-}
-
-void Form1_Numarel::gib_notizen() {
-    // Only while the box lives: the outcome may come after the window has gone.
-    QPointer<QWidget> wache(rtb_notizen->qt_widget());
-    notizen_ablage->gib(rtb_notizen->GetContent(false), rtb_notizen->GetModified(), [this, wache] {
-        if (wache)
-            nimm_notizergebnisse();
-    });
-}
-
-void Form1_Numarel::nimm_notizergebnisse() {
-    // Tried again from the window's line, the save takes what the box holds then.
-    const auto nochmal = [this] {
-        if (rtb_notizen && notizen_ablage)
-            gib_notizen();
-    };
-    for (const auto& ergebnis : notizen_ablage->nimm_ergebnisse())
-        if (ergebnis)
-            sage_notizsicherung_im_fenster(*this, *ergebnis, nochmal);
+    // At the end also while a save runs: this one follows it in the writer and saves what the box
+    // holds now.
+    if (beim_ende)
+        gib_notizen_zum_ende(notizen_kanal, notizen_pfad,
+                             {rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
+    else
+        notizen_kanal->gib(notizen_pfad, {rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
 }

@@ -5,19 +5,14 @@
 // window is gone: notes of another's kept beside, and a failure, after which the notes are kept
 // beside the file as for a lock held to the end, so that quit never drops them unsaid.
 
-#include <QByteArray>
 #include <memory>
 
 #include "app/kern/notizablage.h"
 
-struct NotizenZumEnde {
-    std::shared_ptr<Notizablage> ablage;
-    QByteArray inhalt;  // the box's content
-    bool geaendert = false;
-};
-
-// Gives the save to the writer and keeps it for sichere_zum_ende, in place of one kept before.
-void gib_notizen_zum_ende(NotizenZumEnde notizen);
+// Gives the box's content for `pfad` to the writer and keeps it for sichere_zum_ende, in place of
+// one kept before; from now on the channel's answers are said on stderr.
+void gib_notizen_zum_ende(std::shared_ptr<Notizkanal> kanal, const QString& pfad,
+                          Notizdatei::Aenderung notizen);
 // Every writer's changes on disk (as Speicherschreiber::beende_alle), then what the notes' last
 // save did said, and the notes kept beside where it failed.
 void sichere_zum_ende();

@@ -17,14 +17,13 @@ namespace {
 // The pipe's write end, for the handler; -1 until installed.
 volatile sig_atomic_t schreibende = -1;
 void (*sofort_beenden)() noexcept = nullptr;
-// Lock-free, so that the handler may use them.
+// Set by the first signal and by an end without one; lock-free, so that the handler may use it.
 std::atomic<bool> begonnen{false};
-std::atomic<bool> signal_gekommen{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void bei_signal(int) {
     const int alt = errno;
-    if (signal_gekommen.exchange(true) || begonnen.load()) {
+    if (begonnen.exchange(true)) {
         // The loop may run no more (the end waits for the writers) or may be held up: the handler
         // itself lets the end go on.
         sofort_beenden();
@@ -40,10 +39,8 @@ void bei_signal(int) {
 // dialog's done, which no box refuses), and the end tried again from the main loop.
 void beende_ohne_box(const std::function<void()>& beenden) {
     QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr) {
-        beenden();
-        return;
-    }
+    if (box == nullptr)
+        return beenden();
     if (auto* dialog = qobject_cast<QDialog*>(box))
         dialog->done(QDialog::Rejected);
     else
@@ -68,7 +65,6 @@ void beende_auf_signal(std::function<void()> beenden, void (*sofort)() noexcept)
         char puffer[64];
         while (::read(lese, puffer, sizeof puffer) > 0) {
         }
-        ende_hat_begonnen();
         beende_ohne_box(beenden);
     });
     struct sigaction aktion {};

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <tuple>
 
 #include "platform/kern/beiseite_datei.h"
 #include "platform/kern/eigene_dateien.h"
@@ -18,22 +19,44 @@ bool ist_fremd(const QString& datei) {
     return ziel.fremd || (ziel.da && !ist_eigen(ziel.st));
 }
 
+// The first name another's notes are kept under beside `datei`; later ones follow where it is taken.
+QString name_fuer_andere_notizen(const QString& datei) {
+    const QFileInfo info(datei);
+    const QString name = info.completeBaseName() + QStringLiteral("_aus_anderem_fenster") +
+                         (info.suffix().isEmpty() ? QString() : "." + info.suffix());
+    return datei.contains('/') ? info.path() + "/" + name : name;
+}
+
+// Writes `bytes` beside `datei` under the first free name of its row (`name`), for the user alone
+// (lege_beiseite_an): notes of another window's that a save would replace, or the window's own.
+Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name) {
+    return lege_beiseite_an(name_fuer_andere_notizen(datei), bytes, name);
+}
+
 }  // namespace
 
-Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name) {
-    return lege_beiseite_an(name_fuer_andere_notizen(datei, 1), bytes, name);
+Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
+                                            const Speicherergebnis& warum) {
+    Notizsicherung sicherung;
+    sicherung.ergebnis = warum;
+    const Speicherergebnis kopie = lege_notizen_beiseite(datei, inhalt, sicherung.eigene_beiseite);
+    if (!kopie.gespeichert) {
+        sicherung.eigene_beiseite.clear();
+        sicherung.ergebnis = kopie;
+    }
+    return sicherung;
 }
 
 QStringList beiseite_gelegte_notizen(const QString& datei) {
     QStringList neuere;
     struct stat notizen {};
     const bool da = ::stat(QFile::encodeName(datei).constData(), &notizen) == 0;
-    for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei, 1))) {
+    for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei))) {
         struct stat st {};
         if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
             continue;
-        if (!da || st.st_mtim.tv_sec > notizen.st_mtim.tv_sec ||
-            (st.st_mtim.tv_sec == notizen.st_mtim.tv_sec && st.st_mtim.tv_nsec > notizen.st_mtim.tv_nsec))
+        if (!da || std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec) >
+                       std::tie(notizen.st_mtim.tv_sec, notizen.st_mtim.tv_nsec))
             neuere.push_back(name);
     }
     return neuere;
@@ -41,17 +64,6 @@ QStringList beiseite_gelegte_notizen(const QString& datei) {
 
 QByteArray notiz_abdruck(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-Speicherergebnis schreibe_notizdatei(const QString& pfad, const QByteArray& inhalt) {
-    return ersetze_datei_mit_ergebnis(pfad, inhalt);
-}
-
-QString name_fuer_andere_notizen(const QString& datei, int nummer) {
-    const QFileInfo info(datei);
-    const QString name = info.completeBaseName() + QStringLiteral("_aus_anderem_fenster") +
-                         (info.suffix().isEmpty() ? QString() : "." + info.suffix());
-    return beiseite_name(datei.contains('/') ? info.path() + "/" + name : name, nummer);
 }
 
 Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt) {
@@ -81,7 +93,7 @@ Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, c
             sicherung.stand = abdruck;
         }
     }
-    sicherung.ergebnis = schreibe_notizdatei(datei, inhalt);
+    sicherung.ergebnis = ersetze_datei_mit_ergebnis(datei, inhalt);
     if (sicherung.ergebnis.gespeichert)
         sicherung.stand = notiz_abdruck(inhalt);
     return sicherung;

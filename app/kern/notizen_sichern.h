@@ -16,9 +16,6 @@
 using NotizStand = std::optional<QByteArray>;
 QByteArray notiz_abdruck(const QByteArray& bytes);
 
-// The one step that writes the notes file: the path and the bytes in, how it went out.
-Speicherergebnis schreibe_notizdatei(const QString& pfad, const QByteArray& inhalt);
-
 struct Notizsicherung {
     Speicherergebnis ergebnis;
     // The file that now holds another's notes, where they were kept beside; empty where none.
@@ -30,13 +27,11 @@ struct Notizsicherung {
     // another's were kept, theirs, which a later save may then replace.
     NotizStand stand;
 };
-// The name that another's notes are kept under beside `datei`; `nummer` 1 is the first, later
-// ones follow where that is taken.
-QString name_fuer_andere_notizen(const QString& datei, int nummer);
-// Writes `bytes` beside `datei` under the first of those names that is free (`name`), for the user
-// alone (lege_beiseite_an): notes of another window's that a save would replace, or the window's own that could not
-// reach `datei`, kept where the next look at the folder finds them beside the file.
-Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name);
+// Keeps `inhalt` beside `datei`, for the user alone, where the next look at the folder finds it:
+// for notes that cannot reach it (`warum`, which the outcome keeps). Its eigene_beiseite names
+// where they are, or its result says why the copy failed too.
+Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
+                                            const Speicherergebnis& warum);
 // The notes kept beside `datei` (of its row, the user's own) since it was last saved, or all where
 // it is missing: those the user may not have seen yet, named at the start.
 QStringList beiseite_gelegte_notizen(const QString& datei);

@@ -9,6 +9,7 @@
 #include "app/kern/einstellungen.h"
 #include "app/speichermeldung.h"
 #include "formula_core/formularzugriff.h"
+#include "platform/kern/speicherkanal.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/meldungszeile.h"
@@ -139,6 +140,36 @@ TEST_F(Meldungszeile, MessagesStandWholeBelowTheControls) {
     EXPECT_TRUE(meldungszeile(f).isEmpty());
     EXPECT_EQ(fenster->size(), vorher);
     EXPECT_EQ(f.client()->geometry(), steuerflaeche);
+}
+
+// The damaged parts that a take-in of the history or the settings kept apart are named in the
+// line as the notes kept beside are: the file beside the saved one, by its own name, once.
+TEST_F(Meldungszeile, TheFileKeepingDamagedPartsOfATakeInIsNamed) {
+    struct Fall {
+        Gespeichertes datei;
+        const char* unlesbar;
+        const char* gesagt;
+    };
+    const Fall faelle[] = {
+        {Gespeichertes::verlauf, "nmrl_log_beiseite_unlesbar.log",
+         "Neben nmrl_log.log liegen Teile, die nicht zu lesen waren: nmrl_log_beiseite_unlesbar.log."},
+        {Gespeichertes::einstellungen, "nmrl_beiseite_unlesbar.ini",
+         "Neben nmrl.ini liegen Teile, die nicht zu lesen waren: nmrl_beiseite_unlesbar.ini."},
+    };
+    Form1_Numarel& f = hauptform();
+    QStringList erwartet;
+    for (const Fall& fall : faelle) {
+        Speicherantwort<int> antwort;
+        antwort.ergebnis.gespeichert = true;
+        antwort.unlesbar = pfad(fall.unlesbar);
+        sage_speicherung(f, fall.datei, antwort.ergebnis);
+        sage_unlesbares(f, fall.datei, antwort.unlesbar);
+        sage_unlesbares(f, fall.datei, antwort.unlesbar);
+        sage_unlesbares(f, fall.datei, Speicherantwort<int>{}.unlesbar);
+        erwartet << QString::fromUtf8(fall.gesagt);
+        EXPECT_EQ(meldungszeile(f), erwartet) << "once, by its name, and none for an answer without one";
+    }
+    EXPECT_EQ(knoepfe_bei(f, erwartet.front()), "OK");
 }
 
 }  // namespace
