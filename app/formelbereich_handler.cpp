@@ -1,12 +1,20 @@
 #include "app/formelbereich_handler.h"
 
 #include "app/form1_numarel.h"
+#include "app/speichermeldung.h"
 #include "catalogue/fachlisten.h"
 #include "formula_core/formularzugriff.h"
 #include "formula_core/kern/tastenfilter.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/wbitmap.h"
 #include "platform/wevents.h"
+
+// The settings' take-in at the start names in the window's line the file that keeps what it could
+// not read, as the history's does.
+AnbindungDerForm::AnbindungDerForm(Form1_Numarel& f)
+    : f_(f), einstellungen_([&f](const QString& unlesbar) {
+          sage_unlesbares(f, Gespeichertes::einstellungen, unlesbar);
+      }) {}
 
 // The formula pictures come from the three picture-library objects the main form holds for its life.
 WBitmap AnbindungDerForm::formelbild(int bildtyp, const WString& schluessel) {

@@ -15,7 +15,7 @@ struct WCharacterPressEventData;
 // libraries and the settings. The form holds one and sets it on its area.
 class AnbindungDerForm final : public Formelanbindung {
   public:
-    explicit AnbindungDerForm(Form1_Numarel& f) : f_(f) {}
+    explicit AnbindungDerForm(Form1_Numarel& f);
     WBitmap formelbild(int bildtyp, const WString& schluessel) override;
     Rechenvorgaben vorgaben() override;
 

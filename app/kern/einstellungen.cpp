@@ -221,8 +221,9 @@ GehalteneEinstellungen::GehalteneEinstellungen(std::function<void(const QString&
     // A main window's start takes in, under the lock and before the values this process sets,
     // what an earlier process kept beside the file.
     if (const QString beiseite = beiseite_von(datei_.pfad()); liegt_beiseite(beiseite))
-        gesetzt().gib({{}, 0, beiseite}, [unlesbar = std::move(unlesbar)](const Einstellungsart::Antwort& a) {
-            if (unlesbar && !a.unlesbar.isEmpty())
+        gesetzt().gib({{}, 0, beiseite}, [lebt = std::weak_ptr<char>(lebt_),
+                                          unlesbar = std::move(unlesbar)](const Einstellungsart::Antwort& a) {
+            if (unlesbar && !a.unlesbar.isEmpty() && !lebt.expired())
                 unlesbar(a.unlesbar);
         });
 }

@@ -75,6 +75,8 @@ class GehalteneEinstellungen {
     std::pair<int, long long> gesetzt_aus_{-1, 0};
     std::optional<Rechenwerte> werte_;
     std::pair<int, long long> werte_aus_{-1, 0};
+    // Lives as long as this copy: the take-in's answer may come after the window that asked is gone.
+    std::shared_ptr<char> lebt_ = std::make_shared<char>();
 };
 
 template <class Form>

@@ -172,4 +172,24 @@ TEST_F(Meldungszeile, TheFileKeepingDamagedPartsOfATakeInIsNamed) {
     EXPECT_EQ(knoepfe_bei(f, erwartet.front()), "OK");
 }
 
+// A start whose take-in finds nothing readable in what an earlier process kept beside the history
+// and the settings names, in its own line, the files that now keep those bytes.
+TEST_F(Meldungszeile, AStartNamesTheFilesKeepingWhatItsTakeInCouldNotRead) {
+    schreibe_datei("nmrl_log_beiseite.log", "kein Teil eines Fensters\n");
+    schreibe_datei("nmrl_beiseite.ini", "kein Teil der Einstellungen\n");
+    Form1_Numarel& f = hauptform();
+    QStringList erwartet{
+        QString::fromUtf8("Neben nmrl_log.log liegen Teile, die nicht zu lesen waren: "
+                          "nmrl_log_beiseite_unlesbar.log."),
+        QString::fromUtf8(
+            "Neben nmrl.ini liegen Teile, die nicht zu lesen waren: nmrl_beiseite_unlesbar.ini.")};
+    erwartet.sort();
+    EXPECT_TRUE(warte_bis([&] { return meldungszeile(f).size() >= 2; }));
+    QStringList gesagt = meldungszeile(f);
+    gesagt.sort();
+    EXPECT_EQ(gesagt, erwartet);
+    EXPECT_TRUE(QFileInfo::exists(pfad("nmrl_log_beiseite_unlesbar.log")));
+    EXPECT_TRUE(QFileInfo::exists(pfad("nmrl_beiseite_unlesbar.ini")));
+}
+
 }  // namespace
