@@ -1,5 +1,5 @@
-// What a title choice costs where its picture is drawn from its source (a screen of 1.75, for which no
-// form is stored) beside where a stored form is shown (a screen of 2): the main window on two screens
+// What a title choice costs on a screen of 1.75 beside one of 2, each decoding the form stored for its
+// density, so that neither draws the picture from its source on the choice: the main window on two screens
 // side by side, of 1.75 and 2, a title chosen on one and another time on the other, each sample a title
 // not chosen before, so that its picture is made for that screen and not taken from those kept. Each
 // choice comes as a user makes it (a double click on the title's row, see wie_ein_nutzer.h) and is timed
@@ -160,10 +160,8 @@ void drucke_titelwahlen(benchmark::State& state, const Titelwahlen& w, const cha
     }
     std::printf("\nOn the %s platform, pauses %s, %zu titles of the %s list, each chosen on both screens:\n",
                 QGuiApplication::platformName().toUtf8().constData(), pausen, w.verhaeltnisse.size(), liste);
-    std::printf("  title choice at 1.75 (picture drawn from its source): median %.2f ms\n",
-                median(w.zeiten[0]));
-    std::printf("  title choice at 2 (picture stored):                   median %.2f ms\n",
-                median(w.zeiten[1]));
+    std::printf("  title choice at 1.75: median %.2f ms\n", median(w.zeiten[0]));
+    std::printf("  title choice at 2:    median %.2f ms\n", median(w.zeiten[1]));
     if (!w.verhaeltnisse_wieder.empty())
         std::printf(
             "  the same titles again, their pictures kept: at 1.75 median %.2f ms, at 2 %.2f ms, 1.75 / 2: "

@@ -252,8 +252,9 @@ TEST(Bilddichte, TheLeastDensityThatSufficesIsChosen) {
         qreal bildschirm;
         qreal gezeigt;
     };
-    for (const Fall fall : {Fall{0.5, 1}, Fall{1, 1}, Fall{1.1, 1.25}, Fall{1.25, 1.25}, Fall{1.5, 1.5},
-                            Fall{1.75, 2}, Fall{2, 2}, Fall{2.5, 3}, Fall{4, 3}}) {
+    for (const Fall fall :
+         {Fall{0.5, 1}, Fall{1, 1}, Fall{1.1, 1.25}, Fall{1.25, 1.25}, Fall{1.5, 1.5}, Fall{1.6, 1.75},
+          Fall{1.75, 1.75}, Fall{1.8, 2}, Fall{2, 2}, Fall{2.5, 3}, Fall{4, 3}}) {
         SCOPED_TRACE(fall.bildschirm);
         const QImage dicht = bild.fuer_dichte(fall.bildschirm);
         EXPECT_EQ(dicht.devicePixelRatio(), fall.gezeigt);
@@ -283,8 +284,9 @@ TEST(Bilddichte, AScreenWithNoStoredFormGetsThePictureDrawnAtItsOwnDensity) {
             qreal dichte;
             bool gespeichert;
         };
-        for (const Fall fall : {Fall{1.25, true}, Fall{1.5, true}, Fall{2, true}, Fall{3, true},
-                                Fall{1.1, false}, Fall{1.75, false}, Fall{2.5, false}, Fall{4, false}}) {
+        for (const Fall fall :
+             {Fall{1.25, true}, Fall{1.5, true}, Fall{1.75, true}, Fall{2, true}, Fall{3, true},
+              Fall{1.1, false}, Fall{1.6, false}, Fall{2.5, false}, Fall{4, false}}) {
             SCOPED_TRACE(fall.dichte);
             const QImage dicht = bild.fuer_bildschirm(fall.dichte);
             EXPECT_EQ(dicht.devicePixelRatio(), fall.dichte);
@@ -305,18 +307,24 @@ TEST(Bilddichte, AScreenWithNoStoredFormGetsThePictureDrawnAtItsOwnDensity) {
             }
         }
         // Drawn from the source where a form is stored, the picture is that form: the same layout and
-        // the same greys, up to the rounding to the bitmap's colour table.
+        // the same greys, up to the rounding to the bitmap's colour table. So a screen shows the same
+        // picture whether its density has a stored form or not.
         ASSERT_NE(w_modul<WVektorSchnittstelle>(), nullptr);
-        const QImage gezeichnet = w_modul<WVektorSchnittstelle>()->rastere(bild.vektor(), 2);
-        const QImage gespeichert = bild.fuer_dichte(2);
-        ASSERT_EQ(gezeichnet.size(), gespeichert.size());
-        const int halbe_stufe = 255 / (int(gespeichert.colorCount()) - 1) / 2 + 1;
-        int abweichend = 0;
-        for (int y = 0; y < gezeichnet.height(); ++y)
-            for (int x = 0; x < gezeichnet.width(); ++x)
-                abweichend +=
-                    std::abs(qGray(gezeichnet.pixel(x, y)) - qGray(gespeichert.pixel(x, y))) > halbe_stufe;
-        EXPECT_EQ(abweichend, 0);
+        for (const qreal gespeichert_bei : {1.25, 1.5, 1.75, 2.0, 3.0}) {
+            SCOPED_TRACE(gespeichert_bei);
+            const QImage gezeichnet =
+                w_modul<WVektorSchnittstelle>()->rastere(bild.vektor(), gespeichert_bei);
+            const QImage gespeichert = bild.fuer_dichte(gespeichert_bei);
+            ASSERT_EQ(gespeichert.devicePixelRatio(), gespeichert_bei);
+            ASSERT_EQ(gezeichnet.size(), gespeichert.size());
+            const int halbe_stufe = 255 / (int(gespeichert.colorCount()) - 1) / 2 + 1;
+            int abweichend = 0;
+            for (int y = 0; y < gezeichnet.height(); ++y)
+                for (int x = 0; x < gezeichnet.width(); ++x)
+                    abweichend += std::abs(qGray(gezeichnet.pixel(x, y)) - qGray(gespeichert.pixel(x, y))) >
+                                  halbe_stufe;
+            EXPECT_EQ(abweichend, 0);
+        }
     }
     const WBitmap platzhalter = dll_nm().setze_formel("m_24_3");
     ASSERT_FALSE(platzhalter.IsEmpty());

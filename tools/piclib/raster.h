@@ -37,8 +37,10 @@ BildAufbau bild_aufbau(BildGroesse groesse, const GroessenGrenzen& grenzen);
 
 // The screen densities besides 1 at which every picture is stored as well, in percent: the window
 // shows the one of its screen (or the next above), so that a picture is as sharp as the text beside it.
-// The densest also serves the printout.
-constexpr int bild_dichten_prozent[] = {125, 150, 200, 300};
+// These are the scales desktops offer (175 among them): a screen of one of them decodes its form on a
+// title choice instead of drawing the picture from its source, eight times the cost. The densest also
+// serves the printout.
+constexpr int bild_dichten_prozent[] = {125, 150, 175, 200, 300};
 
 // Renders svg (its drawing scaled to fill `groesse`) centred on white, shrunk to fit the bounds and
 // padded to their least size, with ink grey applied. At a density above 1 (`dichte`, device pixels per
