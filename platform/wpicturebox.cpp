@@ -1,14 +1,18 @@
 #include "platform/wpicturebox.h"
 
+#include "platform/geaenderte_zeilen.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -171,6 +175,46 @@ void WPictureBox::zeige(const QImage& bild) {
     auto* l = qobject_cast<QLabel*>(widget_.data());
     if (!l)
         return;
-    l->setPixmap(bild.isNull() ? QPixmap() : QPixmap::fromImage(bild));
+    const std::optional<QRegion> teil = neu_zu_malen(bild);
+    const QPixmap neu = bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
+    if (teil) {
+        // A new pixmap makes the label repaint all of itself, and the group box above it with it:
+        // fifteen times a choice for the shutter, whose frames differ from each other in a few rows.
+        // So the label takes the pixmap with its updates held, then repaints the rows that changed.
+        // setUpdatesEnabled(true) cannot be used to let them go again: it repaints the whole label.
+        l->setAttribute(Qt::WA_UpdatesDisabled, true);
+        l->setPixmap(neu);
+        l->setAttribute(Qt::WA_UpdatesDisabled, false);
+        l->update(*teil);
+    } else {
+        l->setPixmap(neu);
+    }
     gezeigt_ = l->pixmap().cacheKey();
+    gezeigtes_bild_ = bild;
+}
+
+std::optional<QRegion> WPictureBox::neu_zu_malen(const QImage& neu) const {
+    auto* l = qobject_cast<QLabel*>(widget_.data());
+    // Only what the box itself showed last is known to be on the screen, and only a label that shows
+    // a plain pixmap at its size paints it where alignedRect says.
+    if (!l || !l->isVisible() || !l->updatesEnabled() || l->pixmap().cacheKey() != gezeigt_ ||
+        l->hasScaledContents() || !l->text().isEmpty())
+        return std::nullopt;
+    const std::optional<std::vector<std::pair<int, int>>> zeilen = geaenderte_zeilen(gezeigtes_bild_, neu);
+    if (!zeilen)
+        return std::nullopt;
+    const qreal dichte = neu.devicePixelRatio();
+    const QSize groesse = (QSizeF(neu.size()) / dichte).toSize();
+    const QRect ort = QStyle::alignedRect(l->layoutDirection(),
+                                          QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+                                          groesse, l->contentsRect());
+    QRegion teil;
+    for (const auto& [erste, hinter_letzter] : *zeilen) {
+        // A row of device pixels lies within these logical rows, one more on each side where the
+        // pixmap's place falls between device pixels.
+        const int oben = ort.top() + static_cast<int>(std::floor(erste / dichte)) - 1;
+        const int unten = ort.top() + static_cast<int>(std::ceil(hinter_letzter / dichte)) + 1;
+        teil += QRect(0, oben, l->width(), unten - oben) & l->rect();
+    }
+    return teil;
 }

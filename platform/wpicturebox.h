@@ -5,6 +5,7 @@
 // the window moves to a screen of another density.
 
 #include <QPointer>
+#include <QRegion>
 #include <future>
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ class WPictureBox : public WWindow {
   private:
     bool zeigt(const QImage& bild) const;
     void zeige(const QImage& bild);
+    // The part of the label that must be painted again where it shows `neu` instead of the picture it
+    // shows now: the rows in which they differ, across the label; none for the whole label.
+    std::optional<QRegion> neu_zu_malen(const QImage& neu) const;
     qreal dichte() const;
     // The form of `bild` for a screen of `dichte`: the one made ahead where it was, else made now.
     QImage form_fuer(const WBitmap& bild, qreal dichte);
@@ -51,6 +55,7 @@ class WPictureBox : public WWindow {
     WBitmap bild_;
     WIcon symbol_;
     qint64 gezeigt_ = 0;              // the cache key of the pixmap it gave the label last
+    QImage gezeigtes_bild_;           // the picture that pixmap was made of
     qreal gezeigt_dichte_ = 1.0;      // the density the bitmap shown was made for
     QPointer<QWindow> gefolgt_;       // the window whose screen changes it follows
     std::unique_ptr<QObject> wache_;  // the receiver of those changes, which dies with the box

@@ -10,6 +10,7 @@
 #include "tests/bench/bodenschreiber.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
+#include "tests/bench/nackter_formelbereich.h"
 #include "tests/bench/verschlussboden.h"
 #include "tests/bench/wie_ein_nutzer.h"
 #include "tests/schreiberauftraege.h"
@@ -203,8 +204,10 @@ double cpu_ms() {
 
 // As a user gets it: the pauses on, two titles chosen in turn (their pictures kept after the first
 // choice, so that the shutter is what the choice shows), on each screen of 1, 1.75 and 2 there is,
-// beside the shutter's floor (verschlussboden.h), which plays the same frames at the picture's device
-// size, shows the same picture, waits the same, and hands the same save over. The process's CPU, every
+// beside the shutter's floor (verschlussboden.h), which takes the same double click on a bare list
+// (nackter_formelbereich.h) that sets the formula area's controls as the window shows them, plays the
+// same frames at the picture's device size, shows the same picture, waits the same, and hands the same
+// save over. The process's CPU, every
 // thread's, from the press until the picture has painted and the saves are on disk; rounds of choices,
 // the program and its floor in turns first and second, each round's CPU summed over the floor's.
 void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
@@ -232,8 +235,24 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
     Bodenschreiber schreiber;
     Verschlussboden boden(*bildfeld, gruppe->geometry().translated(-bildfeld->pos()), gruppe->title(),
                           schreiber);
-    Bildwache bild_gemalt(*hauptfenster->pictb_1);
+    // The choice reaches the floor as it reaches the window, a double click on the title's row of a
+    // bare list, which sets the formula area's controls (the options' row filled, the rows emptied)
+    // as the window showed them for that title, and then plays the shutter with the picture.
+    QPixmap bilder[2];
+    QByteArray inhalt;
+    int am_boden_gewaehlt = 0;
     Malwache boden_gemalt(boden.bild());
+    // The floor's paints of its picture box until it has taken the picture: the paint after them is
+    // the picture's.
+    long long boden_vor_dem_bild = 0;
+    NackterFormelbereich bereich(
+        liste, gruppe,
+        [&] {
+            boden.waehle(bilder[am_boden_gewaehlt], inhalt);
+            boden_vor_dem_bild = boden_gemalt.gemalt;
+        },
+        bildfeld);
+    Bildwache bild_gemalt(*hauptfenster->pictb_1);
     struct Probe {
         double cpu = 0, wand = 0, pausen = 0;
     };
@@ -265,14 +284,16 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
         p.pausen = double(WPausedMillisecondsTotal() - pausen);
         return p;
     };
-    QPixmap bilder[2];
-    QByteArray inhalt;
     const auto waehle_am_boden = [&](int k) {
+        QListWidgetItem* zeile = bereich.liste()->item(liste->row(zeilen[k]));
+        bereich.liste()->scrollToItem(zeile);
+        QCoreApplication::processEvents();
+        const QPoint mitte = bereich.liste()->visualItemRect(zeile).center();
+        am_boden_gewaehlt = k;
         Probe p;
         const double cpu = cpu_ms();
-        boden.waehle(bilder[k], inhalt);
-        const long long vorher = boden_gemalt.gemalt;
-        if (!warte_auf_malen(boden_gemalt, vorher))
+        doppelklick(bereich.liste()->viewport(), mitte);
+        if (!warte_auf_malen(boden_gemalt, boden_vor_dem_bild))
             std::printf("warning: the floor did not paint the picture after a choice\n");
         bis_gespeichert();
         p.cpu = cpu_ms() - cpu;
@@ -280,8 +301,9 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
     };
     std::printf(
         "\nOn the %s platform, pauses on, \"Dreieck gleichseitig - Fläche\" and \"- Höhe\" chosen in "
-        "turn, %d rounds of %d choices, each beside the shutter's floor (the same frames at the "
-        "picture's device size, the picture, the pause, a label, 7 icons, the threaded save); CPU: "
+        "turn, %d rounds of %d choices, each beside the shutter's floor (a double click on a bare list "
+        "that sets the formula area's controls, the same frames at the picture's device size, the "
+        "picture, the pause, a label, 7 icons, the threaded save); CPU: "
         "the process's, every thread's, until the saves are on disk; the program's and the floor's "
         "medians, and the rounds' sums over each other, median [least-most]:\n",
         QGuiApplication::platformName().toUtf8().constData(), RUNDEN, WAHLEN);
@@ -293,12 +315,14 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
                 continue;
             zeige_auf(fenster, schirm);
             boden.zeige_bei(schirm->geometry().topLeft() + QPoint(20, fenster->height() + 60));
+            bereich.fenster()->move(schirm->geometry().topLeft() + QPoint(60, 60));
             QCoreApplication::processEvents();
             // Not counted: the pictures made for this screen, the floor's frames, and its pictures taken
             // from the program's box as it shows them.
             for (const int k : {0, 1}) {
                 waehle(k);
                 bilder[k] = bildfeld->pixmap();
+                bereich.merke(liste->row(zeilen[k]));
             }
             inhalt = QByteArray(static_cast<int>(QFileInfo(QStringLiteral("nmrl_log.log")).size()), 'x');
             waehle_am_boden(0);

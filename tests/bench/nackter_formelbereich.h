@@ -24,7 +24,9 @@ class NackterFormelbereich {
   public:
     // `liste` the main window's list, `gruppe` the group box framing its formula area; `speichern`
     // the save.
-    NackterFormelbereich(QListWidget* liste, QGroupBox* gruppe, std::function<void()> speichern)
+    // `ohne` a control of the area left out, where another floor plays its part.
+    NackterFormelbereich(QListWidget* liste, QGroupBox* gruppe, std::function<void()> speichern,
+                         const QWidget* ohne = nullptr)
         : speichern_(std::move(speichern)), vorbild_gruppe_(gruppe) {
         QWidget* vorbild = gruppe->window();
         fenster_.resize(vorbild->size());
@@ -37,7 +39,7 @@ class NackterFormelbereich {
         // frame, in the order the window holds them, so that the group box stays beneath them.
         const QRect bereich(gruppe->mapTo(vorbild, QPoint(0, 0)), gruppe->size());
         for (QWidget* w : vorbild->findChildren<QWidget*>()) {
-            if (w == gruppe || w->objectName().isEmpty() ||
+            if (w == gruppe || w == ohne || w->objectName().isEmpty() ||
                 !bereich.contains(QRect(w->mapTo(vorbild, QPoint(0, 0)), w->size())))
                 continue;
             QWidget* nackt = nullptr;

@@ -7,8 +7,9 @@
 // keystroke's floor does (nacktes_tippfeld.h): a label, the 7 icons and the threaded save. The label
 // is laid out as the window's picture box is: framed, filled with its colour, and under the group box
 // that stands above it in the stacking order, whose faint tint lies over the picture on the screen, so
-// that every frame repaints that group box too, as it must wherever a window is laid out so. Stock Qt
-// widgets, no code of the program.
+// that every frame repaints that group box too, as it must wherever a window is laid out so; the
+// window shows the whole label, where it reaches out of the group box too. Each frame is set as a new
+// pixmap, which repaints the whole label, as Qt does. Stock Qt widgets, no code of the program.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -38,7 +39,9 @@ class Verschlussboden {
         bild_->setAutoFillBackground(bild.autoFillBackground());
         auto* ueber = new QGroupBox(titel, &fenster_);
         ueber->setGeometry(QRect(QPoint(0, 0), gruppe.size()));
-        fenster_.resize(gruppe.size());
+        // The whole label shows, where it reaches out of the group box as well: every frame paints
+        // all of it, as the window's does.
+        fenster_.resize(ueber->geometry().united(bild_->geometry()).size());
         fenster_.show();
     }
 
