@@ -8,8 +8,8 @@
 //   window), the widget set as a plain Qt program for German users does (Qt's German texts, the
 //   menu bar in the window). The goal stands on the CPU: on a busy machine a forked start waits
 //   for a core most of its time (at a load of twice the cores, 57 ms of wall time for 19 ms of CPU
-//   in the window's making), and that wait, not the program, moved the wall ratio between 1.1 and
-//   1.25; the wall ratio is printed beside it;
+//   in the window's making), and that wait, not the program, moves the wall ratio (1.17 and 1.32
+//   in two runs a minute apart, the CPU ratio 1.03 and 1.06); the wall ratio is printed beside it;
 // - as fresh processes of the real program, of the widget set (steuerelemente_allein) and of a bare
 //   Qt program (leeres_fenster), dynamic loading included, on a virtual X screen of their own: from
 //   the exec to the MapNotify of the first top-level window, peak memory from wait4 once it has
