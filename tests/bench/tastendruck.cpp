@@ -666,6 +666,11 @@ BENCHMARK(wie_ein_nutzer_gemessen)->Unit(benchmark::kMillisecond)->Iterations(1)
 // history in a working folder of its own, as a user's program starts on its file, so that each key
 // takes the way a user's key takes; beside the threaded floor whose key hands over a save of the
 // very bytes the history holds, made on its writer's thread as the program makes its own.
+// Judged on the process's CPU, every thread's, until the save is on disk, as the key with a full
+// history is: the key's wall time is half a millisecond, so a sample in which the busy machine
+// takes the core away for a moment counts that moment whole: on a loaded machine the wall ratio
+// was 1.35 (1.21 with the key first, 1.47 with the floor first) where the CPU ratio was 0.98.
+// The wall ratio is still printed beside it.
 void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
     const QString vorher = QDir::currentPath();
     QTemporaryDir ordner;
@@ -703,7 +708,7 @@ void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
                 druecke_taste(tippfeld.feld(),
                               (boden_ziffer = !boden_ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
             }};
-        const Messung m{{"3000: keystroke", [&] { aktiviere(box); }, tippe}, {boden}, false, 1.2, false};
+        const Messung m{{"3000: keystroke", [&] { aktiviere(box); }, tippe}, {boden}, false, 1.1, true};
         zeige_tabellenkopf();
         std::printf("A history of 3000 entries, read by the window at its start:\n");
         std::string ziele, reihenfolgen;

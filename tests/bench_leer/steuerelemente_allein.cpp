@@ -37,6 +37,7 @@ void wmenue::registriere(const Beschleuniger*) {}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    wie_ein_deutsches_qt_programm();
     const auto fenster = baue_steuerelemente_des_hauptfensters(
         finde_in<wvorlage::Vorlage>(QStringLiteral("ID_FORM1_NUMAREL")),
         finde_in<wmenue::Menue>(QStringLiteral("ID_FORM1_NUMAREL_MENU_NUMAREL")));

@@ -1,16 +1,20 @@
 #include "tests/bench_leer/steuerelemente_des_hauptfensters.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTranslator>
 #include <cstring>
 
 #include "catalogue/kern/titeltabellen.h"
@@ -45,6 +49,16 @@ QWidget* stock_widget(const wvorlage::Element& e, QWidget* eltern) {
 }
 
 }  // namespace
+
+void wie_ein_deutsches_qt_programm() {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Lives as long as the application, as an installed translator must.
+    static QTranslator uebersetzer;
+    if (uebersetzer.isEmpty() &&
+        uebersetzer.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&uebersetzer);
+}
 
 std::unique_ptr<QWidget> baue_steuerelemente_des_hauptfensters(const wvorlage::Vorlage* vorlage,
                                                                const wmenue::Menue* menue) {

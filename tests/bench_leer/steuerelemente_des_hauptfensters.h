@@ -16,3 +16,7 @@ struct Menue;
 // The window, not yet shown; null when the template is missing.
 std::unique_ptr<QWidget> baue_steuerelemente_des_hauptfensters(const wvorlage::Vorlage* vorlage,
                                                                const wmenue::Menue* menue);
+
+// What a plain Qt program for German users sets before its first window, as the program does:
+// Qt's own texts (the dialogs' buttons) in German, and the menu bar in the window.
+void wie_ein_deutsches_qt_programm();
