@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-std::optional<std::vector<std::pair<int, int>>> geaenderte_zeilen(const QImage& alt, const QImage& neu) {
+std::optional<Zeilenlaeufe> geaenderte_zeilen(const QImage& alt, const QImage& neu) {
     // A palette would let equal bytes mean other colours; pictures of 32 bits carry their colours.
     if (alt.isNull() || neu.isNull() || alt.size() != neu.size() || alt.format() != neu.format() ||
         alt.devicePixelRatio() != neu.devicePixelRatio() || neu.depth() != 32)
         return std::nullopt;
-    std::vector<std::pair<int, int>> laeufe;
+    Zeilenlaeufe laeufe;
     const auto bytes = static_cast<std::size_t>(neu.width()) * 4;
     for (int y = 0; y < neu.height(); ++y) {
         if (std::memcmp(alt.constScanLine(y), neu.constScanLine(y), bytes) == 0)
@@ -18,4 +18,18 @@ std::optional<std::vector<std::pair<int, int>>> geaenderte_zeilen(const QImage& 
             laeufe.emplace_back(y, y + 1);
     }
     return laeufe;
+}
+
+std::optional<Zeilenlaeufe> Zeilenvergleiche::zwischen(const QImage& alt, const QImage& neu) {
+    // A null picture has no key of its own, and there is nothing to compare.
+    if (alt.isNull() || neu.isNull())
+        return std::nullopt;
+    const qint64 a = alt.cacheKey(), n = neu.cacheKey();
+    for (const Verglichen& v : verglichen_)
+        if (v.alt == a && v.neu == n)
+            return v.zeilen;
+    Verglichen& platz = verglichen_[naechster_];
+    naechster_ = (naechster_ + 1) % verglichen_.size();
+    platz = Verglichen{a, n, geaenderte_zeilen(alt, neu)};
+    return platz.zeilen;
 }

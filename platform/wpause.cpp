@@ -1,7 +1,6 @@
 #include "platform/wpause.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <chrono>
 #include <thread>
 
@@ -21,11 +20,10 @@ void WPause(int milliseconds, bool repaint) {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     if (repaint && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // Only the update requests that changes have posted: the windows paint what changed, and no
-        // input, timer or other event is dispatched.
-        for (QWidget* fenster : QApplication::topLevelWidgets()) {
-            if (fenster->isVisible())
-                QCoreApplication::sendPostedEvents(fenster, QEvent::UpdateRequest);
-        }
+        // input, timer or other event is dispatched. One pass over the queue for every receiver:
+        // asking window by window walked every widget of the application to find the windows, on
+        // each of the shutter's frames.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
     // The painting counts towards the pause.
     std::this_thread::sleep_until(ende);

@@ -200,7 +200,7 @@ std::optional<QRegion> WPictureBox::neu_zu_malen(const QImage& neu) const {
     if (!l || !l->isVisible() || !l->updatesEnabled() || l->pixmap().cacheKey() != gezeigt_ ||
         l->hasScaledContents() || !l->text().isEmpty())
         return std::nullopt;
-    const std::optional<std::vector<std::pair<int, int>>> zeilen = geaenderte_zeilen(gezeigtes_bild_, neu);
+    const std::optional<Zeilenlaeufe> zeilen = zeilenvergleiche_.zwischen(gezeigtes_bild_, neu);
     if (!zeilen)
         return std::nullopt;
     const qreal dichte = neu.devicePixelRatio();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/geaenderte_zeilen.h"
 #include "platform/wbitmap.h"
 #include "platform/wwindow.h"
 
@@ -59,6 +60,8 @@ class WPictureBox : public WWindow {
     qreal gezeigt_dichte_ = 1.0;      // the density the bitmap shown was made for
     QPointer<QWindow> gefolgt_;       // the window whose screen changes it follows
     std::unique_ptr<QObject> wache_;  // the receiver of those changes, which dies with the box
+    // The pictures that neu_zu_malen compared lately, and the rows in which they differ.
+    mutable Zeilenvergleiche zeilenvergleiche_;
     struct Vorbereitet {
         qint64 bild;  // the cache key of the bitmap
         qreal dichte;
