@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/kern/notizen_sichern.h"
+#include "app/kern/notizablage.h"
 #include "tests/als_benutzer.h"
 
 namespace {
