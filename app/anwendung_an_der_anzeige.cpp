@@ -17,9 +17,8 @@
 
 namespace {
 
-// When the first start of a run of starts afresh was, on the monotonic clock in nanoseconds, passed
-// on to the next start only. A value from outside is believed only where it lies in the past: it
-// can make the starts end sooner, never go on for longer than five seconds from now.
+// When the first start of a run of starts afresh was (steady clock, ns), for the next start only.
+// A value from outside is believed only in the past: it can end the starts sooner, never later.
 constexpr const char* ERSTER_START = "NUMAREL_ANZEIGE_ERSTER_START";
 constexpr std::chrono::seconds FRIST(5);
 constexpr const char* ABGEWIESEN = "could not connect to display";
@@ -30,12 +29,12 @@ using Uhr = std::chrono::steady_clock;
 
 QtMessageHandler vorheriger = nullptr;
 // A server that resets the connection while Qt writes to it would end the program by SIGPIPE
-// before Qt can report the failure: the signal is ignored while the connection is made.
+// before Qt can report the failure: ignored while the connection is made.
 struct sigaction sigpipe_vorher {};
 std::vector<std::string> argumente;
 Uhr::time_point erster_start;
-// From Qt's report of the failed connection on, its messages are held back: they are passed on
-// when the program goes on after all (another platform of a list took over) or ends with them.
+// From Qt's report of the refused connection on, its messages are held back: passed on when the
+// program goes on after all (another platform of a list took over) or ends with them.
 bool abgewiesen = false;
 QString anzeige;
 struct Meldung {
@@ -44,21 +43,14 @@ struct Meldung {
     QString text;
 };
 std::vector<Meldung> zurueckgehalten;
-// What bei_verlorener_anzeige was given.
 std::function<void()> ohne_anzeige;
 
 Uhr::time_point erster_start_dieser_folge() {
     const Uhr::time_point jetzt = Uhr::now();
-    const char* wert = std::getenv(ERSTER_START);
-    if (!wert)
-        return jetzt;
-    char* ende = nullptr;
-    errno = 0;
-    const long long ns = std::strtoll(wert, &ende, 10);
+    bool zahl = false;
+    const long long ns = qgetenv(ERSTER_START).toLongLong(&zahl);
     ::unsetenv(ERSTER_START);  // a program started later does not inherit it
-    if (errno != 0 || ende == wert || *ende != '\0')
-        return jetzt;
-    return std::min(Uhr::time_point{std::chrono::nanoseconds(ns)}, jetzt);
+    return zahl ? std::min(Uhr::time_point{std::chrono::nanoseconds(ns)}, jetzt) : jetzt;
 }
 
 // The number of a display on this machine (":0", ":12.0", "unix:3"), or -1 for one on another
@@ -73,9 +65,9 @@ int lokale_nummer(const QString& name) {
     return zahl && nummer >= 0 ? nummer : -1;
 }
 
-// Whether a server listens on the local display's socket, in the file system or in the abstract
-// namespace, as the kernel lists them (a socket file that a server left behind when it died has
-// no listener). Where the list cannot be read, the socket file standing counts.
+// Whether a server listens on the local display's socket, in the file system or the abstract
+// namespace, as the kernel lists them (a socket file left by a server that died has no listener);
+// where the list cannot be read, the socket file standing counts.
 bool server_hoert(int nummer) {
     const QByteArray pfad = "/tmp/.X11-unix/X" + QByteArray::number(nummer);
     QFile liste(QStringLiteral("/proc/net/unix"));
@@ -95,16 +87,9 @@ bool server_hoert(int nummer) {
     return false;
 }
 
-void gib_weiter(const Meldung& meldung) {
-    const QMessageLogContext kontext(nullptr, 0, nullptr, meldung.kategorie.c_str());
-    vorheriger(meldung.art, kontext, meldung.text);
-}
-
-[[noreturn]] void ende(bool mit_qts_meldung) {
-    if (mit_qts_meldung)
-        for (const Meldung& meldung : zurueckgehalten) gib_weiter(meldung);
-    std::fflush(stderr);
-    std::_Exit(1);
+void gib_zurueckgehaltene_weiter() {
+    for (const Meldung& m : std::exchange(zurueckgehalten, {}))
+        vorheriger(m.art, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.c_str()), m.text);
 }
 
 void starte_neu() {
@@ -119,29 +104,28 @@ void starte_neu() {
     ::execv("/proc/self/exe", zeiger.data());
 }
 
-// Qt's end after a failed connection: decided by whether a server is there to try again.
+// Qt's end after a refused connection: decided by whether a server is there to try again.
 [[noreturn]] void nach_abweisung() {
     const int nummer = lokale_nummer(anzeige);
-    if (anzeige.isEmpty() || (nummer >= 0 && !server_hoert(nummer))) {
-        const QByteArray name = anzeige.toLocal8Bit();
-        if (name.isEmpty())
-            std::fputs(
-                "numarel: keine Anzeige angegeben (DISPLAY ist nicht gesetzt oder leer), kein X-Server "
-                "erreichbar\n",
-                stderr);
-        else
-            std::fprintf(stderr, "numarel: kein X-Server an der Anzeige \"%s\" erreichbar\n",
-                         name.constData());
-        ende(false);
+    if (anzeige.isEmpty()) {
+        std::fputs(
+            "numarel: keine Anzeige angegeben (DISPLAY ist nicht gesetzt oder leer), kein X-Server "
+            "erreichbar\n",
+            stderr);
+    } else if (nummer >= 0 && !server_hoert(nummer)) {
+        std::fprintf(stderr, "numarel: kein X-Server an der Anzeige \"%s\" erreichbar\n",
+                     anzeige.toLocal8Bit().constData());
+    } else {
+        // A display on another machine cannot be looked at from here: it is not tried again.
+        if (nummer >= 0 && Uhr::now() - erster_start < FRIST)
+            starte_neu();  // returns only when the new start could not be made
+        gib_zurueckgehaltene_weiter();
     }
-    // A display on another machine cannot be looked at from here: it is not tried again.
-    if (nummer >= 0 && Uhr::now() - erster_start < FRIST)
-        starte_neu();  // returns only when the new start could not be made
-    ende(true);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
-// One handler from the making of the application on: the failed connection while it is made, the
-// broken one while it runs.
+// From the making of the application on: the refused connection, and the broken one later.
 void melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
     const char* kategorie = kontext.category ? kontext.category : "";
     if (!abgewiesen && art == QtWarningMsg && std::strcmp(kategorie, "qt.qpa.xcb") == 0 &&
@@ -178,6 +162,6 @@ std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv) {
     auto anwendung = std::make_unique<QApplication>(argc, argv);
     ::sigaction(SIGPIPE, &sigpipe_vorher, nullptr);
     abgewiesen = false;
-    for (const Meldung& meldung : std::exchange(zurueckgehalten, {})) gib_weiter(meldung);
+    gib_zurueckgehaltene_weiter();
     return anwendung;
 }

@@ -1,17 +1,11 @@
 #pragma once
-// Makes the QApplication, and with it the connection to the X server. Qt ends the program with an
-// abort when that connection fails; here the failure ends it as a user can read it:
-// - with no X server to reach (DISPLAY unset or empty, or no one listening on the socket of the
-//   display it names), one line on stderr that names the display, and status 1 at once;
-// - where a server listens but refused or reset the connection (one under load now and then
-//   refuses a connection that it takes a moment later), the program starts afresh after a pause,
-//   for about five seconds from its first start, and then ends with Qt's message, once, and
-//   status 1.
-// Once the application is made, Qt's messages go where they went before.
-//
-// A connection that breaks later (the X server ends: a logout, a crash) Qt ends with exit(1) right
-// after its message that says so, from within the event loop: neither the window's end nor
-// aboutToQuit comes. bei_verlorener_anzeige hands the window's end over to that moment.
+// Makes the QApplication and with it the connection to the X server, whose failure Qt ends with an
+// abort; here it ends the program as a user can read it. No X server to reach (DISPLAY unset or
+// empty, no one listening on its socket): one line on stderr naming the display, and status 1. A
+// server that refused or reset the connection (one under load now and then does, and takes one a
+// moment later): a new start after a pause, for about five seconds, then Qt's message once and 1.
+// A connection that breaks later (a logout, the server's crash) Qt ends with exit(1) right after its
+// message, from within the event loop: neither the window's end nor aboutToQuit comes.
 
 #include <QApplication>
 #include <functional>
@@ -19,6 +13,6 @@
 
 // `argc` must outlive the application, as QApplication requires (main's own does).
 std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv);
-// `beenden` runs once on the application's thread when Qt says that the connection to the X server
-// broke, after its message and before its exit. Call once, with the application made.
+// `beenden` runs once on the application's thread when Qt says that the connection broke, after
+// its message and before its exit. Call once, with the application made.
 void bei_verlorener_anzeige(std::function<void()> beenden);

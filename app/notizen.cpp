@@ -1,13 +1,13 @@
-// The notes box and its file: loaded once at the set-up, saved at most two seconds after the first
-// change not yet saved, however the typing goes on, and once more when the window goes, so that a
-// kill loses no more than those seconds. The saves go to the folder's writer (Notizdatei), so the
-// window never waits for the disk or another instance; their outcome is said in the window's line,
-// never in a box that would take the keys. A paste goes in as plain text: what the box shows is
-// what the file keeps.
+// The notes box and its file: loaded at the set-up, saved at most two seconds after the first change
+// not yet saved, however the typing goes on, and when the window goes, so that a kill loses no more
+// than those seconds. The saves go to the folder's writer: the window never waits for the disk or
+// another instance. A paste goes in as plain text: what the box shows is what the file keeps.
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/form1_numarel.h"
@@ -22,10 +22,23 @@ namespace {
 // The longest a change waits for its save: typing on neither saves on every key nor puts it off.
 constexpr int speichern_nach_ms = 2000;
 
-// A paste of a megabyte lays out in well under a second; Qt lays a paragraph out again whole
-// after every change, and a paste of many megabytes into one leaves the window unresponsive for
-// minutes.
+// A megabyte lays out in well under a second; Qt lays a paragraph out whole after every change, and
+// a paste of many megabytes leaves the window unresponsive for minutes.
 constexpr qsizetype groesste_einfuegung = 1024 * 1024;
+
+// The last save's, process-wide by design: the window that gave it is gone when the end asks for
+// it. On the window's thread only, as the channel's answers come.
+struct Zuletzt {
+    std::shared_ptr<Notizkanal> kanal;  // kept, so that its answers still come
+    QString pfad;
+    QByteArray inhalt;
+    std::optional<Notizdatei::Zustand> letzte;  // the outcome of the save given last, once it came
+};
+Zuletzt zuletzt;
+
+void sage_auf_stderr(const QString& text) {
+    std::fprintf(stderr, "numarel: %s\n", qUtf8Printable(text));
+}
 
 }  // namespace
 
@@ -34,9 +47,8 @@ void Form1_Numarel::lade_notizen() {
         return;
     const WFilePath datei("notizen.txt");
     // A missing file is the first start; any other failure means notes the box does not hold,
-    // which the save at the end must not replace. Notes that no save could replace (the file or
-    // its folder read-only) are shown as they are. The box then takes no typing, and looks so,
-    // since nothing typed there could be kept.
+    // which no save may replace. Those, and notes no save could replace (the file or folder
+    // read-only), are shown in a box that takes no typing, and looks so: nothing typed could be kept.
     const GeleseneDatei gelesen = lies_datei(datei.qt());
     NotizStand stand;
     if (gelesen.zustand == GeleseneDatei::Stand::gelesen) {
@@ -58,8 +70,8 @@ void Form1_Numarel::lade_notizen() {
                           WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
                                   "Sie nehmen höchstens 1 MB auf einmal auf."));
     });
-    // Only while the box lives: an outcome may come after the window has gone. Tried again from
-    // the window's line, the save takes what the box holds then.
+    // Only while the box lives: an outcome may come after the window has gone. A retry saves what
+    // the box holds then.
     notizen_kanal->bei_antwort(
         [this, wache = QPointer<QWidget>(rtb_notizen->qt_widget())](const Notizdatei::Antwort& antwort) {
             if (wache && antwort.zustand.sicherung)
@@ -80,11 +92,43 @@ void Form1_Numarel::lade_notizen() {
 void Form1_Numarel::speichere_notizen(bool beim_ende) {
     if (!rtb_notizen || !notizen_kanal)
         return;
-    // At the end also while a save runs: this one follows it in the writer and saves what the box
-    // holds now.
-    if (beim_ende)
-        gib_notizen_zum_ende(notizen_kanal, notizen_pfad,
-                             {rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
+    Notizdatei::Aenderung notizen{rtb_notizen->GetContent(false), rtb_notizen->GetModified()};
+    // At the end also while a save runs: this one follows it and saves what the box holds now. The
+    // answers from then on, also to saves the window can no longer take, are said on stderr.
+    if (beim_ende) {
+        notizen_kanal->bei_antwort([pfad = notizen_pfad](const Notizdatei::Antwort& antwort) {
+            const std::optional<Notizsicherung>& sicherung = antwort.zustand.sicherung;
+            if (sicherung && !sicherung->beiseite.isEmpty())
+                sage_auf_stderr(QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert; diese "
+                                        "Notizen stehen in %1, die des anderen Fensters in %2.")
+                                    .arg(pfad, sicherung->beiseite));
+            zuletzt.letzte = antwort.zustand;
+        });
+        zuletzt = {notizen_kanal, notizen_pfad, notizen.inhalt, std::nullopt};
+    }
+    notizen_kanal->gib(notizen_pfad, std::move(notizen));
+}
+
+void sichere_zum_ende() {
+    Speicherschreiber::beende_alle();
+    nimm_antworten();
+    const Zuletzt z = std::exchange(zuletzt, {});
+    // Only the last save's failure matters: it saved the notes as the window left them. Notes the
+    // user never typed into lose nothing: neither a copy nor a word, which would only alarm.
+    if (!z.letzte || !z.letzte->sicherung || !z.letzte->zu_behalten)
+        return;
+    const Notizsicherung& letzte = *z.letzte->sicherung;
+    if (letzte.ergebnis.gespeichert || !letzte.eigene_beiseite.isEmpty())
+        return;
+    // No box asks whether to try again: at a logout no one would answer it, and the process would
+    // wait for ever.
+    const Notizsicherung beiseite = lege_eigene_notizen_beiseite(z.pfad, z.inhalt, letzte.ergebnis);
+    const QString name = globale_texte(text::notizdatei).qt();
+    const QString nicht =
+        QString("Die Notizen konnten nicht gespeichert werden: ") + speichergrund(letzte.ergebnis, name);
+    if (!beiseite.eigene_beiseite.isEmpty())
+        sage_auf_stderr(nicht + QString(" Sie stehen in %1.").arg(beiseite.eigene_beiseite));
     else
-        notizen_kanal->gib(notizen_pfad, {rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
+        sage_auf_stderr(nicht + QString(" Daneben auch nicht: ") + speichergrund(beiseite.ergebnis, name) +
+                        QString(" Sie gehen verloren."));
 }

@@ -14,17 +14,14 @@
 
 namespace {
 
-// The line's widget keeps this name, so that each window has one line however many messages come.
+// The one line of a window is found by its name; each message in it by what it is of.
 const QString zeilenname = QStringLiteral("speichermeldung");
-// Each message's widget names the file it is of, or for a message of no file its text: a newer
-// message of the same takes its place.
 const char* const schluessel_eigenschaft = "wovon";
 
-// The line across the foot of the window, below the client area, as high as its messages; it goes
-// when the last one is closed.
+// Below the client area, as high as its messages; hidden once the last one is closed.
 class Meldungszeile : public QFrame {
   public:
-    Meldungszeile(WForm& form, QWidget* fenster) : QFrame(fenster), form_(form) {
+    explicit Meldungszeile(WForm& form) : QFrame(form.qt_widget()), form_(form) {
         setObjectName(zeilenname);
         setFrameShape(QFrame::StyledPanel);
         setAutoFillBackground(true);
@@ -47,11 +44,10 @@ class Meldungszeile : public QFrame {
         zeile->setForegroundRole(QPalette::ToolTipText);
         reihe->addWidget(zeile, 1);
         if (nochmal)
-            reihe->addWidget(knopf(meldung, QStringLiteral("Wiederholen"), std::move(nochmal)), 0,
-                             Qt::AlignTop);
-        reihe->addWidget(knopf(meldung, QStringLiteral("OK"), {}), 0, Qt::AlignTop);
-        auto* spalte = static_cast<QVBoxLayout*>(layout());
+            knopf(reihe, QStringLiteral("Wiederholen"), std::move(nochmal));
+        knopf(reihe, QStringLiteral("OK"), {});
         // The newer message stands where its older one stood.
+        auto* spalte = static_cast<QVBoxLayout*>(layout());
         QWidget* vorige = finde(schluessel);
         spalte->insertWidget(vorige ? spalte->indexOf(vorige) : -1, meldung);
         schliesse(vorige);
@@ -69,30 +65,30 @@ class Meldungszeile : public QFrame {
         return nullptr;
     }
 
-    // `meldung` gone, where there is one; the window's foot laid out anew.
     void schliesse(QWidget* meldung) {
-        if (meldung) {
-            layout()->removeWidget(meldung);
-            meldung->hide();
-            meldung->deleteLater();
-        }
+        if (!meldung)
+            return;
+        layout()->removeWidget(meldung);
+        meldung->hide();
+        meldung->deleteLater();
         if (layout()->count() == 0)
             hide();
         form_.fuss_geaendert();
     }
 
   private:
-    // A button that never takes the focus: a click on it leaves the keys where the user types.
-    QPushButton* knopf(QWidget* meldung, const QString& text, std::function<void()> danach) {
+    // It never takes the focus: a click leaves the keys where the user types.
+    void knopf(QHBoxLayout* reihe, const QString& text, std::function<void()> danach) {
+        QWidget* meldung = reihe->parentWidget();
         auto* k = new QPushButton(text, meldung);
         k->setFocusPolicy(Qt::NoFocus);
+        reihe->addWidget(k, 0, Qt::AlignTop);
         QObject::connect(k, &QPushButton::clicked, this, [this, meldung, danach = std::move(danach)] {
             schliesse(meldung);
-            // The retry may say its failure again at once, in the line as it stands now.
+            // After the close: a retry that fails at once says so again in the line as it stands.
             if (danach)
                 danach();
         });
-        return k;
     }
 
     WForm& form_;
@@ -104,29 +100,22 @@ Meldungszeile* zeile_von(WForm& fenster) {
              : nullptr;
 }
 
-// What a failed save of each file says around its reason.
 struct Dateitexte {
     int name;  // of globale_texte
     const char* nicht_gespeichert;
     const char* danach;
-    // A file or folder the user made read-only keeps what it holds by the user's own choice: its
-    // refused saves are not said on every key. The notes box shows such notes read-only from the
-    // start, so a refusal of the notes came later and is said.
-    bool schutz_schweigt;
 };
 
 const Dateitexte& texte_von(Gespeichertes datei) {
     static const Dateitexte texte[] = {
         {text::verlaufsdatei, "Der Rechenverlauf konnte nicht gespeichert werden !\n",
-         "Die Werte bleiben im Fenster stehen; die nächste Rechnung wird wieder gespeichert.", true},
+         "Die Werte bleiben im Fenster stehen; die nächste Rechnung wird wieder gespeichert."},
         {text::einstellungsdatei, "Die Einstellungen konnten nicht gespeichert werden !\n",
          "Sie gelten weiter und werden mit Wiederholen oder dem nächsten OK in den Optionen wieder "
-         "gespeichert.",
-         true},
+         "gespeichert."},
         {text::notizdatei, "Die Notizen konnten nicht gespeichert werden !\n",
          "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
-         "gespeichert.",
-         false},
+         "gespeichert."},
     };
     return texte[static_cast<int>(datei)];
 }
@@ -139,8 +128,8 @@ QString name_von(Gespeichertes datei) {
 void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen) {
     QStringList kurz;
     for (const QString& name : namen) kurz.push_back(QFileInfo(name).fileName());
-    sage_im_fenster(fenster, WString(QString::fromUtf8("Neben ") + name_von(datei) + " liegen " +
-                                     QString::fromUtf8(was_wie) + ": " + kurz.join(", ") + "."));
+    sage_im_fenster(fenster,
+                    "Neben " + name_von(datei) + " liegen " + was_wie + ": " + kurz.join(", ") + ".");
 }
 
 }  // namespace
@@ -151,25 +140,25 @@ void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> 
         return;
     Meldungszeile* zeile = zeile_von(fenster);
     if (!zeile)
-        zeile = new Meldungszeile(fenster, fenster.qt_widget());
+        zeile = new Meldungszeile(fenster);
     zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon);
 }
 
 QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei) {
     if (ergebnis.fremd)
-        return datei + QString::fromUtf8(" gehört einem anderen Benutzer.");
+        return datei + " gehört einem anderen Benutzer.";
     switch (ergebnis.fehler) {
         case ENOSPC:
         case EDQUOT:
-            return QString::fromUtf8("Auf dem Datenträger ist kein Platz mehr frei.");
+            return "Auf dem Datenträger ist kein Platz mehr frei.";
         case EROFS:
         case EACCES:
         case EPERM:
-            return QString::fromUtf8("Die Datei oder ihr Ordner ist schreibgeschützt.");
+            return "Die Datei oder ihr Ordner ist schreibgeschützt.";
         case EINVAL:
-            return datei + QString::fromUtf8(" kann nicht mehr gelesen werden.");
+            return datei + " kann nicht mehr gelesen werden.";
         default:
-            return QString::fromUtf8("Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.");
+            return "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.";
     }
 }
 
@@ -177,16 +166,16 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
                       std::function<void()> nochmal) {
     const Dateitexte& texte = texte_von(datei);
     const QString name = name_von(datei);
-    if (texte.schutz_schweigt && !ergebnis.fremd && ergebnis.fehler == EACCES)
+    // A file or folder the user made read-only keeps its content by the user's choice: not said on
+    // every key. The notes box shows such notes read-only from the start, so theirs came later.
+    if (datei != Gespeichertes::notizen && !ergebnis.fremd && ergebnis.fehler == EACCES)
         return;
     if (ergebnis.gespeichert) {
-        if (Meldungszeile* zeile = zeile_von(fenster); zeile && zeile->finde(name))
+        if (Meldungszeile* zeile = zeile_von(fenster))
             zeile->schliesse(zeile->finde(name));
         return;
     }
-    sage_im_fenster(fenster,
-                    WString(QString::fromUtf8(texte.nicht_gespeichert) + speichergrund(ergebnis, name) +
-                            "\n" + QString::fromUtf8(texte.danach)),
+    sage_im_fenster(fenster, texte.nicht_gespeichert + speichergrund(ergebnis, name) + "\n" + texte.danach,
                     ergebnis.fremd ? std::function<void()>{} : std::move(nochmal), name);
 }
 
@@ -196,10 +185,9 @@ void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesba
 }
 
 void melde_fremde_notizdatei(WForm& form) {
-    sage_im_fenster(form, WString(name_von(Gespeichertes::notizen) +
-                                  QString::fromUtf8(" gehört einem anderen Benutzer !\n"
-                                                    "Die Notizen werden weder aus dieser Datei "
-                                                    "geladen noch in ihr gespeichert.")));
+    sage_im_fenster(form, name_von(Gespeichertes::notizen) +
+                              " gehört einem anderen Benutzer !\nDie Notizen werden weder aus dieser Datei "
+                              "geladen noch in ihr gespeichert.");
 }
 
 void melde_beiseite_gelegte_notizen(WForm& form) {
@@ -211,9 +199,10 @@ void melde_beiseite_gelegte_notizen(WForm& form) {
 void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
                                     std::function<void()> nochmal) {
     if (!sicherung.beiseite.isEmpty())
-        sage_im_fenster(form, WString(QString::fromUtf8("Ein anderes Fenster hat die Notizen inzwischen "
-                                                        "gespeichert !\nDiese Notizen stehen in ") +
-                                      name_von(Gespeichertes::notizen) + ", die des anderen Fensters in " +
-                                      QFileInfo(sicherung.beiseite).fileName() + "."));
+        sage_im_fenster(form,
+                        "Ein anderes Fenster hat die Notizen inzwischen gespeichert !\nDiese Notizen "
+                        "stehen in " +
+                            name_von(Gespeichertes::notizen) + ", die des anderen Fensters in " +
+                            QFileInfo(sicherung.beiseite).fileName() + ".");
     sage_speicherung(form, Gespeichertes::notizen, sicherung.ergebnis, std::move(nochmal));
 }

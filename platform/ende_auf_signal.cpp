@@ -14,18 +14,16 @@
 
 namespace {
 
-// The pipe's write end, for the handler; -1 until installed.
-volatile sig_atomic_t schreibende = -1;
+volatile sig_atomic_t schreibende = -1;  // the pipe's write end
 void (*sofort_beenden)() noexcept = nullptr;
-// Set by the first signal and by an end without one; lock-free, so that the handler may use it.
+// Set by the first signal and by an end without one; lock-free, so the handler may use it.
 std::atomic<bool> begonnen{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void bei_signal(int) {
     const int alt = errno;
     if (begonnen.exchange(true)) {
-        // The loop may run no more (the end waits for the writers) or may be held up: the handler
-        // itself lets the end go on.
+        // The loop may run no more (the end waits for the writers): the handler lets it go on.
         sofort_beenden();
     } else {
         const char x = 1;
@@ -36,7 +34,7 @@ void bei_signal(int) {
 }
 
 // The window's end, once no modal box's loop runs: a box is answered as its Escape would (a
-// dialog's done, which no box refuses), and the end tried again from the main loop.
+// dialog's done, which none refuses) and the end tried again from the main loop.
 void beende_ohne_box(const std::function<void()>& beenden) {
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr)

@@ -1,21 +1,114 @@
 #include "app/kern/notizablage.h"
 
+#include <sys/stat.h>
+
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <tuple>
 #include <utility>
+
+#include "platform/kern/beiseite_datei.h"
+#include "platform/kern/eigene_dateien.h"
+
+namespace {
+
+// Whether what stands at `datei` now is another's, also where the user may not even open it.
+bool ist_fremd(const QString& datei) {
+    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei));
+    return ziel.fremd || (ziel.da && !ist_eigen(ziel.st));
+}
+
+// The first name of the row that notes kept beside `datei` go under.
+QString name_fuer_andere_notizen(const QString& datei) {
+    const QFileInfo info(datei);
+    const QString name = info.completeBaseName() + "_aus_anderem_fenster" +
+                         (info.suffix().isEmpty() ? QString() : "." + info.suffix());
+    return datei.contains('/') ? info.path() + "/" + name : name;
+}
+
+// `bytes` beside `datei` under the first free name of its row, which `name` gets where they went.
+Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name) {
+    const Speicherergebnis ergebnis = lege_beiseite_an(name_fuer_andere_notizen(datei), bytes, name);
+    if (!ergebnis.gespeichert)
+        name.clear();
+    return ergebnis;
+}
+
+// The newest content, changed where any it replaces was.
+Notizdatei::Aenderung neueste(std::vector<Notizdatei::Aenderung>& aenderungen) {
+    Notizdatei::Aenderung neu = std::move(aenderungen.back());
+    for (const Notizdatei::Aenderung& a : aenderungen) neu.geaendert = neu.geaendert || a.geaendert;
+    return neu;
+}
+
+}  // namespace
+
+Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
+                                            const Speicherergebnis& warum) {
+    Notizsicherung sicherung;
+    const Speicherergebnis kopie = lege_notizen_beiseite(datei, inhalt, sicherung.eigene_beiseite);
+    sicherung.ergebnis = kopie.gespeichert ? warum : kopie;
+    return sicherung;
+}
+
+QStringList beiseite_gelegte_notizen(const QString& datei) {
+    QStringList neuere;
+    struct stat notizen {};
+    const bool da = ::stat(QFile::encodeName(datei).constData(), &notizen) == 0;
+    for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei))) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
+            continue;
+        if (!da || std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec) >
+                       std::tie(notizen.st_mtim.tv_sec, notizen.st_mtim.tv_nsec))
+            neuere.push_back(name);
+    }
+    return neuere;
+}
+
+QByteArray notiz_abdruck(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt) {
+    Notizsicherung sicherung;
+    sicherung.stand = zuletzt;
+    const GeleseneDatei jetzt = lies_datei(datei);
+    // What cannot be read now (another's, a folder put there) is never saved over; another's file
+    // that the user may not even open is another's all the same, which no retry can help.
+    if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
+        const bool fremd = jetzt.fremd || ist_fremd(datei);
+        sicherung.ergebnis = {false, fremd, fremd ? EPERM : EINVAL};
+        return sicherung;
+    }
+    if (jetzt.zustand == GeleseneDatei::Stand::gelesen) {
+        const QByteArray abdruck = notiz_abdruck(jetzt.bytes);
+        if (jetzt.bytes == inhalt) {
+            sicherung.ergebnis.gespeichert = true;
+            sicherung.stand = abdruck;
+            return sicherung;
+        }
+        if (zuletzt != abdruck) {
+            sicherung.ergebnis = lege_notizen_beiseite(datei, jetzt.bytes, sicherung.beiseite);
+            if (!sicherung.ergebnis.gespeichert)
+                return sicherung;
+            sicherung.stand = abdruck;
+        }
+    }
+    sicherung.ergebnis = ersetze_datei_mit_ergebnis(datei, inhalt);
+    if (sicherung.ergebnis.gespeichert)
+        sicherung.stand = notiz_abdruck(inhalt);
+    return sicherung;
+}
 
 Notizdatei::Notizdatei(const QString& datei, NotizStand stand, QByteArray gespeichert)
     : datei_(datei),
       leer_(stand ? QByteArray() : gespeichert),
       stand_(std::move(stand)),
       gespeichert_(std::move(gespeichert)) {}
-
-Notizdatei::Aenderung Notizdatei::neueste(std::vector<Aenderung>& aenderungen) {
-    Aenderung neu = std::move(aenderungen.back());
-    for (const Aenderung& a : aenderungen) neu.geaendert = neu.geaendert || a.geaendert;
-    return neu;
-}
 
 bool Notizdatei::ist_zu_behalten(const Aenderung& neu) const {
     const QByteArray abdruck = notiz_abdruck(neu.inhalt);
@@ -43,7 +136,7 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString&,
     Antwort antwort;
     if (!ist_zu_behalten(neu))
         return antwort;
-    // The lock, which no one has let go: no reason of the file's own.
+    // The reason is the lock, which no one let go, not the file.
     Notizsicherung sicherung =
         lege_eigene_notizen_beiseite(datei_, neu.inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
     antwort.ergebnis = sicherung.ergebnis;

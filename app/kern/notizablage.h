@@ -1,23 +1,42 @@
 #pragma once
-// The notes file as a document of the folder's writer (Speicherkanal): the window gives the box's
-// content and goes on; the writer's thread makes the save under the folder's lock, after every
-// save given before it, and its outcome comes back on the window's thread. What a save learns of
-// the file (the bytes it left there, or another's that it kept beside) is known to the next one
-// however soon that is given, since all of them run on the writer's side of the document. Content
-// given while a save of it waits for the writer takes that save's place: saves that the lock or a
-// slow disk hold up never pile up, and the one that runs saves the newest content. A box the user
-// never changed is not saved over a file that is there, so a file another editor wrote keeps what
-// the box cannot show (pictures, tables, its code page) until the user edits the notes.
+// The notes file as a document of the folder's writer (Speicherkanal): its saves run under the
+// folder's lock one after another, so no other save falls between a look at the file and the
+// rename, and the next save knows what one learnt (the bytes it left, another's notes it kept
+// beside). Notes another window or program saved since this window last read or wrote the file are
+// never replaced: they are kept beside first, under a name that says what they are. Content given
+// while a save waits takes its place, so held-up saves never pile up. A box the user never changed
+// is not saved over a file there: one another editor wrote keeps what the box cannot show
+// (pictures, tables, its code page) until the user edits the notes.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
-#include "app/kern/notizen_sichern.h"
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/speicherkanal.h"
 
-// The notes file on the writer's side: what it knows of the file between saves.
+// The digest of the bytes a window last read or wrote in the notes file; none where it was missing.
+using NotizStand = std::optional<QByteArray>;
+QByteArray notiz_abdruck(const QByteArray& bytes);
+
+struct Notizsicherung {
+    Speicherergebnis ergebnis;
+    QString beiseite;         // the file that now holds another's notes; empty where none
+    QString eigene_beiseite;  // the file that holds this window's, which could not reach the notes file
+    // After a good save its bytes; after another's notes were kept, theirs, which may then be replaced.
+    NotizStand stand;
+};
+Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt);
+// Keeps `inhalt` beside `datei`, for the user alone, for notes that cannot reach it (`warum`, which
+// the outcome keeps); eigene_beiseite names where, or the result says why the copy failed too.
+Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
+                                            const Speicherergebnis& warum);
+// The user's own notes kept beside `datei` since it was last saved (all where it is missing): those
+// the user may not have seen yet, named at the start.
+QStringList beiseite_gelegte_notizen(const QString& datei);
+
 class Notizdatei {
   public:
     struct Aenderung {
@@ -25,35 +44,29 @@ class Notizdatei {
         bool geaendert = false;  // the user changed the box since it was loaded
     };
     struct Zustand {
-        // None for a save that found nothing to do, and for notes that could not even be kept
-        // beside at the end: the end could only try the same again.
+        // None for a save that found nothing to do, and for notes not even kept beside at the end.
         std::optional<Notizsicherung> sicherung;
-        // Whether the content is worth keeping beside where it cannot reach the file: only what
-        // the user typed and the file never got, neither unchanged nor empty notes.
+        // Worth keeping beside where it cannot reach the file: typed, and never got by the file.
         bool zu_behalten = false;
     };
     using Antwort = Speicherantwort<Zustand>;
 
+    // `datei` absolute; `stand` the file as it was read; `gespeichert` the digest of what the box
+    // got from it (or holds from the start).
     Notizdatei(const QString& datei, NotizStand stand, QByteArray gespeichert);
 
-    // Under the lock: the newest content given, saved where it would change what the file holds.
+    // Under the lock: the newest content saved, where it would change what the file holds.
     Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen);
-    // The end of the process could not have the lock: the newest content kept beside, where new.
+    // The end could not have the lock: the newest content kept beside, where worth it.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen);
 
   private:
-    // The newest content, changed where any of those it replaces was.
-    static Aenderung neueste(std::vector<Aenderung>& aenderungen);
     bool ist_zu_behalten(const Aenderung& neu) const;
 
-    QString datei_;  // with its folder
-    // The digest of the box's first content where no file was there (an empty box); empty else.
-    QByteArray leer_;
+    QString datei_;
+    QByteArray leer_;  // the digest of the box's first content where no file was there; empty else
     NotizStand stand_;
-    QByteArray gespeichert_;  // the digest of the content the file holds from this window
+    QByteArray gespeichert_;  // the digest of what the file holds from this window
 };
 
-// The window's side of the notes file: made of the file's absolute path, the file as it was read
-// (`stand`) and the digest of the content the box got from it (or holds from the start). The saves
-// go to the path given with each change, whatever the working folder is when the writer gets to it.
 using Notizkanal = Speicherkanal<Notizdatei>;

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/kern/notizen_sichern.h"
+#include "app/kern/notizablage.h"
 #include "tests/als_benutzer.h"
 
 namespace {
@@ -38,6 +38,32 @@ TEST(NotizenSichern, AFileOfAnotherUsersIsSaidAsTheirsWhetherOrNotTheUserMayRead
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), seine) << std::oct << modus;
     }
+}
+
+// Another's notes that cannot be kept beside (a folder that takes no new file) stop the save: the
+// file keeps them, and no file is named as holding them, since none does.
+TEST(NotizenSichern, AnothersNotesThatCannotBeKeptBesideAreNeitherReplacedNorNamed) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("notizen.txt");
+    const QByteArray seine = "{\\rtf1 des anderen Fensters}";
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(seine);
+    }
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner.path())));
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0555), 0);
+    // 0: not saved and nothing named; 1: saved; 2: a file named as holding them.
+    const int ergebnis = als_benutzer([&] {
+        const Notizsicherung s = sichere_notizen(datei, "{\\rtf1 meine}", notiz_abdruck("{\\rtf1 zuvor}"));
+        return s.ergebnis.gespeichert ? 1 : s.beiseite.isEmpty() ? 0 : 2;
+    });
+    ::chmod(QFile::encodeName(ordner.path()).constData(), 0700);
+    EXPECT_EQ(ergebnis, 0);
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), seine);
 }
 
 }  // namespace
