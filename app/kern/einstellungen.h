@@ -1,9 +1,9 @@
 #pragma once
-// The settings file "nmrl.ini" and its readers. The options window is its only writer; the
-// folder's writer (Speicherschreiber) makes its saves through the settings' channel. Every reader
-// takes the values handed over (speichere_einstellungen) as set from then on, without waiting for
-// their save or its lock: an action that calculates through the main window's held copy
-// (GehalteneEinstellungen), once per action; a window its colour design when it opens.
+// The settings file "nmrl.ini" and its readers. The options window is its only writer, through the
+// settings' channel to the folder's writer. Every reader takes the values handed over
+// (speichere_einstellungen) as set from then on, without waiting for their save or its lock: an
+// action through the main window's held copy (GehalteneEinstellungen), a window its colour design
+// when it opens.
 
 #include <functional>
 #include <memory>
@@ -33,15 +33,14 @@ inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read 
 }  // namespace einstellungen
 
 // The options window's OK: each value's line ("parameter=2") for its section, written into the
-// file as the writer finds it under the lock, in one save. What the end cannot save under the
-// lock is kept beside in "nmrl_beiseite.ini"; the next start (a main window's held copy) takes it
-// in under the lock. `gemeldet`, on the window's thread, learns how the save ended. Values whose
-// save failed stay in force for every reader, and every later save (also one with no lines: the
-// line's retry) carries them until one succeeds.
+// file as the writer finds it under the lock, in one save. What the end cannot save under the lock
+// is kept beside in "nmrl_beiseite.ini", which the next start (a main window's held copy) takes in
+// under the lock. `gemeldet`, on the window's thread, learns how the save ended. Values whose save
+// failed stay in force, and every later save (also one of no lines: the retry) carries them until
+// one succeeds; einstellungen_fehlgeschlagen: whether there are such.
 using Einstellungszeilen = std::vector<std::pair<const Einstellung*, WString>>;
 using Einstellungsmeldung = std::function<void(const Speicherergebnis& ergebnis)>;
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet = {});
-// Whether values stay in force whose save failed.
 bool einstellungen_fehlgeschlagen();
 
 // The settings file as this process reads it now: with the values handed over and not yet saved.
@@ -50,8 +49,8 @@ std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt();
 int lies_einstellung(const Einstellung& e);
 int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
 
-// The settings file held from one use to the next (one stat per use), with the values handed
-// over and not yet saved written in: a key takes them on its change and again on its release.
+// The settings file held from one use to the next (one stat per use), with the values handed over
+// and not yet saved written in: a key takes them on its change and again on its release.
 class GehalteneEinstellungen {
   public:
     // Takes in what an earlier process kept beside the file; `unlesbar`, on the window's thread,
@@ -69,12 +68,11 @@ class GehalteneEinstellungen {
 
   private:
     GehalteneDatei datei_;
-    // The held copy with the values on their way written in; made again when the file's copy
-    // (its fassung) or the values on their way (their count) change.
+    // The state datei() was made for: the file's copy (its fassung) and the values on their way
+    // (their count); with those values written in, and the values read from it.
+    std::pair<int, long long> aus_{-1, -1};
     std::unique_ptr<IniArbeitskopie> gesetzt_;
-    std::pair<int, long long> gesetzt_aus_{-1, 0};
     std::optional<Rechenwerte> werte_;
-    std::pair<int, long long> werte_aus_{-1, 0};
     // Lives as long as this copy: the take-in's answer may come after the window that asked is gone.
     std::shared_ptr<char> lebt_ = std::make_shared<char>();
 };

@@ -10,28 +10,23 @@
 
 namespace {
 
-// Reads one piece from `pos` on into `z`; false when it met the end of the file before any
-// character. A line ends at LF or at CR LF (a lone CR is part of the line); after
-// ini_zeilenstueck characters without a break the piece ends (`abgeschnitten`), and a break right
-// behind it is read as a line of its own.
+// Reads one piece from `pos` on into `z`; false at the end of the file. A line ends at LF or CR LF
+// (a lone CR is part of it); after ini_zeilenstueck characters without a break the piece ends
+// (`abgeschnitten`), and a break right behind it is read as a line of its own.
 template <class Zeile>
 bool lies_stueck(const QByteArray& bytes, qsizetype& pos, Zeile& z) {
-    z.anfang = pos;
-    z.laenge = 0;
-    z.abgeschnitten = false;
+    z = Zeile{pos, 0, z.puffer, false};
     const qsizetype rest = bytes.size() - pos;
     if (rest <= 0)
         return false;
-    // A CR LF whose CR is the piece's last character still ends it: look one byte further.
+    // One byte further: a CR LF whose CR is the piece's last character still ends it.
     const char* start = bytes.constData() + pos;
     const auto* lf = static_cast<const char*>(
         std::memchr(start, '\n', static_cast<std::size_t>(std::min<qsizetype>(rest, ini_zeilenstueck + 1))));
     const qsizetype k = lf == nullptr ? rest : lf - start;
-    if (lf != nullptr && k > 0 && start[k - 1] == '\r') {
-        z.laenge = k - 1;
-        pos += k + 1;
-    } else if (lf != nullptr && k < ini_zeilenstueck) {
-        z.laenge = k;
+    const bool cr = lf != nullptr && k > 0 && start[k - 1] == '\r';
+    if (lf != nullptr && (cr || k < ini_zeilenstueck)) {
+        z.laenge = cr ? k - 1 : k;
         pos += k + 1;
     } else {
         z.laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
@@ -51,9 +46,8 @@ QByteArrayView schluesselteil(QByteArrayView zeile) {
 IniArbeitskopie::IniArbeitskopie(const WString& datei) : IniArbeitskopie(datei, lies_datei(datei.qt())) {}
 
 IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : datei_(datei) {
-    // A file that is there but cannot be read is never saved over.
-    lesbar_ = gelesen.zustand != GeleseneDatei::Stand::unlesbar;
-    fremd_ = gelesen.fremd;
+    if (gelesen.zustand == GeleseneDatei::Stand::unlesbar)
+        unlesbar_ = Speicherergebnis{false, gelesen.fremd, EINVAL};
     if (gelesen.zustand != GeleseneDatei::Stand::gelesen)
         return;
     vorhanden_ = true;
@@ -76,13 +70,11 @@ std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffe
     // A line per break and one more at the end; pieces of long lines make the list grow.
     zeilen.reserve(static_cast<std::size_t>(bytes.count('\n')) + 2);
     qsizetype pos = 0;
-    Zeile z;
-    z.puffer = puffer;
+    Zeile z{0, 0, puffer, false};
     bool gelesen = lies_stueck(bytes, pos, z);
     if (z.laenge != 0)
         zeilen.push_back(z);
-    // Test before each read, append after it: the read that fails at the end appends one empty
-    // line, so a non-empty file always ends with one.
+    // The read that fails at the end still appends its empty line: a non-empty file ends with one.
     while (gelesen) {
         gelesen = lies_stueck(bytes, pos, z);
         zeilen.push_back(z);
@@ -98,21 +90,20 @@ std::size_t IniArbeitskopie::wie_gespeichert_bis(std::size_t anzahl) const {
 
 QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
     const std::vector<Zeile>& z = zeilen();
-    const auto mit_umbruch = [&](std::size_t i) { return i + 1 < anzahl && !z[i].abgeschnitten; };
-    // The lines unchanged since the save go in one piece, so that a key into a long history does
-    // not join it line by line.
+    // The lines unchanged since the save go in one piece: a key into a long history does not
+    // join it line by line.
     const std::size_t ab = wie_gespeichert_bis(anzahl);
     const QByteArrayView vorn =
         ab == 0 ? QByteArrayView()
                 : QByteArrayView(puffer_.front()).sliced(z[0].anfang, z[ab].anfang - z[0].anfang);
     qsizetype groesse = vorn.size();
-    for (std::size_t i = ab; i < anzahl; ++i) groesse += z[i].laenge + (mit_umbruch(i) ? 2 : 0);
+    for (std::size_t i = ab; i < anzahl; ++i) groesse += z[i].laenge + (bricht_um(i, anzahl) ? 2 : 0);
     QByteArray bytes;
     bytes.reserve(groesse);
     bytes.append(vorn);
     for (std::size_t i = ab; i < anzahl; ++i) {
         bytes.append(inhalt(z[i]));
-        if (mit_umbruch(i))
+        if (bricht_um(i, anzahl))
             bytes.append("\r\n", 2);
     }
     return bytes;
@@ -206,17 +197,17 @@ void IniArbeitskopie::schreibe(const WString& sektion, const WString& schluessel
     }
 }
 
-// What saving the lines and reading the file again makes of them. Lines that came from reading
-// read back as they are (a cut piece is written without a break, so the next piece follows it on
-// disk as before); a new line reads back as itself when it is shorter than a piece and holds no
-// LF. Then the reader's two rules: an empty first line is dropped, and a non-empty file ends with
-// an empty line. Anything else is saved and read again in memory. What the save itself wrote is
-// kept, since it is what the file holds when no later operation saves.
+// What saving the lines and reading them again makes of them. Lines from a read read back as they
+// are (a cut piece has no break after it, so the next follows it as before); a new line does when
+// it is shorter than a piece and holds no LF; and a non-empty file ends with an empty line. Else
+// (also an empty first line, which the reader drops: rare, a hand edit) the lines are saved and
+// read again in memory. What the save wrote is kept: the file holds it when no later one saves.
 void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
     gespeichert_ = true;
     gespeichert_als_.reset();
-    vorne_leer_ = hinten_ergaenzt_ = false;
-    if (!std::all_of(neue.begin(), neue.end(), [&](std::size_t i) {
+    hinten_ergaenzt_ = false;
+    if ((!zeilen().empty() && zeilen().front().laenge == 0) ||
+        !std::all_of(neue.begin(), neue.end(), [&](std::size_t i) {
             const QByteArrayView text = inhalt(zeilen()[i]);
             return text.size() < ini_zeilenstueck && !text.contains('\n');
         })) {
@@ -225,11 +216,6 @@ void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
         aendert_ab(0);
         zeilen() = zerlege(static_cast<std::uint32_t>(puffer_.size() - 1));
         return;
-    }
-    if (!zeilen().empty() && zeilen().front().laenge == 0) {
-        aendert_ab(0);
-        zeilen().erase(zeilen().begin());
-        vorne_leer_ = true;
     }
     if (!zeilen().empty() && zeilen().back().laenge != 0) {
         zeilen().push_back({});
@@ -241,40 +227,33 @@ bool IniArbeitskopie::speichere() {
     ergebnis_ = {true, false, 0};
     if (!gespeichert_)
         return true;
-    if (!lesbar_) {
-        ergebnis_ = {false, fremd_, EINVAL};
+    if (unlesbar_) {
+        ergebnis_ = *unlesbar_;
         return false;
     }
-    // The bytes the last saving operation wrote; the dropped empty first line began the file
-    // with a break, unless it was the only line.
     QByteArray bytes =
         gespeichert_als_ ? *gespeichert_als_ : verbunden(zeilen().size() - (hinten_ergaenzt_ ? 1 : 0));
-    if (!gespeichert_als_ && vorne_leer_ && !zeilen().empty())
-        bytes.prepend("\r\n", 2);
-    if (vorhanden_ && bytes == gelesen_) {
-        wie_gelesen();
-        return true;
-    }
-    // A save that failed once its rename was done (the folder's sync) has left the new bytes in
-    // the file: the copy then holds what the file holds, as after a good save.
-    const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
-    if (!ergebnis.gespeichert) {
-        const GeleseneDatei jetzt = lies_datei(datei_.qt());
-        if (jetzt.zustand != GeleseneDatei::Stand::gelesen || jetzt.bytes != bytes) {
-            ergebnis_ = ergebnis;
-            return false;
+    if (!vorhanden_ || bytes != gelesen_) {
+        // A save that failed after its rename (the folder's sync) left the new bytes in the file:
+        // the copy then holds what the file holds, as after a good save.
+        const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
+        if (!ergebnis.gespeichert) {
+            const GeleseneDatei jetzt = lies_datei(datei_.qt());
+            if (jetzt.zustand != GeleseneDatei::Stand::gelesen || jetzt.bytes != bytes) {
+                ergebnis_ = ergebnis;
+                return false;
+            }
         }
+        gelesen_ = std::move(bytes);
+        vorhanden_ = true;
     }
-    gelesen_ = std::move(bytes);
-    vorhanden_ = true;
     wie_gelesen();
     return true;
 }
 
-// The operations have left the lines as a read of the saved bytes splits them; only where they
-// stand differs. Pointed into those bytes, they are what a read of the file gives, and the
-// buffers of earlier lines go: a copy held from one save to the next never splits the file
-// again, nor grows with every save.
+// The lines stand as a read of the saved bytes splits them, only elsewhere: pointed into those
+// bytes, they are a fresh read, and the earlier buffers go, so that a copy held from one save to
+// the next never splits the file again nor grows with every save.
 void IniArbeitskopie::wie_gelesen() {
     std::vector<Zeile>& z = zeilen();
     if (gespeichert_als_) {
@@ -283,11 +262,10 @@ void IniArbeitskopie::wie_gelesen() {
         for (Zeile& zeile : z) zeile.puffer = 0;
     } else {
         const std::size_t anzahl = z.size() - (hinten_ergaenzt_ ? 1 : 0);
-        // The lines verbunden copied in one piece stand in the saved bytes as in the buffer they
-        // came from, moved by where that piece began: a key into a long history moves none of
-        // the lines in front of its entry.
+        // The piece verbunden copied whole stands in the saved bytes moved by where it began: a
+        // key into a long history moves none of the lines in front of its entry.
         const std::size_t ab = wie_gespeichert_bis(anzahl);
-        qsizetype stelle = vorne_leer_ && !z.empty() ? 2 : 0;
+        qsizetype stelle = 0;
         if (ab > 0) {
             const qsizetype verschoben = z[0].anfang;
             if (verschoben != 0)
@@ -297,7 +275,7 @@ void IniArbeitskopie::wie_gelesen() {
         for (std::size_t i = ab; i < anzahl; ++i) {
             z[i].anfang = stelle;
             z[i].puffer = 0;
-            stelle += z[i].laenge + (i + 1 < anzahl && !z[i].abgeschnitten ? 2 : 0);
+            stelle += z[i].laenge + (bricht_um(i, anzahl) ? 2 : 0);
         }
         if (anzahl < z.size())
             z.back() = Zeile{stelle, 0, 0, false};
@@ -306,5 +284,5 @@ void IniArbeitskopie::wie_gelesen() {
     }
     gespeichert_ = false;
     gespeichert_als_.reset();
-    vorne_leer_ = hinten_ergaenzt_ = false;
+    hinten_ergaenzt_ = false;
 }

@@ -1,13 +1,12 @@
 #pragma once
 // One store file read once, changed by a run of operations and saved once. Each operation leaves
-// the lines as saving the file and reading it again would leave them, so the run ends in the
-// bytes that the same operations would leave if each read and saved the file itself; one read
-// and at most one write reach the disk, and a kill leaves the old file or the new one.
+// the lines as saving the file and reading it again would, so the run ends in the bytes that
+// operations reading and saving the file each would leave; one read and at most one write reach
+// the disk, and a kill leaves the old file or the new one.
 //
-// Lines are kept as the file's cp1252 bytes and decoded only where a value is read. A line
-// longer than the reader's piece is searched piece by piece, but a cut piece is written back
-// without a break after it: the long line comes back as it was read, and saving never makes such
-// a file grow.
+// Lines stay the file's cp1252 bytes, decoded only where a value is read. A line longer than the
+// reader's piece is searched piece by piece, but a cut piece is written back without a break
+// after it: the long line comes back as read, and saving never makes such a file grow.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -23,118 +22,109 @@ inline constexpr int ini_zeilenstueck = 119;
 
 class IniArbeitskopie {
   public:
-    // Reads the file: its lines in pieces, an empty first line dropped, one empty line added at
-    // the end of a non-empty file. A missing file gives no lines.
+    // Reads the file (or takes the caller's read of it): its lines in pieces, an empty first line
+    // dropped, one empty line added at the end of a non-empty file. A missing file gives no lines.
     explicit IniArbeitskopie(const WString& datei);
-    // The same from a read of the file the caller has made already.
     IniArbeitskopie(const WString& datei, GeleseneDatei gelesen);
     IniArbeitskopie(const IniArbeitskopie&) = delete;
     IniArbeitskopie& operator=(const IniArbeitskopie&) = delete;
 
+    // Line `nummer` (1 is the first) as bytes, valid as long as the copy; geht_weiter: the reader
+    // cut it, the file's line goes on in the next. als_datei: a file that reads back as the lines.
     int anzahl() const { return static_cast<int>(zeilen().size()); }
-    // Line `nummer` (1 is the first) as bytes; valid as long as the copy.
     QByteArrayView zeile(int nummer) const { return inhalt(zeilen()[static_cast<std::size_t>(nummer - 1)]); }
-    // True when the reader cut line `nummer`: the file's line goes on in the next one.
     bool geht_weiter(int nummer) const {
         return zeilen()[static_cast<std::size_t>(nummer - 1)].abgeschnitten;
     }
-    // The lines as a file that reads back as them.
     QByteArray als_datei() const { return verbunden(zeilen().size()); }
 
-    // Number of the first line equal to the text, 0 when none.
+    // The first line equal to the text; the key line for `schluessel` (cut after its first "=")
+    // from line `start` on, before an empty line; 0 when none.
     int finde_zeile(const WString& text) const;
-    // Number of the key line for `schluessel` (cut after its first "=") from line `start` on, 0
-    // when an empty line or the end comes first.
     int finde_schluessel(const WString& schluessel, int start) const;
     // The value of `schluessel` in `sektion`, "" when the section or the key is missing.
     WString wert(const WString& sektion, const WString& schluessel) const;
 
     // The writing operations, each followed by what saving and reading again does to the lines.
     void ersetze_zeile(const WString& alt, const WString& neu);
-    // Gives line `nummer` the text `neu`, as ersetze_zeile does to the line it finds.
     void setze_zeile(int nummer, const WString& neu);
     // An existing key line replaced in place, a new one right below the section line, a missing
-    // section appended with the line.
+    // section appended with the line; _wenn_neu: where it reads so already, nothing counts as saved.
     void schreibe_wert(const WString& sektion, const WString& schluesselzeile) {
         schreibe(sektion, schluesselzeile, false);
     }
-    // schreibe_wert, unless the key line already reads exactly so: then nothing changes and
-    // nothing counts as saved (rewriting it would leave the same bytes).
     void schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile) {
         schreibe(sektion, schluesselzeile, true);
     }
-    // Removes lines `von` to `bis` (inclusive).
-    void entferne_zeilen(int von, int bis);
+    void entferne_zeilen(int von, int bis);  // inclusive
 
     // The file's bytes as the copy last read or saved them; empty when the file was missing.
     const QByteArray& auf_der_platte() const { return gelesen_; }
     // Writes the file once when an operation saved and the bytes differ from those read (a missing
     // file is created); never over a file that exists but could not be read. False when the file
-    // does not hold the new bytes afterwards; true also when the save failed after its rename.
-    // After a true result the copy is what a fresh read gives and can be held on for the next run.
+    // does not hold the new bytes afterwards (speicherergebnis says why); true also when the save
+    // failed after its rename. After true the copy is a fresh read, to be held for the next run.
     bool speichere();
-    // How the last speichere ended: after a false one, why (the errno, or a file of another's).
     const Speicherergebnis& speicherergebnis() const { return ergebnis_; }
 
   private:
     // Where a line stands in puffer_, not a pointer: after a save the lines in front of the first
-    // change stand at the same places in the saved bytes as before, so only the lines from there
-    // on are pointed into them (wie_gelesen), not every line of a long file.
+    // change stand at the same places in the saved bytes, so only those from there on are pointed
+    // into them anew, not every line of a long file.
     struct Zeile {
         qsizetype anfang = 0;
         qsizetype laenge = 0;
-        std::uint32_t puffer = 0;    // the index in puffer_
-        bool abgeschnitten = false;  // the reader cut the line here; the file's line goes on
+        std::uint32_t puffer = 0;
+        bool abgeschnitten = false;
     };
     QByteArrayView inhalt(const Zeile& z) const {
         return QByteArrayView(puffer_[z.puffer].constData() + z.anfang, z.laenge);
     }
     std::vector<Zeile> zerlege(std::uint32_t puffer) const;
-    // The first `anzahl` lines as the file holds them.
+    // The first `anzahl` lines as the file holds them; bricht_um: line i ends in a break there.
     QByteArray verbunden(std::size_t anzahl) const;
-    // Of the first `anzahl` lines, those in front of this one stand in gelesen_ as a save laid
-    // them out (unveraendert_): copied and moved in one piece.
+    bool bricht_um(std::size_t i, std::size_t anzahl) const {
+        return i + 1 < anzahl && !zeilen()[i].abgeschnitten;
+    }
+    // Of the first `anzahl` lines, those in front of this one stand in gelesen_ as the last save
+    // laid them out: copied and moved in one piece.
     std::size_t wie_gespeichert_bis(std::size_t anzahl) const;
     void setze(std::size_t index, const WString& text);
     void schreibe(const WString& sektion, const WString& schluesselzeile, bool nur_wenn_neu);
     void wie_neu_gelesen(std::initializer_list<std::size_t> neue);
-    // After a save or a save that found nothing to write: the copy as a read of gelesen_ gives it.
+    // After a save, or one that found nothing to write: the copy as a read of gelesen_ gives it.
     void wie_gelesen();
-    // Line `index` changes, or one is put in or taken away there: forgets the line finde_zeile
-    // last found at `index` or after it, and the lines from `index` on no longer stand as the last
-    // save wrote them.
+    // Line `index` changes, or one is put in or taken away there: the line finde_zeile found at
+    // or after it is forgotten, and the lines from it on no longer stand as the last save wrote them.
     void aendert_ab(std::size_t index);
 
     WString datei_;
     QByteArray gelesen_;
-    // The bytes the lines point into: what was read, new lines, and what a re-read of long lines
-    // made. Moving a QByteArray keeps its bytes in place.
+    // What the lines point into: what was read, new lines, what a re-read of long lines made.
     std::vector<QByteArray> puffer_;
     bool vorhanden_ = false;
-    bool lesbar_ = true;
-    bool fremd_ = false;  // unreadable as another's
+    // Why a file that is there but could not be read is never saved over (also: another's).
+    std::optional<Speicherergebnis> unlesbar_;
     Speicherergebnis ergebnis_{true, false, 0};
     bool gespeichert_ = false;
-    // How the last save differs from the lines as read again: its bytes when they were read again
-    // whole, else whether it began with an empty line or lacked the final one.
+    // How the last save differs from its lines read again: its bytes where they were read again
+    // whole, else whether it lacked the final empty line.
     std::optional<QByteArray> gespeichert_als_;
-    bool vorne_leer_ = false;
     bool hinten_ergaenzt_ = false;
-    // Split from puffer_'s first buffer at their first use: a copy taken over from the writer's
-    // answer (the history's bytes on every key) is mostly never read line by line. A copy is used
-    // by one thread at a time, also where it is const.
+    // Split at their first use: a copy taken over from the writer's answer (the history's bytes
+    // on every key) is mostly never read line by line. One thread at a time, also where const.
     const std::vector<Zeile>& zeilen() const;
     std::vector<Zeile>& zeilen() { return const_cast<std::vector<Zeile>&>(std::as_const(*this).zeilen()); }
     mutable std::vector<Zeile> zeilen_;
     mutable bool zerlegt_ = true;
-    // The line finde_zeile found last, and its bytes: a history key writes its values into one
-    // entry's section, each write looking for that section line again, in a file of thousands.
+    // The line finde_zeile found last: a history key writes its values into one entry's section,
+    // each write looking for that section line again, in a file of thousands.
     struct Fund {
         QByteArray text;
         std::size_t index = 0;
     };
     mutable std::optional<Fund> fund_;
-    // The first lines, unchanged since the last save, as it laid them out in gelesen_; 0 where
-    // the lines came from a read, whose breaks may be other than a save's.
+    // The first lines unchanged since the last save, as it laid them out in gelesen_; 0 where they
+    // came from a read, whose breaks may differ from a save's.
     std::size_t unveraendert_ = 0;
 };
