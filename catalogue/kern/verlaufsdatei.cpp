@@ -14,18 +14,19 @@ WString mit_zahl(const char* vorn, int zahl, const char* hinten = "") {
     return WString(vorn + QString::number(zahl) + hinten);
 }
 
-// The number n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero), else 0.
+// The number n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero), else 0;
+// at most 9 digits, so it fits an int.
 int sektionsnummer(QByteArrayView zeile) {
     if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' ||
         zeile[1] == '0')
         return 0;
-    long long n = 0;
-    for (qsizetype i = 1; i + 1 < zeile.size(); ++i) {
-        if (zeile[i] < '0' || zeile[i] > '9')
+    int n = 0;
+    for (const char c : zeile.sliced(1, zeile.size() - 2)) {
+        if (c < '0' || c > '9')
             return 0;
-        n = n * 10 + (zeile[i] - '0');
+        n = n * 10 + (c - '0');
     }
-    return n <= 0x7fffffff ? static_cast<int>(n) : 0;
+    return n;
 }
 
 bool ist_sektion(QByteArrayView zeile) {
@@ -105,16 +106,21 @@ std::vector<int> erste_sektionen(const IniArbeitskopie& verlauf, int grenze) {
     return erste;
 }
 
+// The first line from `z` on that ends an entry (an empty one or a section); anzahl() + 1 for none.
+int eintragsende(const IniArbeitskopie& verlauf, int z) {
+    while (z <= verlauf.anzahl() && !verlauf.zeile(z).isEmpty() && !ist_sektion(verlauf.zeile(z))) ++z;
+    return z;
+}
+
 // Of each entry "[1]", "[2]", ... (up to the first missing number, which the file's count of lines
-// bounds): its lines after its first section line, as the store's lookups find it, up to its empty
-// line or the next section, each with its break.
+// bounds): its lines after its first section line, as the store's lookups find it, each with its
+// break.
 std::vector<QByteArray> eintragstexte(const IniArbeitskopie& verlauf) {
     const std::vector<int> erste = erste_sektionen(verlauf, verlauf.anzahl() + 2);
     std::vector<QByteArray> texte;
     for (std::size_t n = 1; erste[n] != 0; ++n) {
         QByteArray& text = texte.emplace_back();
-        for (int z = erste[n] + 1;
-             z <= verlauf.anzahl() && !verlauf.zeile(z).isEmpty() && !ist_sektion(verlauf.zeile(z)); ++z)
+        for (int z = erste[n] + 1, ende = eintragsende(verlauf, z); z < ende; ++z)
             text.append(verlauf.zeile(z)).append('\n');
     }
     return texte;
@@ -157,16 +163,9 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     const int anfang = verlauf.finde_zeile(verlaufssektion(1));
     if (anfang == 0)
         return;
-    int ende = anfang;
-    while (ende < verlauf.anzahl()) {
-        const QByteArrayView naechste = verlauf.zeile(ende + 1);
-        if (ist_sektion(naechste))
-            break;
-        ++ende;
-        if (naechste.isEmpty())
-            break;
-    }
-    verlauf.entferne_zeilen(anfang, ende);
+    const int ende = eintragsende(verlauf, anfang + 1);
+    verlauf.entferne_zeilen(anfang,
+                            ende <= verlauf.anzahl() && verlauf.zeile(ende).isEmpty() ? ende : ende - 1);
     // A save reads back without one empty first line; a second one (a hand edit) moves the lines
     // at every step, so then the steps go one by one.
     if (verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty()) {

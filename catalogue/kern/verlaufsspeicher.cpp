@@ -47,10 +47,8 @@ GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fa
             }
             if (nummer == 0)
                 nummer = gemacht.eigene ? *gemacht.eigene : eigen.finde(verlauf, fassung);
-            if (nummer != 0) {
-                const auto& stand = std::get<Eintragsstand>(schritt);
+            if (const auto& stand = std::get<Eintragsstand>(schritt); nummer != 0)
                 schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
-            }
         }
         if (nummer != 0)
             gemacht.eigene = nummer;
