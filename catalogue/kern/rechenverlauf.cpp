@@ -8,19 +8,16 @@
 #include "platform/kern/beiseite_datei.h"
 
 namespace {
-
 // The file where the window works now, whatever the process's directory is by the save.
 QString verlaufspfad() {
     return QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath();
 }
-
 }  // namespace
 
 Rechenverlauf::Rechenverlauf()
     : datei_(QString(verlaufsdatei_name)), kanal_(std::make_shared<Speicherkanal<Verlaufsspeicher>>()) {
     kanal_->bei_antwort([this](const Verlaufsspeicher::Antwort& antwort) { nimm(antwort); });
-    // What an earlier process kept beside the history is taken in at the start, not only with
-    // this window's first action.
+    // What an earlier process kept beside is taken in at the start, not at the first action.
     const QString pfad = verlaufspfad();
     if (liegt_beiseite(verlauf_beiseite_von(pfad)))
         kanal_->frage_an(pfad);
@@ -41,8 +38,7 @@ void Rechenverlauf::beende_vorgang() {
 }
 
 void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
-    // Kept beside at the end; or a take-in with no action of the window's, which has only what it
-    // could not read to tell.
+    // Kept beside at the end; or a take-in, with only what it could not read to tell.
     if (antwort.zustand.beiseite || (antwort.bis == 0 && antwort.unlesbar.isEmpty()))
         return;
     if (gespeichert_)
@@ -83,7 +79,7 @@ void Rechenverlauf::baue_neu() {
 }
 
 IniArbeitskopie& Rechenverlauf::modell() {
-    // Nothing of the window's on its way: the file as it is now, once per action.
+    // Nothing on its way: the file as it is now, once per action.
     if (!angesehen_ && kanal_->offen().empty() && !datei_.sieh_nach())
         baue_neu();
     angesehen_ = true;
@@ -106,18 +102,17 @@ GeoeffneterVerlaufseintrag Rechenverlauf::oeffne(int fachgebiet, const WString& 
     aktion_.emplace_back(Eintragsoeffnung{fachgebiet, titel, option});
     letzter_.reset();
     const Verlaufsbericht diese = mache(modell, aktion_.back());
-    // Should an action open two entries, the file held before it what the first one counted.
+    // An action opening two: the file held before it what the first counted.
     if (!vorher_)
         vorher_ = diese.vorher_geoeffnet.value_or(0);
     return {*vorher_, diese.eigene_nummer};
 }
 
 void Rechenverlauf::aktualisiere(int index, int option, const Verlaufsboxen& boxen) {
-    // A keystroke may update twice with the same texts (a key's release whose change left
-    // something to run again): what the last update handed over wrote is not handed again.
+    // A key may update twice with the same texts (its release runs again what its change left).
     if (steht(index, option, boxen))
         return;
-    aktion_.emplace_back(Eintragsstand{index, option, boxen});
-    noch_.push_back(aktion_.back());
-    letzter_ = LetzterStand{index, option, boxen};
+    letzter_ = Eintragsstand{index, option, boxen};
+    aktion_.emplace_back(*letzter_);
+    noch_.push_back(*letzter_);
 }

@@ -44,65 +44,56 @@ QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
     return text;
 }
 
-// The lines of one part, read strictly in the order als_text writes them.
+// The lines of one part, read strictly in the order als_text writes them; a line it does not know,
+// or a part cut short, and the part is none (`gut` false).
 struct Leser {
     QList<QByteArray> zeilen;
-    qsizetype k = 0;
+    qsizetype k = 1;
+    bool gut = true;
 
     // The value of the next line where it names `schluessel`.
-    bool wert(const QByteArray& schluessel, QByteArray& ziel) {
+    std::optional<QByteArray> kann(const QByteArray& schluessel) {
         if (k >= zeilen.size() || !zeilen[k].startsWith(schluessel + "="))
-            return false;
-        ziel = QByteArray::fromPercentEncoding(zeilen[k++].mid(schluessel.size() + 1));
-        return true;
+            return std::nullopt;
+        return QByteArray::fromPercentEncoding(zeilen[k++].mid(schluessel.size() + 1));
     }
-    bool wert(const QByteArray& schluessel, WString& ziel) {
-        QByteArray text;
-        if (!wert(schluessel, text))
-            return false;
-        ziel = WString(QString::fromUtf8(text));
-        return true;
+    QByteArray text(const QByteArray& schluessel) {
+        std::optional<QByteArray> wert = kann(schluessel);
+        gut = gut && wert;
+        return wert.value_or(QByteArray());
     }
-    bool wert(const QByteArray& schluessel, int& ziel) {
-        QByteArray text;
-        bool gut = false;
-        if (wert(schluessel, text))
-            ziel = text.toInt(&gut);
-        return gut;
+    WString wort(const QByteArray& schluessel) { return WString(QString::fromUtf8(text(schluessel))); }
+    int zahl(const QByteArray& schluessel) {
+        bool zahl = false;
+        const int wert = text(schluessel).toInt(&zahl);
+        gut = gut && zahl;
+        return wert;
     }
 };
 
-// A line it does not know, or a part cut short, and the part is none.
 std::optional<BeiseiteGelegterVerlauf> lies_teil(const QByteArray& teil) {
     Leser l{teil.split('\n')};
-    BeiseiteGelegterVerlauf gelegt;
-    if (!teil.endsWith('\n') || l.zeilen[l.k++] != "[Fenster]" || !l.wert("Nummer", gelegt.eigene_nummer) ||
-        !l.wert("Gespeichert", gelegt.gespeichert))
-        return std::nullopt;
+    l.gut = teil.endsWith('\n') && l.zeilen[0] == "[Fenster]";
+    BeiseiteGelegterVerlauf gelegt{l.zahl("Nummer"), l.text("Gespeichert"), {}};
     Verlaufsaktion aktion;
-    while (l.k < l.zeilen.size()) {
+    while (l.gut && l.k < l.zeilen.size()) {
         const QByteArray& kopf = l.zeilen[l.k++];
         if (kopf == "[Oeffnung]") {
-            Eintragsoeffnung o{};
-            if (!l.wert("Gruppe", o.fachgebiet) || !l.wert("Name", o.titel) || !l.wert("OButton", o.option))
-                return std::nullopt;
-            aktion.emplace_back(std::move(o));
+            aktion.emplace_back(Eintragsoeffnung{l.zahl("Gruppe"), l.wort("Name"), l.zahl("OButton")});
         } else if (kopf == "[Stand]") {
-            Eintragsstand s{};
-            if (!l.wert("Index", s.index) || !l.wert("OButton", s.option))
-                return std::nullopt;
+            Eintragsstand s{l.zahl("Index"), l.zahl("OButton"), {}};
             for (std::size_t k = 0; k < s.boxen.size(); ++k)
-                if (WString text; l.wert(parameter(k), text))
-                    s.boxen[k] = std::move(text);
+                if (const std::optional<QByteArray> text = l.kann(parameter(k)))
+                    s.boxen[k] = WString(QString::fromUtf8(*text));
             aktion.emplace_back(std::move(s));
         } else if (kopf == "[Ende]") {
             gelegt.aktionen.push_back(std::exchange(aktion, {}));
-        } else if (!kopf.isEmpty()) {
-            return std::nullopt;
+        } else {
+            l.gut = kopf.isEmpty();
         }
     }
     // An action without its end was cut short.
-    return aktion.empty() ? std::optional(std::move(gelegt)) : std::nullopt;
+    return l.gut && aktion.empty() ? std::optional(std::move(gelegt)) : std::nullopt;
 }
 
 }  // namespace
@@ -112,7 +103,6 @@ QString verlauf_beiseite_von(const QString& verlauf) {
 }
 
 bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt, QString* genommen) {
-    // Appended, so that what another window set aside before stays.
     return haenge_beiseite_an(verlauf_beiseite_von(verlauf), als_text(gelegt), genommen).gespeichert;
 }
 

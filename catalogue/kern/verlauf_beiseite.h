@@ -1,12 +1,9 @@
 #pragma once
-// The history's actions that the end of the process could not save under the lock (a holder
-// stopped for good), kept beside the history in "nmrl_log_beiseite.log", and taken in by the next
-// save of the history in that folder, before its own actions, in the order they were made.
-//
-// Each window's actions come with the history as the writer last saved it for the window and the
-// window's entry in it, so that updates of an entry opened before are written into that entry
-// only, found again as any update finds it (EigenerVerlaufseintrag), and into none where the file
-// no longer holds it. Values are percent-encoded, one per line, so no text ends a line early.
+// The history's actions that the end could not save under the lock (a holder stopped for good),
+// kept beside the history in "nmrl_log_beiseite.log" and taken in, in their order, by the next save
+// there before its own. Each window's come with the history as last saved for it and its entry in
+// it, so an update goes only into that entry, found again as any update finds it, and into none
+// where the file holds it no more. Values are percent-encoded, one a line: none ends a line early.
 
 #include <QByteArray>
 #include <QString>
@@ -25,11 +22,10 @@ struct BeiseiteGelegterVerlauf {
 
 // The file beside the history `verlauf` (a path).
 QString verlauf_beiseite_von(const QString& verlauf);
-// Appends `gelegt` to the file beside `verlauf`, synced, as the user's own (haenge_beiseite_an),
-// naming in `genommen` the file that holds it; false where it could not be written.
+// Appends `gelegt` beside `verlauf`, synced, as the user's own (haenge_beiseite_an), so what other
+// windows set aside stays; `genommen` names the file that holds it; false where none could.
 bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt,
                            QString* genommen = nullptr);
-// The parts of `text`, a file kept beside, in the order they were set aside. A part that does not
-// read as written (damaged, cut short by a full disk, garbage before the first) is skipped to the
-// next part's beginning, and its bytes go to `unlesbar`.
+// The parts of `text`, a file kept beside, in their order. One that does not read as written
+// (damaged, cut short by a full disk, garbage before the first) goes to `unlesbar`, whole.
 std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QByteArray& text, QByteArray& unlesbar);

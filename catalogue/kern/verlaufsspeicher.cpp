@@ -15,10 +15,7 @@ void EigenerVerlaufseintrag::merke(int nummer, int fassung, QByteArray gespeiche
 }
 
 int EigenerVerlaufseintrag::finde(const IniArbeitskopie& kopie, int fassung) {
-    if (nummer_ == 0)
-        return 0;
-    // The copy the last opening or update left is still held: the entry stands where it left it.
-    if (fassung_ == fassung)
+    if (nummer_ == 0 || fassung_ == fassung)  // the copy it was left in still held
         return nummer_;
     if (gespeichert_.isEmpty())
         return 0;
@@ -42,7 +39,7 @@ GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fa
             if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
                 const GeoeffneterVerlaufseintrag neu =
                     oeffne_verlaufseintrag(verlauf, oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
-                // Should an action open two entries, the file held before it what the first one counted.
+                // An action opening two: the file held before it what the first counted.
                 if (!bericht.vorher_geoeffnet)
                     bericht.vorher_geoeffnet = neu.vorher;
                 nummer = neu.nummer;
@@ -50,10 +47,8 @@ GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fa
             }
             if (nummer == 0)
                 nummer = gemacht.eigene ? *gemacht.eigene : eigen.finde(verlauf, fassung);
-            if (nummer != 0) {
-                const auto& stand = std::get<Eintragsstand>(schritt);
+            if (const auto& stand = std::get<Eintragsstand>(schritt); nummer != 0)
                 schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
-            }
         }
         if (nummer != 0)
             gemacht.eigene = nummer;
@@ -104,17 +99,15 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const Q
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      const std::vector<Verlaufsaktion>& aktionen,
                                                      QString* unlesbar) {
-    // The window's working folder is where the file is: another folder is another file.
+    // Another working folder is another file.
     if (!datei_ || datei_->pfad() != pfad) {
         datei_.emplace(pfad);
         eigen_.vergiss();
     }
-    // Under the lock nobody else saves: each action after the first finds the file as the one
-    // before left it, as it would after that one's own save.
+    // Under the lock nobody else saves: each action finds the file as the one before left it.
     datei_->sieh_nach();
-    // What an earlier process kept beside the file comes before this one's actions; looked for
-    // once per file, as the process starts to work on it. Moved to a private name first: what
-    // another window keeps beside meanwhile is taken in next time.
+    // What an earlier process kept beside comes first; looked for once per file. Moved to a private
+    // name first: what another window keeps beside meanwhile is taken in next time.
     std::optional<BeiseiteAufnahme> aufnahme;
     QByteArray unlesbare_teile;
     if (beiseite_gesehen_ != pfad) {
@@ -122,8 +115,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         for (const QByteArray& text : aufnahme->texte())
             for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(text, unlesbare_teile)) {
                 EigenerVerlaufseintrag eigen;
-                // Of no copy held: the entry is looked for in the file as it is now.
-                eigen.merke(g.eigene_nummer, -1, g.gespeichert);
+                eigen.merke(g.eigene_nummer, -1, g.gespeichert);  // of no copy held: looked for
                 mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, g.aktionen);
             }
     }
@@ -132,8 +124,8 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     std::vector<Verlaufsbericht>& berichte = gemacht.berichte;
     QByteArray gespeichert;
     if (!datei_->speichere(&gespeichert)) {
-        // The file holds what it held before. An entry an action opened is not the window's: no
-        // update given after it may write into whatever entry the file holds under its number.
+        // The file holds what it held before: an entry an action opened is not the window's, and
+        // no later update may write into whatever the file holds under its number.
         if (std::any_of(berichte.begin(), berichte.end(),
                         [](const Verlaufsbericht& b) { return b.vorher_geoeffnet.has_value(); }))
             eigen_.vergiss();
@@ -141,11 +133,9 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         return berichte;
     }
     beiseite_gesehen_ = pfad;
-    if (aufnahme) {
-        const QString behalten = aufnahme->erledigt(unlesbare_teile);
-        if (unlesbar)
-            *unlesbar = behalten;
-    }
+    const QString behalten = aufnahme ? aufnahme->erledigt(unlesbare_teile) : QString();
+    if (unlesbar)
+        *unlesbar = behalten;
     if (gemacht.eigene)
         eigen_.merke(*gemacht.eigene, datei_->fassung(), gespeichert);
     if (berichte.empty())

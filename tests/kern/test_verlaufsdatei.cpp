@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <random>
+#include <vector>
 
 #include "catalogue/kern/verlaufsdatei.h"
 #include "tests/verlauf_auf_der_platte.h"
@@ -295,6 +296,38 @@ TEST_F(Verlaufsdatei, RenumberingInOnePassEqualsOneRenameAtATime) {
             ASSERT_TRUE(verlauf.speichere());
         }
         EXPECT_EQ(in_einem, inhalt()) << "case " << fall << ":\n" << bytes.constData();
+    }
+}
+
+// Where a calculation's own entry is found again after other instances saved: the history it last
+// left (one title per entry, its entry `nummer`) against the file now. Where two places are equally
+// likely, whatever a less likely one further down says, the entry is taken for none.
+TEST(EigenerVerlaufseintrag, IsFoundWhereTheMostEntriesStandAsTheyWere) {
+    struct Fall {
+        const char* wie;
+        std::vector<const char*> vorher;
+        int nummer;
+        std::vector<const char*> jetzt;
+        int gefunden;
+    };
+    const Fall faelle[] = {
+        {"unchanged", {"B", "A", "A"}, 3, {"B", "A", "A"}, 3},
+        {"moved down by a shortening", {"C", "B", "A"}, 3, {"B", "A", "D"}, 2},
+        {"gone", {"B", "A"}, 2, {"B", "C"}, 0},
+        {"two equally likely, a third less", {"B", "A", "A"}, 3, {"A", "A", "A"}, 0},
+    };
+    const auto als_verlauf = [](const std::vector<const char*>& titel) {
+        QByteArray bytes;
+        for (std::size_t k = 0; k < titel.size(); ++k)
+            bytes += "[" + QByteArray::number(static_cast<int>(k) + 1) + "]\r\nName=" + titel[k] + "\r\n\r\n";
+        return bytes;
+    };
+    for (const Fall& f : faelle) {
+        const IniArbeitskopie vorher(WString(""),
+                                     GeleseneDatei{GeleseneDatei::Stand::gelesen, als_verlauf(f.vorher)});
+        const IniArbeitskopie jetzt(WString(""),
+                                    GeleseneDatei{GeleseneDatei::Stand::gelesen, als_verlauf(f.jetzt)});
+        EXPECT_EQ(finde_eigenen_eintrag(jetzt, verlaufskennung(vorher, f.nummer)), f.gefunden) << f.wie;
     }
 }
 
