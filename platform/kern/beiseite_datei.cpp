@@ -1,6 +1,5 @@
 #include "platform/kern/beiseite_datei.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "platform/kern/eigene_dateien.h"
@@ -20,11 +20,14 @@ namespace {
 // Far more than anyone keeps; a folder where all are taken is not written into further.
 constexpr int meiste_beiseite_namen = 1000;
 
+QString endung_von(const QFileInfo& info) {
+    return info.suffix().isEmpty() ? QString() : "." + info.suffix();
+}
+
 // `pfad` with `vorne` before its name and `zusatz` between its name and its extension.
 QString mit_zusatz(const QString& pfad, const QString& vorne, const QString& zusatz) {
     const QFileInfo info(pfad);
-    const QString name = vorne + info.completeBaseName() + zusatz +
-                         (info.suffix().isEmpty() ? QString() : "." + info.suffix());
+    const QString name = vorne + info.completeBaseName() + zusatz + endung_von(info);
     return pfad.contains('/') ? info.path() + "/" + name : name;
 }
 
@@ -36,16 +39,10 @@ QString privater_name(const QString& pfad, int nummer) {
 // The number of `name` in the row of `pfad`'s name (beiseite_name); 0 where it is none of it.
 int nummer_in_reihe(const QString& name, const QString& pfad) {
     const QFileInfo info(pfad);
-    const QString endung = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-    const QString anfang = info.completeBaseName();
-    if (name == anfang + endung)
+    if (name == info.fileName())
         return 1;
-    if (!name.startsWith(anfang + "_") || !name.endsWith(endung))
-        return 0;
-    const QString zahl = name.mid(anfang.size() + 1, name.size() - anfang.size() - 1 - endung.size());
-    bool gut = false;
-    const int n = zahl.toInt(&gut);
-    return gut && n >= 2 && n <= meiste_beiseite_namen && zahl == QString::number(n) ? n : 0;
+    const int n = nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
+    return n >= 2 && n <= meiste_beiseite_namen ? n : 0;
 }
 
 // The names of the folder of `pfad` in its row and in the row of its private copies, by number.
@@ -55,18 +52,13 @@ struct Reihen {
 };
 Reihen reihen_von(const QString& pfad) {
     Reihen reihen;
-    DIR* d = ::opendir(QFile::encodeName(QFileInfo(pfad).path()).constData());
-    if (d == nullptr)
-        return reihen;
     const QString privat = privater_name(pfad, 1);
-    while (const dirent* e = ::readdir(d)) {
-        const QString name = QFile::decodeName(e->d_name);
+    for (const QString& name : namen_im_ordner(QFileInfo(pfad).path())) {
         if (const int n = nummer_in_reihe(name, pfad))
             reihen.beiseite[n] = beiseite_name(pfad, n);
         else if (const int p = nummer_in_reihe(name, privat))
             reihen.privat[p] = beiseite_name(privat, p);
     }
-    ::closedir(d);
     return reihen;
 }
 
@@ -77,27 +69,25 @@ bool ist_eigene_datei(const QString& pfad) {
            st.st_nlink == 1;
 }
 
-// False where another holds the file past `warten` (stopped in the middle); a file system without
+// False where another holds the file past 5 s (stopped in the middle); a file system without
 // flock holds nobody off.
-bool sperre_datei(int fd, std::chrono::milliseconds warten) {
-    const auto bis = std::chrono::steady_clock::now() + warten;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return true;
+bool sperre_datei(int fd) {
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
         if (std::chrono::steady_clock::now() >= bis)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds{5});
     }
+    return true;
 }
 
 // The user's own file at `name` of one link, opened as `art` and locked; -1 where the name holds
 // anything else, or nothing (errno ENOENT).
-int oeffne_eigene_gesperrt(const QByteArray& name, int art, std::chrono::milliseconds warten,
-                           struct stat& st) {
+int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
     const int fd = oeffne_eigene_datei(name, art, st);
-    if (fd >= 0 && st.st_nlink == 1 && sperre_datei(fd, warten))
+    if (fd >= 0 && st.st_nlink == 1 && sperre_datei(fd))
         return fd;
     if (fd >= 0) {
         ::close(fd);
@@ -114,8 +104,7 @@ Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
     // A take-in that moved the file away between the open and the lock: opened again.
     for (int versuch = 0; versuch < 100; ++versuch) {
         struct stat st {};
-        const int fd =
-            oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, std::chrono::milliseconds{5000}, st);
+        const int fd = oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, st);
         if (fd < 0) {
             // Something was opened and refused, or something stands there that cannot be opened.
             const int fehler = errno;
@@ -197,44 +186,33 @@ bool liegt_beiseite(const QString& pfad) {
 }
 
 std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<QByteArray>& anfaenge) {
+    std::set<qsizetype> schnitte;
+    for (const QByteArray& anfang : anfaenge)
+        for (qsizetype bei = text.indexOf(anfang); bei >= 0; bei = text.indexOf(anfang, bei + 1))
+            schnitte.insert(bei);
     std::vector<QByteArray> teile;
-    // Each beginning's next place, looked for again only once the cut has passed it.
-    std::vector<qsizetype> bei(anfaenge.size(), -1);
     qsizetype von = 0;
-    for (;;) {
-        const qsizetype ab = von + (teile.empty() ? 0 : 1);
-        qsizetype naechster = -1;
-        for (std::size_t k = 0; k < anfaenge.size(); ++k) {
-            if (bei[k] != -2 && bei[k] < ab) {
-                bei[k] = text.indexOf(anfaenge[k], ab);
-                if (bei[k] < 0)
-                    bei[k] = -2;  // no more of it
-            }
-            if (bei[k] >= 0 && (naechster < 0 || bei[k] < naechster))
-                naechster = bei[k];
-        }
-        if (naechster < 0)
-            break;
-        teile.push_back(text.mid(von, naechster - von));
-        von = naechster;
+    for (const qsizetype bei : schnitte) {
+        teile.push_back(text.mid(von, bei - von));
+        von = bei;
     }
     teile.push_back(text.mid(von));
     return teile;
 }
 
-BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, std::chrono::milliseconds warten) : pfad_(pfad) {
+BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad) : pfad_(pfad) {
     Reihen reihen = reihen_von(pfad);
     // After the copies left before, each under the next free private name: in the order kept.
     int naechste = reihen.privat.empty() ? 1 : reihen.privat.rbegin()->first + 1;
-    const int ordner =
-        ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const Geoeffnet ordner{
+        ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     for (const auto& [nummer, name] : reihen.beiseite) {
-        if (ordner < 0 || !ist_eigene_datei(name))
+        if (ordner.fd < 0 || !ist_eigene_datei(name))
             continue;
         const QByteArray alt = QFile::encodeName(QFileInfo(name).fileName());
         for (; naechste <= meiste_beiseite_namen; ++naechste) {
             const QString privat = privater_name(pfad, naechste);
-            if (benenne(ordner, alt, QFile::encodeName(QFileInfo(privat).fileName()), false)) {
+            if (benenne(ordner.fd, alt, QFile::encodeName(QFileInfo(privat).fileName()), false)) {
                 reihen.privat[naechste++] = privat;
                 break;
             }
@@ -242,38 +220,27 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, std::chrono::millisecond
                 break;
         }
     }
-    if (ordner >= 0)
-        ::close(ordner);
     for (const auto& [nummer, privat] : reihen.privat) {
         // Held while read: an append that opened it before the move is done first, or appends anew.
         struct stat st {};
         QByteArray bytes;
-        const int fd = oeffne_eigene_gesperrt(QFile::encodeName(privat), O_RDONLY, warten, st);
-        if (fd >= 0 && lies_alles(fd, st, bytes)) {
+        const Geoeffnet offen{oeffne_eigene_gesperrt(QFile::encodeName(privat), O_RDONLY, st)};
+        if (offen.fd >= 0 && lies_alles(offen.fd, st, bytes)) {
             texte_.push_back(std::move(bytes));
             gelesen_.push_back(privat);
         }
-        if (fd >= 0)
-            ::close(fd);
     }
 }
 
 QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
-    const QByteArray name = QFileInfo(pfad_).fileName().toUtf8();
     QString genommen;
-    if (!unlesbar.isEmpty() &&
-        haenge_beiseite_an(mit_zusatz(pfad_, QString(), QStringLiteral("_unlesbar")), unlesbar, &genommen)
-            .gespeichert) {
-        std::fprintf(
-            stderr,
-            "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest steht in %s.\n",
-            name.constData(), qUtf8Printable(QFileInfo(genommen).fileName()));
-    } else if (!unlesbar.isEmpty()) {
+    if (!unlesbar.isEmpty()) {
+        haenge_beiseite_an(mit_zusatz(pfad_, QString(), QStringLiteral("_unlesbar")), unlesbar, &genommen);
         std::fprintf(stderr,
-                     "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest konnte "
-                     "nicht aufgehoben werden.\n",
-                     name.constData());
-        genommen.clear();
+                     "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest %s.\n",
+                     qUtf8Printable(QFileInfo(pfad_).fileName()),
+                     genommen.isEmpty() ? "konnte nicht aufgehoben werden"
+                                        : qUtf8Printable("steht in " + QFileInfo(genommen).fileName()));
     }
     for (const QString& privat : gelesen_) QFile::remove(privat);
     gelesen_.clear();

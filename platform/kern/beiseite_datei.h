@@ -13,7 +13,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <chrono>
 #include <vector>
 
 #include "platform/kern/ganze_datei.h"
@@ -42,9 +41,8 @@ std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<Q
 class BeiseiteAufnahme {
   public:
     // Moves each own file of the row to a private name and reads it, after the copies of an earlier
-    // take-in whose save failed, oldest first. A copy an append holds past `warten` stays.
-    explicit BeiseiteAufnahme(const QString& pfad,
-                              std::chrono::milliseconds warten = std::chrono::milliseconds{5000});
+    // take-in whose save failed, oldest first. A copy an append holds past 5 s stays.
+    explicit BeiseiteAufnahme(const QString& pfad);
     // Each copy's bytes, in the order they were kept.
     const std::vector<QByteArray>& texte() const { return texte_; }
     // The save of their parts has succeeded: `unlesbar`, what no part could be read from, is kept

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -26,21 +25,10 @@ constexpr char zwischendatei_zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijkl
 
 bool ist_zwischendatei(const QString& name, const QString& ziel) {
     const QString anfang = ziel + QLatin1String(zwischendatei_zusatz);
-    if (name.size() != anfang.size() + zwischendatei_zufall || !name.startsWith(anfang))
-        return false;
-    return std::all_of(name.begin() + anfang.size(), name.end(), [](QChar c) {
-        return c.unicode() < 0x80 && std::strchr(zwischendatei_zeichen, c.toLatin1());
-    });
+    return name.size() == anfang.size() + zwischendatei_zufall && name.startsWith(anfang) &&
+           std::all_of(name.begin() + anfang.size(), name.end(),
+                       [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
 }
-
-// Closes the descriptor however the function ends.
-struct Geoeffnet {
-    int fd;
-    ~Geoeffnet() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 std::atomic<SpeicherStoerung> stoerung{nullptr};
 
@@ -57,11 +45,10 @@ QByteArray ordner_von(const QByteArray& ziel) {
     return schnitt < 0 ? QByteArrayLiteral(".") : schnitt == 0 ? QByteArrayLiteral("/") : ziel.left(schnitt);
 }
 
-// Why a save may not replace what `ziel` names, as an errno; 0 where nothing or a regular file of
-// the user's that the effective user may write is there. A rename needs only the folder's
-// permission: without this check a save would replace a file the user made read-only. The owner's
-// write bit answers for the user without a system call on every key; only without it may the
-// system still allow the write (to the superuser), and is asked.
+// Why a save may not replace what `ziel` names, as an errno; 0 for nothing or a regular file of the
+// user's that the effective user may write. A rename needs only the folder's permission: without
+// this a save would replace a file the user made read-only. The owner's write bit answers without a
+// system call on every key; only without it is the system asked (the superuser may still write).
 int nicht_ersetzbar(const Verweisziel& ziel) {
     if (ziel.fremd)
         return EPERM;
@@ -90,8 +77,8 @@ struct NeueDatei {
     }
 };
 
-// Creates the new file exclusively, so that no other program's file is ever taken for it. The
-// letters come from the system: a generator's state would be shared by forked processes.
+// Made exclusively, so that no other program's file is taken for it; the letters come from the
+// system, as a generator's state would be shared by forked processes.
 bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
@@ -112,10 +99,9 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
 }
 
 // The folder a save makes its new file in and renames in, open, so that every step is in the folder
-// the target was found in. The last one opened under a lock stays open: the next save under a lock
-// whose look shows that very folder (device and inode, unique while it is held open) needs no open
-// on every key; one renamed and replaced meanwhile is another folder. Process-wide by design: the
-// writers' threads all save in the working folder.
+// the target was found in. The last one opened under a lock stays open, so that the next save under
+// a lock whose look shows that very folder (device and inode, unique while held open) needs no open
+// on every key. Process-wide by design: the writers' threads all save in the working folder.
 struct OffenerOrdner {
     QByteArray pfad;
     struct stat st {};
@@ -135,8 +121,7 @@ std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordn
         if (*zuletzt && ist_gesehen(**zuletzt))
             return *zuletzt;
     }
-    // A folder that may be written but not opened for reading is still one to save in: it is
-    // opened as a place only.
+    // A folder that may be written but not read is still one to save in, opened as a place only.
     int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && errno == EACCES)
         fd = ::open(ordner.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -183,27 +168,23 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         return fehlgeschlagen(errno);
     const QByteArray name = ziel.pfad.mid(ziel.pfad.lastIndexOf('/') + 1);
 
-    // The new file gets the old one's permissions: made with them where the umask takes nothing of
-    // them (no fchmod on every key), else made 0600 and given them, never more open meanwhile. A
-    // new file gets what the umask allows, a copy made beside another (lege_datei_an) is the
-    // user's alone: it may hold what was kept closer. A file system without permissions still saves.
+    // The old file's permissions: made with them where the umask takes none of them (no fchmod on
+    // every key), else made 0600 and given them, never more open meanwhile. A new file gets what the
+    // umask allows; one made beside another (lege_datei_an) is the user's alone, as it may hold what
+    // was kept closer. A file system without permissions still saves.
     const mode_t alt = ziel.st.st_mode & 07777;
     const bool wie_alt = ziel.da && (alt & (07000 | prozess_umask())) == 0;
+    const mode_t modus = !ziel.da && ersetzen ? 0666 : wie_alt ? alt : 0600;
     NeueDatei neu{offen->offen.fd, {}};
-    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name,
-                                                             !ziel.da && ersetzen ? 0666
-                                                             : wie_alt            ? alt
-                                                                                  : 0600,
-                                                             neu))
+    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, modus, neu))
         return fehlgeschlagen(errno);
     if (ziel.da && !wie_alt)
         (void)::fchmod(neu.offen.fd, alt);
     if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.offen.fd, inhalt))
         return fehlgeschlagen(errno);
-    // The contents get the clock's own time rather than the file system's step: the rename stamps
-    // the entry within the same step, and a state whose two times are alike proves nothing of a
-    // later write (plattenstand.h), so every holder would compare the bytes at its next look, on
-    // every key. A file system with coarser times, or none, stamps as it does.
+    // The contents get the clock's own time, not the file system's step: the rename stamps the entry
+    // within the same step, and two alike times prove nothing of a later write (plattenstand.h), so
+    // every holder would compare the bytes on every key. Coarser file systems stamp as they do.
     timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
     if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
         (void)::futimens(neu.offen.fd, zeiten);
@@ -227,6 +208,11 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
 
 void setze_speicher_stoerung(SpeicherStoerung stoerung_neu) {
     stoerung.store(stoerung_neu, std::memory_order_relaxed);
+}
+
+Geoeffnet::~Geoeffnet() {
+    if (fd >= 0)
+        ::close(fd);
 }
 
 bool schreibe_alles(int fd, const QByteArray& inhalt) {
@@ -309,11 +295,11 @@ int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st) {
 }
 
 bool lies_alles(int fd, const struct stat& st, QByteArray& bytes) {
-    // O_NONBLOCK is cleared only where a read answers that it would block: the local file systems
-    // ignore it for regular files, and there a read costs no more than open, fstat, reads, close.
+    // O_NONBLOCK is cleared only where a read answers that it would block: local file systems
+    // ignore it for regular files, where a read then costs only open, fstat, reads, close.
     bool blockiert = false;
-    // Room for the file and the read that finds its end; a file that grows doubles the buffer, up to
-    // one byte beyond the bound, which tells a file too large.
+    // Room for the file and the read that finds its end; a growing file doubles it, up to one byte
+    // beyond the bound, which tells a file too large.
     const qsizetype passt =
         std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(st.st_size, 0) + 1);
     QByteArray puffer(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
@@ -348,16 +334,14 @@ GeleseneDatei lies_datei(const QString& pfad) {
     QByteArray ziel = QFile::encodeName(pfad);
     struct stat st {};
     int fd = oeffne_eigene_datei(ziel, O_RDONLY, st);
-    for (int schritt = 0; fd < 0 && errno == ELOOP && schritt < laengste_verweiskette; ++schritt) {
-        if (folge_eigenem_verweis(ziel) == Verweisschritt::fremd) {
-            sage_fremd(pfad);
-            return {GeleseneDatei::Stand::unlesbar, {}, true};
-        }
+    bool fremd = false;
+    for (int schritt = 0; fd < 0 && errno == ELOOP && !fremd && schritt < laengste_verweiskette; ++schritt) {
         // Followed, or no longer a link: opened again.
-        fd = oeffne_eigene_datei(ziel, O_RDONLY, st);
+        fremd = folge_eigenem_verweis(ziel) == Verweisschritt::fremd;
+        fd = fremd ? -1 : oeffne_eigene_datei(ziel, O_RDONLY, st);
     }
     const Geoeffnet offen{fd};
-    if (fd < 0 && errno == EPERM && st.st_mode != 0) {
+    if (fremd || (fd < 0 && errno == EPERM && st.st_mode != 0)) {
         sage_fremd(pfad);
         return {GeleseneDatei::Stand::unlesbar, {}, true};
     }
@@ -370,4 +354,16 @@ GeleseneDatei lies_datei(const QString& pfad) {
     if (lies_alles(fd, st, datei.bytes))
         datei.zustand = GeleseneDatei::Stand::gelesen;
     return datei;
+}
+
+QStringList namen_im_ordner(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted);
+}
+
+int nummer_im_namen(const QString& name, const QString& anfang, const QString& ende) {
+    bool zahl = false;
+    const int n = name.startsWith(anfang)
+                      ? name.mid(anfang.size(), name.size() - anfang.size() - ende.size()).toInt(&zahl)
+                      : 0;
+    return zahl && n > 0 && name == anfang + QString::number(n) + ende ? n : 0;
 }

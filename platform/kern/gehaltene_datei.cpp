@@ -50,13 +50,12 @@ bool GehalteneDatei::speichere(QByteArray* gespeichert) {
     // unless both are empty, so a long history's save compares none of them.
     if (jetzt.isSharedWith(vorher) || (jetzt.isEmpty() && vorher.isEmpty()))
         return true;
-    // The save leaves the copy what a read of the saved bytes gives.
+    // The save leaves the copy what a read of the saved bytes gives, unless another's save followed.
     const Plattenstand nach_dem_speichern = plattenstand(pfad_kodiert_.constData());
-    if (!nach_dem_speichern.vorhanden || nach_dem_speichern.groesse != jetzt.size()) {
+    if (nach_dem_speichern.vorhanden && nach_dem_speichern.groesse == jetzt.size())
+        stand_ = nach_dem_speichern;
+    else
         vergiss();
-        return true;
-    }
-    stand_ = nach_dem_speichern;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A key=value file (the settings, the history) held in memory and read again only when someone
-// else changed it: each look costs one stat (Plattenstand), a read only where the state shows a
-// change, and a byte comparison where the state cannot show one (Plattenstand::unsicher). The
-// state is taken before any read, so a change during the read shows at the next look.
+// A key=value file (the settings, the history) held in memory and read again only when someone else
+// changed it: each look costs one stat (Plattenstand), a read where the state shows a change, a byte
+// comparison where it cannot (Plattenstand::unsicher). The state is taken before any read, so a
+// change during the read shows at the next look.
 
 #include <QByteArray>
 #include <QString>
@@ -27,8 +27,7 @@ class GehalteneDatei {
     // The held copy; read from the file first when none is held.
     IniArbeitskopie& kopie();
     // Saves the held copy and holds it on with the state the save left; `gespeichert` gets the bytes.
-    // After a failed save, or where the state is already another's save (another size), the copy is
-    // let go of: it holds what the file does not.
+    // After a failed save, or where the state is already another's (another size), it is let go of.
     bool speichere(QByteArray* gespeichert = nullptr);
     // How the last speichere ended: after a false one, why.
     const Speicherergebnis& speicherergebnis() const { return ergebnis_; }

@@ -3,12 +3,11 @@
 // file changed since a copy of it was read or saved. Another program's save replaces the inode or
 // changes size and times; a change of permissions changes the status time.
 //
-// A file system stamps its times in steps of its own (a few milliseconds on many): a file written
-// twice within one step, with its size kept, shows the same state after both. A write stamps the
-// contents' and the entry's time alike, so where they differ (a save renamed into place after its
+// A file system stamps its times in steps of its own (a few milliseconds on many), so a file
+// written twice within one step, its size kept, shows the same state after both. A write stamps the
+// contents' and the entry's time alike: where they differ (a save renamed into place after its
 // write) a later write shows; where they are alike and lie within `unsichere_zeit` of the moment
-// the state was taken, it proves nothing of a later write, and the holder of such a copy compares
-// the file's bytes once more.
+// the state was taken, a holder of such a copy compares the file's bytes once more.
 
 #include <QString>
 #include <chrono>
@@ -24,9 +23,7 @@ struct Plattenstand {
     std::int64_t groesse = 0;
     std::int64_t geaendert_ns = 0;  // last write of the contents
     std::int64_t status_ns = 0;     // last change of the entry
-    // Taken within unsichere_zeit of a write that a second one could hide behind (not part of the
-    // comparison).
-    bool unsicher = false;
+    bool unsicher = false;          // a second write could hide behind it (not compared)
 
     bool gleich(const Plattenstand& b) const {
         return vorhanden == b.vorhanden && geraet == b.geraet && inode == b.inode && art == b.art &&
@@ -35,13 +32,11 @@ struct Plattenstand {
 };
 
 // What `pfad` names now, a link followed as the readers follow it; not `vorhanden` when nothing
-// (or a dangling link) is there.
+// (or a dangling link) is there. The second for a path spelled as the system does, asked often.
 Plattenstand plattenstand(const QString& pfad);
-// The same for the path as the system spells it (QFile::encodeName), for a caller that asks often.
 Plattenstand plattenstand(const char* pfad);
 
-// A test's stand-in for a file system whose clock runs in steps of `schritt`: the times of every
-// state taken from now on are cut down to a whole step, and a state taken within a step of its
-// write is unsicher, so that a held copy's byte check runs on any file system. 0 (the default):
-// the times as the file system keeps them.
+// A test's stand-in for a file system whose clock runs in steps of `schritt` (0, the default: the
+// file system's own): every state's times are cut down to a whole step, and one taken within a step
+// of its write is unsicher, so that a held copy's byte check runs on any file system.
 void setze_dateizeit_schritt(std::chrono::nanoseconds schritt);

@@ -1,6 +1,5 @@
 #include "platform/kern/speichersperre.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -26,9 +25,8 @@
 namespace {
 
 // The folder of the user's private locks, opened; -1 where there is none. Found once for the
-// process, as every lock the process takes must find the same, and looked for again once its name
-// no longer leads to it (a runtime folder removed at the last logout, a /tmp cleaned away) or the
-// process has become another user (a child).
+// process, as every lock must find the same; looked for again once its name no longer leads to it
+// (the last logout, a /tmp cleaned away) or the process has become another user (a child).
 struct EigenerOrdner {
     std::mutex schutz;
     int fd = -1;
@@ -36,13 +34,9 @@ struct EigenerOrdner {
     struct stat st {};
     uid_t fuer = 0;
 };
-EigenerOrdner& eigener_ordner() {
-    static EigenerOrdner o;
-    return o;
-}
 
-// The home as the system records it, whatever the environment says, so that every process of the
-// user finds the same; $HOME only for a user it has no entry for (a uid given to a container).
+// The home the system records, whatever the environment says, so that every process of the user
+// finds the same; $HOME only for a user it has no entry for (a uid given to a container).
 QByteArray heimordner() {
     std::vector<char> puffer(16384);
     struct passwd eintrag {};
@@ -62,19 +56,10 @@ QByteArray frischer_name(int nummer) {
 // The numbers of the user's fresh folders that stand in /tmp now, lowest first.
 std::vector<int> frische_nummern() {
     std::vector<int> nummern;
-    DIR* ordner = ::opendir("/tmp");
-    if (ordner == nullptr)
-        return nummern;
-    const QByteArray anfang = "nmrl-" + QByteArray::number(eigener_benutzer()) + ".";
-    while (const dirent* eintrag = ::readdir(ordner)) {
-        const QByteArray name(eintrag->d_name);
-        bool zahl = false;
-        const int n = name.startsWith(anfang) ? name.mid(anfang.size()).toInt(&zahl) : 0;
-        // Spelled as frischer_name spells it, so that one folder has one number.
-        if (zahl && n > 0 && name == anfang + QByteArray::number(n))
+    const QString anfang = "nmrl-" + QString::number(eigener_benutzer()) + ".";
+    for (const QString& name : namen_im_ordner(QStringLiteral("/tmp")))
+        if (const int n = nummer_im_namen(name, anfang, QString()))
             nummern.push_back(n);
-    }
-    ::closedir(ordner);
     std::sort(nummern.begin(), nummern.end());
     return nummern;
 }
@@ -93,10 +78,9 @@ int oeffne_ort(const QByteArray& pfad, bool anlegen) {
     return fd;
 }
 
-// The first place that serves, in the header's order: first among those that stand already, so
-// that no process makes a place before the one the user's others use (a name another user had
-// taken may be free again), then the first that can be made, then a fresh one, passing over names
-// that are taken up to a failure of another kind (no room).
+// The first place that serves, in the header's order: first among those that stand, so that no
+// process makes a place before the one the user's others use (another's name may be free again),
+// then the first that can be made, then a fresh one past the names taken, up to another failure.
 int finde_eigenen_ordner(QByteArray& pfad) {
     const QByteArray uid = QByteArray::number(eigener_benutzer());
     std::vector<std::pair<QByteArray, bool>> orte;  // the place, and whether it is made for the purpose
@@ -136,7 +120,7 @@ bool sperrdatei_bleibt(const struct stat& ordner) {
 int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
     const QByteArray name = "nmrl_sperre_" + QByteArray::number(static_cast<qulonglong>(st.st_dev)) + "_" +
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
-    EigenerOrdner& o = eigener_ordner();
+    static EigenerOrdner o;
     const std::lock_guard<std::mutex> halt(o.schutz);
     struct stat jetzt {};
     if (o.fd >= 0 &&
@@ -167,25 +151,17 @@ int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
 }
 
 // The folder's lock file, opened; -1 where it cannot be used, and then `untauglich` says whether
-// something unfit stands there, rather than no file being possible at all (a read-only folder).
+// something unfit stands there rather than no file being possible (a read-only folder). Read-only,
+// so that one left without write permission still serves; close-on-exec, so that a program started
+// meanwhile does not hold the lock on. A file another user made, or may open, could be held by them
+// for good: never locked.
 int oeffne_sperrdatei(const QString& pfad, bool& untauglich) {
     const QByteArray name = QFile::encodeName(pfad);
-    // Not through a link, not blocking on a FIFO someone put there, read-only so that a lock file
-    // left without write permission still serves; close-on-exec, so that a program started
-    // meanwhile does not hold the lock on for the rest of its life.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     struct stat st {};
-    if (fd < 0) {
-        untauglich = ::lstat(name.constData(), &st) == 0;
-        return -1;
-    }
-    // A file that another user made, or may open, could be held by them for good: never locked.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != eigener_benutzer() ||
-        (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        ::close(fd);
-        untauglich = true;
-        return -1;
-    }
+    int fd = oeffne_eigene_datei(name, O_RDONLY | O_CREAT, st);
+    if (fd >= 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::close(std::exchange(fd, -1));
+    untauglich = fd < 0 && (st.st_mode != 0 || ::lstat(name.constData(), &st) == 0);
     return fd;
 }
 
@@ -220,11 +196,10 @@ bool haelt_speichersperre() {
 }
 
 Speichersperre::Speichersperre(const QString& datei) {
-    // The lock of the name's own folder first, and the look along the user's links under it: where
-    // the name is no link, as nearly always, that one look tells the folder and is the save's first
-    // look at its file as well. Where it leads into another folder, that folder's lock is taken in
-    // its place and the way looked along again under it; a way that keeps changing meanwhile (the
-    // user's own links, swapped) is taken as the third look finds it.
+    // The name's own folder first, and the look along the user's links under its lock: where the
+    // name is no link, as nearly always, that look is also the save's first look at its file. Where
+    // it leads into another folder, that folder's lock is taken instead and the way looked along
+    // again; a way that keeps changing (the user's own links, swapped) is taken as the third look finds it.
     const QByteArray name = QFile::encodeName(datei);
     Verweisziel ziel;
     ziel.pfad = name;
@@ -252,44 +227,35 @@ void Speichersperre::nimm(const QString& ordner) {
     if (ordner_da)
         merke_ordnerblick(ordner_kodiert, ordner_st);
     bool untauglich = false;
-    int fd = oeffne_sperrdatei(pfad, untauglich);
-    int fd_eigen = -1;
-    if (ordner_da && (fd < 0 || !sperrdatei_bleibt(ordner_st)))
-        fd_eigen = oeffne_eigene_sperre(ordner_st, eigene);
-    merke_untauglich(pfad, untauglich, fd_eigen >= 0 ? eigene : QString());
-    sperrdatei_ = fd >= 0 || fd_eigen < 0 ? pfad : eigene;
+    fd_ordner_ = oeffne_sperrdatei(pfad, untauglich);
+    if (ordner_da && (fd_ordner_ < 0 || !sperrdatei_bleibt(ordner_st)))
+        fd_eigen_ = oeffne_eigene_sperre(ordner_st, eigene);
+    merke_untauglich(pfad, untauglich, fd_eigen_ >= 0 ? eigene : QString());
+    sperrdatei_ = fd_ordner_ >= 0 || fd_eigen_ < 0 ? pfad : eigene;
     // The private lock first, then the folder's: every instance takes them in this order. A file
     // system without flock leaves that lock out, the other alone serves.
-    for (int* lock : {&fd_eigen, &fd}) {
-        if (*lock < 0 || ::flock(*lock, LOCK_EX | LOCK_NB) == 0)
-            continue;
-        if (errno == EWOULDBLOCK || errno == EINTR) {
-            grund_ = Grund::besetzt;
-            for (const int offen : {fd, fd_eigen})
-                if (offen >= 0)
-                    ::close(offen);
-            return;
+    grund_ = Grund::besetzt;
+    for (int* fd : {&fd_eigen_, &fd_ordner_})
+        if (*fd >= 0 && ::flock(*fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK || errno == EINTR)
+                return schliesse();
+            ::close(std::exchange(*fd, -1));
         }
-        ::close(*lock);
-        *lock = -1;
-    }
-    if (fd < 0 && fd_eigen < 0) {
-        grund_ = Grund::keine_datei;
-        return;
-    }
-    fd_ordner_ = fd;
-    fd_eigen_ = fd_eigen;
-    grund_ = Grund::keiner;
-    ++gehaltene_sperren;
+    grund_ = fd_ordner_ < 0 && fd_eigen_ < 0 ? Grund::keine_datei : Grund::keiner;
+    gehaltene_sperren += gehalten();
 }
 
-void Speichersperre::lass_los() {
-    // Closing the only descriptors of the lock files releases the lock.
-    if (!gehalten())
-        return;
+// Closing the only descriptors of the lock files releases the lock.
+void Speichersperre::schliesse() {
     for (int* fd : {&fd_ordner_, &fd_eigen_})
         if (*fd >= 0)
             ::close(std::exchange(*fd, -1));
+}
+
+void Speichersperre::lass_los() {
+    if (!gehalten())
+        return;
+    schliesse();
     grund_ = Grund::besetzt;
     --gehaltene_sperren;
 }

@@ -1,27 +1,23 @@
 #pragma once
-// An advisory lock that every instance of the program takes around one read, change and save of a
-// file it shares with others (the history, the settings, the notes), so that no save replaces the
-// file with a copy read before another instance's save. It is only tried: whoever needs it waits
-// between tries by Sperrwarten, so that the writer takes new changes meanwhile.
+// An advisory lock that every instance takes around one read, change and save of a file it shares
+// (the history, the settings, the notes), so that no save replaces the file with a copy read before
+// another instance's save. It is only tried: a waiter pauses between tries by Sperrwarten, so that
+// the writer takes new changes meanwhile.
 //
-// It locks, with flock, the folder's own file (sperrdatei_name) of the folder the save renames in
-// (speicherordner), where that is the user's own regular file that no one else may open: the
-// user's windows on other machines that share the folder take it too. Beside it, or in its place
-// where it does not serve (another user's, a link, a FIFO, open to others; said once on stderr),
-// stands the user's private lock of the folder, named by its device and inode, in a folder only the
-// user can write in: $XDG_RUNTIME_DIR, /run/user/<uid>, /tmp/nmrl-<uid>, ~/.nmrl_sperren (the home
-// the system records, $HOME for a user it has no entry for), the first that no one else holds;
-// where others hold them all, or the home cannot be written, a folder made afresh as
-// /tmp/nmrl-<uid>.<n>, found again by every process of the user as the lowest number that serves.
-// A folder its name no longer leads to (a runtime folder removed at the last logout) is looked for
-// again. The private lock is taken as well wherever another user could put a file of theirs in
-// place of the folder's file while a window holds it, so the user's windows on one machine exclude
-// each other whatever becomes of it. Another user cannot hold the program off: the folder and the
-// saved files are never locked, a file of theirs is never taken. The lock files stay: removing one
-// while another instance holds it would let a third take a second lock. The two are taken together
-// or not at all, in one order, so no try holds one of them. Where neither can exist (no place the
-// user may write in, no flock) nothing is saved under it: the writer keeps it beside. Two locks of
-// one folder in one process exclude each other as well: never nest them.
+// It flocks the folder's own file (sperrdatei_name) of the folder the save renames in, where that is
+// the user's own regular file no one else may open: the user's windows on other machines sharing the
+// folder take it too. Beside it, or instead where it does not serve (another's, a link, a FIFO, open
+// to others; said once on stderr), the user's private lock of the folder, named by device and inode,
+// stands in the first place only the user can write in that no one else holds: $XDG_RUNTIME_DIR,
+// /run/user/<uid>, /tmp/nmrl-<uid>, ~/.nmrl_sperren (the home the system records, $HOME for a user
+// it has no entry for), else a fresh /tmp/nmrl-<uid>.<n>, the lowest number that serves, so that
+// every process of the user finds the same; one its name no longer leads to (the last logout) is
+// looked for again. The private lock is taken too wherever another user could swap the folder's
+// file while it is held. Another user cannot hold the program off: the folder and the saved files
+// are never locked, a file of theirs never taken. Lock files stay: removing a held one would let a
+// third take a second lock. Both are taken in one order, together or not at all; where neither can
+// exist (no place to write, no flock) the writer keeps the save beside. Two locks of one folder in
+// one process exclude each other as well: never nest them.
 
 #include <QString>
 #include <chrono>
@@ -57,10 +53,10 @@ class Speichersperre {
   private:
     void nimm(const QString& ordner);
     void lass_los();
+    void schliesse();
 
-    // The user every look of the lock and of the save it holds judges by, asked once, and the
-    // save's last look at its file: first, so that it stands before the lock's own looks and until
-    // the lock is let go.
+    // The user the lock's and its save's looks judge by, and the save's last look at its file:
+    // first, so that it stands before the lock's own looks and until the lock is let go.
     Speicherungsumstand umstand_;
     int fd_ordner_ = -1;  // the folder's file, where it serves
     int fd_eigen_ = -1;   // the private lock, where one can be had
@@ -69,8 +65,7 @@ class Speichersperre {
 };
 
 // The one rule for waiting while another instance holds the lock: tries that grow rarer, up to a
-// few a second (a holder not done at once is slow), and after `sperre_gesagt_nach` one line on
-// stderr that names the lock file.
+// few a second (a holder not done at once is slow), and after `sperre_gesagt_nach` one stderr line.
 class Sperrwarten {
   public:
     using Uhr = std::chrono::steady_clock;
@@ -83,7 +78,7 @@ class Sperrwarten {
     std::chrono::milliseconds pause_{1};
 };
 
-// The lines on stderr of a lock at the process's end still not to be had, or of neither it nor a
-// private lock to be had; `folge` says what becomes of the save.
+// The stderr lines of a lock still not had at the end, or of no lock to be had at all; `folge`
+// says what becomes of the save.
 void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge);
 void sage_keine_sperre(const QString& sperrdatei, const QString& folge);

@@ -391,4 +391,22 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyOldLeftOversOfItsOwnSaves) {
         EXPECT_EQ(inhalt(name), "alt") << name;
 }
 
+// The number in a name of a numbered row, only as it is spelled when made: any other spelling
+// would give one number two files.
+TEST(NummerImNamen, OnlyTheNumbersOwnSpellingCounts) {
+    struct Fall {
+        const char* name;
+        const char* ende;
+        int nummer;
+    };
+    const Fall faelle[] = {
+        {"x_2.log", ".log", 2},  {"x_17.log", ".log", 17}, {"x_02.log", ".log", 0},
+        {"x_+2.log", ".log", 0}, {"x_ 2.log", ".log", 0},  {"x_-2.log", ".log", 0},
+        {"x_0.log", ".log", 0},  {"x_.log", ".log", 0},    {"x_2.log.bak", ".log", 0},
+        {"y_2.log", ".log", 0},  {"x_2x.log", ".log", 0},  {"x_99999999999.log", ".log", 0},
+        {"x_3", "", 3},          {"x_3.1", "", 0},         {"x_", "", 0},
+    };
+    for (const Fall& c : faelle) EXPECT_EQ(nummer_im_namen(c.name, "x_", c.ende), c.nummer) << c.name;
+}
+
 }  // namespace
