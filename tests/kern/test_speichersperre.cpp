@@ -250,16 +250,20 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
                 if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
                     ::_exit(1);
                 setze_speicher_stoerung(&langsam);
+                // Never held up by the lock file, only by the other instances' saves: a wait for
+                // the lock file would not end, and one that ends after the 5 s of saying it shows
+                // on stderr. So the limit lies far above what the others' saves take, also on a
+                // machine loaded to several times its cores, where 3 s were once passed.
+                constexpr milliseconds hoechstens{20000};
                 for (int s = 0; s < schritte; ++s) {
                     const auto anfang = Uhr::now();
-                    const GewarteteSperre sperre(datei.qt());
+                    const GewarteteSperre sperre(datei.qt(), hoechstens);
                     IniArbeitskopie kopie(datei);
                     const int stand = atoi_gesaettigt(kopie.wert("[ZAEHLER]", "n="));
                     kopie.schreibe_wert("[ZAEHLER]", WString(QString("n=%1").arg(stand + 1)));
                     if (!sperre.gehalten() || !kopie.speichere())
                         ::_exit(2);
-                    // Never held up by the lock file, only by the other instances' saves.
-                    if (Uhr::now() - anfang > milliseconds{3000})
+                    if (Uhr::now() - anfang > hoechstens)
                         ::_exit(3);
                 }
                 ::_exit(0);
