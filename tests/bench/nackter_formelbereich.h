@@ -3,8 +3,13 @@
 // (the same stock widgets at the same places, in the same fonts), that on a double click on a row
 // of its list sets every widget of the formula area to what the main window showed for that title
 // (texts, visibility, the checked option, a new pixmap from the picture's image, the group box's
-// title) and makes the one save of the history's size, handed to the floors' writer by the
-// benchmark (bodenschreiber.h). No code of the program runs in it.
+// title), runs the formula on the rows it then shows, as the window's formula does, through the same
+// plain functions of the formula machinery (each row's text read as a number, the product of rows 1
+// and 2, the result's text where every row shown holds one), and makes the one save of the history's
+// size, handed to the floors' writer by the benchmark (bodenschreiber.h). Where the benchmark asks
+// for it, also the shutter's fifteen frames set on the picture's label before the picture, each a
+// pixmap made once from the program's own frames, as the window sets them while its pauses are off
+// (no frame paints then, in either). No code of the program's window runs in it.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QImage>
@@ -15,10 +20,17 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "app/kern/einstellungen.h"
+#include "formula_core/effektbilder.h"
+#include "formula_core/gesetze.h"
+#include "formula_core/kern/zahltexte.h"
 
 class NackterFormelbereich {
   public:
@@ -52,6 +64,7 @@ class NackterFormelbereich {
             if (!nackt)
                 continue;
             nach_vorbild(nackt, w);
+            nackt->setObjectName(w->objectName());
             // Each option on its own, as the template's buttons are not grouped by their parent.
             if (auto* knopf = qobject_cast<QAbstractButton*>(nackt))
                 knopf->setAutoExclusive(false);
@@ -59,14 +72,24 @@ class NackterFormelbereich {
         }
         QObject::connect(liste_, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* zeile) {
             const auto gemerkt = zustaende_.find(liste_->row(zeile));
-            if (gemerkt != zustaende_.end())
+            if (gemerkt != zustaende_.end()) {
+                spiele_verschluss();
                 zeige(gemerkt->second);
+                rechne();
+            }
             speichern_();
         });
         fenster_.show();
     }
 
     QWidget* fenster() { return &fenster_; }
+
+    // The shutter played on the label laid out as `vorbild` (the picture box) on every choice.
+    void mit_verschluss(const QWidget* vorbild) {
+        for (const auto& [v, nackt] : paare_)
+            if (v == vorbild)
+                verschluss_ = qobject_cast<QLabel*>(nackt);
+    }
     QListWidget* liste() { return liste_; }
     int widgets() const { return static_cast<int>(paare_.size()) + 1; }
 
@@ -106,6 +129,49 @@ class NackterFormelbereich {
         nackt->setGeometry(QRect(vorbild->mapTo(vorbild->window(), QPoint(0, 0)), vorbild->size()));
     }
 
+    // The frames 100 .. 107 .. 100 on the picture's label, each a new pixmap, made once from the
+    // program's own frames at the screen's density.
+    void spiele_verschluss() {
+        if (!verschluss_)
+            return;
+        const qreal dichte = verschluss_->devicePixelRatio();
+        if (rahmen_dichte_ != dichte) {
+            for (int n = erstes_effektbild; n <= letztes_effektbild; ++n)
+                rahmen_[static_cast<std::size_t>(n - erstes_effektbild)] =
+                    QPixmap::fromImage(effektbild(n).fuer_bildschirm(dichte));
+            rahmen_dichte_ = dichte;
+        }
+        const int schritte = letztes_effektbild - erstes_effektbild;
+        for (int schritt = 0; schritt <= 2 * schritte; ++schritt)
+            verschluss_->setPixmap(
+                rahmen_[static_cast<std::size_t>(schritte - std::abs(schritte - schritt))]);
+    }
+
+    // The formula on the rows shown: each row's text read as a number, rows 1 and 2 multiplied, and
+    // the result's text where every row shown holds one, as the window's formula closes its run.
+    void rechne() {
+        std::vector<double> werte;
+        bool alle = true;
+        QLineEdit* ergebnis = nullptr;
+        for (const auto& [vorbild, nackt] : paare_) {
+            auto* box = qobject_cast<QLineEdit*>(nackt);
+            if (!box || !box->isVisibleTo(&fenster_))
+                continue;
+            if (box->objectName() == QLatin1String("textb_ergebnis")) {
+                ergebnis = box;
+                continue;
+            }
+            werte.push_back(lies_zahl(WString(box->text())));
+            alle = alle && !box->text().isEmpty();
+        }
+        Eingaben eingaben;
+        if (werte.size() >= 2)
+            eingaben = Eingaben({werte[0], werte[1]});
+        const Ergebnis wert = produkt(eingaben);
+        if (ergebnis && alle && wert)
+            ergebnis->setText(QString::fromStdString(ergebnistext(*wert, einstellungen::ergebnis.vorgabe)));
+    }
+
     void zeige(const Zustand& z) {
         gruppe_->setTitle(z.titel);
         for (std::size_t i = 0; i < paare_.size() && i < z.widgets.size(); ++i) {
@@ -133,4 +199,7 @@ class NackterFormelbereich {
     QGroupBox* gruppe_ = nullptr;
     std::vector<std::pair<QWidget*, QWidget*>> paare_;
     std::map<int, Zustand> zustaende_;
+    QLabel* verschluss_ = nullptr;
+    std::array<QPixmap, letztes_effektbild - erstes_effektbild + 1> rahmen_;
+    qreal rahmen_dichte_ = 0;
 };

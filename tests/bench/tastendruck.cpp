@@ -293,10 +293,11 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 //   (the file's and the folder's) and once without the folder's;
 // - a title choice as a user makes it, a click on the subject's button and a double click on the
 //   title, beside a bare window laid out like the list and the formula area that, clicked and
-//   double-clicked, sets every control of the area to what the window showed for that title and
-//   hands its save over (nackter_formelbereich.h), and beside a bare list widget holding the same
-//   rows, clicked and double-clicked, plus the save handed over; the click and the double click
-//   each alone beside their part of the latter;
+//   double-clicked, sets every control of the area to what the window showed for that title, with
+//   the shutter's frames set before the picture and the formula run on the rows shown, and hands
+//   its save over (nackter_formelbereich.h), and beside a bare list widget holding the same rows,
+//   clicked and double-clicked, plus the save handed over; the click and the double click each
+//   alone beside their part of the latter;
 // - an option click beside the threaded floor;
 // - the keystroke's CPU apart by thread: the window's, and the other threads' (the folder's writer,
 //   which makes the key's save), beside the threaded floor's window and writer.
@@ -555,6 +556,8 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     }
     NackterFormelbereich nackter_bereich(liste, formelbereich,
                                          [&] { bodenschreiber().ersetze(gleich_gross); });
+    // The shutter's frames go onto the picture's label before the picture, as the window sets them.
+    nackter_bereich.mit_verschluss(element(w.fenster, "pictb_1"));
     nackter_bereich.liste()->scrollToItem(nackter_bereich.liste()->item(oben),
                                           QAbstractItemView::PositionAtTop);
     bool bereich_wahl = false;
@@ -641,7 +644,8 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
           }},
          {bereich_wahl_, liste_wahl},
          true,
-         1.0,
+         // Within a tenth of a floor that does the same work, as the other choices' lines are.
+         1.1,
          false},
         {{"subject click", im_ersten_feld, klicke_fach}, {liste_klick}, false, 0, false},
         {{"double click", im_ersten_feld, doppelklicke_titel}, {liste_doppelklick}, true, 0, false},
