@@ -153,8 +153,14 @@ void bereinige_verlauf(IniArbeitskopie& verlauf) {
 }
 
 int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
-    return bereinigt(verlauf,
-                     [](const IniArbeitskopie& v) { return static_cast<int>(eintragstexte(v).size()); });
+    // Counted from the first lines alone: a title choice and each step back or on count, and none
+    // of them needs the entries' texts.
+    return bereinigt(verlauf, [](const IniArbeitskopie& v) {
+        const std::vector<int> erste = erste_sektionen(v, v.anzahl() + 2);
+        int n = 0;
+        while (erste[static_cast<std::size_t>(n + 1)] != 0) ++n;
+        return n;
+    });
 }
 
 void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
