@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Which of the saving modules a key enters on the window's thread and on the writers'.
+
+The window's thread hands each save to a writer's thread and takes the answer back; between them
+only Qt's queued events may pass, so that no state of ours is shared by the two. This check types
+keys into the real program under callgrind, one profile per thread, and counts for each module of
+saving what the keys ran of it on the window's thread and on the others. A module that holds state
+fails where it runs on both. The document's own steps of application and the value
+types that each side runs on its own copy (the window applies the pending changes again on its
+model with the writer's function) are named below, with why, and only reported.
+
+    tools/pruefe_faeden.py BUILD/bin/numarel
+Needs valgrind, xdotool and Xvfb; starts an X server of its own through tests/auf_x_server.sh.
+"""
+
+import glob
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+WURZEL = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TITEL = "Numarel 1.0 - Mit uns können Sie Rechnen !"
+
+# The modules that serve saving, by their sources.
+SPEICHERN = [
+    "platform/kern/speicherkanal.h",
+    "platform/kern/speicherschreiber.h",
+    "platform/kern/speicherschreiber.cpp",
+    "platform/kern/fadenvorrat.h",
+    "platform/kern/fadenvorrat.cpp",
+    "platform/kern/speichersperre.h",
+    "platform/kern/speichersperre.cpp",
+    "platform/kern/ganze_datei.h",
+    "platform/kern/ganze_datei.cpp",
+    "platform/kern/gehaltene_datei.h",
+    "platform/kern/gehaltene_datei.cpp",
+    "platform/kern/plattenstand.h",
+    "platform/kern/plattenstand.cpp",
+    "platform/kern/beiseite_datei.h",
+    "platform/kern/beiseite_datei.cpp",
+    "platform/kern/ini_arbeitskopie.h",
+    "platform/kern/ini_arbeitskopie.cpp",
+    "app/kern/einstellungen.h",
+    "app/kern/einstellungen.cpp",
+    "catalogue/kern/verlaufsdatei.h",
+    "catalogue/kern/verlaufsdatei.cpp",
+    "catalogue/kern/verlaufsspeicher.h",
+    "catalogue/kern/verlaufsspeicher.cpp",
+    "catalogue/kern/verlauf_beiseite.h",
+    "catalogue/kern/verlauf_beiseite.cpp",
+    "catalogue/kern/rechenverlauf.h",
+    "catalogue/kern/rechenverlauf.cpp",
+    "app/speichermeldung.h",
+    "app/speichermeldung.cpp",
+    "app/notizen.cpp",
+    "app/kern/notizablage.h",
+    "app/kern/notizablage.cpp",
+]
+
+# Run on both threads by design, each side on its own copy, with no state shared between them.
+AUF_BEIDEN = {
+    "catalogue/kern/verlaufsspeicher.h": "the history's one function of application and its value types",
+    "catalogue/kern/verlaufsspeicher.cpp": "the history's one function of application",
+    "catalogue/kern/verlaufsdatei.h": "the history file's reading and writing, on each side's copy",
+    "catalogue/kern/verlaufsdatei.cpp": "the history file's reading and writing, on each side's copy",
+    "platform/kern/ini_arbeitskopie.h": "the key=value file each side holds a copy of",
+    "platform/kern/ini_arbeitskopie.cpp": "the key=value file each side holds a copy of",
+    "platform/kern/gehaltene_datei.h": "a file's copy with its state, one per side",
+    "platform/kern/gehaltene_datei.cpp": "a file's copy with its state, one per side",
+    "platform/kern/plattenstand.h": "a file's state as a value",
+    "platform/kern/plattenstand.cpp": "a file's state as a value",
+}
+
+
+
+def modul_von(datei):
+    for m in SPEICHERN:
+        if datei == m or datei.endswith("/" + m):
+            return m
+    return None
+
+
+def zaehle(profil):
+    """Instructions per saving module in one thread's profile."""
+    ausgabe = subprocess.run(
+        ["callgrind_annotate", "--inclusive=no", "--threshold=100", "--auto=no", profil],
+        capture_output=True, text=True, check=True).stdout
+    je = {}
+    zeile = re.compile(r"^\s*([\d,]+)\s+\([^)]*\)\s+(.+?):")
+    for z in ausgabe.splitlines():
+        t = zeile.match(z)
+        if not t:
+            continue
+        m = modul_von(t.group(2))
+        if m:
+            je[m] = je.get(m, 0) + int(t.group(1).replace(",", ""))
+    return je
+
+
+def xdo(*argumente):
+    subprocess.run(["xdotool", *argumente], check=True)
+
+
+def warte_auf_fenster(bis):
+    while time.time() < bis:
+        baum = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+        for z in baum.splitlines():
+            if f'"{TITEL}":' in z:
+                fid = z.split()[0]
+                info = subprocess.run(["xwininfo", "-id", fid], capture_output=True, text=True).stdout
+                if "IsViewable" in info:
+                    return fid
+        time.sleep(0.5)
+    return None
+
+
+def lauf(numarel, ordner):
+    profil = os.path.join(ordner, "cg")
+    umgebung = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    programm = subprocess.Popen(
+        ["valgrind", "--tool=callgrind", "--separate-threads=yes", "--instr-atstart=no",
+         f"--callgrind-out-file={profil}", numarel],
+        cwd=ordner, env=umgebung, stdout=subprocess.DEVNULL, stderr=open(os.path.join(ordner, "err"), "w"))
+    try:
+        fenster = warte_auf_fenster(time.time() + 300)
+        if not fenster:
+            sys.exit("pruefe_faeden: no main window within 300 s")
+        time.sleep(3)
+        # A title with boxes, chosen before the profile starts; its save is not a key's.
+        xdo("mousemove", "--window", fenster, "100", "354", "click", "--repeat", "2", "--delay", "200", "1")
+        time.sleep(8)
+        subprocess.run(["callgrind_control", "-i", "on", str(programm.pid)], check=True,
+                       stdout=subprocess.DEVNULL)
+        subprocess.run(["callgrind_control", "-z", str(programm.pid)], check=True, stdout=subprocess.DEVNULL)
+        for taste in ["1", "2", "comma", "5", "BackSpace", "7", "BackSpace", "BackSpace"]:
+            xdo("windowfocus", "--sync", fenster, "key", taste)
+            time.sleep(1.5)
+        time.sleep(5)
+        subprocess.run(["callgrind_control", "-d", str(programm.pid)], check=True, stdout=subprocess.DEVNULL)
+        time.sleep(2)
+    finally:
+        programm.kill()
+        programm.wait()
+    # The dump's profiles, one per thread: NAME.1-TT (TT the thread, 01 the window's).
+    return sorted(glob.glob(profil + ".1-*")) or sorted(glob.glob(profil + "*-*"))
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    numarel = os.path.abspath(sys.argv[1])
+    if not os.environ.get("NUMAREL_FAEDEN_IM_XVFB"):
+        os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
+        os.execv(os.path.join(WURZEL, "tests/auf_x_server.sh"),
+                 [os.path.join(WURZEL, "tests/auf_x_server.sh"), "1280x1024x24", sys.executable,
+                  os.path.abspath(__file__), numarel])
+    with tempfile.TemporaryDirectory() as ordner:
+        profile = lauf(numarel, ordner)
+        if not profile:
+            sys.exit("pruefe_faeden: callgrind wrote no profile")
+        fenster, andere = {}, {}
+        for p in profile:
+            ziel = fenster if p.endswith("-01") else andere
+            for m, n in zaehle(p).items():
+                ziel[m] = ziel.get(m, 0) + n
+    print(f"{'module':42} {'window thread':>14} {'other threads':>14}")
+    falsch = []
+    for m in SPEICHERN:
+        f, a = fenster.get(m, 0), andere.get(m, 0)
+        if f == 0 and a == 0:
+            continue
+        beide = f > 0 and a > 0
+        vermerk = ""
+        if beide:
+            if m in AUF_BEIDEN:
+                vermerk = "  both, by design: " + AUF_BEIDEN[m]
+            else:
+                vermerk = "  BOTH"
+                falsch.append(m)
+        print(f"{m:42} {f:14,} {a:14,}{vermerk}")
+    if andere.get("platform/kern/ganze_datei.cpp", 0) == 0:
+        sys.exit("pruefe_faeden: the keys saved nothing on a thread of their own")
+    if falsch:
+        print("entered on both threads by a key: " + ", ".join(falsch))
+        sys.exit(1)
+    print("no module with state entered on both threads by a key")
+
+
+if __name__ == "__main__":
+    main()
