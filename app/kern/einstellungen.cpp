@@ -32,9 +32,8 @@ QString beiseite_von(const QString& datei) {
     return absolut(QFileInfo(datei).dir().filePath(QStringLiteral("nmrl_beiseite.ini")));
 }
 
-// The values of a file kept beside, in the order kept. A part of no value the options window
-// writes (damaged, cut short by a full disk, garbage before the first) is skipped to the next
-// section's line, and its bytes go to `unlesbar`.
+// The values of a file kept beside, in the order kept. A part of no value the options window writes
+// (damaged, cut short, garbage) is skipped to the next section's line, its bytes to `unlesbar`.
 Einstellungszeilen lies_einstellungen_beiseite(const QByteArray& text, QByteArray& unlesbar) {
     std::vector<QByteArray> anfaenge;
     for (const Einstellung* e : bekannte_einstellungen) anfaenge.push_back(QByteArray(e->sektion) + "\r\n");
@@ -87,8 +86,8 @@ struct Einstellungsart {
                     antwort.unlesbar = wo;
         return antwort;
     }
-    // A take-in takes nothing at the end: what is kept beside stays. Each value is kept as its
-    // section's line and its own, after what was kept there before.
+    // A take-in takes nothing at the end: what is kept beside stays. Each value goes as its section's
+    // line and its own.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
         QByteArray text;
         for (const Aenderung& a : aenderungen)
@@ -137,8 +136,8 @@ struct Gesetzt {
         ++stand;
     }
 
-    // Failed values first, being older. A line written again that the file holds changes nothing, so
-    // a reader that finds a save on disk before its answer reads the same.
+    // Failed values first, being older. A line the file holds already changes nothing: a reader that
+    // finds a save on disk before its answer reads the same.
     bool schreibe_offene_in(IniArbeitskopie& datei) const {
         for (const Fehlgeschlagen& f : fehlgeschlagen) schreibe_zeilen(datei, f.zeilen);
         for (const auto& offen : kanal->offen()) schreibe_zeilen(datei, offen.aenderung.zeilen);

@@ -119,8 +119,8 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     std::vector<Verlaufsbericht>& berichte = gemacht.berichte;
     QByteArray gespeichert;
     if (!datei_->speichere(&gespeichert)) {
-        // The file holds what it held before: an entry an action opened is not the window's, and
-        // no later update may write into whatever the file holds under its number.
+        // The file holds what it held before: an entry an action opened is not the window's, and no
+        // later update may write into what the file holds under its number.
         if (std::any_of(berichte.begin(), berichte.end(),
                         [](const Verlaufsbericht& b) { return b.vorher_geoeffnet.has_value(); }))
             eigen_.vergiss();

@@ -29,8 +29,7 @@ QString beiseite_name(const QString& pfad, int nummer) {
     return nummer <= 1 ? pfad : mit_zusatz(pfad, QStringLiteral("_%1").arg(nummer));
 }
 
-// The name a copy is kept under while it is taken in.
-QString privater_name(const QString& pfad, int nummer) {
+QString privater_name(const QString& pfad, int nummer) {  // of a copy while it is taken in
     return beiseite_name(mit_zusatz(pfad, QStringLiteral("_genommen"), QStringLiteral(".")), nummer);
 }
 
@@ -60,8 +59,7 @@ Reihen reihen_von(const QString& pfad) {
     return reihen;
 }
 
-// The user's own regular file of one link: the only kind kept beside or taken in.
-bool ist_eigene_datei(const QString& pfad) {
+bool ist_eigene_datei(const QString& pfad) {  // of one link: the only kind kept beside or taken in
     struct stat st {};
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
            st.st_nlink == 1;
@@ -94,9 +92,9 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
 
 constexpr Speicherergebnis anderes{false, true, EPERM};  // a name of the row that will not do
 
-// Appends `bytes` to the user's own file at `name`, made where the name is free.
+// Appends `bytes` to the user's own file at `name`, made where the name is free; opened again where a
+// take-in moved it away between the open and the lock.
 Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
-    // A take-in that moved the file away between the open and the lock: opened again.
     for (int versuch = 0; versuch < 100; ++versuch) {
         struct stat st {};
         const int fd = oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, st);
@@ -112,8 +110,7 @@ Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
             ::close(fd);
             continue;
         }
-        // A file an earlier version kept beside was open to all.
-        if ((st.st_mode & 07777) != 0600)
+        if ((st.st_mode & 07777) != 0600)  // an earlier version's was open to all
             (void)::fchmod(fd, 0600);
         const bool geschrieben = schreibe_alles(fd, bytes) && ::fsync(fd) == 0;
         const int fehler = geschrieben ? 0 : errno != 0 ? errno : EIO;

@@ -98,9 +98,8 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
 }
 
 // The folder a save makes its new file and renames in, open, so every step is in the folder the target
-// was found in. The last one opened under a lock stays open: the next save under a lock that sees that
-// very folder (device and inode, unique while open) needs no open on every key. Process-wide by
-// design: the writers' threads all save in the working folder.
+// was found in. The last one opened under a lock stays open, so a save under a lock that sees that very
+// folder (device and inode) needs no open per key. Process-wide: the writers all save in one folder.
 struct OffenerOrdner {
     QByteArray pfad;
     struct stat st {};
@@ -167,9 +166,8 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         return fehlgeschlagen(errno);
     const QByteArray name = ziel.pfad.mid(ziel.pfad.lastIndexOf('/') + 1);
 
-    // The old file's permissions: made with them where the umask takes none (no fchmod on every key),
-    // else made 0600 and given them, never more open meanwhile. A new file gets what the umask allows;
-    // one made beside (lege_datei_an) is the user's alone, as it may hold what was kept closer.
+    // The old file's permissions: made with them where the umask takes none (no fchmod per key), else
+    // 0600 and given them. A new file gets what the umask allows, one made beside only the user's own.
     const mode_t alt = ziel.st.st_mode & 07777;
     const bool wie_alt = ziel.da && (alt & (07000 | prozess_umask())) == 0;
     const mode_t modus = !ziel.da && ersetzen ? 0666 : wie_alt ? alt : 0600;
@@ -189,8 +187,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         return fehlgeschlagen(errno);
     if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
-    // The entry itself is replaced, never what a link put there meanwhile names; in a sticky folder
-    // the system refuses to replace another's entry.
+    // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
     if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(neu.ordner, neu.name, name, ersetzen))
         return fehlgeschlagen(errno);
     neu.umbenannt = true;
@@ -292,11 +289,10 @@ int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st) {
 }
 
 bool lies_alles(int fd, const struct stat& st, QByteArray& bytes) {
-    // O_NONBLOCK is cleared only where a read would block: local file systems ignore it for regular
-    // files, where a read then costs only open, fstat, reads, close.
+    // O_NONBLOCK is cleared only where a read would block: local file systems ignore it, no fcntl.
     bool blockiert = false;
     // Room for the file and the read that finds its end; a growing file doubles it, up to one byte
-    // beyond the bound, which tells a file too large.
+    // beyond the bound, which tells it is too large.
     const qsizetype passt =
         std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(st.st_size, 0) + 1);
     QByteArray puffer(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
@@ -340,14 +336,13 @@ GeleseneDatei lies_datei(const QString& pfad) {
         sage_fremd(pfad);
         return {GeleseneDatei::Stand::unlesbar, {}, true};
     }
+    GeleseneDatei datei;
     if (fd < 0)
-        return {errno == ENOENT || errno == ENOTDIR ? GeleseneDatei::Stand::fehlt
-                                                    : GeleseneDatei::Stand::unlesbar,
-                {},
-                false};
-    GeleseneDatei datei{GeleseneDatei::Stand::unlesbar, {}, false};
-    if (lies_alles(fd, st, datei.bytes))
-        datei.zustand = GeleseneDatei::Stand::gelesen;
+        datei.zustand = errno == ENOENT || errno == ENOTDIR ? GeleseneDatei::Stand::fehlt
+                                                            : GeleseneDatei::Stand::unlesbar;
+    else
+        datei.zustand =
+            lies_alles(fd, st, datei.bytes) ? GeleseneDatei::Stand::gelesen : GeleseneDatei::Stand::unlesbar;
     return datei;
 }
 

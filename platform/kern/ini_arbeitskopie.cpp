@@ -67,15 +67,13 @@ const std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
 std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffer) const {
     const QByteArray& bytes = puffer_[puffer];
     std::vector<Zeile> zeilen;
-    // A line per break and one more at the end; pieces of long lines make the list grow.
-    zeilen.reserve(static_cast<std::size_t>(bytes.count('\n')) + 2);
+    zeilen.reserve(static_cast<std::size_t>(bytes.count('\n')) + 2);  // long lines' pieces may grow it
     qsizetype pos = 0;
     Zeile z{0, 0, puffer, false};
     bool gelesen = lies_stueck(bytes, pos, z);
     if (z.laenge != 0)
         zeilen.push_back(z);
-    // The read that fails at the end still appends its empty line: a non-empty file ends with one.
-    while (gelesen) {
+    while (gelesen) {  // the read that fails at the end appends the empty last line
         gelesen = lies_stueck(bytes, pos, z);
         zeilen.push_back(z);
     }
@@ -109,7 +107,6 @@ QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
 }
 
 int IniArbeitskopie::finde_zeile(const WString& text) const {
-    // A text the code page cannot hold equals no line of a file.
     const std::optional<QByteArray> gesucht = cp1252::kodiere_umkehrbar(text.qt());
     if (!gesucht)
         return 0;
@@ -233,8 +230,7 @@ bool IniArbeitskopie::speichere() {
     QByteArray bytes =
         gespeichert_als_ ? *gespeichert_als_ : verbunden(zeilen().size() - (hinten_ergaenzt_ ? 1 : 0));
     if (!vorhanden_ || bytes != gelesen_) {
-        // A save that failed after its rename (the folder's sync) left the new bytes in the file:
-        // the copy then holds what the file holds, as after a good save.
+        // A save that failed after its rename (the folder's sync) left the new bytes: as a good one.
         const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
         if (!ergebnis.gespeichert) {
             const GeleseneDatei jetzt = lies_datei(datei_.qt());
@@ -254,8 +250,7 @@ bool IniArbeitskopie::speichere() {
 // from one save to the next never splits the file again nor grows with every save.
 void IniArbeitskopie::wie_gelesen() {
     std::vector<Zeile>& z = zeilen();
-    if (gespeichert_als_) {
-        // Read again from these bytes already.
+    if (gespeichert_als_) {  // the lines were split from these bytes already
         puffer_.erase(puffer_.begin(), puffer_.end() - 1);
         for (Zeile& zeile : z) zeile.puffer = 0;
     } else {

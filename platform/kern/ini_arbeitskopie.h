@@ -73,7 +73,7 @@ class IniArbeitskopie {
     bool bricht_um(std::size_t i, std::size_t anzahl) const {
         return i + 1 < anzahl && !zeilen()[i].abgeschnitten;
     }
-    // The first `anzahl` lines up to this one stand in gelesen_ as the last save laid them out.
+    // How many of the first `anzahl` lines stand in gelesen_ as the last save laid them out.
     std::size_t wie_gespeichert_bis(std::size_t anzahl) const;
     void setze(std::size_t index, const WString& text);
     void wie_neu_gelesen(std::initializer_list<std::size_t> neue);

@@ -24,9 +24,8 @@
 
 namespace {
 
-// The folder of the user's private locks, opened (-1: none). Found once for the process, as every lock
-// must find the same; looked for again once its name no longer leads to it (the last logout, /tmp
-// cleaned) or the process has become another user (a child).
+// The folder of the user's private locks, opened (-1: none), found once, as every lock must find the
+// same; again once its name leads elsewhere (the last logout, /tmp cleaned) or in a child of another user.
 struct EigenerOrdner {
     std::mutex schutz;
     int fd = -1;
@@ -52,8 +51,7 @@ QByteArray frischer_name(int nummer) {
     return "/tmp/nmrl-" + QByteArray::number(eigener_benutzer()) + "." + QByteArray::number(nummer);
 }
 
-// The numbers of the user's fresh folders that stand in /tmp now, lowest first.
-std::vector<int> frische_nummern() {
+std::vector<int> frische_nummern() {  // of the user's fresh folders in /tmp now, lowest first
     std::vector<int> nummern;
     const QString anfang = "nmrl-" + QString::number(eigener_benutzer()) + ".";
     for (const QString& name : namen_im_ordner(QStringLiteral("/tmp")))
@@ -63,8 +61,7 @@ std::vector<int> frische_nummern() {
     return nummern;
 }
 
-// The place opened where only the user can make, remove or rename entries in it; -1 for what another
-// user made or put there.
+// The place opened where only the user can make, remove or rename entries in it; else -1.
 int oeffne_ort(const QByteArray& pfad, bool anlegen) {
     if (anlegen)
         ::mkdir(pfad.constData(), 0700);
@@ -78,8 +75,7 @@ int oeffne_ort(const QByteArray& pfad, bool anlegen) {
 }
 
 // The first place that serves, in the header's order: first among those that stand, so no process
-// makes a place before the one the user's others use (another's name may be free again), then the
-// first that can be made, then a fresh one past the names taken.
+// makes one before the one the user's others use, then the first that can be made, then a fresh one.
 int finde_eigenen_ordner(QByteArray& pfad) {
     const QByteArray uid = QByteArray::number(eigener_benutzer());
     std::vector<std::pair<QByteArray, bool>> orte;  // the place, and whether it is made for the purpose
@@ -113,8 +109,8 @@ bool sperrdatei_bleibt(const struct stat& ordner) {
            ((ordner.st_mode & 022) == 0 || (ordner.st_mode & S_ISVTX) != 0);
 }
 
-// The user's private lock for the folder `st`, opened (-1: none), named by device and inode, so every
-// name of the folder (a link, a bind mount) takes the same.
+// The user's private lock for the folder `st` (-1: none), named by device and inode, so every name of
+// the folder (a link, a bind mount) takes the same.
 int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
     const QByteArray name = "nmrl_sperre_" + QByteArray::number(static_cast<qulonglong>(st.st_dev)) + "_" +
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
@@ -191,9 +187,8 @@ bool haelt_speichersperre() {
 }
 
 Speichersperre::Speichersperre(const QString& datei) {
-    // The name's own folder first, the look along the user's links under its lock: where the name is
-    // no link, that look is also the save's first look at its file. Where it leads elsewhere, that
-    // folder's lock is taken instead and the way looked along again, up to a third look.
+    // The name's own folder first, the look along the user's links under its lock (also the save's
+    // first look where the name is no link); where it leads elsewhere, that folder's instead, thrice.
     const QByteArray name = QFile::encodeName(datei);
     Verweisziel ziel;
     ziel.pfad = name;
