@@ -33,8 +33,8 @@ QtMessageHandler vorheriger = nullptr;
 struct sigaction sigpipe_vorher {};
 std::vector<std::string> argumente;
 Uhr::time_point erster_start;
-// From Qt's report of the refused connection on, its messages are held back: passed on when the
-// program goes on after all (another platform of a list took over) or ends with them.
+// From Qt's report of the refused connection on, its messages are held back: passed on when the program
+// goes on after all (another platform of a list took over) or ends with them.
 bool abgewiesen = false;
 QString anzeige;
 struct Meldung {
@@ -53,8 +53,7 @@ Uhr::time_point erster_start_dieser_folge() {
     return zahl ? std::min(Uhr::time_point{std::chrono::nanoseconds(ns)}, jetzt) : jetzt;
 }
 
-// The number of a display on this machine (":0", ":12.0", "unix:3"), or -1 for one on another
-// machine or a name that is none.
+// The number of a display on this machine (":0", ":12.0", "unix:3"); -1 for any other name.
 int lokale_nummer(const QString& name) {
     const qsizetype doppelpunkt = name.lastIndexOf(QLatin1Char(':'));
     const QString rechner = name.left(doppelpunkt);
@@ -65,9 +64,8 @@ int lokale_nummer(const QString& name) {
     return zahl && nummer >= 0 ? nummer : -1;
 }
 
-// Whether a server listens on the local display's socket, in the file system or the abstract
-// namespace, as the kernel lists them (a socket file left by a server that died has no listener);
-// where the list cannot be read, the socket file standing counts.
+// Whether a server listens on the display's socket, named or abstract, as the kernel lists them (a
+// dead server's socket file has no listener); where the list cannot be read, the socket file counts.
 bool server_hoert(int nummer) {
     const QByteArray pfad = "/tmp/.X11-unix/X" + QByteArray::number(nummer);
     QFile liste(QStringLiteral("/proc/net/unix"));

@@ -178,4 +178,7 @@ extern Form1_Numarel* hauptfenster;
 // Start and end of the main window (the application's Start and End events).
 Form1_Numarel* erzeuge_hauptfenster();
 void loesche_hauptfenster();
+// The process's end, after the window has gone: every writer's saves on disk, then the notes' last
+// save said on stderr, and the notes kept beside where it failed, so quit never drops them unsaid.
+void sichere_zum_ende();
 bool erzeuge_aus_ressource(Form1_Numarel* form, WWindow* eltern);

@@ -1,7 +1,6 @@
 #include "app/anwendung.h"
 #include "app/anwendung_an_der_anzeige.h"
 #include "app/form1_numarel.h"
-#include "app/notizen_zum_ende.h"
 #include "app/qt_deutsch.h"
 #include "app/schriften_vorladen.h"
 #include "platform/ende_auf_signal.h"

@@ -1,7 +1,7 @@
-// The notes box and its file: loaded at the set-up, saved at most two seconds after the first change
-// not yet saved, however the typing goes on, and when the window goes, so that a kill loses no more
-// than those seconds. The saves go to the folder's writer: the window never waits for the disk or
-// another instance. A paste goes in as plain text: what the box shows is what the file keeps.
+// The notes box and its file: loaded at the set-up, saved at most two seconds after the first unsaved
+// change, however the typing goes on, and when the window goes, so a kill loses no more than those
+// seconds. The folder's writer saves: the window never waits for the disk or another instance. A paste
+// goes in as plain text: what the box shows is what the file keeps.
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -12,7 +12,6 @@
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
-#include "app/notizen_zum_ende.h"
 #include "app/speichermeldung.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/wmessagebox.h"
@@ -26,8 +25,8 @@ constexpr int speichern_nach_ms = 2000;
 // a paste of many megabytes leaves the window unresponsive for minutes.
 constexpr qsizetype groesste_einfuegung = 1024 * 1024;
 
-// The last save's, process-wide by design: the window that gave it is gone when the end asks for
-// it. On the window's thread only, as the channel's answers come.
+// The last save's, process-wide by design: the window that gave it is gone when the end asks. On the
+// window's thread only, as the channel's answers come.
 struct Zuletzt {
     std::shared_ptr<Notizkanal> kanal;  // kept, so that its answers still come
     QString pfad;
@@ -46,9 +45,9 @@ void Form1_Numarel::lade_notizen() {
     if (!rtb_notizen)
         return;
     const WFilePath datei("notizen.txt");
-    // A missing file is the first start; any other failure means notes the box does not hold,
-    // which no save may replace. Those, and notes no save could replace (the file or folder
-    // read-only), are shown in a box that takes no typing, and looks so: nothing typed could be kept.
+    // A missing file is the first start; any other failure means notes the box does not hold, which
+    // no save may replace. Those, and notes no save could replace (read-only), are shown in a box that
+    // takes no typing, and looks so: nothing typed could be kept.
     const GeleseneDatei gelesen = lies_datei(datei.qt());
     NotizStand stand;
     if (gelesen.zustand == GeleseneDatei::Stand::gelesen) {
@@ -63,15 +62,15 @@ void Form1_Numarel::lade_notizen() {
         return;
     }
     notizen_pfad = QFileInfo(datei.qt()).absoluteFilePath();
-    notizen_kanal = std::make_shared<Notizkanal>(notizen_pfad, std::move(stand),
-                                                 notiz_abdruck(rtb_notizen->GetContent(false)));
+    notizen_kanal =
+        std::make_shared<Notizkanal>(std::move(stand), notiz_abdruck(rtb_notizen->GetContent(false)));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
                           WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
                                   "Sie nehmen höchstens 1 MB auf einmal auf."));
     });
-    // Only while the box lives: an outcome may come after the window has gone. A retry saves what
-    // the box holds then.
+    // Only while the box lives: an outcome may come after the window has gone. A retry saves what the
+    // box holds then.
     notizen_kanal->bei_antwort(
         [this, wache = QPointer<QWidget>(rtb_notizen->qt_widget())](const Notizdatei::Antwort& antwort) {
             if (wache && antwort.zustand.sicherung)
@@ -93,8 +92,8 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
     if (!rtb_notizen || !notizen_kanal)
         return;
     Notizdatei::Aenderung notizen{rtb_notizen->GetContent(false), rtb_notizen->GetModified()};
-    // At the end also while a save runs: this one follows it and saves what the box holds now. The
-    // answers from then on, also to saves the window can no longer take, are said on stderr.
+    // At the end also while a save runs: this one follows it. The answers from then on, also to saves
+    // the window can no longer take, are said on stderr.
     if (beim_ende) {
         notizen_kanal->bei_antwort([pfad = notizen_pfad](const Notizdatei::Antwort& antwort) {
             const std::optional<Notizsicherung>& sicherung = antwort.zustand.sicherung;
@@ -113,15 +112,14 @@ void sichere_zum_ende() {
     Speicherschreiber::beende_alle();
     nimm_antworten();
     const Zuletzt z = std::exchange(zuletzt, {});
-    // Only the last save's failure matters: it saved the notes as the window left them. Notes the
-    // user never typed into lose nothing: neither a copy nor a word, which would only alarm.
+    // Only the last save's failure matters: it saved the notes as the window left them. Notes the user
+    // never typed into lose nothing: neither a copy nor a word, which would only alarm.
     if (!z.letzte || !z.letzte->sicherung || !z.letzte->zu_behalten)
         return;
     const Notizsicherung& letzte = *z.letzte->sicherung;
     if (letzte.ergebnis.gespeichert || !letzte.eigene_beiseite.isEmpty())
         return;
-    // No box asks whether to try again: at a logout no one would answer it, and the process would
-    // wait for ever.
+    // No box asks whether to try again: at a logout no one would answer, and the process would wait.
     const Notizsicherung beiseite = lege_eigene_notizen_beiseite(z.pfad, z.inhalt, letzte.ergebnis);
     const QString name = globale_texte(text::notizdatei).qt();
     const QString nicht =

@@ -166,8 +166,8 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
                       std::function<void()> nochmal) {
     const Dateitexte& texte = texte_von(datei);
     const QString name = name_von(datei);
-    // A file or folder the user made read-only keeps its content by the user's choice: not said on
-    // every key. The notes box shows such notes read-only from the start, so theirs came later.
+    // A file the user made read-only keeps its content by choice: not said on every key. The notes
+    // box shows such notes read-only from the start, so theirs came later.
     if (datei != Gespeichertes::notizen && !ergebnis.fremd && ergebnis.fehler == EACCES)
         return;
     if (ergebnis.gespeichert) {

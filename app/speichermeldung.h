@@ -1,10 +1,8 @@
 #pragma once
-// What a save made in the background has to tell the user (a failed save of the history, the
-// settings or the notes, notes kept beside, another user's file, parts that could not be read) is
-// said in a line at the foot of the window it concerns, which takes neither the focus nor a key: a
-// box that came by itself would take the keys typed meanwhile, and a Ctrl+Q with them. The line
-// takes room of its own below the controls, each message whole, a later one below. The end of the
-// process says what it must on stderr instead: at a logout no one may be there to answer.
+// What a save in the background has to tell the user is said in a line at the foot of the window it
+// concerns, which takes neither the focus nor a key: a box that came by itself would take the keys
+// typed meanwhile, and a Ctrl+Q with them. The line takes room of its own below the controls, each
+// message whole. The process's end says what it must on stderr: at a logout no one may answer.
 
 #include <QString>
 #include <functional>
@@ -15,20 +13,18 @@
 
 class WForm;
 
-// `text` in the line of `fenster`, in the place of the message of `wovon` (a file's name) or of
-// the same text, so that failures of one file never stack up; with `nochmal`, "Wiederholen" beside
-// "OK". On the window's thread; nothing where the window has gone.
+// `text` in the line of `fenster`, in the place of the message of `wovon` (a file's name) or of the
+// same text, so failures of one file never stack up; with `nochmal`, "Wiederholen" beside "OK".
 void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal = {},
                      const QString& wovon = {});
 
 enum class Gespeichertes { verlauf, einstellungen, notizen };
-// Why a save of `datei` failed, in the user's terms: from its errno, or the file another user's.
-QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei);
-// A failed save said with its reason and, where a retry can help (not another's file), `nochmal`;
-// the file's message gone once a save of it succeeds.
+QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei);  // in the user's terms
+// A failed save said with its reason and, where a retry can help (not another's file), `nochmal`; the
+// file's message goes once a save of it succeeds.
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
                       std::function<void()> nochmal = {});
-// The file `unlesbar` that keeps the damaged parts a take-in skipped, named; nothing where empty.
+// Names the file `unlesbar` that keeps the damaged parts a take-in skipped, where there is one.
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar);
 
 // At the start: the notes file another user's; the notes an earlier end kept beside it, unseen.

@@ -1,9 +1,8 @@
 #pragma once
-// SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, kill, Ctrl+C) end the program as the user's
-// quit does, so that what is pending is saved: the handler only writes a byte into a pipe
-// (async-signal-safe), which the event loop reads. A modal box is answered first as its Escape
-// would be, so that the window's end runs outside any box's loop. A signal once the end is on its
-// way (a second one, or one while the end waits for a lock) ends at once: nothing waits any more.
+// SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, kill, Ctrl+C) end the program as the user's quit
+// does, so what is pending is saved: the handler only writes a byte into a pipe (async-signal-safe)
+// that the event loop reads. A modal box is answered first as its Escape would be, so the window's end
+// runs outside any box's loop. A signal once the end is on its way ends at once: nothing waits more.
 
 #include <functional>
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
 #include <deque>
 #include <map>
 #include <utility>
@@ -33,34 +32,29 @@ QString beiseite_von(const QString& datei) {
     return absolut(QFileInfo(datei).dir().filePath(QStringLiteral("nmrl_beiseite.ini")));
 }
 
-// The values of a file kept beside, in the order kept. A part of no value the options window
-// writes (damaged, cut short by a full disk, garbage before the first) is skipped to the next
-// section's line, and its bytes go to `unlesbar`.
+// The values of a file kept beside, in the order kept. A part of no value the options window writes
+// (damaged, cut short, garbage) is skipped to the next section's line, its bytes to `unlesbar`.
 Einstellungszeilen lies_einstellungen_beiseite(const QByteArray& text, QByteArray& unlesbar) {
     std::vector<QByteArray> anfaenge;
     for (const Einstellung* e : bekannte_einstellungen) anfaenge.push_back(QByteArray(e->sektion) + "\r\n");
-    const std::vector<QByteArray> teile = schneide_vor(text, anfaenge);
-    unlesbar += teile.front();
-    Einstellungszeilen zeilen;
-    for (std::size_t k = 1; k < teile.size(); ++k) {
+    return lies_teile(text, anfaenge, unlesbar, [](const QByteArray& teil) {
         // Its section's line, then one line ended by CR LF.
-        const qsizetype schnitt = teile[k].indexOf("\r\n");
-        const QByteArray zeile = teile[k].mid(schnitt + 2);
+        const qsizetype schnitt = teil.indexOf("\r\n");
+        const QByteArray zeile = teil.mid(schnitt + 2);
         const auto e = std::find_if(
             std::begin(bekannte_einstellungen), std::end(bekannte_einstellungen), [&](const Einstellung* e) {
-                return teile[k].left(schnitt) == e->sektion && zeile.startsWith(e->schluessel);
+                return teil.left(schnitt) == e->sektion && zeile.startsWith(e->schluessel);
             });
-        if (e != std::end(bekannte_einstellungen) && zeile.endsWith("\r\n") && zeile.count('\n') == 1 &&
-            zeile.count('\r') == 1)
-            zeilen.emplace_back(*e, WString(QString::fromUtf8(zeile.chopped(2))));
-        else
-            unlesbar += teile[k];
-    }
-    return zeilen;
+        return e != std::end(bekannte_einstellungen) && zeile.endsWith("\r\n") && zeile.count('\n') == 1 &&
+                       zeile.count('\r') == 1
+                   ? std::optional(
+                         Einstellungszeilen::value_type(*e, WString(QString::fromUtf8(zeile.chopped(2)))))
+                   : std::nullopt;
+    });
 }
 
-// One change: its lines, after the failed values it carries along; or a take-in of what is kept
-// beside at `aufnehmen`, as the lock finds it then, removed once its lines are saved.
+// One change: its lines, after the failed values it carries; or a take-in of what is kept beside at
+// `aufnehmen`, removed once its lines are saved.
 struct Einstellungsaenderung {
     Einstellungszeilen zeilen;
     QString aufnehmen;
@@ -92,8 +86,8 @@ struct Einstellungsart {
                     antwort.unlesbar = wo;
         return antwort;
     }
-    // A take-in takes nothing at the end: what is kept beside stays for the next start. Each value
-    // is kept as its section's line and its own, after what was kept there before.
+    // A take-in takes nothing at the end: what is kept beside stays. Each value goes as its section's
+    // line and its own.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
         QByteArray text;
         for (const Aenderung& a : aenderungen)
@@ -101,18 +95,14 @@ struct Einstellungsart {
                 for (const auto& [e, zeile] : *zeilen)
                     text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
         Antwort antwort;
-        const QString beiseite = beiseite_von(pfad);
-        if (!text.isEmpty() && !haenge_beiseite_an(beiseite, text, &antwort.beiseite).gespeichert) {
-            antwort.beiseite.clear();
-            std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
-                         qUtf8Printable(beiseite));
-        }
+        if (!text.isEmpty())
+            antwort.beiseite = lege_zum_ende_beiseite(beiseite_von(pfad), text);
         return antwort;
     }
 };
 
-// The values set and not yet saved, on the windows' thread; process-wide, as the options window
-// sets them for every main window.
+// The values set and not yet saved, on the windows' thread; process-wide, as the options window sets
+// them for every main window.
 struct Gesetzt {
     struct Fehlgeschlagen {
         Einstellungszeilen zeilen;
@@ -123,8 +113,7 @@ struct Gesetzt {
     std::deque<Fehlgeschlagen> fehlgeschlagen;
     using Meldung = std::function<void(const Einstellungsart::Antwort& antwort)>;
     std::map<long long, Meldung> meldungen;
-    // Counts each change of what is in force unsaved: what a reader made of it stays while it stays.
-    long long stand = 0;
+    long long stand = 0;  // counts each change of what is in force unsaved
 
     Gesetzt() {
         kanal->bei_antwort([this](const Einstellungsart::Antwort& antwort) { nimm(antwort); });
@@ -147,15 +136,15 @@ struct Gesetzt {
         ++stand;
     }
 
-    // Failed values first, being older. A line written again that the file holds changes nothing: a
-    // reader that finds a save on disk before its answer reads the same.
+    // Failed values first, being older. A line the file holds already changes nothing: a reader that
+    // finds a save on disk before its answer reads the same.
     bool schreibe_offene_in(IniArbeitskopie& datei) const {
         for (const Fehlgeschlagen& f : fehlgeschlagen) schreibe_zeilen(datei, f.zeilen);
         for (const auto& offen : kanal->offen()) schreibe_zeilen(datei, offen.aenderung.zeilen);
         return !fehlgeschlagen.empty() || !kanal->offen().empty();
     }
 
-    // The change for the writer, carrying the failed values that no save on its way carries.
+    // The change for the writer, carrying the failed values no save on its way carries.
     void gib(Einstellungsaenderung aenderung, Meldung gemeldet) {
         const long long nummer = kanal->gegeben() + 1;
         for (Fehlgeschlagen& f : fehlgeschlagen)
@@ -204,7 +193,7 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
 
 GehalteneEinstellungen::GehalteneEinstellungen(std::function<void(const QString& unlesbar)> unlesbar)
     : datei_(globale_texte(text::einstellungsdatei).qt()) {
-    // Under the lock and before any value this process sets: what an earlier one kept beside.
+    // Before any value this process sets: what an earlier one kept beside.
     if (const QString beiseite = beiseite_von(datei_.pfad()); liegt_beiseite(beiseite))
         gesetzt().gib({{}, beiseite, {}}, [lebt = std::weak_ptr<char>(lebt_), unlesbar = std::move(unlesbar)](
                                               const Einstellungsart::Antwort& a) {

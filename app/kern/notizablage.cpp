@@ -21,15 +21,10 @@ bool ist_fremd(const QString& datei) {
     return ziel.fremd || (ziel.da && !ist_eigen(ziel.st));
 }
 
-// The first name of the row that notes kept beside `datei` go under.
 QString name_fuer_andere_notizen(const QString& datei) {
-    const QFileInfo info(datei);
-    const QString name = info.completeBaseName() + "_aus_anderem_fenster" +
-                         (info.suffix().isEmpty() ? QString() : "." + info.suffix());
-    return datei.contains('/') ? info.path() + "/" + name : name;
+    return mit_zusatz(datei, QStringLiteral("_aus_anderem_fenster"));
 }
 
-// `bytes` beside `datei` under the first free name of its row, which `name` gets where they went.
 Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name) {
     const Speicherergebnis ergebnis = lege_beiseite_an(name_fuer_andere_notizen(datei), bytes, name);
     if (!ergebnis.gespeichert)
@@ -77,8 +72,8 @@ Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, c
     Notizsicherung sicherung;
     sicherung.stand = zuletzt;
     const GeleseneDatei jetzt = lies_datei(datei);
-    // What cannot be read now (another's, a folder put there) is never saved over; another's file
-    // that the user may not even open is another's all the same, which no retry can help.
+    // What cannot be read now is never saved over; another's file the user may not even open is
+    // another's all the same, which no retry can help.
     if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
         const bool fremd = jetzt.fremd || ist_fremd(datei);
         sicherung.ergebnis = {false, fremd, fremd ? EPERM : EINVAL};
@@ -104,9 +99,8 @@ Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, c
     return sicherung;
 }
 
-Notizdatei::Notizdatei(const QString& datei, NotizStand stand, QByteArray gespeichert)
-    : datei_(datei),
-      leer_(stand ? QByteArray() : gespeichert),
+Notizdatei::Notizdatei(NotizStand stand, QByteArray gespeichert)
+    : leer_(stand ? QByteArray() : gespeichert),
       stand_(std::move(stand)),
       gespeichert_(std::move(gespeichert)) {}
 
@@ -115,13 +109,13 @@ bool Notizdatei::ist_zu_behalten(const Aenderung& neu) const {
     return neu.geaendert && !neu.inhalt.isEmpty() && abdruck != gespeichert_ && abdruck != leer_;
 }
 
-Notizdatei::Antwort Notizdatei::wende_an(const QString&, std::vector<Aenderung>& aenderungen) {
+Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen) {
     const Aenderung neu = neueste(aenderungen);
     Antwort antwort;
     // Nor content the file got already.
-    if (QFileInfo::exists(datei_) && !(neu.geaendert && notiz_abdruck(neu.inhalt) != gespeichert_))
+    if (QFileInfo::exists(pfad) && !(neu.geaendert && notiz_abdruck(neu.inhalt) != gespeichert_))
         return antwort;
-    Notizsicherung sicherung = sichere_notizen(datei_, neu.inhalt, stand_);
+    Notizsicherung sicherung = sichere_notizen(pfad, neu.inhalt, stand_);
     stand_ = sicherung.stand;
     if (sicherung.ergebnis.gespeichert)
         gespeichert_ = notiz_abdruck(neu.inhalt);
@@ -130,7 +124,7 @@ Notizdatei::Antwort Notizdatei::wende_an(const QString&, std::vector<Aenderung>&
     return antwort;
 }
 
-std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString&,
+std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad,
                                                              std::vector<Aenderung>& aenderungen) {
     const Aenderung neu = neueste(aenderungen);
     Antwort antwort;
@@ -138,15 +132,15 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString&,
         return antwort;
     // The reason is the lock, which no one let go, not the file.
     Notizsicherung sicherung =
-        lege_eigene_notizen_beiseite(datei_, neu.inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
+        lege_eigene_notizen_beiseite(pfad, neu.inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
     antwort.ergebnis = sicherung.ergebnis;
     antwort.beiseite = sicherung.eigene_beiseite;
-    // Where they are, the writer says; that they are nowhere, only this.
+    // The writer says where they are; only that they are nowhere is said here.
     if (antwort.beiseite.isEmpty())
         std::fprintf(
             stderr,
             "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern, und daneben auch nicht.\n",
-            qPrintable(QFileInfo(datei_).fileName()));
+            qPrintable(QFileInfo(pfad).fileName()));
     else
         antwort.zustand.sicherung = std::move(sicherung);
     return antwort;

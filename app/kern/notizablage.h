@@ -1,12 +1,10 @@
 #pragma once
 // The notes file as a document of the folder's writer (Speicherkanal): its saves run under the
-// folder's lock one after another, so no other save falls between a look at the file and the
-// rename, and the next save knows what one learnt (the bytes it left, another's notes it kept
-// beside). Notes another window or program saved since this window last read or wrote the file are
-// never replaced: they are kept beside first, under a name that says what they are. Content given
-// while a save waits takes its place, so held-up saves never pile up. A box the user never changed
-// is not saved over a file there: one another editor wrote keeps what the box cannot show
-// (pictures, tables, its code page) until the user edits the notes.
+// folder's lock one after another, so no other save falls between a look at the file and the rename.
+// Notes another window or program saved since this window last read or wrote the file are never
+// replaced: they are kept beside first, under a name that says what they are. Content given while a
+// save waits takes its place, so held-up saves never pile up. A box the user never changed is not saved
+// over a file there: one another editor wrote keeps what the box cannot show (pictures, tables).
 
 #include <QByteArray>
 #include <QString>
@@ -29,12 +27,12 @@ struct Notizsicherung {
     NotizStand stand;
 };
 Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt);
-// Keeps `inhalt` beside `datei`, for the user alone, for notes that cannot reach it (`warum`, which
-// the outcome keeps); eigene_beiseite names where, or the result says why the copy failed too.
+// Keeps `inhalt` beside `datei` for the user alone, for notes that cannot reach it (`warum`, kept);
+// eigene_beiseite names where, or the result says why the copy failed too.
 Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
                                             const Speicherergebnis& warum);
-// The user's own notes kept beside `datei` since it was last saved (all where it is missing): those
-// the user may not have seen yet, named at the start.
+// The user's own notes kept beside `datei` since its last save (all where it is missing): to be named
+// at the start.
 QStringList beiseite_gelegte_notizen(const QString& datei);
 
 class Notizdatei {
@@ -44,18 +42,16 @@ class Notizdatei {
         bool geaendert = false;  // the user changed the box since it was loaded
     };
     struct Zustand {
-        // None for a save that found nothing to do, and for notes not even kept beside at the end.
-        std::optional<Notizsicherung> sicherung;
-        // Worth keeping beside where it cannot reach the file: typed, and never got by the file.
-        bool zu_behalten = false;
+        std::optional<Notizsicherung> sicherung;  // none where nothing was done or kept
+        bool zu_behalten = false;                 // typed, and never got by the file
     };
     using Antwort = Speicherantwort<Zustand>;
 
-    // `datei` absolute; `stand` the file as it was read; `gespeichert` the digest of what the box
-    // got from it (or holds from the start).
-    Notizdatei(const QString& datei, NotizStand stand, QByteArray gespeichert);
+    // `stand` the file as it was read; `gespeichert` the digest of what the box got from it (or
+    // holds from the start).
+    Notizdatei(NotizStand stand, QByteArray gespeichert);
 
-    // Under the lock: the newest content saved, where it would change what the file holds.
+    // Under the lock: the newest content saved at `pfad`, where it would change what the file holds.
     Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen);
     // The end could not have the lock: the newest content kept beside, where worth it.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen);
@@ -63,7 +59,6 @@ class Notizdatei {
   private:
     bool ist_zu_behalten(const Aenderung& neu) const;
 
-    QString datei_;
     QByteArray leer_;  // the digest of the box's first content where no file was there; empty else
     NotizStand stand_;
     QByteArray gespeichert_;  // the digest of what the file holds from this window

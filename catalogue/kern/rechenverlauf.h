@@ -9,25 +9,24 @@
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/speicherkanal.h"
 
-// The history file of one main window, without widgets, for the catalogue's steps. The folder's
-// writer owns the file: an action's opening and updates go to it through the window's channel
-// (Speicherkanal) when the action ends, made on the file as found under the lock, so a kill leaves
-// the file as before or after an action. The window keeps one copy, its model: the file as the
-// last answer (or, with nothing on its way, one look, a stat) left it, with the actions since made
-// on it by the writer's own rule (mache_verlaufsaktionen). So it waits for no save and no lock.
+// The history file of one main window, without widgets. The folder's writer owns the file: an action's
+// opening and updates go to it through the window's channel when the action ends, made on the file as
+// found under the lock, so a kill leaves the file as before or after an action. The window's model is
+// the file as the last answer (or, with nothing on its way, one stat) left it, with the actions since
+// made on it by the writer's own rule: it waits for no save and no lock.
 class Rechenverlauf {
   public:
     Rechenverlauf();
     Rechenverlauf(const Rechenverlauf&) = delete;
     Rechenverlauf& operator=(const Rechenverlauf&) = delete;
 
-    // Who takes, on the window's thread, the report of the last action, and of the last opening
-    // where its save failed.
+    // Who takes, on the window's thread, the report of the last action, and of the last opening whose
+    // save failed.
     using Nehmen = std::function<void(const Verlaufsbericht& bericht)>;
     bool nimmt() const { return static_cast<bool>(nehmen_); }
     void bei_bericht(Nehmen nehmen) { nehmen_ = std::move(nehmen); }
-    // Who is told, on the window's thread, of every answer to its actions (a failure to be said,
-    // its message gone once a save succeeds), and of a take-in that kept what it could not read.
+    // Who is told, on the window's thread, of every answer to its actions, and of a take-in that kept
+    // what it could not read.
     using Gespeichert = std::function<void(const Verlaufsspeicher::Antwort& antwort)>;
     void bei_speicherung(Gespeichert gespeichert) { gespeichert_ = std::move(gespeichert); }
 
@@ -40,21 +39,19 @@ class Rechenverlauf {
     GeoeffneterVerlaufseintrag oeffne(int fachgebiet, const WString& titel, int option);
     // Hands the option and the boxes to the own entry; nothing where they already stand (steht).
     void aktualisiere(int index, int option, const Verlaufsboxen& boxen);
-    // Whether the last update since the last opening wrote these into entry `index` and its save
-    // has not failed: an update would change nothing.
+    // Whether the last update since the last opening wrote these into entry `index`, its save not
+    // failed: an update would change nothing.
     bool steht(int index, int option, const Verlaufsboxen& boxen) const {
         return letzter_ && letzter_->index == index && letzter_->option == option && letzter_->boxen == boxen;
     }
 
-    // The writer's answer, on the window's thread (also a test's, for the window's view).
-    void nimm(const Verlaufsspeicher::Antwort& antwort);
+    void nimm(const Verlaufsspeicher::Antwort& antwort);  // the writer's answer, on the window's thread
 
   private:
     using Schritt = Verlaufsaktion::value_type;
     IniArbeitskopie& modell();  // with the steps not yet made on it made
     Verlaufsbericht mache(IniArbeitskopie& modell, const Schritt& schritt);
-    // The steps of the actions on their way and of the current one, to be made again on the model.
-    void baue_neu();
+    void baue_neu();  // the steps on their way and the current one's, to be made again on the model
 
     GehalteneDatei datei_;                  // the model: the file as last answered or looked at
     EigenerVerlaufseintrag eigen_;          // the own entry in the file as the last answer left it

@@ -102,20 +102,11 @@ QString verlauf_beiseite_von(const QString& verlauf) {
     return QFileInfo(verlauf).dir().filePath(QString(verlauf_beiseite_name));
 }
 
-bool lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt, QString* genommen) {
-    return haenge_beiseite_an(verlauf_beiseite_von(verlauf), als_text(gelegt), genommen).gespeichert;
+QString lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt) {
+    return lege_zum_ende_beiseite(verlauf_beiseite_von(verlauf), als_text(gelegt));
 }
 
 std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QByteArray& text, QByteArray& unlesbar) {
     // Each part begins so, and nothing within a part can: its values are percent-encoded.
-    const std::vector<QByteArray> teile = schneide_vor(text, {QByteArrayLiteral("[Fenster]\n")});
-    unlesbar += teile.front();
-    std::vector<BeiseiteGelegterVerlauf> gelegt;
-    for (std::size_t k = 1; k < teile.size(); ++k) {
-        if (std::optional<BeiseiteGelegterVerlauf> teil = lies_teil(teile[k]))
-            gelegt.push_back(std::move(*teil));
-        else
-            unlesbar += teile[k];
-    }
-    return gelegt;
+    return lies_teile(text, {QByteArrayLiteral("[Fenster]\n")}, unlesbar, lies_teil);
 }

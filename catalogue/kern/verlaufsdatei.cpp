@@ -14,8 +14,7 @@ WString mit_zahl(const char* vorn, int zahl, const char* hinten = "") {
     return WString(vorn + QString::number(zahl) + hinten);
 }
 
-// The number n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero), else 0;
-// at most 9 digits, so it fits an int.
+// The n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero, at most 9 digits), else 0.
 int sektionsnummer(QByteArrayView zeile) {
     if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' ||
         zeile[1] == '0')
@@ -38,8 +37,8 @@ bool ist_kastenzeile(QByteArrayView zeile) {
            zeile[10] == '=';
 }
 
-// A line break would end the line and leave the rest as lines of their own (a section, a key), a
-// NUL ends it for many readers; typed text never holds a control character.
+// A line break would leave the rest as lines of their own (a section, a key), a NUL ends the line for
+// many readers; typed text never holds a control character.
 WString zeilenwert(const WString& text) {
     return WString(ohne_steuerzeichen(text.qt()));
 }
@@ -52,10 +51,10 @@ struct Wertrest {
 };
 
 std::vector<Wertrest> wertreste(const IniArbeitskopie& verlauf) {
-    // In a file the program wrote, a box's line is followed by another box's or by "OButton=",
-    // the first of the lines that close every entry (the older build wrote them on opening);
-    // anything else up to the next of those is a value's rest (its first line, as a paste takes
-    // it, stays). A value's empty line right in front of a section reads as an entry's end.
+    // In a file the program wrote, a box's line is followed by another box's or by "OButton=", the
+    // first of every entry's closing lines (the older build wrote them on opening); anything else up to
+    // the next of those is a value's rest (its first line stays, as a paste takes it). A value's empty
+    // line right in front of a section reads as an entry's end.
     std::vector<Wertrest> laeufe;
     bool im_wert = false;
     const int n = verlauf.anzahl();
@@ -86,8 +85,7 @@ std::vector<Wertrest> wertreste(const IniArbeitskopie& verlauf) {
     return laeufe;
 }
 
-// What `lies` reads of the copy as bereinige_verlauf leaves it, that made aside: an action that
-// only reads the history never writes it.
+// What `lies` reads of the copy as bereinige_verlauf leaves it, made aside: a read never writes.
 template <class Lesen>
 auto bereinigt(const IniArbeitskopie& verlauf, Lesen lies) {
     if (wertreste(verlauf).empty())
@@ -112,9 +110,8 @@ int eintragsende(const IniArbeitskopie& verlauf, int z) {
     return z;
 }
 
-// Of each entry "[1]", "[2]", ... (up to the first missing number, which the file's count of lines
-// bounds): its lines after its first section line, as the store's lookups find it, each with its
-// break.
+// Of each entry "[1]", "[2]", ... up to the first missing number: its lines after its first section
+// line (as the lookups find it), each with its break.
 std::vector<QByteArray> eintragstexte(const IniArbeitskopie& verlauf) {
     const std::vector<int> erste = erste_sektionen(verlauf, verlauf.anzahl() + 2);
     std::vector<QByteArray> texte;
@@ -153,8 +150,7 @@ void bereinige_verlauf(IniArbeitskopie& verlauf) {
 }
 
 int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
-    // Counted from the first lines alone: a title choice and each step back or on count, and none
-    // of them needs the entries' texts.
+    // From the first lines alone: a title choice and each step back or on count, needing no texts.
     return bereinigt(verlauf, [](const IniArbeitskopie& v) {
         const std::vector<int> erste = erste_sektionen(v, v.anzahl() + 2);
         int n = 0;
@@ -165,22 +161,22 @@ int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
 
 void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     // Entry 1 ends at its empty line, or before the next section where a hand edit left that out;
-    // deleting all above "[2]" would take the entries standing in front of it too.
+    // deleting all above "[2]" would take the entries in front of it too.
     const int anfang = verlauf.finde_zeile(verlaufssektion(1));
     if (anfang == 0)
         return;
     const int ende = eintragsende(verlauf, anfang + 1);
     verlauf.entferne_zeilen(anfang,
                             ende <= verlauf.anzahl() && verlauf.zeile(ende).isEmpty() ? ende : ende - 1);
-    // A save reads back without one empty first line; a second one (a hand edit) moves the lines
-    // at every step, so then the steps go one by one.
+    // A save reads back without one empty first line; a second (a hand edit) moves the lines at every
+    // step, so then the steps go one by one.
     if (verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty()) {
         for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i)
             verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
         return;
     }
-    // Otherwise the lines stay, and each step renames the first "[i + 1]" as the lines are now (no
-    // step makes a line a later one looks for): one pass finds them all.
+    // Else the lines stay and each step renames the first "[i + 1]" (no step makes a line a later one
+    // looks for): one pass finds them all.
     const std::vector<int> erste = erste_sektionen(verlauf, hoechstzahl_verlaufseintraege + 1);
     for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
         if (const int z = erste[static_cast<std::size_t>(i + 1)])
@@ -244,10 +240,10 @@ int finde_eigenen_eintrag(const IniArbeitskopie& roh, const Verlaufskennung& ein
 void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen) {
     const WString sektion = verlaufssektion(nummer);
     // An update runs on every keystroke; rewriting a line that reads so would change no byte.
-    verlauf.schreibe_wert_wenn_neu(sektion, mit_zahl("OButton=", option));
+    verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option), true);
     for (int k = 1; k <= static_cast<int>(boxen.size()); ++k) {
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
-            verlauf.schreibe_wert_wenn_neu(sektion, mit_zahl("Parameter", k, "=") + zeilenwert(*text));
+            verlauf.schreibe_wert(sektion, mit_zahl("Parameter", k, "=") + zeilenwert(*text), true);
     }
 }
 

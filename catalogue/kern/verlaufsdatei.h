@@ -1,8 +1,7 @@
 #pragma once
-// The calculation history file "nmrl_log.log": entries "[1]" ... "[k]" (k at most 20, oldest
-// first), an empty line between two, each holding "Gruppe=", "Name=", "OButton=" and the texts of
-// the visible boxes "Parameter1=" ... "Parameter7=". Each function works on a copy; the lock and the
-// save are the caller's. A value is written without control characters, so it never ends its line.
+// The calculation history "nmrl_log.log": entries "[1]" ... "[k]" (k <= 20, oldest first), an empty
+// line between two, each with "Gruppe=", "Name=", "OButton=" and the visible boxes' "Parameter1=" ...
+// "Parameter7=". Each function works on a copy; the lock and the save are the caller's.
 
 #include <array>
 #include <optional>
@@ -15,10 +14,10 @@
 inline constexpr const char* verlaufsdatei_name = "nmrl_log.log";
 inline constexpr int hoechstzahl_verlaufseintraege = 20;
 
-// An older build wrote a value with its line breaks, so the rest of it stood as lines of their own
-// (empty lines, sections, keys). Those lines go, a section among them is no entry, and where one
-// was the entries are numbered again in their order; any other file stays as it is. Every function
-// below reads the copy as this leaves it; those that change it do this first.
+// An older build wrote a value with its line breaks, its rest standing as lines of their own (empty
+// lines, sections, keys). Those lines go, a section among them is no entry, and where one was the
+// entries are numbered again; any other file stays. Every function below reads the copy as this
+// leaves it; those that change it do this first.
 void bereinige_verlauf(IniArbeitskopie& verlauf);
 
 WString verlaufssektion(int n);  // "[n]"
@@ -26,12 +25,12 @@ WString verlaufssektion(int n);  // "[n]"
 // The entries "[1]", "[2]", ... present before the first missing number; 0 without a file.
 int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf);
 
-// Drops entry 1 (its section, its lines, the empty line after it), wherever the other sections
-// stand, and renumbers "[2]" .. "[20]" as "[1]" .. "[19]".
+// Drops entry 1 (its section, lines and empty line), wherever the others stand, and renumbers "[2]"
+// .. "[20]" as "[1]" .. "[19]".
 void kuerze_rechenverlauf(IniArbeitskopie& verlauf);
 
-// A list choice or an option click: drops the oldest entry when 20 or more exist, and opens the
-// next one with "Gruppe=", "Name=" and "OButton=" (written in that order, so they read reversed).
+// A list choice or an option click: drops the oldest entry when 20 or more exist, and opens the next
+// with "Gruppe=", "Name=" and "OButton=" (written in that order, so they read reversed).
 struct GeoeffneterVerlaufseintrag {
     int vorher;  // the entries before, as first counted
     int nummer;  // the new entry's number; 0 where nothing was saved
@@ -39,28 +38,25 @@ struct GeoeffneterVerlaufseintrag {
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
                                                   const WString& titel, int option);
 
-// The entry a calculation records into, and of each entry the lines after its section up to its
-// empty line or the next section, as the calculation last left them.
+// The entry a calculation records into, and each entry's lines after its section, as it last left them.
 struct Verlaufskennung {
     int nummer = 0;
     std::vector<QByteArray> eintraege;
 };
 Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer);
 
-// Where the calculation's own entry stands now, 0 when the file holds it no more. Its entry holds
-// exactly what it last left (another calculation's of the same title holds other lines, or the same
-// elsewhere). Only its own updates change its lines and only a shortening renumbers, one down; so
-// it is looked for at its number and below, and of entries alike the one taken before which most
-// entries stand as they were, moved by as many numbers. Two equally likely: it is taken for none.
+// Where the calculation's own entry stands now, 0 when the file holds it no more. It holds exactly
+// what it last left; only its own updates change its lines and only a shortening renumbers, one down.
+// So it is looked for at its number and below, and of entries alike the one before which most entries
+// stand as they were, moved as far. Two equally likely: none.
 int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag);
 
-// An update of entry `nummer`, known to be the caller's own: its option, then each visible box's
-// text (nullopt for a hidden box), also an empty one. Lines that already hold it are not rewritten.
+// An update of the caller's own entry `nummer`: its option, then each visible box's text (nullopt: a
+// hidden box), also an empty one. Lines that already hold it are not rewritten.
 using Verlaufsboxen = std::array<std::optional<WString>, 7>;
 void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen);
 
-// What an entry holds; a missing entry or key reads as "" and 0, numbers as atoi reads them,
-// saturating at the ends of int.
+// What an entry holds; a missing entry or key reads as "" and 0, numbers as atoi reads them, saturated.
 struct Verlaufseintrag {
     WString titel;
     int fachgebiet = 0;
@@ -69,8 +65,8 @@ struct Verlaufseintrag {
 };
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n);
 
-// What one user action did to the history, as a window hands it to the writer and as the end keeps
-// it beside the file: an opening, or an update of the window's own entry (`index`, as it took it).
+// What one user action did to the history, as a window hands it over and the end keeps it beside: an
+// opening, or an update of the window's own entry (`index`, as it took it).
 struct Eintragsoeffnung {
     int fachgebiet;
     WString titel;

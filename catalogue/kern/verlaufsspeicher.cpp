@@ -1,7 +1,6 @@
 #include "catalogue/kern/verlaufsspeicher.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "catalogue/kern/verlauf_beiseite.h"
@@ -90,24 +89,20 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const Q
     }
     Antwort antwort;
     antwort.zustand.beiseite = true;
-    if (!lege_verlauf_beiseite(pfad, gelegt, &antwort.beiseite))
-        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n",
-                     qUtf8Printable(verlauf_beiseite_von(pfad)));
+    antwort.beiseite = lege_verlauf_beiseite(pfad, gelegt);
     return antwort;
 }
 
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      const std::vector<Verlaufsaktion>& aktionen,
                                                      QString* unlesbar) {
-    // Another working folder is another file.
-    if (!datei_ || datei_->pfad() != pfad) {
+    if (!datei_ || datei_->pfad() != pfad) {  // another working folder is another file
         datei_.emplace(pfad);
         eigen_.vergiss();
     }
     // Under the lock nobody else saves: each action finds the file as the one before left it.
     datei_->sieh_nach();
-    // What an earlier process kept beside comes first; looked for once per file. Moved to a private
-    // name first: what another window keeps beside meanwhile is taken in next time.
+    // What an earlier process kept beside comes first, looked for once per file.
     std::optional<BeiseiteAufnahme> aufnahme;
     QByteArray unlesbare_teile;
     if (beiseite_gesehen_ != pfad) {
@@ -124,8 +119,8 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     std::vector<Verlaufsbericht>& berichte = gemacht.berichte;
     QByteArray gespeichert;
     if (!datei_->speichere(&gespeichert)) {
-        // The file holds what it held before: an entry an action opened is not the window's, and
-        // no later update may write into whatever the file holds under its number.
+        // The file holds what it held before: an entry an action opened is not the window's, and no
+        // later update may write into what the file holds under its number.
         if (std::any_of(berichte.begin(), berichte.end(),
                         [](const Verlaufsbericht& b) { return b.vorher_geoeffnet.has_value(); }))
             eigen_.vergiss();

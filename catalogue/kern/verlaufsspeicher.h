@@ -1,8 +1,8 @@
 #pragma once
-// The history as the folder's writer saves it for one main window: each action made on the file
-// as found under the lock, an update only into the window's own entry, found again where another
-// instance saved since. Actions waiting for a save or the lock go, in order, into one save: on a
-// slow disk it carries every key typed meanwhile, with the bytes of one save per action.
+// The history as the folder's writer saves it for one main window: each action made on the file as
+// found under the lock, an update only into the window's own entry, found again where another instance
+// saved since. Actions waiting for a save or the lock go, in order, into one save: on a slow disk it
+// carries every key typed meanwhile.
 
 #include <QByteArray>
 #include <QString>
@@ -16,15 +16,14 @@
 // What the save of an action left, for the window.
 struct Verlaufsbericht {
     bool gespeichert = false;
-    // After a good save, in the last action's report only (the file never held the others').
-    QByteArray bytes;
+    QByteArray bytes;  // after a good save, the last action's only: the file never held the others'
     std::optional<Plattenstand> stand;
     int eigene_nummer = 0;                // the window's own entry after the action; 0 none found
     std::optional<int> vorher_geoeffnet;  // where the action opened an entry: the entries before it
 };
 
 // Where a window's own entry stands: where the last opening or update left it while that copy (of
-// `fassung`) is held, else looked for from the bytes `gespeichert` its last save left; 0 for none.
+// `fassung`) is held, else looked for from the bytes its last save left; 0 for none.
 class EigenerVerlaufseintrag {
   public:
     void merke(int nummer, int fassung, QByteArray gespeichert = {});
@@ -40,9 +39,9 @@ class EigenerVerlaufseintrag {
     std::optional<Verlaufskennung> kennung_;  // made the first time another's save makes it looked for
 };
 
-// The one function of application, for the writer's save and the window's model: the actions made
-// on `verlauf` (of `fassung`) in turn, an update into the own entry (`eigen` as before them) as the
-// actions so far leave it, into none where the file holds none. A report each, not yet saved.
+// The one function of application, for the writer's save and the window's model: the actions made on
+// `verlauf` (of `fassung`) in turn, an update into the own entry as the actions so far leave it, into
+// none where the file holds none. A report each, not yet saved.
 struct GemachteVerlaufsaktionen {
     std::vector<Verlaufsbericht> berichte;
     std::optional<int> eigene;  // the own entry as the last action that found one left it
@@ -51,36 +50,32 @@ GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fa
                                                 EigenerVerlaufseintrag& eigen,
                                                 const std::vector<Verlaufsaktion>& aktionen);
 
-// One user action as the window gives it, numbered as the window's channel counts it.
-struct Verlaufsgabe {
+struct Verlaufsgabe {  // one user action, numbered as the window's channel counts it
     long long nummer = 0;
     Verlaufsaktion aktion;
 };
 // What a save of actions made together tells the window beside the file's bytes.
 struct Verlaufszustand {
     Verlaufsbericht zuletzt;  // the last action's report
-    // The last action that opened an entry, and its report: where its save failed, the window's
-    // entry is the one the file held before it.
+    // The last action that opened an entry, and its report: where its save failed, the window's entry
+    // is the one the file held before it.
     long long oeffnung = 0;
     Verlaufsbericht oeffnung_bericht;
     bool beiseite = false;  // kept beside at the end, nothing saved: no one is told
 };
 
-// The history on the writer's side of the window's channel (Speicherkanal).
-class Verlaufsspeicher {
+class Verlaufsspeicher {  // the history on the writer's side of the window's channel
   public:
     using Aenderung = Verlaufsgabe;
     using Zustand = Verlaufszustand;
     using Antwort = Speicherantwort<Zustand>;
 
-    // Under the Speichersperre of the folder of `pfad`: mache, and what the save left.
-    Antwort wende_an(const QString& pfad, std::vector<Verlaufsgabe>& gaben);
+    Antwort wende_an(const QString& pfad, std::vector<Verlaufsgabe>& gaben);  // mache, and what it left
     // At the end, with no lock: the actions kept beside, with the own entry as last saved.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Verlaufsgabe>& gaben);
 
-    // Under the folder's lock: a read where the held copy is not the file's, what is kept beside,
-    // the actions, one save, and after it the file beside taken in is removed (`unlesbar` naming
-    // where what of it could not be read is kept).
+    // Under the folder's lock: a read where the held copy is not the file's, what is kept beside, the
+    // actions, one save; then what was taken in goes (`unlesbar` naming where its unreadable is kept).
     std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen,
                                        QString* unlesbar = nullptr);
 

@@ -17,26 +17,23 @@
 
 namespace {
 
-// Far more than anyone keeps; a folder where all are taken is not written into further.
+// Far more than anyone keeps; a folder where all are taken gets no more.
 constexpr int meiste_beiseite_namen = 1000;
 
 QString endung_von(const QFileInfo& info) {
     return info.suffix().isEmpty() ? QString() : "." + info.suffix();
 }
 
-// `pfad` with `vorne` before its name and `zusatz` between its name and its extension.
-QString mit_zusatz(const QString& pfad, const QString& vorne, const QString& zusatz) {
-    const QFileInfo info(pfad);
-    const QString name = vorne + info.completeBaseName() + zusatz + endung_von(info);
-    return pfad.contains('/') ? info.path() + "/" + name : name;
+// The names of the row of `pfad`: 1 is `pfad` itself, then "name_2.ext", "name_3.ext" ...
+QString beiseite_name(const QString& pfad, int nummer) {
+    return nummer <= 1 ? pfad : mit_zusatz(pfad, QStringLiteral("_%1").arg(nummer));
 }
 
-// The name a copy is kept under while it is taken in.
-QString privater_name(const QString& pfad, int nummer) {
-    return beiseite_name(mit_zusatz(pfad, QStringLiteral("."), QStringLiteral("_genommen")), nummer);
+QString privater_name(const QString& pfad, int nummer) {  // of a copy while it is taken in
+    return beiseite_name(mit_zusatz(pfad, QStringLiteral("_genommen"), QStringLiteral(".")), nummer);
 }
 
-// The number of `name` in the row of `pfad`'s name (beiseite_name); 0 where it is none of it.
+// The number of `name` in the row of `pfad`'s name; 0 where it is none of it.
 int nummer_in_reihe(const QString& name, const QString& pfad) {
     const QFileInfo info(pfad);
     if (name == info.fileName())
@@ -45,7 +42,7 @@ int nummer_in_reihe(const QString& name, const QString& pfad) {
     return n >= 2 && n <= meiste_beiseite_namen ? n : 0;
 }
 
-// The names of the folder of `pfad` in its row and in the row of its private copies, by number.
+// The names of the folder in the row of `pfad` and in that of its private copies, by number.
 struct Reihen {
     std::map<int, QString> beiseite;
     std::map<int, QString> privat;
@@ -62,15 +59,13 @@ Reihen reihen_von(const QString& pfad) {
     return reihen;
 }
 
-// The user's own regular file of one link: the only kind kept beside or taken in.
-bool ist_eigene_datei(const QString& pfad) {
+bool ist_eigene_datei(const QString& pfad) {  // of one link: the only kind kept beside or taken in
     struct stat st {};
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
            st.st_nlink == 1;
 }
 
-// False where another holds the file past 5 s (stopped in the middle); a file system without
-// flock holds nobody off.
+// False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off.
 bool sperre_datei(int fd) {
     const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds{5};
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -83,8 +78,7 @@ bool sperre_datei(int fd) {
     return true;
 }
 
-// The user's own file at `name` of one link, opened as `art` and locked; -1 where the name holds
-// anything else, or nothing (errno ENOENT).
+// The user's own file at `name` of one link, opened as `art` and locked; -1 for anything else.
 int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
     const int fd = oeffne_eigene_datei(name, art, st);
     if (fd >= 0 && st.st_nlink == 1 && sperre_datei(fd))
@@ -96,18 +90,16 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
     return -1;
 }
 
-// What a name of the row holds where it will not do.
-constexpr Speicherergebnis anderes{false, true, EPERM};
+constexpr Speicherergebnis anderes{false, true, EPERM};  // a name of the row that will not do
 
-// Appends `bytes` to the user's own file at `name`, made where the name is free.
+// Appends `bytes` to the user's own file at `name`, made where the name is free; opened again where a
+// take-in moved it away between the open and the lock.
 Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
-    // A take-in that moved the file away between the open and the lock: opened again.
     for (int versuch = 0; versuch < 100; ++versuch) {
         struct stat st {};
         const int fd = oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, st);
         if (fd < 0) {
-            // Something was opened and refused, or something stands there that cannot be opened.
-            const int fehler = errno;
+            const int fehler = errno;  // opened and refused, or something there that cannot be opened
             return st.st_mode != 0 || ::lstat(name.constData(), &st) == 0
                        ? anderes
                        : Speicherergebnis{false, false, fehler};
@@ -118,15 +110,13 @@ Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
             ::close(fd);
             continue;
         }
-        // A file an earlier version kept beside was open to all.
-        if ((st.st_mode & 07777) != 0600)
+        if ((st.st_mode & 07777) != 0600)  // an earlier version's was open to all
             (void)::fchmod(fd, 0600);
-        bool gut = schreibe_alles(fd, bytes) && ::fsync(fd) == 0;
-        int fehler = errno;
-        gut = ::close(fd) == 0 && gut;
-        if (!gut && fehler == 0)
-            fehler = errno != 0 ? errno : EIO;
-        return gut ? Speicherergebnis{true, false, 0} : Speicherergebnis{false, false, fehler};
+        const bool geschrieben = schreibe_alles(fd, bytes) && ::fsync(fd) == 0;
+        const int fehler = geschrieben ? 0 : errno != 0 ? errno : EIO;
+        if (::close(fd) != 0 && geschrieben)
+            return {false, false, errno};
+        return geschrieben ? Speicherergebnis{true, false, 0} : Speicherergebnis{false, false, fehler};
     }
     return {false, false, EAGAIN};
 }
@@ -146,22 +136,31 @@ Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen, Versuch ve
 
 }  // namespace
 
-QString beiseite_name(const QString& pfad, int nummer) {
-    return nummer <= 1 ? pfad : mit_zusatz(pfad, QString(), QStringLiteral("_%1").arg(nummer));
+QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne) {
+    const QFileInfo info(pfad);
+    const QString name = vorne + info.completeBaseName() + zusatz + endung_von(info);
+    return pfad.contains('/') ? info.path() + "/" + name : name;
 }
 
-Speicherergebnis haenge_beiseite_an(const QString& pfad, const QByteArray& bytes, QString* genommen) {
+QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {
     QString name;
-    const Speicherergebnis ergebnis =
-        in_der_reihe(pfad, name, [&](const QString& n) { return haenge_an(QFile::encodeName(n), bytes); });
-    if (ergebnis.gespeichert && name != pfad)
+    if (!in_der_reihe(pfad, name, [&](const QString& n) {
+             return haenge_an(QFile::encodeName(n), bytes);
+         }).gespeichert)
+        return {};
+    if (name != pfad)
         std::fprintf(
             stderr,
             "Numarel: %s ist keine eigene Datei des Benutzers; was beiseite gelegt wird, steht in %s.\n",
             qUtf8Printable(pfad), qUtf8Printable(QFileInfo(name).fileName()));
-    if (ergebnis.gespeichert && genommen)
-        *genommen = name;
-    return ergebnis;
+    return name;
+}
+
+QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
+    const QString genommen = haenge_beiseite_an(pfad, bytes);
+    if (genommen.isEmpty())
+        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(pfad));
+    return genommen;
 }
 
 Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, QString& genommen) {
@@ -235,7 +234,7 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad) : pfad_(pfad) {
 QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
     QString genommen;
     if (!unlesbar.isEmpty()) {
-        haenge_beiseite_an(mit_zusatz(pfad_, QString(), QStringLiteral("_unlesbar")), unlesbar, &genommen);
+        genommen = haenge_beiseite_an(mit_zusatz(pfad_, QStringLiteral("_unlesbar")), unlesbar);
         std::fprintf(stderr,
                      "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest %s.\n",
                      qUtf8Printable(QFileInfo(pfad_).fileName()),

@@ -45,10 +45,9 @@ QByteArray ordner_von(const QByteArray& ziel) {
     return schnitt < 0 ? QByteArrayLiteral(".") : schnitt == 0 ? QByteArrayLiteral("/") : ziel.left(schnitt);
 }
 
-// Why a save may not replace what `ziel` names, as an errno; 0 for nothing or a regular file of the
-// user's that the effective user may write. A rename needs only the folder's permission: without
-// this a save would replace a file the user made read-only. The owner's write bit answers without a
-// system call on every key; only without it is the system asked (the superuser may still write).
+// Why a save may not replace what `ziel` names (an errno; 0 where it may): a rename needs only the
+// folder's permission, and would replace a file made read-only. The owner's write bit spares a system
+// call on every key; only without it is the system asked (the superuser may write).
 int nicht_ersetzbar(const Verweisziel& ziel) {
     if (ziel.fremd)
         return EPERM;
@@ -77,8 +76,8 @@ struct NeueDatei {
     }
 };
 
-// Made exclusively, so that no other program's file is taken for it; the letters come from the
-// system, as a generator's state would be shared by forked processes.
+// Made exclusively, so no other program's file is taken; the letters come from the system, as a
+// generator's state would be shared by forked processes.
 bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
@@ -98,10 +97,9 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     return false;
 }
 
-// The folder a save makes its new file in and renames in, open, so that every step is in the folder
-// the target was found in. The last one opened under a lock stays open, so that the next save under
-// a lock whose look shows that very folder (device and inode, unique while held open) needs no open
-// on every key. Process-wide by design: the writers' threads all save in the working folder.
+// The folder a save makes its new file and renames in, open, so every step is in the folder the target
+// was found in. The last one opened under a lock stays open, so a save under a lock that sees that very
+// folder (device and inode) needs no open per key. Process-wide: the writers all save in one folder.
 struct OffenerOrdner {
     QByteArray pfad;
     struct stat st {};
@@ -139,7 +137,7 @@ std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordn
 }
 
 // The process's umask from /proc, read once: umask() would change it for a moment for every thread.
-// 07777 where it cannot be read, so that every bit counts as one it may take.
+// 07777 where it cannot be read: every bit may be taken.
 mode_t prozess_umask() {
     static const mode_t maske = [] {
         QFile status(QStringLiteral("/proc/self/status"));
@@ -168,10 +166,8 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         return fehlgeschlagen(errno);
     const QByteArray name = ziel.pfad.mid(ziel.pfad.lastIndexOf('/') + 1);
 
-    // The old file's permissions: made with them where the umask takes none of them (no fchmod on
-    // every key), else made 0600 and given them, never more open meanwhile. A new file gets what the
-    // umask allows; one made beside another (lege_datei_an) is the user's alone, as it may hold what
-    // was kept closer. A file system without permissions still saves.
+    // The old file's permissions: made with them where the umask takes none (no fchmod per key), else
+    // 0600 and given them. A new file gets what the umask allows, one made beside only the user's own.
     const mode_t alt = ziel.st.st_mode & 07777;
     const bool wie_alt = ziel.da && (alt & (07000 | prozess_umask())) == 0;
     const mode_t modus = !ziel.da && ersetzen ? 0666 : wie_alt ? alt : 0600;
@@ -182,9 +178,8 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         (void)::fchmod(neu.offen.fd, alt);
     if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.offen.fd, inhalt))
         return fehlgeschlagen(errno);
-    // The contents get the clock's own time, not the file system's step: the rename stamps the entry
-    // within the same step, and two alike times prove nothing of a later write (plattenstand.h), so
-    // every holder would compare the bytes on every key. Coarser file systems stamp as they do.
+    // The clock's own time, not the file system's step: else the rename's stamp would be alike, which
+    // proves nothing of a later write (plattenstand.h), and every holder would compare bytes per key.
     timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
     if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
         (void)::futimens(neu.offen.fd, zeiten);
@@ -192,8 +187,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         return fehlgeschlagen(errno);
     if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
-    // The rename replaces the entry itself, never what a link put there meanwhile names; in a
-    // folder with the sticky bit the system refuses to replace another's entry.
+    // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
     if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(neu.ordner, neu.name, name, ersetzen))
         return fehlgeschlagen(errno);
     neu.umbenannt = true;
@@ -295,11 +289,10 @@ int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st) {
 }
 
 bool lies_alles(int fd, const struct stat& st, QByteArray& bytes) {
-    // O_NONBLOCK is cleared only where a read answers that it would block: local file systems
-    // ignore it for regular files, where a read then costs only open, fstat, reads, close.
+    // O_NONBLOCK is cleared only where a read would block: local file systems ignore it, no fcntl.
     bool blockiert = false;
     // Room for the file and the read that finds its end; a growing file doubles it, up to one byte
-    // beyond the bound, which tells a file too large.
+    // beyond the bound, which tells it is too large.
     const qsizetype passt =
         std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(st.st_size, 0) + 1);
     QByteArray puffer(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
@@ -330,13 +323,11 @@ bool lies_alles(int fd, const struct stat& st, QByteArray& bytes) {
 }
 
 GeleseneDatei lies_datei(const QString& pfad) {
-    // The user's own links are followed one by one, another's are not.
     QByteArray ziel = QFile::encodeName(pfad);
     struct stat st {};
     int fd = oeffne_eigene_datei(ziel, O_RDONLY, st);
     bool fremd = false;
     for (int schritt = 0; fd < 0 && errno == ELOOP && !fremd && schritt < laengste_verweiskette; ++schritt) {
-        // Followed, or no longer a link: opened again.
         fremd = folge_eigenem_verweis(ziel) == Verweisschritt::fremd;
         fd = fremd ? -1 : oeffne_eigene_datei(ziel, O_RDONLY, st);
     }
@@ -345,14 +336,13 @@ GeleseneDatei lies_datei(const QString& pfad) {
         sage_fremd(pfad);
         return {GeleseneDatei::Stand::unlesbar, {}, true};
     }
+    GeleseneDatei datei;
     if (fd < 0)
-        return {errno == ENOENT || errno == ENOTDIR ? GeleseneDatei::Stand::fehlt
-                                                    : GeleseneDatei::Stand::unlesbar,
-                {},
-                false};
-    GeleseneDatei datei{GeleseneDatei::Stand::unlesbar, {}, false};
-    if (lies_alles(fd, st, datei.bytes))
-        datei.zustand = GeleseneDatei::Stand::gelesen;
+        datei.zustand = errno == ENOENT || errno == ENOTDIR ? GeleseneDatei::Stand::fehlt
+                                                            : GeleseneDatei::Stand::unlesbar;
+    else
+        datei.zustand =
+            lies_alles(fd, st, datei.bytes) ? GeleseneDatei::Stand::gelesen : GeleseneDatei::Stand::unlesbar;
     return datei;
 }
 

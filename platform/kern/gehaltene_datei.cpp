@@ -46,8 +46,7 @@ bool GehalteneDatei::speichere(QByteArray* gespeichert) {
     const QByteArray jetzt = kopie_->auf_der_platte();
     if (gespeichert)
         *gespeichert = jetzt;
-    // The copy lets go of its bytes only for other ones: shared bytes are the same, others differ
-    // unless both are empty, so a long history's save compares none of them.
+    // Shared bytes are the same, others differ unless both are empty: a long history compares none.
     if (jetzt.isSharedWith(vorher) || (jetzt.isEmpty() && vorher.isEmpty()))
         return true;
     // The save leaves the copy what a read of the saved bytes gives, unless another's save followed.

@@ -1,8 +1,7 @@
 #pragma once
-// A key=value file (the settings, the history) held in memory and read again only when someone else
-// changed it: each look costs one stat (Plattenstand), a read where the state shows a change, a byte
-// comparison where it cannot (Plattenstand::unsicher). The state is taken before any read, so a
-// change during the read shows at the next look.
+// A key=value file held in memory and read again only when someone else changed it: each look costs
+// one stat, a read where the state shows a change, a byte comparison where it cannot (unsicher). The
+// state is taken before any read, so a change during the read shows at the next look.
 
 #include <QByteArray>
 #include <QString>
@@ -21,23 +20,21 @@ class GehalteneDatei {
     GehalteneDatei(const GehalteneDatei&) = delete;
     GehalteneDatei& operator=(const GehalteneDatei&) = delete;
 
-    // Whether the held copy is still what the file holds (false where none was held); one it no
-    // longer holds is let go of, or replaced by the bytes the look read.
+    // Whether the held copy is still the file's (false where none was held); one no longer is let go
+    // of, or replaced by the bytes the look read.
     bool sieh_nach();
     // The held copy; read from the file first when none is held.
     IniArbeitskopie& kopie();
     // Saves the held copy and holds it on with the state the save left; `gespeichert` gets the bytes.
-    // After a failed save, or where the state is already another's (another size), it is let go of.
+    // It is let go of after a failed save, or where the state is already another's (another size).
     bool speichere(QByteArray* gespeichert = nullptr);
-    // How the last speichere ended: after a false one, why.
-    const Speicherergebnis& speicherergebnis() const { return ergebnis_; }
+    const Speicherergebnis& speicherergebnis() const { return ergebnis_; }  // of the last speichere
     const QString& pfad() const { return pfad_; }
-    // The file's state when the held copy was read or saved; none while no copy is held.
+    // The file's state when the held copy was read or saved; none while none is held.
     const std::optional<Plattenstand>& stand() const { return stand_; }
     // Holds `bytes` as a read at `stand` would have: a copy another holder (the writer) read or saved.
     void uebernimm(const QByteArray& bytes, const std::optional<Plattenstand>& stand);
-    // Lets go of the held copy: the next use reads the file.
-    void vergiss();
+    void vergiss();  // the next use reads the file
     // Counts up whenever the copy is let go of or replaced: what was derived from it holds meanwhile.
     int fassung() const { return fassung_; }
 

@@ -67,15 +67,13 @@ const std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
 std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffer) const {
     const QByteArray& bytes = puffer_[puffer];
     std::vector<Zeile> zeilen;
-    // A line per break and one more at the end; pieces of long lines make the list grow.
-    zeilen.reserve(static_cast<std::size_t>(bytes.count('\n')) + 2);
+    zeilen.reserve(static_cast<std::size_t>(bytes.count('\n')) + 2);  // long lines' pieces may grow it
     qsizetype pos = 0;
     Zeile z{0, 0, puffer, false};
     bool gelesen = lies_stueck(bytes, pos, z);
     if (z.laenge != 0)
         zeilen.push_back(z);
-    // The read that fails at the end still appends its empty line: a non-empty file ends with one.
-    while (gelesen) {
+    while (gelesen) {  // the read that fails at the end appends the empty last line
         gelesen = lies_stueck(bytes, pos, z);
         zeilen.push_back(z);
     }
@@ -90,8 +88,7 @@ std::size_t IniArbeitskopie::wie_gespeichert_bis(std::size_t anzahl) const {
 
 QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
     const std::vector<Zeile>& z = zeilen();
-    // The lines unchanged since the save go in one piece: a key into a long history does not
-    // join it line by line.
+    // Lines unchanged since the save go in one piece: a key into a long history joins none of them.
     const std::size_t ab = wie_gespeichert_bis(anzahl);
     const QByteArrayView vorn =
         ab == 0 ? QByteArrayView()
@@ -110,7 +107,6 @@ QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
 }
 
 int IniArbeitskopie::finde_zeile(const WString& text) const {
-    // A text the code page cannot hold equals no line of a file.
     const std::optional<QByteArray> gesucht = cp1252::kodiere_umkehrbar(text.qt());
     if (!gesucht)
         return 0;
@@ -177,7 +173,8 @@ void IniArbeitskopie::entferne_zeilen(int von, int bis) {
     wie_neu_gelesen({});
 }
 
-void IniArbeitskopie::schreibe(const WString& sektion, const WString& schluesselzeile, bool nur_wenn_neu) {
+void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schluesselzeile,
+                                    bool nur_wenn_neu) {
     const int s = finde_zeile(sektion);
     const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
     // A key line found is one the code page holds.
@@ -197,11 +194,10 @@ void IniArbeitskopie::schreibe(const WString& sektion, const WString& schluessel
     }
 }
 
-// What saving the lines and reading them again makes of them. Lines from a read read back as they
-// are (a cut piece has no break after it, so the next follows it as before); a new line does when
-// it is shorter than a piece and holds no LF; and a non-empty file ends with an empty line. Else
-// (also an empty first line, which the reader drops: rare, a hand edit) the lines are saved and
-// read again in memory. What the save wrote is kept: the file holds it when no later one saves.
+// What saving the lines and reading them again makes of them. Lines from a read read back as they are
+// (a cut piece has no break after it); a new line does when shorter than a piece and without LF; a
+// non-empty file ends with an empty line. Else (also an empty first line, which the reader drops: a
+// hand edit) the lines are saved and read again in memory, and those bytes kept for the save.
 void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
     gespeichert_ = true;
     gespeichert_als_.reset();
@@ -234,8 +230,7 @@ bool IniArbeitskopie::speichere() {
     QByteArray bytes =
         gespeichert_als_ ? *gespeichert_als_ : verbunden(zeilen().size() - (hinten_ergaenzt_ ? 1 : 0));
     if (!vorhanden_ || bytes != gelesen_) {
-        // A save that failed after its rename (the folder's sync) left the new bytes in the file:
-        // the copy then holds what the file holds, as after a good save.
+        // A save that failed after its rename (the folder's sync) left the new bytes: as a good one.
         const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
         if (!ergebnis.gespeichert) {
             const GeleseneDatei jetzt = lies_datei(datei_.qt());
@@ -251,19 +246,17 @@ bool IniArbeitskopie::speichere() {
     return true;
 }
 
-// The lines stand as a read of the saved bytes splits them, only elsewhere: pointed into those
-// bytes, they are a fresh read, and the earlier buffers go, so that a copy held from one save to
-// the next never splits the file again nor grows with every save.
+// Pointed into the saved bytes, the lines are a fresh read and the earlier buffers go: a copy held
+// from one save to the next never splits the file again nor grows with every save.
 void IniArbeitskopie::wie_gelesen() {
     std::vector<Zeile>& z = zeilen();
-    if (gespeichert_als_) {
-        // Read again from these bytes already.
+    if (gespeichert_als_) {  // the lines were split from these bytes already
         puffer_.erase(puffer_.begin(), puffer_.end() - 1);
         for (Zeile& zeile : z) zeile.puffer = 0;
     } else {
         const std::size_t anzahl = z.size() - (hinten_ergaenzt_ ? 1 : 0);
-        // The piece verbunden copied whole stands in the saved bytes moved by where it began: a
-        // key into a long history moves none of the lines in front of its entry.
+        // The piece verbunden copied whole stands moved by where it began: a key into a long history
+        // moves none of the lines in front of its entry.
         const std::size_t ab = wie_gespeichert_bis(anzahl);
         qsizetype stelle = 0;
         if (ab > 0) {

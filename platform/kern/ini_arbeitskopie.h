@@ -1,12 +1,9 @@
 #pragma once
-// One store file read once, changed by a run of operations and saved once. Each operation leaves
-// the lines as saving the file and reading it again would, so the run ends in the bytes that
-// operations reading and saving the file each would leave; one read and at most one write reach
-// the disk, and a kill leaves the old file or the new one.
-//
-// Lines stay the file's cp1252 bytes, decoded only where a value is read. A line longer than the
-// reader's piece is searched piece by piece, but a cut piece is written back without a break
-// after it: the long line comes back as read, and saving never makes such a file grow.
+// One store file read once, changed by a run of operations and saved once. Each operation leaves the
+// lines as saving and reading again would, so the run ends in the bytes operations that each read and
+// save would leave, with one read and at most one write; a kill leaves the old file or the new one.
+// Lines stay cp1252 bytes, decoded only where a value is read. A line longer than the reader's piece is
+// searched piece by piece, each cut piece written back without a break: saving never makes it grow.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,20 +14,19 @@
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/wstring.h"
 
-// A line is read in pieces of at most this many characters.
-inline constexpr int ini_zeilenstueck = 119;
+inline constexpr int ini_zeilenstueck = 119;  // the longest piece a line is read in
 
 class IniArbeitskopie {
   public:
-    // Reads the file (or takes the caller's read of it): its lines in pieces, an empty first line
-    // dropped, one empty line added at the end of a non-empty file. A missing file gives no lines.
+    // Reads the file (or takes the caller's read): its lines in pieces, an empty first line dropped,
+    // one empty line added at the end of a non-empty file; none for a missing file.
     explicit IniArbeitskopie(const WString& datei);
     IniArbeitskopie(const WString& datei, GeleseneDatei gelesen);
     IniArbeitskopie(const IniArbeitskopie&) = delete;
     IniArbeitskopie& operator=(const IniArbeitskopie&) = delete;
 
-    // Line `nummer` (1 is the first) as bytes, valid as long as the copy; geht_weiter: the reader
-    // cut it, the file's line goes on in the next. als_datei: a file that reads back as the lines.
+    // Line `nummer` (1 is the first), valid as long as the copy; geht_weiter: cut, the file's line goes
+    // on in the next. als_datei: a file that reads back as the lines.
     int anzahl() const { return static_cast<int>(zeilen().size()); }
     QByteArrayView zeile(int nummer) const { return inhalt(zeilen()[static_cast<std::size_t>(nummer - 1)]); }
     bool geht_weiter(int nummer) const {
@@ -38,39 +34,31 @@ class IniArbeitskopie {
     }
     QByteArray als_datei() const { return verbunden(zeilen().size()); }
 
-    // The first line equal to the text; the key line for `schluessel` (cut after its first "=")
-    // from line `start` on, before an empty line; 0 when none.
+    // The first line equal to the text; the key line for `schluessel` (up to its first "=") from line
+    // `start` on, before an empty line; 0 when none.
     int finde_zeile(const WString& text) const;
     int finde_schluessel(const WString& schluessel, int start) const;
     // The value of `schluessel` in `sektion`, "" when the section or the key is missing.
     WString wert(const WString& sektion, const WString& schluessel) const;
 
-    // The writing operations, each followed by what saving and reading again does to the lines.
     void ersetze_zeile(const WString& alt, const WString& neu);
     void setze_zeile(int nummer, const WString& neu);
     // An existing key line replaced in place, a new one right below the section line, a missing
-    // section appended with the line; _wenn_neu: where it reads so already, nothing counts as saved.
-    void schreibe_wert(const WString& sektion, const WString& schluesselzeile) {
-        schreibe(sektion, schluesselzeile, false);
-    }
-    void schreibe_wert_wenn_neu(const WString& sektion, const WString& schluesselzeile) {
-        schreibe(sektion, schluesselzeile, true);
-    }
+    // section appended with the line; nur_wenn_neu: where it reads so already, nothing counts as saved.
+    void schreibe_wert(const WString& sektion, const WString& schluesselzeile, bool nur_wenn_neu = false);
     void entferne_zeilen(int von, int bis);  // inclusive
 
     // The file's bytes as the copy last read or saved them; empty when the file was missing.
     const QByteArray& auf_der_platte() const { return gelesen_; }
-    // Writes the file once when an operation saved and the bytes differ from those read (a missing
-    // file is created); never over a file that exists but could not be read. False when the file
-    // does not hold the new bytes afterwards (speicherergebnis says why); true also when the save
-    // failed after its rename. After true the copy is a fresh read, to be held for the next run.
+    // Writes the file once when an operation saved and the bytes differ from those read (a missing file
+    // is made); never over one that could not be read. False when the file does not hold the new bytes
+    // (speicherergebnis says why), also after its rename. After true the copy is a fresh read.
     bool speichere();
     const Speicherergebnis& speicherergebnis() const { return ergebnis_; }
 
   private:
-    // Where a line stands in puffer_, not a pointer: after a save the lines in front of the first
-    // change stand at the same places in the saved bytes, so only those from there on are pointed
-    // into them anew, not every line of a long file.
+    // Where a line stands in puffer_, not a pointer: after a save the lines in front of the first change
+    // stand at the same places in the saved bytes, so only those after it are pointed anew.
     struct Zeile {
         qsizetype anfang = 0;
         qsizetype laenge = 0;
@@ -81,50 +69,44 @@ class IniArbeitskopie {
         return QByteArrayView(puffer_[z.puffer].constData() + z.anfang, z.laenge);
     }
     std::vector<Zeile> zerlege(std::uint32_t puffer) const;
-    // The first `anzahl` lines as the file holds them; bricht_um: line i ends in a break there.
-    QByteArray verbunden(std::size_t anzahl) const;
+    QByteArray verbunden(std::size_t anzahl) const;  // the first `anzahl` lines as the file holds them
     bool bricht_um(std::size_t i, std::size_t anzahl) const {
         return i + 1 < anzahl && !zeilen()[i].abgeschnitten;
     }
-    // Of the first `anzahl` lines, those in front of this one stand in gelesen_ as the last save
-    // laid them out: copied and moved in one piece.
+    // How many of the first `anzahl` lines stand in gelesen_ as the last save laid them out.
     std::size_t wie_gespeichert_bis(std::size_t anzahl) const;
     void setze(std::size_t index, const WString& text);
-    void schreibe(const WString& sektion, const WString& schluesselzeile, bool nur_wenn_neu);
     void wie_neu_gelesen(std::initializer_list<std::size_t> neue);
-    // After a save, or one that found nothing to write: the copy as a read of gelesen_ gives it.
-    void wie_gelesen();
-    // Line `index` changes, or one is put in or taken away there: the line finde_zeile found at
-    // or after it is forgotten, and the lines from it on no longer stand as the last save wrote them.
+    void wie_gelesen();  // after a save: the copy as a read of gelesen_ gives it
+    // Line `index` changes, or one is put in or taken away there: the line finde_zeile found at or
+    // after it is forgotten, and the lines from it on no longer stand as the last save wrote them.
     void aendert_ab(std::size_t index);
 
     WString datei_;
     QByteArray gelesen_;
-    // What the lines point into: what was read, new lines, what a re-read of long lines made.
-    std::vector<QByteArray> puffer_;
+    std::vector<QByteArray> puffer_;  // what the lines point into: the read, new lines, re-reads
     bool vorhanden_ = false;
-    // Why a file that is there but could not be read is never saved over (also: another's).
-    std::optional<Speicherergebnis> unlesbar_;
+    std::optional<Speicherergebnis> unlesbar_;  // why a file there but unread is never saved over
     Speicherergebnis ergebnis_{true, false, 0};
     bool gespeichert_ = false;
-    // How the last save differs from its lines read again: its bytes where they were read again
-    // whole, else whether it lacked the final empty line.
+    // How the last save differs from its lines read again: its bytes where read again whole, else
+    // whether it lacked the final empty line.
     std::optional<QByteArray> gespeichert_als_;
     bool hinten_ergaenzt_ = false;
-    // Split at their first use: a copy taken over from the writer's answer (the history's bytes
-    // on every key) is mostly never read line by line. One thread at a time, also where const.
+    // Split at first use: a copy taken from the writer's answer (the history's bytes on every key) is
+    // mostly never read line by line. One thread at a time, also where const.
     const std::vector<Zeile>& zeilen() const;
     std::vector<Zeile>& zeilen() { return const_cast<std::vector<Zeile>&>(std::as_const(*this).zeilen()); }
     mutable std::vector<Zeile> zeilen_;
     mutable bool zerlegt_ = true;
-    // The line finde_zeile found last: a history key writes its values into one entry's section,
-    // each write looking for that section line again, in a file of thousands.
+    // The line finde_zeile found last: a history key writes its values into one entry's section, each
+    // write looking for that section line again, in a file of thousands.
     struct Fund {
         QByteArray text;
         std::size_t index = 0;
     };
     mutable std::optional<Fund> fund_;
-    // The first lines unchanged since the last save, as it laid them out in gelesen_; 0 where they
-    // came from a read, whose breaks may differ from a save's.
+    // The first lines unchanged since the last save, as it laid them out in gelesen_; 0 after a read,
+    // whose breaks may differ from a save's.
     std::size_t unveraendert_ = 0;
 };

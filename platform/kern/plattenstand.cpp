@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <QFile>
 #include <algorithm>
 #include <atomic>
 #include <ctime>
@@ -23,13 +22,9 @@ void setze_dateizeit_schritt(std::chrono::nanoseconds schritt) {
     dateizeit_schritt = schritt.count();
 }
 
-Plattenstand plattenstand(const QString& pfad) {
-    return plattenstand(QFile::encodeName(pfad).constData());
-}
-
 Plattenstand plattenstand(const char* pfad) {
-    // The entry itself first (where it is no link, a stat's answer, kept for the save's own look);
-    // under the lock, the look its holder just took serves. A link is followed as the readers do.
+    // Under the lock the look its holder just took serves; else the entry itself, kept for the save's
+    // own look where it is no link. A link is followed as the readers do.
     struct stat st {};
     timespec jetzt{};
     if (!nimm_blick(pfad, st, &jetzt)) {
@@ -47,8 +42,7 @@ Plattenstand plattenstand(const char* pfad) {
     };
     Plattenstand stand{true,       st.st_dev,        st.st_ino,       st.st_mode,
                        st.st_size, zeit(st.st_mtim), zeit(st.st_ctim)};
-    // A write stamps both times with one value. Where they differ, a later write changes at least
-    // one of them; where they are equal and recent, a write in the same step would change neither.
+    // Equal recent times: a write in the same step would change neither.
     stand.unsicher = stand.geaendert_ns == stand.status_ns &&
                      nanosekunden(jetzt) - stand.status_ns <
                          std::max(schritt, std::chrono::nanoseconds(unsichere_zeit).count());

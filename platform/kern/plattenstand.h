@@ -1,13 +1,12 @@
 #pragma once
 // What a file's directory entry says of it: enough to tell, with one stat and no read, whether the
-// file changed since a copy of it was read or saved. Another program's save replaces the inode or
-// changes size and times; a change of permissions changes the status time.
+// file changed since a copy of it was read or saved. Another's save replaces the inode or changes size
+// and times; a change of permissions changes the status time.
 //
-// A file system stamps its times in steps of its own (a few milliseconds on many), so a file
-// written twice within one step, its size kept, shows the same state after both. A write stamps the
-// contents' and the entry's time alike: where they differ (a save renamed into place after its
-// write) a later write shows; where they are alike and lie within `unsichere_zeit` of the moment
-// the state was taken, a holder of such a copy compares the file's bytes once more.
+// A file system stamps its times in steps of its own, so a file written twice within one step, its
+// size kept, shows the same state after both. A write stamps the contents' and the entry's time alike:
+// where they differ (a save renamed after its write) a later write shows; where they are alike and
+// within `unsichere_zeit` of the look, a holder compares the file's bytes once more.
 
 #include <QString>
 #include <chrono>
@@ -31,12 +30,11 @@ struct Plattenstand {
     }
 };
 
-// What `pfad` names now, a link followed as the readers follow it; not `vorhanden` when nothing
-// (or a dangling link) is there. The second for a path spelled as the system does, asked often.
-Plattenstand plattenstand(const QString& pfad);
+// What `pfad` (as the system spells it) names now, a link followed as the readers follow it; not
+// `vorhanden` when nothing (or a dangling link) is there.
 Plattenstand plattenstand(const char* pfad);
 
-// A test's stand-in for a file system whose clock runs in steps of `schritt` (0, the default: the
-// file system's own): every state's times are cut down to a whole step, and one taken within a step
-// of its write is unsicher, so that a held copy's byte check runs on any file system.
+// A test's stand-in for a file system whose clock runs in steps of `schritt` (0: its own): times are
+// cut to a whole step, and a state within a step of its write is unsicher, so a held copy's byte
+// check runs on any file system.
 void setze_dateizeit_schritt(std::chrono::nanoseconds schritt);

@@ -24,9 +24,8 @@
 
 namespace {
 
-// The folder of the user's private locks, opened; -1 where there is none. Found once for the
-// process, as every lock must find the same; looked for again once its name no longer leads to it
-// (the last logout, a /tmp cleaned away) or the process has become another user (a child).
+// The folder of the user's private locks, opened (-1: none), found once, as every lock must find the
+// same; again once its name leads elsewhere (the last logout, /tmp cleaned) or in a child of another user.
 struct EigenerOrdner {
     std::mutex schutz;
     int fd = -1;
@@ -47,14 +46,12 @@ QByteArray heimordner() {
     return heim != nullptr && heim[0] == '/' ? QByteArray(heim) : QByteArray();
 }
 
-// Another user can take names in /tmp before the user does, but never a folder the user made
-// there: the sticky bit keeps others from removing it.
+// Another user can take names in /tmp first, but never remove a folder the user made (the sticky bit).
 QByteArray frischer_name(int nummer) {
     return "/tmp/nmrl-" + QByteArray::number(eigener_benutzer()) + "." + QByteArray::number(nummer);
 }
 
-// The numbers of the user's fresh folders that stand in /tmp now, lowest first.
-std::vector<int> frische_nummern() {
+std::vector<int> frische_nummern() {  // of the user's fresh folders in /tmp now, lowest first
     std::vector<int> nummern;
     const QString anfang = "nmrl-" + QString::number(eigener_benutzer()) + ".";
     for (const QString& name : namen_im_ordner(QStringLiteral("/tmp")))
@@ -64,8 +61,7 @@ std::vector<int> frische_nummern() {
     return nummern;
 }
 
-// The place opened where only the user can make, remove or rename entries in it; -1 elsewhere:
-// what another user made or put there (a folder, a link, a file) is passed over.
+// The place opened where only the user can make, remove or rename entries in it; else -1.
 int oeffne_ort(const QByteArray& pfad, bool anlegen) {
     if (anlegen)
         ::mkdir(pfad.constData(), 0700);
@@ -78,9 +74,8 @@ int oeffne_ort(const QByteArray& pfad, bool anlegen) {
     return fd;
 }
 
-// The first place that serves, in the header's order: first among those that stand, so that no
-// process makes a place before the one the user's others use (another's name may be free again),
-// then the first that can be made, then a fresh one past the names taken, up to another failure.
+// The first place that serves, in the header's order: first among those that stand, so no process
+// makes one before the one the user's others use, then the first that can be made, then a fresh one.
 int finde_eigenen_ordner(QByteArray& pfad) {
     const QByteArray uid = QByteArray::number(eigener_benutzer());
     std::vector<std::pair<QByteArray, bool>> orte;  // the place, and whether it is made for the purpose
@@ -107,16 +102,15 @@ int finde_eigenen_ordner(QByteArray& pfad) {
     return -1;
 }
 
-// Whether the folder's own lock file stays while a window holds it: a folder of the user's that no
-// one else may write in, or that keeps others from removing what is not theirs (the sticky bit). A
-// folder of another user's, the superuser's too, never keeps it: its owner may remove anything.
+// Whether the folder's lock file stays while held: the user's folder that no one else may write in, or
+// sticky. Another's folder (the superuser's too) never keeps it: its owner may remove anything.
 bool sperrdatei_bleibt(const struct stat& ordner) {
     return S_ISDIR(ordner.st_mode) && ordner.st_uid == eigener_benutzer() &&
            ((ordner.st_mode & 022) == 0 || (ordner.st_mode & S_ISVTX) != 0);
 }
 
-// The user's private lock for the folder `st` describes, opened; -1 where none can be had. Named by
-// device and inode, so that every name of the folder (a link, a bind mount) takes the same.
+// The user's private lock for the folder `st` (-1: none), named by device and inode, so every name of
+// the folder (a link, a bind mount) takes the same.
 int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
     const QByteArray name = "nmrl_sperre_" + QByteArray::number(static_cast<qulonglong>(st.st_dev)) + "_" +
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
@@ -150,11 +144,10 @@ int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
     return -1;
 }
 
-// The folder's lock file, opened; -1 where it cannot be used, and then `untauglich` says whether
-// something unfit stands there rather than no file being possible (a read-only folder). Read-only,
-// so that one left without write permission still serves; close-on-exec, so that a program started
-// meanwhile does not hold the lock on. A file another user made, or may open, could be held by them
-// for good: never locked.
+// The folder's lock file, opened; -1 where it cannot serve, `untauglich` where something unfit stands
+// there (not a read-only folder). Read-only, so one without write permission serves; close-on-exec, so
+// a program started meanwhile holds no lock. Another's, or one others may open, is never locked: they
+// could hold it for good.
 int oeffne_sperrdatei(const QString& pfad, bool& untauglich) {
     const QByteArray name = QFile::encodeName(pfad);
     struct stat st {};
@@ -170,8 +163,7 @@ void sage(const char* format, const QString& sperrdatei, const QString& folge) {
                  folge.toLocal8Bit().constData());
 }
 
-// A lock file unfit to lock is said once, not at every save, until it serves again. Process-wide
-// by design, as the line on stderr is the process's.
+// An unfit lock file is said once, not at every save, until it serves again; process-wide, as stderr is.
 void merke_untauglich(const QString& pfad, bool ja, const QString& eigene) {
     static std::mutex schutz;
     static QSet<QString> gesagt;
@@ -186,8 +178,7 @@ void merke_untauglich(const QString& pfad, bool ja, const QString& eigene) {
     }
 }
 
-// Locks this thread holds.
-thread_local int gehaltene_sperren = 0;
+thread_local int gehaltene_sperren = 0;  // held by this thread
 
 }  // namespace
 
@@ -196,10 +187,8 @@ bool haelt_speichersperre() {
 }
 
 Speichersperre::Speichersperre(const QString& datei) {
-    // The name's own folder first, and the look along the user's links under its lock: where the
-    // name is no link, as nearly always, that look is also the save's first look at its file. Where
-    // it leads into another folder, that folder's lock is taken instead and the way looked along
-    // again; a way that keeps changing (the user's own links, swapped) is taken as the third look finds it.
+    // The name's own folder first, the look along the user's links under its lock (also the save's
+    // first look where the name is no link); where it leads elsewhere, that folder's instead, thrice.
     const QByteArray name = QFile::encodeName(datei);
     Verweisziel ziel;
     ziel.pfad = name;
@@ -232,8 +221,7 @@ void Speichersperre::nimm(const QString& ordner) {
         fd_eigen_ = oeffne_eigene_sperre(ordner_st, eigene);
     merke_untauglich(pfad, untauglich, fd_eigen_ >= 0 ? eigene : QString());
     sperrdatei_ = fd_ordner_ >= 0 || fd_eigen_ < 0 ? pfad : eigene;
-    // The private lock first, then the folder's: every instance takes them in this order. A file
-    // system without flock leaves that lock out, the other alone serves.
+    // The private lock first, as every instance does; a file system without flock leaves that one out.
     grund_ = Grund::besetzt;
     for (int* fd : {&fd_eigen_, &fd_ordner_})
         if (*fd >= 0 && ::flock(*fd, LOCK_EX | LOCK_NB) != 0) {
@@ -245,8 +233,7 @@ void Speichersperre::nimm(const QString& ordner) {
     gehaltene_sperren += gehalten();
 }
 
-// Closing the only descriptors of the lock files releases the lock.
-void Speichersperre::schliesse() {
+void Speichersperre::schliesse() {  // the only descriptors: closing them releases the lock
     for (int* fd : {&fd_ordner_, &fd_eigen_})
         if (*fd >= 0)
             ::close(std::exchange(*fd, -1));

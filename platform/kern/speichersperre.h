@@ -1,23 +1,19 @@
 #pragma once
-// An advisory lock that every instance takes around one read, change and save of a file it shares
-// (the history, the settings, the notes), so that no save replaces the file with a copy read before
-// another instance's save. It is only tried: a waiter pauses between tries by Sperrwarten, so that
-// the writer takes new changes meanwhile.
+// An advisory lock every instance takes around one read, change and save of a shared file (the
+// history, the settings, the notes), so that no save replaces it with a copy read before another's
+// save. Only tried: a waiter pauses by Sperrwarten, and the writer takes new changes meanwhile.
 //
-// It flocks the folder's own file (sperrdatei_name) of the folder the save renames in, where that is
-// the user's own regular file no one else may open: the user's windows on other machines sharing the
-// folder take it too. Beside it, or instead where it does not serve (another's, a link, a FIFO, open
-// to others; said once on stderr), the user's private lock of the folder, named by device and inode,
-// stands in the first place only the user can write in that no one else holds: $XDG_RUNTIME_DIR,
-// /run/user/<uid>, /tmp/nmrl-<uid>, ~/.nmrl_sperren (the home the system records, $HOME for a user
-// it has no entry for), else a fresh /tmp/nmrl-<uid>.<n>, the lowest number that serves, so that
-// every process of the user finds the same; one its name no longer leads to (the last logout) is
-// looked for again. The private lock is taken too wherever another user could swap the folder's
-// file while it is held. Another user cannot hold the program off: the folder and the saved files
-// are never locked, a file of theirs never taken. Lock files stay: removing a held one would let a
-// third take a second lock. Both are taken in one order, together or not at all; where neither can
-// exist (no place to write, no flock) the writer keeps the save beside. Two locks of one folder in
-// one process exclude each other as well: never nest them.
+// It flocks sperrdatei_name in the folder the save renames in, where that is the user's own regular
+// file no one else may open, so the user's windows on other machines sharing the folder take it
+// too. Beside it (where another user could swap that file while held), or instead where it does not
+// serve (said once on stderr), the user's private lock of the folder stands in the first place only
+// the user can write in: $XDG_RUNTIME_DIR, /run/user/<uid>, /tmp/nmrl-<uid>, ~/.nmrl_sperren, else
+// the lowest fresh /tmp/nmrl-<uid>.<n> that serves, so every process of the user finds the same.
+// Another user cannot hold the program off: the folder and the saved files are never locked, a file
+// of theirs never taken. Lock files stay: removing a held one would let a third take a second lock.
+// Both are taken in one order, together or not at all; where neither can exist (no place to write,
+// no flock) the writer keeps the save beside. Two locks of one folder in one process exclude each
+// other too: never nest them.
 
 #include <QString>
 #include <chrono>
@@ -46,8 +42,7 @@ class Speichersperre {
         keine_datei  // neither the private lock nor the folder's file can be had or locked
     };
     Grund grund() const { return grund_; }
-    // The lock file tried, for what is said of it: the folder's where it serves or neither can be
-    // had, else the private one.
+    // The lock file tried, for what is said: the private one where only it serves, else the folder's.
     const QString& sperrdatei() const { return sperrdatei_; }
 
   private:
@@ -55,8 +50,8 @@ class Speichersperre {
     void lass_los();
     void schliesse();
 
-    // The user the lock's and its save's looks judge by, and the save's last look at its file:
-    // first, so that it stands before the lock's own looks and until the lock is let go.
+    // The user the lock's and its save's looks judge by, and the save's last look at its file: first,
+    // so that it stands before the lock's own looks and until the lock is let go.
     Speicherungsumstand umstand_;
     int fd_ordner_ = -1;  // the folder's file, where it serves
     int fd_eigen_ = -1;   // the private lock, where one can be had
@@ -64,8 +59,8 @@ class Speichersperre {
     QString sperrdatei_;
 };
 
-// The one rule for waiting while another instance holds the lock: tries that grow rarer, up to a
-// few a second (a holder not done at once is slow), and after `sperre_gesagt_nach` one stderr line.
+// The one rule for waiting on another instance's lock: tries that grow rarer, up to a few a second (a
+// holder not done at once is slow), and after `sperre_gesagt_nach` one stderr line.
 class Sperrwarten {
   public:
     using Uhr = std::chrono::steady_clock;
@@ -78,7 +73,6 @@ class Sperrwarten {
     std::chrono::milliseconds pause_{1};
 };
 
-// The stderr lines of a lock still not had at the end, or of no lock to be had at all; `folge`
-// says what becomes of the save.
+// The stderr lines of a lock not had by the end, or of none to be had; `folge`: what the save becomes.
 void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge);
 void sage_keine_sperre(const QString& sperrdatei, const QString& folge);

@@ -161,7 +161,7 @@ TEST(IniArbeitskopieZufall, ACopyHeldAfterItsSaveIsAFreshRead) {
                     kopie.schreibe_wert(als_text(s.a), als_text(s.b));
                     break;
                 case 1:
-                    kopie.schreibe_wert_wenn_neu(als_text(s.a), als_text(s.b));
+                    kopie.schreibe_wert(als_text(s.a), als_text(s.b), true);
                     break;
                 case 2:
                     kopie.ersetze_zeile(als_text(s.a), als_text(s.b));

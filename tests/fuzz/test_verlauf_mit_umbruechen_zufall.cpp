@@ -116,13 +116,13 @@ Lauf zufallslauf(std::mt19937& zufall) {
         for (int aenderung = static_cast<int>(zufall() % 4); aenderung > 0; --aenderung) {
             const bool letzte = aenderung == 1;
             Verlaufsboxen boxen;
-            alt.schreibe_wert_wenn_neu(sektion, als_text("OButton=" + zahl(eintrag.option)));
+            alt.schreibe_wert(sektion, als_text("OButton=" + zahl(eintrag.option)), true);
             for (std::size_t k = 0; k < sichtbar; ++k) {
                 const QByteArray wert = zufallswert(zufall, nummer, letzte);
                 eintrag.boxen[k] = wert;
                 boxen[k] = als_text(wert);
-                alt.schreibe_wert_wenn_neu(
-                    sektion, als_text("Parameter" + zahl(static_cast<int>(k) + 1) + "=" + wert));
+                alt.schreibe_wert(sektion, als_text("Parameter" + zahl(static_cast<int>(k) + 1) + "=" + wert),
+                                  true);
             }
             EXPECT_EQ(schreibe_verlaufsstand(neu, kennung, eintrag.option, boxen), eigene);
             kennung = verlaufskennung(neu, eigene);

@@ -48,7 +48,8 @@ TEST_F(GehalteneDateiTest, ASecondWriteHiddenByACoarseClockIsSeen) {
     EXPECT_EQ(datei.fassung(), gelesen);
 
     schreibe_an_ort("[KOMMA]\r\nergebnis=4");
-    ASSERT_TRUE(plattenstand(pfad()).unsicher) << "the clock's step hides the write";
+    ASSERT_TRUE(plattenstand(QFile::encodeName(pfad()).constData()).unsicher)
+        << "the clock's step hides the write";
     EXPECT_FALSE(datei.sieh_nach());
     EXPECT_EQ(wert(datei), "4");
 }

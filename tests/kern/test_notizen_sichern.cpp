@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
+#include <vector>
 
 #include "app/kern/notizablage.h"
 #include "tests/als_benutzer.h"
@@ -64,6 +66,24 @@ TEST(NotizenSichern, AnothersNotesThatCannotBeKeptBesideAreNeitherReplacedNorNam
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), seine);
+}
+
+// The document works on the file its writer names, also for notes kept beside: one document may
+// be given another folder's file.
+TEST(NotizenSichern, TheDocumentSavesAndKeepsBesideTheFileItIsGiven) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("notizen.txt");
+    Notizdatei dokument(std::nullopt, notiz_abdruck(""));
+    std::vector<Notizdatei::Aenderung> aenderungen{{"{\\rtf1 neu}", true}};
+    EXPECT_TRUE(dokument.wende_an(datei, aenderungen).ergebnis.gespeichert);
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "{\\rtf1 neu}");
+    aenderungen = {{"{\\rtf1 neuer}", true}};
+    const std::optional<Notizdatei::Antwort> beiseite = dokument.lege_beiseite(datei, aenderungen);
+    ASSERT_TRUE(beiseite);
+    EXPECT_EQ(beiseite->beiseite, ordner.filePath("notizen_aus_anderem_fenster.txt"));
 }
 
 }  // namespace

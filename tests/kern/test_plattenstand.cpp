@@ -12,6 +12,10 @@
 
 namespace {
 
+Plattenstand stand_von(const QString& pfad) {
+    return plattenstand(QFile::encodeName(pfad).constData());
+}
+
 void schreibe(const QString& pfad, const QByteArray& bytes) {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -22,16 +26,16 @@ TEST(Plattenstand, AReplacementOrAPermissionChangeShowsWhereSizeAndTimesStay) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString pfad = ordner.filePath("nmrl_log.log");
-    EXPECT_FALSE(plattenstand(pfad).vorhanden);
-    EXPECT_TRUE(plattenstand(pfad).gleich(plattenstand(pfad)));
+    EXPECT_FALSE(stand_von(pfad).vorhanden);
+    EXPECT_TRUE(stand_von(pfad).gleich(stand_von(pfad)));
 
     schreibe(pfad, "[1]\r\nGruppe=1\r\n");
-    const Plattenstand frisch = plattenstand(pfad);
+    const Plattenstand frisch = stand_von(pfad);
     EXPECT_TRUE(frisch.vorhanden);
     // Just written: a second write in the same step of the file system's clock might not show.
     EXPECT_TRUE(frisch.unsicher);
     std::this_thread::sleep_for(unsichere_zeit + std::chrono::milliseconds(10));
-    const Plattenstand alt = plattenstand(pfad);
+    const Plattenstand alt = stand_von(pfad);
     EXPECT_TRUE(alt.gleich(frisch));
     EXPECT_FALSE(alt.unsicher);
 
@@ -43,14 +47,14 @@ TEST(Plattenstand, AReplacementOrAPermissionChangeShowsWhereSizeAndTimesStay) {
     const timespec zeiten[2] = {st.st_atim, st.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(neu).constData(), zeiten, 0), 0);
     ASSERT_EQ(std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad).constData()), 0);
-    const Plattenstand ersetzt = plattenstand(pfad);
+    const Plattenstand ersetzt = stand_von(pfad);
     EXPECT_EQ(ersetzt.groesse, alt.groesse);
     EXPECT_EQ(ersetzt.geaendert_ns, alt.geaendert_ns);
     EXPECT_FALSE(ersetzt.gleich(alt));
 
     // A file made unreadable keeps its bytes and times, not its state.
     ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
-    EXPECT_FALSE(plattenstand(pfad).gleich(ersetzt));
+    EXPECT_FALSE(stand_von(pfad).gleich(ersetzt));
 }
 
 }  // namespace

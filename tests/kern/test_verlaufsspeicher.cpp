@@ -211,13 +211,14 @@ TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
     QByteArray anders = inhalt(datei);
     ASSERT_TRUE(anders.contains("Name=Alt 1"));
     anders.replace("Name=Alt 1", "Name=Neu 1");
-    const Plattenstand vorher = plattenstand(datei);
+    const Plattenstand vorher = plattenstand(QFile::encodeName(datei).constData());
     {
         QFile f(datei);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_EQ(f.write(anders), anders.size());
     }
-    ASSERT_TRUE(plattenstand(datei).gleich(vorher)) << "the write shows in the file's state";
+    ASSERT_TRUE(plattenstand(QFile::encodeName(datei).constData()).gleich(vorher))
+        << "the write shows in the file's state";
     speicher.mache(datei, {taste(3, "12")});
     setze_dateizeit_schritt(std::chrono::nanoseconds{0});
     EXPECT_TRUE(inhalt(datei).contains("Name=Neu 1")) << inhalt(datei).toStdString();
@@ -282,7 +283,7 @@ TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesIt) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
     BeiseiteGelegterVerlauf gelegt{2, "[1]\r\nName=x", {oeffnung(1, "Ä b", 3), taste(4, "1,5")}};
-    ASSERT_TRUE(lege_verlauf_beiseite(datei, gelegt));
+    ASSERT_EQ(lege_verlauf_beiseite(datei, gelegt), verlauf_beiseite_von(datei));
     const QByteArray geschrieben = inhalt(verlauf_beiseite_von(datei));
     EXPECT_EQ(
         geschrieben.toStdString(),
@@ -301,7 +302,7 @@ TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesIt) {
 QByteArray teil_von(std::vector<Verlaufsaktion> aktionen) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
-    EXPECT_TRUE(lege_verlauf_beiseite(datei, {0, {}, std::move(aktionen)}));
+    EXPECT_EQ(lege_verlauf_beiseite(datei, {0, {}, std::move(aktionen)}), verlauf_beiseite_von(datei));
     return inhalt(verlauf_beiseite_von(datei));
 }
 

@@ -27,7 +27,6 @@
 
 #include "app/form1_numarel.h"
 #include "app/formelbereich_handler.h"
-#include "app/notizen_zum_ende.h"
 #include "catalogue/fachlisten.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/speicherschreiber.h"

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/notizen_zum_ende.h"
+#include "app/form1_numarel.h"
 #include "platform/kern/speicherschreiber.h"
 #include "tests/schreiberauftraege.h"
 #include "tests/ui/testprozess.h"
