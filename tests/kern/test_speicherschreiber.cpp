@@ -13,8 +13,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,7 +32,6 @@
 
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/eigene_dateien.h"
-#include "platform/kern/fadenvorrat.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherschreiber.h"
@@ -911,10 +912,15 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     const int ruht = als_benutzer([&] {
         const qsizetype vorher = faeden_jetzt();
         std::atomic<bool> getan{false};
-        Fadenvorrat::der().gib([&] { getan = true; });
+        QTemporaryDir eigener;
+        const QString datei = eigener.filePath("nmrl.ini");
+        fuehre_aus(schreiber_von(datei), datei, [&] { getan = true; });
         while (!getan) std::this_thread::sleep_for(milliseconds{1});
         const bool da = faeden_jetzt() > vorher;
-        std::this_thread::sleep_for(faden_ruht_hoechstens + milliseconds{1000});
+        // The window's loop runs meanwhile, as the program's does: the pool's reports come to it.
+        QEventLoop schleife;
+        QTimer::singleShot(faden_ruht_hoechstens + milliseconds{1000}, &schleife, &QEventLoop::quit);
+        schleife.exec();
         return (da ? 1 : 0) | (faeden_jetzt() == vorher ? 2 : 0);
     });
     EXPECT_EQ(ruht, 1 | 2) << "(1: a thread made for the work, 2: it ended after its rest)";
