@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -953,4 +954,26 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     EXPECT_EQ(ergebnis_von(halter), 0);
     warte_auf_speicher(gehalten);
     EXPECT_EQ(zaehler(gehalten), 2);
+}
+
+// A process at its limit of threads: no writer's thread starts, and the saves are made all the
+// same, on the giving thread, in order, and answered there.
+TEST_F(SpeicherschreiberTest, NoThreadToBeHadLosesNoSave) {
+    const int ende = als_benutzer([] {
+        ::alarm(20);  // a writer left waiting for a thread never ends the step
+        const int ohne_ausgabe = ::open("/dev/null", O_WRONLY);
+        const rlimit keine{0, 0};
+        if (ohne_ausgabe < 0 || ::dup2(ohne_ausgabe, STDERR_FILENO) < 0 ||
+            ::setrlimit(RLIMIT_NPROC, &keine) != 0)
+            return 1;
+        QTemporaryDir eigener;
+        const QString datei = eigener.filePath("notizen.txt");
+        int gemeldet = 0;
+        for (const char* stand : {"eins", "zwei"})
+            ersetze(schreiber_von(datei), datei, stand,
+                    [&](const Speicherergebnis& ja) { gemeldet += ja.gespeichert; });
+        warte_auf_speicher(datei);
+        return inhalt(datei) == "zwei" && gemeldet >= 1 ? 0 : 2;
+    });
+    EXPECT_EQ(ende, 0) << "(1: the child could not be set up, 2: a save lost)";
 }
