@@ -17,33 +17,17 @@
 //     std::vector<Aenderung>& aenderungen), at the end: the changes kept beside the file, the
 //     answer's `beiseite` naming where; nullopt where the document keeps nothing beside.
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
-#include <any>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "platform/kern/ganze_datei.h"
-#include "platform/kern/plattenstand.h"
+#include "platform/kern/kanaldokument.h"
 #include "platform/kern/speicherschreiber.h"
-
-// The one result of a document's save.
-template <class Zustand>
-struct Speicherantwort {
-    long long bis = 0;                  // the changes given up to this one (counted by the channel) are in it
-    Speicherergebnis ergebnis;          // whether the file holds them, and why not
-    QByteArray bytes;                   // the file's after a good save, where the document keeps them
-    std::optional<Plattenstand> stand;  // the file's state then
-    QString beiseite;  // at the end: the file that holds what was kept beside; empty where none
-    QString unlesbar;  // the file that now keeps damaged parts found while taking in; empty where none
-    Zustand zustand{};
-};
 
 template <class Art>
 class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
@@ -69,11 +53,13 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     long long gib(const QString& pfad, Aenderung aenderung) {
         const long long nummer = ++gegeben_;
         offen_.push_back(Offen{nummer, aenderung});
-        uebergib(pfad, Gabe{nummer, std::move(aenderung), this->weak_from_this()});
+        uebergib(pfad, Gabe{nummer, std::move(aenderung), {this->weak_from_this(), {}}});
         return nummer;
     }
     // A take-in of the file's (what an earlier process kept beside it) with no change of the window's.
-    void frage_an(const QString& pfad) { uebergib(pfad, Gabe{0, std::nullopt, this->weak_from_this()}); }
+    void frage_an(const QString& pfad) {
+        uebergib(pfad, Gabe{0, std::nullopt, {this->weak_from_this(), {}}});
+    }
     // The changes given and not yet answered, oldest first.
     const std::deque<Offen>& offen() const { return offen_; }
     long long gegeben() const { return gegeben_; }
@@ -91,78 +77,20 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     const std::vector<Offen>& beantwortet() const { return beantwortet_; }
 
   private:
-    // What an order carries to the writer, as a value: nothing of it is shared with the window.
-    struct Gabe {
-        long long nummer;  // 0: a take-in with no change
-        std::optional<Aenderung> aenderung;
-        std::weak_ptr<Speicherkanal> kanal;  // where the answer goes, while it lives
+    // The answer's way back, run on the window's thread: to the channel, while it lives.
+    struct Weg {
+        std::weak_ptr<Speicherkanal> kanal;
+        Antwort antwort;
+        void operator()() const {
+            if (const std::shared_ptr<Speicherkanal> k = kanal.lock())
+                k->nimm(antwort);
+        }
     };
+    using Dokument = Kanaldokument<Art, Weg>;
+    using Gabe = typename Dokument::Gabe;
     void uebergib(const QString& pfad, Gabe gabe) {
         Speicherschreiber::fuer_absolut(pfad).gib(Speicherauftrag{pfad, dokument_, std::move(gabe)});
     }
-
-    // The writer's side, touched on the writers' threads only.
-    class Dokument : public Speicherdokument {
-      public:
-        template <class... Argumente>
-        explicit Dokument(Argumente&&... art) : art_(std::forward<Argumente>(art)...) {}
-
-        void wende_an(std::vector<Speicherauftrag>& auftraege) override {
-            const std::lock_guard<std::mutex> arbeit(arbeit_);
-            std::vector<Aenderung> aenderungen;
-            const Gabe letzte = nimm(auftraege, aenderungen);
-            antworte(letzte, art_.wende_an(auftraege.front().pfad, aenderungen));
-        }
-
-        std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) override {
-            const std::lock_guard<std::mutex> arbeit(arbeit_);
-            std::vector<Aenderung> aenderungen;
-            const Gabe letzte = nimm(auftraege, aenderungen);
-            if (aenderungen.empty())
-                return QString();
-            const std::optional<Antwort> antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen);
-            if (!antwort)
-                return std::nullopt;
-            antworte(letzte, *antwort);
-            return antwort->beiseite;
-        }
-
-      private:
-        // The orders' changes in their order; the last order's number and answer's way.
-        static Gabe nimm(std::vector<Speicherauftrag>& auftraege, std::vector<Aenderung>& aenderungen) {
-            Gabe letzte{0, std::nullopt, {}};
-            for (Speicherauftrag& a : auftraege) {
-                Gabe& gabe = std::any_cast<Gabe&>(a.aenderung);
-                if (gabe.aenderung) {
-                    aenderungen.push_back(std::move(*gabe.aenderung));
-                    letzte.nummer = gabe.nummer;
-                }
-                letzte.kanal = gabe.kanal;
-            }
-            return letzte;
-        }
-
-        // To the window's thread, for the changes up to the last order's.
-        static void antworte(const Gabe& letzte, Antwort antwort) {
-            antwort.bis = letzte.nummer;
-            // The application, not the channel: it may be going while the writer posts.
-            QCoreApplication* anwendung = QCoreApplication::instance();
-            if (anwendung == nullptr)
-                return;
-            QMetaObject::invokeMethod(
-                anwendung,
-                [kanal = letzte.kanal, antwort = std::move(antwort)] {
-                    if (const std::shared_ptr<Speicherkanal> k = kanal.lock())
-                        k->nimm(antwort);
-                },
-                Qt::QueuedConnection);
-        }
-
-        // Held while the document is applied: a window whose working folder changed gives its
-        // changes to another folder's writer, whose thread must not apply it at the same time.
-        std::mutex arbeit_;
-        Art art_;
-    };
 
     std::shared_ptr<Dokument> dokument_;
     std::deque<Offen> offen_;

@@ -1,50 +1,112 @@
 #include "platform/kern/speicherschreiber.h"
 
+#include <pthread.h>
+
+#include <QCoreApplication>
 #include <QHash>
-#include <QStringList>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <map>
-#include <memory>
+#include <mutex>
+#include <set>
 #include <utility>
-#include <vector>
 
-#include "platform/kern/fadenvorrat.h"
 #include "platform/kern/ganze_datei.h"
-#include "platform/kern/speichersperre.h"
+#include "platform/kern/schreibarbeit.h"
 
-namespace {
-
-using Uhr = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// How far a test has put the writers' clock ahead (setze_schreiberuhr_vor).
-std::atomic<long long> uhr_vor_ms{0};
-Uhr::time_point uhr_jetzt() {
-    return Uhr::now() + milliseconds{uhr_vor_ms.load(std::memory_order_relaxed)};
+// A call of the writer's, posted to its thread: the window's side runs nothing of it.
+template <class Schritt, class... Werte>
+void poste(Schreibarbeit& a, Schritt schritt, Werte&&... werte) {
+    QMetaObject::invokeMethod(&a, std::bind(schritt, &a, std::forward<Werte>(werte)...),
+                              Qt::QueuedConnection);
 }
-// Set by lege_ab_jetzt_beiseite, from a signal handler too: lock-free, so that a store is safe there.
-std::atomic<bool> ab_jetzt_beiseite{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
 
-// The process's writers: one per folder for every window of the process, so that their saves of
-// one file are made in one order.
-struct Register {
+// A thread of the writers' pool, and what the giving thread knows of it.
+struct Schreibfaden {
+    QThread faden;
+    QTimer ruhe;  // on the giving thread: from when none of its writers has work
+    std::vector<Speicherschreiber*> schreiber;
+    int beschaeftigt = 0;  // its writers with orders not yet reported done
+    bool endet = false;    // its writers are asked to leave
+};
+
+// The process's writers, one per folder for every window, so that their saves of one file are made
+// in one order; and the pool they live on. Only the giving thread (the window's) enters it, but for
+// fuer_absolut and beende_alle; the writers' threads only post to `bote`.
+struct Schreiberregister {
     std::mutex schutz;
     QHash<QString, Speicherschreiber*> nach_datei;  // the writer first found for each name
     std::map<QString, std::unique_ptr<Speicherschreiber>> schreiber;
-    // The threads the writers borrow are made first, so that they are there until the writers end.
-    Register() { Fadenvorrat::der(); }
+    std::set<const Speicherschreiber*> lebend;  // whose reports are still taken
+    std::vector<std::unique_ptr<Schreibfaden>> faeden;
+    QObject bote;  // on the giving thread: the writers' reports come to it
+
+    Schreiberregister() {
+        // A child of fork has none of its parent's threads: it starts with no writers and no pool.
+        // The parent's are kept, never destroyed, as they name threads the child does not have.
+        static Schreiberregister* selbst = nullptr;
+        selbst = this;
+        ::pthread_atfork([] { selbst->schutz.lock(); }, [] { selbst->schutz.unlock(); },
+                         [] {
+                             Schreiberregister& r = *selbst;
+                             for (auto& [ordner, s] : r.schreiber) s.release();
+                             for (auto& f : r.faeden) f.release();
+                             r.schreiber.clear();
+                             r.nach_datei.clear();
+                             r.lebend.clear();
+                             r.faeden.clear();
+                             r.schutz.unlock();
+                         });
+    }
+    bool hier() const { return bote.thread() == QThread::currentThread(); }
+
+    // A thread none of whose writers has work, else a new one; none where no thread can start.
+    Schreibfaden* freier_faden() {
+        for (const std::unique_ptr<Schreibfaden>& f : faeden)
+            if (!f->endet && f->beschaeftigt == 0)
+                return f.get();
+        auto f = std::make_unique<Schreibfaden>();
+        f->faden.start();
+        if (!f->faden.isRunning())
+            return nullptr;
+        f->ruhe.setSingleShot(true);
+        f->ruhe.setInterval(faden_ruht_hoechstens);
+        QObject::connect(&f->ruhe, &QTimer::timeout, &bote, [this, p = f.get()] { beende(p); });
+        faeden.push_back(std::move(f));
+        return faeden.back().get();
+    }
+    // Rested long enough: its writers leave, and once the last has gone the thread ends.
+    void beende(Schreibfaden* f) {
+        if (std::none_of(faeden.begin(), faeden.end(), [f](const auto& g) { return g.get() == f; }))
+            return;  // the parent's, in a child of fork
+        f->endet = true;
+        for (Speicherschreiber* s : f->schreiber) poste(*s->arbeit_, &Schreibarbeit::verlasse, nullptr);
+        ende_wenn_leer(f);
+    }
+    void ende_wenn_leer(Schreibfaden* f) {
+        if (!f->endet || !f->schreiber.empty())
+            return;
+        f->faden.quit();
+        f->faden.wait();
+        faeden.erase(std::find_if(faeden.begin(), faeden.end(), [f](const auto& g) { return g.get() == f; }));
+    }
 };
-Register& register_() {
-    static Register r;
-    return r;
+
+namespace {
+
+Schreiberregister& register_() {
+    // Never destroyed: its threads end with the process, after beende_alle has done their work.
+    static Schreiberregister* r = new Schreiberregister;
+    return *r;
 }
 
 }  // namespace
 
 Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
-    Register& r = register_();
+    Schreiberregister& r = register_();
     {
         const std::lock_guard<std::mutex> halt(r.schutz);
         if (const auto gefunden = r.nach_datei.constFind(pfad); gefunden != r.nach_datei.cend())
@@ -59,149 +121,115 @@ Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     return *s;
 }
 
-void setze_schreiberuhr_vor(std::chrono::milliseconds vor) {
-    uhr_vor_ms.store(vor.count(), std::memory_order_relaxed);
-}
-
 void Speicherschreiber::beende_alle(milliseconds warten) {
-    Register& r = register_();
+    Schreiberregister& r = register_();
     std::vector<Speicherschreiber*> alle;
     {
         const std::lock_guard<std::mutex> halt(r.schutz);
         for (auto& [ordner, s] : r.schreiber) alle.push_back(s.get());
     }
     // All at once: the folders' waits for their locks overlap.
-    const auto ab = uhr_jetzt() + warten;
-    for (Speicherschreiber* s : alle) {
-        const std::lock_guard<std::mutex> halt(s->schutz_);
-        s->beiseite_ab_ = ab;
-        s->geweckt_.notify_all();
-    }
+    const auto ab = schreiberuhr() + warten;
+    for (Speicherschreiber* s : alle) poste(*s->arbeit_, &Schreibarbeit::tue_alles, ab, nullptr);
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
 }
 
-void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
-    ab_jetzt_beiseite.store(true);
+Speicherschreiber::Speicherschreiber() {
+    Schreiberregister& r = register_();
+    arbeit_ = std::make_unique<Schreibarbeit>(&r.bote, [this](long long n, bool weg) { melde(n, weg); });
+    r.lebend.insert(this);
 }
-
-Speicherschreiber::Speicherschreiber() = default;
 
 Speicherschreiber::~Speicherschreiber() {
     warte_auf_alles();
-    std::unique_lock<std::mutex> halt(schutz_);
-    fertig_.wait(halt, [&] { return !laeuft_; });
+    Schreiberregister& r = register_();
+    if (arbeit_->thread() != nullptr && arbeit_->thread() != QThread::currentThread()) {
+        const auto fertig = std::make_shared<QSemaphore>();
+        poste(*arbeit_, &Schreibarbeit::verlasse, fertig);
+        // Left already, where its thread ends: the ask then waits with it, nowhere.
+        while (!fertig->tryAcquire(1, 20) && arbeit_->thread() != nullptr) {
+        }
+    }
+    nimm_meldungen();
+    r.lebend.erase(this);
+    if (faden_)
+        trenne();
+    if (arbeit_->thread() == nullptr)
+        arbeit_->moveToThread(QThread::currentThread());
+    QCoreApplication::removePostedEvents(arbeit_.get());
 }
 
 void Speicherschreiber::gib(Speicherauftrag auftrag) {
-    {
-        const std::lock_guard<std::mutex> halt(schutz_);
-        offen_.push_back(std::move(auftrag));
-        geweckt_.notify_all();
-        if (laeuft_)
-            return;
-        laeuft_ = true;
+    nimm_meldungen();
+    if (!faden_ || arbeit_->thread() == nullptr)
+        heim();
+    if (gegeben_++ == getan_ && faden_) {
+        ++faden_->beschaeftigt;
+        faden_->ruhe.stop();
     }
-    try {
-        Fadenvorrat::der().gib([this] { arbeite(); });
-    } catch (const std::system_error&) {
-        // No thread to be had (a process at its limit): the work is done here rather than lost.
-        arbeite();
-    }
+    poste(*arbeit_, &Schreibarbeit::nimm, std::move(auftrag));
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
-    std::unique_lock<std::mutex> halt(schutz_);
-    const auto ab = uhr_jetzt() + warten;
-    if (!beiseite_ab_ || *beiseite_ab_ > ab)
-        beiseite_ab_ = ab;
-    geweckt_.notify_all();
-    fertig_.wait(halt, [&] { return offen_.empty() && !in_arbeit_; });
-    beiseite_ab_.reset();
+    const auto ab = schreiberuhr() + warten;
+    const auto fertig = std::make_shared<QSemaphore>();
+    nimm_meldungen();
+    poste(*arbeit_, &Schreibarbeit::tue_alles, ab, fertig);
+    for (;;) {
+        // A writer gone off its thread meanwhile takes the ask along to the next; where no thread
+        // would start it lives here and works here.
+        if (register_().hier() && arbeit_->thread() == nullptr)
+            heim();
+        const bool hier = arbeit_->thread() == QThread::currentThread();
+        if (fertig->tryAcquire(1, hier ? 0 : 20))
+            return;
+        if (hier)
+            arbeit_->tue_alles_hier(ab);
+        nimm_meldungen();
+    }
 }
 
-namespace {
-
-// Each document's orders for each file, in the order of its first: one application takes them all.
-std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag> auftraege) {
-    std::vector<std::vector<Speicherauftrag>> je;
-    for (Speicherauftrag& a : auftraege) {
-        auto gruppe = std::find_if(je.begin(), je.end(), [&](const std::vector<Speicherauftrag>& g) {
-            return g.front().dokument == a.dokument && g.front().pfad == a.pfad;
-        });
-        if (gruppe == je.end())
-            gruppe = je.emplace(je.end());
-        gruppe->push_back(std::move(a));
-    }
-    return je;
+void Speicherschreiber::nimm_meldungen() {
+    if (register_().hier())
+        QCoreApplication::sendPostedEvents(&register_().bote, QEvent::MetaCall);
 }
 
-// The orders kept beside, or said on stderr as not saved, where the lock was held elsewhere until
-// the end or, `keine_sperre`, none can be had.
-void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei, bool keine_sperre) {
-    std::vector<std::pair<QString, QString>> beiseite;  // each file not saved, and what holds it now
-    QStringList verloren;
-    for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege))) {
-        const QString pfad = gruppe.front().pfad;
-        const std::optional<QString> wo = gruppe.front().dokument->lege_beiseite(gruppe);
-        if (!wo) {
-            if (!verloren.contains(pfad))
-                verloren.push_back(pfad);
-            continue;
-        }
-        const std::pair<QString, QString> gelegt{pfad, *wo};
-        if (!wo->isEmpty() && std::find(beiseite.begin(), beiseite.end(), gelegt) == beiseite.end())
-            beiseite.push_back(gelegt);
-    }
-    const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
-    for (const auto& [pfad, wo] : beiseite)
-        sage(sperrdatei, "was nicht in " + pfad + " gespeichert ist, steht in " + wo);
-    for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
+void Speicherschreiber::heim() {
+    if (faden_)
+        trenne();
+    if (arbeit_->thread() == nullptr)
+        arbeit_->moveToThread(QThread::currentThread());
+    Schreibfaden* f = register_().freier_faden();
+    if (!f)
+        return;  // its orders run here, on the giving thread's loop or in warte_auf_alles
+    faden_ = f;
+    f->schreiber.push_back(this);
+    if (gegeben_ > getan_)
+        ++f->beschaeftigt;
+    else
+        f->ruhe.start();
+    arbeit_->moveToThread(&f->faden);
 }
 
-}  // namespace
+void Speicherschreiber::trenne() {
+    Schreibfaden* f = std::exchange(faden_, nullptr);
+    f->schreiber.erase(std::find(f->schreiber.begin(), f->schreiber.end(), this));
+    if (gegeben_ > getan_ && --f->beschaeftigt == 0 && !f->endet)
+        f->ruhe.start();
+    register_().ende_wenn_leer(f);
+}
 
-void Speicherschreiber::arbeite() {
-    Sperrwarten wartet;
-    std::unique_lock<std::mutex> halt(schutz_);
-    while (!offen_.empty()) {
-        const QString datei = offen_.front().pfad;
-        halt.unlock();
-        std::optional<Speichersperre> sperre(std::in_place, datei);
-        halt.lock();
-        const Speichersperre::Grund grund = sperre->grund();
-        const QString sperrdatei = sperre->sperrdatei();
-        if (grund == Speichersperre::Grund::keiner) {
-            wartet = Sperrwarten();
-        } else {
-            const auto jetzt = uhr_jetzt();
-            const milliseconds pause = wartet.nach_versuch(*sperre, jetzt);
-            sperre.reset();
-            if (grund == Speichersperre::Grund::besetzt && !ab_jetzt_beiseite.load() &&
-                (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
-                geweckt_.wait_for(
-                    halt, (beiseite_ab_ ? std::min(jetzt + pause, *beiseite_ab_) : jetzt + pause) - jetzt);
-                continue;
-            }
-        }
-        in_arbeit_ = true;
-        std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
-        halt.unlock();
-        if (sperre) {
-            for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege)))
-                gruppe.front().dokument->wende_an(gruppe);
-            // Let go before the orders count as done: a reader that waited for its saves and then
-            // takes the lock itself finds it free.
-            sperre.reset();
-        } else {
-            // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
-            // without it.
-            lege_beiseite(std::move(auftraege), sperrdatei, grund == Speichersperre::Grund::keine_datei);
-        }
-        halt.lock();
-        in_arbeit_ = false;
-        fertig_.notify_all();
+void Speicherschreiber::melde(long long getan, bool gegangen) {
+    if (!register_().lebend.count(this))
+        return;
+    const bool war = gegeben_ > getan_;
+    getan_ = std::max(getan_, getan);
+    if (war && gegeben_ == getan_ && faden_ && --faden_->beschaeftigt == 0 && !faden_->endet)
+        faden_->ruhe.start();
+    // Gone from the thread that ends, not from one it was taken to since.
+    if (gegangen && faden_ && faden_->endet && arbeit_->thread() == nullptr) {
+        trenne();
+        if (gegeben_ > getan_)
+            heim();
     }
-    // Nothing left: the thread goes back, the writer stays for the next order.
-    laeuft_ = false;
-    fertig_.notify_all();
 }

@@ -10,16 +10,15 @@
 // writer waits by the lock's one rule (Sperrwarten) and new orders join the wait; where no lock
 // can exist at all, the documents keep their changes beside at once. At the end (beende_alle) the
 // last changes wait for the lock up to `beiseite_nach`; what is not saved by then each document
-// keeps beside its file, and stderr says so, or says it is not saved. A writer holds a thread
-// (Fadenvorrat) only while it saves or waits for the lock.
+// keeps beside its file, and stderr says so, or says it is not saved. The window's thread only posts
+// to the folder's writer (Schreibarbeit), which lives on a thread of the writers' pool, and takes
+// its reports by posts; a writer keeps a thread to itself only while it saves or waits for the
+// lock, and a thread none needs ends after `faden_ruht_hoechstens`.
 
 #include <QString>
 #include <any>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -27,8 +26,12 @@ inline constexpr std::chrono::milliseconds beiseite_nach{60000};
 // A test's clock for the waits of the end: the writers' clock runs `vor` ahead of the steady one,
 // so that the wait of `beiseite_nach` is seen to pass without 60 s of waiting.
 void setze_schreiberuhr_vor(std::chrono::milliseconds vor);
+// How long a thread of the writers' pool that none needs waits for work before it ends.
+inline constexpr std::chrono::milliseconds faden_ruht_hoechstens{2000};
 
 class Speicherdokument;
+class Schreibarbeit;
+struct Schreibfaden;
 
 // The writer's one order: a document's change, to be applied in the folder that `pfad` saves in.
 struct Speicherauftrag {
@@ -76,15 +79,14 @@ class Speicherschreiber {
     void warte_auf_alles(std::chrono::milliseconds warten = beiseite_nach);
 
   private:
-    // On a borrowed thread: the lock for what is given, then the saves, until nothing is left.
-    void arbeite();
+    friend struct Schreiberregister;
+    void heim();                                 // onto a thread of the pool, or where none starts, this one
+    void trenne();                               // off the thread the pool gave it
+    void melde(long long getan, bool gegangen);  // the writer's report
+    void nimm_meldungen();
 
-    std::mutex schutz_;
-    std::condition_variable geweckt_;  // new orders, the end
-    std::condition_variable fertig_;   // orders done
-    std::deque<Speicherauftrag> offen_;
-    bool in_arbeit_ = false;  // orders taken from offen_ and not yet done
-    // From when what the lock holds off goes beside (at the end); none while the writer waits.
-    std::optional<std::chrono::steady_clock::time_point> beiseite_ab_;
-    bool laeuft_ = false;  // arbeite runs, or is given to a thread
+    std::unique_ptr<Schreibarbeit> arbeit_;
+    Schreibfaden* faden_ = nullptr;  // the pool's thread it lives on; none while it lives nowhere or here
+    long long gegeben_ = 0;          // orders posted to it
+    long long getan_ = 0;            // of those, reported done
 };

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -256,8 +255,6 @@ TEST_F(BeiseiteEinstellungen, TheTakeInNamesTheFileThatKeepsTheDamagedParts) {
         ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
         ::testing::internal::CaptureStderr();
         const int ende = im_ordner([&] {
-            int argc = 0;
-            QCoreApplication anwendung(argc, nullptr);
             QString genannt;
             int antworten = 0;
             {

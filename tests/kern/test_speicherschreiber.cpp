@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,7 +33,6 @@
 
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/eigene_dateien.h"
-#include "platform/kern/fadenvorrat.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherschreiber.h"
@@ -911,10 +913,15 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     const int ruht = als_benutzer([&] {
         const qsizetype vorher = faeden_jetzt();
         std::atomic<bool> getan{false};
-        Fadenvorrat::der().gib([&] { getan = true; });
+        QTemporaryDir eigener;
+        const QString datei = eigener.filePath("nmrl.ini");
+        fuehre_aus(schreiber_von(datei), datei, [&] { getan = true; });
         while (!getan) std::this_thread::sleep_for(milliseconds{1});
         const bool da = faeden_jetzt() > vorher;
-        std::this_thread::sleep_for(faden_ruht_hoechstens + milliseconds{1000});
+        // The window's loop runs meanwhile, as the program's does: the pool's reports come to it.
+        QEventLoop schleife;
+        QTimer::singleShot(faden_ruht_hoechstens + milliseconds{1000}, &schleife, &QEventLoop::quit);
+        schleife.exec();
         return (da ? 1 : 0) | (faeden_jetzt() == vorher ? 2 : 0);
     });
     EXPECT_EQ(ruht, 1 | 2) << "(1: a thread made for the work, 2: it ended after its rest)";
@@ -947,4 +954,26 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     EXPECT_EQ(ergebnis_von(halter), 0);
     warte_auf_speicher(gehalten);
     EXPECT_EQ(zaehler(gehalten), 2);
+}
+
+// A process at its limit of threads: no writer's thread starts, and the saves are made all the
+// same, on the giving thread, in order, and answered there.
+TEST_F(SpeicherschreiberTest, NoThreadToBeHadLosesNoSave) {
+    const int ende = als_benutzer([] {
+        ::alarm(20);  // a writer left waiting for a thread never ends the step
+        const int ohne_ausgabe = ::open("/dev/null", O_WRONLY);
+        const rlimit keine{0, 0};
+        if (ohne_ausgabe < 0 || ::dup2(ohne_ausgabe, STDERR_FILENO) < 0 ||
+            ::setrlimit(RLIMIT_NPROC, &keine) != 0)
+            return 1;
+        QTemporaryDir eigener;
+        const QString datei = eigener.filePath("notizen.txt");
+        int gemeldet = 0;
+        for (const char* stand : {"eins", "zwei"})
+            ersetze(schreiber_von(datei), datei, stand,
+                    [&](const Speicherergebnis& ja) { gemeldet += ja.gespeichert; });
+        warte_auf_speicher(datei);
+        return inhalt(datei) == "zwei" && gemeldet >= 1 ? 0 : 2;
+    });
+    EXPECT_EQ(ende, 0) << "(1: the child could not be set up, 2: a save lost)";
 }

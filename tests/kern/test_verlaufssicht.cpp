@@ -5,7 +5,6 @@
 // the view is the file as it is, with the actions still on their way made on it again.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,8 +140,6 @@ class Verlaufssicht : public ::testing::Test {
     }
     void TearDown() override { QDir::setCurrent(vorher_); }
 
-    int argc_ = 0;
-    QCoreApplication anwendung_{argc_, nullptr};
     QTemporaryDir ordner_;
     QString vorher_;
 };

@@ -3,7 +3,6 @@
 // own save would have given, and a reader never finds an older state after a newer one.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -231,8 +230,6 @@ TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
 // the last one for the last action, and far fewer saves are made than actions given.
 TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
     constexpr int tasten = 300;
-    int argc = 0;
-    QCoreApplication anwendung(argc, nullptr);
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
     const auto kanal = std::make_shared<Speicherkanal<Verlaufsspeicher>>();

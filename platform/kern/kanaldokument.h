@@ -1,0 +1,95 @@
+#pragma once
+// The writer's side of a saved document (Speicherkanal gives to it): the orders of one file applied
+// together under the lock with the document's one function of application (Art, see
+// speicherkanal.h), on the writer's thread, and the one answer posted back. The answer's way is the
+// window's (Weg: a callable that takes the answer to the channel), so nothing of the window runs here.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <any>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/kern/ganze_datei.h"
+#include "platform/kern/plattenstand.h"
+#include "platform/kern/speicherschreiber.h"
+
+// The one result of a document's save.
+template <class Zustand>
+struct Speicherantwort {
+    long long bis = 0;                  // the changes given up to this one (counted by the channel) are in it
+    Speicherergebnis ergebnis;          // whether the file holds them, and why not
+    QByteArray bytes;                   // the file's after a good save, where the document keeps them
+    std::optional<Plattenstand> stand;  // the file's state then
+    QString beiseite;  // at the end: the file that holds what was kept beside; empty where none
+    QString unlesbar;  // the file that now keeps damaged parts found while taking in; empty where none
+    Zustand zustand{};
+};
+
+template <class Art, class Weg>
+class Kanaldokument : public Speicherdokument {
+  public:
+    // What an order carries to the writer, as a value: nothing of it is shared with the window.
+    struct Gabe {
+        long long nummer;  // 0: a take-in with no change
+        std::optional<typename Art::Aenderung> aenderung;
+        Weg weg;  // where the answer goes; its `antwort` filled in here
+    };
+    template <class... Argumente>
+    explicit Kanaldokument(Argumente&&... art) : art_(std::forward<Argumente>(art)...) {}
+
+    void wende_an(std::vector<Speicherauftrag>& auftraege) override {
+        const std::lock_guard<std::mutex> arbeit(arbeit_);
+        std::vector<typename Art::Aenderung> aenderungen;
+        Gabe letzte = nimm(auftraege, aenderungen);
+        antworte(letzte, art_.wende_an(auftraege.front().pfad, aenderungen));
+    }
+
+    std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) override {
+        const std::lock_guard<std::mutex> arbeit(arbeit_);
+        std::vector<typename Art::Aenderung> aenderungen;
+        Gabe letzte = nimm(auftraege, aenderungen);
+        if (aenderungen.empty())
+            return QString();
+        auto antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen);
+        if (!antwort)
+            return std::nullopt;
+        const QString wo = antwort->beiseite;
+        antworte(letzte, std::move(*antwort));
+        return wo;
+    }
+
+  private:
+    // The orders' changes in their order; the last order's number and answer's way.
+    static Gabe nimm(std::vector<Speicherauftrag>& auftraege,
+                     std::vector<typename Art::Aenderung>& aenderungen) {
+        Gabe letzte{0, std::nullopt, {}};
+        for (Speicherauftrag& a : auftraege) {
+            Gabe& gabe = std::any_cast<Gabe&>(a.aenderung);
+            if (gabe.aenderung) {
+                aenderungen.push_back(std::move(*gabe.aenderung));
+                letzte.nummer = gabe.nummer;
+            }
+            letzte.weg = std::move(gabe.weg);
+        }
+        return letzte;
+    }
+
+    // To the window's thread, for the changes up to the last order's.
+    template <class Antwort>
+    static void antworte(Gabe& letzte, Antwort antwort) {
+        antwort.bis = letzte.nummer;
+        letzte.weg.antwort = std::move(antwort);
+        // The application, not the channel: it may be going while the writer posts.
+        if (QCoreApplication* anwendung = QCoreApplication::instance())
+            QMetaObject::invokeMethod(anwendung, std::move(letzte.weg), Qt::QueuedConnection);
+    }
+
+    // Held while the document is applied: a window whose working folder changed gives its
+    // changes to another folder's writer, whose thread must not apply it at the same time.
+    std::mutex arbeit_;
+    Art art_;
+};

@@ -1,0 +1,159 @@
+#include "platform/kern/schreibarbeit.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <utility>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// How far a test has put the writers' clock ahead (setze_schreiberuhr_vor).
+std::atomic<long long> uhr_vor_ms{0};
+// Set by lege_ab_jetzt_beiseite, from a signal handler too: lock-free, so that a store is safe there.
+std::atomic<bool> ab_jetzt_beiseite{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// Each document's orders for each file, in the order of its first: one application takes them all.
+std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag> auftraege) {
+    std::vector<std::vector<Speicherauftrag>> je;
+    for (Speicherauftrag& a : auftraege) {
+        auto gruppe = std::find_if(je.begin(), je.end(), [&](const std::vector<Speicherauftrag>& g) {
+            return g.front().dokument == a.dokument && g.front().pfad == a.pfad;
+        });
+        if (gruppe == je.end())
+            gruppe = je.emplace(je.end());
+        gruppe->push_back(std::move(a));
+    }
+    return je;
+}
+
+// The orders kept beside, or said on stderr as not saved, where the lock was held elsewhere until
+// the end or, `keine_sperre`, none can be had.
+void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei, bool keine_sperre) {
+    std::vector<std::pair<QString, QString>> beiseite;  // each file not saved, and what holds it now
+    QStringList verloren;
+    for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege))) {
+        const QString pfad = gruppe.front().pfad;
+        const std::optional<QString> wo = gruppe.front().dokument->lege_beiseite(gruppe);
+        if (!wo) {
+            if (!verloren.contains(pfad))
+                verloren.push_back(pfad);
+            continue;
+        }
+        const std::pair<QString, QString> gelegt{pfad, *wo};
+        if (!wo->isEmpty() && std::find(beiseite.begin(), beiseite.end(), gelegt) == beiseite.end())
+            beiseite.push_back(gelegt);
+    }
+    const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
+    for (const auto& [pfad, wo] : beiseite)
+        sage(sperrdatei, "was nicht in " + pfad + " gespeichert ist, steht in " + wo);
+    for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
+}
+
+}  // namespace
+
+std::chrono::steady_clock::time_point schreiberuhr() {
+    return std::chrono::steady_clock::now() + milliseconds{uhr_vor_ms.load(std::memory_order_relaxed)};
+}
+
+void setze_schreiberuhr_vor(milliseconds vor) {
+    uhr_vor_ms.store(vor.count(), std::memory_order_relaxed);
+}
+
+void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
+    ab_jetzt_beiseite.store(true);
+}
+
+Schreibarbeit::Schreibarbeit(QObject* bote, Meldung melde) : bote_(bote), melde_(std::move(melde)) {
+    naechster_.setSingleShot(true);
+    connect(&naechster_, &QTimer::timeout, this, &Schreibarbeit::weiter);
+}
+
+void Schreibarbeit::nimm(Speicherauftrag& auftrag) {
+    ++genommen_;
+    offen_.push_back(std::move(auftrag));
+    // At once, also out of a wait for the lock; those posted meanwhile join it.
+    naechster_.start(0);
+}
+
+void Schreibarbeit::tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig) {
+    if (!beiseite_ab_ || *beiseite_ab_ > ab)
+        beiseite_ab_ = ab;
+    if (fertig)
+        warten_.push_back(fertig);
+    if (!offen_.empty())
+        naechster_.start(0);
+    else if (fertig)
+        erledigt();
+}
+
+void Schreibarbeit::verlasse(const std::shared_ptr<QSemaphore>& fertig) {
+    naechster_.stop();
+    moveToThread(nullptr);
+    QMetaObject::invokeMethod(bote_, std::bind(melde_, genommen_, true), Qt::QueuedConnection);
+    if (fertig)
+        fertig->release();
+}
+
+void Schreibarbeit::tue_alles_hier(Zeitpunkt ab) {
+    tue_alles(ab, nullptr);
+    for (;;) {
+        // The orders posted to it meanwhile, as its thread's loop would take them.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        naechster_.stop();
+        const std::optional<milliseconds> pause = arbeite();
+        if (!pause)
+            break;
+        std::this_thread::sleep_for(*pause);
+    }
+}
+
+void Schreibarbeit::weiter() {
+    if (const std::optional<milliseconds> pause = arbeite())
+        naechster_.start(*pause);
+}
+
+std::optional<milliseconds> Schreibarbeit::arbeite() {
+    if (offen_.empty())
+        return std::nullopt;
+    std::optional<Speichersperre> sperre(std::in_place, offen_.front().pfad);
+    const Speichersperre::Grund grund = sperre->grund();
+    const QString sperrdatei = sperre->sperrdatei();
+    if (grund == Speichersperre::Grund::keiner) {
+        wartet_ = Sperrwarten();
+    } else {
+        const auto jetzt = schreiberuhr();
+        const milliseconds pause = wartet_.nach_versuch(*sperre, jetzt);
+        sperre.reset();
+        if (grund == Speichersperre::Grund::besetzt && !ab_jetzt_beiseite.load() &&
+            (!beiseite_ab_ || jetzt < *beiseite_ab_))
+            return beiseite_ab_ ? std::min(pause, std::chrono::ceil<milliseconds>(*beiseite_ab_ - jetzt))
+                                : pause;
+    }
+    std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
+    if (sperre) {
+        for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege)))
+            gruppe.front().dokument->wende_an(gruppe);
+        // Let go before the orders count as done: a reader that waited for its saves and then
+        // takes the lock itself finds it free.
+        sperre.reset();
+    } else {
+        // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
+        // without it.
+        lege_beiseite(std::move(auftraege), sperrdatei, grund == Speichersperre::Grund::keine_datei);
+    }
+    erledigt();
+    return std::nullopt;
+}
+
+void Schreibarbeit::erledigt() {
+    wartet_ = Sperrwarten();
+    beiseite_ab_.reset();
+    // The giving side hears of it before a wait for it ends, so that it finds the thread free.
+    QMetaObject::invokeMethod(bote_, std::bind(melde_, genommen_, false), Qt::QueuedConnection);
+    for (const std::shared_ptr<QSemaphore>& f : std::exchange(warten_, {})) f->release();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A folder's writer on its thread (see speicherschreiber.h): the orders posted to it kept here
+// until the lock lets them go to disk together, one document's on one read of its file. The lock
+// is waited for with a timer, so that the thread stays free for other folders' writers and orders
+// that come meanwhile join the next try. It tells the giving side only by posts to `bote`.
+#include <QObject>
+#include <QSemaphore>
+#include <QTimer>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speichersperre.h"
+
+// The writers' clock: the steady one, put ahead by a test (setze_schreiberuhr_vor).
+std::chrono::steady_clock::time_point schreiberuhr();
+
+class Schreibarbeit : public QObject {
+  public:
+    using Zeitpunkt = std::chrono::steady_clock::time_point;
+    // Run on the giving thread, with the count of orders taken: once what it took is done, and
+    // (`gegangen`) once it has left its thread.
+    using Meldung = std::function<void(long long genommen, bool gegangen)>;
+    Schreibarbeit(QObject* bote, Meldung melde);
+
+    // Each posted by the giving side, on the writer's thread:
+    void nimm(Speicherauftrag& auftrag);
+    // From `ab` on, what another's lock holds off goes beside (the end); `fertig`, where given,
+    // released once everything taken is saved, failed or beside.
+    void tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig);
+    // Off its thread, to none, from where the giving side takes it on; `fertig` released then.
+    void verlasse(const std::shared_ptr<QSemaphore>& fertig);
+    // tue_alles where it lives on the calling thread: pauses that block, and no semaphore.
+    void tue_alles_hier(Zeitpunkt ab);
+
+  private:
+    // One step: a try at the lock, then the saves; the pause before the next try where it waits.
+    std::optional<std::chrono::milliseconds> arbeite();
+    void weiter();
+    void erledigt();
+
+    QObject* bote_;
+    Meldung melde_;
+    QTimer naechster_{this};  // the next step
+    std::deque<Speicherauftrag> offen_;
+    long long genommen_ = 0;
+    Sperrwarten wartet_;
+    // From when what the lock holds off goes beside (at the end); none while the writer waits.
+    std::optional<Zeitpunkt> beiseite_ab_;
+    std::vector<std::shared_ptr<QSemaphore>> warten_;  // released once offen_ is done
+};
