@@ -26,11 +26,13 @@ TITEL = "Numarel 1.0 - Mit uns können Sie Rechnen !"
 
 # The modules that serve saving, by their sources.
 SPEICHERN = [
+    "platform/kern/speicherauftrag.h",
     "platform/kern/speicherkanal.h",
+    "platform/kern/kanaldokument.h",
     "platform/kern/speicherschreiber.h",
     "platform/kern/speicherschreiber.cpp",
-    "platform/kern/fadenvorrat.h",
-    "platform/kern/fadenvorrat.cpp",
+    "platform/kern/schreibarbeit.h",
+    "platform/kern/schreibarbeit.cpp",
     "platform/kern/speichersperre.h",
     "platform/kern/speichersperre.cpp",
     "platform/kern/ganze_datei.h",
@@ -62,6 +64,7 @@ SPEICHERN = [
 
 # Run on both threads by design, each side on its own copy, with no state shared between them.
 AUF_BEIDEN = {
+    "platform/kern/speicherauftrag.h": "the one order and the one result, values handed from one side to the other",
     "catalogue/kern/verlaufsspeicher.h": "the history's one function of application and its value types",
     "catalogue/kern/verlaufsspeicher.cpp": "the history's one function of application",
     "catalogue/kern/verlaufsdatei.h": "the history file's reading and writing, on each side's copy",
@@ -135,9 +138,15 @@ def lauf(numarel, ordner):
         subprocess.run(["callgrind_control", "-i", "on", str(programm.pid)], check=True,
                        stdout=subprocess.DEVNULL)
         subprocess.run(["callgrind_control", "-z", str(programm.pid)], check=True, stdout=subprocess.DEVNULL)
+        verlauf = os.path.join(ordner, "nmrl_log.log")
+        vorher = os.stat(verlauf).st_mtime_ns if os.path.exists(verlauf) else 0
         for taste in ["1", "2", "comma", "5", "BackSpace", "7", "BackSpace", "BackSpace"]:
             xdo("windowfocus", "--sync", fenster, "key", taste)
             time.sleep(1.5)
+        # Until the keys' saves have reached the disk, however slow the machine runs valgrind.
+        bis = time.time() + 120
+        while time.time() < bis and (not os.path.exists(verlauf) or os.stat(verlauf).st_mtime_ns == vorher):
+            time.sleep(0.5)
         time.sleep(5)
         subprocess.run(["callgrind_control", "-d", str(programm.pid)], check=True, stdout=subprocess.DEVNULL)
         time.sleep(2)

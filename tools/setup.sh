@@ -8,7 +8,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev qt6-translations-l10n libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils xdotool poppler-utils dbus-daemon strace
+  xvfb xauth x11-utils xdotool poppler-utils dbus-daemon strace valgrind
   chromium firefox-esr gir1.2-webkit2-4.1 python3-gi python3-gi-cairo
   librsvg2-dev
   locales

@@ -13,31 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/kern/ganze_datei.h"
-#include "platform/kern/plattenstand.h"
-#include "platform/kern/speicherschreiber.h"
-
-// The one result of a document's save.
-template <class Zustand>
-struct Speicherantwort {
-    long long bis = 0;                  // the changes given up to this one (counted by the channel) are in it
-    Speicherergebnis ergebnis;          // whether the file holds them, and why not
-    QByteArray bytes;                   // the file's after a good save, where the document keeps them
-    std::optional<Plattenstand> stand;  // the file's state then
-    QString beiseite;  // at the end: the file that holds what was kept beside; empty where none
-    QString unlesbar;  // the file that now keeps damaged parts found while taking in; empty where none
-    Zustand zustand{};
-};
+#include "platform/kern/speicherauftrag.h"
 
 template <class Art, class Weg>
 class Kanaldokument : public Speicherdokument {
   public:
-    // What an order carries to the writer, as a value: nothing of it is shared with the window.
-    struct Gabe {
-        long long nummer;  // 0: a take-in with no change
-        std::optional<typename Art::Aenderung> aenderung;
-        Weg weg;  // where the answer goes; its `antwort` filled in here
-    };
+    using Gabe = Speichergabe<typename Art::Aenderung, Weg>;
     template <class... Argumente>
     explicit Kanaldokument(Argumente&&... art) : art_(std::forward<Argumente>(art)...) {}
 

@@ -16,11 +16,10 @@
 // lock, and a thread none needs ends after `faden_ruht_hoechstens`.
 
 #include <QString>
-#include <any>
 #include <chrono>
 #include <memory>
-#include <optional>
-#include <vector>
+
+#include "platform/kern/speicherauftrag.h"
 
 inline constexpr std::chrono::milliseconds beiseite_nach{60000};
 // A test's clock for the waits of the end: the writers' clock runs `vor` ahead of the steady one,
@@ -29,30 +28,8 @@ void setze_schreiberuhr_vor(std::chrono::milliseconds vor);
 // How long a thread of the writers' pool that none needs waits for work before it ends.
 inline constexpr std::chrono::milliseconds faden_ruht_hoechstens{2000};
 
-class Speicherdokument;
 class Schreibarbeit;
 struct Schreibfaden;
-
-// The writer's one order: a document's change, to be applied in the folder that `pfad` saves in.
-struct Speicherauftrag {
-    QString pfad;  // absolute, as QFileInfo::absoluteFilePath gives it
-    std::shared_ptr<Speicherdokument> dokument;
-    std::any aenderung;  // of the document's own kind, which only the document reads
-};
-
-// A saved document as the writer sees it. Called on a writer's thread with its orders of one file,
-// in the order given.
-class Speicherdokument {
-  public:
-    virtual ~Speicherdokument() = default;
-    // Under the lock of the folder of their file: the orders applied to the file as it is then,
-    // saved, and the result answered.
-    virtual void wende_an(std::vector<Speicherauftrag>& auftraege) = 0;
-    // No lock to be had by the end, or none at all: the orders kept beside the file, with no lock
-    // held. The file that holds them, for stderr; empty where it kept nothing (a failure it says
-    // itself); none where the document keeps nothing beside.
-    virtual std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) = 0;
-};
 
 class Speicherschreiber {
   public:

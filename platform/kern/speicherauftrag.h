@@ -1,0 +1,57 @@
+#pragma once
+// The values that pass between the window's thread and a writer's: the writer's one order, the
+// document it names as the writer sees it, what an order of a channel carries, and the one result
+// of a save. Each side holds its own; nothing here is shared state.
+
+#include <QByteArray>
+#include <QString>
+#include <any>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/kern/ganze_datei.h"
+#include "platform/kern/plattenstand.h"
+
+class Speicherdokument;
+
+// The writer's one order: a document's change, to be applied in the folder that `pfad` saves in.
+struct Speicherauftrag {
+    QString pfad;  // absolute, as QFileInfo::absoluteFilePath gives it
+    std::shared_ptr<Speicherdokument> dokument;
+    std::any aenderung;  // of the document's own kind, which only the document reads
+};
+
+// A saved document as the writer sees it. Called on a writer's thread with its orders of one file,
+// in the order given.
+class Speicherdokument {
+  public:
+    virtual ~Speicherdokument() = default;
+    // Under the lock of the folder of their file: the orders applied to the file as it is then,
+    // saved, and the result answered.
+    virtual void wende_an(std::vector<Speicherauftrag>& auftraege) = 0;
+    // No lock to be had by the end, or none at all: the orders kept beside the file, with no lock
+    // held. The file that holds them, for stderr; empty where it kept nothing (a failure it says
+    // itself); none where the document keeps nothing beside.
+    virtual std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) = 0;
+};
+
+// What an order of a channel carries to the writer (its `aenderung`).
+template <class Aenderung, class Weg>
+struct Speichergabe {
+    long long nummer;  // 0: a take-in with no change
+    std::optional<Aenderung> aenderung;
+    Weg weg;  // where the answer goes; its `antwort` filled in by the writer
+};
+
+// The one result of a document's save.
+template <class Zustand>
+struct Speicherantwort {
+    long long bis = 0;                  // the changes given up to this one (counted by the channel) are in it
+    Speicherergebnis ergebnis;          // whether the file holds them, and why not
+    QByteArray bytes;                   // the file's after a good save, where the document keeps them
+    std::optional<Plattenstand> stand;  // the file's state then
+    QString beiseite;  // at the end: the file that holds what was kept beside; empty where none
+    QString unlesbar;  // the file that now keeps damaged parts found while taking in; empty where none
+    Zustand zustand{};
+};
