@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -43,6 +44,8 @@ class NackterFormelbereich {
         QWidget* vorbild = gruppe->window();
         fenster_.resize(vorbild->size());
         liste_ = new QListWidget(&fenster_);
+        // Its rows are one line each, as the window's list knows of its own.
+        liste_->setUniformItemSizes(true);
         nach_vorbild(liste_, liste);
         for (int i = 0; i < liste->count(); ++i) liste_->addItem(liste->item(i)->text());
         gruppe_ = new QGroupBox(&fenster_);
@@ -91,7 +94,22 @@ class NackterFormelbereich {
                 verschluss_ = qobject_cast<QLabel*>(nackt);
     }
     QListWidget* liste() { return liste_; }
-    int widgets() const { return static_cast<int>(paare_.size()) + 1; }
+    // The subject's button laid out as `vorbild` (the window's), which the user clicks before the
+    // title: its press and release repaint it and take the focus from the box, as the window's do.
+    QPushButton* mit_fachknopf(const QWidget* vorbild) {
+        fachknopf_ = new QPushButton(vorbild->property("text").toString(), &fenster_);
+        nach_vorbild(fachknopf_, vorbild);
+        fachknopf_->show();
+        return fachknopf_;
+    }
+    // The area's control laid out as the window's of that name.
+    QWidget* nackt_wie(const char* name) const {
+        for (const auto& [vorbild, nackt] : paare_)
+            if (vorbild->objectName() == QLatin1String(name))
+                return nackt;
+        return nullptr;
+    }
+    int widgets() const { return static_cast<int>(paare_.size()) + (fachknopf_ ? 2 : 1); }
 
     // What the main window shows now, to be shown on a double click on row `zeile`.
     void merke(int zeile) {
@@ -124,7 +142,7 @@ class NackterFormelbereich {
         std::vector<Widgetzustand> widgets;
     };
 
-    static void nach_vorbild(QWidget* nackt, QWidget* vorbild) {
+    static void nach_vorbild(QWidget* nackt, const QWidget* vorbild) {
         nackt->setFont(vorbild->font());
         nackt->setGeometry(QRect(vorbild->mapTo(vorbild->window(), QPoint(0, 0)), vorbild->size()));
     }
@@ -200,6 +218,7 @@ class NackterFormelbereich {
     std::vector<std::pair<QWidget*, QWidget*>> paare_;
     std::map<int, Zustand> zustaende_;
     QLabel* verschluss_ = nullptr;
+    QPushButton* fachknopf_ = nullptr;
     std::array<QPixmap, letztes_effektbild - erstes_effektbild + 1> rahmen_;
     qreal rahmen_dichte_ = 0;
 };

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -558,6 +559,12 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                          [&] { bodenschreiber().ersetze(gleich_gross); });
     // The shutter's frames go onto the picture's label before the picture, as the window sets them.
     nackter_bereich.mit_verschluss(element(w.fenster, "pictb_1"));
+    QPushButton* nackter_fachknopf = nackter_bereich.mit_fachknopf(w.fach);
+    QWidget* nacktes_erstes_feld = nackter_bereich.nackt_wie("textb_parameter_1");
+    if (!nacktes_erstes_feld) {
+        state.SkipWithError("no box textb_parameter_1 in the formula area");
+        return;
+    }
     nackter_bereich.liste()->scrollToItem(nackter_bereich.liste()->item(oben),
                                           QAbstractItemView::PositionAtTop);
     bool bereich_wahl = false;
@@ -624,15 +631,15 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                          }};
     const std::string bereich_name =
         "bare list and area (" + std::to_string(nackter_bereich.widgets()) + " widgets), save";
+    // As the user chooses: from the first box, the subject's button, then the title's row.
     const Nutzeraktion bereich_wahl_{bereich_name.c_str(),
                                      [&] {
-                                         aktiviere(nackter_bereich.liste()->viewport());
+                                         aktiviere(nacktes_erstes_feld);
                                          fuer_die_speicherung();
                                      },
                                      [&] {
-                                         const QPoint zeile = zeile_im_bereich();
-                                         klick(nackter_bereich.liste()->viewport(), zeile);
-                                         doppelklick(nackter_bereich.liste()->viewport(), zeile);
+                                         klick(nackter_fachknopf, QPoint(nackter_fachknopf->width() / 2, 5));
+                                         doppelklick(nackter_bereich.liste()->viewport(), zeile_im_bereich());
                                      }};
 
     const Messung messungen[] = {
