@@ -77,15 +77,7 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     const std::vector<Offen>& beantwortet() const { return beantwortet_; }
 
   private:
-    // The answer's way back, run on the window's thread: to the channel, while it lives.
-    struct Weg {
-        std::weak_ptr<Speicherkanal> kanal;
-        Antwort antwort;
-        void operator()() const {
-            if (const std::shared_ptr<Speicherkanal> k = kanal.lock())
-                k->nimm(antwort);
-        }
-    };
+    using Weg = Antwortweg<Speicherkanal, Antwort>;
     using Dokument = Kanaldokument<Art, Weg>;
     using Gabe = typename Dokument::Gabe;
     void uebergib(const QString& pfad, Gabe gabe) {
