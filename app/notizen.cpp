@@ -31,7 +31,7 @@ struct Zuletzt {
     std::shared_ptr<Notizkanal> kanal;  // kept, so that its answers still come
     QString pfad;
     QByteArray inhalt;
-    std::optional<Notizdatei::Zustand> letzte;  // the outcome of the save given last, once it came
+    Notizdatei::Zustand letzte;  // the outcome of the save given last, once it came
 };
 Zuletzt zuletzt;
 
@@ -103,7 +103,7 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
                                     .arg(pfad, sicherung->beiseite));
             zuletzt.letzte = antwort.zustand;
         });
-        zuletzt = {notizen_kanal, notizen_pfad, notizen.inhalt, std::nullopt};
+        zuletzt = {notizen_kanal, notizen_pfad, notizen.inhalt, {}};
     }
     notizen_kanal->gib(notizen_pfad, std::move(notizen));
 }
@@ -114,9 +114,9 @@ void sichere_zum_ende() {
     const Zuletzt z = std::exchange(zuletzt, {});
     // Only the last save's failure matters: it saved the notes as the window left them. Notes the user
     // never typed into lose nothing: neither a copy nor a word, which would only alarm.
-    if (!z.letzte || !z.letzte->sicherung || !z.letzte->zu_behalten)
+    if (!z.letzte.sicherung || !z.letzte.zu_behalten)
         return;
-    const Notizsicherung& letzte = *z.letzte->sicherung;
+    const Notizsicherung& letzte = *z.letzte.sicherung;
     if (letzte.ergebnis.gespeichert || !letzte.eigene_beiseite.isEmpty())
         return;
     // No box asks whether to try again: at a logout no one would answer, and the process would wait.

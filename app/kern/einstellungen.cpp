@@ -2,16 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/beiseite_datei.h"
-#include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherkanal.h"
 
 namespace {
@@ -24,12 +23,8 @@ void schreibe_zeilen(IniArbeitskopie& datei, const Einstellungszeilen& zeilen) {
     for (const auto& [e, zeile] : zeilen) datei.schreibe_wert(e->sektion, zeile);
 }
 
-QString absolut(const QString& datei) {
-    return QFileInfo(datei).absoluteFilePath();
-}
-
 QString beiseite_von(const QString& datei) {
-    return absolut(QFileInfo(datei).dir().filePath(QStringLiteral("nmrl_beiseite.ini")));
+    return QFileInfo(datei).absoluteDir().filePath(QStringLiteral("nmrl_beiseite.ini"));
 }
 
 // The values of a file kept beside, in the order kept. A part of no value the options window writes
@@ -39,30 +34,23 @@ Einstellungszeilen lies_einstellungen_beiseite(const QByteArray& text, QByteArra
     for (const Einstellung* e : bekannte_einstellungen) anfaenge.push_back(QByteArray(e->sektion) + "\r\n");
     return lies_teile(text, anfaenge, unlesbar, [](const QByteArray& teil) {
         // Its section's line, then one line ended by CR LF.
-        const qsizetype schnitt = teil.indexOf("\r\n");
-        const QByteArray zeile = teil.mid(schnitt + 2);
-        const auto e = std::find_if(
-            std::begin(bekannte_einstellungen), std::end(bekannte_einstellungen), [&](const Einstellung* e) {
-                return teil.left(schnitt) == e->sektion && zeile.startsWith(e->schluessel);
-            });
-        return e != std::end(bekannte_einstellungen) && zeile.endsWith("\r\n") && zeile.count('\n') == 1 &&
-                       zeile.count('\r') == 1
-                   ? std::optional(
-                         Einstellungszeilen::value_type(*e, WString(QString::fromUtf8(zeile.chopped(2)))))
-                   : std::nullopt;
+        std::optional<Einstellungszeilen::value_type> gelesen;
+        for (const Einstellung* e : bekannte_einstellungen)
+            if (teil.startsWith(QByteArray(e->sektion) + "\r\n" + e->schluessel) && teil.endsWith("\r\n") &&
+                teil.count('\n') == 2 && teil.count('\r') == 2)
+                gelesen.emplace(e, WString(QString::fromUtf8(teil.mid(qstrlen(e->sektion) + 2).chopped(2))));
+        return gelesen;
     });
 }
 
-// One change: its lines, after the failed values it carries; or a take-in of what is kept beside at
-// `aufnehmen`, removed once its lines are saved.
-struct Einstellungsaenderung {
-    Einstellungszeilen zeilen;
-    QString aufnehmen;
-    Einstellungszeilen getragen;
-};
-
 struct Einstellungsart {
-    using Aenderung = Einstellungsaenderung;
+    // One change: its lines, after the failed values it carries; or a take-in of what is kept beside,
+    // removed once its lines are saved.
+    struct Aenderung {
+        Einstellungszeilen zeilen;
+        bool aufnehmen = false;
+        Einstellungszeilen getragen;
+    };
     struct Zustand {};
     using Antwort = Speicherantwort<Zustand>;
 
@@ -73,8 +61,8 @@ struct Einstellungsart {
         for (const Aenderung& a : aenderungen) {
             schreibe_zeilen(kopie, a.getragen);
             schreibe_zeilen(kopie, a.zeilen);
-            if (!a.aufnehmen.isEmpty())
-                for (const QByteArray& text : aufnahmen.emplace_back(a.aufnehmen).texte())
+            if (a.aufnehmen)
+                for (const QByteArray& text : aufnahmen.emplace_back(beiseite_von(pfad)).texte())
                     schreibe_zeilen(kopie, lies_einstellungen_beiseite(text, unlesbar));
         }
         kopie.speichere();
@@ -113,48 +101,43 @@ struct Gesetzt {
     std::deque<Fehlgeschlagen> fehlgeschlagen;
     using Meldung = std::function<void(const Einstellungsart::Antwort& antwort)>;
     std::map<long long, Meldung> meldungen;
-    long long stand = 0;  // counts each change of what is in force unsaved
 
     Gesetzt() {
         kanal->bei_antwort([this](const Einstellungsart::Antwort& antwort) { nimm(antwort); });
     }
     void nimm(const Einstellungsart::Antwort& antwort) {
-        const Speicherergebnis& ergebnis = antwort.ergebnis;
         for (const auto& offen : kanal->beantwortet()) {
             // A failed value goes once its carrier saved, else waits for the next carrier.
             std::erase_if(fehlgeschlagen, [&](Fehlgeschlagen& f) {
                 const bool getragen = f.getragen_von == offen.nummer;
                 if (getragen)
                     f.getragen_von = 0;
-                return getragen && ergebnis.gespeichert;
+                return getragen && antwort.ergebnis.gespeichert;
             });
-            if (!ergebnis.gespeichert && !offen.aenderung.zeilen.empty())
+            if (!antwort.ergebnis.gespeichert && !offen.aenderung.zeilen.empty())
                 fehlgeschlagen.push_back({offen.aenderung.zeilen});
-            if (auto meldung = meldungen.extract(offen.nummer); !meldung.empty() && meldung.mapped())
-                meldung.mapped()(antwort);
+            meldungen.extract(offen.nummer).mapped()(antwort);  // each change given has its own
         }
-        ++stand;
     }
 
     // Failed values first, being older. A line the file holds already changes nothing: a reader that
     // finds a save on disk before its answer reads the same.
-    bool schreibe_offene_in(IniArbeitskopie& datei) const {
+    void schreibe_offene_in(IniArbeitskopie& datei) const {
         for (const Fehlgeschlagen& f : fehlgeschlagen) schreibe_zeilen(datei, f.zeilen);
         for (const auto& offen : kanal->offen()) schreibe_zeilen(datei, offen.aenderung.zeilen);
-        return !fehlgeschlagen.empty() || !kanal->offen().empty();
     }
 
     // The change for the writer, carrying the failed values no save on its way carries.
-    void gib(Einstellungsaenderung aenderung, Meldung gemeldet) {
+    void gib(Einstellungsart::Aenderung aenderung, Meldung gemeldet) {
         const long long nummer = kanal->gegeben() + 1;
         for (Fehlgeschlagen& f : fehlgeschlagen)
             if (f.getragen_von == 0) {
                 aenderung.getragen.insert(aenderung.getragen.end(), f.zeilen.begin(), f.zeilen.end());
                 f.getragen_von = nummer;
             }
-        kanal->gib(absolut(globale_texte(text::einstellungsdatei).qt()), std::move(aenderung));
+        kanal->gib(QFileInfo(globale_texte(text::einstellungsdatei).qt()).absoluteFilePath(),
+                   std::move(aenderung));
         meldungen[nummer] = std::move(gemeldet);
-        ++stand;
     }
 };
 Gesetzt& gesetzt() {
@@ -165,7 +148,7 @@ Gesetzt& gesetzt() {
 }  // namespace
 
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet) {
-    gesetzt().gib({std::move(zeilen), {}, {}},
+    gesetzt().gib({std::move(zeilen), false, {}},
                   [gemeldet = std::move(gemeldet)](const Einstellungsart::Antwort& a) {
                       if (gemeldet)
                           gemeldet(a.ergebnis);
@@ -182,10 +165,6 @@ std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {
     return datei;
 }
 
-int lies_einstellung(const Einstellung& e) {
-    return lies_einstellung(*einstellungen_wie_gesetzt(), e);
-}
-
 int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
     const WString wert = datei.wert(e.sektion, e.schluessel);
     return wert.IsEmpty() ? e.vorgabe : atoi_gesaettigt(wert);
@@ -194,35 +173,27 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
 GehalteneEinstellungen::GehalteneEinstellungen(std::function<void(const QString& unlesbar)> unlesbar)
     : datei_(globale_texte(text::einstellungsdatei).qt()) {
     // Before any value this process sets: what an earlier one kept beside.
-    if (const QString beiseite = beiseite_von(datei_.pfad()); liegt_beiseite(beiseite))
-        gesetzt().gib({{}, beiseite, {}}, [lebt = std::weak_ptr<char>(lebt_), unlesbar = std::move(unlesbar)](
-                                              const Einstellungsart::Antwort& a) {
+    if (liegt_beiseite(beiseite_von(datei_.pfad())))
+        gesetzt().gib({{}, true, {}}, [lebt = std::weak_ptr<char>(lebt_),
+                                       unlesbar = std::move(unlesbar)](const Einstellungsart::Antwort& a) {
             if (unlesbar && !a.unlesbar.isEmpty() && !lebt.expired())
                 unlesbar(a.unlesbar);
         });
 }
-GehalteneEinstellungen::~GehalteneEinstellungen() = default;
-
-const IniArbeitskopie& GehalteneEinstellungen::datei() {
-    datei_.sieh_nach();
-    if (const std::pair aus{datei_.fassung(), gesetzt().stand}; aus != aus_) {
-        aus_ = aus;
-        werte_.reset();
-        gesetzt_ = std::make_unique<IniArbeitskopie>(
-            WString(datei_.pfad()), GeleseneDatei{GeleseneDatei::Stand::gelesen, datei_.kopie().als_datei()});
-        if (!gesetzt().schreibe_offene_in(*gesetzt_))
-            gesetzt_.reset();
-    }
-    return gesetzt_ ? *gesetzt_ : datei_.kopie();
-}
 
 const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte() {
-    const IniArbeitskopie& jetzt = datei();
-    if (!werte_)
-        werte_ = Rechenwerte{lies_einstellung(jetzt, einstellungen::parameter),
-                             lies_einstellung(jetzt, einstellungen::ergebnis),
-                             lies_einstellung(jetzt, einstellungen::effekt)};
-    return *werte_;
+    datei_.sieh_nach();
+    const Gesetzt& g = gesetzt();
+    if (const std::tuple aus{datei_.fassung(), g.kanal->gegeben(), g.kanal->offen().size()}; aus != aus_) {
+        aus_ = aus;
+        IniArbeitskopie jetzt(WString(datei_.pfad()),
+                              GeleseneDatei{GeleseneDatei::Stand::gelesen, datei_.kopie().als_datei()});
+        g.schreibe_offene_in(jetzt);
+        werte_ = {lies_einstellung(jetzt, einstellungen::parameter),
+                  lies_einstellung(jetzt, einstellungen::ergebnis),
+                  lies_einstellung(jetzt, einstellungen::effekt)};
+    }
+    return werte_;
 }
 
 WColor farbe_des_designs(int farb_design) {

@@ -3,18 +3,18 @@
 // settings' channel to the folder's writer. Every reader takes the values handed over as set from then
 // on, without waiting for their save or its lock.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/gehaltene_datei.h"
+#include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/wcolor.h"
 #include "platform/kern/wstring.h"
-
-class IniArbeitskopie;
 
 struct Einstellung {
     const char* sektion;
@@ -41,7 +41,6 @@ bool einstellungen_fehlgeschlagen();
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt();  // the file with the values not yet saved
 // One value: the default when it is missing or empty, else its atoi value (saturated).
-int lies_einstellung(const Einstellung& e);
 int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
 
 // The settings file held from one use to the next (one stat per use), with the values not yet saved
@@ -51,8 +50,6 @@ class GehalteneEinstellungen {
     // Takes in what an earlier process kept beside the file; `unlesbar`, on the window's thread,
     // names the file that keeps the damaged parts that take-in skipped.
     explicit GehalteneEinstellungen(std::function<void(const QString& unlesbar)> unlesbar = {});
-    ~GehalteneEinstellungen();
-    const IniArbeitskopie& datei();
     // The decimals and the sound of a calculation, looked up once per state of the file.
     struct Rechenwerte {
         int parameter;
@@ -63,17 +60,16 @@ class GehalteneEinstellungen {
 
   private:
     GehalteneDatei datei_;
-    // The state datei() was made for: the copy's fassung and the count of values on their way.
-    std::pair<int, long long> aus_{-1, -1};
-    std::unique_ptr<IniArbeitskopie> gesetzt_;
-    std::optional<Rechenwerte> werte_;
+    // The state the values were looked up in: the copy's fassung, the values given and those on their way.
+    std::tuple<int, long long, std::size_t> aus_{-1, -1, 0};
+    Rechenwerte werte_{};
     // The take-in's answer may come after the window that asked is gone.
     std::shared_ptr<char> lebt_ = std::make_shared<char>();
 };
 
 template <class Form>
 void lies_design(Form& f) {
-    f.farb_design = lies_einstellung(einstellungen::color);
+    f.farb_design = lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::color);
 }
 
 // 1 gives the windows light yellow; any other value the colour of the active window border.

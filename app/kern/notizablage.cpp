@@ -1,25 +1,17 @@
 #include "app/kern/notizablage.h"
 
-#include <sys/stat.h>
-
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
-#include <tuple>
 #include <utility>
 
 #include "platform/kern/beiseite_datei.h"
 #include "platform/kern/eigene_dateien.h"
+#include "platform/kern/plattenstand.h"
 
 namespace {
-
-// Whether what stands at `datei` now is another's, also where the user may not even open it.
-bool ist_fremd(const QString& datei) {
-    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei));
-    return ziel.fremd || (ziel.da && !ist_eigen(ziel.st));
-}
 
 QString name_fuer_andere_notizen(const QString& datei) {
     return mit_zusatz(datei, QStringLiteral("_aus_anderem_fenster"));
@@ -51,52 +43,16 @@ Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArr
 
 QStringList beiseite_gelegte_notizen(const QString& datei) {
     QStringList neuere;
-    struct stat notizen {};
-    const bool da = ::stat(QFile::encodeName(datei).constData(), &notizen) == 0;
-    for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei))) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
-            continue;
-        if (!da || std::tie(st.st_mtim.tv_sec, st.st_mtim.tv_nsec) >
-                       std::tie(notizen.st_mtim.tv_sec, notizen.st_mtim.tv_nsec))
+    const Plattenstand notizen = plattenstand(QFile::encodeName(datei).constData());
+    for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei)))
+        if (const Plattenstand st = plattenstand(QFile::encodeName(name).constData());
+            st.vorhanden && (!notizen.vorhanden || st.geaendert_ns > notizen.geaendert_ns))
             neuere.push_back(name);
-    }
     return neuere;
 }
 
 QByteArray notiz_abdruck(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt) {
-    Notizsicherung sicherung;
-    sicherung.stand = zuletzt;
-    const GeleseneDatei jetzt = lies_datei(datei);
-    // What cannot be read now is never saved over; another's file the user may not even open is
-    // another's all the same, which no retry can help.
-    if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
-        const bool fremd = jetzt.fremd || ist_fremd(datei);
-        sicherung.ergebnis = {false, fremd, fremd ? EPERM : EINVAL};
-        return sicherung;
-    }
-    if (jetzt.zustand == GeleseneDatei::Stand::gelesen) {
-        const QByteArray abdruck = notiz_abdruck(jetzt.bytes);
-        if (jetzt.bytes == inhalt) {
-            sicherung.ergebnis.gespeichert = true;
-            sicherung.stand = abdruck;
-            return sicherung;
-        }
-        if (zuletzt != abdruck) {
-            sicherung.ergebnis = lege_notizen_beiseite(datei, jetzt.bytes, sicherung.beiseite);
-            if (!sicherung.ergebnis.gespeichert)
-                return sicherung;
-            sicherung.stand = abdruck;
-        }
-    }
-    sicherung.ergebnis = ersetze_datei_mit_ergebnis(datei, inhalt);
-    if (sicherung.ergebnis.gespeichert)
-        sicherung.stand = notiz_abdruck(inhalt);
-    return sicherung;
 }
 
 Notizdatei::Notizdatei(NotizStand stand, QByteArray gespeichert)
@@ -115,13 +71,33 @@ Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, std::vector<Aender
     // Nor content the file got already.
     if (QFileInfo::exists(pfad) && !(neu.geaendert && notiz_abdruck(neu.inhalt) != gespeichert_))
         return antwort;
-    Notizsicherung sicherung = sichere_notizen(pfad, neu.inhalt, stand_);
-    stand_ = sicherung.stand;
-    if (sicherung.ergebnis.gespeichert)
-        gespeichert_ = notiz_abdruck(neu.inhalt);
-    antwort.ergebnis = sicherung.ergebnis;
-    antwort.zustand = {std::move(sicherung), ist_zu_behalten(neu)};
+    antwort.zustand = {sichere(pfad, neu.inhalt), ist_zu_behalten(neu)};
+    antwort.ergebnis = antwort.zustand.sicherung->ergebnis;
     return antwort;
+}
+
+Notizsicherung Notizdatei::sichere(const QString& datei, const QByteArray& inhalt) {
+    Notizsicherung sicherung;
+    const GeleseneDatei jetzt = lies_datei(datei);
+    // What cannot be read now is never saved over; another's file the user may not even open is
+    // another's all the same, which no retry can help.
+    if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
+        const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei));
+        const bool fremd = jetzt.fremd || ziel.fremd || (ziel.da && !ist_eigen(ziel.st));
+        sicherung.ergebnis = {false, fremd, fremd ? EPERM : EINVAL};
+        return sicherung;
+    }
+    const bool schon_da = jetzt.zustand == GeleseneDatei::Stand::gelesen && jetzt.bytes == inhalt;
+    if (jetzt.zustand == GeleseneDatei::Stand::gelesen && !schon_da && stand_ != notiz_abdruck(jetzt.bytes)) {
+        sicherung.ergebnis = lege_notizen_beiseite(datei, jetzt.bytes, sicherung.beiseite);
+        if (!sicherung.ergebnis.gespeichert)
+            return sicherung;
+        stand_ = notiz_abdruck(jetzt.bytes);
+    }
+    sicherung.ergebnis = schon_da ? Speicherergebnis{true} : ersetze_datei_mit_ergebnis(datei, inhalt);
+    if (sicherung.ergebnis.gespeichert)
+        stand_ = gespeichert_ = notiz_abdruck(inhalt);
+    return sicherung;
 }
 
 std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad,

@@ -1,10 +1,9 @@
 #pragma once
-// The notes file as a document of the folder's writer (Speicherkanal): its saves run under the
-// folder's lock one after another, so no other save falls between a look at the file and the rename.
-// Notes another window or program saved since this window last read or wrote the file are never
-// replaced: they are kept beside first, under a name that says what they are. Content given while a
-// save waits takes its place, so held-up saves never pile up. A box the user never changed is not saved
-// over a file there: one another editor wrote keeps what the box cannot show (pictures, tables).
+// The notes file as a document of the folder's writer (Speicherkanal), saved under the folder's lock,
+// so no other save falls between a look at the file and the rename. Notes another window or program
+// saved since this window last read or wrote the file are kept beside first, under a name that says
+// what they are. Content given while a save waits takes its place, so held-up saves never pile up. A box
+// the user never changed is not saved over a file: another editor's keeps what the box cannot show.
 
 #include <QByteArray>
 #include <QString>
@@ -23,10 +22,7 @@ struct Notizsicherung {
     Speicherergebnis ergebnis;
     QString beiseite;         // the file that now holds another's notes; empty where none
     QString eigene_beiseite;  // the file that holds this window's, which could not reach the notes file
-    // After a good save its bytes; after another's notes were kept, theirs, which may then be replaced.
-    NotizStand stand;
 };
-Notizsicherung sichere_notizen(const QString& datei, const QByteArray& inhalt, const NotizStand& zuletzt);
 // Keeps `inhalt` beside `datei` for the user alone, for notes that cannot reach it (`warum`, kept);
 // eigene_beiseite names where, or the result says why the copy failed too.
 Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
@@ -58,8 +54,10 @@ class Notizdatei {
 
   private:
     bool ist_zu_behalten(const Aenderung& neu) const;
+    Notizsicherung sichere(const QString& datei, const QByteArray& inhalt);
 
     QByteArray leer_;  // the digest of the box's first content where no file was there; empty else
+    // After a good save its bytes; after another's notes were kept, theirs, which may then be replaced.
     NotizStand stand_;
     QByteArray gespeichert_;  // the digest of what the file holds from this window
 };

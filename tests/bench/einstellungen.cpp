@@ -28,11 +28,7 @@ void lies_vorgaben_einmal(benchmark::State& state) {
     }
     GehalteneEinstellungen gehalten;
     for (auto _ : state) {
-        const IniArbeitskopie& datei = gehalten.datei();
-        int werte[] = {lies_einstellung(datei, einstellungen::parameter),
-                       lies_einstellung(datei, einstellungen::ergebnis),
-                       lies_einstellung(datei, einstellungen::effekt)};
-        benchmark::DoNotOptimize(werte);
+        benchmark::DoNotOptimize(gehalten.rechenwerte());
     }
     QDir::setCurrent(vorher);
 }

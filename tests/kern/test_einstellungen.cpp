@@ -67,12 +67,10 @@ class Einstellungen : public ::testing::Test {
             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(datei);
         }
-        const IniArbeitskopie& kopie = gehalten_.datei();
+        const GehalteneEinstellungen::Rechenwerte& werte = gehalten_.rechenwerte();
         Felder felder;
         lies_design(felder);
-        return {lies_einstellung(kopie, einstellungen::parameter),
-                lies_einstellung(kopie, einstellungen::ergebnis),
-                lies_einstellung(kopie, einstellungen::effekt), felder.farb_design};
+        return {werte.parameter, werte.ergebnis, werte.effekt, felder.farb_design};
     }
 
     QTemporaryDir ordner_;
@@ -110,7 +108,7 @@ TEST_F(Einstellungen, ValuesAndDefaults) {
         EXPECT_EQ(w.effekt, f.effekt) << f.name;
         EXPECT_EQ(w.design, f.design) << f.name;
     }
-    EXPECT_EQ(lies_einstellung(einstellungen::deutsch), 1);
+    EXPECT_EQ(lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::deutsch), 1);
 }
 
 TEST_F(Einstellungen, ReadingNeverCreatesTheFile) {
@@ -143,7 +141,7 @@ class BeiseiteEinstellungen : public ::testing::Test {
         return im_ordner([&] {
             const GehalteneEinstellungen gehalten;
             warte_auf_speicher("nmrl.ini");
-            return lies_einstellung(e);
+            return lies_einstellung(*einstellungen_wie_gesetzt(), e);
         });
     }
 
@@ -223,8 +221,11 @@ TEST_F(BeiseiteEinstellungen, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable)
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(start_liest(einstellungen::ergebnis), 5);
     const std::string gesagt = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(im_ordner([] { return lies_einstellung(einstellungen::parameter); }), 4);
-    EXPECT_EQ(im_ordner([] { return lies_einstellung(einstellungen::color); }), 0);
+    EXPECT_EQ(
+        im_ordner([] { return lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::parameter); }),
+        4);
+    EXPECT_EQ(im_ordner([] { return lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::color); }),
+              0);
     QFile unlesbar(pfad("nmrl_beiseite_unlesbar.ini"));
     ASSERT_TRUE(unlesbar.open(QIODevice::ReadOnly));
     EXPECT_EQ(unlesbar.readAll().toStdString(), kaputt.toStdString());

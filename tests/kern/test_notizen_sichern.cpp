@@ -32,7 +32,9 @@ TEST(NotizenSichern, AFileOfAnotherUsersIsSaidAsTheirsWhetherOrNotTheUserMayRead
         ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), modus), 0);
         // 0: said as another's and not saved; 1: another reason; 2: saved.
         const int ergebnis = als_benutzer([&] {
-            const Notizsicherung s = sichere_notizen(datei, "{\\rtf1 meine}", std::nullopt);
+            std::vector<Notizdatei::Aenderung> meine{{"{\\rtf1 meine}", true}};
+            const Notizsicherung s =
+                *Notizdatei(std::nullopt, notiz_abdruck("")).wende_an(datei, meine).zustand.sicherung;
             return s.ergebnis.gespeichert ? 2 : s.ergebnis.fremd && s.beiseite.isEmpty() ? 0 : 1;
         });
         EXPECT_EQ(ergebnis, 0) << std::oct << modus;
@@ -58,7 +60,10 @@ TEST(NotizenSichern, AnothersNotesThatCannotBeKeptBesideAreNeitherReplacedNorNam
     ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0555), 0);
     // 0: not saved and nothing named; 1: saved; 2: a file named as holding them.
     const int ergebnis = als_benutzer([&] {
-        const Notizsicherung s = sichere_notizen(datei, "{\\rtf1 meine}", notiz_abdruck("{\\rtf1 zuvor}"));
+        std::vector<Notizdatei::Aenderung> meine{{"{\\rtf1 meine}", true}};
+        const Notizsicherung s = *Notizdatei(notiz_abdruck("{\\rtf1 zuvor}"), notiz_abdruck(""))
+                                      .wende_an(datei, meine)
+                                      .zustand.sicherung;
         return s.ergebnis.gespeichert ? 1 : s.beiseite.isEmpty() ? 0 : 2;
     });
     ::chmod(QFile::encodeName(ordner.path()).constData(), 0700);

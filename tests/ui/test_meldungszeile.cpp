@@ -79,7 +79,7 @@ TEST_F(Meldungszeile, AFailedSettingsSaveIsSaidAndTheValuesStayInForceUntilSaved
             << meldungszeile(f).join('|').toStdString();
         EXPECT_FALSE(QFileInfo::exists(pfad("nmrl.ini")));
         EXPECT_EQ(ergebnisstellen(f), 4) << "the next key calculates with the decimals set";
-        EXPECT_EQ(lies_einstellung(einstellungen::ergebnis), 4);
+        EXPECT_EQ(lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis), 4);
         EXPECT_EQ(knoepfe_bei(f, einstellungen_fehler), "Wiederholen OK");
         ASSERT_TRUE(klicke_bei(f, einstellungen_fehler, "Wiederholen"));
         ASSERT_TRUE(warte_bis([&] { return stoerung.speicherungen() == 2; }));
