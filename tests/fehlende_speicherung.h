@@ -17,11 +17,11 @@ class FehlendeSpeicherung {
         // Saves given before are not the test's.
         warte_auf_speicher(datei);
         zustand() = {datei, schritt, mal, 0, fehler};
-        setze_speicher_stoerung(&stoere);
+        speicher_stoerung = &stoere;
     }
     ~FehlendeSpeicherung() {
         warte_auf_speicher(zustand().datei);
-        setze_speicher_stoerung(nullptr);
+        speicher_stoerung = nullptr;
     }
     FehlendeSpeicherung(const FehlendeSpeicherung&) = delete;
     FehlendeSpeicherung& operator=(const FehlendeSpeicherung&) = delete;

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <memory>
@@ -30,10 +29,8 @@ bool ist_zwischendatei(const QString& name, const QString& ziel) {
                        [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
 }
 
-std::atomic<SpeicherStoerung> stoerung{nullptr};
-
 bool gestoert(Speicherschritt schritt, const QString& ziel) {
-    const SpeicherStoerung frage = stoerung.load(std::memory_order_relaxed);
+    const SpeicherStoerung frage = speicher_stoerung.load(std::memory_order_relaxed);
     const int fehler = frage ? frage(schritt, ziel) : 0;
     if (fehler != 0)
         errno = fehler;
@@ -64,14 +61,13 @@ Speicherergebnis fehlgeschlagen(int fehler) {
     return {false, false, fehler != 0 ? fehler : EIO};
 }
 
-// The new file beside the target until it has replaced it: removed unless renamed.
+// The new file beside the target until it has replaced it: removed unless renamed (name cleared).
 struct NeueDatei {
     int ordner;  // outlives this
     QByteArray name;
     Geoeffnet offen{-1};
-    bool umbenannt = false;
     ~NeueDatei() {
-        if (!name.isEmpty() && !umbenannt)
+        if (!name.isEmpty())
             ::unlinkat(ordner, name.constData(), 0);
     }
 };
@@ -84,11 +80,10 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
         quint32 zufall[zwischendatei_zufall];
         QRandomGenerator::system()->fillRange(zufall);
         for (const quint32 z : zufall) name += zwischendatei_zeichen[z % (sizeof zwischendatei_zeichen - 1)];
-        const int fd =
+        neu.offen.fd =
             ::openat(neu.ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
-        if (fd >= 0) {
+        if (neu.offen.fd >= 0) {
             neu.name = std::move(name);
-            neu.offen.fd = fd;
             return true;
         }
         if (errno != EEXIST && errno != EINTR)
@@ -128,7 +123,6 @@ std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordn
     auto neu = std::make_shared<OffenerOrdner>();
     neu->pfad = ordner;
     neu->offen.fd = fd;
-    // Kept only where it is the folder the lock judged.
     if (unter_sperre && ::fstat(fd, &neu->st) == 0 && ist_gesehen(*neu)) {
         const std::lock_guard<std::mutex> halt(*schutz);
         *zuletzt = neu;
@@ -153,14 +147,10 @@ mode_t prozess_umask() {
 
 Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool ersetzen) {
     const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
-    if (ziel.fremd) {
+    if (ziel.fremd)
         sage_fremd(pfad);
-        return {false, true, EPERM};
-    }
-    if (!ersetzen && ziel.da)
-        return fehlgeschlagen(EEXIST);
-    if (const int fehler = nicht_ersetzbar(ziel))
-        return fehlgeschlagen(fehler);
+    if (const int fehler = !ersetzen && ziel.da && !ziel.fremd ? EEXIST : nicht_ersetzbar(ziel))
+        return {false, ziel.fremd, fehler};
     const std::shared_ptr<const OffenerOrdner> offen = ordner_zum_speichern(ordner_von(ziel.pfad));
     if (!offen)
         return fehlgeschlagen(errno);
@@ -190,7 +180,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
     if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(neu.ordner, neu.name, name, ersetzen))
         return fehlgeschlagen(errno);
-    neu.umbenannt = true;
+    neu.name.clear();
     // A file system that cannot sync a folder, or one opened as a place only, offers no more.
     if (gestoert(Speicherschritt::ordner_sync, pfad) ||
         (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF))
@@ -199,10 +189,6 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
 }
 
 }  // namespace
-
-void setze_speicher_stoerung(SpeicherStoerung stoerung_neu) {
-    stoerung.store(stoerung_neu, std::memory_order_relaxed);
-}
 
 Geoeffnet::~Geoeffnet() {
     if (fd >= 0)
@@ -258,13 +244,12 @@ QString speicherordner(const Verweisziel& ziel) {
 }
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
-    const QDir dir(ordner);
     const time_t jetzt = ::time(nullptr);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+    for (const QString& name : namen_im_ordner(ordner)) {
         if (std::none_of(namen.begin(), namen.end(),
                          [&](const QString& ziel) { return ist_zwischendatei(name, ziel); }))
             continue;
-        const QByteArray pfad = QFile::encodeName(dir.filePath(name));
+        const QByteArray pfad = QFile::encodeName(ordner + u'/' + name);
         struct stat st {};
         if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
             jetzt - st.st_mtime > laengste_speicherung_sekunden)
@@ -332,17 +317,15 @@ GeleseneDatei lies_datei(const QString& pfad) {
         fd = fremd ? -1 : oeffne_eigene_datei(ziel, O_RDONLY, st);
     }
     const Geoeffnet offen{fd};
+    using Stand = GeleseneDatei::Stand;
     if (fremd || (fd < 0 && errno == EPERM && st.st_mode != 0)) {
         sage_fremd(pfad);
-        return {GeleseneDatei::Stand::unlesbar, {}, true};
+        return {Stand::unlesbar, {}, true};
     }
-    GeleseneDatei datei;
     if (fd < 0)
-        datei.zustand = errno == ENOENT || errno == ENOTDIR ? GeleseneDatei::Stand::fehlt
-                                                            : GeleseneDatei::Stand::unlesbar;
-    else
-        datei.zustand =
-            lies_alles(fd, st, datei.bytes) ? GeleseneDatei::Stand::gelesen : GeleseneDatei::Stand::unlesbar;
+        return {errno == ENOENT || errno == ENOTDIR ? Stand::fehlt : Stand::unlesbar, {}};
+    GeleseneDatei datei;
+    datei.zustand = lies_alles(fd, st, datei.bytes) ? Stand::gelesen : Stand::unlesbar;
     return datei;
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 struct Verweisziel;
 
@@ -15,15 +16,15 @@ struct Speicherergebnis {
     bool fremd = false;  // another's link or file: nothing was touched
     int fehler = 0;      // the errno of the failure
 };
-// Replaces the file with `inhalt` by a new file beside it, renamed over it once every byte is on disk;
-// the folder's sync then makes the name survive a power loss. On any failure (a full disk, a failed
-// sync, no regular file, one the effective user may not write) the old file stays; a failed folder sync
-// leaves the new bytes, complete. The user's own link is followed and stays; another's link or file is
-// never followed nor replaced (eigene_dateien.h), said once on stderr.
+// Replaces the file with `inhalt` by a new file beside it, renamed over it once every byte is on disk,
+// then syncs the folder against a power loss. Any failure (a full disk, no regular file, one the
+// effective user may not write) leaves the old file; a failed folder sync the new bytes, complete.
+// The user's own link is followed and stays; another's link or file is never followed nor replaced
+// (eigene_dateien.h), said once on stderr.
 Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArray& inhalt);
 // The same for a new file of the user's alone (0600), only where the name is free (else EEXIST).
 Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt);
-// Whether a save could replace the file now: the checks of the save itself, and the folder's.
+// Whether a save could replace the file now: the save's own checks, and the folder's.
 bool ist_ersetzbar(const QString& pfad);
 // The folder a save of `pfad` renames in: that of the file a link of the user's names.
 QString speicherordner(const QString& pfad);
@@ -35,14 +36,14 @@ void entferne_speicherreste(const QString& ordner, const QStringList& namen);
 inline constexpr int laengste_speicherung_sekunden = 60 * 60;
 
 // A test's stand-in for a failing or slow step, asked before each step of every save: a result other
-// than 0 fails it with that errno; one that takes its time slows it, as a network home's disk does.
+// than 0 fails it with that errno; taking its time slows it, as a network home's disk does.
 enum class Speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
 using SpeicherStoerung = int (*)(Speicherschritt schritt, const QString& ziel);
-void setze_speicher_stoerung(SpeicherStoerung stoerung);
+inline std::atomic<SpeicherStoerung> speicher_stoerung{nullptr};
 
-// A whole file as read. A missing name (also behind a dangling link) is `fehlt`; what cannot be read
-// whole (no regular file, no permission, a read error, too large, another's) is `unlesbar`, and a
-// save must not replace it.
+// A whole file as read: `fehlt` where nothing is there (also behind a dangling link); `unlesbar`, not
+// to be replaced by a save, where it cannot be read whole (no regular file, no permission, a read
+// error, too large, another's).
 struct GeleseneDatei {
     enum class Stand { gelesen, fehlt, unlesbar };
     Stand zustand = Stand::fehlt;
@@ -59,12 +60,11 @@ struct Geoeffnet {
     int fd;
     ~Geoeffnet();
 };
-// Opens `pfad` only as the user's own regular file: never through a link (ELOOP), never waiting (a
-// FIFO with no peer would hold the caller for ever), judged on the descriptor; one it makes is 0600.
+// Opens `pfad` only as the user's own regular file, judged on the descriptor: never through a link
+// (ELOOP), never waiting (a FIFO with no peer would hold the caller for ever); one it makes is 0600.
 // -1 with errno where it opened nothing, no regular file (EINVAL) or another's (EPERM; `st` says).
 int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st);
-// The bytes of the regular file open at `fd` (`st` its fstat); false, `bytes` untouched, where they
-// cannot be read whole.
+// The bytes of the regular file open at `fd` (`st` its fstat), read whole; else false, `bytes` untouched.
 bool lies_alles(int fd, const struct stat& st, QByteArray& bytes);
 // Writes the whole of `inhalt` at the descriptor's place; false with errno where a write fails.
 bool schreibe_alles(int fd, const QByteArray& inhalt);

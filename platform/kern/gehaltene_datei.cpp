@@ -3,7 +3,6 @@
 #include <QFile>
 #include <utility>
 
-#include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 
 GehalteneDatei::GehalteneDatei(const QString& pfad) : pfad_(pfad), pfad_kodiert_(QFile::encodeName(pfad)) {}
@@ -15,23 +14,18 @@ bool GehalteneDatei::sieh_nach() {
     if (gilt && stand_->unsicher) {
         GeleseneDatei gelesen = lies_datei(pfad_);
         gilt = gelesen.zustand == GeleseneDatei::Stand::gelesen && gelesen.bytes == kopie_->auf_der_platte();
-        if (!gilt) {
-            kopie_ = std::make_unique<IniArbeitskopie>(WString(pfad_), std::move(gelesen));
-            ++fassung_;
-        }
+        if (!gilt)
+            halte(std::move(gelesen));
     } else if (!gilt && kopie_) {
-        kopie_.reset();
-        ++fassung_;
+        vergiss();
     }
     stand_ = jetzt;
     return gilt;
 }
 
 IniArbeitskopie& GehalteneDatei::kopie() {
-    if (!kopie_) {
-        kopie_ = std::make_unique<IniArbeitskopie>(WString(pfad_));
-        ++fassung_;
-    }
+    if (!kopie_)
+        halte(lies_datei(pfad_));
     return *kopie_;
 }
 
@@ -65,8 +59,11 @@ void GehalteneDatei::vergiss() {
 }
 
 void GehalteneDatei::uebernimm(const QByteArray& bytes, const std::optional<Plattenstand>& stand) {
-    kopie_ = std::make_unique<IniArbeitskopie>(WString(pfad_),
-                                               GeleseneDatei{GeleseneDatei::Stand::gelesen, bytes});
+    halte({GeleseneDatei::Stand::gelesen, bytes});
     stand_ = stand;
+}
+
+void GehalteneDatei::halte(GeleseneDatei gelesen) {
+    kopie_ = std::make_unique<IniArbeitskopie>(WString(pfad_), std::move(gelesen));
     ++fassung_;
 }

@@ -17,8 +17,6 @@ class GehalteneDatei {
   public:
     explicit GehalteneDatei(const QString& pfad);
     ~GehalteneDatei();
-    GehalteneDatei(const GehalteneDatei&) = delete;
-    GehalteneDatei& operator=(const GehalteneDatei&) = delete;
 
     // Whether the held copy is still the file's (false where none was held); one no longer is let go
     // of, or replaced by the bytes the look read.
@@ -39,6 +37,7 @@ class GehalteneDatei {
     int fassung() const { return fassung_; }
 
   private:
+    void halte(GeleseneDatei gelesen);  // a copy of these bytes, one fassung on
     QString pfad_;
     QByteArray pfad_kodiert_;  // as the system spells it, for the stat of every look
     std::unique_ptr<IniArbeitskopie> kopie_;

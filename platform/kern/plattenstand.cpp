@@ -3,28 +3,23 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <ctime>
 
 #include "platform/kern/eigene_dateien.h"
 
 namespace {
 
-std::atomic<std::int64_t> dateizeit_schritt{0};
-
-std::int64_t nanosekunden(const timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+// Cut to a whole `schritt` where one is given.
+std::int64_t nanosekunden(const timespec& t, std::int64_t schritt = 0) {
+    const std::int64_t ns = static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    return schritt > 0 ? ns - ns % schritt : ns;
 }
 
 }  // namespace
 
-void setze_dateizeit_schritt(std::chrono::nanoseconds schritt) {
-    dateizeit_schritt = schritt.count();
-}
-
 Plattenstand plattenstand(const char* pfad) {
     // Under the lock the look its holder just took serves; else the entry itself, kept for the save's
-    // own look where it is no link. A link is followed as the readers do.
+    // own look where it is no link.
     struct stat st {};
     timespec jetzt{};
     if (!nimm_blick(pfad, st, &jetzt)) {
@@ -36,12 +31,10 @@ Plattenstand plattenstand(const char* pfad) {
         merke_blick(pfad, st, jetzt);
     else if (::stat(pfad, &st) != 0)
         return {};
-    const std::int64_t schritt = dateizeit_schritt;
-    const auto zeit = [schritt](const timespec& t) {
-        return nanosekunden(t) - (schritt > 0 ? nanosekunden(t) % schritt : 0);
-    };
-    Plattenstand stand{true,       st.st_dev,        st.st_ino,       st.st_mode,
-                       st.st_size, zeit(st.st_mtim), zeit(st.st_ctim)};
+    const std::int64_t schritt = dateizeit_schritt.load().count();
+    Plattenstand stand{true, st.st_dev, st.st_ino, st.st_mode, st.st_size};
+    stand.geaendert_ns = nanosekunden(st.st_mtim, schritt);
+    stand.status_ns = nanosekunden(st.st_ctim, schritt);
     // Equal recent times: a write in the same step would change neither.
     stand.unsicher = stand.geaendert_ns == stand.status_ns &&
                      nanosekunden(jetzt) - stand.status_ns <

@@ -1,14 +1,13 @@
 #pragma once
 // What a file's directory entry says of it: enough to tell, with one stat and no read, whether the
 // file changed since a copy of it was read or saved. Another's save replaces the inode or changes size
-// and times; a change of permissions changes the status time.
-//
-// A file system stamps its times in steps of its own, so a file written twice within one step, its
-// size kept, shows the same state after both. A write stamps the contents' and the entry's time alike:
-// where they differ (a save renamed after its write) a later write shows; where they are alike and
-// within `unsichere_zeit` of the look, a holder compares the file's bytes once more.
+// and times; a change of permissions changes the status time. Times come in the file system's steps,
+// so two writes of one size within a step show one state. A write stamps the contents' and the entry's
+// time alike: where they differ (a save renamed after its write) a later write shows; where they are
+// alike and within `unsichere_zeit` of the look, a holder compares the file's bytes once more.
 
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -34,7 +33,6 @@ struct Plattenstand {
 // `vorhanden` when nothing (or a dangling link) is there.
 Plattenstand plattenstand(const char* pfad);
 
-// A test's stand-in for a file system whose clock runs in steps of `schritt` (0: its own): times are
-// cut to a whole step, and a state within a step of its write is unsicher, so a held copy's byte
-// check runs on any file system.
-void setze_dateizeit_schritt(std::chrono::nanoseconds schritt);
+// A test's stand-in for a file system whose clock runs in these steps (0: its own): times cut to whole
+// steps, a state within a step of its write unsicher, so the holders' byte check runs anywhere.
+inline std::atomic<std::chrono::nanoseconds> dateizeit_schritt{};

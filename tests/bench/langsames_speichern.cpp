@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     const BenchUmgebung umgebung(argc, argv);
     if (!erzeuge_hauptfenster())
         return 1;
-    setze_speicher_stoerung(langsamer_schritt);
+    speicher_stoerung = langsamer_schritt;
     std::printf(
         "\nOn the %s platform, each save step (create, write, sync, rename) %lld ms slower: a save of %.0f "
         "ms.\n",
@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
     im_takt(ziele);
     Speicherschreiber::beende_alle();
     std::printf("goals:\n%s\n", ziele.c_str());
-    setze_speicher_stoerung(nullptr);
+    speicher_stoerung = nullptr;
     loesche_hauptfenster();
     return 0;
 }

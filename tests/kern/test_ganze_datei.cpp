@@ -50,7 +50,7 @@ class GanzeDatei : public ::testing::Test {
 
 class Speichern : public GanzeDatei {
   protected:
-    void TearDown() override { setze_speicher_stoerung(nullptr); }
+    void TearDown() override { speicher_stoerung = nullptr; }
 };
 
 TEST_F(GanzeDatei, ReadsEveryByteOfSmallEmptyAndLargeFiles) {
@@ -339,7 +339,7 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyOldLeftOversOfItsOwnSaves) {
         lege_an(name, "alt");
         const pid_t kind = ::fork();
         if (kind == 0) {
-            setze_speicher_stoerung(bricht_vor_dem_umbenennen_ab);
+            speicher_stoerung = bricht_vor_dem_umbenennen_ab;
             ersetze_datei_mit_ergebnis(pfad(name), "neu");
             ::_exit(1);
         }

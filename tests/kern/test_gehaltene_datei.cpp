@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 class GehalteneDateiTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(ordner_.isValid()); }
-    void TearDown() override { setze_dateizeit_schritt(0ns); }
+    void TearDown() override { dateizeit_schritt = 0ns; }
     QString pfad() const { return ordner_.filePath("nmrl.ini"); }
     // Another program's write into the file itself: the inode stays.
     void schreibe_an_ort(const QByteArray& bytes) const {
@@ -35,7 +35,7 @@ class GehalteneDateiTest : public ::testing::Test {
 // times as they were: only the bytes tell, and the look compares them. The same bytes keep the
 // copy held.
 TEST_F(GehalteneDateiTest, ASecondWriteHiddenByACoarseClockIsSeen) {
-    setze_dateizeit_schritt(std::chrono::seconds{10});
+    dateizeit_schritt = std::chrono::seconds{10};
     schreibe_an_ort("[KOMMA]\r\nergebnis=2");
     GehalteneDatei datei(pfad());
     EXPECT_FALSE(datei.sieh_nach()) << "nothing held yet";

@@ -61,9 +61,9 @@ class LangsameSpeicherung {
     explicit LangsameSpeicherung(int ms) {
         schritt_ms = ms;
         angelegt = 0;
-        setze_speicher_stoerung(&langsam);
+        speicher_stoerung = &langsam;
     }
-    ~LangsameSpeicherung() { setze_speicher_stoerung(nullptr); }
+    ~LangsameSpeicherung() { speicher_stoerung = nullptr; }
     int speicherungen() const { return angelegt.load(); }
 };
 

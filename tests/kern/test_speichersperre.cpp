@@ -249,7 +249,7 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
                 const int fd = ::open(ausgabe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
                 if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
                     ::_exit(1);
-                setze_speicher_stoerung(&langsam);
+                speicher_stoerung = &langsam;
                 // Never held up by the lock file, only by the other instances' saves: a wait for
                 // the lock file would not end, and one that ends after the 5 s of saying it shows
                 // on stderr. So the limit lies far above what the others' saves take, also on a

@@ -48,9 +48,9 @@ class GezaehlteSpeicherung {
         begonnen = 0;
         schritt_ms = ms;
         scheitert = scheitern;
-        setze_speicher_stoerung(&stoere);
+        speicher_stoerung = &stoere;
     }
-    ~GezaehlteSpeicherung() { setze_speicher_stoerung(nullptr); }
+    ~GezaehlteSpeicherung() { speicher_stoerung = nullptr; }
     GezaehlteSpeicherung(const GezaehlteSpeicherung&) = delete;
     GezaehlteSpeicherung& operator=(const GezaehlteSpeicherung&) = delete;
     int speicherungen() const { return begonnen.load(); }
@@ -200,7 +200,7 @@ TEST(Verlaufsspeicher, ActionsMadeTogetherLeaveTheBytesAndReportsOfOneSaveEach) 
 // lock must find what another program wrote in place since the last save, where the clock's step
 // hides that write from the file's state, and keep it beside the key's update.
 TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
-    setze_dateizeit_schritt(std::chrono::seconds{10});
+    dateizeit_schritt = std::chrono::seconds{10};
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
     schreibe(datei, alte_eintraege(2));
@@ -219,7 +219,7 @@ TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
     ASSERT_TRUE(plattenstand(QFile::encodeName(datei).constData()).gleich(vorher))
         << "the write shows in the file's state";
     speicher.mache(datei, {taste(3, "12")});
-    setze_dateizeit_schritt(std::chrono::nanoseconds{0});
+    dateizeit_schritt = std::chrono::nanoseconds{0};
     EXPECT_TRUE(inhalt(datei).contains("Name=Neu 1")) << inhalt(datei).toStdString();
     EXPECT_EQ(lies_verlaufseintrag(WString(datei), 3).parameter[0].qt(), "12");
 }

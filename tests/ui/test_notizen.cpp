@@ -470,7 +470,7 @@ int langsame_notizen(Speicherschritt, const QString& ziel) {
 TEST_F(Notizen, TwoWindowsTypingNotesLoseNoKeyAndBothQuitOnCtrlQ) {
     constexpr int tasten = 120;
     if (const char* rolle = testprozess_rolle()) {
-        setze_speicher_stoerung(&langsame_notizen);
+        speicher_stoerung = &langsame_notizen;
         ZweitesFenster::bediene(rolle, [this](char was, const char*) {
             Form1_Numarel& f = hauptform();
             QApplication::setActiveWindow(f.qt_widget()->window());
@@ -486,7 +486,7 @@ TEST_F(Notizen, TwoWindowsTypingNotesLoseNoKeyAndBothQuitOnCtrlQ) {
             }
         });
     }
-    setze_speicher_stoerung(&langsame_notizen);
+    speicher_stoerung = &langsame_notizen;
     {
         ZweitesFenster q;
         ASSERT_TRUE(q.tue('f'));
@@ -513,7 +513,7 @@ TEST_F(Notizen, TwoWindowsTypingNotesLoseNoKeyAndBothQuitOnCtrlQ) {
     sichere_zum_ende();
     const QStringList am_ende =
         QString::fromStdString(::testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
-    setze_speicher_stoerung(nullptr);
+    speicher_stoerung = nullptr;
     for (const QString& text : am_ende)
         EXPECT_TRUE(text.startsWith(
             "numarel: Ein anderes Fenster hat die Notizen inzwischen gespeichert; "

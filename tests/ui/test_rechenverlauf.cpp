@@ -417,10 +417,10 @@ TEST_F(Rechenverlauf, ASaveHeldBeforeItsRenameLosesNoUpdateOfTheOther) {
     warte_auf_verlauf();
     ASSERT_TRUE(q.tue('w'));
     VorDemUmbenennen::q = &q;
-    setze_speicher_stoerung(&VorDemUmbenennen::halte);
+    speicher_stoerung = &VorDemUmbenennen::halte;
     tippe(box_von(p, 1), "1");
     warte_auf_verlauf();
-    setze_speicher_stoerung(nullptr);
+    speicher_stoerung = nullptr;
     ASSERT_EQ(VorDemUmbenennen::q, nullptr) << "P's key saved nothing";
     if (!VorDemUmbenennen::q_fertig) {
         ASSERT_TRUE(q.warte());
@@ -638,10 +638,10 @@ TEST_F(Rechenverlauf, AnotherSaveRightAfterTheOwnRenameIsKept) {
     // The other window keeps this one's entry as the key leaves it and adds its own.
     NachDemUmbenennen::anderer =
         probe_eintrag(1, "1") + "\r\n" + eintrag(2, "Test - Probe (Physik)", 2, 1, "Parameter1=7777\r\n");
-    setze_speicher_stoerung(&NachDemUmbenennen::speichere_dazwischen);
+    speicher_stoerung = &NachDemUmbenennen::speichere_dazwischen;
     tippe(box_von(f, 1), "1");
     warte_auf_verlauf();
-    setze_speicher_stoerung(nullptr);
+    speicher_stoerung = nullptr;
     ASSERT_TRUE(NachDemUmbenennen::anderer.isEmpty()) << "the key saved nothing";
     std::this_thread::sleep_for(unsichere_zeit + std::chrono::milliseconds{10});
     tippe(box_von(f, 1), "2");
