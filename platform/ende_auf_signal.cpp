@@ -33,8 +33,7 @@ void bei_signal(int) {
     errno = alt;
 }
 
-// The window's end, once no modal box's loop runs: a box is answered as its Escape would (a dialog's
-// done, which none refuses) and the end tried again from the main loop.
+// A box is answered as its Escape would (a dialog's done: none refuses it); the end retried from the loop.
 void beende_ohne_box(const std::function<void()>& beenden) {
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr)
