@@ -26,9 +26,8 @@ void bei_signal(int) {
         // The loop may run no more (the end waits for the writers): the handler lets it go on.
         sofort_beenden();
     } else {
-        const char x = 1;
         // A full pipe already holds a byte that says the same.
-        [[maybe_unused]] const ssize_t n = ::write(schreibende, &x, 1);
+        [[maybe_unused]] const ssize_t n = ::write(schreibende, "x", 1);
     }
     errno = alt;
 }

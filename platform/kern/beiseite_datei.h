@@ -29,9 +29,8 @@ Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, 
 QStringList eigene_beiseite_dateien(const QString& pfad);
 bool liegt_beiseite(const QString& pfad);
 
-// The parts of `text`, cut before each place one of `anfaenge` stands (also mid-line, after a part cut
-// short), as `lies` reads each (an optional), in order; what stands before the first, and each part it
-// cannot read, goes whole to `unlesbar`.
+// The parts of `text`, cut before each of `anfaenge` (also mid-line, after a part cut short), as `lies`
+// reads each (an optional), in order; what precedes the first, and each it cannot read, go to `unlesbar`.
 template <class Lesen>
 auto lies_teile(const QByteArray& text, const std::vector<QByteArray>& anfaenge, QByteArray& unlesbar,
                 Lesen lies) {

@@ -115,12 +115,10 @@ int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
         }
         const int fd =
             ::openat(o.fd, name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        if (fd >= 0) {
+        if (fd >= 0)
             pfad = QFile::decodeName(o.pfad + "/" + name);
+        if (fd >= 0 || errno != ENOENT)
             return fd;
-        }
-        if (errno != ENOENT)
-            return -1;
         ::close(std::exchange(o.fd, -1));
     }
     return -1;
@@ -151,11 +149,10 @@ void merke_untauglich(const QString& pfad, bool ja, const QString& eigene) {
     const std::lock_guard<std::mutex> halt(schutz);
     if (!ja)
         gesagt.erase(pfad);
-    else if (gesagt.insert(pfad).second) {
+    else if (gesagt.insert(pfad).second)
         sage("numarel: %s taugt nicht als Sperre (nicht die eigene Datei des Benutzers allein); %s.\n", pfad,
              eigene.isEmpty() ? QStringLiteral("ohne Sperre wird nicht gespeichert")
                               : "die Sperre liegt stattdessen in " + eigene);
-    }
 }
 
 }  // namespace
