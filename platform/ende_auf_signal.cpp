@@ -26,15 +26,13 @@ void bei_signal(int) {
         // The loop may run no more (the end waits for the writers): the handler lets it go on.
         sofort_beenden();
     } else {
-        const char x = 1;
         // A full pipe already holds a byte that says the same.
-        [[maybe_unused]] const ssize_t n = ::write(schreibende, &x, 1);
+        [[maybe_unused]] const ssize_t n = ::write(schreibende, "x", 1);
     }
     errno = alt;
 }
 
-// The window's end, once no modal box's loop runs: a box is answered as its Escape would (a dialog's
-// done, which none refuses) and the end tried again from the main loop.
+// A box is answered as its Escape would (a dialog's done: none refuses it); the end retried from the loop.
 void beende_ohne_box(const std::function<void()>& beenden) {
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr)

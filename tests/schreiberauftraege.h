@@ -3,6 +3,8 @@
 // writer's orders in their plain forms (a whole file's bytes, a change of a key=value file, a step
 // of the test's own), each made a document of the writer's as the program's files are
 // (Speicherkanal), so that the tests can pile up orders of their own.
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
@@ -16,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kern/eigene_dateien.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherschreiber.h"
@@ -24,6 +27,15 @@
 // The writer of the folder of `datei` (named from the working directory as the program names it).
 inline Speicherschreiber& schreiber_von(const QString& datei) {
     return Speicherschreiber::fuer_absolut(QFileInfo(datei).absoluteFilePath());
+}
+
+// Whether a Speichersperre stands on this thread: only while one stands is a look kept for the next
+// (merke_blick). The look this takes out of it, the next look makes again.
+inline bool haelt_speichersperre() {
+    const struct stat keine_datei {};
+    merke_blick("\n", keine_datei, {});
+    struct stat genommen {};
+    return nimm_blick("\n", genommen);
 }
 
 // Until the writer of the folder of `datei` has saved or failed everything given to it; at once

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <thread>
 
 #include "platform/kern/eigene_dateien.h"
@@ -33,36 +32,18 @@ QString privater_name(const QString& pfad, int nummer) {  // of a copy while it 
     return beiseite_name(mit_zusatz(pfad, QStringLiteral("_genommen"), QStringLiteral(".")), nummer);
 }
 
-// The number of `name` in the row of `pfad`'s name; 0 where it is none of it.
-int nummer_in_reihe(const QString& name, const QString& pfad) {
+// The names of the folder in the row of `pfad`, by number.
+std::map<int, QString> reihe_von(const QString& pfad) {
     const QFileInfo info(pfad);
-    if (name == info.fileName())
-        return 1;
-    const int n = nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
-    return n >= 2 && n <= meiste_beiseite_namen ? n : 0;
-}
-
-// The names of the folder in the row of `pfad` and in that of its private copies, by number.
-struct Reihen {
-    std::map<int, QString> beiseite;
-    std::map<int, QString> privat;
-};
-Reihen reihen_von(const QString& pfad) {
-    Reihen reihen;
-    const QString privat = privater_name(pfad, 1);
-    for (const QString& name : namen_im_ordner(QFileInfo(pfad).path())) {
-        if (const int n = nummer_in_reihe(name, pfad))
-            reihen.beiseite[n] = beiseite_name(pfad, n);
-        else if (const int p = nummer_in_reihe(name, privat))
-            reihen.privat[p] = beiseite_name(privat, p);
+    std::map<int, QString> reihe;
+    for (const QString& name : namen_im_ordner(info.path())) {
+        const int n = nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
+        if (name == info.fileName())
+            reihe[1] = pfad;
+        else if (n >= 2 && n <= meiste_beiseite_namen)
+            reihe[n] = beiseite_name(pfad, n);
     }
-    return reihen;
-}
-
-bool ist_eigene_datei(const QString& pfad) {  // of one link: the only kind kept beside or taken in
-    struct stat st {};
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
-           st.st_nlink == 1;
+    return reihe;
 }
 
 // False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off.
@@ -81,28 +62,26 @@ bool sperre_datei(int fd) {
 // The user's own file at `name` of one link, opened as `art` and locked; -1 for anything else.
 int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
     const int fd = oeffne_eigene_datei(name, art, st);
-    if (fd >= 0 && st.st_nlink == 1 && sperre_datei(fd))
+    if (fd < 0 || (st.st_nlink == 1 && sperre_datei(fd)))
         return fd;
-    if (fd >= 0) {
-        ::close(fd);
-        errno = EPERM;
-    }
+    ::close(fd);
+    errno = EPERM;
     return -1;
 }
 
 constexpr Speicherergebnis anderes{false, true, EPERM};  // a name of the row that will not do
 
-// Appends `bytes` to the user's own file at `name`, made where the name is free; opened again where a
+// Appends `bytes` to the user's own file at `pfad`, made where the name is free; opened again where a
 // take-in moved it away between the open and the lock.
-Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
+Speicherergebnis haenge_an(const QString& pfad, const QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(pfad);
     for (int versuch = 0; versuch < 100; ++versuch) {
         struct stat st {};
         const int fd = oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, st);
         if (fd < 0) {
             const int fehler = errno;  // opened and refused, or something there that cannot be opened
-            return st.st_mode != 0 || ::lstat(name.constData(), &st) == 0
-                       ? anderes
-                       : Speicherergebnis{false, false, fehler};
+            const bool da = st.st_mode != 0 || ::lstat(name.constData(), &st) == 0;
+            return da ? anderes : Speicherergebnis{false, false, fehler};
         }
         struct stat jetzt {};
         if (::lstat(name.constData(), &jetzt) != 0 || jetzt.st_dev != st.st_dev ||
@@ -113,25 +92,37 @@ Speicherergebnis haenge_an(const QByteArray& name, const QByteArray& bytes) {
         if ((st.st_mode & 07777) != 0600)  // an earlier version's was open to all
             (void)::fchmod(fd, 0600);
         const bool geschrieben = schreibe_alles(fd, bytes) && ::fsync(fd) == 0;
-        const int fehler = geschrieben ? 0 : errno != 0 ? errno : EIO;
-        if (::close(fd) != 0 && geschrieben)
-            return {false, false, errno};
-        return geschrieben ? Speicherergebnis{true, false, 0} : Speicherergebnis{false, false, fehler};
+        const int fehler = errno != 0 ? errno : EIO;
+        if (::close(fd) == 0 && geschrieben)
+            return {true, false, 0};
+        return {false, false, geschrieben ? errno : fehler};
     }
     return {false, false, EAGAIN};
 }
 
-// `versuch` at each name of the row in turn, until one finds no other's or taken name.
-template <class Versuch>
-Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen, Versuch versuch) {
+// `versuch` with `bytes` at each name of the row in turn, until one finds no other's or taken name.
+Speicherergebnis in_der_reihe(const QString& pfad, const QByteArray& bytes, QString& genommen,
+                              Speicherergebnis (*versuch)(const QString&, const QByteArray&)) {
     Speicherergebnis ergebnis = anderes;
     for (int nummer = 1; nummer <= meiste_beiseite_namen; ++nummer) {
         genommen = beiseite_name(pfad, nummer);
-        ergebnis = versuch(genommen);
+        ergebnis = versuch(genommen, bytes);
         if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd))
             return ergebnis;
     }
     return ergebnis;
+}
+
+QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {
+    QString name;
+    if (!in_der_reihe(pfad, bytes, name, &haenge_an).gespeichert)
+        return {};
+    if (name != pfad)
+        std::fprintf(
+            stderr,
+            "Numarel: %s ist keine eigene Datei des Benutzers; was beiseite gelegt wird, steht in %s.\n",
+            qUtf8Printable(pfad), qUtf8Printable(QFileInfo(name).fileName()));
+    return name;
 }
 
 }  // namespace
@@ -142,20 +133,6 @@ QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vo
     return pfad.contains('/') ? info.path() + "/" + name : name;
 }
 
-QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {
-    QString name;
-    if (!in_der_reihe(pfad, name, [&](const QString& n) {
-             return haenge_an(QFile::encodeName(n), bytes);
-         }).gespeichert)
-        return {};
-    if (name != pfad)
-        std::fprintf(
-            stderr,
-            "Numarel: %s ist keine eigene Datei des Benutzers; was beiseite gelegt wird, steht in %s.\n",
-            qUtf8Printable(pfad), qUtf8Printable(QFileInfo(name).fileName()));
-    return name;
-}
-
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
     const QString genommen = haenge_beiseite_an(pfad, bytes);
     if (genommen.isEmpty())
@@ -164,62 +141,44 @@ QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
 }
 
 Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, QString& genommen) {
-    return in_der_reihe(pfad, genommen, [&](const QString& n) { return lege_datei_an(n, bytes); });
+    return in_der_reihe(pfad, bytes, genommen, &lege_datei_an);
 }
 
 QStringList eigene_beiseite_dateien(const QString& pfad) {
     QStringList eigene;
-    for (const auto& [nummer, name] : reihen_von(pfad).beiseite)
-        if (ist_eigene_datei(name))
+    for (const auto& [nummer, name] : reihe_von(pfad)) {
+        struct stat st {};  // of one link: the only kind kept beside or taken in
+        if (::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
+            st.st_nlink == 1)
             eigene.push_back(name);
+    }
     return eigene;
 }
 
 bool liegt_beiseite(const QString& pfad) {
-    const Reihen reihen = reihen_von(pfad);
-    for (const auto* reihe : {&reihen.privat, &reihen.beiseite})
-        for (const auto& [nummer, name] : *reihe)
-            if (ist_eigene_datei(name))
-                return true;
-    return false;
-}
-
-std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<QByteArray>& anfaenge) {
-    std::set<qsizetype> schnitte;
-    for (const QByteArray& anfang : anfaenge)
-        for (qsizetype bei = text.indexOf(anfang); bei >= 0; bei = text.indexOf(anfang, bei + 1))
-            schnitte.insert(bei);
-    std::vector<QByteArray> teile;
-    qsizetype von = 0;
-    for (const qsizetype bei : schnitte) {
-        teile.push_back(text.mid(von, bei - von));
-        von = bei;
-    }
-    teile.push_back(text.mid(von));
-    return teile;
+    return !eigene_beiseite_dateien(privater_name(pfad, 1)).isEmpty() ||
+           !eigene_beiseite_dateien(pfad).isEmpty();
 }
 
 BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad) : pfad_(pfad) {
-    Reihen reihen = reihen_von(pfad);
+    std::map<int, QString> kopien = reihe_von(privater_name(pfad, 1));
     // After the copies left before, each under the next free private name: in the order kept.
-    int naechste = reihen.privat.empty() ? 1 : reihen.privat.rbegin()->first + 1;
+    int naechste = kopien.empty() ? 1 : kopien.rbegin()->first + 1;
     const Geoeffnet ordner{
         ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    for (const auto& [nummer, name] : reihen.beiseite) {
-        if (ordner.fd < 0 || !ist_eigene_datei(name))
-            continue;
+    for (const QString& name : ordner.fd >= 0 ? eigene_beiseite_dateien(pfad) : QStringList()) {
         const QByteArray alt = QFile::encodeName(QFileInfo(name).fileName());
         for (; naechste <= meiste_beiseite_namen; ++naechste) {
             const QString privat = privater_name(pfad, naechste);
             if (benenne(ordner.fd, alt, QFile::encodeName(QFileInfo(privat).fileName()), false)) {
-                reihen.privat[naechste++] = privat;
+                kopien[naechste++] = privat;
                 break;
             }
             if (errno != EEXIST)
                 break;
         }
     }
-    for (const auto& [nummer, privat] : reihen.privat) {
+    for (const auto& [nummer, privat] : kopien) {
         // Held while read: an append that opened it before the move is done first, or appends anew.
         struct stat st {};
         QByteArray bytes;

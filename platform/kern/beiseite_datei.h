@@ -1,27 +1,25 @@
 #pragma once
-// Files kept beside a saved file: what the end could not save under the lock (appended) and notes
-// that could not reach their file (a new file each). In a class folder another user may have put
-// anything at such a name first, so only the user's own regular file of one link takes them; else the
-// next free or own name of its row (_2, _3 ...), said on stderr.
-//
-// The next start takes them in under the folder's lock: each file is first moved to a private name,
-// so what another window appends meanwhile lands in a new file; the copy goes once the save of its
-// parts succeeded. An append and a take-in exclude each other by flock on the file itself, so that no
-// part goes into a file already read.
+// Files kept beside a saved file: what the end could not save under the lock (appended) and notes that
+// could not reach their file (a new file each). In a class folder another user may have put anything at
+// such a name first, so only the user's own regular file of one link takes them, else the next free or
+// own name of its row (_2, _3 ...), said on stderr. The next start takes them in under the folder's
+// lock, moving each to a private name first, so what another window appends meanwhile lands in a new
+// file; the copy goes once its parts are saved. An append and a take-in flock the file itself, so that
+// no part goes into a file already read.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "platform/kern/ganze_datei.h"
 
 // `pfad` with `zusatz` between its name and its extension, `vorne` before its name.
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne = {});
-// Appends `bytes` to the file kept beside at `pfad` (or the next of its row), synced; the file that
-// holds them, empty where none could.
-QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes);
-// The same at the end, which has no window to tell: a failure is said on stderr.
+// Appends `bytes` to the file kept beside at `pfad` (or the next of its row), synced, at the end, which
+// has no window to tell: a failure is said on stderr. The file that holds them, empty where none could.
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes);
 // A new file of `bytes` (lege_datei_an) under the first free name of the row, named in `genommen`.
 Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, QString& genommen);
@@ -31,22 +29,23 @@ Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, 
 QStringList eigene_beiseite_dateien(const QString& pfad);
 bool liegt_beiseite(const QString& pfad);
 
-// `text` cut before each place where one of `anfaenge` stands, also within a line that a part cut
-// short left unended: first what stands before the first of them (empty where nothing does).
-std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<QByteArray>& anfaenge);
-// The parts of `text` as `lies` reads each (an optional), in their order; what stands before the
-// first, and each part it cannot read, goes to `unlesbar` whole.
+// The parts of `text`, cut before each of `anfaenge` (also mid-line, after a part cut short), as `lies`
+// reads each (an optional), in order; what precedes the first, and each it cannot read, go to `unlesbar`.
 template <class Lesen>
 auto lies_teile(const QByteArray& text, const std::vector<QByteArray>& anfaenge, QByteArray& unlesbar,
                 Lesen lies) {
-    const std::vector<QByteArray> teile = schneide_vor(text, anfaenge);
-    unlesbar += teile.front();
-    std::vector<typename decltype(lies(teile.front()))::value_type> gelesen;
-    for (std::size_t k = 1; k < teile.size(); ++k) {
-        if (auto teil = lies(teile[k]))
-            gelesen.push_back(std::move(*teil));
+    std::set<qsizetype> schnitte{text.size()};
+    for (const QByteArray& anfang : anfaenge)
+        for (qsizetype bei = text.indexOf(anfang); bei >= 0; bei = text.indexOf(anfang, bei + 1))
+            schnitte.insert(bei);
+    unlesbar += text.left(*schnitte.begin());
+    std::vector<typename decltype(lies(text))::value_type> gelesen;
+    for (auto bei = schnitte.begin(); *bei < text.size(); ++bei) {
+        const QByteArray teil = text.mid(*bei, *std::next(bei) - *bei);
+        if (auto gelesenes = lies(teil))
+            gelesen.push_back(std::move(*gelesenes));
         else
-            unlesbar += teile[k];
+            unlesbar += teil;
     }
     return gelesen;
 }

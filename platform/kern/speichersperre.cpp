@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -16,23 +15,13 @@
 #include <ctime>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
-#include "platform/kern/eigene_dateien.h"
 #include "platform/kern/ganze_datei.h"
 
 namespace {
-
-// The folder of the user's private locks, opened (-1: none), found once, as every lock must find the
-// same; again once its name leads elsewhere (the last logout, /tmp cleaned) or in a child of another user.
-struct EigenerOrdner {
-    std::mutex schutz;
-    int fd = -1;
-    QString pfad;
-    struct stat st {};
-    uid_t fuer = 0;
-};
 
 // The home the system records, whatever the environment says, so that every process of the user
 // finds the same; $HOME only for a user it has no entry for (a uid given to a container).
@@ -40,42 +29,24 @@ QByteArray heimordner() {
     std::vector<char> puffer(16384);
     struct passwd eintrag {};
     struct passwd* gefunden = nullptr;
-    if (::getpwuid_r(eigener_benutzer(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden)
-        return gefunden->pw_dir[0] == '/' ? QByteArray(gefunden->pw_dir) : QByteArray();
-    const char* heim = std::getenv("HOME");
+    const bool hat = ::getpwuid_r(eigener_benutzer(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0;
+    const char* heim = hat && gefunden ? gefunden->pw_dir : std::getenv("HOME");
     return heim != nullptr && heim[0] == '/' ? QByteArray(heim) : QByteArray();
-}
-
-// Another user can take names in /tmp first, but never remove a folder the user made (the sticky bit).
-QByteArray frischer_name(int nummer) {
-    return "/tmp/nmrl-" + QByteArray::number(eigener_benutzer()) + "." + QByteArray::number(nummer);
-}
-
-std::vector<int> frische_nummern() {  // of the user's fresh folders in /tmp now, lowest first
-    std::vector<int> nummern;
-    const QString anfang = "nmrl-" + QString::number(eigener_benutzer()) + ".";
-    for (const QString& name : namen_im_ordner(QStringLiteral("/tmp")))
-        if (const int n = nummer_im_namen(name, anfang, QString()))
-            nummern.push_back(n);
-    std::sort(nummern.begin(), nummern.end());
-    return nummern;
 }
 
 // The place opened where only the user can make, remove or rename entries in it; else -1.
 int oeffne_ort(const QByteArray& pfad, bool anlegen) {
     if (anlegen)
         ::mkdir(pfad.constData(), 0700);
-    const int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != eigener_benutzer() || (st.st_mode & 022) != 0)) {
-        ::close(fd);
-        return -1;
-    }
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != eigener_benutzer() || (st.st_mode & 022) != 0))
+        ::close(std::exchange(fd, -1));
     return fd;
 }
 
-// The first place that serves, in the header's order: first among those that stand, so no process
-// makes one before the one the user's others use, then the first that can be made, then a fresh one.
+// The first place that serves: first among those that stand, so no process makes one before the one
+// the user's others use, then the first that can be made, then the lowest fresh one.
 int finde_eigenen_ordner(QByteArray& pfad) {
     const QByteArray uid = QByteArray::number(eigener_benutzer());
     std::vector<std::pair<QByteArray, bool>> orte;  // the place, and whether it is made for the purpose
@@ -85,7 +56,13 @@ int finde_eigenen_ordner(QByteArray& pfad) {
     orte.emplace_back("/tmp/nmrl-" + uid, true);
     if (const QByteArray heim = heimordner(); !heim.isEmpty())
         orte.emplace_back(heim + "/.nmrl_sperren", true);
-    for (const int n : frische_nummern()) orte.emplace_back(frischer_name(n), true);
+    // Another user can take names in /tmp first, but never remove a folder the user made (the sticky bit).
+    const QByteArray frisch = "/tmp/nmrl-" + uid + ".";
+    std::set<int> frische;  // of the user's fresh folders now
+    for (const QString& name : namen_im_ordner(QStringLiteral("/tmp")))
+        if (const int n = nummer_im_namen(name, QString::fromLatin1(frisch.mid(5)), QString()))
+            frische.insert(n);
+    for (const int n : frische) orte.emplace_back(frisch + QByteArray::number(n), true);
     for (const bool anlegen : {false, true})
         for (const auto& [ort, eigens] : orte)
             if (const int fd = oeffne_ort(ort, anlegen && eigens); fd >= 0) {
@@ -93,7 +70,7 @@ int finde_eigenen_ordner(QByteArray& pfad) {
                 return fd;
             }
     for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
-        pfad = frischer_name(n);
+        pfad = frisch + QByteArray::number(n);
         if (::mkdir(pfad.constData(), 0700) != 0 && errno != EEXIST)
             return -1;
         if (const int fd = oeffne_ort(pfad, false); fd >= 0)
@@ -114,40 +91,42 @@ bool sperrdatei_bleibt(const struct stat& ordner) {
 int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
     const QByteArray name = "nmrl_sperre_" + QByteArray::number(static_cast<qulonglong>(st.st_dev)) + "_" +
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
-    static EigenerOrdner o;
+    // The private locks' folder, opened (-1: none), found once, as every lock must find the same; again
+    // once its name leads elsewhere (the last logout, /tmp cleaned) or in a child of another user.
+    static struct {
+        std::mutex schutz;
+        int fd = -1;
+        QByteArray pfad;
+        struct stat st {};
+        uid_t fuer = 0;
+    } o;
     const std::lock_guard<std::mutex> halt(o.schutz);
     struct stat jetzt {};
-    if (o.fd >= 0 &&
-        (o.fuer != eigener_benutzer() || ::stat(QFile::encodeName(o.pfad).constData(), &jetzt) != 0 ||
-         jetzt.st_dev != o.st.st_dev || jetzt.st_ino != o.st.st_ino))
+    if (o.fd >= 0 && (o.fuer != eigener_benutzer() || ::stat(o.pfad.constData(), &jetzt) != 0 ||
+                      jetzt.st_dev != o.st.st_dev || jetzt.st_ino != o.st.st_ino))
         ::close(std::exchange(o.fd, -1));
     // Twice: the folder found may be gone by the time the lock is made in it.
     for (int versuch = 0; versuch < 2; ++versuch) {
         if (o.fd < 0) {
-            QByteArray gefunden;
-            o.fd = finde_eigenen_ordner(gefunden);
+            o.fd = finde_eigenen_ordner(o.pfad);
             o.fuer = eigener_benutzer();
-            o.pfad = QFile::decodeName(gefunden);
             if (o.fd < 0 || ::fstat(o.fd, &o.st) != 0)
                 return -1;
         }
         const int fd =
             ::openat(o.fd, name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            pfad = o.pfad + "/" + QString::fromLatin1(name);
+        if (fd >= 0)
+            pfad = QFile::decodeName(o.pfad + "/" + name);
+        if (fd >= 0 || errno != ENOENT)
             return fd;
-        }
-        if (errno != ENOENT)
-            return -1;
         ::close(std::exchange(o.fd, -1));
     }
     return -1;
 }
 
-// The folder's lock file, opened; -1 where it cannot serve, `untauglich` where something unfit stands
-// there (not a read-only folder). Read-only, so one without write permission serves; close-on-exec, so
-// a program started meanwhile holds no lock. Another's, or one others may open, is never locked: they
-// could hold it for good.
+// The folder's lock file, opened read-only (one without write permission serves) and close-on-exec (a
+// program started meanwhile holds no lock); -1 where it cannot serve, `untauglich` where something unfit
+// stands there (not a read-only folder). Never another's or one others may open: they could hold it.
 int oeffne_sperrdatei(const QString& pfad, bool& untauglich) {
     const QByteArray name = QFile::encodeName(pfad);
     struct stat st {};
@@ -166,32 +145,23 @@ void sage(const char* format, const QString& sperrdatei, const QString& folge) {
 // An unfit lock file is said once, not at every save, until it serves again; process-wide, as stderr is.
 void merke_untauglich(const QString& pfad, bool ja, const QString& eigene) {
     static std::mutex schutz;
-    static QSet<QString> gesagt;
+    static std::set<QString> gesagt;
     const std::lock_guard<std::mutex> halt(schutz);
     if (!ja)
-        gesagt.remove(pfad);
-    else if (!gesagt.contains(pfad)) {
-        gesagt.insert(pfad);
+        gesagt.erase(pfad);
+    else if (gesagt.insert(pfad).second)
         sage("numarel: %s taugt nicht als Sperre (nicht die eigene Datei des Benutzers allein); %s.\n", pfad,
              eigene.isEmpty() ? QStringLiteral("ohne Sperre wird nicht gespeichert")
                               : "die Sperre liegt stattdessen in " + eigene);
-    }
 }
-
-thread_local int gehaltene_sperren = 0;  // held by this thread
 
 }  // namespace
-
-bool haelt_speichersperre() {
-    return gehaltene_sperren > 0;
-}
 
 Speichersperre::Speichersperre(const QString& datei) {
     // The name's own folder first, the look along the user's links under its lock (also the save's
     // first look where the name is no link); where it leads elsewhere, that folder's instead, thrice.
     const QByteArray name = QFile::encodeName(datei);
-    Verweisziel ziel;
-    ziel.pfad = name;
+    Verweisziel ziel{.pfad = name};
     for (int versuch = 0;; ++versuch) {
         const QString ordner = speicherordner(ziel);
         nimm(ordner);
@@ -219,36 +189,23 @@ void Speichersperre::nimm(const QString& ordner) {
     fd_ordner_ = oeffne_sperrdatei(pfad, untauglich);
     if (ordner_da && (fd_ordner_ < 0 || !sperrdatei_bleibt(ordner_st)))
         fd_eigen_ = oeffne_eigene_sperre(ordner_st, eigene);
-    merke_untauglich(pfad, untauglich, fd_eigen_ >= 0 ? eigene : QString());
-    sperrdatei_ = fd_ordner_ >= 0 || fd_eigen_ < 0 ? pfad : eigene;
+    merke_untauglich(pfad, untauglich, eigene);  // empty where no private lock was had
+    sperrdatei_ = fd_ordner_ >= 0 || eigene.isEmpty() ? pfad : eigene;
     // The private lock first, as every instance does; a file system without flock leaves that one out.
-    grund_ = Grund::besetzt;
     for (int* fd : {&fd_eigen_, &fd_ordner_})
         if (*fd >= 0 && ::flock(*fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK || errno == EINTR)
-                return schliesse();
+                return lass_los();
             ::close(std::exchange(*fd, -1));
         }
     grund_ = fd_ordner_ < 0 && fd_eigen_ < 0 ? Grund::keine_datei : Grund::keiner;
-    gehaltene_sperren += gehalten();
-}
-
-void Speichersperre::schliesse() {  // the only descriptors: closing them releases the lock
-    for (int* fd : {&fd_ordner_, &fd_eigen_})
-        if (*fd >= 0)
-            ::close(std::exchange(*fd, -1));
 }
 
 void Speichersperre::lass_los() {
-    if (!gehalten())
-        return;
-    schliesse();
+    for (int* fd : {&fd_ordner_, &fd_eigen_})
+        if (*fd >= 0)
+            ::close(std::exchange(*fd, -1));
     grund_ = Grund::besetzt;
-    --gehaltene_sperren;
-}
-
-Speichersperre::~Speichersperre() {
-    lass_los();
 }
 
 std::chrono::milliseconds Sperrwarten::nach_versuch(const Speichersperre& sperre, Uhr::time_point jetzt) {

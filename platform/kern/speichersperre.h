@@ -1,19 +1,18 @@
 #pragma once
-// An advisory lock every instance takes around one read, change and save of a shared file (the
-// history, the settings, the notes), so that no save replaces it with a copy read before another's
-// save. Only tried: a waiter pauses by Sperrwarten, and the writer takes new changes meanwhile.
+// An advisory lock every instance takes around one read, change and save of a shared file (the history,
+// the settings, the notes), so that no save replaces it with a copy read before another's save. Only
+// tried: a waiter pauses by Sperrwarten, and the writer takes new changes meanwhile.
 //
-// It flocks sperrdatei_name in the folder the save renames in, where that is the user's own regular
-// file no one else may open, so the user's windows on other machines sharing the folder take it
-// too. Beside it (where another user could swap that file while held), or instead where it does not
-// serve (said once on stderr), the user's private lock of the folder stands in the first place only
-// the user can write in: $XDG_RUNTIME_DIR, /run/user/<uid>, /tmp/nmrl-<uid>, ~/.nmrl_sperren, else
-// the lowest fresh /tmp/nmrl-<uid>.<n> that serves, so every process of the user finds the same.
-// Another user cannot hold the program off: the folder and the saved files are never locked, a file
-// of theirs never taken. Lock files stay: removing a held one would let a third take a second lock.
-// Both are taken in one order, together or not at all; where neither can exist (no place to write,
-// no flock) the writer keeps the save beside. Two locks of one folder in one process exclude each
-// other too: never nest them.
+// It flocks sperrdatei_name in the folder the save renames in, where that is the user's own regular file
+// no one else may open, so the user's windows on other machines sharing the folder take it too. Beside
+// it (where another user could swap that file while held), or instead where it does not serve (said once
+// on stderr), stands the user's private lock of the folder, in the first place only the user can write
+// in ($XDG_RUNTIME_DIR, /run/user/<uid>, /tmp/nmrl-<uid>, ~/.nmrl_sperren, a fresh /tmp/nmrl-<uid>.<n>),
+// so every process of the user finds the same. Another user cannot hold the program off: the folder and
+// the saved files are never locked, a file of theirs never taken. Lock files stay: removing a held one
+// would let a third take a second lock. Both are taken in one order, together or not at all; where
+// neither can be had (no place to write, no flock) the writer keeps the save beside. Two locks of one
+// folder in one process exclude each other too: never nest them.
 
 #include <QString>
 #include <chrono>
@@ -25,14 +24,11 @@
 inline constexpr std::chrono::milliseconds sperre_gesagt_nach{5000};
 inline constexpr const char* sperrdatei_name = ".nmrl_sperre";
 
-// Whether the calling thread holds a Speichersperre now.
-bool haelt_speichersperre();
-
 class Speichersperre {
   public:
     // One try at the lock of the folder a save of `datei` renames in.
     explicit Speichersperre(const QString& datei);
-    ~Speichersperre();
+    ~Speichersperre() { lass_los(); }
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;
     bool gehalten() const { return grund_ == Grund::keiner; }
@@ -47,8 +43,7 @@ class Speichersperre {
 
   private:
     void nimm(const QString& ordner);
-    void lass_los();
-    void schliesse();
+    void lass_los();  // closing its only descriptors releases the lock
 
     // The user the lock's and its save's looks judge by, and the save's last look at its file: first,
     // so that it stands before the lock's own looks and until the lock is let go.

@@ -110,7 +110,7 @@ TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOw
         const int ergebnis = als_benutzer([&] {
             // An open that blocks ends the step, as a failure.
             ::alarm(10);
-            return haenge_beiseite_an(name, teil) == ordner.filePath("nmrl_log_beiseite_2.log") ? 0 : 1;
+            return lege_zum_ende_beiseite(name, teil) == ordner.filePath("nmrl_log_beiseite_2.log") ? 0 : 1;
         });
         const auto gedauert = Uhr::now() - anfang;
         const std::string gesagt = ::testing::internal::GetCapturedStderr();
@@ -151,7 +151,7 @@ TEST_F(BeiseiteDatei, TheUsersOwnFileOpenToAllIsAppendedToAndClosed) {
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(haenge_beiseite_an(name, "[KOMMA]\r\nergebnis=4\r\n"), name);
+    EXPECT_EQ(lege_zum_ende_beiseite(name, "[KOMMA]\r\nergebnis=4\r\n"), name);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(inhalt(name), "[KOMMA]\r\nergebnis=3\r\n[KOMMA]\r\nergebnis=4\r\n");
     EXPECT_EQ(lstat_von(name).st_mode & 07777, 0600u);
@@ -161,7 +161,7 @@ TEST_F(BeiseiteDatei, TheUsersOwnFileOpenToAllIsAppendedToAndClosed) {
 // and stays for the next take-in; an append that had the file before the move is read with it.
 TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
     const QString name = pfad("nmrl_log_beiseite.log");
-    ASSERT_EQ(haenge_beiseite_an(name, "eins\n"), name);
+    ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
     // An append in the middle of its write: it holds the file, the take-in moves it meanwhile.
     const int anhang = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_APPEND);
     ASSERT_GE(anhang, 0);
@@ -176,7 +176,7 @@ TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
     ASSERT_EQ(aufnahme->texte().size(), 1u);
     EXPECT_EQ(aufnahme->texte()[0], "eins\nzwei\n");
     EXPECT_FALSE(QFile::exists(name));
-    ASSERT_EQ(haenge_beiseite_an(name, "drei\n"), name);
+    ASSERT_EQ(lege_zum_ende_beiseite(name, "drei\n"), name);
     aufnahme->erledigt({});
     EXPECT_EQ(inhalt(name), "drei\n") << "the take-in removed what came after it";
     EXPECT_FALSE(liegt_beiseite(name) && !QFile::exists(name));
@@ -189,10 +189,10 @@ TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
 // and the unreadable is kept under its own name once the save succeeds, said with it.
 TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
     const QString name = pfad("nmrl_log_beiseite.log");
-    ASSERT_EQ(haenge_beiseite_an(name, "alt\n"), name);
+    ASSERT_EQ(lege_zum_ende_beiseite(name, "alt\n"), name);
     { const BeiseiteAufnahme gescheitert(name); }
     EXPECT_TRUE(liegt_beiseite(name));
-    ASSERT_EQ(haenge_beiseite_an(name, "neu\n"), name);
+    ASSERT_EQ(lege_zum_ende_beiseite(name, "neu\n"), name);
     BeiseiteAufnahme aufnahme(name);
     ASSERT_EQ(aufnahme.texte().size(), 2u);
     EXPECT_EQ(aufnahme.texte()[0], "alt\n");
@@ -208,7 +208,16 @@ TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
               QStringList{"nmrl_log_beiseite_unlesbar.log"});
 }
 
-TEST(SchneideVor, CutsBeforeEachBeginningAlsoWithinALine) {
+// The parts lies_teile cuts `text` into, each read as it stands: first what stands before them.
+std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<QByteArray>& anfaenge) {
+    QByteArray davor;
+    std::vector<QByteArray> teile =
+        lies_teile(text, anfaenge, davor, [](const QByteArray& teil) { return std::optional(teil); });
+    teile.insert(teile.begin(), davor);
+    return teile;
+}
+
+TEST(LiesTeile, CutsBeforeEachBeginningAlsoWithinALine) {
     using Teile = std::vector<QByteArray>;
     EXPECT_EQ(schneide_vor("", {"[A]\n"}), Teile{""});
     EXPECT_EQ(schneide_vor("[A]\nx\n[A]\ny\n", {"[A]\n"}), (Teile{"", "[A]\nx\n", "[A]\ny\n"}));
