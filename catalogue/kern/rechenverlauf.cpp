@@ -1,7 +1,6 @@
 #include "catalogue/kern/rechenverlauf.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <utility>
 
 #include "catalogue/kern/verlauf_beiseite.h"
@@ -26,15 +25,15 @@ void Rechenverlauf::beende_vorgang() {
     if (--offen_ > 0)
         return;
     angesehen_ = false;
-    vorher_.reset();
+    const bool geoeffnet = std::exchange(vorher_, std::nullopt).has_value();
     if (aktion_.empty())
         return;
     const long long nummer = kanal_->gegeben() + 1;
-    if (std::any_of(aktion_.begin(), aktion_.end(),
-                    [](const Schritt& s) { return std::holds_alternative<Eintragsoeffnung>(s); }))
+    if (geoeffnet)
         letzte_oeffnung_ = nummer;
     // The steps stay made on the model: the action only moves to those on their way.
-    kanal_->gib(verlaufspfad(), Verlaufsgabe{nummer, std::exchange(aktion_, Verlaufsaktion{})});
+    kanal_->gib(verlaufspfad(),
+                Verlaufsspeicher::Aenderung{nummer, std::exchange(aktion_, Verlaufsaktion{})});
 }
 
 void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
@@ -55,7 +54,7 @@ void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
             datei_.uebernimm(datei_.kopie().auf_der_platte(), datei_.stand());
         // An entry opened later is the window's own now, whatever became of this one.
         if (antwort.zustand.oeffnung != 0 && antwort.zustand.oeffnung == letzte_oeffnung_) {
-            eigen_.vergiss();
+            eigen_.nummer = 0;
             sagen = &antwort.zustand.oeffnung_bericht;
         }
     } else {
@@ -78,31 +77,26 @@ void Rechenverlauf::baue_neu() {
     noch_.insert(noch_.end(), aktion_.begin(), aktion_.end());
 }
 
-IniArbeitskopie& Rechenverlauf::modell() {
+const IniArbeitskopie& Rechenverlauf::kopie() {
     // Nothing on its way: the file as it is now, once per action.
     if (!angesehen_ && kanal_->offen().empty() && !datei_.sieh_nach())
         baue_neu();
     angesehen_ = true;
-    IniArbeitskopie& modell = datei_.kopie();
     // Made one after another, the steps leave what their actions leave made together.
-    for (const Schritt& s : std::exchange(noch_, {})) mache(modell, s);
-    return modell;
+    for (const Schritt& s : std::exchange(noch_, {})) mache(s);
+    return datei_.kopie();
 }
 
-Verlaufsbericht Rechenverlauf::mache(IniArbeitskopie& modell, const Schritt& schritt) {
-    GemachteVerlaufsaktionen gemacht =
-        mache_verlaufsaktionen(modell, datei_.fassung(), im_modell_, {{schritt}});
-    if (gemacht.eigene)
-        im_modell_.merke(*gemacht.eigene, datei_.fassung());
-    return std::move(gemacht.berichte.back());
+Verlaufsbericht Rechenverlauf::mache(const Schritt& schritt) {
+    return std::move(
+        mache_verlaufsaktionen(datei_.kopie(), datei_.fassung(), im_modell_, {{schritt}}).back());
 }
 
 GeoeffneterVerlaufseintrag Rechenverlauf::oeffne(int fachgebiet, const WString& titel, int option) {
-    IniArbeitskopie& modell = Rechenverlauf::modell();
+    kopie();
     aktion_.emplace_back(Eintragsoeffnung{fachgebiet, titel, option});
     letzter_.reset();
-    const Verlaufsbericht diese = mache(modell, aktion_.back());
-    // An action opening two: the file held before it what the first counted.
+    const Verlaufsbericht diese = mache(aktion_.back());
     if (!vorher_)
         vorher_ = diese.vorher_geoeffnet.value_or(0);
     return {*vorher_, diese.eigene_nummer};

@@ -4,29 +4,23 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/kern/verlaufsspeicher.h"
-#include "platform/kern/gehaltene_datei.h"
-#include "platform/kern/speicherkanal.h"
 
-// The history file of one main window, without widgets. The folder's writer owns the file: an action's
-// opening and updates go to it through the window's channel when the action ends, made on the file as
-// found under the lock, so a kill leaves the file as before or after an action. The window's model is
-// the file as the last answer (or, with nothing on its way, one stat) left it, with the actions since
-// made on it by the writer's own rule: it waits for no save and no lock.
+// The history file of one main window, without widgets: each action goes as it ends through the
+// window's channel to the folder's writer (Verlaufsspeicher), so a kill leaves the file as before or
+// after it. The model is the file as the last answer (or, with nothing on its way, one stat) left it,
+// with the actions since made on it by the writer's rule: it waits for no save and no lock.
 class Rechenverlauf {
   public:
     Rechenverlauf();
     Rechenverlauf(const Rechenverlauf&) = delete;
     Rechenverlauf& operator=(const Rechenverlauf&) = delete;
 
-    // Who takes, on the window's thread, the report of the last action, and of the last opening whose
-    // save failed.
+    // On the window's thread: who takes the report of the last action and of the last opening whose
+    // save failed; who is told of every answer, and of a take-in that kept what it could not read.
     using Nehmen = std::function<void(const Verlaufsbericht& bericht)>;
     bool nimmt() const { return static_cast<bool>(nehmen_); }
     void bei_bericht(Nehmen nehmen) { nehmen_ = std::move(nehmen); }
-    // Who is told, on the window's thread, of every answer to its actions, and of a take-in that kept
-    // what it could not read.
     using Gespeichert = std::function<void(const Verlaufsspeicher::Antwort& antwort)>;
     void bei_speicherung(Gespeichert gespeichert) { gespeichert_ = std::move(gespeichert); }
 
@@ -34,23 +28,20 @@ class Rechenverlauf {
     void beginne_vorgang() { ++offen_; }
     void beende_vorgang();
     // The file as it will be once every action handed over is made; looked at once per action.
-    const IniArbeitskopie& kopie() { return modell(); }
+    const IniArbeitskopie& kopie();
     // Opens an entry (oeffne_verlaufseintrag): what the file will hold after it.
     GeoeffneterVerlaufseintrag oeffne(int fachgebiet, const WString& titel, int option);
     // Hands the option and the boxes to the own entry; nothing where they already stand (steht).
     void aktualisiere(int index, int option, const Verlaufsboxen& boxen);
-    // Whether the last update since the last opening wrote these into entry `index`, its save not
-    // failed: an update would change nothing.
+    // Whether the last update since the last opening, its save not failed, wrote these into `index`.
     bool steht(int index, int option, const Verlaufsboxen& boxen) const {
         return letzter_ && letzter_->index == index && letzter_->option == option && letzter_->boxen == boxen;
     }
 
-    void nimm(const Verlaufsspeicher::Antwort& antwort);  // the writer's answer, on the window's thread
-
   private:
+    void nimm(const Verlaufsspeicher::Antwort& antwort);  // the writer's answer, on the window's thread
     using Schritt = Verlaufsaktion::value_type;
-    IniArbeitskopie& modell();  // with the steps not yet made on it made
-    Verlaufsbericht mache(IniArbeitskopie& modell, const Schritt& schritt);
+    Verlaufsbericht mache(const Schritt& schritt);  // on the model
     void baue_neu();  // the steps on their way and the current one's, to be made again on the model
 
     GehalteneDatei datei_;                  // the model: the file as last answered or looked at

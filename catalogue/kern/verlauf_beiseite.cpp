@@ -1,7 +1,5 @@
 #include "catalogue/kern/verlauf_beiseite.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QList>
 #include <optional>
 #include <utility>
@@ -12,9 +10,6 @@ namespace {
 
 QByteArray zeile(const QByteArray& schluessel, const QByteArray& wert) {
     return schluessel + "=" + wert.toPercentEncoding() + "\n";
-}
-QByteArray zeile(const QByteArray& schluessel, const WString& wert) {
-    return zeile(schluessel, wert.qt().toUtf8());
 }
 QByteArray zeile(const QByteArray& schluessel, int wert) {
     return zeile(schluessel, QByteArray::number(wert));
@@ -29,15 +24,15 @@ QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
     for (const Verlaufsaktion& aktion : gelegt.aktionen) {
         for (const auto& schritt : aktion) {
             if (const auto* o = std::get_if<Eintragsoeffnung>(&schritt)) {
-                text += "[Oeffnung]\n" + zeile("Gruppe", o->fachgebiet) + zeile("Name", o->titel) +
-                        zeile("OButton", o->option);
+                text += "[Oeffnung]\n" + zeile("Gruppe", o->fachgebiet) +
+                        zeile("Name", o->titel.qt().toUtf8()) + zeile("OButton", o->option);
                 continue;
             }
             const auto& stand = std::get<Eintragsstand>(schritt);
             text += "[Stand]\n" + zeile("Index", stand.index) + zeile("OButton", stand.option);
             for (std::size_t k = 0; k < stand.boxen.size(); ++k)
                 if (stand.boxen[k])
-                    text += zeile(parameter(k), *stand.boxen[k]);
+                    text += zeile(parameter(k), stand.boxen[k]->qt().toUtf8());
         }
         text += "[Ende]\n";
     }
@@ -99,7 +94,7 @@ std::optional<BeiseiteGelegterVerlauf> lies_teil(const QByteArray& teil) {
 }  // namespace
 
 QString verlauf_beiseite_von(const QString& verlauf) {
-    return QFileInfo(verlauf).dir().filePath(QString(verlauf_beiseite_name));
+    return mit_zusatz(verlauf, QStringLiteral("_beiseite"));
 }
 
 QString lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt) {

@@ -10,8 +10,6 @@
 
 #include "catalogue/kern/verlaufsdatei.h"
 
-inline constexpr const char* verlauf_beiseite_name = "nmrl_log_beiseite.log";
-
 struct BeiseiteGelegterVerlauf {  // one window's actions set aside
     int eigene_nummer = 0;        // the window's own entry in `gespeichert`; 0 none
     QByteArray gespeichert;       // the history as the writer last saved it for the window
@@ -19,8 +17,7 @@ struct BeiseiteGelegterVerlauf {  // one window's actions set aside
 };
 
 QString verlauf_beiseite_von(const QString& verlauf);  // the file beside the history at `verlauf`
-// Appends `gelegt` beside `verlauf` (lege_zum_ende_beiseite), so what other windows set aside
-// stays; the file that holds it, empty where none could.
+// Appends `gelegt` there (lege_zum_ende_beiseite), so what other windows set aside stays.
 QString lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt);
 // The parts of `text`, a file kept beside, in their order. One that does not read as written
 // (damaged, cut short by a full disk, garbage before the first) goes to `unlesbar`, whole.

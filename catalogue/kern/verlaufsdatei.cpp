@@ -14,6 +14,10 @@ WString mit_zahl(const char* vorn, int zahl, const char* hinten = "") {
     return WString(vorn + QString::number(zahl) + hinten);
 }
 
+WString verlaufssektion(int n) {
+    return mit_zahl("[", n, "]");
+}
+
 // The n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero, at most 9 digits), else 0.
 int sektionsnummer(QByteArrayView zeile) {
     if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' ||
@@ -26,10 +30,6 @@ int sektionsnummer(QByteArrayView zeile) {
         n = n * 10 + (c - '0');
     }
     return n;
-}
-
-bool ist_sektion(QByteArrayView zeile) {
-    return zeile.startsWith('[') && zeile.endsWith(']');
 }
 
 bool ist_kastenzeile(QByteArrayView zeile) {
@@ -46,7 +46,7 @@ WString zeilenwert(const WString& text) {
 // Lines `von` to `bis` of the rest of one value; `sektion` when a section line is among them.
 struct Wertrest {
     int von;
-    int bis;  // 0 while it goes on
+    int bis;
     bool sektion;
 };
 
@@ -56,6 +56,7 @@ std::vector<Wertrest> wertreste(const IniArbeitskopie& verlauf) {
     // the next of those is a value's rest (its first line stays, as a paste takes it). A value's empty
     // line right in front of a section reads as an entry's end.
     std::vector<Wertrest> laeufe;
+    Wertrest offen{0, 0, false};  // its end not yet found; none where `von` is 0
     bool im_wert = false;
     const int n = verlauf.anzahl();
     for (int z = 1; z <= n; ++z) {
@@ -63,25 +64,19 @@ std::vector<Wertrest> wertreste(const IniArbeitskopie& verlauf) {
             continue;  // a piece of the line above, read in pieces
         const QByteArrayView zeile = verlauf.zeile(z);
         if (im_wert) {
-            const bool offen = !laeufe.empty() && laeufe.back().bis == 0;
             if (ist_kastenzeile(zeile) || zeile.startsWith("OButton=")) {
-                if (offen)
-                    laeufe.back().bis = z - 1;
-            } else if (zeile.isEmpty() && (z == n || sektionsnummer(verlauf.zeile(z + 1)) > 0)) {
-                // An entry edited by hand to end before its closing lines.
-                if (offen)
-                    laeufe.pop_back();
-            } else {
-                if (!offen)
-                    laeufe.push_back({z, 0, false});
-                laeufe.back().sektion = laeufe.back().sektion || sektionsnummer(zeile) > 0;
+                if (offen.von != 0)
+                    laeufe.push_back({offen.von, z - 1, offen.sektion});
+            } else if (!zeile.isEmpty() || (z < n && sektionsnummer(verlauf.zeile(z + 1)) == 0)) {
+                if (offen.von == 0)
+                    offen = {z, 0, false};
+                offen.sektion = offen.sektion || sektionsnummer(zeile) > 0;
                 continue;
             }
+            offen = {0, 0, false};  // else an entry edited by hand to end before its closing lines
         }
         im_wert = ist_kastenzeile(zeile);
     }
-    if (!laeufe.empty() && laeufe.back().bis == 0)
-        laeufe.pop_back();
     return laeufe;
 }
 
@@ -106,7 +101,9 @@ std::vector<int> erste_sektionen(const IniArbeitskopie& verlauf, int grenze) {
 
 // The first line from `z` on that ends an entry (an empty one or a section); anzahl() + 1 for none.
 int eintragsende(const IniArbeitskopie& verlauf, int z) {
-    while (z <= verlauf.anzahl() && !verlauf.zeile(z).isEmpty() && !ist_sektion(verlauf.zeile(z))) ++z;
+    for (QByteArrayView zeile; z <= verlauf.anzahl(); ++z)
+        if (zeile = verlauf.zeile(z); zeile.isEmpty() || (zeile.startsWith('[') && zeile.endsWith(']')))
+            break;
     return z;
 }
 
@@ -124,10 +121,6 @@ std::vector<QByteArray> eintragstexte(const IniArbeitskopie& verlauf) {
 }
 
 }  // namespace
-
-WString verlaufssektion(int n) {
-    return mit_zahl("[", n, "]");
-}
 
 void bereinige_verlauf(IniArbeitskopie& verlauf) {
     const std::vector<Wertrest> laeufe = wertreste(verlauf);
@@ -153,9 +146,7 @@ int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
     // From the first lines alone: a title choice and each step back or on count, needing no texts.
     return bereinigt(verlauf, [](const IniArbeitskopie& v) {
         const std::vector<int> erste = erste_sektionen(v, v.anzahl() + 2);
-        int n = 0;
-        while (erste[static_cast<std::size_t>(n + 1)] != 0) ++n;
-        return n;
+        return static_cast<int>(std::find(erste.begin() + 1, erste.end(), 0) - erste.begin()) - 1;
     });
 }
 
@@ -169,17 +160,12 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     verlauf.entferne_zeilen(anfang,
                             ende <= verlauf.anzahl() && verlauf.zeile(ende).isEmpty() ? ende : ende - 1);
     // A save reads back without one empty first line; a second (a hand edit) moves the lines at every
-    // step, so then the steps go one by one.
-    if (verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty()) {
-        for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i)
-            verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
-        return;
-    }
-    // Else the lines stay and each step renames the first "[i + 1]" (no step makes a line a later one
-    // looks for): one pass finds them all.
+    // step, so then each step looks for its line. Else the lines stay and each step renames the first
+    // "[i + 1]" (no step makes a line a later one looks for): one pass finds them all.
+    const bool wandern = verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty();
     const std::vector<int> erste = erste_sektionen(verlauf, hoechstzahl_verlaufseintraege + 1);
     for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
-        if (const int z = erste[static_cast<std::size_t>(i + 1)])
+        if (const int z = erste[static_cast<std::size_t>(i + 1)]; z != 0 && !wandern)
             verlauf.setze_zeile(z, verlaufssektion(i));
         else
             verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
@@ -217,9 +203,8 @@ int finde_eigenen_eintrag(const IniArbeitskopie& roh, const Verlaufskennung& ein
             return jetzt[static_cast<std::size_t>(m - 1)] ==
                    eintrag.eintraege[static_cast<std::size_t>(k - 1)];
         };
-        int gefunden = 0;
+        int gefunden = 0;  // 0 while two stand equally likely
         int beste = -1;
-        bool gleich_gut = false;
         for (int m = std::min(eintrag.nummer, static_cast<int>(jetzt.size())); m >= 1; --m) {
             if (!gleich(m, eintrag.nummer))
                 continue;
@@ -228,12 +213,11 @@ int finde_eigenen_eintrag(const IniArbeitskopie& roh, const Verlaufskennung& ein
             if (wie_vorher > beste) {
                 beste = wie_vorher;
                 gefunden = m;
-                gleich_gut = false;
             } else if (wie_vorher == beste) {
-                gleich_gut = true;
+                gefunden = 0;
             }
         }
-        return gleich_gut ? 0 : gefunden;
+        return gefunden;
     });
 }
 
@@ -241,10 +225,9 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
     const WString sektion = verlaufssektion(nummer);
     // An update runs on every keystroke; rewriting a line that reads so would change no byte.
     verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option), true);
-    for (int k = 1; k <= static_cast<int>(boxen.size()); ++k) {
+    for (int k = 1; k <= static_cast<int>(boxen.size()); ++k)
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
             verlauf.schreibe_wert(sektion, mit_zahl("Parameter", k, "=") + zeilenwert(*text), true);
-    }
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {
@@ -252,10 +235,8 @@ Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {
         const auto wert = [&](const WString& schluessel) {
             return verlauf.wert(verlaufssektion(n), schluessel);
         };
-        Verlaufseintrag eintrag;
-        eintrag.titel = wert("Name=");
-        eintrag.fachgebiet = atoi_gesaettigt(wert("Gruppe="));
-        eintrag.option = atoi_gesaettigt(wert("OButton="));
+        Verlaufseintrag eintrag{
+            wert("Name="), atoi_gesaettigt(wert("Gruppe=")), atoi_gesaettigt(wert("OButton=")), {}};
         for (int k = 1; k <= 7; ++k)
             eintrag.parameter[static_cast<std::size_t>(k - 1)] = wert(mit_zahl("Parameter", k, "="));
         return eintrag;

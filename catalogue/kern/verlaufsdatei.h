@@ -20,13 +20,10 @@ inline constexpr int hoechstzahl_verlaufseintraege = 20;
 // leaves it; those that change it do this first.
 void bereinige_verlauf(IniArbeitskopie& verlauf);
 
-WString verlaufssektion(int n);  // "[n]"
-
 // The entries "[1]", "[2]", ... present before the first missing number; 0 without a file.
 int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf);
 
-// Drops entry 1 (its section, lines and empty line), wherever the others stand, and renumbers "[2]"
-// .. "[20]" as "[1]" .. "[19]".
+// Drops entry 1 (its section, lines and empty line) wherever it stands, renumbering "[2]" .. "[20]".
 void kuerze_rechenverlauf(IniArbeitskopie& verlauf);
 
 // A list choice or an option click: drops the oldest entry when 20 or more exist, and opens the next
@@ -45,10 +42,9 @@ struct Verlaufskennung {
 };
 Verlaufskennung verlaufskennung(const IniArbeitskopie& verlauf, int nummer);
 
-// Where the calculation's own entry stands now, 0 when the file holds it no more. It holds exactly
-// what it last left; only its own updates change its lines and only a shortening renumbers, one down.
-// So it is looked for at its number and below, and of entries alike the one before which most entries
-// stand as they were, moved as far. Two equally likely: none.
+// Where the calculation's own entry stands now, 0 when the file holds it no more. Only its own updates
+// change its lines and only a shortening renumbers, one down: so it is looked for at its number and
+// below, of entries alike the one before which most stand as they were, moved as far; two equally: none.
 int finde_eigenen_eintrag(const IniArbeitskopie& verlauf, const Verlaufskennung& eintrag);
 
 // An update of the caller's own entry `nummer`: its option, then each visible box's text (nullopt: a
@@ -65,8 +61,8 @@ struct Verlaufseintrag {
 };
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& verlauf, int n);
 
-// What one user action did to the history, as a window hands it over and the end keeps it beside: an
-// opening, or an update of the window's own entry (`index`, as it took it).
+// One user action's steps, as a window hands them over and the end keeps them beside: an opening, or
+// an update of the window's own entry (`index`, as it took it).
 struct Eintragsoeffnung {
     int fachgebiet;
     WString titel;

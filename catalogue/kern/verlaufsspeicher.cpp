@@ -6,72 +6,61 @@
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "platform/kern/beiseite_datei.h"
 
-void EigenerVerlaufseintrag::merke(int nummer, int fassung, QByteArray gespeichert) {
-    nummer_ = nummer;
-    fassung_ = fassung;
-    gespeichert_ = std::move(gespeichert);
-    kennung_.reset();
-}
-
-int EigenerVerlaufseintrag::finde(const IniArbeitskopie& kopie, int fassung) {
-    if (nummer_ == 0 || fassung_ == fassung)  // the copy it was left in still held
-        return nummer_;
-    if (gespeichert_.isEmpty())
+int EigenerVerlaufseintrag::finde(const IniArbeitskopie& kopie, int jetzt) {
+    if (nummer == 0 || fassung == jetzt)  // the copy it was left in still held
+        return nummer;
+    if (gespeichert.isEmpty())
         return 0;
-    if (!kennung_)
-        kennung_ =
-            verlaufskennung(IniArbeitskopie(WString(verlaufsdatei_name),
-                                            GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert_}),
-                            nummer_);
-    return finde_eigenen_eintrag(kopie, *kennung_);
+    if (!kennung)
+        kennung = verlaufskennung(IniArbeitskopie(WString(verlaufsdatei_name),
+                                                  GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert}),
+                                  nummer);
+    return finde_eigenen_eintrag(kopie, *kennung);
 }
 
-GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
-                                                EigenerVerlaufseintrag& eigen,
-                                                const std::vector<Verlaufsaktion>& aktionen) {
-    GemachteVerlaufsaktionen gemacht;
-    gemacht.berichte.resize(aktionen.size());
+std::vector<Verlaufsbericht> mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
+                                                    EigenerVerlaufseintrag& eigen,
+                                                    const std::vector<Verlaufsaktion>& aktionen) {
+    std::vector<Verlaufsbericht> berichte(aktionen.size());
     for (std::size_t k = 0; k < aktionen.size(); ++k) {
-        Verlaufsbericht& bericht = gemacht.berichte[k];
+        Verlaufsbericht& bericht = berichte[k];
         int nummer = 0;  // the own entry as this action's opening or update left it
         for (const auto& schritt : aktionen[k]) {
             if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
                 const GeoeffneterVerlaufseintrag neu =
                     oeffne_verlaufseintrag(verlauf, oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
-                // An action opening two: the file held before it what the first counted.
                 if (!bericht.vorher_geoeffnet)
                     bericht.vorher_geoeffnet = neu.vorher;
                 nummer = neu.nummer;
                 continue;
             }
             if (nummer == 0)
-                nummer = gemacht.eigene ? *gemacht.eigene : eigen.finde(verlauf, fassung);
+                nummer = eigen.finde(verlauf, fassung);
             if (const auto& stand = std::get<Eintragsstand>(schritt); nummer != 0)
                 schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
         }
         if (nummer != 0)
-            gemacht.eigene = nummer;
+            eigen.merke(nummer, fassung);
         bericht.eigene_nummer = nummer;
     }
-    return gemacht;
+    return berichte;
 }
 
-Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::vector<Verlaufsgabe>& gaben) {
+Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::vector<Aenderung>& gaben) {
     Antwort antwort;
     if (gaben.empty() && beiseite_gesehen_ == pfad)
         return antwort;
     std::vector<Verlaufsaktion> aktionen;
     aktionen.reserve(gaben.size());
-    for (Verlaufsgabe& g : gaben) aktionen.push_back(std::move(g.aktion));
+    for (Aenderung& g : gaben) aktionen.push_back(std::move(g.aktion));
     std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen, &antwort.unlesbar);
     antwort.ergebnis = datei_->speicherergebnis();
     if (berichte.empty())
         return antwort;
-    for (std::size_t k = berichte.size(); k-- > 0;)
+    for (std::size_t k = 0; k < berichte.size(); ++k)
         if (berichte[k].vorher_geoeffnet) {
             antwort.zustand.oeffnung = gaben[k].nummer;
             antwort.zustand.oeffnung_bericht = berichte[k];
-            break;
         }
     antwort.bytes = std::exchange(berichte.back().bytes, {});
     antwort.stand = berichte.back().stand;
@@ -80,12 +69,12 @@ Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::v
 }
 
 std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const QString& pfad,
-                                                                         std::vector<Verlaufsgabe>& gaben) {
+                                                                         std::vector<Aenderung>& gaben) {
     BeiseiteGelegterVerlauf gelegt;
-    for (Verlaufsgabe& g : gaben) gelegt.aktionen.push_back(std::move(g.aktion));
+    for (Aenderung& g : gaben) gelegt.aktionen.push_back(std::move(g.aktion));
     if (datei_ && datei_->pfad() == pfad) {
-        gelegt.eigene_nummer = eigen_.nummer();
-        gelegt.gespeichert = eigen_.gespeichert();
+        gelegt.eigene_nummer = eigen_.nummer;
+        gelegt.gespeichert = eigen_.gespeichert;
     }
     Antwort antwort;
     antwort.zustand.beiseite = true;
@@ -98,7 +87,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      QString* unlesbar) {
     if (!datei_ || datei_->pfad() != pfad) {  // another working folder is another file
         datei_.emplace(pfad);
-        eigen_.vergiss();
+        eigen_.nummer = 0;
     }
     // Under the lock nobody else saves: each action finds the file as the one before left it.
     datei_->sieh_nach();
@@ -109,30 +98,33 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         aufnahme.emplace(verlauf_beiseite_von(pfad));
         for (const QByteArray& text : aufnahme->texte())
             for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(text, unlesbare_teile)) {
-                EigenerVerlaufseintrag eigen;
-                eigen.merke(g.eigene_nummer, -1, g.gespeichert);  // of no copy held: looked for
+                // Of no copy held (-1): looked for.
+                EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert, std::nullopt};
                 mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, g.aktionen);
             }
     }
-    GemachteVerlaufsaktionen gemacht =
-        mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen_, aktionen);
-    std::vector<Verlaufsbericht>& berichte = gemacht.berichte;
+    EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
+    std::vector<Verlaufsbericht> berichte =
+        mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, aktionen);
     QByteArray gespeichert;
     if (!datei_->speichere(&gespeichert)) {
         // The file holds what it held before: an entry an action opened is not the window's, and no
         // later update may write into what the file holds under its number.
         if (std::any_of(berichte.begin(), berichte.end(),
                         [](const Verlaufsbericht& b) { return b.vorher_geoeffnet.has_value(); }))
-            eigen_.vergiss();
-        for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer();
+            eigen_.nummer = 0;
+        for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer;
         return berichte;
     }
     beiseite_gesehen_ = pfad;
     const QString behalten = aufnahme ? aufnahme->erledigt(unlesbare_teile) : QString();
     if (unlesbar)
         *unlesbar = behalten;
-    if (gemacht.eigene)
-        eigen_.merke(*gemacht.eigene, datei_->fassung(), gespeichert);
+    const bool gefunden = std::any_of(berichte.begin(), berichte.end(),
+                                      [](const Verlaufsbericht& b) { return b.eigene_nummer != 0; });
+    eigen_ = std::move(eigen);
+    if (gefunden)
+        eigen_.merke(eigen_.nummer, datei_->fassung(), gespeichert);
     if (berichte.empty())
         return berichte;
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "catalogue/kern/verlaufsdatei.h"
@@ -19,60 +20,48 @@ struct Verlaufsbericht {
     QByteArray bytes;  // after a good save, the last action's only: the file never held the others'
     std::optional<Plattenstand> stand;
     int eigene_nummer = 0;                // the window's own entry after the action; 0 none found
-    std::optional<int> vorher_geoeffnet;  // where the action opened an entry: the entries before it
+    std::optional<int> vorher_geoeffnet;  // where the action opened: the entries before its first opening
 };
 
 // Where a window's own entry stands: where the last opening or update left it while that copy (of
 // `fassung`) is held, else looked for from the bytes its last save left; 0 for none.
-class EigenerVerlaufseintrag {
-  public:
-    void merke(int nummer, int fassung, QByteArray gespeichert = {});
-    void vergiss() { nummer_ = 0; }
-    int finde(const IniArbeitskopie& kopie, int fassung);
-    int nummer() const { return nummer_; }
-    const QByteArray& gespeichert() const { return gespeichert_; }
+struct EigenerVerlaufseintrag {
+    int nummer = 0;
+    int fassung = 0;
+    QByteArray gespeichert;
+    std::optional<Verlaufskennung> kennung;  // made the first time another's save makes it looked for
 
-  private:
-    int nummer_ = 0;
-    int fassung_ = 0;
-    QByteArray gespeichert_;
-    std::optional<Verlaufskennung> kennung_;  // made the first time another's save makes it looked for
+    void merke(int n, int f, QByteArray g = {}) { *this = {n, f, std::move(g), std::nullopt}; }
+    int finde(const IniArbeitskopie& kopie, int jetzt);
 };
 
 // The one function of application, for the writer's save and the window's model: the actions made on
-// `verlauf` (of `fassung`) in turn, an update into the own entry as the actions so far leave it, into
-// none where the file holds none. A report each, not yet saved.
-struct GemachteVerlaufsaktionen {
-    std::vector<Verlaufsbericht> berichte;
-    std::optional<int> eigene;  // the own entry as the last action that found one left it
-};
-GemachteVerlaufsaktionen mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
-                                                EigenerVerlaufseintrag& eigen,
-                                                const std::vector<Verlaufsaktion>& aktionen);
-
-struct Verlaufsgabe {  // one user action, numbered as the window's channel counts it
-    long long nummer = 0;
-    Verlaufsaktion aktion;
-};
-// What a save of actions made together tells the window beside the file's bytes.
-struct Verlaufszustand {
-    Verlaufsbericht zuletzt;  // the last action's report
-    // The last action that opened an entry, and its report: where its save failed, the window's entry
-    // is the one the file held before it.
-    long long oeffnung = 0;
-    Verlaufsbericht oeffnung_bericht;
-    bool beiseite = false;  // kept beside at the end, nothing saved: no one is told
-};
+// `verlauf` (of `fassung`) in turn, an update into the own entry as the actions so far leave it (kept
+// in `eigen`), into none where the file holds none. A report each, not yet saved.
+std::vector<Verlaufsbericht> mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
+                                                    EigenerVerlaufseintrag& eigen,
+                                                    const std::vector<Verlaufsaktion>& aktionen);
 
 class Verlaufsspeicher {  // the history on the writer's side of the window's channel
   public:
-    using Aenderung = Verlaufsgabe;
-    using Zustand = Verlaufszustand;
+    struct Aenderung {  // one user action, numbered as the window's channel counts it
+        long long nummer = 0;
+        Verlaufsaktion aktion;
+    };
+    // What a save of actions made together tells the window beside the file's bytes.
+    struct Zustand {
+        Verlaufsbericht zuletzt;  // the last action's report
+        // The last action that opened an entry, and its report: where its save failed, the window's
+        // entry is the one the file held before it.
+        long long oeffnung = 0;
+        Verlaufsbericht oeffnung_bericht;
+        bool beiseite = false;  // kept beside at the end, nothing saved: no one is told
+    };
     using Antwort = Speicherantwort<Zustand>;
 
-    Antwort wende_an(const QString& pfad, std::vector<Verlaufsgabe>& gaben);  // mache, and what it left
+    Antwort wende_an(const QString& pfad, std::vector<Aenderung>& gaben);  // mache, and what it left
     // At the end, with no lock: the actions kept beside, with the own entry as last saved.
-    std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Verlaufsgabe>& gaben);
+    std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& gaben);
 
     // Under the folder's lock: a read where the held copy is not the file's, what is kept beside, the
     // actions, one save; then what was taken in goes (`unlesbar` naming where its unreadable is kept).

@@ -274,10 +274,11 @@ TEST_F(Verlaufsdatei, RenumberingInOnePassEqualsOneRenameAtATime) {
         const QByteArray in_einem = inhalt();
 
         // The drop alone (renaming lines that are not there), then each rename read and saved.
+        const auto sektion = [](int n) { return WString("[" + QString::number(n) + "]"); };
         schreibe(bytes);
         {
             IniArbeitskopie verlauf(datei);
-            const int anfang = verlauf.finde_zeile(verlaufssektion(1));
+            const int anfang = verlauf.finde_zeile(sektion(1));
             int ende = anfang;
             while (ende < verlauf.anzahl()) {
                 const QByteArrayView naechste = verlauf.zeile(ende + 1);
@@ -292,7 +293,7 @@ TEST_F(Verlaufsdatei, RenumberingInOnePassEqualsOneRenameAtATime) {
         }
         for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
             IniArbeitskopie verlauf(datei);
-            verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
+            verlauf.ersetze_zeile(sektion(i + 1), sektion(i));
             ASSERT_TRUE(verlauf.speichere());
         }
         EXPECT_EQ(in_einem, inhalt()) << "case " << fall << ":\n" << bytes.constData();

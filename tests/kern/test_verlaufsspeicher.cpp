@@ -244,7 +244,7 @@ TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
     {
         const GezaehlteSpeicherung langsam(2);
         const auto gib = [&](Verlaufsaktion aktion) {
-            kanal->gib(datei, Verlaufsgabe{kanal->gegeben() + 1, std::move(aktion)});
+            kanal->gib(datei, Verlaufsspeicher::Aenderung{kanal->gegeben() + 1, std::move(aktion)});
         };
         gib(oeffnung(1, "A"));
         warte_auf_speicher(datei);
@@ -359,7 +359,7 @@ TEST(VerlaufBeiseite, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable) {
 // A window's actions that the end could not save, kept beside as its channel hands them over.
 void lege_verlauf_des_fensters_beiseite(const QString& datei, const std::vector<Verlaufsaktion>& aktionen) {
     Verlaufsspeicher fenster;
-    std::vector<Verlaufsgabe> gaben;
+    std::vector<Verlaufsspeicher::Aenderung> gaben;
     for (const Verlaufsaktion& a : aktionen) gaben.push_back({static_cast<long long>(gaben.size()) + 1, a});
     fenster.lege_beiseite(datei, gaben);
 }
