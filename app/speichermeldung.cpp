@@ -117,7 +117,6 @@ QString name_von(Gespeichertes datei) {
     return globale_texte(dateitexte[static_cast<int>(datei)].name).qt();
 }
 
-// "Neben <datei> liegen <was>, die dort <wie>: <namen>."
 void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen) {
     QStringList kurz;
     for (const QString& name : namen) kurz.push_back(QFileInfo(name).fileName());
