@@ -37,12 +37,7 @@ Uhr::time_point erster_start;
 // goes on after all (another platform of a list took over) or ends with them.
 bool abgewiesen = false;
 QString anzeige;
-struct Meldung {
-    QtMsgType art;
-    std::string kategorie;
-    QString text;
-};
-std::vector<Meldung> zurueckgehalten;
+std::vector<std::function<void()>> zurueckgehalten;
 std::function<void()> ohne_anzeige;
 
 Uhr::time_point erster_start_dieser_folge() {
@@ -86,8 +81,7 @@ bool server_hoert(int nummer) {
 }
 
 void gib_zurueckgehaltene_weiter() {
-    for (const Meldung& m : std::exchange(zurueckgehalten, {}))
-        vorheriger(m.art, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.c_str()), m.text);
+    for (const std::function<void()>& meldung : std::exchange(zurueckgehalten, {})) meldung();
 }
 
 void starte_neu() {
@@ -132,7 +126,9 @@ void melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text
         anzeige = text.mid(qsizetype(std::strlen(ABGEWIESEN))).trimmed();
     }
     if (abgewiesen) {
-        zurueckgehalten.push_back({art, kategorie, text});
+        zurueckgehalten.push_back([art, kategorie = std::string(kategorie), text] {
+            vorheriger(art, QMessageLogContext(nullptr, 0, nullptr, kategorie.c_str()), text);
+        });
         if (art == QtFatalMsg)
             nach_abweisung();
         return;

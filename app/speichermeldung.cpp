@@ -14,9 +14,8 @@
 
 namespace {
 
-// The one line of a window is found by its name; each message in it by what it is of.
+// The one line of a window is found by its name; each message in it by what it is of, its name.
 const QString zeilenname = QStringLiteral("speichermeldung");
-const char* const schluessel_eigenschaft = "wovon";
 
 // Below the client area, as high as its messages; hidden once the last one is closed.
 class Meldungszeile : public QFrame {
@@ -34,8 +33,9 @@ class Meldungszeile : public QFrame {
     }
 
     void sage(const QString& text, std::function<void()> nochmal, const QString& schluessel) {
+        QWidget* vorige = finde(schluessel);
         auto* meldung = new QWidget(this);
-        meldung->setProperty(schluessel_eigenschaft, schluessel);
+        meldung->setObjectName(schluessel);
         auto* reihe = new QHBoxLayout(meldung);
         reihe->setContentsMargins(0, 0, 0, 0);
         auto* zeile = new QLabel(text, meldung);
@@ -48,7 +48,6 @@ class Meldungszeile : public QFrame {
         knopf(reihe, QStringLiteral("OK"), {});
         // The newer message stands where its older one stood.
         auto* spalte = static_cast<QVBoxLayout*>(layout());
-        QWidget* vorige = finde(schluessel);
         spalte->insertWidget(vorige ? spalte->indexOf(vorige) : -1, meldung);
         schliesse(vorige);
         // Shown now, not once the event loop gets to it: a hidden one would count for no height.
@@ -58,17 +57,14 @@ class Meldungszeile : public QFrame {
     }
 
     QWidget* finde(const QString& schluessel) const {
-        for (int i = 0; i < layout()->count(); ++i)
-            if (QWidget* w = layout()->itemAt(i)->widget();
-                w && w->property(schluessel_eigenschaft).toString() == schluessel)
-                return w;
-        return nullptr;
+        return findChild<QWidget*>(schluessel, Qt::FindDirectChildrenOnly);
     }
 
     void schliesse(QWidget* meldung) {
         if (!meldung)
             return;
         layout()->removeWidget(meldung);
+        meldung->setObjectName({});  // not found while it waits for its deletion
         meldung->hide();
         meldung->deleteLater();
         if (layout()->count() == 0)
@@ -100,31 +96,27 @@ Meldungszeile* zeile_von(WForm& fenster) {
              : nullptr;
 }
 
-struct Dateitexte {
-    int name;  // of globale_texte
+struct Dateitexte {  // of each Gespeichertes, in its order
+    int name;        // of globale_texte
     const char* nicht_gespeichert;
     const char* danach;
 };
 
-const Dateitexte& texte_von(Gespeichertes datei) {
-    static const Dateitexte texte[] = {
-        {text::verlaufsdatei, "Der Rechenverlauf konnte nicht gespeichert werden !\n",
-         "Die Werte bleiben im Fenster stehen; die nächste Rechnung wird wieder gespeichert."},
-        {text::einstellungsdatei, "Die Einstellungen konnten nicht gespeichert werden !\n",
-         "Sie gelten weiter und werden mit Wiederholen oder dem nächsten OK in den Optionen wieder "
-         "gespeichert."},
-        {text::notizdatei, "Die Notizen konnten nicht gespeichert werden !\n",
-         "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
-         "gespeichert."},
-    };
-    return texte[static_cast<int>(datei)];
-}
+const Dateitexte dateitexte[] = {
+    {text::verlaufsdatei, "Der Rechenverlauf konnte nicht gespeichert werden !\n",
+     "Die Werte bleiben im Fenster stehen; die nächste Rechnung wird wieder gespeichert."},
+    {text::einstellungsdatei, "Die Einstellungen konnten nicht gespeichert werden !\n",
+     "Sie gelten weiter und werden mit Wiederholen oder dem nächsten OK in den Optionen wieder "
+     "gespeichert."},
+    {text::notizdatei, "Die Notizen konnten nicht gespeichert werden !\n",
+     "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
+     "gespeichert."},
+};
 
 QString name_von(Gespeichertes datei) {
-    return globale_texte(texte_von(datei).name).qt();
+    return globale_texte(dateitexte[static_cast<int>(datei)].name).qt();
 }
 
-// "Neben <datei> liegen <was>, die dort <wie>: <namen>."
 void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen) {
     QStringList kurz;
     for (const QString& name : namen) kurz.push_back(QFileInfo(name).fileName());
@@ -164,7 +156,7 @@ QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei) {
 
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
                       std::function<void()> nochmal) {
-    const Dateitexte& texte = texte_von(datei);
+    const Dateitexte& texte = dateitexte[static_cast<int>(datei)];
     const QString name = name_von(datei);
     // A file the user made read-only keeps its content by choice: not said on every key. The notes
     // box shows such notes read-only from the start, so theirs came later.

@@ -10,32 +10,6 @@
 
 namespace {
 
-// Reads one piece from `pos` on into `z`; false at the end of the file. A line ends at LF or CR LF
-// (a lone CR is part of it); after ini_zeilenstueck characters without a break the piece ends
-// (`abgeschnitten`), and a break right behind it is read as a line of its own.
-template <class Zeile>
-bool lies_stueck(const QByteArray& bytes, qsizetype& pos, Zeile& z) {
-    z = Zeile{pos, 0, z.puffer, false};
-    const qsizetype rest = bytes.size() - pos;
-    if (rest <= 0)
-        return false;
-    // One byte further: a CR LF whose CR is the piece's last character still ends it.
-    const char* start = bytes.constData() + pos;
-    const auto* lf = static_cast<const char*>(
-        std::memchr(start, '\n', static_cast<std::size_t>(std::min<qsizetype>(rest, ini_zeilenstueck + 1))));
-    const qsizetype k = lf == nullptr ? rest : lf - start;
-    const bool cr = lf != nullptr && k > 0 && start[k - 1] == '\r';
-    if (lf != nullptr && (cr || k < ini_zeilenstueck)) {
-        z.laenge = cr ? k - 1 : k;
-        pos += k + 1;
-    } else {
-        z.laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
-        z.abgeschnitten = z.laenge == ini_zeilenstueck;
-        pos += z.laenge;
-    }
-    return true;
-}
-
 QByteArrayView schluesselteil(QByteArrayView zeile) {
     const qsizetype pos = zeile.indexOf('=');
     return pos < 0 ? zeile : zeile.first(pos + 1);
@@ -53,46 +27,53 @@ IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : 
     vorhanden_ = true;
     gelesen_ = std::move(gelesen.bytes);
     puffer_.push_back(gelesen_);
-    zerlegt_ = false;
+    zeilen_.reset();
 }
 
 const std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
-    if (!zerlegt_) {
+    if (!zeilen_)
         zeilen_ = zerlege(0);
-        zerlegt_ = true;
-    }
-    return zeilen_;
+    return *zeilen_;
 }
 
 std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffer) const {
     const QByteArray& bytes = puffer_[puffer];
     std::vector<Zeile> zeilen;
     zeilen.reserve(static_cast<std::size_t>(bytes.count('\n')) + 2);  // long lines' pieces may grow it
-    qsizetype pos = 0;
-    Zeile z{0, 0, puffer, false};
-    bool gelesen = lies_stueck(bytes, pos, z);
-    if (z.laenge != 0)
-        zeilen.push_back(z);
-    while (gelesen) {  // the read that fails at the end appends the empty last line
-        gelesen = lies_stueck(bytes, pos, z);
-        zeilen.push_back(z);
+    // A line ends at LF or CR LF (a lone CR is part of it); after ini_zeilenstueck characters without a
+    // break the piece ends (`abgeschnitten`), and a break right behind it is read as a line of its own.
+    for (qsizetype pos = 0; pos < bytes.size();) {
+        Zeile z{pos, 0, puffer, false};
+        const qsizetype rest = bytes.size() - pos;
+        // One byte further: a CR LF whose CR is the piece's last character still ends it.
+        const char* start = bytes.constData() + pos;
+        const auto* lf = static_cast<const char*>(std::memchr(
+            start, '\n', static_cast<std::size_t>(std::min<qsizetype>(rest, ini_zeilenstueck + 1))));
+        const qsizetype k = lf == nullptr ? rest : lf - start;
+        const bool cr = lf != nullptr && k > 0 && start[k - 1] == '\r';
+        if (lf != nullptr && (cr || k < ini_zeilenstueck)) {
+            z.laenge = cr ? k - 1 : k;
+            pos += k + 1;
+        } else {
+            z.laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
+            z.abgeschnitten = z.laenge == ini_zeilenstueck;
+            pos += z.laenge;
+        }
+        if (z.anfang != 0 || z.laenge != 0)  // an empty first line is dropped
+            zeilen.push_back(z);
     }
+    if (!bytes.isEmpty())
+        zeilen.push_back({bytes.size(), 0, puffer, false});
     return zeilen;
-}
-
-std::size_t IniArbeitskopie::wie_gespeichert_bis(std::size_t anzahl) const {
-    // The last unchanged line may have been the save's last, written without a break.
-    const std::size_t vorn = std::min(unveraendert_, anzahl);
-    return vorn >= 2 ? vorn - 1 : 0;
 }
 
 QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
     const std::vector<Zeile>& z = zeilen();
     // Lines unchanged since the save go in one piece: a key into a long history joins none of them.
     const std::size_t ab = wie_gespeichert_bis(anzahl);
+    // They stand from the start of gelesen_: a save laid out the first of them there.
     const QByteArrayView vorn =
-        ab == 0 ? QByteArrayView()
-                : QByteArrayView(puffer_.front()).sliced(z[0].anfang, z[ab].anfang - z[0].anfang);
+        ab == 0 ? QByteArrayView() : QByteArrayView(puffer_.front()).first(z[ab].anfang);
     qsizetype groesse = vorn.size();
     for (std::size_t i = ab; i < anzahl; ++i) groesse += z[i].laenge + (bricht_um(i, anzahl) ? 2 : 0);
     QByteArray bytes;
@@ -111,11 +92,11 @@ int IniArbeitskopie::finde_zeile(const WString& text) const {
     if (!gesucht)
         return 0;
     const std::vector<Zeile>& z = zeilen();
-    if (fund_ && fund_->text == *gesucht && fund_->index < z.size() && inhalt(z[fund_->index]) == *gesucht)
-        return static_cast<int>(fund_->index) + 1;
+    if (fund_ && *fund_ < z.size() && inhalt(z[*fund_]) == *gesucht)
+        return static_cast<int>(*fund_) + 1;
     for (std::size_t i = 0; i < z.size(); ++i) {
         if (inhalt(z[i]) == *gesucht) {
-            fund_ = Fund{*gesucht, i};
+            fund_ = i;
             return static_cast<int>(i) + 1;
         }
     }
@@ -123,7 +104,7 @@ int IniArbeitskopie::finde_zeile(const WString& text) const {
 }
 
 void IniArbeitskopie::aendert_ab(std::size_t index) {
-    if (fund_ && index <= fund_->index)
+    if (fund_ && index <= *fund_)
         fund_.reset();
     unveraendert_ = std::min(unveraendert_, index);
 }
@@ -199,36 +180,32 @@ void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schlu
 // non-empty file ends with an empty line. Else (also an empty first line, which the reader drops: a
 // hand edit) the lines are saved and read again in memory, and those bytes kept for the save.
 void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
-    gespeichert_ = true;
-    gespeichert_als_.reset();
-    hinten_ergaenzt_ = false;
+    speichern_ = Speichern::zeilen;
     if ((!zeilen().empty() && zeilen().front().laenge == 0) ||
         !std::all_of(neue.begin(), neue.end(), [&](std::size_t i) {
             const QByteArrayView text = inhalt(zeilen()[i]);
             return text.size() < ini_zeilenstueck && !text.contains('\n');
         })) {
-        gespeichert_als_ = verbunden(zeilen().size());
-        puffer_.push_back(*gespeichert_als_);
+        puffer_.assign(1, verbunden(zeilen().size()));
         aendert_ab(0);
-        zeilen() = zerlege(static_cast<std::uint32_t>(puffer_.size() - 1));
-        return;
-    }
-    if (!zeilen().empty() && zeilen().back().laenge != 0) {
+        zeilen() = zerlege(0);
+        speichern_ = Speichern::puffer;
+    } else if (!zeilen().empty() && zeilen().back().laenge != 0) {
         zeilen().push_back({});
-        hinten_ergaenzt_ = true;
+        speichern_ = Speichern::ohne_letzte;
     }
 }
 
 bool IniArbeitskopie::speichere() {
     ergebnis_ = {true, false, 0};
-    if (!gespeichert_)
+    if (speichern_ == Speichern::nichts)
         return true;
     if (unlesbar_) {
         ergebnis_ = *unlesbar_;
         return false;
     }
-    QByteArray bytes =
-        gespeichert_als_ ? *gespeichert_als_ : verbunden(zeilen().size() - (hinten_ergaenzt_ ? 1 : 0));
+    const std::size_t anzahl = zeilen().size() - (speichern_ == Speichern::ohne_letzte ? 1 : 0);
+    QByteArray bytes = speichern_ == Speichern::puffer ? puffer_.front() : verbunden(anzahl);
     if (!vorhanden_ || bytes != gelesen_) {
         // A save that failed after its rename (the folder's sync) left the new bytes: as a good one.
         const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
@@ -242,40 +219,26 @@ bool IniArbeitskopie::speichere() {
         gelesen_ = std::move(bytes);
         vorhanden_ = true;
     }
-    wie_gelesen();
+    if (speichern_ != Speichern::puffer)  // whose lines were split from the saved bytes already
+        wie_gelesen(anzahl);
+    speichern_ = Speichern::nichts;
     return true;
 }
 
-// Pointed into the saved bytes, the lines are a fresh read and the earlier buffers go: a copy held
-// from one save to the next never splits the file again nor grows with every save.
-void IniArbeitskopie::wie_gelesen() {
+// Pointed into the saved bytes the lines are a fresh read, the earlier buffers gone: a copy held from
+// one save to the next never splits the file again nor grows with every save. The piece verbunden
+// copied whole stays put: a key into a long history moves none of the lines in front of its entry.
+void IniArbeitskopie::wie_gelesen(std::size_t anzahl) {
     std::vector<Zeile>& z = zeilen();
-    if (gespeichert_als_) {  // the lines were split from these bytes already
-        puffer_.erase(puffer_.begin(), puffer_.end() - 1);
-        for (Zeile& zeile : z) zeile.puffer = 0;
-    } else {
-        const std::size_t anzahl = z.size() - (hinten_ergaenzt_ ? 1 : 0);
-        // The piece verbunden copied whole stands moved by where it began: a key into a long history
-        // moves none of the lines in front of its entry.
-        const std::size_t ab = wie_gespeichert_bis(anzahl);
-        qsizetype stelle = 0;
-        if (ab > 0) {
-            const qsizetype verschoben = z[0].anfang;
-            if (verschoben != 0)
-                for (std::size_t i = 0; i < ab; ++i) z[i].anfang -= verschoben;
-            stelle = z[ab].anfang - verschoben;
-        }
-        for (std::size_t i = ab; i < anzahl; ++i) {
-            z[i].anfang = stelle;
-            z[i].puffer = 0;
-            stelle += z[i].laenge + (bricht_um(i, anzahl) ? 2 : 0);
-        }
-        if (anzahl < z.size())
-            z.back() = Zeile{stelle, 0, 0, false};
-        puffer_.assign(1, gelesen_);
-        unveraendert_ = anzahl;
+    const std::size_t ab = wie_gespeichert_bis(anzahl);
+    qsizetype stelle = ab == 0 ? 0 : z[ab].anfang;
+    for (std::size_t i = ab; i < anzahl; ++i) {
+        z[i].anfang = stelle;
+        z[i].puffer = 0;
+        stelle += z[i].laenge + (bricht_um(i, anzahl) ? 2 : 0);
     }
-    gespeichert_ = false;
-    gespeichert_als_.reset();
-    hinten_ergaenzt_ = false;
+    if (anzahl < z.size())
+        z.back() = Zeile{stelle, 0, 0, false};
+    puffer_.assign(1, gelesen_);
+    unveraendert_ = anzahl;
 }

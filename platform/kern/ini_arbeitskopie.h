@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,10 +29,8 @@ class IniArbeitskopie {
     // Line `nummer` (1 is the first), valid as long as the copy; geht_weiter: cut, the file's line goes
     // on in the next. als_datei: a file that reads back as the lines.
     int anzahl() const { return static_cast<int>(zeilen().size()); }
-    QByteArrayView zeile(int nummer) const { return inhalt(zeilen()[static_cast<std::size_t>(nummer - 1)]); }
-    bool geht_weiter(int nummer) const {
-        return zeilen()[static_cast<std::size_t>(nummer - 1)].abgeschnitten;
-    }
+    QByteArrayView zeile(int nummer) const { return inhalt(an(nummer)); }
+    bool geht_weiter(int nummer) const { return an(nummer).abgeschnitten; }
     QByteArray als_datei() const { return verbunden(zeilen().size()); }
 
     // The first line equal to the text; the key line for `schluessel` (up to its first "=") from line
@@ -65,6 +64,7 @@ class IniArbeitskopie {
         std::uint32_t puffer = 0;
         bool abgeschnitten = false;
     };
+    const Zeile& an(int nummer) const { return zeilen()[static_cast<std::size_t>(nummer - 1)]; }
     QByteArrayView inhalt(const Zeile& z) const {
         return QByteArrayView(puffer_[z.puffer].constData() + z.anfang, z.laenge);
     }
@@ -73,39 +73,33 @@ class IniArbeitskopie {
     bool bricht_um(std::size_t i, std::size_t anzahl) const {
         return i + 1 < anzahl && !zeilen()[i].abgeschnitten;
     }
-    // How many of the first `anzahl` lines stand in gelesen_ as the last save laid them out.
-    std::size_t wie_gespeichert_bis(std::size_t anzahl) const;
+    // How many of the first `anzahl` lines stand in gelesen_ as the last save laid them out: its last
+    // unchanged line may have been the save's last, written without a break.
+    std::size_t wie_gespeichert_bis(std::size_t anzahl) const {
+        return std::max<std::size_t>(std::min(unveraendert_, anzahl), 1) - 1;
+    }
     void setze(std::size_t index, const WString& text);
     void wie_neu_gelesen(std::initializer_list<std::size_t> neue);
-    void wie_gelesen();  // after a save: the copy as a read of gelesen_ gives it
-    // Line `index` changes, or one is put in or taken away there: the line finde_zeile found at or
-    // after it is forgotten, and the lines from it on no longer stand as the last save wrote them.
-    void aendert_ab(std::size_t index);
+    void wie_gelesen(std::size_t anzahl);  // after a save: the copy as a read of gelesen_ gives it
+    void aendert_ab(std::size_t index);    // at line `index` one changes, comes or goes
 
     WString datei_;
     QByteArray gelesen_;
-    std::vector<QByteArray> puffer_;  // what the lines point into: the read, new lines, re-reads
+    std::vector<QByteArray> puffer_;  // what the lines point into: the read, new lines, a re-read
     bool vorhanden_ = false;
     std::optional<Speicherergebnis> unlesbar_;  // why a file there but unread is never saved over
     Speicherergebnis ergebnis_{true, false, 0};
-    bool gespeichert_ = false;
-    // How the last save differs from its lines read again: its bytes where read again whole, else
-    // whether it lacked the final empty line.
-    std::optional<QByteArray> gespeichert_als_;
-    bool hinten_ergaenzt_ = false;
+    // What the coming save writes: nothing, the lines, the lines but the last (the empty one a read of
+    // the saved bytes adds), or puffer_'s one buffer, which the lines were read again from whole.
+    enum class Speichern { nichts, zeilen, ohne_letzte, puffer } speichern_ = Speichern::nichts;
     // Split at first use: a copy taken from the writer's answer (the history's bytes on every key) is
     // mostly never read line by line. One thread at a time, also where const.
     const std::vector<Zeile>& zeilen() const;
     std::vector<Zeile>& zeilen() { return const_cast<std::vector<Zeile>&>(std::as_const(*this).zeilen()); }
-    mutable std::vector<Zeile> zeilen_;
-    mutable bool zerlegt_ = true;
+    mutable std::optional<std::vector<Zeile>> zeilen_{std::in_place};  // unset until split
     // The line finde_zeile found last: a history key writes its values into one entry's section, each
     // write looking for that section line again, in a file of thousands.
-    struct Fund {
-        QByteArray text;
-        std::size_t index = 0;
-    };
-    mutable std::optional<Fund> fund_;
+    mutable std::optional<std::size_t> fund_;
     // The first lines unchanged since the last save, as it laid them out in gelesen_; 0 after a read,
     // whose breaks may differ from a save's.
     std::size_t unveraendert_ = 0;
