@@ -71,8 +71,8 @@ class Kanaldokument : public Speicherdokument {
                 Qt::QueuedConnection);
     }
 
-    // Held while the document is applied: a window whose working folder changed gives its
-    // changes to another folder's writer, whose thread must not apply it at the same time.
+    // Held while the document is applied: a window whose working folder changed gives its changes
+    // to another folder's writer, which may work on the giving thread, kept there for want of one.
     std::mutex arbeit_;
     Art art_;
 };
