@@ -1,13 +1,14 @@
 #pragma once
 // The writer's side of a saved document (Speicherkanal gives to it): the orders of one file applied
 // together under the lock with the document's one function of application (Art, see
-// speicherkanal.h), on the writer's thread, and the one answer posted back. The answer's way is the
-// window's (Weg: a callable that takes the answer to the channel), so nothing of the window runs here.
+// speicherkanal.h), on the writer's thread, and the one answer posted back to Kanal::antworte, so
+// that nothing of the window runs here.
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <any>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -15,10 +16,10 @@
 
 #include "platform/kern/speicherauftrag.h"
 
-template <class Art, class Weg>
+template <class Art, class Kanal>
 class Kanaldokument : public Speicherdokument {
   public:
-    using Gabe = Speichergabe<typename Art::Aenderung, Weg>;
+    using Gabe = Speichergabe<typename Art::Aenderung, Kanal>;
     template <class... Argumente>
     explicit Kanaldokument(Argumente&&... art) : art_(std::forward<Argumente>(art)...) {}
 
@@ -44,7 +45,7 @@ class Kanaldokument : public Speicherdokument {
     }
 
   private:
-    // The orders' changes in their order; the last order's number and answer's way.
+    // The orders' changes in their order; the last order's number and channel.
     static Gabe nimm(std::vector<Speicherauftrag>& auftraege,
                      std::vector<typename Art::Aenderung>& aenderungen) {
         Gabe letzte{0, std::nullopt, {}};
@@ -54,7 +55,7 @@ class Kanaldokument : public Speicherdokument {
                 aenderungen.push_back(std::move(*gabe.aenderung));
                 letzte.nummer = gabe.nummer;
             }
-            letzte.weg = std::move(gabe.weg);
+            letzte.kanal = std::move(gabe.kanal);
         }
         return letzte;
     }
@@ -63,14 +64,15 @@ class Kanaldokument : public Speicherdokument {
     template <class Antwort>
     static void antworte(Gabe& letzte, Antwort antwort) {
         antwort.bis = letzte.nummer;
-        letzte.weg.antwort = std::move(antwort);
         // The application, not the channel: it may be going while the writer posts.
         if (QCoreApplication* anwendung = QCoreApplication::instance())
-            QMetaObject::invokeMethod(anwendung, std::move(letzte.weg), Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                anwendung, std::bind(&Kanal::antworte, std::move(letzte.kanal), std::move(antwort)),
+                Qt::QueuedConnection);
     }
 
-    // Held while the document is applied: a window whose working folder changed gives its
-    // changes to another folder's writer, whose thread must not apply it at the same time.
+    // Held while the document is applied: a window whose working folder changed gives its changes
+    // to another folder's writer, which may work on the giving thread, kept there for want of one.
     std::mutex arbeit_;
     Art art_;
 };

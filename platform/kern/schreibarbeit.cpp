@@ -70,7 +70,10 @@ void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
 
 Schreibarbeit::Schreibarbeit(QObject* bote, Meldung melde) : bote_(bote), melde_(std::move(melde)) {
     naechster_.setSingleShot(true);
-    connect(&naechster_, &QTimer::timeout, this, &Schreibarbeit::weiter);
+    connect(&naechster_, &QTimer::timeout, this, [this] {
+        if (const std::optional<milliseconds> pause = arbeite())
+            naechster_.start(*pause);
+    });
 }
 
 void Schreibarbeit::nimm(Speicherauftrag& auftrag) {
@@ -81,28 +84,18 @@ void Schreibarbeit::nimm(Speicherauftrag& auftrag) {
 }
 
 void Schreibarbeit::tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig) {
-    if (!beiseite_ab_ || *beiseite_ab_ > ab)
-        beiseite_ab_ = ab;
     if (fertig)
         warten_.push_back(fertig);
-    if (!offen_.empty())
-        naechster_.start(0);
-    else if (fertig)
-        erledigt();
+    if (offen_.empty())
+        return erledigt();
+    if (!beiseite_ab_ || *beiseite_ab_ > ab)
+        beiseite_ab_ = ab;
+    naechster_.start(0);
 }
 
-void Schreibarbeit::verlasse(const std::shared_ptr<QSemaphore>& fertig) {
-    naechster_.stop();
-    moveToThread(nullptr);
-    QMetaObject::invokeMethod(bote_, std::bind(melde_, genommen_, true), Qt::QueuedConnection);
-    if (fertig)
-        fertig->release();
-}
-
-void Schreibarbeit::tue_alles_hier(Zeitpunkt ab) {
-    tue_alles(ab, nullptr);
+void Schreibarbeit::tue_alles_hier() {
     for (;;) {
-        // The orders posted to it meanwhile, as its thread's loop would take them.
+        // What was posted to it, as its thread's loop would take it.
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         naechster_.stop();
         const std::optional<milliseconds> pause = arbeite();
@@ -112,20 +105,13 @@ void Schreibarbeit::tue_alles_hier(Zeitpunkt ab) {
     }
 }
 
-void Schreibarbeit::weiter() {
-    if (const std::optional<milliseconds> pause = arbeite())
-        naechster_.start(*pause);
-}
-
 std::optional<milliseconds> Schreibarbeit::arbeite() {
     if (offen_.empty())
         return std::nullopt;
     std::optional<Speichersperre> sperre(std::in_place, offen_.front().pfad);
     const Speichersperre::Grund grund = sperre->grund();
     const QString sperrdatei = sperre->sperrdatei();
-    if (grund == Speichersperre::Grund::keiner) {
-        wartet_ = Sperrwarten();
-    } else {
+    if (grund != Speichersperre::Grund::keiner) {
         const auto jetzt = schreiberuhr();
         const milliseconds pause = wartet_.nach_versuch(*sperre, jetzt);
         sperre.reset();
@@ -153,7 +139,7 @@ std::optional<milliseconds> Schreibarbeit::arbeite() {
 void Schreibarbeit::erledigt() {
     wartet_ = Sperrwarten();
     beiseite_ab_.reset();
-    // The giving side hears of it before a wait for it ends, so that it finds the thread free.
-    QMetaObject::invokeMethod(bote_, std::bind(melde_, genommen_, false), Qt::QueuedConnection);
+    // The giving side hears of it before a wait for it ends, so that its count is right by then.
+    QMetaObject::invokeMethod(bote_, std::bind(melde_, std::exchange(genommen_, 0)), Qt::QueuedConnection);
     for (const std::shared_ptr<QSemaphore>& f : std::exchange(warten_, {})) f->release();
 }

@@ -22,9 +22,8 @@ std::chrono::steady_clock::time_point schreiberuhr();
 class Schreibarbeit : public QObject {
   public:
     using Zeitpunkt = std::chrono::steady_clock::time_point;
-    // Run on the giving thread, with the count of orders taken: once what it took is done, and
-    // (`gegangen`) once it has left its thread.
-    using Meldung = std::function<void(long long genommen, bool gegangen)>;
+    // Run on the giving thread once what it took is done, with how many it took since it last ran.
+    using Meldung = std::function<void(long long getan)>;
     Schreibarbeit(QObject* bote, Meldung melde);
 
     // Each posted by the giving side, on the writer's thread:
@@ -32,22 +31,19 @@ class Schreibarbeit : public QObject {
     // From `ab` on, what another's lock holds off goes beside (the end); `fertig`, where given,
     // released once everything taken is saved, failed or beside.
     void tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig);
-    // Off its thread, to none, from where the giving side takes it on; `fertig` released then.
-    void verlasse(const std::shared_ptr<QSemaphore>& fertig);
-    // tue_alles where it lives on the calling thread: pauses that block, and no semaphore.
-    void tue_alles_hier(Zeitpunkt ab);
+    // Where it lives on the calling thread: what was posted to it done, with pauses that block.
+    void tue_alles_hier();
 
   private:
     // One step: a try at the lock, then the saves; the pause before the next try where it waits.
     std::optional<std::chrono::milliseconds> arbeite();
-    void weiter();
     void erledigt();
 
     QObject* bote_;
     Meldung melde_;
     QTimer naechster_{this};  // the next step
     std::deque<Speicherauftrag> offen_;
-    long long genommen_ = 0;
+    long long genommen_ = 0;  // since the last report
     Sperrwarten wartet_;
     // From when what the lock holds off goes beside (at the end); none while the writer waits.
     std::optional<Zeitpunkt> beiseite_ab_;

@@ -1,7 +1,7 @@
 #pragma once
 // The values that pass between the window's thread and a writer's: the writer's one order, the
-// document it names as the writer sees it, what an order of a channel carries with the way of its
-// answer back, and the one result of a save. Each side holds its own; nothing here is shared state.
+// document it names as the writer sees it, what an order of a channel carries, and the one result
+// of a save. Each side holds its own; nothing here is shared state.
 
 #include <QByteArray>
 #include <QString>
@@ -37,23 +37,11 @@ class Speicherdokument {
 };
 
 // What an order of a channel carries to the writer (its `aenderung`).
-template <class Aenderung, class Weg>
+template <class Aenderung, class Kanal>
 struct Speichergabe {
     long long nummer;  // 0: a take-in with no change
     std::optional<Aenderung> aenderung;
-    Weg weg;  // where the answer goes; its `antwort` filled in by the writer
-};
-
-// The answer's way back to its channel, carried by the order and moved along by the writer: called
-// on the window's thread, where it hands the answer to the channel while that lives.
-template <class Kanal, class Antwort>
-struct Antwortweg {
-    std::weak_ptr<Kanal> kanal;
-    Antwort antwort;
-    void operator()() const {
-        if (const std::shared_ptr<Kanal> k = kanal.lock())
-            k->nimm(antwort);
-    }
+    std::weak_ptr<Kanal> kanal;  // where the answer goes
 };
 
 // The one result of a document's save.

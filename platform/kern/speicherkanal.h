@@ -53,13 +53,11 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     long long gib(const QString& pfad, Aenderung aenderung) {
         const long long nummer = ++gegeben_;
         offen_.push_back(Offen{nummer, aenderung});
-        uebergib(pfad, Gabe{nummer, std::move(aenderung), {this->weak_from_this(), {}}});
+        uebergib(pfad, Gabe{nummer, std::move(aenderung), this->weak_from_this()});
         return nummer;
     }
     // A take-in of the file's (what an earlier process kept beside it) with no change of the window's.
-    void frage_an(const QString& pfad) {
-        uebergib(pfad, Gabe{0, std::nullopt, {this->weak_from_this(), {}}});
-    }
+    void frage_an(const QString& pfad) { uebergib(pfad, Gabe{0, std::nullopt, this->weak_from_this()}); }
     // The changes given and not yet answered, oldest first.
     const std::deque<Offen>& offen() const { return offen_; }
     long long gegeben() const { return gegeben_; }
@@ -75,10 +73,14 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     }
     // While an answer is taken: the changes it covers, oldest first.
     const std::vector<Offen>& beantwortet() const { return beantwortet_; }
+    // The writer's answer, on the window's thread: to the channel while it lives.
+    static void antworte(const std::weak_ptr<Speicherkanal>& kanal, const Antwort& antwort) {
+        if (const std::shared_ptr<Speicherkanal> k = kanal.lock())
+            k->nimm(antwort);
+    }
 
   private:
-    using Weg = Antwortweg<Speicherkanal, Antwort>;
-    using Dokument = Kanaldokument<Art, Weg>;
+    using Dokument = Kanaldokument<Art, Speicherkanal>;
     using Gabe = typename Dokument::Gabe;
     void uebergib(const QString& pfad, Gabe gabe) {
         Speicherschreiber::fuer_absolut(pfad).gib(Speicherauftrag{pfad, dokument_, std::move(gabe)});

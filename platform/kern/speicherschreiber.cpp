@@ -6,10 +6,8 @@
 #include <QHash>
 #include <QThread>
 #include <QTimer>
-#include <algorithm>
 #include <map>
 #include <mutex>
-#include <set>
 #include <utility>
 
 #include "platform/kern/ganze_datei.h"
@@ -24,86 +22,70 @@ void poste(Schreibarbeit& a, Schritt schritt, Werte&&... werte) {
                               Qt::QueuedConnection);
 }
 
-// A thread of the writers' pool, and what the giving thread knows of it.
-struct Schreibfaden {
-    QThread faden;
-    QTimer ruhe;  // on the giving thread: from when none of its writers has work
-    std::vector<Speicherschreiber*> schreiber;
-    int beschaeftigt = 0;  // its writers with orders not yet reported done
-    bool endet = false;    // its writers are asked to leave
-};
-
 // The process's writers, one per folder for every window, so that their saves of one file are made
-// in one order; and the pool they live on. Only the giving thread (the window's) enters it, but for
-// fuer_absolut and beende_alle; the writers' threads only post to `bote`.
+// in one order, and the one thread they work on. Only the giving thread (the window's) enters it,
+// but for fuer_absolut and beende_alle; the writers' thread only posts to `bote`.
 struct Schreiberregister {
     std::mutex schutz;
     QHash<QString, Speicherschreiber*> nach_datei;  // the writer first found for each name
     std::map<QString, std::unique_ptr<Speicherschreiber>> schreiber;
-    std::set<const Speicherschreiber*> lebend;  // whose reports are still taken
-    std::vector<std::unique_ptr<Schreibfaden>> faeden;
+    // Restarted on need: the writers stay on it while it rests, their posts kept until it runs.
+    std::unique_ptr<QThread> faden = std::make_unique<QThread>();
+    QTimer ruhe;               // from when no writer has work
+    long long unerledigt = 0;  // orders posted and not yet reported done, of every writer
+    int lauf = 0;  // counted on in a child of fork: the parent's reports it copied are not its own
     QObject bote;  // on the giving thread: the writers' reports come to it
 
     Schreiberregister() {
-        // A child of fork has none of its parent's threads: it starts with no writers and no pool.
-        // The parent's are kept, never destroyed, as they name threads the child does not have.
+        // A child of fork has none of its parent's threads: it starts with no writers and no thread.
+        // The parent's are kept, never destroyed, as they name a thread the child does not have.
         static Schreiberregister* selbst = nullptr;
         selbst = this;
         ::pthread_atfork([] { selbst->schutz.lock(); }, [] { selbst->schutz.unlock(); },
                          [] {
                              Schreiberregister& r = *selbst;
                              for (auto& [ordner, s] : r.schreiber) s.release();
-                             for (auto& f : r.faeden) f.release();
+                             r.faden.release();
+                             r.faden = std::make_unique<QThread>();
                              r.schreiber.clear();
                              r.nach_datei.clear();
-                             r.lebend.clear();
-                             r.faeden.clear();
+                             r.unerledigt = 0;
+                             ++r.lauf;
                              r.schutz.unlock();
                          });
+        ruhe.setSingleShot(true);
+        ruhe.setInterval(faden_ruht_hoechstens);
+        QObject::connect(&ruhe, &QTimer::timeout, &bote, [this] {
+            faden->quit();
+            faden->wait();
+        });
     }
     bool hier() const { return bote.thread() == QThread::currentThread(); }
-
-    // A thread none of whose writers has work, else a new one; none where no thread can start.
-    Schreibfaden* freier_faden() {
-        for (const std::unique_ptr<Schreibfaden>& f : faeden)
-            if (!f->endet && f->beschaeftigt == 0)
-                return f.get();
-        auto f = std::make_unique<Schreibfaden>();
-        f->faden.start();
-        if (!f->faden.isRunning())
-            return nullptr;
-        f->ruhe.setSingleShot(true);
-        f->ruhe.setInterval(faden_ruht_hoechstens);
-        QObject::connect(&f->ruhe, &QTimer::timeout, &bote, [this, p = f.get()] { beende(p); });
-        faeden.push_back(std::move(f));
-        return faeden.back().get();
-    }
-    // Rested long enough: its writers leave, and once the last has gone the thread ends.
-    void beende(Schreibfaden* f) {
-        if (std::none_of(faeden.begin(), faeden.end(), [f](const auto& g) { return g.get() == f; }))
-            return;  // the parent's, in a child of fork
-        f->endet = true;
-        for (Speicherschreiber* s : f->schreiber) poste(*s->arbeit_, &Schreibarbeit::verlasse, nullptr);
-        ende_wenn_leer(f);
-    }
-    void ende_wenn_leer(Schreibfaden* f) {
-        if (!f->endet || !f->schreiber.empty())
-            return;
-        f->faden.quit();
-        f->faden.wait();
-        faeden.erase(std::find_if(faeden.begin(), faeden.end(), [f](const auto& g) { return g.get() == f; }));
+    // None where no thread can start.
+    QThread* laufender_faden() {
+        if (!faden->isRunning())
+            faden->start();
+        return faden->isRunning() ? faden.get() : nullptr;
     }
 };
 
 namespace {
 
 Schreiberregister& register_() {
-    // Never destroyed: its threads end with the process, after beende_alle has done their work.
+    // Never destroyed: its thread ends with the process, after beende_alle has done its work.
     static Schreiberregister* r = new Schreiberregister;
     return *r;
 }
 
 }  // namespace
+
+std::unique_ptr<Schreibarbeit> Speicherschreiber::neue_arbeit() {
+    Schreiberregister& r = register_();
+    return std::make_unique<Schreibarbeit>(&r.bote, [&r, lauf = r.lauf](long long getan) {
+        if (lauf == r.lauf && (r.unerledigt -= getan) == 0)
+            r.ruhe.start();
+    });
+}
 
 Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     Schreiberregister& r = register_();
@@ -134,102 +116,46 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
 }
 
-Speicherschreiber::Speicherschreiber() {
-    Schreiberregister& r = register_();
-    arbeit_ = std::make_unique<Schreibarbeit>(&r.bote, [this](long long n, bool weg) { melde(n, weg); });
-    r.lebend.insert(this);
-}
+Speicherschreiber::Speicherschreiber() : arbeit_(neue_arbeit()) {}
 
 Speicherschreiber::~Speicherschreiber() {
     warte_auf_alles();
-    Schreiberregister& r = register_();
-    if (arbeit_->thread() != nullptr && arbeit_->thread() != QThread::currentThread()) {
-        const auto fertig = std::make_shared<QSemaphore>();
-        poste(*arbeit_, &Schreibarbeit::verlasse, fertig);
-        // Left already, where its thread ends: the ask then waits with it, nowhere.
-        while (!fertig->tryAcquire(1, 20) && arbeit_->thread() != nullptr) {
-        }
-    }
-    nimm_meldungen();
-    r.lebend.erase(this);
-    if (faden_)
-        trenne();
-    if (arbeit_->thread() == nullptr)
-        arbeit_->moveToThread(QThread::currentThread());
-    QCoreApplication::removePostedEvents(arbeit_.get());
+    // Its thread may rest: the writer goes once that runs again.
+    if (arbeit_->thread() != QThread::currentThread())
+        arbeit_.release()->deleteLater();
 }
 
 void Speicherschreiber::gib(Speicherauftrag auftrag) {
+    Schreiberregister& r = register_();
     nimm_meldungen();
-    if (!faden_ || arbeit_->thread() == nullptr)
-        heim();
-    if (gegeben_++ == getan_ && faden_) {
-        ++faden_->beschaeftigt;
-        faden_->ruhe.stop();
-    }
+    // Taken on by the thread as soon as one can start, also after it stayed here for want of one.
+    QThread* faden = r.laufender_faden();
+    if (faden && arbeit_->thread() != faden)
+        arbeit_->moveToThread(faden);
+    // Left on the resting thread, where none starts again: it had nothing more to do.
+    if (!faden && arbeit_->thread() != QThread::currentThread())
+        std::exchange(arbeit_, neue_arbeit()).release()->deleteLater();
+    ++r.unerledigt;
+    r.ruhe.stop();
     poste(*arbeit_, &Schreibarbeit::nimm, std::move(auftrag));
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
+    nimm_meldungen();
+    if (register_().unerledigt == 0)
+        return;  // the thread may rest, with none to answer
     const auto ab = schreiberuhr() + warten;
     const auto fertig = std::make_shared<QSemaphore>();
-    nimm_meldungen();
     poste(*arbeit_, &Schreibarbeit::tue_alles, ab, fertig);
-    for (;;) {
-        // A writer gone off its thread meanwhile takes the ask along to the next; where no thread
-        // would start it lives here and works here.
-        if (register_().hier() && arbeit_->thread() == nullptr)
-            heim();
-        const bool hier = arbeit_->thread() == QThread::currentThread();
-        if (fertig->tryAcquire(1, hier ? 0 : 20))
-            return;
-        if (hier)
-            arbeit_->tue_alles_hier(ab);
-        nimm_meldungen();
-    }
+    // Where no thread would start it lives here and works here.
+    if (arbeit_->thread() == QThread::currentThread())
+        arbeit_->tue_alles_hier();
+    else
+        fertig->acquire();
+    nimm_meldungen();
 }
 
 void Speicherschreiber::nimm_meldungen() {
     if (register_().hier())
         QCoreApplication::sendPostedEvents(&register_().bote, QEvent::MetaCall);
-}
-
-void Speicherschreiber::heim() {
-    if (faden_)
-        trenne();
-    if (arbeit_->thread() == nullptr)
-        arbeit_->moveToThread(QThread::currentThread());
-    Schreibfaden* f = register_().freier_faden();
-    if (!f)
-        return;  // its orders run here, on the giving thread's loop or in warte_auf_alles
-    faden_ = f;
-    f->schreiber.push_back(this);
-    if (gegeben_ > getan_)
-        ++f->beschaeftigt;
-    else
-        f->ruhe.start();
-    arbeit_->moveToThread(&f->faden);
-}
-
-void Speicherschreiber::trenne() {
-    Schreibfaden* f = std::exchange(faden_, nullptr);
-    f->schreiber.erase(std::find(f->schreiber.begin(), f->schreiber.end(), this));
-    if (gegeben_ > getan_ && --f->beschaeftigt == 0 && !f->endet)
-        f->ruhe.start();
-    register_().ende_wenn_leer(f);
-}
-
-void Speicherschreiber::melde(long long getan, bool gegangen) {
-    if (!register_().lebend.count(this))
-        return;
-    const bool war = gegeben_ > getan_;
-    getan_ = std::max(getan_, getan);
-    if (war && gegeben_ == getan_ && faden_ && --faden_->beschaeftigt == 0 && !faden_->endet)
-        faden_->ruhe.start();
-    // Gone from the thread that ends, not from one it was taken to since.
-    if (gegangen && faden_ && faden_->endet && arbeit_->thread() == nullptr) {
-        trenne();
-        if (gegeben_ > getan_)
-            heim();
-    }
 }

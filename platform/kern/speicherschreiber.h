@@ -3,17 +3,16 @@
 // saves rename in (speicherordner), so that a window never waits for the disk or for another
 // instance's lock. Orders that pile up while a save runs or the lock is held elsewhere go to disk
 // together, in the order given, one document's on one read of its file, so that what another
-// instance saved meanwhile is kept. A folder's saves are made one after another, so a newer state
-// never reaches the disk before an older one; another folder's held lock never holds them up.
+// instance saved meanwhile is kept and a newer state never reaches the disk before an older one.
 //
 // No change is saved without the lock, also not at the end. While another instance holds it, the
 // writer waits by the lock's one rule (Sperrwarten) and new orders join the wait; where no lock
 // can exist at all, the documents keep their changes beside at once. At the end (beende_alle) the
 // last changes wait for the lock up to `beiseite_nach`; what is not saved by then each document
-// keeps beside its file, and stderr says so, or says it is not saved. The window's thread only posts
-// to the folder's writer (Schreibarbeit), which lives on a thread of the writers' pool, and takes
-// its reports by posts; a writer keeps a thread to itself only while it saves or waits for the
-// lock, and a thread none needs ends after `faden_ruht_hoechstens`.
+// keeps beside its file, and stderr says so, or says it is not saved. All folders' writers
+// (Schreibarbeit) live on one thread, which the window's only posts to; it starts on need and ends
+// once no folder has had work for `faden_ruht_hoechstens`. A writer waits for the lock on a timer,
+// so another folder's held lock never holds a save up. Where no thread starts, they work here.
 
 #include <QString>
 #include <chrono>
@@ -25,11 +24,10 @@ inline constexpr std::chrono::milliseconds beiseite_nach{60000};
 // A test's clock for the waits of the end: the writers' clock runs `vor` ahead of the steady one,
 // so that the wait of `beiseite_nach` is seen to pass without 60 s of waiting.
 void setze_schreiberuhr_vor(std::chrono::milliseconds vor);
-// How long a thread of the writers' pool that none needs waits for work before it ends.
+// How long the writers' thread waits for work before it ends.
 inline constexpr std::chrono::milliseconds faden_ruht_hoechstens{2000};
 
 class Schreibarbeit;
-struct Schreibfaden;
 
 class Speicherschreiber {
   public:
@@ -56,14 +54,8 @@ class Speicherschreiber {
     void warte_auf_alles(std::chrono::milliseconds warten = beiseite_nach);
 
   private:
-    friend struct Schreiberregister;
-    void heim();                                 // onto a thread of the pool, or where none starts, this one
-    void trenne();                               // off the thread the pool gave it
-    void melde(long long getan, bool gegangen);  // the writer's report
-    void nimm_meldungen();
+    static std::unique_ptr<Schreibarbeit> neue_arbeit();
+    static void nimm_meldungen();
 
     std::unique_ptr<Schreibarbeit> arbeit_;
-    Schreibfaden* faden_ = nullptr;  // the pool's thread it lives on; none while it lives nowhere or here
-    long long gegeben_ = 0;          // orders posted to it
-    long long getan_ = 0;            // of those, reported done
 };

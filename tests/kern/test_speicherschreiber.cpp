@@ -956,24 +956,35 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     EXPECT_EQ(zaehler(gehalten), 2);
 }
 
-// A process at its limit of threads: no writer's thread starts, and the saves are made all the
-// same, on the giving thread, in order, and answered there.
+// A process at its limit of threads: no writer's thread starts, from the first save on or once the
+// thread has rested, and the saves are made all the same, on the giving thread, in order, and
+// answered there.
 TEST_F(SpeicherschreiberTest, NoThreadToBeHadLosesNoSave) {
-    const int ende = als_benutzer([] {
-        ::alarm(20);  // a writer left waiting for a thread never ends the step
-        const int ohne_ausgabe = ::open("/dev/null", O_WRONLY);
-        const rlimit keine{0, 0};
-        if (ohne_ausgabe < 0 || ::dup2(ohne_ausgabe, STDERR_FILENO) < 0 ||
-            ::setrlimit(RLIMIT_NPROC, &keine) != 0)
-            return 1;
-        QTemporaryDir eigener;
-        const QString datei = eigener.filePath("notizen.txt");
-        int gemeldet = 0;
-        for (const char* stand : {"eins", "zwei"})
-            ersetze(schreiber_von(datei), datei, stand,
-                    [&](const Speicherergebnis& ja) { gemeldet += ja.gespeichert; });
-        warte_auf_speicher(datei);
-        return inhalt(datei) == "zwei" && gemeldet >= 1 ? 0 : 2;
-    });
-    EXPECT_EQ(ende, 0) << "(1: the child could not be set up, 2: a save lost)";
+    for (const bool erst_geruht : {false, true}) {
+        const int ende = als_benutzer([erst_geruht] {
+            ::alarm(20);  // a writer left waiting for a thread never ends the step
+            QTemporaryDir eigener;
+            const QString datei = eigener.filePath("notizen.txt");
+            if (erst_geruht) {
+                ersetze(schreiber_von(datei), datei, "null");
+                warte_auf_speicher(datei);
+                QEventLoop schleife;
+                QTimer::singleShot(faden_ruht_hoechstens + milliseconds{1000}, &schleife, &QEventLoop::quit);
+                schleife.exec();
+            }
+            const int ohne_ausgabe = ::open("/dev/null", O_WRONLY);
+            const rlimit keine{0, 0};
+            if (ohne_ausgabe < 0 || ::dup2(ohne_ausgabe, STDERR_FILENO) < 0 ||
+                ::setrlimit(RLIMIT_NPROC, &keine) != 0)
+                return 1;
+            int gemeldet = 0;
+            for (const char* stand : {"eins", "zwei"})
+                ersetze(schreiber_von(datei), datei, stand,
+                        [&](const Speicherergebnis& ja) { gemeldet += ja.gespeichert; });
+            warte_auf_speicher(datei);
+            return inhalt(datei) == "zwei" && gemeldet >= 1 ? 0 : 2;
+        });
+        EXPECT_EQ(ende, 0) << "(1: the child could not be set up, 2: a save lost) "
+                           << (erst_geruht ? "after the thread rested" : "from the first save");
+    }
 }
