@@ -29,8 +29,8 @@ struct Schreiberregister {
     std::mutex schutz;
     QHash<QString, Speicherschreiber*> nach_datei;  // the writer first found for each name
     std::map<QString, std::unique_ptr<Speicherschreiber>> schreiber;
-    // Restarted on need: the writers stay on it while it rests, their posts kept until it runs.
-    std::unique_ptr<QThread> faden = std::make_unique<QThread>();
+    // Made and restarted on need: the writers stay on it while it rests, their posts kept until it runs.
+    std::unique_ptr<QThread> faden;
     QTimer ruhe;               // from when no writer has work
     long long unerledigt = 0;  // orders posted and not yet reported done, of every writer
     int lauf = 0;  // counted on in a child of fork: the parent's reports it copied are not its own
@@ -46,7 +46,6 @@ struct Schreiberregister {
                              Schreiberregister& r = *selbst;
                              for (auto& [ordner, s] : r.schreiber) s.release();
                              r.faden.release();
-                             r.faden = std::make_unique<QThread>();
                              r.schreiber.clear();
                              r.nach_datei.clear();
                              r.unerledigt = 0;
@@ -56,13 +55,17 @@ struct Schreiberregister {
         ruhe.setSingleShot(true);
         ruhe.setInterval(faden_ruht_hoechstens);
         QObject::connect(&ruhe, &QTimer::timeout, &bote, [this] {
-            faden->quit();
-            faden->wait();
+            if (faden) {
+                faden->quit();
+                faden->wait();
+            }
         });
     }
     bool hier() const { return bote.thread() == QThread::currentThread(); }
     // None where no thread can start.
     QThread* laufender_faden() {
+        if (!faden)
+            faden = std::make_unique<QThread>();
         if (!faden->isRunning())
             faden->start();
         return faden->isRunning() ? faden.get() : nullptr;
@@ -142,8 +145,11 @@ void Speicherschreiber::gib(Speicherauftrag auftrag) {
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     nimm_meldungen();
-    if (register_().unerledigt == 0)
-        return;  // the thread may rest, with none to answer
+    // Nothing anywhere, or this writer left on the resting thread, which only rests once its
+    // orders are done: none to answer.
+    const QThread* wo = arbeit_->thread();
+    if (register_().unerledigt == 0 || (wo != QThread::currentThread() && !wo->isRunning()))
+        return;
     const auto ab = schreiberuhr() + warten;
     const auto fertig = std::make_shared<QSemaphore>();
     poste(*arbeit_, &Schreibarbeit::tue_alles, ab, fertig);

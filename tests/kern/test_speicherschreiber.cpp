@@ -960,14 +960,17 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
 // thread has rested, and the saves are made all the same, on the giving thread, in order, and
 // answered there.
 TEST_F(SpeicherschreiberTest, NoThreadToBeHadLosesNoSave) {
-    for (const bool erst_geruht : {false, true}) {
-        const int ende = als_benutzer([erst_geruht] {
+    enum class Vorher { nichts, geruht, anderer_ordner_geruht };
+    for (const Vorher vorher : {Vorher::nichts, Vorher::geruht, Vorher::anderer_ordner_geruht}) {
+        const int ende = als_benutzer([vorher] {
             ::alarm(20);  // a writer left waiting for a thread never ends the step
-            QTemporaryDir eigener;
+            QTemporaryDir eigener, anderer;
             const QString datei = eigener.filePath("notizen.txt");
-            if (erst_geruht) {
-                ersetze(schreiber_von(datei), datei, "null");
-                warte_auf_speicher(datei);
+            if (vorher != Vorher::nichts) {
+                // A writer left on the resting thread: the end waits for every folder's.
+                const QString erste = vorher == Vorher::geruht ? datei : anderer.filePath("notizen.txt");
+                ersetze(schreiber_von(erste), erste, "null");
+                warte_auf_speicher(erste);
                 QEventLoop schleife;
                 QTimer::singleShot(faden_ruht_hoechstens + milliseconds{1000}, &schleife, &QEventLoop::quit);
                 schleife.exec();
@@ -981,10 +984,10 @@ TEST_F(SpeicherschreiberTest, NoThreadToBeHadLosesNoSave) {
             for (const char* stand : {"eins", "zwei"})
                 ersetze(schreiber_von(datei), datei, stand,
                         [&](const Speicherergebnis& ja) { gemeldet += ja.gespeichert; });
-            warte_auf_speicher(datei);
+            Speicherschreiber::beende_alle();
             return inhalt(datei) == "zwei" && gemeldet >= 1 ? 0 : 2;
         });
-        EXPECT_EQ(ende, 0) << "(1: the child could not be set up, 2: a save lost) "
-                           << (erst_geruht ? "after the thread rested" : "from the first save");
+        EXPECT_EQ(ende, 0) << "(1: the child could not be set up, 2: a save lost) case "
+                           << static_cast<int>(vorher);
     }
 }
