@@ -34,9 +34,6 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     int scroll_position = 0;
     int listen_position = 0;
     int farb_design = 1;
-    // The notes file exists but could not be loaded (unreadable, too large, another user's), or no
-    // save could replace it (the file or its folder read-only): the box is read-only and never saved.
-    bool notizen_nur_lesen = false;
     // The notes file is another user's (or behind another's link): said once the caption is set.
     bool notizen_fremd = false;
     // The notes file with its folder, and its way to the folder's writer; none while the box is

@@ -183,8 +183,7 @@ void gib_mit_meldung(Einstellungszeilen zeilen) {
     Einstellungsmeldung gemeldet;
     if (hauptfenster && hauptfenster->qt_widget())
         gemeldet = [wache = QPointer<QWidget>(hauptfenster->qt_widget())](const Speicherergebnis& ergebnis) {
-            // A save given before a failure was known leaves the failed values unsaved still.
-            if (wache && hauptfenster && !(ergebnis.gespeichert && einstellungen_fehlgeschlagen()))
+            if (wache && hauptfenster)
                 sage_speicherung(*hauptfenster, Gespeichertes::einstellungen, ergebnis,
                                  [] { gib_mit_meldung({}); });
         };

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "app/form1_numarel.h"
@@ -49,21 +48,16 @@ void Form1_Numarel::lade_notizen() {
     // no save may replace. Those, and notes no save could replace (read-only), are shown in a box that
     // takes no typing, and looks so: nothing typed could be kept.
     const GeleseneDatei gelesen = lies_datei(datei.qt());
-    NotizStand stand;
-    if (gelesen.zustand == GeleseneDatei::Stand::gelesen) {
+    if (gelesen.zustand == GeleseneDatei::Stand::gelesen)
         rtb_notizen->lade_inhalt(gelesen.bytes, false);
-        stand = notiz_abdruck(gelesen.bytes);
-    }
-    notizen_nur_lesen = gelesen.zustand == GeleseneDatei::Stand::unlesbar || !ist_ersetzbar(datei.qt());
-    if (notizen_nur_lesen) {
+    if (gelesen.zustand == GeleseneDatei::Stand::unlesbar || !ist_ersetzbar(datei.qt())) {
         rtb_notizen->SetReadOnly(true);
         rtb_notizen->SetBackColor(WColor(10));
         notizen_fremd = gelesen.fremd;
         return;
     }
     notizen_pfad = QFileInfo(datei.qt()).absoluteFilePath();
-    notizen_kanal =
-        std::make_shared<Notizkanal>(std::move(stand), notiz_abdruck(rtb_notizen->GetContent(false)));
+    notizen_kanal = std::make_shared<Notizkanal>(gelesen, rtb_notizen->GetContent(false));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
                           WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
@@ -73,9 +67,8 @@ void Form1_Numarel::lade_notizen() {
     // box holds then.
     notizen_kanal->bei_antwort(
         [this, wache = QPointer<QWidget>(rtb_notizen->qt_widget())](const Notizdatei::Antwort& antwort) {
-            if (wache && antwort.zustand.sicherung)
-                sage_notizsicherung_im_fenster(*this, *antwort.zustand.sicherung,
-                                               [this] { speichere_notizen(false); });
+            if (wache && antwort.zustand)
+                sage_notizsicherung_im_fenster(*this, *antwort.zustand, [this] { speichere_notizen(false); });
         });
     auto* zeitgeber = new QTimer(rtb_notizen->qt_widget());
     zeitgeber->setSingleShot(true);
@@ -96,11 +89,10 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
     // the window can no longer take, are said on stderr.
     if (beim_ende) {
         notizen_kanal->bei_antwort([pfad = notizen_pfad](const Notizdatei::Antwort& antwort) {
-            const std::optional<Notizsicherung>& sicherung = antwort.zustand.sicherung;
-            if (sicherung && !sicherung->beiseite.isEmpty())
+            if (antwort.zustand && !antwort.zustand->beiseite.isEmpty())
                 sage_auf_stderr(QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert; diese "
                                         "Notizen stehen in %1, die des anderen Fensters in %2.")
-                                    .arg(pfad, sicherung->beiseite));
+                                    .arg(pfad, antwort.zustand->beiseite));
             zuletzt.letzte = antwort.zustand;
         });
         zuletzt = {notizen_kanal, notizen_pfad, notizen.inhalt, {}};
@@ -114,19 +106,17 @@ void sichere_zum_ende() {
     const Zuletzt z = std::exchange(zuletzt, {});
     // Only the last save's failure matters: it saved the notes as the window left them. Notes the user
     // never typed into lose nothing: neither a copy nor a word, which would only alarm.
-    if (!z.letzte.sicherung || !z.letzte.zu_behalten)
-        return;
-    const Notizsicherung& letzte = *z.letzte.sicherung;
-    if (letzte.ergebnis.gespeichert || !letzte.eigene_beiseite.isEmpty())
+    if (!z.letzte || !z.letzte->zu_behalten)
         return;
     // No box asks whether to try again: at a logout no one would answer, and the process would wait.
-    const Notizsicherung beiseite = lege_eigene_notizen_beiseite(z.pfad, z.inhalt, letzte.ergebnis);
+    QString wo;
+    const Speicherergebnis kopie = lege_notizen_beiseite(z.pfad, z.inhalt, wo);
     const QString name = globale_texte(text::notizdatei).qt();
     const QString nicht =
-        QString("Die Notizen konnten nicht gespeichert werden: ") + speichergrund(letzte.ergebnis, name);
-    if (!beiseite.eigene_beiseite.isEmpty())
-        sage_auf_stderr(nicht + QString(" Sie stehen in %1.").arg(beiseite.eigene_beiseite));
+        QString("Die Notizen konnten nicht gespeichert werden: ") + speichergrund(z.letzte->ergebnis, name);
+    if (kopie.gespeichert)
+        sage_auf_stderr(nicht + QString(" Sie stehen in %1.").arg(wo));
     else
-        sage_auf_stderr(nicht + QString(" Daneben auch nicht: ") + speichergrund(beiseite.ergebnis, name) +
+        sage_auf_stderr(nicht + QString(" Daneben auch nicht: ") + speichergrund(kopie, name) +
                         QString(" Sie gehen verloren."));
 }

@@ -5,8 +5,6 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
@@ -103,21 +101,20 @@ struct Gesetzt {
     std::map<long long, Meldung> meldungen;
 
     Gesetzt() {
-        kanal->bei_antwort([this](const Einstellungsart::Antwort& antwort) { nimm(antwort); });
-    }
-    void nimm(const Einstellungsart::Antwort& antwort) {
-        for (const auto& offen : kanal->beantwortet()) {
-            // A failed value goes once its carrier saved, else waits for the next carrier.
-            std::erase_if(fehlgeschlagen, [&](Fehlgeschlagen& f) {
-                const bool getragen = f.getragen_von == offen.nummer;
-                if (getragen)
-                    f.getragen_von = 0;
-                return getragen && antwort.ergebnis.gespeichert;
-            });
-            if (!antwort.ergebnis.gespeichert && !offen.aenderung.zeilen.empty())
-                fehlgeschlagen.push_back({offen.aenderung.zeilen});
-            meldungen.extract(offen.nummer).mapped()(antwort);  // each change given has its own
-        }
+        kanal->bei_antwort([this](const Einstellungsart::Antwort& antwort) {
+            for (const auto& offen : kanal->beantwortet()) {
+                // A failed value goes once its carrier saved, else waits for the next carrier.
+                std::erase_if(fehlgeschlagen, [&](Fehlgeschlagen& f) {
+                    const bool getragen = f.getragen_von == offen.nummer;
+                    if (getragen)
+                        f.getragen_von = 0;
+                    return getragen && antwort.ergebnis.gespeichert;
+                });
+                if (!antwort.ergebnis.gespeichert && !offen.aenderung.zeilen.empty())
+                    fehlgeschlagen.push_back({offen.aenderung.zeilen});
+                meldungen.extract(offen.nummer).mapped()(antwort);  // each change given has its own
+            }
+        });
     }
 
     // Failed values first, being older. A line the file holds already changes nothing: a reader that
@@ -150,13 +147,10 @@ Gesetzt& gesetzt() {
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet) {
     gesetzt().gib({std::move(zeilen), false, {}},
                   [gemeldet = std::move(gemeldet)](const Einstellungsart::Antwort& a) {
-                      if (gemeldet)
+                      // A save given before a failure was known leaves the failed values unsaved.
+                      if (gemeldet && !(a.ergebnis.gespeichert && !gesetzt().fehlgeschlagen.empty()))
                           gemeldet(a.ergebnis);
                   });
-}
-
-bool einstellungen_fehlgeschlagen() {
-    return !gesetzt().fehlgeschlagen.empty();
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {

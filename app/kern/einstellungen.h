@@ -31,13 +31,12 @@ inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read 
 }  // namespace einstellungen
 
 // The options window's OK: each value's line ("parameter=2") for its section, written into the file as
-// found under the lock, in one save; what the end cannot save is kept beside in "nmrl_beiseite.ini"
-// for the next start. `gemeldet`, on the window's thread, learns how the save ended. Values whose save
-// failed stay in force, carried by every later save (also the retry's, of no lines) until one succeeds.
+// found under the lock, in one save; what the end cannot save is kept beside in "nmrl_beiseite.ini" for
+// the next start. Failed values stay in force, carried by every later save (also the retry's, of no lines)
+// until one succeeds; `gemeldet`, on the window's thread, learns how a save ended, but of no success till then.
 using Einstellungszeilen = std::vector<std::pair<const Einstellung*, WString>>;
 using Einstellungsmeldung = std::function<void(const Speicherergebnis& ergebnis)>;
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet = {});
-bool einstellungen_fehlgeschlagen();
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt();  // the file with the values not yet saved
 // One value: the default when it is missing or empty, else its atoi value (saturated).

@@ -17,11 +17,8 @@ QString name_fuer_andere_notizen(const QString& datei) {
     return mit_zusatz(datei, QStringLiteral("_aus_anderem_fenster"));
 }
 
-Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& bytes, QString& name) {
-    const Speicherergebnis ergebnis = lege_beiseite_an(name_fuer_andere_notizen(datei), bytes, name);
-    if (!ergebnis.gespeichert)
-        name.clear();
-    return ergebnis;
+QByteArray notiz_abdruck(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 // The newest content, changed where any it replaces was.
@@ -33,12 +30,11 @@ Notizdatei::Aenderung neueste(std::vector<Notizdatei::Aenderung>& aenderungen) {
 
 }  // namespace
 
-Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
-                                            const Speicherergebnis& warum) {
-    Notizsicherung sicherung;
-    const Speicherergebnis kopie = lege_notizen_beiseite(datei, inhalt, sicherung.eigene_beiseite);
-    sicherung.ergebnis = kopie.gespeichert ? warum : kopie;
-    return sicherung;
+Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& inhalt, QString& name) {
+    const Speicherergebnis ergebnis = lege_beiseite_an(name_fuer_andere_notizen(datei), inhalt, name);
+    if (!ergebnis.gespeichert)
+        name.clear();
+    return ergebnis;
 }
 
 QStringList beiseite_gelegte_notizen(const QString& datei) {
@@ -51,14 +47,11 @@ QStringList beiseite_gelegte_notizen(const QString& datei) {
     return neuere;
 }
 
-QByteArray notiz_abdruck(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-Notizdatei::Notizdatei(NotizStand stand, QByteArray gespeichert)
-    : leer_(stand ? QByteArray() : gespeichert),
-      stand_(std::move(stand)),
-      gespeichert_(std::move(gespeichert)) {}
+Notizdatei::Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld)
+    : stand_(gelesen.zustand == GeleseneDatei::Stand::gelesen ? std::optional(notiz_abdruck(gelesen.bytes))
+                                                              : std::nullopt),
+      gespeichert_(notiz_abdruck(im_feld)),
+      leer_(stand_ ? QByteArray() : gespeichert_) {}
 
 bool Notizdatei::ist_zu_behalten(const Aenderung& neu) const {
     const QByteArray abdruck = notiz_abdruck(neu.inhalt);
@@ -71,8 +64,9 @@ Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, std::vector<Aender
     // Nor content the file got already.
     if (QFileInfo::exists(pfad) && !(neu.geaendert && notiz_abdruck(neu.inhalt) != gespeichert_))
         return antwort;
-    antwort.zustand = {sichere(pfad, neu.inhalt), ist_zu_behalten(neu)};
-    antwort.ergebnis = antwort.zustand.sicherung->ergebnis;
+    antwort.zustand = sichere(pfad, neu.inhalt);
+    antwort.zustand->zu_behalten = ist_zu_behalten(neu);
+    antwort.ergebnis = antwort.zustand->ergebnis;
     return antwort;
 }
 
@@ -83,9 +77,8 @@ Notizsicherung Notizdatei::sichere(const QString& datei, const QByteArray& inhal
     // another's all the same, which no retry can help.
     if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
         const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei));
-        const bool fremd = jetzt.fremd || ziel.fremd || (ziel.da && !ist_eigen(ziel.st));
-        sicherung.ergebnis = {false, fremd, fremd ? EPERM : EINVAL};
-        return sicherung;
+        const bool fremd = jetzt.fremd || ziel.fremd;
+        return {{false, fremd, fremd ? EPERM : EINVAL}, {}, false};
     }
     const bool schon_da = jetzt.zustand == GeleseneDatei::Stand::gelesen && jetzt.bytes == inhalt;
     if (jetzt.zustand == GeleseneDatei::Stand::gelesen && !schon_da && stand_ != notiz_abdruck(jetzt.bytes)) {
@@ -106,11 +99,9 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad
     Antwort antwort;
     if (!ist_zu_behalten(neu))
         return antwort;
+    const Speicherergebnis kopie = lege_notizen_beiseite(pfad, neu.inhalt, antwort.beiseite);
     // The reason is the lock, which no one let go, not the file.
-    Notizsicherung sicherung =
-        lege_eigene_notizen_beiseite(pfad, neu.inhalt, Speicherergebnis{false, false, EWOULDBLOCK});
-    antwort.ergebnis = sicherung.ergebnis;
-    antwort.beiseite = sicherung.eigene_beiseite;
+    antwort.ergebnis = kopie.gespeichert ? Speicherergebnis{false, false, EWOULDBLOCK} : kopie;
     // The writer says where they are; only that they are nowhere is said here.
     if (antwort.beiseite.isEmpty())
         std::fprintf(
@@ -118,6 +109,6 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad
             "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern, und daneben auch nicht.\n",
             qPrintable(QFileInfo(pfad).fileName()));
     else
-        antwort.zustand.sicherung = std::move(sicherung);
+        antwort.zustand = Notizsicherung{antwort.ergebnis, {}, false};
     return antwort;
 }

@@ -14,19 +14,13 @@
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/speicherkanal.h"
 
-// The digest of the bytes a window last read or wrote in the notes file; none where it was missing.
-using NotizStand = std::optional<QByteArray>;
-QByteArray notiz_abdruck(const QByteArray& bytes);
-
 struct Notizsicherung {
     Speicherergebnis ergebnis;
-    QString beiseite;         // the file that now holds another's notes; empty where none
-    QString eigene_beiseite;  // the file that holds this window's, which could not reach the notes file
+    QString beiseite;          // the file that now holds another's notes; empty where none
+    bool zu_behalten = false;  // typed, and never got by the file: the save failed
 };
-// Keeps `inhalt` beside `datei` for the user alone, for notes that cannot reach it (`warum`, kept);
-// eigene_beiseite names where, or the result says why the copy failed too.
-Notizsicherung lege_eigene_notizen_beiseite(const QString& datei, const QByteArray& inhalt,
-                                            const Speicherergebnis& warum);
+// A new file of `inhalt` beside `datei`, for the user alone, named in `name`; empty where none took it.
+Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& inhalt, QString& name);
 // The user's own notes kept beside `datei` since its last save (all where it is missing): to be named
 // at the start.
 QStringList beiseite_gelegte_notizen(const QString& datei);
@@ -37,15 +31,11 @@ class Notizdatei {
         QByteArray inhalt;
         bool geaendert = false;  // the user changed the box since it was loaded
     };
-    struct Zustand {
-        std::optional<Notizsicherung> sicherung;  // none where nothing was done or kept
-        bool zu_behalten = false;                 // typed, and never got by the file
-    };
+    using Zustand = std::optional<Notizsicherung>;  // none where nothing was done or kept
     using Antwort = Speicherantwort<Zustand>;
 
-    // `stand` the file as it was read; `gespeichert` the digest of what the box got from it (or
-    // holds from the start).
-    Notizdatei(NotizStand stand, QByteArray gespeichert);
+    // `gelesen` the file the box was loaded from; `im_feld` what the box holds then.
+    Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld);
 
     // Under the lock: the newest content saved at `pfad`, where it would change what the file holds.
     Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen);
@@ -56,10 +46,11 @@ class Notizdatei {
     bool ist_zu_behalten(const Aenderung& neu) const;
     Notizsicherung sichere(const QString& datei, const QByteArray& inhalt);
 
-    QByteArray leer_;  // the digest of the box's first content where no file was there; empty else
-    // After a good save its bytes; after another's notes were kept, theirs, which may then be replaced.
-    NotizStand stand_;
+    // The digest of the file's bytes, none where it was missing: after a good save its bytes; after
+    // another's notes were kept, theirs, which may then be replaced.
+    std::optional<QByteArray> stand_;
     QByteArray gespeichert_;  // the digest of what the file holds from this window
+    QByteArray leer_;         // the digest of the box's first content where no file was there; empty else
 };
 
 using Notizkanal = Speicherkanal<Notizdatei>;

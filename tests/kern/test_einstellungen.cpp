@@ -245,6 +245,8 @@ TEST_F(BeiseiteEinstellungen, TheTakeInNamesTheFileThatKeepsTheDamagedParts) {
     };
     for (const Fall& c :
          {Fall{"a cut part", "[SOUND]\r\neff[KOMMA]\r\nparameter=4\r\n", "nmrl_beiseite_unlesbar.ini"},
+          Fall{"a second line in a part", "[KOMMA]\r\nparameter=4\r\nergebnis=9\r\n",
+               "nmrl_beiseite_unlesbar.ini"},
           Fall{"every part whole", "[KOMMA]\r\nparameter=4\r\n", ""}}) {
         SCOPED_TRACE(c.was);
         QFile::remove(pfad("nmrl_beiseite_unlesbar.ini"));

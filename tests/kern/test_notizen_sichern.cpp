@@ -33,8 +33,7 @@ TEST(NotizenSichern, AFileOfAnotherUsersIsSaidAsTheirsWhetherOrNotTheUserMayRead
         // 0: said as another's and not saved; 1: another reason; 2: saved.
         const int ergebnis = als_benutzer([&] {
             std::vector<Notizdatei::Aenderung> meine{{"{\\rtf1 meine}", true}};
-            const Notizsicherung s =
-                *Notizdatei(std::nullopt, notiz_abdruck("")).wende_an(datei, meine).zustand.sicherung;
+            const Notizsicherung s = *Notizdatei({}, "").wende_an(datei, meine).zustand;
             return s.ergebnis.gespeichert ? 2 : s.ergebnis.fremd && s.beiseite.isEmpty() ? 0 : 1;
         });
         EXPECT_EQ(ergebnis, 0) << std::oct << modus;
@@ -61,9 +60,8 @@ TEST(NotizenSichern, AnothersNotesThatCannotBeKeptBesideAreNeitherReplacedNorNam
     // 0: not saved and nothing named; 1: saved; 2: a file named as holding them.
     const int ergebnis = als_benutzer([&] {
         std::vector<Notizdatei::Aenderung> meine{{"{\\rtf1 meine}", true}};
-        const Notizsicherung s = *Notizdatei(notiz_abdruck("{\\rtf1 zuvor}"), notiz_abdruck(""))
-                                      .wende_an(datei, meine)
-                                      .zustand.sicherung;
+        const Notizsicherung s =
+            *Notizdatei({GeleseneDatei::Stand::gelesen, "{\\rtf1 zuvor}"}, "").wende_an(datei, meine).zustand;
         return s.ergebnis.gespeichert ? 1 : s.beiseite.isEmpty() ? 0 : 2;
     });
     ::chmod(QFile::encodeName(ordner.path()).constData(), 0700);
@@ -79,7 +77,7 @@ TEST(NotizenSichern, TheDocumentSavesAndKeepsBesideTheFileItIsGiven) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString datei = ordner.filePath("notizen.txt");
-    Notizdatei dokument(std::nullopt, notiz_abdruck(""));
+    Notizdatei dokument({}, "");
     std::vector<Notizdatei::Aenderung> aenderungen{{"{\\rtf1 neu}", true}};
     EXPECT_TRUE(dokument.wende_an(datei, aenderungen).ergebnis.gespeichert);
     QFile f(datei);
