@@ -106,8 +106,8 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
     std::vector<Verlaufsbericht> berichte =
         mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, aktionen);
-    QByteArray gespeichert;
-    if (!datei_->speichere(&gespeichert)) {
+    const std::optional<QByteArray> gespeichert = datei_->speichere();
+    if (!gespeichert) {
         // The file holds what it held before: an entry an action opened is not the window's, and no
         // later update may write into what the file holds under its number.
         if (std::any_of(berichte.begin(), berichte.end(),
@@ -124,11 +124,11 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                       [](const Verlaufsbericht& b) { return b.eigene_nummer != 0; });
     eigen_ = std::move(eigen);
     if (gefunden)
-        eigen_.merke(eigen_.nummer, datei_->fassung(), gespeichert);
+        eigen_.merke(eigen_.nummer, datei_->fassung(), *gespeichert);
     if (berichte.empty())
         return berichte;
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
-    berichte.back().bytes = gespeichert;
+    berichte.back().bytes = *gespeichert;
     berichte.back().stand = datei_->stand();
     return berichte;
 }

@@ -31,10 +31,8 @@ bool ist_zwischendatei(const QString& name, const QString& ziel) {
 
 bool gestoert(Speicherschritt schritt, const QString& ziel) {
     const SpeicherStoerung frage = speicher_stoerung.load(std::memory_order_relaxed);
-    const int fehler = frage ? frage(schritt, ziel) : 0;
-    if (fehler != 0)
-        errno = fehler;
-    return fehler != 0;
+    errno = frage ? frage(schritt, ziel) : 0;
+    return errno != 0;
 }
 
 QByteArray ordner_von(const QByteArray& ziel) {

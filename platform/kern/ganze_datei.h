@@ -17,10 +17,9 @@ struct Speicherergebnis {
     int fehler = 0;      // the errno of the failure
 };
 // Replaces the file with `inhalt` by a new file beside it, renamed over it once every byte is on disk,
-// then syncs the folder against a power loss. Any failure (a full disk, no regular file, one the
-// effective user may not write) leaves the old file; a failed folder sync the new bytes, complete.
-// The user's own link is followed and stays; another's link or file is never followed nor replaced
-// (eigene_dateien.h), said once on stderr.
+// then syncs the folder against a power loss. A failure leaves the old file, a failed folder sync the
+// new one. The user's own link is followed and stays; another's link or file is never followed nor
+// replaced (eigene_dateien.h), said once on stderr.
 Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArray& inhalt);
 // The same for a new file of the user's alone (0600), only where the name is free (else EEXIST).
 Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt);
@@ -42,8 +41,7 @@ using SpeicherStoerung = int (*)(Speicherschritt schritt, const QString& ziel);
 inline std::atomic<SpeicherStoerung> speicher_stoerung{nullptr};
 
 // A whole file as read: `fehlt` where nothing is there (also behind a dangling link); `unlesbar`, not
-// to be replaced by a save, where it cannot be read whole (no regular file, no permission, a read
-// error, too large, another's).
+// to be replaced by a save, where it cannot be read whole (also too large, or another's).
 struct GeleseneDatei {
     enum class Stand { gelesen, fehlt, unlesbar };
     Stand zustand = Stand::fehlt;

@@ -29,27 +29,25 @@ IniArbeitskopie& GehalteneDatei::kopie() {
     return *kopie_;
 }
 
-bool GehalteneDatei::speichere(QByteArray* gespeichert) {
+std::optional<QByteArray> GehalteneDatei::speichere() {
     const QByteArray vorher = kopie().auf_der_platte();
     const bool gut = kopie_->speichere();
     ergebnis_ = kopie_->speicherergebnis();
     if (!gut) {
         vergiss();
-        return false;
+        return std::nullopt;
     }
     const QByteArray jetzt = kopie_->auf_der_platte();
-    if (gespeichert)
-        *gespeichert = jetzt;
     // Shared bytes are the same, others differ unless both are empty: a long history compares none.
     if (jetzt.isSharedWith(vorher) || (jetzt.isEmpty() && vorher.isEmpty()))
-        return true;
+        return jetzt;
     // The save leaves the copy what a read of the saved bytes gives, unless another's save followed.
     const Plattenstand nach_dem_speichern = plattenstand(pfad_kodiert_.constData());
     if (nach_dem_speichern.vorhanden && nach_dem_speichern.groesse == jetzt.size())
         stand_ = nach_dem_speichern;
     else
         vergiss();
-    return true;
+    return jetzt;
 }
 
 void GehalteneDatei::vergiss() {

@@ -79,13 +79,6 @@ int finde_eigenen_ordner(QByteArray& pfad) {
     return -1;
 }
 
-// Whether the folder's lock file stays while held: the user's folder that no one else may write in, or
-// sticky. Another's folder (the superuser's too) never keeps it: its owner may remove anything.
-bool sperrdatei_bleibt(const struct stat& ordner) {
-    return S_ISDIR(ordner.st_mode) && ordner.st_uid == eigener_benutzer() &&
-           ((ordner.st_mode & 022) == 0 || (ordner.st_mode & S_ISVTX) != 0);
-}
-
 // The user's private lock for the folder `st` (-1: none), named by device and inode, so every name of
 // the folder (a link, a bind mount) takes the same.
 int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
@@ -122,19 +115,6 @@ int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
         ::close(std::exchange(o.fd, -1));
     }
     return -1;
-}
-
-// The folder's lock file, opened read-only (one without write permission serves) and close-on-exec (a
-// program started meanwhile holds no lock); -1 where it cannot serve, `untauglich` where something unfit
-// stands there (not a read-only folder). Never another's or one others may open: they could hold it.
-int oeffne_sperrdatei(const QString& pfad, bool& untauglich) {
-    const QByteArray name = QFile::encodeName(pfad);
-    struct stat st {};
-    int fd = oeffne_eigene_datei(name, O_RDONLY | O_CREAT, st);
-    if (fd >= 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        ::close(std::exchange(fd, -1));
-    untauglich = fd < 0 && (st.st_mode != 0 || ::lstat(name.constData(), &st) == 0);
-    return fd;
 }
 
 void sage(const char* format, const QString& sperrdatei, const QString& folge) {
@@ -185,9 +165,20 @@ void Speichersperre::nimm(const QString& ordner) {
     const bool ordner_da = ::stat(ordner_kodiert.constData(), &ordner_st) == 0;
     if (ordner_da)
         merke_ordnerblick(ordner_kodiert, ordner_st);
-    bool untauglich = false;
-    fd_ordner_ = oeffne_sperrdatei(pfad, untauglich);
-    if (ordner_da && (fd_ordner_ < 0 || !sperrdatei_bleibt(ordner_st)))
+    // The folder's lock file read-only (one without write permission serves) and close-on-exec (a program
+    // started meanwhile holds no lock); never another's or one others may open: they could hold it.
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat st {};
+    fd_ordner_ = oeffne_eigene_datei(name, O_RDONLY | O_CREAT, st);
+    if (fd_ordner_ >= 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::close(std::exchange(fd_ordner_, -1));
+    // Unfit where something stands there, not where the folder is only read-only.
+    const bool untauglich = fd_ordner_ < 0 && (st.st_mode != 0 || ::lstat(name.constData(), &st) == 0);
+    // It stays while held only in the user's folder that no one else may write in, or a sticky one:
+    // another's folder (the superuser's too) lets its owner remove anything.
+    const bool bleibt = S_ISDIR(ordner_st.st_mode) && ordner_st.st_uid == eigener_benutzer() &&
+                        ((ordner_st.st_mode & 022) == 0 || (ordner_st.st_mode & S_ISVTX) != 0);
+    if (ordner_da && (fd_ordner_ < 0 || !bleibt))
         fd_eigen_ = oeffne_eigene_sperre(ordner_st, eigene);
     merke_untauglich(pfad, untauglich, eigene);  // empty where no private lock was had
     sperrdatei_ = fd_ordner_ >= 0 || eigene.isEmpty() ? pfad : eigene;

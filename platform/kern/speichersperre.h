@@ -5,14 +5,12 @@
 //
 // It flocks sperrdatei_name in the folder the save renames in, where that is the user's own regular file
 // no one else may open, so the user's windows on other machines sharing the folder take it too. Beside
-// it (where another user could swap that file while held), or instead where it does not serve (said once
-// on stderr), stands the user's private lock of the folder, in the first place only the user can write
-// in ($XDG_RUNTIME_DIR, /run/user/<uid>, /tmp/nmrl-<uid>, ~/.nmrl_sperren, a fresh /tmp/nmrl-<uid>.<n>),
-// so every process of the user finds the same. Another user cannot hold the program off: the folder and
-// the saved files are never locked, a file of theirs never taken. Lock files stay: removing a held one
-// would let a third take a second lock. Both are taken in one order, together or not at all; where
-// neither can be had (no place to write, no flock) the writer keeps the save beside. Two locks of one
-// folder in one process exclude each other too: never nest them.
+// it (where another user could swap that file while held), or instead (said once on stderr), stands the
+// user's private lock of the folder, in the first place only the user can write in, so every process of
+// the user finds the same. Another user cannot hold the program off: the folder and the saved files are
+// never locked, a file of theirs never taken. Lock files stay: removing a held one would let a third take
+// a second lock. Both are taken in one order, together or not at all; where neither can be had the
+// writer keeps the save beside. Two locks of one folder in one process exclude each other: never nest.
 
 #include <QString>
 #include <chrono>
