@@ -25,12 +25,11 @@ void Rechenverlauf::beende_vorgang() {
     if (--offen_ > 0)
         return;
     angesehen_ = false;
-    const bool geoeffnet = std::exchange(vorher_, std::nullopt).has_value();
+    const long long nummer = kanal_->gegeben() + 1;
+    if (std::exchange(vorher_, std::nullopt))  // an opening is a step: the action is handed over
+        letzte_oeffnung_ = nummer;
     if (aktion_.empty())
         return;
-    const long long nummer = kanal_->gegeben() + 1;
-    if (geoeffnet)
-        letzte_oeffnung_ = nummer;
     // The steps stay made on the model: the action only moves to those on their way.
     kanal_->gib(verlaufspfad(),
                 Verlaufsspeicher::Aenderung{nummer, std::exchange(aktion_, Verlaufsaktion{})});
@@ -44,29 +43,27 @@ void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
         gespeichert_(antwort);
     if (antwort.bis == 0)
         return;
-    const Verlaufsbericht* sagen = nullptr;
-    if (!antwort.ergebnis.gespeichert) {
+    // After a good save a later action still on its way tells what it left; after a failed one an
+    // entry opened later is the window's own, whatever became of this one.
+    const bool gut = antwort.ergebnis.gespeichert;
+    const bool sagen = gut ? antwort.bis == kanal_->gegeben()
+                           : antwort.zustand.oeffnung != 0 && antwort.zustand.oeffnung == letzte_oeffnung_;
+    if (gut) {
+        datei_.uebernimm(antwort.bytes, antwort.stand);
+        eigen_.merke(antwort.zustand.zuletzt.eigene_nummer, datei_.fassung(), antwort.bytes);
+    } else {
         // The file holds what it held before, the update not among it.
         letzter_.reset();
         if (kanal_->offen().empty())
             datei_.vergiss();
         else
             datei_.uebernimm(datei_.kopie().auf_der_platte(), datei_.stand());
-        // An entry opened later is the window's own now, whatever became of this one.
-        if (antwort.zustand.oeffnung != 0 && antwort.zustand.oeffnung == letzte_oeffnung_) {
+        if (sagen)
             eigen_.nummer = 0;
-            sagen = &antwort.zustand.oeffnung_bericht;
-        }
-    } else {
-        datei_.uebernimm(antwort.bytes, antwort.stand);
-        eigen_.merke(antwort.zustand.zuletzt.eigene_nummer, datei_.fassung(), antwort.bytes);
-        // A later action is still on its way: its answer tells what it left.
-        if (antwort.bis == kanal_->gegeben())
-            sagen = &antwort.zustand.zuletzt;
     }
     baue_neu();
     if (nehmen_ && sagen)
-        nehmen_(*sagen);
+        nehmen_(antwort.zustand.zuletzt);
 }
 
 void Rechenverlauf::baue_neu() {
@@ -83,22 +80,17 @@ const IniArbeitskopie& Rechenverlauf::kopie() {
         baue_neu();
     angesehen_ = true;
     // Made one after another, the steps leave what their actions leave made together.
-    for (const Schritt& s : std::exchange(noch_, {})) mache(s);
+    for (const Schritt& s : std::exchange(noch_, {})) mache_verlaufsaktionen(datei_, im_modell_, {{s}});
     return datei_.kopie();
-}
-
-Verlaufsbericht Rechenverlauf::mache(const Schritt& schritt) {
-    return std::move(
-        mache_verlaufsaktionen(datei_.kopie(), datei_.fassung(), im_modell_, {{schritt}}).back());
 }
 
 GeoeffneterVerlaufseintrag Rechenverlauf::oeffne(int fachgebiet, const WString& titel, int option) {
     kopie();
     aktion_.emplace_back(Eintragsoeffnung{fachgebiet, titel, option});
     letzter_.reset();
-    const Verlaufsbericht diese = mache(aktion_.back());
-    if (!vorher_)
-        vorher_ = diese.vorher_geoeffnet.value_or(0);
+    const Verlaufsbericht diese =
+        std::move(mache_verlaufsaktionen(datei_, im_modell_, {{aktion_.back()}})[0]);
+    vorher_ = vorher_.value_or(*diese.vorher_geoeffnet);  // as the action's first opening left it
     return {*vorher_, diese.eigene_nummer};
 }
 

@@ -18,9 +18,8 @@ class Rechenverlauf {
 
     // On the window's thread: who takes the report of the last action and of the last opening whose
     // save failed; who is told of every answer, and of a take-in that kept what it could not read.
-    using Nehmen = std::function<void(const Verlaufsbericht& bericht)>;
     bool nimmt() const { return static_cast<bool>(nehmen_); }
-    void bei_bericht(Nehmen nehmen) { nehmen_ = std::move(nehmen); }
+    void bei_bericht(std::function<void(const Verlaufsbericht&)> nehmen) { nehmen_ = std::move(nehmen); }
     using Gespeichert = std::function<void(const Verlaufsspeicher::Antwort& antwort)>;
     void bei_speicherung(Gespeichert gespeichert) { gespeichert_ = std::move(gespeichert); }
 
@@ -41,7 +40,6 @@ class Rechenverlauf {
   private:
     void nimm(const Verlaufsspeicher::Antwort& antwort);  // the writer's answer, on the window's thread
     using Schritt = Verlaufsaktion::value_type;
-    Verlaufsbericht mache(const Schritt& schritt);  // on the model
     void baue_neu();  // the steps on their way and the current one's, to be made again on the model
 
     GehalteneDatei datei_;                  // the model: the file as last answered or looked at
@@ -55,6 +53,6 @@ class Rechenverlauf {
     std::optional<int> vorher_;             // the entries before the current action's first opening
     std::optional<Eintragsstand> letzter_;  // what the last update handed over wrote
     std::shared_ptr<Speicherkanal<Verlaufsspeicher>> kanal_;
-    Nehmen nehmen_;
+    std::function<void(const Verlaufsbericht&)> nehmen_;
     Gespeichert gespeichert_;
 };

@@ -67,8 +67,7 @@ struct Leser {
 };
 
 std::optional<BeiseiteGelegterVerlauf> lies_teil(const QByteArray& teil) {
-    Leser l{teil.split('\n')};
-    l.gut = teil.endsWith('\n') && l.zeilen[0] == "[Fenster]";
+    Leser l{teil.split('\n'), 1, teil.endsWith('\n')};  // after "[Fenster]", where lies_teile cut
     BeiseiteGelegterVerlauf gelegt{l.zahl("Nummer"), l.text("Gespeichert"), {}};
     Verlaufsaktion aktion;
     while (l.gut && l.k < l.zeilen.size()) {

@@ -20,16 +20,11 @@ WString verlaufssektion(int n) {
 
 // The n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero, at most 9 digits), else 0.
 int sektionsnummer(QByteArrayView zeile) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
     if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' ||
-        zeile[1] == '0')
+        zeile[1] == '0' || !std::all_of(zeile.begin() + 1, zeile.end() - 1, ziffer))
         return 0;
-    int n = 0;
-    for (const char c : zeile.sliced(1, zeile.size() - 2)) {
-        if (c < '0' || c > '9')
-            return 0;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+    return zeile.sliced(1, zeile.size() - 2).toInt();
 }
 
 bool ist_kastenzeile(QByteArrayView zeile) {
@@ -124,12 +119,9 @@ std::vector<QByteArray> eintragstexte(const IniArbeitskopie& verlauf) {
 
 void bereinige_verlauf(IniArbeitskopie& verlauf) {
     const std::vector<Wertrest> laeufe = wertreste(verlauf);
-    bool sektion_darin = false;
-    for (auto lauf = laeufe.rbegin(); lauf != laeufe.rend(); ++lauf) {
+    for (auto lauf = laeufe.rbegin(); lauf != laeufe.rend(); ++lauf)
         verlauf.entferne_zeilen(lauf->von, lauf->bis);
-        sektion_darin = sektion_darin || lauf->sektion;
-    }
-    if (!sektion_darin)
+    if (std::none_of(laeufe.begin(), laeufe.end(), [](const Wertrest& lauf) { return lauf.sektion; }))
         return;
     // The build that wrote such a section counted it and numbered the next entry after it.
     int nummer = 0;
@@ -176,11 +168,9 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
                                                   const WString& titel, int option) {
     bereinige_verlauf(verlauf);
     const int vorher = zaehle_verlaufseintraege(verlauf);
-    int n = vorher;
-    if (n >= hoechstzahl_verlaufseintraege) {
+    if (vorher >= hoechstzahl_verlaufseintraege)
         kuerze_rechenverlauf(verlauf);
-        n = zaehle_verlaufseintraege(verlauf);
-    }
+    const int n = zaehle_verlaufseintraege(verlauf);
     const WString sektion = verlaufssektion(n + 1);
     verlauf.schreibe_wert(sektion, mit_zahl("Gruppe=", fachgebiet));
     verlauf.schreibe_wert(sektion, "Name=" + zeilenwert(titel));
@@ -189,36 +179,31 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
 }
 
 Verlaufskennung verlaufskennung(const IniArbeitskopie& roh, int nummer) {
-    return bereinigt(roh, [nummer](const IniArbeitskopie& verlauf) {
-        return Verlaufskennung{nummer, eintragstexte(verlauf)};
-    });
+    return {nummer, bereinigt(roh, eintragstexte)};
 }
 
 int finde_eigenen_eintrag(const IniArbeitskopie& roh, const Verlaufskennung& eintrag) {
     if (eintrag.nummer < 1 || eintrag.nummer > static_cast<int>(eintrag.eintraege.size()))
         return 0;
-    return bereinigt(roh, [&eintrag](const IniArbeitskopie& verlauf) {
-        const std::vector<QByteArray> jetzt = eintragstexte(verlauf);
-        const auto gleich = [&](int m, int k) {
-            return jetzt[static_cast<std::size_t>(m - 1)] ==
-                   eintrag.eintraege[static_cast<std::size_t>(k - 1)];
-        };
-        int gefunden = 0;  // 0 while two stand equally likely
-        int beste = -1;
-        for (int m = std::min(eintrag.nummer, static_cast<int>(jetzt.size())); m >= 1; --m) {
-            if (!gleich(m, eintrag.nummer))
-                continue;
-            int wie_vorher = 0;
-            for (int j = 1; j < m; ++j) wie_vorher += gleich(j, j + eintrag.nummer - m);
-            if (wie_vorher > beste) {
-                beste = wie_vorher;
-                gefunden = m;
-            } else if (wie_vorher == beste) {
-                gefunden = 0;
-            }
+    const std::vector<QByteArray> jetzt = bereinigt(roh, eintragstexte);
+    const auto gleich = [&](int m, int k) {
+        return jetzt[static_cast<std::size_t>(m - 1)] == eintrag.eintraege[static_cast<std::size_t>(k - 1)];
+    };
+    int gefunden = 0;  // 0 while two stand equally likely
+    int beste = -1;
+    for (int m = std::min(eintrag.nummer, static_cast<int>(jetzt.size())); m >= 1; --m) {
+        if (!gleich(m, eintrag.nummer))
+            continue;
+        int wie_vorher = 0;
+        for (int j = 1; j < m; ++j) wie_vorher += gleich(j, j + eintrag.nummer - m);
+        if (wie_vorher > beste) {
+            beste = wie_vorher;
+            gefunden = m;
+        } else if (wie_vorher == beste) {
+            gefunden = 0;
         }
-        return gefunden;
-    });
+    }
+    return gefunden;
 }
 
 void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen) {
@@ -231,10 +216,9 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {
-    return bereinigt(roh, [n](const IniArbeitskopie& verlauf) {
-        const auto wert = [&](const WString& schluessel) {
-            return verlauf.wert(verlaufssektion(n), schluessel);
-        };
+    const WString sektion = verlaufssektion(n);
+    return bereinigt(roh, [&sektion](const IniArbeitskopie& verlauf) {
+        const auto wert = [&](const WString& schluessel) { return verlauf.wert(sektion, schluessel); };
         Verlaufseintrag eintrag{
             wert("Name="), atoi_gesaettigt(wert("Gruppe=")), atoi_gesaettigt(wert("OButton=")), {}};
         for (int k = 1; k <= 7; ++k)

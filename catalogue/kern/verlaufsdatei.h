@@ -14,10 +14,9 @@
 inline constexpr const char* verlaufsdatei_name = "nmrl_log.log";
 inline constexpr int hoechstzahl_verlaufseintraege = 20;
 
-// An older build wrote a value with its line breaks, its rest standing as lines of their own (empty
-// lines, sections, keys). Those lines go, a section among them is no entry, and where one was the
-// entries are numbered again; any other file stays. Every function below reads the copy as this
-// leaves it; those that change it do this first.
+// An older build wrote a value's line breaks, its rest left as lines of their own (empty ones,
+// sections, keys). Those lines go, and where a section was among them the entries are numbered again.
+// Every function below reads the copy as this leaves it; an opening does this first.
 void bereinige_verlauf(IniArbeitskopie& verlauf);
 
 // The entries "[1]", "[2]", ... present before the first missing number; 0 without a file.

@@ -18,9 +18,10 @@ int EigenerVerlaufseintrag::finde(const IniArbeitskopie& kopie, int jetzt) {
     return finde_eigenen_eintrag(kopie, *kennung);
 }
 
-std::vector<Verlaufsbericht> mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
-                                                    EigenerVerlaufseintrag& eigen,
+std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, EigenerVerlaufseintrag& eigen,
                                                     const std::vector<Verlaufsaktion>& aktionen) {
+    IniArbeitskopie& verlauf = datei.kopie();  // read first where none is held: a new fassung
+    const int fassung = datei.fassung();
     std::vector<Verlaufsbericht> berichte(aktionen.size());
     for (std::size_t k = 0; k < aktionen.size(); ++k) {
         Verlaufsbericht& bericht = berichte[k];
@@ -29,8 +30,7 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(IniArbeitskopie& verlauf, in
             if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
                 const GeoeffneterVerlaufseintrag neu =
                     oeffne_verlaufseintrag(verlauf, oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
-                if (!bericht.vorher_geoeffnet)
-                    bericht.vorher_geoeffnet = neu.vorher;
+                bericht.vorher_geoeffnet = bericht.vorher_geoeffnet.value_or(neu.vorher);
                 nummer = neu.nummer;
                 continue;
             }
@@ -53,29 +53,26 @@ Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::v
     std::vector<Verlaufsaktion> aktionen;
     aktionen.reserve(gaben.size());
     for (Aenderung& g : gaben) aktionen.push_back(std::move(g.aktion));
-    std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen, &antwort.unlesbar);
-    antwort.ergebnis = datei_->speicherergebnis();
-    if (berichte.empty())
-        return antwort;
-    for (std::size_t k = 0; k < berichte.size(); ++k)
+    std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen, &antwort);
+    for (std::size_t k = berichte.size(); k-- > 0;)
         if (berichte[k].vorher_geoeffnet) {
             antwort.zustand.oeffnung = gaben[k].nummer;
-            antwort.zustand.oeffnung_bericht = berichte[k];
+            // A failed save tells the entries before the last opening; its reports differ in that alone.
+            if (!antwort.ergebnis.gespeichert)
+                berichte.back().vorher_geoeffnet = berichte[k].vorher_geoeffnet;
+            break;
         }
-    antwort.bytes = std::exchange(berichte.back().bytes, {});
-    antwort.stand = berichte.back().stand;
-    antwort.zustand.zuletzt = std::move(berichte.back());
+    if (!berichte.empty())
+        antwort.zustand.zuletzt = std::move(berichte.back());
     return antwort;
 }
 
 std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const QString& pfad,
                                                                          std::vector<Aenderung>& gaben) {
     BeiseiteGelegterVerlauf gelegt;
+    if (datei_ && datei_->pfad() == pfad)
+        gelegt = {eigen_.nummer, eigen_.gespeichert, {}};
     for (Aenderung& g : gaben) gelegt.aktionen.push_back(std::move(g.aktion));
-    if (datei_ && datei_->pfad() == pfad) {
-        gelegt.eigene_nummer = eigen_.nummer;
-        gelegt.gespeichert = eigen_.gespeichert;
-    }
     Antwort antwort;
     antwort.zustand.beiseite = true;
     antwort.beiseite = lege_verlauf_beiseite(pfad, gelegt);
@@ -84,7 +81,9 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const Q
 
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      const std::vector<Verlaufsaktion>& aktionen,
-                                                     QString* unlesbar) {
+                                                     Antwort* antwort) {
+    Antwort nur_berichte;
+    Antwort& gesagt = antwort ? *antwort : nur_berichte;
     if (!datei_ || datei_->pfad() != pfad) {  // another working folder is another file
         datei_.emplace(pfad);
         eigen_.nummer = 0;
@@ -100,13 +99,13 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
             for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(text, unlesbare_teile)) {
                 // Of no copy held (-1): looked for.
                 EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert, std::nullopt};
-                mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, g.aktionen);
+                mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
             }
     }
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
-    std::vector<Verlaufsbericht> berichte =
-        mache_verlaufsaktionen(datei_->kopie(), datei_->fassung(), eigen, aktionen);
+    std::vector<Verlaufsbericht> berichte = mache_verlaufsaktionen(*datei_, eigen, aktionen);
     const std::optional<QByteArray> gespeichert = datei_->speichere();
+    gesagt.ergebnis = datei_->speicherergebnis();
     if (!gespeichert) {
         // The file holds what it held before: an entry an action opened is not the window's, and no
         // later update may write into what the file holds under its number.
@@ -117,18 +116,14 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         return berichte;
     }
     beiseite_gesehen_ = pfad;
-    const QString behalten = aufnahme ? aufnahme->erledigt(unlesbare_teile) : QString();
-    if (unlesbar)
-        *unlesbar = behalten;
-    const bool gefunden = std::any_of(berichte.begin(), berichte.end(),
-                                      [](const Verlaufsbericht& b) { return b.eigene_nummer != 0; });
+    if (aufnahme)
+        gesagt.unlesbar = aufnahme->erledigt(unlesbare_teile);
     eigen_ = std::move(eigen);
-    if (gefunden)
-        eigen_.merke(eigen_.nummer, datei_->fassung(), *gespeichert);
-    if (berichte.empty())
-        return berichte;
+    gesagt.bytes = *gespeichert;
+    if (std::any_of(berichte.begin(), berichte.end(),
+                    [](const Verlaufsbericht& b) { return b.eigene_nummer != 0; }))
+        eigen_.merke(eigen_.nummer, datei_->fassung(), gesagt.bytes);
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
-    berichte.back().bytes = *gespeichert;
-    berichte.back().stand = datei_->stand();
+    gesagt.stand = datei_->stand();
     return berichte;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The history as the folder's writer saves it for one main window: each action made on the file as
-// found under the lock, an update only into the window's own entry, found again where another instance
-// saved since. Actions waiting for a save or the lock go, in order, into one save: on a slow disk it
-// carries every key typed meanwhile.
+// The history as the folder's writer saves it for a main window: each action made on the file as found
+// under the lock, an update only into the window's own entry, found again after another's save. Actions
+// waiting for a save or the lock go, in order, into one save: on a slow disk it carries every key typed.
 
 #include <QByteArray>
 #include <QString>
@@ -14,11 +13,8 @@
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/speicherkanal.h"
 
-// What the save of an action left, for the window.
-struct Verlaufsbericht {
+struct Verlaufsbericht {  // what the save of an action left, for the window
     bool gespeichert = false;
-    QByteArray bytes;  // after a good save, the last action's only: the file never held the others'
-    std::optional<Plattenstand> stand;
     int eigene_nummer = 0;                // the window's own entry after the action; 0 none found
     std::optional<int> vorher_geoeffnet;  // where the action opened: the entries before its first opening
 };
@@ -36,10 +32,9 @@ struct EigenerVerlaufseintrag {
 };
 
 // The one function of application, for the writer's save and the window's model: the actions made on
-// `verlauf` (of `fassung`) in turn, an update into the own entry as the actions so far leave it (kept
-// in `eigen`), into none where the file holds none. A report each, not yet saved.
-std::vector<Verlaufsbericht> mache_verlaufsaktionen(IniArbeitskopie& verlauf, int fassung,
-                                                    EigenerVerlaufseintrag& eigen,
+// the copy of `datei` in turn, an update into the own entry as the actions so far leave it (kept in
+// `eigen`), into none where the file holds none. A report each, not yet saved.
+std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, EigenerVerlaufseintrag& eigen,
                                                     const std::vector<Verlaufsaktion>& aktionen);
 
 class Verlaufsspeicher {  // the history on the writer's side of the window's channel
@@ -48,13 +43,11 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
         long long nummer = 0;
         Verlaufsaktion aktion;
     };
-    // What a save of actions made together tells the window beside the file's bytes.
-    struct Zustand {
-        Verlaufsbericht zuletzt;  // the last action's report
-        // The last action that opened an entry, and its report: where its save failed, the window's
-        // entry is the one the file held before it.
+    struct Zustand {  // what a save of actions made together tells the window beside the bytes
+        // The last action's report, and the last action that opened an entry: where their save failed,
+        // the report counts the entries before that opening, the window's entry being the last of them.
+        Verlaufsbericht zuletzt;
         long long oeffnung = 0;
-        Verlaufsbericht oeffnung_bericht;
         bool beiseite = false;  // kept beside at the end, nothing saved: no one is told
     };
     using Antwort = Speicherantwort<Zustand>;
@@ -64,9 +57,9 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& gaben);
 
     // Under the folder's lock: a read where the held copy is not the file's, what is kept beside, the
-    // actions, one save; then what was taken in goes (`unlesbar` naming where its unreadable is kept).
+    // actions, one save (told in `antwort`); then what was taken in goes.
     std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen,
-                                       QString* unlesbar = nullptr);
+                                       Antwort* antwort = nullptr);
 
   private:
     std::optional<GehalteneDatei> datei_;

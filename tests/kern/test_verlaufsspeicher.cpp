@@ -161,20 +161,22 @@ TEST(Verlaufsspeicher, ActionsMadeTogetherLeaveTheBytesAndReportsOfOneSaveEach) 
     for (const Fall& c : faelle) {
         Stand einzeln(c);
         std::vector<Verlaufsbericht> je_aktion;
+        Verlaufsspeicher::Antwort einzeln_zuletzt;
         int einzeln_gespeichert = 0;
         {
             const GezaehlteSpeicherung gezaehlt;
             for (const Verlaufsaktion& aktion : c.aktionen)
-                je_aktion.push_back(einzeln.speicher.mache(einzeln.datei, {aktion})[0]);
+                je_aktion.push_back(einzeln.speicher.mache(einzeln.datei, {aktion}, &einzeln_zuletzt)[0]);
             einzeln_gespeichert = gezaehlt.speicherungen();
         }
 
         Stand zusammen(c);
         std::vector<Verlaufsbericht> berichte;
+        Verlaufsspeicher::Antwort zusammen_gesagt;
         int zusammen_gespeichert = 0;
         {
             const GezaehlteSpeicherung gezaehlt;
-            berichte = zusammen.speicher.mache(zusammen.datei, c.aktionen);
+            berichte = zusammen.speicher.mache(zusammen.datei, c.aktionen, &zusammen_gesagt);
             zusammen_gespeichert = gezaehlt.speicherungen();
         }
 
@@ -183,9 +185,9 @@ TEST(Verlaufsspeicher, ActionsMadeTogetherLeaveTheBytesAndReportsOfOneSaveEach) 
         ASSERT_EQ(berichte.size(), je_aktion.size()) << c.wie;
         for (std::size_t k = 0; k < berichte.size(); ++k)
             EXPECT_EQ(beschreibe(berichte[k]), beschreibe(je_aktion[k])) << c.wie << ", action " << k + 1;
-        // The file's bytes and state go with the last report, as they go with the report of a save.
-        EXPECT_EQ(berichte.back().bytes, je_aktion.back().bytes) << c.wie;
-        EXPECT_EQ(berichte.back().stand.has_value(), je_aktion.back().stand.has_value()) << c.wie;
+        // The file's bytes and state go with the answer, as they go with the answer of the last save.
+        EXPECT_EQ(zusammen_gesagt.bytes, einzeln_zuletzt.bytes) << c.wie;
+        EXPECT_EQ(zusammen_gesagt.stand.has_value(), einzeln_zuletzt.stand.has_value()) << c.wie;
 
         // The store goes on from where the actions left it as the one that saved each.
         const Verlaufsaktion danach = taste(std::max(1, berichte.back().eigene_nummer), "danach");
