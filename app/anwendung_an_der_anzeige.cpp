@@ -40,14 +40,6 @@ QString anzeige;
 std::vector<std::function<void()>> zurueckgehalten;
 std::function<void()> ohne_anzeige;
 
-Uhr::time_point erster_start_dieser_folge() {
-    const Uhr::time_point jetzt = Uhr::now();
-    bool zahl = false;
-    const long long ns = qgetenv(ERSTER_START).toLongLong(&zahl);
-    ::unsetenv(ERSTER_START);  // a program started later does not inherit it
-    return zahl ? std::min(Uhr::time_point{std::chrono::nanoseconds(ns)}, jetzt) : jetzt;
-}
-
 // The number of a display on this machine (":0", ":12.0", "unix:3"); -1 for any other name.
 int lokale_nummer(const QString& name) {
     const qsizetype doppelpunkt = name.lastIndexOf(QLatin1Char(':'));
@@ -142,12 +134,12 @@ void melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text
 
 }  // namespace
 
-void bei_verlorener_anzeige(std::function<void()> beenden) {
-    ohne_anzeige = std::move(beenden);
-}
-
-std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv) {
-    erster_start = erster_start_dieser_folge();
+std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv,
+                                                       std::function<void()> beenden) {
+    bool zahl = false;
+    const long long ns = qgetenv(ERSTER_START).toLongLong(&zahl);
+    ::unsetenv(ERSTER_START);  // a program started later does not inherit it
+    erster_start = zahl ? std::min(Uhr::time_point{std::chrono::nanoseconds(ns)}, Uhr::now()) : Uhr::now();
     argumente.assign(argv, argv + argc);
     struct sigaction ignorieren {};
     ignorieren.sa_handler = SIG_IGN;
@@ -157,5 +149,6 @@ std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv) {
     ::sigaction(SIGPIPE, &sigpipe_vorher, nullptr);
     abgewiesen = false;
     gib_zurueckgehaltene_weiter();
+    ohne_anzeige = std::move(beenden);
     return anwendung;
 }

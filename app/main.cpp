@@ -9,7 +9,14 @@
 
 int main(int argc, char** argv) {
     SchriftkonfigurationVorladen schriften;
-    const auto anwendung = anwendung_an_der_anzeige(argc, argv);
+    // The X server gone, no window can close any more: the notes go to the writer as the window's
+    // end gives them, and the end waits for them before Qt ends the process.
+    const auto anwendung = anwendung_an_der_anzeige(argc, argv, [] {
+        ende_hat_begonnen();
+        if (hauptfenster)
+            hauptfenster->speichere_notizen(true);
+        sichere_zum_ende();
+    });
     schriften.abwarten();
     lade_qt_deutsch();
     w_richte_qt_ein();
@@ -21,14 +28,6 @@ int main(int argc, char** argv) {
                 hauptfenster->Close();
         },
         &Speicherschreiber::lege_ab_jetzt_beiseite);
-    // The X server gone, no window can close any more: the notes go to the writer as the window's
-    // end gives them, and the end waits for them before Qt ends the process.
-    bei_verlorener_anzeige([] {
-        ende_hat_begonnen();
-        if (hauptfenster)
-            hauptfenster->speichere_notizen(true);
-        sichere_zum_ende();
-    });
     const int ergebnis = WinMain(nullptr, nullptr, "", 10);
     // The window is gone; the process ends once its last changes are on disk or kept beside.
     ende_hat_begonnen();

@@ -17,7 +17,6 @@ namespace {
 // The one line of a window is found by its name; each message in it by what it is of, its name.
 const QString zeilenname = QStringLiteral("speichermeldung");
 
-// Below the client area, as high as its messages; hidden once the last one is closed.
 class Meldungszeile : public QFrame {
   public:
     explicit Meldungszeile(WForm& form) : QFrame(form.qt_widget()), form_(form) {
@@ -26,7 +25,6 @@ class Meldungszeile : public QFrame {
         setAutoFillBackground(true);
         setBackgroundRole(QPalette::ToolTipBase);
         setForegroundRole(QPalette::ToolTipText);
-        setFocusPolicy(Qt::NoFocus);
         new QVBoxLayout(this);
         hide();
         form.setze_fuss(this);
@@ -46,7 +44,6 @@ class Meldungszeile : public QFrame {
         if (nochmal)
             knopf(reihe, QStringLiteral("Wiederholen"), std::move(nochmal));
         knopf(reihe, QStringLiteral("OK"), {});
-        // The newer message stands where its older one stood.
         auto* spalte = static_cast<QVBoxLayout*>(layout());
         spalte->insertWidget(vorige ? spalte->indexOf(vorige) : -1, meldung);
         schliesse(vorige);
@@ -176,13 +173,11 @@ void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesba
         sage_daneben(fenster, datei, "Teile, die nicht zu lesen waren", {unlesbar});
 }
 
-void melde_fremde_notizdatei(WForm& form) {
-    sage_im_fenster(form, name_von(Gespeichertes::notizen) +
-                              " gehört einem anderen Benutzer !\nDie Notizen werden weder aus dieser Datei "
-                              "geladen noch in ihr gespeichert.");
-}
-
-void melde_beiseite_gelegte_notizen(WForm& form) {
+void melde_notizdatei_beim_start(WForm& form, bool fremd) {
+    if (fremd)
+        sage_im_fenster(form, name_von(Gespeichertes::notizen) +
+                                  " gehört einem anderen Benutzer !\nDie Notizen werden weder aus dieser "
+                                  "Datei geladen noch in ihr gespeichert.");
     const QStringList beiseite = beiseite_gelegte_notizen(name_von(Gespeichertes::notizen));
     if (!beiseite.isEmpty())
         sage_daneben(form, Gespeichertes::notizen, "Notizen, die dort nicht gespeichert sind", beiseite);

@@ -1,8 +1,7 @@
 #pragma once
-// What a save in the background has to tell the user is said in a line at the foot of the window it
-// concerns, which takes neither the focus nor a key: a box that came by itself would take the keys
-// typed meanwhile, and a Ctrl+Q with them. The line takes room of its own below the controls, each
-// message whole. The process's end says what it must on stderr: at a logout no one may answer.
+// What a save in the background must tell the user stands whole in a line of its own below its
+// window's controls, taking neither the focus nor a key: a box that came by itself would take the keys
+// typed meanwhile, and a Ctrl+Q with them. At the process's end stderr says it: at a logout none may answer.
 
 #include <QString>
 #include <functional>
@@ -27,9 +26,8 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
 // Names the file `unlesbar` that keeps the damaged parts a take-in skipped, where there is one.
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar);
 
-// At the start: the notes file another user's; the notes an earlier end kept beside it, unseen.
-void melde_fremde_notizdatei(WForm& form);
-void melde_beiseite_gelegte_notizen(WForm& form);
+// At the start: the notes file another user's (`fremd`); the notes an earlier end kept beside it, unseen.
+void melde_notizdatei_beim_start(WForm& form, bool fremd);
 // What a save of the notes did: another's notes kept beside, and how the save ended.
 void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
                                     std::function<void()> nochmal);

@@ -1,12 +1,8 @@
 #include "platform/kern/ini_arbeitskopie.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <optional>
 
 #include "platform/kern/cp1252.h"
-#include "platform/kern/ganze_datei.h"
 
 namespace {
 
@@ -30,12 +26,6 @@ IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : 
     zeilen_.reset();
 }
 
-const std::vector<IniArbeitskopie::Zeile>& IniArbeitskopie::zeilen() const {
-    if (!zeilen_)
-        zeilen_ = zerlege(0);
-    return *zeilen_;
-}
-
 std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffer) const {
     const QByteArray& bytes = puffer_[puffer];
     std::vector<Zeile> zeilen;
@@ -44,18 +34,16 @@ std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffe
     // break the piece ends (`abgeschnitten`), and a break right behind it is read as a line of its own.
     for (qsizetype pos = 0; pos < bytes.size();) {
         Zeile z{pos, 0, puffer, false};
-        const qsizetype rest = bytes.size() - pos;
         // One byte further: a CR LF whose CR is the piece's last character still ends it.
-        const char* start = bytes.constData() + pos;
-        const auto* lf = static_cast<const char*>(std::memchr(
-            start, '\n', static_cast<std::size_t>(std::min<qsizetype>(rest, ini_zeilenstueck + 1))));
-        const qsizetype k = lf == nullptr ? rest : lf - start;
-        const bool cr = lf != nullptr && k > 0 && start[k - 1] == '\r';
-        if (lf != nullptr && (cr || k < ini_zeilenstueck)) {
+        const QByteArrayView stueck =
+            QByteArrayView(bytes).sliced(pos, std::min<qsizetype>(bytes.size() - pos, ini_zeilenstueck + 1));
+        const qsizetype k = stueck.indexOf('\n');
+        const bool cr = k > 0 && stueck[k - 1] == '\r';
+        if (k >= 0 && (cr || k < ini_zeilenstueck)) {
             z.laenge = cr ? k - 1 : k;
             pos += k + 1;
         } else {
-            z.laenge = std::min<qsizetype>(rest, ini_zeilenstueck);
+            z.laenge = std::min<qsizetype>(stueck.size(), ini_zeilenstueck);
             z.abgeschnitten = z.laenge == ini_zeilenstueck;
             pos += z.laenge;
         }
@@ -71,7 +59,6 @@ QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
     const std::vector<Zeile>& z = zeilen();
     // Lines unchanged since the save go in one piece: a key into a long history joins none of them.
     const std::size_t ab = wie_gespeichert_bis(anzahl);
-    // They stand from the start of gelesen_: a save laid out the first of them there.
     const QByteArrayView vorn =
         ab == 0 ? QByteArrayView() : QByteArrayView(puffer_.front()).first(z[ab].anfang);
     qsizetype groesse = vorn.size();
@@ -92,15 +79,14 @@ int IniArbeitskopie::finde_zeile(const WString& text) const {
     if (!gesucht)
         return 0;
     const std::vector<Zeile>& z = zeilen();
-    if (fund_ && *fund_ < z.size() && inhalt(z[*fund_]) == *gesucht)
-        return static_cast<int>(*fund_) + 1;
-    for (std::size_t i = 0; i < z.size(); ++i) {
-        if (inhalt(z[i]) == *gesucht) {
-            fund_ = i;
-            return static_cast<int>(i) + 1;
-        }
+    const auto gleich = [&](const Zeile& zeile) { return inhalt(zeile) == *gesucht; };
+    if (!fund_ || *fund_ >= z.size() || !gleich(z[*fund_])) {
+        const auto treffer = std::find_if(z.begin(), z.end(), gleich);
+        if (treffer == z.end())
+            return 0;
+        fund_ = static_cast<std::size_t>(treffer - z.begin());
     }
-    return 0;
+    return static_cast<int>(*fund_) + 1;
 }
 
 void IniArbeitskopie::aendert_ab(std::size_t index) {
@@ -128,22 +114,22 @@ WString IniArbeitskopie::wert(const WString& sektion, const WString& schluessel)
                            : cp1252::dekodiere_verlustfrei(zeile(k).sliced(pos + 1).toByteArray()));
 }
 
-void IniArbeitskopie::setze(std::size_t index, const WString& text) {
+bool IniArbeitskopie::setze(std::size_t index, const WString& text) {
     aendert_ab(index);
-    puffer_.push_back(cp1252::kodiere_verlustfrei(text.qt()));
-    zeilen()[index] = {0, puffer_.back().size(), static_cast<std::uint32_t>(puffer_.size() - 1), false};
+    const QByteArray& neu = puffer_.emplace_back(cp1252::kodiere_verlustfrei(text.qt()));
+    zeilen()[index] = {0, neu.size(), static_cast<std::uint32_t>(puffer_.size() - 1), false};
+    return neu.size() < ini_zeilenstueck && !neu.contains('\n');
 }
 
 void IniArbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {
     if (const int k = finde_zeile(alt))
         setze_zeile(k, neu);
     else
-        wie_neu_gelesen({});
+        wie_neu_gelesen(true);
 }
 
 void IniArbeitskopie::setze_zeile(int nummer, const WString& neu) {
-    setze(static_cast<std::size_t>(nummer - 1), neu);
-    wie_neu_gelesen({static_cast<std::size_t>(nummer - 1)});
+    wie_neu_gelesen(setze(static_cast<std::size_t>(nummer - 1), neu));
 }
 
 void IniArbeitskopie::entferne_zeilen(int von, int bis) {
@@ -151,7 +137,7 @@ void IniArbeitskopie::entferne_zeilen(int von, int bis) {
         aendert_ab(static_cast<std::size_t>(von - 1));
         zeilen().erase(zeilen().begin() + (von - 1), zeilen().begin() + bis);
     }
-    wie_neu_gelesen({});
+    wie_neu_gelesen(true);
 }
 
 void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schluesselzeile,
@@ -164,9 +150,8 @@ void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schlu
     if (s == 0) {
         const std::size_t n = zeilen().size();
         zeilen().resize(n + 2);
-        setze(n, sektion);
-        setze(n + 1, schluesselzeile);
-        wie_neu_gelesen({n, n + 1});
+        const bool sektion_liest_zurueck = setze(n, sektion);
+        wie_neu_gelesen(setze(n + 1, schluesselzeile) && sektion_liest_zurueck);
     } else if (k != 0) {
         setze_zeile(k, schluesselzeile);
     } else {
@@ -175,17 +160,12 @@ void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schlu
     }
 }
 
-// What saving the lines and reading them again makes of them. Lines from a read read back as they are
-// (a cut piece has no break after it); a new line does when shorter than a piece and without LF; a
-// non-empty file ends with an empty line. Else (also an empty first line, which the reader drops: a
-// hand edit) the lines are saved and read again in memory, and those bytes kept for the save.
-void IniArbeitskopie::wie_neu_gelesen(std::initializer_list<std::size_t> neue) {
+// The lines as a save and a new read leave them. Lines from a read (a cut piece is saved without a
+// break) and new ones setze vouches for read back as they are; a non-empty file ends with an empty
+// line. Else (also an empty first line, a hand edit the reader drops) they are saved and read again.
+void IniArbeitskopie::wie_neu_gelesen(bool neue_lesen_sich_zurueck) {
     speichern_ = Speichern::zeilen;
-    if ((!zeilen().empty() && zeilen().front().laenge == 0) ||
-        !std::all_of(neue.begin(), neue.end(), [&](std::size_t i) {
-            const QByteArrayView text = inhalt(zeilen()[i]);
-            return text.size() < ini_zeilenstueck && !text.contains('\n');
-        })) {
+    if (!neue_lesen_sich_zurueck || (!zeilen().empty() && zeilen().front().laenge == 0)) {
         puffer_.assign(1, verbunden(zeilen().size()));
         aendert_ab(0);
         zeilen() = zerlege(0);
@@ -225,9 +205,7 @@ bool IniArbeitskopie::speichere() {
     return true;
 }
 
-// Pointed into the saved bytes the lines are a fresh read, the earlier buffers gone: a copy held from
-// one save to the next never splits the file again nor grows with every save. The piece verbunden
-// copied whole stays put: a key into a long history moves none of the lines in front of its entry.
+// The earlier buffers go: a copy held from one save to the next never splits the file again nor grows.
 void IniArbeitskopie::wie_gelesen(std::size_t anzahl) {
     std::vector<Zeile>& z = zeilen();
     const std::size_t ab = wie_gespeichert_bis(anzahl);

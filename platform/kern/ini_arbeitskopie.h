@@ -1,9 +1,8 @@
 #pragma once
-// One store file read once, changed by a run of operations and saved once. Each operation leaves the
-// lines as saving and reading again would, so the run ends in the bytes operations that each read and
-// save would leave, with one read and at most one write; a kill leaves the old file or the new one.
-// Lines stay cp1252 bytes, decoded only where a value is read. A line longer than the reader's piece is
-// searched piece by piece, each cut piece written back without a break: saving never makes it grow.
+// One store file read once, changed by a run of operations and saved once. Each leaves the lines as a
+// save and a new read would, so the run ends in the bytes single reads and saves would, a kill in the
+// old file or the new. Lines stay cp1252 bytes, decoded only where a value is read; one longer than the
+// reader's piece is searched piece by piece and written back without breaks: saving never grows it.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -50,8 +49,7 @@ class IniArbeitskopie {
     // The file's bytes as the copy last read or saved them; empty when the file was missing.
     const QByteArray& auf_der_platte() const { return gelesen_; }
     // Writes the file once when an operation saved and the bytes differ from those read (a missing file
-    // is made); never over one that could not be read. False when the file does not hold the new bytes
-    // (speicherergebnis says why), also after its rename. After true the copy is a fresh read.
+    // is made), never over one unread. False when the file lacks the new bytes (speicherergebnis: why).
     bool speichere();
     const Speicherergebnis& speicherergebnis() const { return ergebnis_; }
 
@@ -78,8 +76,9 @@ class IniArbeitskopie {
     std::size_t wie_gespeichert_bis(std::size_t anzahl) const {
         return std::max<std::size_t>(std::min(unveraendert_, anzahl), 1) - 1;
     }
-    void setze(std::size_t index, const WString& text);
-    void wie_neu_gelesen(std::initializer_list<std::size_t> neue);
+    // Whether the new line reads back as it is: shorter than a piece and without LF.
+    bool setze(std::size_t index, const WString& text);
+    void wie_neu_gelesen(bool neue_lesen_sich_zurueck);
     void wie_gelesen(std::size_t anzahl);  // after a save: the copy as a read of gelesen_ gives it
     void aendert_ab(std::size_t index);    // at line `index` one changes, comes or goes
 
@@ -94,7 +93,7 @@ class IniArbeitskopie {
     enum class Speichern { nichts, zeilen, ohne_letzte, puffer } speichern_ = Speichern::nichts;
     // Split at first use: a copy taken from the writer's answer (the history's bytes on every key) is
     // mostly never read line by line. One thread at a time, also where const.
-    const std::vector<Zeile>& zeilen() const;
+    const std::vector<Zeile>& zeilen() const { return zeilen_ ? *zeilen_ : *(zeilen_ = zerlege(0)); }
     std::vector<Zeile>& zeilen() { return const_cast<std::vector<Zeile>&>(std::as_const(*this).zeilen()); }
     mutable std::optional<std::vector<Zeile>> zeilen_{std::in_place};  // unset until split
     // The line finde_zeile found last: a history key writes its values into one entry's section, each
