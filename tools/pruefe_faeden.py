@@ -107,8 +107,8 @@ def xdo(*argumente):
     subprocess.run(["xdotool", *argumente], check=True)
 
 
-def warte_auf_fenster(bis):
-    while time.time() < bis:
+def warte_auf_fenster(bis, programm):
+    while time.time() < bis and programm.poll() is None:
         baum = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
         for z in baum.splitlines():
             if f'"{TITEL}":' in z:
@@ -123,14 +123,28 @@ def warte_auf_fenster(bis):
 def lauf(numarel, ordner):
     profil = os.path.join(ordner, "cg")
     umgebung = dict(os.environ, QT_QPA_PLATFORM="xcb")
-    programm = subprocess.Popen(
-        ["valgrind", "--tool=callgrind", "--separate-threads=yes", "--instr-atstart=no",
-         f"--callgrind-out-file={profil}", numarel],
-        cwd=ordner, env=umgebung, stdout=subprocess.DEVNULL, stderr=open(os.path.join(ordner, "err"), "w"))
+    fehler = os.path.join(ordner, "err")
+    # A server under load may refuse the first connection; the program then starts itself anew
+    # through /proc/self/exe, which under valgrind is valgrind's own tool and refuses to run. That
+    # start alone is made again here, a few times.
+    for versuch in range(3):
+        programm = subprocess.Popen(
+            ["valgrind", "--tool=callgrind", "--separate-threads=yes", "--instr-atstart=no",
+             f"--callgrind-out-file={profil}", numarel],
+            cwd=ordner, env=umgebung, stdout=subprocess.DEVNULL, stderr=open(fehler, "w"))
+        fenster = warte_auf_fenster(time.time() + 300, programm)
+        if fenster or programm.poll() is None:
+            break
+        with open(fehler, errors="replace") as f:
+            if "You cannot run" not in f.read():
+                break
+        print(f"pruefe_faeden: the display refused start {versuch + 1}")
     try:
-        fenster = warte_auf_fenster(time.time() + 300)
         if not fenster:
-            sys.exit("pruefe_faeden: no main window within 300 s")
+            zustand = "running" if programm.poll() is None else f"ended with {programm.returncode}"
+            with open(fehler, errors="replace") as f:
+                sys.exit(f"pruefe_faeden: no main window; the program {zustand}; "
+                         f"its stderr:\n{f.read()[-4000:]}")
         time.sleep(3)
         # A title with boxes, chosen before the profile starts; its save is not a key's.
         xdo("mousemove", "--window", fenster, "100", "354", "click", "--repeat", "2", "--delay", "200", "1")
