@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -746,6 +748,47 @@ BENCHMARK(tastendruck_mit_grossem_verlauf)->Unit(benchmark::kMillisecond)->Itera
 constexpr const char* zaehllauf_schalter = "--zaehllauf=";
 constexpr int tasten_gezaehlt = 200;
 
+// The wait of a counting run for one key's save: the window's event loop runs, as it does between
+// a user's keys, until the report that ends the save has reached the window's thread (`ist_bericht`
+// names its receiver); what the loop did not see within 10 s, bis_gespeichert then waits for. So
+// each run waits for its own save in the same way, by a wake of the loop that the save's report
+// causes anyway: a wait that asked a writer for an answer of its own would cost system calls in one
+// run alone, as the other's writer has nothing to answer.
+class Berichtwache : public QObject {
+  public:
+    explicit Berichtwache(std::function<bool(QObject*)> ist_bericht) : ist_bericht_(std::move(ist_bericht)) {
+        QCoreApplication::instance()->installEventFilter(this);
+        uhr_.setSingleShot(true);
+        connect(&uhr_, &QTimer::timeout, &schleife_, &QEventLoop::quit);
+    }
+    void warte() {
+        if (!gesehen_) {
+            uhr_.start(10000);
+            schleife_.exec();
+            uhr_.stop();
+        }
+        gesehen_ = false;
+        bis_gespeichert();
+    }
+
+  private:
+    bool eventFilter(QObject* an, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::MetaCall && ist_bericht_(an)) {
+            gesehen_ = true;
+            // A quit wakes the loop: only the running one, so that a report that came during the
+            // key costs nothing of its own.
+            if (schleife_.isRunning())
+                schleife_.quit();
+        }
+        return false;
+    }
+
+    std::function<bool(QObject*)> ist_bericht_;
+    QEventLoop schleife_;
+    QTimer uhr_;
+    bool gesehen_ = false;
+};
+
 // In a counting run: `tasten` keys into the main window's first box (`was` "keystroke") or into
 // the threaded floor (`was` "floor"), after the same preparation for both.
 int zaehllauf(const std::string& was, int tasten) {
@@ -761,9 +804,17 @@ int zaehllauf(const std::string& was, int tasten) {
     if (!aktiviere(feld))
         return 2;
     bis_gespeichert();
+    // The floor reports to itself; the folder's writer ends each save with its count of orders
+    // done, posted to an object of its own that is neither the application, to which it posts the
+    // channel's answer before that, nor a widget.
+    Berichtwache wache([&](QObject* an) {
+        return was == "floor"
+                   ? an == &bodenschreiber()
+                   : an != QCoreApplication::instance() && an != &bodenschreiber() && !an->isWidgetType();
+    });
     for (int n = 0; n < tasten; ++n) {
         druecke_taste(feld, n % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace);
-        bis_gespeichert();
+        wache.warte();
     }
     return bodenschreiber().fehlgeschlagen() > 0 ? 3 : 0;
 }
