@@ -6,7 +6,7 @@
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "platform/kern/beiseite_datei.h"
 
-int EigenerVerlaufseintrag::finde(const IniArbeitskopie& kopie, int jetzt) {
+int EigenerVerlaufseintrag::finde(IniArbeitskopie& kopie, int jetzt) {
     if (nummer == 0 || fassung == jetzt)  // the copy it was left in still held
         return nummer;
     if (gespeichert.isEmpty())
@@ -15,7 +15,11 @@ int EigenerVerlaufseintrag::finde(const IniArbeitskopie& kopie, int jetzt) {
         kennung = verlaufskennung(IniArbeitskopie(WString(verlaufsdatei_name),
                                                   GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert}),
                                   nummer);
-    return finde_eigenen_eintrag(kopie, *kennung);
+    const int gefunden = finde_eigenen_eintrag(kopie, *kennung);
+    // Numbered as the file reads cleaned: in a copy left uncleaned, the update would land elsewhere.
+    if (gefunden != 0)
+        bereinige_verlauf(kopie);
+    return gefunden;
 }
 
 std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, EigenerVerlaufseintrag& eigen,

@@ -20,7 +20,7 @@ struct Verlaufsbericht {  // what the save of an action left, for the window
 };
 
 // Where a window's own entry stands: where the last opening or update left it while that copy (of
-// `fassung`) is held, else looked for from the bytes its last save left; 0 for none.
+// `fassung`) is held, else found from the bytes its last save left, the copy then cleaned; 0 for none.
 struct EigenerVerlaufseintrag {
     int nummer = 0;
     int fassung = 0;
@@ -28,7 +28,7 @@ struct EigenerVerlaufseintrag {
     std::optional<Verlaufskennung> kennung;  // made the first time another's save makes it looked for
 
     void merke(int n, int f, QByteArray g = {}) { *this = {n, f, std::move(g), std::nullopt}; }
-    int finde(const IniArbeitskopie& kopie, int jetzt);
+    int finde(IniArbeitskopie& kopie, int jetzt);
 };
 
 // The one function of application, for the writer's save and the window's model: the actions made on

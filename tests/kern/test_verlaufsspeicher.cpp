@@ -226,6 +226,30 @@ TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
     EXPECT_EQ(lies_verlaufseintrag(WString(datei), 3).parameter[0].qt(), "12");
 }
 
+// A hand edit since the window's last save gave the entry in front of the window's own a value of
+// two lines, the second a section line, and numbered the own entry after it, as the older build
+// did: the file reads with that rest cleaned away, the own entry one number lower than its line
+// says. The next key goes into the own entry, and the entry in front keeps its value's first line.
+TEST(Verlaufsspeicher, AKeyAfterAHandEditWhoseRestHoldsASectionLineGoesIntoTheOwnEntry) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    schreibe(datei, alte_eintraege(1));
+    Verlaufsspeicher speicher;
+    speicher.mache(datei, {oeffnung(1, "A")});
+    speicher.mache(datei, {taste(2, "1")});
+    QByteArray bearbeitet = inhalt(datei);
+    bearbeitet.replace("[1]\r\n", "[1]\r\nParameter1=a\r\n[2]\r\n")
+        .replace("[2]\r\nParameter2", "[3]\r\nParameter2");
+    schreibe(datei, bearbeitet);
+    ASSERT_EQ(lies_verlaufseintrag(WString(datei), 2).titel.qt(), "A");
+
+    EXPECT_EQ(beschreibe(speicher.mache(datei, {taste(2, "12")})[0]),
+              "saved, own entry 2, before the opening -");
+    EXPECT_EQ(inhalt(datei).toStdString(),
+              "[1]\r\nParameter1=a\r\nOButton=1\r\nName=Alt 1\r\nGruppe=2\r\n\r\n"
+              "[2]\r\nParameter2=\r\nParameter1=12\r\nOButton=1\r\nName=A\r\nGruppe=1\r\n");
+}
+
 // Keys into one entry as fast as a window gives them, while every save is slow, each key's action
 // given through the window's channel: a reader of the file finds each state at least as new as the
 // one before and the newest at the end, the answers come saved and in the order of the actions,
