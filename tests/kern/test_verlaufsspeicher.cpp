@@ -231,21 +231,18 @@ TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
 // did: the file reads with that rest cleaned away, the own entry one number lower than its line
 // says. The next key goes into the own entry, and the entry in front keeps its value's first line.
 TEST(Verlaufsspeicher, AKeyAfterAHandEditWhoseRestHoldsASectionLineGoesIntoTheOwnEntry) {
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(verlaufsdatei_name);
-    schreibe(datei, alte_eintraege(1));
-    Verlaufsspeicher speicher;
-    speicher.mache(datei, {oeffnung(1, "A")});
-    speicher.mache(datei, {taste(2, "1")});
-    QByteArray bearbeitet = inhalt(datei);
-    bearbeitet.replace("[1]\r\n", "[1]\r\nParameter1=a\r\n[2]\r\n")
-        .replace("[2]\r\nParameter2", "[3]\r\nParameter2");
-    schreibe(datei, bearbeitet);
-    ASSERT_EQ(lies_verlaufseintrag(WString(datei), 2).titel.qt(), "A");
+    const auto bearbeite = [](const QString& datei) {
+        QByteArray bearbeitet = inhalt(datei);
+        bearbeitet.replace("[1]\r\n", "[1]\r\nParameter1=a\r\n[2]\r\n")
+            .replace("[2]\r\nParameter2", "[3]\r\nParameter2");
+        schreibe(datei, bearbeitet);
+    };
+    Stand s({"", alte_eintraege(1), {oeffnung(1, "A"), taste(2, "1")}, bearbeite, {}});
+    ASSERT_EQ(lies_verlaufseintrag(WString(s.datei), 2).titel.qt(), "A");
 
-    EXPECT_EQ(beschreibe(speicher.mache(datei, {taste(2, "12")})[0]),
+    EXPECT_EQ(beschreibe(s.speicher.mache(s.datei, {taste(2, "12")})[0]),
               "saved, own entry 2, before the opening -");
-    EXPECT_EQ(inhalt(datei).toStdString(),
+    EXPECT_EQ(inhalt(s.datei).toStdString(),
               "[1]\r\nParameter1=a\r\nOButton=1\r\nName=Alt 1\r\nGruppe=2\r\n\r\n"
               "[2]\r\nParameter2=\r\nParameter1=12\r\nOButton=1\r\nName=A\r\nGruppe=1\r\n");
 }
