@@ -54,22 +54,21 @@ struct Einstellungsart {
 
     Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen) {
         IniArbeitskopie kopie{WString(pfad)};
-        std::vector<BeiseiteAufnahme> aufnahmen;
+        // One per save: a second window's would read the first's copies again, not yet gone.
+        std::optional<BeiseiteAufnahme> aufnahme;
         QByteArray unlesbar;
         for (const Aenderung& a : aenderungen) {
             schreibe_zeilen(kopie, a.getragen);
             schreibe_zeilen(kopie, a.zeilen);
-            if (a.aufnehmen)
-                for (const QByteArray& text : aufnahmen.emplace_back(beiseite_von(pfad)).texte())
+            if (a.aufnehmen && !aufnahme)
+                for (const QByteArray& text : aufnahme.emplace(beiseite_von(pfad)).texte())
                     schreibe_zeilen(kopie, lies_einstellungen_beiseite(text, unlesbar));
         }
         kopie.speichere();
         Antwort antwort;
         antwort.ergebnis = kopie.speicherergebnis();
-        if (antwort.ergebnis.gespeichert)
-            for (BeiseiteAufnahme& aufnahme : aufnahmen)
-                if (QString wo = aufnahme.erledigt(std::exchange(unlesbar, {})); !wo.isEmpty())
-                    antwort.unlesbar = wo;
+        if (antwort.ergebnis.gespeichert && aufnahme)
+            antwort.unlesbar = aufnahme->erledigt(unlesbar);
         return antwort;
     }
     // A take-in takes nothing at the end: what is kept beside stays. Each value goes as its section's

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/kern/einstellungen.h"
@@ -233,6 +234,31 @@ TEST_F(BeiseiteEinstellungen, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable)
     EXPECT_NE(gesagt.find("nmrl_beiseite_unlesbar.ini"), std::string::npos) << gesagt;
     EXPECT_EQ(QDir(ordner_.path()).entryList({"*beiseite*"}, QDir::Files | QDir::Hidden),
               QStringList{"nmrl_beiseite_unlesbar.ini"});
+}
+
+// Two windows that start while another instance holds the lock give their take-ins to one save:
+// the damaged part is kept once, and both windows have the value.
+TEST_F(BeiseiteEinstellungen, TwoWindowsTakeInsInOneSaveKeepTheDamagedPartOnce) {
+    {
+        QFile f(pfad("nmrl_beiseite.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[SOUND]\r\neff[KOMMA]\r\nparameter=4\r\n");
+    }
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    ::testing::internal::CaptureStderr();
+    const int werte = im_ordner([] {
+        std::optional<Speichersperre> andere(std::in_place, "nmrl.ini");
+        GehalteneEinstellungen erstes, zweites;
+        andere.reset();
+        warte_auf_speicher("nmrl.ini");
+        nimm_antworten();
+        return erstes.rechenwerte().parameter * 10 + zweites.rechenwerte().parameter;
+    });
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(werte, 44);
+    QFile unlesbar(pfad("nmrl_beiseite_unlesbar.ini"));
+    ASSERT_TRUE(unlesbar.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unlesbar.readAll().toStdString(), "[SOUND]\r\neff");
 }
 
 // The take-in's answer names the file that now keeps the damaged parts, for the window's line,
