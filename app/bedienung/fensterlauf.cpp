@@ -72,6 +72,9 @@ Fensterlauf::~Fensterlauf() {
     if (fenster_) {
         fenster_->Destroy();
         loesche_hauptfenster();
+        // As the program ends: the window's last saves go to disk before its folder goes, and no
+        // writer is left working on them while the run's program ends.
+        sichere_zum_ende();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     WMessageBox::SetTestHook({});

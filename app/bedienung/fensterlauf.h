@@ -20,7 +20,8 @@ std::unique_ptr<QApplication> starte_fensterlauf(int& argc, char** argv);
 
 // The main window made in a fresh working folder, which is the current folder while it lives: the
 // window writes its settings, history and notes there. Message boxes are answered OK and kept as
-// "caption: text". Destroying the run destroys the window and goes back to the folder before.
+// "caption: text". Destroying the run destroys the window, ends as the program ends (its saves on
+// disk) and goes back to the folder before.
 class Fensterlauf {
   public:
     // `vorbereiten` runs in the new folder before the window is made (a settings file, say).
