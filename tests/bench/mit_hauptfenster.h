@@ -46,5 +46,7 @@ inline int laufe_mit_hauptfenster(int argc, char** argv) {
     benchmark::Shutdown();
     hauptfenster->Destroy();
     loesche_hauptfenster();
+    // As the program ends: the last saves on disk before the working directory and the application go.
+    sichere_zum_ende();
     return 0;
 }
