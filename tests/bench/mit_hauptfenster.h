@@ -14,7 +14,8 @@
 #include "platform/wpause.h"
 #include "platform/wqt_einrichtung.h"
 
-// The application and the working directory, for as long as the object lives.
+// The application and the working directory, for as long as the object lives; its end is the
+// program's.
 class BenchUmgebung {
   public:
     BenchUmgebung(int& argc, char** argv) : app_(offscreen(argc), argv) {
@@ -26,6 +27,11 @@ class BenchUmgebung {
         WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
         WMessageBox::SetTestHook([](const WMessageBoxRequest&) { return WMBResultOK; });
     }
+    // As the program ends: the last saves on disk before the working directory and the application
+    // go, so that no writer still works on them while the benchmark program ends.
+    ~BenchUmgebung() { sichere_zum_ende(); }
+    BenchUmgebung(const BenchUmgebung&) = delete;
+    BenchUmgebung& operator=(const BenchUmgebung&) = delete;
 
   private:
     static int& offscreen(int& argc) {
@@ -46,7 +52,5 @@ inline int laufe_mit_hauptfenster(int argc, char** argv) {
     benchmark::Shutdown();
     hauptfenster->Destroy();
     loesche_hauptfenster();
-    // As the program ends: the last saves on disk before the working directory and the application go.
-    sichere_zum_ende();
     return 0;
 }
