@@ -938,8 +938,6 @@ int main(int argc, char** argv) {
             zaehllauf(schalter.substr(laenge, trenner - laenge), std::stoi(schalter.substr(trenner + 1)));
         hauptfenster->Destroy();
         loesche_hauptfenster();
-        // What the window saves at its end lands before its working folder goes.
-        Speicherschreiber::beende_alle();
         return status;
     }
     return laufe_mit_hauptfenster(argc, argv);
