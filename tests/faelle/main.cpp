@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/bedienung/fensterlauf.h"
+#include "tests/faelle/absturzbericht.h"
 #include "tests/faelle/fall_datei.h"
 #include "tests/faelle/fall_lauf.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: numarel-faelle FILE...\n");
         return 2;
     }
+    berichte_abstuerze_mit_stapel();
     const auto anwendung = starte_fensterlauf(argc, argv);
 
     int bestanden = 0;
