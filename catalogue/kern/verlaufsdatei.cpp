@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/einzeiliger_text.h"

@@ -1,7 +1,6 @@
 #include "catalogue/kern/verlaufsspeicher.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "platform/kern/beiseite_datei.h"

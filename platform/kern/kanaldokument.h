@@ -4,7 +4,6 @@
 // speicherkanal.h), on the writer's thread, and the one answer posted back to Kanal::antworte, so
 // that nothing of the window runs here.
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <any>

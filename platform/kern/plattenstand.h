@@ -6,7 +6,6 @@
 // time alike: where they differ (a save renamed after its write) a later write shows; where they are
 // alike and within `unsichere_zeit` of the look, a holder compares the file's bytes once more.
 
-#include <QString>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
