@@ -117,6 +117,11 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
     const auto ab = schreiberuhr() + warten;
     for (Speicherschreiber* s : alle) poste(*s->arbeit_, &Schreibarbeit::tue_alles, ab, nullptr);
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
+    // Then the thread through with those posts, of writers with nothing to do too: none may run at exit.
+    for (Speicherschreiber* s : alle)
+        if (const QThread* wo = s->arbeit_->thread(); wo != QThread::currentThread() && wo->isRunning())
+            return (void)QMetaObject::invokeMethod(
+                s->arbeit_.get(), [] {}, Qt::BlockingQueuedConnection);
 }
 
 Speicherschreiber::Speicherschreiber() : arbeit_(neue_arbeit()) {}

@@ -6,6 +6,7 @@
 // keeps no thread when it has nothing to do.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -472,6 +474,54 @@ TEST_F(SpeicherschreiberTest, ThreeWindowsWithSlowSavesQuittingTogetherKeepEvery
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lies_ini_wert(WString(datei), "[FENSTER]", WString(QString("f%1=").arg(i))).qt(), "1")
             << "window " << i;
+}
+
+// The posted calls that reach objects of this thread other than the application, to which the
+// documents' answers go: the writers' reports of what they did.
+class Berichtzaehler : public QObject {
+  public:
+    Berichtzaehler() { QCoreApplication::instance()->installEventFilter(this); }
+    int gezaehlt = 0;
+
+  private:
+    bool eventFilter(QObject* an, QEvent* ereignis) override {
+        gezaehlt += ereignis->type() == QEvent::MetaCall && an != QCoreApplication::instance();
+        return false;
+    }
+};
+
+// The end returns once the writers' thread is through with every writer, also with those that had
+// nothing left to do: what still ran there would meet the application and the statics going as the
+// process ends (the case runner, with a writer for each of its hundreds of folders, died so at its
+// end now and then). What the end left posted taken, no report of the thread comes after it. On one
+// processor, with the thread at the lowest priority, a thread still at work when the end returns is
+// left far behind by then, not by chance.
+TEST_F(SpeicherschreiberTest, NothingOfTheWritersRunsOnceTheEndHasReturned) {
+    const int spaeter = als_benutzer([] {
+        cpu_set_t einer;
+        CPU_ZERO(&einer);
+        CPU_SET(::sched_getcpu(), &einer);
+        if (::sched_setaffinity(0, sizeof einer, &einer) != 0)
+            return 101;
+        std::vector<std::unique_ptr<QTemporaryDir>> ordner;
+        for (int i = 0; i < 300; ++i) {
+            const QString datei =
+                ordner.emplace_back(std::make_unique<QTemporaryDir>())->filePath("nmrl.ini");
+            ersetze(schreiber_von(datei), datei, "x");
+            warte_auf_speicher(datei);
+        }
+        for (const QString& faden : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (faden.toInt() != ::getpid() && ::setpriority(PRIO_PROCESS, faden.toInt(), 19) != 0)
+                return 102;
+        Speicherschreiber::beende_alle();
+        QCoreApplication::sendPostedEvents();
+        const Berichtzaehler berichte;
+        std::this_thread::sleep_for(milliseconds{200});
+        QCoreApplication::sendPostedEvents();
+        return std::min(berichte.gezaehlt, 100);
+    });
+    EXPECT_EQ(spaeter, 0) << "reports of the writers' thread after the end returned (above 100: the child "
+                             "could not be set up, -1: it failed)";
 }
 
 // A process that works in many folders one after the other (the case runner): each writer lets its
