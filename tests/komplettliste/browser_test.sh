@@ -185,9 +185,17 @@ chromium_pruefen() {
   [ "$(id -u)" -eq 0 ] && schalter+=(--no-sandbox)
   # The DOM is dumped once the page has loaded, unless virtual time is given to run on: the list
   # builds what is below its first screen after it has loaded, and the check page waits for it.
-  laufe "$chromium" "${schalter[@]}" --allow-file-access-from-files --virtual-time-budget=600000 --dump-dom "$seite" \
-    >"$aus/dom.html" 2>"$aus/chromium.log"
-  sed -n 's:.*<pre id="ergebnis">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" >"$aus/ergebnis.txt"
+  # On a busy machine that time once ran out before the list's frame had loaded (the check page's
+  # first text still stood): such a run is made once more. A list that loaded and fails a check
+  # fails at once.
+  local versuch
+  for versuch in 1 2; do
+    laufe "$chromium" "${schalter[@]}" --allow-file-access-from-files --virtual-time-budget=600000 --dump-dom "$seite" \
+      >"$aus/dom.html" 2>>"$aus/chromium.log"
+    sed -n 's:.*<pre id="ergebnis">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" >"$aus/ergebnis.txt"
+    [ "$(cat "$aus/ergebnis.txt")" = "FEHLER: the list did not load" ] || break
+    [ "$versuch" = 1 ] && echo "chromium: the list's frame had not loaded when its time ran out; once more"
+  done
   sed -n 's:.*<pre id="titel">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" | base64 -d >"$aus/titel.txt"
   urteil || return 1
   laufe "$chromium" "${schalter[@]}" --no-pdf-header-footer --print-to-pdf="$aus/liste.pdf" \
