@@ -124,6 +124,8 @@ wache </dev/null >/dev/null 2>&1 &
 cp "$liste" "$aus/nmrl_alle_formeln.html"
 cp "$pruefseite" "$aus/pruefseite.html"
 seite="file://$aus/pruefseite.html"
+# What the check page says until the list's frame has loaded.
+nicht_geladen="FEHLER: the list did not load"
 
 # Runs a command in the background and waits for it, so that a signal to the run takes effect at
 # once rather than once the command has ended (bash runs a trap only between commands).
@@ -193,7 +195,7 @@ chromium_pruefen() {
     laufe "$chromium" "${schalter[@]}" --allow-file-access-from-files --virtual-time-budget=600000 --dump-dom "$seite" \
       >"$aus/dom.html" 2>>"$aus/chromium.log"
     sed -n 's:.*<pre id="ergebnis">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" >"$aus/ergebnis.txt"
-    [ "$(cat "$aus/ergebnis.txt")" = "FEHLER: the list did not load" ] || break
+    [ "$(cat "$aus/ergebnis.txt")" = "$nicht_geladen" ] || break
     [ "$versuch" = 1 ] && echo "chromium: the list's frame had not loaded when its time ran out; once more"
   done
   sed -n 's:.*<pre id="titel">\([^<]*\)</pre>.*:\1:p' "$aus/dom.html" | base64 -d >"$aus/titel.txt"
@@ -254,7 +256,7 @@ webkit_pruefen() {
   coproc WEBKIT { exec "$auf_x_server" 1280x1024x24 /usr/bin/python3 "$hier/webkit_seite.py" 2>"$aus/webkit.log"; }
   echo "oeffne $seite" >&"${WEBKIT[1]}"
   read -r -t 120 geladen <&"${WEBKIT[0]}"
-  echo "js return new Promise((fertig) => { const lies = () => { const e = document.getElementById('ergebnis').textContent; if (e !== 'FEHLER: the list did not load') fertig(e); else setTimeout(lies, 200); }; setTimeout(lies, 200); });" >&"${WEBKIT[1]}"
+  echo "js return new Promise((fertig) => { const lies = () => { const e = document.getElementById('ergebnis').textContent; if (e !== '$nicht_geladen') fertig(e); else setTimeout(lies, 200); }; setTimeout(lies, 200); });" >&"${WEBKIT[1]}"
   read -r -t 150 wert <&"${WEBKIT[0]}"
   echo ende >&"${WEBKIT[1]}"
   wait "$WEBKIT_PID" 2>/dev/null
