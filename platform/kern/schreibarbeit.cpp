@@ -1,10 +1,8 @@
 #include "platform/kern/schreibarbeit.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -68,19 +66,11 @@ void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
     ab_jetzt_beiseite.store(true);
 }
 
-Schreibarbeit::Schreibarbeit(QObject* bote, Meldung melde) : bote_(bote), melde_(std::move(melde)) {
-    naechster_.setSingleShot(true);
-    connect(&naechster_, &QTimer::timeout, this, [this] {
-        if (const std::optional<milliseconds> pause = arbeite())
-            naechster_.start(*pause);
-    });
-}
-
 void Schreibarbeit::nimm(Speicherauftrag& auftrag) {
     ++genommen_;
     offen_.push_back(std::move(auftrag));
-    // At once, also out of a wait for the lock; those posted meanwhile join it.
-    naechster_.start(0);
+    // At once, also out of a wait for the lock; those handed over meanwhile join it.
+    faellig_ = std::chrono::steady_clock::now();
 }
 
 void Schreibarbeit::tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig) {
@@ -90,19 +80,13 @@ void Schreibarbeit::tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& f
         return erledigt();
     if (!beiseite_ab_ || *beiseite_ab_ > ab)
         beiseite_ab_ = ab;
-    naechster_.start(0);
+    faellig_ = std::chrono::steady_clock::now();
 }
 
-void Schreibarbeit::tue_alles_hier() {
-    for (;;) {
-        // What was posted to it, as its thread's loop would take it.
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        naechster_.stop();
-        const std::optional<milliseconds> pause = arbeite();
-        if (!pause)
-            break;
-        std::this_thread::sleep_for(*pause);
-    }
+void Schreibarbeit::schritt() {
+    faellig_.reset();
+    if (const std::optional<milliseconds> pause = arbeite())
+        faellig_ = std::chrono::steady_clock::now() + *pause;
 }
 
 std::optional<milliseconds> Schreibarbeit::arbeite() {

@@ -1,11 +1,11 @@
 #pragma once
-// A folder's writer on its thread (see speicherschreiber.h): the orders posted to it kept here
-// until the lock lets them go to disk together, one document's on one read of its file. The lock
-// is waited for with a timer, so that the thread stays free for other folders' writers and orders
-// that come meanwhile join the next try. It tells the giving side only by posts to `bote`.
+// A folder's writer on the writers' thread (see speicherschreiber.h): the orders handed to it kept
+// here until the lock lets them go to disk together, one document's on one read of its file. The
+// lock is waited for by a step that the thread makes again after a pause, so that the thread stays
+// free for other folders' writers and orders that come meanwhile join the next try. It tells the
+// giving side only by posts to `bote`.
 #include <QObject>
 #include <QSemaphore>
-#include <QTimer>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -13,35 +13,36 @@
 #include <optional>
 #include <vector>
 
+#include "platform/kern/arbeitsfaden.h"
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 
 // The writers' clock: the steady one, put ahead by a test (setze_schreiberuhr_vor).
 std::chrono::steady_clock::time_point schreiberuhr();
 
-class Schreibarbeit : public QObject {
+class Schreibarbeit : public Arbeitsfaden::Getaktet {
   public:
-    using Zeitpunkt = std::chrono::steady_clock::time_point;
+    using Zeitpunkt = Arbeitsfaden::Zeitpunkt;
     // Run on the giving thread once what it took is done, with how many it took since it last ran.
     using Meldung = std::function<void(long long getan)>;
-    Schreibarbeit(QObject* bote, Meldung melde);
+    Schreibarbeit(QObject* bote, Meldung melde) : bote_(bote), melde_(std::move(melde)) {}
 
-    // Each posted by the giving side, on the writer's thread:
+    // Each called where the writer works, in the order the giving side handed them over:
     void nimm(Speicherauftrag& auftrag);
     // From `ab` on, what another's lock holds off goes beside (the end); `fertig`, where given,
     // released once everything taken is saved, failed or beside.
     void tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig);
-    // Where it lives on the calling thread: what was posted to it done, with pauses that block.
-    void tue_alles_hier();
+    std::optional<Zeitpunkt> faellig() const override { return faellig_; }
+    void schritt() override;
 
   private:
-    // One step: a try at the lock, then the saves; the pause before the next try where it waits.
+    // A try at the lock, then the saves; the pause before the next try where it waits.
     std::optional<std::chrono::milliseconds> arbeite();
     void erledigt();
 
     QObject* bote_;
     Meldung melde_;
-    QTimer naechster_{this};  // the next step
+    std::optional<Zeitpunkt> faellig_;
     std::deque<Speicherauftrag> offen_;
     long long genommen_ = 0;  // since the last report
     Sperrwarten wartet_;

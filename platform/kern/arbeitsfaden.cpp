@@ -1,0 +1,100 @@
+#include "platform/kern/arbeitsfaden.h"
+
+#include <QSemaphore>
+#include <QTimer>
+#include <algorithm>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+using std::chrono::milliseconds;
+using Uhr = std::chrono::steady_clock;
+
+bool Arbeitsfaden::gib(Getaktet* fuer, std::function<void()> ruf) {
+    std::unique_lock<std::mutex> halt(schutz_);
+    rufe_.push_back({fuer, std::move(ruf)});
+    if (laeuft_) {
+        halt.unlock();
+        geweckt_.notify_one();
+        return true;
+    }
+    laeuft_ = true;
+    try {
+        std::thread([this] { laufe(); }).detach();
+        return true;
+    } catch (const std::system_error&) {
+    }
+    const std::optional<Zeitpunkt> naechster = mache(halt);
+    laeuft_ = false;
+    if (naechster && !std::exchange(nachgefragt_, true))
+        QTimer::singleShot(std::chrono::ceil<milliseconds>(*naechster - Uhr::now()), [this] {
+            {
+                const std::lock_guard<std::mutex> halt(schutz_);
+                nachgefragt_ = false;
+            }
+            gib(nullptr, [] {});
+        });
+    return false;
+}
+
+void Arbeitsfaden::warte_bis_durch() {
+    const auto durch = std::make_shared<QSemaphore>();
+    if (gib(nullptr, [durch] { durch->release(); }))
+        durch->acquire();
+}
+
+void Arbeitsfaden::gib_weg(std::unique_ptr<Getaktet> weg) {
+    gib(nullptr, [this, weg = std::shared_ptr<Getaktet>(std::move(weg))]() mutable {
+        std::erase(getaktete_, weg.get());
+        weg.reset();
+    });
+}
+
+void Arbeitsfaden::nach_fork(bool im_kind) {
+    if (im_kind) {
+        rufe_.clear();
+        getaktete_.clear();
+        laeuft_ = nachgefragt_ = false;
+        // Made afresh: the parent's thread may have been waiting on it.
+        new (&geweckt_) std::condition_variable;
+    }
+    schutz_.unlock();
+}
+
+std::optional<Arbeitsfaden::Zeitpunkt> Arbeitsfaden::mache(std::unique_lock<std::mutex>& halt) {
+    for (;;) {
+        if (!rufe_.empty()) {
+            Ruf ruf = std::move(rufe_.front());
+            rufe_.pop_front();
+            halt.unlock();
+            if (ruf.fuer && std::find(getaktete_.begin(), getaktete_.end(), ruf.fuer) == getaktete_.end())
+                getaktete_.push_back(ruf.fuer);
+            ruf.tue();
+            halt.lock();
+            continue;
+        }
+        std::erase_if(getaktete_, [](const Getaktet* g) { return !g->faellig(); });
+        const auto frueh = std::min_element(
+            getaktete_.begin(), getaktete_.end(),
+            [](const Getaktet* a, const Getaktet* b) { return *a->faellig() < *b->faellig(); });
+        if (frueh == getaktete_.end())
+            return std::nullopt;
+        if (*(*frueh)->faellig() > Uhr::now())
+            return (*frueh)->faellig();
+        halt.unlock();
+        (*frueh)->schritt();
+        halt.lock();
+    }
+}
+
+void Arbeitsfaden::laufe() {
+    std::unique_lock<std::mutex> halt(schutz_);
+    const auto neu = [this] { return !rufe_.empty(); };
+    for (;;) {
+        if (const std::optional<Zeitpunkt> naechster = mache(halt))
+            geweckt_.wait_until(halt, *naechster, neu);
+        else if (!geweckt_.wait_for(halt, ruht_hoechstens_, neu))
+            return (void)(laeuft_ = false);
+    }
+}
