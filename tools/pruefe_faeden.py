@@ -2,7 +2,8 @@
 """Which of the saving modules a key enters on the window's thread and on the writers'.
 
 The window's thread hands each save to a writer's thread and takes the answer back; between them
-only Qt's queued events may pass, so that no state of ours is shared by the two. This check types
+only the calls handed to the writers' thread (platform/kern/arbeitsfaden) and Qt's queued events
+may pass, so that no state of ours is shared by the two. This check types
 keys into the real program under callgrind, one profile per thread, and counts for each module of
 saving what the keys ran of it on the window's thread and on the others. A module that holds state
 fails where it runs on both. The document's own steps of application and the value
