@@ -1,9 +1,12 @@
 #include "formula_core/kern/zahltexte.h"
 
 #include <locale.h>
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -38,10 +41,23 @@ bool runde_ziffern(std::string& ziffern, std::size_t behalten) {
     return true;
 }
 
+// The decimals of the value's exact expansion: a double is an odd integer times 2^e, and 2^-k
+// has exactly k decimals.
+int genaue_dezimalen(double betrag) {
+    int exponent = 0;
+    const double mantisse = std::frexp(betrag, &exponent);
+    const auto ganz = static_cast<std::uint64_t>(std::ldexp(mantisse, 53));
+    const int e = exponent - 53 + std::countr_zero(ganz);
+    return e < 0 ? -e : 0;
+}
+
 std::string festkomma(double wert, int stellen) {
+    // The exact digits and the one after the last kept, no more: a number in the shown range has
+    // about 20 to 80 of them, where a conversion to all 1100 costs a key several microseconds.
     char puffer[1500];
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::fixed,
-                                    genaue_nachkommastellen)
+                                    std::min(genaue_nachkommastellen,
+                                             std::max(genaue_dezimalen(std::fabs(wert)), stellen + 1)))
                           .ptr;
     const std::string text(puffer, ende);
     const std::size_t punkt = text.find('.');
