@@ -14,7 +14,7 @@
 
 namespace {
 
-// The one line of a window is found by its name; each message in it by what it is of, its name.
+// The one line of a window is its foot, named so; each message in it is found by what it is of, its name.
 const QString zeilenname = QStringLiteral("speichermeldung");
 
 class Meldungszeile : public QFrame {
@@ -87,10 +87,9 @@ class Meldungszeile : public QFrame {
     WForm& form_;
 };
 
+// Asked of the window, not looked for among its children on every save's answer.
 Meldungszeile* zeile_von(WForm& fenster) {
-    QWidget* w = fenster.qt_widget();
-    return w ? static_cast<Meldungszeile*>(w->findChild<QFrame*>(zeilenname, Qt::FindDirectChildrenOnly))
-             : nullptr;
+    return static_cast<Meldungszeile*>(fenster.fuss());
 }
 
 struct Dateitexte {  // of each Gespeichertes, in its order
@@ -154,16 +153,16 @@ QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei) {
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
                       std::function<void()> nochmal) {
     const Dateitexte& texte = dateitexte[static_cast<int>(datei)];
-    const QString name = name_von(datei);
     // A file the user made read-only keeps its content by choice: not said on every key. The notes
     // box shows such notes read-only from the start, so theirs came later.
     if (datei != Gespeichertes::notizen && !ergebnis.fremd && ergebnis.fehler == EACCES)
         return;
     if (ergebnis.gespeichert) {
         if (Meldungszeile* zeile = zeile_von(fenster))
-            zeile->schliesse(zeile->finde(name));
+            zeile->schliesse(zeile->finde(name_von(datei)));
         return;
     }
+    const QString name = name_von(datei);
     sage_im_fenster(fenster, texte.nicht_gespeichert + speichergrund(ergebnis, name) + "\n" + texte.danach,
                     ergebnis.fremd ? std::function<void()>{} : std::move(nochmal), name);
 }

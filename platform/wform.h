@@ -60,6 +60,7 @@ class WForm : public WWindow {
     // window grows by its height while it shows, so that it covers no control and the controls
     // stay where they are. One per window; fuss_geaendert after its content changed its height.
     void setze_fuss(QWidget* fuss);
+    QWidget* fuss() const { return fuss_; }
     void fuss_geaendert();
     const DialogEinheiten& einheiten() const { return einheiten_; }
     // The widget of a template item, null when there is none.

@@ -1,15 +1,18 @@
 #include "catalogue/kern/rechenverlauf.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <utility>
 
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "platform/kern/beiseite_datei.h"
 
 namespace {
-// The file where the window works now, whatever the process's directory is by the save.
+// The file where the window works now, whatever the process's directory is by the save. The system
+// names that directory clean and absolute, so a key needs no file info's cleaning to join the name.
 QString verlaufspfad() {
-    return QFileInfo(QString(verlaufsdatei_name)).absoluteFilePath();
+    const QString ordner = QDir::currentPath();
+    return ordner + QLatin1String(ordner.endsWith(QLatin1Char('/')) ? "" : "/") +
+           QLatin1String(verlaufsdatei_name);
 }
 }  // namespace
 
