@@ -71,13 +71,14 @@ struct NeueDatei {
 };
 
 // Made exclusively, so no other program's file is taken; the letters come from the system, as a
-// generator's state would be shared by forked processes.
+// generator's state would be shared by forked processes: all from one draw, which holds 62^6 ways
+// and costs about half a microsecond where the processor's source is slow.
 bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
-        quint32 zufall[zwischendatei_zufall];
-        QRandomGenerator::system()->fillRange(zufall);
-        for (const quint32 z : zufall) name += zwischendatei_zeichen[z % (sizeof zwischendatei_zeichen - 1)];
+        quint64 zufall = QRandomGenerator::system()->generate64();
+        for (int i = 0; i < zwischendatei_zufall; ++i, zufall /= sizeof zwischendatei_zeichen - 1)
+            name += zwischendatei_zeichen[zufall % (sizeof zwischendatei_zeichen - 1)];
         neu.offen.fd =
             ::openat(neu.ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
         if (neu.offen.fd >= 0) {

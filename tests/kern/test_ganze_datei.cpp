@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -191,6 +192,31 @@ TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
         EXPECT_EQ(namen(), QStringList{"notizen.txt"}) << art.was;
         ASSERT_EQ(::remove(p.constData()), 0);
     }
+}
+
+// In a class folder anyone sees the name of a save's new file while it is written, and may put a file
+// of their own there: no name seen so, nor all of them, keeps a later save from being made.
+TEST_F(Speichern, NoNewFilesNameSeenAndTakenBlocksALaterSave) {
+    static QString ordner;
+    static QStringList genommen, gesehen;
+    ordner = ordner_.path();
+    genommen.clear();
+    gesehen.clear();
+    speicher_stoerung = [](Speicherschritt schritt, const QString&) {
+        if (schritt == Speicherschritt::schreiben)
+            for (const QString& name : QDir(ordner).entryList({"nmrl_log.log.nmrl_neu_*"}, QDir::Files))
+                if (!genommen.contains(name))
+                    gesehen += name;
+        return 0;
+    };
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), QByteArray::number(i)).gespeichert) << i;
+        ASSERT_EQ(gesehen.size(), i + 1);
+        genommen += gesehen.back();
+        lege_an(qPrintable(genommen.back()), "von einem anderen");
+    }
+    EXPECT_EQ(inhalt("nmrl_log.log"), "19");
+    EXPECT_EQ(QSet<QString>(genommen.begin(), genommen.end()).size(), 20);
 }
 
 // Under the lock, a look at a file (the held copy's state before its save) serves that file's save
