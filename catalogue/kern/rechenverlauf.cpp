@@ -7,8 +7,7 @@
 #include "platform/kern/beiseite_datei.h"
 
 namespace {
-// The file where the window works now, whatever the process's directory is by the save. The system
-// names that directory clean and absolute, so a key needs no file info's cleaning to join the name.
+// Where the window works now, whatever the directory is by the save; the system names it clean.
 QString verlaufspfad() {
     const QString ordner = QDir::currentPath();
     return ordner + QLatin1String(ordner.endsWith(QLatin1Char('/')) ? "" : "/") +

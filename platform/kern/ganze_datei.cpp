@@ -70,9 +70,8 @@ struct NeueDatei {
     }
 };
 
-// Made exclusively, so no other program's file is taken; the letters come from the system, as a
-// generator's state would be shared by forked processes: all from one draw, which holds 62^6 ways
-// and costs about half a microsecond where the processor's source is slow.
+// Made exclusively, so no other program's file is taken; the letters from one draw of the system's,
+// as a generator's state would be shared by forked processes, and each draw is slow in a machine.
 bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
