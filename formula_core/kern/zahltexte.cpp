@@ -53,7 +53,7 @@ int genaue_dezimalen(double betrag) {
 
 std::string festkomma(double wert, int stellen) {
     // The exact digits and the one after the last kept, no more: a number in the shown range has
-    // about 20 to 80 of them, where a conversion to all 1100 costs a key several microseconds.
+    // about 20 to 80 of them, and the rest of 1100 would be zeros copied three times on every key.
     char puffer[1500];
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::fixed,
                                     std::min(genaue_nachkommastellen,

@@ -71,7 +71,7 @@ struct NeueDatei {
 };
 
 // Made exclusively, so no other program's file is taken; the letters from one draw of the system's,
-// as a generator's state would be shared by forked processes, and each draw is slow in a machine.
+// as a generator's state would be shared by forked processes; in a virtual machine each draw is slow.
 bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
