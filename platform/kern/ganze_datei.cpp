@@ -35,11 +35,6 @@ bool gestoert(Speicherschritt schritt, const QString& ziel) {
     return errno != 0;
 }
 
-QByteArray ordner_von(const QByteArray& ziel) {
-    const qsizetype schnitt = ziel.lastIndexOf('/');
-    return schnitt < 0 ? QByteArrayLiteral(".") : schnitt == 0 ? QByteArrayLiteral("/") : ziel.left(schnitt);
-}
-
 // Why a save may not replace what `ziel` names (an errno; 0 where it may): a rename needs only the
 // folder's permission, and would replace a file made read-only. The owner's write bit spares a system
 // call on every key; only without it is the system asked (the superuser may write).
@@ -234,11 +229,12 @@ bool ist_ersetzbar(const QString& pfad) {
 }
 
 QString speicherordner(const QString& pfad) {
-    return speicherordner(ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad)));
+    return QFile::decodeName(ordner_von(ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad)).pfad));
 }
 
-QString speicherordner(const Verweisziel& ziel) {
-    return QFile::decodeName(ordner_von(ziel.pfad));
+QByteArray ordner_von(const QByteArray& ziel) {
+    const qsizetype schnitt = ziel.lastIndexOf('/');
+    return schnitt < 0 ? QByteArrayLiteral(".") : schnitt == 0 ? QByteArrayLiteral("/") : ziel.left(schnitt);
 }
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {

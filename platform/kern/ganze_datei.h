@@ -27,7 +27,7 @@ Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt);
 bool ist_ersetzbar(const QString& pfad);
 // The folder a save of `pfad` renames in: that of the file a link of the user's names.
 QString speicherordner(const QString& pfad);
-QString speicherordner(const Verweisziel& ziel);  // for a way already looked along
+QByteArray ordner_von(const QByteArray& ziel);  // the folder a path names, as the system spells it
 
 // Removes from `ordner` the new files that killed saves of `namen` left: regular files of the saves'
 // pattern only, older than any save takes, as another instance may be saving now. Silent.

@@ -81,7 +81,7 @@ int finde_eigenen_ordner(QByteArray& pfad) {
 
 // The user's private lock for the folder `st` (-1: none), named by device and inode, so every name of
 // the folder (a link, a bind mount) takes the same.
-int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
+int oeffne_eigene_sperre(const struct stat& st, QByteArray& pfad) {
     const QByteArray name = "nmrl_sperre_" + QByteArray::number(static_cast<qulonglong>(st.st_dev)) + "_" +
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
     // The private locks' folder, opened (-1: none), found once, as every lock must find the same; again
@@ -109,7 +109,7 @@ int oeffne_eigene_sperre(const struct stat& st, QString& pfad) {
         const int fd =
             ::openat(o.fd, name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd >= 0)
-            pfad = QFile::decodeName(o.pfad + "/" + name);
+            pfad = o.pfad + '/' + name;
         if (fd >= 0 || errno != ENOENT)
             return fd;
         ::close(std::exchange(o.fd, -1));
@@ -123,16 +123,17 @@ void sage(const char* format, const QString& sperrdatei, const QString& folge) {
 }
 
 // An unfit lock file is said once, not at every save, until it serves again; process-wide, as stderr is.
-void merke_untauglich(const QString& pfad, bool ja, const QString& eigene) {
+void merke_untauglich(const QByteArray& pfad, bool ja, const QByteArray& eigene) {
     static std::mutex schutz;
-    static std::set<QString> gesagt;
+    static std::set<QByteArray> gesagt;
     const std::lock_guard<std::mutex> halt(schutz);
     if (!ja)
         gesagt.erase(pfad);
     else if (gesagt.insert(pfad).second)
-        sage("numarel: %s taugt nicht als Sperre (nicht die eigene Datei des Benutzers allein); %s.\n", pfad,
+        sage("numarel: %s taugt nicht als Sperre (nicht die eigene Datei des Benutzers allein); %s.\n",
+             QFile::decodeName(pfad),
              eigene.isEmpty() ? QStringLiteral("ohne Sperre wird nicht gespeichert")
-                              : "die Sperre liegt stattdessen in " + eigene);
+                              : "die Sperre liegt stattdessen in " + QFile::decodeName(eigene));
 }
 
 }  // namespace
@@ -140,13 +141,14 @@ void merke_untauglich(const QString& pfad, bool ja, const QString& eigene) {
 Speichersperre::Speichersperre(const QString& datei) {
     // The name's own folder first, the look along the user's links under its lock (also the save's
     // first look where the name is no link); where it leads elsewhere, that folder's instead, thrice.
+    // In the system's spelling throughout: a key's save takes the lock, and it is read only when said.
     const QByteArray name = QFile::encodeName(datei);
     Verweisziel ziel{.pfad = name};
     for (int versuch = 0;; ++versuch) {
-        const QString ordner = speicherordner(ziel);
+        const QByteArray ordner = ordner_von(ziel.pfad);
         nimm(ordner);
         ziel = ziel_hinter_eigenen_verweisen(name);
-        if (speicherordner(ziel) == ordner || versuch == 2)
+        if (ordner_von(ziel.pfad) == ordner || versuch == 2)
             break;
         lass_los();
     }
@@ -157,23 +159,21 @@ Speichersperre::Speichersperre(const QString& datei) {
     }
 }
 
-void Speichersperre::nimm(const QString& ordner) {
-    const QString pfad = ordner + "/" + sperrdatei_name;
-    QString eigene;
+void Speichersperre::nimm(const QByteArray& ordner) {
+    const QByteArray pfad = ordner + '/' + sperrdatei_name;
+    QByteArray eigene;
     struct stat ordner_st {};
-    const QByteArray ordner_kodiert = QFile::encodeName(ordner);
-    const bool ordner_da = ::stat(ordner_kodiert.constData(), &ordner_st) == 0;
+    const bool ordner_da = ::stat(ordner.constData(), &ordner_st) == 0;
     if (ordner_da)
-        merke_ordnerblick(ordner_kodiert, ordner_st);
+        merke_ordnerblick(ordner, ordner_st);
     // The folder's lock file read-only (one without write permission serves) and close-on-exec (a program
     // started meanwhile holds no lock); never another's or one others may open: they could hold it.
-    const QByteArray name = QFile::encodeName(pfad);
     struct stat st {};
-    fd_ordner_ = oeffne_eigene_datei(name, O_RDONLY | O_CREAT, st);
+    fd_ordner_ = oeffne_eigene_datei(pfad, O_RDONLY | O_CREAT, st);
     if (fd_ordner_ >= 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         ::close(std::exchange(fd_ordner_, -1));
     // Unfit where something stands there, not where the folder is only read-only.
-    const bool untauglich = fd_ordner_ < 0 && (st.st_mode != 0 || ::lstat(name.constData(), &st) == 0);
+    const bool untauglich = fd_ordner_ < 0 && (st.st_mode != 0 || ::lstat(pfad.constData(), &st) == 0);
     // It stays while held only in the user's folder that no one else may write in, or a sticky one:
     // another's folder (the superuser's too) lets its owner remove anything.
     const bool bleibt = S_ISDIR(ordner_st.st_mode) && ordner_st.st_uid == eigener_benutzer() &&

@@ -12,6 +12,8 @@
 // a second lock. Both are taken in one order, together or not at all; where neither can be had the
 // writer keeps the save beside. Two locks of one folder in one process exclude each other: never nest.
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -37,10 +39,10 @@ class Speichersperre {
     };
     Grund grund() const { return grund_; }
     // The lock file tried, for what is said: the private one where only it serves, else the folder's.
-    const QString& sperrdatei() const { return sperrdatei_; }
+    QString sperrdatei() const { return QFile::decodeName(sperrdatei_); }
 
   private:
-    void nimm(const QString& ordner);
+    void nimm(const QByteArray& ordner);
     void lass_los();  // closing its only descriptors releases the lock
 
     // The user the lock's and its save's looks judge by, and the save's last look at its file: first,
@@ -49,7 +51,7 @@ class Speichersperre {
     int fd_ordner_ = -1;  // the folder's file, where it serves
     int fd_eigen_ = -1;   // the private lock, where one can be had
     Grund grund_ = Grund::besetzt;
-    QString sperrdatei_;
+    QByteArray sperrdatei_;
 };
 
 // The one rule for waiting on another instance's lock: tries that grow rarer, up to a few a second (a

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/plattenstand.h"
@@ -217,6 +218,41 @@ TEST_F(Speichern, NoNewFilesNameSeenAndTakenBlocksALaterSave) {
     }
     EXPECT_EQ(inhalt("nmrl_log.log"), "19");
     EXPECT_EQ(QSet<QString>(genommen.begin(), genommen.end()).size(), 20);
+}
+
+// A child forked after a save names its new file apart from its parent's next: a generator's state,
+// copied by the fork, would have two processes saving in one folder take each other's names.
+TEST_F(Speichern, AForkedChildsNewFileIsNamedApartFromItsParentsNext) {
+    static QString ordner;
+    static QString gesehen;
+    ordner = ordner_.path();
+    speicher_stoerung = [](Speicherschritt schritt, const QString&) {
+        if (schritt == Speicherschritt::schreiben)
+            gesehen = QDir(ordner).entryList({"nmrl_log.log.nmrl_neu_*"}, QDir::Files).value(0);
+        return 0;
+    };
+    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "vorher").gespeichert);
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(rohr[0]);
+        const bool gut = ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "kind").gespeichert;
+        const QByteArray name = gesehen.toLatin1();
+        ::_exit(gut && ::write(rohr[1], name.constData(), name.size()) == name.size() ? 0 : 1);
+    }
+    ::close(rohr[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    char puffer[64] = {};
+    const ssize_t n = ::read(rohr[0], puffer, sizeof puffer - 1);
+    ::close(rohr[0]);
+    ASSERT_GT(n, 0);
+    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "eltern").gespeichert);
+    EXPECT_NE(std::string(puffer, static_cast<std::size_t>(n)), gesehen.toStdString());
+    EXPECT_EQ(inhalt("nmrl_log.log"), "eltern");
 }
 
 // Under the lock, a look at a file (the held copy's state before its save) serves that file's save
