@@ -123,7 +123,8 @@ std::optional<milliseconds> Schreibarbeit::arbeite() {
 void Schreibarbeit::erledigt() {
     wartet_ = Sperrwarten();
     beiseite_ab_.reset();
-    // The giving side hears of it before a wait for it ends, so that its count is right by then.
-    QMetaObject::invokeMethod(bote_, std::bind(melde_, std::exchange(genommen_, 0)), Qt::QueuedConnection);
+    // Counted before a wait for it ends, so that the count is right by then; without a post, which
+    // would wake the window's thread a second time for every save.
+    unerledigt_ -= std::exchange(genommen_, 0);
     for (const std::shared_ptr<QSemaphore>& f : std::exchange(warten_, {})) f->release();
 }

@@ -3,12 +3,11 @@
 // here until the lock lets them go to disk together, one document's on one read of its file. The
 // lock is waited for by a step that the thread makes again after a pause, so that the thread stays
 // free for other folders' writers and orders that come meanwhile join the next try. It tells the
-// giving side only by posts to `bote`.
-#include <QObject>
+// giving side only by counting down `unerledigt`, the documents' answers by their own posts.
 #include <QSemaphore>
+#include <atomic>
 #include <chrono>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,9 +22,8 @@ std::chrono::steady_clock::time_point schreiberuhr();
 class Schreibarbeit : public Arbeitsfaden::Getaktet {
   public:
     using Zeitpunkt = Arbeitsfaden::Zeitpunkt;
-    // Run on the giving thread once what it took is done, with how many it took since it last ran.
-    using Meldung = std::function<void(long long getan)>;
-    Schreibarbeit(QObject* bote, Meldung melde) : bote_(bote), melde_(std::move(melde)) {}
+    // `unerledigt` counts the orders handed over and not yet done; it is counted down here.
+    explicit Schreibarbeit(std::atomic<long long>& unerledigt) : unerledigt_(unerledigt) {}
 
     // Each called where the writer works, in the order the giving side handed them over:
     void nimm(Speicherauftrag& auftrag);
@@ -40,8 +38,7 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     std::optional<std::chrono::milliseconds> arbeite();
     void erledigt();
 
-    QObject* bote_;
-    Meldung melde_;
+    std::atomic<long long>& unerledigt_;
     std::optional<Zeitpunkt> faellig_;
     std::deque<Speicherauftrag> offen_;
     long long genommen_ = 0;  // since the last report

@@ -2,9 +2,8 @@
 
 #include <pthread.h>
 
-#include <QCoreApplication>
 #include <QHash>
-#include <QThread>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -25,15 +24,13 @@ bool poste(Arbeitsfaden& faden, Schreibarbeit& a, Schritt schritt, Werte&&... we
 
 // The process's writers, one per folder for every window, so that their saves of one file are made
 // in one order, and the one thread they work on. Only the giving thread (the window's) enters it,
-// but for fuer_absolut and beende_alle; the writers' thread only posts to `bote`.
+// but for fuer_absolut and beende_alle; the writers' thread only counts `unerledigt` down.
 struct Schreiberregister {
     std::mutex schutz;
     QHash<QString, Speicherschreiber*> nach_datei;  // the writer first found for each name
     std::map<QString, std::unique_ptr<Speicherschreiber>> schreiber;
     Arbeitsfaden faden{faden_ruht_hoechstens};
-    long long unerledigt = 0;  // orders handed over and not yet reported done, of every writer
-    int lauf = 0;  // counted on in a child of fork: the parent's reports it copied are not its own
-    QObject bote;  // on the giving thread: the writers' reports come to it
+    std::atomic<long long> unerledigt{0};  // orders handed over and not yet done, of every writer
 
     Schreiberregister() {
         // A child of fork has none of its parent's threads: it starts with no writers and no thread.
@@ -49,11 +46,9 @@ struct Schreiberregister {
                              r.schreiber.clear();
                              r.nach_datei.clear();
                              r.unerledigt = 0;
-                             ++r.lauf;
                              r.schutz.unlock();
                          });
     }
-    bool hier() const { return bote.thread() == QThread::currentThread(); }
 };
 
 namespace {
@@ -67,11 +62,7 @@ Schreiberregister& register_() {
 }  // namespace
 
 std::unique_ptr<Schreibarbeit> Speicherschreiber::neue_arbeit() {
-    Schreiberregister& r = register_();
-    return std::make_unique<Schreibarbeit>(&r.bote, [&r, lauf = r.lauf](long long getan) {
-        if (lauf == r.lauf)
-            r.unerledigt -= getan;
-    });
+    return std::make_unique<Schreibarbeit>(register_().unerledigt);
 }
 
 Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
@@ -114,14 +105,12 @@ Speicherschreiber::~Speicherschreiber() {
 
 void Speicherschreiber::gib(Speicherauftrag auftrag) {
     Schreiberregister& r = register_();
-    nimm_meldungen();
     ++r.unerledigt;
     poste(r.faden, *arbeit_, &Schreibarbeit::nimm, std::move(auftrag));
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     Schreiberregister& r = register_();
-    nimm_meldungen();
     if (r.unerledigt == 0)
         return;
     const auto fertig = std::make_shared<QSemaphore>();
@@ -133,10 +122,4 @@ void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     }
     if (faden)
         fertig->acquire();
-    nimm_meldungen();
-}
-
-void Speicherschreiber::nimm_meldungen() {
-    if (register_().hier())
-        QCoreApplication::sendPostedEvents(&register_().bote, QEvent::MetaCall);
 }

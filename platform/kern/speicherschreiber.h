@@ -56,7 +56,6 @@ class Speicherschreiber {
 
   private:
     static std::unique_ptr<Schreibarbeit> neue_arbeit();
-    static void nimm_meldungen();
 
     std::unique_ptr<Schreibarbeit> arbeit_;
 };

@@ -808,13 +808,11 @@ int zaehllauf(const std::string& was, int tasten) {
     if (!aktiviere(feld))
         return 2;
     bis_gespeichert();
-    // The floor reports to itself; the folder's writer ends each save with its count of orders
-    // done, posted to an object of its own that is neither the application, to which it posts the
-    // channel's answer before that, nor a widget.
+    // The floor reports to itself; the folder's writer ends each save with the channel's answer,
+    // posted to the application.
     Berichtwache wache([&](QObject* an) {
-        return was == "floor"
-                   ? an == &bodenschreiber()
-                   : an != QCoreApplication::instance() && an != &bodenschreiber() && !an->isWidgetType();
+        return an ==
+               (was == "floor" ? static_cast<QObject*>(&bodenschreiber()) : QCoreApplication::instance());
     });
     for (int n = 0; n < tasten; ++n) {
         druecke_taste(feld, n % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace);

@@ -476,52 +476,37 @@ TEST_F(SpeicherschreiberTest, ThreeWindowsWithSlowSavesQuittingTogetherKeepEvery
             << "window " << i;
 }
 
-// The posted calls that reach objects of this thread other than the application, to which the
-// documents' answers go: the writers' reports of what they did.
-class Berichtzaehler : public QObject {
-  public:
-    Berichtzaehler() { QCoreApplication::instance()->installEventFilter(this); }
-    int gezaehlt = 0;
-
-  private:
-    bool eventFilter(QObject* an, QEvent* ereignis) override {
-        gezaehlt += ereignis->type() == QEvent::MetaCall && an != QCoreApplication::instance();
-        return false;
-    }
-};
-
-// The end returns once the writers' thread is through with every writer, also with those that had
-// nothing left to do: what still ran there would meet the application and the statics going as the
-// process ends (the case runner, with a writer for each of its hundreds of folders, died so at its
-// end now and then). What the end left posted taken, no report of the thread comes after it. On one
-// processor, with the thread at the lowest priority, a thread still at work when the end returns is
-// left far behind by then, not by chance.
-TEST_F(SpeicherschreiberTest, NothingOfTheWritersRunsOnceTheEndHasReturned) {
-    const int spaeter = als_benutzer([] {
+// The end returns once every writer has done what it was given, and nothing of theirs runs after
+// it: what still ran there would meet the application and the statics going as the process ends
+// (the case runner, with a writer for each of its hundreds of folders, died so at its end now and
+// then). On one processor, with the writers' thread at the lowest priority, a save still to be made
+// when the end returns is left far behind by then, not by chance.
+TEST_F(SpeicherschreiberTest, TheEndReturnsOnceEverySaveIsDoneAndNothingOfTheWritersRunsAfter) {
+    const int ergebnis = als_benutzer([] {
         cpu_set_t einer;
         CPU_ZERO(&einer);
         CPU_SET(::sched_getcpu(), &einer);
         if (::sched_setaffinity(0, sizeof einer, &einer) != 0)
             return 101;
+        static std::atomic<int> gemeldet{0};
         std::vector<std::unique_ptr<QTemporaryDir>> ordner;
         for (int i = 0; i < 300; ++i) {
             const QString datei =
                 ordner.emplace_back(std::make_unique<QTemporaryDir>())->filePath("nmrl.ini");
-            ersetze(schreiber_von(datei), datei, "x");
-            warte_auf_speicher(datei);
+            ersetze(schreiber_von(datei), datei, "x", [](const Speicherergebnis&) { ++gemeldet; });
+            if (i > 0)
+                continue;
+            for (const QString& faden : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (faden.toInt() != ::getpid() && ::setpriority(PRIO_PROCESS, faden.toInt(), 19) != 0)
+                    return 102;
         }
-        for (const QString& faden : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (faden.toInt() != ::getpid() && ::setpriority(PRIO_PROCESS, faden.toInt(), 19) != 0)
-                return 102;
         Speicherschreiber::beende_alle();
-        QCoreApplication::sendPostedEvents();
-        const Berichtzaehler berichte;
+        const int beim_ende = gemeldet;
         std::this_thread::sleep_for(milliseconds{200});
-        QCoreApplication::sendPostedEvents();
-        return std::min(berichte.gezaehlt, 100);
+        return beim_ende != 300 ? 1 : gemeldet != beim_ende ? 2 : 0;
     });
-    EXPECT_EQ(spaeter, 0) << "reports of the writers' thread after the end returned (above 100: the child "
-                             "could not be set up, -1: it failed)";
+    EXPECT_EQ(ergebnis, 0) << "1: saves not done when the end returned, 2: saves made after it, above 100: "
+                              "the child could not be set up, -1: it failed";
 }
 
 // A process that works in many folders one after the other (the case runner): each writer lets its
