@@ -56,7 +56,7 @@ Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::v
     std::vector<Verlaufsaktion> aktionen;
     aktionen.reserve(gaben.size());
     for (Aenderung& g : gaben) aktionen.push_back(std::move(g.aktion));
-    std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen, &antwort);
+    std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen, antwort);
     for (std::size_t k = berichte.size(); k-- > 0;)
         if (berichte[k].vorher_geoeffnet) {
             antwort.zustand.oeffnung = gaben[k].nummer;
@@ -84,9 +84,7 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const Q
 
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      const std::vector<Verlaufsaktion>& aktionen,
-                                                     Antwort* antwort) {
-    Antwort nur_berichte;
-    Antwort& gesagt = antwort ? *antwort : nur_berichte;
+                                                     Antwort& gesagt) {
     if (!datei_ || datei_->pfad() != pfad) {  // another working folder is another file
         datei_.emplace(pfad);
         eigen_.nummer = 0;
