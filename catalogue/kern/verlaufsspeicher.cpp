@@ -8,8 +8,6 @@
 int EigenerVerlaufseintrag::finde(IniArbeitskopie& kopie, int jetzt) {
     if (nummer == 0 || fassung == jetzt)  // the copy it was left in still held
         return nummer;
-    if (gespeichert.isEmpty())
-        return 0;
     if (!kennung)
         kennung = verlaufskennung(IniArbeitskopie(WString(verlaufsdatei_name),
                                                   GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert}),
