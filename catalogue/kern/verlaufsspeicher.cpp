@@ -108,8 +108,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     if (!gespeichert) {
         // The file holds what it held before: an entry an action opened is not the window's, and no
         // later update may write into what the file holds under its number.
-        if (std::any_of(berichte.begin(), berichte.end(),
-                        [](const Verlaufsbericht& b) { return b.vorher_geoeffnet.has_value(); }))
+        if (std::ranges::any_of(berichte, [](const auto& b) { return b.vorher_geoeffnet.has_value(); }))
             eigen_.nummer = 0;
         for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer;
         return berichte;
@@ -119,8 +118,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         gesagt.unlesbar = aufnahme->erledigt(unlesbare_teile);
     eigen_ = std::move(eigen);
     gesagt.bytes = *gespeichert;
-    if (std::any_of(berichte.begin(), berichte.end(),
-                    [](const Verlaufsbericht& b) { return b.eigene_nummer != 0; }))
+    if (std::ranges::any_of(berichte, [](const auto& b) { return b.eigene_nummer != 0; }))
         eigen_.merke(eigen_.nummer, datei_->fassung(), gesagt.bytes);
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
     gesagt.stand = datei_->stand();
