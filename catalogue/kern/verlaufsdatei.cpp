@@ -13,11 +13,7 @@ WString mit_zahl(const char* vorn, int zahl, const char* hinten = "") {
     return WString(vorn + QString::number(zahl) + hinten);
 }
 
-WString verlaufssektion(int n) {
-    return mit_zahl("[", n, "]");
-}
-
-// The n of a line "[n]" as verlaufssektion writes it (no sign, no leading zero, at most 9 digits), else 0.
+// The n of a line "[n]" as mit_zahl writes it (no sign, no leading zero, at most 9 digits), else 0.
 int sektionsnummer(QByteArrayView zeile) {
     const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
     if (zeile.size() < 3 || zeile.size() > 11 || zeile.front() != '[' || zeile.back() != ']' ||
@@ -125,11 +121,9 @@ void bereinige_verlauf(IniArbeitskopie& verlauf) {
     // The build that wrote such a section counted it and numbered the next entry after it.
     int nummer = 0;
     for (int z = 1; z <= verlauf.anzahl(); ++z) {
-        if ((z > 1 && verlauf.geht_weiter(z - 1)) || sektionsnummer(verlauf.zeile(z)) == 0)
-            continue;
-        const WString sektion = verlaufssektion(++nummer);
-        if (verlauf.zeile(z) != QByteArrayView(sektion.qt().toLatin1()))
-            verlauf.setze_zeile(z, sektion);
+        const int n = z > 1 && verlauf.geht_weiter(z - 1) ? 0 : sektionsnummer(verlauf.zeile(z));
+        if (n > 0 && n != ++nummer)
+            verlauf.setze_zeile(z, mit_zahl("[", nummer, "]"));
     }
 }
 
@@ -144,7 +138,7 @@ int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
 void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     // Entry 1 ends at its empty line, or before the next section where a hand edit left that out;
     // deleting all above "[2]" would take the entries in front of it too.
-    const int anfang = verlauf.finde_zeile(verlaufssektion(1));
+    const int anfang = verlauf.finde_zeile("[1]");
     if (anfang == 0)
         return;
     const int ende = eintragsende(verlauf, anfang + 1);
@@ -157,9 +151,9 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     const std::vector<int> erste = erste_sektionen(verlauf, hoechstzahl_verlaufseintraege + 1);
     for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
         if (const int z = erste[static_cast<std::size_t>(i + 1)]; z != 0 && !wandern)
-            verlauf.setze_zeile(z, verlaufssektion(i));
+            verlauf.setze_zeile(z, mit_zahl("[", i, "]"));
         else
-            verlauf.ersetze_zeile(verlaufssektion(i + 1), verlaufssektion(i));
+            verlauf.ersetze_zeile(mit_zahl("[", i + 1, "]"), mit_zahl("[", i, "]"));
     }
 }
 
@@ -170,7 +164,7 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
     if (vorher >= hoechstzahl_verlaufseintraege)
         kuerze_rechenverlauf(verlauf);
     const int n = zaehle_verlaufseintraege(verlauf);
-    const WString sektion = verlaufssektion(n + 1);
+    const WString sektion = mit_zahl("[", n + 1, "]");
     verlauf.schreibe_wert(sektion, mit_zahl("Gruppe=", fachgebiet));
     verlauf.schreibe_wert(sektion, "Name=" + zeilenwert(titel));
     verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option));
@@ -206,7 +200,7 @@ int finde_eigenen_eintrag(const IniArbeitskopie& roh, const Verlaufskennung& ein
 }
 
 void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen) {
-    const WString sektion = verlaufssektion(nummer);
+    const WString sektion = mit_zahl("[", nummer, "]");
     // An update runs on every keystroke; rewriting a line that reads so would change no byte.
     verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option), true);
     for (int k = 1; k <= static_cast<int>(boxen.size()); ++k)
@@ -215,7 +209,7 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {
-    const WString sektion = verlaufssektion(n);
+    const WString sektion = mit_zahl("[", n, "]");
     return bereinigt(roh, [&sektion](const IniArbeitskopie& verlauf) {
         const auto wert = [&](const WString& schluessel) { return verlauf.wert(sektion, schluessel); };
         Verlaufseintrag eintrag{

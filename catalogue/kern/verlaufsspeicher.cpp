@@ -8,8 +8,6 @@
 int EigenerVerlaufseintrag::finde(IniArbeitskopie& kopie, int jetzt) {
     if (nummer == 0 || fassung == jetzt)  // the copy it was left in still held
         return nummer;
-    if (gespeichert.isEmpty())
-        return 0;
     if (!kennung)
         kennung = verlaufskennung(IniArbeitskopie(WString(verlaufsdatei_name),
                                                   GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert}),
@@ -56,7 +54,7 @@ Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::v
     std::vector<Verlaufsaktion> aktionen;
     aktionen.reserve(gaben.size());
     for (Aenderung& g : gaben) aktionen.push_back(std::move(g.aktion));
-    std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen, &antwort);
+    std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen, antwort);
     for (std::size_t k = berichte.size(); k-- > 0;)
         if (berichte[k].vorher_geoeffnet) {
             antwort.zustand.oeffnung = gaben[k].nummer;
@@ -84,9 +82,7 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const Q
 
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      const std::vector<Verlaufsaktion>& aktionen,
-                                                     Antwort* antwort) {
-    Antwort nur_berichte;
-    Antwort& gesagt = antwort ? *antwort : nur_berichte;
+                                                     Antwort& gesagt) {
     if (!datei_ || datei_->pfad() != pfad) {  // another working folder is another file
         datei_.emplace(pfad);
         eigen_.nummer = 0;
@@ -112,8 +108,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     if (!gespeichert) {
         // The file holds what it held before: an entry an action opened is not the window's, and no
         // later update may write into what the file holds under its number.
-        if (std::any_of(berichte.begin(), berichte.end(),
-                        [](const Verlaufsbericht& b) { return b.vorher_geoeffnet.has_value(); }))
+        if (std::ranges::any_of(berichte, [](const auto& b) { return b.vorher_geoeffnet.has_value(); }))
             eigen_.nummer = 0;
         for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer;
         return berichte;
@@ -123,8 +118,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         gesagt.unlesbar = aufnahme->erledigt(unlesbare_teile);
     eigen_ = std::move(eigen);
     gesagt.bytes = *gespeichert;
-    if (std::any_of(berichte.begin(), berichte.end(),
-                    [](const Verlaufsbericht& b) { return b.eigene_nummer != 0; }))
+    if (std::ranges::any_of(berichte, [](const auto& b) { return b.eigene_nummer != 0; }))
         eigen_.merke(eigen_.nummer, datei_->fassung(), gesagt.bytes);
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
     gesagt.stand = datei_->stand();

@@ -57,9 +57,9 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& gaben);
 
     // Under the folder's lock: a read where the held copy is not the file's, what is kept beside, the
-    // actions, one save (told in `antwort`); then what was taken in goes.
+    // actions, one save (told in `gesagt`); then what was taken in goes.
     std::vector<Verlaufsbericht> mache(const QString& pfad, const std::vector<Verlaufsaktion>& aktionen,
-                                       Antwort* antwort = nullptr);
+                                       Antwort& gesagt);
 
   private:
     std::optional<GehalteneDatei> datei_;

@@ -107,6 +107,13 @@ struct Fall {
     std::vector<Verlaufsaktion> aktionen;            // those that wait together
 };
 
+// The reports alone of actions the store makes.
+std::vector<Verlaufsbericht> mache(Verlaufsspeicher& speicher, const QString& datei,
+                                   const std::vector<Verlaufsaktion>& aktionen) {
+    Verlaufsspeicher::Antwort antwort;
+    return speicher.mache(datei, aktionen, antwort);
+}
+
 // The store and its file in a folder of their own, as the case has them before its actions.
 struct Stand {
     QTemporaryDir ordner;
@@ -116,7 +123,7 @@ struct Stand {
     explicit Stand(const Fall& c) {
         if (!c.anfang.isEmpty())
             schreibe(datei, c.anfang);
-        for (const Verlaufsaktion& aktion : c.vorher) speicher.mache(datei, {aktion});
+        for (const Verlaufsaktion& aktion : c.vorher) mache(speicher, datei, {aktion});
         if (c.dazwischen)
             c.dazwischen(datei);
     }
@@ -166,7 +173,7 @@ TEST(Verlaufsspeicher, ActionsMadeTogetherLeaveTheBytesAndReportsOfOneSaveEach) 
         {
             const GezaehlteSpeicherung gezaehlt;
             for (const Verlaufsaktion& aktion : c.aktionen)
-                je_aktion.push_back(einzeln.speicher.mache(einzeln.datei, {aktion}, &einzeln_zuletzt)[0]);
+                je_aktion.push_back(einzeln.speicher.mache(einzeln.datei, {aktion}, einzeln_zuletzt)[0]);
             einzeln_gespeichert = gezaehlt.speicherungen();
         }
 
@@ -176,7 +183,7 @@ TEST(Verlaufsspeicher, ActionsMadeTogetherLeaveTheBytesAndReportsOfOneSaveEach) 
         int zusammen_gespeichert = 0;
         {
             const GezaehlteSpeicherung gezaehlt;
-            berichte = zusammen.speicher.mache(zusammen.datei, c.aktionen, &zusammen_gesagt);
+            berichte = zusammen.speicher.mache(zusammen.datei, c.aktionen, zusammen_gesagt);
             zusammen_gespeichert = gezaehlt.speicherungen();
         }
 
@@ -191,8 +198,8 @@ TEST(Verlaufsspeicher, ActionsMadeTogetherLeaveTheBytesAndReportsOfOneSaveEach) 
 
         // The store goes on from where the actions left it as the one that saved each.
         const Verlaufsaktion danach = taste(std::max(1, berichte.back().eigene_nummer), "danach");
-        EXPECT_EQ(beschreibe(zusammen.speicher.mache(zusammen.datei, {danach})[0]),
-                  beschreibe(einzeln.speicher.mache(einzeln.datei, {danach})[0]))
+        EXPECT_EQ(beschreibe(mache(zusammen.speicher, zusammen.datei, {danach})[0]),
+                  beschreibe(mache(einzeln.speicher, einzeln.datei, {danach})[0]))
             << c.wie;
         EXPECT_EQ(inhalt(zusammen.datei).toStdString(), inhalt(einzeln.datei).toStdString()) << c.wie;
     }
@@ -207,8 +214,8 @@ TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
     const QString datei = ordner.filePath(verlaufsdatei_name);
     schreibe(datei, alte_eintraege(2));
     Verlaufsspeicher speicher;
-    speicher.mache(datei, {oeffnung(1, "A")});
-    speicher.mache(datei, {taste(3, "1")});
+    mache(speicher, datei, {oeffnung(1, "A")});
+    mache(speicher, datei, {taste(3, "1")});
     QByteArray anders = inhalt(datei);
     ASSERT_TRUE(anders.contains("Name=Alt 1"));
     anders.replace("Name=Alt 1", "Name=Neu 1");
@@ -220,7 +227,7 @@ TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
     }
     ASSERT_TRUE(plattenstand(QFile::encodeName(datei).constData()).gleich(vorher))
         << "the write shows in the file's state";
-    speicher.mache(datei, {taste(3, "12")});
+    mache(speicher, datei, {taste(3, "12")});
     dateizeit_schritt = std::chrono::nanoseconds{0};
     EXPECT_TRUE(inhalt(datei).contains("Name=Neu 1")) << inhalt(datei).toStdString();
     EXPECT_EQ(lies_verlaufseintrag(WString(datei), 3).parameter[0].qt(), "12");
@@ -240,7 +247,7 @@ TEST(Verlaufsspeicher, AKeyAfterAHandEditWhoseRestHoldsASectionLineGoesIntoTheOw
     Stand s({"", alte_eintraege(1), {oeffnung(1, "A"), taste(2, "1")}, bearbeite, {}});
     ASSERT_EQ(lies_verlaufseintrag(WString(s.datei), 2).titel.qt(), "A");
 
-    EXPECT_EQ(beschreibe(s.speicher.mache(s.datei, {taste(2, "12")})[0]),
+    EXPECT_EQ(beschreibe(mache(s.speicher, s.datei, {taste(2, "12")})[0]),
               "saved, own entry 2, before the opening -");
     EXPECT_EQ(inhalt(s.datei).toStdString(),
               "[1]\r\nParameter1=a\r\nOButton=1\r\nName=Alt 1\r\nGruppe=2\r\n\r\n"
@@ -339,7 +346,7 @@ Aufgenommen nimm_auf(const QByteArray& beiseite) {
     schreibe(verlauf_beiseite_von(datei), beiseite);
     Verlaufsspeicher speicher;
     ::testing::internal::CaptureStderr();
-    speicher.mache(datei, {});
+    mache(speicher, datei, {});
     const std::string gesagt = ::testing::internal::GetCapturedStderr();
     return {inhalt(datei), inhalt(ordner.filePath("nmrl_log_beiseite_unlesbar.log")), gesagt,
             liegt_beiseite(verlauf_beiseite_von(datei))};
@@ -397,13 +404,13 @@ TEST(VerlaufBeiseite, TwoWindowsPartsAreTakenInInTheirOrder) {
     for (const auto* aktionen : {&erstes, &zweites}) lege_verlauf_des_fensters_beiseite(datei, *aktionen);
     EXPECT_FALSE(QFile::exists(datei));
     Verlaufsspeicher start;
-    start.mache(datei, {});
+    mache(start, datei, {});
 
     QTemporaryDir vergleich;
     const QString gespeichert = vergleich.filePath(verlaufsdatei_name);
     for (const auto* aktionen : {&erstes, &zweites}) {
         Verlaufsspeicher fenster;
-        fenster.mache(gespeichert, *aktionen);
+        mache(fenster, gespeichert, *aktionen);
     }
     EXPECT_EQ(inhalt(datei).toStdString(), inhalt(gespeichert).toStdString());
     EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
@@ -431,7 +438,7 @@ TEST(VerlaufBeiseite, AnotherUsersFileAtTheNameGetsNothingAndTheOwnNameIsTakenIn
     EXPECT_FALSE(QFile::exists(datei));
     EXPECT_EQ(als_benutzer([&] {
                   Verlaufsspeicher start;
-                  start.mache(datei, {});
+                  mache(start, datei, {});
                   return lies_verlaufseintrag(WString(datei), 1).parameter[0].qt() == "5" ? 0 : 1;
               }),
               0);
