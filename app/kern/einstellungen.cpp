@@ -71,8 +71,7 @@ struct Einstellungsart {
             antwort.unlesbar = aufnahme->erledigt(unlesbar);
         return antwort;
     }
-    // A take-in takes nothing at the end: what is kept beside stays. Each value goes as its section's
-    // line and its own.
+    // A take-in takes nothing at the end: what is kept beside stays. Each value follows its section's line.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
         QByteArray text;
         for (const Aenderung& a : aenderungen)
