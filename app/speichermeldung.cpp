@@ -180,9 +180,8 @@ void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung
                                     std::function<void()> nochmal) {
     if (!sicherung.beiseite.isEmpty())
         sage_im_fenster(form,
-                        "Ein anderes Fenster hat die Notizen inzwischen gespeichert !\nDiese Notizen "
-                        "stehen in " +
-                            name_von(Gespeichertes::notizen) + ", die des anderen Fensters in " +
-                            QFileInfo(sicherung.beiseite).fileName() + ".");
+                        QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert !\nDiese "
+                                "Notizen stehen in %1, die des anderen Fensters in %2.")
+                            .arg(name_von(Gespeichertes::notizen), QFileInfo(sicherung.beiseite).fileName()));
     sage_speicherung(form, Gespeichertes::notizen, sicherung.ergebnis, std::move(nochmal));
 }
