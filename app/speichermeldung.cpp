@@ -14,13 +14,12 @@
 
 namespace {
 
-// The one line of a window is its foot, named so; each message in it is found by what it is of, its name.
-const QString zeilenname = QStringLiteral("speichermeldung");
-
+// The one line of a window is its foot, which a save's answer asks the window for; each message in it
+// is found by what it is of, its name.
 class Meldungszeile : public QFrame {
   public:
     explicit Meldungszeile(WForm& form) : QFrame(form.qt_widget()), form_(form) {
-        setObjectName(zeilenname);
+        setObjectName(QStringLiteral("speichermeldung"));
         setFrameShape(QFrame::StyledPanel);
         setAutoFillBackground(true);
         setBackgroundRole(QPalette::ToolTipBase);
@@ -87,11 +86,6 @@ class Meldungszeile : public QFrame {
     WForm& form_;
 };
 
-// Asked of the window, not looked for among its children on every save's answer.
-Meldungszeile* zeile_von(WForm& fenster) {
-    return static_cast<Meldungszeile*>(fenster.fuss());
-}
-
 struct Dateitexte {  // of each Gespeichertes, in its order
     int name;        // of globale_texte
     const char* nicht_gespeichert;
@@ -126,7 +120,7 @@ void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> 
                      const QString& wovon) {
     if (!fenster.qt_widget() || !fenster.client())
         return;
-    Meldungszeile* zeile = zeile_von(fenster);
+    auto* zeile = static_cast<Meldungszeile*>(fenster.fuss());
     if (!zeile)
         zeile = new Meldungszeile(fenster);
     zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon);
@@ -158,7 +152,7 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
     if (datei != Gespeichertes::notizen && !ergebnis.fremd && ergebnis.fehler == EACCES)
         return;
     if (ergebnis.gespeichert) {
-        if (Meldungszeile* zeile = zeile_von(fenster))
+        if (auto* zeile = static_cast<Meldungszeile*>(fenster.fuss()))
             zeile->schliesse(zeile->finde(name_von(datei)));
         return;
     }
@@ -186,9 +180,8 @@ void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung
                                     std::function<void()> nochmal) {
     if (!sicherung.beiseite.isEmpty())
         sage_im_fenster(form,
-                        "Ein anderes Fenster hat die Notizen inzwischen gespeichert !\nDiese Notizen "
-                        "stehen in " +
-                            name_von(Gespeichertes::notizen) + ", die des anderen Fensters in " +
-                            QFileInfo(sicherung.beiseite).fileName() + ".");
+                        QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert !\nDiese "
+                                "Notizen stehen in %1, die des anderen Fensters in %2.")
+                            .arg(name_von(Gespeichertes::notizen), QFileInfo(sicherung.beiseite).fileName()));
     sage_speicherung(form, Gespeichertes::notizen, sicherung.ergebnis, std::move(nochmal));
 }

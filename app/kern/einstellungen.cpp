@@ -47,7 +47,7 @@ struct Einstellungsart {
     struct Aenderung {
         Einstellungszeilen zeilen;
         bool aufnehmen = false;
-        Einstellungszeilen getragen;
+        Einstellungszeilen getragen{};
     };
     struct Zustand {};
     using Antwort = Speicherantwort<Zustand>;
@@ -71,8 +71,7 @@ struct Einstellungsart {
             antwort.unlesbar = aufnahme->erledigt(unlesbar);
         return antwort;
     }
-    // A take-in takes nothing at the end: what is kept beside stays. Each value goes as its section's
-    // line and its own.
+    // A take-in takes nothing at the end: what is kept beside stays. Each value follows its section's line.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
         QByteArray text;
         for (const Aenderung& a : aenderungen)
@@ -85,6 +84,7 @@ struct Einstellungsart {
         return antwort;
     }
 };
+using Kanal = Speicherkanal<Einstellungsart>;
 
 // The values set and not yet saved, on the windows' thread; process-wide, as the options window sets
 // them for every main window.
@@ -93,14 +93,12 @@ struct Gesetzt {
         Einstellungszeilen zeilen;
         long long getragen_von = 0;  // the save on its way that carries it along; 0 none
     };
-    std::shared_ptr<Speicherkanal<Einstellungsart>> kanal =
-        std::make_shared<Speicherkanal<Einstellungsart>>();
+    std::shared_ptr<Kanal> kanal = std::make_shared<Kanal>();
     std::deque<Fehlgeschlagen> fehlgeschlagen;
-    using Meldung = std::function<void(const Einstellungsart::Antwort& antwort)>;
-    std::map<long long, Meldung> meldungen;
+    std::map<long long, Kanal::Nehmen> meldungen;
 
     Gesetzt() {
-        kanal->bei_antwort([this](const Einstellungsart::Antwort& antwort) {
+        kanal->bei_antwort([this](const Kanal::Antwort& antwort) {
             for (const auto& offen : kanal->beantwortet()) {
                 // A failed value goes once its carrier saved, else waits for the next carrier.
                 std::erase_if(fehlgeschlagen, [&](Fehlgeschlagen& f) {
@@ -124,7 +122,7 @@ struct Gesetzt {
     }
 
     // The change for the writer, carrying the failed values no save on its way carries.
-    void gib(Einstellungsart::Aenderung aenderung, Meldung gemeldet) {
+    void gib(Kanal::Aenderung aenderung, Kanal::Nehmen gemeldet) {
         const long long nummer = kanal->gegeben() + 1;
         for (Fehlgeschlagen& f : fehlgeschlagen)
             if (f.getragen_von == 0) {
@@ -144,12 +142,11 @@ Gesetzt& gesetzt() {
 }  // namespace
 
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet) {
-    gesetzt().gib({std::move(zeilen), false, {}},
-                  [gemeldet = std::move(gemeldet)](const Einstellungsart::Antwort& a) {
-                      // A save given before a failure was known leaves the failed values unsaved.
-                      if (gemeldet && !(a.ergebnis.gespeichert && !gesetzt().fehlgeschlagen.empty()))
-                          gemeldet(a.ergebnis);
-                  });
+    gesetzt().gib({std::move(zeilen)}, [gemeldet = std::move(gemeldet)](const Kanal::Antwort& a) {
+        // A save given before a failure was known leaves the failed values unsaved.
+        if (gemeldet && !(a.ergebnis.gespeichert && !gesetzt().fehlgeschlagen.empty()))
+            gemeldet(a.ergebnis);
+    });
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {
@@ -167,8 +164,8 @@ GehalteneEinstellungen::GehalteneEinstellungen(std::function<void(const QString&
     : datei_(globale_texte(text::einstellungsdatei).qt()) {
     // Before any value this process sets: what an earlier one kept beside.
     if (liegt_beiseite(beiseite_von(datei_.pfad())))
-        gesetzt().gib({{}, true, {}}, [lebt = std::weak_ptr<char>(lebt_),
-                                       unlesbar = std::move(unlesbar)](const Einstellungsart::Antwort& a) {
+        gesetzt().gib({{}, true}, [lebt = std::weak_ptr<char>(lebt_),
+                                   unlesbar = std::move(unlesbar)](const Kanal::Antwort& a) {
             if (unlesbar && !a.unlesbar.isEmpty() && !lebt.expired())
                 unlesbar(a.unlesbar);
         });

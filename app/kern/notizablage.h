@@ -21,8 +21,7 @@ struct Notizsicherung {
 };
 // A new file of `inhalt` beside `datei`, for the user alone, named in `name`; empty where none took it.
 Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& inhalt, QString& name);
-// The user's own notes kept beside `datei` since its last save (all where it is missing): to be named
-// at the start.
+// The user's own notes kept beside `datei` since its last save (all where it is missing), named at start.
 QStringList beiseite_gelegte_notizen(const QString& datei);
 
 class Notizdatei {

@@ -13,8 +13,6 @@ QByteArrayView schluesselteil(QByteArrayView zeile) {
 
 }  // namespace
 
-IniArbeitskopie::IniArbeitskopie(const WString& datei) : IniArbeitskopie(datei, lies_datei(datei.qt())) {}
-
 IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : datei_(datei) {
     if (gelesen.zustand == GeleseneDatei::Stand::unlesbar)
         unlesbar_ = Speicherergebnis{false, gelesen.fremd, EINVAL};

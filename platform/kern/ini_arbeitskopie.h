@@ -20,7 +20,7 @@ class IniArbeitskopie {
   public:
     // Reads the file (or takes the caller's read): its lines in pieces, an empty first line dropped,
     // one empty line added at the end of a non-empty file; none for a missing file.
-    explicit IniArbeitskopie(const WString& datei);
+    explicit IniArbeitskopie(const WString& datei) : IniArbeitskopie(datei, lies_datei(datei.qt())) {}
     IniArbeitskopie(const WString& datei, GeleseneDatei gelesen);
     IniArbeitskopie(const IniArbeitskopie&) = delete;
     IniArbeitskopie& operator=(const IniArbeitskopie&) = delete;
