@@ -85,13 +85,8 @@ void Schreibarbeit::tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& f
 
 void Schreibarbeit::schritt() {
     faellig_.reset();
-    if (const std::optional<milliseconds> pause = arbeite())
-        faellig_ = std::chrono::steady_clock::now() + *pause;
-}
-
-std::optional<milliseconds> Schreibarbeit::arbeite() {
     if (offen_.empty())
-        return std::nullopt;
+        return;
     std::optional<Speichersperre> sperre(std::in_place, offen_.front().pfad);
     const Speichersperre::Grund grund = sperre->grund();
     const QString sperrdatei = sperre->sperrdatei();
@@ -100,9 +95,13 @@ std::optional<milliseconds> Schreibarbeit::arbeite() {
         const milliseconds pause = wartet_.nach_versuch(*sperre, jetzt);
         sperre.reset();
         if (grund == Speichersperre::Grund::besetzt && !ab_jetzt_beiseite.load() &&
-            (!beiseite_ab_ || jetzt < *beiseite_ab_))
-            return beiseite_ab_ ? std::min(pause, std::chrono::ceil<milliseconds>(*beiseite_ab_ - jetzt))
-                                : pause;
+            (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
+            const milliseconds bis =
+                beiseite_ab_ ? std::min(pause, std::chrono::ceil<milliseconds>(*beiseite_ab_ - jetzt))
+                             : pause;
+            faellig_ = std::chrono::steady_clock::now() + bis;
+            return;
+        }
     }
     std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
     if (sperre) {
@@ -117,7 +116,6 @@ std::optional<milliseconds> Schreibarbeit::arbeite() {
         lege_beiseite(std::move(auftraege), sperrdatei, grund == Speichersperre::Grund::keine_datei);
     }
     erledigt();
-    return std::nullopt;
 }
 
 void Schreibarbeit::erledigt() {

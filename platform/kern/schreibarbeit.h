@@ -33,11 +33,10 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     // released once everything taken is saved, failed or beside.
     void tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig);
     std::optional<Zeitpunkt> faellig() const override { return faellig_; }
+    // A try at the lock, then the saves; where it waits, the next try after a pause.
     void schritt() override;
 
   private:
-    // A try at the lock, then the saves; the pause before the next try where it waits.
-    std::optional<std::chrono::milliseconds> arbeite();
     void erledigt();
 
     QObject* bote_;

@@ -53,7 +53,6 @@ struct Schreiberregister {
                              r.schutz.unlock();
                          });
     }
-    bool hier() const { return bote.thread() == QThread::currentThread(); }
 };
 
 namespace {
@@ -64,15 +63,12 @@ Schreiberregister& register_() {
     return *r;
 }
 
-}  // namespace
-
-std::unique_ptr<Schreibarbeit> Speicherschreiber::neue_arbeit() {
-    Schreiberregister& r = register_();
-    return std::make_unique<Schreibarbeit>(&r.bote, [&r, lauf = r.lauf](long long getan) {
-        if (lauf == r.lauf)
-            r.unerledigt -= getan;
-    });
+void nimm_meldungen() {
+    if (register_().bote.thread() == QThread::currentThread())
+        QCoreApplication::sendPostedEvents(&register_().bote, QEvent::MetaCall);
 }
+
+}  // namespace
 
 Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     Schreiberregister& r = register_();
@@ -105,7 +101,13 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
     r.faden.warte_bis_durch();
 }
 
-Speicherschreiber::Speicherschreiber() : arbeit_(neue_arbeit()) {}
+Speicherschreiber::Speicherschreiber() {
+    Schreiberregister& r = register_();
+    arbeit_ = std::make_unique<Schreibarbeit>(&r.bote, [&r, lauf = r.lauf](long long getan) {
+        if (lauf == r.lauf)
+            r.unerledigt -= getan;
+    });
+}
 
 Speicherschreiber::~Speicherschreiber() {
     warte_auf_alles();
@@ -134,9 +136,4 @@ void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     if (faden)
         fertig->acquire();
     nimm_meldungen();
-}
-
-void Speicherschreiber::nimm_meldungen() {
-    if (register_().hier())
-        QCoreApplication::sendPostedEvents(&register_().bote, QEvent::MetaCall);
 }

@@ -55,8 +55,5 @@ class Speicherschreiber {
     void warte_auf_alles(std::chrono::milliseconds warten = beiseite_nach);
 
   private:
-    static std::unique_ptr<Schreibarbeit> neue_arbeit();
-    static void nimm_meldungen();
-
     std::unique_ptr<Schreibarbeit> arbeit_;
 };
