@@ -9,8 +9,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// How far a test has put the writers' clock ahead (setze_schreiberuhr_vor).
-std::atomic<long long> uhr_vor_ms{0};
 // Set by lege_ab_jetzt_beiseite, from a signal handler too: lock-free, so that a store is safe there.
 std::atomic<bool> ab_jetzt_beiseite{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -55,11 +53,7 @@ void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrda
 }  // namespace
 
 std::chrono::steady_clock::time_point schreiberuhr() {
-    return std::chrono::steady_clock::now() + milliseconds{uhr_vor_ms.load(std::memory_order_relaxed)};
-}
-
-void setze_schreiberuhr_vor(milliseconds vor) {
-    uhr_vor_ms.store(vor.count(), std::memory_order_relaxed);
+    return std::chrono::steady_clock::now() + schreiberuhr_vor.load(std::memory_order_relaxed);
 }
 
 void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {

@@ -17,7 +17,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 
-// The writers' clock: the steady one, put ahead by a test (setze_schreiberuhr_vor).
+// The writers' clock: the steady one, put ahead by a test (schreiberuhr_vor).
 std::chrono::steady_clock::time_point schreiberuhr();
 
 class Schreibarbeit : public Arbeitsfaden::Getaktet {
