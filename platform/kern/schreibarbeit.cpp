@@ -35,14 +35,10 @@ void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrda
     for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege))) {
         const QString pfad = gruppe.front().pfad;
         const std::optional<QString> wo = gruppe.front().dokument->lege_beiseite(gruppe);
-        if (!wo) {
-            if (!verloren.contains(pfad))
-                verloren.push_back(pfad);
-            continue;
-        }
-        const std::pair<QString, QString> gelegt{pfad, *wo};
-        if (!wo->isEmpty() && std::find(beiseite.begin(), beiseite.end(), gelegt) == beiseite.end())
-            beiseite.push_back(gelegt);
+        if (!wo && !verloren.contains(pfad))
+            verloren.push_back(pfad);
+        else if (wo && !wo->isEmpty() && std::ranges::find(beiseite, std::pair{pfad, *wo}) == beiseite.end())
+            beiseite.emplace_back(pfad, *wo);
     }
     const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
     for (const auto& [pfad, wo] : beiseite)

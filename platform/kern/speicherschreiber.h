@@ -10,10 +10,7 @@
 // can exist at all, the documents keep their changes beside at once. At the end (beende_alle) the
 // last changes wait for the lock up to `beiseite_nach`; what is not saved by then each document
 // keeps beside its file, and stderr says so, or says it is not saved. All folders' writers
-// (Schreibarbeit) work on one thread (Arbeitsfaden), which the window's only hands calls to; it
-// starts on need and ends once no folder has had work for `faden_ruht_hoechstens`. A writer waits
-// for the lock in timed steps, so another folder's held lock never holds a save up. Where no thread
-// starts, they work here.
+// (Schreibarbeit) work on one thread (Arbeitsfaden), to which the window's thread only hands calls.
 
 #include <QString>
 #include <atomic>
