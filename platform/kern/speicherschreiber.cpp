@@ -38,8 +38,7 @@ struct Schreiberregister {
     Schreiberregister() {
         // A child of fork has none of its parent's threads: it starts with no writers and no thread.
         // The parent's are kept, never destroyed, as their calls would run nowhere.
-        static Schreiberregister* selbst = nullptr;
-        selbst = this;
+        static Schreiberregister* const selbst = this;
         ::pthread_atfork([] { selbst->schutz.lock(), selbst->faden.vor_fork(); },
                          [] { selbst->faden.nach_fork(false), selbst->schutz.unlock(); },
                          [] {
