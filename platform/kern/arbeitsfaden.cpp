@@ -75,9 +75,8 @@ std::optional<Arbeitsfaden::Zeitpunkt> Arbeitsfaden::mache(std::unique_lock<std:
             continue;
         }
         std::erase_if(getaktete_, [](const Getaktet* g) { return !g->faellig(); });
-        const auto frueh = std::min_element(
-            getaktete_.begin(), getaktete_.end(),
-            [](const Getaktet* a, const Getaktet* b) { return *a->faellig() < *b->faellig(); });
+        const auto frueh =
+            std::ranges::min_element(getaktete_, {}, [](const Getaktet* g) { return *g->faellig(); });
         if (frueh == getaktete_.end())
             return std::nullopt;
         if (*(*frueh)->faellig() > Uhr::now())

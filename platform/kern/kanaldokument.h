@@ -60,8 +60,7 @@ class Kanaldokument : public Speicherdokument {
     }
 
     // To the window's thread, for the changes up to the last order's.
-    template <class Antwort>
-    static void antworte(Gabe& letzte, Antwort antwort) {
+    static void antworte(Gabe& letzte, Speicherantwort<typename Art::Zustand> antwort) {
         antwort.bis = letzte.nummer;
         // The application, not the channel: it may be going while the writer posts.
         if (QCoreApplication* anwendung = QCoreApplication::instance())

@@ -9,8 +9,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// How far a test has put the writers' clock ahead (setze_schreiberuhr_vor).
-std::atomic<long long> uhr_vor_ms{0};
 // Set by lege_ab_jetzt_beiseite, from a signal handler too: lock-free, so that a store is safe there.
 std::atomic<bool> ab_jetzt_beiseite{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -37,14 +35,10 @@ void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrda
     for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege))) {
         const QString pfad = gruppe.front().pfad;
         const std::optional<QString> wo = gruppe.front().dokument->lege_beiseite(gruppe);
-        if (!wo) {
-            if (!verloren.contains(pfad))
-                verloren.push_back(pfad);
-            continue;
-        }
-        const std::pair<QString, QString> gelegt{pfad, *wo};
-        if (!wo->isEmpty() && std::find(beiseite.begin(), beiseite.end(), gelegt) == beiseite.end())
-            beiseite.push_back(gelegt);
+        if (!wo && !verloren.contains(pfad))
+            verloren.push_back(pfad);
+        else if (wo && !wo->isEmpty() && std::ranges::find(beiseite, std::pair{pfad, *wo}) == beiseite.end())
+            beiseite.emplace_back(pfad, *wo);
     }
     const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
     for (const auto& [pfad, wo] : beiseite)
@@ -55,11 +49,7 @@ void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrda
 }  // namespace
 
 std::chrono::steady_clock::time_point schreiberuhr() {
-    return std::chrono::steady_clock::now() + milliseconds{uhr_vor_ms.load(std::memory_order_relaxed)};
-}
-
-void setze_schreiberuhr_vor(milliseconds vor) {
-    uhr_vor_ms.store(vor.count(), std::memory_order_relaxed);
+    return std::chrono::steady_clock::now() + schreiberuhr_vor.load(std::memory_order_relaxed);
 }
 
 void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
@@ -85,24 +75,24 @@ void Schreibarbeit::tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& f
 
 void Schreibarbeit::schritt() {
     faellig_.reset();
-    if (const std::optional<milliseconds> pause = arbeite())
-        faellig_ = std::chrono::steady_clock::now() + *pause;
-}
-
-std::optional<milliseconds> Schreibarbeit::arbeite() {
     if (offen_.empty())
-        return std::nullopt;
+        return;
     std::optional<Speichersperre> sperre(std::in_place, offen_.front().pfad);
     const Speichersperre::Grund grund = sperre->grund();
-    const QString sperrdatei = sperre->sperrdatei();
+    // Named only where a lock not had may be said.
+    const QString sperrdatei = grund != Speichersperre::Grund::keiner ? sperre->sperrdatei() : QString();
     if (grund != Speichersperre::Grund::keiner) {
         const auto jetzt = schreiberuhr();
         const milliseconds pause = wartet_.nach_versuch(*sperre, jetzt);
         sperre.reset();
         if (grund == Speichersperre::Grund::besetzt && !ab_jetzt_beiseite.load() &&
-            (!beiseite_ab_ || jetzt < *beiseite_ab_))
-            return beiseite_ab_ ? std::min(pause, std::chrono::ceil<milliseconds>(*beiseite_ab_ - jetzt))
-                                : pause;
+            (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
+            const milliseconds bis =
+                beiseite_ab_ ? std::min(pause, std::chrono::ceil<milliseconds>(*beiseite_ab_ - jetzt))
+                             : pause;
+            faellig_ = std::chrono::steady_clock::now() + bis;
+            return;
+        }
     }
     std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
     if (sperre) {
@@ -117,7 +107,6 @@ std::optional<milliseconds> Schreibarbeit::arbeite() {
         lege_beiseite(std::move(auftraege), sperrdatei, grund == Speichersperre::Grund::keine_datei);
     }
     erledigt();
-    return std::nullopt;
 }
 
 void Schreibarbeit::erledigt() {

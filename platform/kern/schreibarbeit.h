@@ -16,7 +16,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 
-// The writers' clock: the steady one, put ahead by a test (setze_schreiberuhr_vor).
+// The writers' clock: the steady one, put ahead by a test (schreiberuhr_vor).
 std::chrono::steady_clock::time_point schreiberuhr();
 
 class Schreibarbeit : public Arbeitsfaden::Getaktet {
@@ -31,11 +31,10 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     // released once everything taken is saved, failed or beside.
     void tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig);
     std::optional<Zeitpunkt> faellig() const override { return faellig_; }
+    // A try at the lock, then the saves; where it waits, the next try after a pause.
     void schritt() override;
 
   private:
-    // A try at the lock, then the saves; the pause before the next try where it waits.
-    std::optional<std::chrono::milliseconds> arbeite();
     void erledigt();
 
     std::atomic<long long>& unerledigt_;

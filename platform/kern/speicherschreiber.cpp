@@ -35,8 +35,7 @@ struct Schreiberregister {
     Schreiberregister() {
         // A child of fork has none of its parent's threads: it starts with no writers and no thread.
         // The parent's are kept, never destroyed, as their calls would run nowhere.
-        static Schreiberregister* selbst = nullptr;
-        selbst = this;
+        static Schreiberregister* const selbst = this;
         ::pthread_atfork([] { selbst->schutz.lock(), selbst->faden.vor_fork(); },
                          [] { selbst->faden.nach_fork(false), selbst->schutz.unlock(); },
                          [] {
@@ -60,10 +59,6 @@ Schreiberregister& register_() {
 }
 
 }  // namespace
-
-std::unique_ptr<Schreibarbeit> Speicherschreiber::neue_arbeit() {
-    return std::make_unique<Schreibarbeit>(register_().unerledigt);
-}
 
 Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     Schreiberregister& r = register_();
@@ -96,7 +91,7 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
     r.faden.warte_bis_durch();
 }
 
-Speicherschreiber::Speicherschreiber() : arbeit_(neue_arbeit()) {}
+Speicherschreiber::Speicherschreiber() : arbeit_(std::make_unique<Schreibarbeit>(register_().unerledigt)) {}
 
 Speicherschreiber::~Speicherschreiber() {
     warte_auf_alles();

@@ -10,21 +10,19 @@
 // can exist at all, the documents keep their changes beside at once. At the end (beende_alle) the
 // last changes wait for the lock up to `beiseite_nach`; what is not saved by then each document
 // keeps beside its file, and stderr says so, or says it is not saved. All folders' writers
-// (Schreibarbeit) work on one thread (Arbeitsfaden), which the window's only hands calls to; it
-// starts on need and ends once no folder has had work for `faden_ruht_hoechstens`. A writer waits
-// for the lock in timed steps, so another folder's held lock never holds a save up. Where no thread
-// starts, they work here.
+// (Schreibarbeit) work on one thread (Arbeitsfaden), to which the window's thread only hands calls.
 
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <memory>
 
 #include "platform/kern/speicherauftrag.h"
 
 inline constexpr std::chrono::milliseconds beiseite_nach{60000};
-// A test's clock for the waits of the end: the writers' clock runs `vor` ahead of the steady one,
+// A test's clock for the waits of the end: the writers' clock runs this far ahead of the steady one,
 // so that the wait of `beiseite_nach` is seen to pass without 60 s of waiting.
-void setze_schreiberuhr_vor(std::chrono::milliseconds vor);
+inline std::atomic<std::chrono::milliseconds> schreiberuhr_vor{};
 // How long the writers' thread waits for work before it ends.
 inline constexpr std::chrono::milliseconds faden_ruht_hoechstens{2000};
 
@@ -55,7 +53,5 @@ class Speicherschreiber {
     void warte_auf_alles(std::chrono::milliseconds warten = beiseite_nach);
 
   private:
-    static std::unique_ptr<Schreibarbeit> neue_arbeit();
-
     std::unique_ptr<Schreibarbeit> arbeit_;
 };

@@ -435,7 +435,7 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
     ::testing::internal::CaptureStderr();
     std::thread ende([] { Speicherschreiber::beende_alle(); });
     const auto sieh_nach = [&](milliseconds vor) {
-        setze_schreiberuhr_vor(vor);
+        schreiberuhr_vor = vor;
         // Longer than the writer's longest pause between its tries.
         std::this_thread::sleep_for(milliseconds{600});
         return beiseite.load();
@@ -444,9 +444,9 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
     // Short of it by more than the real time these looks take.
     EXPECT_FALSE(sieh_nach(beiseite_nach - milliseconds{3000}));
     EXPECT_TRUE(sieh_nach(beiseite_nach + milliseconds{100}));
-    setze_schreiberuhr_vor(beiseite_nach * 2);
+    schreiberuhr_vor = beiseite_nach * 2;
     ende.join();
-    setze_schreiberuhr_vor(milliseconds{0});
+    schreiberuhr_vor = milliseconds{0};
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(beiseite_nach, milliseconds{60000});
     EXPECT_TRUE(beiseite);
