@@ -40,7 +40,7 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     std::atomic<long long>& unerledigt_;
     std::optional<Zeitpunkt> faellig_;
     std::deque<Speicherauftrag> offen_;
-    long long genommen_ = 0;  // since the last report
+    long long genommen_ = 0;  // since `unerledigt_` was last counted down
     Sperrwarten wartet_;
     // From when what the lock holds off goes beside (at the end); none while the writer waits.
     std::optional<Zeitpunkt> beiseite_ab_;
