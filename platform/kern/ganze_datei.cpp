@@ -206,9 +206,8 @@ bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ers
         return ::renameat(ordner, neu.constData(), ordner, name.constData()) == 0;
     if (::renameat2(ordner, neu.constData(), ordner, name.constData(), RENAME_NOREPLACE) == 0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (::linkat(ordner, neu.constData(), ordner, name.constData(), 0) != 0)
+    if ((errno != EINVAL && errno != ENOSYS) ||
+        ::linkat(ordner, neu.constData(), ordner, name.constData(), 0) != 0)
         return false;
     ::unlinkat(ordner, neu.constData(), 0);
     return true;

@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <atomic>
 
-struct Verweisziel;
-
 // How a save ended, for a caller that tells the user why it failed.
 struct Speicherergebnis {
     bool gespeichert = false;

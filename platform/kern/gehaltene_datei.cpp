@@ -3,10 +3,7 @@
 #include <QFile>
 #include <utility>
 
-#include "platform/kern/ini_arbeitskopie.h"
-
 GehalteneDatei::GehalteneDatei(const QString& pfad) : pfad_(pfad), pfad_kodiert_(QFile::encodeName(pfad)) {}
-GehalteneDatei::~GehalteneDatei() = default;
 
 bool GehalteneDatei::sieh_nach() {
     const Plattenstand jetzt = plattenstand(pfad_kodiert_.constData());

@@ -9,14 +9,12 @@
 #include <optional>
 
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/plattenstand.h"
-
-class IniArbeitskopie;
 
 class GehalteneDatei {
   public:
     explicit GehalteneDatei(const QString& pfad);
-    ~GehalteneDatei();
 
     // Whether the held copy is still the file's (false where none was held); one no longer is let go
     // of, or replaced by the bytes the look read.

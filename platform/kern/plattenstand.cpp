@@ -7,16 +7,6 @@
 
 #include "platform/kern/eigene_dateien.h"
 
-namespace {
-
-// Cut to a whole `schritt` where one is given.
-std::int64_t nanosekunden(const timespec& t, std::int64_t schritt = 0) {
-    const std::int64_t ns = static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-    return schritt > 0 ? ns - ns % schritt : ns;
-}
-
-}  // namespace
-
 Plattenstand plattenstand(const char* pfad) {
     // Under the lock the look its holder just took serves; else the entry itself, kept for the save's
     // own look where it is no link.
@@ -31,6 +21,11 @@ Plattenstand plattenstand(const char* pfad) {
         merke_blick(pfad, st, jetzt);
     else if (::stat(pfad, &st) != 0)
         return {};
+    // Cut to a whole `schritt` where one is given.
+    const auto nanosekunden = [](const timespec& t, std::int64_t schritt = 0) {
+        const std::int64_t ns = static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+        return schritt > 0 ? ns - ns % schritt : ns;
+    };
     const std::int64_t schritt = dateizeit_schritt.load().count();
     Plattenstand stand{true, st.st_dev, st.st_ino, st.st_mode, st.st_size};
     stand.geaendert_ns = nanosekunden(st.st_mtim, schritt);
