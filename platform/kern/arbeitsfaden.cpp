@@ -61,12 +61,12 @@ void Arbeitsfaden::nach_fork(bool im_kind) {
 std::optional<Arbeitsfaden::Zeitpunkt> Arbeitsfaden::mache(std::unique_lock<std::mutex>& halt) {
     for (;;) {
         if (!rufe_.empty()) {
-            Ruf ruf = std::move(rufe_.front());
+            auto [fuer, tue] = std::move(rufe_.front());
             rufe_.pop_front();
             halt.unlock();
-            if (ruf.fuer && std::find(getaktete_.begin(), getaktete_.end(), ruf.fuer) == getaktete_.end())
-                getaktete_.push_back(ruf.fuer);
-            ruf.tue();
+            if (fuer && std::find(getaktete_.begin(), getaktete_.end(), fuer) == getaktete_.end())
+                getaktete_.push_back(fuer);
+            tue();
             halt.lock();
             continue;
         }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Arbeitsfaden {
@@ -41,10 +42,6 @@ class Arbeitsfaden {
     void nach_fork(bool im_kind);
 
   private:
-    struct Ruf {
-        Getaktet* fuer;
-        std::function<void()> tue;
-    };
     // The calls and the steps due, in that order, with `halt` held between them; the next step's time.
     std::optional<Zeitpunkt> mache(std::unique_lock<std::mutex>& halt);
     void laufe();
@@ -52,7 +49,7 @@ class Arbeitsfaden {
     const std::chrono::milliseconds ruht_hoechstens_;
     std::mutex schutz_;
     std::condition_variable geweckt_;
-    std::deque<Ruf> rufe_;                  // handed over and not yet run
+    std::deque<std::pair<Getaktet*, std::function<void()>>> rufe_;  // handed over and not yet run
     bool laeuft_ = false;                   // the thread runs, or the calls run here for want of one
     std::atomic<bool> nachgefragt_{false};  // where none runs: the handing thread's timer takes the next step
     std::vector<Getaktet*> getaktete_;      // of whoever runs the calls: workers that may have a step due
