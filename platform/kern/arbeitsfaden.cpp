@@ -8,7 +8,6 @@
 #include <thread>
 #include <utility>
 
-using std::chrono::milliseconds;
 using Uhr = std::chrono::steady_clock;
 
 bool Arbeitsfaden::gib(Getaktet* fuer, std::function<void()> ruf) {
@@ -27,12 +26,9 @@ bool Arbeitsfaden::gib(Getaktet* fuer, std::function<void()> ruf) {
     }
     const std::optional<Zeitpunkt> naechster = mache(halt);
     laeuft_ = false;
-    if (naechster && !std::exchange(nachgefragt_, true))
-        QTimer::singleShot(std::chrono::ceil<milliseconds>(*naechster - Uhr::now()), [this] {
-            {
-                const std::lock_guard<std::mutex> halt(schutz_);
-                nachgefragt_ = false;
-            }
+    if (naechster && !nachgefragt_.exchange(true))
+        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(*naechster - Uhr::now()), [this] {
+            nachgefragt_ = false;
             gib(nullptr, [] {});
         });
     return false;
@@ -65,12 +61,12 @@ void Arbeitsfaden::nach_fork(bool im_kind) {
 std::optional<Arbeitsfaden::Zeitpunkt> Arbeitsfaden::mache(std::unique_lock<std::mutex>& halt) {
     for (;;) {
         if (!rufe_.empty()) {
-            Ruf ruf = std::move(rufe_.front());
+            auto [fuer, tue] = std::move(rufe_.front());
             rufe_.pop_front();
             halt.unlock();
-            if (ruf.fuer && std::find(getaktete_.begin(), getaktete_.end(), ruf.fuer) == getaktete_.end())
-                getaktete_.push_back(ruf.fuer);
-            ruf.tue();
+            if (fuer && std::find(getaktete_.begin(), getaktete_.end(), fuer) == getaktete_.end())
+                getaktete_.push_back(fuer);
+            tue();
             halt.lock();
             continue;
         }

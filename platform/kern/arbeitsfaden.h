@@ -4,6 +4,7 @@
 // call costs it a wake-up and no more. It starts with the first call and ends once it has had
 // nothing to do for `ruht_hoechstens`; the next call starts it again. Where no thread can start, the
 // calls run on the handing thread and the steps that fall due later on that thread's timers.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Arbeitsfaden {
@@ -40,10 +42,6 @@ class Arbeitsfaden {
     void nach_fork(bool im_kind);
 
   private:
-    struct Ruf {
-        Getaktet* fuer;
-        std::function<void()> tue;
-    };
     // The calls and the steps due, in that order, with `halt` held between them; the next step's time.
     std::optional<Zeitpunkt> mache(std::unique_lock<std::mutex>& halt);
     void laufe();
@@ -51,8 +49,8 @@ class Arbeitsfaden {
     const std::chrono::milliseconds ruht_hoechstens_;
     std::mutex schutz_;
     std::condition_variable geweckt_;
-    std::deque<Ruf> rufe_;              // handed over and not yet run
-    bool laeuft_ = false;               // the thread runs, or the calls run here for want of one
-    bool nachgefragt_ = false;          // where none runs: a timer of the handing thread takes the next step
-    std::vector<Getaktet*> getaktete_;  // of whoever runs the calls: workers that may have a step due
+    std::deque<std::pair<Getaktet*, std::function<void()>>> rufe_;  // handed over and not yet run
+    bool laeuft_ = false;                   // the thread runs, or the calls run here for want of one
+    std::atomic<bool> nachgefragt_{false};  // where none runs: the handing thread's timer takes the next step
+    std::vector<Getaktet*> getaktete_;      // of whoever runs the calls: workers that may have a step due
 };

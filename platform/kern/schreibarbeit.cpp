@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace {
@@ -68,8 +67,7 @@ void Schreibarbeit::tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& f
         warten_.push_back(fertig);
     if (offen_.empty())
         return erledigt();
-    if (!beiseite_ab_ || *beiseite_ab_ > ab)
-        beiseite_ab_ = ab;
+    beiseite_ab_ = std::min(beiseite_ab_, ab);
     faellig_ = std::chrono::steady_clock::now();
 }
 
@@ -85,11 +83,8 @@ void Schreibarbeit::schritt() {
         const auto jetzt = schreiberuhr();
         const milliseconds pause = wartet_.nach_versuch(*sperre, jetzt);
         sperre.reset();
-        if (grund == Speichersperre::Grund::besetzt && !ab_jetzt_beiseite.load() &&
-            (!beiseite_ab_ || jetzt < *beiseite_ab_)) {
-            const milliseconds bis =
-                beiseite_ab_ ? std::min(pause, std::chrono::ceil<milliseconds>(*beiseite_ab_ - jetzt))
-                             : pause;
+        if (grund == Speichersperre::Grund::besetzt && !ab_jetzt_beiseite.load() && jetzt < beiseite_ab_) {
+            const milliseconds bis = std::min(pause, std::chrono::ceil<milliseconds>(beiseite_ab_ - jetzt));
             faellig_ = std::chrono::steady_clock::now() + bis;
             return;
         }
@@ -111,7 +106,7 @@ void Schreibarbeit::schritt() {
 
 void Schreibarbeit::erledigt() {
     wartet_ = Sperrwarten();
-    beiseite_ab_.reset();
+    beiseite_ab_ = Zeitpunkt::max();
     // Counted before a wait for it ends, so that the count is right by then; without a post, which
     // would wake the window's thread a second time for every save.
     unerledigt_ -= std::exchange(genommen_, 0);

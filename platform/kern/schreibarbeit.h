@@ -42,7 +42,7 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     std::deque<Speicherauftrag> offen_;
     long long genommen_ = 0;  // since `unerledigt_` was last counted down
     Sperrwarten wartet_;
-    // From when what the lock holds off goes beside (at the end); none while the writer waits.
-    std::optional<Zeitpunkt> beiseite_ab_;
+    // From when what the lock holds off goes beside (at the end); never while the writer waits.
+    Zeitpunkt beiseite_ab_ = Zeitpunkt::max();
     std::vector<std::shared_ptr<QSemaphore>> warten_;  // released once offen_ is done
 };

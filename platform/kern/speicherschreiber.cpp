@@ -3,9 +3,9 @@
 #include <pthread.h>
 
 #include <QHash>
-#include <atomic>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -15,20 +15,13 @@
 
 using std::chrono::milliseconds;
 
-// A call of the writer's, handed to its thread: the window's side runs nothing of it. False where
-// no thread could start and it ran here.
-template <class Schritt, class... Werte>
-bool poste(Arbeitsfaden& faden, Schreibarbeit& a, Schritt schritt, Werte&&... werte) {
-    return faden.gib(&a, std::bind(schritt, &a, std::forward<Werte>(werte)...));
-}
-
 // The process's writers, one per folder for every window, so that their saves of one file are made
 // in one order, and the one thread they work on. Only the giving thread (the window's) enters it,
 // but for fuer_absolut and beende_alle; the writers' thread only counts `unerledigt` down.
 struct Schreiberregister {
     std::mutex schutz;
     QHash<QString, Speicherschreiber*> nach_datei;  // the writer first found for each name
-    std::map<QString, std::unique_ptr<Speicherschreiber>> schreiber;
+    std::map<QString, Speicherschreiber> schreiber;
     Arbeitsfaden faden{faden_ruht_hoechstens};
     std::atomic<long long> unerledigt{0};  // orders handed over and not yet done, of every writer
 
@@ -41,8 +34,7 @@ struct Schreiberregister {
                          [] {
                              Schreiberregister& r = *selbst;
                              r.faden.nach_fork(true);
-                             for (auto& [ordner, s] : r.schreiber) s.release();
-                             r.schreiber.clear();
+                             new (&r.schreiber) std::map<QString, Speicherschreiber>;
                              r.nach_datei.clear();
                              r.unerledigt = 0;
                              r.schutz.unlock();
@@ -69,11 +61,9 @@ Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     }
     const QString ordner = speicherordner(pfad);
     const std::lock_guard<std::mutex> halt(r.schutz);
-    std::unique_ptr<Speicherschreiber>& s = r.schreiber[ordner];
-    if (!s)
-        s = std::make_unique<Speicherschreiber>();
-    r.nach_datei.insert(pfad, s.get());
-    return *s;
+    Speicherschreiber& s = r.schreiber[ordner];
+    r.nach_datei.insert(pfad, &s);
+    return s;
 }
 
 void Speicherschreiber::beende_alle(milliseconds warten) {
@@ -81,11 +71,12 @@ void Speicherschreiber::beende_alle(milliseconds warten) {
     std::vector<Speicherschreiber*> alle;
     {
         const std::lock_guard<std::mutex> halt(r.schutz);
-        for (auto& [ordner, s] : r.schreiber) alle.push_back(s.get());
+        for (auto& [ordner, s] : r.schreiber) alle.push_back(&s);
     }
     // All at once: the folders' waits for their locks overlap.
     const auto ab = schreiberuhr() + warten;
-    for (Speicherschreiber* s : alle) poste(r.faden, *s->arbeit_, &Schreibarbeit::tue_alles, ab, nullptr);
+    for (Speicherschreiber* s : alle)
+        r.faden.gib(s->arbeit_.get(), std::bind(&Schreibarbeit::tue_alles, s->arbeit_.get(), ab, nullptr));
     for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
     // Then the thread through with those calls, of writers with nothing to do too: none may run at exit.
     r.faden.warte_bis_durch();
@@ -101,7 +92,7 @@ Speicherschreiber::~Speicherschreiber() {
 void Speicherschreiber::gib(Speicherauftrag auftrag) {
     Schreiberregister& r = register_();
     ++r.unerledigt;
-    poste(r.faden, *arbeit_, &Schreibarbeit::nimm, std::move(auftrag));
+    r.faden.gib(arbeit_.get(), std::bind(&Schreibarbeit::nimm, arbeit_.get(), std::move(auftrag)));
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
@@ -109,7 +100,8 @@ void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     if (r.unerledigt == 0)
         return;
     const auto fertig = std::make_shared<QSemaphore>();
-    bool faden = poste(r.faden, *arbeit_, &Schreibarbeit::tue_alles, schreiberuhr() + warten, fertig);
+    bool faden = r.faden.gib(
+        arbeit_.get(), std::bind(&Schreibarbeit::tue_alles, arbeit_.get(), schreiberuhr() + warten, fertig));
     // Where no thread would start, the pauses of the lock are waited out here.
     while (!faden && !fertig->tryAcquire()) {
         std::this_thread::sleep_for(milliseconds{1});
