@@ -79,8 +79,7 @@ struct Einstellungsart {
                 for (const auto& [e, zeile] : *zeilen)
                     text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
         Antwort antwort;
-        if (!text.isEmpty())
-            antwort.beiseite = lege_zum_ende_beiseite(beiseite_von(pfad), text);
+        antwort.beiseite = text.isEmpty() ? QString() : lege_zum_ende_beiseite(beiseite_von(pfad), text);
         return antwort;
     }
 };

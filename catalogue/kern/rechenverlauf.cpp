@@ -33,8 +33,7 @@ void Rechenverlauf::beende_vorgang() {
     if (aktion_.empty())
         return;
     // The steps stay made on the model: the action only moves to those on their way.
-    kanal_->gib(verlaufspfad(),
-                Verlaufsspeicher::Aenderung{nummer, std::exchange(aktion_, Verlaufsaktion{})});
+    kanal_->gib(verlaufspfad(), Verlaufsspeicher::Aenderung{nummer, std::exchange(aktion_, {})});
 }
 
 void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
@@ -90,8 +89,7 @@ GeoeffneterVerlaufseintrag Rechenverlauf::oeffne(int fachgebiet, const WString& 
     kopie();
     aktion_.emplace_back(Eintragsoeffnung{fachgebiet, titel, option});
     letzter_.reset();
-    const Verlaufsbericht diese =
-        std::move(mache_verlaufsaktionen(datei_, im_modell_, {{aktion_.back()}})[0]);
+    const Verlaufsbericht diese = mache_verlaufsaktionen(datei_, im_modell_, {{aktion_.back()}})[0];
     vorher_ = vorher_.value_or(*diese.vorher_geoeffnet);  // as the action's first opening left it
     return {*vorher_, diese.eigene_nummer};
 }

@@ -149,12 +149,11 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     // "[i + 1]" (no step makes a line a later one looks for): one pass finds them all.
     const bool wandern = verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty();
     const std::vector<int> erste = erste_sektionen(verlauf, hoechstzahl_verlaufseintraege + 1);
-    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
+    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i)
         if (const int z = erste[static_cast<std::size_t>(i + 1)]; z != 0 && !wandern)
             verlauf.setze_zeile(z, mit_zahl("[", i, "]"));
         else
             verlauf.ersetze_zeile(mit_zahl("[", i + 1, "]"), mit_zahl("[", i, "]"));
-    }
 }
 
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
@@ -189,12 +188,9 @@ int finde_eigenen_eintrag(const IniArbeitskopie& roh, const Verlaufskennung& ein
             continue;
         int wie_vorher = 0;
         for (int j = 1; j < m; ++j) wie_vorher += gleich(j, j + eintrag.nummer - m);
-        if (wie_vorher > beste) {
-            beste = wie_vorher;
-            gefunden = m;
-        } else if (wie_vorher == beste) {
-            gefunden = 0;
-        }
+        if (wie_vorher >= beste)
+            gefunden = wie_vorher > beste ? m : 0;
+        beste = std::max(beste, wie_vorher);
     }
     return gefunden;
 }
@@ -209,8 +205,7 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {
-    const WString sektion = mit_zahl("[", n, "]");
-    return bereinigt(roh, [&sektion](const IniArbeitskopie& verlauf) {
+    return bereinigt(roh, [sektion = mit_zahl("[", n, "]")](const IniArbeitskopie& verlauf) {
         const auto wert = [&](const WString& schluessel) { return verlauf.wert(sektion, schluessel); };
         Verlaufseintrag eintrag{
             wert("Name="), atoi_gesaettigt(wert("Gruppe=")), atoi_gesaettigt(wert("OButton=")), {}};

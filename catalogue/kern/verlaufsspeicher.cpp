@@ -26,7 +26,7 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, Eigen
     std::vector<Verlaufsbericht> berichte(aktionen.size());
     for (std::size_t k = 0; k < aktionen.size(); ++k) {
         Verlaufsbericht& bericht = berichte[k];
-        int nummer = 0;  // the own entry as this action's opening or update left it
+        int& nummer = bericht.eigene_nummer;  // as this action's opening or update left it
         for (const auto& schritt : aktionen[k]) {
             if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
                 const GeoeffneterVerlaufseintrag neu =
@@ -42,7 +42,6 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, Eigen
         }
         if (nummer != 0)
             eigen.merke(nummer, fassung);
-        bericht.eigene_nummer = nummer;
     }
     return berichte;
 }
@@ -92,15 +91,12 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     // What an earlier process kept beside comes first, looked for once per file.
     std::optional<BeiseiteAufnahme> aufnahme;
     QByteArray unlesbare_teile;
-    if (beiseite_gesehen_ != pfad) {
-        aufnahme.emplace(verlauf_beiseite_von(pfad));
-        for (const QByteArray& text : aufnahme->texte())
+    if (beiseite_gesehen_ != pfad)
+        for (const QByteArray& text : aufnahme.emplace(verlauf_beiseite_von(pfad)).texte())
             for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(text, unlesbare_teile)) {
-                // Of no copy held (-1): looked for.
-                EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert, std::nullopt};
+                EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for
                 mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
             }
-    }
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
     std::vector<Verlaufsbericht> berichte = mache_verlaufsaktionen(*datei_, eigen, aktionen);
     const std::optional<QByteArray> gespeichert = datei_->speichere();
