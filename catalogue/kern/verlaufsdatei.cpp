@@ -1,5 +1,6 @@
 #include "catalogue/kern/verlaufsdatei.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <utility>
 
@@ -10,7 +11,7 @@ namespace {
 
 // "[n]", "Parameter7=", "OButton=3": the file's numbers as sprintf's "%d" writes them.
 WString mit_zahl(const char* vorn, int zahl, const char* hinten = "") {
-    return WString(vorn + QString::number(zahl) + hinten);
+    return WString(QLatin1String(vorn) % QString::number(zahl) % QLatin1String(hinten));
 }
 
 // The n of a line "[n]" as mit_zahl writes it (no sign, no leading zero, at most 9 digits), else 0.
