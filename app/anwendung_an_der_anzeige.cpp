@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
