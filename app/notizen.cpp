@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "app/form1_numarel.h"
-#include "app/kern/globale_texte.h"
 #include "app/speichermeldung.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/wmessagebox.h"
@@ -111,12 +110,11 @@ void sichere_zum_ende() {
     // No box asks whether to try again: at a logout no one would answer, and the process would wait.
     QString wo;
     const Speicherergebnis kopie = lege_notizen_beiseite(z.pfad, z.inhalt, wo);
-    const QString name = globale_texte(text::notizdatei).qt();
-    const QString nicht =
-        QString("Die Notizen konnten nicht gespeichert werden: ") + speichergrund(z.letzte->ergebnis, name);
+    const QString nicht = QString("Die Notizen konnten nicht gespeichert werden: ") +
+                          speichergrund(z.letzte->ergebnis, Gespeichertes::notizen);
     if (kopie.gespeichert)
         sage_auf_stderr(nicht + QString(" Sie stehen in %1.").arg(wo));
     else
-        sage_auf_stderr(nicht + QString(" Daneben auch nicht: ") + speichergrund(kopie, name) +
-                        QString(" Sie gehen verloren."));
+        sage_auf_stderr(nicht + QString(" Daneben auch nicht: ") +
+                        speichergrund(kopie, Gespeichertes::notizen) + QString(" Sie gehen verloren."));
 }
