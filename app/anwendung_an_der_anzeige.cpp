@@ -32,7 +32,7 @@ QtMessageHandler vorheriger = nullptr;
 // A server that resets the connection while Qt writes to it would end the program by SIGPIPE
 // before Qt can report the failure: ignored while the connection is made.
 struct sigaction sigpipe_vorher {};
-std::vector<std::string> argumente;
+std::vector<char*> argumente;  // argv as it came, before Qt takes its options out; ended for execv
 Uhr::time_point erster_start;
 // From Qt's report of the refused connection on, its messages are held back: passed on when the program
 // goes on after all (another platform of a list took over) or ends with them.
@@ -82,11 +82,8 @@ void starte_neu() {
     const auto ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>(erster_start.time_since_epoch()).count();
     ::setenv(ERSTER_START, std::to_string(ns).c_str(), 1);
-    std::vector<char*> zeiger;
-    for (std::string& a : argumente) zeiger.push_back(a.data());
-    zeiger.push_back(nullptr);
     ::sigaction(SIGPIPE, &sigpipe_vorher, nullptr);
-    ::execv("/proc/self/exe", zeiger.data());
+    ::execv("/proc/self/exe", argumente.data());
 }
 
 // Qt's end after a refused connection: decided by whether a server is there to try again.
@@ -142,6 +139,7 @@ std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv,
     ::unsetenv(ERSTER_START);  // a program started later does not inherit it
     erster_start = zahl ? std::min(Uhr::time_point{std::chrono::nanoseconds(ns)}, Uhr::now()) : Uhr::now();
     argumente.assign(argv, argv + argc);
+    argumente.push_back(nullptr);
     struct sigaction ignorieren {};
     ignorieren.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignorieren, &sigpipe_vorher);
