@@ -79,8 +79,7 @@ void gib_zurueckgehaltene_weiter() {
 
 void starte_neu() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(erster_start.time_since_epoch()).count();
+    const auto ns = std::chrono::nanoseconds(erster_start.time_since_epoch()).count();
     ::setenv(ERSTER_START, std::to_string(ns).c_str(), 1);
     ::sigaction(SIGPIPE, &sigpipe_vorher, nullptr);
     ::execv("/proc/self/exe", argumente.data());
