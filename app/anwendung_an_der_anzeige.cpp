@@ -89,10 +89,9 @@ void starte_neu() {
 [[noreturn]] void nach_abweisung() {
     const int nummer = lokale_nummer(anzeige);
     if (anzeige.isEmpty()) {
-        std::fputs(
-            "numarel: keine Anzeige angegeben (DISPLAY ist nicht gesetzt oder leer), kein X-Server "
-            "erreichbar\n",
-            stderr);
+        std::fprintf(stderr,
+                     "numarel: keine Anzeige angegeben (DISPLAY ist nicht gesetzt oder leer), "
+                     "kein X-Server erreichbar\n");
     } else if (nummer >= 0 && !server_hoert(nummer)) {
         std::fprintf(stderr, "numarel: kein X-Server an der Anzeige \"%s\" erreichbar\n",
                      anzeige.toLocal8Bit().constData());
