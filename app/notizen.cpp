@@ -25,13 +25,12 @@ constexpr qsizetype groesste_einfuegung = 1024 * 1024;
 
 // The last save's, process-wide by design: the window that gave it is gone when the end asks. On the
 // window's thread only, as the channel's answers come.
-struct Zuletzt {
+struct {
     std::shared_ptr<Notizkanal> kanal;  // kept, so that its answers still come
     QString pfad;
     QByteArray inhalt;
     Notizdatei::Zustand letzte;  // the outcome of the save given last, once it came
-};
-Zuletzt zuletzt;
+} zuletzt;
 
 void sage_auf_stderr(const QString& text) {
     std::fprintf(stderr, "numarel: %s\n", qUtf8Printable(text));
@@ -102,7 +101,7 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
 void sichere_zum_ende() {
     Speicherschreiber::beende_alle();
     nimm_antworten();
-    const Zuletzt z = std::exchange(zuletzt, {});
+    const auto z = std::exchange(zuletzt, {});
     // Only the last save's failure matters: it saved the notes as the window left them. Notes the user
     // never typed into lose nothing: neither a copy nor a word, which would only alarm.
     if (!z.letzte || !z.letzte->zu_behalten)
