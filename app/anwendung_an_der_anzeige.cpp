@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,7 @@ QtMessageHandler vorheriger = nullptr;
 // A server that resets the connection while Qt writes to it would end the program by SIGPIPE
 // before Qt can report the failure: ignored while the connection is made.
 struct sigaction sigpipe_vorher {};
-std::vector<std::string> argumente;
+std::vector<char*> argumente;  // argv as it came, before Qt takes its options out; ended for execv
 Uhr::time_point erster_start;
 // From Qt's report of the refused connection on, its messages are held back: passed on when the program
 // goes on after all (another platform of a list took over) or ends with them.
@@ -78,24 +79,19 @@ void gib_zurueckgehaltene_weiter() {
 
 void starte_neu() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(erster_start.time_since_epoch()).count();
+    const auto ns = std::chrono::nanoseconds(erster_start.time_since_epoch()).count();
     ::setenv(ERSTER_START, std::to_string(ns).c_str(), 1);
-    std::vector<char*> zeiger;
-    for (std::string& a : argumente) zeiger.push_back(a.data());
-    zeiger.push_back(nullptr);
     ::sigaction(SIGPIPE, &sigpipe_vorher, nullptr);
-    ::execv("/proc/self/exe", zeiger.data());
+    ::execv("/proc/self/exe", argumente.data());
 }
 
 // Qt's end after a refused connection: decided by whether a server is there to try again.
 [[noreturn]] void nach_abweisung() {
     const int nummer = lokale_nummer(anzeige);
     if (anzeige.isEmpty()) {
-        std::fputs(
-            "numarel: keine Anzeige angegeben (DISPLAY ist nicht gesetzt oder leer), kein X-Server "
-            "erreichbar\n",
-            stderr);
+        std::fprintf(stderr,
+                     "numarel: keine Anzeige angegeben (DISPLAY ist nicht gesetzt oder leer), "
+                     "kein X-Server erreichbar\n");
     } else if (nummer >= 0 && !server_hoert(nummer)) {
         std::fprintf(stderr, "numarel: kein X-Server an der Anzeige \"%s\" erreichbar\n",
                      anzeige.toLocal8Bit().constData());
@@ -141,6 +137,7 @@ std::unique_ptr<QApplication> anwendung_an_der_anzeige(int& argc, char** argv,
     ::unsetenv(ERSTER_START);  // a program started later does not inherit it
     erster_start = zahl ? std::min(Uhr::time_point{std::chrono::nanoseconds(ns)}, Uhr::now()) : Uhr::now();
     argumente.assign(argv, argv + argc);
+    argumente.push_back(nullptr);
     struct sigaction ignorieren {};
     ignorieren.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignorieren, &sigpipe_vorher);

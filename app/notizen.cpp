@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "app/form1_numarel.h"
-#include "app/kern/globale_texte.h"
 #include "app/speichermeldung.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/wmessagebox.h"
@@ -26,13 +25,12 @@ constexpr qsizetype groesste_einfuegung = 1024 * 1024;
 
 // The last save's, process-wide by design: the window that gave it is gone when the end asks. On the
 // window's thread only, as the channel's answers come.
-struct Zuletzt {
+struct {
     std::shared_ptr<Notizkanal> kanal;  // kept, so that its answers still come
     QString pfad;
     QByteArray inhalt;
     Notizdatei::Zustand letzte;  // the outcome of the save given last, once it came
-};
-Zuletzt zuletzt;
+} zuletzt;
 
 void sage_auf_stderr(const QString& text) {
     std::fprintf(stderr, "numarel: %s\n", qUtf8Printable(text));
@@ -103,7 +101,7 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
 void sichere_zum_ende() {
     Speicherschreiber::beende_alle();
     nimm_antworten();
-    const Zuletzt z = std::exchange(zuletzt, {});
+    const auto z = std::exchange(zuletzt, {});
     // Only the last save's failure matters: it saved the notes as the window left them. Notes the user
     // never typed into lose nothing: neither a copy nor a word, which would only alarm.
     if (!z.letzte || !z.letzte->zu_behalten)
@@ -111,12 +109,11 @@ void sichere_zum_ende() {
     // No box asks whether to try again: at a logout no one would answer, and the process would wait.
     QString wo;
     const Speicherergebnis kopie = lege_notizen_beiseite(z.pfad, z.inhalt, wo);
-    const QString name = globale_texte(text::notizdatei).qt();
-    const QString nicht =
-        QString("Die Notizen konnten nicht gespeichert werden: ") + speichergrund(z.letzte->ergebnis, name);
+    const QString nicht = QString("Die Notizen konnten nicht gespeichert werden: ") +
+                          speichergrund(z.letzte->ergebnis, Gespeichertes::notizen);
     if (kopie.gespeichert)
         sage_auf_stderr(nicht + QString(" Sie stehen in %1.").arg(wo));
     else
-        sage_auf_stderr(nicht + QString(" Daneben auch nicht: ") + speichergrund(kopie, name) +
-                        QString(" Sie gehen verloren."));
+        sage_auf_stderr(nicht + QString(" Daneben auch nicht: ") +
+                        speichergrund(kopie, Gespeichertes::notizen) + QString(" Sie gehen verloren."));
 }

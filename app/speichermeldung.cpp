@@ -126,9 +126,9 @@ void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> 
     zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon);
 }
 
-QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei) {
+QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
     if (ergebnis.fremd)
-        return datei + " gehört einem anderen Benutzer.";
+        return name_von(datei) + " gehört einem anderen Benutzer.";
     switch (ergebnis.fehler) {
         case ENOSPC:
         case EDQUOT:
@@ -138,7 +138,7 @@ QString speichergrund(const Speicherergebnis& ergebnis, const QString& datei) {
         case EPERM:
             return "Die Datei oder ihr Ordner ist schreibgeschützt.";
         case EINVAL:
-            return datei + " kann nicht mehr gelesen werden.";
+            return name_von(datei) + " kann nicht mehr gelesen werden.";
         default:
             return "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.";
     }
@@ -156,9 +156,8 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
             zeile->schliesse(zeile->finde(name_von(datei)));
         return;
     }
-    const QString name = name_von(datei);
-    sage_im_fenster(fenster, texte.nicht_gespeichert + speichergrund(ergebnis, name) + "\n" + texte.danach,
-                    ergebnis.fremd ? std::function<void()>{} : std::move(nochmal), name);
+    sage_im_fenster(fenster, texte.nicht_gespeichert + speichergrund(ergebnis, datei) + "\n" + texte.danach,
+                    ergebnis.fremd ? std::function<void()>{} : std::move(nochmal), name_von(datei));
 }
 
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar) {

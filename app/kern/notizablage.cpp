@@ -76,8 +76,7 @@ Notizsicherung Notizdatei::sichere(const QString& datei, const QByteArray& inhal
     // What cannot be read now is never saved over; another's file the user may not even open is
     // another's all the same, which no retry can help.
     if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
-        const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei));
-        const bool fremd = jetzt.fremd || ziel.fremd;
+        const bool fremd = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei)).fremd || jetzt.fremd;
         return {{false, fremd, fremd ? EPERM : EINVAL}, {}, false};
     }
     const bool schon_da = jetzt.zustand == GeleseneDatei::Stand::gelesen && jetzt.bytes == inhalt;
