@@ -103,14 +103,13 @@ Speicherergebnis haenge_an(const QString& pfad, const QByteArray& bytes) {
 // `versuch` with `bytes` at each name of the row in turn, until one finds no other's or taken name.
 Speicherergebnis in_der_reihe(const QString& pfad, const QByteArray& bytes, QString& genommen,
                               Speicherergebnis (*versuch)(const QString&, const QByteArray&)) {
-    Speicherergebnis ergebnis = anderes;
-    for (int nummer = 1; nummer <= meiste_beiseite_namen; ++nummer) {
+    for (int nummer = 1;; ++nummer) {
         genommen = beiseite_name(pfad, nummer);
-        ergebnis = versuch(genommen, bytes);
-        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd))
+        const Speicherergebnis ergebnis = versuch(genommen, bytes);
+        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) ||
+            nummer == meiste_beiseite_namen)
             return ergebnis;
     }
-    return ergebnis;
 }
 
 QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {
