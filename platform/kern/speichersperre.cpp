@@ -210,10 +210,8 @@ std::chrono::milliseconds Sperrwarten::nach_versuch(const Speichersperre& sperre
     return std::exchange(pause_, std::min(pause_ * 2, std::chrono::milliseconds{200}));
 }
 
-void sage_keine_sperre(const QString& sperrdatei, const QString& folge) {
-    sage("numarel: weder %s noch eine eigene Sperre des Benutzers ist zu haben; %s.\n", sperrdatei, folge);
-}
-
-void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge) {
-    sage("numarel: %s war bis zum Ende nicht zu haben; %s.\n", sperrdatei, folge);
+void sage_ohne_sperre(bool keine, const QString& sperrdatei, const QString& folge) {
+    sage(keine ? "numarel: weder %s noch eine eigene Sperre des Benutzers ist zu haben; %s.\n"
+               : "numarel: %s war bis zum Ende nicht zu haben; %s.\n",
+         sperrdatei, folge);
 }

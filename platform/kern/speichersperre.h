@@ -68,6 +68,5 @@ class Sperrwarten {
     std::chrono::milliseconds pause_{1};
 };
 
-// The stderr lines of a lock not had by the end, or of none to be had; `folge`: what the save becomes.
-void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge);
-void sage_keine_sperre(const QString& sperrdatei, const QString& folge);
+// Says on stderr a lock not had by the end, or (`keine`) none to be had; `folge`: what the save becomes.
+void sage_ohne_sperre(bool keine, const QString& sperrdatei, const QString& folge);
