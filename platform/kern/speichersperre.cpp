@@ -200,10 +200,10 @@ void Speichersperre::lass_los() {
 }
 
 std::chrono::milliseconds Sperrwarten::nach_versuch(const Speichersperre& sperre, Uhr::time_point jetzt) {
-    if (!seit_)
-        seit_ = jetzt;
-    if (!gesagt_ && jetzt - *seit_ >= sperre_gesagt_nach) {
-        gesagt_ = true;
+    if (!sagen_ab_)
+        sagen_ab_ = jetzt + sperre_gesagt_nach;
+    if (jetzt >= *sagen_ab_) {
+        sagen_ab_ = Uhr::time_point::max();
         sage("numarel: %s wird seit 5 s von einer anderen Instanz gehalten; %s.\n", sperre.sperrdatei(),
              "gespeichert wird, sobald sie frei ist");
     }

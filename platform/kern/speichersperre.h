@@ -63,8 +63,7 @@ class Sperrwarten {
     std::chrono::milliseconds nach_versuch(const Speichersperre& sperre, Uhr::time_point jetzt);
 
   private:
-    std::optional<Uhr::time_point> seit_;
-    bool gesagt_ = false;
+    std::optional<Uhr::time_point> sagen_ab_;  // when the wait is said: the end of time once it is
     std::chrono::milliseconds pause_{1};
 };
 
