@@ -1,9 +1,8 @@
 #pragma once
-// Files kept beside a saved file: what the end could not save under the lock (appended) and notes that
-// could not reach their file (a new file each). In a class folder another user may have put anything at
-// such a name first, so only the user's own regular file of one link takes them, else the next free or
-// own name of its row (_2, _3 ...), said on stderr. An append and a take-in flock the file itself, so
-// that no part goes into a file already read.
+// Kept beside a saved file: what the end could not save under the lock (appended) and notes that could not
+// reach their file (a new file each). In a class folder another user may have put anything there first, so
+// only the user's own regular file of one link takes them, else the row's next free or own name (_2, _3 ...),
+// said on stderr. Appends and take-ins flock the file itself, so no part goes into a file already read.
 
 #include <QByteArray>
 #include <QString>

@@ -32,11 +32,9 @@ class Speichersperre {
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;
     bool gehalten() const { return grund_ == Grund::keiner; }
-    enum class Grund {
-        keiner,      // it is held
-        besetzt,     // another holder has it
-        keine_datei  // neither the private lock nor the folder's file can be had or locked
-    };
+    // keiner: it is held; besetzt: another holder has it; keine_datei: neither the private lock nor the
+    // folder's file can be had or locked.
+    enum class Grund { keiner, besetzt, keine_datei };
     Grund grund() const { return grund_; }
     // The lock file tried, for what is said: the private one where only it serves, else the folder's.
     QString sperrdatei() const { return QFile::decodeName(sperrdatei_); }
