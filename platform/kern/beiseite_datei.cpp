@@ -69,8 +69,6 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
     return -1;
 }
 
-constexpr Speicherergebnis anderes{false, true, EPERM};  // a name of the row that will not do
-
 // Appends `bytes` to the user's own file at `pfad`, made where the name is free; opened again where a
 // take-in moved it away between the open and the lock.
 Speicherergebnis haenge_an(const QString& pfad, const QByteArray& bytes) {
@@ -81,7 +79,7 @@ Speicherergebnis haenge_an(const QString& pfad, const QByteArray& bytes) {
         if (fd < 0) {
             const int fehler = errno;  // opened and refused, or something there that cannot be opened
             const bool da = st.st_mode != 0 || ::lstat(name.constData(), &st) == 0;
-            return da ? anderes : Speicherergebnis{false, false, fehler};
+            return da ? Speicherergebnis{false, true, EPERM} : Speicherergebnis{false, false, fehler};
         }
         struct stat jetzt {};
         if (::lstat(name.constData(), &jetzt) != 0 || jetzt.st_dev != st.st_dev ||
@@ -103,14 +101,13 @@ Speicherergebnis haenge_an(const QString& pfad, const QByteArray& bytes) {
 // `versuch` with `bytes` at each name of the row in turn, until one finds no other's or taken name.
 Speicherergebnis in_der_reihe(const QString& pfad, const QByteArray& bytes, QString& genommen,
                               Speicherergebnis (*versuch)(const QString&, const QByteArray&)) {
-    Speicherergebnis ergebnis = anderes;
-    for (int nummer = 1; nummer <= meiste_beiseite_namen; ++nummer) {
+    for (int nummer = 1;; ++nummer) {
         genommen = beiseite_name(pfad, nummer);
-        ergebnis = versuch(genommen, bytes);
-        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd))
+        const Speicherergebnis ergebnis = versuch(genommen, bytes);
+        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) ||
+            nummer == meiste_beiseite_namen)
             return ergebnis;
     }
-    return ergebnis;
 }
 
 QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {

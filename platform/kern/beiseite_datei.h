@@ -1,11 +1,8 @@
 #pragma once
-// Files kept beside a saved file: what the end could not save under the lock (appended) and notes that
-// could not reach their file (a new file each). In a class folder another user may have put anything at
-// such a name first, so only the user's own regular file of one link takes them, else the next free or
-// own name of its row (_2, _3 ...), said on stderr. The next start takes them in under the folder's
-// lock, moving each to a private name first, so what another window appends meanwhile lands in a new
-// file; the copy goes once its parts are saved. An append and a take-in flock the file itself, so that
-// no part goes into a file already read.
+// Kept beside a saved file: what the end could not save under the lock (appended) and notes that could not
+// reach their file (a new file each). In a class folder another user may have put anything there first, so
+// only the user's own regular file of one link takes them, else the row's next free or own name (_2, _3 ...),
+// said on stderr. Appends and take-ins flock the file itself, so no part goes into a file already read.
 
 #include <QByteArray>
 #include <QString>
@@ -50,11 +47,11 @@ auto lies_teile(const QByteArray& text, const std::vector<QByteArray>& anfaenge,
     return gelesen;
 }
 
-// The files kept beside `pfad`, taken in by a save under the folder's lock.
+// The files kept beside `pfad`, taken in by the next start's save under the folder's lock.
 class BeiseiteAufnahme {
   public:
-    // Moves each own file of the row to a private name and reads it, after an earlier failed
-    // take-in's copies, oldest first. A copy an append holds past 5 s stays.
+    // Moves each own file of the row to a private name, so that a later append makes a new file, and reads
+    // it, after an earlier failed take-in's copies, oldest first; one an append holds past 5 s stays.
     explicit BeiseiteAufnahme(const QString& pfad);
     // Each copy's bytes, in the order they were kept.
     const std::vector<QByteArray>& texte() const { return texte_; }

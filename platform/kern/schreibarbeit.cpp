@@ -39,10 +39,9 @@ void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrda
         else if (wo && !wo->isEmpty() && std::ranges::find(beiseite, std::pair{pfad, *wo}) == beiseite.end())
             beiseite.emplace_back(pfad, *wo);
     }
-    const auto sage = keine_sperre ? &sage_keine_sperre : &sage_sperre_aufgegeben;
-    for (const auto& [pfad, wo] : beiseite)
-        sage(sperrdatei, "was nicht in " + pfad + " gespeichert ist, steht in " + wo);
-    for (const QString& pfad : verloren) sage(sperrdatei, pfad + " bleibt ohne die letzten Änderungen");
+    const auto sage = [&](const QString& folge) { sage_ohne_sperre(keine_sperre, sperrdatei, folge); };
+    for (const auto& [pfad, wo] : beiseite) sage("was nicht in " + pfad + " gespeichert ist, steht in " + wo);
+    for (const QString& pfad : verloren) sage(pfad + " bleibt ohne die letzten Änderungen");
 }
 
 }  // namespace

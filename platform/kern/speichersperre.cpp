@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -200,20 +199,18 @@ void Speichersperre::lass_los() {
 }
 
 std::chrono::milliseconds Sperrwarten::nach_versuch(const Speichersperre& sperre, Uhr::time_point jetzt) {
-    if (!seit_)
-        seit_ = jetzt;
-    if (!gesagt_ && jetzt - *seit_ >= sperre_gesagt_nach) {
-        gesagt_ = true;
+    if (!sagen_ab_)
+        sagen_ab_ = jetzt + sperre_gesagt_nach;
+    if (jetzt >= *sagen_ab_) {
+        sagen_ab_ = Uhr::time_point::max();
         sage("numarel: %s wird seit 5 s von einer anderen Instanz gehalten; %s.\n", sperre.sperrdatei(),
              "gespeichert wird, sobald sie frei ist");
     }
     return std::exchange(pause_, std::min(pause_ * 2, std::chrono::milliseconds{200}));
 }
 
-void sage_keine_sperre(const QString& sperrdatei, const QString& folge) {
-    sage("numarel: weder %s noch eine eigene Sperre des Benutzers ist zu haben; %s.\n", sperrdatei, folge);
-}
-
-void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge) {
-    sage("numarel: %s war bis zum Ende nicht zu haben; %s.\n", sperrdatei, folge);
+void sage_ohne_sperre(bool keine, const QString& sperrdatei, const QString& folge) {
+    sage(keine ? "numarel: weder %s noch eine eigene Sperre des Benutzers ist zu haben; %s.\n"
+               : "numarel: %s war bis zum Ende nicht zu haben; %s.\n",
+         sperrdatei, folge);
 }

@@ -32,11 +32,9 @@ class Speichersperre {
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;
     bool gehalten() const { return grund_ == Grund::keiner; }
-    enum class Grund {
-        keiner,      // it is held
-        besetzt,     // another holder has it
-        keine_datei  // neither the private lock nor the folder's file can be had or locked
-    };
+    // keiner: it is held; besetzt: another holder has it; keine_datei: neither the private lock nor the
+    // folder's file can be had or locked.
+    enum class Grund { keiner, besetzt, keine_datei };
     Grund grund() const { return grund_; }
     // The lock file tried, for what is said: the private one where only it serves, else the folder's.
     QString sperrdatei() const { return QFile::decodeName(sperrdatei_); }
@@ -63,11 +61,9 @@ class Sperrwarten {
     std::chrono::milliseconds nach_versuch(const Speichersperre& sperre, Uhr::time_point jetzt);
 
   private:
-    std::optional<Uhr::time_point> seit_;
-    bool gesagt_ = false;
+    std::optional<Uhr::time_point> sagen_ab_;  // when the wait is said: the end of time once it is
     std::chrono::milliseconds pause_{1};
 };
 
-// The stderr lines of a lock not had by the end, or of none to be had; `folge`: what the save becomes.
-void sage_sperre_aufgegeben(const QString& sperrdatei, const QString& folge);
-void sage_keine_sperre(const QString& sperrdatei, const QString& folge);
+// Says on stderr a lock not had by the end, or (`keine`) none to be had; `folge`: what the save becomes.
+void sage_ohne_sperre(bool keine, const QString& sperrdatei, const QString& folge);
