@@ -1,6 +1,7 @@
 #include "platform/kern/ganze_datei.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <QDir>
