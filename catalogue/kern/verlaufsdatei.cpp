@@ -123,7 +123,9 @@ void bereinige_verlauf(IniArbeitskopie& verlauf) {
     int nummer = 0;
     for (int z = 1; z <= verlauf.anzahl(); ++z) {
         const int n = z > 1 && verlauf.geht_weiter(z - 1) ? 0 : sektionsnummer(verlauf.zeile(z));
-        if (n > 0 && n != ++nummer)
+        if (n == 0)
+            continue;
+        if (n != ++nummer)
             verlauf.setze_zeile(z, mit_zahl("[", nummer, "]"));
     }
 }
@@ -150,11 +152,12 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     // "[i + 1]" (no step makes a line a later one looks for): one pass finds them all.
     const bool wandern = verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty();
     const std::vector<int> erste = erste_sektionen(verlauf, hoechstzahl_verlaufseintraege + 1);
-    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i)
+    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
         if (const int z = erste[static_cast<std::size_t>(i + 1)]; z != 0 && !wandern)
             verlauf.setze_zeile(z, mit_zahl("[", i, "]"));
         else
             verlauf.ersetze_zeile(mit_zahl("[", i + 1, "]"), mit_zahl("[", i, "]"));
+    }
 }
 
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
@@ -189,9 +192,12 @@ int finde_eigenen_eintrag(const IniArbeitskopie& roh, const Verlaufskennung& ein
             continue;
         int wie_vorher = 0;
         for (int j = 1; j < m; ++j) wie_vorher += gleich(j, j + eintrag.nummer - m);
-        if (wie_vorher >= beste)
-            gefunden = wie_vorher > beste ? m : 0;
-        beste = std::max(beste, wie_vorher);
+        if (wie_vorher > beste) {
+            beste = wie_vorher;
+            gefunden = m;
+        } else if (wie_vorher == beste) {
+            gefunden = 0;
+        }
     }
     return gefunden;
 }

@@ -34,10 +34,12 @@ void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrda
     for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege))) {
         const QString pfad = gruppe.front().pfad;
         const std::optional<QString> wo = gruppe.front().dokument->lege_beiseite(gruppe);
-        if (!wo && !verloren.contains(pfad))
-            verloren.push_back(pfad);
-        else if (wo && !wo->isEmpty() && std::ranges::find(beiseite, std::pair{pfad, *wo}) == beiseite.end())
+        if (!wo) {
+            if (!verloren.contains(pfad))
+                verloren.push_back(pfad);
+        } else if (!wo->isEmpty() && std::ranges::find(beiseite, std::pair{pfad, *wo}) == beiseite.end()) {
             beiseite.emplace_back(pfad, *wo);
+        }
     }
     const auto sage = [&](const QString& folge) { sage_ohne_sperre(keine_sperre, sperrdatei, folge); };
     for (const auto& [pfad, wo] : beiseite) sage("was nicht in " + pfad + " gespeichert ist, steht in " + wo);
