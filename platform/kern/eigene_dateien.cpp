@@ -21,7 +21,7 @@ namespace {
 // Counts the forks this process came from: a child of a fork counts one more than its parent, so
 // that a user asked before the fork is asked again. Process-wide by design: it is the process's.
 std::atomic<int> fork_generation{0};
-const int fork_gezaehlt = ::pthread_atfork(nullptr, nullptr, [] { ++fork_generation; });
+[[maybe_unused]] const int fork_gezaehlt = ::pthread_atfork(nullptr, nullptr, [] { ++fork_generation; });
 
 thread_local Speicherungsumstand* speicherungsumstand = nullptr;
 
@@ -29,7 +29,6 @@ thread_local Speicherungsumstand* speicherungsumstand = nullptr;
 
 Speicherungsumstand::Speicherungsumstand()
     : uid_(::geteuid()), prozess_(fork_generation.load()), vorher_(speicherungsumstand) {
-    (void)fork_gezaehlt;
     speicherungsumstand = this;
 }
 
