@@ -7,13 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace {
@@ -209,12 +209,11 @@ Verweisziel ziel_hinter_eigenen_verweisen(QByteArray pfad) {
 
 void sage_fremd(const QString& pfad) {
     static std::mutex schutz;
-    static QSet<QString> gesagt;
+    static std::set<QString> gesagt;
     const QString ganz = QFileInfo(pfad).absoluteFilePath();
     const std::lock_guard<std::mutex> halt(schutz);
-    if (gesagt.contains(ganz))
+    if (!gesagt.insert(ganz).second)
         return;
-    gesagt.insert(ganz);
     std::fprintf(stderr,
                  "numarel: %s gehört einem anderen Benutzer (die Datei oder ein Verweis auf dem Weg zu ihr); "
                  "sie wird weder gelesen noch gespeichert.\n",
