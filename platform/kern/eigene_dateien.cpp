@@ -74,7 +74,7 @@ bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit) {
         if (zeit != nullptr)
             *zeit = s->blick_zeit_;
     }
-    s->blick_pfad_.clear();
+    s->blick_pfad_.truncate(0);  // its room kept for the next look merke_blick keeps
     return passt;
 }
 
