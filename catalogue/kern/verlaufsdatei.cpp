@@ -9,9 +9,9 @@
 
 namespace {
 
-// "[n]", "Parameter7=", "OButton=3": the file's numbers as sprintf's "%d" writes them.
-WString mit_zahl(const char* vorn, int zahl, const char* hinten = "") {
-    return WString(QLatin1String(vorn) % QString::number(zahl) % QLatin1String(hinten));
+// "[n]", "Parameter7=", "OButton=3" (and `rest`, made in one piece): numbers as sprintf's "%d" writes them.
+WString mit_zahl(const char* vorn, int zahl, const char* hinten = "", const QString& rest = {}) {
+    return WString(QLatin1String(vorn) % QString::number(zahl) % QLatin1String(hinten) % rest);
 }
 
 // The n of a line "[n]" as mit_zahl writes it (no sign, no leading zero, at most 9 digits), else 0.
@@ -208,7 +208,7 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
     verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option), true);
     for (int k = 1; k <= static_cast<int>(boxen.size()); ++k)
         if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
-            verlauf.schreibe_wert(sektion, mit_zahl("Parameter", k, "=") + zeilenwert(*text), true);
+            verlauf.schreibe_wert(sektion, mit_zahl("Parameter", k, "=", zeilenwert(*text).qt()), true);
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {

@@ -7,13 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 // Counts the forks this process came from: a child of a fork counts one more than its parent, so
 // that a user asked before the fork is asked again. Process-wide by design: it is the process's.
 std::atomic<int> fork_generation{0};
-const int fork_gezaehlt = ::pthread_atfork(nullptr, nullptr, [] { ++fork_generation; });
+[[maybe_unused]] const int fork_gezaehlt = ::pthread_atfork(nullptr, nullptr, [] { ++fork_generation; });
 
 thread_local Speicherungsumstand* speicherungsumstand = nullptr;
 
@@ -29,7 +29,6 @@ thread_local Speicherungsumstand* speicherungsumstand = nullptr;
 
 Speicherungsumstand::Speicherungsumstand()
     : uid_(::geteuid()), prozess_(fork_generation.load()), vorher_(speicherungsumstand) {
-    (void)fork_gezaehlt;
     speicherungsumstand = this;
 }
 
@@ -75,7 +74,7 @@ bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit) {
         if (zeit != nullptr)
             *zeit = s->blick_zeit_;
     }
-    s->blick_pfad_.clear();
+    s->blick_pfad_.truncate(0);  // its room kept for the next look merke_blick keeps
     return passt;
 }
 
@@ -210,12 +209,11 @@ Verweisziel ziel_hinter_eigenen_verweisen(QByteArray pfad) {
 
 void sage_fremd(const QString& pfad) {
     static std::mutex schutz;
-    static QSet<QString> gesagt;
+    static std::set<QString> gesagt;
     const QString ganz = QFileInfo(pfad).absoluteFilePath();
     const std::lock_guard<std::mutex> halt(schutz);
-    if (gesagt.contains(ganz))
+    if (!gesagt.insert(ganz).second)
         return;
-    gesagt.insert(ganz);
     std::fprintf(stderr,
                  "numarel: %s gehört einem anderen Benutzer (die Datei oder ein Verweis auf dem Weg zu ihr); "
                  "sie wird weder gelesen noch gespeichert.\n",

@@ -13,7 +13,8 @@ std::atomic<bool> ab_jetzt_beiseite{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Each document's orders for each file, in the order of its first: one application takes them all.
-std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag> auftraege) {
+// Taken out of `auftraege`, left empty (a deque made or moved anew allocates, per key).
+std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag>& auftraege) {
     std::vector<std::vector<Speicherauftrag>> je;
     for (Speicherauftrag& a : auftraege) {
         auto gruppe = std::find_if(je.begin(), je.end(), [&](const std::vector<Speicherauftrag>& g) {
@@ -23,15 +24,16 @@ std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag
             gruppe = je.emplace(je.end());
         gruppe->push_back(std::move(a));
     }
+    auftraege.clear();
     return je;
 }
 
 // The orders kept beside, or said on stderr as not saved, where the lock was held elsewhere until
 // the end or, `keine_sperre`, none can be had.
-void lege_beiseite(std::deque<Speicherauftrag> auftraege, const QString& sperrdatei, bool keine_sperre) {
+void lege_beiseite(std::deque<Speicherauftrag>& auftraege, const QString& sperrdatei, bool keine_sperre) {
     std::vector<std::pair<QString, QString>> beiseite;  // each file not saved, and what holds it now
     QStringList verloren;
-    for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege))) {
+    for (std::vector<Speicherauftrag>& gruppe : je_dokument(auftraege)) {
         const QString pfad = gruppe.front().pfad;
         const std::optional<QString> wo = gruppe.front().dokument->lege_beiseite(gruppe);
         if (!wo) {
@@ -90,9 +92,8 @@ void Schreibarbeit::schritt() {
             return;
         }
     }
-    std::deque<Speicherauftrag> auftraege = std::exchange(offen_, {});
     if (sperre) {
-        for (std::vector<Speicherauftrag>& gruppe : je_dokument(std::move(auftraege)))
+        for (std::vector<Speicherauftrag>& gruppe : je_dokument(offen_))
             gruppe.front().dokument->wende_an(gruppe);
         // Let go before the orders count as done: a reader that waited for its saves and then
         // takes the lock itself finds it free.
@@ -100,7 +101,7 @@ void Schreibarbeit::schritt() {
     } else {
         // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
         // without it.
-        lege_beiseite(std::move(auftraege), sperrdatei, grund == Speichersperre::Grund::keine_datei);
+        lege_beiseite(offen_, sperrdatei, grund == Speichersperre::Grund::keine_datei);
     }
     erledigt();
 }

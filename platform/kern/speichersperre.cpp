@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -147,7 +148,7 @@ Speichersperre::Speichersperre(const QString& datei) {
         const QByteArray ordner = ordner_von(ziel.pfad);
         nimm(ordner);
         ziel = ziel_hinter_eigenen_verweisen(name);
-        if (ordner_von(ziel.pfad) == ordner || versuch == 2)
+        if ((versuch == 0 && ziel.pfad == name) || ordner_von(ziel.pfad) == ordner || versuch == 2)
             break;
         lass_los();
     }
@@ -159,7 +160,7 @@ Speichersperre::Speichersperre(const QString& datei) {
 }
 
 void Speichersperre::nimm(const QByteArray& ordner) {
-    const QByteArray pfad = ordner + '/' + sperrdatei_name;
+    const QByteArray pfad = ordner % '/' % sperrdatei_name;  // in one piece: it is made per key
     QByteArray eigene;
     struct stat ordner_st {};
     const bool ordner_da = ::stat(ordner.constData(), &ordner_st) == 0;
