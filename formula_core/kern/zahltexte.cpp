@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
 
 namespace {
 
@@ -215,5 +216,13 @@ double lies_zahl(const WString& text) {
         if (exponent_ziffern)
             zahl += exponent;
     }
+    // from_chars reads the same pattern to the same nearest double as strtod, without strtod's
+    // locale and its setup; a value out of its range it leaves alone, and strtod gives the infinity
+    // or the zero of such a value, as it did for every value before. It takes no plus sign.
+    const char* const ende = zahl.data() + zahl.size();
+    double wert = 0;
+    const auto gelesen = std::from_chars(zahl.data() + (zahl.front() == '+' ? 1 : 0), ende, wert);
+    if (gelesen.ec == std::errc() && gelesen.ptr == ende)
+        return wert;
     return strtod_l(zahl.c_str(), nullptr, c_locale());
 }

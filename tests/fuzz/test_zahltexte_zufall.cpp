@@ -2,10 +2,14 @@
 // result reads back as the value it shows.
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
+#include <string>
 
 #include "formula_core/kern/zahltexte.h"
 
@@ -52,6 +56,29 @@ TEST(ZahltexteZufall, ShownResultsReadBack) {
                 << wert << " -> " << text;
         }
     }
+}
+
+// A box text of a number reads as the C library reads the same digits with a point: to the same
+// double, bit for bit, however many digits it has and however near the ends of the double's range.
+TEST(ZahltexteZufall, ANumberReadsAsTheCLibraryReadsIt) {
+    std::mt19937_64 zufall(20261230);
+    std::uniform_int_distribution<int> stellen(0, 30);
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    for (int runde = 0; runde < 20000; ++runde) {
+        const double wert = std::bit_cast<double>(zufall());
+        if (!std::isfinite(wert))
+            continue;
+        char puffer[400];
+        std::snprintf(puffer, sizeof puffer, runde % 2 == 0 ? "%.*e" : "%.*g", stellen(zufall), wert);
+        const std::string mit_punkt = puffer;
+        std::string mit_komma = mit_punkt;
+        std::replace(mit_komma.begin(), mit_komma.end(), '.', ',');
+        const double erwartet = strtod_l(mit_punkt.c_str(), nullptr, c);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(lies_zahl(WString(mit_komma.c_str()))),
+                  std::bit_cast<std::uint64_t>(erwartet))
+            << mit_komma;
+    }
+    freelocale(c);
 }
 
 }  // namespace
