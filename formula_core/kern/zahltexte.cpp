@@ -53,6 +53,19 @@ int genaue_dezimalen(double betrag) {
 }
 
 std::string festkomma(double wert, int stellen) {
+    // A value is halfway between two texts only when it has exactly one decimal more than is shown
+    // (the last decimal of a binary fraction is a 5). to_chars rounds every other value to the
+    // nearest text, as the exact digits below do, from fewer digits; a tie it would give the even
+    // neighbour, where a result rounds away from zero.
+    if (genaue_dezimalen(std::fabs(wert)) != stellen + 1) {
+        char puffer[330];  // at most 309 whole digits, the point and 10 decimals
+        const auto ende =
+            std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::fixed, stellen)
+                .ptr;
+        std::string ergebnis = std::signbit(wert) ? "-" : "";
+        ergebnis.append(puffer, ende);
+        return ergebnis;
+    }
     // The exact digits and the one after the last kept, no more: a number in the shown range has
     // about 20 to 80 of them, and the rest of 1100 would be zeros copied three times on every key.
     char puffer[1500];

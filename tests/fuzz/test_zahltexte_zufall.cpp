@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "formula_core/kern/zahltexte.h"
 
@@ -55,6 +56,50 @@ TEST(ZahltexteZufall, ShownResultsReadBack) {
             ASSERT_LE(std::fabs(gelesen - wert), toleranz + std::fabs(wert) * 1e-15)
                 << wert << " -> " << text;
         }
+    }
+}
+
+// The value's exact expansion (1100 decimals hold any double's), rounded by hand, half away from zero.
+std::string von_hand_gerundet(double wert, int stellen) {
+    std::vector<char> puffer(1500);
+    std::snprintf(puffer.data(), puffer.size(), "%.1100f", std::fabs(wert));
+    const std::string text = puffer.data();
+    const std::size_t punkt = text.find('.');
+    std::string ziffern = text.substr(0, punkt) + text.substr(punkt + 1);
+    std::size_t ganze = punkt;
+    const std::size_t behalten = ganze + static_cast<std::size_t>(stellen);
+    const bool auf = ziffern[behalten] >= '5';
+    ziffern.resize(behalten);
+    std::size_t i = behalten;
+    while (auf && i > 0 && ziffern[i - 1] == '9') ziffern[--i] = '0';
+    if (auf && i == 0) {
+        ziffern.insert(ziffern.begin(), '1');
+        ++ganze;
+    } else if (auf) {
+        ++ziffern[i - 1];
+    }
+    std::string ergebnis = std::signbit(wert) ? "-" : "";
+    ergebnis += ziffern.substr(0, ganze);
+    if (stellen > 0)
+        ergebnis += "." + ziffern.substr(ganze);
+    return ergebnis;
+}
+
+// Any value to any shown decimals as its exact digits round: values of every size, and binary
+// fractions of few decimals, among them the ties halfway between two texts.
+TEST(ZahltexteZufall, DecimalsRoundTheExactDigits) {
+    std::mt19937_64 zufall(20261231);
+    std::uniform_int_distribution<int> stellen(0, 10);
+    std::uniform_int_distribution<std::int64_t> ganz(-2000000, 2000000);
+    std::uniform_int_distribution<int> halbierungen(0, 14);
+    for (int runde = 0; runde < 20000; ++runde) {
+        const double wert = runde % 2 == 0
+                                ? std::bit_cast<double>(zufall())
+                                : std::ldexp(static_cast<double>(ganz(zufall)), -halbierungen(zufall));
+        if (!std::isfinite(wert) || wert == 0)
+            continue;
+        const int n = stellen(zufall);
+        ASSERT_EQ(formatiere_dezimalen(wert, n), von_hand_gerundet(wert, n)) << wert << " / " << n;
     }
 }
 
