@@ -143,7 +143,12 @@ std::string mit_komma(std::string text) {
 
 std::string ergebnistext(double wert, int stellen) {
     if (wert == 0 || im_festkommabereich(wert)) {
-        WString text(mit_komma(formatiere_dezimalen(wert, stellen)).c_str());
+        std::string dezimal = mit_komma(formatiere_dezimalen(wert, stellen));
+        // Only zero's text has other decimals than those asked for (always six): any other value's
+        // has just those (none for a count outside 0..10), which the cut would leave as they are.
+        if (wert != 0)
+            return dezimal;
+        WString text(dezimal.c_str());
         return kuerze_nachkomma(text, stellen).qt().toStdString();
     }
     return mit_komma(exponententext(wert));
