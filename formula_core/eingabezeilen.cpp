@@ -1,6 +1,11 @@
 // The parameter rows: their renewal, reading, checking, the result and the boxes' own steps.
 #include "formula_core/eingabezeilen.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "formula_core/formularzugriff.h"
 #include "formula_core/kern/zahltexte.h"
 #include "formula_core/schritte.h"
@@ -104,8 +109,30 @@ void verwirf_ergebnis(Formelbereich& f) {
     f.textb_ergebnis->SetText("");
 }
 
+namespace {
+// The text of the fixed value a row was given last. A formula sets its constants again on every
+// key, and festwerttext depends on the value's bits alone: the text kept for the same bits is the
+// one it would make again.
+struct Festwerttext {
+    std::uint64_t bits = 0;
+    std::string text;  // empty until made: festwerttext never gives an empty text
+};
+
+std::string festwerttext_der_zeile(int zeile, double wert) {
+    thread_local std::array<Festwerttext, anzahl_parameterzeilen> zuletzt;
+    Festwerttext& gemerkt = zuletzt[static_cast<std::size_t>(zeile - 1)];
+    const auto bits = std::bit_cast<std::uint64_t>(wert);
+    if (gemerkt.text.empty() || gemerkt.bits != bits)
+        gemerkt = {bits, festwerttext(wert)};
+    return gemerkt.text;
+}
+}  // namespace
+
 void setze_festwert(Formelbereich& f, int zeile, double wert) {
-    setze_festtext(f, zeile, festwerttext(wert));
+    // Only a parameter row takes a fixed value: setze_festtext sets no other.
+    if (zeile < 1 || zeile > anzahl_parameterzeilen)
+        return;
+    setze_festtext(f, zeile, festwerttext_der_zeile(zeile, wert));
 }
 
 void setze_festtext(Formelbereich& f, int zeile, std::string_view text) {

@@ -91,8 +91,10 @@ bool WTextBox::erlaubt(const QString& nachher) const {
     return true;
 }
 
+// Each getter casts the widget once: the key's checks ask every box several of these.
 WString WTextBox::GetText() const {
-    return feld() ? WString(feld()->text()) : WString("");
+    const QLineEdit* f = feld();
+    return f ? WString(f->text()) : WString("");
 }
 
 void WTextBox::SetText(const WString& text) {
@@ -139,7 +141,8 @@ void WTextBox::SetReadOnly(bool nur_lesen) {
 }
 
 bool WTextBox::GetReadOnly() const {
-    return feld() && feld()->isReadOnly();
+    const QLineEdit* f = feld();
+    return f && f->isReadOnly();
 }
 
 void WTextBox::SetCaretPosition(int position, bool) {
@@ -148,11 +151,13 @@ void WTextBox::SetCaretPosition(int position, bool) {
 }
 
 int WTextBox::GetCaretPosition() const {
-    return feld() ? feld()->cursorPosition() : 0;
+    const QLineEdit* f = feld();
+    return f ? f->cursorPosition() : 0;
 }
 
 bool WTextBox::HasSelectedText() const {
-    return feld() && feld()->hasSelectedText();
+    const QLineEdit* f = feld();
+    return f && f->hasSelectedText();
 }
 
 void WTextBox::SetSelection(int anfang, int ende) {

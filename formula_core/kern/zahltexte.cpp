@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
 
 namespace {
 
@@ -52,6 +53,19 @@ int genaue_dezimalen(double betrag) {
 }
 
 std::string festkomma(double wert, int stellen) {
+    // A value is halfway between two texts only when it has exactly one decimal more than is shown
+    // (the last decimal of a binary fraction is a 5). to_chars rounds every other value to the
+    // nearest text, as the exact digits below do, from fewer digits; a tie it would give the even
+    // neighbour, where a result rounds away from zero.
+    if (genaue_dezimalen(std::fabs(wert)) != stellen + 1) {
+        char puffer[330];  // at most 309 whole digits, the point and 10 decimals
+        const auto ende =
+            std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::fixed, stellen)
+                .ptr;
+        std::string ergebnis = std::signbit(wert) ? "-" : "";
+        ergebnis.append(puffer, ende);
+        return ergebnis;
+    }
     // The exact digits and the one after the last kept, no more: a number in the shown range has
     // about 20 to 80 of them, and the rest of 1100 would be zeros copied three times on every key.
     char puffer[1500];
@@ -129,7 +143,12 @@ std::string mit_komma(std::string text) {
 
 std::string ergebnistext(double wert, int stellen) {
     if (wert == 0 || im_festkommabereich(wert)) {
-        WString text(mit_komma(formatiere_dezimalen(wert, stellen)).c_str());
+        std::string dezimal = mit_komma(formatiere_dezimalen(wert, stellen));
+        // Only zero's text has other decimals than those asked for (always six): any other value's
+        // has just those (none for a count outside 0..10), which the cut would leave as they are.
+        if (wert != 0)
+            return dezimal;
+        WString text(dezimal.c_str());
         return kuerze_nachkomma(text, stellen).qt().toStdString();
     }
     return mit_komma(exponententext(wert));
@@ -215,5 +234,13 @@ double lies_zahl(const WString& text) {
         if (exponent_ziffern)
             zahl += exponent;
     }
+    // from_chars reads the same pattern to the same nearest double as strtod, without strtod's
+    // locale and its setup; a value out of its range it leaves alone, and strtod gives the infinity
+    // or the zero of such a value, as it did for every value before. It takes no plus sign.
+    const char* const ende = zahl.data() + zahl.size();
+    double wert = 0;
+    const auto gelesen = std::from_chars(zahl.data() + (zahl.front() == '+' ? 1 : 0), ende, wert);
+    if (gelesen.ec == std::errc() && gelesen.ptr == ende)
+        return wert;
     return strtod_l(zahl.c_str(), nullptr, c_locale());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -208,6 +209,34 @@ TEST_F(FormelbereichOhneFenster, OhneAnbindungRechnetDieFlaecheMitIhrenEinstellu
     box_von(f, 1)->SetText("2,5");
     lauf.aendere(1);
     EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), "24,517");
+}
+
+// A fixed value shows the text of the value set now, whatever the same row or another showed
+// before: each step below is one routine's constant after another's, on one area. Zero and minus
+// zero show apart.
+TEST_F(FormelbereichOhneFenster, EinFestwertZeigtDenWertDenErJetztBekommt) {
+    Formelflaeche flaeche;
+    Formelbereich& f = flaeche.bereich;
+    const struct {
+        int zeile;
+        double wert;
+        const char* text;
+    } schritte[] = {
+        {2, 9.80665, "9,806650"},    {2, 9.80665, "9,806650"}, {2, 6.67259e-11, "6,672590e-011"},
+        {3, 9.80665, "9,806650"},    {2, 9.80665, "9,806650"}, {2, 0.0, "0,000000e+000"},
+        {2, -0.0, "-0,000000e+000"}, {2, std::nan(""), "nan"}, {2, -1.5, "-1,500000"},
+        {3, 0.5, "0,500000"},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.text);
+        setze_festwert(f, s.zeile, s.wert);
+        EXPECT_EQ(box_von(f, s.zeile)->GetText().qt().toStdString(), s.text);
+        EXPECT_TRUE(box_von(f, s.zeile)->GetReadOnly());
+    }
+    // Outside the parameter rows nothing is set, the result box least of all.
+    f.textb_ergebnis->SetText("1,00");
+    for (int zeile : {0, ergebniszeile, ergebniszeile + 1}) setze_festwert(f, zeile, 2.0);
+    EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), "1,00");
 }
 
 // What the program writes to stderr while a test runs.

@@ -183,8 +183,20 @@ TEST(LiesZahl, TheConversionOfABoxText) {
         {"0,1", 0.1},
         {"6,672590e-011", 6.67259e-11},
         {"9999999999,99", 9999999999.99},
+        // The nearest double of digits that lie between two, a tie to the even one, the largest and
+        // smallest ones, and a subnormal one.
+        {"0,1000000000000000055511151231257827021181583404541015625", 0.1},
+        {"9007199254740993", 9007199254740992.0},
+        {"1,7976931348623157e308", 1.7976931348623157e308},
+        {"1,8e308", inf},
+        {"+4,9406564584124654e-324", 4.9406564584124654e-324},
+        {"2,5e-320", 2.5e-320},
+        {"-1e-999", 0},
     };
     for (const auto& fall : faelle) EXPECT_EQ(lies_zahl(WString(fall.text)), fall.wert) << fall.text;
+    // Minus zero stays minus zero, from a zero and from a value too small for a double.
+    for (const char* text : {"-0", "-0,0", "-1e-999"})
+        EXPECT_TRUE(std::signbit(lies_zahl(WString(text)))) << text;
 }
 
 TEST(Zahltexte, TheProcessLocaleChangesNothing) {
