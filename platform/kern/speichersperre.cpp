@@ -148,7 +148,7 @@ Speichersperre::Speichersperre(const QString& datei) {
         const QByteArray ordner = ordner_von(ziel.pfad);
         nimm(ordner);
         ziel = ziel_hinter_eigenen_verweisen(name);
-        if ((versuch == 0 && ziel.pfad == name) || ordner_von(ziel.pfad) == ordner || versuch == 2)
+        if (ordner_von(ziel.pfad) == ordner || versuch == 2)
             break;
         lass_los();
     }
