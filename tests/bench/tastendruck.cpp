@@ -420,6 +420,8 @@ struct Messung {
     bool mit_pausen;
     double hoechstens;  // the goal for the first floor, 0 for none
     bool cpu_ziel;      // the goal is on the CPU time, not the wall time
+    // The goal's figure also measured in fresh processes (tastenlauf_in_frischem_prozess).
+    bool auch_in_frischen_prozessen = false;
 };
 
 constexpr int proben_ohne_pausen = 100;
@@ -436,6 +438,67 @@ void zeige_tabellenkopf() {
     std::printf("%-14s | %7s %8s %7s | %8s %8s %7s %7s %7s | %-44s %8s %7s %6s %6s\n", "", "pauses", "on: ms",
                 "x asked", "off: ms", "p90 ms", "CPU ms", "paints", "Mpx", "floor", "floor ms", "/ floor",
                 "p90", "CPU");
+}
+
+// The threaded floor's key: a digit after "2," and the backspace in turn in a bare line edit, each
+// handing over a save of the history's size to the floors' writer.
+Nutzeraktion gefaedelter_boden(NacktesTippfeld& tippfeld, QByteArray& gleich_gross, bool& ziffer) {
+    return {"threaded floor",
+            [&] {
+                aktiviere(tippfeld.feld());
+                gleich_gross = so_gross_wie_der_verlauf();
+                tippfeld.speichere_beim_tippen(gleich_gross);
+            },
+            [&] { druecke_taste(tippfeld.feld(), (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); }};
+}
+
+// The key's CPU beside the threaded floor as the table measures it, in a process of its own: a
+// process's figure keeps a leaning of its own through all its samples (where its code and heap
+// lie, which cores its threads get), from run to run about as large as the goal's room. So the
+// goal takes the median of this process's figure and of fresh processes' ones, each printed.
+constexpr const char* tastenlauf_schalter = "--tastenlauf";
+constexpr int frische_tastenlaeufe = 4;
+
+// The key of the table's line in the process started with tastenlauf_schalter: the Physik list's
+// second row chosen, then "2," in the first box with the focus. The figure goes to stdout.
+int tastenlauf() {
+    const Fenster w;
+    Malzaehler zaehler;
+    lege_verlauf_an(20);
+    w.klicke_fach();
+    w.liste->scrollToTop();
+    const int zweite = w.liste->indexAt(QPoint(2, 2)).row() + 1;
+    if (zweite < 1 || zweite >= w.liste->count())
+        return 2;
+    doppelklick(w.liste->viewport(), w.liste->visualItemRect(w.liste->item(zweite)).center());
+    w.bereit_zum_tippen();
+    bool ziffer = false, boden_ziffer = false;
+    QByteArray gleich_gross;
+    NacktesTippfeld tippfeld(w.box->size(), QStringLiteral("2,"), bodenschreiber());
+    const Nutzeraktion taste{
+        "keystroke", [&] { aktiviere(w.box); },
+        [&] { druecke_taste(w.box, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); }};
+    const Nutzerreihe reihe = miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, taste,
+                                                  {gefaedelter_boden(tippfeld, gleich_gross, boden_ziffer)});
+    if (bodenschreiber().fehlgeschlagen() > 0)
+        return 3;
+    std::printf("%.6f\n", anteil(reihe.boeden[0].cpu_zu_boden, 0.5));
+    return 0;
+}
+
+// The figure of one fresh process; NaN where it did not end well or printed none.
+double tastenlauf_in_frischem_prozess() {
+    QProcess lauf;
+    lauf.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    lauf.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(tastenlauf_schalter)});
+    if (!lauf.waitForFinished(120000) || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0) {
+        lauf.kill();
+        lauf.waitForFinished();
+        return std::nan("");
+    }
+    bool gelesen = false;
+    const double wert = QString::fromLatin1(lauf.readAllStandardOutput()).trimmed().toDouble(&gelesen);
+    return gelesen ? wert : std::nan("");
 }
 
 // Measures one action beside its floors and prints its rows; its goals go into `ziele`, the
@@ -468,12 +531,23 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
                         zahl(anteil(boden.aktion_zuerst, 0.5)) + " and " +
                         zahl(anteil(boden.boden_zuerst, 0.5)) + "; ";
     }
-    if (m.hoechstens > 0)
-        ziele += std::string("  ") + m.was.name + (m.cpu_ziel ? " process CPU / " : " / ") +
-                 m.boeden[0].name + ": " +
-                 ziel(anteil(m.cpu_ziel ? aus.boeden[0].cpu_zu_boden : aus.boeden[0].zu_boden, 0.5),
-                      m.hoechstens) +
-                 "\n";
+    if (m.hoechstens > 0) {
+        const double hier = anteil(m.cpu_ziel ? aus.boeden[0].cpu_zu_boden : aus.boeden[0].zu_boden, 0.5);
+        std::vector<double> werte{hier};
+        std::string woher;
+        for (int i = 0; m.auch_in_frischen_prozessen && i < frische_tastenlaeufe; ++i) {
+            werte.push_back(tastenlauf_in_frischem_prozess());
+            woher += " " + (std::isnan(werte.back()) ? std::string("none") : zahl(werte.back()));
+        }
+        const bool alle = std::none_of(werte.begin(), werte.end(), [](double w) { return std::isnan(w); });
+        ziele +=
+            std::string("  ") + m.was.name + (m.cpu_ziel ? " process CPU / " : " / ") + m.boeden[0].name +
+            ": " +
+            (alle ? ziel(anteil(werte, 0.5), m.hoechstens) : "a fresh process measured none: NOT met") +
+            (woher.empty() ? ""
+                           : ", the median of this process's " + zahl(hier) + " and fresh ones'" + woher) +
+            "\n";
+    }
     if (m.hoechstens > 0 && m.cpu_ziel) {
         ziele += std::string("    of which the window's thread: ") +
                  zahl(anteil(aus.boeden[0].faden_cpu_zu_boden, 0.5)) + " (a figure, no goal)\n";
@@ -601,16 +675,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         fuer_die_speicherung();
     };
     bool boden_ziffer = false;
-    const Nutzeraktion gefaedelt{
-        "threaded floor",
-        [&] {
-            aktiviere(tippfeld.feld());
-            fuer_die_speicherung();
-            tippfeld.speichere_beim_tippen(gleich_gross);
-        },
-        [&] {
-            druecke_taste(tippfeld.feld(), (boden_ziffer = !boden_ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
-        }};
+    const Nutzeraktion gefaedelt = gefaedelter_boden(tippfeld, gleich_gross, boden_ziffer);
     const Nutzeraktion r2{"R2", am_nackten_feld, [&] {
                               r1();
                               speichere(gleich_gross);
@@ -648,7 +713,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         // The CPU goal beside the threaded floor alone, as a user's keys follow keys: between the R2
         // floors' saves on the window's thread the threaded floor's CPU rises more than the key's,
         // which brought the ratio down by about a seventh.
-        {{"keystroke", im_ersten_feld, tippe}, {gefaedelt}, false, 1.1, true},
+        {{"keystroke", im_ersten_feld, tippe}, {gefaedelt}, false, 1.1, true, true},
         {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 0, false},
         {{"title choice", im_ersten_feld,
           [&] {
@@ -918,25 +983,35 @@ void systemaufrufe_je_taste(benchmark::State& state) {
 }
 BENCHMARK(systemaufrufe_je_taste)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A run of a process started with one of the runs' switches: `lauf` with the main window made, its
+// status the process's.
+int mit_hauptfenster(int& argc, char** argv, const std::function<int()>& lauf) {
+    const BenchUmgebung umgebung(argc, argv);
+    if (!erzeuge_hauptfenster())
+        return 1;
+    const int status = lauf();
+    hauptfenster->Destroy();
+    loesche_hauptfenster();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::size_t laenge = std::strlen(zaehllauf_schalter);
     for (int i = 1; i < argc; ++i) {
         const std::string schalter = argv[i];
+        if (schalter == tastenlauf_schalter)
+            return mit_hauptfenster(argc, argv, tastenlauf);
         if (schalter.compare(0, laenge, zaehllauf_schalter) != 0)
             continue;
         const std::size_t trenner = schalter.find(':', laenge);
         if (trenner == std::string::npos)
             return 2;
-        const BenchUmgebung umgebung(argc, argv);
-        if (!erzeuge_hauptfenster())
-            return 1;
-        const int status =
-            zaehllauf(schalter.substr(laenge, trenner - laenge), std::stoi(schalter.substr(trenner + 1)));
-        hauptfenster->Destroy();
-        loesche_hauptfenster();
-        return status;
+        return mit_hauptfenster(argc, argv, [&] {
+            return zaehllauf(schalter.substr(laenge, trenner - laenge),
+                             std::stoi(schalter.substr(trenner + 1)));
+        });
     }
     return laufe_mit_hauptfenster(argc, argv);
 }
