@@ -39,9 +39,9 @@ Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& i
 
 QStringList beiseite_gelegte_notizen(const QString& datei) {
     QStringList neuere;
-    const Plattenstand notizen = plattenstand(QFile::encodeName(datei).constData());
+    const Plattenstand notizen = plattenstand(QFile::encodeName(datei));
     for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei)))
-        if (const Plattenstand st = plattenstand(QFile::encodeName(name).constData());
+        if (const Plattenstand st = plattenstand(QFile::encodeName(name));
             st.vorhanden && (!notizen.vorhanden || st.geaendert_ns > notizen.geaendert_ns))
             neuere.push_back(name);
     return neuere;

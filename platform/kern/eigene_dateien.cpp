@@ -56,7 +56,7 @@ uid_t eigener_benutzer() {
     return s != nullptr ? s->uid() : ::geteuid();
 }
 
-void merke_blick(const char* pfad, const struct stat& st, const timespec& zeit) {
+void merke_blick(const QByteArray& pfad, const struct stat& st, const timespec& zeit) {
     if (Speicherungsumstand* s = stehende_speicherung(); s != nullptr && !S_ISLNK(st.st_mode)) {
         s->blick_pfad_ = pfad;
         s->blick_ = st;
@@ -68,13 +68,12 @@ bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit) {
     Speicherungsumstand* s = stehende_speicherung();
     if (s == nullptr || s->blick_pfad_.isEmpty())
         return false;
-    const bool passt = s->blick_pfad_ == pfad;
+    const bool passt = std::exchange(s->blick_pfad_, {}) == pfad;  // taken out; shared, so never copied
     if (passt) {
         st = s->blick_;
         if (zeit != nullptr)
             *zeit = s->blick_zeit_;
     }
-    s->blick_pfad_.truncate(0);  // its room kept for the next look merke_blick keeps
     return passt;
 }
 

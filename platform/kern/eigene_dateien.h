@@ -42,7 +42,7 @@ class Speicherungsumstand {
     bool in_diesem_prozess() const;
 
   private:
-    friend void merke_blick(const char* pfad, const struct stat& st, const timespec& zeit);
+    friend void merke_blick(const QByteArray& pfad, const struct stat& st, const timespec& zeit);
     friend bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit);
     friend void merke_ordnerblick(const QByteArray& ordner, const struct stat& st);
     friend bool ordnerblick(const QByteArray& ordner, struct stat& st);
@@ -57,7 +57,7 @@ class Speicherungsumstand {
 };
 // Keeps `st`, an lstat of `pfad` that names no link taken at `zeit` (CLOCK_REALTIME), for the next
 // look at `pfad` of the save that stands on this thread; nothing where none stands.
-void merke_blick(const char* pfad, const struct stat& st, const timespec& zeit);
+void merke_blick(const QByteArray& pfad, const struct stat& st, const timespec& zeit);
 // The look kept for `pfad` by this thread's save, taken out, and when it was taken (where `zeit`
 // is given); false where it keeps none for it.
 bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit = nullptr);

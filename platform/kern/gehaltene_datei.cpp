@@ -6,7 +6,7 @@
 GehalteneDatei::GehalteneDatei(const QString& pfad) : pfad_(pfad), pfad_kodiert_(QFile::encodeName(pfad)) {}
 
 bool GehalteneDatei::sieh_nach() {
-    const Plattenstand jetzt = plattenstand(pfad_kodiert_.constData());
+    const Plattenstand jetzt = plattenstand(pfad_kodiert_);
     bool gilt = kopie_ && stand_ && jetzt.gleich(*stand_);
     if (gilt && stand_->unsicher) {
         GeleseneDatei gelesen = lies_datei(pfad_);
@@ -39,7 +39,7 @@ std::optional<QByteArray> GehalteneDatei::speichere() {
     if (jetzt.isSharedWith(vorher) || (jetzt.isEmpty() && vorher.isEmpty()))
         return jetzt;
     // The save leaves the copy what a read of the saved bytes gives, unless another's save followed.
-    const Plattenstand nach_dem_speichern = plattenstand(pfad_kodiert_.constData());
+    const Plattenstand nach_dem_speichern = plattenstand(pfad_kodiert_);
     if (nach_dem_speichern.vorhanden && nach_dem_speichern.groesse == jetzt.size())
         stand_ = nach_dem_speichern;
     else

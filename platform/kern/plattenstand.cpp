@@ -7,19 +7,19 @@
 
 #include "platform/kern/eigene_dateien.h"
 
-Plattenstand plattenstand(const char* pfad) {
+Plattenstand plattenstand(const QByteArray& pfad) {
     // Under the lock the look its holder just took serves; else the entry itself, kept for the save's
     // own look where it is no link.
     struct stat st {};
     timespec jetzt{};
     if (!nimm_blick(pfad, st, &jetzt)) {
-        if (::lstat(pfad, &st) != 0)
+        if (::lstat(pfad.constData(), &st) != 0)
             return {};
         ::clock_gettime(CLOCK_REALTIME, &jetzt);
     }
     if (!S_ISLNK(st.st_mode))
         merke_blick(pfad, st, jetzt);
-    else if (::stat(pfad, &st) != 0)
+    else if (::stat(pfad.constData(), &st) != 0)
         return {};
     // Cut to a whole `schritt` where one is given.
     const auto nanosekunden = [](const timespec& t, std::int64_t schritt = 0) {

@@ -155,7 +155,7 @@ Speichersperre::Speichersperre(const QString& datei) {
     if (gehalten() && ziel.da && !ziel.fremd && ziel.pfad == name) {
         timespec jetzt{};
         ::clock_gettime(CLOCK_REALTIME, &jetzt);
-        merke_blick(name.constData(), ziel.st, jetzt);
+        merke_blick(name, ziel.st, jetzt);
     }
 }
 
