@@ -88,7 +88,7 @@ bool pruefe_eingabezeilen(Formelbereich& f) {
 }
 
 void zeige_ergebnis(Formelbereich& f) {
-    f.textb_ergebnis->SetText(ergebnistext(f.ergebnis_wert, f.nachkomma_ergebnis).c_str());
+    f.textb_ergebnis->SetText(als_wstring(ergebnistext(f.ergebnis_wert, f.nachkomma_ergebnis)));
 }
 
 void schliesse_berechnung_ab(Formelbereich& f, double ergebnis_wert) {
