@@ -1,15 +1,7 @@
 // Row labels with Greek-letter overlays, and the sign row.
 #include "formula_core/formularzugriff.h"
+#include "formula_core/kern/zahltexte.h"
 #include "formula_core/schritte.h"
-
-namespace {
-// Straight from the view, without a copy to end it: the text up to a NUL, as a C string of it
-// would end, and "" rather than a null string where it is empty.
-WString als_wstring(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    return WString(QString::fromUtf8(text.empty() ? "" : text.data(), static_cast<qsizetype>(text.size())));
-}
-}  // namespace
 
 void setze_label_mit_symbol(Formelbereich& f, int zeile, std::string_view symbol, std::string& text) {
     if (!symbol.empty())
