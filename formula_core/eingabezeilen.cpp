@@ -10,12 +10,6 @@
 #include "formula_core/kern/zahltexte.h"
 #include "formula_core/schritte.h"
 
-namespace {
-WString als_wstring(std::string_view text) {
-    return WString(std::string(text).c_str());
-}
-}  // namespace
-
 void leere_eingabezeilen(Formelbereich& f) {
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) box_von(f, zeile)->SetText("");
     f.textb_ergebnis->SetText("");
@@ -85,7 +79,7 @@ bool pruefe_eingabezeilen(Formelbereich& f) {
 }
 
 void zeige_ergebnis(Formelbereich& f) {
-    f.textb_ergebnis->SetText(ergebnistext(f.ergebnis_wert, f.nachkomma_ergebnis).c_str());
+    f.textb_ergebnis->SetText(als_wstring(ergebnistext(f.ergebnis_wert, f.nachkomma_ergebnis)));
 }
 
 void schliesse_berechnung_ab(Formelbereich& f, double ergebnis_wert) {

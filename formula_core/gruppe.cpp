@@ -121,8 +121,9 @@ Eingaben::Eingaben(std::initializer_list<double> werte, bool plus) : plus_(plus)
 Eingaben lies_eingaben(Formelbereich& f) {
     Eingaben e;
     for (int zeile = 1; zeile <= ergebniszeile; ++zeile) {
-        e.werte_[zeile] = lies_parameter(f, zeile);
+        // An empty box reads 0, as a missing one does: it is read once, for whether it holds text.
         e.text_[zeile] = hat_text(f, zeile);
+        e.werte_[zeile] = e.text_[zeile] ? lies_parameter(f, zeile) : 0;
     }
     e.plus_ = vorzeichen_plus_von(f);
     return e;

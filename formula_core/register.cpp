@@ -1,6 +1,8 @@
 #include "formula_core/register.h"
 
 #include <map>
+#include <string>
+#include <utility>
 
 namespace {
 struct Register {
@@ -23,9 +25,17 @@ bool registriere_routine(const char* name, Routine routine) {
 }
 
 Routine finde_routine(std::string_view name) {
+    // Every key of a formula looks its name up again. A name once registered keeps its routine (a
+    // second registration is only noted), so the one found last is what the register gives again.
+    thread_local std::pair<std::string, Routine> zuletzt{};
+    if (zuletzt.second != nullptr && zuletzt.first == name)
+        return zuletzt.second;
     const auto& routinen = das_register().routinen;
     const auto it = routinen.find(name);
-    return it == routinen.end() ? nullptr : it->second;
+    if (it == routinen.end())
+        return nullptr;
+    zuletzt = {std::string(name), it->second};
+    return it->second;
 }
 
 std::vector<std::string> registrierte_routinen() {

@@ -1,12 +1,7 @@
 // Row labels with Greek-letter overlays, and the sign row.
 #include "formula_core/formularzugriff.h"
+#include "formula_core/kern/zahltexte.h"
 #include "formula_core/schritte.h"
-
-namespace {
-WString als_wstring(std::string_view text) {
-    return WString(std::string(text).c_str());
-}
-}  // namespace
 
 void setze_label_mit_symbol(Formelbereich& f, int zeile, std::string_view symbol, std::string& text) {
     if (!symbol.empty())

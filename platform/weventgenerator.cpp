@@ -48,17 +48,24 @@ bool WEventGenerator::HasEventHandler(WEventID id) const {
 
 bool WEventGenerator::CallEventHandler(WEventID id, WEventData* data) {
     // The handlers of this moment, so that binding and unbinding inside a handler cannot
-    // invalidate the walk; `lebt` tells whether a handler deleted this source.
-    std::vector<std::shared_ptr<Bindung>> faellige;
+    // invalidate the walk; `lebt` tells whether a handler deleted this source. The first is held
+    // apart: an event mostly has one handler, and a list for it would be allocated on every key.
+    std::shared_ptr<Bindung> erste;
+    std::vector<std::shared_ptr<Bindung>> weitere;
     for (const auto& b : bindungen_) {
-        if (b->id == id)
-            faellige.push_back(b);
+        if (b->id != id)
+            continue;
+        if (erste)
+            weitere.push_back(b);
+        else
+            erste = b;
     }
     std::shared_ptr<bool> lebt = lebt_;
-    for (const auto& b : faellige) {
-        if (!b->aktiv)
+    for (std::size_t i = 0; erste && i <= weitere.size(); ++i) {
+        const Bindung& b = i == 0 ? *erste : *weitere[i - 1];
+        if (!b.aktiv)
             continue;
-        if (b->aufruf(this, data))
+        if (b.aufruf(this, data))
             return true;
         if (!*lebt)
             return true;  // the source is gone: nothing may touch it any more

@@ -1,8 +1,8 @@
 #include "resources/programm_symbole.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 
 namespace {
 
@@ -58,8 +58,11 @@ QImage fenstersymbol() {
 
 }  // namespace
 
-WIcon programm_symbol(int id) {
-    static const QHash<int, QImage> symbole{
-        {100, fenstersymbol()}, {101, haken()}, {102, kreuz()}, {103, leer()}};
-    return WIcon(symbole.value(id));
+const WIcon& programm_symbol(int id) {
+    // Kept as icons, handed out as they are: a key shows a row's icon twice, and each copy made
+    // here would only be copied again by the box that takes it.
+    static const std::array<WIcon, 4> symbole{WIcon(fenstersymbol()), WIcon(haken()), WIcon(kreuz()),
+                                              WIcon(leer())};
+    static const WIcon keines;
+    return id >= 100 && id <= 103 ? symbole[static_cast<std::size_t>(id - 100)] : keines;
 }

@@ -4,4 +4,4 @@
 
 #include "platform/wbitmap.h"
 
-WIcon programm_symbol(int id);
+const WIcon& programm_symbol(int id);

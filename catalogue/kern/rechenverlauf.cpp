@@ -1,6 +1,7 @@
 #include "catalogue/kern/rechenverlauf.h"
 
 #include <QDir>
+#include <QStringBuilder>
 #include <utility>
 
 #include "catalogue/kern/verlauf_beiseite.h"
@@ -9,9 +10,8 @@
 namespace {
 // Where the window works now, whatever the directory is by the save; the system names it clean.
 QString verlaufspfad() {
-    const QString ordner = QDir::currentPath();
-    return ordner + QLatin1String(ordner.endsWith(QLatin1Char('/')) ? "" : "/") +
-           QLatin1String(verlaufsdatei_name);
+    const QString ordner = QDir::currentPath();  // in one allocation of the whole length, by %
+    return ordner % QLatin1String(ordner.endsWith(u'/') ? "" : "/") % QLatin1String(verlaufsdatei_name);
 }
 }  // namespace
 

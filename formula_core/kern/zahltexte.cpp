@@ -177,6 +177,11 @@ WString schneide_nachkomma(WString& text, int n, bool komma_bleibt) {
 }
 }  // namespace
 
+WString als_wstring(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    return WString(QString::fromUtf8(text.empty() ? "" : text.data(), static_cast<qsizetype>(text.size())));
+}
+
 WString kuerze_nachkomma(WString& text, int n) {
     return schneide_nachkomma(text, n, false);
 }

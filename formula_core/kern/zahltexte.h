@@ -4,6 +4,7 @@
 // every text is made and read by our own code with "." inside and "," shown to the user.
 
 #include <string>
+#include <string_view>
 
 #include "platform/kern/wstring.h"
 
@@ -24,6 +25,10 @@ std::string ergebnistext(double wert, int stellen);
 
 // The text a fixed value shows in its read-only box, with the decimal comma.
 std::string festwerttext(double wert);
+
+// A text of our own code (UTF-8) as a box takes it: up to a NUL, where a C string of it would end,
+// and "" rather than a null string where it is empty.
+WString als_wstring(std::string_view text);
 
 // Cuts `text` n characters after a decimal comma, without rounding; the exponent stays. The text is
 // changed in place and returned. A negative n cuts nothing.

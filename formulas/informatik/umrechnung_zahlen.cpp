@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::uint32_t groesster_wert = 0xFFFFFFFFu;  // ULONG_MAX of the 32-bit platform
 
-WString als_wstring(std::string_view text) {
-    return WString(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 bool leerraum(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "formula_core/kern/zahltexte.h"
 
@@ -197,6 +198,18 @@ TEST(LiesZahl, TheConversionOfABoxText) {
     // Minus zero stays minus zero, from a zero and from a value too small for a double.
     for (const char* text : {"-0", "-0,0", "-1e-999"})
         EXPECT_TRUE(std::signbit(lies_zahl(WString(text)))) << text;
+}
+
+// A text made by our code reaches a box as its C string did: up to a NUL, UTF-8 decoded, and an
+// empty one as "" rather than as no text.
+TEST(AlsWString, EndsAtANulDecodesUtf8AndGivesEmptyNotNull) {
+    using namespace std::string_view_literals;
+    EXPECT_EQ(als_wstring("12\0 34"sv).qt(), QStringLiteral("12"));
+    EXPECT_EQ(als_wstring("\xc2\xb5m"sv).qt(), QString::fromUtf8("\xc2\xb5m"));
+    for (const std::string_view leer : {std::string_view(), ""sv, "\0 12"sv}) {
+        EXPECT_TRUE(als_wstring(leer).IsEmpty());
+        EXPECT_FALSE(als_wstring(leer).IsNull());
+    }
 }
 
 TEST(Zahltexte, TheProcessLocaleChangesNothing) {
