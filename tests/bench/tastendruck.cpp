@@ -420,8 +420,8 @@ struct Messung {
     bool mit_pausen;
     double hoechstens;  // the goal for the first floor, 0 for none
     bool cpu_ziel;      // the goal is on the CPU time, not the wall time
-    // The goal's figure also measured in fresh processes (tastenlauf_in_frischem_prozess).
-    bool auch_in_frischen_prozessen = false;
+    // The goal's figure measured once in a fresh process, for a goal that takes such figures too.
+    std::function<double()> in_frischem_prozess{};
 };
 
 constexpr int proben_ohne_pausen = 100;
@@ -440,6 +440,11 @@ void zeige_tabellenkopf() {
                 "p90", "CPU");
 }
 
+// A user's key as the samples type it: a digit after "2,", then the backspace that takes it again.
+void tippe_im_wechsel(QWidget* feld, bool& ziffer) {
+    druecke_taste(feld, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
+}
+
 // The threaded floor's key: a digit after "2," and the backspace in turn in a bare line edit, each
 // handing over a save of the history's size to the floors' writer.
 Nutzeraktion gefaedelter_boden(NacktesTippfeld& tippfeld, QByteArray& gleich_gross, bool& ziffer) {
@@ -449,7 +454,7 @@ Nutzeraktion gefaedelter_boden(NacktesTippfeld& tippfeld, QByteArray& gleich_gro
                 gleich_gross = so_gross_wie_der_verlauf();
                 tippfeld.speichere_beim_tippen(gleich_gross);
             },
-            [&] { druecke_taste(tippfeld.feld(), (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); }};
+            [&] { tippe_im_wechsel(tippfeld.feld(), ziffer); }};
 }
 
 // The key's CPU beside the threaded floor as the table measures it, in a process of its own: a
@@ -475,9 +480,8 @@ int tastenlauf() {
     bool ziffer = false, boden_ziffer = false;
     QByteArray gleich_gross;
     NacktesTippfeld tippfeld(w.box->size(), QStringLiteral("2,"), bodenschreiber());
-    const Nutzeraktion taste{
-        "keystroke", [&] { aktiviere(w.box); },
-        [&] { druecke_taste(w.box, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); }};
+    const Nutzeraktion taste{"keystroke", [&] { aktiviere(w.box); },
+                             [&] { tippe_im_wechsel(w.box, ziffer); }};
     const Nutzerreihe reihe = miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, taste,
                                                   {gefaedelter_boden(tippfeld, gleich_gross, boden_ziffer)});
     if (bodenschreiber().fehlgeschlagen() > 0)
@@ -535,8 +539,8 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
         const double hier = anteil(m.cpu_ziel ? aus.boeden[0].cpu_zu_boden : aus.boeden[0].zu_boden, 0.5);
         std::vector<double> werte{hier};
         std::string woher;
-        for (int i = 0; m.auch_in_frischen_prozessen && i < frische_tastenlaeufe; ++i) {
-            werte.push_back(tastenlauf_in_frischem_prozess());
+        for (int i = 0; m.in_frischem_prozess && i < frische_tastenlaeufe; ++i) {
+            werte.push_back(m.in_frischem_prozess());
             woher += " " + (std::isnan(werte.back()) ? std::string("none") : zahl(werte.back()));
         }
         const bool alle = std::none_of(werte.begin(), werte.end(), [](double w) { return std::isnan(w); });
@@ -617,7 +621,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
             std::printf("warning: the first box did not get the focus\n");
     };
     bool ziffer = false;
-    const auto tippe = [&] { druecke_taste(box, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); };
+    const auto tippe = [&] { tippe_im_wechsel(box, ziffer); };
     // Options 1 and 2 in turn, each clicked on its round mark.
     int option = 1;
     const auto klicke_option = [&] { w.klicke_option(option = 3 - option); };
@@ -663,9 +667,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     // The floors: untimed, the bare widget gets the focus and the save its bytes.
     const auto fuer_die_speicherung = [&] { gleich_gross = so_gross_wie_der_verlauf(); };
     bool r1_ziffer = false;
-    const auto r1 = [&] {
-        druecke_taste(&nacktes_feld, (r1_ziffer = !r1_ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
-    };
+    const auto r1 = [&] { tippe_im_wechsel(&nacktes_feld, r1_ziffer); };
     const auto am_nackten_feld = [&] {
         aktiviere(&nacktes_feld);
         fuer_die_speicherung();
@@ -713,7 +715,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         // The CPU goal beside the threaded floor alone, as a user's keys follow keys: between the R2
         // floors' saves on the window's thread the threaded floor's CPU rises more than the key's,
         // which brought the ratio down by about a seventh.
-        {{"keystroke", im_ersten_feld, tippe}, {gefaedelt}, false, 1.1, true, true},
+        {{"keystroke", im_ersten_feld, tippe}, {gefaedelt}, false, 1.1, true, tastenlauf_in_frischem_prozess},
         {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 0, false},
         {{"title choice", im_ersten_feld,
           [&] {
@@ -775,21 +777,17 @@ void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
         w.bereit_zum_tippen();
         QWidget* box = w.box;
         bool ziffer = false;
-        const auto tippe = [&] { druecke_taste(box, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace); };
+        const auto tippe = [&] { tippe_im_wechsel(box, ziffer); };
         NacktesTippfeld tippfeld(box->size(), QStringLiteral("2,"), bodenschreiber());
         bool boden_ziffer = false;
-        const Nutzeraktion boden{
-            "threaded floor saving the history's bytes",
-            [&] {
-                aktiviere(tippfeld.feld());
-                QFile datei("nmrl_log.log");
-                tippfeld.speichere_beim_tippen(datei.open(QIODevice::ReadOnly) ? datei.readAll()
-                                                                               : QByteArray());
-            },
-            [&] {
-                druecke_taste(tippfeld.feld(),
-                              (boden_ziffer = !boden_ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
-            }};
+        const Nutzeraktion boden{"threaded floor saving the history's bytes",
+                                 [&] {
+                                     aktiviere(tippfeld.feld());
+                                     QFile datei("nmrl_log.log");
+                                     tippfeld.speichere_beim_tippen(
+                                         datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray());
+                                 },
+                                 [&] { tippe_im_wechsel(tippfeld.feld(), boden_ziffer); }};
         const Messung m{{"3000: keystroke", [&] { aktiviere(box); }, tippe}, {boden}, false, 1.1, true};
         zeige_tabellenkopf();
         std::printf("A history of 3000 entries, read by the window at its start:\n");
