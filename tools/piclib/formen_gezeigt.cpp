@@ -41,7 +41,7 @@ void GezeigteFormen::zeichne() {
         }
         ids_[t.anfang] = id;
         // An id repeated outweighs whatever selector the drawing's own style sheet uses.
-        const std::string wahl = "#" + id + "#" + id + "#" + id;
+        const std::string wahl = id_waehler(id) + id_waehler(id) + id_waehler(id);
         if (gestrichen.count(t.anfang))
             schwarz += wahl + "{stroke:#000!important}";
         if (gefuellt.count(t.anfang))

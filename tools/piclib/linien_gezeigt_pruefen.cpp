@@ -215,17 +215,14 @@ double auf_tinte(const Gerade& l, const Ausschnitt& bild, int tinte_bis = tinte_
     return alle == 0 ? 1 : double(auf) / double(alle);
 }
 
-// The corners of the drawn triangles (polygons of three points) and of the triangles that three named
-// straight lines close: their sides are drawn in one stroke.
+// The corners of the drawn triangles (closed figures of three corners, whatever draws them) and of the
+// triangles that three named straight lines close: their sides are drawn in one stroke.
 std::vector<std::vector<std::pair<double, double>>> dreiecke(const std::string& svg, const Benennungen& g,
                                                              const std::vector<const Element*>& geraden) {
     std::vector<std::vector<std::pair<double, double>>> alle;
     const auto erfasse = [&](const Element& e) {
-        if (e.oeffnend.name != "polygon")
-            return;
-        const Form f = form_von(svg, e.oeffnend);
-        if (f.teile.size() == 1 && f.teile[0].punkte.size() == 3)
-            alle.push_back(f.teile[0].punkte);
+        if (auto ecken = figur_ecken(svg, e.oeffnend); ecken.size() == 3)
+            alle.push_back(std::move(ecken));
     };
     for (const auto& [id, e] : g.elemente) erfasse(e);
     for (const Element& e : g.unbenannt) erfasse(e);
@@ -480,7 +477,9 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     // dashes, how much of its length they draw at all (a dimension line is broken for its label).
     // The hidden elements (sides, markers, faces) and the labels stay out of it.
     std::string verbergen;
-    const auto verberge = [&](const std::string& id) { verbergen += (verbergen.empty() ? "#" : ",#") + id; };
+    const auto verberge = [&](const std::string& id) {
+        verbergen += (verbergen.empty() ? "" : ",") + id_waehler(id);
+    };
     for (const auto& [id, e] : g.elemente)
         if (attribut(svg, e.oeffnend, "visibility") == "hidden")
             verberge(id);

@@ -48,14 +48,14 @@ std::string pruefe_seiten(const std::string& svg) {
     // The drawn triangles, each corner with the letter of the corner label standing at it.
     std::vector<std::vector<Ecke>> dreiecke;
     const auto erfasse = [&](const Element& e) {
-        if (e.oeffnend.name != "polygon" || attribut(svg, e.oeffnend, "visibility") == "hidden")
+        if (attribut(svg, e.oeffnend, "visibility") == "hidden")
             return;
-        const Form f = form_von(svg, e.oeffnend);
-        if (f.teile.size() != 1 || f.teile[0].punkte.size() != 4)
+        const auto punkte_der_figur = figur_ecken(svg, e.oeffnend);
+        if (punkte_der_figur.size() != 3)
             return;
         std::vector<Ecke> ecken;
-        for (std::size_t i = 0; i < 3; ++i) {
-            Ecke ecke{f.teile[0].punkte[i].first, f.teile[0].punkte[i].second, {}};
+        for (const auto& [x, y] : punkte_der_figur) {
+            Ecke ecke{x, y, {}};
             for (const Ecke& p : punkte)
                 if (bei(ecke.x, ecke.y, p.x, p.y))
                     ecke.buchstabe = p.buchstabe;

@@ -1,0 +1,137 @@
+// The drawing checks read a figure and refer to an element alike however the drawing writes them: a
+// triangle as a polygon, with its first point written again at its end, as a path closed by z or ending
+// where it began, or as a polyline ending where it began is a triangle to the right-angle rule, the side
+// labels' rule and the sibling rule of its sides; and a mark, an arrowhead or a label whose id holds a
+// dot or begins with a digit is judged by the rules that outweigh the drawing's own as any other.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "bilddaten.h"
+#include "tools/piclib/linien_gezeigt_pruefen.h"
+#include "tools/piclib/masslinien_pruefen.h"
+#include "tools/piclib/rechte_winkel_pruefen.h"
+#include "tools/piclib/seiten_pruefen.h"
+#include "zeichnung_aendern.h"
+
+namespace {
+
+// A triangle's outline in each form the checks must read as one, with the attributes `stil`.
+struct Dreiecksform {
+    const char* name;
+    std::string (*tag)(const std::string& stil, const std::string& a, const std::string& b,
+                       const std::string& c);
+};
+
+const Dreiecksform dreiecksformen[] = {
+    {"polygon",
+     [](const std::string& s, const std::string& a, const std::string& b, const std::string& c) {
+         return "<polygon " + s + " points=\"" + a + " " + b + " " + c + "\"/>";
+     }},
+    {"polygon closed again",
+     [](const std::string& s, const std::string& a, const std::string& b, const std::string& c) {
+         return "<polygon " + s + " points=\"" + a + " " + b + " " + c + " " + a + "\"/>";
+     }},
+    {"path closed by z",
+     [](const std::string& s, const std::string& a, const std::string& b, const std::string& c) {
+         return "<path " + s + " d=\"M " + a + " L " + b + " L " + c + " Z\"/>";
+     }},
+    {"path ending where it began",
+     [](const std::string& s, const std::string& a, const std::string& b, const std::string& c) {
+         return "<path " + s + " d=\"M " + a + " L " + b + " L " + c + " L " + a + "\"/>";
+     }},
+    {"polyline ending where it began",
+     [](const std::string& s, const std::string& a, const std::string& b, const std::string& c) {
+         return "<polyline " + s + " points=\"" + a + " " + b + " " + c + " " + a + "\"/>";
+     }},
+};
+
+const std::string umriss = "fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\"";
+
+TEST(JedeForm, EinRechtwinkligesDreieckTraegtInJederFormSeineMarke) {
+    const std::string polygon = "<polygon " + umriss + " points=\"10,50 110,50 46,2\"/>";
+    const std::vector<TitelZeile> rechtwinklig{{"Dreieck rechtwinklig - Fläche", "h - Höhe ( cm )"}};
+    for (const Dreiecksform& form : dreiecksformen) {
+        const std::string svg =
+            ersetzt(zeichnung("rechter_winkel"), polygon, form.tag(umriss, "10,50", "110,50", "46,2"));
+        erwarte_befund(pruefe_rechte_winkel(svg, rechtwinklig), "", form.name);
+        erwarte_befund(
+            pruefe_rechte_winkel(ersetzt(svg, "id=\"marke_c\"", "visibility=\"hidden\""), rechtwinklig),
+            "the corner at 46.00,2.00 of <", form.name);
+    }
+}
+
+TEST(JedeForm, EineSeitenbeschriftungStehtInJederFormGegenueberIhrerEcke) {
+    const std::string polygon = "<polygon " + umriss + " points=\"10,50 110,50 70,10\"/>";
+    for (const Dreiecksform& form : dreiecksformen) {
+        const std::string svg =
+            ersetzt(zeichnung("dreieck_seiten"), polygon, form.tag(umriss, "10,50", "110,50", "70,10"));
+        erwarte_befund(pruefe_seiten(svg), "", form.name);
+        erwarte_befund(pruefe_seiten(ersetzt(ersetzt(svg, "data-tex=\"a\"", "data-tex=\"x\""),
+                                             "data-tex=\"b\"", "data-tex=\"a\"")),
+                       "label \"a\" names \"b\", the side between C and A, which faces B", form.name);
+    }
+}
+
+// Two sides named by hidden lines along a thin outline, one of them drawn over by a thick unnamed line:
+// only the figure makes them a triangle's, whose sides are drawn in one stroke.
+TEST(JedeForm, DieSeitenEinesDreiecksSindInJederFormGleichGezeichnet) {
+    const auto svg = [](const Dreiecksform& form, const std::string& ueber_b) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"60\">" +
+               form.tag("fill=\"none\" stroke=\"#000\" stroke-width=\"0.6\"", "10,50", "110,50", "70,10") +
+               ueber_b +
+               "<line id=\"a\" visibility=\"hidden\" x1=\"110\" y1=\"50\" x2=\"70\" y2=\"10\"/>"
+               "<line id=\"b\" visibility=\"hidden\" x1=\"70\" y1=\"10\" x2=\"10\" y2=\"50\"/>"
+               "<g data-tex=\"a\" data-nennt=\"a\" transform=\"translate(94,28)\"/>"
+               "<g data-tex=\"b\" data-nennt=\"b\" transform=\"translate(30,26)\"/></svg>";
+    };
+    const std::string dick =
+        "<line stroke=\"#000\" stroke-width=\"1.6\" x1=\"70\" y1=\"10\" x2=\"10\" y2=\"50\"/>";
+    for (const Dreiecksform& form : dreiecksformen) {
+        erwarte_befund(pruefe_gezeigte_linien(svg(form, ""), vorlage_groesse, vorlage_grenzen), "",
+                       form.name);
+        erwarte_befund(pruefe_gezeigte_linien(svg(form, dick), vorlage_groesse, vorlage_grenzen),
+                       "<line id=\"a\">, which a label names, a side of a triangle, shows", form.name);
+    }
+}
+
+// A mark, an arrowhead and a label made pale by their colour or the drawing's own style sheet do not
+// show, whatever their ids: one with a dot, one beginning with a digit.
+TEST(JedeForm, EineBlasseFormZeigtSichNichtWelcheIdSieAuchTraegt) {
+    const auto rechte_winkel = [](const std::string& svg) {
+        return pruefe_rechte_winkel(svg, {{"Dreieck rechtwinklig - Fläche", "h - Höhe ( cm )"}});
+    };
+    const std::string marke = "<polyline id=\"marke_c\" fill=\"none\" stroke=\"#000\"";
+    const std::string spitze = "<polygon fill=\"#000\" points=\"85,10";
+    const std::string beschriftung = "<g data-tex=\"\\alpha\" data-nennt=\"alpha\"";
+    const std::string ohne_marke = "the corner at 46.00,2.00 of <polygon";
+    const struct {
+        std::string id, waehler;  // the id, and how the drawing's style sheet selects it
+    } ids[] = {{"rw.c", "#rw\\.c"}, {"3c", "#\\33 c"}, {"x:y", "#x\\:y"}};
+    for (const auto& [id, waehler] : ids) {
+        const struct {
+            std::string zeichnung;
+            std::string meldung;
+            std::function<std::string(const std::string&)> pruefe;
+        } faelle[] = {
+            {ersetzt(zeichnung("rechter_winkel"), marke,
+                     "<polyline id=\"" + id + "\" fill=\"none\" stroke=\"#eee\""),
+             ohne_marke, rechte_winkel},
+            {ersetzt(ersetzt(zeichnung("rechter_winkel"), marke,
+                             "<polyline id=\"" + id + "\" fill=\"none\" stroke=\"#000\""),
+                     "<polygon", "<style>" + waehler + "{stroke:#eee!important}</style><polygon"),
+             ohne_marke, rechte_winkel},
+            {ersetzt(zeichnung("masslinie"), spitze,
+                     "<polygon id=\"" + id + "\" fill=\"#eee\" points=\"85,10"),
+             "<line id=\"h\"> ends at 85.00,13.00", pruefe_masslinien},
+            {ersetzt(zeichnung("winkel_innen"), beschriftung,
+                     "<style>" + waehler + " *{fill:#eee!important}</style>" + beschriftung + " id=\"" + id +
+                         "\""),
+             "does not show: ", beschriftungs_befund},
+        };
+        for (const auto& f : faelle)
+            erwarte_befund(f.pruefe(f.zeichnung), f.meldung, id + ": " + f.zeichnung);
+    }
+}
+
+}  // namespace
