@@ -12,9 +12,15 @@
 #include "tools/piclib/masslinien_pruefen.h"
 #include "tools/piclib/rechte_winkel_pruefen.h"
 #include "tools/piclib/seiten_pruefen.h"
+#include "tools/piclib/unverschoben_pruefen.h"
 #include "zeichnung_aendern.h"
 
 namespace {
+
+struct Fall {
+    std::string zeichnung;
+    std::string meldung;  // empty: passes
+};
 
 // A triangle's outline in each form the checks must read as one, with the attributes `stil`.
 struct Dreiecksform {
@@ -132,6 +138,58 @@ TEST(JedeForm, EineBlasseFormZeigtSichNichtWelcheIdSieAuchTraegt) {
         for (const auto& f : faelle)
             erwarte_befund(f.pruefe(f.zeichnung), f.meldung, id + ": " + f.zeichnung);
     }
+}
+
+// A mark counts by what it shows against a mark of the check's own width, solid: a hairline or a sparse
+// dash pattern marks nothing; the thinnest marks the drawings draw do.
+TEST(JedeForm, EineMarkeZaehltGegenEineMarkeDerRegelbreite) {
+    const std::string marke = "<polyline id=\"marke_c\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.7\"";
+    const std::string ohne_marke = "the corner at 46.00,2.00 of <polygon";
+    const struct {
+        std::string strich;  // the mark's stroke attributes
+        std::string meldung;
+    } faelle[] = {
+        {"stroke-width=\"0.6\"", ""},
+        {"stroke-width=\"0.05\"", ohne_marke},
+        {"stroke-width=\"0.7\" stroke-dasharray=\"0.3 8\"", ohne_marke},
+        {"stroke-width=\"0.7\" style=\"stroke-dasharray:0.3 8\"", ohne_marke},
+    };
+    for (const auto& f : faelle)
+        erwarte_befund(pruefe_rechte_winkel(
+                           ersetzt(zeichnung("rechter_winkel"), marke,
+                                   "<polyline id=\"marke_c\" fill=\"none\" stroke=\"#000\" " + f.strich),
+                           {{"Dreieck rechtwinklig - Fläche", "h - Höhe ( cm )"}}),
+                       f.meldung, f.strich);
+}
+
+// A shape is judged where its attributes put it, so geometry that the renderer takes from elsewhere is
+// named: a CSS geometry property in a style or a style sheet, and a marker or pattern, which draws its
+// shapes where another shape refers to it. Other properties pass.
+TEST(JedeForm, EineFormOhneIhreAttributeAlsGeometrieWirdGenannt) {
+    const std::string svg = zeichnung("rechter_winkel");
+    const std::string dreieck = "<polygon fill=\"none\"";
+    const std::string marke = "<polyline id=\"marke_c\"";
+    const Fall faelle[] = {
+        {ersetzt(svg, marke, marke + " style=\"stroke-width:0.8; fill : none\""), ""},
+        {ersetzt(svg, dreieck, "<style>polyline{stroke-linecap:round}</style>" + dreieck), ""},
+        {ersetzt(svg, "</svg>", "<circle style=\"cx:20px\" cx=\"46\" cy=\"50\" r=\"1.5\"/></svg>"),
+         "<circle style=\"cx:20px\" cx=\"46\" cy=\"50\" r=\"1.5\"/> sets its geometry by the CSS property "
+         "cx"},
+        {ersetzt(svg, marke, marke + " style=\"fill:none;D:path('M 0,0 L 5,5')\""),
+         "<polyline id=\"marke_c\"> sets its geometry by the CSS property d"},
+        {ersetzt(svg, dreieck, "<style>#marke_c{stroke:#000} circle { cy : 40px }</style>" + dreieck),
+         "gives shapes their geometry by the CSS property cy"},
+        {ersetzt(svg, dreieck,
+                 "<defs><marker id=\"m\" markerWidth=\"9\" markerHeight=\"9\"><polyline points=\"0,4 4,4 "
+                 "4,8\"/></marker></defs>" +
+                     dreieck),
+         "<marker id=\"m\"> draws its shapes where another shape refers to it"},
+        {ersetzt(svg, dreieck,
+                 "<pattern id=\"p\" width=\"8\" height=\"8\"><polyline points=\"0,4 4,4 4,8\"/></pattern>" +
+                     dreieck),
+         "<pattern id=\"p\"> draws its shapes where another shape refers to it"},
+    };
+    for (const auto& f : faelle) erwarte_befund(pruefe_unverschoben(f.zeichnung), f.meldung, f.zeichnung);
 }
 
 }  // namespace
