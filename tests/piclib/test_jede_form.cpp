@@ -192,4 +192,31 @@ TEST(JedeForm, EineFormOhneIhreAttributeAlsGeometrieWirdGenannt) {
     for (const auto& f : faelle) erwarte_befund(pruefe_unverschoben(f.zeichnung), f.meldung, f.zeichnung);
 }
 
+// A dimension line under arrowheads is judged from their tips to its extension lines, whatever element
+// draws a head: a tip short of its line, both tips short, and an end without a head beside a head that
+// reaches are named.
+TEST(JedeForm, EineMasslinieWirdVonIhrerSpitzeAusGemessen) {
+    const std::string svg = zeichnung("masslinie");
+    const std::string h =
+        "<line id=\"h\" stroke=\"#000\" stroke-width=\"0.8\" x1=\"85\" y1=\"13\" x2=\"85\" y2=\"37\"/>";
+    const std::string oben = "<polygon fill=\"#000\" points=\"85,10 82.5,17 87.5,17\"/>";
+    const std::string unten = "<polygon fill=\"#000\" points=\"85,40 82.5,33 87.5,33\"/>";
+    const Fall faelle[] = {
+        {svg, ""},
+        {ersetzt(svg, oben, "<path fill=\"#000\" d=\"M 85,10 L 82.5,17 L 87.5,17 Z\"/>"), ""},
+        {ersetzt(svg, oben, "<polygon fill=\"#000\" points=\"85,12 82.5,19 87.5,19\"/>"),
+         "<line id=\"h\"> ends at 85.00,13.00 (its arrowhead <polygon fill=\"#000\" points=\"85,12 82.5,19 "
+         "87.5,19\"/> at 85.00,12.00), 2.00 px short of"},
+        {ersetzt(svg, oben, "<path fill=\"#000\" d=\"M 85,12 L 82.5,19 L 87.5,19 Z\"/>"),
+         "at 85.00,12.00), 2.00 px short of"},
+        {ersetzt(ersetzt(ersetzt(svg, oben, "<polygon fill=\"#000\" points=\"85,18 82.5,25 87.5,25\"/>"),
+                         unten, "<polygon fill=\"#000\" points=\"85,32 82.5,25 87.5,25\"/>"),
+                 h, ersetzt(ersetzt(h, "y1=\"13\"", "y1=\"20\""), "y2=\"37\"", "y2=\"30\"")),
+         "at 85.00,18.00), 8.00 px short of"},
+        {ersetzt(ersetzt(svg, unten, ""), h, ersetzt(h, "y2=\"37\"", "y2=\"30\"")),
+         "<line id=\"h\"> ends at 85.00,30.00, 10.00 px short of"},
+    };
+    for (const auto& f : faelle) erwarte_befund(pruefe_masslinien(f.zeichnung), f.meldung, f.zeichnung);
+}
+
 }  // namespace
