@@ -2,7 +2,10 @@
 // triangle as a polygon, with its first point written again at its end, as a path closed by z or ending
 // where it began, or as a polyline ending where it began is a triangle to the right-angle rule, the side
 // labels' rule and the sibling rule of its sides; and a mark, an arrowhead or a label whose id holds a
-// dot or begins with a digit is judged by the rules that outweigh the drawing's own as any other.
+// dot or begins with a digit is judged by the rules that outweigh the drawing's own as any other; a
+// mark by what it shows against a mark of the check's own width; a shape by the geometry its
+// attributes give; a dimension line from its arrowheads' tips; and an angle's and a height's label at
+// the corner of its letter.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -217,6 +220,47 @@ TEST(JedeForm, EineMasslinieWirdVonIhrerSpitzeAusGemessen) {
          "<line id=\"h\"> ends at 85.00,30.00, 10.00 px short of"},
     };
     for (const auto& f : faelle) erwarte_befund(pruefe_masslinien(f.zeichnung), f.meldung, f.zeichnung);
+}
+
+// An angle's and a height's label stand at the corner their letter names: α's arc spans the angle at A,
+// h_a runs from A onto the side facing it. Labels swapped between corners, and an arc drawn at another
+// corner, at any radius, are named; one letter at all three corners passes.
+TEST(JedeForm, WinkelUndHoehenStehenAnDerEckeIhresBuchstabens) {
+    const auto mit = [](const std::string& formen) {
+        return ersetzt(zeichnung("dreieck_seiten"), "</svg>", formen + "</svg>");
+    };
+    const auto bogen = [](const char* id, const char* d, const char* tex) {
+        return std::string("<path id=\"") + id + "\" fill=\"none\" stroke=\"#000\" d=\"" + d +
+               "\"/><g data-tex=\"" + tex + "\" data-nennt=\"" + id + "\"/>";
+    };
+    const auto hoehe = [](const char* id, const char* lage, const char* tex) {
+        return std::string("<line id=\"") + id + "\" stroke=\"#000\" " + lage + "/><g data-tex=\"" + tex +
+               "\" data-nennt=\"" + id + "\"/>";
+    };
+    const char* an_a = "M 26,50 A 16 16 0 0 0 23.31,41.12";
+    const char* an_b = "M 94,50 A 16 16 0 0 1 98.69,38.69";
+    const char* an_c = "M 56.69,18.88 A 16 16 0 0 0 81.31,21.31";
+    const char* von_a = "x1=\"10\" y1=\"50\" x2=\"60\" y2=\"0\"";
+    const char* von_c = "x1=\"70\" y1=\"10\" x2=\"70\" y2=\"50\"";
+    const Fall faelle[] = {
+        {mit(bogen("w", an_a, "\\alpha") + bogen("v", an_c, "\\gamma") + hoehe("hc", von_c, "h_c") +
+             hoehe("ha", von_a, "h_a")),
+         ""},
+        {mit(bogen("w", an_a, "\\alpha") + bogen("v", an_b, "\\alpha") + bogen("u", an_c, "\\alpha")), ""},
+        {mit(bogen("w", an_c, "\\alpha")),
+         "label \"\\alpha\" names \"w\", the arc of the angle at C: α is the angle at corner A"},
+        {mit(bogen("w", "M 56.69,18.88 A 100 100 0 0 0 81.31,21.31", "\\alpha")),
+         "label \"\\alpha\" names \"w\", the arc of the angle at C: α is the angle at corner A"},
+        {mit(bogen("w", an_a, "\\gamma") + bogen("v", an_c, "\\alpha")),
+         "label \"\\gamma\" names \"w\", the arc of the angle at A: γ is the angle at corner C"},
+        {mit(hoehe("hc", von_c, "h_a")),
+         "label \"h_a\" names \"hc\", the height from C onto the side between A and B: h_a is the height "
+         "from corner A"},
+        {mit(hoehe("hc", von_c, "h_c") + hoehe("ha", von_a, "h_b")),
+         "label \"h_b\" names \"ha\", the height from A onto the side between B and C: h_b is the height "
+         "from corner B"},
+    };
+    for (const auto& f : faelle) erwarte_befund(pruefe_seiten(f.zeichnung), f.meldung, f.zeichnung);
 }
 
 }  // namespace
