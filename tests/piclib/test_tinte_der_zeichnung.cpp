@@ -3,8 +3,8 @@
 // class marks nothing; a mark of two lines, two subpaths, flat arcs, straight curves, a cut corner or a
 // third arm at a corner that is not right is named, and so is each of two readings of a mark that stand
 // equally well; a dimension line short of a tick drawn as a path, of a slash, as a polyline, at both ends
-// or under an arrowhead that does not show is named; a side broken by a cover or drawn short is named,
-// and a side at 60% of its sibling's ink; a label whitened or greyed by a style sheet, or blotted by a
+// or under an arrowhead that does not show is named; a side or a curve broken by a cover or a side drawn
+// short is named, and a side at 60% of its sibling's ink; a label whitened or greyed by a style sheet, or blotted by a
 // stroke, does not show. Each fixture is a passing drawing with one edit.
 #include <gtest/gtest.h>
 
@@ -139,6 +139,21 @@ TEST(TinteDerZeichnung, EineSeiteZeigtSichAufIhrerGanzenLaenge) {
          "<rect x=\"10\" y=\"10\" width=\"60\" height=\"30\" fill=\"none\" stroke=\"#000\" "
          "stroke-width=\"1.6\"/> draws "
          "a side from 70.00,40.00 to 10.00,40.00 that shows along"},
+        // A curve that no label names, whole and partly covered: a white circle over part of a circle,
+        // a white box over an arc's middle.
+        {ersetzt(svg, "</svg>", "<circle cx=\"40\" cy=\"30\" r=\"8\" fill=\"none\" stroke=\"#000\"/></svg>"),
+         ""},
+        {ersetzt(svg, "</svg>",
+                 "<circle cx=\"40\" cy=\"30\" r=\"8\" fill=\"none\" stroke=\"#000\"/><circle cx=\"48\" "
+                 "cy=\"30\" r=\"4\" fill=\"#fff\"/></svg>"),
+         "<circle cx=\"40\" cy=\"30\" r=\"8\" fill=\"none\" stroke=\"#000\"/> draws a curve from 48.00,30.00 "
+         "to 48.00,30.00 that shows along"},
+        {ersetzt(svg, "</svg>",
+                 "<path fill=\"none\" stroke=\"#000\" d=\"M 30,40 A 12 12 0 0 1 54,40\"/><rect x=\"39\" "
+                 "y=\"25\" width=\"6\" height=\"6\" fill=\"#fff\"/></svg>"),
+         "<path fill=\"none\" stroke=\"#000\" d=\"M 30,40 A 12 12 0 0 1 54,40\"/> draws a curve from "
+         "30.00,40.00 "
+         "to 54.00,40.00 that shows along"},
         // A named line that draws nothing even shown whole does not show.
         {ersetzt(svg, "</svg>",
                  "<line id=\"z\" stroke=\"#000\" x1=\"20\" y1=\"55\" x2=\"100\" y2=\"55\"/>"

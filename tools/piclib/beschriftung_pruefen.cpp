@@ -177,7 +177,7 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
     // label's id thrice.
     std::string schwarz;
     for (const std::string& id : ids) {
-        const std::string wahl = "#" + id + "#" + id + "#" + id;
+        const std::string wahl = id_waehler(id) + id_waehler(id) + id_waehler(id);
         schwarz += (schwarz.empty() ? "" : ",") + wahl + "," + wahl + " *";
     }
     const RsvgDokument gezeigt = lies_dokument(

@@ -1,5 +1,6 @@
 #include "tools/piclib/formen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -125,4 +126,58 @@ double laenge(const Teilpfad& teil) {
         summe += std::hypot(teil.punkte[i].first - teil.punkte[i - 1].first,
                             teil.punkte[i].second - teil.punkte[i - 1].second);
     return summe;
+}
+
+double winkel_grad(double ax, double ay, double bx, double by) {
+    const double c = (ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by));
+    return std::acos(std::max(-1.0, std::min(1.0, c))) * 180 / std::numbers::pi;
+}
+
+std::vector<std::pair<double, double>> ecken_von(const Teilpfad& t) {
+    std::vector<std::pair<double, double>> p;
+    for (const auto& q : t.punkte)
+        if (p.empty() || std::hypot(q.first - p.back().first, q.second - p.back().second) > 0.01)
+            p.push_back(q);
+    if (t.zu && p.size() > 1 &&
+        std::hypot(p[0].first - p.back().first, p[0].second - p.back().second) <= 0.01)
+        p.pop_back();
+    const auto gerade_durch = [](std::pair<double, double> a, std::pair<double, double> m,
+                                 std::pair<double, double> b) {
+        return winkel_grad(a.first - m.first, a.second - m.second, b.first - m.first, b.second - m.second) >=
+               179;
+    };
+    for (bool weiter = true; weiter && p.size() > 2;) {
+        weiter = false;
+        const std::size_t n = p.size();
+        for (std::size_t i = t.zu ? 0 : 1; i < (t.zu ? n : n - 1); ++i)
+            if (gerade_durch(p[(i + n - 1) % n], p[i], p[(i + 1) % n])) {
+                p.erase(p.begin() + std::ptrdiff_t(i));
+                weiter = true;
+                break;
+            }
+    }
+    return p;
+}
+
+std::vector<std::pair<double, double>> figur_ecken(const std::string& svg, const Tag& t) {
+    if (t.name != "polygon" && t.name != "rect" && t.name != "polyline" && t.name != "path")
+        return {};
+    Form f = form_von(svg, t);
+    if (t.name == "path") {
+        // Straight pieces only: an arc that bulges makes no corner of a polygon.
+        const Pfad p = lies_pfad(attribut(svg, t, "d"));
+        if (!p.lesbar || p.kurven ||
+            std::any_of(p.boegen.begin(), p.boegen.end(), [](const BogenStueck& b) { return !b.gerade; }))
+            return {};
+    }
+    if (f.teile.size() != 1 || f.teile[0].punkte.size() < 2)
+        return {};
+    Teilpfad& teil = f.teile[0];
+    const auto& a = teil.punkte.front();
+    const auto& b = teil.punkte.back();
+    // A figure that ends where it began is closed, however it says so.
+    teil.zu = teil.zu || std::hypot(a.first - b.first, a.second - b.second) <= 0.01;
+    if (!teil.zu)
+        return {};
+    return ecken_von(teil);
 }

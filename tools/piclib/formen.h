@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/piclib/bogen_geometrie.h"
@@ -33,3 +34,16 @@ std::string form_name(const std::string& svg, const Tag& t);
 
 // The length of a polyline of points.
 double laenge(const Teilpfad& teil);
+
+// The angle between two directions, in degrees (0 to 180).
+double winkel_grad(double ax, double ay, double bx, double by);
+
+// A subpath's corners: each point once (a point written again, the closing point of a closed subpath
+// among them, is none) and none in the middle of a straight run.
+std::vector<std::pair<double, double>> ecken_von(const Teilpfad& teil);
+
+// The corners of a closed figure of straight sides, whatever element or closing draws it: a polygon, a
+// rect, a path of one subpath of straight pieces that z closes or that ends where it began, a polyline
+// that ends where it began. Empty for any other shape, so that every rule on a figure's corners reads a
+// triangle or quadrilateral alike.
+std::vector<std::pair<double, double>> figur_ecken(const std::string& svg, const Tag& t);

@@ -41,9 +41,12 @@ void GezeigteFormen::zeichne() {
         }
         ids_[t.anfang] = id;
         // An id repeated outweighs whatever selector the drawing's own style sheet uses.
-        const std::string wahl = "#" + id + "#" + id + "#" + id;
+        const std::string wahl = id_waehler(id) + id_waehler(id) + id_waehler(id);
+        // A stroke as the check draws it, of its own width and solid: a hairline or a sparse dash
+        // pattern shows a small part of it, not the whole of its own faint ink.
         if (gestrichen.count(t.anfang))
-            schwarz += wahl + "{stroke:#000!important}";
+            schwarz += wahl + "{stroke:#000!important;stroke-width:" + std::to_string(form_regelbreite) +
+                       "px!important;stroke-dasharray:none!important}";
         if (gefuellt.count(t.anfang))
             schwarz += wahl + "{fill:#000!important}";
     }

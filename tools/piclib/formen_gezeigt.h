@@ -9,14 +9,16 @@
 
 #include "tools/piclib/zeichnung_lesen.h"
 
-// How much of its ink a shape must show to count as drawn.
+// How much of its ink a shape must show to count as drawn, against the same shape stroked solid at
+// the standard width (user units): a mark, tick or arrowhead of at least half that width shows.
 constexpr double form_gezeigt_anteil = 0.5;
+constexpr double form_regelbreite = 1.0;
 
 class GezeigteFormen {
   public:
     explicit GezeigteFormen(const std::string& svg) : svg_(svg) {}
-    // The share of the ink that the shape (by its opening tag in svg) draws shown whole, opaque and in
-    // black, that the finished drawing without its labels shows; 0 where it draws nothing. The drawing
+    // The share of the ink that the shape (by its opening tag in svg) draws shown whole, opaque, in
+    // black and stroked solid at the standard width, that the finished drawing without its labels shows; 0 where it draws nothing. The drawing
     // is drawn the first time a shape is asked for, so a drawing without marks or ticks costs nothing.
     double anteil(const Tag& form);
     bool zeigt(const Tag& form) { return anteil(form) >= form_gezeigt_anteil; }

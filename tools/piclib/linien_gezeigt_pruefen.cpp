@@ -215,17 +215,14 @@ double auf_tinte(const Gerade& l, const Ausschnitt& bild, int tinte_bis = tinte_
     return alle == 0 ? 1 : double(auf) / double(alle);
 }
 
-// The corners of the drawn triangles (polygons of three points) and of the triangles that three named
-// straight lines close: their sides are drawn in one stroke.
+// The corners of the drawn triangles (closed figures of three corners, whatever draws them) and of the
+// triangles that three named straight lines close: their sides are drawn in one stroke.
 std::vector<std::vector<std::pair<double, double>>> dreiecke(const std::string& svg, const Benennungen& g,
                                                              const std::vector<const Element*>& geraden) {
     std::vector<std::vector<std::pair<double, double>>> alle;
     const auto erfasse = [&](const Element& e) {
-        if (e.oeffnend.name != "polygon")
-            return;
-        const Form f = form_von(svg, e.oeffnend);
-        if (f.teile.size() == 1 && f.teile[0].punkte.size() == 3)
-            alle.push_back(f.teile[0].punkte);
+        if (auto ecken = figur_ecken(svg, e.oeffnend); ecken.size() == 3)
+            alle.push_back(std::move(ecken));
     };
     for (const auto& [id, e] : g.elemente) erfasse(e);
     for (const Element& e : g.unbenannt) erfasse(e);
@@ -345,56 +342,94 @@ std::string pruefe_geschwister(const std::string& svg, const Benennungen& g,
     return fehler;
 }
 
-// Every straight piece that a drawn shape draws, named or not, shows along its length where the shapes
-// draw it (a dash's gap is none of it), less the gaps labels sit in: a cover over a piece of a figure's
-// side, a clip or a mask leaves it broken. Judged at the bitmap's scale against `soll`, the shapes shown
+// Every straight piece and every curve that a drawn shape draws, named or not, shows along its length
+// where the shapes draw it (a dash's gap is none of it), less the gaps labels sit in: a cover over a
+// piece of a figure's side or of a circle, a clip or a mask leaves it broken. Judged at the bitmap's scale against `soll`, the shapes shown
 // whole, each darkening what lies under it: a point of the piece shows where the drawing keeps at least
 // half of that darkness there.
 std::string pruefe_gezeichnete_seiten(const std::string& svg, const Benennungen& g, const FeinesRaster& eins,
                                       const GrauBild& soll, const GrauBild& ganz, const Luecken& luecken) {
+    // Counts the points of the piece s (in raster pixels), half a pixel apart, where the shapes draw
+    // it (`erwartet`) and where the drawing keeps half that darkness (`gezeigt`).
+    const auto zaehle = [&](const Element& e, const Strecke& s, long& erwartet, long& gezeigt) {
+        const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, lang = std::hypot(dx, dy);
+        if (!(lang > 0))
+            return;
+        const Gerade stueck{&e, {s}, lang};
+        const int n = std::max(1, int(lang * 2));
+        for (int i = 0; i < n; ++i) {
+            const double t = (i + 0.5) / n, x = s.x0 + t * dx, y = s.y0 + t * dy;
+            if (in_luecke(luecken, stueck, x, y, luecke_rand_px))
+                continue;
+            int soll_dunkel = 0, ist_dunkel = 0;
+            for (int q = -4; q <= 4; ++q) {
+                const int qx = int(std::floor(x - q * 0.5 * dy / lang)),
+                          qy = int(std::floor(y + q * 0.5 * dx / lang));
+                if (qx < 0 || qy < 0 || qx >= soll.breite || qy >= soll.hoehe)
+                    continue;
+                soll_dunkel = std::max(soll_dunkel, 255 - int(soll.at(qx, qy)));
+                ist_dunkel = std::max(ist_dunkel, 255 - int(ganz.at(qx, qy)));
+            }
+            if (soll_dunkel < seite_tinte_ab)
+                continue;
+            ++erwartet;
+            gezeigt += 2 * ist_dunkel >= soll_dunkel;
+        }
+    };
+    const double m = 1 / (g.massstab * eins.f);
+    const auto melde = [&](const Element& e, const char* was, double x0, double y0, double x1, double y1,
+                           long erwartet, long gezeigt) {
+        char text[160];
+        std::snprintf(text, sizeof text, " from %.2f,%.2f to %.2f,%.2f", x0 * m + g.ursprung_x,
+                      y0 * m + g.ursprung_y, x1 * m + g.ursprung_x, y1 * m + g.ursprung_y);
+        return "\n  " + form_name(svg, e.oeffnend) + " draws " + was + text + " that shows along " +
+               prozent(double(gezeigt) / double(erwartet)) +
+               " of where it is drawn (a part hidden, transparent, clipped, masked, blended or covered; "
+               "at least " +
+               prozent(linie_ganz_anteil) + ")";
+    };
+    const auto zu_wenig = [](long erwartet, long gezeigt) {
+        return erwartet > 0 && double(gezeigt) < linie_ganz_anteil * double(erwartet);
+    };
     std::string fehler;
     const auto pruefe = [&](const Element& e) {
         if (attribut(svg, e.oeffnend, "visibility") == "hidden")
             return;
         const Gerade ganze = gerade_in(svg, g, e, eins.f);
         for (const Strecke& s : ganze.stuecke) {
-            const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, lang = std::hypot(dx, dy);
-            if (lang < 3)
+            if (std::hypot(s.x1 - s.x0, s.y1 - s.y0) < 3)
                 continue;
-            const Gerade stueck{&e, {s}, lang};
             long erwartet = 0, gezeigt = 0;
-            const int n = int(lang * 2);
-            for (int i = 0; i < n; ++i) {
-                const double t = (i + 0.5) / n, x = s.x0 + t * dx, y = s.y0 + t * dy;
-                if (in_luecke(luecken, stueck, x, y, luecke_rand_px))
-                    continue;
-                int soll_dunkel = 0, ist_dunkel = 0;
-                for (int q = -4; q <= 4; ++q) {
-                    const int qx = int(std::floor(x - q * 0.5 * dy / lang)),
-                              qy = int(std::floor(y + q * 0.5 * dx / lang));
-                    if (qx < 0 || qy < 0 || qx >= soll.breite || qy >= soll.hoehe)
-                        continue;
-                    soll_dunkel = std::max(soll_dunkel, 255 - int(soll.at(qx, qy)));
-                    ist_dunkel = std::max(ist_dunkel, 255 - int(ganz.at(qx, qy)));
-                }
-                if (soll_dunkel < seite_tinte_ab)
-                    continue;
-                ++erwartet;
-                gezeigt += 2 * ist_dunkel >= soll_dunkel;
+            zaehle(e, s, erwartet, gezeigt);
+            if (zu_wenig(erwartet, gezeigt)) {
+                fehler += melde(e, "a side", s.x0, s.y0, s.x1, s.y1, erwartet, gezeigt);
+                return;
             }
-            if (erwartet == 0 || double(gezeigt) >= linie_ganz_anteil * double(erwartet))
-                continue;
-            const double m = 1 / (g.massstab * eins.f);
-            char text[160];
-            std::snprintf(text, sizeof text, " from %.2f,%.2f to %.2f,%.2f", s.x0 * m + g.ursprung_x,
-                          s.y0 * m + g.ursprung_y, s.x1 * m + g.ursprung_x, s.y1 * m + g.ursprung_y);
-            fehler +=
-                "\n  " + form_name(svg, e.oeffnend) + " draws a side" + text + " that shows along " +
-                prozent(double(gezeigt) / double(erwartet)) +
-                " of where it is drawn (a part hidden, transparent, clipped, masked, blended or covered; "
-                "at least " +
-                prozent(linie_ganz_anteil) + ")";
+        }
+        // A curve (a circle, an ellipse, a path's arcs and curves) is judged along each of its subpaths
+        // as a whole: its pieces are short.
+        const bool krumm = e.oeffnend.name == "circle" || e.oeffnend.name == "ellipse" ||
+                           (e.oeffnend.name == "path" &&
+                            (e.pfad.kurven || std::any_of(e.pfad.boegen.begin(), e.pfad.boegen.end(),
+                                                          [](const BogenStueck& b) { return !b.gerade; })));
+        if (!krumm)
             return;
+        const double f = g.massstab * eins.f;
+        for (const Teilpfad& t : form_von(svg, e.oeffnend).teile) {
+            long erwartet = 0, gezeigt = 0;
+            for (std::size_t i = 1; i < t.punkte.size(); ++i)
+                zaehle(
+                    e,
+                    {(t.punkte[i - 1].first - g.ursprung_x) * f, (t.punkte[i - 1].second - g.ursprung_y) * f,
+                     (t.punkte[i].first - g.ursprung_x) * f, (t.punkte[i].second - g.ursprung_y) * f},
+                    erwartet, gezeigt);
+            if (zu_wenig(erwartet, gezeigt)) {
+                const auto& [x0, y0] = t.punkte.front();
+                const auto& [x1, y1] = t.punkte.back();
+                fehler += melde(e, "a curve", (x0 - g.ursprung_x) * f, (y0 - g.ursprung_y) * f,
+                                (x1 - g.ursprung_x) * f, (y1 - g.ursprung_y) * f, erwartet, gezeigt);
+                return;
+            }
         }
     };
     for (const auto& [id, e] : g.elemente) pruefe(e);
@@ -480,7 +515,9 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     // dashes, how much of its length they draw at all (a dimension line is broken for its label).
     // The hidden elements (sides, markers, faces) and the labels stay out of it.
     std::string verbergen;
-    const auto verberge = [&](const std::string& id) { verbergen += (verbergen.empty() ? "#" : ",#") + id; };
+    const auto verberge = [&](const std::string& id) {
+        verbergen += (verbergen.empty() ? "" : ",") + id_waehler(id);
+    };
     for (const auto& [id, e] : g.elemente)
         if (attribut(svg, e.oeffnend, "visibility") == "hidden")
             verberge(id);

@@ -120,20 +120,39 @@ std::string pruefe_masslinien(const std::string& svg) {
     struct Kreuzung {
         const Linie* linie = nullptr;
         double px = 0;
+        double x = 0, y = 0;              // where the way to it starts: the end, or its arrowhead's tip
+        const Element* spitze = nullptr;  // the arrowhead the end lies in, if it is judged from its tip
     };
-    // Drawing the shapes to see whether they show is slow: a first pass takes every tick as shown and
-    // no arrowhead as covering, which finds every end a second pass, that asks, can refuse.
-    bool nach_tinte = false;
+    // Drawing the shapes to see whether they show is slow: a first pass takes every tick as shown, which
+    // finds every end a second pass, that asks, can refuse.
+    bool nach_tinte = false, in_spitze = false;
     const auto vor_dem_ende = [&](std::size_t lauf, const std::vector<std::pair<double, double>>& p,
                                   std::size_t e, std::size_t davor, double ab) {
-        const double ex = p[e].first, ey = p[e].second;
+        double ex = p[e].first, ey = p[e].second;
         const double dx0 = ex - p[davor].first, dy0 = ey - p[davor].second, dl = std::hypot(dx0, dy0);
         if (!(dl > 0))
             return Kreuzung{};
         const double dx = dx0 / dl, dy = dy0 / dl;
-        for (const auto& [s, e] : spitzen)
-            if (nach_tinte && innen(s, ex, ey) && gezeigt.zeigt(e->oeffnend))
-                return Kreuzung{};
+        // An end inside an arrowhead that shows is covered: its way is judged from the arrowhead's tip,
+        // the point of it farthest ahead, whatever element draws the line and the head.
+        double x = ex, y = ey;
+        const Element* spitze = nullptr;
+        for (const auto& [s, e] : spitzen) {
+            if (!innen(s, ex, ey))
+                continue;
+            in_spitze = true;
+            if (!nach_tinte || !gezeigt.zeigt(e->oeffnend))
+                continue;
+            spitze = e;
+            for (const auto& [sx, sy] : s.punkte)
+                if ((sx - ex) * dx + (sy - ey) * dy > (x - ex) * dx + (y - ey) * dy) {
+                    x = sx;
+                    y = sy;
+                }
+            break;
+        }
+        ex = x;
+        ey = y;
         std::vector<Kreuzung> voraus;
         for (const Linie& q : linien) {
             if (q.lauf == lauf)
@@ -151,7 +170,7 @@ std::string pruefe_masslinien(const std::string& svg) {
             const double px = weg * g.massstab;
             if (t < rand || t > 1 - rand || px < ab)
                 continue;
-            voraus.push_back({&q, px});
+            voraus.push_back({&q, px, ex, ey, spitze});
         }
         std::sort(voraus.begin(), voraus.end(),
                   [](const Kreuzung& a, const Kreuzung& b) { return a.px < b.px; });
@@ -203,7 +222,8 @@ std::string pruefe_masslinien(const std::string& svg) {
             const auto frei = [&, &lauf = lauf, &p = p](int i) {
                 const auto& [ex, ey] = i == 0 ? p.front() : p.back();
                 const auto& [vx, vy] = i == 0 ? p[1] : p[p.size() - 2];
-                return an[i].linie && frei_bis(lauf, vx, vy, ex, ey, an[i].px / g.massstab);
+                return an[i].linie && frei_bis(lauf, vx + an[i].x - ex, vy + an[i].y - ey, an[i].x, an[i].y,
+                                               an[i].px / g.massstab);
             };
             const bool gerade = ist_gerade(teil);
             for (int i = 0; i < 2; ++i) {
@@ -219,16 +239,22 @@ std::string pruefe_masslinien(const std::string& svg) {
                      (an[1 - i].linie && an[1 - i].px <= masslinie_beide_kurz_px && frei(1 - i)));
                 if (k.px > masslinie_frei_px && !masslinie)
                     continue;
+                const std::string spitze = k.spitze
+                                               ? " (its arrowhead " + form_name(svg, k.spitze->oeffnend) +
+                                                     " at " + zahl(k.x) + "," + zahl(k.y) + ")"
+                                               : "";
                 const auto& [ex, ey] = i == 0 ? p.front() : p.back();
                 fehler += "\n  " + form_name(svg, element->oeffnend) + " ends at " + zahl(ex) + "," +
-                          zahl(ey) + ", " + zahl(k.px) + " px short of " +
+                          zahl(ey) + spitze + ", " + zahl(k.px) + " px short of " +
                           form_name(svg, k.linie->e->oeffnend) +
                           ", which crosses its way: a dimension line reaches its end ticks";
             }
         }
         return fehler;
     };
-    if (befunde().empty())
+    // Whether an arrowhead covers an end is known only from its ink, and it changes where the way is
+    // judged from: a drawing with an end inside one is judged by the ink at once.
+    if (!in_spitze && befunde().empty())
         return {};
     nach_tinte = true;
     return befunde();

@@ -5,7 +5,7 @@
 // tick, or the extension line that serves as one, standing out on both sides of where the line would
 // meet it) leaves a gap that reads as a line too short. A tick is a <line> or a subpath of one straight
 // piece of any element, and counts only where its ink shows. An end inside a small filled shape (an
-// arrowhead) that shows is covered; an extension line keeps its gap from a figure's outline (a
+// arrowhead) that shows is judged from the shape's tip instead; an extension line keeps its gap from a figure's outline (a
 // polygon, polyline, rect or path), whose pieces are no tick.
 
 #include <string>

@@ -106,9 +106,9 @@ std::string pruefe_rechte_winkel(const std::string& svg, const std::vector<Titel
     std::string fehler;
     if (!rechtwinklig.empty())
         for (const Form2& f : formen) {
-            if (f.e->oeffnend.name != "polygon" || f.f.teile.size() != 1 || f.f.teile[0].punkte.size() != 4)
+            const auto p = figur_ecken(svg, f.e->oeffnend);
+            if (p.size() != 3)
                 continue;
-            const auto& p = f.f.teile[0].punkte;
             for (std::size_t i = 0; i < 3; ++i) {
                 const auto& v = p[i];
                 const auto& a = p[(i + 1) % 3];

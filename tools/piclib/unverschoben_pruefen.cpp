@@ -1,14 +1,53 @@
 #include "tools/piclib/unverschoben_pruefen.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "tools/piclib/formen.h"
 #include "tools/piclib/zeichnung_lesen.h"
 
 namespace {
+
+// The CSS properties that give a shape its geometry: librsvg draws the shape where they put it, whatever
+// its attributes say.
+bool ist_geometrie(const std::string& name) {
+    static const std::set<std::string> namen{"cx", "cy", "r", "rx", "ry", "x", "y", "width", "height", "d"};
+    return namen.count(name) != 0;
+}
+
+// The first geometry property that the declarations `text` set (a style attribute's, or a rule
+// block's), or empty.
+std::string geometrie_in(std::string_view text) {
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = std::min(text.find(';', anfang), text.size());
+        const std::string_view erklaerung = text.substr(anfang, ende - anfang);
+        if (const std::size_t doppelpunkt = erklaerung.find(':'); doppelpunkt != std::string_view::npos) {
+            std::string name;
+            for (const char c : erklaerung.substr(0, doppelpunkt))
+                if (!std::isspace(static_cast<unsigned char>(c)))
+                    name += char(std::tolower(static_cast<unsigned char>(c)));
+            if (ist_geometrie(name))
+                return name;
+        }
+        anfang = ende + 1;
+    }
+    return {};
+}
+
+// The same for a style sheet: the declarations in its rule blocks.
+std::string geometrie_im_stil(std::string_view css) {
+    for (std::size_t auf = css.find('{'); auf != std::string_view::npos; auf = css.find('{', auf + 1)) {
+        const std::size_t zu = std::min(css.find('}', auf), css.size());
+        if (std::string name = geometrie_in(css.substr(auf + 1, zu - auf - 1)); !name.empty())
+            return name;
+    }
+    return {};
+}
 
 bool verschiebt(const std::string& svg, const Tag& t) {
     return hat_attribut(svg, t, "transform") ||
@@ -79,11 +118,20 @@ std::string pruefe_unverschoben(const std::string& svg) {
         if (!o.beschriftung) {
             if (t.name == "use")
                 melde(t, "draws a copy elsewhere");
-            if (t.name == "style" && !t.selbst &&
-                svg.substr(t.ende, svg.find("</style>", t.ende) - t.ende).find("transform") !=
-                    std::string::npos)
-                melde(t, "gives shapes a transform");
+            // A marker or pattern draws its shapes wherever a shape refers to it, by no coordinates of
+            // theirs.
+            if (t.name == "marker" || t.name == "pattern")
+                melde(t, "draws its shapes where another shape refers to it");
+            if (t.name == "style" && !t.selbst) {
+                const std::string css = svg.substr(t.ende, svg.find("</style>", t.ende) - t.ende);
+                if (css.find("transform") != std::string::npos)
+                    melde(t, "gives shapes a transform");
+                if (const std::string name = geometrie_im_stil(css); !name.empty())
+                    melde(t, "gives shapes their geometry by the CSS property " + name);
+            }
             if (formen.count(t.name)) {
+                if (const std::string name = geometrie_in(attribut(svg, t, "style")); !name.empty())
+                    melde(t, "sets its geometry by the CSS property " + name);
                 o.haelt_form = true;
                 for (Offen& aussen : stapel) aussen.haelt_form = true;
             }

@@ -28,38 +28,6 @@ struct Marke {
     double p1x, p1y, qx, qy, p2x, p2y;  // its ends and its corner
 };
 
-double winkel_grad(double ax, double ay, double bx, double by) {
-    const double c = (ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by));
-    return std::acos(std::max(-1.0, std::min(1.0, c))) * 180 / std::numbers::pi;
-}
-
-// The shape's corners without repeated points and without points in the middle of a straight run.
-std::vector<std::pair<double, double>> ecken_von(const Teilpfad& t) {
-    std::vector<std::pair<double, double>> p;
-    for (const auto& q : t.punkte)
-        if (p.empty() || std::hypot(q.first - p.back().first, q.second - p.back().second) > 0.01)
-            p.push_back(q);
-    if (t.zu && p.size() > 1 &&
-        std::hypot(p[0].first - p.back().first, p[0].second - p.back().second) <= 0.01)
-        p.pop_back();
-    const auto gerade_durch = [](std::pair<double, double> a, std::pair<double, double> m,
-                                 std::pair<double, double> b) {
-        return winkel_grad(a.first - m.first, a.second - m.second, b.first - m.first, b.second - m.second) >=
-               179;
-    };
-    for (bool weiter = true; weiter && p.size() > 2;) {
-        weiter = false;
-        const std::size_t n = p.size();
-        for (std::size_t i = t.zu ? 0 : 1; i < (t.zu ? n : n - 1); ++i)
-            if (gerade_durch(p[(i + n - 1) % n], p[i], p[(i + 1) % n])) {
-                p.erase(p.begin() + std::ptrdiff_t(i));
-                weiter = true;
-                break;
-            }
-    }
-    return p;
-}
-
 using Punkt2 = std::pair<double, double>;
 
 double abstand(Punkt2 a, Punkt2 b) {

@@ -1,7 +1,9 @@
 #include "tools/piclib/zeichnung_lesen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -125,6 +127,27 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
     }
     aus.append(svg, bis, std::string::npos);
     return aus;
+}
+
+std::string id_waehler(const std::string& id) {
+    const std::string wert = lesbar(id);
+    std::string w = "#";
+    for (std::size_t i = 0; i < wert.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(wert[i]);
+        const bool ziffer = c >= '0' && c <= '9';
+        // A digit may not begin an identifier, nor follow a leading hyphen: written as its code point.
+        if (c < 0x20 || c == 0x7f || (ziffer && (i == 0 || (i == 1 && wert[0] == '-')))) {
+            char text[8];
+            std::snprintf(text, sizeof text, "\\%x ", c);
+            w += text;
+        } else if (c >= 0x80 || std::isalnum(c) || c == '_' || (c == '-' && !(i == 0 && wert.size() == 1))) {
+            w += char(c);
+        } else {
+            w += '\\';
+            w += char(c);
+        }
+    }
+    return w;
 }
 
 std::string mit_stil(const std::string& svg, const std::string& css) {

@@ -72,6 +72,11 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
 // drawing would draw, to compare with what it does draw. Nothing is hidden, transparent, clipped (by a
 // clip path or a nested viewport), masked or filtered.
 std::string alles_gezeigt(const std::string& svg);
+// The CSS selector ("#..." form) of the element whose id attribute is `id` as written: its entities
+// resolved and every character CSS gives a meaning escaped, so that an id with a dot, a colon or a
+// leading digit selects the element itself and not nothing.
+std::string id_waehler(const std::string& id);
+
 // svg with a style sheet of `css` first in its root, where its rules marked important outrank the
 // drawing's own.
 std::string mit_stil(const std::string& svg, const std::string& css);
