@@ -19,6 +19,8 @@
 #include "platform/kern/wstring.h"
 #include "platform/weventgenerator.h"
 
+class QWidget;
+
 class WApplication : public WEventGenerator {
   public:
     WApplication() = default;
@@ -33,6 +35,8 @@ class WApplication : public WEventGenerator {
     // The work area of the primary screen (the screen without panels), in screen pixels, with
     // exclusive right and bottom edges. All zero without a screen.
     WRect GetWorkArea() const;
+    // The work area of the screen that shows `fenster`, the primary screen's while it shows on none.
+    WRect GetWorkArea(const QWidget* fenster) const;
 
     // Opens a document with the desktop's program for it, or starts a program (wexecute.cpp).
     // A relative document path is taken from the working directory and handed to the desktop's
