@@ -269,11 +269,11 @@ void WForm::fuss_geaendert() {
     const int ohne = widget_->height() - zuwachs_;  // the window's height without the foot
     const QRect rahmen = widget_->frameGeometry();
     const int rand = rahmen.height() - widget_->height();
-    // Where it stands without the foot: the place asked for, else where it stood before the foot
-    // moved it (a platform may add its frame to a move later, so the frame is not read back).
+    // Where it stands without the foot: where it stood before the foot moved it (a platform may
+    // shift a window it moved, so the frame is not read back while it is moved).
     if (verschiebung_ == 0)
         oben_ohne_fuss_ = rahmen.top();
-    const int oben = wunsch_rechteck_ ? wunsch_rechteck_->top : oben_ohne_fuss_;
+    const int oben = oben_ohne_fuss_;
     const WRect wf = WApplication().GetWorkArea(widget_);
     const QRect flaeche(wf.left, wf.top, wf.GetWidth(), wf.GetHeight());
     const int frei = freie_zeilen(ohne - menue_hoehe());
@@ -336,6 +336,7 @@ void WForm::SetRectangle(const WRect& r, bool) {
     const int rand_b = rahmen.width() - innen.width();
     const int rand_h = rahmen.height() - innen.height();
     widget_->setFixedSize(std::max(1, r.GetWidth() - rand_b), std::max(1, r.GetHeight() - rand_h) + zuwachs_);
+    oben_ohne_fuss_ = r.top;
     widget_->move(r.left, r.top - verschiebung_);
     // The foot's room depends on where the window now stands.
     if (fuss_hoehe_ > 0)

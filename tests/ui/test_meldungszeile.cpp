@@ -157,15 +157,17 @@ TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
         const char* was;
         int breite, hoehe;  // of the work area
         int meldungen;
-        bool ganz;  // every message whole
+        bool ganz;          // every message whole
+        QPoint verschoben;  // by the user, before the messages
     };
     const Fall faelle[] = {
-        {"1280 x 1024, one message", 1280, 1024, 1, true},
-        {"1280 x 1024", 1280, 1024, 3, true},
-        {"1280 x 800 (2560 x 1600 at scale 2)", 1280, 800, 3, false},
-        {"1366 x 768", 1366, 768, 3, false},
-        {"1024 x 768", 1024, 768, 3, false},
-        {"1024 x 738, a task bar", 1024, 738, 3, false},
+        {"1280 x 1024, one message", 1280, 1024, 1, true, {}},
+        {"1280 x 1024, one message, the window moved", 1280, 1024, 1, true, {-40, -60}},
+        {"1280 x 1024", 1280, 1024, 3, true, {}},
+        {"1280 x 800 (2560 x 1600 at scale 2)", 1280, 800, 3, false, {}},
+        {"1366 x 768", 1366, 768, 3, false, {}},
+        {"1024 x 768", 1024, 768, 3, false, {}},
+        {"1024 x 738, a task bar", 1024, 738, 3, false, {}},
     };
     const Speicherergebnis voll{false, false, ENOSPC};
     const std::pair<Gespeichertes, const char*> saves[] = {
@@ -181,6 +183,7 @@ TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
         doppelklicke_titel(f, 1, probe_titel_mathematik);
         warte_auf_verlauf();  // its good save would take the history's message away
         QWidget* fenster = f.qt_widget();
+        fenster->move(fenster->pos() + fall.verschoben);
         const QRect vorher = fenster->frameGeometry();
         const QRect steuerflaeche = f.client()->geometry();
         std::vector<std::pair<const QWidget*, QRect>> steuerelemente;
