@@ -1,31 +1,46 @@
 // The menu commands of the frame that open no window of the program: the complete formula list
 // in the browser, the calculator and the end.
+#include <QFileInfo>
+
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
 #include "platform/wapplication.h"
 
 namespace {
-// Opens a document or starts a program; on failure the "Fehler" box with the given text, also when
-// the failure shows only after the window has gone on (the opener's exit). One box per command at a
-// time: the starts of repeated presses that fail while that command's box is open add none, where
-// each would open another modal box over it and the end would wait for all of them.
-void fuehre_aus(const char* datei, int fehlertext, bool& box_offen) {
-    const auto melde = [fehlertext, &box_offen] {
-        if (box_offen)
-            return;
-        box_offen = true;
-        WMessageBox::Info(nullptr, globale_texte(text::fehler), globale_texte(fehlertext));
-        box_offen = false;
-    };
-    WApplication anwendung;
-    if (!anwendung.Execute(datei, WString(), "", 5, nullptr, melde))
-        melde();
+// The "Fehler" box with that text. One box per command at a time: the starts of repeated presses
+// that fail while that command's box is open add none, where each would open another modal box
+// over it and the end would wait for all of them.
+void melde(const WString& fehlertext, bool& box_offen) {
+    if (box_offen)
+        return;
+    box_offen = true;
+    WMessageBox::Info(nullptr, globale_texte(text::fehler), fehlertext);
+    box_offen = false;
 }
+
+// Opens a document or starts a program; on failure the "Fehler" box with the given text, also when
+// the failure shows only after the window has gone on (the opener's exit).
+void fuehre_aus(const char* datei, int fehlertext, bool& box_offen) {
+    const auto fehlschlag = [fehlertext, &box_offen] { melde(globale_texte(fehlertext), box_offen); };
+    WApplication anwendung;
+    if (!anwendung.Execute(datei, WString(), "", 5, nullptr, fehlschlag))
+        fehlschlag();
+}
+
+const char komplettliste[] = "nmrl_alle_formeln.html";
 }  // namespace
 
 bool Form1_Numarel::bei_klick_menue_komplettliste(WObject*, WEventData*) {
     static bool box_offen = false;
-    fuehre_aus("nmrl_alle_formeln.html", text::kein_browser, box_offen);
+    // A working folder that start.sh did not set up has no list: no browser could help there.
+    if (!QFileInfo(QString::fromLatin1(komplettliste)).isFile()) {
+        melde(QString::fromUtf8("Die Liste aller Formeln (%1) fehlt im Arbeitsordner !\n"
+                                "Sie wird mit ./start.sh erstellt.")
+                  .arg(QString::fromLatin1(komplettliste)),
+              box_offen);
+        return false;
+    }
+    fuehre_aus(komplettliste, text::kein_browser, box_offen);
     return false;
 }
 

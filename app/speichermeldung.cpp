@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 #include <cerrno>
 #include <utility>
@@ -15,10 +16,11 @@
 namespace {
 
 // The one line of a window is its foot, which a save's answer asks the window for; each message in it
-// is found by what it is of, its name.
-class Meldungszeile : public QFrame {
+// is found by what it is of, its name. Short, a message shows its first line; a click on it shows it
+// whole, with its buttons.
+class Meldungszeile : public WFuss {
   public:
-    explicit Meldungszeile(WForm& form) : QFrame(form.qt_widget()), form_(form) {
+    explicit Meldungszeile(WForm& form) : WFuss(form.qt_widget()), form_(form) {
         setObjectName(QStringLiteral("speichermeldung"));
         setFrameShape(QFrame::StyledPanel);
         setAutoFillBackground(true);
@@ -36,10 +38,23 @@ class Meldungszeile : public QFrame {
         auto* reihe = new QHBoxLayout(meldung);
         reihe->setContentsMargins(0, 0, 0, 0);
         auto* zeile = new QLabel(text, meldung);
+        zeile->setObjectName(QStringLiteral("ganz"));
         zeile->setTextFormat(Qt::PlainText);
         zeile->setWordWrap(true);
         zeile->setForegroundRole(QPalette::ToolTipText);
         reihe->addWidget(zeile, 1);
+        // Its first line alone; it takes no more width than the window gives it.
+        auto* kurz = new QLabel(text.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(" …"), meldung);
+        kurz->setObjectName(QStringLiteral("kurz"));
+        kurz->setTextFormat(Qt::PlainText);
+        kurz->setForegroundRole(QPalette::ToolTipText);
+        kurz->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        kurz->setToolTip(text);
+        kurz->setCursor(Qt::PointingHandCursor);
+        kurz->installEventFilter(this);
+        kurz->setVisible(kurz_);
+        zeile->setVisible(!kurz_);
+        reihe->addWidget(kurz, 1);
         if (nochmal)
             knopf(reihe, QStringLiteral("Wiederholen"), std::move(nochmal));
         knopf(reihe, QStringLiteral("OK"), {});
@@ -68,12 +83,47 @@ class Meldungszeile : public QFrame {
         form_.fuss_geaendert();
     }
 
+    void zeige_kurz(bool kurz) override {
+        kurz_ = kurz;
+        for (int i = 0; i < layout()->count(); ++i)
+            if (QWidget* meldung = layout()->itemAt(i)->widget())
+                zeige(meldung, kurz && !meldung->property("aufgeklappt").toBool());
+        // Short, the lines stand close: the form has little room then.
+        auto* spalte = static_cast<QVBoxLayout*>(layout());
+        spalte->unsetContentsMargins();
+        spalte->setSpacing(-1);
+        if (kurz) {
+            const QMargins raender = spalte->contentsMargins();
+            spalte->setContentsMargins(raender.left(), 1, raender.right(), 1);
+            spalte->setSpacing(0);
+        }
+        spalte->invalidate();
+    }
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::MouseButtonRelease)
+            return false;
+        QWidget* meldung = static_cast<QWidget*>(objekt)->parentWidget();
+        meldung->setProperty("aufgeklappt", true);
+        zeige(meldung, false);
+        form_.fuss_geaendert();
+        return true;
+    }
+
   private:
+    static void zeige(QWidget* meldung, bool kurz) {
+        for (QWidget* teil : meldung->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            teil->setVisible((teil->objectName() == QStringLiteral("kurz")) == kurz);
+        meldung->layout()->invalidate();
+    }
+
     // It never takes the focus: a click leaves the keys where the user types.
     void knopf(QHBoxLayout* reihe, const QString& text, std::function<void()> danach) {
         QWidget* meldung = reihe->parentWidget();
         auto* k = new QPushButton(text, meldung);
         k->setFocusPolicy(Qt::NoFocus);
+        k->setVisible(!kurz_);
         reihe->addWidget(k, 0, Qt::AlignTop);
         QObject::connect(k, &QPushButton::clicked, this, [this, meldung, danach = std::move(danach)] {
             schliesse(meldung);
@@ -84,6 +134,7 @@ class Meldungszeile : public QFrame {
     }
 
     WForm& form_;
+    bool kurz_ = false;
 };
 
 struct Dateitexte {  // of each Gespeichertes, in its order

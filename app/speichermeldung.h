@@ -1,6 +1,7 @@
 #pragma once
-// What a save in the background must tell the user stands whole in a line of its own below its
-// window's controls, taking neither the focus nor a key: a box that came by itself would take the keys
+// What a save in the background must tell the user stands in a line of its own at the foot of its
+// window, whole where the screen has room for it, else its first line with the rest a click away,
+// taking neither the focus nor a key: a box that came by itself would take the keys
 // typed meanwhile, and a Ctrl+Q with them. At the process's end stderr says it: at a logout none may answer.
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 
@@ -31,11 +32,17 @@ void WApplication::Quit(int exitCode) {
 }
 
 WRect WApplication::GetWorkArea() const {
+    return GetWorkArea(nullptr);
+}
+
+WRect WApplication::GetWorkArea(const QWidget* fenster) const {
     if (test_arbeitsflaeche)
         return *test_arbeitsflaeche;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return {};
-    QScreen* bildschirm = QGuiApplication::primaryScreen();
+    QScreen* bildschirm = fenster ? fenster->screen() : nullptr;
+    if (!bildschirm)
+        bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm)
         return {};
     // QRect::right() is one less than the exclusive edge the program compares against 1000.

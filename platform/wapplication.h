@@ -19,6 +19,8 @@
 #include "platform/kern/wstring.h"
 #include "platform/weventgenerator.h"
 
+class QWidget;
+
 class WApplication : public WEventGenerator {
   public:
     WApplication() = default;
@@ -33,14 +35,17 @@ class WApplication : public WEventGenerator {
     // The work area of the primary screen (the screen without panels), in screen pixels, with
     // exclusive right and bottom edges. All zero without a screen.
     WRect GetWorkArea() const;
+    // The work area of the screen that shows `fenster`, the primary screen's while it shows on none.
+    WRect GetWorkArea(const QWidget* fenster) const;
 
     // Opens a document with the desktop's program for it, or starts a program (wexecute.cpp).
     // A relative document path is taken from the working directory and handed to the desktop's
     // opener by its absolute path; a program is looked up on PATH only and started without a
     // shell. False when the document is missing or no program is found. Neither the opener nor the
-    // program is waited for: when it cannot be started, or the opener exits with a failure status
-    // (it found no program for the document), `nach_fehlschlag` runs later from the event loop; a
-    // program's own end, and any end by a signal, are no failure to start. `parameters` may be the null text;
+    // program is waited for: when it cannot be started, or the opener exits with its status for
+    // "no program for the document", `nach_fehlschlag` runs later from the event loop; a program's
+    // own end (also the failure of the one an opener started), and any end by a signal, are no
+    // failure to start. `parameters` may be the null text;
     // `showMode` and `owner` change nothing on this platform.
     bool Execute(const WString& file, const WString& parameters, const WString& directory, int showMode,
                  const WObject* owner, const std::function<void()>& nach_fehlschlag = {});

@@ -45,8 +45,13 @@ std::set<QProcess*>& laufende() {
 
 // What a start's end says about it: a program that could not be started failed, one that ran did
 // not, however it ended later (by itself, from outside, by a signal); only an opener tells by its
-// own failure status that it found nothing to open the document with.
+// own status that it found nothing to open the document with.
 enum class Ende { nur_der_start_zaehlt, status_zaehlt };
+
+// The desktop opener's status for "no program for it" (xdg-open's "a required tool could not be
+// found"). Its other failure, 4, is that the program it started failed: a browser that ended with a
+// failure or by a signal, which is the browser's own end and no missing browser.
+constexpr int nichts_zum_oeffnen = 3;
 
 // The end of a start, reported once: a start that fails shows as errorOccurred alone, a crash as
 // errorOccurred and then finished. The report always comes from the event loop, never from within
@@ -76,7 +81,8 @@ void starte(const QString& programm, const QStringList& argumente, const QString
     QObject::connect(prozess, &QProcess::finished,
                      [prozess, ende, nach_fehlschlag](int code, QProcess::ExitStatus status) {
                          beende(prozess,
-                                ende == Ende::status_zaehlt && status == QProcess::NormalExit && code != 0,
+                                ende == Ende::status_zaehlt && status == QProcess::NormalExit &&
+                                    code == nichts_zum_oeffnen,
                                 nach_fehlschlag);
                      });
     QObject::connect(prozess, &QProcess::errorOccurred,
@@ -115,9 +121,9 @@ bool WApplication::Execute(const WString& file, const WString& parameters, const
     const QFileInfo info(QDir(verzeichnis), datei);
     if (!info.isFile())
         return false;
-    // The desktop's opener tells by its exit whether a program took the document (xdg-open exits
-    // 3 when none is registered); Qt's own opening reports only that the opener started. The path
-    // is absolute, so it never reads as an option.
+    // The desktop's opener tells by its exit whether it found a program for the document; Qt's own
+    // opening reports only that the opener started. The path is absolute, so it never reads as an
+    // option.
     const QString oeffner = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (oeffner.isEmpty())
         return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -170,7 +171,7 @@ bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
             const QRect rahmen = widget_->frameGeometry();
             if (wunsch_rechteck_ && widget_->isVisible() &&
                 (rahmen.width() != wunsch_rechteck_->GetWidth() ||
-                 rahmen.height() != wunsch_rechteck_->GetHeight() + fuss_hoehe_))
+                 rahmen.height() != wunsch_rechteck_->GetHeight() + zuwachs_))
                 QTimer::singleShot(0, widget_, [this] {
                     if (wunsch_rechteck_)
                         SetRectangle(*wunsch_rechteck_, true);
@@ -203,28 +204,34 @@ bool WForm::ClearMenu() {
     return true;
 }
 
+int WForm::menue_hoehe() const {
+    return menueleiste_ ? menueleiste_->sizeHint().height() : 0;
+}
+
 // Keeps the client area's size: the menu bar is added above it.
 void WForm::lege_menue_an() {
     if (!widget_ || !client_)
         return;
-    const int menue_hoehe = menueleiste_ ? menueleiste_->sizeHint().height() : 0;
     const QSize client_groesse = client_->size();
     if (menueleiste_)
         menueleiste_->show();
     const int alt = client_->y();
-    widget_->setFixedSize(client_groesse.width(), widget_->height() - alt + menue_hoehe);
+    widget_->setFixedSize(client_groesse.width(), widget_->height() - alt + menue_hoehe());
     QResizeEvent e(widget_->size(), widget_->size());
     qt_ereignis(widget_, &e);
 }
 
 void WForm::lege_aus() {
-    const int menue_hoehe = menueleiste_ ? menueleiste_->sizeHint().height() : 0;
+    const int menue = menue_hoehe();
     if (menueleiste_)
-        menueleiste_->setGeometry(0, 0, widget_->width(), menue_hoehe);
+        menueleiste_->setGeometry(0, 0, widget_->width(), menue);
     if (client_)
-        client_->setGeometry(0, menue_hoehe, widget_->width(), widget_->height() - menue_hoehe - fuss_hoehe_);
-    if (fuss_)
+        client_->setGeometry(0, menue, widget_->width(), widget_->height() - menue - zuwachs_);
+    if (fuss_) {
         fuss_->setGeometry(0, widget_->height() - fuss_hoehe_, widget_->width(), fuss_hoehe_);
+        // Over the client area's free rows where it takes them.
+        fuss_->raise();
+    }
 }
 
 int WForm::fuss_hoehe() const {
@@ -235,7 +242,21 @@ int WForm::fuss_hoehe() const {
     return fuss_->hasHeightForWidth() ? fuss_->heightForWidth(widget_->width()) : fuss_->sizeHint().height();
 }
 
-void WForm::setze_fuss(QWidget* fuss) {
+// The rows at the foot of a client area of that height that no control shows in. A group box only
+// frames controls: its lower edge may go under the foot.
+int WForm::freie_zeilen(int client_hoehe) const {
+    if (!client_)
+        return 0;
+    int unterste = 0;
+    for (const QWidget* w : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(client_) || qobject_cast<const QGroupBox*>(w) || w->y() >= client_hoehe)
+            continue;
+        unterste = std::max(unterste, w->geometry().bottom() + 1);
+    }
+    return std::max(0, client_hoehe - unterste);
+}
+
+void WForm::setze_fuss(WFuss* fuss) {
     if (!widget_)
         return;
     fuss_ = fuss;
@@ -245,11 +266,48 @@ void WForm::setze_fuss(QWidget* fuss) {
 void WForm::fuss_geaendert() {
     if (!widget_)
         return;
-    const int neu = fuss_hoehe();
-    const int ohne = widget_->height() - fuss_hoehe_;
-    fuss_hoehe_ = neu;
-    if (widget_->height() != ohne + neu)
-        widget_->setFixedSize(widget_->width(), ohne + neu);
+    const int ohne = widget_->height() - zuwachs_;  // the window's height without the foot
+    const QRect rahmen = widget_->frameGeometry();
+    const int rand = rahmen.height() - widget_->height();
+    // Where it stands without the foot: where it stood before the foot moved it (a platform may
+    // shift a window it moved, so the frame is not read back while it is moved).
+    if (verschiebung_ == 0)
+        oben_ohne_fuss_ = rahmen.top();
+    const int oben = oben_ohne_fuss_;
+    const WRect wf = WApplication().GetWorkArea(widget_);
+    const QRect flaeche(wf.left, wf.top, wf.GetWidth(), wf.GetHeight());
+    const int frei = freie_zeilen(ohne - menue_hoehe());
+    // How far the window must move up to end on the work area with that growth.
+    const auto hoch = [&](int zuwachs) {
+        return std::max(0, oben + rand + ohne + zuwachs - flaeche.bottom() - 1);
+    };
+    const auto passt = [&](int zuwachs) {
+        return flaeche.isEmpty() || rand + ohne + zuwachs <= flaeche.height();
+    };
+
+    if (fuss_)
+        fuss_->zeige_kurz(false);
+    int hoehe = fuss_hoehe();
+    int zuwachs = hoehe;  // whole, below the controls
+    if (hoehe > 0 && !passt(zuwachs)) {
+        zuwachs = std::max(0, hoehe - frei);  // whole, over the free rows
+        if (!passt(zuwachs)) {
+            fuss_->zeige_kurz(true);
+            hoehe = fuss_hoehe();
+            zuwachs = std::max(0, hoehe - frei);
+        }
+    }
+    fuss_hoehe_ = hoehe;
+    zuwachs_ = zuwachs;
+    // Without a foot the window stands where it was put, also where that overhangs the work area;
+    // a window taller than the work area keeps its foot on it.
+    verschiebung_ = hoehe > 0 && !flaeche.isEmpty() ? hoch(zuwachs) : 0;
+    if (widget_->height() != ohne + zuwachs)
+        widget_->setFixedSize(widget_->width(), ohne + zuwachs);
+    // Moved after the resize: a platform may keep a resized window's inner corner on the screen.
+    const QRect jetzt = widget_->frameGeometry();
+    if (jetzt.top() != oben - verschiebung_)
+        widget_->move(jetzt.left(), oben - verschiebung_);
     lege_aus();
 }
 
@@ -277,9 +335,12 @@ void WForm::SetRectangle(const WRect& r, bool) {
     const QRect innen = widget_->geometry();
     const int rand_b = rahmen.width() - innen.width();
     const int rand_h = rahmen.height() - innen.height();
-    widget_->setFixedSize(std::max(1, r.GetWidth() - rand_b),
-                          std::max(1, r.GetHeight() - rand_h) + fuss_hoehe_);
-    widget_->move(r.left, r.top);
+    widget_->setFixedSize(std::max(1, r.GetWidth() - rand_b), std::max(1, r.GetHeight() - rand_h) + zuwachs_);
+    oben_ohne_fuss_ = r.top;
+    widget_->move(r.left, r.top - verschiebung_);
+    // The foot's room depends on where the window now stands.
+    if (fuss_hoehe_ > 0)
+        fuss_geaendert();
 }
 
 WRect WForm::GetRectangle() const {

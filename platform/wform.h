@@ -7,6 +7,7 @@
 // the window manager's close, or a posted Close; when no handler handles it the window is
 // destroyed), DestroyEvent (inside Destroy, before the window goes).
 
+#include <QFrame>
 #include <QHash>
 #include <QMenuBar>
 #include <optional>
@@ -20,6 +21,15 @@ namespace wvorlage {
 struct Vorlage;
 }
 class WMenu;
+
+// A widget across the foot of a window (a line of messages) that can also show itself short: a line
+// for each of its messages, the rest of one a click away. The window asks for the short form where
+// the whole one would leave the screen.
+class WFuss : public QFrame {
+  public:
+    using QFrame::QFrame;
+    virtual void zeige_kurz(bool kurz) = 0;
+};
 
 class WForm : public WWindow {
   public:
@@ -56,11 +66,14 @@ class WForm : public WWindow {
 
     // The client area (below the menu bar) in which the controls lie.
     QWidget* client() const { return client_; }
-    // A widget across the foot of the window, below the client area (a line of messages): the
-    // window grows by its height while it shows, so that it covers no control and the controls
-    // stay where they are. One per window; fuss_geaendert after its content changed its height.
-    void setze_fuss(QWidget* fuss);
-    QWidget* fuss() const { return fuss_; }
+    // A widget across the foot of the window, below the client area: the window grows by its
+    // height while it shows, so that it covers no control and the controls stay where they are.
+    // Where that would leave the work area, the window moves up, then the foot takes the client
+    // area's rows below its lowest control (group boxes aside), then it shows short; a window that
+    // still does not fit keeps its foot on the work area. One per window; fuss_geaendert after its
+    // content changed its height.
+    void setze_fuss(WFuss* fuss);
+    WFuss* fuss() const { return fuss_; }
     void fuss_geaendert();
     const DialogEinheiten& einheiten() const { return einheiten_; }
     // The widget of a template item, null when there is none.
@@ -84,9 +97,14 @@ class WForm : public WWindow {
     WMenu* menue_ = nullptr;
     QPointer<QMenuBar> menueleiste_;
     std::optional<WRect> wunsch_rechteck_;
-    QPointer<QWidget> fuss_;
-    int fuss_hoehe_ = 0;  // the height the window has grown by for it
+    QPointer<WFuss> fuss_;
+    int fuss_hoehe_ = 0;      // its height
+    int zuwachs_ = 0;         // the height the window has grown by for it
+    int verschiebung_ = 0;    // how far the window was moved up for it
+    int oben_ohne_fuss_ = 0;  // the top of its frame before that
     int fuss_hoehe() const;
+    int freie_zeilen(int client_hoehe) const;
+    int menue_hoehe() const;
     void lege_aus();
 };
 

@@ -29,6 +29,16 @@ inline QStringList meldungszeile(const WForm& f) {
     return texte;
 }
 
+// The short line the line shows of its `index`th message, null where it shows it whole.
+inline const QLabel* kurzzeile(const WForm& f, int index) {
+    const QFrame* zeile = meldungsrahmen(f);
+    if (!zeile || !zeile->isVisible() || index >= zeile->layout()->count())
+        return nullptr;
+    const QWidget* meldung = zeile->layout()->itemAt(index)->widget();
+    const QLabel* kurz = meldung ? meldung->findChild<QLabel*>("kurz") : nullptr;
+    return kurz && kurz->isVisibleTo(zeile) ? kurz : nullptr;
+}
+
 // The buttons the line offers beside `text`, and a click on one of them.
 inline QList<QPushButton*> knoepfe_von(const WForm& f, const QString& text) {
     const QFrame* zeile = meldungsrahmen(f);

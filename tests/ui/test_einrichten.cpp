@@ -134,7 +134,8 @@ TEST_F(Einrichten, AcceleratorsRunTheFirstMatchingCommandFromAnyControl) {
                         {f.menue_suchen_phys, {}}, {f.menue_suchen_chem, {}},   {f.menue_suchen_inf, {}},
                         {f.menue_suchen_bio, {}},  {f.menue_suchen_beruf, {}},  {f.menue_info, {}}};
     // The commands' own handlers stay bound; the counters come after them. Komplettliste and
-    // Rechner report their failure: here neither the list nor a calculator exists.
+    // Rechner report their failure: here neither the list nor a calculator exists, and the first
+    // says that the list is missing.
     for (Befehl& b : befehle) b.item->SetEventHandler(WClickEvent, &b.zaehler, &Zaehler::zaehle);
     const QByteArray alter_pfad = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
@@ -157,7 +158,9 @@ TEST_F(Einrichten, AcceleratorsRunTheFirstMatchingCommandFromAnyControl) {
         for (const Fall& fall : faelle) {
             for (Befehl& b : befehle) b.zaehler.anzahl = 0;
             if (fall.erwartet == f.menue_komplettliste)
-                erwarte_meldung("Fehler", "Ein Internetbrowser muß eingerichtet sein !");
+                erwarte_meldung("Fehler",
+                                "Die Liste aller Formeln (nmrl_alle_formeln.html) fehlt im Arbeitsordner !\n"
+                                "Sie wird mit ./start.sh erstellt.");
             if (fall.erwartet == f.menue_rechner)
                 erwarte_meldung("Fehler", "Der Windows Rechner ist nicht installiert !");
             taste(fokus, fall.taste, Qt::ControlModifier);

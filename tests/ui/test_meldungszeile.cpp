@@ -2,6 +2,7 @@
 // there with its reason, the settings in force until they are saved, a message gone once its file
 // saves and said again when a retry fails; the line takes room of its own below the controls and
 // shows every message whole. Run at scale 1 and 2 (ctest's ui_tests_skaliert_2).
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,6 +16,10 @@
 #include "tests/ui/meldungszeile.h"
 
 namespace {
+
+std::string text_von(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
 
 class Meldungszeile : public KatalogTest {
   protected:
@@ -140,6 +145,122 @@ TEST_F(Meldungszeile, MessagesStandWholeBelowTheControls) {
     EXPECT_TRUE(meldungszeile(f).isEmpty());
     EXPECT_EQ(fenster->size(), vorher);
     EXPECT_EQ(f.client()->geometry(), steuerflaeche);
+}
+
+// Three failed saves at once on screens from roomy to a school laptop's, and one with a task bar
+// that the window overhangs: the window stays on the work area (the one it overhangs keeps its foot
+// on it), the controls stay where they were, the line covers none of them, and each message is
+// readable there: whole, or its first line, which a click shows whole with its buttons. Once the
+// messages are closed the window stands where it stood.
+TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
+    struct Fall {
+        const char* was;
+        int breite, hoehe;  // of the work area
+        int meldungen;
+        bool ganz;          // every message whole
+        QPoint verschoben;  // by the user, before the messages
+    };
+    const Fall faelle[] = {
+        {"1280 x 1024, one message", 1280, 1024, 1, true, {}},
+        {"1280 x 1024, one message, the window moved", 1280, 1024, 1, true, {-40, -60}},
+        {"1280 x 1024", 1280, 1024, 3, true, {}},
+        {"1280 x 800 (2560 x 1600 at scale 2)", 1280, 800, 3, false, {}},
+        {"1366 x 768", 1366, 768, 3, false, {}},
+        {"1024 x 768", 1024, 768, 3, false, {}},
+        {"1024 x 738, a task bar", 1024, 738, 3, false, {}},
+    };
+    const Speicherergebnis voll{false, false, ENOSPC};
+    const std::pair<Gespeichertes, const char*> saves[] = {
+        {Gespeichertes::verlauf, "Der Rechenverlauf konnte nicht gespeichert werden ! …"},
+        {Gespeichertes::einstellungen, "Die Einstellungen konnten nicht gespeichert werden ! …"},
+        {Gespeichertes::notizen, "Die Notizen konnten nicht gespeichert werden ! …"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const QRect flaeche(0, 0, fall.breite, fall.hoehe);
+        WApplication::SetWorkAreaForTests(WRect{0, 0, fall.breite, fall.hoehe});
+        Form1_Numarel& f = hauptform();
+        doppelklicke_titel(f, 1, probe_titel_mathematik);
+        warte_auf_verlauf();  // its good save would take the history's message away
+        QWidget* fenster = f.qt_widget();
+        fenster->move(fenster->pos() + fall.verschoben);
+        const QRect vorher = fenster->frameGeometry();
+        const QRect steuerflaeche = f.client()->geometry();
+        std::vector<std::pair<const QWidget*, QRect>> steuerelemente;
+        for (const QWidget* w : f.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(fenster) && !qobject_cast<const QGroupBox*>(w))
+                steuerelemente.emplace_back(w, w->geometry());
+        for (int i = 0; i < fall.meldungen; ++i) sage_speicherung(f, saves[i].first, voll, [] {});
+        verarbeite_ereignisse();
+
+        const QFrame* zeile = meldungsrahmen(f);
+        ASSERT_TRUE(zeile && zeile->isVisible());
+        const QRect bereich(zeile->mapToGlobal(QPoint(0, 0)), zeile->size());
+        if (vorher.height() <= fall.hoehe) {
+            EXPECT_TRUE(flaeche.contains(fenster->frameGeometry()))
+                << "window " << text_von(fenster->frameGeometry());
+        }
+        EXPECT_TRUE(flaeche.contains(bereich)) << "line " << text_von(bereich);
+        EXPECT_TRUE(fenster->geometry().contains(bereich));
+        if (fall.meldungen == 1 && fall.ganz) {
+            EXPECT_EQ(fenster->pos(), vorher.topLeft()) << "where there is room, the window stays put";
+            EXPECT_EQ(fenster->frameGeometry().height(), vorher.height() + bereich.height());
+        }
+        EXPECT_EQ(f.client()->geometry(), steuerflaeche) << "the controls stay where they were";
+        for (const auto& [w, ort] : steuerelemente) {
+            EXPECT_EQ(w->geometry(), ort) << w->objectName().toStdString();
+            // What the client area shows of it.
+            const QRect gezeigt = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) &
+                                  QRect(f.client()->mapToGlobal(QPoint(0, 0)), f.client()->size());
+            EXPECT_FALSE(gezeigt.intersects(bereich)) << w->objectName().toStdString() << " is covered";
+        }
+        for (int i = 0; i < fall.meldungen; ++i) {
+            const QString ganz = meldungszeile(f).value(i);
+            const QLabel* kurz = kurzzeile(f, i);
+            EXPECT_EQ(!ganz.isEmpty(), fall.ganz) << i;
+            EXPECT_EQ(!kurz, fall.ganz) << i;
+            if (kurz) {
+                EXPECT_EQ(kurz->text(), QString::fromUtf8(saves[i].second));
+                EXPECT_GE(kurz->height(), kurz->sizeHint().height());
+                EXPECT_GE(kurz->width(), kurz->sizeHint().width()) << "its line cut";
+                EXPECT_TRUE(bereich.contains(QRect(kurz->mapToGlobal(QPoint(0, 0)), kurz->size())));
+            }
+        }
+        for (const QLabel* text : zeile->findChildren<QLabel*>())
+            if (text->isVisibleTo(zeile) && text->wordWrap()) {
+                EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+                EXPECT_TRUE(bereich.contains(QRect(text->mapToGlobal(QPoint(0, 0)), text->size())));
+            }
+
+        // A click on each short line shows that message whole, with its buttons, its line still on
+        // the work area.
+        for (int i = 0; i < fall.meldungen; ++i) {
+            const QLabel* kurz = kurzzeile(f, i);
+            if (!kurz)
+                continue;
+            const int gezeigt = meldungszeile(f).size();
+            QTest::mouseClick(const_cast<QLabel*>(kurz), Qt::LeftButton);
+            verarbeite_ereignisse();
+            ASSERT_EQ(meldungszeile(f).size(), gezeigt + 1);
+            const QRect danach(zeile->mapToGlobal(QPoint(0, 0)), zeile->size());
+            EXPECT_TRUE(flaeche.contains(danach)) << "line " << text_von(danach);
+            for (const QPushButton* knopf : zeile->findChildren<QPushButton*>()) {
+                if (knopf->isVisibleTo(zeile)) {
+                    EXPECT_TRUE(danach.contains(QRect(knopf->mapToGlobal(QPoint(0, 0)), knopf->size())));
+                }
+            }
+        }
+        ASSERT_EQ(meldungszeile(f).size(), fall.meldungen);
+        EXPECT_EQ(knoepfe_bei(f, meldungszeile(f).value(0)), "Wiederholen OK");
+        for (const QString& text : meldungszeile(f)) ASSERT_TRUE(klicke_bei(f, text, "OK"));
+        EXPECT_EQ(fenster->frameGeometry().size(), vorher.size());
+        // The test platform keeps a window it moves with its inner corner on the screen: one above
+        // the screen's top comes back a frame's width lower.
+        if (vorher.top() >= 0) {
+            EXPECT_EQ(fenster->frameGeometry().topLeft(), vorher.topLeft());
+        }
+        schliesse_hauptform();
+    }
 }
 
 // The damaged parts that a take-in of the history or the settings kept apart are named in the

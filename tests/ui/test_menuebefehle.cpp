@@ -1,8 +1,10 @@
 // The frame's own menu commands: the formula list in the browser, the calculator, the colour
 // design at activation.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <functional>
 
 #include "tests/ui/fixture.h"
 
@@ -58,8 +60,9 @@ class Menuebefehle : public FensterTest {
 
 // Ctrl+K and Ctrl+R as the user presses them, with stand-ins for the desktop's opener and the
 // calculator: the box comes when the stand-in is missing or cannot be started, or when the opener
-// exits with its failure status, and only then: a calculator that ran says nothing by its end,
-// whatever its status, nor does any end by a signal. The window goes on while the stand-in runs.
+// exits with its status for "nothing to open it with", and only then: a browser that the opener
+// started says nothing by its end, nor does a calculator that ran, whatever its status, nor any end
+// by a signal. The window goes on while the stand-in runs.
 TEST_F(Menuebefehle, AFailedOpenerOrCalculatorShowsItsBoxWithoutBlockingTheWindow) {
     Form1_Numarel& f = hauptform();
     schreibe_datei("nmrl_alle_formeln.html", "<!DOCTYPE html>");
@@ -81,6 +84,11 @@ TEST_F(Menuebefehle, AFailedOpenerOrCalculatorShowsItsBoxWithoutBlockingTheWindo
         {"opener fails after a while", Qt::Key_K, "xdg-open", warte + "exit 3", "/bin/sh", true},
         {"opener succeeds after a while", Qt::Key_K, "xdg-open", warte + "exit 0", "/bin/sh", false},
         {"opener ended by a signal", Qt::Key_K, "xdg-open", warte + "kill -TERM $$", "/bin/sh", false},
+        // As the desktop's opener reports a browser it started that ended: its own failure status.
+        {"the browser it started ended by a signal", Qt::Key_K, "xdg-open",
+         warte + "/bin/sh -c 'kill -TERM $$' || exit 4", "/bin/sh", false},
+        {"the browser it started ended with a failure", Qt::Key_K, "xdg-open",
+         "/bin/sh -c 'exit 1' || exit 4", "/bin/sh", false},
         {"calculator ran", Qt::Key_R, "gnome-calculator", "exit 0", "/bin/sh", false},
         {"calculator ended with a failure status", Qt::Key_R, "gnome-calculator", "exit 3", "/bin/sh", false},
         {"no calculator", Qt::Key_R, "", "", "", true},
@@ -125,6 +133,27 @@ TEST_F(Menuebefehle, AFailedOpenerOrCalculatorShowsItsBoxWithoutBlockingTheWindo
             lass_laufen(300);
         }
         EXPECT_EQ(meldungen().size(), vorher + (fall.meldung ? 1 : 0)) << fall.was;
+    }
+}
+
+// Ctrl+K in a working folder without the list, or with something else under its name: the box
+// names the missing list and what makes it, and no opener starts.
+TEST_F(Menuebefehle, WithoutTheListTheBoxNamesIt) {
+    Form1_Numarel& f = hauptform();
+    lege_programm_an("pfad", "xdg-open");
+    qputenv("PATH", pfad("pfad").toUtf8());
+    const std::function<void()> faelle[] = {
+        [] {},
+        [this] { QDir().mkdir(pfad("nmrl_alle_formeln.html")); },
+    };
+    for (const auto& lege_an : faelle) {
+        lege_an();
+        erwarte_meldung("Fehler",
+                        "Die Liste aller Formeln (nmrl_alle_formeln.html) fehlt im Arbeitsordner !\n"
+                        "Sie wird mit ./start.sh erstellt.");
+        taste(f.lb_mathematik, Qt::Key_K, Qt::ControlModifier);
+        lass_laufen(300);
+        EXPECT_FALSE(QFile::exists(pfad("gestartet")));
     }
 }
 
