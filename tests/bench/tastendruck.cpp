@@ -580,10 +580,12 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
     }
     // On a busy machine every pause ends late by the wait for a core: the time over the pauses asked
     // read 1.19 at a load of three times the cores, 1.02 on a quiet one. Beside a floor that sleeps
-    // the same pauses only the program's own lengthening of the action is left.
+    // the same pauses only the program's own lengthening of the action is left. Its twelve samples
+    // vary more than the shutter table's rounds: the goal leaves a twentieth, where an action longer by
+    // a tenth of its pauses reads 1.11.
     if (m.pausenboden)
         ziele += std::string("  ") + m.was.name + " with its pauses / " + m.pausenboden->name + ": " +
-                 ziel(anteil(an.boeden[0].zu_boden, 0.5), 1.02) + "; over the pauses asked " + zahl(x_asked) +
+                 ziel(anteil(an.boeden[0].zu_boden, 0.5), 1.05) + "; over the pauses asked " + zahl(x_asked) +
                  " (a figure)\n";
 }
 
