@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -62,7 +63,10 @@ class Fokuszeilenliste : public QListWidget {
 
   private:
     void zeichne_fokuszeilen() {
-        if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        // A proxy style has no name of its own: its base style draws the frame.
+        const auto* stellvertreter = qobject_cast<const QProxyStyle*>(style());
+        const QStyle* stil = stellvertreter ? stellvertreter->baseStyle() : style();
+        if (stil->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
             update(QRegion(rect()) - QRegion(contentsRect()));
         viewport()->update(visualRect(currentIndex()));
         for (const QModelIndex& index : selectionModel()->selectedIndexes())
