@@ -207,9 +207,13 @@ double cpu_ms() {
 // beside the shutter's floor (verschlussboden.h), which takes the same double click on a bare list
 // (nackter_formelbereich.h) that sets the formula area's controls as the window shows them, plays the
 // same frames at the picture's device size, shows the same picture, waits the same, and hands the same
-// save over. The process's CPU, every
-// thread's, from the press until the picture has painted and the saves are on disk; rounds of choices,
-// the program and its floor in turns first and second, each round's CPU summed over the floor's.
+// save over. The process's CPU, every thread's, from the press until the picture has painted and the
+// saves are on disk; rounds of choices, the program and its floor in turns first and second, each
+// round's CPU summed over the floor's. The wall time likewise beside the floor's, which sleeps the same
+// pauses: on a busy machine every pause ends late by the wait for a core, in both alike, so that the
+// program's time over the pauses asked rose to 1.11-1.19 at a load of three times the cores where it
+// was 1.01 on a quiet one; over the floor's time only the program's own lengthening of the choice is
+// left. The time over the pauses asked is printed beside it.
 void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
     constexpr int RUNDEN = 3, WAHLEN = 12;
     QWidget* fenster = hauptfenster->qt_widget()->window();
@@ -292,9 +296,12 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
         am_boden_gewaehlt = k;
         Probe p;
         const double cpu = cpu_ms();
+        QElapsedTimer uhr;
+        uhr.start();
         doppelklick(bereich.liste()->viewport(), mitte);
         if (!warte_auf_malen(boden_gemalt, boden_vor_dem_bild))
             std::printf("warning: the floor did not paint the picture after a choice\n");
+        p.wand = double(uhr.nsecsElapsed()) / 1e6;
         bis_gespeichert();
         p.cpu = cpu_ms() - cpu;
         return p;
@@ -326,9 +333,10 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
             }
             inhalt = QByteArray(static_cast<int>(QFileInfo(QStringLiteral("nmrl_log.log")).size()), 'x');
             waehle_am_boden(0);
-            std::vector<double> programm, am_boden, verhaeltnisse, wand, pausen;
+            std::vector<double> programm, am_boden, verhaeltnisse, wand, wand_boden, wand_verhaeltnisse,
+                pausen;
             for (int runde = 0; runde < RUNDEN; ++runde) {
-                double summe = 0, summe_boden = 0;
+                double summe = 0, summe_boden = 0, summe_wand = 0, summe_wand_boden = 0;
                 for (int wahl = 0; wahl < WAHLEN; ++wahl) {
                     const int k = wahl % 2;
                     Probe p, b;
@@ -340,24 +348,32 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
                     programm.push_back(p.cpu);
                     am_boden.push_back(b.cpu);
                     wand.push_back(p.wand);
+                    wand_boden.push_back(b.wand);
                     pausen.push_back(p.pausen);
                     summe += p.cpu;
                     summe_boden += b.cpu;
+                    summe_wand += p.wand;
+                    summe_wand_boden += b.wand;
                 }
                 verhaeltnisse.push_back(summe / summe_boden);
+                wand_verhaeltnisse.push_back(summe_wand / summe_wand_boden);
             }
-            const double verhaeltnis = median(verhaeltnisse), zur_pause = median(wand) / median(pausen);
+            const double verhaeltnis = median(verhaeltnisse), wand_verhaeltnis = median(wand_verhaeltnisse);
             std::printf(
                 "  at %.2f: program %.1f ms, floor %.1f ms, program / floor %.2f [%.2f-%.2f]; wall %.1f ms "
-                "for %.0f ms of pauses\n",
+                "for %.0f ms of pauses (%.2f x), the floor's %.1f ms, program / floor %.3f [%.3f-%.3f]\n",
                 dichte, median(programm), median(am_boden), verhaeltnis,
                 *std::min_element(verhaeltnisse.begin(), verhaeltnisse.end()),
-                *std::max_element(verhaeltnisse.begin(), verhaeltnisse.end()), median(wand), median(pausen));
+                *std::max_element(verhaeltnisse.begin(), verhaeltnisse.end()), median(wand), median(pausen),
+                median(wand) / median(pausen), median(wand_boden), wand_verhaeltnis,
+                *std::min_element(wand_verhaeltnisse.begin(), wand_verhaeltnisse.end()),
+                *std::max_element(wand_verhaeltnisse.begin(), wand_verhaeltnisse.end()));
             char zeile[200];
-            std::snprintf(zeile, sizeof zeile,
-                          "  at %.2f: process CPU / the shutter's floor: %s; wall time / the pauses: %s\n",
-                          dichte, bench::ziel(verhaeltnis, ZIEL).c_str(),
-                          bench::ziel(zur_pause, 1.02).c_str());
+            std::snprintf(
+                zeile, sizeof zeile,
+                "  at %.2f: process CPU / the shutter's floor: %s; wall time / the floor's (the same "
+                "pauses): %s\n",
+                dichte, bench::ziel(verhaeltnis, ZIEL).c_str(), bench::ziel(wand_verhaeltnis, 1.02).c_str());
             ziele += zeile;
             state.counters["CPU / floor at " + bench::zahl(dichte)] = verhaeltnis;
         }

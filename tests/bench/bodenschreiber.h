@@ -1,9 +1,10 @@
 #pragma once
 // The floors' save as a program must make it so that its window never waits for the disk: handed
 // to a thread of its own and made there under a lock that only the user's windows share. The lock
-// file opened without following a link and taken only when it is the user's own, `flock`, the file
-// read and compared with what was saved last, the new bytes written beside it, synced, renamed over
-// it, the folder synced; then a report queued back to the thread that handed the save over. Plain
+// file opened without following a link and taken only when it is the user's own, `flock`, the file's
+// entry looked at (lstat) and compared with the look taken after the last save, the new bytes written
+// beside it, synced, renamed over it, the folder synced through a descriptor kept open, the new
+// entry looked at; then a report queued back to the thread that handed the save over. Plain
 // system calls, no code of the program, so that the floor stays what it is whatever the program's
 // saves become.
 #include <fcntl.h>
@@ -24,11 +25,13 @@
 
 class Bodenschreiber : public QObject {
   public:
-    // Saves `datei` (a name in the working folder) under the lock file `sperrdatei` beside it.
+    // Saves `datei` (a name in the working folder as it is now, kept open for the writer's life)
+    // under the lock file `sperrdatei` beside it.
     explicit Bodenschreiber(std::string datei = "referenz.log", std::string sperrdatei = ".referenz_sperre")
         : datei_(std::move(datei)),
           neu_(datei_ + ".neu"),
           sperrdatei_(std::move(sperrdatei)),
+          ordner_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
           faden_([this] { arbeite(); }) {}
     ~Bodenschreiber() override {
         {
@@ -37,9 +40,10 @@ class Bodenschreiber : public QObject {
         }
         geweckt_.notify_all();
         faden_.join();
-        ::unlink(neu_.c_str());
-        ::unlink(datei_.c_str());
-        ::unlink(sperrdatei_.c_str());
+        if (ordner_ < 0)
+            return;
+        for (const std::string* name : {&neu_, &datei_, &sperrdatei_}) ::unlinkat(ordner_, name->c_str(), 0);
+        ::close(ordner_);
     }
     Bodenschreiber(const Bodenschreiber&) = delete;
     Bodenschreiber& operator=(const Bodenschreiber&) = delete;
@@ -88,8 +92,8 @@ class Bodenschreiber : public QObject {
 
     // The lock file, when it is a plain file of the user's alone.
     int nimm_sperre() const {
-        const int fd =
-            ::open(sperrdatei_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        const int fd = ::openat(ordner_, sperrdatei_.c_str(),
+                                O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd < 0)
             return -1;
         struct stat st {};
@@ -101,21 +105,29 @@ class Bodenschreiber : public QObject {
         return fd;
     }
 
-    // The file as the lock finds it, compared with what this writer saved last: a program learns
-    // so whether another window saved meanwhile.
-    void lies_und_vergleiche() {
-        const int fd = ::open(datei_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        QByteArray gelesen;
-        char puffer[65536];
-        for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;) gelesen.append(puffer, n);
-        ::close(fd);
-        fremd_gespeichert_ += gelesen != zuletzt_ ? 1 : 0;
+    // The file's entry as it stands now: a program learns from it whether another window saved
+    // since its own last save, without reading the file.
+    struct Blick {
+        dev_t geraet = 0;
+        ino_t knoten = 0;
+        off_t groesse = -1;
+        timespec geaendert{}, status{};
+        bool operator==(const Blick& b) const {
+            return geraet == b.geraet && knoten == b.knoten && groesse == b.groesse &&
+                   geaendert.tv_sec == b.geaendert.tv_sec && geaendert.tv_nsec == b.geaendert.tv_nsec &&
+                   status.tv_sec == b.status.tv_sec && status.tv_nsec == b.status.tv_nsec;
+        }
+    };
+    Blick blick() const {
+        struct stat st {};
+        if (::fstatat(ordner_, datei_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return {};
+        return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     }
 
     bool schreibe(const QByteArray& inhalt) const {
-        const int fd = ::open(neu_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd =
+            ::openat(ordner_, neu_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
             return false;
         bool gut = true;
@@ -132,27 +144,25 @@ class Bodenschreiber : public QObject {
         const int sperre = nimm_sperre();
         if (sperre < 0)
             return false;
-        lies_und_vergleiche();
-        bool gut = schreibe(inhalt) && ::rename(neu_.c_str(), datei_.c_str()) == 0;
+        fremd_gespeichert_ += blick() == zuletzt_ ? 0 : 1;
+        bool gut = schreibe(inhalt) && ::renameat(ordner_, neu_.c_str(), ordner_, datei_.c_str()) == 0;
         if (gut) {
-            zuletzt_ = inhalt;
-            const int ordner = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            gut = ordner >= 0 && ::fsync(ordner) == 0;
-            if (ordner >= 0)
-                ::close(ordner);
+            gut = ::fsync(ordner_) == 0;
+            zuletzt_ = blick();
         }
         ::close(sperre);
         return gut;
     }
 
     const std::string datei_, neu_, sperrdatei_;
+    const int ordner_;
     std::mutex schutz_;
     std::condition_variable geweckt_, fertig_;
     std::optional<QByteArray> offen_;
     bool am_speichern_ = false;
     bool ende_ = false;
     // The thread's own.
-    QByteArray zuletzt_;
+    Blick zuletzt_;
     long long fremd_gespeichert_ = 0;
     // The window's thread's.
     long long fehlgeschlagen_ = 0;

@@ -9,16 +9,20 @@
 // size, handed to the floors' writer by the benchmark (bodenschreiber.h). Where the benchmark asks
 // for it, also the shutter's fifteen frames set on the picture's label before the picture, each a
 // pixmap made once from the program's own frames, as the window sets them while its pauses are off
-// (no frame paints then, in either). No code of the program's window runs in it.
+// (no frame paints then, in either). Its list repaints on a change of the focus only the rows that
+// show it, as the window's list does. No code of the program's window runs in it.
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 
 #include <array>
@@ -33,6 +37,43 @@
 #include "formula_core/gesetze.h"
 #include "formula_core/kern/zahltexte.h"
 
+// A stock list whose focus repaints only what shows it: the caret's row, the selected rows, and the
+// frame where the style draws it differently with the focus (Fusion draws it alike). The stock view
+// repaints every row, which the window's list does not; a list with no caret yet keeps the stock
+// handling, which places the caret.
+class Fokuszeilenliste : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void focusInEvent(QFocusEvent* ereignis) override {
+        if (!currentIndex().isValid()) {
+            QListWidget::focusInEvent(ereignis);
+            return;
+        }
+        zeichne_fokuszeilen();
+    }
+    void focusOutEvent(QFocusEvent* ereignis) override {
+        if (!currentIndex().isValid()) {
+            QListWidget::focusOutEvent(ereignis);
+            return;
+        }
+        zeichne_fokuszeilen();
+    }
+
+  private:
+    void zeichne_fokuszeilen() {
+        // A proxy style has no name of its own: its base style draws the frame.
+        const auto* stellvertreter = qobject_cast<const QProxyStyle*>(style());
+        const QStyle* stil = stellvertreter ? stellvertreter->baseStyle() : style();
+        if (stil->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+            update(QRegion(rect()) - QRegion(contentsRect()));
+        viewport()->update(visualRect(currentIndex()));
+        for (const QModelIndex& index : selectionModel()->selectedIndexes())
+            viewport()->update(visualRect(index));
+    }
+};
+
 class NackterFormelbereich {
   public:
     // `liste` the main window's list, `gruppe` the group box framing its formula area; `speichern`
@@ -43,7 +84,7 @@ class NackterFormelbereich {
         : speichern_(std::move(speichern)), vorbild_gruppe_(gruppe) {
         QWidget* vorbild = gruppe->window();
         fenster_.resize(vorbild->size());
-        liste_ = new QListWidget(&fenster_);
+        liste_ = new Fokuszeilenliste(&fenster_);
         // Its rows are one line each, as the window's list knows of its own.
         liste_->setUniformItemSizes(true);
         nach_vorbild(liste_, liste);

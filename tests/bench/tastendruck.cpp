@@ -11,6 +11,7 @@
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/nackter_formelbereich.h"
 #include "tests/bench/nacktes_tippfeld.h"
+#include "tests/bench/verschlussboden.h"
 #include "tests/bench/wie_ein_nutzer.h"
 #include "tests/schreiberauftraege.h"
 
@@ -37,6 +38,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -422,6 +424,8 @@ struct Messung {
     bool cpu_ziel;      // the goal is on the CPU time, not the wall time
     // The goal's figure measured once in a fresh process, for a goal that takes such figures too.
     std::function<double()> in_frischem_prozess{};
+    // With the pauses on, the floor that sleeps the same pauses, which the wall time is judged beside.
+    std::optional<Nutzeraktion> pausenboden{};
 };
 
 constexpr int proben_ohne_pausen = 100;
@@ -512,7 +516,9 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
     Nutzerreihe an;
     if (m.mit_pausen) {
         WSetPausesOffForTests(false);
-        an = miss_wie_ein_nutzer(proben_mit_pausen, zaehler, m.was, {});
+        an = miss_wie_ein_nutzer(
+            proben_mit_pausen, zaehler, m.was,
+            m.pausenboden ? std::vector<Nutzeraktion>{*m.pausenboden} : std::vector<Nutzeraktion>{});
         WSetPausesOffForTests(true);
     }
     const Nutzerreihe aus = miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, m.was, m.boeden);
@@ -572,8 +578,15 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
                       andere(boden.cpu, boden.cpu_faden), anteil(boden.cpu_faden, 0.5));
         ziele += zeile;
     }
-    if (m.mit_pausen && std::string(m.was.name) == "title choice")
-        ziele += "  title choice with its pauses / the pauses: " + ziel(x_asked, 1.15) + "\n";
+    // On a busy machine every pause ends late by the wait for a core: the time over the pauses asked
+    // read 1.19 at a load of three times the cores, 1.02 on a quiet one. Beside a floor that sleeps
+    // the same pauses only the program's own lengthening of the action is left. Its twelve samples
+    // vary more than the shutter table's rounds: the goal leaves a twentieth, where an action longer by
+    // a tenth of its pauses reads 1.11.
+    if (m.pausenboden)
+        ziele += std::string("  ") + m.was.name + " with its pauses / " + m.pausenboden->name + ": " +
+                 ziel(anteil(an.boeden[0].zu_boden, 0.5), 1.05) + "; over the pauses asked " + zahl(x_asked) +
+                 " (a figure)\n";
 }
 
 void wie_ein_nutzer_gemessen(benchmark::State& state) {
@@ -711,6 +724,28 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                          doppelklick(nackter_bereich.liste()->viewport(), zeile_im_bereich());
                                      }};
 
+    // The pauses' floor: the shutter's fifteen frames, 10 ms each, the picture and the 200 ms after
+    // it on a bare label laid out as the picture box, and the save handed over (verschlussboden.h).
+    auto* bildfeld = element<QLabel>(w.fenster, "pictb_1");
+    if (!bildfeld) {
+        state.SkipWithError("no picture box pictb_1");
+        return;
+    }
+    Verschlussboden verschluss(*bildfeld, formelbereich->geometry().translated(-bildfeld->pos()),
+                               formelbereich->title(), bodenschreiber());
+    const Malwache verschluss_gemalt(verschluss.bild());
+    const QPixmap verschluss_bild = bildfeld->pixmap();
+    const Nutzeraktion pausenboden{"the shutter's floor (the same pauses)",
+                                   [&] {
+                                       aktiviere(verschluss.bild()->window());
+                                       fuer_die_speicherung();
+                                   },
+                                   [&] {
+                                       const long long vorher = verschluss_gemalt.gemalt;
+                                       verschluss.waehle(verschluss_bild, gleich_gross);
+                                       warte_auf_malen(verschluss_gemalt, vorher);
+                                   }};
+
     const Messung messungen[] = {
         // The CPU goal beside the threaded floor alone, as a user's keys follow keys: between the R2
         // floors' saves on the window's thread the threaded floor's CPU rises more than the key's,
@@ -726,7 +761,9 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
          true,
          // Within a tenth of a floor that does the same work, as the other choices' lines are.
          1.1,
-         false},
+         false,
+         {},
+         pausenboden},
         {{"subject click", im_ersten_feld, klicke_fach}, {liste_klick}, false, 0, false},
         {{"double click", im_ersten_feld, doppelklicke_titel}, {liste_doppelklick}, true, 0, false},
         {{"option click", im_ersten_feld, klicke_option}, {gefaedelt}, true, 0, false},

@@ -9,11 +9,15 @@
 // that stands above it in the stacking order, whose faint tint lies over the picture on the screen, so
 // that every frame repaints that group box too, as it must wherever a window is laid out so; the
 // window shows the whole label, where it reaches out of the group box too. Each frame is set as a new
-// pixmap, which repaints the whole label, as Qt does. Stock Qt widgets, no code of the program.
+// pixmap with the label's updates held, and then only the rows in which it differs from the frame
+// before are repainted (the band's edges), as a program must that does not repaint a whole picture
+// for a few rows. Stock Qt widgets, no code of the program.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
+#include <QStyle>
 #include <QWidget>
 
 #include <array>
@@ -55,11 +59,21 @@ class Verschlussboden {
 
     // The choice of a title whose picture is `bild`, saving `inhalt`.
     void waehle(const QPixmap& bild, const QByteArray& inhalt) {
-        const Bilder& rahmen = rahmen_fuer(fenster_.devicePixelRatio());
+        const Rahmen& rahmen = rahmen_fuer(fenster_.devicePixelRatio());
         using Uhr = std::chrono::steady_clock;
         for (int schritt = 0; schritt < 15; ++schritt) {
             const Uhr::time_point ende = Uhr::now() + std::chrono::milliseconds(10);
-            bild_->setPixmap(rahmen[static_cast<std::size_t>(7 - std::abs(7 - schritt))]);
+            const auto n = static_cast<std::size_t>(7 - std::abs(7 - schritt));
+            if (schritt == 0) {
+                bild_->setPixmap(rahmen.bilder[n]);
+            } else {
+                // setPixmap repaints the whole label; only the band's edges changed.
+                bild_->setAttribute(Qt::WA_UpdatesDisabled, true);
+                bild_->setPixmap(rahmen.bilder[n]);
+                bild_->setAttribute(Qt::WA_UpdatesDisabled, false);
+                bild_->update(rahmen.zwischen[schritt <= 7 ? n - 1 : n].translated(0, pixmap_ort().top()) &
+                              bild_->rect());
+            }
             QCoreApplication::sendPostedEvents(&fenster_, QEvent::UpdateRequest);
             std::this_thread::sleep_until(ende);
         }
@@ -71,31 +85,51 @@ class Verschlussboden {
     }
 
   private:
-    using Bilder = std::array<QPixmap, 8>;
+    // The eight frames, and between frame n and n + 1 the label's rows in which they differ, in
+    // the pixmap's logical rows, one more on each side where a band's edge falls between device
+    // pixels.
+    struct Rahmen {
+        std::array<QPixmap, 8> bilder;
+        std::array<QRegion, 7> zwischen;
+    };
+
+    // Where the label paints its pixmap, as QLabel places it.
+    QRect pixmap_ort() const {
+        return QStyle::alignedRect(bild_->layoutDirection(),
+                                   QStyle::visualAlignment(bild_->layoutDirection(), bild_->alignment()),
+                                   groesse_, bild_->contentsRect());
+    }
 
     // The eight frames at the screen's density, made on the first choice at it.
-    const Bilder& rahmen_fuer(qreal dichte) {
+    const Rahmen& rahmen_fuer(qreal dichte) {
         auto gemacht = rahmen_.find(dichte);
         if (gemacht != rahmen_.end())
             return gemacht->second;
-        Bilder& bilder = rahmen_[dichte];
+        Rahmen& rahmen = rahmen_[dichte];
         const int hoehe = groesse_.height();
         const int band[] = {hoehe, 118, 82, 64, 45, 27, 10, 0};
-        for (std::size_t n = 0; n < bilder.size(); ++n) {
+        const auto weiss = [&](std::size_t n) {
+            return QRect(0, (hoehe - band[n]) / 2, groesse_.width(), band[n]);
+        };
+        for (std::size_t n = 0; n < rahmen.bilder.size(); ++n) {
             QPixmap p(qRound(groesse_.width() * dichte), qRound(hoehe * dichte));
             p.setDevicePixelRatio(dichte);
             p.fill(Qt::black);
             QPainter maler(&p);
-            maler.fillRect(QRect(0, (hoehe - band[n]) / 2, groesse_.width(), band[n]), Qt::white);
+            maler.fillRect(weiss(n), Qt::white);
             maler.end();
-            bilder[n] = p;
+            rahmen.bilder[n] = p;
+            if (n == 0)
+                continue;
+            for (const QRect& r : QRegion(weiss(n - 1)).xored(QRegion(weiss(n))))
+                rahmen.zwischen[n - 1] += QRect(0, r.top() - 1, groesse_.width(), r.height() + 2);
         }
-        return bilder;
+        return rahmen;
     }
 
     QSize groesse_;
     QWidget fenster_;
     QLabel* bild_ = nullptr;
     NacktesTippfeld tippfeld_;
-    std::map<qreal, Bilder> rahmen_;
+    std::map<qreal, Rahmen> rahmen_;
 };
