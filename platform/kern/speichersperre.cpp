@@ -279,12 +279,16 @@ void Speichersperre::lass_los() {
 }
 
 std::chrono::milliseconds Sperrwarten::nach_versuch(const Speichersperre& sperre, Uhr::time_point jetzt) {
+    const bool keine = sperre.grund() == Speichersperre::Grund::keine_datei;
     if (!sagen_ab_)
-        sagen_ab_ = jetzt + sperre_gesagt_nach;
+        sagen_ab_ = keine ? jetzt : jetzt + sperre_gesagt_nach;
     if (jetzt >= *sagen_ab_) {
         sagen_ab_ = Uhr::time_point::max();
-        sage("numarel: %s wird seit 5 s von einer anderen Instanz gehalten; %s.\n", sperre.sperrdatei(),
-             "gespeichert wird, sobald sie frei ist");
+        if (keine)
+            sage_ohne_sperre(true, sperre.sperrdatei(), "gespeichert wird, sobald eine zu haben ist");
+        else
+            sage("numarel: %s wird seit 5 s von einer anderen Instanz gehalten; %s.\n", sperre.sperrdatei(),
+                 "gespeichert wird, sobald sie frei ist");
     }
     return std::exchange(pause_, std::min(pause_ * 2, std::chrono::milliseconds{200}));
 }

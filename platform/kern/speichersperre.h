@@ -14,7 +14,7 @@
 // the first folder there only the user can write in. Another user cannot hold the program off: the
 // folder and the saved files are never locked, a file of theirs never taken. Lock files stay:
 // removing a held one would let a third take a second lock. All are taken in one order, together or
-// not at all; where none can be had the writer keeps the save beside. Two locks of one folder in
+// not at all; where none can be had the writer waits as for a held one. Two locks of one folder in
 // one process exclude each other: never nest.
 
 #include <QByteArray>
@@ -60,7 +60,8 @@ class Speichersperre {
 };
 
 // The one rule for waiting on another instance's lock: tries that grow rarer, up to a few a second (a
-// holder not done at once is slow), and after `sperre_gesagt_nach` one stderr line.
+// holder not done at once is slow), and after `sperre_gesagt_nach` one stderr line; where no lock can
+// be had at all, that line at once.
 class Sperrwarten {
   public:
     using Uhr = std::chrono::steady_clock;
