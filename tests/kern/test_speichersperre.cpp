@@ -291,6 +291,24 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
     }
 }
 
+// While `erster` holds the lock of `datei`, an instance of the ordinary user does not get it, and
+// once `erster` is ended it does.
+void erwarte_ausgeschlossen(const QString& datei, pid_t erster, const char* was) {
+    const auto nimmt_sperre = [&] {
+        return als_benutzer([&] {
+            ::testing::internal::CaptureStderr();
+            const bool gehalten = GewarteteSperre(datei, milliseconds{500}).gehalten();
+            ::testing::internal::GetCapturedStderr();
+            return gehalten ? 1 : 0;
+        });
+    };
+    const int zweiter = nimmt_sperre();
+    ::kill(erster, SIGKILL);
+    ergebnis_von(erster);
+    EXPECT_EQ(zweiter, 0) << was << ": taken while the first instance held it";
+    EXPECT_EQ(nimmt_sperre(), 1) << was << ": not taken once the first had let go";
+}
+
 // An instance holds the lock while the folder's file serves; then another user puts a file of
 // their own in its place. The user's next instance, which finds the folder's file unfit now, still
 // waits for the first: wherever another user can do that, both take the private lock too.
@@ -329,19 +347,7 @@ TEST_F(SpeichersperreTest, ALockFileThatChangesHandsStillExcludes) {
         const int fd = ::open(sperre.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         ASSERT_GE(fd, 0) << c.was;
         ::close(fd);
-        const auto nimmt_sperre = [&] {
-            return als_benutzer([&] {
-                ::testing::internal::CaptureStderr();
-                const bool gehalten = GewarteteSperre(datei, milliseconds{500}).gehalten();
-                ::testing::internal::GetCapturedStderr();
-                return gehalten ? 1 : 0;
-            });
-        };
-        const int zweiter = nimmt_sperre();
-        ::kill(erster, SIGKILL);
-        ergebnis_von(erster);
-        EXPECT_EQ(zweiter, 0) << c.was << ": taken while the first instance held it";
-        EXPECT_EQ(nimmt_sperre(), 1) << c.was << ": not taken once the first had let go";
+        erwarte_ausgeschlossen(datei, erster, c.was);
     }
 }
 
@@ -388,19 +394,7 @@ TEST_F(SpeichersperreTest, AWindowHoldingALaterFileOfTheRowExcludesOneFindingAnE
         ASSERT_TRUE(gemeldet && ja == 1) << c.was;
         ASSERT_EQ(::unlink((ordner + "/" + c.frei).constData()), 0) << c.was;
         ASSERT_TRUE(lege_an(c.frei, gewoehnlicher_benutzer)) << c.was;
-        const auto nimmt_sperre = [&] {
-            return als_benutzer([&] {
-                ::testing::internal::CaptureStderr();
-                const bool gehalten = GewarteteSperre(datei, milliseconds{500}).gehalten();
-                ::testing::internal::GetCapturedStderr();
-                return gehalten ? 1 : 0;
-            });
-        };
-        const int zweiter = nimmt_sperre();
-        ::kill(erster, SIGKILL);
-        ergebnis_von(erster);
-        EXPECT_EQ(zweiter, 0) << c.was << ": taken while the first window held it";
-        EXPECT_EQ(nimmt_sperre(), 1) << c.was << ": not taken once the first had let go";
+        erwarte_ausgeschlossen(datei, erster, c.was);
     }
 }
 
