@@ -237,7 +237,7 @@ void Speichersperre::nimm(const QByteArray& ordner) {
 void Speichersperre::nimm_reihe(const QByteArray& ordner) {
     const QByteArray eigene = QByteArray(sperrdatei_name) + '_' + QByteArray::number(eigener_benutzer());
     // Until the folder's look finds a file of the user's in the row: where none stands, one is made at
-    // the first free place, and looked for again with any another window made meanwhile.
+    // the first free place, and looked for again with any that another window made meanwhile.
     for (;;) {
         bool gelesen = false;
         const std::set<long long> belegt = belegte_plaetze(ordner, eigene, gelesen);
