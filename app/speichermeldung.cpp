@@ -188,7 +188,11 @@ QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
         case EACCES:
         case EPERM:
             return "Die Datei oder ihr Ordner ist schreibgeschützt.";
+        case EISDIR:
+            return name_von(datei) + " ist ein Ordner und keine Datei.";
         case EINVAL:
+            return name_von(datei) + " ist keine gewöhnliche Datei.";
+        case ENODATA:
             return name_von(datei) + " kann nicht mehr gelesen werden.";
         default:
             return "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.";

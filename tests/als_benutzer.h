@@ -97,13 +97,14 @@ inline pid_t haltend_als_benutzer(const std::function<void(const std::function<v
 // without the right): the step did not run.
 inline constexpr int ohne_eigenes_tmp = 125;
 
-// Runs `schritt` as root in a child process that has the machine's shared places to itself: a
+// Starts `schritt` as root in a child process that has the machine's shared places to itself: a
 // fresh, empty /tmp (mode 1777) and /run/user, and no XDG_RUNTIME_DIR, so that what it puts there
-// for the users it becomes, or takes away, touches no other test and no other program. The step's
-// result (0 to 124) as it returned it; -1 where it did not end by itself.
-inline int mit_eigenem_tmp(const std::function<int()>& schritt) {
+// for the users it becomes, or takes away, touches no other test and no other program; a machine of
+// its own, as far as those places go. Ends with the step's result (0 to 124), ohne_eigenes_tmp where
+// it could not have those places.
+inline pid_t starte_mit_eigenem_tmp(const std::function<int()>& schritt) {
     if (!als_root())
-        return ohne_eigenes_tmp;
+        return -1;
     const pid_t kind = ::fork();
     if (kind == 0) {
         struct stat st {};
@@ -116,8 +117,19 @@ inline int mit_eigenem_tmp(const std::function<int()>& schritt) {
         ::unsetenv("TMPDIR");
         ::_exit(schritt());
     }
+    return kind;
+}
+// The result of a step started so, as it returned it; ohne_eigenes_tmp where none could start, -1
+// where it did not end by itself.
+inline int warte_auf_tmp_schritt(pid_t kind) {
     int status = 0;
+    if (!als_root())
+        return ohne_eigenes_tmp;
     if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+// The step started so and waited for.
+inline int mit_eigenem_tmp(const std::function<int()>& schritt) {
+    return warte_auf_tmp_schritt(starte_mit_eigenem_tmp(schritt));
 }

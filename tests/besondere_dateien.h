@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <cerrno>
 #include <cstring>
 
 #include "tests/als_benutzer.h"
@@ -18,10 +19,12 @@ using BesondereDatei = bool (*)(const QByteArray& pfad);
 struct BesondereArt {
     const char* was;
     BesondereDatei anlegen;
+    int fehler;  // why a reader or a save says it does not take it: EISDIR a folder, else EINVAL
 };
 inline constexpr BesondereArt besondere_arten[] = {
-    {"FIFO", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; }},
-    {"link to /dev/zero", [](const QByteArray& p) { return ::symlink("/dev/zero", p.constData()) == 0; }},
+    {"FIFO", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; }, EINVAL},
+    {"link to /dev/zero", [](const QByteArray& p) { return ::symlink("/dev/zero", p.constData()) == 0; },
+     EINVAL},
     {"socket",
      [](const QByteArray& p) {
          sockaddr_un adresse{};
@@ -33,8 +36,9 @@ inline constexpr BesondereArt besondere_arten[] = {
          const bool gut = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0;
          ::close(s);
          return gut;
-     }},
-    {"folder", [](const QByteArray& p) { return ::mkdir(p.constData(), 0700) == 0; }},
+     },
+     EINVAL},
+    {"folder", [](const QByteArray& p) { return ::mkdir(p.constData(), 0700) == 0; }, EISDIR},
 };
 
 // What a name is, without following a link: its kind and its inode, which a replacement changes.

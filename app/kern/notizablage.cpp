@@ -77,7 +77,7 @@ Notizsicherung Notizdatei::sichere(const QString& datei, const QByteArray& inhal
     // another's all the same, which no retry can help.
     if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
         const bool fremd = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei)).fremd || jetzt.fremd;
-        return {{false, fremd, fremd ? EPERM : EINVAL}, {}, false};
+        return {{false, fremd, fremd ? EPERM : jetzt.fehler}, {}, false};
     }
     const bool schon_da = jetzt.zustand == GeleseneDatei::Stand::gelesen && jetzt.bytes == inhalt;
     if (jetzt.zustand == GeleseneDatei::Stand::gelesen && !schon_da && stand_ != notiz_abdruck(jetzt.bytes)) {

@@ -30,6 +30,17 @@ bool ist_zwischendatei(const QString& name, const QString& ziel) {
                        [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
 }
 
+// Why an entry is no file to read or replace: a folder, or something else that is no regular file.
+int keine_datei(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+}
+
+// Why what an open refused is not read: no file where the system says so (a socket or a device
+// without its driver refuses with ENXIO), else not to be read.
+int grund_beim_oeffnen(int fehler) {
+    return fehler == EISDIR || fehler == EINVAL ? fehler : fehler == ENXIO ? EINVAL : ENODATA;
+}
+
 bool gestoert(Speicherschritt schritt, const QString& ziel) {
     const SpeicherStoerung frage = speicher_stoerung.load(std::memory_order_relaxed);
     errno = frage ? frage(schritt, ziel) : 0;
@@ -45,7 +56,7 @@ int nicht_ersetzbar(const Verweisziel& ziel) {
     if (!ziel.da)
         return ziel.fehler;
     if (!S_ISREG(ziel.st.st_mode))
-        return EINVAL;
+        return keine_datei(ziel.st);
     if (ziel.st.st_mode & S_IWUSR)
         return 0;
     return ::faccessat(AT_FDCWD, ziel.pfad.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
@@ -257,7 +268,7 @@ int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st) {
     if (fd < 0)
         return -1;
     const int fehler = ::fstat(fd, &st) != 0  ? errno
-                       : !S_ISREG(st.st_mode) ? EINVAL
+                       : !S_ISREG(st.st_mode) ? keine_datei(st)
                        : !ist_eigen(st)       ? EPERM
                                               : 0;
     if (fehler == 0)
@@ -314,12 +325,16 @@ GeleseneDatei lies_datei(const QString& pfad) {
     using Stand = GeleseneDatei::Stand;
     if (fremd || (fd < 0 && errno == EPERM && st.st_mode != 0)) {
         sage_fremd(pfad);
-        return {Stand::unlesbar, {}, true};
+        return {Stand::unlesbar, {}, true, EPERM};
     }
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return {Stand::fehlt, {}};
     if (fd < 0)
-        return {errno == ENOENT || errno == ENOTDIR ? Stand::fehlt : Stand::unlesbar, {}};
+        return {Stand::unlesbar, {}, false, grund_beim_oeffnen(errno)};
     GeleseneDatei datei;
-    datei.zustand = lies_alles(fd, st, datei.bytes) ? Stand::gelesen : Stand::unlesbar;
+    if (!lies_alles(fd, st, datei.bytes))
+        return {Stand::unlesbar, {}, false, ENODATA};
+    datei.zustand = Stand::gelesen;
     return datei;
 }
 

@@ -45,6 +45,9 @@ struct GeleseneDatei {
     Stand zustand = Stand::fehlt;
     QByteArray bytes;
     bool fremd = false;  // unlesbar, as another's
+    // unlesbar: why, as a save says it: EPERM another's, EISDIR a folder, EINVAL another non-file,
+    // ENODATA not to be read whole.
+    int fehler = 0;
 };
 // Far beyond any notes, history or settings: reading a larger file whole could exhaust memory.
 inline constexpr qsizetype groesste_lesbare_datei = 64 * 1024 * 1024;
@@ -58,7 +61,8 @@ struct Geoeffnet {
 };
 // Opens `pfad` only as the user's own regular file, judged on the descriptor: never through a link
 // (ELOOP), never waiting (a FIFO with no peer would hold the caller for ever); one it makes is 0600.
-// -1 with errno where it opened nothing, no regular file (EINVAL) or another's (EPERM; `st` says).
+// -1 with errno where it opened nothing, a folder (EISDIR), another non-file (EINVAL) or another's
+// (EPERM; `st` says).
 int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st);
 // The bytes of the regular file open at `fd` (`st` its fstat), read whole; else false, `bytes` untouched.
 bool lies_alles(int fd, const struct stat& st, QByteArray& bytes);

@@ -15,7 +15,7 @@ QByteArrayView schluesselteil(QByteArrayView zeile) {
 
 IniArbeitskopie::IniArbeitskopie(const WString& datei, GeleseneDatei gelesen) : datei_(datei) {
     if (gelesen.zustand == GeleseneDatei::Stand::unlesbar)
-        unlesbar_ = Speicherergebnis{false, gelesen.fremd, EINVAL};
+        unlesbar_ = Speicherergebnis{false, gelesen.fremd, gelesen.fehler};
     if (gelesen.zustand != GeleseneDatei::Stand::gelesen)
         return;
     vorhanden_ = true;

@@ -86,7 +86,11 @@ void Schreibarbeit::schritt() {
         const auto jetzt = schreiberuhr();
         const milliseconds pause = wartet_.nach_versuch(*sperre, jetzt);
         sperre.reset();
-        if (grund == Speichersperre::Grund::besetzt && !ab_jetzt_beiseite.load() && jetzt < beiseite_ab_) {
+        // No lock to be had at all waits as one held elsewhere, its orders kept together until one can
+        // be had; only at the end does it wait no longer, as no holder will let go of one.
+        const bool bis_zum_ende =
+            grund == Speichersperre::Grund::besetzt ? jetzt < beiseite_ab_ : beiseite_ab_ == Zeitpunkt::max();
+        if (!ab_jetzt_beiseite.load() && bis_zum_ende) {
             const milliseconds bis = std::min(pause, std::chrono::ceil<milliseconds>(beiseite_ab_ - jetzt));
             faellig_ = std::chrono::steady_clock::now() + bis;
             return;

@@ -1,7 +1,7 @@
 #include "platform/kern/speichersperre.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <mutex>
@@ -22,17 +21,6 @@
 #include "platform/kern/ganze_datei.h"
 
 namespace {
-
-// The home the system records, whatever the environment says, so that every process of the user
-// finds the same; $HOME only for a user it has no entry for (a uid given to a container).
-QByteArray heimordner() {
-    std::vector<char> puffer(16384);
-    struct passwd eintrag {};
-    struct passwd* gefunden = nullptr;
-    const bool hat = ::getpwuid_r(eigener_benutzer(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0;
-    const char* heim = hat && gefunden ? gefunden->pw_dir : std::getenv("HOME");
-    return heim != nullptr && heim[0] == '/' ? QByteArray(heim) : QByteArray();
-}
 
 // The place opened where only the user can make, remove or rename entries in it; else -1.
 int oeffne_ort(const QByteArray& pfad, bool anlegen) {
@@ -45,27 +33,23 @@ int oeffne_ort(const QByteArray& pfad, bool anlegen) {
     return fd;
 }
 
-// The first place that serves: first among those that stand, so no process makes one before the one
-// the user's others use, then the first that can be made, then the lowest fresh one.
+// The private locks' folder: /tmp/nmrl-<uid>, or where another took that, the lowest of the user's
+// fresh ones beside it that stands, else the lowest that can be made. Only the user's own windows make
+// them, and in /tmp (sticky) nobody else removes them, so every process of the user on the machine
+// finds the same, whatever its environment.
 int finde_eigenen_ordner(QByteArray& pfad) {
     const QByteArray uid = QByteArray::number(eigener_benutzer());
-    std::vector<std::pair<QByteArray, bool>> orte;  // the place, and whether it is made for the purpose
-    if (const char* laufzeit = std::getenv("XDG_RUNTIME_DIR"); laufzeit != nullptr && laufzeit[0] == '/')
-        orte.emplace_back(laufzeit, false);
-    orte.emplace_back("/run/user/" + uid, false);
-    orte.emplace_back("/tmp/nmrl-" + uid, true);
-    if (const QByteArray heim = heimordner(); !heim.isEmpty())
-        orte.emplace_back(heim + "/.nmrl_sperren", true);
-    // Another user can take names in /tmp first, but never remove a folder the user made (the sticky bit).
-    const QByteArray frisch = "/tmp/nmrl-" + uid + ".";
+    const QByteArray erster = "/tmp/nmrl-" + uid;
+    const QByteArray frisch = erster + ".";
     std::set<int> frische;  // of the user's fresh folders now
     for (const QString& name : namen_im_ordner(QStringLiteral("/tmp")))
         if (const int n = nummer_im_namen(name, QString::fromLatin1(frisch.mid(5)), QString()))
             frische.insert(n);
-    for (const int n : frische) orte.emplace_back(frisch + QByteArray::number(n), true);
+    std::vector<QByteArray> orte{erster};
+    for (const int n : frische) orte.push_back(frisch + QByteArray::number(n));
     for (const bool anlegen : {false, true})
-        for (const auto& [ort, eigens] : orte)
-            if (const int fd = oeffne_ort(ort, anlegen && eigens); fd >= 0) {
+        for (const QByteArray& ort : orte)
+            if (const int fd = oeffne_ort(ort, anlegen); fd >= 0) {
                 pfad = ort;
                 return fd;
             }
@@ -85,7 +69,7 @@ int oeffne_eigene_sperre(const struct stat& st, QByteArray& pfad) {
     const QByteArray name = "nmrl_sperre_" + QByteArray::number(static_cast<qulonglong>(st.st_dev)) + "_" +
                             QByteArray::number(static_cast<qulonglong>(st.st_ino));
     // The private locks' folder, opened (-1: none), found once, as every lock must find the same; again
-    // once its name leads elsewhere (the last logout, /tmp cleaned) or in a child of another user.
+    // once its name leads elsewhere (/tmp cleaned) or in a child of another user.
     static struct {
         std::mutex schutz;
         int fd = -1;
@@ -115,6 +99,51 @@ int oeffne_eigene_sperre(const struct stat& st, QByteArray& pfad) {
         ::close(std::exchange(o.fd, -1));
     }
     return -1;
+}
+
+// The place of `name` in the user's row of lock files (0 for sperrdatei_name itself); -1 where it
+// is not in the row.
+long long platz_in_reihe(const QByteArray& name, const QByteArray& eigene) {
+    if (name == sperrdatei_name)
+        return 0;
+    if (name == eigene)
+        return 1;
+    if (!name.startsWith(eigene + '_'))
+        return -1;
+    bool zahl = false;
+    const long long n = name.mid(eigene.size() + 1).toLongLong(&zahl);
+    return zahl && n >= 2 && name.mid(eigene.size() + 1) == QByteArray::number(n) ? n : -1;
+}
+QByteArray name_in_reihe(long long platz, const QByteArray& eigene) {
+    return platz == 0   ? QByteArray(sperrdatei_name)
+           : platz == 1 ? eigene
+                        : eigene + '_' + QByteArray::number(platz);
+}
+
+// The places of the row that `ordner` holds a name at, whoever's, in order; empty where it cannot
+// be read (a folder that may be written but not read).
+std::set<long long> belegte_plaetze(const QByteArray& ordner, const QByteArray& eigene, bool& gelesen) {
+    std::set<long long> belegt;
+    DIR* d = ::opendir(ordner.constData());
+    gelesen = d != nullptr;
+    for (const dirent* e = d ? ::readdir(d) : nullptr; e != nullptr; e = ::readdir(d))
+        if (const long long platz = platz_in_reihe(QByteArray(e->d_name), eigene); platz >= 0)
+            belegt.insert(platz);
+    if (d != nullptr)
+        ::closedir(d);
+    return belegt;
+}
+
+// The user's lock file at `pfad`, open read-only (one without write permission serves) and
+// close-on-exec (a program started meanwhile holds no lock); -1 for another's, one others may open
+// (they could hold it), anything else there, or nothing (`st` then all zero).
+int oeffne_sperrdatei(const QByteArray& pfad, int art, struct stat& st) {
+    int fd = oeffne_eigene_datei(pfad, O_RDONLY | art, st);
+    if (fd >= 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        ::close(std::exchange(fd, -1));
+        errno = EPERM;
+    }
+    return fd;
 }
 
 void sage(const char* format, const QString& sperrdatei, const QString& folge) {
@@ -161,51 +190,105 @@ Speichersperre::Speichersperre(const QString& datei) {
 
 void Speichersperre::nimm(const QByteArray& ordner) {
     const QByteArray pfad = ordner % '/' % sperrdatei_name;  // in one piece: it is made per key
-    QByteArray eigene;
     struct stat ordner_st {};
     const bool ordner_da = ::stat(ordner.constData(), &ordner_st) == 0;
     if (ordner_da)
         merke_ordnerblick(ordner, ordner_st);
-    // The folder's lock file read-only (one without write permission serves) and close-on-exec (a program
-    // started meanwhile holds no lock); never another's or one others may open: they could hold it.
+    const bool eigener_ordner = S_ISDIR(ordner_st.st_mode) && ordner_st.st_uid == eigener_benutzer();
+    // Where only the user makes names, the one name serves while it is fit: no look at the folder per key.
+    sperrdatei_ = pfad;
     struct stat st {};
-    fd_ordner_ = oeffne_eigene_datei(pfad, O_RDONLY | O_CREAT, st);
-    if (fd_ordner_ >= 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        ::close(std::exchange(fd_ordner_, -1));
-    // Unfit where something stands there, not where the folder is only read-only.
-    const bool untauglich = fd_ordner_ < 0 && (st.st_mode != 0 || ::lstat(pfad.constData(), &st) == 0);
+    if (eigener_ordner && (ordner_st.st_mode & 022) == 0)
+        if (const int fd = oeffne_sperrdatei(pfad, O_CREAT, st); fd >= 0)
+            fds_ordner_.push_back(fd);
+    if (ordner_da && fds_ordner_.empty())
+        nimm_reihe(ordner);
+    // Unfit where something else stands there, not where the folder is only read-only.
+    const bool untauglich = sperrdatei_ != pfad && ::lstat(pfad.constData(), &st) == 0;
     // It stays while held only in the user's folder that no one else may write in, or a sticky one:
     // another's folder (the superuser's too) lets its owner remove anything.
-    const bool bleibt = S_ISDIR(ordner_st.st_mode) && ordner_st.st_uid == eigener_benutzer() &&
-                        ((ordner_st.st_mode & 022) == 0 || (ordner_st.st_mode & S_ISVTX) != 0);
-    if (ordner_da && (fd_ordner_ < 0 || !bleibt))
+    const bool bleibt =
+        eigener_ordner && ((ordner_st.st_mode & 022) == 0 || (ordner_st.st_mode & S_ISVTX) != 0);
+    QByteArray eigene;
+    if (ordner_da && (fds_ordner_.empty() || !bleibt))
         fd_eigen_ = oeffne_eigene_sperre(ordner_st, eigene);
-    merke_untauglich(pfad, untauglich, eigene);  // empty where no private lock was had
-    sperrdatei_ = fd_ordner_ >= 0 || eigene.isEmpty() ? pfad : eigene;
+    if (fds_ordner_.empty() && !eigene.isEmpty())
+        sperrdatei_ = eigene;
+    // Said where another of the row serves instead, or the private lock, or none.
+    merke_untauglich(pfad, untauglich, sperrdatei_ != pfad ? sperrdatei_ : QByteArray());
     // The private lock first, as every instance does; a file system without flock leaves that one out.
-    for (int* fd : {&fd_eigen_, &fd_ordner_})
-        if (*fd >= 0 && ::flock(*fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK || errno == EINTR)
-                return lass_los();
-            ::close(std::exchange(*fd, -1));
+    const auto versuche = [](int& fd) {
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EWOULDBLOCK || errno == EINTR)
+            return false;
+        ::close(std::exchange(fd, -1));
+        return true;
+    };
+    if (!versuche(fd_eigen_))
+        return lass_los();
+    for (int& fd : fds_ordner_)
+        if (!versuche(fd))
+            return lass_los();
+    const bool im_ordner = std::ranges::any_of(fds_ordner_, [](int fd) { return fd >= 0; });
+    grund_ = !im_ordner && fd_eigen_ < 0 ? Grund::keine_datei : Grund::keiner;
+}
+
+void Speichersperre::nimm_reihe(const QByteArray& ordner) {
+    const QByteArray eigene = QByteArray(sperrdatei_name) + '_' + QByteArray::number(eigener_benutzer());
+    // Until the folder's look finds a file of the user's in the row: where none stands, one is made at
+    // the first free place, and looked for again with any that another window made meanwhile.
+    for (;;) {
+        bool gelesen = false;
+        const std::set<long long> belegt = belegte_plaetze(ordner, eigene, gelesen);
+        // Only this program makes the row beyond its first name: one of the user's there that does not
+        // serve tells a file system that keeps no permissions, where a file made anew would not either.
+        bool neu_dient_nicht = false;
+        for (const long long platz : belegt) {
+            struct stat st {};
+            const QByteArray name = name_in_reihe(platz, eigene);
+            if (const int fd = oeffne_sperrdatei(ordner + '/' + name, 0, st); fd >= 0) {
+                if (fds_ordner_.empty())
+                    sperrdatei_ = ordner + '/' + name;
+                fds_ordner_.push_back(fd);
+            } else {
+                neu_dient_nicht = neu_dient_nicht || (platz > 0 && st.st_mode != 0 && ist_eigen(st));
+            }
         }
-    grund_ = fd_ordner_ < 0 && fd_eigen_ < 0 ? Grund::keine_datei : Grund::keiner;
+        if (!fds_ordner_.empty() || !gelesen || neu_dient_nicht)
+            return;
+        long long frei = 0;
+        while (belegt.contains(frei)) ++frei;
+        struct stat st {};
+        const int fd = oeffne_sperrdatei(ordner + '/' + name_in_reihe(frei, eigene), O_CREAT | O_EXCL, st);
+        if (fd >= 0)
+            ::close(fd);
+        else if (errno != EEXIST)
+            return;
+    }
 }
 
 void Speichersperre::lass_los() {
-    for (int* fd : {&fd_ordner_, &fd_eigen_})
-        if (*fd >= 0)
-            ::close(std::exchange(*fd, -1));
+    for (const int fd : fds_ordner_)
+        if (fd >= 0)
+            ::close(fd);
+    fds_ordner_.clear();
+    if (fd_eigen_ >= 0)
+        ::close(std::exchange(fd_eigen_, -1));
     grund_ = Grund::besetzt;
 }
 
 std::chrono::milliseconds Sperrwarten::nach_versuch(const Speichersperre& sperre, Uhr::time_point jetzt) {
+    const bool keine = sperre.grund() == Speichersperre::Grund::keine_datei;
     if (!sagen_ab_)
-        sagen_ab_ = jetzt + sperre_gesagt_nach;
+        sagen_ab_ = keine ? jetzt : jetzt + sperre_gesagt_nach;
     if (jetzt >= *sagen_ab_) {
         sagen_ab_ = Uhr::time_point::max();
-        sage("numarel: %s wird seit 5 s von einer anderen Instanz gehalten; %s.\n", sperre.sperrdatei(),
-             "gespeichert wird, sobald sie frei ist");
+        if (keine)
+            sage_ohne_sperre(true, sperre.sperrdatei(), "gespeichert wird, sobald eine zu haben ist");
+        else
+            sage("numarel: %s wird seit 5 s von einer anderen Instanz gehalten; %s.\n", sperre.sperrdatei(),
+                 "gespeichert wird, sobald sie frei ist");
     }
     return std::exchange(pause_, std::min(pause_ * 2, std::chrono::milliseconds{200}));
 }

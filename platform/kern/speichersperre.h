@@ -3,18 +3,24 @@
 // the settings, the notes), so that no save replaces it with a copy read before another's save. Only
 // tried: a waiter pauses by Sperrwarten, and the writer takes new changes meanwhile.
 //
-// It flocks sperrdatei_name in the folder the save renames in, where that is the user's own regular file
-// no one else may open, so the user's windows on other machines sharing the folder take it too. Beside
-// it (where another user could swap that file while held), or instead (said once on stderr), stands the
-// user's private lock of the folder, in the first place only the user can write in, so every process of
-// the user finds the same. Another user cannot hold the program off: the folder and the saved files are
-// never locked, a file of theirs never taken. Lock files stay: removing a held one would let a third take
-// a second lock. Both are taken in one order, together or not at all; where neither can be had the
-// writer keeps the save beside. Two locks of one folder in one process exclude each other: never nest.
+// It flocks a lock file of the user's own in the folder the save renames in, so the user's windows on
+// every machine sharing the folder take it, whatever their environment. The file is sperrdatei_name,
+// or where that is another's or unfit, the first of the user's row beside it (sperrdatei_name, "_",
+// the uid, then "_2", "_3" and so on): a name another took is passed over, and the row has no end.
+// Where others may make names in the folder, every file of the user's in the row is taken, in the
+// row's order: a window that found a later one (its name taken by another then, since let go) still
+// meets every window after it. Beside them, where another user could remove the file while held (or
+// instead, where the folder can take none), stands the user's private lock of the folder in /tmp, in
+// the first folder there only the user can write in. Another user cannot hold the program off: the
+// folder and the saved files are never locked, a file of theirs never taken. Lock files stay:
+// removing a held one would let a third take a second lock. All are taken in one order, together or
+// not at all; where none can be had the writer waits as for a held one. Two locks of one folder in
+// one process exclude each other: never nest.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QVarLengthArray>
 #include <chrono>
 #include <optional>
 
@@ -32,8 +38,8 @@ class Speichersperre {
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;
     bool gehalten() const { return grund_ == Grund::keiner; }
-    // keiner: it is held; besetzt: another holder has it; keine_datei: neither the private lock nor the
-    // folder's file can be had or locked.
+    // keiner: it is held; besetzt: another holder has it; keine_datei: neither the private lock nor a
+    // lock file in the folder can be had or locked.
     enum class Grund { keiner, besetzt, keine_datei };
     Grund grund() const { return grund_; }
     // The lock file tried, for what is said: the private one where only it serves, else the folder's.
@@ -41,19 +47,21 @@ class Speichersperre {
 
   private:
     void nimm(const QByteArray& ordner);
-    void lass_los();  // closing its only descriptors releases the lock
+    void nimm_reihe(const QByteArray& ordner);  // every file of the user's row in the folder
+    void lass_los();                            // closing its only descriptors releases the lock
 
     // The user the lock's and its save's looks judge by, and the save's last look at its file: first,
     // so that it stands before the lock's own looks and until the lock is let go.
     Speicherungsumstand umstand_;
-    int fd_ordner_ = -1;  // the folder's file, where it serves
-    int fd_eigen_ = -1;   // the private lock, where one can be had
+    QVarLengthArray<int, 2> fds_ordner_;  // the folder's files of the user's, in the row's order
+    int fd_eigen_ = -1;                   // the private lock, where one can be had
     Grund grund_ = Grund::besetzt;
     QByteArray sperrdatei_;
 };
 
 // The one rule for waiting on another instance's lock: tries that grow rarer, up to a few a second (a
-// holder not done at once is slow), and after `sperre_gesagt_nach` one stderr line.
+// holder not done at once is slow), and after `sperre_gesagt_nach` one stderr line; where no lock can
+// be had at all, that line at once.
 class Sperrwarten {
   public:
     using Uhr = std::chrono::steady_clock;

@@ -88,7 +88,8 @@ TEST_F(GanzeDatei, AMissingFileIsToldApartFromOneThatCannotBeRead) {
     }
 }
 
-// None of these has an end that a read could wait for: each counts as unreadable at once, and stays.
+// None of these has an end that a read could wait for: each counts as unreadable at once, and stays;
+// the read and a save say what it is.
 TEST_F(GanzeDatei, WhatIsNotARegularFileIsUnreadableWithoutWaiting) {
     for (const BesondereArt& art : besondere_arten) {
         for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
@@ -97,6 +98,9 @@ TEST_F(GanzeDatei, WhatIsNotARegularFileIsUnreadableWithoutWaiting) {
             const GeleseneDatei gelesen = lies_datei(pfad(name));
             EXPECT_EQ(gelesen.zustand, GeleseneDatei::Stand::unlesbar) << art.was << " " << name;
             EXPECT_TRUE(gelesen.bytes.isEmpty()) << art.was << " " << name;
+            EXPECT_EQ(gelesen.fehler, art.fehler) << art.was << " " << name;
+            EXPECT_EQ(ersetze_datei_mit_ergebnis(pfad(name), "x").fehler, art.fehler)
+                << art.was << " " << name;
             ASSERT_EQ(::remove(p.constData()), 0);
         }
     }

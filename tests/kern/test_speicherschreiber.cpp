@@ -745,17 +745,17 @@ const FremderOrt fremde_orte[] = {
 
 }  // namespace
 
-// With no runtime folder, another user has taken /tmp/nmrl-<uid> before the user's first window
-// and left the folder's lock file unfit: three windows typing in turn keep every entry, as the
-// user makes a lock place of their own afresh (or takes the home's, found by $HOME for a user the
-// system has no entry for), says where, and leaves what the other put there as it was.
+// Another user has taken /tmp/nmrl-<uid> before the user's first window and left the folder's lock
+// file unfit: three windows typing in turn keep every entry, as the user takes the lock file of the
+// user's own row in the folder, says so, makes the private lock's place afresh (whatever $HOME says),
+// and leaves what the other put there as it was.
 TEST_F(SpeicherschreiberTest, AnotherUsersLockPlaceIsPassedOverForOneOfTheUsersOwn) {
     if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
         GTEST_SKIP() << "needs the superuser and a mount namespace";
     struct Benutzer {
         const char* wer;
         Fensterlauf lauf;
-        const char* sperrort;  // where the private lock is said to lie
+        const char* sperrort;  // where the private lock lies
     };
     const QByteArray heim = "/tmp/heim_4242";
     const Benutzer benutzer[] = {
@@ -767,7 +767,7 @@ TEST_F(SpeicherschreiberTest, AnotherUsersLockPlaceIsPassedOverForOneOfTheUsersO
          "/tmp/nmrl-65534.1/"},
         {"a user with no password entry and a $HOME",
          {benutzer_ohne_eintrag, benutzer_ohne_eintrag, heim, {}},
-         "/tmp/heim_4242/.nmrl_sperren/"},
+         "/tmp/nmrl-4242.1/"},
     };
     constexpr int fenster = 3;
     constexpr int je_fenster = 3;
@@ -794,58 +794,73 @@ TEST_F(SpeicherschreiberTest, AnotherUsersLockPlaceIsPassedOverForOneOfTheUsersO
                         b.lauf, datei, f, fenster, 1, je_fenster, ordner + QString("/stderr%1").arg(f)));
                 for (const auto& f : alle) f->los();
                 int gesagt_falsch = 0;
+                const QByteArray reihe =
+                    "stattdessen in /tmp/klasse/.nmrl_sperre_" + QByteArray::number(b.lauf.uid) + ".\n";
                 for (int f = 0; f < fenster; ++f) {
                     alle[f]->ende();
                     const QByteArray gesagt = inhalt(ordner + QString("/stderr%1").arg(f));
-                    gesagt_falsch += gesagt.count('\n') != 1 ||
-                                     !gesagt.contains(QByteArray("stattdessen in ") + b.sperrort);
+                    gesagt_falsch += gesagt.count('\n') != 1 || !gesagt.endsWith(reihe);
                     if (gesagt_falsch)
                         std::fprintf(stderr, "window %d said: %s", f, gesagt.constData());
                 }
                 struct stat nachher {};
                 const bool gelassen = ::lstat(platz.constData(), &nachher) == 0 && nachher.st_uid == 0 &&
                                       nachher.st_mode == vorher.st_mode && nachher.st_ino == vorher.st_ino;
+                const bool privat =
+                    QDir(QString::fromLatin1(b.sperrort)).entryList({"nmrl_sperre_*"}, QDir::Files).size() ==
+                    1;
                 return behaltene_eintraege(datei, fenster, je_fenster) + (gesagt_falsch ? 20 : 0) +
-                       (gelassen ? 0 : 40);
+                       (gelassen ? 0 : 40) + (privat ? 0 : 80);
             });
             EXPECT_EQ(ergebnis, fenster * je_fenster)
-                << fall << " (20: a window said another place or more, 40: the other's entry changed)";
+                << fall
+                << " (20: a window said another place or more, 40: the other's entry changed, 80: no "
+                   "private lock in its place)";
         }
     }
 }
 
-// The runtime folder goes while a window runs (removed, or unmounted at the last logout): the
-// window looks for its lock place again, and it and a window started afterwards keep every entry.
-TEST_F(SpeicherschreiberTest, ARuntimeFolderGoneMeanwhileIsLookedForAgain) {
+// The runtime folder goes while a window runs (removed, or unmounted at the last logout), or comes
+// after its start (the user's first login made meanwhile): the window, and one started afterwards
+// with the runtime folder as it is then, keep every entry.
+TEST_F(SpeicherschreiberTest, ARuntimeFolderGoneOrMadeMeanwhileChangesNoLock) {
     if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
         GTEST_SKIP() << "needs the superuser and a mount namespace";
     struct Fall {
         const char* wie;
         const char* laufzeit;
         bool eingehaengt;  // a file system of its own, unmounted; else a folder, removed
+        bool danach;       // made after the first window's start, for the second one; else gone then
     };
     const Fall faelle[] = {
-        {"removed", "/tmp/laufzeit", false},
-        {"unmounted", "/run/user/4242", true},
+        {"removed", "/tmp/laufzeit", false, false},
+        {"unmounted", "/run/user/4242", true, false},
+        {"made", "/run/user/4242", false, true},
     };
     const uid_t u = benutzer_ohne_eintrag;
     for (const Fall& c : faelle) {
         const int ergebnis = mit_eigenem_tmp([&] {
+            const auto mache_laufzeit = [&] {
+                return ::mkdir(c.laufzeit, 0700) == 0 &&
+                       (!c.eingehaengt ||
+                        ::mount("tmpfs", c.laufzeit, "tmpfs", 0, "mode=0700,uid=4242,gid=4242") == 0) &&
+                       ::chown(c.laufzeit, u, u) == 0;
+            };
             const QString ordner = klassenordner_mit_fremder_sperrdatei();
-            if (ordner.isEmpty() || ::mkdir(c.laufzeit, 0700) != 0 ||
-                (c.eingehaengt &&
-                 ::mount("tmpfs", c.laufzeit, "tmpfs", 0, "mode=0700,uid=4242,gid=4242") != 0) ||
-                ::chown(c.laufzeit, u, u) != 0)
+            if (ordner.isEmpty() || (!c.danach && !mache_laufzeit()))
                 return 100;
             const QString datei = ordner + "/nmrl.ini";
-            TippendesFenster erstes({u, u, {}, c.laufzeit}, datei, 0, 2, 2, 2, ordner + "/stderr0");
+            const QByteArray erste_laufzeit = c.danach ? QByteArray() : QByteArray(c.laufzeit);
+            TippendesFenster erstes({u, u, {}, erste_laufzeit}, datei, 0, 2, 2, 2, ordner + "/stderr0");
             erstes.los();
             if (!erstes.fertig())
                 return 101;
-            if (c.eingehaengt ? ::umount2(c.laufzeit, MNT_DETACH) != 0
-                              : !QDir(QString::fromLatin1(c.laufzeit)).removeRecursively())
+            if (c.danach        ? !mache_laufzeit()
+                : c.eingehaengt ? ::umount2(c.laufzeit, MNT_DETACH) != 0
+                                : !QDir(QString::fromLatin1(c.laufzeit)).removeRecursively())
                 return 102;
-            TippendesFenster zweites({u, u, {}, {}}, datei, 1, 2, 1, 2, ordner + "/stderr1");
+            const QByteArray zweite_laufzeit = c.danach ? QByteArray(c.laufzeit) : QByteArray();
+            TippendesFenster zweites({u, u, {}, zweite_laufzeit}, datei, 1, 2, 1, 2, ordner + "/stderr1");
             erstes.los();
             zweites.los();
             erstes.ende();
@@ -855,6 +870,37 @@ TEST_F(SpeicherschreiberTest, ARuntimeFolderGoneMeanwhileIsLookedForAgain) {
         });
         EXPECT_EQ(ergebnis, 6) << c.wie;
     }
+}
+
+// Two machines over one class folder where another user put the folder's lock file, each with a
+// /tmp and a /run/user of its own: a window of the user on each, typing in turn, keeps every entry.
+TEST_F(SpeicherschreiberTest, WindowsOnTwoMachinesShareTheLockOfTheirFolder) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    // Outside /tmp, which each machine has of its own.
+    QTemporaryDir geteilt(QDir::currentPath() + "/klasse-XXXXXX");
+    ASSERT_TRUE(geteilt.isValid());
+    const QByteArray ordner = QFile::encodeName(geteilt.path());
+    ASSERT_EQ(::chmod(ordner.constData(), 01777), 0);
+    const int fd = ::open((ordner + "/" + sperrdatei_name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QString datei = geteilt.filePath("nmrl.ini");
+    const uid_t u = benutzer_ohne_eintrag;
+    constexpr int je_fenster = 2;
+    std::vector<pid_t> maschinen;
+    for (int m = 0; m < 2; ++m)
+        maschinen.push_back(starte_mit_eigenem_tmp([&, m] {
+            const QByteArray laufzeit = "/run/user/4242";
+            if (::mkdir(laufzeit.constData(), 0700) != 0 || ::chown(laufzeit.constData(), u, u) != 0)
+                return 100;
+            TippendesFenster fenster({u, u, {}, laufzeit}, datei, m, 2, 1, je_fenster,
+                                     "/tmp/stderr" + QString::number(m));
+            fenster.los();
+            return fenster.ende();
+        }));
+    for (const pid_t m : maschinen) EXPECT_EQ(warte_auf_tmp_schritt(m), je_fenster);
+    EXPECT_EQ(behaltene_eintraege(datei, 2, je_fenster), 2 * je_fenster);
 }
 
 // A save under the lock through a link of the user's own saves into the file the link names: the

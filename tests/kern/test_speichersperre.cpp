@@ -291,6 +291,24 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
     }
 }
 
+// While `erster` holds the lock of `datei`, an instance of the ordinary user does not get it, and
+// once `erster` is ended it does.
+void erwarte_ausgeschlossen(const QString& datei, pid_t erster, const char* was) {
+    const auto nimmt_sperre = [&] {
+        return als_benutzer([&] {
+            ::testing::internal::CaptureStderr();
+            const bool gehalten = GewarteteSperre(datei, milliseconds{500}).gehalten();
+            ::testing::internal::GetCapturedStderr();
+            return gehalten ? 1 : 0;
+        });
+    };
+    const int zweiter = nimmt_sperre();
+    ::kill(erster, SIGKILL);
+    ergebnis_von(erster);
+    EXPECT_EQ(zweiter, 0) << was << ": taken while the first instance held it";
+    EXPECT_EQ(nimmt_sperre(), 1) << was << ": not taken once the first had let go";
+}
+
 // An instance holds the lock while the folder's file serves; then another user puts a file of
 // their own in its place. The user's next instance, which finds the folder's file unfit now, still
 // waits for the first: wherever another user can do that, both take the private lock too.
@@ -329,19 +347,54 @@ TEST_F(SpeichersperreTest, ALockFileThatChangesHandsStillExcludes) {
         const int fd = ::open(sperre.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         ASSERT_GE(fd, 0) << c.was;
         ::close(fd);
-        const auto nimmt_sperre = [&] {
-            return als_benutzer([&] {
-                ::testing::internal::CaptureStderr();
-                const bool gehalten = GewarteteSperre(datei, milliseconds{500}).gehalten();
-                ::testing::internal::GetCapturedStderr();
-                return gehalten ? 1 : 0;
-            });
+        erwarte_ausgeschlossen(datei, erster, c.was);
+    }
+}
+
+// In a sticky folder of the user's, where others may make names but remove none of the user's, a
+// window holds the lock file of the user's row that it found, the names before it another user's.
+// Then the other user lets one of them go and a window of the user makes its own there: the next
+// window takes both and waits for the first, where one that took only the first it found, or took
+// the folder's own name alone as in a folder only the user writes in, would not.
+TEST_F(SpeichersperreTest, AWindowHoldingALaterFileOfTheRowExcludesOneFindingAnEarlierOne) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    const QByteArray eigene = QByteArray(sperrdatei_name) + "_" + QByteArray::number(gewoehnlicher_benutzer);
+    struct Fall {
+        const char* was;
+        std::vector<QByteArray> fremde;  // another user's names, before the first window
+        QByteArray frei;                 // the one of them let go, then made the user's
+    };
+    const Fall faelle[] = {
+        {"the folder's own name", {sperrdatei_name}, sperrdatei_name},
+        {"the first of the user's row", {sperrdatei_name, eigene}, eigene},
+    };
+    for (const Fall& c : faelle) {
+        QTemporaryDir geteilt;
+        const QByteArray ordner = QFile::encodeName(geteilt.path());
+        ASSERT_EQ(::chown(ordner.constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe), 0) << c.was;
+        ASSERT_EQ(::chmod(ordner.constData(), 01777), 0) << c.was;
+        const auto lege_an = [&](const QByteArray& name, uid_t wem) {
+            const QByteArray p = ordner + "/" + name;
+            const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            return fd >= 0 && ::close(fd) == 0 && ::chown(p.constData(), wem, wem) == 0;
         };
-        const int zweiter = nimmt_sperre();
-        ::kill(erster, SIGKILL);
-        ergebnis_von(erster);
-        EXPECT_EQ(zweiter, 0) << c.was << ": taken while the first instance held it";
-        EXPECT_EQ(nimmt_sperre(), 1) << c.was << ": not taken once the first had let go";
+        for (const QByteArray& name : c.fremde) ASSERT_TRUE(lege_an(name, 0)) << c.was;
+        const QString datei = geteilt.filePath("nmrl.ini");
+        char ja = 0;
+        bool gemeldet = false;
+        const pid_t erster = haltend_als_benutzer(
+            [&](const auto& melde) {
+                ::testing::internal::CaptureStderr();
+                const GewarteteSperre gehalten(datei);
+                ::testing::internal::GetCapturedStderr();
+                melde(gehalten.gehalten() ? 1 : 0);
+            },
+            ja, gemeldet);
+        ASSERT_TRUE(gemeldet && ja == 1) << c.was;
+        ASSERT_EQ(::unlink((ordner + "/" + c.frei).constData()), 0) << c.was;
+        ASSERT_TRUE(lege_an(c.frei, gewoehnlicher_benutzer)) << c.was;
+        erwarte_ausgeschlossen(datei, erster, c.was);
     }
 }
 
@@ -413,8 +466,8 @@ namespace {
 
 // The user's private lock is taken only in a folder that no one else can write in: where the
 // place holds a folder of another user's, or one of the user's that others may write in, with a
-// lock file of another user's that they hold, the lock is had at once elsewhere, in a class folder
-// whose own lock file is another user's.
+// lock file of another user's that they hold, the lock is had at once, in a class folder whose own
+// lock file is another user's, with the private one in a folder made afresh.
 TEST(EigeneSperrorte, APlaceOthersMayWriteInIsPassedOver) {
     if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
         GTEST_SKIP() << "needs the superuser and a mount namespace";
@@ -454,9 +507,9 @@ TEST(EigeneSperrorte, APlaceOthersMayWriteInIsPassedOver) {
                 ::unsetenv("HOME");
                 ::testing::internal::CaptureStderr();
                 const bool gehalten = Speichersperre(QString(klasse + "/nmrl.ini")).gehalten();
-                const std::string gesagt = ::testing::internal::GetCapturedStderr();
-                ::_exit((gehalten ? 1 : 0) |
-                        (gesagt.find("stattdessen in /tmp/nmrl-4242.1/") != std::string::npos ? 2 : 0));
+                ::testing::internal::GetCapturedStderr();
+                const QByteArray eigene = "/tmp/nmrl-4242.1" + fremde.mid(platz.size());
+                ::_exit((gehalten ? 1 : 0) | (::access(eigene.constData(), F_OK) == 0 ? 2 : 0));
             }
             return ergebnis_von(kind);
         });

@@ -11,6 +11,7 @@
 #include "app/speichermeldung.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/speicherkanal.h"
+#include "tests/besondere_dateien.h"
 #include "tests/fehlende_speicherung.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/meldungszeile.h"
@@ -49,6 +50,31 @@ const QString einstellungen_fehler = QString::fromUtf8(
     "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.\n"
     "Sie gelten weiter und werden mit Wiederholen oder dem nächsten OK in den Optionen wieder "
     "gespeichert.");
+
+// Something that is no file at the settings' name: the line says what it is, and once it is gone a
+// retry saves.
+TEST_F(Meldungszeile, WhatStandsAtTheNameOfAFailedSaveIsSaidAsWhatItIs) {
+    for (const BesondereArt& art : besondere_arten) {
+        const QByteArray p = QFile::encodeName(pfad("nmrl.ini"));
+        ASSERT_TRUE(art.anlegen(p)) << art.was;
+        Form1_Numarel& f = hauptform();
+        setze_ergebnisstellen(f, "4");
+        const QString ist =
+            art.fehler == EISDIR ? "ist ein Ordner und keine Datei." : "ist keine gewöhnliche Datei.";
+        EXPECT_TRUE(warte_bis([&] {
+            return meldungszeile(f).join('|').startsWith(
+                "Die Einstellungen konnten nicht gespeichert werden !\nnmrl.ini " + ist + "\n");
+        })) << art.was
+            << ": " << meldungszeile(f).join('|').toStdString();
+        // Once it is gone, a retry saves.
+        ASSERT_EQ(::remove(p.constData()), 0) << art.was;
+        ASSERT_TRUE(klicke_bei(f, meldungszeile(f).value(0), "Wiederholen")) << art.was;
+        EXPECT_TRUE(warte_bis([&] { return meldungszeile(f).isEmpty(); })) << art.was;
+        schliesse_hauptform();
+        EXPECT_TRUE(lies_datei("nmrl.ini").contains("ergebnis=4")) << art.was;
+        ASSERT_TRUE(QFile::remove(pfad("nmrl.ini"))) << art.was;
+    }
+}
 
 // The history's failures, one after another, stand as one message, which the next good save takes
 // away.

@@ -2,13 +2,19 @@
 // rollover at 20 entries, "<<" and ">>" with their enabled states, the restore, hand-damaged
 // files, which restore nothing wrong, and windows of several instances saving at the same time.
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -1168,6 +1174,69 @@ TEST_F(Rechenverlauf, WhatTheEndCannotSaveUnderTheLockIsKeptBesideAndTakenInAtTh
     EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite.ini")));
     tippe(box_von(danach, 1), "1");
     EXPECT_EQ(danach.nachkomma_ergebnis, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Makes every flock of this process fail with ENOLCK from now on, as on a file system that keeps no
+// locks, so that no lock can be had at all; false where the system refuses.
+bool ohne_flock() {
+    sock_filter regeln[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog programm{static_cast<unsigned short>(sizeof regeln / sizeof regeln[0]), regeln};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programm) == 0;
+}
+
+// A window where no lock can be had at all computes, types and ends: nothing is saved without the
+// lock, and the next start, which has one, takes in the entry with its title and every value typed,
+// as a window with the lock would have saved them.
+TEST_F(Rechenverlauf, WhatIsTypedWhereNoLockCanBeHadIsTakenInAtTheNextStartWithOne) {
+    const auto handle = [this](Form1_Numarel& f) {
+        rechne(f, 1, probe_titel_mathematik, "1", "2", "3");
+        tippe(box_von(f, 1), "4");
+        tippe(box_von(f, 2), "5");
+    };
+    if (const char* rolle = testprozess_rolle()) {
+        const QString ausgabe = QDir::tempPath() + "/stderr_ohne_sperre_" + QString::number(::getpid());
+        const int fd = ::open(QFile::encodeName(ausgabe).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle)) || fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 ||
+            !ohne_flock())
+            ::_exit(120);
+        handle(hauptform());
+        // Said at once, while the window still runs: not after the 5 s a held lock is waited for
+        // before it is said, which would leave it unsaid where the window ends sooner.
+        const bool gesagt = warte_bis(
+            [&] {
+                QFile gesagt(ausgabe);
+                return gesagt.open(QIODevice::ReadOnly) &&
+                       gesagt.readAll().contains(
+                           "noch eine eigene Sperre des Benutzers ist zu haben; "
+                           "gespeichert wird, sobald eine zu haben ist.");
+            },
+            static_cast<int>(sperre_gesagt_nach.count() / 2));
+        schliesse_hauptform();
+        QFile::remove(ausgabe);
+        ::_exit((QFile::exists("nmrl_log.log") ? 1 : 0) | (gesagt ? 0 : 2));
+    }
+    handle(hauptform());
+    schliesse_hauptform();
+    const QByteArray gut = verlauf();
+    ASSERT_FALSE(gut.isEmpty());
+    ASSERT_TRUE(QFile::remove(pfad("nmrl_log.log")));
+
+    EXPECT_EQ(ergebnis_von(starte_testprozess(QFile::encodeName(QDir::currentPath()))), 0)
+        << "1: saved without a lock, 2: no lock not said";
+    EXPECT_TRUE(QFile::exists(pfad("nmrl_log_beiseite.log")));
+    hauptform();
+    EXPECT_EQ(verlauf().toStdString(), gut.toStdString());
+    EXPECT_FALSE(QFile::exists(pfad("nmrl_log_beiseite.log")));
 }
 
 }  // namespace
