@@ -92,11 +92,11 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     std::optional<BeiseiteAufnahme> aufnahme;
     QByteArray unlesbare_teile;
     if (beiseite_gesehen_ != pfad)
-        for (const QByteArray& text : aufnahme.emplace(verlauf_beiseite_von(pfad)).texte())
-            for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(text, unlesbare_teile)) {
-                EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for
-                mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
-            }
+        for (const BeiseiteGelegterVerlauf& g :
+             lies_verlauf_beiseite(aufnahme.emplace(verlauf_beiseite_von(pfad)).texte(), unlesbare_teile)) {
+            EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for
+            mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
+        }
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
     std::vector<Verlaufsbericht> berichte = mache_verlaufsaktionen(*datei_, eigen, aktionen);
     const std::optional<QByteArray> gespeichert = datei_->speichere();

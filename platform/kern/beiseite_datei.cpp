@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -17,8 +19,8 @@
 
 namespace {
 
-// Far more than anyone keeps; a folder where all are taken gets no more.
-constexpr int meiste_beiseite_namen = 1000;
+// The row's last number only where an int ends: far beyond any folder's names.
+constexpr int letzte_nummer = std::numeric_limits<int>::max();
 
 QString endung_von(const QFileInfo& info) {
     return info.suffix().isEmpty() ? QString() : "." + info.suffix();
@@ -41,10 +43,22 @@ std::map<int, QString> reihe_von(const QString& pfad) {
         const int n = nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
         if (name == info.fileName())
             reihe[1] = pfad;
-        else if (n >= 2 && n <= meiste_beiseite_namen)
+        else if (n >= 2)
             reihe[n] = beiseite_name(pfad, n);
     }
     return reihe;
+}
+
+// The user's own regular files of one link in the row of `pfad`: the only kind kept beside or taken in.
+std::map<int, QString> eigene_reihe(const QString& pfad) {
+    std::map<int, QString> eigene;
+    for (const auto& [nummer, name] : reihe_von(pfad)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
+            st.st_nlink == 1)
+            eigene[nummer] = name;
+    }
+    return eigene;
 }
 
 // False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off.
@@ -105,8 +119,7 @@ Speicherergebnis in_der_reihe(const QString& pfad, const QByteArray& bytes, QStr
     for (int nummer = 1;; ++nummer) {
         genommen = beiseite_name(pfad, nummer);
         const Speicherergebnis ergebnis = versuch(genommen, bytes);
-        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) ||
-            nummer == meiste_beiseite_namen)
+        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) || nummer == letzte_nummer)
             return ergebnis;
     }
 }
@@ -124,6 +137,12 @@ QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+long long beiseite_zeit() {
+    struct timespec jetzt {};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    return static_cast<long long>(jetzt.tv_sec) * 1'000'000'000 + jetzt.tv_nsec;
+}
 
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne) {
     const QFileInfo info(pfad);
@@ -144,12 +163,7 @@ Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, 
 
 QStringList eigene_beiseite_dateien(const QString& pfad) {
     QStringList eigene;
-    for (const auto& [nummer, name] : reihe_von(pfad)) {
-        struct stat st {};  // of one link: the only kind kept beside or taken in
-        if (::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
-            st.st_nlink == 1)
-            eigene.push_back(name);
-    }
+    for (const auto& [nummer, name] : eigene_reihe(pfad)) eigene.push_back(name);
     return eigene;
 }
 
@@ -159,14 +173,15 @@ bool liegt_beiseite(const QString& pfad) {
 }
 
 BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad) : pfad_(pfad) {
-    std::map<int, QString> kopien = reihe_von(privater_name(pfad, 1));
+    // Another's names in the private row are passed over, never counted: only the own copies are read.
+    std::map<int, QString> kopien = eigene_reihe(privater_name(pfad, 1));
     // After the copies left before, each under the next free private name: in the order kept.
     int naechste = kopien.empty() ? 1 : kopien.rbegin()->first + 1;
     const Geoeffnet ordner{
         ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     for (const QString& name : ordner.fd >= 0 ? eigene_beiseite_dateien(pfad) : QStringList()) {
         const QByteArray alt = QFile::encodeName(QFileInfo(name).fileName());
-        for (; naechste <= meiste_beiseite_namen; ++naechste) {
+        for (; naechste < letzte_nummer; ++naechste) {
             const QString privat = privater_name(pfad, naechste);
             if (benenne(ordner.fd, alt, QFile::encodeName(QFileInfo(privat).fileName()), false)) {
                 kopien[naechste++] = privat;

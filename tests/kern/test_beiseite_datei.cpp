@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -140,6 +141,66 @@ TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOw
     }
 }
 
+// Another user's files at names of the row: at a thousand of its names, at a take-in's private names
+// (the last the row once had, and one before the last an int can count), at the damaged parts' file. Nothing they hold is read, none
+// stops an end, a keeping of notes or a take-in: everything kept is taken in, the damaged parts kept.
+TEST_F(BeiseiteDatei, AnotherUsersFilesAtNamesOfTheRowArePassedOver) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    struct Fall {
+        const char* wie;
+        std::vector<QString> namen;
+    };
+    std::vector<QString> tausend{"nmrl_log_beiseite.log"};
+    for (int n = 2; n <= 1000; ++n) tausend.push_back(QString("nmrl_log_beiseite_%1.log").arg(n));
+    const Fall faelle[] = {
+        {"a thousand names of the row", tausend},
+        {"a take-in's private names",
+         {".nmrl_log_beiseite_genommen.log", ".nmrl_log_beiseite_genommen_2.log",
+          ".nmrl_log_beiseite_genommen_1000.log", ".nmrl_log_beiseite_genommen_2147483646.log"}},
+        {"the damaged parts' file", {"nmrl_log_beiseite_unlesbar.log"}},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir ordner;
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 01777), 0);
+        for (const QString& n : c.namen) {
+            QFile f(ordner.filePath(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("des anderen\n");
+            ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions(0x6666)));
+        }
+        const QString name = ordner.filePath("nmrl_log_beiseite.log");
+        ::testing::internal::CaptureStderr();
+        const int ergebnis = als_benutzer([&] {
+            QString notizen;
+            if (lege_zum_ende_beiseite(name, "eins\n").isEmpty() ||
+                lege_zum_ende_beiseite(name, "zwei\n").isEmpty() ||
+                !lege_beiseite_an(name, "drei\n", notizen).gespeichert)
+                return 1;
+            // A take-in whose save failed leaves its copies, under private names of their own.
+            { const BeiseiteAufnahme gescheitert(name); }
+            if (lege_zum_ende_beiseite(name, "vier\n").isEmpty())
+                return 2;
+            BeiseiteAufnahme aufnahme(name);
+            QByteArray alles;
+            for (const QByteArray& text : aufnahme.texte()) alles += text;
+            if (alles != "eins\nzwei\ndrei\nvier\n")
+                return 3;
+            const QString unlesbar = aufnahme.erledigt("kaputt");
+            QFile f(unlesbar);
+            return f.open(QIODevice::ReadOnly) && f.readAll() == "kaputt" && !liegt_beiseite(name) ? 0 : 4;
+        });
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ergebnis, 0);
+        for (const QString& n : c.namen) {
+            QFile f(ordner.filePath(n));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            ASSERT_EQ(f.readAll(), "des anderen\n") << n.toStdString();
+        }
+    }
+}
+
 // A file an earlier version kept beside, open to all: appended to as before, now for the user alone.
 TEST_F(BeiseiteDatei, TheUsersOwnFileOpenToAllIsAppendedToAndClosed) {
     const QString name = pfad("nmrl_beiseite.ini");
@@ -210,10 +271,11 @@ TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
 
 // The parts lies_teile cuts `text` into, each read as it stands: first what stands before them.
 std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<QByteArray>& anfaenge) {
-    QByteArray davor;
-    std::vector<QByteArray> teile =
-        lies_teile(text, anfaenge, davor, [](const QByteArray& teil) { return std::optional(teil); });
-    teile.insert(teile.begin(), davor);
+    std::vector<QByteArray> teile;
+    lies_teile(text, anfaenge, [&](const QByteArray& teil) { teile.push_back(teil); });
+    if (teile.empty() ||
+        std::ranges::any_of(anfaenge, [&](const QByteArray& a) { return teile[0].startsWith(a); }))
+        teile.insert(teile.begin(), "");
     return teile;
 }
 

@@ -2,6 +2,7 @@
 // the file holds the bytes that one save per action leaves, each action gets the report that its
 // own save would have given, and a reader never finds an older state after a newer one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -304,25 +305,36 @@ TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
     EXPECT_LT(speicherungen, tasten / 3) << "the actions were not made together";
 }
 
-// A part kept beside reads as today's program writes it, byte for byte, so that a file it left is
-// taken in as before.
-TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesIt) {
+// A part kept beside is written as today's program wrote it, with the time it was kept after its first
+// line; and a file today's program left, without the time, is taken in as before.
+TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesItWithItsTime) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
     BeiseiteGelegterVerlauf gelegt{2, "[1]\r\nName=x", {oeffnung(1, "Ä b", 3), taste(4, "1,5")}};
+    const QByteArray heute =
+        "[Fenster]\nNummer=2\nGespeichert=%5B1%5D%0D%0AName%3Dx\n[Oeffnung]\nGruppe=1\nName=%C3%84%20b\n"
+        "OButton=3\n[Ende]\n[Stand]\nIndex=4\nOButton=1\nParameter1=1%2C5\nParameter2=\n[Ende]\n";
+    const long long vorher = beiseite_zeit();
     ASSERT_EQ(lege_verlauf_beiseite(datei, gelegt), verlauf_beiseite_von(datei));
     const QByteArray geschrieben = inhalt(verlauf_beiseite_von(datei));
-    EXPECT_EQ(
-        geschrieben.toStdString(),
-        "[Fenster]\nNummer=2\nGespeichert=%5B1%5D%0D%0AName%3Dx\n[Oeffnung]\nGruppe=1\nName=%C3%84%20b\n"
-        "OButton=3\n[Ende]\n[Stand]\nIndex=4\nOButton=1\nParameter1=1%2C5\nParameter2=\n[Ende]\n");
-    QByteArray unlesbar;
-    const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite(geschrieben, unlesbar);
-    EXPECT_EQ(unlesbar, "");
-    ASSERT_EQ(gelesen.size(), 1u);
-    EXPECT_EQ(gelesen[0].eigene_nummer, 2);
-    EXPECT_EQ(gelesen[0].gespeichert, gelegt.gespeichert);
-    EXPECT_EQ(gelesen[0].aktionen.size(), 2u);
+    const qsizetype zeit_ende = geschrieben.indexOf('\n', qstrlen("[Fenster]\n")) + 1;
+    EXPECT_EQ((geschrieben.left(qstrlen("[Fenster]\n")) + geschrieben.mid(zeit_ende)).toStdString(),
+              heute.toStdString());
+    for (const QByteArray& text : {geschrieben, heute}) {
+        QByteArray unlesbar;
+        const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite({text}, unlesbar);
+        EXPECT_EQ(unlesbar, "");
+        ASSERT_EQ(gelesen.size(), 1u);
+        EXPECT_EQ(gelesen[0].eigene_nummer, 2);
+        EXPECT_EQ(gelesen[0].gespeichert, gelegt.gespeichert);
+        EXPECT_EQ(gelesen[0].aktionen.size(), 2u);
+        if (text == geschrieben) {
+            EXPECT_GE(gelesen[0].zeit, vorher);
+            EXPECT_LE(gelesen[0].zeit, beiseite_zeit());
+        } else {
+            EXPECT_EQ(gelesen[0].zeit, 0);
+        }
+    }
 }
 
 // The bytes of one window's part as the end keeps it beside.
@@ -352,10 +364,11 @@ Aufgenommen nimm_auf(const QByteArray& beiseite) {
             liegt_beiseite(verlauf_beiseite_von(datei))};
 }
 
-// A damaged part, a part cut short by a full disk (with the next part appended right after its
-// last byte) and garbage before the first: each skipped to the next part, the parts after it taken
-// in as from a good file, the rest kept under the name that says so, and both said.
-TEST(VerlaufBeiseite, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable) {
+// A damaged line, a part cut short by a full disk (with the next part appended right after its last
+// byte) and garbage before the first: the whole actions before each are taken in, the rest of its part
+// is kept under the name that says so, the parts after it are taken in as from a good file, and both
+// are said. A whole part with a damaged line after it is taken in whole.
+TEST(VerlaufBeiseite, ADamagedLineCostsOnlyWhatFollowsItInItsPart) {
     const QByteArray erster = teil_von({oeffnung(1, "A"), taste(1, "1")});
     const QByteArray dritter = teil_von({oeffnung(2, "B"), taste(1, "2")});
     const Aufgenommen gut = nimm_auf(erster + dritter);
@@ -363,23 +376,34 @@ TEST(VerlaufBeiseite, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable) {
     EXPECT_EQ(gut.unlesbar, "");
     EXPECT_EQ(gut.gesagt, "");
     const QByteArray zweiter = teil_von({oeffnung(3, "C"), taste(1, "3")});
+    const qsizetype stand = zweiter.indexOf("[Stand]");  // C's update, after its opening's end
+    const QByteArray mit_c = nimm_auf(erster + zweiter.left(stand) + dritter).verlauf;
+    ASSERT_TRUE(mit_c.contains("Name=C") && !mit_c.contains("Parameter1=3")) << mit_c.toStdString();
+    const QByteArray ganz = nimm_auf(erster + zweiter + dritter).verlauf;
     struct Fall {
         const char* wie;
         QByteArray vorne, kaputt;
+        QByteArray verlauf;  // as it then holds
+        QByteArray unlesbar;
     };
+    const QByteArray staat = QByteArray(zweiter).replace("[Stand]\n", "[Staat]\n");
+    const QByteArray index_x = QByteArray(zweiter).replace("Index=1", "Index=x");
+    const QByteArray im_wert = zweiter.left(zweiter.indexOf("Index=") + 3);
+    const QByteArray nach_schritt = zweiter.left(zweiter.lastIndexOf("[Ende]"));
     const Fall faelle[] = {
-        {"a line no part has", erster, QByteArray(zweiter).replace("[Stand]\n", "[Staat]\n")},
-        {"a value that is no number", erster, QByteArray(zweiter).replace("Index=1", "Index=x")},
-        {"cut short in a line", erster, zweiter.left(zweiter.indexOf("Index=") + 3)},
-        {"cut short after a step", erster, zweiter.left(zweiter.lastIndexOf("[Ende]"))},
-        {"garbage before the first part", "M\xFCll ohne Ende", erster},
+        {"a line no part has", erster, staat, mit_c, staat.mid(stand)},
+        {"a value that is no number", erster, index_x, mit_c, index_x.mid(stand)},
+        {"cut short in a line", erster, im_wert, mit_c, im_wert.mid(stand)},
+        {"cut short after a step", erster, nach_schritt, mit_c, nach_schritt.mid(stand)},
+        {"a damaged line after a whole part", erster, zweiter + "M\xFCll\n", ganz, "M\xFCll\n"},
+        {"a line cut short after a whole part", erster, zweiter + "[Oeff", ganz, "[Oeff"},
+        {"garbage before the first part", "M\xFCll ohne Ende", erster, gut.verlauf, "M\xFCll ohne Ende"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
-        const QByteArray damaged = c.vorne != erster ? c.vorne : c.kaputt;
         const Aufgenommen a = nimm_auf(c.vorne + c.kaputt + dritter);
-        EXPECT_EQ(a.verlauf.toStdString(), gut.verlauf.toStdString());
-        EXPECT_EQ(a.unlesbar.toStdString(), damaged.toStdString());
+        EXPECT_EQ(a.verlauf.toStdString(), c.verlauf.toStdString());
+        EXPECT_EQ(a.unlesbar.toStdString(), c.unlesbar.toStdString());
         EXPECT_NE(a.gesagt.find("nmrl_log_beiseite.log"), std::string::npos) << a.gesagt;
         EXPECT_NE(a.gesagt.find("nmrl_log_beiseite_unlesbar.log"), std::string::npos) << a.gesagt;
         EXPECT_FALSE(a.beiseite_bleibt);
@@ -395,25 +419,36 @@ void lege_verlauf_des_fensters_beiseite(const QString& datei, const std::vector<
 }
 
 // Two windows that ended while another instance held the lock, one after the other: the next start
-// takes their parts in in their order, as their own saves would have left the history.
+// takes their parts in in their order, as their own saves would have left the history; also where the
+// first went into the row's second name (a FIFO was at the first then) and the second into the first.
 TEST(VerlaufBeiseite, TwoWindowsPartsAreTakenInInTheirOrder) {
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(verlaufsdatei_name);
-    const std::vector<Verlaufsaktion> erstes = {oeffnung(1, "A"), taste(1, "1"), taste(1, "12")};
-    const std::vector<Verlaufsaktion> zweites = {oeffnung(2, "B"), oeffnung(3, "C"), taste(2, "7")};
-    for (const auto* aktionen : {&erstes, &zweites}) lege_verlauf_des_fensters_beiseite(datei, *aktionen);
-    EXPECT_FALSE(QFile::exists(datei));
-    Verlaufsspeicher start;
-    mache(start, datei, {});
+    for (const bool zwei_dateien : {false, true}) {
+        SCOPED_TRACE(zwei_dateien ? "in two files" : "in one file");
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(verlaufsdatei_name);
+        const QByteArray fifo = QFile::encodeName(verlauf_beiseite_von(datei));
+        const std::vector<Verlaufsaktion> erstes = {oeffnung(1, "A"), taste(1, "1"), taste(1, "12")};
+        const std::vector<Verlaufsaktion> zweites = {oeffnung(2, "B"), oeffnung(3, "C"), taste(2, "7")};
+        ASSERT_EQ(zwei_dateien ? ::mkfifo(fifo.constData(), 0600) : 0, 0);
+        ::testing::internal::CaptureStderr();
+        lege_verlauf_des_fensters_beiseite(datei, erstes);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(zwei_dateien ? ::unlink(fifo.constData()) : 0, 0);
+        lege_verlauf_des_fensters_beiseite(datei, zweites);
+        ASSERT_EQ(QFile::exists(ordner.filePath("nmrl_log_beiseite_2.log")), zwei_dateien);
+        EXPECT_FALSE(QFile::exists(datei));
+        Verlaufsspeicher start;
+        mache(start, datei, {});
 
-    QTemporaryDir vergleich;
-    const QString gespeichert = vergleich.filePath(verlaufsdatei_name);
-    for (const auto* aktionen : {&erstes, &zweites}) {
-        Verlaufsspeicher fenster;
-        mache(fenster, gespeichert, *aktionen);
+        QTemporaryDir vergleich;
+        const QString gespeichert = vergleich.filePath(verlaufsdatei_name);
+        for (const auto* aktionen : {&erstes, &zweites}) {
+            Verlaufsspeicher fenster;
+            mache(fenster, gespeichert, *aktionen);
+        }
+        EXPECT_EQ(inhalt(datei).toStdString(), inhalt(gespeichert).toStdString());
+        EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
     }
-    EXPECT_EQ(inhalt(datei).toStdString(), inhalt(gespeichert).toStdString());
-    EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
 }
 
 // Another user's file open to all at the name kept beside, in a class folder: the end of the
