@@ -36,13 +36,13 @@ struct Einstellungsteil {
 // The values of the files kept beside, in the order kept. Each section's line takes the value line that
 // follows it where that is whole and of its section; any other line (damaged, cut short, garbage) is
 // skipped to the next section's line, its bytes to `unlesbar`, so a damaged line costs no whole one.
-Einstellungszeilen lies_einstellungen_beiseite(const std::vector<QByteArray>& texte, QByteArray& unlesbar) {
+Einstellungszeilen lies_einstellungen_beiseite(const std::vector<BeiseiteText>& texte, QByteArray& unlesbar) {
     std::vector<QByteArray> anfaenge{beiseite_kopf};
     for (const Einstellung* e : bekannte_einstellungen) anfaenge.push_back(QByteArray(e->sektion) + "\r\n");
     std::vector<std::vector<Einstellungsteil>> dateien;
-    for (const QByteArray& text : texte) {
+    for (const BeiseiteText& text : texte) {
         std::vector<Einstellungsteil>& teile = dateien.emplace_back(1);
-        lies_teile(text, anfaenge, [&](const QByteArray& teil) {
+        lies_teile(text.bytes, anfaenge, [&](const QByteArray& teil) {
             // Its second line, whole where ended by CR LF.
             const qsizetype anfang = teil.indexOf("\r\n") + 2;
             const qsizetype ende = anfang >= 2 ? teil.indexOf("\r\n", anfang) : -1;
@@ -65,6 +65,8 @@ Einstellungszeilen lies_einstellungen_beiseite(const std::vector<QByteArray>& te
                 }
             unlesbar += gelesen ? teil.mid(ende + 2) : teil;
         });
+        if (text.schon_aufgenommen)  // only what it could not read counts
+            teile.clear();
     }
     Einstellungszeilen zeilen;
     for (Einstellungsteil& teil : nach_der_zeit(std::move(dateien)))
@@ -93,8 +95,12 @@ struct Einstellungsart {
             schreibe_zeilen(kopie, a.zeilen);
             if (a.aufnehmen && !aufnahme)
                 schreibe_zeilen(kopie, lies_einstellungen_beiseite(
-                                           aufnahme.emplace(beiseite_von(pfad)).texte(), unlesbar));
+                                           aufnahme.emplace(beiseite_von(pfad), pfad).texte(), unlesbar));
         }
+        if (aufnahme)
+            aufnahme->vor_dem_speichern(kopie.zu_speichern());
+        else
+            trage_quittungen_weiter(beiseite_von(pfad), pfad, [&kopie] { return kopie.zu_speichern(); });
         kopie.speichere();
         Antwort antwort;
         antwort.ergebnis = kopie.speicherergebnis();

@@ -123,14 +123,15 @@ QString lege_verlauf_beiseite(const QString& verlauf, BeiseiteGelegterVerlauf ge
     return lege_zum_ende_beiseite(verlauf_beiseite_von(verlauf), als_text(gelegt));
 }
 
-std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const std::vector<QByteArray>& texte,
+std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const std::vector<BeiseiteText>& texte,
                                                            QByteArray& unlesbar) {
     std::vector<std::vector<BeiseiteGelegterVerlauf>> dateien;
-    for (const QByteArray& text : texte) {
+    for (const BeiseiteText& text : texte) {
         // Each part begins so, and nothing within a part can: its values are percent-encoded.
         std::vector<BeiseiteGelegterVerlauf>& teile = dateien.emplace_back();
-        lies_teile(text, {QByteArrayLiteral("[Fenster]\n")}, [&](const QByteArray& teil) {
-            if (std::optional<BeiseiteGelegterVerlauf> gelegt = lies_teil(teil, unlesbar))
+        lies_teile(text.bytes, {QByteArrayLiteral("[Fenster]\n")}, [&](const QByteArray& teil) {
+            std::optional<BeiseiteGelegterVerlauf> gelegt = lies_teil(teil, unlesbar);
+            if (gelegt && !text.schon_aufgenommen)
                 teile.push_back(std::move(*gelegt));
         });
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/beiseite_datei.h"
 
 struct BeiseiteGelegterVerlauf {  // one window's actions set aside
     int eigene_nummer = 0;        // the window's own entry in `gespeichert`; 0 none
@@ -23,6 +24,7 @@ QString verlauf_beiseite_von(const QString& verlauf);  // the file beside the hi
 QString lege_verlauf_beiseite(const QString& verlauf, BeiseiteGelegterVerlauf gelegt);
 // The parts of `texte`, files kept beside, in the order they were made. What does not read as written
 // (a damaged line, a part cut short by a full disk, garbage before the first) goes to `unlesbar`, from its
-// start to the next part: the whole actions before it are taken in.
-std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const std::vector<QByteArray>& texte,
+// start to the next part: the whole actions before it are taken in. A text an earlier save took in gives
+// only that.
+std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const std::vector<BeiseiteText>& texte,
                                                            QByteArray& unlesbar);

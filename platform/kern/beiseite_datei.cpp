@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +37,14 @@ QString beiseite_name(const QString& pfad, int nummer) {
 
 QString privater_name(const QString& pfad, int nummer) {  // of a copy while it is taken in
     return beiseite_name(mit_zusatz(pfad, QStringLiteral("_genommen"), QStringLiteral(".")), nummer);
+}
+
+QString quittung_von(const QString& pfad) {  // the first name of the receipts' row
+    return mit_zusatz(pfad, QStringLiteral("_quittung"), QStringLiteral("."));
+}
+
+QByteArray abdruck(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 // The names of the folder in the row of `pfad`, by number.
@@ -168,15 +180,41 @@ QStringList eigene_beiseite_dateien(const QString& pfad) {
 }
 
 bool liegt_beiseite(const QString& pfad) {
+    // A receipt alone is left by a take-in killed once its copies were gone: the next one removes it.
     return !eigene_beiseite_dateien(privater_name(pfad, 1)).isEmpty() ||
-           !eigene_beiseite_dateien(pfad).isEmpty();
+           !eigene_beiseite_dateien(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
 }
 
-BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad) : pfad_(pfad) {
+BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei) : pfad_(pfad) {
     // Another's names in the private row are passed over, never counted: only the own copies are read.
     std::map<int, QString> kopien = eigene_reihe(privater_name(pfad, 1));
-    // After the copies left before, each under the next free private name: in the order kept.
+    // After the copies left before, and those a receipt names, each under the next free private name: a
+    // receipt's copy gone with its save must not be confused with a new one.
     int naechste = kopien.empty() ? 1 : kopien.rbegin()->first + 1;
+    // A receipt for the bytes `datei` holds now: its save was done, its copies are in.
+    QStringList schon_drin;
+    const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
+    const QFileInfo privat_info(privater_name(pfad, 1));
+    for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad))) {
+        quittungen_.push_back(quittung);
+        QByteArray text;
+        struct stat st {};
+        const Geoeffnet offen{oeffne_eigene_datei(QFile::encodeName(quittung), O_RDONLY, st)};
+        if (offen.fd < 0 || !lies_alles(offen.fd, st, text))
+            continue;
+        const QList<QByteArray> zeilen = text.split('\n');
+        const bool gilt = zeilen[0].split(' ').contains(jetzt);
+        for (const QByteArray& name : zeilen.mid(1)) {
+            const QString kopie = QFile::decodeName(name);
+            const int n =
+                kopie == privat_info.fileName()
+                    ? 1
+                    : nummer_im_namen(kopie, privat_info.completeBaseName() + "_", endung_von(privat_info));
+            naechste = std::max(naechste, n == letzte_nummer ? n : n + 1);
+            if (gilt && !name.isEmpty())
+                schon_drin.push_back(privat_info.dir().filePath(kopie));
+        }
+    }
     const Geoeffnet ordner{
         ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     for (const QString& name : ordner.fd >= 0 ? eigene_beiseite_dateien(pfad) : QStringList()) {
@@ -197,10 +235,37 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad) : pfad_(pfad) {
         QByteArray bytes;
         const Geoeffnet offen{oeffne_eigene_gesperrt(QFile::encodeName(privat), O_RDONLY, st)};
         if (offen.fd >= 0 && lies_alles(offen.fd, st, bytes)) {
-            texte_.push_back(std::move(bytes));
+            texte_.push_back({std::move(bytes), schon_drin.contains(privat)});
             gelesen_.push_back(privat);
         }
     }
+}
+
+void trage_quittungen_weiter(const QString& pfad, const QString& datei,
+                             const std::function<QByteArray()>& gespeichert) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(quittung_von(pfad)).constData(), &st) != 0)
+        return;
+    const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
+    for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad))) {
+        QByteArray text;
+        const Geoeffnet offen{oeffne_eigene_datei(QFile::encodeName(quittung), O_RDONLY, st)};
+        if (offen.fd < 0 || !lies_alles(offen.fd, st, text))
+            continue;
+        const qsizetype ende = text.indexOf('\n');
+        // Both, replaced whole: a kill before the save finds the one, after it the other.
+        if (text.left(ende).split(' ').contains(jetzt))
+            (void)ersetze_datei_mit_ergebnis(quittung, jetzt + " " + abdruck(gespeichert()) + text.mid(ende));
+    }
+}
+
+void BeiseiteAufnahme::vor_dem_speichern(const QByteArray& gespeichert) {
+    QByteArray text = abdruck(gespeichert) + "\n";
+    for (const QString& kopie : gelesen_) text += QFile::encodeName(QFileInfo(kopie).fileName()) + "\n";
+    QString quittung;
+    // Where none can be written the take-in goes on: only a kill in its save could then take it in twice.
+    if (!gelesen_.isEmpty() && lege_beiseite_an(quittung_von(pfad_), text, quittung).gespeichert)
+        quittungen_.push_back(quittung);
 }
 
 QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
@@ -214,6 +279,8 @@ QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
                                         : qUtf8Printable("steht in " + QFileInfo(genommen).fileName()));
     }
     for (const QString& privat : gelesen_) QFile::remove(privat);
+    for (const QString& quittung : quittungen_) QFile::remove(quittung);
     gelesen_.clear();
+    quittungen_.clear();
     return genommen;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <utility>
@@ -25,7 +26,7 @@ QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes);
 Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, QString& genommen);
 
 // The user's own regular files of the row of `pfad`, by number (one look at the folder); whether any,
-// or an earlier take-in's copy, waits to be taken in.
+// or an earlier take-in's copy or receipt, waits to be taken in.
 QStringList eigene_beiseite_dateien(const QString& pfad);
 bool liegt_beiseite(const QString& pfad);
 
@@ -63,21 +64,40 @@ std::vector<Teil> nach_der_zeit(std::vector<std::vector<Teil>> dateien) {
     }
 }
 
-// The files kept beside `pfad`, taken in by the next start's save under the folder's lock.
+// Before a save of `datei` that takes nothing in: a receipt for the bytes it holds (a take-in killed after its
+// save) is made to hold for those `gespeichert` gives (the save's, asked only then) too, so that the
+// copies it names stay known as taken in. One look at a name where there is none.
+void trage_quittungen_weiter(const QString& pfad, const QString& datei,
+                             const std::function<QByteArray()>& gespeichert);
+
+// One file kept beside as a take-in read it: where an earlier take-in's save holds its parts already (it
+// was killed before the copy went), only what it could not read counts.
+struct BeiseiteText {
+    QByteArray bytes;
+    bool schon_aufgenommen = false;
+};
+
+// The files kept beside `pfad`, taken in by the next start's save of `datei` under the folder's lock.
+// Before that save a receipt names the copies and the bytes the save writes, so that a kill at any step
+// takes nothing in twice: a later take-in that finds `datei` holding those bytes knows the copies in.
 class BeiseiteAufnahme {
   public:
     // Moves each own file of the row to a private name (the first free after the own copies), so that a
     // later append makes a new file, and reads it, after an earlier failed take-in's copies; one an append
     // holds past 5 s stays. Their parts carry the time they were made by: nach_der_zeit.
-    explicit BeiseiteAufnahme(const QString& pfad);
+    BeiseiteAufnahme(const QString& pfad, const QString& datei);
     // Each copy's bytes, in the order they were kept.
-    const std::vector<QByteArray>& texte() const { return texte_; }
+    const std::vector<BeiseiteText>& texte() const { return texte_; }
+    // Just before the save: the receipt for `gespeichert`, the bytes it writes.
+    void vor_dem_speichern(const QByteArray& gespeichert);
     // Their parts are saved: `unlesbar`, what no part could be read from, is kept as
-    // nmrl_x_unlesbar.ext (its row), said on stderr, and the copies go. The file that keeps it, or empty.
+    // nmrl_x_unlesbar.ext (its row), said on stderr, and the copies go, then the receipts. The file that
+    // keeps it, or empty.
     QString erledigt(const QByteArray& unlesbar);
 
   private:
     QString pfad_;
-    QStringList gelesen_;  // the private copies read
-    std::vector<QByteArray> texte_;
+    QStringList gelesen_;     // the private copies read
+    QStringList quittungen_;  // the receipts found and written
+    std::vector<BeiseiteText> texte_;
 };

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -37,6 +38,11 @@ struct stat lstat_von(const QString& datei) {
     struct stat st {};
     ::lstat(QFile::encodeName(datei).constData(), &st);
     return st;
+}
+
+// The saved file a file kept beside at `name` belongs to.
+QString datei_von(const QString& name) {
+    return QFileInfo(name).dir().filePath("gespeichert.log");
 }
 
 // A class folder (1777), as the superuser makes it; the program runs in it as the ordinary user.
@@ -179,12 +185,12 @@ TEST_F(BeiseiteDatei, AnotherUsersFilesAtNamesOfTheRowArePassedOver) {
                 !lege_beiseite_an(name, "drei\n", notizen).gespeichert)
                 return 1;
             // A take-in whose save failed leaves its copies, under private names of their own.
-            { const BeiseiteAufnahme gescheitert(name); }
+            { const BeiseiteAufnahme gescheitert(name, datei_von(name)); }
             if (lege_zum_ende_beiseite(name, "vier\n").isEmpty())
                 return 2;
-            BeiseiteAufnahme aufnahme(name);
+            BeiseiteAufnahme aufnahme(name, datei_von(name));
             QByteArray alles;
-            for (const QByteArray& text : aufnahme.texte()) alles += text;
+            for (const BeiseiteText& text : aufnahme.texte()) alles += text.bytes;
             if (alles != "eins\nzwei\ndrei\nvier\n")
                 return 3;
             const QString unlesbar = aufnahme.erledigt("kaputt");
@@ -232,18 +238,18 @@ TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
         EXPECT_EQ(::write(anhang, "zwei\n", 5), 5);
         ::close(anhang);
     });
-    std::optional<BeiseiteAufnahme> aufnahme(std::in_place, name);
+    std::optional<BeiseiteAufnahme> aufnahme(std::in_place, name, datei_von(name));
     schreibt.join();
     ASSERT_EQ(aufnahme->texte().size(), 1u);
-    EXPECT_EQ(aufnahme->texte()[0], "eins\nzwei\n");
+    EXPECT_EQ(aufnahme->texte()[0].bytes, "eins\nzwei\n");
     EXPECT_FALSE(QFile::exists(name));
     ASSERT_EQ(lege_zum_ende_beiseite(name, "drei\n"), name);
     aufnahme->erledigt({});
     EXPECT_EQ(inhalt(name), "drei\n") << "the take-in removed what came after it";
     EXPECT_FALSE(liegt_beiseite(name) && !QFile::exists(name));
-    const BeiseiteAufnahme danach(name);
+    const BeiseiteAufnahme danach(name, datei_von(name));
     ASSERT_EQ(danach.texte().size(), 1u);
-    EXPECT_EQ(danach.texte()[0], "drei\n");
+    EXPECT_EQ(danach.texte()[0].bytes, "drei\n");
 }
 
 // A take-in whose save failed leaves its copy: the next one reads it first, then what came since,
@@ -251,13 +257,13 @@ TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
 TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
     const QString name = pfad("nmrl_log_beiseite.log");
     ASSERT_EQ(lege_zum_ende_beiseite(name, "alt\n"), name);
-    { const BeiseiteAufnahme gescheitert(name); }
+    { const BeiseiteAufnahme gescheitert(name, datei_von(name)); }
     EXPECT_TRUE(liegt_beiseite(name));
     ASSERT_EQ(lege_zum_ende_beiseite(name, "neu\n"), name);
-    BeiseiteAufnahme aufnahme(name);
+    BeiseiteAufnahme aufnahme(name, datei_von(name));
     ASSERT_EQ(aufnahme.texte().size(), 2u);
-    EXPECT_EQ(aufnahme.texte()[0], "alt\n");
-    EXPECT_EQ(aufnahme.texte()[1], "neu\n");
+    EXPECT_EQ(aufnahme.texte()[0].bytes, "alt\n");
+    EXPECT_EQ(aufnahme.texte()[1].bytes, "neu\n");
     ::testing::internal::CaptureStderr();
     aufnahme.erledigt("kaputt");
     const std::string gesagt = ::testing::internal::GetCapturedStderr();

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
+#include "tests/bei_jedem_schritt.h"
 #include "tests/kern/wstring_ausgabe.h"
 #include "tests/schreiberauftraege.h"
 
@@ -312,6 +314,51 @@ TEST_F(BeiseiteEinstellungen, ValuesKeptByTwoWindowsInTwoFilesAreTakenInAsKept) 
         EXPECT_EQ(start_liest(einstellungen::ergebnis), 8);
         EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_2.ini")));
     }
+}
+
+// A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
+// the next start: the kept values are taken in once, so where the killed start took them in the later
+// save's value stays in force, and nothing but a killed save's new file is left of what was kept.
+TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    const int fehler = im_ordner([] {
+        // Each a process of its own: one that saved has the writer's thread, which no fork may copy.
+        const auto start = [] {
+            const GehalteneEinstellungen gehalten;
+            warte_auf_speicher("nmrl.ini");
+        };
+        bool getoetet = true;
+        for (int schritt = 1; getoetet; ++schritt) {
+            for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
+            QFile f("nmrl_beiseite.ini");
+            if (!f.open(QIODevice::WriteOnly) ||
+                f.write("[KOMMA]\r\nergebnis=3\r\n[KOMMA]\r\nparameter=5\r\n") < 0)
+                return 1000;
+            f.close();
+            getoetet = toete_vor_schritt(schritt, start);
+            // Taken in by the killed start: the later save's value stays; else taken in after it.
+            const bool drin =
+                lies_einstellung(IniArbeitskopie(WString("nmrl.ini")), einstellungen::ergebnis) == 3;
+            const int laeuft = als_benutzer([] {
+                speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=9")}});
+                warte_auf_speicher("nmrl.ini");
+                return 0;
+            });
+            const int werte = als_benutzer([&] {
+                start();
+                const std::unique_ptr<IniArbeitskopie> datei = einstellungen_wie_gesetzt();
+                return lies_einstellung(*datei, einstellungen::ergebnis) * 10 +
+                       lies_einstellung(*datei, einstellungen::parameter);
+            });
+            bool rest = false;
+            for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
+                rest = rest || (name.contains("beiseite") && !name.contains(".nmrl_neu_"));
+            if (laeuft != 0 || werte != (drin ? 95 : 35) || rest)
+                return schritt;
+        }
+        return 0;
+    });
+    EXPECT_EQ(fehler, 0) << "killed before that step";
 }
 
 // Two windows that start while another instance holds the lock give their take-ins to one save:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "platform/kern/speicherkanal.h"
 #include "platform/kern/speicherschreiber.h"
 #include "tests/als_benutzer.h"
+#include "tests/bei_jedem_schritt.h"
 #include "tests/schreiberauftraege.h"
 #include "tests/verlauf_auf_der_platte.h"
 
@@ -322,7 +324,7 @@ TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesItWithItsTime) {
               heute.toStdString());
     for (const QByteArray& text : {geschrieben, heute}) {
         QByteArray unlesbar;
-        const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite({text}, unlesbar);
+        const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite({{text}}, unlesbar);
         EXPECT_EQ(unlesbar, "");
         ASSERT_EQ(gelesen.size(), 1u);
         EXPECT_EQ(gelesen[0].eigene_nummer, 2);
@@ -448,6 +450,70 @@ TEST(VerlaufBeiseite, TwoWindowsPartsAreTakenInInTheirOrder) {
         }
         EXPECT_EQ(inhalt(datei).toStdString(), inhalt(gespeichert).toStdString());
         EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
+    }
+}
+
+// A take-in killed at each of its steps in turn (moving the files to private names, reading them, the
+// receipt, the save, the removals), then a running window's save and the next start's take-in: each part
+// is in the history once, as one
+// take-in leaves it, and nothing but a killed save's new file is left beside it; also where a failed
+// take-in left copies before.
+TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
+    const QByteArray erster = teil_von({oeffnung(1, "A"), taste(1, "1")});
+    const QByteArray zweiter = teil_von({oeffnung(2, "B"), taste(1, "2")});
+    const QByteArray dritter = teil_von({oeffnung(3, "C"), taste(1, "3")});
+    const QByteArray vierter = teil_von({oeffnung(5, "E"), taste(1, "5")});
+    struct Fall {
+        const char* wie;
+        bool kopie_davor;  // the first part in a copy a failed take-in left
+    };
+    for (const Fall& c : {Fall{"two files kept", false}, Fall{"a copy left before", true}}) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(verlaufsdatei_name);
+        const QString beiseite = verlauf_beiseite_von(datei);
+        // A window that runs meanwhile: it looked for what is kept beside before there was any.
+        std::optional<Verlaufsspeicher> laeuft;
+        const auto lege_an = [&] {
+            for (const QString& rest : QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(ordner.filePath(rest));
+            mache(laeuft.emplace(), datei, {oeffnung(4, "D"), taste(1, "4")});
+            schreibe(beiseite, c.kopie_davor ? erster : erster + zweiter);
+            if (c.kopie_davor) {
+                const BeiseiteAufnahme gescheitert(beiseite, datei);
+                schreibe(beiseite, zweiter);
+            }
+            schreibe(ordner.filePath("nmrl_log_beiseite_2.log"), dritter);
+        };
+        const auto nimm_auf = [&] {
+            Verlaufsspeicher start;
+            mache(start, datei, {});
+        };
+        // After the kill and before the next start, the running window saves a key, and another window's
+        // end keeps a part, whose copy's name may be one that the killed take-in's copies had.
+        const auto noch_einer = [&] {
+            mache(*laeuft, datei, {taste(1, "44")});
+            ASSERT_FALSE(lege_zum_ende_beiseite(beiseite, vierter).isEmpty());
+        };
+        lege_an();
+        nimm_auf();
+        noch_einer();
+        nimm_auf();
+        const QByteArray einmal = inhalt(datei);
+        ASSERT_TRUE(einmal.contains("Name=A") && einmal.contains("Name=E")) << einmal.toStdString();
+        bool getoetet = true;
+        for (int schritt = 1; getoetet; ++schritt) {
+            lege_an();
+            getoetet = toete_vor_schritt(schritt, nimm_auf);
+            noch_einer();
+            nimm_auf();
+            ASSERT_EQ(inhalt(datei).toStdString(), einmal.toStdString()) << "killed before step " << schritt;
+            EXPECT_FALSE(liegt_beiseite(beiseite)) << schritt;
+            for (const QString& rest : QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden))
+                // A killed save's new file is no part: it is read by nothing.
+                EXPECT_TRUE(rest == verlaufsdatei_name || rest.contains(".nmrl_neu_"))
+                    << rest.toStdString() << ", killed before step " << schritt;
+        }
     }
 }
 
