@@ -252,6 +252,25 @@ TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
     EXPECT_EQ(danach.texte()[0].bytes, "drei\n");
 }
 
+// An append that opened the file just before a take-in moved it, and waited for the take-in's hold of
+// it: it opens the name anew, so its part lands in a new file, not in the copy already read.
+TEST_F(BeiseiteDatei, AnAppendWhoseFileWasMovedMeanwhileMakesANewOne) {
+    const QString name = pfad("nmrl_log_beiseite.log");
+    const QString kopie = pfad(".nmrl_log_beiseite_genommen.log");
+    ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
+    // The take-in's hold while it reads, taken before the append opens the file.
+    const int aufnahme = ::open(QFile::encodeName(name).constData(), O_RDONLY);
+    ASSERT_GE(aufnahme, 0);
+    ASSERT_EQ(::flock(aufnahme, LOCK_EX), 0);
+    std::thread haengt_an([&] { EXPECT_EQ(lege_zum_ende_beiseite(name, "zwei\n"), name); });
+    std::this_thread::sleep_for(milliseconds{300});
+    ASSERT_EQ(::rename(QFile::encodeName(name).constData(), QFile::encodeName(kopie).constData()), 0);
+    ::close(aufnahme);
+    haengt_an.join();
+    EXPECT_EQ(inhalt(kopie), "eins\n");
+    EXPECT_EQ(inhalt(name), "zwei\n");
+}
+
 // A take-in whose save failed leaves its copy: the next one reads it first, then what came since,
 // and the unreadable is kept under its own name once the save succeeds, said with it.
 TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {

@@ -392,11 +392,13 @@ TEST(VerlaufBeiseite, ADamagedLineCostsOnlyWhatFollowsItInItsPart) {
     const QByteArray index_x = QByteArray(zweiter).replace("Index=1", "Index=x");
     const QByteArray im_wert = zweiter.left(zweiter.indexOf("Index=") + 3);
     const QByteArray nach_schritt = zweiter.left(zweiter.lastIndexOf("[Ende]"));
+    const QByteArray vor_zeilenende = zweiter.chopped(1);
     const Fall faelle[] = {
         {"a line no part has", erster, staat, mit_c, staat.mid(stand)},
         {"a value that is no number", erster, index_x, mit_c, index_x.mid(stand)},
         {"cut short in a line", erster, im_wert, mit_c, im_wert.mid(stand)},
         {"cut short after a step", erster, nach_schritt, mit_c, nach_schritt.mid(stand)},
+        {"cut short before its last line's end", erster, vor_zeilenende, mit_c, vor_zeilenende.mid(stand)},
         {"a damaged line after a whole part", erster, zweiter + "M\xFCll\n", ganz, "M\xFCll\n"},
         {"a line cut short after a whole part", erster, zweiter + "[Oeff", ganz, "[Oeff"},
         {"garbage before the first part", "M\xFCll ohne Ende", erster, gut.verlauf, "M\xFCll ohne Ende"},
