@@ -43,6 +43,16 @@ QString quittung_von(const QString& pfad) {  // the first name of the receipts' 
     return mit_zusatz(pfad, QStringLiteral("_quittung"), QStringLiteral("."));
 }
 
+// The bytes of the user's own file at `name`; none where it is no such file or cannot be read.
+QByteArray lies_eigene(const QString& name) {
+    struct stat st {};
+    QByteArray bytes;
+    const Geoeffnet offen{oeffne_eigene_datei(QFile::encodeName(name), O_RDONLY, st)};
+    if (offen.fd >= 0)
+        (void)lies_alles(offen.fd, st, bytes);
+    return bytes;
+}
+
 QByteArray abdruck(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
@@ -197,12 +207,7 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei) : 
     const QFileInfo privat_info(privater_name(pfad, 1));
     for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad))) {
         quittungen_.push_back(quittung);
-        QByteArray text;
-        struct stat st {};
-        const Geoeffnet offen{oeffne_eigene_datei(QFile::encodeName(quittung), O_RDONLY, st)};
-        if (offen.fd < 0 || !lies_alles(offen.fd, st, text))
-            continue;
-        const QList<QByteArray> zeilen = text.split('\n');
+        const QList<QByteArray> zeilen = lies_eigene(quittung).split('\n');
         const bool gilt = zeilen[0].split(' ').contains(jetzt);
         for (const QByteArray& name : zeilen.mid(1)) {
             const QString kopie = QFile::decodeName(name);
@@ -248,10 +253,7 @@ void trage_quittungen_weiter(const QString& pfad, const QString& datei,
         return;
     const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
     for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad))) {
-        QByteArray text;
-        const Geoeffnet offen{oeffne_eigene_datei(QFile::encodeName(quittung), O_RDONLY, st)};
-        if (offen.fd < 0 || !lies_alles(offen.fd, st, text))
-            continue;
+        const QByteArray text = lies_eigene(quittung);
         const qsizetype ende = text.indexOf('\n');
         // Both, replaced whole: a kill before the save finds the one, after it the other.
         if (text.left(ende).split(' ').contains(jetzt))
