@@ -36,6 +36,8 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     int farb_design = 1;
     // The notes file is another user's (or behind another's link): said once the caption is set.
     bool notizen_fremd = false;
+    // Notes kept beside the notes file that did not come back into the box: named at the start.
+    QStringList notizen_daneben;
     // The notes file with its folder, and its way to the folder's writer; none while the box is
     // read-only.
     QString notizen_pfad;

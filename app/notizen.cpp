@@ -4,6 +4,8 @@
 // goes in as plain text: what the box shows is what the file keeps.
 #include <QFileInfo>
 #include <QPointer>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -48,14 +50,27 @@ void Form1_Numarel::lade_notizen() {
     const GeleseneDatei gelesen = lies_datei(datei.qt());
     if (gelesen.zustand == GeleseneDatei::Stand::gelesen)
         rtb_notizen->lade_inhalt(gelesen.bytes, false);
+    BeiseiteNotizen beiseite = beiseite_gelegte_notizen(QFileInfo(datei.qt()).absoluteFilePath());
     if (gelesen.zustand == GeleseneDatei::Stand::unlesbar || !ist_ersetzbar(datei.qt())) {
         rtb_notizen->SetReadOnly(true);
         rtb_notizen->SetBackColor(WColor(10));
         notizen_fremd = gelesen.fremd;
+        if (!beiseite.zurueck.isEmpty())
+            beiseite.andere.push_back(beiseite.zurueck);
+        notizen_daneben = beiseite.andere;
         return;
     }
     notizen_pfad = QFileInfo(datei.qt()).absoluteFilePath();
-    notizen_kanal = std::make_shared<Notizkanal>(gelesen, rtb_notizen->GetContent(false));
+    // Notes kept beside since the file last changed are the newest: they come back into the box, as
+    // typed there, and go once a save has put them into the file.
+    const QByteArray aus_der_datei = rtb_notizen->GetContent(false);
+    const bool zurueck = !beiseite.zurueck.isEmpty() && rtb_notizen->lade_inhalt(beiseite.inhalt, false);
+    if (zurueck)
+        rtb_notizen->qt_textedit()->document()->setModified(true);
+    else if (!beiseite.zurueck.isEmpty())
+        beiseite.andere.push_back(std::exchange(beiseite.zurueck, {}));
+    notizen_daneben = beiseite.andere;
+    notizen_kanal = std::make_shared<Notizkanal>(gelesen, aus_der_datei, std::move(beiseite));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
                           WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
@@ -77,6 +92,8 @@ void Form1_Numarel::lade_notizen() {
         if (!zeitgeber->isActive())
             zeitgeber->start();
     });
+    if (zurueck)
+        zeitgeber->start();
 }
 
 void Form1_Numarel::speichere_notizen(bool beim_ende) {

@@ -158,11 +158,13 @@ QString name_von(Gespeichertes datei) {
     return globale_texte(dateitexte[static_cast<int>(datei)].name).qt();
 }
 
-void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen) {
-    QStringList kurz;
-    for (const QString& name : namen) kurz.push_back(QFileInfo(name).fileName());
+void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen,
+                  bool mit_ordner = false) {
+    QStringList genannt;
+    for (const QString& name : namen)
+        genannt.push_back(mit_ordner ? QFileInfo(name).absoluteFilePath() : QFileInfo(name).fileName());
     sage_im_fenster(fenster,
-                    "Neben " + name_von(datei) + " liegen " + was_wie + ": " + kurz.join(", ") + ".");
+                    "Neben " + name_von(datei) + " liegen " + was_wie + ": " + genannt.join(", ") + ".");
 }
 
 }  // namespace
@@ -220,14 +222,14 @@ void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesba
         sage_daneben(fenster, datei, "Teile, die nicht zu lesen waren", {unlesbar});
 }
 
-void melde_notizdatei_beim_start(WForm& form, bool fremd) {
+void melde_notizdatei_beim_start(WForm& form, bool fremd, const QStringList& daneben) {
     if (fremd)
         sage_im_fenster(form, name_von(Gespeichertes::notizen) +
                                   " gehört einem anderen Benutzer !\nDie Notizen werden weder aus dieser "
                                   "Datei geladen noch in ihr gespeichert.");
-    const QStringList beiseite = beiseite_gelegte_notizen(name_von(Gespeichertes::notizen));
-    if (!beiseite.isEmpty())
-        sage_daneben(form, Gespeichertes::notizen, "Notizen, die dort nicht gespeichert sind", beiseite);
+    // With their folder: the user looks for them there, not in the notes box.
+    if (!daneben.isEmpty())
+        sage_daneben(form, Gespeichertes::notizen, "Notizen, die dort nicht gespeichert sind", daneben, true);
 }
 
 void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,

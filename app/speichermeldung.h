@@ -27,8 +27,9 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
 // Names the file `unlesbar` that keeps the damaged parts a take-in skipped, where there is one.
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar);
 
-// At the start: the notes file another user's (`fremd`); the notes an earlier end kept beside it, unseen.
-void melde_notizdatei_beim_start(WForm& form, bool fremd);
+// At the start: the notes file another user's (`fremd`); the notes kept beside it that are not in the box
+// (`daneben`), with their folder.
+void melde_notizdatei_beim_start(WForm& form, bool fremd, const QStringList& daneben);
 // What a save of the notes did: another's notes kept beside, and how the save ended.
 void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
                                     std::function<void()> nochmal);

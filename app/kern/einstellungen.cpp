@@ -25,20 +25,53 @@ QString beiseite_von(const QString& datei) {
     return QFileInfo(datei).absoluteDir().filePath(QStringLiteral("nmrl_beiseite.ini"));
 }
 
-// The values of a file kept beside, in the order kept. A part of no value the options window writes
-// (damaged, cut short, garbage) is skipped to the next section's line, its bytes to `unlesbar`.
-Einstellungszeilen lies_einstellungen_beiseite(const QByteArray& text, QByteArray& unlesbar) {
-    std::vector<QByteArray> anfaenge;
+// Each part the end keeps begins so, with the time it was kept: the order of the parts of several files.
+constexpr const char* beiseite_kopf = "[BEISEITE]\r\nzeit=";
+
+struct Einstellungsteil {
+    long long zeit = 0;  // 0 for a part of today's program, which carries none: before any that does
+    Einstellungszeilen zeilen;
+};
+
+// The values of the files kept beside, in the order kept. Each section's line takes the value line that
+// follows it where that is whole and of its section; any other line (damaged, cut short, garbage) is
+// skipped to the next section's line, its bytes to `unlesbar`, so a damaged line costs no whole one.
+Einstellungszeilen lies_einstellungen_beiseite(const std::vector<BeiseiteText>& texte, QByteArray& unlesbar) {
+    std::vector<QByteArray> anfaenge{beiseite_kopf};
     for (const Einstellung* e : bekannte_einstellungen) anfaenge.push_back(QByteArray(e->sektion) + "\r\n");
-    return lies_teile(text, anfaenge, unlesbar, [](const QByteArray& teil) {
-        // Its section's line, then one line ended by CR LF.
-        std::optional<Einstellungszeilen::value_type> gelesen;
-        for (const Einstellung* e : bekannte_einstellungen)
-            if (teil.startsWith(QByteArray(e->sektion) + "\r\n" + e->schluessel) && teil.endsWith("\r\n") &&
-                teil.count('\n') == 2 && teil.count('\r') == 2)
-                gelesen.emplace(e, WString(QString::fromUtf8(teil.mid(qstrlen(e->sektion) + 2).chopped(2))));
-        return gelesen;
-    });
+    std::vector<std::vector<Einstellungsteil>> dateien;
+    for (const BeiseiteText& text : texte) {
+        std::vector<Einstellungsteil>& teile = dateien.emplace_back(1);
+        lies_teile(text.bytes, anfaenge, [&](const QByteArray& teil) {
+            // Its second line, whole where ended by CR LF.
+            const qsizetype anfang = teil.indexOf("\r\n") + 2;
+            const qsizetype ende = anfang >= 2 ? teil.indexOf("\r\n", anfang) : -1;
+            const QByteArray zeile = teil.mid(anfang, ende - anfang);
+            const bool ganz = ende >= 0 && !zeile.contains('\r') && !zeile.contains('\n');
+            bool gelesen = false;
+            if (teil.startsWith(beiseite_kopf) && ganz) {
+                bool zahl = false;
+                const long long zeit = zeile.mid(qstrlen("zeit=")).toLongLong(&zahl);
+                if (zahl && zeit > 0) {
+                    teile.push_back({zeit, {}});
+                    gelesen = true;
+                }
+            }
+            for (const Einstellung* e : bekannte_einstellungen)
+                if (!gelesen && ganz && teil.startsWith(QByteArray(e->sektion) + "\r\n") &&
+                    zeile.startsWith(e->schluessel)) {
+                    teile.back().zeilen.emplace_back(e, WString(QString::fromUtf8(zeile)));
+                    gelesen = true;
+                }
+            unlesbar += gelesen ? teil.mid(ende + 2) : teil;
+        });
+        if (text.schon_aufgenommen)  // only what it could not read counts
+            teile.clear();
+    }
+    Einstellungszeilen zeilen;
+    for (Einstellungsteil& teil : nach_der_zeit(std::move(dateien)))
+        zeilen.insert(zeilen.end(), teil.zeilen.begin(), teil.zeilen.end());
+    return zeilen;
 }
 
 struct Einstellungsart {
@@ -61,9 +94,13 @@ struct Einstellungsart {
             schreibe_zeilen(kopie, a.getragen);
             schreibe_zeilen(kopie, a.zeilen);
             if (a.aufnehmen && !aufnahme)
-                for (const QByteArray& text : aufnahme.emplace(beiseite_von(pfad)).texte())
-                    schreibe_zeilen(kopie, lies_einstellungen_beiseite(text, unlesbar));
+                schreibe_zeilen(kopie, lies_einstellungen_beiseite(
+                                           aufnahme.emplace(beiseite_von(pfad), pfad).texte(), unlesbar));
         }
+        if (aufnahme)
+            aufnahme->vor_dem_speichern(kopie.zu_speichern());
+        else
+            trage_quittungen_weiter(beiseite_von(pfad), pfad, [&kopie] { return kopie.zu_speichern(); });
         kopie.speichere();
         Antwort antwort;
         antwort.ergebnis = kopie.speicherergebnis();
@@ -73,13 +110,14 @@ struct Einstellungsart {
     }
     // A take-in takes nothing at the end: what is kept beside stays. Each value follows its section's line.
     std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
-        QByteArray text;
+        QByteArray text = beiseite_kopf + QByteArray::number(beiseite_zeit()) + "\r\n";
+        const qsizetype kopf = text.size();
         for (const Aenderung& a : aenderungen)
             for (const Einstellungszeilen* zeilen : {&a.getragen, &a.zeilen})
                 for (const auto& [e, zeile] : *zeilen)
                     text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
         Antwort antwort;
-        antwort.beiseite = text.isEmpty() ? QString() : lege_zum_ende_beiseite(beiseite_von(pfad), text);
+        antwort.beiseite = text.size() == kopf ? QString() : lege_zum_ende_beiseite(beiseite_von(pfad), text);
         return antwort;
     }
 };

@@ -37,21 +37,33 @@ Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& i
     return ergebnis;
 }
 
-QStringList beiseite_gelegte_notizen(const QString& datei) {
-    QStringList neuere;
+BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei) {
+    BeiseiteNotizen beiseite;
     const Plattenstand notizen = plattenstand(QFile::encodeName(datei));
-    for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei)))
-        if (const Plattenstand st = plattenstand(QFile::encodeName(name));
-            st.vorhanden && (!notizen.vorhanden || st.geaendert_ns > notizen.geaendert_ns))
-            neuere.push_back(name);
-    return neuere;
+    for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei))) {
+        const Plattenstand st = plattenstand(QFile::encodeName(name));
+        if (!st.vorhanden)
+            continue;
+        const bool seitdem = !notizen.vorhanden || st.geaendert_ns > notizen.geaendert_ns;
+        GeleseneDatei gelesen;
+        if (seitdem && (beiseite.zurueck.isEmpty() || st.geaendert_ns > beiseite.stand.geaendert_ns) &&
+            (gelesen = lies_datei(name)).zustand == GeleseneDatei::Stand::gelesen) {
+            if (!beiseite.zurueck.isEmpty())
+                beiseite.andere.push_back(beiseite.zurueck);
+            beiseite = {name, st, std::move(gelesen.bytes), std::move(beiseite.andere)};
+        } else {
+            beiseite.andere.push_back(name);
+        }
+    }
+    return beiseite;
 }
 
-Notizdatei::Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld)
+Notizdatei::Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld, BeiseiteNotizen zurueck)
     : stand_(gelesen.zustand == GeleseneDatei::Stand::gelesen ? std::optional(notiz_abdruck(gelesen.bytes))
                                                               : std::nullopt),
       gespeichert_(notiz_abdruck(im_feld)),
-      leer_(stand_ ? QByteArray() : gespeichert_) {}
+      leer_(stand_ ? QByteArray() : gespeichert_),
+      zurueck_(std::move(zurueck)) {}
 
 bool Notizdatei::ist_zu_behalten(const Aenderung& neu) const {
     const QByteArray abdruck = notiz_abdruck(neu.inhalt);
@@ -87,8 +99,15 @@ Notizsicherung Notizdatei::sichere(const QString& datei, const QByteArray& inhal
         stand_ = notiz_abdruck(jetzt.bytes);
     }
     sicherung.ergebnis = schon_da ? Speicherergebnis{true} : ersetze_datei_mit_ergebnis(datei, inhalt);
-    if (sicherung.ergebnis.gespeichert)
+    if (sicherung.ergebnis.gespeichert) {
         stand_ = gespeichert_ = notiz_abdruck(inhalt);
+        // Only the copy that came back: a file made at its name since is another's keeping.
+        if (const Plattenstand st = plattenstand(QFile::encodeName(zurueck_.zurueck));
+            !zurueck_.zurueck.isEmpty() && st.vorhanden && st.geraet == zurueck_.stand.geraet &&
+            st.inode == zurueck_.stand.inode)
+            QFile::remove(zurueck_.zurueck);
+        zurueck_ = {};
+    }
     return sicherung;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/plattenstand.h"
 #include "platform/kern/speicherkanal.h"
 
 struct Notizsicherung {
@@ -21,8 +22,15 @@ struct Notizsicherung {
 };
 // A new file of `inhalt` beside `datei`, for the user alone, named in `name`; empty where none took it.
 Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& inhalt, QString& name);
-// The user's own notes kept beside `datei` since its last save (all where it is missing), named at start.
-QStringList beiseite_gelegte_notizen(const QString& datei);
+// The user's own notes kept beside `datei`, as the start finds them: the newest of those kept since the
+// file last changed (any where it is missing) come back into the box; the others the start names.
+struct BeiseiteNotizen {
+    QString zurueck;  // empty where none were kept since
+    Plattenstand stand;
+    QByteArray inhalt;
+    QStringList andere;
+};
+BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei);
 
 class Notizdatei {
   public:
@@ -33,8 +41,9 @@ class Notizdatei {
     using Zustand = std::optional<Notizsicherung>;  // none where nothing was done or kept
     using Antwort = Speicherantwort<Zustand>;
 
-    // `gelesen` the file the box was loaded from; `im_feld` what the box holds then.
-    Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld);
+    // `gelesen` the file the box was loaded from; `im_feld` what the box holds from it. Notes kept beside
+    // that came back into the box (`zurueck`) go once a save has put the box into the file.
+    Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld, BeiseiteNotizen zurueck = {});
 
     // Under the lock: the newest content saved at `pfad`, where it would change what the file holds.
     Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen);
@@ -50,6 +59,7 @@ class Notizdatei {
     std::optional<QByteArray> stand_;
     QByteArray gespeichert_;  // the digest of what the file holds from this window
     QByteArray leer_;         // the digest of the box's first content where no file was there; empty else
+    BeiseiteNotizen zurueck_;
 };
 
 using Notizkanal = Speicherkanal<Notizdatei>;

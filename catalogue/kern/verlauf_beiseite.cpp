@@ -19,8 +19,8 @@ QByteArray parameter(std::size_t k) {
 }
 
 QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
-    QByteArray text =
-        "[Fenster]\n" + zeile("Nummer", gelegt.eigene_nummer) + zeile("Gespeichert", gelegt.gespeichert);
+    QByteArray text = "[Fenster]\n" + zeile("Zeit", QByteArray::number(gelegt.zeit)) +
+                      zeile("Nummer", gelegt.eigene_nummer) + zeile("Gespeichert", gelegt.gespeichert);
     for (const Verlaufsaktion& aktion : gelegt.aktionen) {
         for (const auto& schritt : aktion) {
             if (const auto* o = std::get_if<Eintragsoeffnung>(&schritt)) {
@@ -39,8 +39,8 @@ QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
     return text;
 }
 
-// The lines of one part, read strictly in the order als_text writes them; a line it does not know,
-// or a part cut short, and the part is none (`gut` false).
+// The lines of one part, read strictly in the order als_text writes them; a line it does not know, and
+// `gut` is false from there on.
 struct Leser {
     QList<QByteArray> zeilen;
     qsizetype k = 1;
@@ -58,17 +58,38 @@ struct Leser {
         return wert.value_or(QByteArray());
     }
     WString wort(const QByteArray& schluessel) { return WString(QString::fromUtf8(text(schluessel))); }
-    int zahl(const QByteArray& schluessel) {
+    long long zahl_aus(const std::optional<QByteArray>& wert) {
         bool zahl = false;
-        const int wert = text(schluessel).toInt(&zahl);
+        const long long n = wert.value_or(QByteArray()).toLongLong(&zahl);
         gut = gut && zahl;
-        return wert;
+        return n;
+    }
+    int zahl(const QByteArray& schluessel) { return static_cast<int>(zahl_aus(text(schluessel))); }
+    // Where line `zeile` begins in the part.
+    qsizetype anfang_von(qsizetype zeile) const {
+        qsizetype bei = 0;
+        for (qsizetype z = 0; z < zeile; ++z) bei += zeilen[z].size() + 1;
+        return bei;
     }
 };
 
-std::optional<BeiseiteGelegterVerlauf> lies_teil(const QByteArray& teil) {
-    Leser l{teil.split('\n'), 1, teil.endsWith('\n')};  // after "[Fenster]", where lies_teile cut
-    BeiseiteGelegterVerlauf gelegt{l.zahl("Nummer"), l.text("Gespeichert"), {}};
+// One part: its window's lines, then its actions up to the first that does not read whole (a line it does
+// not know, a part cut short), whose bytes and all after them go to `unlesbar`; so a damaged line costs
+// only what follows it, and no action is applied without those before it. None where its first lines do
+// not read: all of it is unreadable. Parts of today's program carry no time: 0, before any that does.
+std::optional<BeiseiteGelegterVerlauf> lies_teil(const QByteArray& teil, QByteArray& unlesbar) {
+    Leser l{teil.split('\n')};
+    l.zeilen.removeLast();  // after the last line's end: nothing, or a line cut short
+    BeiseiteGelegterVerlauf gelegt;
+    if (!l.zeilen.isEmpty() && l.zeilen[0] == "[Fenster]") {
+        const std::optional<QByteArray> zeit = l.kann("Zeit");
+        gelegt = {l.zahl("Nummer"), l.text("Gespeichert"), {}, zeit ? l.zahl_aus(zeit) : 0};
+    }
+    if (l.zeilen.isEmpty() || l.zeilen[0] != "[Fenster]" || !l.gut) {
+        unlesbar += teil;
+        return std::nullopt;
+    }
+    qsizetype ganz = l.k;  // the lines read whole so far: up to the last action's end
     Verlaufsaktion aktion;
     while (l.gut && l.k < l.zeilen.size()) {
         const QByteArray& kopf = l.zeilen[l.k++];
@@ -82,12 +103,13 @@ std::optional<BeiseiteGelegterVerlauf> lies_teil(const QByteArray& teil) {
             aktion.emplace_back(std::move(s));
         } else if (kopf == "[Ende]") {
             gelegt.aktionen.push_back(std::exchange(aktion, {}));
+            ganz = l.k;
         } else {
             l.gut = kopf.isEmpty();
         }
     }
-    // An action without its end was cut short.
-    return l.gut && aktion.empty() ? std::optional(std::move(gelegt)) : std::nullopt;
+    unlesbar += teil.mid(l.anfang_von(ganz));
+    return gelegt;
 }
 
 }  // namespace
@@ -96,11 +118,22 @@ QString verlauf_beiseite_von(const QString& verlauf) {
     return mit_zusatz(verlauf, QStringLiteral("_beiseite"));
 }
 
-QString lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt) {
+QString lege_verlauf_beiseite(const QString& verlauf, BeiseiteGelegterVerlauf gelegt) {
+    gelegt.zeit = beiseite_zeit();
     return lege_zum_ende_beiseite(verlauf_beiseite_von(verlauf), als_text(gelegt));
 }
 
-std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QByteArray& text, QByteArray& unlesbar) {
-    // Each part begins so, and nothing within a part can: its values are percent-encoded.
-    return lies_teile(text, {QByteArrayLiteral("[Fenster]\n")}, unlesbar, lies_teil);
+std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const std::vector<BeiseiteText>& texte,
+                                                           QByteArray& unlesbar) {
+    std::vector<std::vector<BeiseiteGelegterVerlauf>> dateien;
+    for (const BeiseiteText& text : texte) {
+        // Each part begins so, and nothing within a part can: its values are percent-encoded.
+        std::vector<BeiseiteGelegterVerlauf>& teile = dateien.emplace_back();
+        lies_teile(text.bytes, {QByteArrayLiteral("[Fenster]\n")}, [&](const QByteArray& teil) {
+            std::optional<BeiseiteGelegterVerlauf> gelegt = lies_teil(teil, unlesbar);
+            if (gelegt && !text.schon_aufgenommen)
+                teile.push_back(std::move(*gelegt));
+        });
+    }
+    return nach_der_zeit(std::move(dateien));
 }

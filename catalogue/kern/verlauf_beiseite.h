@@ -9,16 +9,22 @@
 #include <vector>
 
 #include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/beiseite_datei.h"
 
 struct BeiseiteGelegterVerlauf {  // one window's actions set aside
     int eigene_nummer = 0;        // the window's own entry in `gespeichert`; 0 none
     QByteArray gespeichert;       // the history as the writer last saved it for the window
     std::vector<Verlaufsaktion> aktionen;
+    long long zeit = 0;  // when it was kept (beiseite_zeit)
 };
 
 QString verlauf_beiseite_von(const QString& verlauf);  // the file beside the history at `verlauf`
-// Appends `gelegt` there (lege_zum_ende_beiseite), so what other windows set aside stays.
-QString lege_verlauf_beiseite(const QString& verlauf, const BeiseiteGelegterVerlauf& gelegt);
-// The parts of `text`, a file kept beside, in their order. One that does not read as written
-// (damaged, cut short by a full disk, garbage before the first) goes to `unlesbar`, whole.
-std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const QByteArray& text, QByteArray& unlesbar);
+// Appends `gelegt` there (lege_zum_ende_beiseite), stamped with the time, so what other windows set aside
+// stays.
+QString lege_verlauf_beiseite(const QString& verlauf, BeiseiteGelegterVerlauf gelegt);
+// The parts of `texte`, files kept beside, in the order they were made. What does not read as written
+// (a damaged line, a part cut short by a full disk, garbage before the first) goes to `unlesbar`, from its
+// start to the next part: the whole actions before it are taken in. A text an earlier save took in gives
+// only that.
+std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const std::vector<BeiseiteText>& texte,
+                                                           QByteArray& unlesbar);

@@ -92,13 +92,18 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     std::optional<BeiseiteAufnahme> aufnahme;
     QByteArray unlesbare_teile;
     if (beiseite_gesehen_ != pfad)
-        for (const QByteArray& text : aufnahme.emplace(verlauf_beiseite_von(pfad)).texte())
-            for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(text, unlesbare_teile)) {
-                EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for
-                mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
-            }
+        for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(
+                 aufnahme.emplace(verlauf_beiseite_von(pfad), pfad).texte(), unlesbare_teile)) {
+            EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for
+            mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
+        }
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
     std::vector<Verlaufsbericht> berichte = mache_verlaufsaktionen(*datei_, eigen, aktionen);
+    if (aufnahme)
+        aufnahme->vor_dem_speichern(datei_->kopie().zu_speichern());
+    else
+        trage_quittungen_weiter(verlauf_beiseite_von(pfad), pfad,
+                                [this] { return datei_->kopie().zu_speichern(); });
     const std::optional<QByteArray> gespeichert = datei_->speichere();
     gesagt.ergebnis = datei_->speicherergebnis();
     if (!gespeichert) {

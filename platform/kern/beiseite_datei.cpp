@@ -5,11 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -17,8 +23,8 @@
 
 namespace {
 
-// Far more than anyone keeps; a folder where all are taken gets no more.
-constexpr int meiste_beiseite_namen = 1000;
+// The row's last number only where an int ends: far beyond any folder's names.
+constexpr int letzte_nummer = std::numeric_limits<int>::max();
 
 QString endung_von(const QFileInfo& info) {
     return info.suffix().isEmpty() ? QString() : "." + info.suffix();
@@ -33,6 +39,24 @@ QString privater_name(const QString& pfad, int nummer) {  // of a copy while it 
     return beiseite_name(mit_zusatz(pfad, QStringLiteral("_genommen"), QStringLiteral(".")), nummer);
 }
 
+QString quittung_von(const QString& pfad) {  // the first name of the receipts' row
+    return mit_zusatz(pfad, QStringLiteral("_quittung"), QStringLiteral("."));
+}
+
+// The bytes of the user's own file at `name`; none where it is no such file or cannot be read.
+QByteArray lies_eigene(const QString& name) {
+    struct stat st {};
+    QByteArray bytes;
+    const Geoeffnet offen{oeffne_eigene_datei(QFile::encodeName(name), O_RDONLY, st)};
+    if (offen.fd >= 0)
+        (void)lies_alles(offen.fd, st, bytes);
+    return bytes;
+}
+
+QByteArray abdruck(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 // The names of the folder in the row of `pfad`, by number.
 std::map<int, QString> reihe_von(const QString& pfad) {
     const QFileInfo info(pfad);
@@ -41,10 +65,22 @@ std::map<int, QString> reihe_von(const QString& pfad) {
         const int n = nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
         if (name == info.fileName())
             reihe[1] = pfad;
-        else if (n >= 2 && n <= meiste_beiseite_namen)
+        else if (n >= 2)
             reihe[n] = beiseite_name(pfad, n);
     }
     return reihe;
+}
+
+// The user's own regular files of one link in the row of `pfad`: the only kind kept beside or taken in.
+std::map<int, QString> eigene_reihe(const QString& pfad) {
+    std::map<int, QString> eigene;
+    for (const auto& [nummer, name] : reihe_von(pfad)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
+            st.st_nlink == 1)
+            eigene[nummer] = name;
+    }
+    return eigene;
 }
 
 // False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off.
@@ -105,8 +141,7 @@ Speicherergebnis in_der_reihe(const QString& pfad, const QByteArray& bytes, QStr
     for (int nummer = 1;; ++nummer) {
         genommen = beiseite_name(pfad, nummer);
         const Speicherergebnis ergebnis = versuch(genommen, bytes);
-        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) ||
-            nummer == meiste_beiseite_namen)
+        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) || nummer == letzte_nummer)
             return ergebnis;
     }
 }
@@ -124,6 +159,12 @@ QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+long long beiseite_zeit() {
+    struct timespec jetzt {};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    return static_cast<long long>(jetzt.tv_sec) * 1'000'000'000 + jetzt.tv_nsec;
+}
 
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne) {
     const QFileInfo info(pfad);
@@ -144,29 +185,46 @@ Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, 
 
 QStringList eigene_beiseite_dateien(const QString& pfad) {
     QStringList eigene;
-    for (const auto& [nummer, name] : reihe_von(pfad)) {
-        struct stat st {};  // of one link: the only kind kept beside or taken in
-        if (::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
-            st.st_nlink == 1)
-            eigene.push_back(name);
-    }
+    for (const auto& [nummer, name] : eigene_reihe(pfad)) eigene.push_back(name);
     return eigene;
 }
 
 bool liegt_beiseite(const QString& pfad) {
+    // A receipt alone is left by a take-in killed once its copies were gone: the next one removes it.
     return !eigene_beiseite_dateien(privater_name(pfad, 1)).isEmpty() ||
-           !eigene_beiseite_dateien(pfad).isEmpty();
+           !eigene_beiseite_dateien(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
 }
 
-BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad) : pfad_(pfad) {
-    std::map<int, QString> kopien = reihe_von(privater_name(pfad, 1));
-    // After the copies left before, each under the next free private name: in the order kept.
+BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei) : pfad_(pfad) {
+    // Another's names in the private row are passed over, never counted: only the own copies are read.
+    std::map<int, QString> kopien = eigene_reihe(privater_name(pfad, 1));
+    // After the copies left before, and those a receipt names, each under the next free private name: a
+    // receipt's copy gone with its save must not be confused with a new one.
     int naechste = kopien.empty() ? 1 : kopien.rbegin()->first + 1;
+    // A receipt for the bytes `datei` holds now: its save was done, its copies are in.
+    QStringList schon_drin;
+    const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
+    const QFileInfo privat_info(privater_name(pfad, 1));
+    for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad))) {
+        quittungen_.push_back(quittung);
+        const QList<QByteArray> zeilen = lies_eigene(quittung).split('\n');
+        const bool gilt = zeilen[0].split(' ').contains(jetzt);
+        for (const QByteArray& name : zeilen.mid(1)) {
+            const QString kopie = QFile::decodeName(name);
+            const int n =
+                kopie == privat_info.fileName()
+                    ? 1
+                    : nummer_im_namen(kopie, privat_info.completeBaseName() + "_", endung_von(privat_info));
+            naechste = std::max(naechste, n == letzte_nummer ? n : n + 1);
+            if (gilt && !name.isEmpty())
+                schon_drin.push_back(privat_info.dir().filePath(kopie));
+        }
+    }
     const Geoeffnet ordner{
         ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     for (const QString& name : ordner.fd >= 0 ? eigene_beiseite_dateien(pfad) : QStringList()) {
         const QByteArray alt = QFile::encodeName(QFileInfo(name).fileName());
-        for (; naechste <= meiste_beiseite_namen; ++naechste) {
+        for (; naechste < letzte_nummer; ++naechste) {
             const QString privat = privater_name(pfad, naechste);
             if (benenne(ordner.fd, alt, QFile::encodeName(QFileInfo(privat).fileName()), false)) {
                 kopien[naechste++] = privat;
@@ -182,10 +240,34 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad) : pfad_(pfad) {
         QByteArray bytes;
         const Geoeffnet offen{oeffne_eigene_gesperrt(QFile::encodeName(privat), O_RDONLY, st)};
         if (offen.fd >= 0 && lies_alles(offen.fd, st, bytes)) {
-            texte_.push_back(std::move(bytes));
+            texte_.push_back({std::move(bytes), schon_drin.contains(privat)});
             gelesen_.push_back(privat);
         }
     }
+}
+
+void trage_quittungen_weiter(const QString& pfad, const QString& datei,
+                             const std::function<QByteArray()>& gespeichert) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(quittung_von(pfad)).constData(), &st) != 0)
+        return;
+    const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
+    for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad))) {
+        const QByteArray text = lies_eigene(quittung);
+        const qsizetype ende = text.indexOf('\n');
+        // Both, replaced whole: a kill before the save finds the one, after it the other.
+        if (text.left(ende).split(' ').contains(jetzt))
+            (void)ersetze_datei_mit_ergebnis(quittung, jetzt + " " + abdruck(gespeichert()) + text.mid(ende));
+    }
+}
+
+void BeiseiteAufnahme::vor_dem_speichern(const QByteArray& gespeichert) {
+    QByteArray text = abdruck(gespeichert) + "\n";
+    for (const QString& kopie : gelesen_) text += QFile::encodeName(QFileInfo(kopie).fileName()) + "\n";
+    QString quittung;
+    // Where none can be written the take-in goes on: only a kill in its save could then take it in twice.
+    if (!gelesen_.isEmpty() && lege_beiseite_an(quittung_von(pfad_), text, quittung).gespeichert)
+        quittungen_.push_back(quittung);
 }
 
 QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
@@ -199,6 +281,8 @@ QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
                                         : qUtf8Printable("steht in " + QFileInfo(genommen).fileName()));
     }
     for (const QString& privat : gelesen_) QFile::remove(privat);
+    for (const QString& quittung : quittungen_) QFile::remove(quittung);
     gelesen_.clear();
+    quittungen_.clear();
     return genommen;
 }

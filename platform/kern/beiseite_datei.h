@@ -2,13 +2,17 @@
 // Kept beside a saved file: what the end could not save under the lock (appended) and notes that could not
 // reach their file (a new file each). In a class folder another user may have put anything there first, so
 // only the user's own regular file of one link takes them, else the row's next free or own name (_2, _3 ...),
-// said on stderr. Appends and take-ins flock the file itself, so no part goes into a file already read.
+// said on stderr; the row has no last name, so none planted can use it up. Appends and take-ins flock the
+// file itself, so no part goes into a file already read.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <functional>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/kern/ganze_datei.h"
@@ -22,45 +26,78 @@ QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes);
 Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, QString& genommen);
 
 // The user's own regular files of the row of `pfad`, by number (one look at the folder); whether any,
-// or an earlier take-in's copy, waits to be taken in.
+// or an earlier take-in's copy or receipt, waits to be taken in.
 QStringList eigene_beiseite_dateien(const QString& pfad);
 bool liegt_beiseite(const QString& pfad);
 
-// The parts of `text`, cut before each of `anfaenge` (also mid-line, after a part cut short), as `lies`
-// reads each (an optional), in order; what precedes the first, and each it cannot read, go to `unlesbar`.
+// The pieces of `text`, cut before each of `anfaenge` (also mid-line, after a part cut short), each
+// handed to `lies` in order; what precedes the first is a piece too, where there is any.
 template <class Lesen>
-auto lies_teile(const QByteArray& text, const std::vector<QByteArray>& anfaenge, QByteArray& unlesbar,
-                Lesen lies) {
-    std::set<qsizetype> schnitte{text.size()};
+void lies_teile(const QByteArray& text, const std::vector<QByteArray>& anfaenge, Lesen lies) {
+    std::set<qsizetype> schnitte{0, text.size()};
     for (const QByteArray& anfang : anfaenge)
         for (qsizetype bei = text.indexOf(anfang); bei >= 0; bei = text.indexOf(anfang, bei + 1))
             schnitte.insert(bei);
-    unlesbar += text.left(*schnitte.begin());
-    std::vector<typename decltype(lies(text))::value_type> gelesen;
-    for (auto bei = schnitte.begin(); *bei < text.size(); ++bei) {
-        const QByteArray teil = text.mid(*bei, *std::next(bei) - *bei);
-        if (auto gelesenes = lies(teil))
-            gelesen.push_back(std::move(*gelesenes));
-        else
-            unlesbar += teil;
-    }
-    return gelesen;
+    for (auto bei = schnitte.begin(); *bei < text.size(); ++bei)
+        if (*std::next(bei) > *bei)
+            lies(text.mid(*bei, *std::next(bei) - *bei));
 }
 
-// The files kept beside `pfad`, taken in by the next start's save under the folder's lock.
+// When a part is kept, in ns of the system's clock: the order of the parts of several files.
+long long beiseite_zeit();
+// The parts of several files (each a vector in the order appended) as they were made: each file's in
+// its order, merged by their `zeit`, those of the earlier file first where alike.
+template <class Teil>
+std::vector<Teil> nach_der_zeit(std::vector<std::vector<Teil>> dateien) {
+    std::vector<Teil> teile;
+    std::vector<std::size_t> naechster(dateien.size(), 0);
+    for (;;) {
+        std::size_t frueheste = dateien.size();
+        for (std::size_t d = 0; d < dateien.size(); ++d)
+            if (naechster[d] < dateien[d].size() &&
+                (frueheste == dateien.size() ||
+                 dateien[d][naechster[d]].zeit < dateien[frueheste][naechster[frueheste]].zeit))
+                frueheste = d;
+        if (frueheste == dateien.size())
+            return teile;
+        teile.push_back(std::move(dateien[frueheste][naechster[frueheste]++]));
+    }
+}
+
+// Before a save of `datei` that takes nothing in: a receipt for the bytes it holds (a take-in killed after its
+// save) is made to hold for those `gespeichert` gives (the save's, asked only then) too, so that the
+// copies it names stay known as taken in. One look at a name where there is none.
+void trage_quittungen_weiter(const QString& pfad, const QString& datei,
+                             const std::function<QByteArray()>& gespeichert);
+
+// One file kept beside as a take-in read it: where an earlier take-in's save holds its parts already (it
+// was killed before the copy went), only what it could not read counts.
+struct BeiseiteText {
+    QByteArray bytes;
+    bool schon_aufgenommen = false;
+};
+
+// The files kept beside `pfad`, taken in by the next start's save of `datei` under the folder's lock.
+// Before that save a receipt names the copies and the bytes the save writes, so that a kill at any step
+// takes nothing in twice: a later take-in that finds `datei` holding those bytes knows the copies in.
 class BeiseiteAufnahme {
   public:
-    // Moves each own file of the row to a private name, so that a later append makes a new file, and reads
-    // it, after an earlier failed take-in's copies, oldest first; one an append holds past 5 s stays.
-    explicit BeiseiteAufnahme(const QString& pfad);
+    // Moves each own file of the row to a private name (the first free after the own copies), so that a
+    // later append makes a new file, and reads it, after an earlier failed take-in's copies; one an append
+    // holds past 5 s stays. Their parts carry the time they were made by: nach_der_zeit.
+    BeiseiteAufnahme(const QString& pfad, const QString& datei);
     // Each copy's bytes, in the order they were kept.
-    const std::vector<QByteArray>& texte() const { return texte_; }
+    const std::vector<BeiseiteText>& texte() const { return texte_; }
+    // Just before the save: the receipt for `gespeichert`, the bytes it writes.
+    void vor_dem_speichern(const QByteArray& gespeichert);
     // Their parts are saved: `unlesbar`, what no part could be read from, is kept as
-    // nmrl_x_unlesbar.ext (its row), said on stderr, and the copies go. The file that keeps it, or empty.
+    // nmrl_x_unlesbar.ext (its row), said on stderr, and the copies go, then the receipts. The file that
+    // keeps it, or empty.
     QString erledigt(const QByteArray& unlesbar);
 
   private:
     QString pfad_;
-    QStringList gelesen_;  // the private copies read
-    std::vector<QByteArray> texte_;
+    QStringList gelesen_;     // the private copies read
+    QStringList quittungen_;  // the receipts found and written
+    std::vector<BeiseiteText> texte_;
 };

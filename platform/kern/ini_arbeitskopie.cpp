@@ -183,7 +183,7 @@ bool IniArbeitskopie::speichere() {
         return false;
     }
     const std::size_t anzahl = zeilen().size() - (speichern_ == Speichern::ohne_letzte ? 1 : 0);
-    QByteArray bytes = speichern_ == Speichern::puffer ? puffer_.front() : verbunden(anzahl);
+    QByteArray bytes = zu_speichern();
     if (!vorhanden_ || bytes != gelesen_) {
         // A save that failed after its rename (the folder's sync) left the new bytes: as a good one.
         const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
@@ -201,6 +201,14 @@ bool IniArbeitskopie::speichere() {
         wie_gelesen(anzahl);
     speichern_ = Speichern::nichts;
     return true;
+}
+
+QByteArray IniArbeitskopie::zu_speichern() const {
+    if (speichern_ == Speichern::nichts)
+        return gelesen_;
+    return speichern_ == Speichern::puffer
+               ? puffer_.front()
+               : verbunden(zeilen().size() - (speichern_ == Speichern::ohne_letzte ? 1 : 0));
 }
 
 // The earlier buffers go: a copy held from one save to the next never splits the file again nor grows.

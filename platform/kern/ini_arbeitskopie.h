@@ -51,6 +51,8 @@ class IniArbeitskopie {
     // Writes the file once when an operation saved and the bytes differ from those read (a missing file
     // is made), never over one unread. False when the file lacks the new bytes (speicherergebnis: why).
     bool speichere();
+    // The bytes speichere writes; the file's as read where it has nothing to write.
+    QByteArray zu_speichern() const;
     const Speicherergebnis& speicherergebnis() const { return ergebnis_; }
 
   private:

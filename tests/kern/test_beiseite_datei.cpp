@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -36,6 +38,11 @@ struct stat lstat_von(const QString& datei) {
     struct stat st {};
     ::lstat(QFile::encodeName(datei).constData(), &st);
     return st;
+}
+
+// The saved file a file kept beside at `name` belongs to.
+QString datei_von(const QString& name) {
+    return QFileInfo(name).dir().filePath("gespeichert.log");
 }
 
 // A class folder (1777), as the superuser makes it; the program runs in it as the ordinary user.
@@ -140,6 +147,66 @@ TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOw
     }
 }
 
+// Another user's files at names of the row: at a thousand of its names, at a take-in's private names
+// (the last the row once had, and one before the last an int can count), at the damaged parts' file. Nothing they hold is read, none
+// stops an end, a keeping of notes or a take-in: everything kept is taken in, the damaged parts kept.
+TEST_F(BeiseiteDatei, AnotherUsersFilesAtNamesOfTheRowArePassedOver) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    struct Fall {
+        const char* wie;
+        std::vector<QString> namen;
+    };
+    std::vector<QString> tausend{"nmrl_log_beiseite.log"};
+    for (int n = 2; n <= 1000; ++n) tausend.push_back(QString("nmrl_log_beiseite_%1.log").arg(n));
+    const Fall faelle[] = {
+        {"a thousand names of the row", tausend},
+        {"a take-in's private names",
+         {".nmrl_log_beiseite_genommen.log", ".nmrl_log_beiseite_genommen_2.log",
+          ".nmrl_log_beiseite_genommen_1000.log", ".nmrl_log_beiseite_genommen_2147483646.log"}},
+        {"the damaged parts' file", {"nmrl_log_beiseite_unlesbar.log"}},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir ordner;
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 01777), 0);
+        for (const QString& n : c.namen) {
+            QFile f(ordner.filePath(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("des anderen\n");
+            ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions(0x6666)));
+        }
+        const QString name = ordner.filePath("nmrl_log_beiseite.log");
+        ::testing::internal::CaptureStderr();
+        const int ergebnis = als_benutzer([&] {
+            QString notizen;
+            if (lege_zum_ende_beiseite(name, "eins\n").isEmpty() ||
+                lege_zum_ende_beiseite(name, "zwei\n").isEmpty() ||
+                !lege_beiseite_an(name, "drei\n", notizen).gespeichert)
+                return 1;
+            // A take-in whose save failed leaves its copies, under private names of their own.
+            { const BeiseiteAufnahme gescheitert(name, datei_von(name)); }
+            if (lege_zum_ende_beiseite(name, "vier\n").isEmpty())
+                return 2;
+            BeiseiteAufnahme aufnahme(name, datei_von(name));
+            QByteArray alles;
+            for (const BeiseiteText& text : aufnahme.texte()) alles += text.bytes;
+            if (alles != "eins\nzwei\ndrei\nvier\n")
+                return 3;
+            const QString unlesbar = aufnahme.erledigt("kaputt");
+            QFile f(unlesbar);
+            return f.open(QIODevice::ReadOnly) && f.readAll() == "kaputt" && !liegt_beiseite(name) ? 0 : 4;
+        });
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ergebnis, 0);
+        for (const QString& n : c.namen) {
+            QFile f(ordner.filePath(n));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            ASSERT_EQ(f.readAll(), "des anderen\n") << n.toStdString();
+        }
+    }
+}
+
 // A file an earlier version kept beside, open to all: appended to as before, now for the user alone.
 TEST_F(BeiseiteDatei, TheUsersOwnFileOpenToAllIsAppendedToAndClosed) {
     const QString name = pfad("nmrl_beiseite.ini");
@@ -171,18 +238,37 @@ TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
         EXPECT_EQ(::write(anhang, "zwei\n", 5), 5);
         ::close(anhang);
     });
-    std::optional<BeiseiteAufnahme> aufnahme(std::in_place, name);
+    std::optional<BeiseiteAufnahme> aufnahme(std::in_place, name, datei_von(name));
     schreibt.join();
     ASSERT_EQ(aufnahme->texte().size(), 1u);
-    EXPECT_EQ(aufnahme->texte()[0], "eins\nzwei\n");
+    EXPECT_EQ(aufnahme->texte()[0].bytes, "eins\nzwei\n");
     EXPECT_FALSE(QFile::exists(name));
     ASSERT_EQ(lege_zum_ende_beiseite(name, "drei\n"), name);
     aufnahme->erledigt({});
     EXPECT_EQ(inhalt(name), "drei\n") << "the take-in removed what came after it";
     EXPECT_FALSE(liegt_beiseite(name) && !QFile::exists(name));
-    const BeiseiteAufnahme danach(name);
+    const BeiseiteAufnahme danach(name, datei_von(name));
     ASSERT_EQ(danach.texte().size(), 1u);
-    EXPECT_EQ(danach.texte()[0], "drei\n");
+    EXPECT_EQ(danach.texte()[0].bytes, "drei\n");
+}
+
+// An append that opened the file just before a take-in moved it, and waited for the take-in's hold of
+// it: it opens the name anew, so its part lands in a new file, not in the copy already read.
+TEST_F(BeiseiteDatei, AnAppendWhoseFileWasMovedMeanwhileMakesANewOne) {
+    const QString name = pfad("nmrl_log_beiseite.log");
+    const QString kopie = pfad(".nmrl_log_beiseite_genommen.log");
+    ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
+    // The take-in's hold while it reads, taken before the append opens the file.
+    const int aufnahme = ::open(QFile::encodeName(name).constData(), O_RDONLY);
+    ASSERT_GE(aufnahme, 0);
+    ASSERT_EQ(::flock(aufnahme, LOCK_EX), 0);
+    std::thread haengt_an([&] { EXPECT_EQ(lege_zum_ende_beiseite(name, "zwei\n"), name); });
+    std::this_thread::sleep_for(milliseconds{300});
+    ASSERT_EQ(::rename(QFile::encodeName(name).constData(), QFile::encodeName(kopie).constData()), 0);
+    ::close(aufnahme);
+    haengt_an.join();
+    EXPECT_EQ(inhalt(kopie), "eins\n");
+    EXPECT_EQ(inhalt(name), "zwei\n");
 }
 
 // A take-in whose save failed leaves its copy: the next one reads it first, then what came since,
@@ -190,13 +276,13 @@ TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
 TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
     const QString name = pfad("nmrl_log_beiseite.log");
     ASSERT_EQ(lege_zum_ende_beiseite(name, "alt\n"), name);
-    { const BeiseiteAufnahme gescheitert(name); }
+    { const BeiseiteAufnahme gescheitert(name, datei_von(name)); }
     EXPECT_TRUE(liegt_beiseite(name));
     ASSERT_EQ(lege_zum_ende_beiseite(name, "neu\n"), name);
-    BeiseiteAufnahme aufnahme(name);
+    BeiseiteAufnahme aufnahme(name, datei_von(name));
     ASSERT_EQ(aufnahme.texte().size(), 2u);
-    EXPECT_EQ(aufnahme.texte()[0], "alt\n");
-    EXPECT_EQ(aufnahme.texte()[1], "neu\n");
+    EXPECT_EQ(aufnahme.texte()[0].bytes, "alt\n");
+    EXPECT_EQ(aufnahme.texte()[1].bytes, "neu\n");
     ::testing::internal::CaptureStderr();
     aufnahme.erledigt("kaputt");
     const std::string gesagt = ::testing::internal::GetCapturedStderr();
@@ -210,10 +296,11 @@ TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
 
 // The parts lies_teile cuts `text` into, each read as it stands: first what stands before them.
 std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<QByteArray>& anfaenge) {
-    QByteArray davor;
-    std::vector<QByteArray> teile =
-        lies_teile(text, anfaenge, davor, [](const QByteArray& teil) { return std::optional(teil); });
-    teile.insert(teile.begin(), davor);
+    std::vector<QByteArray> teile;
+    lies_teile(text, anfaenge, [&](const QByteArray& teil) { teile.push_back(teil); });
+    if (teile.empty() ||
+        std::ranges::any_of(anfaenge, [&](const QByteArray& a) { return teile[0].startsWith(a); }))
+        teile.insert(teile.begin(), "");
     return teile;
 }
 

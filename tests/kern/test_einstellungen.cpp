@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
+#include "tests/bei_jedem_schritt.h"
 #include "tests/kern/wstring_ausgabe.h"
 #include "tests/schreiberauftraege.h"
 
@@ -234,6 +236,129 @@ TEST_F(BeiseiteEinstellungen, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable)
     EXPECT_NE(gesagt.find("nmrl_beiseite_unlesbar.ini"), std::string::npos) << gesagt;
     EXPECT_EQ(QDir(ordner_.path()).entryList({"*beiseite*"}, QDir::Files | QDir::Hidden),
               QStringList{"nmrl_beiseite_unlesbar.ini"});
+}
+
+// A whole value line of a part with a damaged line after it, or a section's line cut short after it, is
+// taken in; only the damaged bytes are kept as unreadable. A part of today's program and a part the end
+// now keeps with its time read alike.
+TEST_F(BeiseiteEinstellungen, EveryWholeValueLineOfADamagedPartIsTakenIn) {
+    struct Fall {
+        const char* wie;
+        QByteArray beiseite;
+        int ergebnis, parameter;
+        QByteArray unlesbar;
+    };
+    const QByteArray kopf = "[BEISEITE]\r\nzeit=1798000000000000000\r\n";
+    const Fall faelle[] = {
+        {"a damaged line after a value", "[KOMMA]\r\nergebnis=5\r\nM\xFCll\r\n[KOMMA]\r\nparameter=3\r\n", 5,
+         3, "M\xFCll\r\n"},
+        {"a section cut short after a value", "[KOMMA]\r\nergebnis=5\r\n[KOM", 5, 2, "[KOM"},
+        {"a part with its time, damaged", kopf + "[KOMMA]\r\nergebnis=6\r\nM\xFCll\r\n", 6, 2, "M\xFCll\r\n"},
+        {"a time no number", "[BEISEITE]\r\nzeit=x\r\n[KOMMA]\r\nergebnis=7\r\n", 7, 2,
+         "[BEISEITE]\r\nzeit=x\r\n"},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QFile::remove(pfad("nmrl_beiseite_unlesbar.ini"));
+        QFile::remove(pfad("nmrl.ini"));
+        {
+            QFile f(pfad("nmrl_beiseite.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.beiseite);
+        }
+        ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(start_liest(einstellungen::ergebnis), c.ergebnis);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(im_ordner([] {
+                      return lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::parameter);
+                  }),
+                  c.parameter);
+        QFile unlesbar(pfad("nmrl_beiseite_unlesbar.ini"));
+        ASSERT_TRUE(unlesbar.open(QIODevice::ReadOnly));
+        EXPECT_EQ(unlesbar.readAll().toStdString(), c.unlesbar.toStdString());
+    }
+}
+
+// Two windows that end while another instance holds the lock, one after the other, keep their values in
+// two files, the first in the row's second name (a FIFO was at the first then): the next start takes
+// them in in the order they were kept, whatever the names, so the later value is in force.
+TEST_F(BeiseiteEinstellungen, ValuesKeptByTwoWindowsInTwoFilesAreTakenInAsKept) {
+    const auto ende_haelt = [this](int wert) {
+        return im_ordner([wert] {
+            const Speichersperre andere("nmrl.ini");
+            speichere_einstellungen({{&einstellungen::ergebnis, WString(QString("ergebnis=%1").arg(wert))}});
+            Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+            return 0;
+        });
+    };
+    const QByteArray name = QFile::encodeName(pfad("nmrl_beiseite.ini"));
+    const QByteArray weg = QFile::encodeName(pfad("weg"));
+    for (const bool umgekehrt : {false, true}) {
+        SCOPED_TRACE(umgekehrt ? "the later in the second name" : "the earlier in the second name");
+        for (const QString& rest :
+             QDir(ordner_.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+            QFile::remove(pfad(qPrintable(rest)));
+        ::testing::internal::CaptureStderr();
+        // The FIFO at the first name while the end of the window whose value goes into the second keeps it.
+        ASSERT_EQ(umgekehrt ? 0 : ::mkfifo(name.constData(), 0666), 0);
+        ASSERT_EQ(ende_haelt(3), 0);
+        ASSERT_EQ(umgekehrt ? ::rename(name.constData(), weg.constData()) : ::unlink(name.constData()), 0);
+        ASSERT_EQ(umgekehrt ? ::mkfifo(name.constData(), 0666) : 0, 0);
+        ASSERT_EQ(ende_haelt(8), 0);
+        ASSERT_EQ(umgekehrt ? ::unlink(name.constData()) + ::rename(weg.constData(), name.constData()) : 0,
+                  0);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(QFile::exists(pfad("nmrl_beiseite_2.ini")));
+        EXPECT_EQ(start_liest(einstellungen::ergebnis), 8);
+        EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_2.ini")));
+    }
+}
+
+// A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
+// the next start: the kept values are taken in once, so where the killed start took them in the later
+// save's value stays in force, and nothing but a killed save's new file is left of what was kept.
+TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    const int fehler = im_ordner([] {
+        // Each a process of its own: one that saved has the writer's thread, which no fork may copy.
+        const auto start = [] {
+            const GehalteneEinstellungen gehalten;
+            warte_auf_speicher("nmrl.ini");
+        };
+        bool getoetet = true;
+        for (int schritt = 1; getoetet; ++schritt) {
+            for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
+            QFile f("nmrl_beiseite.ini");
+            if (!f.open(QIODevice::WriteOnly) ||
+                f.write("[KOMMA]\r\nergebnis=3\r\n[KOMMA]\r\nparameter=5\r\n") < 0)
+                return 1000;
+            f.close();
+            getoetet = toete_vor_schritt(schritt, start);
+            // Taken in by the killed start: the later save's value stays; else taken in after it.
+            const bool drin =
+                lies_einstellung(IniArbeitskopie(WString("nmrl.ini")), einstellungen::ergebnis) == 3;
+            const int laeuft = als_benutzer([] {
+                speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=9")}});
+                warte_auf_speicher("nmrl.ini");
+                return 0;
+            });
+            const int werte = als_benutzer([&] {
+                start();
+                const std::unique_ptr<IniArbeitskopie> datei = einstellungen_wie_gesetzt();
+                return lies_einstellung(*datei, einstellungen::ergebnis) * 10 +
+                       lies_einstellung(*datei, einstellungen::parameter);
+            });
+            bool rest = false;
+            for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
+                rest = rest || (name.contains("beiseite") && !name.contains(".nmrl_neu_"));
+            if (laeuft != 0 || werte != (drin ? 95 : 35) || rest)
+                return schritt;
+        }
+        return 0;
+    });
+    EXPECT_EQ(fehler, 0) << "killed before that step";
 }
 
 // Two windows that start while another instance holds the lock give their take-ins to one save:

@@ -2,7 +2,9 @@
 // the file holds the bytes that one save per action leaves, each action gets the report that its
 // own save would have given, and a reader never finds an older state after a newer one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "platform/kern/speicherkanal.h"
 #include "platform/kern/speicherschreiber.h"
 #include "tests/als_benutzer.h"
+#include "tests/bei_jedem_schritt.h"
 #include "tests/schreiberauftraege.h"
 #include "tests/verlauf_auf_der_platte.h"
 
@@ -304,25 +307,36 @@ TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
     EXPECT_LT(speicherungen, tasten / 3) << "the actions were not made together";
 }
 
-// A part kept beside reads as today's program writes it, byte for byte, so that a file it left is
-// taken in as before.
-TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesIt) {
+// A part kept beside is written as today's program wrote it, with the time it was kept after its first
+// line; and a file today's program left, without the time, is taken in as before.
+TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesItWithItsTime) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
     BeiseiteGelegterVerlauf gelegt{2, "[1]\r\nName=x", {oeffnung(1, "Ä b", 3), taste(4, "1,5")}};
+    const QByteArray heute =
+        "[Fenster]\nNummer=2\nGespeichert=%5B1%5D%0D%0AName%3Dx\n[Oeffnung]\nGruppe=1\nName=%C3%84%20b\n"
+        "OButton=3\n[Ende]\n[Stand]\nIndex=4\nOButton=1\nParameter1=1%2C5\nParameter2=\n[Ende]\n";
+    const long long vorher = beiseite_zeit();
     ASSERT_EQ(lege_verlauf_beiseite(datei, gelegt), verlauf_beiseite_von(datei));
     const QByteArray geschrieben = inhalt(verlauf_beiseite_von(datei));
-    EXPECT_EQ(
-        geschrieben.toStdString(),
-        "[Fenster]\nNummer=2\nGespeichert=%5B1%5D%0D%0AName%3Dx\n[Oeffnung]\nGruppe=1\nName=%C3%84%20b\n"
-        "OButton=3\n[Ende]\n[Stand]\nIndex=4\nOButton=1\nParameter1=1%2C5\nParameter2=\n[Ende]\n");
-    QByteArray unlesbar;
-    const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite(geschrieben, unlesbar);
-    EXPECT_EQ(unlesbar, "");
-    ASSERT_EQ(gelesen.size(), 1u);
-    EXPECT_EQ(gelesen[0].eigene_nummer, 2);
-    EXPECT_EQ(gelesen[0].gespeichert, gelegt.gespeichert);
-    EXPECT_EQ(gelesen[0].aktionen.size(), 2u);
+    const qsizetype zeit_ende = geschrieben.indexOf('\n', qstrlen("[Fenster]\n")) + 1;
+    EXPECT_EQ((geschrieben.left(qstrlen("[Fenster]\n")) + geschrieben.mid(zeit_ende)).toStdString(),
+              heute.toStdString());
+    for (const QByteArray& text : {geschrieben, heute}) {
+        QByteArray unlesbar;
+        const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite({{text}}, unlesbar);
+        EXPECT_EQ(unlesbar, "");
+        ASSERT_EQ(gelesen.size(), 1u);
+        EXPECT_EQ(gelesen[0].eigene_nummer, 2);
+        EXPECT_EQ(gelesen[0].gespeichert, gelegt.gespeichert);
+        EXPECT_EQ(gelesen[0].aktionen.size(), 2u);
+        if (text == geschrieben) {
+            EXPECT_GE(gelesen[0].zeit, vorher);
+            EXPECT_LE(gelesen[0].zeit, beiseite_zeit());
+        } else {
+            EXPECT_EQ(gelesen[0].zeit, 0);
+        }
+    }
 }
 
 // The bytes of one window's part as the end keeps it beside.
@@ -352,10 +366,11 @@ Aufgenommen nimm_auf(const QByteArray& beiseite) {
             liegt_beiseite(verlauf_beiseite_von(datei))};
 }
 
-// A damaged part, a part cut short by a full disk (with the next part appended right after its
-// last byte) and garbage before the first: each skipped to the next part, the parts after it taken
-// in as from a good file, the rest kept under the name that says so, and both said.
-TEST(VerlaufBeiseite, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable) {
+// A damaged line, a part cut short by a full disk (with the next part appended right after its last
+// byte) and garbage before the first: the whole actions before each are taken in, the rest of its part
+// is kept under the name that says so, the parts after it are taken in as from a good file, and both
+// are said. A whole part with a damaged line after it is taken in whole.
+TEST(VerlaufBeiseite, ADamagedLineCostsOnlyWhatFollowsItInItsPart) {
     const QByteArray erster = teil_von({oeffnung(1, "A"), taste(1, "1")});
     const QByteArray dritter = teil_von({oeffnung(2, "B"), taste(1, "2")});
     const Aufgenommen gut = nimm_auf(erster + dritter);
@@ -363,23 +378,36 @@ TEST(VerlaufBeiseite, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable) {
     EXPECT_EQ(gut.unlesbar, "");
     EXPECT_EQ(gut.gesagt, "");
     const QByteArray zweiter = teil_von({oeffnung(3, "C"), taste(1, "3")});
+    const qsizetype stand = zweiter.indexOf("[Stand]");  // C's update, after its opening's end
+    const QByteArray mit_c = nimm_auf(erster + zweiter.left(stand) + dritter).verlauf;
+    ASSERT_TRUE(mit_c.contains("Name=C") && !mit_c.contains("Parameter1=3")) << mit_c.toStdString();
+    const QByteArray ganz = nimm_auf(erster + zweiter + dritter).verlauf;
     struct Fall {
         const char* wie;
         QByteArray vorne, kaputt;
+        QByteArray verlauf;  // as it then holds
+        QByteArray unlesbar;
     };
+    const QByteArray staat = QByteArray(zweiter).replace("[Stand]\n", "[Staat]\n");
+    const QByteArray index_x = QByteArray(zweiter).replace("Index=1", "Index=x");
+    const QByteArray im_wert = zweiter.left(zweiter.indexOf("Index=") + 3);
+    const QByteArray nach_schritt = zweiter.left(zweiter.lastIndexOf("[Ende]"));
+    const QByteArray vor_zeilenende = zweiter.chopped(1);
     const Fall faelle[] = {
-        {"a line no part has", erster, QByteArray(zweiter).replace("[Stand]\n", "[Staat]\n")},
-        {"a value that is no number", erster, QByteArray(zweiter).replace("Index=1", "Index=x")},
-        {"cut short in a line", erster, zweiter.left(zweiter.indexOf("Index=") + 3)},
-        {"cut short after a step", erster, zweiter.left(zweiter.lastIndexOf("[Ende]"))},
-        {"garbage before the first part", "M\xFCll ohne Ende", erster},
+        {"a line no part has", erster, staat, mit_c, staat.mid(stand)},
+        {"a value that is no number", erster, index_x, mit_c, index_x.mid(stand)},
+        {"cut short in a line", erster, im_wert, mit_c, im_wert.mid(stand)},
+        {"cut short after a step", erster, nach_schritt, mit_c, nach_schritt.mid(stand)},
+        {"cut short before its last line's end", erster, vor_zeilenende, mit_c, vor_zeilenende.mid(stand)},
+        {"a damaged line after a whole part", erster, zweiter + "M\xFCll\n", ganz, "M\xFCll\n"},
+        {"a line cut short after a whole part", erster, zweiter + "[Oeff", ganz, "[Oeff"},
+        {"garbage before the first part", "M\xFCll ohne Ende", erster, gut.verlauf, "M\xFCll ohne Ende"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
-        const QByteArray damaged = c.vorne != erster ? c.vorne : c.kaputt;
         const Aufgenommen a = nimm_auf(c.vorne + c.kaputt + dritter);
-        EXPECT_EQ(a.verlauf.toStdString(), gut.verlauf.toStdString());
-        EXPECT_EQ(a.unlesbar.toStdString(), damaged.toStdString());
+        EXPECT_EQ(a.verlauf.toStdString(), c.verlauf.toStdString());
+        EXPECT_EQ(a.unlesbar.toStdString(), c.unlesbar.toStdString());
         EXPECT_NE(a.gesagt.find("nmrl_log_beiseite.log"), std::string::npos) << a.gesagt;
         EXPECT_NE(a.gesagt.find("nmrl_log_beiseite_unlesbar.log"), std::string::npos) << a.gesagt;
         EXPECT_FALSE(a.beiseite_bleibt);
@@ -395,25 +423,100 @@ void lege_verlauf_des_fensters_beiseite(const QString& datei, const std::vector<
 }
 
 // Two windows that ended while another instance held the lock, one after the other: the next start
-// takes their parts in in their order, as their own saves would have left the history.
+// takes their parts in in their order, as their own saves would have left the history; also where the
+// first went into the row's second name (a FIFO was at the first then) and the second into the first.
 TEST(VerlaufBeiseite, TwoWindowsPartsAreTakenInInTheirOrder) {
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(verlaufsdatei_name);
-    const std::vector<Verlaufsaktion> erstes = {oeffnung(1, "A"), taste(1, "1"), taste(1, "12")};
-    const std::vector<Verlaufsaktion> zweites = {oeffnung(2, "B"), oeffnung(3, "C"), taste(2, "7")};
-    for (const auto* aktionen : {&erstes, &zweites}) lege_verlauf_des_fensters_beiseite(datei, *aktionen);
-    EXPECT_FALSE(QFile::exists(datei));
-    Verlaufsspeicher start;
-    mache(start, datei, {});
+    for (const bool zwei_dateien : {false, true}) {
+        SCOPED_TRACE(zwei_dateien ? "in two files" : "in one file");
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(verlaufsdatei_name);
+        const QByteArray fifo = QFile::encodeName(verlauf_beiseite_von(datei));
+        const std::vector<Verlaufsaktion> erstes = {oeffnung(1, "A"), taste(1, "1"), taste(1, "12")};
+        const std::vector<Verlaufsaktion> zweites = {oeffnung(2, "B"), oeffnung(3, "C"), taste(2, "7")};
+        ASSERT_EQ(zwei_dateien ? ::mkfifo(fifo.constData(), 0600) : 0, 0);
+        ::testing::internal::CaptureStderr();
+        lege_verlauf_des_fensters_beiseite(datei, erstes);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(zwei_dateien ? ::unlink(fifo.constData()) : 0, 0);
+        lege_verlauf_des_fensters_beiseite(datei, zweites);
+        ASSERT_EQ(QFile::exists(ordner.filePath("nmrl_log_beiseite_2.log")), zwei_dateien);
+        EXPECT_FALSE(QFile::exists(datei));
+        Verlaufsspeicher start;
+        mache(start, datei, {});
 
-    QTemporaryDir vergleich;
-    const QString gespeichert = vergleich.filePath(verlaufsdatei_name);
-    for (const auto* aktionen : {&erstes, &zweites}) {
-        Verlaufsspeicher fenster;
-        mache(fenster, gespeichert, *aktionen);
+        QTemporaryDir vergleich;
+        const QString gespeichert = vergleich.filePath(verlaufsdatei_name);
+        for (const auto* aktionen : {&erstes, &zweites}) {
+            Verlaufsspeicher fenster;
+            mache(fenster, gespeichert, *aktionen);
+        }
+        EXPECT_EQ(inhalt(datei).toStdString(), inhalt(gespeichert).toStdString());
+        EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
     }
-    EXPECT_EQ(inhalt(datei).toStdString(), inhalt(gespeichert).toStdString());
-    EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
+}
+
+// A take-in killed at each of its steps in turn (moving the files to private names, reading them, the
+// receipt, the save, the removals), then a running window's save and the next start's take-in: each part
+// is in the history once, as one
+// take-in leaves it, and nothing but a killed save's new file is left beside it; also where a failed
+// take-in left copies before.
+TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
+    const QByteArray erster = teil_von({oeffnung(1, "A"), taste(1, "1")});
+    const QByteArray zweiter = teil_von({oeffnung(2, "B"), taste(1, "2")});
+    const QByteArray dritter = teil_von({oeffnung(3, "C"), taste(1, "3")});
+    const QByteArray vierter = teil_von({oeffnung(5, "E"), taste(1, "5")});
+    struct Fall {
+        const char* wie;
+        bool kopie_davor;  // the first part in a copy a failed take-in left
+    };
+    for (const Fall& c : {Fall{"two files kept", false}, Fall{"a copy left before", true}}) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(verlaufsdatei_name);
+        const QString beiseite = verlauf_beiseite_von(datei);
+        // A window that runs meanwhile: it looked for what is kept beside before there was any.
+        std::optional<Verlaufsspeicher> laeuft;
+        const auto lege_an = [&] {
+            for (const QString& rest : QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(ordner.filePath(rest));
+            mache(laeuft.emplace(), datei, {oeffnung(4, "D"), taste(1, "4")});
+            schreibe(beiseite, c.kopie_davor ? erster : erster + zweiter);
+            if (c.kopie_davor) {
+                const BeiseiteAufnahme gescheitert(beiseite, datei);
+                schreibe(beiseite, zweiter);
+            }
+            schreibe(ordner.filePath("nmrl_log_beiseite_2.log"), dritter);
+        };
+        const auto nimm_auf = [&] {
+            Verlaufsspeicher start;
+            mache(start, datei, {});
+        };
+        // After the kill and before the next start, the running window saves a key, and another window's
+        // end keeps a part, whose copy's name may be one that the killed take-in's copies had.
+        const auto noch_einer = [&] {
+            mache(*laeuft, datei, {taste(1, "44")});
+            ASSERT_FALSE(lege_zum_ende_beiseite(beiseite, vierter).isEmpty());
+        };
+        lege_an();
+        nimm_auf();
+        noch_einer();
+        nimm_auf();
+        const QByteArray einmal = inhalt(datei);
+        ASSERT_TRUE(einmal.contains("Name=A") && einmal.contains("Name=E")) << einmal.toStdString();
+        bool getoetet = true;
+        for (int schritt = 1; getoetet; ++schritt) {
+            lege_an();
+            getoetet = toete_vor_schritt(schritt, nimm_auf);
+            noch_einer();
+            nimm_auf();
+            ASSERT_EQ(inhalt(datei).toStdString(), einmal.toStdString()) << "killed before step " << schritt;
+            EXPECT_FALSE(liegt_beiseite(beiseite)) << schritt;
+            for (const QString& rest : QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden))
+                // A killed save's new file is no part: it is read by nothing.
+                EXPECT_TRUE(rest == verlaufsdatei_name || rest.contains(".nmrl_neu_"))
+                    << rest.toStdString() << ", killed before step " << schritt;
+        }
+    }
 }
 
 // Another user's file open to all at the name kept beside, in a class folder: the end of the

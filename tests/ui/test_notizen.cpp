@@ -1,4 +1,7 @@
 // The notes box and its file: loaded at the set-up, saved when the window goes, by either road.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,7 +23,9 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include "app/kern/notizablage.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/speichersperre.h"
 #include "platform/wrtf.h"
@@ -571,6 +576,7 @@ TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
         if (getippt)
             tippe(f.rtb_notizen, "gesperrt");
         const QByteArray inhalt = f.rtb_notizen->GetContent(false);
+        const QString text = f.rtb_notizen->GetText().qt();
         taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
         verarbeite_ereignisse();
         ASSERT_FALSE(f.HasWindow());
@@ -590,16 +596,99 @@ TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
             EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), inhalt);
             EXPECT_NE(gesagt.find(wo), std::string::npos) << gesagt;
             EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << gesagt;
-            // The next start names them in its line, where the user sees them.
-            const QString genannt = QString::fromUtf8(
-                "Neben notizen.txt liegen Notizen, die dort nicht gespeichert sind: "
-                "notizen_aus_anderem_fenster.txt.");
-            EXPECT_EQ(meldungszeile(hauptform()), QStringList{genannt});
+            // The next start has them back in the box, says nothing, and saves them into the file.
+            Form1_Numarel& g = hauptform();
+            EXPECT_EQ(g.rtb_notizen->GetText().qt(), text);
+            EXPECT_TRUE(meldungszeile(g).isEmpty());
+            const QByteArray zurueck = g.rtb_notizen->GetContent(false);
             schliesse_hauptform();
+            EXPECT_EQ(lies_datei("notizen.txt"), zurueck);
+            EXPECT_FALSE(QFileInfo::exists(beiseite)) << "saved, and still kept beside";
         } else {
             EXPECT_FALSE(QFileInfo::exists(beiseite));
             EXPECT_EQ(gesagt.find("notizen"), std::string::npos) << gesagt;
         }
+    }
+}
+
+// Notes kept beside come back into the box at the next start where the notes file has not changed
+// since they were kept (or is missing), the newest of them, and go once the box is saved; the others,
+// and any kept before the file's last change, are named in the window's line with their folder.
+TEST_F(Notizen, NotesKeptBesideComeBackWhereTheFileHasNotChangedSince) {
+    const QByteArray im_file = "{\\rtf1 in der Datei}";
+    // Kept beside at `alter` seconds before now; the notes file's at `datei_alter`, none where < 0.
+    struct Gelegt {
+        const char* text;
+        int alter;
+    };
+    struct Fall {
+        const char* wie;
+        int datei_alter;
+        std::vector<Gelegt> gelegt;
+        const char* im_feld;               // the box's text at the start
+        std::vector<const char*> genannt;  // the kept files the line names
+        std::vector<const char*> bleiben;  // the kept files after the window's save
+    };
+    const Fall faelle[] = {
+        {"kept after the file's last change", 20, {{"zurueck", 10}}, "zurueck", {}, {}},
+        {"kept, the file missing", -1, {{"zurueck", 10}}, "zurueck", {}, {}},
+        {"kept before the file's last change",
+         10,
+         {{"alt", 20}},
+         "in der Datei",
+         {"notizen_aus_anderem_fenster.txt"},
+         {"notizen_aus_anderem_fenster.txt"}},
+        {"two kept since: the newest comes back",
+         30,
+         {{"aelter", 20}, {"neuer", 10}},
+         "neuer",
+         {"notizen_aus_anderem_fenster.txt"},
+         {"notizen_aus_anderem_fenster.txt"}},
+        {"the newest kept first",
+         30,
+         {{"neuer", 10}, {"aelter", 20}},
+         "neuer",
+         {"notizen_aus_anderem_fenster_2.txt"},
+         {"notizen_aus_anderem_fenster_2.txt"}},
+    };
+    const auto alt_machen = [this](const char* name, int alter) {
+        const struct timespec zeit { ::time(nullptr) - alter, 0 };
+        const struct timespec zeiten[2] = {zeit, zeit};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad(name)).constData(), zeiten, 0), 0);
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
+        if (c.datei_alter >= 0) {
+            schreibe_datei("notizen.txt", im_file);
+            alt_machen("notizen.txt", c.datei_alter);
+        }
+        for (const Gelegt& g : c.gelegt) {
+            QString name;
+            ASSERT_TRUE(
+                lege_notizen_beiseite(pfad("notizen.txt"), QByteArray("{\\rtf1 ") + g.text + "}", name)
+                    .gespeichert);
+            alt_machen(qPrintable(QFileInfo(name).fileName()), g.alter);
+        }
+        Form1_Numarel& f = hauptform();
+        EXPECT_EQ(f.rtb_notizen->GetText().qt(), c.im_feld);
+        QStringList genannt;
+        for (const char* name : c.genannt) genannt.push_back(pfad(name));
+        EXPECT_EQ(meldungszeile(f),
+                  genannt.isEmpty()
+                      ? QStringList{}
+                      : QStringList{"Neben notizen.txt liegen Notizen, die dort nicht gespeichert "
+                                    "sind: " +
+                                    genannt.join(", ") + "."});
+        const QByteArray im_feld = f.rtb_notizen->GetContent(false);
+        if (c.bleiben.size() < c.gelegt.size()) {
+            ASSERT_TRUE(warte_bis([&] { return lies_datei("notizen.txt") == im_feld; }))
+                << "not saved by the box's own timer";
+        }
+        schliesse_hauptform();
+        QStringList bleiben;
+        for (const char* name : c.bleiben) bleiben.push_back(name);
+        EXPECT_EQ(QDir(".").entryList({"notizen_*"}, QDir::Files), bleiben);
     }
 }
 
@@ -775,14 +864,18 @@ TEST_F(Notizen, NotesAnotherWindowSavedMeanwhileAreKeptBeside) {
         EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), erste) << "its own save is no conflict";
     }
     Form1_Numarel& g = hauptform();
+    // The first copy is older than the file: named with its folder, not taken back into the box.
+    const QString daneben = "Neben notizen.txt liegen Notizen, die dort nicht gespeichert sind: " +
+                            pfad("notizen_aus_anderem_fenster.txt") + ".";
+    EXPECT_EQ(meldungszeile(g), QStringList{daneben});
     const QString zuvor = g.rtb_notizen->GetText().qt();
     EXPECT_TRUE(zuvor.startsWith("xa") && zuvor.endsWith("byvorher")) << zuvor.toStdString();
     g.rtb_notizen->qt_textedit()->setFocus();
     g.rtb_notizen->SetSelection(0, 0);
     ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), zweite).gespeichert);
     tippe(g.rtb_notizen, "z");
-    ASSERT_TRUE(warte_bis([&] { return !meldungszeile(g).isEmpty(); }));
-    EXPECT_EQ(meldungszeile(g), QStringList{gesagt("notizen_aus_anderem_fenster_2.txt")});
+    ASSERT_TRUE(warte_bis([&] { return meldungszeile(g).size() > 1; }));
+    EXPECT_EQ(meldungszeile(g), (QStringList{daneben, gesagt("notizen_aus_anderem_fenster_2.txt")}));
     schliesse_hauptform();
     EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), erste);
     EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster_2.txt"), zweite);
