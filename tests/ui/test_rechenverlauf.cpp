@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/form2_nmoptionen.h"
+#include "app/kern/einstellungen.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechne_nach_aktion.h"
@@ -903,6 +904,52 @@ TEST_F(Rechenverlauf, AFailedSaveOfActionsPiledUpBehindTheLockIsCarriedByTheNext
     tippe(box_von(f, 1), "3");
     EXPECT_EQ(verlauf().toStdString(), (anderer + "\r\n" + probe_eintrag(2, "123")).toStdString());
     EXPECT_EQ(f.verlauf_index, 2);
+}
+
+// A folder at the history's name when an entry opens: its save fails and recording goes on, so
+// once the folder is gone the next key saves the entry with that key's boxes.
+TEST_F(Rechenverlauf, AnEntryOpenedWhileAFolderStoodAtTheNameIsSavedWithTheNextKey) {
+    Form1_Numarel& f = hauptform();
+    ASSERT_TRUE(QDir().mkdir(pfad("nmrl_log.log")));
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    warte_auf_verlauf();
+    verarbeite_ereignisse();
+    EXPECT_TRUE(f.verlauf_aktiv);
+    ASSERT_TRUE(QDir().rmdir(pfad("nmrl_log.log")));
+    tippe(box_von(f, 1), "4");
+    EXPECT_EQ(verlauf().toStdString(), probe_eintrag(1, "4").toStdString());
+}
+
+// A key whose history save and an OK whose settings save fail on a full disk: both stay pending,
+// and Ctrl+Q, with space freed, saves both.
+TEST_F(Rechenverlauf, WhatAFullDiskHeldOffIsSavedByCtrlQOnceThereIsSpace) {
+    Form1_Numarel& f = hauptform();
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    warte_auf_verlauf();
+    {
+        const FehlendeSpeicherung voll("nmrl_log.log", Speicherschritt::schreiben, 1, ENOSPC);
+        tippe(box_von(f, 1), "4");
+        ASSERT_EQ(voll.speicherungen(), 1);
+    }
+    {
+        const FehlendeSpeicherung voll("nmrl.ini", Speicherschritt::schreiben, 1, ENOSPC);
+        f.menue_optionen->Click();
+        verarbeite_ereignisse();
+        Form2_NMoptionen& o = *f.fenster_optionen;
+        o.textb_nachkomma_ergebnis->SetText("5");
+        klicke(o.cb_ok);
+        verarbeite_ereignisse();
+        ASSERT_EQ(voll.speicherungen(), 1);
+    }
+    EXPECT_EQ(verlauf().toStdString(), eintrag(1, "Test - Probe (Mathematik)", 1, 1).toStdString());
+    EXPECT_FALSE(lies_datei("nmrl.ini").contains("ergebnis=5"));
+    // Pending, the value is in force meanwhile.
+    EXPECT_EQ(lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis), 5);
+    taste(box_von(f, 1), Qt::Key_Q, Qt::ControlModifier);
+    verarbeite_ereignisse();
+    schliesse_hauptform();
+    EXPECT_EQ(verlauf().toStdString(), probe_eintrag(1, "4").toStdString());
+    EXPECT_TRUE(lies_datei("nmrl.ini").contains("ergebnis=5")) << lies_datei("nmrl.ini").toStdString();
 }
 
 // Another instance saves while the window's own save waits for the lock. A step through the
