@@ -137,10 +137,11 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     setze_fenstertitel();
     // With the window's caption, as the notes' other boxes have it.
     melde_notizdatei_beim_start(*this, notizen_fremd, notizen_daneben);
-    // A failed save of the history is said in the window's line, and goes once one succeeds; the
-    // parts its take-in could not read are named there too.
+    // A failed save of the history is said in the window's line, whose retry saves the actions it
+    // left on their way, and goes once one succeeds; the parts its take-in could not read are named
+    // there too.
     verlauf.bei_speicherung([this](const Verlaufsspeicher::Antwort& antwort) {
-        sage_speicherung(*this, Gespeichertes::verlauf, antwort.ergebnis);
+        sage_speicherung(*this, Gespeichertes::verlauf, antwort.ergebnis, [this] { verlauf.wiederhole(); });
         sage_unlesbares(*this, Gespeichertes::verlauf, antwort.unlesbar);
     });
     return false;

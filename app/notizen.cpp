@@ -25,14 +25,9 @@ constexpr int speichern_nach_ms = 2000;
 // a paste of many megabytes leaves the window unresponsive for minutes.
 constexpr qsizetype groesste_einfuegung = 1024 * 1024;
 
-// The last save's, process-wide by design: the window that gave it is gone when the end asks. On the
-// window's thread only, as the channel's answers come.
-struct {
-    std::shared_ptr<Notizkanal> kanal;  // kept, so that its answers still come
-    QString pfad;
-    QByteArray inhalt;
-    Notizdatei::Zustand letzte;  // the outcome of the save given last, once it came
-} zuletzt;
+// The channel of the notes that the window's end gave, process-wide by design: the window is gone
+// when the end's answers come, and they still come while it lives.
+std::shared_ptr<Notizkanal> zuletzt;
 
 void sage_auf_stderr(const QString& text) {
     std::fprintf(stderr, "numarel: %s\n", qUtf8Printable(text));
@@ -108,29 +103,15 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
                 sage_auf_stderr(QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert; diese "
                                         "Notizen stehen in %1, die des anderen Fensters in %2.")
                                     .arg(pfad, antwort.zustand->beiseite));
-            zuletzt.letzte = antwort.zustand;
         });
-        zuletzt = {notizen_kanal, notizen_pfad, notizen.inhalt, {}};
+        zuletzt = notizen_kanal;
     }
     notizen_kanal->gib(notizen_pfad, std::move(notizen));
 }
 
 void sichere_zum_ende() {
+    // No box asks whether to try again: at a logout no one would answer, and the process would wait.
     Speicherschreiber::beende_alle();
     nimm_antworten();
-    const auto z = std::exchange(zuletzt, {});
-    // Only the last save's failure matters: it saved the notes as the window left them. Notes the user
-    // never typed into lose nothing: neither a copy nor a word, which would only alarm.
-    if (!z.letzte || !z.letzte->zu_behalten)
-        return;
-    // No box asks whether to try again: at a logout no one would answer, and the process would wait.
-    QString wo;
-    const Speicherergebnis kopie = lege_notizen_beiseite(z.pfad, z.inhalt, wo);
-    const QString nicht = QString("Die Notizen konnten nicht gespeichert werden: ") +
-                          speichergrund(z.letzte->ergebnis, Gespeichertes::notizen);
-    if (kopie.gespeichert)
-        sage_auf_stderr(nicht + QString(" Sie stehen in %1.").arg(wo));
-    else
-        sage_auf_stderr(nicht + QString(" Daneben auch nicht: ") +
-                        speichergrund(kopie, Gespeichertes::notizen) + QString(" Sie gehen verloren."));
+    zuletzt.reset();
 }

@@ -22,14 +22,8 @@ const IniArbeitskopie& Verlaufsvorgang::kopie() {
 
 void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht) {
     // A step since has left recording, and its position is the step's.
-    if (!f.verlauf_aktiv)
+    if (!f.verlauf_aktiv || !bericht.gespeichert)
         return;
-    if (!bericht.gespeichert) {
-        f.verlauf_aktiv = false;
-        // The file still holds the entries it held before, the newest of them last.
-        f.verlauf_index = bericht.vorher_geoeffnet.value_or(0) + 1;
-        return;
-    }
     if (bericht.eigene_nummer != 0)
         f.verlauf_index = bericht.eigene_nummer;
     // The window saw the file as the writer's last report left it, not what another instance

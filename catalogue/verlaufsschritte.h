@@ -30,12 +30,10 @@ class Verlaufsvorgang {
     Katalogbereich& f_;
 };
 
-// What the writer's report of a save tells the window (on its thread). When the save of an
-// action that opened an entry failed, the entry is not the program's own: recording goes off, so
-// no later update writes into whatever entry the file holds under its number, and browsing starts
-// from the newest entry that the file does hold. Where another instance's save moved the window's
-// own entry, recording follows it, and "<<" is enabled where the file held entries before the
-// window's new one.
+// What the writer's report of a save tells the window (on its thread). A failed save changes
+// nothing here: its actions stay on their way and reach the file with the next save. Where another
+// instance's save moved the window's own entry, recording follows it, and "<<" is enabled where the
+// file held entries before the window's new one.
 void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht);
 
 // Opens a new entry from fachgebiet, aktueller_titel and `option` and turns recording on; with 20
@@ -48,7 +46,7 @@ GeoeffneterVerlaufseintrag beginne_verlaufseintrag(Katalogbereich& f, int option
 // reports); into none when the file holds no such entry (changed or removed by someone else).
 void aktualisiere_verlaufseintrag(Katalogbereich& f);
 // Whether the last update handed over wrote the option and the texts of the visible boxes as
-// they are now, so that an update now would write nothing; false after a failed save.
+// they are now, so that an update now would write nothing.
 bool verlaufseintrag_steht(Katalogbereich& f);
 
 // Where a step of "<<" or ">>" has gone: the entry stepped to, read in the action's `vorgang`, for

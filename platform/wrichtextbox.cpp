@@ -20,14 +20,6 @@ bool WRichTextBox::anbinden(QWidget* widget, const char* klasse) {
     return qobject_cast<QTextEdit*>(widget) && std::strcmp(klasse, "WRichTextBox") == 0;
 }
 
-bool WRichTextBox::Load(const WFilePath& datei, bool nur_text) {
-    if (!qt_textedit())
-        return false;
-    // A FIFO, a device or a file larger than any notes is not read: it is not notes.
-    const GeleseneDatei gelesen = lies_datei(datei.qt());
-    return gelesen.zustand == GeleseneDatei::Stand::gelesen && lade_inhalt(gelesen.bytes, nur_text);
-}
-
 bool WRichTextBox::lade_inhalt(const QByteArray& daten, bool nur_text) {
     QTextEdit* t = qt_textedit();
     if (!t)

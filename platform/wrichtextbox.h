@@ -1,6 +1,6 @@
 #pragma once
-// A rich text box. Load and Save read and write the whole content, as Rich Text (second argument
-// false) or as plain Windows-1252 text (true). A save replaces the file atomically: a failed
+// A rich text box. lade_inhalt and Save read and write the whole content, as Rich Text (second
+// argument false) or as plain Windows-1252 text (true). A save replaces the file atomically: a failed
 // write keeps the old file. The user's typing raises no event of the program's.
 
 #include <QByteArray>
@@ -13,13 +13,12 @@ class QTextEdit;
 
 class WRichTextBox : public WWindow {
   public:
-    bool Load(const WFilePath& datei, bool nur_text = false);
     // Load from a file's bytes that the caller has read already.
     bool lade_inhalt(const QByteArray& daten, bool nur_text = false);
     bool Save(const WFilePath& datei, bool nur_text = false) const;
     // The bytes that Save writes.
     QByteArray GetContent(bool nur_text = false) const;
-    // True once the user changed the content after the last Load (an undo back to it clears it).
+    // True once the user changed the content after the last load (an undo back to it clears it).
     bool GetModified() const;
 
     // The plain text, paragraphs separated by "\n".

@@ -61,7 +61,8 @@ class Dokument : public Speicherdokument {
         Meldung gemeldet;
         Beiseite beiseite;
     };
-    void wende_an(std::vector<Speicherauftrag>& auftraege) override {
+    // A failure is only told: nothing is held for the end to try again.
+    bool wende_an(std::vector<Speicherauftrag>& auftraege) override {
         const std::vector<Teil> teile = nimm(auftraege);
         const QString& pfad = auftraege.front().pfad;
         Speicherergebnis gespeichert;
@@ -76,6 +77,7 @@ class Dokument : public Speicherdokument {
         for (const Teil& t : teile)
             if (t.gemeldet)
                 t.gemeldet(gespeichert);
+        return true;
     }
     std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) override {
         std::vector<Teil> teile = nimm(auftraege);
@@ -140,7 +142,10 @@ inline void fuehre_aus(Speicherschreiber& s, const QString& datei, std::function
     class Schritt : public Speicherdokument {
       public:
         explicit Schritt(std::function<void()> schritt) : schritt_(std::move(schritt)) {}
-        void wende_an(std::vector<Speicherauftrag>&) override { schritt_(); }
+        bool wende_an(std::vector<Speicherauftrag>&) override {
+            schritt_();
+            return true;
+        }
         std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>&) override { return std::nullopt; }
 
       private:

@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <deque>
-#include <map>
 #include <optional>
 
 #include "app/kern/globale_texte.h"
@@ -75,23 +73,20 @@ Einstellungszeilen lies_einstellungen_beiseite(const std::vector<BeiseiteText>& 
 }
 
 struct Einstellungsart {
-    // One change: its lines, after the failed values it carries; or a take-in of what is kept beside,
-    // removed once its lines are saved.
+    // One change: its lines; or a take-in of what is kept beside, removed once its lines are saved.
     struct Aenderung {
         Einstellungszeilen zeilen;
         bool aufnehmen = false;
-        Einstellungszeilen getragen{};
     };
     struct Zustand {};
     using Antwort = Speicherantwort<Zustand>;
 
-    Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen) {
+    Antwort wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
         IniArbeitskopie kopie{WString(pfad)};
         // One per save: a second window's would read the first's copies again, not yet gone.
         std::optional<BeiseiteAufnahme> aufnahme;
         QByteArray unlesbar;
         for (const Aenderung& a : aenderungen) {
-            schreibe_zeilen(kopie, a.getragen);
             schreibe_zeilen(kopie, a.zeilen);
             if (a.aufnehmen && !aufnahme)
                 schreibe_zeilen(kopie, lies_einstellungen_beiseite(
@@ -109,13 +104,12 @@ struct Einstellungsart {
         return antwort;
     }
     // A take-in takes nothing at the end: what is kept beside stays. Each value follows its section's line.
-    std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen) {
+    std::optional<Antwort> lege_beiseite(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
         QByteArray text = beiseite_kopf + QByteArray::number(beiseite_zeit()) + "\r\n";
         const qsizetype kopf = text.size();
         for (const Aenderung& a : aenderungen)
-            for (const Einstellungszeilen* zeilen : {&a.getragen, &a.zeilen})
-                for (const auto& [e, zeile] : *zeilen)
-                    text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
+            for (const auto& [e, zeile] : a.zeilen)
+                text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
         Antwort antwort;
         antwort.beiseite = text.size() == kopf ? QString() : lege_zum_ende_beiseite(beiseite_von(pfad), text);
         return antwort;
@@ -123,52 +117,31 @@ struct Einstellungsart {
 };
 using Kanal = Speicherkanal<Einstellungsart>;
 
-// The values set and not yet saved, on the windows' thread; process-wide, as the options window sets
-// them for every main window.
+// The settings' channel, on the windows' thread; process-wide, as the options window sets the values
+// for every main window. Its values pending, failed ones too, stay in force until a save holds them.
 struct Gesetzt {
-    struct Fehlgeschlagen {
-        Einstellungszeilen zeilen;
-        long long getragen_von = 0;  // the save on its way that carries it along; 0 none
-    };
     std::shared_ptr<Kanal> kanal = std::make_shared<Kanal>();
-    std::deque<Fehlgeschlagen> fehlgeschlagen;
-    std::map<long long, Kanal::Nehmen> meldungen;
+    Einstellungsmeldung gemeldet;                  // of the options window's last OK
+    std::function<void(const QString&)> unlesbar;  // of the take-in's damaged parts
 
     Gesetzt() {
         kanal->bei_antwort([this](const Kanal::Antwort& antwort) {
-            for (const auto& offen : kanal->beantwortet()) {
-                // A failed value goes once its carrier saved, else waits for the next carrier.
-                std::erase_if(fehlgeschlagen, [&](Fehlgeschlagen& f) {
-                    const bool getragen = f.getragen_von == offen.nummer;
-                    if (getragen)
-                        f.getragen_von = 0;
-                    return getragen && antwort.ergebnis.gespeichert;
-                });
-                if (!antwort.ergebnis.gespeichert && !offen.aenderung.zeilen.empty())
-                    fehlgeschlagen.push_back({offen.aenderung.zeilen});
-                meldungen.extract(offen.nummer).mapped()(antwort);  // each change given has its own
-            }
+            if (unlesbar && !antwort.unlesbar.isEmpty())
+                unlesbar(antwort.unlesbar);
+            if (gemeldet)
+                gemeldet(antwort.ergebnis);
         });
     }
 
-    // Failed values first, being older. A line the file holds already changes nothing: a reader that
-    // finds a save on disk before its answer reads the same.
+    // A line the file holds already changes nothing: a reader that finds a save on disk before its
+    // answer reads the same.
     void schreibe_offene_in(IniArbeitskopie& datei) const {
-        for (const Fehlgeschlagen& f : fehlgeschlagen) schreibe_zeilen(datei, f.zeilen);
         for (const auto& offen : kanal->offen()) schreibe_zeilen(datei, offen.aenderung.zeilen);
     }
 
-    // The change for the writer, carrying the failed values no save on its way carries.
-    void gib(Kanal::Aenderung aenderung, Kanal::Nehmen gemeldet) {
-        const long long nummer = kanal->gegeben() + 1;
-        for (Fehlgeschlagen& f : fehlgeschlagen)
-            if (f.getragen_von == 0) {
-                aenderung.getragen.insert(aenderung.getragen.end(), f.zeilen.begin(), f.zeilen.end());
-                f.getragen_von = nummer;
-            }
+    void gib(Kanal::Aenderung aenderung) {
         kanal->gib(QFileInfo(globale_texte(text::einstellungsdatei).qt()).absoluteFilePath(),
                    std::move(aenderung));
-        meldungen[nummer] = std::move(gemeldet);
     }
 };
 Gesetzt& gesetzt() {
@@ -179,11 +152,9 @@ Gesetzt& gesetzt() {
 }  // namespace
 
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet) {
-    gesetzt().gib({std::move(zeilen)}, [gemeldet = std::move(gemeldet)](const Kanal::Antwort& a) {
-        // A save given before a failure was known leaves the failed values unsaved.
-        if (gemeldet && !(a.ergebnis.gespeichert && !gesetzt().fehlgeschlagen.empty()))
-            gemeldet(a.ergebnis);
-    });
+    if (gemeldet)
+        gesetzt().gemeldet = std::move(gemeldet);
+    gesetzt().gib({std::move(zeilen)});
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {
@@ -199,13 +170,17 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
 
 GehalteneEinstellungen::GehalteneEinstellungen(std::function<void(const QString& unlesbar)> unlesbar)
     : datei_(globale_texte(text::einstellungsdatei).qt()) {
-    // Before any value this process sets: what an earlier one kept beside.
-    if (liegt_beiseite(beiseite_von(datei_.pfad())))
-        gesetzt().gib({{}, true}, [lebt = std::weak_ptr<char>(lebt_),
-                                   unlesbar = std::move(unlesbar)](const Kanal::Antwort& a) {
-            if (unlesbar && !a.unlesbar.isEmpty() && !lebt.expired())
-                unlesbar(a.unlesbar);
-        });
+    // Before any value this process sets: what an earlier one kept beside. Its answer may come after
+    // the window that asked is gone.
+    if (!liegt_beiseite(beiseite_von(datei_.pfad())))
+        return;
+    if (unlesbar)
+        gesetzt().unlesbar = [lebt = std::weak_ptr<char>(lebt_),
+                              unlesbar = std::move(unlesbar)](const QString& u) {
+            if (!lebt.expired())
+                unlesbar(u);
+        };
+    gesetzt().gib({{}, true});
 }
 
 const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte() {

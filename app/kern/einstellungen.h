@@ -32,8 +32,9 @@ inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read 
 
 // The options window's OK: each value's line ("parameter=2") for its section, written into the file as
 // found under the lock, in one save; what the end cannot save is kept beside in "nmrl_beiseite.ini" for
-// the next start. Failed values stay in force, carried by every later save (also the retry's, of no lines)
-// until one succeeds; `gemeldet`, on the window's thread, learns how a save ended, but of no success till then.
+// the next start. Failed values stay in force and pending, applied again with every later save (also the
+// retry's, of no lines) until one succeeds; `gemeldet`, on the window's thread, learns from then on how
+// each save ended, in the place of the one given before.
 using Einstellungszeilen = std::vector<std::pair<const Einstellung*, WString>>;
 using Einstellungsmeldung = std::function<void(const Speicherergebnis& ergebnis)>;
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet = {});

@@ -22,8 +22,8 @@ QByteArray notiz_abdruck(const QByteArray& bytes) {
 }
 
 // The newest content, changed where any it replaces was.
-Notizdatei::Aenderung neueste(std::vector<Notizdatei::Aenderung>& aenderungen) {
-    Notizdatei::Aenderung neu = std::move(aenderungen.back());
+Notizdatei::Aenderung neueste(const std::vector<Notizdatei::Aenderung>& aenderungen) {
+    Notizdatei::Aenderung neu = aenderungen.back();
     for (const Notizdatei::Aenderung& a : aenderungen) neu.geaendert = neu.geaendert || a.geaendert;
     return neu;
 }
@@ -70,15 +70,18 @@ bool Notizdatei::ist_zu_behalten(const Aenderung& neu) const {
     return neu.geaendert && !neu.inhalt.isEmpty() && abdruck != gespeichert_ && abdruck != leer_;
 }
 
-Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen) {
-    const Aenderung neu = neueste(aenderungen);
+Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
     Antwort antwort;
+    antwort.ergebnis.gespeichert = true;  // where nothing is to be saved: a retry of none, or nothing new
+    if (aenderungen.empty())
+        return antwort;
+    const Aenderung neu = neueste(aenderungen);
     // Nor content the file got already.
     if (QFileInfo::exists(pfad) && !(neu.geaendert && notiz_abdruck(neu.inhalt) != gespeichert_))
         return antwort;
     antwort.zustand = sichere(pfad, neu.inhalt);
     antwort.zustand->zu_behalten = ist_zu_behalten(neu);
-    antwort.ergebnis = antwort.zustand->ergebnis;
+    antwort.ergebnis = gescheitert_ = antwort.zustand->ergebnis;
     return antwort;
 }
 
@@ -112,20 +115,21 @@ Notizsicherung Notizdatei::sichere(const QString& datei, const QByteArray& inhal
 }
 
 std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad,
-                                                             std::vector<Aenderung>& aenderungen) {
+                                                             const std::vector<Aenderung>& aenderungen) {
     const Aenderung neu = neueste(aenderungen);
     Antwort antwort;
     if (!ist_zu_behalten(neu))
         return antwort;
     const Speicherergebnis kopie = lege_notizen_beiseite(pfad, neu.inhalt, antwort.beiseite);
-    // The reason is the lock, which no one let go, not the file.
-    antwort.ergebnis = kopie.gespeichert ? Speicherergebnis{false, false, EWOULDBLOCK} : kopie;
+    // The reason is the last save's failure, else the lock, which no one let go, not the file.
+    const Speicherergebnis grund =
+        gescheitert_.gespeichert ? Speicherergebnis{false, false, EWOULDBLOCK} : gescheitert_;
+    antwort.ergebnis = kopie.gespeichert ? grund : kopie;
     // The writer says where they are; only that they are nowhere is said here.
     if (antwort.beiseite.isEmpty())
-        std::fprintf(
-            stderr,
-            "numarel: %s war bis zum Ende nicht unter der Sperre zu speichern, und daneben auch nicht.\n",
-            qPrintable(QFileInfo(pfad).fileName()));
+        std::fprintf(stderr, "numarel: %s war bis zum Ende nicht %s, und daneben auch nicht.\n",
+                     qPrintable(QFileInfo(pfad).fileName()),
+                     gescheitert_.gespeichert ? "unter der Sperre zu speichern" : "zu speichern");
     else
         antwort.zustand = Notizsicherung{antwort.ergebnis, {}, false};
     return antwort;

@@ -46,9 +46,9 @@ class Notizdatei {
     Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld, BeiseiteNotizen zurueck = {});
 
     // Under the lock: the newest content saved at `pfad`, where it would change what the file holds.
-    Antwort wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen);
+    Antwort wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen);
     // The end could not have the lock: the newest content kept beside, where worth it.
-    std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& aenderungen);
+    std::optional<Antwort> lege_beiseite(const QString& pfad, const std::vector<Aenderung>& aenderungen);
 
   private:
     bool ist_zu_behalten(const Aenderung& neu) const;
@@ -60,6 +60,8 @@ class Notizdatei {
     QByteArray gespeichert_;  // the digest of what the file holds from this window
     QByteArray leer_;         // the digest of the box's first content where no file was there; empty else
     BeiseiteNotizen zurueck_;
+    Speicherergebnis gescheitert_{
+        true};  // how the last save ended: the reason where the end keeps them beside
 };
 
 using Notizkanal = Speicherkanal<Notizdatei>;

@@ -27,13 +27,15 @@ void Rechenverlauf::beende_vorgang() {
     if (--offen_ > 0)
         return;
     angesehen_ = false;
-    const long long nummer = kanal_->gegeben() + 1;
-    if (std::exchange(vorher_, std::nullopt))  // an opening is a step: the action is handed over
-        letzte_oeffnung_ = nummer;
+    vorher_.reset();
     if (aktion_.empty())
         return;
     // The steps stay made on the model: the action only moves to those on their way.
-    kanal_->gib(verlaufspfad(), Verlaufsspeicher::Aenderung{nummer, std::exchange(aktion_, {})});
+    kanal_->gib(verlaufspfad(), std::exchange(aktion_, {}));
+}
+
+void Rechenverlauf::wiederhole() {
+    kanal_->frage_an(verlaufspfad());
 }
 
 void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
@@ -42,28 +44,14 @@ void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
         return;
     if (gespeichert_)
         gespeichert_(antwort);
-    if (antwort.bis == 0)
+    // A failed save leaves the file as it was and its actions on their way, as the model has them.
+    if (antwort.bis == 0 || !antwort.ergebnis.gespeichert)
         return;
-    // After a good save a later action still on its way tells what it left; after a failed one an
-    // entry opened later is the window's own, whatever became of this one.
-    const bool gut = antwort.ergebnis.gespeichert;
-    const bool sagen = gut ? antwort.bis == kanal_->gegeben()
-                           : antwort.zustand.oeffnung != 0 && antwort.zustand.oeffnung == letzte_oeffnung_;
-    if (gut) {
-        datei_.uebernimm(antwort.bytes, antwort.stand);
-        eigen_.merke(antwort.zustand.zuletzt.eigene_nummer, datei_.fassung(), antwort.bytes);
-    } else {
-        // The file holds what it held before, the update not among it.
-        letzter_.reset();
-        if (kanal_->offen().empty())
-            datei_.vergiss();
-        else
-            datei_.uebernimm(datei_.kopie().auf_der_platte(), datei_.stand());
-        if (sagen)
-            eigen_.nummer = 0;
-    }
+    datei_.uebernimm(antwort.bytes, antwort.stand);
+    eigen_.merke(antwort.zustand.zuletzt.eigene_nummer, datei_.fassung(), antwort.bytes);
     baue_neu();
-    if (nehmen_ && sagen)
+    // A later action still on its way tells what it left.
+    if (nehmen_ && antwort.bis == kanal_->gegeben())
         nehmen_(antwort.zustand.zuletzt);
 }
 
@@ -71,7 +59,7 @@ void Rechenverlauf::baue_neu() {
     im_modell_ = eigen_;
     noch_.clear();
     for (const auto& offen : kanal_->offen())
-        noch_.insert(noch_.end(), offen.aenderung.aktion.begin(), offen.aenderung.aktion.end());
+        noch_.insert(noch_.end(), offen.aenderung.begin(), offen.aenderung.end());
     noch_.insert(noch_.end(), aktion_.begin(), aktion_.end());
 }
 

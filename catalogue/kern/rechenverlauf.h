@@ -16,13 +16,15 @@ class Rechenverlauf {
     Rechenverlauf(const Rechenverlauf&) = delete;
     Rechenverlauf& operator=(const Rechenverlauf&) = delete;
 
-    // On the window's thread: who takes the report of the last action and of the last opening whose
-    // save failed; who is told of every answer, and of a take-in that kept what it could not read.
+    // On the window's thread: who takes the report of the last action saved; who is told of every
+    // answer, and of a take-in that kept what it could not read.
     bool nimmt() const { return static_cast<bool>(nehmen_); }
     void bei_bericht(std::function<void(const Verlaufsbericht&)> nehmen) { nehmen_ = std::move(nehmen); }
     using Gespeichert = std::function<void(const Verlaufsspeicher::Antwort& antwort)>;
     void bei_speicherung(Gespeichert gespeichert) { gespeichert_ = std::move(gespeichert); }
 
+    // The actions a failed save left on their way handed over again, as "Wiederholen" asks.
+    void wiederhole();
     // A user action's start and end; scopes nest, the outermost end hands the action over.
     void beginne_vorgang() { ++offen_; }
     void beende_vorgang();
@@ -32,7 +34,7 @@ class Rechenverlauf {
     GeoeffneterVerlaufseintrag oeffne(int fachgebiet, const WString& titel, int option);
     // Hands the option and the boxes to the own entry; nothing where they already stand (steht).
     void aktualisiere(int index, int option, const Verlaufsboxen& boxen);
-    // Whether the last update since the last opening, its save not failed, wrote these into `index`.
+    // Whether the last update since the last opening wrote these into `index`.
     bool steht(int index, int option, const Verlaufsboxen& boxen) const {
         return letzter_ && letzter_->index == index && letzter_->option == option && letzter_->boxen == boxen;
     }
@@ -46,7 +48,6 @@ class Rechenverlauf {
     EigenerVerlaufseintrag eigen_;          // the own entry in the file as the last answer left it
     EigenerVerlaufseintrag im_modell_;      // the own entry as the steps made on the model leave it
     std::vector<Schritt> noch_;             // given and not yet made on the model
-    long long letzte_oeffnung_ = 0;         // the last handed over that opened an entry
     int offen_ = 0;                         // the current action's scopes open, nested ones included
     bool angesehen_ = false;                // the file looked at in the current action
     Verlaufsaktion aktion_;                 // what the current action did so far

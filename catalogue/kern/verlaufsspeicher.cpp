@@ -46,33 +46,24 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, Eigen
     return berichte;
 }
 
-Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad, std::vector<Aenderung>& gaben) {
+Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad,
+                                                     const std::vector<Aenderung>& aktionen) {
     Antwort antwort;
-    if (gaben.empty() && beiseite_gesehen_ == pfad)
+    antwort.ergebnis.gespeichert = true;  // a retry of nothing, with nothing kept beside to take in
+    if (aktionen.empty() && beiseite_gesehen_ == pfad)
         return antwort;
-    std::vector<Verlaufsaktion> aktionen;
-    aktionen.reserve(gaben.size());
-    for (Aenderung& g : gaben) aktionen.push_back(std::move(g.aktion));
     std::vector<Verlaufsbericht> berichte = mache(pfad, aktionen, antwort);
-    for (std::size_t k = berichte.size(); k-- > 0;)
-        if (berichte[k].vorher_geoeffnet) {
-            antwort.zustand.oeffnung = gaben[k].nummer;
-            // A failed save tells the entries before the last opening; its reports differ in that alone.
-            if (!antwort.ergebnis.gespeichert)
-                berichte.back().vorher_geoeffnet = berichte[k].vorher_geoeffnet;
-            break;
-        }
     if (!berichte.empty())
         antwort.zustand.zuletzt = std::move(berichte.back());
     return antwort;
 }
 
-std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(const QString& pfad,
-                                                                         std::vector<Aenderung>& gaben) {
+std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(
+    const QString& pfad, const std::vector<Aenderung>& aktionen) {
     BeiseiteGelegterVerlauf gelegt;
     if (datei_ && datei_->pfad() == pfad)
         gelegt = {eigen_.nummer, eigen_.gespeichert, {}};
-    for (Aenderung& g : gaben) gelegt.aktionen.push_back(std::move(g.aktion));
+    gelegt.aktionen = aktionen;
     Antwort antwort;
     antwort.zustand.beiseite = true;
     antwort.beiseite = lege_verlauf_beiseite(pfad, gelegt);
@@ -106,14 +97,10 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                 [this] { return datei_->kopie().zu_speichern(); });
     const std::optional<QByteArray> gespeichert = datei_->speichere();
     gesagt.ergebnis = datei_->speicherergebnis();
-    if (!gespeichert) {
-        // The file holds what it held before: an entry an action opened is not the window's, and no
-        // later update may write into what the file holds under its number.
-        if (std::ranges::any_of(berichte, [](const auto& b) { return b.vorher_geoeffnet.has_value(); }))
-            eigen_.nummer = 0;
-        for (Verlaufsbericht& bericht : berichte) bericht.eigene_nummer = eigen_.nummer;
+    // The file holds what it held before: the actions are made again with the next save, their
+    // openings too, and the own entry stays as last saved.
+    if (!gespeichert)
         return berichte;
-    }
     beiseite_gesehen_ = pfad;
     if (aufnahme)
         gesagt.unlesbar = aufnahme->erledigt(unlesbare_teile);

@@ -39,22 +39,16 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, Eigen
 
 class Verlaufsspeicher {  // the history on the writer's side of the window's channel
   public:
-    struct Aenderung {  // one user action, numbered as the window's channel counts it
-        long long nummer = 0;
-        Verlaufsaktion aktion;
-    };
-    struct Zustand {  // what a save of actions made together tells the window beside the bytes
-        // The last action's report, and the last action that opened an entry: where their save failed,
-        // the report counts the entries before that opening, the window's entry being the last of them.
-        Verlaufsbericht zuletzt;
-        long long oeffnung = 0;
-        bool beiseite = false;  // kept beside at the end, nothing saved: no one is told
+    using Aenderung = Verlaufsaktion;  // one user action
+    struct Zustand {              // what a save of actions made together tells the window beside the bytes
+        Verlaufsbericht zuletzt;  // the last action's report
+        bool beiseite = false;    // kept beside at the end, nothing saved: no one is told
     };
     using Antwort = Speicherantwort<Zustand>;
 
-    Antwort wende_an(const QString& pfad, std::vector<Aenderung>& gaben);  // mache, and what it left
+    Antwort wende_an(const QString& pfad, const std::vector<Aenderung>& aktionen);  // mache, and what it left
     // At the end, with no lock: the actions kept beside, with the own entry as last saved.
-    std::optional<Antwort> lege_beiseite(const QString& pfad, std::vector<Aenderung>& gaben);
+    std::optional<Antwort> lege_beiseite(const QString& pfad, const std::vector<Aenderung>& aktionen);
 
     // Under the folder's lock: a read where the held copy is not the file's, what is kept beside, the
     // actions, one save (told in `gesagt`); then what was taken in goes.

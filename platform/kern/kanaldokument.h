@@ -2,12 +2,15 @@
 // The writer's side of a saved document (Speicherkanal gives to it): the orders of one file applied
 // together under the lock with the document's one function of application (Art, see
 // speicherkanal.h), on the writer's thread, and the one answer posted back to Kanal::antworte, so
-// that nothing of the window runs here.
+// that nothing of the window runs here. A change stays here until a save holds it: after a failure
+// that a later try may mend it is applied again, before the changes of the next order (a retry's
+// has none).
 
 #include <QCoreApplication>
 #include <QString>
 #include <any>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -22,55 +25,60 @@ class Kanaldokument : public Speicherdokument {
     template <class... Argumente>
     explicit Kanaldokument(Argumente&&... art) : art_(std::forward<Argumente>(art)...) {}
 
-    void wende_an(std::vector<Speicherauftrag>& auftraege) override {
+    bool wende_an(std::vector<Speicherauftrag>& auftraege) override {
         const std::lock_guard<std::mutex> arbeit(arbeit_);
-        std::vector<typename Art::Aenderung> aenderungen;
-        Gabe letzte = nimm(auftraege, aenderungen);
-        antworte(letzte, art_.wende_an(auftraege.front().pfad, aenderungen));
+        nimm(auftraege);
+        Speicherantwort<typename Art::Zustand> antwort = art_.wende_an(auftraege.front().pfad, aenderungen_);
+        const bool erledigt = !lohnt_wiederholung(antwort.ergebnis);
+        antworte(std::move(antwort), erledigt);
+        return erledigt;
     }
 
     std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) override {
         const std::lock_guard<std::mutex> arbeit(arbeit_);
-        std::vector<typename Art::Aenderung> aenderungen;
-        Gabe letzte = nimm(auftraege, aenderungen);
-        if (aenderungen.empty())
+        nimm(auftraege);
+        if (aenderungen_.empty())
             return QString();
-        auto antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen);
+        auto antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen_);
         if (!antwort)
             return std::nullopt;
         const QString wo = antwort->beiseite;
-        antworte(letzte, std::move(*antwort));
+        antworte(std::move(*antwort), !wo.isEmpty());
         return wo;
     }
 
   private:
-    // The orders' changes in their order; the last order's number and channel.
-    static Gabe nimm(std::vector<Speicherauftrag>& auftraege,
-                     std::vector<typename Art::Aenderung>& aenderungen) {
-        Gabe letzte{0, std::nullopt, {}};
+    // The orders' changes after those held, each taken once; the channel of the last.
+    void nimm(std::vector<Speicherauftrag>& auftraege) {
         for (Speicherauftrag& a : auftraege) {
-            Gabe& gabe = std::any_cast<Gabe&>(a.aenderung);
-            if (gabe.aenderung) {
-                aenderungen.push_back(std::move(*gabe.aenderung));
-                letzte.nummer = gabe.nummer;
+            Gabe* gabe = std::any_cast<Gabe>(&a.aenderung);
+            if (gabe == nullptr)  // the end's retry of what failed: no change, no channel of its own
+                continue;
+            if (gabe->aenderung) {
+                aenderungen_.push_back(std::move(*gabe->aenderung));
+                gabe->aenderung.reset();
+                bis_ = gabe->nummer;
             }
-            letzte.kanal = std::move(gabe.kanal);
+            kanal_ = gabe->kanal;
         }
-        return letzte;
     }
 
-    // To the window's thread, for the changes up to the last order's.
-    static void antworte(Gabe& letzte, Speicherantwort<typename Art::Zustand> antwort) {
-        antwort.bis = letzte.nummer;
+    // To the window's thread, for the changes held up to the last; held no more where `erledigt`.
+    void antworte(Speicherantwort<typename Art::Zustand> antwort, bool erledigt) {
+        antwort.bis = aenderungen_.empty() ? 0 : bis_;
+        if (erledigt)
+            aenderungen_.clear();
         // The application, not the channel: it may be going while the writer posts.
         if (QCoreApplication* anwendung = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                anwendung, std::bind(&Kanal::antworte, std::move(letzte.kanal), std::move(antwort)),
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(anwendung, std::bind(&Kanal::antworte, kanal_, std::move(antwort)),
+                                      Qt::QueuedConnection);
     }
 
     // Held while the document is applied: a window whose working folder changed gives its changes
     // to another folder's writer, which may work on the giving thread, kept there for want of one.
     std::mutex arbeit_;
     Art art_;
+    std::vector<typename Art::Aenderung> aenderungen_;  // given, and held by no save yet
+    long long bis_ = 0;                                 // the number of the last of them
+    std::weak_ptr<Kanal> kanal_;
 };

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -28,9 +30,9 @@ std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag
     return je;
 }
 
-// The orders kept beside, or said on stderr as not saved, where the lock was held elsewhere until
-// the end or, `keine_sperre`, none can be had.
-void lege_beiseite(std::deque<Speicherauftrag>& auftraege, const QString& sperrdatei, bool keine_sperre) {
+// The orders kept beside, or said on stderr as not saved (by `sage`, which says why), where the lock
+// was held elsewhere until the end, none can be had, or the end's save failed.
+void lege_beiseite(std::deque<Speicherauftrag>& auftraege, const std::function<void(const QString&)>& sage) {
     std::vector<std::pair<QString, QString>> beiseite;  // each file not saved, and what holds it now
     QStringList verloren;
     for (std::vector<Speicherauftrag>& gruppe : je_dokument(auftraege)) {
@@ -43,7 +45,6 @@ void lege_beiseite(std::deque<Speicherauftrag>& auftraege, const QString& sperrd
             beiseite.emplace_back(pfad, *wo);
         }
     }
-    const auto sage = [&](const QString& folge) { sage_ohne_sperre(keine_sperre, sperrdatei, folge); };
     for (const auto& [pfad, wo] : beiseite) sage("was nicht in " + pfad + " gespeichert ist, steht in " + wo);
     for (const QString& pfad : verloren) sage(pfad + " bleibt ohne die letzten Änderungen");
 }
@@ -65,9 +66,13 @@ void Schreibarbeit::nimm(Speicherauftrag& auftrag) {
     faellig_ = std::chrono::steady_clock::now();
 }
 
-void Schreibarbeit::tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig) {
-    if (fertig)
-        warten_.push_back(fertig);
+void Schreibarbeit::tue_alles(Zeitpunkt ab, bool am_ende, const std::shared_ptr<QSemaphore>& fertig) {
+    warten_.push_back(fertig);
+    if (am_ende) {
+        am_ende_ = true;
+        for (auto& [pfad, dokument] : std::exchange(gescheitert_, {}))
+            offen_.push_back(Speicherauftrag{pfad, std::move(dokument), {}});
+    }
     if (offen_.empty())
         return erledigt();
     beiseite_ab_ = std::min(beiseite_ab_, ab);
@@ -97,15 +102,33 @@ void Schreibarbeit::schritt() {
         }
     }
     if (sperre) {
-        for (std::vector<Speicherauftrag>& gruppe : je_dokument(offen_))
-            gruppe.front().dokument->wende_an(gruppe);
+        std::deque<Speicherauftrag> beiseite;
+        for (std::vector<Speicherauftrag>& gruppe : je_dokument(offen_)) {
+            const auto dokument = gruppe.front().dokument;
+            const auto gleich = [&](const auto& g) {
+                return g.second == dokument && g.first == gruppe.front().pfad;
+            };
+            std::erase_if(gescheitert_, gleich);
+            if (dokument->wende_an(gruppe))
+                continue;
+            if (am_ende_)
+                beiseite.push_back(Speicherauftrag{gruppe.front().pfad, dokument, {}});
+            else
+                gescheitert_.emplace_back(gruppe.front().pfad, dokument);
+        }
         // Let go before the orders count as done: a reader that waited for its saves and then
         // takes the lock itself finds it free.
         sperre.reset();
+        // What the end could not save is kept as where no lock was had.
+        lege_beiseite(beiseite, [](const QString& folge) {
+            std::fprintf(stderr, "numarel: Speichern zum Ende fehlgeschlagen; %s.\n",
+                         folge.toLocal8Bit().constData());
+        });
     } else {
         // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
         // without it.
-        lege_beiseite(offen_, sperrdatei, grund == Speichersperre::Grund::keine_datei);
+        const bool keine = grund == Speichersperre::Grund::keine_datei;
+        lege_beiseite(offen_, [&](const QString& folge) { sage_ohne_sperre(keine, sperrdatei, folge); });
     }
     erledigt();
 }
@@ -113,6 +136,7 @@ void Schreibarbeit::schritt() {
 void Schreibarbeit::erledigt() {
     wartet_ = Sperrwarten();
     beiseite_ab_ = Zeitpunkt::max();
+    am_ende_ = false;
     // Counted before a wait for it ends, so that the count is right by then; without a post, which
     // would wake the window's thread a second time for every save.
     unerledigt_ -= std::exchange(genommen_, 0);

@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/kern/arbeitsfaden.h"
@@ -27,9 +28,10 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
 
     // Each called where the writer works, in the order the giving side handed them over:
     void nimm(Speicherauftrag& auftrag);
-    // From `ab` on, what another's lock holds off goes beside (the end); `fertig`, where given,
-    // released once everything taken is saved, failed or beside.
-    void tue_alles(Zeitpunkt ab, const std::shared_ptr<QSemaphore>& fertig);
+    // From `ab` on, what another's lock holds off goes beside; `am_ende`, the documents whose save
+    // failed are tried again and what fails then goes beside too; `fertig` released once everything
+    // taken is saved, failed or beside.
+    void tue_alles(Zeitpunkt ab, bool am_ende, const std::shared_ptr<QSemaphore>& fertig);
     std::optional<Zeitpunkt> faellig() const override { return faellig_; }
     // A try at the lock, then the saves; where it waits, the next try after a pause.
     void schritt() override;
@@ -44,5 +46,8 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     Sperrwarten wartet_;
     // From when what the lock holds off goes beside (at the end); never while the writer waits.
     Zeitpunkt beiseite_ab_ = Zeitpunkt::max();
+    bool am_ende_ = false;  // a failed save's changes go beside
+    // The documents whose last save failed, with their file: they hold changes no save has held.
+    std::vector<std::pair<QString, std::shared_ptr<Speicherdokument>>> gescheitert_;
     std::vector<std::shared_ptr<QSemaphore>> warten_;  // released once offen_ is done
 };

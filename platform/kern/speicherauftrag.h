@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <any>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,21 +29,27 @@ class Speicherdokument {
   public:
     virtual ~Speicherdokument() = default;
     // Under the lock of the folder of their file: the orders applied to the file as it is then,
-    // saved, and the result answered.
-    virtual void wende_an(std::vector<Speicherauftrag>& auftraege) = 0;
-    // No lock to be had by the end, or none at all: the orders kept beside the file, with no lock
-    // held. The file that holds them, for stderr; empty where it kept nothing (a failure it says
+    // after the changes no save held yet, saved, and the result answered. Whether the file holds them.
+    virtual bool wende_an(std::vector<Speicherauftrag>& auftraege) = 0;
+    // No lock to be had by the end, or none at all, or a save failed at the end: the orders and the
+    // changes no save held kept beside the file, with no lock held. The file that holds them, for stderr; empty where it kept nothing (a failure it says
     // itself); none where the document keeps nothing beside.
     virtual std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) = 0;
 };
 
-// What an order of a channel carries to the writer (its `aenderung`).
+// What an order of a channel carries to the writer (its `aenderung`); none in the end's retry.
 template <class Aenderung, class Kanal>
 struct Speichergabe {
-    long long nummer;  // 0: a take-in with no change
+    long long nummer;  // 0: a take-in or a retry, with no change
     std::optional<Aenderung> aenderung;
     std::weak_ptr<Kanal> kanal;  // where the answer goes
 };
+
+// Whether a later save may hold what this one failed to: not where it was saved, nor where the
+// user protects the file or its folder (read-only by choice, which keeps its content).
+inline bool lohnt_wiederholung(const Speicherergebnis& e) {
+    return !e.gespeichert && (e.fremd || (e.fehler != EACCES && e.fehler != EPERM && e.fehler != EROFS));
+}
 
 // The one result of a document's save.
 template <class Zustand>

@@ -1,20 +1,22 @@
 #pragma once
 // One saved document's way to its file and back, the same for the history, the settings and the
-// notes. The window's thread gives the document's changes (gib) and goes on; each is pending
-// (offen) until its answer comes. Each change goes to the folder's writer (Speicherschreiber) as a
-// value; the writer applies every change it holds for the file under the lock with the document's
-// one function of application (Art) and answers once for all of them, through one queued callback
-// on the window's thread (bei_antwort), only while the channel lives. The window then drops the
-// pending changes the answer covers and shows its model with those still pending applied again.
-// Changes given while a save is held up (the lock, a slow disk) join the next save.
+// notes. The window's thread gives the document's changes (gib), numbered here, and goes on; each is
+// pending (offen) until an answer says the file holds it. Each change goes to the folder's writer
+// (Speicherschreiber) as a value; the writer applies every change it holds for the file under the
+// lock with the document's one function of application (Art) and answers once for all of them,
+// through one queued callback on the window's thread (bei_antwort), only while the channel lives.
+// The window then drops the pending changes the answer covers and shows its model with those still
+// pending applied again. Changes given while a save is held up (the lock, a slow disk) join the next
+// save; those of a failed save stay pending and are applied again with the next change, a retry
+// (frage_an) or the end, which keeps beside what it cannot save.
 //
 // Art, the document (its members are the writer's, used on its threads one at a time):
 //   using Aenderung, one change as the window gives it; using Zustand, what an answer brings
 //   beside the bytes (a default-made one says nothing);
-//   Speicherantwort<Zustand> wende_an(const QString& pfad, std::vector<Aenderung>& aenderungen),
-//     under the lock: the changes applied to the file and saved;
+//   Speicherantwort<Zustand> wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen),
+//     under the lock: the changes applied to the file and saved (none: a take-in or a retry);
 //   std::optional<Speicherantwort<Zustand>> lege_beiseite(const QString& pfad,
-//     std::vector<Aenderung>& aenderungen), at the end: the changes kept beside the file, the
+//     const std::vector<Aenderung>& aenderungen), at the end: the changes kept beside the file, the
 //     answer's `beiseite` naming where; nullopt where the document keeps nothing beside.
 
 #include <QCoreApplication>
@@ -56,23 +58,20 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
         uebergib(pfad, Gabe{nummer, std::move(aenderung), this->weak_from_this()});
         return nummer;
     }
-    // A take-in of the file's (what an earlier process kept beside it) with no change of the window's.
+    // An order with no change of the window's: what an earlier process kept beside the file taken in,
+    // and the changes a failed save left pending applied again.
     void frage_an(const QString& pfad) { uebergib(pfad, Gabe{0, std::nullopt, this->weak_from_this()}); }
-    // The changes given and not yet answered, oldest first.
+    // The changes given and not yet held by the file, oldest first.
     const std::deque<Offen>& offen() const { return offen_; }
     long long gegeben() const { return gegeben_; }
-    // An answer, on the window's thread: the pending changes it covers are done.
+    // An answer, on the window's thread: the pending changes it covers are done where the file or what
+    // is kept beside holds them.
     void nimm(const Antwort& antwort) {
-        beantwortet_.clear();
-        while (!offen_.empty() && offen_.front().nummer <= antwort.bis) {
-            beantwortet_.push_back(std::move(offen_.front()));
-            offen_.pop_front();
-        }
+        if (!lohnt_wiederholung(antwort.ergebnis) || !antwort.beiseite.isEmpty())
+            while (!offen_.empty() && offen_.front().nummer <= antwort.bis) offen_.pop_front();
         if (nehmen_)
             nehmen_(antwort);
     }
-    // While an answer is taken: the changes it covers, oldest first.
-    const std::vector<Offen>& beantwortet() const { return beantwortet_; }
     // The writer's answer, on the window's thread: to the channel while it lives.
     static void antworte(const std::weak_ptr<Speicherkanal>& kanal, const Antwort& antwort) {
         if (const std::shared_ptr<Speicherkanal> k = kanal.lock())
@@ -88,7 +87,6 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
 
     std::shared_ptr<Dokument> dokument_;
     std::deque<Offen> offen_;
-    std::vector<Offen> beantwortet_;
     long long gegeben_ = 0;
     Nehmen nehmen_;
 };

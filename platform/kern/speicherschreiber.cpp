@@ -66,18 +66,36 @@ Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     return s;
 }
 
+namespace {
+
+// Until each of `arbeiten` has done what it took (Schreibarbeit::tue_alles).
+void warte_auf(const std::vector<Schreibarbeit*>& arbeiten, Arbeitsfaden::Zeitpunkt ab, bool am_ende) {
+    Schreiberregister& r = register_();
+    const auto fertig = std::make_shared<QSemaphore>();
+    bool faden = true;
+    for (Schreibarbeit* a : arbeiten)
+        faden = r.faden.gib(a, std::bind(&Schreibarbeit::tue_alles, a, ab, am_ende, fertig)) && faden;
+    const int alle = static_cast<int>(arbeiten.size());
+    // Where no thread would start, the pauses of the lock are waited out here.
+    while (!faden && !fertig->tryAcquire(alle)) {
+        std::this_thread::sleep_for(milliseconds{1});
+        faden = r.faden.gib(nullptr, [] {});
+    }
+    if (faden)
+        fertig->acquire(alle);
+}
+
+}  // namespace
+
 void Speicherschreiber::beende_alle(milliseconds warten) {
     Schreiberregister& r = register_();
-    std::vector<Speicherschreiber*> alle;
+    std::vector<Schreibarbeit*> alle;
     {
         const std::lock_guard<std::mutex> halt(r.schutz);
-        for (auto& [ordner, s] : r.schreiber) alle.push_back(&s);
+        for (auto& [ordner, s] : r.schreiber) alle.push_back(s.arbeit_.get());
     }
     // All at once: the folders' waits for their locks overlap.
-    const auto ab = schreiberuhr() + warten;
-    for (Speicherschreiber* s : alle)
-        r.faden.gib(s->arbeit_.get(), std::bind(&Schreibarbeit::tue_alles, s->arbeit_.get(), ab, nullptr));
-    for (Speicherschreiber* s : alle) s->warte_auf_alles(warten);
+    warte_auf(alle, schreiberuhr() + warten, true);
     // Then the thread through with those calls, of writers with nothing to do too: none may run at exit.
     r.faden.warte_bis_durch();
 }
@@ -96,17 +114,6 @@ void Speicherschreiber::gib(Speicherauftrag auftrag) {
 }
 
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
-    Schreiberregister& r = register_();
-    if (r.unerledigt == 0)
-        return;
-    const auto fertig = std::make_shared<QSemaphore>();
-    bool faden = r.faden.gib(
-        arbeit_.get(), std::bind(&Schreibarbeit::tue_alles, arbeit_.get(), schreiberuhr() + warten, fertig));
-    // Where no thread would start, the pauses of the lock are waited out here.
-    while (!faden && !fertig->tryAcquire()) {
-        std::this_thread::sleep_for(milliseconds{1});
-        faden = r.faden.gib(nullptr, [] {});
-    }
-    if (faden)
-        fertig->acquire();
+    if (register_().unerledigt != 0)
+        warte_auf({arbeit_.get()}, schreiberuhr() + warten, false);
 }

@@ -276,9 +276,7 @@ TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
     int speicherungen = 0;
     {
         const GezaehlteSpeicherung langsam(2);
-        const auto gib = [&](Verlaufsaktion aktion) {
-            kanal->gib(datei, Verlaufsspeicher::Aenderung{kanal->gegeben() + 1, std::move(aktion)});
-        };
+        const auto gib = [&](Verlaufsaktion aktion) { kanal->gib(datei, std::move(aktion)); };
         gib(oeffnung(1, "A"));
         warte_auf_speicher(datei);
         std::atomic<bool> fertig{false};
@@ -417,9 +415,7 @@ TEST(VerlaufBeiseite, ADamagedLineCostsOnlyWhatFollowsItInItsPart) {
 // A window's actions that the end could not save, kept beside as its channel hands them over.
 void lege_verlauf_des_fensters_beiseite(const QString& datei, const std::vector<Verlaufsaktion>& aktionen) {
     Verlaufsspeicher fenster;
-    std::vector<Verlaufsspeicher::Aenderung> gaben;
-    for (const Verlaufsaktion& a : aktionen) gaben.push_back({static_cast<long long>(gaben.size()) + 1, a});
-    fenster.lege_beiseite(datei, gaben);
+    fenster.lege_beiseite(datei, aktionen);
 }
 
 // Two windows that ended while another instance held the lock, one after the other: the next start

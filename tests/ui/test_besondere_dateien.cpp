@@ -32,10 +32,13 @@ TEST_F(BesondereDateien, TheWindowWorksAndEndsAndNothingReplacesThem) {
             loesche_hauptfenster();
             sichere_zum_ende();  // as the program's end does
             EXPECT_TRUE(stand_von(p) == vorher) << fall;
-            // No new file is left beside it, and the history is kept as always where it can be.
+            // No new file is left beside it but the history's actions that the end could not save
+            // there, and the history is kept as always where it can be.
             for (const QString& da :
                  QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
-                EXPECT_TRUE(namen.contains(da) || da == sperrdatei_name) << fall << ": " << da.toStdString();
+                EXPECT_TRUE(namen.contains(da) || da == sperrdatei_name ||
+                            (name == "nmrl_log.log" && da == "nmrl_log_beiseite.log"))
+                    << fall << ": " << da.toStdString();
             }
             if (name != "nmrl_log.log") {
                 EXPECT_TRUE(verlauf().contains("Parameter1=10")) << fall;

@@ -77,7 +77,7 @@ TEST_F(Meldungszeile, WhatStandsAtTheNameOfAFailedSaveIsSaidAsWhatItIs) {
 }
 
 // The history's failures, one after another, stand as one message, which the next good save takes
-// away.
+// away, by Wiederholen or by the next action; either carries the failed openings into the file.
 TEST_F(Meldungszeile, AFailedHistorySaveIsSaidOnceAndGoesWithTheNextGoodSave) {
     Form1_Numarel& f = hauptform();
     {
@@ -90,13 +90,24 @@ TEST_F(Meldungszeile, AFailedHistorySaveIsSaidOnceAndGoesWithTheNextGoodSave) {
         ASSERT_TRUE(warte_bis([&] { return voll.speicherungen() == 2; }));
         verarbeite_ereignisse();
         EXPECT_EQ(meldungszeile(f), QStringList{verlauf_voll}) << "the second failure in the first's place";
-        EXPECT_EQ(knoepfe_bei(f, verlauf_voll), "OK");
+        EXPECT_EQ(knoepfe_bei(f, verlauf_voll), "Wiederholen OK");
     }
-    doppelklicke_titel(f, 1, probe_titel_mathematik);
-    warte_auf_verlauf();
-    EXPECT_TRUE(warte_bis([&] { return meldungszeile(f).isEmpty(); }))
-        << meldungszeile(f).join('|').toStdString();
-    EXPECT_TRUE(verlauf().contains("Name=Test - Probe (Mathematik)"));
+    for (const bool wiederholt : {true, false}) {
+        if (wiederholt) {
+            ASSERT_TRUE(klicke_bei(f, verlauf_voll, "Wiederholen"));
+        } else {
+            doppelklicke_titel(f, 1, probe_titel_mathematik);
+        }
+        warte_auf_verlauf();
+        EXPECT_TRUE(warte_bis([&] { return meldungszeile(f).isEmpty(); }))
+            << meldungszeile(f).join('|').toStdString();
+        EXPECT_EQ(verlauf().count("Name=Test - Probe (Mathematik)"), wiederholt ? 2 : 4) << wiederholt;
+        if (wiederholt) {
+            const FehlendeSpeicherung voll("nmrl_log.log", Speicherschritt::schreiben, 1, ENOSPC);
+            doppelklicke_titel(f, 1, probe_titel_mathematik);
+            ASSERT_TRUE(warte_bis([&] { return meldungszeile(f) == QStringList{verlauf_voll}; }));
+        }
+    }
 }
 
 // After OK the values set count for every calculation while their save fails, a retry that fails

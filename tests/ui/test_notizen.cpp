@@ -747,10 +747,8 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
         "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
         "gespeichert.");
     const std::string gesagt_beim_ende =
-        QFile::encodeName(QString::fromUtf8("numarel: Die Notizen konnten nicht gespeichert werden: "
-                                            "Beim Schreiben auf den Datenträger ist ein Fehler "
-                                            "aufgetreten. Sie stehen in ") +
-                          pfad("notizen_aus_anderem_fenster.txt") + ".\n")
+        QFile::encodeName("numarel: Speichern zum Ende fehlgeschlagen; was nicht in " + pfad("notizen.txt") +
+                          " gespeichert ist, steht in " + pfad("notizen_aus_anderem_fenster.txt") + ".\n")
             .toStdString();
     struct Fall {
         const char* wie;
@@ -762,7 +760,7 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
     const Fall faelle[] = {
         {"while typing, tried again", true, 1, WMBResultRetry, true},
         {"while typing, not tried again; the next one said again", true, 2, WMBResultCancel, true},
-        {"at the end", false, 1, WMBResultOK, false},
+        {"at the end, and the end's retry", false, 2, WMBResultOK, false},
     };
     for (const Fall& c : faelle) {
         for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
@@ -811,7 +809,7 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
 // nothing is lost, so nothing is kept beside and stderr says nothing of notes.
 TEST_F(Notizen, AFailedEndSaveOfUntouchedNotesKeepsAndSaysNothing) {
     for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
-    const FehlendeSpeicherung stoerung("notizen.txt", Speicherschritt::schreiben, 1);
+    const FehlendeSpeicherung stoerung("notizen.txt", Speicherschritt::schreiben, 2);
     hauptform();
     ::testing::internal::CaptureStderr();
     schliesse_hauptform();
@@ -925,9 +923,8 @@ TEST_F(Notizen, NotesFileOfAnotherUserMeanwhileIsSaidAsSuchWithoutARetry) {
         "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
         "gespeichert.");
     const std::string am_ende =
-        QFile::encodeName(QString::fromUtf8("numarel: Die Notizen konnten nicht gespeichert werden: "
-                                            "notizen.txt gehört einem anderen Benutzer. Sie stehen in ") +
-                          pfad("notizen_aus_anderem_fenster.txt") + ".\n")
+        QFile::encodeName("numarel: Speichern zum Ende fehlgeschlagen; was nicht in " + pfad("notizen.txt") +
+                          " gespeichert ist, steht in " + pfad("notizen_aus_anderem_fenster.txt") + ".\n")
             .toStdString();
     const QByteArray seine = "{\\rtf1 des anderen}";
     for (const int modus : {0644, 0600}) {

@@ -298,7 +298,8 @@ TEST_F(Optionen, OkLeavesTheBytesOfFiveSeparateWrites) {
 }
 
 // "OK" is one save of the settings file; one that fails at any step leaves the old file as it
-// was, or the new one whole when only the folder's sync after the rename failed.
+// was, or the new one whole when only the folder's sync after the rename failed. The values stay
+// pending, and the end, with the disk working again, saves them.
 TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
     const QByteArray alt =
         "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
@@ -315,16 +316,20 @@ TEST_F(Optionen, OkIsOneSaveThatFailsWhole) {
         verarbeite_ereignisse();
         warte_auf_speicher("nmrl.ini");
         EXPECT_EQ(fehler.speicherungen(), 1);
+        const QByteArray nach_ok = lies_ini();
         schliesse_hauptform();
-        return lies_ini();
+        return std::pair{nach_ok, lies_ini()};
     };
-    const QByteArray neu = waehle_und_ok(std::nullopt);
+    const QByteArray neu = waehle_und_ok(std::nullopt).first;
     EXPECT_EQ(
         neu,
         "[KOMMA]\r\nergebnis=5\r\nparameter=7\r\n\r\n[SOUND]\r\neffekt=0\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
         "[SPRACHE]\r\ndeutsch=1\r\n");
-    for (const auto& [schritt, name] : alle_speicherschritte)
-        EXPECT_EQ(waehle_und_ok(schritt), schritt == Speicherschritt::ordner_sync ? neu : alt) << name;
+    for (const auto& [schritt, name] : alle_speicherschritte) {
+        const auto [nach_ok, am_ende] = waehle_und_ok(schritt);
+        EXPECT_EQ(nach_ok, schritt == Speicherschritt::ordner_sync ? neu : alt) << name;
+        EXPECT_EQ(am_ende, neu) << name;
+    }
 }
 
 // "OK" saves under the lock and never makes the window wait for it: the window goes on while

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/form2_nmoptionen.h"
+#include "app/kern/einstellungen.h"
 #include "catalogue/kern/titeltabellen.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "catalogue/rechne_nach_aktion.h"
@@ -477,29 +478,11 @@ TEST_F(Rechenverlauf, WindowsTypingAtOnceKeepEveryEntry) {
     }
 }
 
-// The entries of a history file that hold an old calculation ("Name=Alt n"), each with its bytes.
-std::map<QByteArray, QByteArray> alte_eintraege(const QByteArray& datei) {
-    std::map<QByteArray, QByteArray> alte;
-    qsizetype anfang = 0;
-    while (anfang < datei.size()) {
-        qsizetype ende = datei.indexOf("\r\n\r\n", anfang);
-        if (ende < 0)
-            ende = datei.size();
-        const QByteArray eintrag = datei.mid(anfang, ende - anfang);
-        const qsizetype name = eintrag.indexOf("Name=Alt ");
-        if (name >= 0)
-            alte[eintrag.mid(name, eintrag.indexOf("\r\n", name) - name)] = eintrag;
-        anfang = ende + 4;
-    }
-    return alte;
-}
-
 // A save of the history that fails at any step: the file keeps its old bytes, or holds the new
-// version whole when only the folder's sync failed after the rename. An entry whose opening was
-// not saved is not recorded into, so the keys typed afterwards change no older entry, also when
-// the file still holds the entry that used to have the new one's number. A save that failed once
-// its rename was done left the window's entry in the file: the keys typed once the disk works
-// again are recorded into it as after a good save, and so are a failed keystroke's boxes.
+// version whole when only the folder's sync failed after the rename. Recording goes on: the failed
+// action stays on its way and is made again with the next key's, so once the disk works again the
+// file holds what it would without the failure, and no older entry is changed, also when the file
+// still holds the entry that used to have the new one's number.
 TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
     enum class aktion { wahl, klick, taste };
     struct Fall {
@@ -554,28 +537,21 @@ TEST_F(Rechenverlauf, AFailedSaveNeverChangesAnotherEntry) {
             // next key's.
             const bool umbenannt = schritt == Speicherschritt::ordner_sync;
             EXPECT_EQ(danach, umbenannt ? gut : vorher) << wo;
-            EXPECT_EQ(f.verlauf_aktiv, umbenannt || c.was == aktion::taste) << wo;
+            EXPECT_TRUE(f.verlauf_aktiv) << wo;
             if (c.was != aktion::taste) {
                 EXPECT_EQ(f.cb_zurueck->GetEnabled(), true) << wo;
             }
 
             tippe(box_von(f, 1), "78");
-            const QByteArray am_ende = verlauf();
-            EXPECT_EQ(alte_eintraege(am_ende), alte_eintraege(danach)) << wo;
-            if (umbenannt || c.was == aktion::taste) {
-                EXPECT_EQ(am_ende.toStdString(), gut_am_ende.toStdString()) << wo;
-            } else if (c.was != aktion::taste) {
-                EXPECT_EQ(am_ende, danach) << wo;
-            }
+            EXPECT_EQ(verlauf().toStdString(), gut_am_ende.toStdString()) << wo;
             schliesse_hauptform();
         }
     }
 }
 
-// After a failed save the window's copy holds what the file does not: the next action that saves
-// reads the file, so the failed action's entry never comes back, and the lock is free as soon as
-// the failed action ends.
-TEST_F(Rechenverlauf, AfterAFailedSaveTheNextSaveWritesOnlyItsOwn) {
+// After a failed save the lock is free as soon as the failed action ends, and the next action's
+// save carries the failed one: the file holds both, as without the failure.
+TEST_F(Rechenverlauf, AfterAFailedSaveTheNextSaveCarriesIt) {
     QByteArray alt;
     for (int n = 1; n <= 3; ++n)
         alt += (n > 1 ? "\r\n" : "") + eintrag(n, "Alt " + QByteArray::number(n), 3, 2, "Parameter1=5\r\n");
@@ -597,8 +573,9 @@ TEST_F(Rechenverlauf, AfterAFailedSaveTheNextSaveWritesOnlyItsOwn) {
             else
                 doppelklicke_titel(f, 1, probe_titel_mathematik);
         };
-        // What the next action leaves when nothing failed before it.
+        // What the two actions leave when nothing fails.
         Form1_Numarel& ohne_fehler = vorbereitet();
+        handle(ohne_fehler);
         doppelklicke_titel(ohne_fehler, 2, probe_titel_physik);
         const QByteArray gut = verlauf();
         schliesse_hauptform();
@@ -910,9 +887,9 @@ TEST_F(Rechenverlauf, ActionsPilingUpBehindTheLockReachTheDiskInOneSave) {
 }
 
 // The one save of a choice and the keys after it, piled up behind another instance's lock, fails:
-// the file keeps the other's entry alone, and the choice's report, though a later key's report came
-// after it, stops the window recording, so no key typed then writes into the other's entry.
-TEST_F(Rechenverlauf, AFailedSaveOfActionsPiledUpBehindTheLockStopsTheRecording) {
+// the file keeps the other's entry alone, recording goes on, and the next key's save carries them
+// all after the other's entry, never into it.
+TEST_F(Rechenverlauf, AFailedSaveOfActionsPiledUpBehindTheLockIsCarriedByTheNext) {
     Form1_Numarel& f = hauptform();
     const QByteArray anderer = eintrag(1, "Test - Probe (Physik)", 2, 1, "Parameter1=7\r\n");
     {
@@ -928,10 +905,57 @@ TEST_F(Rechenverlauf, AFailedSaveOfActionsPiledUpBehindTheLockStopsTheRecording)
         warte_auf_verlauf();
         EXPECT_EQ(fehlt.speicherungen(), 1);
     }
-    EXPECT_FALSE(f.verlauf_aktiv);
-    EXPECT_EQ(f.verlauf_index, 2);
-    tippe(box_von(f, 1), "3");
     EXPECT_EQ(verlauf().toStdString(), anderer.toStdString());
+    EXPECT_TRUE(f.verlauf_aktiv);
+    tippe(box_von(f, 1), "3");
+    EXPECT_EQ(verlauf().toStdString(), (anderer + "\r\n" + probe_eintrag(2, "123")).toStdString());
+    EXPECT_EQ(f.verlauf_index, 2);
+}
+
+// A folder at the history's name when an entry opens: its save fails and recording goes on, so
+// once the folder is gone the next key saves the entry with that key's boxes.
+TEST_F(Rechenverlauf, AnEntryOpenedWhileAFolderStoodAtTheNameIsSavedWithTheNextKey) {
+    Form1_Numarel& f = hauptform();
+    ASSERT_TRUE(QDir().mkdir(pfad("nmrl_log.log")));
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    warte_auf_verlauf();
+    verarbeite_ereignisse();
+    EXPECT_TRUE(f.verlauf_aktiv);
+    ASSERT_TRUE(QDir().rmdir(pfad("nmrl_log.log")));
+    tippe(box_von(f, 1), "4");
+    EXPECT_EQ(verlauf().toStdString(), probe_eintrag(1, "4").toStdString());
+}
+
+// A key whose history save and an OK whose settings save fail on a full disk: both stay pending,
+// and Ctrl+Q, with space freed, saves both.
+TEST_F(Rechenverlauf, WhatAFullDiskHeldOffIsSavedByCtrlQOnceThereIsSpace) {
+    Form1_Numarel& f = hauptform();
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    warte_auf_verlauf();
+    {
+        const FehlendeSpeicherung voll("nmrl_log.log", Speicherschritt::schreiben, 1, ENOSPC);
+        tippe(box_von(f, 1), "4");
+        ASSERT_EQ(voll.speicherungen(), 1);
+    }
+    {
+        const FehlendeSpeicherung voll("nmrl.ini", Speicherschritt::schreiben, 1, ENOSPC);
+        f.menue_optionen->Click();
+        verarbeite_ereignisse();
+        Form2_NMoptionen& o = *f.fenster_optionen;
+        o.textb_nachkomma_ergebnis->SetText("5");
+        klicke(o.cb_ok);
+        verarbeite_ereignisse();
+        ASSERT_EQ(voll.speicherungen(), 1);
+    }
+    EXPECT_EQ(verlauf().toStdString(), eintrag(1, "Test - Probe (Mathematik)", 1, 1).toStdString());
+    EXPECT_FALSE(lies_datei("nmrl.ini").contains("ergebnis=5"));
+    // Pending, the value is in force meanwhile.
+    EXPECT_EQ(lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis), 5);
+    taste(box_von(f, 1), Qt::Key_Q, Qt::ControlModifier);
+    verarbeite_ereignisse();
+    schliesse_hauptform();
+    EXPECT_EQ(verlauf().toStdString(), probe_eintrag(1, "4").toStdString());
+    EXPECT_TRUE(lies_datei("nmrl.ini").contains("ergebnis=5")) << lies_datei("nmrl.ini").toStdString();
 }
 
 // Another instance saves while the window's own save waits for the lock. A step through the

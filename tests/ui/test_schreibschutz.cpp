@@ -127,11 +127,15 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
                 EXPECT_EQ(inhalt_von(datei), alt[i]) << c.wie << ": " << dateinamen[i];
             }
         }
-        // Beside the lock file, where the folder let it be made, no file is added.
+        // Beside the lock file, where the folder let it be made, no file is added but, where the
+        // files are another's, the user's own values that the end could not save there.
         QStringList namen =
             QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
         namen.removeAll(sperrdatei_name);
-        EXPECT_EQ(namen, QStringList({"nmrl.ini", "nmrl_log.log", "notizen.txt"})) << c.wie;
+        EXPECT_EQ(namen, c.fremd ? QStringList({"nmrl.ini", "nmrl_beiseite.ini", "nmrl_log.log",
+                                                "nmrl_log_beiseite.log", "notizen.txt"})
+                                 : QStringList({"nmrl.ini", "nmrl_log.log", "notizen.txt"}))
+            << c.wie << ": " << namen.join(' ').toStdString();
         if (!c.geschuetzt) {
             // Where the user may write, the same steps leave the complete new version of each.
             EXPECT_EQ(inhalt_von(ordner + "/nmrl.ini").toStdString(),
