@@ -29,6 +29,7 @@ the rules the checks share); the README's table of them is checked against it. A
 kern/ folders, of its own layer or below.
 """
 
+import bisect
 import functools
 import json
 import os
@@ -59,6 +60,9 @@ ANWEISUNG = re.compile(r"(?:[ \t\f\v]|/\*.*?\*/|\\\n)*line\b", re.S)
 # Its operand: a quoted or angled name, or anything else (a macro).
 FRAGE = re.compile(r'__has_include(?:_next)?(?![\w$])')
 OPERAND = re.compile(r'(?:\s|\\\n)*\((?:\s|\\\n)*(?:"([^"\n]*)"|<([^>\n]*)>)?')
+# A backslash at a line's end, blanks after it allowed as the compiler allows them: the compiler joins
+# the two lines before it reads a name, so a name split there is one name.
+FUGE = re.compile(r"\\[ \t\f\v\r]*\n")
 
 
 @functools.lru_cache(maxsize=None)
@@ -70,21 +74,27 @@ def textfunde(pfad):
             text = datei.read()
     except OSError:
         return [], []
+    # The text as the compiler reads it, its lines joined; each place's line counts the joins before it.
+    fugen, teile = [], FUGE.split(text)
+    for teil in teile[:-1]:
+        fugen.append((fugen[-1] if fugen else 0) + len(teil))
+    text = "".join(teile)
     zeilen, fragen = [], []
     zeile, am_anfang = 1, True
     for teil in TEILE.finditer(text):
         stueck = teil.group(0)
+        ort = zeile + bisect.bisect_right(fugen, teil.start()) if fugen else zeile
         if am_anfang and stueck in ("#", "%:") and ANWEISUNG.match(text, teil.end()):
-            zeilen.append(zeile)
+            zeilen.append(ort)
         if stueck[:1] not in ('"', "'", "/"):
             for frage in FRAGE.finditer(stueck):
                 if frage.start() > 0 and (stueck[frage.start() - 1].isalnum() or stueck[frage.start() - 1] == "_"):
                     continue
                 operand = OPERAND.match(text, teil.start() + frage.end())
                 if operand is None or operand.group(1) is None and operand.group(2) is None:
-                    fragen.append((zeile, False, None))
+                    fragen.append((ort, False, None))
                 else:
-                    fragen.append((zeile, operand.group(2) is not None, operand.group(1) or operand.group(2)))
+                    fragen.append((ort, operand.group(2) is not None, operand.group(1) or operand.group(2)))
         if stueck == "\n":
             am_anfang = True
         elif not (stueck.isspace() or stueck.startswith("/*") or stueck == "\\\n"):
