@@ -270,10 +270,13 @@ class Gelinktes:
             # An object another target compiled: a layer's own link's are its members.
             if ziel["id"] in self.g.schichten and os.path.normpath(pfad) == objekt:
                 return
-            eigen = self.g.eigene(self.g.objekte[objekt][0])
-            nach, was = eigen and self.g.schicht_von(eigen), f"the object of {eigen}"
-            if kurz != os.path.relpath(objekt, self.g.bau):
-                was = f"{kurz}, the object of {eigen}"
+            # By what it is made of: its source of ours, or what a source the build wrote includes.
+            quelle = self.g.objekte[objekt][0]
+            teile = self.g.herkunft(quelle)
+            teil, nach = next(((t, n) for t, n in teile if not darf(von, n)), (None, None))
+            was = self.g.das_objekt(quelle, teil) if teil else None
+            if was and kurz != os.path.relpath(objekt, self.g.bau):
+                was = f"{kurz}, {was}"
         elif herkunft is not None:
             nach = self.g.schichten.get(herkunft["id"])
             was = f"{kurz} of {herkunft['name']}"
@@ -342,12 +345,13 @@ class Gelinktes:
                 self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, which no compile of the build "
                            f"made: layer {von} links only what the build made of layers", wo)
                 continue
-            quelle = self.g.eigene(self.g.objekte[objekt][0])
-            nach = quelle and self.g.schicht_von(quelle)
-            if nach and not darf(von, nach):
+            quelle = self.g.objekte[objekt][0]
+            for teil, nach in self.g.herkunft(quelle):
+                if darf(von, nach):
+                    continue
                 gemacht = self.g.ziel_des_objekts.get(objekt)
                 fuer = f" of {gemacht['name']}" if gemacht else ""
-                self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, the object of {quelle}{fuer}, "
+                self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, {self.g.das_objekt(quelle, teil, fuer)}, "
                            f"which its archive step did not put in: layer {von} may not use "
                            f"{name_der_schicht(nach)}", wo)
 

@@ -30,6 +30,7 @@ kern/ folders, of its own layer or below.
 """
 
 import bisect
+import collections
 import functools
 import json
 import os
@@ -103,6 +104,21 @@ def textfunde(pfad):
     return zeilen, fragen
 
 
+# The sources and headers of the tree, which a file of the build folder may be an edited copy of.
+QUELLTEXTE = (".h", ".hh", ".hpp", ".hxx", ".inc", ".ipp", ".tcc", ".c", ".cc", ".cpp", ".cxx")
+
+
+def zeilen_des_textes(pfad):
+    """A file's lines that say something (a letter or digit in them), each as it stands without the
+    blanks around it, counted: what an edited copy keeps of it."""
+    try:
+        with open(pfad, encoding="utf-8", errors="replace") as datei:
+            zeilen = [z.strip() for z in datei]
+    except OSError:
+        return collections.Counter()
+    return collections.Counter(z for z in zeilen if any(c.isalnum() for c in z))
+
+
 class Baum:
     """The source tree and the build directory inside or beside it."""
 
@@ -112,14 +128,18 @@ class Baum:
         self.wurzeln = {os.path.normpath(wurzel), self.wurzel}
         self.baue = {os.path.normpath(bau), os.path.realpath(bau)}
         self.dateien, self.gleich_gefunden = None, {}
+        # The tree's sources and headers, and each line of theirs with the files that hold it.
+        self.quelltexte, self.zeilenindex, self.zeilen_im_baum = [], None, {}
 
     def __getstate__(self):
         # Each helper process finds the tree's files itself, when it first needs them.
-        return {**self.__dict__, "dateien": None, "gleich_gefunden": {}}
+        return {**self.__dict__, "dateien": None, "gleich_gefunden": {}, "quelltexte": [], "zeilenindex": None,
+                "zeilen_im_baum": {}}
 
     def gleich(self, pfad):
-        """For a file of the build folder that is a file of the tree, its hard link or its copy: that
-        file's path below the tree and which of the two it is; else None."""
+        """For a file of the build folder that is a file of the tree, its hard link, its copy or a copy
+        with a few lines changed (aehnlich): that file's path below the tree, which of them it is and
+        how many lines differ; else None."""
         if pfad not in self.gleich_gefunden:
             if self.dateien is None:
                 bekannte = {}
@@ -131,9 +151,40 @@ class Baum:
                     unter[:] = [u for u in unter if not u.startswith(".") and u != "node_modules"]
                     for name in namen:
                         bekannte[os.path.join(ordner, name)] = os.path.relpath(os.path.join(ordner, name), self.wurzel)
+                        if name.endswith(QUELLTEXTE):
+                            self.quelltexte.append(os.path.join(ordner, name))
                 self.dateien = Gleiche(bekannte)
-            self.gleich_gefunden[pfad] = self.dateien.von(pfad) if self.im_bau(pfad) is not None else None
+            gefunden = None
+            if self.im_bau(pfad) is not None:
+                gefunden = self.dateien.von(pfad)
+                gefunden = (*gefunden, 0) if gefunden else self.aehnlich(pfad)
+            self.gleich_gefunden[pfad] = gefunden
         return self.gleich_gefunden[pfad]
+
+    def aehnlich(self, pfad):
+        """The file of the tree that the file at `pfad` is with a few lines changed, as (its path below
+        the tree, "aehnlich", the lines that differ), or None. A few: at most a third of the lines of
+        the longer of the two, and two lines at least kept; of several, the one that keeps most."""
+        if self.zeilenindex is None:
+            self.zeilenindex = {}
+            for quelle in self.quelltexte:
+                zeilen = zeilen_des_textes(quelle)
+                self.zeilen_im_baum[quelle] = (zeilen, sum(zeilen.values()))
+                for zeile, anzahl in zeilen.items():
+                    self.zeilenindex.setdefault(zeile, []).append((quelle, anzahl))
+        zeilen = zeilen_des_textes(pfad)
+        gemeinsam = collections.Counter()
+        for zeile, anzahl in zeilen.items():
+            for quelle, dort in self.zeilenindex.get(zeile, ()):
+                gemeinsam[quelle] += min(anzahl, dort)
+        eigene = sum(zeilen.values())
+        bester = None
+        for quelle, behalten in gemeinsam.items():
+            laenger = max(eigene, self.zeilen_im_baum[quelle][1])
+            anders = laenger - behalten
+            if behalten >= 2 and 3 * anders <= laenger and (bester is None or (-behalten, anders, quelle) < bester):
+                bester = (-behalten, anders, quelle)
+        return (os.path.relpath(bester[2], self.wurzel), "aehnlich", bester[1]) if bester else None
 
     def eigen(self, echt):
         """The path below the tree of the file of ours that the file at the real path `echt` is: one
@@ -200,15 +251,22 @@ def pruefe_einheit(baum, eintrag):
     in_anfuehrung, in_winkeln = suchpfade(aufruf, verzeichnis)
     funde = []
     verworfen = set()  # the real paths of the headers refused, which the use check need not name again
+    # For a translation unit the build writes, the files of ours it includes, itself or through other
+    # files of the build folder: what it is made of, which the use check judges by its library's layer.
+    ursprung = set()
 
     def urteile(einbinder, zeile, winkel, name, ziel, wie="includes", vorhanden=True):
         # einbinder is the including file as entered (see betreten), ziel the header as the compiler
         # found it. A file of the build folder is judged as a part of the file of ours that included
-        # it, at that include, unless it is a file of ours by its inode or its bytes (Baum.gleich).
+        # it, at that include, unless it is a file of ours by its inode, its bytes or all but a few of
+        # its lines (Baum.gleich).
         _, echt_einbinder, besitzer = einbinder
         von, ueber = baum.eigen(echt_einbinder), ""
         if von is None:
             if besitzer is None:
+                nach = baum.eigen(os.path.realpath(ziel))
+                if nach is not None and vorhanden:
+                    ursprung.add(nach)
                 return
             von, eigene_zeile, erzeugt = besitzer
             ueber = f" (through {erzeugt}:{zeile} of the build folder)"
@@ -227,8 +285,10 @@ def pruefe_einheit(baum, eintrag):
         if genannt and genannt != nach:
             geschrieben += f" (through the link {genannt})"
         if gleich:
-            wie_gleich = "a hard link to" if gleich[1] == "link" else "a copy of"
-            geschrieben += f" (as {baum.im_bau(echt)} of the build folder, {wie_gleich} it)"
+            wie_gleich = {"link": "a hard link to it", "copy": "a copy of it"}.get(gleich[1])
+            if wie_gleich is None:
+                wie_gleich = f"a copy of it with {gleich[2]} line{'s' if gleich[2] > 1 else ''} changed"
+            geschrieben += f" (as {baum.im_bau(echt)} of the build folder, {wie_gleich})"
         von_schicht, nach_schicht = schicht(von), schicht(nach)
         if von_schicht and von_schicht not in DARUEBER:
             if nach_schicht is None:
@@ -330,7 +390,7 @@ def pruefe_einheit(baum, eintrag):
             naechste += 1
     if offen:
         ohne_eintritt(offen)
-    return os.path.normpath(os.path.join(verzeichnis, eintrag["file"])), funde, verworfen
+    return os.path.normpath(os.path.join(verzeichnis, eintrag["file"])), funde, verworfen, sorted(ursprung)
 
 
 def pruefe_readme(wurzel):
@@ -382,15 +442,18 @@ def main():
             eintraege = json.load(datei)
         baum = Baum(quellbaum(bau), bau)
         readme = pruefe_readme(baum.wurzel)
-        erklaert = {}
+        erklaert, ursprung = {}, {}
         # Processes, not threads: reading the preprocessed text is as much work as writing it.
         with ProcessPoolExecutor(int(os.environ.get("NUMAREL_JOBS", "4"))) as helfer:
             funde = set(readme)
-            for einheit, einheit_funde, verworfen in helfer.map(partial(pruefe_einheit, baum), eintraege, chunksize=4):
+            for einheit, einheit_funde, verworfen, teile in helfer.map(partial(pruefe_einheit, baum), eintraege,
+                                                                       chunksize=4):
                 funde.update(einheit_funde)
                 erklaert.setdefault(einheit, set()).update(verworfen)
+                if teile:
+                    ursprung[einheit] = teile
         if not nur_einbindungen:
-            gebrauch = pruefe_gebrauch.pruefe(bau, baum, erklaert)
+            gebrauch = pruefe_gebrauch.pruefe(bau, baum, erklaert, ursprung)
             pruefe_gelinktes.pruefe(gebrauch)
             funde.update(gebrauch.funde)
     except (OSError, RuntimeError, json.JSONDecodeError) as fehler:

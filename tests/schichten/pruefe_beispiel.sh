@@ -32,6 +32,7 @@ formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h (written <cat
 formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h in angle brackets: a header of ours is included in quotes
 formula_core/frage.cpp:9: has a __has_include whose header a macro names: a header of ours is named as it is
 formula_core/frage.cpp:16: asks __has_include for app/drucken.h: layer formula_core may not use layer app
+formula_core/geaendert.cpp:3: includes app/fenster.h (written "fenster_geaendert.h") (as geaendert/fenster_geaendert.h of the build folder, a copy of it with 1 line changed): layer formula_core may not use layer app
 formula_core/register.cpp:4: includes app/anwendung.h (written "../app/anwendung.h"): layer formula_core may not use layer app
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h (written <catalogue/katalogbereich.h>): layer formula_core may not use layer catalogue
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h in angle brackets: a header of ours is included in quotes
