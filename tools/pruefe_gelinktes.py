@@ -39,6 +39,10 @@ from schichtregeln import darf, name_der_schicht
 MIT_WERT = ("-soname", "-h", "-rpath", "-rpath-link", "-z", "-Map", "--Map", "-y", "--trace-symbol")
 # What only platform/ may call: loading a library and looking a function up in it by name.
 LADEN = re.compile(r"(?:dlopen|dlmopen|dlsym|dlvsym|_ZNK?8QLibrary(?:7resolve|4load)\w*)(?:@.*)?")
+# Of nm's letters: a reference, a definition that another may replace (weak), and one that holds.
+VERWEIS, SCHWACH, FEST = ("U", "w", "v"), ("W", "V"), ("T", "D", "B", "R", "G", "S", "C", "i")
+# The names in the expression of a --defsym (not the digits of a number such as 0x10).
+NAMEN_IM_AUSDRUCK = re.compile(r"(?<![\w.$])[A-Za-z_.$][\w.$]*")
 
 
 def linkbefehl(eintrag, ausgabe):
@@ -161,6 +165,7 @@ class Gelinktes:
         self.gleiche_objekte = linkkarte.Gleiche({pfad: pfad for pfad in gebrauch.objekte})
         self.fremde = {}
         self.sammlung = {}
+        self.objekte_der_schichten, self.symboltabelle = None, None
 
     def melde(self, ziel, spur, text, wo=None):
         """A refusal of the link of `ziel`, at a place found in the CMake files (file, line, "") or at a
@@ -182,6 +187,7 @@ class Gelinktes:
             weitere = f" (and in the links of {', '.join(namen[1:])})" if len(namen) > 1 else ""
             self.g.funde.add((datei, zeile, f"the link of {namen[0]} {text}{weitere}"))
         self.pruefe_laden()
+        self.pruefe_schwache_definitionen()
 
     def pruefe_link(self, eintrag, ausgabe, ziel, von):
         verzeichnis = eintrag["directory"]
@@ -209,6 +215,11 @@ class Gelinktes:
                 wie += f" (given as {wort})"
             self.melde(ziel, spur_von(wort) if wort else ziel.get("backtrace"),
                        f"allows undefined symbols {wie}: a link of a layer leaves none, so that a call upward fails it")
+        for wort, wert, name, datei in self.gesetzte_symbole(befehl, teile, von):
+            gegeben = f" (given as {wort})" if wort != f"--defsym={wert}" else ""
+            self.melde(ziel, spur_von(wort), f"defines {lesbar(name)} itself by --defsym {wert}{gegeben}, a name that "
+                       f"{self.das_objekt(datei)} defines: layer {von} may not use "
+                       f"{name_der_schicht(self.schichtobjekte()[datei][3])}")
         genannt = {}
         for wort, gegeben, pfad in gelinkte_dateien(befehl, teile, verzeichnis):
             genannt.setdefault(os.path.realpath(pfad), (wort, gegeben))
@@ -387,35 +398,104 @@ class Gelinktes:
                         return os.path.relpath(datei, self.g.quelle), zeile, ""
         return None
 
+    def schichtobjekte(self):
+        """Each object that a layer's library compiled, by its path: (target, source, the source's file
+        of ours or None, layer)."""
+        if self.objekte_der_schichten is None:
+            self.objekte_der_schichten = {}
+            for ausgabe, (quelle, _, _) in self.g.objekte.items():
+                ziel = self.g.ziel_des_objekts.get(ausgabe)
+                eigen = self.g.eigene(quelle)
+                schicht = (eigen and self.g.schicht_von(eigen)) or (ziel and self.g.schichten.get(ziel["id"]))
+                if ziel and schicht and ziel["id"] in self.g.schichten and os.path.isfile(ausgabe) \
+                        and linkkarte.art(ausgabe) == "elf":
+                    self.objekte_der_schichten[ausgabe] = (ziel, quelle, eigen, schicht)
+        return self.objekte_der_schichten
+
+    def symbole(self):
+        """The global symbols of the layers' objects, by their own symbol tables (nm): the names each
+        object refers to, and each name's definitions as (object, nm's letter)."""
+        if self.symboltabelle is None:
+            verweise, definitionen = {}, {}
+            objekte = self.schichtobjekte()
+            lauf = subprocess.run([self.nm, "-A", "-P", "-g", *sorted(objekte)], capture_output=True,
+                                  text=True) if objekte else None
+            if lauf is not None and lauf.returncode != 0:
+                raise RuntimeError(f"{self.nm} could not read the objects:\n{lauf.stderr}")
+            for zeile in lauf.stdout.splitlines() if lauf else []:
+                datei, _, rest = zeile.rpartition(": ")
+                teile = rest.split()
+                if len(teile) < 2 or datei not in objekte:
+                    continue
+                if teile[1] in VERWEIS:
+                    verweise.setdefault(datei, []).append(teile[0])
+                elif teile[1] in SCHWACH or teile[1] in FEST:
+                    definitionen.setdefault(teile[0], []).append((datei, teile[1]))
+            self.symboltabelle = verweise, definitionen
+        return self.symboltabelle
+
+    def das_objekt(self, datei):
+        ziel, quelle, eigen, _ = self.schichtobjekte()[datei]
+        return f"the object of {eigen or os.path.relpath(quelle, self.g.bau) + ' of the build folder'}"
+
+    def spur_des_objekts(self, datei):
+        ziel, quelle, _, _ = self.schichtobjekte()[datei]
+        spur = next((q.get("backtrace") for q in ziel.get("sources", []) if self.g.absolut(q["path"]) == quelle),
+                    ziel.get("backtrace"))
+        return ort(ziel, spur)
+
+    def gesetzte_symbole(self, befehl, teile, von):
+        """The names a link sets by --defsym (SYMBOL=EXPRESSION) that an object of a layer `von` may not
+        use defines, the symbol or one its expression names: the lone link finds a call upward
+        defined. Each as (the command's word, the option's value, the name, that object)."""
+        for k, (stueck, i, _, an_den_linker) in enumerate(teile):
+            option, gleich, wert = stueck.partition("=")
+            if not an_den_linker or option not in ("--defsym", "-defsym"):
+                continue
+            wert = wert if gleich else (teile[k + 1][0] if k + 1 < len(teile) else "")
+            for name in NAMEN_IM_AUSDRUCK.findall(wert):
+                for datei, _ in self.symbole()[1].get(name, []):
+                    if not darf(von, self.schichtobjekte()[datei][3]):
+                        yield befehl[1 + i], wert, name, datei
+                        break
+
     def pruefe_laden(self):
         """No object of a layer but platform/ refers to dlopen, dlsym or QLibrary's load and resolve."""
-        objekte = {}
-        for ausgabe, (quelle, _, _) in self.g.objekte.items():
-            ziel = self.g.ziel_des_objekts.get(ausgabe)
-            eigen = self.g.eigene(quelle)
-            schicht = (eigen and self.g.schicht_von(eigen)) or (ziel and self.g.schichten.get(ziel["id"]))
-            if ziel and schicht and ziel["id"] in self.g.schichten and not schicht.split("/")[0] == "platform" \
-                    and os.path.isfile(ausgabe) and linkkarte.art(ausgabe) == "elf":
-                objekte[ausgabe] = (ziel, quelle, eigen, schicht)
-        if not objekte:
-            return
-        lauf = subprocess.run([self.nm, "-A", "-P", "--undefined-only", *sorted(objekte)], capture_output=True,
-                              text=True)
-        if lauf.returncode != 0:
-            raise RuntimeError(f"{self.nm} could not read the objects:\n{lauf.stderr}")
-        for zeile in lauf.stdout.splitlines():
-            datei, _, rest = zeile.rpartition(": ")
-            name = rest.split()[0] if rest.split() else ""
-            if datei not in objekte or not LADEN.fullmatch(name):
-                continue
+        objekte = self.schichtobjekte()
+        for datei, namen in sorted(self.symbole()[0].items()):
             ziel, quelle, eigen, schicht = objekte[datei]
-            spur = next((q.get("backtrace") for q in ziel.get("sources", []) if self.g.absolut(q["path"]) == quelle),
-                        ziel.get("backtrace"))
-            lesbar = subprocess.run(["c++filt", name.split("@")[0]], capture_output=True, text=True).stdout.strip()
-            woher = eigen or f"{os.path.relpath(quelle, self.g.bau)} of the build folder"
-            datei_, zeile_, aufrufer = ort(ziel, spur)
-            self.g.funde.add((datei_, zeile_, f"the object of {woher} calls {lesbar}: layer {schicht} loads no library "
-                              f"and looks no function up by name, only platform/ does{aufrufer}"))
+            if schicht.split("/")[0] == "platform":
+                continue
+            for name in namen:
+                if not LADEN.fullmatch(name):
+                    continue
+                datei_, zeile_, aufrufer = self.spur_des_objekts(datei)
+                self.g.funde.add((datei_, zeile_, f"{self.das_objekt(datei)} calls {lesbar(name)}: layer {schicht} "
+                                  f"loads no library and looks no function up by name, only platform/ does{aufrufer}"))
+
+    def pruefe_schwache_definitionen(self):
+        """No object of a layer defines weakly a name that an object of a layer it may not use defines
+        for good: the lone link takes its own, the program's link the other in its place, so that its
+        calls go upward."""
+        objekte = self.schichtobjekte()
+        for name, orte in self.symbole()[1].items():
+            feste = [datei for datei, art in orte if art in FEST]
+            if not feste or len(feste) == len(orte):
+                continue
+            for datei, art in orte:
+                schicht = objekte[datei][3]
+                oben = next((f for f in feste if art in SCHWACH and not darf(schicht, objekte[f][3])), None)
+                if oben is None:
+                    continue
+                datei_, zeile_, aufrufer = self.spur_des_objekts(datei)
+                self.g.funde.add((datei_, zeile_, f"{self.das_objekt(datei)} defines {lesbar(name)} weakly, which "
+                                  f"{self.das_objekt(oben)} defines: the link of the program takes that one in its place; "
+                                  f"layer {schicht} may not use {name_der_schicht(objekte[oben][3])}{aufrufer}"))
+
+
+def lesbar(name):
+    """A symbol's name as the source spells it, its version left out."""
+    return subprocess.run(["c++filt", name.split("@")[0]], capture_output=True, text=True).stdout.strip()
 
 
 def pruefe(gebrauch):
