@@ -6,7 +6,8 @@ archiver or linker were really given, from the Ninja build of a configured and b
   a precompiled header's own, since an object that uses one lists none of the headers it holds)
   must be of the object's layer or below: of the layer of its source and of its target's;
 - every source of a layer's target (headers too, by their real path) and every object that its
-  archive or link takes (Ninja's explicit inputs of that step) must be of the target's layer or below;
+  archive or link takes (Ninja's explicit inputs of that step) must be of the target's layer or below,
+  an object of a source the build wrote by the files of ours that source includes;
 - every archive, object and library on the link line of a layer's linked target, its lone link
   (X_allein) too, as Ninja ran it (its record of the link commands, response files read), must be
   of a layer, the target's or one it may use, however CMake put it there: a target, a path, an

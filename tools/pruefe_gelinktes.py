@@ -15,9 +15,12 @@ For each linked target of a layer (its lone link X_allein, a shared library or m
 - no option may leave a symbol undefined (-z undefs after --no-undefined, --unresolved-symbols=
   ignore-..., --warn-unresolved-symbols, --noinhibit-exec), and a shared library or module must ask
   for none (--no-undefined or -z defs);
-- and no object of a layer but platform/ refers to the functions that load a library or look a
-  function up by name while the program runs (dlopen, dlsym, QLibrary's load and resolve), by the
-  objects' own symbol tables (nm).
+- no object of a layer but platform/ refers to the functions that load a library or look a
+  function up by name while the program runs (dlopen, dlsym, QLibrary's load and resolve);
+- no object of a layer defines weakly a name that an object of a layer it may not use defines for
+  good, and no link of a layer sets by --defsym a name that such an object defines: the lone link
+  finds the call upward defined, and in the program it reaches the layer above;
+  all three by the objects' own symbol tables (nm).
 Each refusal names the CMake line that caused it, from CMake's file API: the word of the link that
 gives the file (a link option that a library passes on at its target_link_options, which the file
 API does not name, is found in the CMake files), the custom command that added to an archive after
@@ -362,7 +365,8 @@ class Gelinktes:
                     continue
                 gemacht = self.g.ziel_des_objekts.get(objekt)
                 fuer = f" of {gemacht['name']}" if gemacht else ""
-                self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, {self.g.das_objekt(quelle, teil, fuer)}, "
+                objekt_text = self.g.das_objekt(quelle, teil, fuer)
+                self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, {objekt_text}, "
                            f"which its archive step did not put in: layer {von} may not use "
                            f"{name_der_schicht(nach)}", wo)
 
@@ -489,8 +493,8 @@ class Gelinktes:
                     continue
                 datei_, zeile_, aufrufer = self.spur_des_objekts(datei)
                 self.g.funde.add((datei_, zeile_, f"{self.das_objekt(datei)} defines {lesbar(name)} weakly, which "
-                                  f"{self.das_objekt(oben)} defines: the link of the program takes that one in its place; "
-                                  f"layer {schicht} may not use {name_der_schicht(objekte[oben][3])}{aufrufer}"))
+                                  f"{self.das_objekt(oben)} defines: the link of the program takes that one in its "
+                                  f"place; layer {schicht} may not use {name_der_schicht(objekte[oben][3])}{aufrufer}"))
 
 
 def lesbar(name):

@@ -17,12 +17,16 @@ crossed:
 - a header of ours that is a link to a file outside the tree;
 - a #line directive in a file of ours (found in the file's text: the markers cannot show where it
   stands). An include after one is judged all the same; its line is as the directive counts.
+A header that __has_include asks for is judged as one included; the text is read with its lines
+joined where a backslash ends one, as the compiler reads it.
 
 Then, unless --nur-einbindungen is given (a tree configured, not built), tools/pruefe_gebrauch.py
 judges what the build used: the headers the compiler opened, however they came in, the sources and
 objects of each layer's library; and tools/pruefe_gelinktes.py what each layer's link took, by its
 link line and the linker's own map, each refusal with the CMake line that caused it. A file of the
-build folder that is a file of the tree (its hard link or its copy) is judged as that file.
+build folder that is a file of the tree (its hard link, its copy, or a copy with a few lines
+changed) is judged as that file; a translation unit the build writes, by the files of ours it
+includes, which the use check judges where its object goes.
 
 The layers, from the ground up, stand once, in tools/schichten.txt (read by tools/schichtregeln.py,
 the rules the checks share); the README's table of them is checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only

@@ -13,7 +13,9 @@
 # tests linked by its path; an option that leaves the call upward undefined; an object of app/kern/
 # added to a library of formula_core/ after its archive is made; a header of app/ hard-linked into
 # the build folder; a function of app/ looked up by name (dlsym); a shared library of formula_core/
-# made without the guards of a layer's link; and an object of app/ that a custom command compiles. A
+# made without the guards of a layer's link; an object of app/ that a custom command compiles; the
+# object of a source the build writes that includes a source of app/kern/, put into a library of
+# formula_core/; and a function of app/ that formula_core/ defines weakly or its link by --defsym. A
 # plain include upward is named once, by the include check. That library of formula_core/ is still
 # of formula_core/ with a source of app/kern/ in it, so the formula groups' link of it is no link
 # upward.
