@@ -5,7 +5,8 @@
 # layer, in whatever spelling the compiler resolves, through a link or after a #line directive, also
 # in a header that no source includes; every header of ours in angle brackets or linked out of the
 # tree and every #line directive, a header asked for by __has_include (split at a line's end too) as
-# one included, a header the build writes as a part of the file that includes it; and nothing else.
+# one included, a header the build writes as a part of the file that includes it, and one that is a
+# header of ours with a line changed as that header; and nothing else.
 # A call upward that no include shows, plain or weak (to a function or an object), fails the
 # layer's link alone, though the program's link finds it.
 # ./pruefe_beispiel.sh [C++ COMPILER]
