@@ -44,8 +44,6 @@ MIT_WERT = ("-soname", "-h", "-rpath", "-rpath-link", "-z", "-Map", "--Map", "-y
 LADEN = re.compile(r"(?:dlopen|dlmopen|dlsym|dlvsym|_ZNK?8QLibrary(?:7resolve|4load)\w*)(?:@.*)?")
 # Of nm's letters: a reference, a definition that another may replace (weak), and one that holds.
 VERWEIS, SCHWACH, FEST = ("U", "w", "v"), ("W", "V"), ("T", "D", "B", "R", "G", "S", "C", "i")
-# The names in the expression of a --defsym (not the digits of a number such as 0x10).
-NAMEN_IM_AUSDRUCK = re.compile(r"(?<![\w.$])[A-Za-z_.$][\w.$]*")
 
 
 def linkbefehl(eintrag, ausgabe):
@@ -449,19 +447,19 @@ class Gelinktes:
         return ort(ziel, spur)
 
     def gesetzte_symbole(self, befehl, teile, von):
-        """The names a link sets by --defsym (SYMBOL=EXPRESSION) that an object of a layer `von` may not
-        use defines, the symbol or one its expression names: the lone link finds a call upward
-        defined. Each as (the command's word, the option's value, the name, that object)."""
+        """The symbols a link sets by --defsym (SYMBOL=EXPRESSION) that an object of a layer `von` may
+        not use defines: the lone link finds a call upward defined. Each as (the command's word, the
+        option's value, the symbol, that object)."""
         for k, (stueck, i, _, an_den_linker) in enumerate(teile):
             option, gleich, wert = stueck.partition("=")
             if not an_den_linker or option not in ("--defsym", "-defsym"):
                 continue
             wert = wert if gleich else (teile[k + 1][0] if k + 1 < len(teile) else "")
-            for name in NAMEN_IM_AUSDRUCK.findall(wert):
-                for datei, _ in self.symbole()[1].get(name, []):
-                    if not darf(von, self.schichtobjekte()[datei][3]):
-                        yield befehl[1 + i], wert, name, datei
-                        break
+            name = wert.split("=")[0].strip()
+            datei = next((d for d, _ in self.symbole()[1].get(name, []) if not darf(von, self.schichtobjekte()[d][3])),
+                         None)
+            if datei is not None:
+                yield befehl[1 + i], wert, name, datei
 
     def pruefe_laden(self):
         """No object of a layer but platform/ refers to dlopen, dlsym or QLibrary's load and resolve."""

@@ -132,7 +132,8 @@ class Baum:
         self.wurzeln = {os.path.normpath(wurzel), self.wurzel}
         self.baue = {os.path.normpath(bau), os.path.realpath(bau)}
         self.dateien, self.gleich_gefunden = None, {}
-        # The tree's sources and headers, and each line of theirs with the files that hold it.
+        # The tree's sources and headers, each line of theirs with the files that hold it, and how
+        # many lines each file has.
         self.quelltexte, self.zeilenindex, self.zeilen_im_baum = [], None, {}
 
     def __getstate__(self):
@@ -168,12 +169,12 @@ class Baum:
     def aehnlich(self, pfad):
         """The file of the tree that the file at `pfad` is with a few lines changed, as (its path below
         the tree, "aehnlich", the lines that differ), or None. A few: at most a third of the lines of
-        the longer of the two, and two lines at least kept; of several, the one that keeps most."""
+        the longer of the two; of several, the one that keeps most."""
         if self.zeilenindex is None:
             self.zeilenindex = {}
             for quelle in self.quelltexte:
                 zeilen = zeilen_des_textes(quelle)
-                self.zeilen_im_baum[quelle] = (zeilen, sum(zeilen.values()))
+                self.zeilen_im_baum[quelle] = sum(zeilen.values())
                 for zeile, anzahl in zeilen.items():
                     self.zeilenindex.setdefault(zeile, []).append((quelle, anzahl))
         zeilen = zeilen_des_textes(pfad)
@@ -184,9 +185,9 @@ class Baum:
         eigene = sum(zeilen.values())
         bester = None
         for quelle, behalten in gemeinsam.items():
-            laenger = max(eigene, self.zeilen_im_baum[quelle][1])
+            laenger = max(eigene, self.zeilen_im_baum[quelle])
             anders = laenger - behalten
-            if behalten >= 2 and 3 * anders <= laenger and (bester is None or (-behalten, anders, quelle) < bester):
+            if 3 * anders <= laenger and (bester is None or (-behalten, anders, quelle) < bester):
                 bester = (-behalten, anders, quelle)
         return (os.path.relpath(bester[2], self.wurzel), "aehnlich", bester[1]) if bester else None
 
