@@ -200,15 +200,17 @@ class Gelinktes:
                 spuren.setdefault(wort, fragment.get("backtrace"))
                 if fragment["role"] == "flags":
                     optionen_von.add(wort)
+        quellen = {self.g.absolut(q["path"]): q.get("backtrace") for q in ziel.get("sources", [])}
 
         def spur_von(wort):
             # The backtrace of the word that gave it: a link option that a library passes on is named
-            # at its target_link_options.
+            # at its target_link_options, an object given as a source where it was added.
             if wort in optionen_von:
                 gefunden = self.ort_der_option(ziel, wort)
                 if gefunden:
                     return gefunden
-            return spuren.get(wort, ziel.get("backtrace"))
+            pfad = os.path.normpath(os.path.join(verzeichnis, wort))
+            return spuren.get(wort, quellen.get(pfad, ziel.get("backtrace")))
 
         for wort, option in offene_symbole(befehl, teile):
             wie = "with no --no-undefined" if wort is None else f"with {option}"
