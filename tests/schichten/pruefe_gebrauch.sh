@@ -15,10 +15,10 @@
 # the build folder; a function of app/ looked up by name (dlsym); a shared library of formula_core/
 # made without the guards of a layer's link; an object of app/ that a custom command compiles; the
 # object of a source the build writes that includes a source of app/kern/, put into a library of
-# formula_core/ and into a lone link of one; and a function of app/ that formula_core/ defines weakly or its link by --defsym. A
-# plain include upward is named once, by the include check. That library of formula_core/ is still
-# of formula_core/ with a source of app/kern/ in it, so the formula groups' link of it is no link
-# upward.
+# formula_core/ and into a lone link of one; and a function of app/ that formula_core/ defines
+# weakly or its link by --defsym. A plain include upward is named once, by the include check. That
+# library of formula_core/ is still of formula_core/ with a source of app/kern/ in it, so the
+# formula groups' link of it is no link upward.
 # ./pruefe_gebrauch.sh [C++ COMPILER]
 set -uo pipefail
 cd "$(dirname "$0")"
