@@ -269,9 +269,11 @@ def pruefe_einheit(baum, eintrag):
         von, ueber = baum.eigen(echt_einbinder), ""
         if von is None:
             if besitzer is None:
-                nach = baum.eigen(os.path.realpath(ziel))
-                if nach is not None and vorhanden:
-                    ursprung.add(nach)
+                # A file the build wrote that no file of ours includes: what it is made of.
+                if vorhanden and baum.im_bau(echt_einbinder) is not None:
+                    nach = baum.eigen(os.path.realpath(ziel))
+                    if nach is not None:
+                        ursprung.add(nach)
                 return
             von, eigene_zeile, erzeugt = besitzer
             ueber = f" (through {erzeugt}:{zeile} of the build folder)"
