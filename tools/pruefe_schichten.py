@@ -112,15 +112,22 @@ def textfunde(pfad):
 QUELLTEXTE = (".h", ".hh", ".hpp", ".hxx", ".inc", ".ipp", ".tcc", ".c", ".cc", ".cpp", ".cxx")
 
 
+# A letter or a digit: a line without one says nothing of what a file is.
+SAGT_ETWAS = re.compile(r"[^\W_]")
+
+
 def zeilen_des_textes(pfad):
-    """A file's lines that say something (a letter or digit in them), each as it stands without the
-    blanks around it, counted: what an edited copy keeps of it."""
+    """A file's lines that say something, each as it stands without the blanks around it, counted:
+    what an edited copy keeps of it. A file with a zero byte is no text (an object, an archive)."""
     try:
-        with open(pfad, encoding="utf-8", errors="replace") as datei:
-            zeilen = [z.strip() for z in datei]
+        with open(pfad, "rb") as datei:
+            inhalt = datei.read()
     except OSError:
         return collections.Counter()
-    return collections.Counter(z for z in zeilen if any(c.isalnum() for c in z))
+    if b"\0" in inhalt:
+        return collections.Counter()
+    zeilen = (z.strip() for z in inhalt.decode("utf-8", errors="replace").split("\n"))
+    return collections.Counter(z for z in zeilen if SAGT_ETWAS.search(z))
 
 
 class Baum:
