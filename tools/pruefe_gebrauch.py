@@ -6,7 +6,8 @@ archiver or linker were really given, from the Ninja build of a configured and b
   a precompiled header's own, since an object that uses one lists none of the headers it holds)
   must be of the object's layer or below: of the layer of its source and of its target's;
 - every source of a layer's target (headers too, by their real path) and every object that its
-  archive or link takes (Ninja's explicit inputs of that step) must be of the target's layer or below;
+  archive or link takes (Ninja's explicit inputs of that step) must be of the target's layer or below,
+  an object of a source the build wrote by the files of ours that source includes;
 - every archive, object and library on the link line of a layer's linked target, its lone link
   (X_allein) too, as Ninja ran it (its record of the link commands, response files read), must be
   of a layer, the target's or one it may use, however CMake put it there: a target, a path, an
@@ -153,8 +154,8 @@ def unter(pfad, ordner):
 
 
 class Gebrauch:
-    def __init__(self, bau, baum, erklaert):
-        self.bau, self.baum, self.erklaert = bau, baum, erklaert
+    def __init__(self, bau, baum, erklaert, ursprung):
+        self.bau, self.baum, self.erklaert, self.ursprung = bau, baum, erklaert, ursprung
         self.quelle, self.ziele = antwort(bau)
         self.objekte = objekte(bau)
         self.funde = set()
@@ -186,6 +187,20 @@ class Gebrauch:
         if pfad not in self.eigen:
             self.eigen[pfad] = self.baum.eigen(os.path.realpath(pfad))
         return self.eigen[pfad]
+
+    def herkunft(self, quelle):
+        """What the object of `quelle` is made of: the file of ours it is, or for a source the build
+        wrote, the files of ours it includes (found by the include check), each with its layer."""
+        eigen = self.eigene(quelle)
+        teile = [eigen] if eigen is not None else self.ursprung.get(quelle, [])
+        return [(teil, self.schicht_von(teil)) for teil in teile]
+
+    def das_objekt(self, quelle, teil, von_wem=""):
+        """An object as a refusal names it, by its source `quelle` and the file of ours `teil` that it
+        is made of (herkunft): a file of ours, or one the build wrote and what it includes."""
+        if teil == self.eigene(quelle):
+            return f"the object of {teil}{von_wem}"
+        return f"the object of {os.path.relpath(quelle, self.bau)} of the build folder{von_wem}, which includes {teil}"
 
     @staticmethod
     def schicht_von(relativ):
@@ -244,14 +259,17 @@ class Gebrauch:
                                     "an object of the build folder that no compile of the build made: a library of a "
                                     f"layer holds only what the compiles of layers made{aufrufer}"))
                     continue
-                if eigen is None or darf(von, self.schicht_von(eigen)):
+                teile = self.herkunft(gemacht[0]) if gemacht else [(eigen, self.schicht_von(eigen))] if eigen else []
+                verboten = [(teil, nach) for teil, nach in teile if not darf(von, nach)]
+                if not verboten:
                     continue
                 if spur is None and herkunft is not None:
                     spur = next((d.get("backtrace") for d in ziel.get("dependencies", [])
                                  if d["id"] == herkunft["id"]), ziel.get("backtrace"))
                 von_wem = f" of {herkunft['name']}" if herkunft is not None else ""
-                self.refuse(ziel, spur, f"{ziel['name']} of layer {von} takes the object of {eigen}{von_wem}", von,
-                            self.schicht_von(eigen))
+                for teil, nach in verboten:
+                    objekt = self.das_objekt(gemacht[0], teil, von_wem) if gemacht else f"the object of {teil}{von_wem}"
+                    self.refuse(ziel, spur, f"{ziel['name']} of layer {von} takes {objekt}", von, nach)
 
     def schicht_des_links(self, ziel):
         """The layer of a linked target: its sources' layer; a layer's lone link (X_allein,
@@ -347,11 +365,11 @@ class Gebrauch:
         return None
 
 
-def pruefe(bau, baum, erklaert):
+def pruefe(bau, baum, erklaert, ursprung):
     """The check, its refusals in `funde` as (file, line, text). `baum` is the include check's tree;
     `erklaert` holds, for each translation unit, the real paths of the headers whose include the
-    include check refused."""
-    gebrauch = Gebrauch(bau, baum, erklaert)
+    include check refused, `ursprung` for each one the build wrote the files of ours it includes."""
+    gebrauch = Gebrauch(bau, baum, erklaert, ursprung)
     gebrauch.pruefe_quellen()
     gebrauch.pruefe_mitglieder()
     gebrauch.pruefe_koepfe()

@@ -15,9 +15,12 @@ For each linked target of a layer (its lone link X_allein, a shared library or m
 - no option may leave a symbol undefined (-z undefs after --no-undefined, --unresolved-symbols=
   ignore-..., --warn-unresolved-symbols, --noinhibit-exec), and a shared library or module must ask
   for none (--no-undefined or -z defs);
-- and no object of a layer but platform/ refers to the functions that load a library or look a
-  function up by name while the program runs (dlopen, dlsym, QLibrary's load and resolve), by the
-  objects' own symbol tables (nm).
+- no object of a layer but platform/ refers to the functions that load a library or look a
+  function up by name while the program runs (dlopen, dlsym, QLibrary's load and resolve);
+- no object of a layer defines weakly a name that an object of a layer it may not use defines for
+  good, and no link of a layer sets by --defsym a name that such an object defines: the lone link
+  finds the call upward defined, and in the program it reaches the layer above;
+  all three by the objects' own symbol tables (nm).
 Each refusal names the CMake line that caused it, from CMake's file API: the word of the link that
 gives the file (a link option that a library passes on at its target_link_options, which the file
 API does not name, is found in the CMake files), the custom command that added to an archive after
@@ -39,6 +42,8 @@ from schichtregeln import darf, name_der_schicht
 MIT_WERT = ("-soname", "-h", "-rpath", "-rpath-link", "-z", "-Map", "--Map", "-y", "--trace-symbol")
 # What only platform/ may call: loading a library and looking a function up in it by name.
 LADEN = re.compile(r"(?:dlopen|dlmopen|dlsym|dlvsym|_ZNK?8QLibrary(?:7resolve|4load)\w*)(?:@.*)?")
+# Of nm's letters: a reference, a definition that another may replace (weak), and one that holds.
+VERWEIS, SCHWACH, FEST = ("U", "w", "v"), ("W", "V"), ("T", "D", "B", "R", "G", "S", "C", "i")
 
 
 def linkbefehl(eintrag, ausgabe):
@@ -161,6 +166,7 @@ class Gelinktes:
         self.gleiche_objekte = linkkarte.Gleiche({pfad: pfad for pfad in gebrauch.objekte})
         self.fremde = {}
         self.sammlung = {}
+        self.objekte_der_schichten, self.symboltabelle = None, None
 
     def melde(self, ziel, spur, text, wo=None):
         """A refusal of the link of `ziel`, at a place found in the CMake files (file, line, "") or at a
@@ -182,6 +188,7 @@ class Gelinktes:
             weitere = f" (and in the links of {', '.join(namen[1:])})" if len(namen) > 1 else ""
             self.g.funde.add((datei, zeile, f"the link of {namen[0]} {text}{weitere}"))
         self.pruefe_laden()
+        self.pruefe_schwache_definitionen()
 
     def pruefe_link(self, eintrag, ausgabe, ziel, von):
         verzeichnis = eintrag["directory"]
@@ -193,15 +200,17 @@ class Gelinktes:
                 spuren.setdefault(wort, fragment.get("backtrace"))
                 if fragment["role"] == "flags":
                     optionen_von.add(wort)
+        quellen = {self.g.absolut(q["path"]): q.get("backtrace") for q in ziel.get("sources", [])}
 
         def spur_von(wort):
             # The backtrace of the word that gave it: a link option that a library passes on is named
-            # at its target_link_options.
+            # at its target_link_options, an object given as a source where it was added.
             if wort in optionen_von:
                 gefunden = self.ort_der_option(ziel, wort)
                 if gefunden:
                     return gefunden
-            return spuren.get(wort, ziel.get("backtrace"))
+            pfad = os.path.normpath(os.path.join(verzeichnis, wort))
+            return spuren.get(wort, quellen.get(pfad, ziel.get("backtrace")))
 
         for wort, option in offene_symbole(befehl, teile):
             wie = "with no --no-undefined" if wort is None else f"with {option}"
@@ -209,6 +218,11 @@ class Gelinktes:
                 wie += f" (given as {wort})"
             self.melde(ziel, spur_von(wort) if wort else ziel.get("backtrace"),
                        f"allows undefined symbols {wie}: a link of a layer leaves none, so that a call upward fails it")
+        for wort, wert, name, datei in self.gesetzte_symbole(befehl, teile, von):
+            gegeben = f" (given as {wort})" if wort != f"--defsym={wert}" else ""
+            self.melde(ziel, spur_von(wort), f"defines {lesbar(name)} itself by --defsym {wert}{gegeben}, a name that "
+                       f"{self.das_objekt(datei)} defines: layer {von} may not use "
+                       f"{name_der_schicht(self.schichtobjekte()[datei][3])}")
         genannt = {}
         for wort, gegeben, pfad in gelinkte_dateien(befehl, teile, verzeichnis):
             genannt.setdefault(os.path.realpath(pfad), (wort, gegeben))
@@ -270,10 +284,13 @@ class Gelinktes:
             # An object another target compiled: a layer's own link's are its members.
             if ziel["id"] in self.g.schichten and os.path.normpath(pfad) == objekt:
                 return
-            eigen = self.g.eigene(self.g.objekte[objekt][0])
-            nach, was = eigen and self.g.schicht_von(eigen), f"the object of {eigen}"
-            if kurz != os.path.relpath(objekt, self.g.bau):
-                was = f"{kurz}, the object of {eigen}"
+            # By what it is made of: its source of ours, or what a source the build wrote includes.
+            quelle = self.g.objekte[objekt][0]
+            teile = self.g.herkunft(quelle)
+            teil, nach = next(((t, n) for t, n in teile if not darf(von, n)), (None, None))
+            was = self.g.das_objekt(quelle, teil) if teil else None
+            if was and kurz != os.path.relpath(objekt, self.g.bau):
+                was = f"{kurz}, {was}"
         elif herkunft is not None:
             nach = self.g.schichten.get(herkunft["id"])
             was = f"{kurz} of {herkunft['name']}"
@@ -342,12 +359,14 @@ class Gelinktes:
                 self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, which no compile of the build "
                            f"made: layer {von} links only what the build made of layers", wo)
                 continue
-            quelle = self.g.eigene(self.g.objekte[objekt][0])
-            nach = quelle and self.g.schicht_von(quelle)
-            if nach and not darf(von, nach):
+            quelle = self.g.objekte[objekt][0]
+            for teil, nach in self.g.herkunft(quelle):
+                if darf(von, nach):
+                    continue
                 gemacht = self.g.ziel_des_objekts.get(objekt)
                 fuer = f" of {gemacht['name']}" if gemacht else ""
-                self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, the object of {quelle}{fuer}, "
+                objekt_text = self.g.das_objekt(quelle, teil, fuer)
+                self.melde(ziel, spur, f"takes the member {name} of {kurz}{von_wem}, {objekt_text}, "
                            f"which its archive step did not put in: layer {von} may not use "
                            f"{name_der_schicht(nach)}", wo)
 
@@ -383,35 +402,104 @@ class Gelinktes:
                         return os.path.relpath(datei, self.g.quelle), zeile, ""
         return None
 
+    def schichtobjekte(self):
+        """Each object that a layer's library compiled, by its path: (target, source, the source's file
+        of ours or None, layer)."""
+        if self.objekte_der_schichten is None:
+            self.objekte_der_schichten = {}
+            for ausgabe, (quelle, _, _) in self.g.objekte.items():
+                ziel = self.g.ziel_des_objekts.get(ausgabe)
+                eigen = self.g.eigene(quelle)
+                schicht = (eigen and self.g.schicht_von(eigen)) or (ziel and self.g.schichten.get(ziel["id"]))
+                if ziel and schicht and ziel["id"] in self.g.schichten and os.path.isfile(ausgabe) \
+                        and linkkarte.art(ausgabe) == "elf":
+                    self.objekte_der_schichten[ausgabe] = (ziel, quelle, eigen, schicht)
+        return self.objekte_der_schichten
+
+    def symbole(self):
+        """The global symbols of the layers' objects, by their own symbol tables (nm): the names each
+        object refers to, and each name's definitions as (object, nm's letter)."""
+        if self.symboltabelle is None:
+            verweise, definitionen = {}, {}
+            objekte = self.schichtobjekte()
+            lauf = subprocess.run([self.nm, "-A", "-P", "-g", *sorted(objekte)], capture_output=True,
+                                  text=True) if objekte else None
+            if lauf is not None and lauf.returncode != 0:
+                raise RuntimeError(f"{self.nm} could not read the objects:\n{lauf.stderr}")
+            for zeile in lauf.stdout.splitlines() if lauf else []:
+                datei, _, rest = zeile.rpartition(": ")
+                teile = rest.split()
+                if len(teile) < 2 or datei not in objekte:
+                    continue
+                if teile[1] in VERWEIS:
+                    verweise.setdefault(datei, []).append(teile[0])
+                elif teile[1] in SCHWACH or teile[1] in FEST:
+                    definitionen.setdefault(teile[0], []).append((datei, teile[1]))
+            self.symboltabelle = verweise, definitionen
+        return self.symboltabelle
+
+    def das_objekt(self, datei):
+        ziel, quelle, eigen, _ = self.schichtobjekte()[datei]
+        return f"the object of {eigen or os.path.relpath(quelle, self.g.bau) + ' of the build folder'}"
+
+    def spur_des_objekts(self, datei):
+        ziel, quelle, _, _ = self.schichtobjekte()[datei]
+        spur = next((q.get("backtrace") for q in ziel.get("sources", []) if self.g.absolut(q["path"]) == quelle),
+                    ziel.get("backtrace"))
+        return ort(ziel, spur)
+
+    def gesetzte_symbole(self, befehl, teile, von):
+        """The symbols a link sets by --defsym (SYMBOL=EXPRESSION) that an object of a layer `von` may
+        not use defines: the lone link finds a call upward defined. Each as (the command's word, the
+        option's value, the symbol, that object)."""
+        for k, (stueck, i, _, an_den_linker) in enumerate(teile):
+            option, gleich, wert = stueck.partition("=")
+            if not an_den_linker or option not in ("--defsym", "-defsym"):
+                continue
+            wert = wert if gleich else (teile[k + 1][0] if k + 1 < len(teile) else "")
+            name = wert.split("=")[0].strip()
+            datei = next((d for d, _ in self.symbole()[1].get(name, []) if not darf(von, self.schichtobjekte()[d][3])),
+                         None)
+            if datei is not None:
+                yield befehl[1 + i], wert, name, datei
+
     def pruefe_laden(self):
         """No object of a layer but platform/ refers to dlopen, dlsym or QLibrary's load and resolve."""
-        objekte = {}
-        for ausgabe, (quelle, _, _) in self.g.objekte.items():
-            ziel = self.g.ziel_des_objekts.get(ausgabe)
-            eigen = self.g.eigene(quelle)
-            schicht = (eigen and self.g.schicht_von(eigen)) or (ziel and self.g.schichten.get(ziel["id"]))
-            if ziel and schicht and ziel["id"] in self.g.schichten and not schicht.split("/")[0] == "platform" \
-                    and os.path.isfile(ausgabe) and linkkarte.art(ausgabe) == "elf":
-                objekte[ausgabe] = (ziel, quelle, eigen, schicht)
-        if not objekte:
-            return
-        lauf = subprocess.run([self.nm, "-A", "-P", "--undefined-only", *sorted(objekte)], capture_output=True,
-                              text=True)
-        if lauf.returncode != 0:
-            raise RuntimeError(f"{self.nm} could not read the objects:\n{lauf.stderr}")
-        for zeile in lauf.stdout.splitlines():
-            datei, _, rest = zeile.rpartition(": ")
-            name = rest.split()[0] if rest.split() else ""
-            if datei not in objekte or not LADEN.fullmatch(name):
-                continue
+        objekte = self.schichtobjekte()
+        for datei, namen in sorted(self.symbole()[0].items()):
             ziel, quelle, eigen, schicht = objekte[datei]
-            spur = next((q.get("backtrace") for q in ziel.get("sources", []) if self.g.absolut(q["path"]) == quelle),
-                        ziel.get("backtrace"))
-            lesbar = subprocess.run(["c++filt", name.split("@")[0]], capture_output=True, text=True).stdout.strip()
-            woher = eigen or f"{os.path.relpath(quelle, self.g.bau)} of the build folder"
-            datei_, zeile_, aufrufer = ort(ziel, spur)
-            self.g.funde.add((datei_, zeile_, f"the object of {woher} calls {lesbar}: layer {schicht} loads no library "
-                              f"and looks no function up by name, only platform/ does{aufrufer}"))
+            if schicht.split("/")[0] == "platform":
+                continue
+            for name in namen:
+                if not LADEN.fullmatch(name):
+                    continue
+                datei_, zeile_, aufrufer = self.spur_des_objekts(datei)
+                self.g.funde.add((datei_, zeile_, f"{self.das_objekt(datei)} calls {lesbar(name)}: layer {schicht} "
+                                  f"loads no library and looks no function up by name, only platform/ does{aufrufer}"))
+
+    def pruefe_schwache_definitionen(self):
+        """No object of a layer defines weakly a name that an object of a layer it may not use defines
+        for good: the lone link takes its own, the program's link the other in its place, so that its
+        calls go upward."""
+        objekte = self.schichtobjekte()
+        for name, orte in self.symbole()[1].items():
+            feste = [datei for datei, art in orte if art in FEST]
+            if not feste or len(feste) == len(orte):
+                continue
+            for datei, art in orte:
+                schicht = objekte[datei][3]
+                oben = next((f for f in feste if art in SCHWACH and not darf(schicht, objekte[f][3])), None)
+                if oben is None:
+                    continue
+                datei_, zeile_, aufrufer = self.spur_des_objekts(datei)
+                self.g.funde.add((datei_, zeile_, f"{self.das_objekt(datei)} defines {lesbar(name)} weakly, which "
+                                  f"{self.das_objekt(oben)} defines: the link of the program takes that one in its "
+                                  f"place; layer {schicht} may not use {name_der_schicht(objekte[oben][3])}{aufrufer}"))
+
+
+def lesbar(name):
+    """A symbol's name as the source spells it, its version left out."""
+    return subprocess.run(["c++filt", name.split("@")[0]], capture_output=True, text=True).stdout.strip()
 
 
 def pruefe(gebrauch):

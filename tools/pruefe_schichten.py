@@ -17,18 +17,24 @@ crossed:
 - a header of ours that is a link to a file outside the tree;
 - a #line directive in a file of ours (found in the file's text: the markers cannot show where it
   stands). An include after one is judged all the same; its line is as the directive counts.
+A header that __has_include asks for is judged as one included; the text is read with its lines
+joined where a backslash ends one, as the compiler reads it.
 
 Then, unless --nur-einbindungen is given (a tree configured, not built), tools/pruefe_gebrauch.py
 judges what the build used: the headers the compiler opened, however they came in, the sources and
 objects of each layer's library; and tools/pruefe_gelinktes.py what each layer's link took, by its
 link line and the linker's own map, each refusal with the CMake line that caused it. A file of the
-build folder that is a file of the tree (its hard link or its copy) is judged as that file.
+build folder that is a file of the tree (its hard link, its copy, or a copy with a few lines
+changed) is judged as that file; a translation unit the build writes, by the files of ours it
+includes, which the use check judges where its object goes.
 
 The layers, from the ground up, stand once, in tools/schichten.txt (read by tools/schichtregeln.py,
 the rules the checks share); the README's table of them is checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
 kern/ folders, of its own layer or below.
 """
 
+import bisect
+import collections
 import functools
 import json
 import os
@@ -59,6 +65,9 @@ ANWEISUNG = re.compile(r"(?:[ \t\f\v]|/\*.*?\*/|\\\n)*line\b", re.S)
 # Its operand: a quoted or angled name, or anything else (a macro).
 FRAGE = re.compile(r'__has_include(?:_next)?(?![\w$])')
 OPERAND = re.compile(r'(?:\s|\\\n)*\((?:\s|\\\n)*(?:"([^"\n]*)"|<([^>\n]*)>)?')
+# A backslash at a line's end, blanks after it allowed as the compiler allows them: the compiler joins
+# the two lines before it reads a name, so a name split there is one name.
+FUGE = re.compile(r"\\[ \t\f\v\r]*\n")
 
 
 @functools.lru_cache(maxsize=None)
@@ -70,27 +79,55 @@ def textfunde(pfad):
             text = datei.read()
     except OSError:
         return [], []
+    # The text as the compiler reads it, its lines joined; each place's line counts the joins before it.
+    fugen, teile = [], FUGE.split(text)
+    for teil in teile[:-1]:
+        fugen.append((fugen[-1] if fugen else 0) + len(teil))
+    text = "".join(teile)
     zeilen, fragen = [], []
     zeile, am_anfang = 1, True
     for teil in TEILE.finditer(text):
         stueck = teil.group(0)
+        ort = zeile + bisect.bisect_right(fugen, teil.start()) if fugen else zeile
         if am_anfang and stueck in ("#", "%:") and ANWEISUNG.match(text, teil.end()):
-            zeilen.append(zeile)
+            zeilen.append(ort)
         if stueck[:1] not in ('"', "'", "/"):
             for frage in FRAGE.finditer(stueck):
                 if frage.start() > 0 and (stueck[frage.start() - 1].isalnum() or stueck[frage.start() - 1] == "_"):
                     continue
                 operand = OPERAND.match(text, teil.start() + frage.end())
                 if operand is None or operand.group(1) is None and operand.group(2) is None:
-                    fragen.append((zeile, False, None))
+                    fragen.append((ort, False, None))
                 else:
-                    fragen.append((zeile, operand.group(2) is not None, operand.group(1) or operand.group(2)))
+                    fragen.append((ort, operand.group(2) is not None, operand.group(1) or operand.group(2)))
         if stueck == "\n":
             am_anfang = True
         elif not (stueck.isspace() or stueck.startswith("/*") or stueck == "\\\n"):
             am_anfang = False
         zeile += stueck.count("\n")
     return zeilen, fragen
+
+
+# The sources and headers of the tree, which a file of the build folder may be an edited copy of.
+QUELLTEXTE = (".h", ".hh", ".hpp", ".hxx", ".inc", ".ipp", ".tcc", ".c", ".cc", ".cpp", ".cxx")
+
+
+# A letter or a digit: a line without one says nothing of what a file is.
+SAGT_ETWAS = re.compile(r"[^\W_]")
+
+
+def zeilen_des_textes(pfad):
+    """A file's lines that say something, each as it stands without the blanks around it, counted:
+    what an edited copy keeps of it. A file with a zero byte is no text (an object, an archive)."""
+    try:
+        with open(pfad, "rb") as datei:
+            inhalt = datei.read()
+    except OSError:
+        return collections.Counter()
+    if b"\0" in inhalt:
+        return collections.Counter()
+    zeilen = (z.strip() for z in inhalt.decode("utf-8", errors="replace").split("\n"))
+    return collections.Counter(z for z in zeilen if SAGT_ETWAS.search(z))
 
 
 class Baum:
@@ -102,14 +139,19 @@ class Baum:
         self.wurzeln = {os.path.normpath(wurzel), self.wurzel}
         self.baue = {os.path.normpath(bau), os.path.realpath(bau)}
         self.dateien, self.gleich_gefunden = None, {}
+        # The tree's sources and headers, each line of theirs with the files that hold it, and how
+        # many lines each file has.
+        self.quelltexte, self.zeilenindex, self.zeilen_im_baum = [], None, {}
 
     def __getstate__(self):
         # Each helper process finds the tree's files itself, when it first needs them.
-        return {**self.__dict__, "dateien": None, "gleich_gefunden": {}}
+        return {**self.__dict__, "dateien": None, "gleich_gefunden": {}, "quelltexte": [], "zeilenindex": None,
+                "zeilen_im_baum": {}}
 
     def gleich(self, pfad):
-        """For a file of the build folder that is a file of the tree, its hard link or its copy: that
-        file's path below the tree and which of the two it is; else None."""
+        """For a file of the build folder that is a file of the tree, its hard link, its copy or a copy
+        with a few lines changed (aehnlich): that file's path below the tree, which of them it is and
+        how many lines differ; else None."""
         if pfad not in self.gleich_gefunden:
             if self.dateien is None:
                 bekannte = {}
@@ -121,9 +163,40 @@ class Baum:
                     unter[:] = [u for u in unter if not u.startswith(".") and u != "node_modules"]
                     for name in namen:
                         bekannte[os.path.join(ordner, name)] = os.path.relpath(os.path.join(ordner, name), self.wurzel)
+                        if name.endswith(QUELLTEXTE):
+                            self.quelltexte.append(os.path.join(ordner, name))
                 self.dateien = Gleiche(bekannte)
-            self.gleich_gefunden[pfad] = self.dateien.von(pfad) if self.im_bau(pfad) is not None else None
+            gefunden = None
+            if self.im_bau(pfad) is not None:
+                gefunden = self.dateien.von(pfad)
+                gefunden = (*gefunden, 0) if gefunden else self.aehnlich(pfad)
+            self.gleich_gefunden[pfad] = gefunden
         return self.gleich_gefunden[pfad]
+
+    def aehnlich(self, pfad):
+        """The file of the tree that the file at `pfad` is with a few lines changed, as (its path below
+        the tree, "aehnlich", the lines that differ), or None. A few: at most a third of the lines of
+        the longer of the two; of several, the one that keeps most."""
+        if self.zeilenindex is None:
+            self.zeilenindex = {}
+            for quelle in self.quelltexte:
+                zeilen = zeilen_des_textes(quelle)
+                self.zeilen_im_baum[quelle] = sum(zeilen.values())
+                for zeile, anzahl in zeilen.items():
+                    self.zeilenindex.setdefault(zeile, []).append((quelle, anzahl))
+        zeilen = zeilen_des_textes(pfad)
+        gemeinsam = collections.Counter()
+        for zeile, anzahl in zeilen.items():
+            for quelle, dort in self.zeilenindex.get(zeile, ()):
+                gemeinsam[quelle] += min(anzahl, dort)
+        eigene = sum(zeilen.values())
+        bester = None
+        for quelle, behalten in gemeinsam.items():
+            laenger = max(eigene, self.zeilen_im_baum[quelle])
+            anders = laenger - behalten
+            if 3 * anders <= laenger and (bester is None or (-behalten, anders, quelle) < bester):
+                bester = (-behalten, anders, quelle)
+        return (os.path.relpath(bester[2], self.wurzel), "aehnlich", bester[1]) if bester else None
 
     def eigen(self, echt):
         """The path below the tree of the file of ours that the file at the real path `echt` is: one
@@ -190,15 +263,24 @@ def pruefe_einheit(baum, eintrag):
     in_anfuehrung, in_winkeln = suchpfade(aufruf, verzeichnis)
     funde = []
     verworfen = set()  # the real paths of the headers refused, which the use check need not name again
+    # For a translation unit the build writes, the files of ours it includes, itself or through other
+    # files of the build folder: what it is made of, which the use check judges by its library's layer.
+    ursprung = set()
 
     def urteile(einbinder, zeile, winkel, name, ziel, wie="includes", vorhanden=True):
         # einbinder is the including file as entered (see betreten), ziel the header as the compiler
         # found it. A file of the build folder is judged as a part of the file of ours that included
-        # it, at that include, unless it is a file of ours by its inode or its bytes (Baum.gleich).
+        # it, at that include, unless it is a file of ours by its inode, its bytes or all but a few of
+        # its lines (Baum.gleich).
         _, echt_einbinder, besitzer = einbinder
         von, ueber = baum.eigen(echt_einbinder), ""
         if von is None:
             if besitzer is None:
+                # A file the build wrote that no file of ours includes: what it is made of.
+                if vorhanden and baum.im_bau(echt_einbinder) is not None:
+                    nach = baum.eigen(os.path.realpath(ziel))
+                    if nach is not None:
+                        ursprung.add(nach)
                 return
             von, eigene_zeile, erzeugt = besitzer
             ueber = f" (through {erzeugt}:{zeile} of the build folder)"
@@ -217,8 +299,10 @@ def pruefe_einheit(baum, eintrag):
         if genannt and genannt != nach:
             geschrieben += f" (through the link {genannt})"
         if gleich:
-            wie_gleich = "a hard link to" if gleich[1] == "link" else "a copy of"
-            geschrieben += f" (as {baum.im_bau(echt)} of the build folder, {wie_gleich} it)"
+            wie_gleich = {"link": "a hard link to it", "copy": "a copy of it"}.get(gleich[1])
+            if wie_gleich is None:
+                wie_gleich = f"a copy of it with {gleich[2]} line{'s' if gleich[2] > 1 else ''} changed"
+            geschrieben += f" (as {baum.im_bau(echt)} of the build folder, {wie_gleich})"
         von_schicht, nach_schicht = schicht(von), schicht(nach)
         if von_schicht and von_schicht not in DARUEBER:
             if nach_schicht is None:
@@ -320,7 +404,7 @@ def pruefe_einheit(baum, eintrag):
             naechste += 1
     if offen:
         ohne_eintritt(offen)
-    return os.path.normpath(os.path.join(verzeichnis, eintrag["file"])), funde, verworfen
+    return os.path.normpath(os.path.join(verzeichnis, eintrag["file"])), funde, verworfen, sorted(ursprung)
 
 
 def pruefe_readme(wurzel):
@@ -372,15 +456,18 @@ def main():
             eintraege = json.load(datei)
         baum = Baum(quellbaum(bau), bau)
         readme = pruefe_readme(baum.wurzel)
-        erklaert = {}
+        erklaert, ursprung = {}, {}
         # Processes, not threads: reading the preprocessed text is as much work as writing it.
         with ProcessPoolExecutor(int(os.environ.get("NUMAREL_JOBS", "4"))) as helfer:
             funde = set(readme)
-            for einheit, einheit_funde, verworfen in helfer.map(partial(pruefe_einheit, baum), eintraege, chunksize=4):
+            for einheit, einheit_funde, verworfen, teile in helfer.map(partial(pruefe_einheit, baum), eintraege,
+                                                                       chunksize=4):
                 funde.update(einheit_funde)
                 erklaert.setdefault(einheit, set()).update(verworfen)
+                if teile:
+                    ursprung[einheit] = teile
         if not nur_einbindungen:
-            gebrauch = pruefe_gebrauch.pruefe(bau, baum, erklaert)
+            gebrauch = pruefe_gebrauch.pruefe(bau, baum, erklaert, ursprung)
             pruefe_gelinktes.pruefe(gebrauch)
             funde.update(gebrauch.funde)
     except (OSError, RuntimeError, json.JSONDecodeError) as fehler:

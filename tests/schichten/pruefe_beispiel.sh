@@ -4,10 +4,11 @@
 # folder into widget code (its own layer's or a lower one's), into tests/ or into a folder of no
 # layer, in whatever spelling the compiler resolves, through a link or after a #line directive, also
 # in a header that no source includes; every header of ours in angle brackets or linked out of the
-# tree and every #line directive, a header asked for by __has_include as one included, a header the
-# build writes as a part of the file that includes it; and nothing else. A call upward that no
-# include shows, plain or weak (to a function or an object), fails the layer's link alone, though
-# the program's link finds it.
+# tree and every #line directive, a header asked for by __has_include (split at a line's end too) as
+# one included, a header the build writes as a part of the file that includes it, and one that is a
+# header of ours with a line changed as that header; and nothing else.
+# A call upward that no include shows, plain or weak (to a function or an object), fails the
+# layer's link alone, though the program's link finds it.
 # ./pruefe_beispiel.sh [C++ COMPILER]
 # The sample files turn formatting off: the order and layout of their includes are what is read.
 set -uo pipefail
@@ -31,6 +32,8 @@ formula_core/frage.cpp:6: asks __has_include for app/fehlt.h: layer formula_core
 formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h (written <catalogue/liste.h>): layer formula_core may not use layer catalogue
 formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h in angle brackets: a header of ours is included in quotes
 formula_core/frage.cpp:9: has a __has_include whose header a macro names: a header of ours is named as it is
+formula_core/frage.cpp:16: asks __has_include for app/drucken.h: layer formula_core may not use layer app
+formula_core/geaendert.cpp:3: includes app/fenster.h (written "fenster_geaendert.h") (as geaendert/fenster_geaendert.h of the build folder, a copy of it with 1 line changed): layer formula_core may not use layer app
 formula_core/register.cpp:4: includes app/anwendung.h (written "../app/anwendung.h"): layer formula_core may not use layer app
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h (written <catalogue/katalogbereich.h>): layer formula_core may not use layer catalogue
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h in angle brackets: a header of ours is included in quotes

@@ -13,10 +13,12 @@
 # tests linked by its path; an option that leaves the call upward undefined; an object of app/kern/
 # added to a library of formula_core/ after its archive is made; a header of app/ hard-linked into
 # the build folder; a function of app/ looked up by name (dlsym); a shared library of formula_core/
-# made without the guards of a layer's link; and an object of app/ that a custom command compiles. A
-# plain include upward is named once, by the include check. That library of formula_core/ is still
-# of formula_core/ with a source of app/kern/ in it, so the formula groups' link of it is no link
-# upward.
+# made without the guards of a layer's link; an object of app/ that a custom command compiles; the
+# object of a source the build writes that includes a source of app/kern/, put into a library of
+# formula_core/ and into a lone link of one; and a function of app/ that formula_core/ defines
+# weakly or its link by --defsym. A plain include upward is named once, by the include check. That
+# library of formula_core/ is still of formula_core/ with a source of app/kern/ in it, so the
+# formula groups' link of it is no link upward.
 # ./pruefe_gebrauch.sh [C++ COMPILER]
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -57,6 +59,11 @@ CMakeLists.txt:107: the object of formula_core/laedt.cpp calls dlsym: layer form
 CMakeLists.txt:111: the link of beispiel_geteilt allows undefined symbols with no --no-undefined: a link of a layer leaves none, so that a call upward fails it
 CMakeLists.txt:111: the link of beispiel_geteilt keeps no link map (numarel_linkkarte), so what its linker took is not judged
 CMakeLists.txt:116: beispiel_fremd of layer formula_core takes fremd/oben.o, an object of the build folder that no compile of the build made: a library of a layer holds only what the compiles of layers made
+CMakeLists.txt:122: beispiel_erzeugt of layer formula_core takes the object of erzeugt_app.cpp of the build folder of beispiel_erzeugte_objekte, which includes app/kern/eingebunden.cpp: layer formula_core may not use layer app/kern
+CMakeLists.txt:127: the link of beispiel_erzeugt_gelinkt_allein takes the object of erzeugt_app.cpp of the build folder, which includes app/kern/eingebunden.cpp: layer formula_core may not use layer app/kern
+CMakeLists.txt:131: the object of formula_core/schwach.cpp defines app_zahl() weakly, which the object of app/oben.cpp defines: the link of the program takes that one in its place; layer formula_core may not use layer app
+CMakeLists.txt:137: the link of beispiel_gesetzt_allein defines app_zahl() itself by --defsym _Z8app_zahlv=0 (given as -Wl,--defsym=_Z8app_zahlv=0), a name that the object of app/oben.cpp defines: layer formula_core may not use layer app
+CMakeLists.txt:138: the link of beispiel_getrennt_allein defines app_zahl() itself by --defsym _Z8app_zahlv=0 (given as -Wl,--defsym,_Z8app_zahlv=0), a name that the object of app/oben.cpp defines: layer formula_core may not use layer app
 app/CMakeLists.txt:1: beispiel_formel of layer formula_core takes app/kern/anderswo.cpp: layer formula_core may not use layer app/kern
 formula_core/anfuehrung.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
 formula_core/aufwaerts.cpp:2: includes app/fenster.h: layer formula_core may not use layer app

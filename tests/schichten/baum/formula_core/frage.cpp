@@ -12,3 +12,7 @@
 #endif
 // __has_include("app/fenster.h") in a comment, and in a text:
 const char* frage_text = "__has_include(\"app/fenster.h\")";
+// A name split at a line's end is one name to the compiler.
+#if __has_in\
+clude("app/drucken.h")
+#endif

@@ -1,0 +1,2 @@
+// clang-format off
+int eingebunden() { return 7; }
