@@ -3,6 +3,7 @@
 // write any file, so as root the step runs in a child process that has dropped to nobody; otherwise
 // in a child process as the current user. Shared by the save's tests and the window's.
 
+#include <fcntl.h>
 #include <ftw.h>
 #include <grp.h>
 #include <sched.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 
@@ -102,17 +104,34 @@ inline constexpr int ohne_eigenes_tmp = 125;
 // for the users it becomes, or takes away, touches no other test and no other program; a machine of
 // its own, as far as those places go. Ends with the step's result (0 to 124), ohne_eigenes_tmp where
 // it could not have those places.
+// The folder a test runs in stays where it is, as a class folder on the network does on every
+// machine, also where it lies below /tmp (a clone of the tree made there): it is bound back at its
+// path into the fresh /tmp, through the descriptor kept of it before. False where that fails.
+inline bool behalte_arbeitsordner(const QByteArray& hier, int hier_fd) {
+    if (!hier.startsWith("/tmp/"))
+        return true;
+    for (qsizetype ende = hier.indexOf('/', 5); ende != -1; ende = hier.indexOf('/', ende + 1))
+        ::mkdir(hier.left(ende).constData(), 0755);
+    ::mkdir(hier.constData(), 0755);
+    const QByteArray quelle = "/proc/self/fd/" + QByteArray::number(hier_fd);
+    return ::mount(quelle.constData(), hier.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0 &&
+           ::chdir(hier.constData()) == 0;
+}
 inline pid_t starte_mit_eigenem_tmp(const std::function<int()>& schritt) {
     if (!als_root())
         return -1;
     const pid_t kind = ::fork();
     if (kind == 0) {
         struct stat st {};
-        if (::unshare(CLONE_NEWNS) != 0 ||
+        char hier[PATH_MAX];
+        int hier_fd = -1;  // opened in the new namespace: a bind takes no mount of another one
+        if (!::getcwd(hier, sizeof hier) || ::unshare(CLONE_NEWNS) != 0 ||
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0 ||
+            (hier_fd = ::open(hier, O_PATH | O_DIRECTORY | O_CLOEXEC)) < 0 ||
+            ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0 || !behalte_arbeitsordner(hier, hier_fd) ||
             (::stat("/run/user", &st) == 0 && ::mount("tmpfs", "/run/user", "tmpfs", 0, "mode=0755") != 0))
             ::_exit(ohne_eigenes_tmp);
+        ::close(hier_fd);
         ::unsetenv("XDG_RUNTIME_DIR");
         ::unsetenv("TMPDIR");
         ::_exit(schritt());
