@@ -160,12 +160,17 @@ def zustand_im_objekt(objekt, quelle):
 def zustaende(bauordner):
     """{module: {variable}} for every module of the judged folders whose objects hold state."""
     je = collections.defaultdict(set)
+    gelesen = 0
     for objekt in glob.glob(os.path.join(bauordner, "**", "*.o"), recursive=True):
         quelle = objekt[:-2]
         if modul(quelle) is None:
             continue
+        gelesen += 1
         for m, namen in zustand_im_objekt(objekt, quelle).items():
             je[m] |= namen
+    # A folder of no build would judge no module by its state, and pass.
+    if gelesen == 0:
+        sys.exit(f"pruefe_faeden: {bauordner} holds no object of {', '.join(KERNE)}")
     return je
 
 

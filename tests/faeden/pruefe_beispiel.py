@@ -43,6 +43,12 @@ def pruefe_zustand(cxx, fehler):
         quelle = os.path.join(kern, "probe.cpp")
         with open(quelle, "w") as f:
             f.write(QUELLE)
+        # Sources without objects: no build, so no module is taken for one without state.
+        try:
+            pruefe_faeden.zustaende(ordner)
+            fehler.append("a folder of no build taken as one whose modules hold no state")
+        except SystemExit:
+            pass
         objekt = os.path.join(ordner, "bau", "platform", "kern", "probe.cpp.o")
         os.makedirs(os.path.dirname(objekt))
         subprocess.run([cxx, "-std=c++20", "-O2", "-g", "-fPIC", "-I", ordner, "-c", quelle, "-o", objekt],
