@@ -5,15 +5,19 @@ The window's thread hands each save to a writer's thread and takes the answer ba
 only the calls handed to the writers' thread (platform/kern/arbeitsfaden) and Qt's queued events
 may pass, so that no state of ours is shared by the two. This check types
 keys into the real program under callgrind, one profile per thread, and counts for each module of
-saving what the keys ran of it on the window's thread and on the others. A module that holds state
-fails where it runs on both. The document's own steps of application and the value
-types that each side runs on its own copy (the window applies the pending changes again on its
+saving, and of platform/kern, catalogue/kern and app/kern, what the keys ran of it on the window's
+thread and on the others. A module that holds state fails where it runs on both: every module of
+saving named below, and every module of those folders that holds state beyond any object's (a
+variable of the process or of a thread, a function's static one too), found in the build's objects,
+so that none is left out for being missing from a list. The document's own steps of application and
+the value types that each side runs on its own copy (the window applies the pending changes again on its
 model with the writer's function) are named below, with why, and only reported.
 
-    tools/pruefe_faeden.py BUILD/bin/numarel
+    tools/pruefe_faeden.py BUILD/bin/numarel BUILD
 Needs valgrind, xdotool and Xvfb; starts an X server of its own through tests/auf_x_server.sh.
 """
 
+import collections
 import glob
 import os
 import re
@@ -80,11 +84,132 @@ AUF_BEIDEN = {
 
 
 
-def modul_von(datei):
+# The folders whose modules are judged by the state they hold, found in their objects.
+KERNE = ("platform/kern/", "catalogue/kern/", "app/kern/")
+
+# The state of the process or of a thread that modules running on both threads hold by design, by
+# the names the objects give it, with why; only reported. State beyond it fails as any other.
+ANONYM = "(anonymous namespace)::"
+STAND_AUF_BEIDEN = {
+    "platform/kern/eigene_dateien": (
+        {ANONYM + "fork_generation", ANONYM + "fremder_ordner_gesetzt", ANONYM + "fremder_ordner()::pfad",
+         "sage_fremd(QString const&)::gesagt", "sage_fremd(QString const&)::schutz",
+         ANONYM + "speicherungsumstand"},
+        "the fork count and the working folder reached through another's link, set once and read through "
+        "atomics; what was said of another's files, under its mutex; the save's one-shot look, a thread's "
+        "own, set only where a lock stands, which the window's thread never takes"),
+    "platform/kern/ganze_datei": (
+        {ANONYM + "prozess_umask()::maske", ANONYM + "ordner_zum_speichern(QByteArray const&)::schutz",
+         ANONYM + "ordner_zum_speichern(QByteArray const&)::zuletzt", "speicher_stoerung"},
+        "the process's umask, read once at the first use; the folder last opened under a lock, under its "
+        "mutex; a test's stand-in for a failing disk, an atomic the program never sets"),
+    "platform/kern/plattenstand": (
+        {"dateizeit_schritt"},
+        "a test's stand-in for a file system's clock steps, an atomic the program never sets"),
+    "platform/kern/wstring": (
+        {ANONYM + "c_locale()::locale"}, "the C locale, made once at its first use and only read"),
+}
+
+# Sections of an object that hold what a run changes: the variables of the process and of a thread.
+# The ones written once at the load (.data.rel.ro: vtables, constant tables of pointers) are no state.
+VERAENDERLICH = re.compile(r"^\.(bss|tbss|tdata|data(?!\.rel\.ro))(\.|$)")
+ZUSTAND_NICHT = ("_ZGV", "_ZTV", "_ZTI", "_ZTS", "_ZTT", "DW.ref.")  # guards and what the compiler adds
+
+
+def modul(datei):
+    """The module a source or header belongs to (its path without the ending), where it is judged."""
+    datei = os.path.normpath(datei)
     for m in SPEICHERN:
         if datei == m or datei.endswith("/" + m):
-            return m
+            return os.path.splitext(m)[0]
+    for k in KERNE:
+        if (stelle := ("/" + datei).rfind("/" + k)) >= 0:
+            return os.path.splitext(datei[stelle:])[0]
     return None
+
+
+def zustand_im_objekt(objekt, quelle):
+    """{module: {variable}} of the state an object defines, each where its declaration stands
+    (an inline variable in its header), else in the object's own source."""
+    orte = {}
+    for z in subprocess.run(["nm", "-l", "--defined-only", objekt], capture_output=True, text=True,
+                            check=True).stdout.splitlines():
+        teile = z.split("\t")
+        if len(teile) == 2:
+            orte[teile[0].split()[-1]] = teile[1].rsplit(":", 1)[0]
+    je = collections.defaultdict(set)
+    for z in subprocess.run(["objdump", "-t", objekt], capture_output=True, text=True,
+                            check=True).stdout.splitlines():
+        # VALUE FLAGS SECTION SIZE NAME, the flags in a column of fixed width; no section's own symbol
+        teile = z[17:].split()
+        if len(teile) < 3 or not VERAENDERLICH.match(teile[-3]) or teile[-1] == teile[-3]:
+            continue
+        name = teile[-1]
+        if name.startswith(ZUSTAND_NICHT):
+            continue
+        m = modul(orte.get(name, quelle))
+        if m:
+            je[m].add(name)
+    namen = [n for v in je.values() for n in v]
+    lesbar = subprocess.run(["c++filt"], input="\n".join(namen), capture_output=True, text=True,
+                            check=True).stdout.splitlines()
+    klar = dict(zip(namen, lesbar))
+    return {m: {klar[n] for n in v} for m, v in je.items()}
+
+
+def zustaende(bauordner):
+    """{module: {variable}} for every module of the judged folders whose objects hold state."""
+    je = collections.defaultdict(set)
+    gelesen = 0
+    for objekt in glob.glob(os.path.join(bauordner, "**", "*.o"), recursive=True):
+        quelle = objekt[:-2]
+        if modul(quelle) is None:
+            continue
+        gelesen += 1
+        for m, namen in zustand_im_objekt(objekt, quelle).items():
+            je[m] |= namen
+    # A folder of no build would judge no module by its state, and pass.
+    if gelesen == 0:
+        sys.exit(f"pruefe_faeden: {bauordner} holds no object of {', '.join(KERNE)}")
+    return je
+
+
+def nach_faeden(profile_zaehlungen):
+    """The counts of each thread's profile summed for the window's thread and for the others."""
+    fenster, andere = {}, {}
+    for p, zaehlung in profile_zaehlungen:
+        ziel = fenster if p.endswith("-01") else andere
+        for m, n in zaehlung.items():
+            ziel[m] = ziel.get(m, 0) + n
+    return fenster, andere
+
+
+def urteil(fenster, andere, mit_zustand):
+    """Rows (module, window, others, note) and the modules that fail: a module that holds state,
+    of an object (the saving's) or of the process (`mit_zustand`), and runs on both threads."""
+    zeilen, falsch = [], []
+    gespeichert = {os.path.splitext(m)[0] for m in SPEICHERN}
+    auf_beiden = {os.path.splitext(m)[0]: grund for m, grund in AUF_BEIDEN.items()}
+    for m in sorted(set(fenster) | set(andere)):
+        f, a = fenster.get(m, 0), andere.get(m, 0)
+        vermerk = ""
+        if f > 0 and a > 0:
+            gewollt, grund = STAND_AUF_BEIDEN.get(m, (set(), ""))
+            stand = sorted(set(mit_zustand.get(m, ())) - gewollt)
+            if stand:
+                vermerk = "  BOTH, with state: " + ", ".join(stand)
+                falsch.append(m)
+            elif m in mit_zustand:
+                vermerk = "  both, by design: " + grund
+            elif m in gespeichert and m not in auf_beiden:
+                vermerk = "  BOTH"
+                falsch.append(m)
+            elif m in auf_beiden:
+                vermerk = "  both, by design: " + auf_beiden[m]
+            else:
+                vermerk = "  both, no state of its own"
+        zeilen.append((m, f, a, vermerk))
+    return zeilen, falsch
 
 
 def zaehle(profil):
@@ -98,7 +223,7 @@ def zaehle(profil):
         t = zeile.match(z)
         if not t:
             continue
-        m = modul_von(t.group(2))
+        m = modul(t.group(2))
         if m:
             je[m] = je.get(m, 0) + int(t.group(1).replace(",", ""))
     return je
@@ -173,39 +298,25 @@ def lauf(numarel, ordner):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
     numarel = os.path.abspath(sys.argv[1])
     if not os.environ.get("NUMAREL_FAEDEN_IM_XVFB"):
         os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
         os.execv(os.path.join(WURZEL, "tests/auf_x_server.sh"),
                  [os.path.join(WURZEL, "tests/auf_x_server.sh"), "1280x1024x24", sys.executable,
-                  os.path.abspath(__file__), numarel])
+                  os.path.abspath(__file__), numarel, os.path.abspath(sys.argv[2])])
+    mit_zustand = zustaende(sys.argv[2])
     with tempfile.TemporaryDirectory() as ordner:
         profile = lauf(numarel, ordner)
         if not profile:
             sys.exit("pruefe_faeden: callgrind wrote no profile")
-        fenster, andere = {}, {}
-        for p in profile:
-            ziel = fenster if p.endswith("-01") else andere
-            for m, n in zaehle(p).items():
-                ziel[m] = ziel.get(m, 0) + n
+        fenster, andere = nach_faeden((p, zaehle(p)) for p in profile)
     print(f"{'module':42} {'window thread':>14} {'other threads':>14}")
-    falsch = []
-    for m in SPEICHERN:
-        f, a = fenster.get(m, 0), andere.get(m, 0)
-        if f == 0 and a == 0:
-            continue
-        beide = f > 0 and a > 0
-        vermerk = ""
-        if beide:
-            if m in AUF_BEIDEN:
-                vermerk = "  both, by design: " + AUF_BEIDEN[m]
-            else:
-                vermerk = "  BOTH"
-                falsch.append(m)
+    zeilen, falsch = urteil(fenster, andere, mit_zustand)
+    for m, f, a, vermerk in zeilen:
         print(f"{m:42} {f:14,} {a:14,}{vermerk}")
-    if andere.get("platform/kern/ganze_datei.cpp", 0) == 0:
+    if andere.get("platform/kern/ganze_datei", 0) == 0:
         sys.exit("pruefe_faeden: the keys saved nothing on a thread of their own")
     if falsch:
         print("entered on both threads by a key: " + ", ".join(falsch))

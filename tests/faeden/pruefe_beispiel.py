@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""The thread check on samples: the state it finds in an object built here, the threads it sums
+the profiles into, and the modules it refuses.
+
+    tests/faeden/pruefe_beispiel.py CXX
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import pruefe_faeden  # noqa: E402
+
+# A module of the judged folders with every kind of state, beside what holds none: a constant table
+# of pointers and a vtable (both written at the load only), a constant, a function's guard. The
+# header's inline variable belongs to the header's module.
+KOPF = """#pragma once
+inline int geteilt_zaehler = 0;
+"""
+QUELLE = """#include "platform/kern/geteilt.h"
+#include <atomic>
+namespace {
+std::atomic<int> prozessweit{0};
+thread_local int je_faden = 0;
+const char* const namen[] = {"a", "b"};
+constexpr int fest = 3;
+}
+struct Form { virtual ~Form(); virtual int n() const { return fest; } };
+Form::~Form() = default;
+int& einmal() { static int e = prozessweit.load(); return e; }
+const char* nimm(int i) { ++je_faden; ++geteilt_zaehler; return namen[i]; }
+"""
+
+
+def pruefe_zustand(cxx, fehler):
+    with tempfile.TemporaryDirectory() as ordner:
+        kern = os.path.join(ordner, "platform", "kern")
+        os.makedirs(kern)
+        with open(os.path.join(kern, "geteilt.h"), "w") as f:
+            f.write(KOPF)
+        quelle = os.path.join(kern, "probe.cpp")
+        with open(quelle, "w") as f:
+            f.write(QUELLE)
+        # Sources without objects: no build, so no module is taken for one without state.
+        try:
+            pruefe_faeden.zustaende(ordner)
+            fehler.append("a folder of no build taken as one whose modules hold no state")
+        except SystemExit:
+            pass
+        objekt = os.path.join(ordner, "bau", "platform", "kern", "probe.cpp.o")
+        os.makedirs(os.path.dirname(objekt))
+        subprocess.run([cxx, "-std=c++20", "-O2", "-g", "-fPIC", "-I", ordner, "-c", quelle, "-o", objekt],
+                       check=True)
+        gefunden = pruefe_faeden.zustaende(os.path.join(ordner, "bau"))
+    erwartet = {
+        "platform/kern/probe": {"(anonymous namespace)::prozessweit", "(anonymous namespace)::je_faden",
+                                "einmal()::e"},
+        "platform/kern/geteilt": {"geteilt_zaehler"},
+    }
+    if gefunden != erwartet:
+        fehler.append(f"state found {gefunden}, expected {erwartet}")
+
+
+def pruefe_summen(fehler):
+    profile = [("cg.1-01", {"a": 5, "b": 1}), ("cg.1-02", {"a": 2}), ("cg.1-03", {"a": 1, "c": 4})]
+    fenster, andere = pruefe_faeden.nach_faeden(profile)
+    if (fenster, andere) != ({"a": 5, "b": 1}, {"a": 3, "c": 4}):
+        fehler.append(f"threads summed as {fenster} and {andere}")
+
+
+# (what it shows, window's counts, others' counts, state found, state exempted with why, refused)
+URTEILE = [
+    ("state on both threads", {"platform/kern/m": 3}, {"platform/kern/m": 1}, {"platform/kern/m": {"x"}}, {},
+     ["platform/kern/m"]),
+    ("state on the window's thread alone", {"platform/kern/m": 3}, {}, {"platform/kern/m": {"x"}}, {}, []),
+    ("state on the writers' alone", {}, {"platform/kern/m": 3}, {"platform/kern/m": {"x"}}, {}, []),
+    ("no state on both", {"platform/kern/m": 3}, {"platform/kern/m": 1}, {}, {}, []),
+    ("state exempted with its reason", {"platform/kern/m": 3}, {"platform/kern/m": 1},
+     {"platform/kern/m": {"x", "y"}}, {"platform/kern/m": ({"x", "y"}, "why")}, []),
+    ("state beyond the exempted", {"platform/kern/m": 3}, {"platform/kern/m": 1},
+     {"platform/kern/m": {"x", "y"}}, {"platform/kern/m": ({"x"}, "why")}, ["platform/kern/m"]),
+    ("another module's exemption", {"platform/kern/m": 3}, {"platform/kern/m": 1},
+     {"platform/kern/m": {"x"}}, {"platform/kern/n": ({"x"}, "why")}, ["platform/kern/m"]),
+    ("a saving module on both", {"platform/kern/speicherschreiber": 1},
+     {"platform/kern/speicherschreiber": 1}, {}, {}, ["platform/kern/speicherschreiber"]),
+    ("a value type of saving on both, by design", {"platform/kern/gehaltene_datei": 1},
+     {"platform/kern/gehaltene_datei": 1}, {}, {}, []),
+    ("a value type of saving that gained state", {"platform/kern/gehaltene_datei": 1},
+     {"platform/kern/gehaltene_datei": 1}, {"platform/kern/gehaltene_datei": {"x"}}, {},
+     ["platform/kern/gehaltene_datei"]),
+]
+
+
+def pruefe_urteile(fehler):
+    for was, fenster, andere, stand, ausgenommen, erwartet in URTEILE:
+        pruefe_faeden.STAND_AUF_BEIDEN.clear()
+        pruefe_faeden.STAND_AUF_BEIDEN.update(ausgenommen)
+        _, falsch = pruefe_faeden.urteil(fenster, andere, stand)
+        if falsch != erwartet:
+            fehler.append(f"{was}: refused {falsch}, expected {erwartet}")
+
+
+def pruefe_module(fehler):
+    for datei, erwartet in [("/bau/app/kern/einstellungen.cpp", "app/kern/einstellungen"),
+                            ("catalogue/kern/rechenverlauf.h", "catalogue/kern/rechenverlauf"),
+                            ("/w/app/speichermeldung.cpp", "app/speichermeldung"),
+                            ("/w/app/fenster.cpp", None), ("/w/platform/wstatisch.cpp", None)]:
+        if pruefe_faeden.modul(datei) != erwartet:
+            fehler.append(f"{datei} taken as module {pruefe_faeden.modul(datei)}, expected {erwartet}")
+
+
+def main():
+    fehler = []
+    pruefe_zustand(sys.argv[1], fehler)
+    pruefe_summen(fehler)
+    pruefe_urteile(fehler)
+    pruefe_module(fehler)
+    if fehler:
+        print("\n".join(fehler))
+        sys.exit(1)
+    print("the thread check finds each kind of state, sums the threads and refuses what it must")
+
+
+if __name__ == "__main__":
+    main()
