@@ -29,8 +29,8 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     // Each called where the writer works, in the order the giving side handed them over:
     void nimm(Speicherauftrag& auftrag);
     // From `ab` on, what another's lock holds off goes beside; `am_ende`, the documents whose save
-    // failed are tried again and what fails then goes beside too; `fertig` released once everything
-    // taken is saved, failed or beside.
+    // failed are tried again and what fails then goes beside too; `fertig`, where given, released once
+    // everything taken is saved, failed or beside.
     void tue_alles(Zeitpunkt ab, bool am_ende, const std::shared_ptr<QSemaphore>& fertig);
     // As tue_alles at the end, but `versuch` is told as soon as the lock is found held elsewhere,
     // while the writer goes on waiting for it as at the end.
