@@ -42,10 +42,13 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     // read-only.
     QString notizen_pfad;
     std::shared_ptr<Notizkanal> notizen_kanal;
+    // The window stayed once as its notes could be neither saved nor kept beside: it goes now.
+    bool ohne_notizen_beenden = false;
 
     // --- The program's parts of the base's events -----------------------------------------------
     bool einrichten(WObject* quelle, WEventData* daten) override;
     bool bei_ende(WObject* quelle, WEventData* daten) override;
+    bool darf_schliessen() override;
     bool verbinde_ereignisse(bool verbinden) override;
 
     // --- Set-up -----------------------------------------------------------------------------------

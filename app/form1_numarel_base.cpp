@@ -218,6 +218,8 @@ bool __Form1_Numarel_Base::setze_anfangsreihenfolge() {
 }
 
 bool __Form1_Numarel_Base::bei_schliessen(WObject*, WEventData*) {
+    if (!darf_schliessen())
+        return true;
     const bool zerstoert = Destroy();
     if (zerstoert && static_cast<WObject*>(this) == static_cast<WObject*>(hauptfenster)) {
         if (WApplication* anwendung = WApplication::GetApplicationObject())

@@ -38,6 +38,8 @@ class __Form1_Numarel_Base : public WModelessDialog, public WOleContainer, publi
     // The program's parts, called at fixed points of the events above.
     virtual bool einrichten(WObject* quelle, WEventData* daten) = 0;
     virtual bool bei_ende(WObject* quelle, WEventData* daten) = 0;
+    // Whether the window may go now; where not, it stays, saying why.
+    virtual bool darf_schliessen() { return true; }
     virtual bool verbinde_ereignisse(bool verbinden) = 0;
 
     // The menu; popups and items belong to hauptmenue.

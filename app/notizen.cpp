@@ -13,7 +13,9 @@
 
 #include "app/form1_numarel.h"
 #include "app/speichermeldung.h"
+#include "platform/ende_auf_signal.h"
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/speicherschreiber.h"
 #include "platform/wmessagebox.h"
 
 namespace {
@@ -107,6 +109,28 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
         zuletzt = notizen_kanal;
     }
     notizen_kanal->gib(notizen_pfad, std::move(notizen));
+}
+
+bool Form1_Numarel::darf_schliessen() {
+    // After a signal or the display's end no one may answer; the end keeps beside what it can.
+    if (ohne_notizen_beenden || ende_hat_schon_begonnen() || !rtb_notizen || !notizen_kanal ||
+        !rtb_notizen->GetModified())
+        return true;
+    // The end's save of the notes made while the window is still there, so that notes neither saved
+    // nor kept beside are not lost unseen. A lock held elsewhere or a slow disk is the end's to wait
+    // out: the window goes.
+    speichere_notizen(false);
+    const bool versucht =
+        Speicherschreiber::fuer_absolut(notizen_pfad).versuche_zum_ende(std::chrono::seconds{2});
+    nimm_antworten();
+    if (!versucht || notizen_kanal->offen().empty())
+        return true;
+    ohne_notizen_beenden = true;
+    sage_im_fenster(*this,
+                    WString("Die Notizen konnten weder gespeichert noch daneben abgelegt werden !\n"
+                            "Sie stehen nur noch in der Notizen Box. Ein weiteres Beenden schließt das "
+                            "Fenster ohne sie."));
+    return false;
 }
 
 void sichere_zum_ende() {

@@ -50,6 +50,10 @@ void ende_hat_begonnen() noexcept {
     begonnen.store(true);
 }
 
+bool ende_hat_schon_begonnen() noexcept {
+    return begonnen.load();
+}
+
 void beende_auf_signal(std::function<void()> beenden, void (*sofort)() noexcept) {
     int rohr[2];
     if (::pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0)

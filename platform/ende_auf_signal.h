@@ -11,3 +11,5 @@
 void beende_auf_signal(std::function<void()> beenden, void (*sofort)() noexcept);
 // The end is on its way without a signal (the window has gone, the display is lost).
 void ende_hat_begonnen() noexcept;
+// Whether it has, by a signal or without one: a window then waits for no user.
+bool ende_hat_schon_begonnen() noexcept;

@@ -47,6 +47,11 @@ class Kanaldokument : public Speicherdokument {
         return wo;
     }
 
+    bool haelt_aenderungen() override {
+        const std::lock_guard<std::mutex> arbeit(arbeit_);
+        return !aenderungen_.empty();
+    }
+
   private:
     // The orders' changes after those held, each taken once; the channel of the last.
     void nimm(std::vector<Speicherauftrag>& auftraege) {

@@ -67,7 +67,8 @@ void Schreibarbeit::nimm(Speicherauftrag& auftrag) {
 }
 
 void Schreibarbeit::tue_alles(Zeitpunkt ab, bool am_ende, const std::shared_ptr<QSemaphore>& fertig) {
-    warten_.push_back(fertig);
+    if (fertig)
+        warten_.push_back(fertig);
     if (am_ende) {
         am_ende_ = true;
         for (auto& [pfad, dokument] : std::exchange(gescheitert_, {}))
@@ -77,6 +78,11 @@ void Schreibarbeit::tue_alles(Zeitpunkt ab, bool am_ende, const std::shared_ptr<
         return erledigt();
     beiseite_ab_ = std::min(beiseite_ab_, ab);
     faellig_ = std::chrono::steady_clock::now();
+}
+
+void Schreibarbeit::versuche_zum_ende(const std::shared_ptr<Speicherschreiber::Versuch>& versuch) {
+    versuche_.push_back(versuch);
+    tue_alles(Zeitpunkt::max(), true, {});
 }
 
 void Schreibarbeit::schritt() {
@@ -98,6 +104,10 @@ void Schreibarbeit::schritt() {
         if (!ab_jetzt_beiseite.load() && bis_zum_ende) {
             const milliseconds bis = std::min(pause, std::chrono::ceil<milliseconds>(beiseite_ab_ - jetzt));
             faellig_ = std::chrono::steady_clock::now() + bis;
+            for (const auto& v : std::exchange(versuche_, {})) {
+                v->wartet_auf_sperre = true;
+                v->fertig.release();
+            }
             return;
         }
     }
@@ -119,11 +129,18 @@ void Schreibarbeit::schritt() {
         // Let go before the orders count as done: a reader that waited for its saves and then
         // takes the lock itself finds it free.
         sperre.reset();
+        // A window that stays goes on: what could be kept nowhere is tried again later, as before.
+        std::vector<std::pair<QString, std::shared_ptr<Speicherdokument>>> bleibt;
+        if (!versuche_.empty())
+            for (const Speicherauftrag& a : beiseite) bleibt.emplace_back(a.pfad, a.dokument);
         // What the end could not save is kept as where no lock was had.
         lege_beiseite(beiseite, [](const QString& folge) {
             std::fprintf(stderr, "numarel: Speichern zum Ende fehlgeschlagen; %s.\n",
                          folge.toLocal8Bit().constData());
         });
+        for (auto& [pfad, dokument] : bleibt)
+            if (dokument->haelt_aenderungen())
+                gescheitert_.emplace_back(pfad, std::move(dokument));
     } else {
         // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
         // without it.
@@ -141,4 +158,5 @@ void Schreibarbeit::erledigt() {
     // would wake the window's thread a second time for every save.
     unerledigt_ -= std::exchange(genommen_, 0);
     for (const std::shared_ptr<QSemaphore>& f : std::exchange(warten_, {})) f->release();
+    for (const auto& v : std::exchange(versuche_, {})) v->fertig.release();
 }

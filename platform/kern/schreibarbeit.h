@@ -29,9 +29,12 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     // Each called where the writer works, in the order the giving side handed them over:
     void nimm(Speicherauftrag& auftrag);
     // From `ab` on, what another's lock holds off goes beside; `am_ende`, the documents whose save
-    // failed are tried again and what fails then goes beside too; `fertig` released once everything
-    // taken is saved, failed or beside.
+    // failed are tried again and what fails then goes beside too; `fertig`, where given, released once
+    // everything taken is saved, failed or beside.
     void tue_alles(Zeitpunkt ab, bool am_ende, const std::shared_ptr<QSemaphore>& fertig);
+    // As tue_alles at the end, but `versuch` is told as soon as the lock is found held elsewhere,
+    // while the writer goes on waiting for it as at the end.
+    void versuche_zum_ende(const std::shared_ptr<Speicherschreiber::Versuch>& versuch);
     std::optional<Zeitpunkt> faellig() const override { return faellig_; }
     // A try at the lock, then the saves; where it waits, the next try after a pause.
     void schritt() override;
@@ -49,5 +52,6 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     bool am_ende_ = false;  // a failed save's changes go beside
     // The documents whose last save failed, with their file: they hold changes no save has held.
     std::vector<std::pair<QString, std::shared_ptr<Speicherdokument>>> gescheitert_;
-    std::vector<std::shared_ptr<QSemaphore>> warten_;  // released once offen_ is done
+    std::vector<std::shared_ptr<QSemaphore>> warten_;                    // released once offen_ is done
+    std::vector<std::shared_ptr<Speicherschreiber::Versuch>> versuche_;  // told at a wait for the lock too
 };

@@ -35,6 +35,8 @@ class Speicherdokument {
     // changes no save held kept beside the file, with no lock held. The file that holds them, for stderr; empty where it kept nothing (a failure it says
     // itself); none where the document keeps nothing beside.
     virtual std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) = 0;
+    // Whether changes that no save and nothing kept beside holds are still here.
+    virtual bool haelt_aenderungen() { return false; }
 };
 
 // What an order of a channel carries to the writer (its `aenderung`); none in the end's retry.

@@ -113,6 +113,15 @@ void Speicherschreiber::gib(Speicherauftrag auftrag) {
     r.faden.gib(arbeit_.get(), std::bind(&Schreibarbeit::nimm, arbeit_.get(), std::move(auftrag)));
 }
 
+bool Speicherschreiber::versuche_zum_ende(milliseconds hoechstens) {
+    const auto versuch = std::make_shared<Versuch>();
+    // Where no thread would start, nothing is tried here: the end does it.
+    if (!register_().faden.gib(arbeit_.get(),
+                               std::bind(&Schreibarbeit::versuche_zum_ende, arbeit_.get(), versuch)))
+        return false;
+    return versuch->fertig.tryAcquire(1, static_cast<int>(hoechstens.count())) && !versuch->wartet_auf_sperre;
+}
+
 void Speicherschreiber::warte_auf_alles(milliseconds warten) {
     if (register_().unerledigt != 0)
         warte_auf({arbeit_.get()}, schreiberuhr() + warten, false);

@@ -12,6 +12,7 @@
 // keeps beside its file, and stderr says so, or says it is not saved. All folders' writers
 // (Schreibarbeit) work on one thread (Arbeitsfaden), to which the window's thread only hands calls.
 
+#include <QSemaphore>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -51,6 +52,16 @@ class Speicherschreiber {
     void gib(Speicherauftrag auftrag);
     // Until everything given so far is saved or failed; after `warten` for the lock, the rest beside.
     void warte_auf_alles(std::chrono::milliseconds warten = beiseite_nach);
+
+    struct Versuch {
+        QSemaphore fertig;
+        std::atomic<bool> wartet_auf_sperre{false};
+    };
+    // The end's save of this writer's orders made now, for a window that stays while its changes
+    // can be neither saved nor kept beside: what fails is tried again and kept beside as at the end.
+    // Whether that is done within `hoechstens`; not where the lock is held elsewhere or the disk is
+    // slow, which the writer then waits out as at the end.
+    bool versuche_zum_ende(std::chrono::milliseconds hoechstens);
 
   private:
     std::unique_ptr<Schreibarbeit> arbeit_;

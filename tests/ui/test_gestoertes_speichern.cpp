@@ -60,4 +60,35 @@ TEST_F(GestoertesSpeichern, NotesOnBeenden) {
         "notizen_aus_anderem_fenster.txt");
 }
 
+// A full disk at Ctrl+Q keeps the window (its notes can be kept nowhere); space freed, the second
+// Ctrl+Q saves the notes, and the history entry whose save failed before is saved or kept beside for
+// the next start, which takes it in.
+TEST_F(GestoertesSpeichern, AHistoryEntryFailedOnAFullDiskIsNotLostWhereTheWindowStaysAtCtrlQ) {
+    for (const QString& name : QDir().entryList(QDir::Files)) QFile::remove(name);
+    speicher_stoerung = [](Speicherschritt schritt, const QString&) {
+        return schritt == Speicherschritt::schreiben ? ENOSPC : 0;
+    };
+    Form1_Numarel& f = hauptform();
+    doppelklicke_titel(f, 1, probe_titel_mathematik);
+    f.rtb_notizen->qt_textedit()->setFocus();
+    tippe(f.rtb_notizen, "Notiz");
+    ::testing::internal::CaptureStderr();
+    taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+    verarbeite_ereignisse();
+    const bool geblieben = f.HasWindow();
+    speicher_stoerung = nullptr;
+    if (geblieben) {
+        taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+        verarbeite_ereignisse();
+    }
+    loesche_hauptfenster();
+    sichere_zum_ende();
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(geblieben) << gesagt;
+    EXPECT_TRUE(lies_datei("notizen.txt").contains("Notiz"));
+    hauptform();
+    schliesse_hauptform();
+    EXPECT_TRUE(lies_datei("nmrl_log.log").contains(probe_titel_mathematik)) << gesagt;
+}
+
 }  // namespace

@@ -805,6 +805,63 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
     }
 }
 
+// A full disk at Ctrl+Q: where the notes can be neither saved nor kept beside, the window stays and
+// says so in its line, and a second Ctrl+Q ends, saving them where space was freed meanwhile; where
+// they can be kept beside, it goes at once.
+TEST_F(Notizen, NotesNeitherSavedNorKeptBesideAtCtrlQKeepTheWindowUntilASecondOne) {
+    const QString gesagt = QString::fromUtf8(
+        "Die Notizen konnten weder gespeichert noch daneben abgelegt werden !\n"
+        "Sie stehen nur noch in der Notizen Box. Ein weiteres Beenden schließt das Fenster ohne sie.");
+    struct Fall {
+        const char* wie;
+        bool daneben_voll;          // keeping beside fails too
+        bool frei_vor_dem_zweiten;  // space freed before the second Ctrl+Q
+    };
+    const Fall faelle[] = {
+        {"nothing kept beside", true, false},
+        {"nothing kept beside, then space freed", true, true},
+        {"kept beside", false, false},
+    };
+    for (const Fall& c : faelle) {
+        for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
+        static bool daneben_voll;
+        daneben_voll = c.daneben_voll;
+        speicher_stoerung = [](Speicherschritt schritt, const QString& ziel) {
+            const QString name = QFileInfo(ziel).fileName();
+            const bool voll = name == "notizen.txt" || (daneben_voll && name.startsWith("notizen"));
+            return voll && schritt == Speicherschritt::schreiben ? ENOSPC : 0;
+        };
+        Form1_Numarel& f = hauptform();
+        f.rtb_notizen->qt_textedit()->setFocus();
+        tippe(f.rtb_notizen, "Notiz auf voller Platte");
+        ::testing::internal::CaptureStderr();
+        taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+        verarbeite_ereignisse();
+        const bool geblieben = f.HasWindow();
+        const QStringList zeile = geblieben ? meldungszeile(f) : QStringList();
+        if (geblieben) {
+            if (c.frei_vor_dem_zweiten)
+                speicher_stoerung = nullptr;
+            taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+            verarbeite_ereignisse();
+        }
+        const bool zweimal_geblieben = f.HasWindow();
+        loesche_hauptfenster();
+        sichere_zum_ende();
+        ::testing::internal::GetCapturedStderr();
+        speicher_stoerung = nullptr;
+        EXPECT_EQ(lies_datei("notizen.txt").contains("Notiz auf voller Platte"), c.frei_vor_dem_zweiten)
+            << c.wie;
+        EXPECT_EQ(geblieben, c.daneben_voll) << c.wie;
+        EXPECT_FALSE(zweimal_geblieben) << c.wie << ": a second Ctrl+Q did not end";
+        if (c.daneben_voll)
+            EXPECT_TRUE(zeile.contains(gesagt)) << c.wie << ": " << zeile.join('|').toStdString();
+        else
+            EXPECT_TRUE(lies_datei("notizen_aus_anderem_fenster.txt").contains("Notiz auf voller Platte"))
+                << c.wie;
+    }
+}
+
 // Notes the user never typed into, whose file the end cannot make (a full disk at the first end):
 // nothing is lost, so nothing is kept beside and stderr says nothing of notes.
 TEST_F(Notizen, AFailedEndSaveOfUntouchedNotesKeepsAndSaysNothing) {
