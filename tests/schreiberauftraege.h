@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <any>
 #include <functional>
 #include <map>
@@ -153,4 +154,16 @@ inline void fuehre_aus(Speicherschreiber& s, const QString& datei, std::function
     };
     s.gib(Speicherauftrag{
         QFileInfo(datei).absoluteFilePath(), std::make_shared<Schritt>(std::move(schritt)), {}});
+}
+
+// Until the writers' thread has taken every order given so far and ended the try it was in: a step
+// of the test's own in a folder of its own, waited for, runs only after both. Orders piled up behind
+// a lock another holds then all wait for the next try at it, none for a try already under way that
+// might find the lock let go and save them without the later ones.
+inline void warte_bis_alles_genommen() {
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath("schritt");
+    Speicherschreiber& schreiber = schreiber_von(datei);
+    fuehre_aus(schreiber, datei, [] {});
+    schreiber.warte_auf_alles();
 }

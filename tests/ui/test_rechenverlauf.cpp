@@ -864,6 +864,7 @@ TEST_F(Rechenverlauf, ActionsPilingUpBehindTheLockReachTheDiskInOneSave) {
             doppelklicke_titel(f, 2, probe_titel_physik);
             tippe(box_von(f, 1), "2");
             EXPECT_EQ(f.verlauf_index, 2) << "the window's copy holds no entry of the other's";
+            warte_bis_alles_genommen();
         }
         warte_auf_verlauf();
         EXPECT_EQ(zaehler.speicherungen(), 1);
@@ -901,6 +902,7 @@ TEST_F(Rechenverlauf, AFailedSaveOfActionsPiledUpBehindTheLockIsCarriedByTheNext
             schreibe_verlauf(anderer);
             tippe(box_von(f, 1), "1");
             tippe(box_von(f, 1), "2");
+            warte_bis_alles_genommen();
         }
         warte_auf_verlauf();
         EXPECT_EQ(fehlt.speicherungen(), 1);
