@@ -305,9 +305,19 @@ std::string pruefe_geschwister(const std::string& svg, const Benennungen& g,
             return std::any_of(ecken.begin(), ecken.end(),
                                [&](const auto& p) { return std::hypot(p.first - x, p.second - y) <= 1; });
         };
+        // A side that stands at right angles on a side it meets is the height from its other end: dashed
+        // where the figure means it so, it is no stroke of the outline.
+        const auto rechter_winkel_an = [&](double x, double y, double gx, double gy) {
+            for (const auto& [rx, ry] : ecken)
+                if (std::hypot(rx - x, ry - y) > 1 && std::hypot(rx - gx, ry - gy) > 1 &&
+                    std::abs(winkel_grad(gx - x, gy - y, rx - x, ry - y) - 90) <= rechts_toleranz_grad)
+                    return true;
+            return false;
+        };
         for (const Element* e : geraden) {
             const Strecke s = form_von(svg, e->oeffnend).strecken[0];
-            if (!an_ecke(s.x0, s.y0) || !an_ecke(s.x1, s.y1))
+            if (!an_ecke(s.x0, s.y0) || !an_ecke(s.x1, s.y1) || rechter_winkel_an(s.x0, s.y0, s.x1, s.y1) ||
+                rechter_winkel_an(s.x1, s.y1, s.x0, s.y0))
                 continue;
             const Gerade eins = gerade_in(svg, g, *e, fein.f / feinheit);
             seiten.push_back({e, auf_tinte(gerade_in(svg, g, *e, fein.f), {ganz}),
@@ -529,8 +539,10 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     const GrauBild soll = zeichne_svg(mit_stil(voll, "svg *{mix-blend-mode:darken!important}"), eins.breite,
                                       eins.hoehe, eins.als_bild_rahmen());
     fehler += pruefe_gezeichnete_seiten(svg, g, eins, soll, ganz_eins, luecken_eins);
+    // A triangle's named sides are drawn in one stroke, whether or not a hidden side names one of them.
+    const std::string geschwister = pruefe_geschwister(svg, g, benannt, verborgen, fein, ganz, ganz_eins);
     if (verborgen.empty())
-        return fehler;
+        return fehler + geschwister;
     const RsvgDokument ohne_striche = lies_dokument(mit_stil(voll, "*{stroke-dasharray:none!important}"));
     for (const std::string& id : verborgen) {
         const Gerade l = gerade_in(svg, g, g.elemente.at(id), fein.f);
@@ -563,5 +575,5 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
         if (const double laenge_px = gezeichnet.laenge / feinheit; laenge_px >= 1)
             zu_schwach(id, band_tinte_px(l_eins, ganz_eins) / laenge_px);
     }
-    return fehler + pruefe_geschwister(svg, g, benannt, verborgen, fein, ganz, ganz_eins);
+    return fehler + geschwister;
 }
