@@ -445,7 +445,7 @@ std::string pruefe_gezeichnete_seiten(const std::string& svg, const Benennungen&
             return {};
         char text[240];
         std::snprintf(text, sizeof text,
-                      " that reads grey %d or lighter along more than %s of where it is drawn, lighter than "
+                      " that reads grey %d or lighter along at least %s of where it is drawn, lighter than "
                       "grey %d, the contrast of 3:1 against white that a graphic's parts need",
                       grau, prozent(1 - linie_ganz_anteil).c_str(), kante_grau_hoechstens);
         return text;
