@@ -5,8 +5,10 @@
 // ρ or the H that its rows name. And the rules beyond where a label stands: a label that does not show
 // or touches its line; side labels on sides their letters do not face; right angles without their
 // mark; a dimension line short of its tick; an exception of a kind the table does not allow; a straight
-// arc for an angle's letter that no row names; dashes cut to dots. Each message names the label or
-// element and the rule.
+// arc for an angle's letter that no row names; dashes cut to dots; an edge too light to stand out from
+// white; a square mark of flat arcs at a corner
+// of 60 degrees; a triangle of named lines with one side dashed, beside a right one whose dashed leg is
+// its height. Each message names the label or element and the rule.
 #include <gtest/gtest.h>
 
 #include "bilddaten.h"
@@ -47,6 +49,7 @@ const std::vector<std::string> winkelzeilen{"α - Winkel ( ° Grad )"};
 TEST(FalscheZeichnungen, DieRichtigenBestehen) {
     EXPECT_EQ(befunde(zeichnung("winkel_innen"), winkelzeilen), "");
     EXPECT_EQ(befunde(zeichnung("inkreis"), {"ρ - Inkreisradius ( cm )", "H - Höhe ( cm )"}), "");
+    EXPECT_EQ(pruefe_gezeigte_linien(zeichnung("dreieck_hoehe_gestrichelt"), groesse, grenzen), "");
 }
 
 TEST(FalscheZeichnungen, JedeWirdMitBeschriftungElementUndRegelGenannt) {
@@ -99,6 +102,20 @@ TEST(FalscheZeichnungen, JedeWirdMitBeschriftungElementUndRegelGenannt) {
         {"beschriftungen_uebereinander",
          {},
          {"label \"b\" (glyph box", "overlaps label \"a\" (glyph box", "no label stands on another"}},
+        {"marke_flach_60",
+         {},
+         {"d=\"M 16,50 A 40 40 0 0 0 16,44 A 40 40 ... at the vertex 10.00,50.00 marks a corner of 60.0 "
+          "degrees",
+          "a right-angle mark stands only at a right angle"}},
+        {"kante_blass",
+         {},
+         {"<line stroke=\"#eee\" stroke-width=\"1.2\" x1=\"70\" y1=\"10\" x2=\"60\" y2=\"50\"/> draws a side "
+          "from 70.00,10.00 to 60.00,50.00 that reads grey 238",
+          "lighter than grey 148, the contrast of 3:1 against white that a graphic's parts need"}},
+        {"dreieck_seite_gestrichelt",
+         {},
+         {"<line id=\"a\">, which a label names, a side of a triangle, is drawn along",
+          "a triangle's sides are drawn in one stroke"}},
     };
     for (const auto& f : faelle) {
         const std::string text = befunde(zeichnung(f.zeichnung), f.zeilen);

@@ -37,6 +37,8 @@ double laenge(const Teilpfad& teil);
 
 // The angle between two directions, in degrees (0 to 180).
 double winkel_grad(double ax, double ay, double bx, double by);
+// How far from 90 degrees an angle may be and still count as right, for every rule that asks.
+constexpr double rechts_toleranz_grad = 1.5;
 
 // A subpath's corners: each point once (a point written again, the closing point of a closed subpath
 // among them, is none) and none in the middle of a straight run.

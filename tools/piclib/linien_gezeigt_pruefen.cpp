@@ -305,9 +305,19 @@ std::string pruefe_geschwister(const std::string& svg, const Benennungen& g,
             return std::any_of(ecken.begin(), ecken.end(),
                                [&](const auto& p) { return std::hypot(p.first - x, p.second - y) <= 1; });
         };
+        // A side that stands at right angles on a side it meets is the height from its other end: dashed
+        // where the figure means it so, it is no stroke of the outline.
+        const auto rechter_winkel_an = [&](double x, double y, double gx, double gy) {
+            for (const auto& [rx, ry] : ecken)
+                if (std::hypot(rx - x, ry - y) > 1 && std::hypot(rx - gx, ry - gy) > 1 &&
+                    std::abs(winkel_grad(gx - x, gy - y, rx - x, ry - y) - 90) <= rechts_toleranz_grad)
+                    return true;
+            return false;
+        };
         for (const Element* e : geraden) {
             const Strecke s = form_von(svg, e->oeffnend).strecken[0];
-            if (!an_ecke(s.x0, s.y0) || !an_ecke(s.x1, s.y1))
+            if (!an_ecke(s.x0, s.y0) || !an_ecke(s.x1, s.y1) || rechter_winkel_an(s.x0, s.y0, s.x1, s.y1) ||
+                rechter_winkel_an(s.x1, s.y1, s.x0, s.y0))
                 continue;
             const Gerade eins = gerade_in(svg, g, *e, fein.f / feinheit);
             seiten.push_back({e, auf_tinte(gerade_in(svg, g, *e, fein.f), {ganz}),
@@ -344,14 +354,36 @@ std::string pruefe_geschwister(const std::string& svg, const Benennungen& g,
 
 // Every straight piece and every curve that a drawn shape draws, named or not, shows along its length
 // where the shapes draw it (a dash's gap is none of it), less the gaps labels sit in: a cover over a
-// piece of a figure's side or of a circle, a clip or a mask leaves it broken. Judged at the bitmap's scale against `soll`, the shapes shown
-// whole, each darkening what lies under it: a point of the piece shows where the drawing keeps at least
-// half of that darkness there.
+// piece of a figure's side or of a circle, a clip or a mask leaves it broken. Judged at the bitmap's
+// scale against `soll`, the shapes shown whole, each darkening what lies under it: a point of the piece
+// shows where the drawing keeps at least half of that darkness there. And a stroked one is dark enough
+// to be told from the white it stands on: where the shapes draw it, the finished drawing has a pixel at
+// least as dark as `kante_grau_hoechstens` across it, looked for in the fine raster `ganz_fein` where the
+// bitmap's pixels, which a thin line covers in part, are lighter. A face's tint without an outline is
+// no edge.
 std::string pruefe_gezeichnete_seiten(const std::string& svg, const Benennungen& g, const FeinesRaster& eins,
-                                      const GrauBild& soll, const GrauBild& ganz, const Luecken& luecken) {
-    // Counts the points of the piece s (in raster pixels), half a pixel apart, where the shapes draw
-    // it (`erwartet`) and where the drawing keeps half that darkness (`gezeigt`).
-    const auto zaehle = [&](const Element& e, const Strecke& s, long& erwartet, long& gezeigt) {
+                                      const GrauBild& soll, const GrauBild& ganz, const GrauBild& ganz_fein,
+                                      const Luecken& luecken) {
+    struct Zaehlung {
+        long erwartet = 0, gezeigt = 0;  // points where the shapes draw it darkly, and where that shows
+        // Where the shapes draw it at all: how dark they draw it there, and the darkest grey that shows.
+        std::vector<std::pair<int, int>> gezogen;
+    };
+    // The darkest grey of the finished drawing in the fine raster near the point (x, y) of a piece in
+    // direction (dx, dy) of length `lang`: 2 pixels across, 1.5 along, as far as the bitmap's look went.
+    const auto dunkelstes_fein = [&](double x, double y, double dx, double dy, double lang) {
+        int grau = 255;
+        for (int q = -2 * feinheit; q <= 2 * feinheit; ++q)
+            for (int l = -3 * feinheit / 2; l <= 3 * feinheit / 2; ++l) {
+                const int fx = int(std::floor(x * feinheit - (q * dy - l * dx) / lang)),
+                          fy = int(std::floor(y * feinheit + (q * dx + l * dy) / lang));
+                if (fx >= 0 && fy >= 0 && fx < ganz_fein.breite && fy < ganz_fein.hoehe)
+                    grau = std::min(grau, int(ganz_fein.at(fx, fy)));
+            }
+        return grau;
+    };
+    // Counts the points of the piece s (in raster pixels), half a pixel apart.
+    const auto zaehle = [&](const Element& e, const Strecke& s, Zaehlung& z) {
         const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, lang = std::hypot(dx, dy);
         if (!(lang > 0))
             return;
@@ -370,39 +402,69 @@ std::string pruefe_gezeichnete_seiten(const std::string& svg, const Benennungen&
                 soll_dunkel = std::max(soll_dunkel, 255 - int(soll.at(qx, qy)));
                 ist_dunkel = std::max(ist_dunkel, 255 - int(ganz.at(qx, qy)));
             }
+            if (soll_dunkel > 0) {
+                const int grau = 255 - ist_dunkel;
+                z.gezogen.emplace_back(
+                    soll_dunkel, grau <= kante_grau_hoechstens ? grau : dunkelstes_fein(x, y, dx, dy, lang));
+            }
             if (soll_dunkel < seite_tinte_ab)
                 continue;
-            ++erwartet;
-            gezeigt += 2 * ist_dunkel >= soll_dunkel;
+            ++z.erwartet;
+            z.gezeigt += 2 * ist_dunkel >= soll_dunkel;
         }
     };
     const double m = 1 / (g.massstab * eins.f);
-    const auto melde = [&](const Element& e, const char* was, double x0, double y0, double x1, double y1,
-                           long erwartet, long gezeigt) {
+    const auto stelle = [&](double x0, double y0, double x1, double y1) {
         char text[160];
         std::snprintf(text, sizeof text, " from %.2f,%.2f to %.2f,%.2f", x0 * m + g.ursprung_x,
                       y0 * m + g.ursprung_y, x1 * m + g.ursprung_x, y1 * m + g.ursprung_y);
-        return "\n  " + form_name(svg, e.oeffnend) + " draws " + was + text + " that shows along " +
-               prozent(double(gezeigt) / double(erwartet)) +
-               " of where it is drawn (a part hidden, transparent, clipped, masked, blended or covered; "
-               "at least " +
-               prozent(linie_ganz_anteil) + ")";
+        return std::string(text);
     };
-    const auto zu_wenig = [](long erwartet, long gezeigt) {
-        return erwartet > 0 && double(gezeigt) < linie_ganz_anteil * double(erwartet);
+    // What is wrong with the piece or curve, if anything. Its colour is read where the shapes draw it at
+    // least half as dark as they draw the most of it: where a dash begins within a pixel, its sliver is
+    // lighter, and where it meets a darker line, that line is no part of it.
+    const auto befund = [&](Zaehlung& z, bool gestrichen) -> std::string {
+        if (z.erwartet > 0 && double(z.gezeigt) < linie_ganz_anteil * double(z.erwartet))
+            return " that shows along " + prozent(double(z.gezeigt) / double(z.erwartet)) +
+                   " of where it is drawn (a part hidden, transparent, clipped, masked, blended or covered; "
+                   "at least " +
+                   prozent(linie_ganz_anteil) + ")";
+        if (!gestrichen || z.gezogen.empty())
+            return {};
+        const auto mitte = z.gezogen.begin() + std::ptrdiff_t(z.gezogen.size() / 2);
+        std::nth_element(z.gezogen.begin(), mitte, z.gezogen.end());
+        const int meist_dunkel = mitte->first;
+        std::vector<int> graus;
+        for (const auto& [soll_dunkel, grau] : z.gezogen)
+            if (2 * soll_dunkel >= meist_dunkel)
+                graus.push_back(grau);
+        std::sort(graus.begin(), graus.end());
+        // The grey that all but the lightest twentieth of it reaches.
+        const int grau = graus[std::size_t(linie_ganz_anteil * double(graus.size() - 1))];
+        if (grau <= kante_grau_hoechstens)
+            return {};
+        char text[240];
+        std::snprintf(text, sizeof text,
+                      " that reads grey %d or lighter along at least %s of where it is drawn, lighter than "
+                      "grey %d, the contrast of 3:1 against white that a graphic's parts need",
+                      grau, prozent(1 - linie_ganz_anteil).c_str(), kante_grau_hoechstens);
+        return text;
     };
     std::string fehler;
+    const std::set<std::size_t> gestrichen = gestrichene(svg);
     const auto pruefe = [&](const Element& e) {
         if (attribut(svg, e.oeffnend, "visibility") == "hidden")
             return;
+        const bool mit_strich = gestrichen.count(e.oeffnend.anfang) > 0;
         const Gerade ganze = gerade_in(svg, g, e, eins.f);
         for (const Strecke& s : ganze.stuecke) {
             if (std::hypot(s.x1 - s.x0, s.y1 - s.y0) < 3)
                 continue;
-            long erwartet = 0, gezeigt = 0;
-            zaehle(e, s, erwartet, gezeigt);
-            if (zu_wenig(erwartet, gezeigt)) {
-                fehler += melde(e, "a side", s.x0, s.y0, s.x1, s.y1, erwartet, gezeigt);
+            Zaehlung z;
+            zaehle(e, s, z);
+            if (const std::string was = befund(z, mit_strich); !was.empty()) {
+                fehler += "\n  " + form_name(svg, e.oeffnend) + " draws a side" +
+                          stelle(s.x0, s.y0, s.x1, s.y1) + was;
                 return;
             }
         }
@@ -416,18 +478,20 @@ std::string pruefe_gezeichnete_seiten(const std::string& svg, const Benennungen&
             return;
         const double f = g.massstab * eins.f;
         for (const Teilpfad& t : form_von(svg, e.oeffnend).teile) {
-            long erwartet = 0, gezeigt = 0;
+            Zaehlung z;
             for (std::size_t i = 1; i < t.punkte.size(); ++i)
                 zaehle(
                     e,
                     {(t.punkte[i - 1].first - g.ursprung_x) * f, (t.punkte[i - 1].second - g.ursprung_y) * f,
                      (t.punkte[i].first - g.ursprung_x) * f, (t.punkte[i].second - g.ursprung_y) * f},
-                    erwartet, gezeigt);
-            if (zu_wenig(erwartet, gezeigt)) {
+                    z);
+            if (const std::string was = befund(z, mit_strich); !was.empty()) {
                 const auto& [x0, y0] = t.punkte.front();
                 const auto& [x1, y1] = t.punkte.back();
-                fehler += melde(e, "a curve", (x0 - g.ursprung_x) * f, (y0 - g.ursprung_y) * f,
-                                (x1 - g.ursprung_x) * f, (y1 - g.ursprung_y) * f, erwartet, gezeigt);
+                fehler += "\n  " + form_name(svg, e.oeffnend) + " draws a curve" +
+                          stelle((x0 - g.ursprung_x) * f, (y0 - g.ursprung_y) * f, (x1 - g.ursprung_x) * f,
+                                 (y1 - g.ursprung_y) * f) +
+                          was;
                 return;
             }
         }
@@ -459,10 +523,7 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     const std::string ohne = mit_beschriftungs_ids(svg, oeffnend, ids, true);
     const FeinesRaster fein = raster_fuer(groesse, grenzen);
     const FeinesRaster eins = bitmap_raster(fein);
-    // The fine raster serves the named lines only.
-    const GrauBild ganz = benannt.empty() && verborgen.empty()
-                              ? GrauBild{}
-                              : zeichne_svg(ohne, fein.breite, fein.hoehe, fein.als_bild_rahmen());
+    const GrauBild ganz = zeichne_svg(ohne, fein.breite, fein.hoehe, fein.als_bild_rahmen());
     const GrauBild ganz_eins = zeichne_svg(ohne, eins.breite, eins.hoehe, eins.als_bild_rahmen());
     const RsvgDokument gezeigt = lies_dokument(alles_gezeigt(ohne));
     const double px_pro_einheit = g.massstab * eins.f;
@@ -528,9 +589,11 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     // drawn once.
     const GrauBild soll = zeichne_svg(mit_stil(voll, "svg *{mix-blend-mode:darken!important}"), eins.breite,
                                       eins.hoehe, eins.als_bild_rahmen());
-    fehler += pruefe_gezeichnete_seiten(svg, g, eins, soll, ganz_eins, luecken_eins);
+    fehler += pruefe_gezeichnete_seiten(svg, g, eins, soll, ganz_eins, ganz, luecken_eins);
+    // A triangle's named sides are drawn in one stroke, whether or not a hidden side names one of them.
+    const std::string geschwister = pruefe_geschwister(svg, g, benannt, verborgen, fein, ganz, ganz_eins);
     if (verborgen.empty())
-        return fehler;
+        return fehler + geschwister;
     const RsvgDokument ohne_striche = lies_dokument(mit_stil(voll, "*{stroke-dasharray:none!important}"));
     for (const std::string& id : verborgen) {
         const Gerade l = gerade_in(svg, g, g.elemente.at(id), fein.f);
@@ -563,5 +626,5 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
         if (const double laenge_px = gezeichnet.laenge / feinheit; laenge_px >= 1)
             zu_schwach(id, band_tinte_px(l_eins, ganz_eins) / laenge_px);
     }
-    return fehler + pruefe_geschwister(svg, g, benannt, verborgen, fein, ganz, ganz_eins);
+    return fehler + geschwister;
 }

@@ -27,9 +27,16 @@ constexpr double luecke_rand_px = 4.0;
 // fringe is not).
 constexpr int seite_tinte_ab = 64;
 constexpr double geschwister_tinte_anteil = 0.7;
+// How light, as the picture's grey, a drawn edge may show at most: the contrast of 3:1 against the white
+// beside it that WCAG 2.1 (success criterion 1.4.11, non-text contrast) sets for the parts of graphics
+// needed to understand them. White's relative luminance is 1, so the edge's may be at most
+// 1.05 / 3 - 0.05 = 0.3, which sRGB reaches at 1.055 * 0.3^(1 / 2.4) - 0.055 = 0.584, grey 148.9:
+// grey 148 (#949494) is the lightest that holds it; #888 (136, 3.5:1) passes, #eee (238, 1.2:1) not.
+constexpr int kante_grau_hoechstens = 148;
 
 // One line per named element that reaches out of the drawing, does not show whole, or is too faint at
-// scale 1, and per side of a triangle drawn otherwise than its siblings. A hidden side is judged by the
-// ink that whatever draws it shows along it. Throws std::runtime_error when librsvg cannot read the drawing.
+// scale 1, per side of a triangle drawn otherwise than its siblings, and per drawn edge, named or not,
+// that is broken or too light to stand out from white. A hidden side is judged by the ink that whatever
+// draws it shows along it. Throws std::runtime_error when librsvg cannot read the drawing.
 std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
                                    const GroessenGrenzen& grenzen);

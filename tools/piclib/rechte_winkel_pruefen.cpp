@@ -11,9 +11,7 @@
 
 namespace {
 
-// How far from 90 degrees an angle may be and still count as right; how near a height's end lies to its
-// base, and how far inside the base's ends, in user units.
-constexpr double rechts_toleranz_grad = 1.5;
+// How near a height's end lies to its base, and how far inside the base's ends, in user units.
 constexpr double auf_der_linie = 0.75;
 constexpr double innerhalb_der_linie = 3.0;
 

@@ -14,9 +14,7 @@
 
 namespace {
 
-// How far from 90 degrees a corner may be and still count as right, as for the marks the right angles
-// need; how near a mark's end and vertex lie to a leg, in user units.
-constexpr double rechts_toleranz_grad = 1.5;
+// How near a mark's end and vertex lie to a leg, in user units.
 constexpr double auf_dem_schenkel = 1.0;
 
 struct Gezeichnet {
@@ -67,6 +65,38 @@ std::vector<Punkt2> ohne_fasen(std::vector<Punkt2> p, bool zu) {
     return p;
 }
 
+// A subpath's points with every run that lies flat (no point of it farther than `flach` from the chord
+// between its ends: an arc of a great radius, a curve that runs straight) read as that chord, as it
+// reads in the drawing. A closed subpath's first point goes too where it lies on such a run.
+std::vector<Punkt2> flach_als_gerade(const std::vector<Punkt2>& p, bool zu, double flach) {
+    const auto auf_sehne = [&](Punkt2 a, Punkt2 b, Punkt2 q) {
+        const double dx = b.first - a.first, dy = b.second - a.second, l = std::hypot(dx, dy);
+        return l > 0 && std::abs(dx * (q.second - a.second) - dy * (q.first - a.first)) / l <= flach;
+    };
+    std::vector<Punkt2> aus;
+    for (std::size_t i = 0; i < p.size();) {
+        aus.push_back(p[i]);
+        std::size_t j = i + 1;
+        while (j + 1 < p.size()) {
+            bool flach_bis = true;
+            for (std::size_t k = i + 1; k <= j && flach_bis; ++k) flach_bis = auf_sehne(p[i], p[j + 1], p[k]);
+            if (!flach_bis)
+                break;
+            ++j;
+        }
+        if (j >= p.size())
+            break;
+        if (j + 1 == p.size()) {
+            aus.push_back(p[j]);
+            break;
+        }
+        i = j;
+    }
+    if (zu && aus.size() > 3 && auf_sehne(aus.back(), aus[1], aus.front()))
+        aus.erase(aus.begin());
+    return aus;
+}
+
 // A square's corner: two arms from q, each at most as long as a mark is still judged, at right angles.
 bool ist_ecke(Punkt2 a, Punkt2 q, Punkt2 b) {
     const double la = abstand(a, q), lb = abstand(b, q);
@@ -89,7 +119,7 @@ struct Lesarten {
 // a chamfer too short to see is the corner it cuts); an open run's two short pieces at right angles,
 // a closed one's (a polygon or rect of three or four corners) right corners, and two open runs, of one
 // shape or of two, whose short end pieces meet at right angles.
-std::vector<Lesarten> als_marken(const std::vector<Gezeichnet>& formen) {
+std::vector<Lesarten> als_marken(const std::vector<Gezeichnet>& formen, double flach) {
     std::vector<Lesarten> alle;
     struct Ende {
         Punkt2 spitze, weiter;  // the run's end and the other end of its last piece
@@ -100,7 +130,7 @@ std::vector<Lesarten> als_marken(const std::vector<Gezeichnet>& formen) {
     std::size_t laeufe = 0;
     for (const Gezeichnet& g : formen)
         for (const Teilpfad& t : g.f.teile) {
-            const auto p = ohne_fasen(ecken_von(t), t.zu);
+            const auto p = flach_als_gerade(ohne_fasen(ecken_von(t), t.zu), t.zu, flach);
             ++laeufe;
             if (p.size() < 2)
                 continue;
@@ -217,7 +247,8 @@ std::string pruefe_winkelmarken(const std::string& svg) {
 
     GezeigteFormen gezeigt(svg);
     std::string fehler;
-    for (const Lesarten& l : als_marken(formen)) {
+    // An arc lies flat, as for an angle's arc, where it bulges less than half a pixel at the drawing's size.
+    for (const Lesarten& l : als_marken(formen, bogen_woelbung_px / g.massstab)) {
         // A mark says something only where its ink shows (asked only where it would be refused).
         const auto zeigt = [&] {
             return std::all_of(l.von.begin(), l.von.end(),
