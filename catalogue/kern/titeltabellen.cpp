@@ -48,9 +48,21 @@ const Titelzeile* finde_titelzeile(int fachgebiet, const WString& titel) {
         return nullptr;
     const std::vector<QString>& texte = titel_als_text(fachgebiet);
     const auto tabelle = titeltabelle(fachgebiet);
+    // Every key of a formula looks up the title its choice found: that row, the first of its text
+    // as the scan found it, is tried before the whole table is walked again.
+    struct Gefunden {
+        int fachgebiet = 0;
+        size_t zeile = 0;
+    };
+    thread_local Gefunden zuletzt;
+    if (zuletzt.fachgebiet == fachgebiet && zuletzt.zeile < texte.size() &&
+        texte[zuletzt.zeile] == titel.qt())
+        return &tabelle[zuletzt.zeile];
     for (size_t i = 0; i < texte.size(); ++i)
-        if (texte[i] == titel.qt())
+        if (texte[i] == titel.qt()) {
+            zuletzt = {fachgebiet, i};
             return &tabelle[i];
+        }
     for (const Titelzeile& zeile : testtitel(fachgebiet))
         if (QString::fromUtf8(zeile.titel) == titel.qt())
             return &zeile;

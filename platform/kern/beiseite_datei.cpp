@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -167,9 +168,23 @@ long long beiseite_zeit() {
 }
 
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne) {
+    // Every save of a key asks for the same few names, and taking a path apart costs more than the
+    // key's edit of the file: each thread keeps the names it built last. The name depends on the
+    // three strings alone, never on the disk.
+    struct Gebaut {
+        QString pfad, zusatz, vorne, name;
+    };
+    thread_local std::array<Gebaut, 4> zuletzt;
+    thread_local std::size_t naechster = 0;
+    for (const Gebaut& g : zuletzt)
+        if (g.pfad == pfad && g.zusatz == zusatz && g.vorne == vorne && !g.name.isNull())
+            return g.name;
     const QFileInfo info(pfad);
     const QString name = vorne + info.completeBaseName() + zusatz + endung_von(info);
-    return pfad.contains('/') ? info.path() + "/" + name : name;
+    const QString ergebnis = pfad.contains('/') ? info.path() + "/" + name : name;
+    zuletzt[naechster] = {pfad, zusatz, vorne, ergebnis};
+    naechster = (naechster + 1) % zuletzt.size();
+    return ergebnis;
 }
 
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {

@@ -464,9 +464,11 @@ Nutzeraktion gefaedelter_boden(NacktesTippfeld& tippfeld, QByteArray& gleich_gro
 // The key's CPU beside the threaded floor as the table measures it, in a process of its own: a
 // process's figure keeps a leaning of its own through all its samples (where its code and heap
 // lie, which cores its threads get), from run to run about as large as the goal's room. So the
-// goal takes the median of this process's figure and of fresh processes' ones, each printed.
+// goal takes the median of this process's figure and of fresh processes' ones, each printed. Four
+// fresh ones of an unchanged program spread over 1.05 to 1.21 beside other work: eight, so that
+// the median moves less than the goal's room.
 constexpr const char* tastenlauf_schalter = "--tastenlauf";
-constexpr int frische_tastenlaeufe = 4;
+constexpr int frische_tastenlaeufe = 8;
 
 // The key of the table's line in the process started with tastenlauf_schalter: the Physik list's
 // second row chosen, then "2," in the first box with the focus. The figure goes to stdout.

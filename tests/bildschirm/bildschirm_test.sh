@@ -8,14 +8,12 @@ foto=$2
 ausgabe=$3
 
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
-    export NUMAREL_IM_XVFB=1
-    server="$(dirname "$0")/../auf_x_server.sh"
     echo "-- 1280 x 1024"
-    "$server" 1280x1024x24 "$0" "$@" gross
+    (auf_eigenem_x_server 1280x1024 "$@" gross)
     echo "-- 999 x 768"
-    "$server" 999x768x24 "$0" "$@" schmal
+    (auf_eigenem_x_server 999x768 "$@" schmal)
     echo "-- a display that refuses at the start and answers a second later"
-    "$server" --spaet 1280x1024x24 "$0" "$@" spaet
+    (auf_eigenem_x_server --spaet 1280x1024 "$@" spaet)
     exit 0
 fi
 

@@ -11,7 +11,7 @@ foto=$2
 ablage=$3
 ausgabe=$4
 
-auf_eigenem_x_server "$@"
+auf_eigenem_x_server 1280x1024 "$@"
 
 arbeit=$(mktemp -d)
 halter=""

@@ -4,11 +4,21 @@
 titel="Numarel 1.0 - Mit uns können Sie Rechnen !"
 
 # Runs the calling test ("$0" with the arguments given) once more on a virtual X server of its own,
-# of 1280 x 1024 at 24 bits, unless it runs on one already; there it draws with X.
+# with a screen of that size (BREITExHOEHE) at 24 bits, unless it runs on one already; there it
+# draws with X. With --spaet first, the server answers only later (see auf_x_server.sh). Called in
+# a subshell, it comes back once the test has run there, so that a test can run on several screens.
+#   auf_eigenem_x_server [--spaet] BREITExHOEHE ARGUMENTS...
 auf_eigenem_x_server() {
+    local spaet=()
+    if [ "$1" = --spaet ]; then
+        spaet=(--spaet)
+        shift
+    fi
+    local groesse=$1
+    shift
     if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
         export NUMAREL_IM_XVFB=1
-        exec "$(dirname "$0")/../auf_x_server.sh" 1280x1024x24 "$0" "$@"
+        exec "$(dirname "$0")/../auf_x_server.sh" "${spaet[@]}" "${groesse}x24" "$0" "$@"
     fi
     export QT_QPA_PLATFORM=xcb
 }

@@ -12,12 +12,10 @@ foto=$2
 ausgabe=$3
 
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
-    export NUMAREL_IM_XVFB=1
-    server="$(dirname "$0")/../auf_x_server.sh"
     for fall in 1024x768:1:alle 1366x768:1:alle 2560x1600:2:alle 1280x1024:1:eine; do
         IFS=: read -r groesse skala meldungen <<<"$fall"
         echo "-- $groesse at scale $skala, messages: $meldungen"
-        "$server" "${groesse}x24" "$0" "$@" "$skala" "$meldungen"
+        (auf_eigenem_x_server "$groesse" "$@" "$skala" "$meldungen")
     done
     exit 0
 fi

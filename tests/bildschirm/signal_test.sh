@@ -9,7 +9,7 @@ set -euo pipefail
 . "$(dirname "$0")/gemeinsam.sh"
 numarel=$1
 
-auf_eigenem_x_server "$@"
+auf_eigenem_x_server 1280x1024 "$@"
 
 arbeit=$(mktemp -d)
 gesperrt=""

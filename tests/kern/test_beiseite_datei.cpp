@@ -71,6 +71,39 @@ bool lege_offene_datei_an(const QByteArray& p) {
     return fd >= 0 && ::close(fd) == 0 && ::chmod(p.constData(), 0666) == 0;
 }
 
+// The names a file's neighbours take, asked again and again in turns as a save asks them, and from
+// a second thread: each is the file's name with its addition, whatever was asked before.
+TEST(BeiseiteName, EachNameIsItsFilesWithItsAdditionWhateverWasAskedBefore) {
+    struct Fall {
+        const char *pfad, *zusatz, *vorne, *name;
+    };
+    const Fall faelle[] = {
+        {"nmrl_log.log", "_beiseite", "", "nmrl_log_beiseite.log"},
+        {"nmrl_log.log", "_quittung", ".", ".nmrl_log_quittung.log"},
+        {"nmrl_log.log", "_beiseite", ".", ".nmrl_log_beiseite.log"},
+        {"/home/a/nmrl.ini", "_beiseite", "", "/home/a/nmrl_beiseite.ini"},
+        {"/home/a/nmrl.ini", "_quittung", ".", "/home/a/.nmrl_quittung.ini"},
+        {"ordner/notizen", "_2", "", "ordner/notizen_2"},
+        {"/home/a/nmrl.ini", "_unlesbar", "", "/home/a/nmrl_unlesbar.ini"},
+        {"a.b.txt", "_genommen", ".", ".a.b_genommen.txt"},
+    };
+    const auto frage_alle = [&](std::vector<std::string>& falsch) {
+        for (int runde = 0; runde < 3; ++runde)
+            for (const Fall& f : faelle) {
+                const QString name = mit_zusatz(QString::fromUtf8(f.pfad), QString::fromUtf8(f.zusatz),
+                                                QString::fromUtf8(f.vorne));
+                if (name != QString::fromUtf8(f.name))
+                    falsch.push_back(std::string(f.pfad) + " " + f.zusatz + ": " + name.toStdString());
+            }
+    };
+    std::vector<std::string> hier, dort;
+    std::thread anderer([&] { frage_alle(dort); });
+    frage_alle(hier);
+    anderer.join();
+    EXPECT_TRUE(hier.empty()) << hier.front();
+    EXPECT_TRUE(dort.empty()) << dort.front();
+}
+
 TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOwnNameTakesIt) {
     const QByteArray teil = "[Fenster]\nNummer=1\nGespeichert=\n";
     int leser = -1;

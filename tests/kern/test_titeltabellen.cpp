@@ -74,6 +74,22 @@ TEST(Titeltabellen, SharedRoutinesAreExactlyTheIntendedOnes) {
     for (const auto& [routine, orte] : mehrfach) ADD_FAILURE() << "unexpected shared routine " << routine;
 }
 
+// A key looks up the same title again and again, a choice another one: each title finds its own
+// row in its own subject and none in another, whatever was looked up before.
+TEST(Titeltabellen, EachTitleFindsItsOwnRowWhateverWasLookedUpBefore) {
+    for (int f = 1; f <= 6; ++f) {
+        const auto tabelle = titeltabelle(f);
+        const int anderes = f % 6 + 1;
+        for (std::size_t i = 0; i < tabelle.size(); ++i) {
+            const WString titel(tabelle[i].titel);
+            for (int mal = 0; mal < 2; ++mal)
+                EXPECT_EQ(finde_titelzeile(f, titel), &tabelle[i]) << tabelle[i].titel;
+            EXPECT_EQ(finde_titelzeile(anderes, titel), nullptr) << tabelle[i].titel;
+            EXPECT_EQ(finde_titelzeile(f, WString(tabelle[0].titel)), &tabelle[0]);
+        }
+    }
+}
+
 TEST(Titeltabellen, RoutineNamesAreGroupKeys) {
     const std::regex form(R"(formel_([mpcibe])_[0-9]+(_[0-9]+)?|formel_m_68_raute)");
     for (int f = 1; f <= 6; ++f)
