@@ -1,7 +1,8 @@
 // Each label of a lettered figure names the element that the drawing's table of figures gives its
-// letter: p and q swapped at the hypotenuse, h_a and h_b swapped, α's arc drawn at C (at any radius), the
-// corner letters swapped and a side's letter on a section are refused; a figure without a table, a table
-// figure the drawing does not draw and a line that cannot be read are named. And every shipped table
+// letter: p and q swapped at the hypotenuse, h_a and h_b swapped, α's arc drawn at C (at any radius),
+// the corner letters swapped, a side's letter on a section and a height's on a side are refused, and in
+// a quadrilateral the diagonals and the sides swapped; a figure without a table, a table figure the
+// drawing does not draw and a line that cannot be read are named. And every shipped table
 // agrees with the formulas of the titles that show its drawing, evaluated on the table's own corners
 // (the drawings are to scale).
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ std::string getauscht(const std::string& svg, const std::string& x, const std::s
 
 TEST(Figuren, JedeBeschriftungNenntWasDieTabelleIhremBuchstabenGibt) {
     const std::string svg = zeichnung("figur_dreieck");
+    const std::string viereck = zeichnung("figur_viereck");
+    const std::string viereck_tabelle = figurentabelle(quellpfad("tests/piclib/daten/figur_viereck.svg"));
     const std::string an_c = "M 87.37,29.82 A 16 16 0 0 0 109.30,33.02";
     const struct {
         std::string zeichnung, tabelle;
@@ -59,6 +62,10 @@ TEST(Figuren, JedeBeschriftungNenntWasDieTabelleIhremBuchstabenGibt) {
          tabelle, "label \"\\alpha\" names \"alpha\", the angle at C of the figure ABC"},
         {getauscht(svg, "A", "B"), tabelle,
          "label \"B\" names \"A\", corner A of the figure ABC, but the table of figures gives B corner B"},
+        // A side that ends on the line of another side is no height unless at right angles to it.
+        {ersetzt(svg, "data-tex=\"b\" data-nennt=\"b\"", "data-tex=\"h_c\" data-nennt=\"b\""), tabelle,
+         "label \"h_c\" names \"b\", the line between A and C of the figure ABC, but the table of figures "
+         "gives hc the height from C"},
         {ersetzt(svg, "data-tex=\"c\" data-nennt=\"c\"", "data-tex=\"c\" data-nennt=\"p\""), tabelle,
          "label \"c\" names \"p\", the section at B's end"},
         // Where the drawing departs from the textbook, its table says so.
@@ -69,6 +76,17 @@ TEST(Figuren, JedeBeschriftungNenntWasDieTabelleIhremBuchstabenGibt) {
         {svg, ersetzt(tabelle, "C 100,20", "C 100,30"), "the figure ABC is drawn nowhere in the drawing"},
         {svg, tabelle + "p strecke AB\n", "table line 3: \"strecke AB\" is no element of the figure ABC"},
         {svg, "dreieck A 10,90 B 150,90\n", "table line 1: dreieck takes three corners"},
+        {viereck, viereck_tabelle, ""},
+        {getauscht(viereck, "e", "f"), viereck_tabelle,
+         "label \"f\" names \"e\", the line between A and C of the figure ABCD, but the table of figures "
+         "gives f the line between B and D"},
+        {getauscht(viereck, "a", "b"), viereck_tabelle,
+         "label \"b\" names \"a\", the line between A and B of the figure ABCD"},
+        {ersetzt(viereck, "x1=\"40\" y1=\"10\" x2=\"40\" y2=\"60\"",
+                 "x1=\"40\" y1=\"10\" x2=\"113.53\" y2=\"54.12\""),
+         viereck_tabelle, "label \"h_a\" names \"ha\", the height onto the side between B and C"},
+        {viereck, "",
+         "the quadrilateral 10.00,60.00 110.00,60.00 140.00,10.00 40.00,10.00 carries the corner label"},
     };
     for (const auto& f : faelle)
         erwarte_befund(pruefe_figuren(f.zeichnung, f.tabelle), f.meldung, f.zeichnung);
