@@ -42,6 +42,8 @@ TEST(Figuren, JedeBeschriftungNenntWasDieTabelleIhremBuchstabenGibt) {
         const char* meldung;  // empty: passes
     } faelle[] = {
         {svg, tabelle, ""},
+        // A triangle's letters may stand in any order in its table.
+        {svg, "dreieck C 100,20 B 150,90 A 10,90\n", ""},
         // Written as a closed path, the triangle is the same figure.
         {ersetzt(
              svg,

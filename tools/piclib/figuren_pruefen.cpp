@@ -105,12 +105,9 @@ void nach_regel(Figur& f) {
             const std::vector<std::string> seite = f.ausser(e);
             nenne(klein(e), {Ort::strecke, seite[0], seite[1]});
             nenne("h" + klein(e), {Ort::hoehe, e, {}});
-            nenne(e == "C" && f.buchstaben().find('B') != std::string::npos ? "p" : "",
-                  {Ort::abschnitt, e, seite[1]});
-            nenne(e == "C" && f.buchstaben().find('A') != std::string::npos ? "q" : "",
-                  {Ort::abschnitt, e, seite[0]});
-            if (e != "C")
-                for (const std::string& ende : seite) nenne("", {Ort::abschnitt, e, ende});
+            // The foot of h_c cuts c into p at B's end and q at A's.
+            for (const std::string& ende : seite)
+                nenne(e != "C" ? "" : ende == "B" ? "p" : ende == "A" ? "q" : "", {Ort::abschnitt, e, ende});
         }
     } else {
         for (std::size_t i = 0; i < 4; ++i)
