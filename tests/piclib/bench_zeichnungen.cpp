@@ -15,6 +15,7 @@
 #include "tools/piclib/benennung_pruefen.h"
 #include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/einmal_gezeichnet_pruefen.h"
+#include "tools/piclib/figuren_pruefen.h"
 #include "tools/piclib/linien_gezeigt_pruefen.h"
 #include "tools/piclib/masslinien_pruefen.h"
 #include "tools/piclib/raster.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Zeichnung {
-    std::string svg;
+    std::string svg, figuren;
     BildGroesse groesse;
     GroessenGrenzen grenzen;
 };
@@ -45,6 +46,7 @@ std::size_t pruefe(const Zeichnung& z) {
     for (const auto rufe : {pruefe_striche, pruefe_seiten, pruefe_masslinien, pruefe_unverschoben,
                             pruefe_einmal_gezeichnet, pruefe_winkelmarken})
         laenge += rufe(z.svg).size();
+    laenge += pruefe_figuren(z.svg, z.figuren).size();
     return laenge + pruefe_gezeigte_linien(z.svg, z.groesse, z.grenzen).size();
 }
 
@@ -64,7 +66,9 @@ int main(int argc, char** argv) {
             if (f.size() != 6 || f[1] != "figur")
                 continue;
             const double faktor = f[4] == "ex" ? pixel_pro_ex : 1.0;
-            zeichnungen.push_back({lies_datei(gerendert / "svg" / (f[0] + ".svg")),
+            const fs::path datei = gerendert / "svg" / (f[0] + ".svg");
+            zeichnungen.push_back({lies_datei(datei),
+                                   figurentabelle(datei),
                                    {std::stod(f[2]) * faktor, std::stod(f[3]) * faktor},
                                    grenzen.at(bibliothek.at(f[0]))});
         }

@@ -23,6 +23,7 @@
 #include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/dib.h"
 #include "tools/piclib/einmal_gezeichnet_pruefen.h"
+#include "tools/piclib/figuren_pruefen.h"
 #include "tools/piclib/kontaktbogen.h"
 #include "tools/piclib/linien_gezeigt_pruefen.h"
 #include "tools/piclib/masslinien_pruefen.h"
@@ -148,8 +149,8 @@ GrauBild gespeichert(GrauBild bild, DibFormat format) {
 // The label checks of a drawing. Their findings are gathered for all drawings before the build stops,
 // so that one run names them all. Each drawing's figures are printed only in a verbose build (VERBOSE
 // set, as for CMake's own): a hundred lines that say all is well would bury the build's progress.
-void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, BildGroesse groesse,
-                      const GroessenGrenzen& g, std::string& befunde) {
+void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, const std::string& figuren,
+                      BildGroesse groesse, const GroessenGrenzen& g, std::string& befunde) {
     const bool ausfuehrlich = std::getenv("VERBOSE") != nullptr;
     try {
         if (ausfuehrlich)
@@ -171,6 +172,8 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, Bil
         befunde += "\npicture " + schluessel + ": dashes:" + fehler;
     if (const std::string fehler = pruefe_seiten(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": side labels:" + fehler;
+    if (const std::string fehler = pruefe_figuren(svg, figuren); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": figures:" + fehler;
     if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": line ends:" + fehler;
     if (const std::string fehler = pruefe_unverschoben(svg); !fehler.empty())
@@ -222,14 +225,16 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
             if (auto b = bilder.find(z.schluessel); b != bilder.end()) {
                 art = b->second.art;
                 try {
-                    const std::string svg = lies_datei(gerendert_ordner / "svg" / (z.schluessel + ".svg"));
+                    const fs::path datei = gerendert_ordner / "svg" / (z.schluessel + ".svg");
+                    const std::string svg = lies_datei(datei);
                     bild = rastere_svg(svg, b->second.groesse, g);
                     for (const int prozent : bild_dichten_prozent)
                         dichter.push_back({prozent, rastere_svg(svg, b->second.groesse, g, prozent / 100.0)});
                     vektor = svg;
                     schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
                     if (art == "figur")
-                        pruefe_zeichnung(z.schluessel, svg, b->second.groesse, g, befunde);
+                        pruefe_zeichnung(z.schluessel, svg, figurentabelle(datei), b->second.groesse, g,
+                                         befunde);
                 } catch (const std::exception& e) {
                     throw std::runtime_error("picture " + z.schluessel + ": " + e.what());
                 }

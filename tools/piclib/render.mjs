@@ -189,6 +189,11 @@ async function haupt(argumente) {
       ? figur_bild(setzer, path.join(quellen_ordner, quelle.slice(1)), ort)
       : tex_bild(setzer, quelle, ort);
     fs.writeFileSync(path.join(svg_ordner, `${key}.svg`), bild.svg);
+    // A drawing's table of figures goes beside it, for the build's check of its labels.
+    if (art === 'figur') {
+      const figuren = path.join(quellen_ordner, quelle.slice(1)).replace(/\.svg$/, '.figur');
+      if (fs.existsSync(figuren)) fs.copyFileSync(figuren, path.join(svg_ordner, `${key}.figur`));
+    }
     liste.push(`${key}\t${art}\t${bild.breite}\t${bild.hoehe}\t${bild.einheit}\t${thema}`);
     const kleinste = art === 'figur' ? null : kleinste_glyphe(bild.svg);
     if (kleinste !== null) schrift.push(`${key}\t${kleinste}\t${bruch_in_textgroesse(bild.svg) ? 1 : 0}`);
