@@ -25,6 +25,8 @@ import sys
 # Sections that hold what a run changes; the ones written once at the load are no state.
 VERAENDERLICH = re.compile(r"^\.(bss|tbss|tdata|data(?!\.rel\.ro))(\.|$)")
 ZUSTAND_NICHT = ("_ZGV", "_ZTV", "_ZTI", "_ZTS", "_ZTT", "DW.ref.")  # guards and what the compiler adds
+# What the C runtime's start files give every program and shared object, each its own.
+DES_LAUFZEITSYSTEMS = {"__dso_handle", "__TMC_END__"}
 
 
 def ist_elf(pfad):
@@ -55,15 +57,17 @@ def zustand(datei):
             tabelle = "dyn" if "'.dynsym'" in z else "sym"
             continue
         teile = z.split()
-        if len(teile) < 8 or not teile[0].endswith(":"):
+        if len(teile) < 7 or not teile[0].endswith(":"):
             continue
-        art, bindung, abschnitt, name = teile[3], teile[4], teile[6], teile[7].split("@")[0]
+        art, bindung, abschnitt = teile[3], teile[4], teile[6]
+        # The linker's own locals (a global made local by --exclude-libs) follow a FILE of no name.
+        name = teile[7].split("@")[0] if len(teile) > 7 else ""
         if art == "FILE":
             quelle = name
             continue
         if art not in ("OBJECT", "TLS") or not VERAENDERLICH.match(abschnitte.get(abschnitt, "")):
             continue
-        if name.startswith(ZUSTAND_NICHT):
+        if name.startswith(ZUSTAND_NICHT) or name in DES_LAUFZEITSYSTEMS:
             continue
         if tabelle == "dyn":
             exportiert.add(name)
