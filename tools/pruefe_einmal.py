@@ -25,8 +25,9 @@ import sys
 # Sections that hold what a run changes; the ones written once at the load are no state.
 VERAENDERLICH = re.compile(r"^\.(bss|tbss|tdata|data(?!\.rel\.ro))(\.|$)")
 ZUSTAND_NICHT = ("_ZGV", "_ZTV", "_ZTI", "_ZTS", "_ZTT", "DW.ref.")  # guards and what the compiler adds
-# What the C runtime's start files give every program and shared object, each its own.
-DES_LAUFZEITSYSTEMS = {"__dso_handle", "__TMC_END__"}
+# What the C runtime's start files and the address sanitizer (its marks of a global's definition)
+# give every program and shared object, each its own.
+DES_LAUFZEITSYSTEMS = ("__dso_handle", "__TMC_END__", "__odr_asan.")
 
 
 def ist_elf(pfad):
@@ -67,7 +68,7 @@ def zustand(datei):
             continue
         if art not in ("OBJECT", "TLS") or not VERAENDERLICH.match(abschnitte.get(abschnitt, "")):
             continue
-        if name.startswith(ZUSTAND_NICHT) or name in DES_LAUFZEITSYSTEMS:
+        if name.startswith(ZUSTAND_NICHT + DES_LAUFZEITSYSTEMS):
             continue
         if tabelle == "dyn":
             exportiert.add(name)
