@@ -8,8 +8,8 @@
 #include <chrono>
 
 // A stand-in for a failing or slow step, asked before each step of every save with the target's
-// path: a result other than 0 fails the step with that errno; taking its time slows it, as a network
-// home's disk does. The steps are the exclusive open of the save's new file (anlegen), its first
+// absolute path (behind the user's own links): a result other than 0 fails the step with that errno;
+// taking its time slows it, as a network home's disk does. The steps are the exclusive open of the save's new file (anlegen), its first
 // write (schreiben), its fdatasync (sync), the rename over the target (umbenennen) and the folder's
 // fsync after it (ordner_sync); a new file is told by the save's own naming (ganze_datei.h).
 enum class Speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
