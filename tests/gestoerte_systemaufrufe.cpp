@@ -122,7 +122,9 @@ int benenne_um(int ordner, const char* neu, int zielordner, const char* name, Um
     if (speicherung && gestoert(stoerung, Speicherschritt::umbenennen))
         return -1;
     const int ergebnis = weiter();
-    if (speicherung && ergebnis == 0)
+    // Where the file system cannot refuse a rename over a name, the save links the name instead, and
+    // the folder's sync follows that.
+    if (speicherung && (ergebnis == 0 || errno == EINVAL || errno == ENOSYS))
         laufend.ordner = zielordner;
     return ergebnis;
 }
