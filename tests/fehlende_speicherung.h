@@ -1,5 +1,5 @@
 #pragma once
-// Makes one step of the saves of one file fail, through the save seam of the whole-file writer,
+// Makes one step of the saves of one file fail, through the system calls of the saves,
 // and counts that file's saves. Held while a test makes its saves fail; the seam is off again at
 // the end of the scope, once the saves given to the file's writer meanwhile are made.
 #include <QFileInfo>
@@ -8,6 +8,7 @@
 
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/speicherschreiber.h"
+#include "tests/gestoerte_systemaufrufe.h"
 #include "tests/schreiberauftraege.h"
 
 class FehlendeSpeicherung {

@@ -18,9 +18,6 @@
 
 namespace {
 
-// A save's new file: its target's name, this and random letters, a pattern that tells left-overs.
-constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
-constexpr int zwischendatei_zufall = 6;
 constexpr char zwischendatei_zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 bool ist_zwischendatei(const QString& name, const QString& ziel) {
@@ -39,12 +36,6 @@ int keine_datei(const struct stat& st) {
 // without its driver refuses with ENXIO), else not to be read.
 int grund_beim_oeffnen(int fehler) {
     return fehler == EISDIR || fehler == EINVAL ? fehler : fehler == ENXIO ? EINVAL : ENODATA;
-}
-
-bool gestoert(Speicherschritt schritt, const QString& ziel) {
-    const SpeicherStoerung frage = speicher_stoerung.load(std::memory_order_relaxed);
-    errno = frage ? frage(schritt, ziel) : 0;
-    return errno != 0;
 }
 
 // Why a save may not replace what `ziel` names (an errno; 0 where it may): a rename needs only the
@@ -167,28 +158,27 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     const bool wie_alt = ziel.da && (alt & (07000 | prozess_umask())) == 0;
     const mode_t modus = !ziel.da && ersetzen ? 0666 : wie_alt ? alt : 0600;
     NeueDatei neu{offen->offen.fd, {}};
-    if (gestoert(Speicherschritt::anlegen, pfad) || !lege_an(name, modus, neu))
+    if (!lege_an(name, modus, neu))
         return fehlgeschlagen(errno);
     if (ziel.da && !wie_alt)
         (void)::fchmod(neu.offen.fd, alt);
-    if (gestoert(Speicherschritt::schreiben, pfad) || !schreibe_alles(neu.offen.fd, inhalt))
+    if (!schreibe_alles(neu.offen.fd, inhalt))
         return fehlgeschlagen(errno);
     // The clock's own time, not the file system's step: else the rename's stamp would be alike, which
     // proves nothing of a later write (plattenstand.h), and every holder would compare bytes per key.
     timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
     if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
         (void)::futimens(neu.offen.fd, zeiten);
-    if (gestoert(Speicherschritt::sync, pfad) || ::fdatasync(neu.offen.fd) != 0)
+    if (::fdatasync(neu.offen.fd) != 0)
         return fehlgeschlagen(errno);
     if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
-    if (gestoert(Speicherschritt::umbenennen, pfad) || !benenne(neu.ordner, neu.name, name, ersetzen))
+    if (!benenne(neu.ordner, neu.name, name, ersetzen))
         return fehlgeschlagen(errno);
     neu.name.clear();
     // A file system that cannot sync a folder, or one opened as a place only, offers no more.
-    if (gestoert(Speicherschritt::ordner_sync, pfad) ||
-        (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF))
+    if (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF)
         return fehlgeschlagen(errno);
     return {true, false, 0};
 }

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <atomic>
 
 // How a save ended, for a caller that tells the user why it failed.
 struct Speicherergebnis {
@@ -32,11 +31,9 @@ QByteArray ordner_von(const QByteArray& ziel);  // the folder a path names, as t
 void entferne_speicherreste(const QString& ordner, const QStringList& namen);
 inline constexpr int laengste_speicherung_sekunden = 60 * 60;
 
-// A test's stand-in for a failing or slow step, asked before each step of every save: a result other
-// than 0 fails it with that errno; taking its time slows it, as a network home's disk does.
-enum class Speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
-using SpeicherStoerung = int (*)(Speicherschritt schritt, const QString& ziel);
-inline std::atomic<SpeicherStoerung> speicher_stoerung{nullptr};
+// A save's new file: its target's name, this and random letters, a pattern that tells left-overs.
+inline constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
+inline constexpr int zwischendatei_zufall = 6;
 
 // A whole file as read: `fehlt` where nothing is there (also behind a dangling link); `unlesbar`, not
 // to be replaced by a save, where it cannot be read whole (also too large, or another's).

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <ctime>
 
 #include "platform/kern/eigene_dateien.h"
@@ -21,18 +20,14 @@ Plattenstand plattenstand(const QByteArray& pfad) {
         merke_blick(pfad, st, jetzt);
     else if (::stat(pfad.constData(), &st) != 0)
         return {};
-    // Cut to a whole `schritt` where one is given.
-    const auto nanosekunden = [](const timespec& t, std::int64_t schritt = 0) {
-        const std::int64_t ns = static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-        return schritt > 0 ? ns - ns % schritt : ns;
+    const auto nanosekunden = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
     };
-    const std::int64_t schritt = dateizeit_schritt.load().count();
     Plattenstand stand{true, st.st_dev, st.st_ino, st.st_mode, st.st_size};
-    stand.geaendert_ns = nanosekunden(st.st_mtim, schritt);
-    stand.status_ns = nanosekunden(st.st_ctim, schritt);
+    stand.geaendert_ns = nanosekunden(st.st_mtim);
+    stand.status_ns = nanosekunden(st.st_ctim);
     // Equal recent times: a write in the same step would change neither.
     stand.unsicher = stand.geaendert_ns == stand.status_ns &&
-                     nanosekunden(jetzt) - stand.status_ns <
-                         std::max(schritt, std::chrono::nanoseconds(unsichere_zeit).count());
+                     nanosekunden(jetzt) - stand.status_ns < std::chrono::nanoseconds(unsichere_zeit).count();
     return stand;
 }

@@ -7,7 +7,6 @@
 // alike and within `unsichere_zeit` of the look, a holder compares the file's bytes once more.
 
 #include <QByteArray>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -32,7 +31,3 @@ struct Plattenstand {
 // What `pfad` (as the system spells it) names now, a link followed as the readers follow it; not
 // `vorhanden` when nothing (or a dangling link) is there.
 Plattenstand plattenstand(const QByteArray& pfad);
-
-// A test's stand-in for a file system whose clock runs in these steps (0: its own): times cut to whole
-// steps, a state within a step of its write unsicher, so the holders' byte check runs anywhere.
-inline std::atomic<std::chrono::nanoseconds> dateizeit_schritt{};

@@ -51,10 +51,6 @@ void lege_beiseite(std::deque<Speicherauftrag>& auftraege, const std::function<v
 
 }  // namespace
 
-std::chrono::steady_clock::time_point schreiberuhr() {
-    return std::chrono::steady_clock::now() + schreiberuhr_vor.load(std::memory_order_relaxed);
-}
-
 void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
     ab_jetzt_beiseite.store(true);
 }

@@ -17,7 +17,8 @@
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 
-// The writers' clock: the steady one, put ahead by a test (schreiberuhr_vor).
+// The writers' clock, the steady one (schreiberuhr.cpp). In a translation unit of its own, so that a
+// test program may link its own clock in its place, one run ahead to see the end's long waits pass.
 std::chrono::steady_clock::time_point schreiberuhr();
 
 class Schreibarbeit : public Arbeitsfaden::Getaktet {

@@ -21,9 +21,6 @@
 #include "platform/kern/speicherauftrag.h"
 
 inline constexpr std::chrono::milliseconds beiseite_nach{60000};
-// A test's clock for the waits of the end: the writers' clock runs this far ahead of the steady one,
-// so that the wait of `beiseite_nach` is seen to pass without 60 s of waiting.
-inline std::atomic<std::chrono::milliseconds> schreiberuhr_vor{};
 // How long the writers' thread waits for work before it ends.
 inline constexpr std::chrono::milliseconds faden_ruht_hoechstens{2000};
 

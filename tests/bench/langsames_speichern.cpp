@@ -29,6 +29,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
+#include "tests/gestoerte_systemaufrufe.h"
 
 namespace {
 

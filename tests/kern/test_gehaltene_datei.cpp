@@ -11,6 +11,7 @@
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/plattenstand.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/gestoerte_systemaufrufe.h"
 
 namespace {
 

@@ -37,10 +37,12 @@
 #include "platform/kern/eigene_dateien.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
+#include "platform/kern/schreibarbeit.h"
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
+#include "tests/gestoerte_systemaufrufe.h"
 #include "tests/ini_datei.h"
 #include "tests/schreiberauftraege.h"
 
@@ -48,6 +50,19 @@ namespace {
 
 using std::chrono::milliseconds;
 using Uhr = std::chrono::steady_clock;
+
+// How far this program's writers' clock runs ahead of the steady one, so that the end's wait of
+// `beiseite_nach` is seen to pass without a minute of waiting.
+std::atomic<milliseconds> schreiberuhr_vor{};
+
+}  // namespace
+
+// The writers' clock of this program, linked in place of the program's own.
+std::chrono::steady_clock::time_point schreiberuhr() {
+    return std::chrono::steady_clock::now() + schreiberuhr_vor.load(std::memory_order_relaxed);
+}
+
+namespace {
 
 // Every step of every save takes this long, as on a slow network disk.
 std::atomic<int> schritt_ms{0};

@@ -26,6 +26,7 @@
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
+#include "tests/gestoerte_systemaufrufe.h"
 #include "tests/gewartete_sperre.h"
 #include "tests/ini_datei.h"
 

@@ -28,6 +28,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "tests/als_benutzer.h"
 #include "tests/bei_jedem_schritt.h"
+#include "tests/gestoerte_systemaufrufe.h"
 #include "tests/schreiberauftraege.h"
 #include "tests/verlauf_auf_der_platte.h"
 

@@ -1,0 +1,248 @@
+// Definitions of the C library's calls that a save and a look at a file make, taken before the C
+// library's in every object of the program, each handing on to the next definition (the C library's,
+// or a sanitizer's in between). Unarmed, each costs one atomic load on the way; reached from a signal
+// handler (a write to stderr) it does nothing that is not async-signal-safe, as the next definitions
+// are found before main and a save's state is a thread's own plain data.
+#include "tests/gestoerte_systemaufrufe.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#include <QFile>
+
+#include "platform/kern/ganze_datei.h"
+
+namespace {
+
+// The next definition of a call, found once.
+template <class Aufruf>
+Aufruf naechster(std::atomic<Aufruf>& gefunden, const char* name) {
+    Aufruf aufruf = gefunden.load(std::memory_order_relaxed);
+    if (aufruf == nullptr) {
+        aufruf = reinterpret_cast<Aufruf>(::dlsym(RTLD_NEXT, name));
+        gefunden.store(aufruf, std::memory_order_relaxed);
+    }
+    return aufruf;
+}
+
+std::atomic<int (*)(int, const char*, int, ...)> naechstes_openat{nullptr};
+std::atomic<ssize_t (*)(int, const void*, size_t)> naechstes_write{nullptr};
+std::atomic<int (*)(int)> naechstes_fdatasync{nullptr};
+std::atomic<int (*)(int)> naechstes_fsync{nullptr};
+std::atomic<int (*)(int)> naechstes_close{nullptr};
+std::atomic<int (*)(int, const char*, int, const char*)> naechstes_renameat{nullptr};
+std::atomic<int (*)(int, const char*, int, const char*, unsigned)> naechstes_renameat2{nullptr};
+std::atomic<int (*)(const char*, struct stat*)> naechstes_stat{nullptr};
+std::atomic<int (*)(const char*, struct stat*)> naechstes_lstat{nullptr};
+std::atomic<int (*)(int, struct stat*)> naechstes_fstat{nullptr};
+std::atomic<int (*)(clockid_t, struct timespec*)> naechstes_clock_gettime{nullptr};
+
+// Before main, so that a signal handler never looks one up; what the libraries' own initialisers
+// call first is looked up then.
+__attribute__((constructor)) void finde_alle() {
+    naechster(naechstes_openat, "openat");
+    naechster(naechstes_write, "write");
+    naechster(naechstes_fdatasync, "fdatasync");
+    naechster(naechstes_fsync, "fsync");
+    naechster(naechstes_close, "close");
+    naechster(naechstes_renameat, "renameat");
+    naechster(naechstes_renameat2, "renameat2");
+    naechster(naechstes_stat, "stat");
+    naechster(naechstes_lstat, "lstat");
+    naechster(naechstes_fstat, "fstat");
+    naechster(naechstes_clock_gettime, "clock_gettime");
+}
+
+// The save in progress on this thread, from the open of its new file to the folder's sync. Plain
+// data, constant-initialised: a thread's first use (a signal handler's write) allocates nothing.
+struct LaufendeSpeicherung {
+    int neue_datei = -1;  // open until the save closes it
+    bool geschrieben = false;
+    int ordner = -1;  // renamed in, until its sync
+    char ziel[PATH_MAX] = {};
+};
+thread_local LaufendeSpeicherung laufend __attribute__((tls_model("initial-exec")));
+
+// The target a save's new file is named for (`name` without the save's addition), else empty.
+std::string_view ziel_der_neuen_datei(std::string_view name) {
+    constexpr std::string_view zusatz = zwischendatei_zusatz;
+    const size_t laenge = zusatz.size() + zwischendatei_zufall;
+    if (name.size() <= laenge || name.substr(name.size() - laenge, zusatz.size()) != zusatz)
+        return {};
+    return name.substr(0, name.size() - laenge);
+}
+
+// The target's path, `name` in the folder open at `ordner`, kept as the save's; false where it is none.
+bool merke_ziel(int ordner, std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos)
+        return false;
+    ssize_t n = -1;
+    if (ordner == AT_FDCWD) {
+        if (::getcwd(laufend.ziel, sizeof laufend.ziel) != nullptr)
+            n = static_cast<ssize_t>(std::strlen(laufend.ziel));
+    } else {
+        char verweis[32];
+        std::snprintf(verweis, sizeof verweis, "/proc/self/fd/%d", ordner);
+        n = ::readlink(verweis, laufend.ziel, sizeof laufend.ziel - 1);
+    }
+    if (n < 0 || static_cast<size_t>(n) + 1 + name.size() >= sizeof laufend.ziel)
+        return false;
+    laufend.ziel[n] = '/';
+    std::memcpy(laufend.ziel + n + 1, name.data(), name.size());
+    laufend.ziel[n + 1 + name.size()] = '\0';
+    return true;
+}
+
+// The stand-in's answer for `schritt` of the save kept; where it is an error, errno holds it.
+bool gestoert(SpeicherStoerung stoerung, Speicherschritt schritt) {
+    const int fehler = stoerung(schritt, QFile::decodeName(laufend.ziel));
+    errno = fehler;
+    return fehler != 0;
+}
+
+// A rename by `weiter`, asked first where it is a save's new file's over its target in one folder,
+// whose sync is asked next.
+template <class Umbenennen>
+int benenne_um(int ordner, const char* neu, int zielordner, const char* name, Umbenennen weiter) {
+    const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
+    const bool speicherung = stoerung != nullptr && ordner == zielordner &&
+                             ziel_der_neuen_datei(neu) == std::string_view(name) && merke_ziel(ordner, name);
+    laufend.ordner = -1;
+    if (speicherung && gestoert(stoerung, Speicherschritt::umbenennen))
+        return -1;
+    const int ergebnis = weiter();
+    // Where the file system cannot refuse a rename over a name, the save links the name instead, and
+    // the folder's sync follows that.
+    if (speicherung && (ergebnis == 0 || errno == EINVAL || errno == ENOSYS))
+        laufend.ordner = zielordner;
+    return ergebnis;
+}
+
+// Times cut to whole steps of the clock asked for.
+void schneide(struct timespec& zeit, std::int64_t schritt) {
+    const std::int64_t ns = static_cast<std::int64_t>(zeit.tv_sec) * 1'000'000'000 + zeit.tv_nsec;
+    const std::int64_t geschnitten = ns - ns % schritt;
+    zeit.tv_sec = static_cast<time_t>(geschnitten / 1'000'000'000);
+    zeit.tv_nsec = static_cast<long>(geschnitten % 1'000'000'000);
+}
+
+int schneide_zeiten(int ergebnis, struct stat* st) {
+    const std::int64_t schritt = dateizeit_schritt.load(std::memory_order_relaxed).count();
+    if (ergebnis == 0 && schritt > 0) {
+        schneide(st->st_atim, schritt);
+        schneide(st->st_mtim, schritt);
+        schneide(st->st_ctim, schritt);
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+extern "C" {
+
+int openat(int ordner, const char* name, int art, ...) {
+    mode_t modus = 0;
+    if ((art & O_CREAT) != 0 || (art & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, art);
+        modus = static_cast<mode_t>(va_arg(rest, int));
+        va_end(rest);
+    }
+    const auto weiter = naechster(naechstes_openat, "openat");
+    const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
+    if (stoerung == nullptr || (art & (O_CREAT | O_EXCL)) != (O_CREAT | O_EXCL) ||
+        !merke_ziel(ordner, ziel_der_neuen_datei(name)))
+        return weiter(ordner, name, art, modus);
+    laufend.neue_datei = -1;
+    laufend.ordner = -1;
+    if (gestoert(stoerung, Speicherschritt::anlegen))
+        return -1;
+    const int fd = weiter(ordner, name, art, modus);
+    laufend.neue_datei = fd;
+    laufend.geschrieben = false;
+    return fd;
+}
+
+ssize_t write(int fd, const void* bytes, size_t anzahl) {
+    const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
+    if (stoerung != nullptr && fd >= 0 && fd == laufend.neue_datei && !laufend.geschrieben) {
+        laufend.geschrieben = true;
+        if (gestoert(stoerung, Speicherschritt::schreiben))
+            return -1;
+    }
+    return naechster(naechstes_write, "write")(fd, bytes, anzahl);
+}
+
+// Also the write step of a save of nothing, which writes no byte.
+int fdatasync(int fd) {
+    const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
+    if (stoerung != nullptr && fd >= 0 && fd == laufend.neue_datei) {
+        if (!std::exchange(laufend.geschrieben, true) && gestoert(stoerung, Speicherschritt::schreiben))
+            return -1;
+        if (gestoert(stoerung, Speicherschritt::sync))
+            return -1;
+    }
+    return naechster(naechstes_fdatasync, "fdatasync")(fd);
+}
+
+int close(int fd) {
+    if (fd >= 0 && fd == laufend.neue_datei)
+        laufend.neue_datei = -1;
+    return naechster(naechstes_close, "close")(fd);
+}
+
+int renameat(int ordner, const char* neu, int zielordner, const char* name) noexcept {
+    return benenne_um(ordner, neu, zielordner, name, [&] {
+        return naechster(naechstes_renameat, "renameat")(ordner, neu, zielordner, name);
+    });
+}
+
+int renameat2(int ordner, const char* neu, int zielordner, const char* name, unsigned art) noexcept {
+    return benenne_um(ordner, neu, zielordner, name, [&] {
+        return naechster(naechstes_renameat2, "renameat2")(ordner, neu, zielordner, name, art);
+    });
+}
+
+// The folder's sync after a save's rename in it; the target is forgotten, so a stand-in may save again.
+int fsync(int fd) {
+    if (fd >= 0 && fd == laufend.ordner) {
+        laufend.ordner = -1;
+        const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
+        if (stoerung != nullptr && gestoert(stoerung, Speicherschritt::ordner_sync))
+            return -1;
+    }
+    return naechster(naechstes_fsync, "fsync")(fd);
+}
+
+int stat(const char* pfad, struct stat* st) noexcept {
+    return schneide_zeiten(naechster(naechstes_stat, "stat")(pfad, st), st);
+}
+
+int lstat(const char* pfad, struct stat* st) noexcept {
+    return schneide_zeiten(naechster(naechstes_lstat, "lstat")(pfad, st), st);
+}
+
+int fstat(int fd, struct stat* st) noexcept {
+    return schneide_zeiten(naechster(naechstes_fstat, "fstat")(fd, st), st);
+}
+
+int clock_gettime(clockid_t uhr, struct timespec* zeit) noexcept {
+    const int ergebnis = naechster(naechstes_clock_gettime, "clock_gettime")(uhr, zeit);
+    const std::int64_t schritt = dateizeit_schritt.load(std::memory_order_relaxed).count();
+    if (ergebnis == 0 && schritt > 0 && uhr == CLOCK_REALTIME)
+        schneide(*zeit, schritt);
+    return ergebnis;
+}
+
+}  // extern "C"
