@@ -100,9 +100,11 @@ STAND_AUF_BEIDEN = {
         "own, set only where a lock stands, which the window's thread never takes"),
     "platform/kern/ganze_datei": (
         {ANONYM + "prozess_umask()::maske", ANONYM + "ordner_zum_speichern(QByteArray const&)::schutz",
-         ANONYM + "ordner_zum_speichern(QByteArray const&)::zuletzt", "speicher_stoerung"},
+         ANONYM + "ordner_zum_speichern(QByteArray const&)::zuletzt", ANONYM + "uebergabe()::u",
+         "speicher_stoerung"},
         "the process's umask, read once at the first use; the folder last opened under a lock, under its "
-        "mutex; a test's stand-in for a failing disk, an atomic the program never sets"),
+        "mutex; the hand-off between a save's rename and the end at a second signal, under its mutex; a "
+        "test's stand-in for a failing disk, an atomic the program never sets"),
     "platform/kern/plattenstand": (
         {"dateizeit_schritt"},
         "a test's stand-in for a file system's clock steps, an atomic the program never sets"),

@@ -19,6 +19,8 @@
 
 // The writers' clock: the steady one, put ahead by a test (schreiberuhr_vor).
 std::chrono::steady_clock::time_point schreiberuhr();
+// Whether the second signal has asked for an end that waits for nothing (lege_ab_jetzt_beiseite).
+bool ab_jetzt_beiseite_verlangt() noexcept;
 
 class Schreibarbeit : public Arbeitsfaden::Getaktet {
   public:
