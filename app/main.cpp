@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     lade_qt_deutsch();
     w_richte_qt_ein();
     // A logout, a shutdown or kill ends the program as the menu's Beenden (Ctrl+Q) does; another
-    // signal then ends it at once, with what the lock still holds off kept beside its file.
+    // signal then ends it at once, with what is not yet saved kept beside its file, also where a
+    // save hangs on a slow disk.
     beende_auf_signal(
         [] {
             if (hauptfenster)

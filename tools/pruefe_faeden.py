@@ -100,9 +100,9 @@ STAND_AUF_BEIDEN = {
         "own, set only where a lock stands, which the window's thread never takes"),
     "platform/kern/ganze_datei": (
         {ANONYM + "prozess_umask()::maske", ANONYM + "ordner_zum_speichern(QByteArray const&)::schutz",
-         ANONYM + "ordner_zum_speichern(QByteArray const&)::zuletzt"},
+         ANONYM + "ordner_zum_speichern(QByteArray const&)::zuletzt", ANONYM + "uebergabe()::u"},
         "the process's umask, read once at the first use; the folder last opened under a lock, under its "
-        "mutex"),
+        "mutex; the hand-off between a save's rename and the end at a second signal, under its mutex"),
     "platform/kern/wstring": (
         {ANONYM + "c_locale()::locale"}, "the C locale, made once at its first use and only read"),
 }

@@ -57,6 +57,41 @@ Speicherergebnis fehlgeschlagen(int fehler) {
     return {false, false, fehler != 0 ? fehler : EIO};
 }
 
+// The hand-off (uebergabe_beginnt): the document whose save or keeping beside runs, at which file, and
+// whether its changes have begun to go there; or the end has them. Under its mutex, held for no step.
+struct Uebergabe {
+    std::mutex schutz;
+    const void* dokument = nullptr;
+    QString pfad;
+    bool genommen = false;
+    bool am_ende = false;
+};
+Uebergabe& uebergabe() {
+    // Never destroyed: the writer's thread may still save while the process's statics go.
+    static Uebergabe* const u = new Uebergabe;
+    return *u;
+}
+
+// Before the rename over `pfad`: false where the end has the running document's changes. Other files
+// (a receipt, another's notes kept beside) take no part.
+bool darf_ersetzen(const QString& pfad) {
+    Uebergabe& u = uebergabe();
+    const std::lock_guard<std::mutex> halt(u.schutz);
+    if (u.am_ende)
+        return false;
+    if (u.dokument != nullptr && u.pfad == pfad)
+        u.genommen = true;
+    return true;
+}
+
+// A rename refused by the system: its document's changes are not in the file after all.
+void nicht_ersetzt(const QString& pfad) {
+    Uebergabe& u = uebergabe();
+    const std::lock_guard<std::mutex> halt(u.schutz);
+    if (!u.am_ende && u.pfad == pfad)
+        u.genommen = false;
+}
+
 // The new file beside the target until it has replaced it: removed unless renamed (name cleared).
 struct NeueDatei {
     int ordner;  // outlives this
@@ -174,8 +209,14 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
-    if (!benenne(neu.ordner, neu.name, name, ersetzen))
-        return fehlgeschlagen(errno);
+    if (ersetzen && !darf_ersetzen(pfad))
+        return fehlgeschlagen(ECANCELED);
+    if (!benenne(neu.ordner, neu.name, name, ersetzen)) {
+        const int fehler = errno;
+        if (ersetzen)
+            nicht_ersetzt(pfad);
+        return fehlgeschlagen(fehler);
+    }
     neu.name.clear();
     // A file system that cannot sync a folder, or one opened as a place only, offers no more.
     if (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF)
@@ -184,6 +225,42 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
 }
 
 }  // namespace
+
+void uebergabe_beginnt(const void* dokument, const QString& pfad) {
+    Uebergabe& u = uebergabe();
+    const std::lock_guard<std::mutex> halt(u.schutz);
+    u.dokument = dokument;
+    u.pfad = pfad;
+    u.genommen = false;
+}
+
+void uebergabe_endet() {
+    Uebergabe& u = uebergabe();
+    const std::lock_guard<std::mutex> halt(u.schutz);
+    u.dokument = nullptr;
+    u.pfad.clear();
+    u.genommen = false;
+}
+
+bool uebergabe_genommen() {
+    Uebergabe& u = uebergabe();
+    const std::lock_guard<std::mutex> halt(u.schutz);
+    u.genommen = u.genommen || !u.am_ende;
+    return u.genommen;
+}
+
+const void* uebergabe_zum_ende() {
+    Uebergabe& u = uebergabe();
+    const std::lock_guard<std::mutex> halt(u.schutz);
+    u.am_ende = true;
+    return u.genommen ? u.dokument : nullptr;
+}
+
+bool uebergabe_laeuft(const void* dokument) {
+    Uebergabe& u = uebergabe();
+    const std::lock_guard<std::mutex> halt(u.schutz);
+    return u.dokument == dokument;
+}
 
 Geoeffnet::~Geoeffnet() {
     if (fd >= 0)

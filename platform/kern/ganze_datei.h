@@ -35,6 +35,21 @@ inline constexpr int laengste_speicherung_sekunden = 60 * 60;
 inline constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
 inline constexpr int zwischendatei_zufall = 6;
 
+// The hand-off between a writer's save of a document and an end that waits for none (a second
+// signal): once the end keeps the document's pending changes beside, a rename of its save over its
+// file would put them there twice; once that rename (or the writer's own keeping beside) has begun,
+// the end must not keep them again. Whoever comes first decides; the end's decision stands.
+// The writer, around one document's save or keeping beside at `pfad`; `dokument` names it.
+void uebergabe_beginnt(const void* dokument, const QString& pfad);
+void uebergabe_endet();
+// The writer: whether the running document's changes may go into its file or beside it now.
+bool uebergabe_genommen();
+// The end: from now on no document's changes go anywhere but where the end puts them; the document
+// whose save has begun to hold its changes, else none.
+const void* uebergabe_zum_ende();
+// Whether the writer is still within `dokument`'s save or keeping beside.
+bool uebergabe_laeuft(const void* dokument);
+
 // A whole file as read: `fehlt` where nothing is there (also behind a dangling link); `unlesbar`, not
 // to be replaced by a save, where it cannot be read whole (also too large, or another's).
 struct GeleseneDatei {

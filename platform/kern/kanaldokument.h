@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <any>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,7 @@ class Kanaldokument : public Speicherdokument {
     bool wende_an(std::vector<Speicherauftrag>& auftraege) override {
         const std::lock_guard<std::mutex> arbeit(arbeit_);
         nimm(auftraege);
+        const Uebergabe uebergabe(*this, auftraege.front().pfad);
         Speicherantwort<typename Art::Zustand> antwort = art_.wende_an(auftraege.front().pfad, aenderungen_);
         const bool erledigt = !lohnt_wiederholung(antwort.ergebnis);
         antworte(std::move(antwort), erledigt);
@@ -38,6 +40,10 @@ class Kanaldokument : public Speicherdokument {
         const std::lock_guard<std::mutex> arbeit(arbeit_);
         nimm(auftraege);
         if (aenderungen_.empty())
+            return QString();
+        const Uebergabe uebergabe(*this, auftraege.front().pfad);
+        // The end that waits for no writer keeps them itself.
+        if (!uebergabe_genommen())
             return QString();
         auto antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen_);
         if (!antwort)
@@ -52,7 +58,31 @@ class Kanaldokument : public Speicherdokument {
         return !aenderungen_.empty();
     }
 
+    // At an end that waits for no writer, on the window's thread: `aenderungen` kept beside the file at
+    // `pfad` while the writer may be stuck in a save of this document, not waiting for it. Only what
+    // the document's application reads of itself and the writer leaves alone while a step hangs.
+    std::optional<QString> lege_sofort_beiseite(const QString& pfad,
+                                                const std::vector<typename Art::Aenderung>& aenderungen) {
+        if (aenderungen.empty())
+            return QString();
+        const auto antwort = art_.lege_beiseite(pfad, aenderungen);
+        return antwort ? std::optional<QString>(antwort->beiseite) : std::nullopt;
+    }
+    // The number of the last change that the running save or keeping beside holds, as it began.
+    long long laufend_bis() const { return laufend_bis_.load(); }
+
   private:
+    // A save or keeping beside under way, for the end's hand-off (uebergabe_beginnt).
+    struct Uebergabe {
+        Uebergabe(Kanaldokument& d, const QString& pfad) {
+            d.laufend_bis_.store(d.aenderungen_.empty() ? 0 : d.bis_);
+            uebergabe_beginnt(&d, pfad);
+        }
+        ~Uebergabe() { uebergabe_endet(); }
+        Uebergabe(const Uebergabe&) = delete;
+        Uebergabe& operator=(const Uebergabe&) = delete;
+    };
+
     // The orders' changes after those held, each taken once; the channel of the last.
     void nimm(std::vector<Speicherauftrag>& auftraege) {
         for (Speicherauftrag& a : auftraege) {
@@ -85,5 +115,6 @@ class Kanaldokument : public Speicherdokument {
     Art art_;
     std::vector<typename Art::Aenderung> aenderungen_;  // given, and held by no save yet
     long long bis_ = 0;                                 // the number of the last of them
+    std::atomic<long long> laufend_bis_{0};             // bis_ as the running save began
     std::weak_ptr<Kanal> kanal_;
 };

@@ -55,6 +55,10 @@ void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
     ab_jetzt_beiseite.store(true);
 }
 
+bool ab_jetzt_beiseite_verlangt() noexcept {
+    return ab_jetzt_beiseite.load();
+}
+
 void Schreibarbeit::nimm(Speicherauftrag& auftrag) {
     ++genommen_;
     offen_.push_back(std::move(auftrag));

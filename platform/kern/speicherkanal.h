@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -32,13 +33,14 @@
 #include "platform/kern/speicherschreiber.h"
 
 template <class Art>
-class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
+class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, public Sofortablage {
   public:
     using Aenderung = typename Art::Aenderung;
     using Antwort = Speicherantwort<typename Art::Zustand>;
     struct Offen {
         long long nummer;
         Aenderung aenderung;
+        QString pfad;  // of the file it was given for
     };
     using Nehmen = std::function<void(const Antwort& antwort)>;
 
@@ -54,7 +56,9 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     // A change for the file at `pfad` (absolute), pending from now on; its number.
     long long gib(const QString& pfad, Aenderung aenderung) {
         const long long nummer = ++gegeben_;
-        offen_.push_back(Offen{nummer, aenderung});
+        offen_.push_back(Offen{nummer, aenderung, pfad});
+        if (nummer == 1)
+            Speicherschreiber::melde_an(this->weak_from_this());
         uebergib(pfad, Gabe{nummer, std::move(aenderung), this->weak_from_this()});
         return nummer;
     }
@@ -76,6 +80,27 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>> {
     static void antworte(const std::weak_ptr<Speicherkanal>& kanal, const Antwort& antwort) {
         if (const std::shared_ptr<Speicherkanal> k = kanal.lock())
             k->nimm(antwort);
+    }
+
+    // The end at once: what is pending kept beside each file it was given for, but what the running
+    // save or keeping beside of this channel's document already holds (`gehalten`).
+    void lege_sofort_beiseite(const void* gehalten) override {
+        const long long gehalten_bis = gehalten == dokument_.get() ? dokument_->laufend_bis() : 0;
+        for (auto von = offen_.begin(); von != offen_.end();) {
+            const QString pfad = von->pfad;
+            std::vector<Aenderung> aenderungen;
+            for (; von != offen_.end() && von->pfad == pfad; ++von)
+                if (von->nummer > gehalten_bis)
+                    aenderungen.push_back(von->aenderung);
+            if (const std::optional<QString> wo = dokument_->lege_sofort_beiseite(pfad, aenderungen); !wo)
+                std::fprintf(stderr, "numarel: %s bleibt ohne die letzten Änderungen.\n",
+                             qUtf8Printable(pfad));
+            else if (!wo->isEmpty())
+                std::fprintf(
+                    stderr,
+                    "numarel: Beenden ohne zu warten; was nicht in %s gespeichert ist, steht in %s.\n",
+                    qUtf8Printable(pfad), qUtf8Printable(*wo));
+        }
     }
 
   private:

@@ -1,8 +1,11 @@
 #include "platform/kern/speicherschreiber.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QHash>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <new>
@@ -23,7 +26,8 @@ struct Schreiberregister {
     QHash<QString, Speicherschreiber*> nach_datei;  // the writer first found for each name
     std::map<QString, Speicherschreiber> schreiber;
     Arbeitsfaden faden{faden_ruht_hoechstens};
-    std::atomic<long long> unerledigt{0};  // orders handed over and not yet done, of every writer
+    std::atomic<long long> unerledigt{0};              // orders handed over and not yet done, of every writer
+    std::vector<std::weak_ptr<Sofortablage>> ablagen;  // of the window's thread, for the end at once
 
     Schreiberregister() {
         // A child of fork has none of its parent's threads: it starts with no writers and no thread.
@@ -36,6 +40,7 @@ struct Schreiberregister {
                              r.faden.nach_fork(true);
                              new (&r.schreiber) std::map<QString, Speicherschreiber>;
                              r.nach_datei.clear();
+                             r.ablagen.clear();
                              r.unerledigt = 0;
                              r.schutz.unlock();
                          });
@@ -66,7 +71,42 @@ Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     return s;
 }
 
+void Speicherschreiber::melde_an(std::weak_ptr<Sofortablage> ablage) {
+    Schreiberregister& r = register_();
+    const std::lock_guard<std::mutex> halt(r.schutz);
+    std::erase_if(r.ablagen, [](const std::weak_ptr<Sofortablage>& a) { return a.expired(); });
+    r.ablagen.push_back(std::move(ablage));
+}
+
 namespace {
+
+// How long the end at once waits for a writer's rename or keeping beside under way to be through.
+constexpr milliseconds uebergabe_hoechstens{300};
+
+// The end that the second signal asks for, while a writer may hang in a save: every channel's pending
+// changes kept beside from here, none twice (uebergabe_zum_ende), and the process gone with no
+// handler run.
+[[noreturn]] void beende_sofort() {
+    const void* gehalten = uebergabe_zum_ende();
+    // A rename or a part kept beside being written is let through; a step that hangs after it is not.
+    for (const auto bis = std::chrono::steady_clock::now() + uebergabe_hoechstens;
+         gehalten != nullptr && uebergabe_laeuft(gehalten) && std::chrono::steady_clock::now() < bis;)
+        std::this_thread::sleep_for(milliseconds{5});
+    // The answers of saves done, so that what a file holds is pending no more.
+    if (QCoreApplication* anwendung = QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(anwendung, QEvent::MetaCall);
+    Schreiberregister& r = register_();
+    std::vector<std::shared_ptr<Sofortablage>> ablagen;
+    {
+        const std::lock_guard<std::mutex> halt(r.schutz);
+        for (const std::weak_ptr<Sofortablage>& a : r.ablagen)
+            if (std::shared_ptr<Sofortablage> ablage = a.lock())
+                ablagen.push_back(std::move(ablage));
+    }
+    for (const std::shared_ptr<Sofortablage>& ablage : ablagen) ablage->lege_sofort_beiseite(gehalten);
+    std::fflush(stderr);
+    ::_exit(0);
+}
 
 // Until each of `arbeiten` has done what it took (Schreibarbeit::tue_alles).
 void warte_auf(const std::vector<Schreibarbeit*>& arbeiten, Arbeitsfaden::Zeitpunkt ab, bool am_ende) {
@@ -81,8 +121,11 @@ void warte_auf(const std::vector<Schreibarbeit*>& arbeiten, Arbeitsfaden::Zeitpu
         std::this_thread::sleep_for(milliseconds{1});
         faden = r.faden.gib(nullptr, [] {});
     }
-    if (faden)
-        fertig->acquire(alle);
+    // Looked at between waits: the signal's handler can only set a flag.
+    constexpr int blick_ms = 20;
+    while (faden && !fertig->tryAcquire(alle, blick_ms))
+        if (ab_jetzt_beiseite_verlangt())
+            beende_sofort();
 }
 
 }  // namespace

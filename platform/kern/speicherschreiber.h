@@ -26,6 +26,15 @@ inline constexpr std::chrono::milliseconds faden_ruht_hoechstens{2000};
 
 class Schreibarbeit;
 
+// What an end that waits for no writer (a second signal) keeps beside itself, on the window's thread:
+// a channel's pending changes, while the writer may hang in a step of a save.
+class Sofortablage {
+  public:
+    virtual ~Sofortablage() = default;
+    // `gehalten`: the document whose running save or keeping beside already holds its changes.
+    virtual void lege_sofort_beiseite(const void* gehalten) = 0;
+};
+
 class Speicherschreiber {
   public:
     // The writer of the folder in which a save of `pfad` (absolute) renames. Found once for each
@@ -36,8 +45,12 @@ class Speicherschreiber {
     // Every writer's orders done, as at the end: after `warten` for the lock, the rest beside.
     static void beende_alle(std::chrono::milliseconds warten = beiseite_nach);
     // From now on what another instance's lock holds off goes beside at once: for the end that a
-    // second signal asks for; async-signal-safe, seen by a waiting writer within its pause.
+    // second signal asks for; async-signal-safe, seen by a waiting writer within its pause. An end
+    // waiting for the writers then keeps every channel's pending changes beside itself, also where a
+    // save hangs, and leaves the process at once (_exit).
     static void lege_ab_jetzt_beiseite() noexcept;
+    // Kept beside by the end that the second signal asks for, on the window's thread, while it lives.
+    static void melde_an(std::weak_ptr<Sofortablage> ablage);
 
     // A writer of its own, for a test; its orders name files of one folder.
     Speicherschreiber();

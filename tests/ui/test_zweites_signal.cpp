@@ -1,0 +1,192 @@
+// A second SIGTERM, SIGHUP or SIGINT ends the program within a second also while a save hangs on a
+// slow disk (a network home that stalls), after keeping beside what is pending: the history, the
+// settings and the notes. The next start takes in every change once: a save that hung never lands
+// on top of what the end kept beside.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextEdit>
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <thread>
+
+#include "app/kern/einstellungen.h"
+#include "platform/ende_auf_signal.h"
+#include "platform/kern/ganze_datei.h"
+#include "platform/kern/speicherschreiber.h"
+#include "tests/gestoerte_systemaufrufe.h"
+#include "tests/ui/katalog_probe.h"
+#include "tests/ui/testprozess.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// How the window's disk hangs: every step of every save for 15 s; the steps before the rename, until
+// the end has kept the history beside, after which the rename would go through; or the folder's sync
+// after the rename.
+enum class Haengen { jeder_schritt, umbenennen_bis_beiseite, ordner_sync };
+
+constexpr milliseconds schritt_dauer{15000};
+
+// The saves of the window's three files, not the files the end keeps beside.
+bool ist_eine_der_dateien(const QString& ziel) {
+    const QString name = QFileInfo(ziel).fileName();
+    return name == "nmrl_log.log" || name == "nmrl.ini" || name == "notizen.txt";
+}
+
+int jeder_schritt_haengt(Speicherschritt, const QString& ziel) {
+    if (ist_eine_der_dateien(ziel))
+        std::this_thread::sleep_for(schritt_dauer);
+    return 0;
+}
+
+// The save held at its sync, the last step before it claims the rename: let go once the end has kept
+// the history beside, it reaches its rename after that, which must then not go through. A rename once
+// begun is the system's to finish, so the end counts it as landed.
+int umbenennen_haengt_bis_beiseite(Speicherschritt schritt, const QString& ziel) {
+    if (schritt != Speicherschritt::sync || !ist_eine_der_dateien(ziel))
+        return 0;
+    const QString beiseite = QFileInfo(ziel).absolutePath() + "/nmrl_log_beiseite.log";
+    for (const auto bis = steady_clock::now() + schritt_dauer; steady_clock::now() < bis;) {
+        if (QFileInfo::exists(beiseite))
+            return 0;
+        std::this_thread::sleep_for(milliseconds{1});
+    }
+    return 0;
+}
+
+// The next byte from `fd` within `ms`; 0 for none.
+char lies_meldung(int fd, int ms) {
+    pollfd p{fd, POLLIN, 0};
+    char was = 0;
+    if (::poll(&p, 1, ms) == 1 && ::read(fd, &was, 1) != 1)
+        was = 0;
+    return was;
+}
+
+// Whether `kind` is gone within `hoechstens`; it is killed where not.
+bool geht_binnen(pid_t kind, milliseconds hoechstens) {
+    for (const auto bis = steady_clock::now() + hoechstens; steady_clock::now() < bis;) {
+        if (::waitpid(kind, nullptr, WNOHANG) == kind)
+            return true;
+        std::this_thread::sleep_for(milliseconds{5});
+    }
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+    return false;
+}
+
+int zaehle(const QByteArray& bytes, const QByteArray& was) {
+    return static_cast<int>(bytes.count(was));
+}
+
+int ordner_sync_haengt(Speicherschritt schritt, const QString& ziel) {
+    if (schritt == Speicherschritt::ordner_sync && ist_eine_der_dateien(ziel))
+        std::this_thread::sleep_for(schritt_dauer);
+    return 0;
+}
+
+class ZweitesSignal : public KatalogTest {
+  protected:
+    // The window's process: a title chosen, a setting given, notes typed, then the window's loop until
+    // the first signal closes it, and the end. Tells `melden` 'g' once all is given, 'e' at the end.
+    [[noreturn]] static void fenster(Form1_Numarel& f, int melden, Haengen haengen) {
+        const auto melde = [melden](char was) {
+            if (::write(melden, &was, 1) != 1)
+                ::_exit(124);
+        };
+        beende_auf_signal(
+            [] {
+                if (hauptfenster)
+                    hauptfenster->Close();
+            },
+            &Speicherschreiber::lege_ab_jetzt_beiseite);
+        speicher_stoerung = haengen == Haengen::jeder_schritt             ? &jeder_schritt_haengt
+                            : haengen == Haengen::umbenennen_bis_beiseite ? &umbenennen_haengt_bis_beiseite
+                                                                          : &ordner_sync_haengt;
+        doppelklicke_titel(f, 1, probe_titel_mathematik);
+        speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
+        f.rtb_notizen->qt_textedit()->setFocus();
+        tippe(f.rtb_notizen, "Notiz 4711");
+        melde('g');
+        while (hauptfenster != nullptr && hauptfenster->HasWindow())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        melde('e');
+        sichere_zum_ende();
+        // Only once the hung saves are through: too late for a logout.
+        ::_exit(3);
+    }
+};
+
+struct Fall {
+    int signal;
+    Haengen haengen;
+    const char* was;
+};
+const Fall faelle[] = {
+    {SIGTERM, Haengen::jeder_schritt, "SIGTERM_JederSchritt"},
+    {SIGHUP, Haengen::jeder_schritt, "SIGHUP_JederSchritt"},
+    {SIGINT, Haengen::jeder_schritt, "SIGINT_JederSchritt"},
+    {SIGTERM, Haengen::umbenennen_bis_beiseite, "SIGTERM_UmbenennenNachDemBeiseite"},
+    {SIGTERM, Haengen::ordner_sync, "SIGTERM_OrdnerSyncNachDemUmbenennen"},
+};
+
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << fall.was;
+}
+
+class ZweitesSignalFall : public ZweitesSignal, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachChangeInOnce) {
+    const Fall& fall = GetParam();
+    if (const char* rolle = testprozess_rolle()) {
+        int melden = -1, ordner = 0;
+        if (std::sscanf(rolle, "%d %n", &melden, &ordner) != 1)
+            ::_exit(125);
+        QDir().rmdir(QDir::currentPath());
+        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle + ordner)))
+            ::_exit(125);
+        fenster(hauptform(), melden, fall.haengen);
+    }
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    ::fcntl(rohr[0], F_SETFD, FD_CLOEXEC);
+    const pid_t kind =
+        starte_testprozess(QByteArray::number(rohr[1]) + " " + QFile::encodeName(QDir::currentPath()));
+    ::close(rohr[1]);
+    ASSERT_GT(kind, 0);
+    EXPECT_EQ(lies_meldung(rohr[0], 60000), 'g');
+    ::kill(kind, fall.signal);
+    EXPECT_EQ(lies_meldung(rohr[0], 60000), 'e');
+    ::kill(kind, fall.signal);
+    EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
+    ::close(rohr[0]);
+
+    // The next start takes in what was kept beside; its end saves the notes that came back.
+    hauptform();
+    schliesse_hauptform();
+    EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Name=" + QByteArray(probe_titel_mathematik)), 1)
+        << lies_datei("nmrl_log.log").toStdString();
+    EXPECT_EQ(zaehle(lies_datei("nmrl.ini"), "ergebnis=5"), 1);
+    EXPECT_EQ(zaehle(lies_datei("notizen.txt"), "Notiz 4711"), 1);
+    // Nothing kept beside is left over.
+    const QStringList uebrig =
+        QDir().entryList({"*beiseite*", "notizen_aus_anderem_fenster*"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesSignal, ZweitesSignalFall, ::testing::ValuesIn(faelle),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.was);
+                         });
+
+}  // namespace
