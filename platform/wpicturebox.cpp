@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 // The one thread that makes the boxes' pictures ahead, kept while the application lives: a thread
@@ -176,7 +177,7 @@ void WPictureBox::zeige(const QImage& bild) {
     if (!l)
         return;
     const std::optional<QRegion> teil = neu_zu_malen(bild);
-    const QPixmap neu = bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
+    const QPixmap neu = bild.isNull() ? QPixmap() : pixmap_fuer(bild);
     if (teil) {
         // A new pixmap makes the label repaint all of itself, and the group box above it with it:
         // fifteen times a choice for the shutter, whose frames differ from each other in a few rows.
@@ -191,6 +192,18 @@ void WPictureBox::zeige(const QImage& bild) {
     }
     gezeigt_ = l->pixmap().cacheKey();
     gezeigtes_bild_ = bild;
+}
+
+QPixmap WPictureBox::pixmap_fuer(const QImage& bild) {
+    for (const Umgewandelt& u : umgewandelt_)
+        if (u.bild == bild.cacheKey())
+            return u.pixmap;
+    QPixmap pixmap = QPixmap::fromImage(bild);
+    if (std::as_const(pixmap).toImage().constBits() != bild.constBits()) {
+        umgewandelt_[naechstes_umgewandelt_] = {bild.cacheKey(), pixmap};
+        naechstes_umgewandelt_ = (naechstes_umgewandelt_ + 1) % umgewandelt_.size();
+    }
+    return pixmap;
 }
 
 std::optional<QRegion> WPictureBox::neu_zu_malen(const QImage& neu) const {

@@ -4,8 +4,10 @@
 // in the form made for the screen's density, so that it is as sharp as the text, and made again when
 // the window moves to a screen of another density.
 
+#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
+#include <array>
 #include <future>
 #include <memory>
 #include <optional>
@@ -44,6 +46,10 @@ class WPictureBox : public WWindow {
     // shows now: the rows in which they differ, across the label; none for the whole label.
     std::optional<QRegion> neu_zu_malen(const QImage& neu) const;
     qreal dichte() const;
+    // The pixmap that shows `bild`: a picture that a pixmap would convert pixel by pixel (a library's,
+    // kept with a colour table) is converted once for the last few shown, so that choosing one of
+    // them again does not convert it again.
+    QPixmap pixmap_fuer(const QImage& bild);
     // The form of `bild` for a screen of `dichte`: the one made ahead where it was, else made now.
     QImage form_fuer(const WBitmap& bild, qreal dichte);
     // Follows the screen changes of the window the box is shown in, from its first show on.
@@ -60,6 +66,14 @@ class WPictureBox : public WWindow {
     qreal gezeigt_dichte_ = 1.0;      // the density the bitmap shown was made for
     QPointer<QWindow> gefolgt_;       // the window whose screen changes it follows
     std::unique_ptr<QObject> wache_;  // the receiver of those changes, which dies with the box
+    // The pixmaps converted lately, by the cache key of the image each was made of; a pixmap that
+    // shares its image's pixels is made again at no cost and not kept.
+    struct Umgewandelt {
+        qint64 bild = 0;
+        QPixmap pixmap;
+    };
+    std::array<Umgewandelt, 3> umgewandelt_{};
+    std::size_t naechstes_umgewandelt_ = 0;  // the place the next one takes, the oldest one's
     // The pictures that neu_zu_malen compared lately, and the rows in which they differ.
     mutable Zeilenvergleiche zeilenvergleiche_;
     struct Vorbereitet {

@@ -242,6 +242,41 @@ TEST_F(Bildschaerfe, TheInfoWindowsPictureIsPaintedAtTheScreensDensity) {
     }
 }
 
+// A picture kept with a colour table, as the libraries keep theirs, every pixel in one grey.
+WBitmap in_einem_grau(int grau) {
+    QImage bild(40, 20, QImage::Format_Indexed8);
+    bild.setColorTable({qRgb(grau, grau, grau)});
+    bild.fill(0);
+    return WBitmap(bild);
+}
+
+// A picture that the screen's pixmap converts is converted once while it is among the last three
+// shown: choosing a title again shows the pixmap made before, with the picture's own pixels.
+TEST_F(Bildschaerfe, APictureShownAgainSoonIsNotConvertedAgain) {
+    Form1_Numarel& f = hauptform();
+    auto* label = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
+    ASSERT_NE(label, nullptr);
+    const WBitmap bilder[] = {in_einem_grau(10), in_einem_grau(60), in_einem_grau(110), in_einem_grau(160)};
+    const int grau[] = {10, 60, 110, 160};
+    // The pixmap the box shows for picture `i`, and whether it shows that picture's grey.
+    const auto zeige = [&](int i) {
+        f.pictb_1->SetBitmap(bilder[i]);
+        EXPECT_EQ(label->pixmap().toImage().pixel(5, 5), qRgb(grau[i], grau[i], grau[i])) << "picture " << i;
+        return label->pixmap().cacheKey();
+    };
+    const qint64 erstes = zeige(0), zweites = zeige(1);
+    EXPECT_EQ(zeige(0), erstes) << "the first picture was converted again";
+    EXPECT_EQ(zeige(1), zweites) << "the second picture was converted again";
+    zeige(2);
+    zeige(3);
+    EXPECT_NE(zeige(0), erstes) << "more than the last three converted pictures were kept";
+    // A picture changed since it was shown is a picture of its own.
+    QImage geaendert = bilder[2].qt();
+    geaendert.setColor(0, qRgb(200, 200, 200));
+    f.pictb_1->SetBitmap(WBitmap(geaendert));
+    EXPECT_EQ(label->pixmap().toImage().pixel(5, 5), qRgb(200, 200, 200));
+}
+
 // Which of its stored densities a bitmap is drawn from on a canvas: the least that is at least the
 // stretch's, the densest above them all, the bitmap itself at 1 and below.
 TEST(Bilddichte, TheLeastDensityThatSufficesIsChosen) {
