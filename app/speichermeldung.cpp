@@ -37,24 +37,17 @@ class Meldungszeile : public WFuss {
         meldung->setObjectName(schluessel);
         auto* reihe = new QHBoxLayout(meldung);
         reihe->setContentsMargins(0, 0, 0, 0);
-        auto* zeile = new QLabel(text, meldung);
-        zeile->setObjectName(QStringLiteral("ganz"));
-        zeile->setTextFormat(Qt::PlainText);
+        QLabel* zeile = beschriftung(reihe, QStringLiteral("ganz"), text);
         zeile->setWordWrap(true);
-        zeile->setForegroundRole(QPalette::ToolTipText);
-        reihe->addWidget(zeile, 1);
         // Its first line alone; it takes no more width than the window gives it.
-        auto* kurz = new QLabel(text.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(" …"), meldung);
-        kurz->setObjectName(QStringLiteral("kurz"));
-        kurz->setTextFormat(Qt::PlainText);
-        kurz->setForegroundRole(QPalette::ToolTipText);
+        QLabel* kurz = beschriftung(reihe, QStringLiteral("kurz"),
+                                    text.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(" …"));
         kurz->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         kurz->setToolTip(text);
         kurz->setCursor(Qt::PointingHandCursor);
         kurz->installEventFilter(this);
         kurz->setVisible(kurz_);
         zeile->setVisible(!kurz_);
-        reihe->addWidget(kurz, 1);
         if (nochmal)
             knopf(reihe, QStringLiteral("Wiederholen"), std::move(nochmal));
         knopf(reihe, QStringLiteral("OK"), {});
@@ -118,6 +111,16 @@ class Meldungszeile : public WFuss {
         meldung->layout()->invalidate();
     }
 
+    // Plain text, as the line's colours: a message's text is never markup.
+    static QLabel* beschriftung(QHBoxLayout* reihe, const QString& name, const QString& text) {
+        auto* teil = new QLabel(text, reihe->parentWidget());
+        teil->setObjectName(name);
+        teil->setTextFormat(Qt::PlainText);
+        teil->setForegroundRole(QPalette::ToolTipText);
+        reihe->addWidget(teil, 1);
+        return teil;
+    }
+
     // It never takes the focus: a click leaves the keys where the user types.
     void knopf(QHBoxLayout* reihe, const QString& text, std::function<void()> danach) {
         QWidget* meldung = reihe->parentWidget();
@@ -158,27 +161,7 @@ QString name_von(Gespeichertes datei) {
     return globale_texte(dateitexte[static_cast<int>(datei)].name).qt();
 }
 
-void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen,
-                  bool mit_ordner = false) {
-    QStringList genannt;
-    for (const QString& name : namen)
-        genannt.push_back(mit_ordner ? QFileInfo(name).absoluteFilePath() : QFileInfo(name).fileName());
-    sage_im_fenster(fenster,
-                    "Neben " + name_von(datei) + " liegen " + was_wie + ": " + genannt.join(", ") + ".");
-}
-
-}  // namespace
-
-void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal,
-                     const QString& wovon) {
-    if (!fenster.qt_widget() || !fenster.client())
-        return;
-    auto* zeile = static_cast<Meldungszeile*>(fenster.fuss());
-    if (!zeile)
-        zeile = new Meldungszeile(fenster);
-    zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon);
-}
-
+// The reason in the user's terms.
 QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
     if (ergebnis.fremd)
         return name_von(datei) + " gehört einem anderen Benutzer.";
@@ -199,6 +182,27 @@ QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
         default:
             return "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.";
     }
+}
+
+void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen,
+                  bool mit_ordner = false) {
+    QStringList genannt;
+    for (const QString& name : namen)
+        genannt.push_back(mit_ordner ? QFileInfo(name).absoluteFilePath() : QFileInfo(name).fileName());
+    sage_im_fenster(fenster,
+                    "Neben " + name_von(datei) + " liegen " + was_wie + ": " + genannt.join(", ") + ".");
+}
+
+}  // namespace
+
+void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal,
+                     const QString& wovon) {
+    if (!fenster.qt_widget() || !fenster.client())
+        return;
+    auto* zeile = static_cast<Meldungszeile*>(fenster.fuss());
+    if (!zeile)
+        zeile = new Meldungszeile(fenster);
+    zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon);
 }
 
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,

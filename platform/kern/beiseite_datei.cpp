@@ -53,21 +53,20 @@ QByteArray lies_eigene(const QString& name) {
     return bytes;
 }
 
-QByteArray abdruck(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+// The number of `name` in the row of the file `info`: 1 for its own name, n for "name_n.ext"; 0 for
+// no name of the row.
+int nummer_in_reihe(const QFileInfo& info, const QString& name) {
+    return name == info.fileName() ? 1
+                                   : nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
 }
 
 // The names of the folder in the row of `pfad`, by number.
 std::map<int, QString> reihe_von(const QString& pfad) {
     const QFileInfo info(pfad);
     std::map<int, QString> reihe;
-    for (const QString& name : namen_im_ordner(info.path())) {
-        const int n = nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
-        if (name == info.fileName())
-            reihe[1] = pfad;
-        else if (n >= 2)
+    for (const QString& name : namen_im_ordner(info.path()))
+        if (const int n = nummer_in_reihe(info, name); n == 1 ? name == info.fileName() : n >= 2)
             reihe[n] = beiseite_name(pfad, n);
-    }
     return reihe;
 }
 
@@ -160,6 +159,10 @@ QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {
 
 }  // namespace
 
+QByteArray abdruck(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 long long beiseite_zeit() {
     struct timespec jetzt {};
     ::clock_gettime(CLOCK_REALTIME, &jetzt);
@@ -211,10 +214,7 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei) : 
         const bool gilt = zeilen[0].split(' ').contains(jetzt);
         for (const QByteArray& name : zeilen.mid(1)) {
             const QString kopie = QFile::decodeName(name);
-            const int n =
-                kopie == privat_info.fileName()
-                    ? 1
-                    : nummer_im_namen(kopie, privat_info.completeBaseName() + "_", endung_von(privat_info));
+            const int n = nummer_in_reihe(privat_info, kopie);
             naechste = std::max(naechste, n == letzte_nummer ? n : n + 1);
             if (gilt && !name.isEmpty())
                 schon_drin.push_back(privat_info.dir().filePath(kopie));
@@ -282,7 +282,5 @@ QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
     }
     for (const QString& privat : gelesen_) QFile::remove(privat);
     for (const QString& quittung : quittungen_) QFile::remove(quittung);
-    gelesen_.clear();
-    quittungen_.clear();
     return genommen;
 }

@@ -43,6 +43,8 @@ void lies_teile(const QByteArray& text, const std::vector<QByteArray>& anfaenge,
             lies(text.mid(*bei, *std::next(bei) - *bei));
 }
 
+QByteArray abdruck(const QByteArray& bytes);  // SHA-256, in hex: a receipt's line names bytes so
+
 // When a part is kept, in ns of the system's clock: the order of the parts of several files.
 long long beiseite_zeit();
 // The parts of several files (each a vector in the order appended) as they were made: each file's in
