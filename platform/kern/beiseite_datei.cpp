@@ -198,7 +198,10 @@ bool liegt_beiseite(const QString& pfad) {
            !eigene_beiseite_dateien(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
 }
 
-BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei) : pfad_(pfad) {
+BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen)
+    : pfad_(pfad), datei_(datei), aufnehmen_(aufnehmen) {
+    if (!aufnehmen)
+        return;
     // Another's names in the private row are passed over, never counted: only the own copies are read.
     std::map<int, QString> kopien = eigene_reihe(privater_name(pfad, 1));
     // After the copies left before, and those a receipt names, each under the next free private name: a
@@ -246,23 +249,23 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei) : 
     }
 }
 
-void trage_quittungen_weiter(const QString& pfad, const QString& datei,
-                             const std::function<QByteArray()>& gespeichert) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(quittung_von(pfad)).constData(), &st) != 0)
+void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gespeichert) {
+    if (!aufnehmen_) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(quittung_von(pfad_)).constData(), &st) != 0)
+            return;
+        const QByteArray jetzt = abdruck(lies_datei(datei_).bytes);
+        for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad_))) {
+            const QByteArray text = lies_eigene(quittung);
+            const qsizetype ende = text.indexOf('\n');
+            // Both, replaced whole: a kill before the save finds the one, after it the other.
+            if (text.left(ende).split(' ').contains(jetzt))
+                (void)ersetze_datei_mit_ergebnis(quittung,
+                                                 jetzt + " " + abdruck(gespeichert()) + text.mid(ende));
+        }
         return;
-    const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
-    for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad))) {
-        const QByteArray text = lies_eigene(quittung);
-        const qsizetype ende = text.indexOf('\n');
-        // Both, replaced whole: a kill before the save finds the one, after it the other.
-        if (text.left(ende).split(' ').contains(jetzt))
-            (void)ersetze_datei_mit_ergebnis(quittung, jetzt + " " + abdruck(gespeichert()) + text.mid(ende));
     }
-}
-
-void BeiseiteAufnahme::vor_dem_speichern(const QByteArray& gespeichert) {
-    QByteArray text = abdruck(gespeichert) + "\n";
+    QByteArray text = abdruck(gespeichert()) + "\n";
     for (const QString& kopie : gelesen_) text += QFile::encodeName(QFileInfo(kopie).fileName()) + "\n";
     QString quittung;
     // Where none can be written the take-in goes on: only a kill in its save could then take it in twice.
