@@ -37,17 +37,24 @@ class Meldungszeile : public WFuss {
         meldung->setObjectName(schluessel);
         auto* reihe = new QHBoxLayout(meldung);
         reihe->setContentsMargins(0, 0, 0, 0);
-        QLabel* zeile = beschriftung(reihe, QStringLiteral("ganz"), text);
+        auto* zeile = new QLabel(text, meldung);
+        zeile->setObjectName(QStringLiteral("ganz"));
+        zeile->setTextFormat(Qt::PlainText);
         zeile->setWordWrap(true);
+        zeile->setForegroundRole(QPalette::ToolTipText);
+        reihe->addWidget(zeile, 1);
         // Its first line alone; it takes no more width than the window gives it.
-        QLabel* kurz = beschriftung(reihe, QStringLiteral("kurz"),
-                                    text.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(" …"));
+        auto* kurz = new QLabel(text.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(" …"), meldung);
+        kurz->setObjectName(QStringLiteral("kurz"));
+        kurz->setTextFormat(Qt::PlainText);
+        kurz->setForegroundRole(QPalette::ToolTipText);
         kurz->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         kurz->setToolTip(text);
         kurz->setCursor(Qt::PointingHandCursor);
         kurz->installEventFilter(this);
         kurz->setVisible(kurz_);
         zeile->setVisible(!kurz_);
+        reihe->addWidget(kurz, 1);
         if (nochmal)
             knopf(reihe, QStringLiteral("Wiederholen"), std::move(nochmal));
         knopf(reihe, QStringLiteral("OK"), {});
@@ -109,16 +116,6 @@ class Meldungszeile : public WFuss {
         for (QWidget* teil : meldung->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             teil->setVisible((teil->objectName() == QStringLiteral("kurz")) == kurz);
         meldung->layout()->invalidate();
-    }
-
-    // Plain text, as the line's colours: a message's text is never markup.
-    static QLabel* beschriftung(QHBoxLayout* reihe, const QString& name, const QString& text) {
-        auto* teil = new QLabel(text, reihe->parentWidget());
-        teil->setObjectName(name);
-        teil->setTextFormat(Qt::PlainText);
-        teil->setForegroundRole(QPalette::ToolTipText);
-        reihe->addWidget(teil, 1);
-        return teil;
     }
 
     // It never takes the focus: a click leaves the keys where the user types.
