@@ -31,10 +31,6 @@ constexpr qsizetype groesste_einfuegung = 1024 * 1024;
 // when the end's answers come, and they still come while it lives.
 std::shared_ptr<Notizkanal> zuletzt;
 
-void sage_auf_stderr(const QString& text) {
-    std::fprintf(stderr, "numarel: %s\n", qUtf8Printable(text));
-}
-
 }  // namespace
 
 void Form1_Numarel::lade_notizen() {
@@ -47,26 +43,27 @@ void Form1_Numarel::lade_notizen() {
     const GeleseneDatei gelesen = lies_datei(datei.qt());
     if (gelesen.zustand == GeleseneDatei::Stand::gelesen)
         rtb_notizen->lade_inhalt(gelesen.bytes, false);
-    BeiseiteNotizen beiseite = beiseite_gelegte_notizen(QFileInfo(datei.qt()).absoluteFilePath());
-    if (gelesen.zustand == GeleseneDatei::Stand::unlesbar || !ist_ersetzbar(datei.qt())) {
+    const QString pfad = QFileInfo(datei.qt()).absoluteFilePath();
+    BeiseiteNotizen beiseite = beiseite_gelegte_notizen(pfad);
+    const bool ersetzbar = gelesen.zustand != GeleseneDatei::Stand::unlesbar && ist_ersetzbar(datei.qt());
+    // Notes kept beside since the file last changed are the newest: they come back into the box, as
+    // typed there, and go once a save has put them into the file. A box that takes no typing only
+    // names them.
+    const QByteArray aus_der_datei = rtb_notizen->GetContent(false);
+    const bool zurueck =
+        ersetzbar && !beiseite.zurueck.isEmpty() && rtb_notizen->lade_inhalt(beiseite.inhalt, false);
+    if (!zurueck && !beiseite.zurueck.isEmpty())
+        beiseite.andere.push_back(std::exchange(beiseite.zurueck, {}));
+    notizen_daneben = beiseite.andere;
+    if (!ersetzbar) {
         rtb_notizen->SetReadOnly(true);
         rtb_notizen->SetBackColor(WColor(10));
         notizen_fremd = gelesen.fremd;
-        if (!beiseite.zurueck.isEmpty())
-            beiseite.andere.push_back(beiseite.zurueck);
-        notizen_daneben = beiseite.andere;
         return;
     }
-    notizen_pfad = QFileInfo(datei.qt()).absoluteFilePath();
-    // Notes kept beside since the file last changed are the newest: they come back into the box, as
-    // typed there, and go once a save has put them into the file.
-    const QByteArray aus_der_datei = rtb_notizen->GetContent(false);
-    const bool zurueck = !beiseite.zurueck.isEmpty() && rtb_notizen->lade_inhalt(beiseite.inhalt, false);
+    notizen_pfad = pfad;
     if (zurueck)
         rtb_notizen->qt_textedit()->document()->setModified(true);
-    else if (!beiseite.zurueck.isEmpty())
-        beiseite.andere.push_back(std::exchange(beiseite.zurueck, {}));
-    notizen_daneben = beiseite.andere;
     notizen_kanal = std::make_shared<Notizkanal>(gelesen, aus_der_datei, std::move(beiseite));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
@@ -102,9 +99,11 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
     if (beim_ende) {
         notizen_kanal->bei_antwort([pfad = notizen_pfad](const Notizdatei::Antwort& antwort) {
             if (antwort.zustand && !antwort.zustand->beiseite.isEmpty())
-                sage_auf_stderr(QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert; diese "
-                                        "Notizen stehen in %1, die des anderen Fensters in %2.")
-                                    .arg(pfad, antwort.zustand->beiseite));
+                std::fprintf(
+                    stderr, "numarel: %s\n",
+                    qUtf8Printable(QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert; "
+                                           "diese Notizen stehen in %1, die des anderen Fensters in %2.")
+                                       .arg(pfad, antwort.zustand->beiseite)));
         });
         zuletzt = notizen_kanal;
     }

@@ -158,27 +158,7 @@ QString name_von(Gespeichertes datei) {
     return globale_texte(dateitexte[static_cast<int>(datei)].name).qt();
 }
 
-void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen,
-                  bool mit_ordner = false) {
-    QStringList genannt;
-    for (const QString& name : namen)
-        genannt.push_back(mit_ordner ? QFileInfo(name).absoluteFilePath() : QFileInfo(name).fileName());
-    sage_im_fenster(fenster,
-                    "Neben " + name_von(datei) + " liegen " + was_wie + ": " + genannt.join(", ") + ".");
-}
-
-}  // namespace
-
-void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal,
-                     const QString& wovon) {
-    if (!fenster.qt_widget() || !fenster.client())
-        return;
-    auto* zeile = static_cast<Meldungszeile*>(fenster.fuss());
-    if (!zeile)
-        zeile = new Meldungszeile(fenster);
-    zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon);
-}
-
+// The reason in the user's terms.
 QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
     if (ergebnis.fremd)
         return name_von(datei) + " gehört einem anderen Benutzer.";
@@ -199,6 +179,27 @@ QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
         default:
             return "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.";
     }
+}
+
+void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen,
+                  bool mit_ordner = false) {
+    QStringList genannt;
+    for (const QString& name : namen)
+        genannt.push_back(mit_ordner ? QFileInfo(name).absoluteFilePath() : QFileInfo(name).fileName());
+    sage_im_fenster(fenster,
+                    "Neben " + name_von(datei) + " liegen " + was_wie + ": " + genannt.join(", ") + ".");
+}
+
+}  // namespace
+
+void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal,
+                     const QString& wovon) {
+    if (!fenster.qt_widget() || !fenster.client())
+        return;
+    auto* zeile = static_cast<Meldungszeile*>(fenster.fuss());
+    if (!zeile)
+        zeile = new Meldungszeile(fenster);
+    zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon);
 }
 
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,

@@ -19,7 +19,6 @@ void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> 
                      const QString& wovon = {});
 
 enum class Gespeichertes { verlauf, einstellungen, notizen };
-QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei);  // in the user's terms
 // A failed save said with its reason and, where a retry can help (not another's file), `nochmal`; the
 // file's message goes once a save of it succeeds.
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,

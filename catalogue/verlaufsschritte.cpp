@@ -5,6 +5,26 @@
 #include "catalogue/kern/verlaufsdatei.h"
 #include "formula_core/formularzugriff.h"
 
+namespace {
+
+// What the writer's report of a save tells the window (on its thread). A failed save changes
+// nothing here: its actions stay on their way and reach the file with the next save. Where another
+// instance's save moved the window's own entry, recording follows it, and "<<" is enabled where the
+// file held entries before the window's new one.
+void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht) {
+    // A step since has left recording, and its position is the step's.
+    if (!f.verlauf_aktiv || !bericht.gespeichert)
+        return;
+    if (bericht.eigene_nummer != 0)
+        f.verlauf_index = bericht.eigene_nummer;
+    // The window saw the file as the writer's last report left it, not what another instance
+    // saved before the opening.
+    if (bericht.vorher_geoeffnet)
+        f.cb_zurueck->SetEnabled(*bericht.vorher_geoeffnet > 0);
+}
+
+}  // namespace
+
 Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f) {
     // The writer reports only actions handed over, and each is handed over at a scope's end.
     if (!f.verlauf.nimmt())
@@ -18,18 +38,6 @@ Verlaufsvorgang::~Verlaufsvorgang() {
 
 const IniArbeitskopie& Verlaufsvorgang::kopie() {
     return f_.verlauf.kopie();
-}
-
-void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht) {
-    // A step since has left recording, and its position is the step's.
-    if (!f.verlauf_aktiv || !bericht.gespeichert)
-        return;
-    if (bericht.eigene_nummer != 0)
-        f.verlauf_index = bericht.eigene_nummer;
-    // The window saw the file as the writer's last report left it, not what another instance
-    // saved before the opening.
-    if (bericht.vorher_geoeffnet)
-        f.cb_zurueck->SetEnabled(*bericht.vorher_geoeffnet > 0);
 }
 
 GeoeffneterVerlaufseintrag beginne_verlaufseintrag(Katalogbereich& f, int option) {

@@ -30,12 +30,6 @@ class Verlaufsvorgang {
     Katalogbereich& f_;
 };
 
-// What the writer's report of a save tells the window (on its thread). A failed save changes
-// nothing here: its actions stay on their way and reach the file with the next save. Where another
-// instance's save moved the window's own entry, recording follows it, and "<<" is enabled where the
-// file held entries before the window's new one.
-void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht);
-
 // Opens a new entry from fachgebiet, aktueller_titel and `option` and turns recording on; with 20
 // entries the oldest is dropped first. Gives what it opened: "<<" is enabled when entries existed
 // before it, ">>" is disabled.

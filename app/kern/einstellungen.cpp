@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 
 #include "app/kern/globale_texte.h"
@@ -83,24 +84,22 @@ struct Einstellungsart {
 
     Antwort wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
         IniArbeitskopie kopie{WString(pfad)};
-        // One per save: a second window's would read the first's copies again, not yet gone.
-        std::optional<BeiseiteAufnahme> aufnahme;
+        // One per save, at the first change that asks: a second would read the first's copies again, not
+        // yet gone.
+        const auto erste = std::ranges::find_if(aenderungen, &Aenderung::aufnehmen);
+        BeiseiteAufnahme aufnahme(beiseite_von(pfad), pfad, erste != aenderungen.end());
         QByteArray unlesbar;
-        for (const Aenderung& a : aenderungen) {
-            schreibe_zeilen(kopie, a.zeilen);
-            if (a.aufnehmen && !aufnahme)
-                schreibe_zeilen(kopie, lies_einstellungen_beiseite(
-                                           aufnahme.emplace(beiseite_von(pfad), pfad).texte(), unlesbar));
+        for (auto a = aenderungen.begin(); a != aenderungen.end(); ++a) {
+            schreibe_zeilen(kopie, a->zeilen);
+            if (a == erste)
+                schreibe_zeilen(kopie, lies_einstellungen_beiseite(aufnahme.texte(), unlesbar));
         }
-        if (aufnahme)
-            aufnahme->vor_dem_speichern(kopie.zu_speichern());
-        else
-            trage_quittungen_weiter(beiseite_von(pfad), pfad, [&kopie] { return kopie.zu_speichern(); });
+        aufnahme.vor_dem_speichern([&kopie] { return kopie.zu_speichern(); });
         kopie.speichere();
         Antwort antwort;
         antwort.ergebnis = kopie.speicherergebnis();
-        if (antwort.ergebnis.gespeichert && aufnahme)
-            antwort.unlesbar = aufnahme->erledigt(unlesbar);
+        if (antwort.ergebnis.gespeichert)
+            antwort.unlesbar = aufnahme.erledigt(unlesbar);
         return antwort;
     }
     // A take-in takes nothing at the end: what is kept beside stays. Each value follows its section's line.

@@ -1,6 +1,5 @@
 #include "app/kern/notizablage.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -15,10 +14,6 @@ namespace {
 
 QString name_fuer_andere_notizen(const QString& datei) {
     return mit_zusatz(datei, QStringLiteral("_aus_anderem_fenster"));
-}
-
-QByteArray notiz_abdruck(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 // The newest content, changed where any it replaces was.
@@ -59,15 +54,15 @@ BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei) {
 }
 
 Notizdatei::Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld, BeiseiteNotizen zurueck)
-    : stand_(gelesen.zustand == GeleseneDatei::Stand::gelesen ? std::optional(notiz_abdruck(gelesen.bytes))
+    : stand_(gelesen.zustand == GeleseneDatei::Stand::gelesen ? std::optional(abdruck(gelesen.bytes))
                                                               : std::nullopt),
-      gespeichert_(notiz_abdruck(im_feld)),
+      gespeichert_(abdruck(im_feld)),
       leer_(stand_ ? QByteArray() : gespeichert_),
       zurueck_(std::move(zurueck)) {}
 
 bool Notizdatei::ist_zu_behalten(const Aenderung& neu) const {
-    const QByteArray abdruck = notiz_abdruck(neu.inhalt);
-    return neu.geaendert && !neu.inhalt.isEmpty() && abdruck != gespeichert_ && abdruck != leer_;
+    const QByteArray neuer = abdruck(neu.inhalt);
+    return neu.geaendert && !neu.inhalt.isEmpty() && neuer != gespeichert_ && neuer != leer_;
 }
 
 Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
@@ -77,7 +72,7 @@ Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, const std::vector<
         return antwort;
     const Aenderung neu = neueste(aenderungen);
     // Nor content the file got already.
-    if (QFileInfo::exists(pfad) && !(neu.geaendert && notiz_abdruck(neu.inhalt) != gespeichert_))
+    if (QFileInfo::exists(pfad) && !(neu.geaendert && abdruck(neu.inhalt) != gespeichert_))
         return antwort;
     antwort.zustand = sichere(pfad, neu.inhalt);
     antwort.zustand->zu_behalten = ist_zu_behalten(neu);
@@ -95,15 +90,15 @@ Notizsicherung Notizdatei::sichere(const QString& datei, const QByteArray& inhal
         return {{false, fremd, fremd ? EPERM : jetzt.fehler}, {}, false};
     }
     const bool schon_da = jetzt.zustand == GeleseneDatei::Stand::gelesen && jetzt.bytes == inhalt;
-    if (jetzt.zustand == GeleseneDatei::Stand::gelesen && !schon_da && stand_ != notiz_abdruck(jetzt.bytes)) {
+    if (jetzt.zustand == GeleseneDatei::Stand::gelesen && !schon_da && stand_ != abdruck(jetzt.bytes)) {
         sicherung.ergebnis = lege_notizen_beiseite(datei, jetzt.bytes, sicherung.beiseite);
         if (!sicherung.ergebnis.gespeichert)
             return sicherung;
-        stand_ = notiz_abdruck(jetzt.bytes);
+        stand_ = abdruck(jetzt.bytes);
     }
     sicherung.ergebnis = schon_da ? Speicherergebnis{true} : ersetze_datei_mit_ergebnis(datei, inhalt);
     if (sicherung.ergebnis.gespeichert) {
-        stand_ = gespeichert_ = notiz_abdruck(inhalt);
+        stand_ = gespeichert_ = abdruck(inhalt);
         // Only the copy that came back: a file made at its name since is another's keeping.
         if (const Plattenstand st = plattenstand(QFile::encodeName(zurueck_.zurueck));
             !zurueck_.zurueck.isEmpty() && st.vorhanden && st.geraet == zurueck_.stand.geraet &&

@@ -19,9 +19,8 @@ Rechenverlauf::Rechenverlauf()
     : datei_(QString(verlaufsdatei_name)), kanal_(std::make_shared<Speicherkanal<Verlaufsspeicher>>()) {
     kanal_->bei_antwort([this](const Verlaufsspeicher::Antwort& antwort) { nimm(antwort); });
     // What an earlier process kept beside is taken in at the start, not at the first action.
-    const QString pfad = verlaufspfad();
-    if (liegt_beiseite(verlauf_beiseite_von(pfad)))
-        kanal_->frage_an(pfad);
+    if (liegt_beiseite(verlauf_beiseite_von(verlaufspfad())))
+        wiederhole();
 }
 void Rechenverlauf::beende_vorgang() {
     if (--offen_ > 0)

@@ -80,21 +80,15 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     // Under the lock nobody else saves: each action finds the file as the one before left it.
     datei_->sieh_nach();
     // What an earlier process kept beside comes first, looked for once per file.
-    std::optional<BeiseiteAufnahme> aufnahme;
+    BeiseiteAufnahme aufnahme(verlauf_beiseite_von(pfad), pfad, beiseite_gesehen_ != pfad);
     QByteArray unlesbare_teile;
-    if (beiseite_gesehen_ != pfad)
-        for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(
-                 aufnahme.emplace(verlauf_beiseite_von(pfad), pfad).texte(), unlesbare_teile)) {
-            EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for
-            mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
-        }
+    for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(aufnahme.texte(), unlesbare_teile)) {
+        EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for
+        mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
+    }
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
     std::vector<Verlaufsbericht> berichte = mache_verlaufsaktionen(*datei_, eigen, aktionen);
-    if (aufnahme)
-        aufnahme->vor_dem_speichern(datei_->kopie().zu_speichern());
-    else
-        trage_quittungen_weiter(verlauf_beiseite_von(pfad), pfad,
-                                [this] { return datei_->kopie().zu_speichern(); });
+    aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); });
     const std::optional<QByteArray> gespeichert = datei_->speichere();
     gesagt.ergebnis = datei_->speicherergebnis();
     // The file holds what it held before: the actions are made again with the next save, their
@@ -102,8 +96,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     if (!gespeichert)
         return berichte;
     beiseite_gesehen_ = pfad;
-    if (aufnahme)
-        gesagt.unlesbar = aufnahme->erledigt(unlesbare_teile);
+    gesagt.unlesbar = aufnahme.erledigt(unlesbare_teile);
     eigen_ = std::move(eigen);
     gesagt.bytes = *gespeichert;
     if (std::ranges::any_of(berichte, [](const auto& b) { return b.eigene_nummer != 0; }))

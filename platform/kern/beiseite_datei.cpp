@@ -54,21 +54,20 @@ QByteArray lies_eigene(const QString& name) {
     return bytes;
 }
 
-QByteArray abdruck(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+// The number of `name` in the row of the file `info`: 1 for its own name, n for "name_n.ext"; 0 for
+// no name of the row.
+int nummer_in_reihe(const QFileInfo& info, const QString& name) {
+    return name == info.fileName() ? 1
+                                   : nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
 }
 
 // The names of the folder in the row of `pfad`, by number.
 std::map<int, QString> reihe_von(const QString& pfad) {
     const QFileInfo info(pfad);
     std::map<int, QString> reihe;
-    for (const QString& name : namen_im_ordner(info.path())) {
-        const int n = nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
-        if (name == info.fileName())
-            reihe[1] = pfad;
-        else if (n >= 2)
+    for (const QString& name : namen_im_ordner(info.path()))
+        if (const int n = nummer_in_reihe(info, name); n == 1 ? name == info.fileName() : n >= 2)
             reihe[n] = beiseite_name(pfad, n);
-    }
     return reihe;
 }
 
@@ -161,6 +160,10 @@ QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {
 
 }  // namespace
 
+QByteArray abdruck(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 long long beiseite_zeit() {
     struct timespec jetzt {};
     ::clock_gettime(CLOCK_REALTIME, &jetzt);
@@ -210,7 +213,10 @@ bool liegt_beiseite(const QString& pfad) {
            !eigene_beiseite_dateien(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
 }
 
-BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei) : pfad_(pfad) {
+BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen)
+    : pfad_(pfad), datei_(datei), aufnehmen_(aufnehmen) {
+    if (!aufnehmen)
+        return;
     // Another's names in the private row are passed over, never counted: only the own copies are read.
     std::map<int, QString> kopien = eigene_reihe(privater_name(pfad, 1));
     // After the copies left before, and those a receipt names, each under the next free private name: a
@@ -226,10 +232,7 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei) : 
         const bool gilt = zeilen[0].split(' ').contains(jetzt);
         for (const QByteArray& name : zeilen.mid(1)) {
             const QString kopie = QFile::decodeName(name);
-            const int n =
-                kopie == privat_info.fileName()
-                    ? 1
-                    : nummer_im_namen(kopie, privat_info.completeBaseName() + "_", endung_von(privat_info));
+            const int n = nummer_in_reihe(privat_info, kopie);
             naechste = std::max(naechste, n == letzte_nummer ? n : n + 1);
             if (gilt && !name.isEmpty())
                 schon_drin.push_back(privat_info.dir().filePath(kopie));
@@ -261,23 +264,23 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei) : 
     }
 }
 
-void trage_quittungen_weiter(const QString& pfad, const QString& datei,
-                             const std::function<QByteArray()>& gespeichert) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(quittung_von(pfad)).constData(), &st) != 0)
+void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gespeichert) {
+    if (!aufnehmen_) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(quittung_von(pfad_)).constData(), &st) != 0)
+            return;
+        const QByteArray jetzt = abdruck(lies_datei(datei_).bytes);
+        for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad_))) {
+            const QByteArray text = lies_eigene(quittung);
+            const qsizetype ende = text.indexOf('\n');
+            // Both, replaced whole: a kill before the save finds the one, after it the other.
+            if (text.left(ende).split(' ').contains(jetzt))
+                (void)ersetze_datei_mit_ergebnis(quittung,
+                                                 jetzt + " " + abdruck(gespeichert()) + text.mid(ende));
+        }
         return;
-    const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
-    for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad))) {
-        const QByteArray text = lies_eigene(quittung);
-        const qsizetype ende = text.indexOf('\n');
-        // Both, replaced whole: a kill before the save finds the one, after it the other.
-        if (text.left(ende).split(' ').contains(jetzt))
-            (void)ersetze_datei_mit_ergebnis(quittung, jetzt + " " + abdruck(gespeichert()) + text.mid(ende));
     }
-}
-
-void BeiseiteAufnahme::vor_dem_speichern(const QByteArray& gespeichert) {
-    QByteArray text = abdruck(gespeichert) + "\n";
+    QByteArray text = abdruck(gespeichert()) + "\n";
     for (const QString& kopie : gelesen_) text += QFile::encodeName(QFileInfo(kopie).fileName()) + "\n";
     QString quittung;
     // Where none can be written the take-in goes on: only a kill in its save could then take it in twice.
@@ -297,7 +300,5 @@ QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
     }
     for (const QString& privat : gelesen_) QFile::remove(privat);
     for (const QString& quittung : quittungen_) QFile::remove(quittung);
-    gelesen_.clear();
-    quittungen_.clear();
     return genommen;
 }

@@ -43,6 +43,8 @@ void lies_teile(const QByteArray& text, const std::vector<QByteArray>& anfaenge,
             lies(text.mid(*bei, *std::next(bei) - *bei));
 }
 
+QByteArray abdruck(const QByteArray& bytes);  // SHA-256, in hex: a receipt's line names bytes so
+
 // When a part is kept, in ns of the system's clock: the order of the parts of several files.
 long long beiseite_zeit();
 // The parts of several files (each a vector in the order appended) as they were made: each file's in
@@ -64,12 +66,6 @@ std::vector<Teil> nach_der_zeit(std::vector<std::vector<Teil>> dateien) {
     }
 }
 
-// Before a save of `datei` that takes nothing in: a receipt for the bytes it holds (a take-in killed after its
-// save) is made to hold for those `gespeichert` gives (the save's, asked only then) too, so that the
-// copies it names stay known as taken in. One look at a name where there is none.
-void trage_quittungen_weiter(const QString& pfad, const QString& datei,
-                             const std::function<QByteArray()>& gespeichert);
-
 // One file kept beside as a take-in read it: where an earlier take-in's save holds its parts already (it
 // was killed before the copy went), only what it could not read counts.
 struct BeiseiteText {
@@ -82,14 +78,18 @@ struct BeiseiteText {
 // takes nothing in twice: a later take-in that finds `datei` holding those bytes knows the copies in.
 class BeiseiteAufnahme {
   public:
-    // Moves each own file of the row to a private name (the first free after the own copies), so that a
-    // later append makes a new file, and reads it, after an earlier failed take-in's copies; one an append
-    // holds past 5 s stays. Their parts carry the time they were made by: nach_der_zeit.
-    BeiseiteAufnahme(const QString& pfad, const QString& datei);
+    // With `aufnehmen`, moves each own file of the row to a private name (the first free after the own
+    // copies), so that a later append makes a new file, and reads it, after an earlier failed take-in's
+    // copies; one an append holds past 5 s stays. Their parts carry the time they were made by:
+    // nach_der_zeit. Without, it takes nothing in and only carries the receipts on.
+    BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen = true);
     // Each copy's bytes, in the order they were kept.
     const std::vector<BeiseiteText>& texte() const { return texte_; }
-    // Just before the save: the receipt for `gespeichert`, the bytes it writes.
-    void vor_dem_speichern(const QByteArray& gespeichert);
+    // Just before the save, with the bytes it writes: the receipt for them. Without a take-in, a receipt
+    // for the bytes `datei` holds (a take-in killed after its save) is made to hold for those too, so that
+    // the copies it names stay known as taken in; `gespeichert` is asked only then, and where there is no
+    // receipt one look at a name is all.
+    void vor_dem_speichern(const std::function<QByteArray()>& gespeichert);
     // Their parts are saved: `unlesbar`, what no part could be read from, is kept as
     // nmrl_x_unlesbar.ext (its row), said on stderr, and the copies go, then the receipts. The file that
     // keeps it, or empty.
@@ -97,6 +97,8 @@ class BeiseiteAufnahme {
 
   private:
     QString pfad_;
+    QString datei_;
+    bool aufnehmen_;
     QStringList gelesen_;     // the private copies read
     QStringList quittungen_;  // the receipts found and written
     std::vector<BeiseiteText> texte_;

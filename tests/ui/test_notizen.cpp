@@ -692,6 +692,27 @@ TEST_F(Notizen, NotesKeptBesideComeBackWhereTheFileHasNotChangedSince) {
     }
 }
 
+// Notes kept beside since the notes' name last changed never come back into a box that takes no
+// typing (a folder holds the name): closed, the window would lose them. The line names them, and
+// they stay beside.
+TEST_F(Notizen, NotesKeptBesideStayBesideABoxThatTakesNoTyping) {
+    ASSERT_TRUE(QDir().mkdir(pfad("notizen.txt")));
+    const struct timespec zeit { ::time(nullptr) - 20, 0 };
+    const struct timespec zeiten[2] = {zeit, zeit};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad("notizen.txt")).constData(), zeiten, 0), 0);
+    QString name;
+    ASSERT_TRUE(lege_notizen_beiseite(pfad("notizen.txt"), "{\\rtf1 beiseite}", name).gespeichert);
+    Form1_Numarel& f = hauptform();
+    EXPECT_EQ(f.rtb_notizen->GetText().qt(), "");
+    EXPECT_TRUE(
+        meldungszeile(f).contains("Neben notizen.txt liegen Notizen, die dort nicht gespeichert sind: " +
+                                  pfad("notizen_aus_anderem_fenster.txt") + "."))
+        << meldungszeile(f).join("|").toStdString();
+    schliesse_hauptform();
+    EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), "{\\rtf1 beiseite}");
+    ASSERT_TRUE(QDir().rmdir(pfad("notizen.txt")));
+}
+
 // Notes the user never changed, or emptied again, hold nothing to keep: the end that cannot have
 // the lock keeps none of them beside, also where no notes file was there.
 TEST_F(Notizen, UnchangedOrEmptyNotesAreNeverKeptBeside) {
