@@ -262,6 +262,12 @@ bool uebergabe_laeuft(const void* dokument) {
     return u.dokument == dokument;
 }
 
+bool uebergabe_geschlossen() {
+    Uebergabe& u = uebergabe();
+    const std::lock_guard<std::mutex> halt(u.schutz);
+    return u.am_ende;
+}
+
 Geoeffnet::~Geoeffnet() {
     if (fd >= 0)
         ::close(fd);

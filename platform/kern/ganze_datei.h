@@ -49,6 +49,8 @@ bool uebergabe_genommen();
 const void* uebergabe_zum_ende();
 // Whether the writer is still within `dokument`'s save or keeping beside.
 bool uebergabe_laeuft(const void* dokument);
+// Whether the end has taken the pending changes (uebergabe_zum_ende): the writer begins nothing more.
+bool uebergabe_geschlossen();
 
 // A whole file as read: `fehlt` where nothing is there (also behind a dangling link); `unlesbar`, not
 // to be replaced by a save, where it cannot be read whole (also too large, or another's).

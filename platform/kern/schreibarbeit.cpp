@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/kern/ganze_datei.h"
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -87,7 +89,9 @@ void Schreibarbeit::versuche_zum_ende(const std::shared_ptr<Speicherschreiber::V
 
 void Schreibarbeit::schritt() {
     faellig_.reset();
-    if (offen_.empty())
+    // The end keeps what is pending beside and leaves: a take-in begun now would move kept parts
+    // about, or leave its receipt half made, while the process goes.
+    if (offen_.empty() || uebergabe_geschlossen())
         return;
     std::optional<Speichersperre> sperre(std::in_place, offen_.front().pfad);
     const Speichersperre::Grund grund = sperre->grund();
@@ -119,6 +123,8 @@ void Schreibarbeit::schritt() {
                 return g.second == dokument && g.first == gruppe.front().pfad;
             };
             std::erase_if(gescheitert_, gleich);
+            if (uebergabe_geschlossen())
+                break;
             if (dokument->wende_an(gruppe))
                 continue;
             if (am_ende_)
