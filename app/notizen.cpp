@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/form1_numarel.h"
+#include "app/kern/globale_texte.h"
 #include "app/speichermeldung.h"
 #include "platform/ende_auf_signal.h"
 #include "platform/kern/ganze_datei.h"
@@ -125,10 +126,15 @@ bool Form1_Numarel::darf_schliessen() {
     if (!versucht || notizen_kanal->offen().empty())
         return true;
     ohne_notizen_beenden = true;
+    // "Ein weiteres Beenden" points at the line's own button: the menu item's command, under the
+    // item's name without its key column.
+    Meldungsknopf beenden{globale_texte(130).qt().section(QStringLiteral("  "), 0, 0),
+                          [this] { menue_beenden->Click(); }};
     sage_im_fenster(*this,
                     WString("Die Notizen konnten weder gespeichert noch daneben abgelegt werden !\n"
                             "Sie stehen nur noch in der Notizen Box. Ein weiteres Beenden schließt das "
-                            "Fenster ohne sie."));
+                            "Fenster ohne sie."),
+                    {}, {}, std::move(beenden));
     return false;
 }
 

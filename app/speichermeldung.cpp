@@ -31,7 +31,8 @@ class Meldungszeile : public WFuss {
         form.setze_fuss(this);
     }
 
-    void sage(const QString& text, std::function<void()> nochmal, const QString& schluessel) {
+    void sage(const QString& text, std::function<void()> nochmal, const QString& schluessel,
+              Meldungsknopf weiterer) {
         QWidget* vorige = finde(schluessel);
         auto* meldung = new QWidget(this);
         meldung->setObjectName(schluessel);
@@ -57,6 +58,8 @@ class Meldungszeile : public WFuss {
         reihe->addWidget(kurz, 1);
         if (nochmal)
             knopf(reihe, QStringLiteral("Wiederholen"), std::move(nochmal));
+        if (!weiterer.text.isEmpty())
+            knopf(reihe, weiterer.text, std::move(weiterer.danach));
         knopf(reihe, QStringLiteral("OK"), {});
         auto* spalte = static_cast<QVBoxLayout*>(layout());
         spalte->insertWidget(vorige ? spalte->indexOf(vorige) : -1, meldung);
@@ -192,14 +195,14 @@ void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, cons
 
 }  // namespace
 
-void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal,
-                     const QString& wovon) {
+void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal, const QString& wovon,
+                     Meldungsknopf weiterer) {
     if (!fenster.qt_widget() || !fenster.client())
         return;
     auto* zeile = static_cast<Meldungszeile*>(fenster.fuss());
     if (!zeile)
         zeile = new Meldungszeile(fenster);
-    zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon);
+    zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon, std::move(weiterer));
 }
 
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,

@@ -13,10 +13,17 @@
 
 class WForm;
 
+// A further button of a message, before its "OK"; none without a text.
+struct Meldungsknopf {
+    QString text;
+    std::function<void()> danach;
+};
+
 // `text` in the line of `fenster`, in the place of the message of `wovon` (a file's name) or of the
-// same text, so failures of one file never stack up; with `nochmal`, "Wiederholen" beside "OK".
+// same text, so failures of one file never stack up; with `nochmal`, "Wiederholen" beside "OK"; with
+// `weiterer`, that button too.
 void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal = {},
-                     const QString& wovon = {});
+                     const QString& wovon = {}, Meldungsknopf weiterer = {});
 
 enum class Gespeichertes { verlauf, einstellungen, notizen };
 // A failed save said with its reason and, where a retry can help (not another's file), `nochmal`; the

@@ -827,8 +827,8 @@ TEST_F(Notizen, AFailedSaveIsSaidAndTriedAgainWhenTheUserChooses) {
 }
 
 // A full disk at Ctrl+Q: where the notes can be neither saved nor kept beside, the window stays and
-// says so in its line, and a second Ctrl+Q ends, saving them where space was freed meanwhile; where
-// they can be kept beside, it goes at once.
+// says so in its line, and a second Ctrl+Q or the line's own button ends, saving them where space was
+// freed meanwhile; where they can be kept beside, it goes at once.
 TEST_F(Notizen, NotesNeitherSavedNorKeptBesideAtCtrlQKeepTheWindowUntilASecondOne) {
     const QString gesagt = QString::fromUtf8(
         "Die Notizen konnten weder gespeichert noch daneben abgelegt werden !\n"
@@ -837,11 +837,14 @@ TEST_F(Notizen, NotesNeitherSavedNorKeptBesideAtCtrlQKeepTheWindowUntilASecondOn
         const char* wie;
         bool daneben_voll;          // keeping beside fails too
         bool frei_vor_dem_zweiten;  // space freed before the second Ctrl+Q
+        bool mit_dem_knopf;         // the second end is the line's button, not Ctrl+Q
     };
     const Fall faelle[] = {
-        {"nothing kept beside", true, false},
-        {"nothing kept beside, then space freed", true, true},
-        {"kept beside", false, false},
+        {"nothing kept beside", true, false, false},
+        {"nothing kept beside, then space freed", true, true, false},
+        {"nothing kept beside, ended by the line's button", true, false, true},
+        {"nothing kept beside, then space freed, ended by the line's button", true, true, true},
+        {"kept beside", false, false, false},
     };
     for (const Fall& c : faelle) {
         for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
@@ -860,13 +863,20 @@ TEST_F(Notizen, NotesNeitherSavedNorKeptBesideAtCtrlQKeepTheWindowUntilASecondOn
         verarbeite_ereignisse();
         const bool geblieben = f.HasWindow();
         const QStringList zeile = geblieben ? meldungszeile(f) : QStringList();
+        const std::string knoepfe = geblieben ? knoepfe_bei(f, gesagt) : std::string();
         if (geblieben) {
             if (c.frei_vor_dem_zweiten)
                 speicher_stoerung = nullptr;
-            taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+            if (c.mit_dem_knopf)
+                EXPECT_TRUE(klicke_bei(f, gesagt, "Beenden")) << c.wie;
+            else
+                taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
             verarbeite_ereignisse();
         }
         const bool zweimal_geblieben = f.HasWindow();
+        // A window still there goes as at a test's end: the case fails, not the whole run.
+        if (zweimal_geblieben)
+            f.Destroy();
         loesche_hauptfenster();
         sichere_zum_ende();
         ::testing::internal::GetCapturedStderr();
@@ -874,12 +884,14 @@ TEST_F(Notizen, NotesNeitherSavedNorKeptBesideAtCtrlQKeepTheWindowUntilASecondOn
         EXPECT_EQ(lies_datei("notizen.txt").contains("Notiz auf voller Platte"), c.frei_vor_dem_zweiten)
             << c.wie;
         EXPECT_EQ(geblieben, c.daneben_voll) << c.wie;
-        EXPECT_FALSE(zweimal_geblieben) << c.wie << ": a second Ctrl+Q did not end";
-        if (c.daneben_voll)
+        EXPECT_FALSE(zweimal_geblieben) << c.wie << ": the second end did not end";
+        if (c.daneben_voll) {
             EXPECT_TRUE(zeile.contains(gesagt)) << c.wie << ": " << zeile.join('|').toStdString();
-        else
+            EXPECT_EQ(knoepfe, "Beenden OK") << c.wie;
+        } else {
             EXPECT_TRUE(lies_datei("notizen_aus_anderem_fenster.txt").contains("Notiz auf voller Platte"))
                 << c.wie;
+        }
     }
 }
 
