@@ -213,7 +213,11 @@ double cpu_ms() {
 // pauses: on a busy machine every pause ends late by the wait for a core, in both alike, so that the
 // program's time over the pauses asked rose to 1.11-1.19 at a load of three times the cores where it
 // was 1.01 on a quiet one; over the floor's time only the program's own lengthening of the choice is
-// left. The time over the pauses asked is printed beside it.
+// left. The time over the pauses asked is printed beside it. Beside the floor the late wakes do not
+// cancel round by round: at a load of three times the cores the three rounds' ratios spread over
+// 0.96-1.03 and the median read 1.02 at 1 where it was 1.002 on a quieter machine. The goal leaves a
+// twentieth, as the key table's pauses do, where a choice longer by a fifth reads 1.2.
+constexpr double WAND_ZIEL = 1.05;
 void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
     constexpr int RUNDEN = 3, WAHLEN = 12;
     QWidget* fenster = hauptfenster->qt_widget()->window();
@@ -373,7 +377,8 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
                 zeile, sizeof zeile,
                 "  at %.2f: process CPU / the shutter's floor: %s; wall time / the floor's (the same "
                 "pauses): %s\n",
-                dichte, bench::ziel(verhaeltnis, ZIEL).c_str(), bench::ziel(wand_verhaeltnis, 1.02).c_str());
+                dichte, bench::ziel(verhaeltnis, ZIEL).c_str(),
+                bench::ziel(wand_verhaeltnis, WAND_ZIEL).c_str());
             ziele += zeile;
             state.counters["CPU / floor at " + bench::zahl(dichte)] = verhaeltnis;
         }

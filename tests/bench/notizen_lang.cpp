@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -119,17 +120,34 @@ void miss(const char* name, const QByteArray& inhalt) {
     }
 }
 
-// The milliseconds from a key's press to the box painted with its letter.
-double tippe(QTextEdit& notizen) {
+// The process's CPU time so far, every thread's, in milliseconds.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A key's milliseconds from its press to the box painted with its letter: the wall time, and the
+// process's CPU time over it.
+struct Taste {
+    double wand = 0;
+    double cpu = 0;
+};
+
+Taste tippe(QTextEdit& notizen) {
     const Malwache wache(notizen.viewport());
+    const double cpu = cpu_ms();
     const Uhr::time_point beginn = Uhr::now();
     wie_ein_nutzer::druecke_taste(&notizen, Qt::Key_Y);
     wie_ein_nutzer::warte_auf_malen(wache, 0);
-    return ms_seit(beginn);
+    return {ms_seit(beginn), cpu_ms() - cpu};
 }
 
 // A key into a run of 1 MB, at its start and at its end, over the same key into a bare QTextEdit
-// holding the same paragraph: the goal.
+// holding the same paragraph: the goal, on the process's CPU. A key of a few hundred milliseconds
+// on a busy machine waits for a core for much of its wall time, and the two boxes' keys waited
+// unlike: at a load of three times the cores the wall ratio at the end of the run read 0.99 where
+// it was 0.62 on a quieter machine. The wall ratio is printed beside it.
 constexpr double ziel_taste_zum_boden = 1.0;
 std::string ziele;
 
@@ -150,16 +168,20 @@ double layout_allein(const QTextEdit& notizen) {
     return ms_seit(beginn);
 }
 
-// The median of `tasten` keys into `box`, with the cursor at the start or at the end.
-double tasten_median(QTextEdit& box, bool am_ende) {
+// The medians of `tasten` keys into `box`, with the cursor at the start or at the end.
+Taste tasten_median(QTextEdit& box, bool am_ende) {
     constexpr int tasten = 7;
     QTextCursor cursor = box.textCursor();
     cursor.movePosition(am_ende ? QTextCursor::End : QTextCursor::Start);
     box.setTextCursor(cursor);
     box.viewport()->repaint();
-    std::vector<double> zeiten;
-    for (int i = 0; i < tasten; ++i) zeiten.push_back(tippe(box));
-    return median(zeiten);
+    std::vector<double> wand, cpu;
+    for (int i = 0; i < tasten; ++i) {
+        const Taste taste = tippe(box);
+        wand.push_back(taste.wand);
+        cpu.push_back(taste.cpu);
+    }
+    return {median(wand), median(cpu)};
 }
 
 void miss_tasten(const char* name, const QByteArray& inhalt) {
@@ -186,19 +208,24 @@ void miss_tasten(const char* name, const QByteArray& inhalt) {
     for (const bool am_ende : {false, true}) {
         if (!wie_ein_nutzer::aktiviere(notizen))
             std::printf("warning: the notes box did not get the focus\n");
-        const double programm = tasten_median(*notizen, am_ende);
+        const Taste programm = tasten_median(*notizen, am_ende);
         const char* wo = am_ende ? "at the end" : "at the start";
-        std::printf("   %s %8.1f ms", wo, programm);
+        std::printf("   %s %8.1f ms", wo, programm.wand);
         if (!mit_boden)
             continue;
         if (!wie_ein_nutzer::aktiviere(&nackt))
             std::printf("warning: the bare box did not get the focus\n");
-        const double boden = tasten_median(nackt, am_ende);
-        std::printf(" (bare QTextEdit %8.1f ms)", boden);
-        char zeile[200];
-        std::snprintf(zeile, sizeof zeile, "  key %s of %s / bare QTextEdit: %.2f (goal <= %.2f: %s)\n", wo,
-                      name, programm / boden, ziel_taste_zum_boden,
-                      programm / boden <= ziel_taste_zum_boden ? "met" : "NOT met");
+        const Taste boden = tasten_median(nackt, am_ende);
+        std::printf(" (CPU %8.1f ms; bare QTextEdit %8.1f ms, CPU %8.1f ms)", programm.cpu, boden.wand,
+                    boden.cpu);
+        const double verhaeltnis = programm.cpu / boden.cpu;
+        char zeile[250];
+        std::snprintf(
+            zeile, sizeof zeile,
+            "  key %s of %s / bare QTextEdit, process CPU: %.2f (goal <= %.2f: %s); wall time %.2f (a "
+            "figure)\n",
+            wo, name, verhaeltnis, ziel_taste_zum_boden,
+            verhaeltnis <= ziel_taste_zum_boden ? "met" : "NOT met", programm.wand / boden.wand);
         ziele += zeile;
     }
     std::printf("   Qt's layout alone %8.1f ms", layout_allein(*notizen));

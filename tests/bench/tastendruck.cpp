@@ -470,6 +470,19 @@ Nutzeraktion gefaedelter_boden(NacktesTippfeld& tippfeld, QByteArray& gleich_gro
 constexpr const char* tastenlauf_schalter = "--tastenlauf";
 constexpr int frische_tastenlaeufe = 8;
 
+// The key as the samples type it into the main window's box `box`, which gets the focus first.
+Nutzeraktion taste_in(QLineEdit* box, bool& ziffer) {
+    return {"keystroke", [box] { aktiviere(box); }, [box, &ziffer] { tippe_im_wechsel(box, ziffer); }};
+}
+
+// A fresh process's figure, the key's CPU over its floor's, on stdout; its status.
+int zeige_cpu_zum_boden(const Nutzerreihe& reihe) {
+    if (bodenschreiber().fehlgeschlagen() > 0)
+        return 3;
+    std::printf("%.6f\n", anteil(reihe.boeden[0].cpu_zu_boden, 0.5));
+    return 0;
+}
+
 // The key of the table's line in the process started with tastenlauf_schalter: the Physik list's
 // second row chosen, then "2," in the first box with the focus. The figure goes to stdout.
 int tastenlauf() {
@@ -486,21 +499,17 @@ int tastenlauf() {
     bool ziffer = false, boden_ziffer = false;
     QByteArray gleich_gross;
     NacktesTippfeld tippfeld(w.box->size(), QStringLiteral("2,"), bodenschreiber());
-    const Nutzeraktion taste{"keystroke", [&] { aktiviere(w.box); },
-                             [&] { tippe_im_wechsel(w.box, ziffer); }};
-    const Nutzerreihe reihe = miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, taste,
-                                                  {gefaedelter_boden(tippfeld, gleich_gross, boden_ziffer)});
-    if (bodenschreiber().fehlgeschlagen() > 0)
-        return 3;
-    std::printf("%.6f\n", anteil(reihe.boeden[0].cpu_zu_boden, 0.5));
-    return 0;
+    return zeige_cpu_zum_boden(
+        miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, taste_in(w.box, ziffer),
+                            {gefaedelter_boden(tippfeld, gleich_gross, boden_ziffer)}));
 }
 
-// The figure of one fresh process; NaN where it did not end well or printed none.
-double tastenlauf_in_frischem_prozess() {
+// The figure of one fresh process started with `schalter`; NaN where it did not end well or
+// printed none.
+double in_frischem_prozess(const char* schalter) {
     QProcess lauf;
     lauf.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    lauf.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(tastenlauf_schalter)});
+    lauf.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(schalter)});
     if (!lauf.waitForFinished(120000) || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0) {
         lauf.kill();
         lauf.waitForFinished();
@@ -752,7 +761,12 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         // The CPU goal beside the threaded floor alone, as a user's keys follow keys: between the R2
         // floors' saves on the window's thread the threaded floor's CPU rises more than the key's,
         // which brought the ratio down by about a seventh.
-        {{"keystroke", im_ersten_feld, tippe}, {gefaedelt}, false, 1.1, true, tastenlauf_in_frischem_prozess},
+        {{"keystroke", im_ersten_feld, tippe},
+         {gefaedelt},
+         false,
+         1.1,
+         true,
+         [] { return in_frischem_prozess(tastenlauf_schalter); }},
         {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 0, false},
         {{"title choice", im_ersten_feld,
           [&] {
@@ -793,12 +807,60 @@ BENCHMARK(wie_ein_nutzer_gemessen)->Unit(benchmark::kMillisecond)->Iterations(1)
 // history is: the key's wall time is half a millisecond, so a sample in which the busy machine
 // takes the core away for a moment counts that moment whole: on a loaded machine the wall ratio
 // was 1.35 (1.21 with the key first, 1.47 with the floor first) where the CPU ratio was 0.98.
-// The wall ratio is still printed beside it.
+// The wall ratio is still printed beside it. A process's CPU figure keeps its leaning here as the
+// key's with a full history does (1.12 offscreen, then 1.03 on Xvfb a minute later beside the same
+// load), so the goal takes the median of this process's and of fresh processes' figures, each
+// started on the same history.
+constexpr int grosser_verlauf = 3000;
+constexpr const char* grosser_tastenlauf_schalter = "--tastenlauf-3000";
+
+// The 3,000-entry key and its floor as the samples take them, in a main window started on that
+// history: a title chosen, the focus in the first box; beside it the floor's box, which hands over a
+// save of the very bytes the history holds, read anew before each key.
+struct TastenBeimGrossenVerlauf {
+    const Fenster w = zum_tippen();
+    Malzaehler zaehler;
+    bool ziffer = false, boden_ziffer = false;
+    NacktesTippfeld tippfeld{w.box->size(), QStringLiteral("2,"), bodenschreiber()};
+
+    Messung messung() {
+        Nutzeraktion taste = taste_in(w.box, ziffer);
+        taste.name = "3000: keystroke";
+        const Nutzeraktion boden{"threaded floor saving the history's bytes",
+                                 [this] {
+                                     aktiviere(tippfeld.feld());
+                                     QFile datei("nmrl_log.log");
+                                     tippfeld.speichere_beim_tippen(
+                                         datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray());
+                                 },
+                                 [this] { tippe_im_wechsel(tippfeld.feld(), boden_ziffer); }};
+        Messung m{taste, {boden}, false, 1.1, true};
+        m.in_frischem_prozess = [] { return in_frischem_prozess(grosser_tastenlauf_schalter); };
+        return m;
+    }
+
+  private:
+    static Fenster zum_tippen() {
+        const Fenster fenster;
+        fenster.waehle();
+        fenster.bereit_zum_tippen();
+        return fenster;
+    }
+};
+
+// The key of tastendruck_mit_grossem_verlauf in the process started with
+// grosser_tastenlauf_schalter, whose window started on that history. The figure goes to stdout.
+int grosser_tastenlauf() {
+    TastenBeimGrossenVerlauf tasten;
+    const Messung m = tasten.messung();
+    return zeige_cpu_zum_boden(miss_wie_ein_nutzer(proben_ohne_pausen, tasten.zaehler, m.was, m.boeden));
+}
+
 void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
     const QString vorher = QDir::currentPath();
     QTemporaryDir ordner;
     QDir::setCurrent(ordner.path());
-    lege_verlauf_an(3000);
+    lege_verlauf_an(grosser_verlauf);
     const auto neues_hauptfenster = [] {
         hauptfenster->Destroy();
         loesche_hauptfenster();
@@ -810,28 +872,12 @@ void tastendruck_mit_grossem_verlauf(benchmark::State& state) {
         return;
     }
     {
-        const Fenster w;
-        Malzaehler zaehler;
-        w.waehle();
-        w.bereit_zum_tippen();
-        QWidget* box = w.box;
-        bool ziffer = false;
-        const auto tippe = [&] { tippe_im_wechsel(box, ziffer); };
-        NacktesTippfeld tippfeld(box->size(), QStringLiteral("2,"), bodenschreiber());
-        bool boden_ziffer = false;
-        const Nutzeraktion boden{"threaded floor saving the history's bytes",
-                                 [&] {
-                                     aktiviere(tippfeld.feld());
-                                     QFile datei("nmrl_log.log");
-                                     tippfeld.speichere_beim_tippen(
-                                         datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray());
-                                 },
-                                 [&] { tippe_im_wechsel(tippfeld.feld(), boden_ziffer); }};
-        const Messung m{{"3000: keystroke", [&] { aktiviere(box); }, tippe}, {boden}, false, 1.1, true};
+        TastenBeimGrossenVerlauf tasten;
+        const Messung m = tasten.messung();
         zeige_tabellenkopf();
         std::printf("A history of 3000 entries, read by the window at its start:\n");
         std::string ziele, reihenfolgen;
-        for (auto _ : state) miss_und_zeige(m, zaehler, state, ziele, reihenfolgen);
+        for (auto _ : state) miss_und_zeige(m, tasten.zaehler, state, ziele, reihenfolgen);
         std::printf("/ floor per sample, action first and floor first (medians): %s\n", reihenfolgen.c_str());
         sage_fehlgeschlagene_bodenspeicherungen();
         std::printf("goals (medians):\n%s\n", ziele.c_str());
@@ -1020,10 +1066,13 @@ void systemaufrufe_je_taste(benchmark::State& state) {
 }
 BENCHMARK(systemaufrufe_je_taste)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A run of a process started with one of the runs' switches: `lauf` with the main window made, its
-// status the process's.
-int mit_hauptfenster(int& argc, char** argv, const std::function<int()>& lauf) {
+// A run of a process started with one of the runs' switches: `lauf` with the main window made,
+// started on a history of `eintraege` entries where that is more than none; its status the
+// process's.
+int mit_hauptfenster(int& argc, char** argv, const std::function<int()>& lauf, int eintraege = 0) {
     const BenchUmgebung umgebung(argc, argv);
+    if (eintraege > 0)
+        lege_verlauf_an(eintraege);
     if (!erzeuge_hauptfenster())
         return 1;
     const int status = lauf();
@@ -1040,6 +1089,8 @@ int main(int argc, char** argv) {
         const std::string schalter = argv[i];
         if (schalter == tastenlauf_schalter)
             return mit_hauptfenster(argc, argv, tastenlauf);
+        if (schalter == grosser_tastenlauf_schalter)
+            return mit_hauptfenster(argc, argv, grosser_tastenlauf, grosser_verlauf);
         if (schalter.compare(0, laenge, zaehllauf_schalter) != 0)
             continue;
         const std::size_t trenner = schalter.find(':', laenge);
