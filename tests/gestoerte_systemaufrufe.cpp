@@ -215,12 +215,19 @@ int renameat2(int ordner, const char* neu, int zielordner, const char* name, uns
 }
 
 // The folder's sync after a save's rename in it; the target is forgotten, so a stand-in may save again.
+// Any other file's sync is asked of its own stand-in.
 int fsync(int fd) {
     if (fd >= 0 && fd == laufend.ordner) {
         laufend.ordner = -1;
         const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
         if (stoerung != nullptr && gestoert(stoerung, Speicherschritt::ordner_sync))
             return -1;
+    } else if (const SyncStoerung stoerung = sync_stoerung.load(std::memory_order_relaxed);
+               stoerung != nullptr) {
+        if (const int fehler = stoerung(fd); fehler != 0) {
+            errno = fehler;
+            return -1;
+        }
     }
     return naechster(naechstes_fsync, "fsync")(fd);
 }

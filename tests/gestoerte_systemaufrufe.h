@@ -16,6 +16,11 @@ enum class Speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync }
 using SpeicherStoerung = int (*)(Speicherschritt schritt, const QString& ziel);
 inline std::atomic<SpeicherStoerung> speicher_stoerung{nullptr};
 
+// A stand-in for the fsync of any other file, asked with its descriptor (an append to a file kept
+// beside, which has no new file): a result other than 0 fails it with that errno.
+using SyncStoerung = int (*)(int fd);
+inline std::atomic<SyncStoerung> sync_stoerung{nullptr};
+
 // A file system whose clock runs in these steps (0: its own): the times stat, lstat and fstat give
 // and the wall clock (CLOCK_REALTIME) cut to whole steps, so that a state within a step of its write
 // is one the holders compare bytes for.

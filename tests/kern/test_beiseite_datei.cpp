@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "platform/kern/beiseite_datei.h"
 #include "platform/kern/ganze_datei.h"
 #include "tests/als_benutzer.h"
+#include "tests/gestoerte_systemaufrufe.h"
 
 namespace {
 
@@ -302,6 +304,44 @@ TEST_F(BeiseiteDatei, AnAppendWhoseFileWasMovedMeanwhileMakesANewOne) {
     haengt_an.join();
     EXPECT_EQ(inhalt(kopie), "eins\n");
     EXPECT_EQ(inhalt(name), "zwei\n");
+}
+
+// An append stopped in the middle of its write holds the file: the end waits for it 5 s at most, then
+// keeps its part under the row's next name, and the held file gets nothing more.
+TEST_F(BeiseiteDatei, AFileHeldPastFiveSecondsIsPassedOverForTheNextName) {
+    const QString name = pfad("nmrl_log_beiseite.log");
+    ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
+    const int angehalten = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_APPEND);
+    ASSERT_GE(angehalten, 0);
+    ASSERT_EQ(::flock(angehalten, LOCK_EX), 0);
+    ::testing::internal::CaptureStderr();
+    const auto anfang = Uhr::now();
+    // In a child of the same user, so that a wait without end ends as a failure.
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::alarm(30);
+        ::_exit(lege_zum_ende_beiseite(name, "zwei\n") == pfad("nmrl_log_beiseite_2.log") ? 0 : 1);
+    }
+    const int ergebnis = ergebnis_von(kind);
+    const auto gedauert = Uhr::now() - anfang;
+    ::testing::internal::GetCapturedStderr();
+    ::close(angehalten);
+    EXPECT_EQ(ergebnis, 0) << "-1: still waiting after 30 s";
+    EXPECT_GE(gedauert, milliseconds{5000});
+    EXPECT_EQ(inhalt(name), "eins\n");
+    EXPECT_EQ(inhalt(pfad("nmrl_log_beiseite_2.log")), "zwei\n");
+}
+
+// A part whose sync fails may never reach the disk: not taken as kept, it is said not to be, and no file
+// is named as holding it.
+TEST_F(BeiseiteDatei, APartWhoseSyncFailsIsNotTakenAsKept) {
+    sync_stoerung = [](int) { return EIO; };
+    ::testing::internal::CaptureStderr();
+    const QString genommen = lege_zum_ende_beiseite(pfad("nmrl_log_beiseite.log"), "eins\n");
+    sync_stoerung = nullptr;
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(genommen, "");
+    EXPECT_NE(gesagt.find("konnte nicht beiseite gelegt werden"), std::string::npos) << gesagt;
 }
 
 // A take-in whose save failed leaves its copy: the next one reads it first, then what came since,

@@ -185,23 +185,37 @@ TEST_F(EigeneDateien, OnlyTheUsersOwnLinksAreFollowedAndOnlyTheUsersOwnFilesRead
 
 // The working folder reached through another user's link (the shell's PWD names the link): nothing
 // is saved there, by a relative name or in full, and stderr says so once; through a link of the
-// user's own the folder is used as any other. Here the user is the superuser and the other user
-// the ordinary one: the superuser's links are the system's and count as the user's.
+// user's own the folder is used as any other, and so it is where PWD names another's link to another
+// folder, which tells nothing of how this one was reached. Here the user is the superuser and the
+// other user the ordinary one: the superuser's links are the system's and count as the user's.
 TEST_F(EigeneDateien, AWorkingFolderReachedThroughAnotherUsersLinkIsNotUsed) {
     if (!als_root())
         GTEST_SKIP() << "needs a second user";
-    for (const bool fremd : {true, false}) {
+    struct Fall {
+        const char* wie;
+        bool fremd;    // the link PWD names is the other user's
+        bool hierher;  // it leads to the working folder
+        bool erkannt;  // the folder is taken as reached through another's link
+    };
+    const Fall faelle[] = {
+        {"another's link", true, true, true},
+        {"the user's link", false, true, false},
+        {"another's link to another folder", true, false, false},
+    };
+    for (const Fall& c : faelle) {
         QTemporaryDir oben;
         ASSERT_TRUE(QDir(oben.path()).mkdir("ziel"));
+        ASSERT_TRUE(QDir(oben.path()).mkdir("anderswo"));
         const QByteArray ziel = QFile::encodeName(oben.filePath("ziel"));
+        const QByteArray anderswo = QFile::encodeName(oben.filePath("anderswo"));
         const QByteArray weg = QFile::encodeName(oben.filePath("weg"));
-        ASSERT_EQ(::symlink(ziel.constData(), weg.constData()), 0);
-        if (fremd) {
+        ASSERT_EQ(::symlink((c.hierher ? ziel : anderswo).constData(), weg.constData()), 0);
+        if (c.fremd) {
             ASSERT_EQ(::lchown(weg.constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe), 0);
         }
         const pid_t kind = ::fork();
         if (kind == 0) {
-            if (::chdir(weg.constData()) != 0 || ::setenv("PWD", weg.constData(), 1) != 0)
+            if (::chdir(ziel.constData()) != 0 || ::setenv("PWD", weg.constData(), 1) != 0)
                 ::_exit(100);
             ::testing::internal::CaptureStderr();
             const bool erkannt = arbeitsordner_ueber_fremden_verweis();
@@ -209,13 +223,13 @@ TEST_F(EigeneDateien, AWorkingFolderReachedThroughAnotherUsersLinkIsNotUsed) {
             const bool voll =
                 ersetze_datei_mit_ergebnis(QFile::decodeName(ziel) + "/notizen.txt", "2").gespeichert;
             const std::string gesagt = ::testing::internal::GetCapturedStderr();
-            const bool einmal = std::count(gesagt.begin(), gesagt.end(), '\n') == (fremd ? 3 : 0) &&
-                                (!fremd || gesagt.find("Verweis eines anderen") != std::string::npos);
+            const bool einmal = std::count(gesagt.begin(), gesagt.end(), '\n') == (c.erkannt ? 3 : 0) &&
+                                (!c.erkannt || gesagt.find("Verweis eines anderen") != std::string::npos);
             ::_exit((erkannt ? 1 : 0) | (relativ ? 2 : 0) | (voll ? 4 : 0) | (einmal ? 8 : 0));
         }
         const int ergebnis = ergebnis_von(kind);
-        EXPECT_EQ(ergebnis, fremd ? (1 | 8) : (2 | 4 | 8)) << (fremd ? "another's link" : "the user's link");
-        EXPECT_EQ(QFileInfo::exists(QFile::decodeName(ziel) + "/nmrl.ini"), !fremd);
+        EXPECT_EQ(ergebnis, c.erkannt ? (1 | 8) : (2 | 4 | 8)) << c.wie;
+        EXPECT_EQ(QFileInfo::exists(QFile::decodeName(ziel) + "/nmrl.ini"), !c.erkannt) << c.wie;
     }
 }
 

@@ -199,6 +199,51 @@ TEST_F(Speichern, WhatIsNotARegularFileIsNeverReplaced) {
     }
 }
 
+// A ring of the user's own links at the name leads to no file: it is neither read nor replaced, and
+// neither the look at it nor the lock waits on it.
+TEST_F(Speichern, ARingOfTheUsersLinksIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::symlink("nmrl_log.log", QFile::encodeName(pfad("zwischen")).constData()), 0);
+    ASSERT_EQ(::symlink("zwischen", QFile::encodeName(pfad("nmrl_log.log")).constData()), 0);
+    // In a child, so that a look without end ends as a failure.
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::alarm(10);
+        const bool gelesen = lies_datei(pfad("nmrl_log.log")).zustand != GeleseneDatei::Stand::unlesbar;
+        const bool gehalten = Speichersperre(pfad("nmrl_log.log")).gehalten();
+        const bool ersetzt = ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "neu").gespeichert;
+        ::_exit((gelesen ? 1 : 0) | (gehalten ? 0 : 2) | (ersetzt ? 4 : 0));
+    }
+    EXPECT_EQ(ergebnis_von(kind), 0) << "-1: still looking after 10 s; 1: read, 2: no lock, 4: replaced";
+    EXPECT_TRUE(QFileInfo(pfad("nmrl_log.log")).isSymLink());
+    EXPECT_TRUE(QFileInfo(pfad("zwischen")).isSymLink());
+}
+
+// The end takes a running save's changes as gone to their file only once that file's own rename has
+// begun: the rename of another file meanwhile (a take-in's receipt) leaves them for the end to keep.
+TEST_F(Speichern, OnlyTheRunningSavesOwnRenameHandsItsChangesToTheFile) {
+    struct Fall {
+        const char* wie;
+        const char* umbenannt;  // the file renamed before the end
+        bool genommen;
+    };
+    const Fall faelle[] = {
+        {"the save's own file", "nmrl_log.log", true},
+        {"a take-in's receipt", ".nmrl_log_quittung.log", false},
+    };
+    for (const Fall& c : faelle) {
+        // In a child: the end's hand-off holds for the rest of the process.
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            const int dokument = 0;
+            uebergabe_beginnt(&dokument, pfad("nmrl_log.log"));
+            if (!ersetze_datei_mit_ergebnis(pfad(c.umbenannt), "neu").gespeichert)
+                ::_exit(2);
+            ::_exit(uebergabe_zum_ende() == &dokument ? 1 : 0);
+        }
+        EXPECT_EQ(ergebnis_von(kind), c.genommen ? 1 : 0) << c.wie << " (2: not saved)";
+    }
+}
+
 // In a class folder anyone sees the name of a save's new file while it is written, and may put a file
 // of their own there: no name seen so, nor all of them, keeps a later save from being made.
 TEST_F(Speichern, NoNewFilesNameSeenAndTakenBlocksALaterSave) {

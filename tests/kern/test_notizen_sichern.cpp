@@ -1,7 +1,11 @@
-// The notes' save as an ordinary user in a shared class folder, with another user's file there.
+// The notes' save: another user's file in a shared class folder, notes another window saved kept beside
+// once, only notes worth it kept beside at the end, and of the notes kept beside only the copy that came
+// back into the box removed with the save.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <optional>
@@ -9,6 +13,7 @@
 
 #include "app/kern/notizablage.h"
 #include "tests/als_benutzer.h"
+#include "tests/fehlende_speicherung.h"
 
 namespace {
 
@@ -87,6 +92,103 @@ TEST(NotizenSichern, TheDocumentSavesAndKeepsBesideTheFileItIsGiven) {
     const std::optional<Notizdatei::Antwort> beiseite = dokument.lege_beiseite(datei, aenderungen);
     ASSERT_TRUE(beiseite);
     EXPECT_EQ(beiseite->beiseite, ordner.filePath("notizen_aus_anderem_fenster.txt"));
+}
+
+QByteArray inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+
+// `bytes` as the whole file `datei`, as another window's or program's save leaves it.
+bool schreibe(const QString& datei, const QByteArray& bytes) {
+    QFile f(datei);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Another window's notes are kept beside once: where this window's save of its own then fails and is
+// tried again, they are what the window now replaces, not kept a second time.
+TEST(NotizenSichern, AnothersNotesAreKeptBesideOnceAlsoWhereTheSaveIsTriedAgain) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("notizen.txt");
+    ASSERT_TRUE(schreibe(datei, "{\\rtf1 des anderen Fensters}"));
+    Notizdatei dokument({GeleseneDatei::Stand::gelesen, "{\\rtf1 zuvor}"}, "");
+    const std::vector<Notizdatei::Aenderung> meine{{"{\\rtf1 meine}", true}};
+    {
+        const FehlendeSpeicherung fehler("notizen.txt", Speicherschritt::umbenennen);
+        EXPECT_FALSE(dokument.wende_an(datei, meine).ergebnis.gespeichert);
+    }
+    EXPECT_TRUE(dokument.wende_an(datei, meine).ergebnis.gespeichert);
+    EXPECT_EQ(inhalt(datei), "{\\rtf1 meine}");
+    EXPECT_EQ(inhalt(ordner.filePath("notizen_aus_anderem_fenster.txt")), "{\\rtf1 des anderen Fensters}");
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"notizen.txt", "notizen_aus_anderem_fenster.txt"}));
+}
+
+// The end that cannot have the lock keeps beside only notes that hold something the file does not:
+// neither notes the user emptied nor notes changed back to what the file holds.
+TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
+    struct Fall {
+        const char* wie;
+        QByteArray im_feld;
+        bool beiseite;
+    };
+    const Fall faelle[] = {
+        {"notes changed", "{\\rtf1 neu}", true},
+        {"notes emptied", "", false},
+        {"notes changed back to the file's", "{\\rtf1 zuvor}", false},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        const QString datei = ordner.filePath("notizen.txt");
+        ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
+        Notizdatei dokument(lies_datei(datei), "{\\rtf1 zuvor}");
+        ::testing::internal::CaptureStderr();
+        const std::optional<Notizdatei::Antwort> antwort = dokument.lege_beiseite(datei, {{c.im_feld, true}});
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(antwort);
+        EXPECT_EQ(antwort->beiseite.isEmpty(), !c.beiseite);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), c.beiseite ? 2 : 1);
+    }
+}
+
+// Notes kept beside that came back into the box go once the box is saved; a file put at their name
+// since (another window's notes, kept there after the copy went) is that window's keeping, and stays.
+TEST(NotizenSichern, OnlyTheCopyThatCameBackGoesWithTheSave) {
+    struct Fall {
+        const char* wie;
+        bool neu_an_ihrem_namen;
+    };
+    const Fall faelle[] = {
+        {"the copy that came back", false},
+        {"another file put at its name since", true},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        const QString datei = ordner.filePath("notizen.txt");
+        const QString kopie = ordner.filePath("notizen_aus_anderem_fenster.txt");
+        QString name;
+        ASSERT_TRUE(lege_notizen_beiseite(datei, "{\\rtf1 beiseite}", name).gespeichert);
+        ASSERT_EQ(name, kopie);
+        BeiseiteNotizen zurueck = beiseite_gelegte_notizen(datei);
+        ASSERT_EQ(zurueck.zurueck, kopie);
+        const QByteArray im_feld = zurueck.inhalt;
+        if (c.neu_an_ihrem_namen) {
+            // Made while the copy still stands, so it is another file whatever the file system numbers.
+            const QString anderer = ordner.filePath("neu");
+            ASSERT_TRUE(schreibe(anderer, "{\\rtf1 des anderen Fensters}"));
+            ASSERT_EQ(::rename(QFile::encodeName(anderer).constData(), QFile::encodeName(kopie).constData()),
+                      0);
+        }
+        Notizdatei dokument(lies_datei(datei), im_feld, std::move(zurueck));
+        EXPECT_TRUE(dokument.wende_an(datei, {{"{\\rtf1 beiseite, weiter}", true}}).ergebnis.gespeichert);
+        EXPECT_EQ(inhalt(datei), "{\\rtf1 beiseite, weiter}");
+        EXPECT_EQ(inhalt(kopie), c.neu_an_ihrem_namen ? "{\\rtf1 des anderen Fensters}" : "(fehlt)");
+    }
 }
 
 }  // namespace

@@ -292,6 +292,66 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
     }
 }
 
+// The lock file a window of the ordinary user takes in a class folder, by what stands in the row
+// there: a name counts as the row's only as the row spells it, and a file of the user's at the
+// folder's own name that does not serve is passed over for the row. Only what stands at the
+// folder's own name is said to be unfit; where that name is free, the row's file is taken without
+// a word.
+TEST_F(SpeichersperreTest, TheRowIsCountedOnlyByItsOwnNames) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    const QByteArray eigene = QByteArray(sperrdatei_name) + "_" + QByteArray::number(gewoehnlicher_benutzer);
+    struct Name {
+        QByteArray name;
+        uid_t wem;
+        mode_t modus;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Name> vorher;
+        QByteArray sperre;  // the folder's file that serves
+        bool untauglich;    // said on stderr to be unfit as the lock
+    };
+    const Fall faelle[] = {
+        {"another's files at the folder's name and at the row's _1",
+         {{sperrdatei_name, 0, 0600}, {eigene + "_1", 0, 0600}},
+         eigene,
+         true},
+        {"the user's file open to others at the folder's name",
+         {{sperrdatei_name, gewoehnlicher_benutzer, 0644}},
+         eigene,
+         true},
+        {"the user's file of the row, the folder's name free",
+         {{eigene, gewoehnlicher_benutzer, 0600}},
+         eigene,
+         false},
+    };
+    for (const Fall& c : faelle) {
+        QTemporaryDir klasse;
+        const QByteArray ordner = QFile::encodeName(klasse.path());
+        ASSERT_EQ(::chmod(ordner.constData(), 01777), 0) << c.was;
+        for (const Name& n : c.vorher) {
+            const QByteArray p = ordner + "/" + n.name;
+            const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            ASSERT_TRUE(fd >= 0 && ::close(fd) == 0 && ::chown(p.constData(), n.wem, n.wem) == 0 &&
+                        ::chmod(p.constData(), n.modus) == 0)
+                << c.was;
+        }
+        const QString erwartet = QFile::decodeName(ordner + "/" + c.sperre);
+        // Bit 0: held with another lock file; 1: not held; 2: said to be unfit.
+        const int ergebnis = als_benutzer([&] {
+            ::testing::internal::CaptureStderr();
+            const Speichersperre sperre(klasse.filePath("nmrl.ini"));
+            const bool untauglich =
+                ::testing::internal::GetCapturedStderr().find("taugt nicht als Sperre") != std::string::npos;
+            return (sperre.sperrdatei() != erwartet ? 1 : 0) | (sperre.gehalten() ? 0 : 2) |
+                   (untauglich ? 4 : 0);
+        });
+        EXPECT_EQ(ergebnis, c.untauglich ? 4 : 0)
+            << c.was << " (1: another lock file, 2: not held, 4: said unfit)";
+    }
+}
+
 // While `erster` holds the lock of `datei`, an instance of the ordinary user does not get it, and
 // once `erster` is ended it does.
 void erwarte_ausgeschlossen(const QString& datei, pid_t erster, const char* was) {
@@ -429,6 +489,10 @@ TEST_F(SpeichersperreTest, WhereTheFolderHasNoLockFileThePrivateOneServes) {
              return ::symlink(QFile::encodeName(ordner + "/frei").constData(), name(ordner).constData()) == 0;
          },
          true},
+        // Its names cannot be read, so no row can be looked for in it: the save goes in all the same.
+        {"a folder that others may write in and the user may not read",
+         [](const QString& ordner) { return ::chmod(QFile::encodeName(ordner).constData(), 01333) == 0; },
+         true},
     };
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     for (const Fall& c : faelle) {
@@ -438,6 +502,7 @@ TEST_F(SpeichersperreTest, WhereTheFolderHasNoLockFileThePrivateOneServes) {
         speichere_zeilen(WString(datei), {"[KOMMA]", "Parameter=2"});
         ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner)));
         const int ergebnis = als_benutzer([&] {
+            ::alarm(20);  // a lock that never ends its look ends the step
             if (!c.bereite(ordner))
                 return 16;
             const auto anfang = Uhr::now();
@@ -516,6 +581,117 @@ TEST(EigeneSperrorte, APlaceOthersMayWriteInIsPassedOver) {
         });
         EXPECT_EQ(ergebnis, 1 | 2) << c.was << " (1: held, 2: in a folder made afresh)";
     }
+}
+
+// Where another user took /tmp/nmrl-<uid>, every window of the user finds the same folder beside it:
+// the lowest of the user's own that stands, before any made anew, past others' names and past a gap
+// another user left since; where none stands, the lowest that can be made.
+TEST(EigeneSperrorte, EveryWindowFindsTheSameFolderBesideAPlaceAnotherTook) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    enum Ort { fehlt, fremd, eigen };
+    struct Fall {
+        const char* was;
+        Ort erster, eins, zwei;  // /tmp/nmrl-<uid>, its .1 and its .2 before the lock is taken
+        int gewaehlt;            // the place the private lock is then in: 0 for the first, n for .n
+    };
+    const Fall faelle[] = {
+        {"the first place the user's", eigen, fehlt, fehlt, 0},
+        {"the first place another's", fremd, fehlt, fehlt, 1},
+        {"the first place and .1 another's", fremd, fremd, fehlt, 2},
+        {"the user's .2 beside a free .1", fremd, fehlt, eigen, 2},
+        {"the user's .2 where the first place is gone", fehlt, fehlt, eigen, 2},
+    };
+    const uid_t u = benutzer_ohne_eintrag;
+    const QByteArray erster = "/tmp/nmrl-" + QByteArray::number(u);
+    const QByteArray orte[] = {erster, erster + ".1", erster + ".2", erster + ".3"};
+    for (const Fall& c : faelle) {
+        const int ergebnis = mit_eigenem_tmp([&] {
+            // A class folder: the user's lock file there may be removed by others, so the private
+            // lock is taken beside it.
+            const QByteArray klasse = "/tmp/klasse";
+            struct stat st {};
+            if (::mkdir(klasse.constData(), 01777) != 0 || ::chmod(klasse.constData(), 01777) != 0 ||
+                ::stat(klasse.constData(), &st) != 0)
+                return 100;
+            const Ort vorher[] = {c.erster, c.eins, c.zwei};
+            for (int i = 0; i < 3; ++i) {
+                const uid_t wem = vorher[i] == eigen ? u : 0;
+                if (vorher[i] != fehlt &&
+                    (::mkdir(orte[i].constData(), 0700) != 0 || ::chown(orte[i].constData(), wem, wem) != 0))
+                    return 101;
+            }
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                if (!werde_benutzer(u, u))
+                    ::_exit(126);
+                ::testing::internal::CaptureStderr();
+                const bool gehalten = Speichersperre(QString(klasse + "/nmrl.ini")).gehalten();
+                ::testing::internal::GetCapturedStderr();
+                ::_exit(gehalten ? 0 : 1);
+            }
+            if (ergebnis_von(kind) != 0)
+                return 102;
+            // Bit n: the place n holds the private lock of the class folder.
+            const QByteArray sperre = "/nmrl_sperre_" + QByteArray::number(qulonglong(st.st_dev)) + "_" +
+                                      QByteArray::number(qulonglong(st.st_ino));
+            int wo = 0;
+            for (int i = 0; i < 4; ++i)
+                wo |= ::access((orte[i] + sperre).constData(), F_OK) == 0 ? 1 << i : 0;
+            return wo;
+        });
+        EXPECT_EQ(ergebnis, 1 << c.gewaehlt) << c.was << " (bit n: the private lock in place n)";
+    }
+}
+
+// The private locks' folder a window found is looked for again once its name leads to another one:
+// where it was moved away and a window started since made a new one under its name, the first
+// window meets that one there instead of holding a lock in the folder that moved.
+TEST(EigeneSperrorte, AFolderMovedAwayIsLeftForTheOneUnderItsName) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    const uid_t u = benutzer_ohne_eintrag;
+    const int ergebnis = mit_eigenem_tmp([&] {
+        // A folder of the user's that takes no lock file: only the private lock keeps windows apart.
+        const QByteArray ordner = "/tmp/nur_lesen";
+        if (::mkdir(ordner.constData(), 0500) != 0 || ::chown(ordner.constData(), u, u) != 0)
+            return 100;
+        const QString datei = QString(ordner + "/nmrl.ini");
+        const pid_t fenster = ::fork();
+        if (fenster == 0) {
+            int los[2];
+            int gesagt[2];
+            if (!werde_benutzer(u, u) || ::pipe(los) != 0 || ::pipe(gesagt) != 0)
+                ::_exit(126);
+            // Started before the first window looks for the folder: it finds its own once told to.
+            const pid_t spaeter = ::fork();
+            if (spaeter == 0) {
+                char ja = 0;
+                if (::read(los[0], &ja, 1) != 1)
+                    ::_exit(1);
+                const Speichersperre sperre(datei);
+                ja = sperre.gehalten() ? 1 : 0;
+                if (::write(gesagt[1], &ja, 1) != 1)
+                    ::_exit(1);
+                for (;;) ::pause();
+            }
+            const bool zuerst = Speichersperre(datei).gehalten();
+            const QByteArray ort = "/tmp/nmrl-" + QByteArray::number(u);
+            char ja = 1;
+            if (::rename(ort.constData(), "/tmp/verschoben") != 0 || ::write(los[1], &ja, 1) != 1 ||
+                ::read(gesagt[0], &ja, 1) != 1)
+                ::_exit(101);
+            const bool spaeter_hat_sie = ja == 1;
+            const bool daneben = Speichersperre(datei).gehalten();
+            ::kill(spaeter, SIGKILL);
+            ergebnis_von(spaeter);
+            const bool danach = Speichersperre(datei).gehalten();
+            ::_exit((zuerst ? 1 : 0) | (spaeter_hat_sie ? 2 : 0) | (daneben ? 4 : 0) | (danach ? 8 : 0));
+        }
+        return ergebnis_von(fenster);
+    });
+    EXPECT_EQ(ergebnis, 1 | 2 | 8) << "1: had at first, 2: had by the later window, 4: had beside that one, "
+                                      "8: had once that one ended";
 }
 
 // The one rule of waiting for another instance's lock, on a clock of the test's: the tries grow
