@@ -18,8 +18,9 @@ void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht) {
     if (bericht.eigene_nummer != 0)
         f.verlauf_index = bericht.eigene_nummer;
     // The window saw the file as the writer's last report left it, not what another instance
-    // saved before the opening.
-    if (bericht.vorher_geoeffnet)
+    // saved before the opening. The end takes the reports of saves done after the window has gone,
+    // with its buttons.
+    if (bericht.vorher_geoeffnet && f.cb_zurueck)
         f.cb_zurueck->SetEnabled(*bericht.vorher_geoeffnet > 0);
 }
 

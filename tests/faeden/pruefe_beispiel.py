@@ -5,6 +5,8 @@ the profiles into, and the modules it refuses.
     tests/faeden/pruefe_beispiel.py CXX
 """
 
+import contextlib
+import io
 import os
 import subprocess
 import sys
@@ -111,12 +113,57 @@ def pruefe_module(fehler):
             fehler.append(f"{datei} taken as module {pruefe_faeden.modul(datei)}, expected {erwartet}")
 
 
+# (what it shows, the profiles' counts by thread, what the check ends with: None where it passes,
+# else its exit code or the words its message begins with)
+LAEUFE = [
+    ("the keys saved on a writer's thread", {"cg.1-01": {"platform/kern/speicherkanal": 5},
+                                              "cg.1-02": {"platform/kern/ganze_datei": 7}}, None),
+    ("the keys saved on the window's thread alone", {"cg.1-01": {"platform/kern/ganze_datei": 7},
+                                                     "cg.1-02": {"platform/kern/arbeitsfaden": 3}},
+     "pruefe_faeden: the keys saved nothing on a thread of their own"),
+    ("a saving module on both", {"cg.1-01": {"platform/kern/speicherschreiber": 1},
+                                 "cg.1-02": {"platform/kern/speicherschreiber": 1,
+                                             "platform/kern/ganze_datei": 7}}, 1),
+    ("no profile", {}, "pruefe_faeden: callgrind wrote no profile"),
+]
+
+
+def pruefe_laeufe(fehler):
+    """The check's end on a run of the program, its profiles given here in place of valgrind's."""
+    gesichert = {n: getattr(pruefe_faeden, n) for n in ("zustaende", "lauf", "zaehle")}
+    argv, xvfb = sys.argv, os.environ.get("NUMAREL_FAEDEN_IM_XVFB")
+    os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
+    pruefe_faeden.STAND_AUF_BEIDEN.clear()
+    try:
+        for was, profile, erwartet in LAEUFE:
+            pruefe_faeden.zustaende = lambda bauordner: {}
+            pruefe_faeden.lauf = lambda numarel, ordner, profile=profile: sorted(profile)
+            pruefe_faeden.zaehle = lambda profil, profile=profile: profile[profil]
+            sys.argv = ["pruefe_faeden.py", "numarel", "bau"]
+            ende = None
+            with contextlib.redirect_stdout(io.StringIO()):
+                try:
+                    pruefe_faeden.main()
+                except SystemExit as e:
+                    ende = e.code
+            if ende != erwartet and not (isinstance(ende, str) and isinstance(erwartet, str)
+                                         and ende.startswith(erwartet)):
+                fehler.append(f"{was}: the check ended with {ende!r}, expected {erwartet!r}")
+    finally:
+        for n, f in gesichert.items():
+            setattr(pruefe_faeden, n, f)
+        sys.argv = argv
+        if xvfb is None:
+            del os.environ["NUMAREL_FAEDEN_IM_XVFB"]
+
+
 def main():
     fehler = []
     pruefe_zustand(sys.argv[1], fehler)
     pruefe_summen(fehler)
     pruefe_urteile(fehler)
     pruefe_module(fehler)
+    pruefe_laeufe(fehler)
     if fehler:
         print("\n".join(fehler))
         sys.exit(1)

@@ -23,6 +23,7 @@
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/bei_jedem_schritt.h"
+#include "tests/gestoerte_systemaufrufe.h"
 #include "tests/kern/wstring_ausgabe.h"
 #include "tests/schreiberauftraege.h"
 
@@ -359,6 +360,62 @@ TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
         return 0;
     });
     EXPECT_EQ(fehler, 0) << "killed before that step";
+}
+
+// A start whose take-in another instance's lock holds off until the end keeps nothing beside of its
+// own, as it holds no value: the part kept stays as it was, for the next start, and stderr names no
+// file as holding what was not saved.
+TEST_F(BeiseiteEinstellungen, ATakeInHeldOffUntilTheEndKeepsNothingBeside) {
+    const QByteArray teil = "[BEISEITE]\r\nzeit=1\r\n[KOMMA]\r\nparameter=4\r\n";
+    {
+        QFile f(pfad("nmrl_beiseite.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(teil);
+    }
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    ::testing::internal::CaptureStderr();
+    const int ende = im_ordner([] {
+        const Speichersperre andere("nmrl.ini");
+        const GehalteneEinstellungen gehalten;
+        Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+        return 0;
+    });
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ende, 0);
+    EXPECT_EQ(gesagt.find("steht in"), std::string::npos) << gesagt;
+    EXPECT_EQ(QDir(ordner_.path()).entryList({"*beiseite*"}, QDir::Files | QDir::Hidden),
+              QStringList{"nmrl_beiseite.ini"});
+    QFile beiseite(pfad("nmrl_beiseite.ini"));
+    ASSERT_TRUE(beiseite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(beiseite.readAll().toStdString(), teil.toStdString());
+    EXPECT_EQ(start_liest(einstellungen::parameter), 4);
+}
+
+// A start whose take-in's save fails takes nothing in: what is kept beside stays for the next start,
+// which takes it in.
+TEST_F(BeiseiteEinstellungen, ATakeInWhoseSaveFailsLeavesItsValuesForTheNextStart) {
+    {
+        QFile f(pfad("nmrl_beiseite.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[KOMMA]\r\nparameter=4\r\n");
+    }
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    ::testing::internal::CaptureStderr();
+    const int ende = im_ordner([] {
+        speicher_stoerung = [](Speicherschritt schritt, const QString&) {
+            return schritt == Speicherschritt::sync ? EIO : 0;
+        };
+        {
+            const GehalteneEinstellungen gehalten;
+            warte_auf_speicher("nmrl.ini");
+            nimm_antworten();
+        }
+        speicher_stoerung = nullptr;
+        return QFile::exists("nmrl.ini") ? 1 : 0;
+    });
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ende, 0) << "the failed save replaced the file";
+    EXPECT_EQ(start_liest(einstellungen::parameter), 4);
 }
 
 // Two windows that start while another instance holds the lock give their take-ins to one save:

@@ -1052,10 +1052,12 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
 
 // A process at its limit of threads: no writer's thread starts, from the first save on or once the
 // thread has rested, and the saves are made all the same, on the giving thread, in order, and
-// answered there.
+// answered there; also where another instance holds the lock as they are given, which the end then
+// waits out on the giving thread.
 TEST_F(SpeicherschreiberTest, NoThreadToBeHadLosesNoSave) {
-    enum class Vorher { nichts, geruht, anderer_ordner_geruht };
-    for (const Vorher vorher : {Vorher::nichts, Vorher::geruht, Vorher::anderer_ordner_geruht}) {
+    enum class Vorher { nichts, geruht, anderer_ordner_geruht, gesperrt };
+    for (const Vorher vorher :
+         {Vorher::nichts, Vorher::geruht, Vorher::anderer_ordner_geruht, Vorher::gesperrt}) {
         const int ende = als_benutzer([vorher] {
             ::alarm(20);  // a writer left waiting for a thread never ends the step
             QTemporaryDir eigener, anderer;
@@ -1069,6 +1071,10 @@ TEST_F(SpeicherschreiberTest, NoThreadToBeHadLosesNoSave) {
                 QTimer::singleShot(faden_ruht_hoechstens + milliseconds{1000}, &schleife, &QEventLoop::quit);
                 schleife.exec();
             }
+            // Forked before the limit is set.
+            const pid_t halter = vorher == Vorher::gesperrt
+                                     ? halte_und_zaehle(eigener.filePath("nmrl.ini"), milliseconds{1000})
+                                     : 0;
             const int ohne_ausgabe = ::open("/dev/null", O_WRONLY);
             const rlimit keine{0, 0};
             if (ohne_ausgabe < 0 || ::dup2(ohne_ausgabe, STDERR_FILENO) < 0 ||
@@ -1079,7 +1085,8 @@ TEST_F(SpeicherschreiberTest, NoThreadToBeHadLosesNoSave) {
                 ersetze(schreiber_von(datei), datei, stand,
                         [&](const Speicherergebnis& ja) { gemeldet += ja.gespeichert; });
             Speicherschreiber::beende_alle();
-            return inhalt(datei) == "zwei" && gemeldet >= 1 ? 0 : 2;
+            const bool halter_fertig = halter == 0 || ergebnis_von(halter) == 0;
+            return inhalt(datei) == "zwei" && gemeldet >= 1 && halter_fertig ? 0 : 2;
         });
         EXPECT_EQ(ende, 0) << "(1: the child could not be set up, 2: a save lost) case "
                            << static_cast<int>(vorher);

@@ -2,6 +2,8 @@
 // the file holds the bytes that one save per action leaves, each action gets the report that its
 // own save would have given, and a reader never finds an older state after a newer one.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "platform/kern/plattenstand.h"
 #include "platform/kern/speicherkanal.h"
 #include "platform/kern/speicherschreiber.h"
+#include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/bei_jedem_schritt.h"
 #include "tests/gestoerte_systemaufrufe.h"
@@ -101,6 +105,24 @@ QByteArray alte_eintraege(int wie_viele) {
 void anderer_waehlt(const QString& datei) {
     oeffne_verlaufseintrag(WString(datei), 3, WString("Anderer"), 2);
 }
+
+// A full disk for every file of the process, its saves and what it keeps beside alike: no write may
+// make a file larger than it is.
+class VolleDateien {
+  public:
+    VolleDateien() {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &vorher_);
+        const rlimit keine{0, vorher_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &keine);
+    }
+    ~VolleDateien() { ::setrlimit(RLIMIT_FSIZE, &vorher_); }
+    VolleDateien(const VolleDateien&) = delete;
+    VolleDateien& operator=(const VolleDateien&) = delete;
+
+  private:
+    rlimit vorher_{};
+};
 
 // One history and one writer's store of a window, as a case leaves them before the actions.
 struct Fall {
@@ -306,6 +328,72 @@ TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
     EXPECT_LT(speicherungen, tasten / 3) << "the actions were not made together";
 }
 
+// The history's files of two working folders, each a link of the user's own into one folder, are
+// saved by that folder's one writer: actions given for each while another instance holds the lock,
+// then saved together, each go into the file of the working folder they were given for.
+TEST(Verlaufsspeicher, ActionsForTwoFilesOfOneWriterGoEachIntoItsOwnFile) {
+    QTemporaryDir ordner;
+    const QDir o(ordner.path());
+    ASSERT_TRUE(o.mkdir("ziel") && o.mkdir("eins") && o.mkdir("zwei"));
+    const QString eins = o.filePath("eins/" + QString(verlaufsdatei_name));
+    const QString zwei = o.filePath("zwei/" + QString(verlaufsdatei_name));
+    for (const char* ziel : {"ziel/eins.log", "ziel/zwei.log"}) schreibe(o.filePath(ziel), {});
+    ASSERT_TRUE(QFile::link(o.filePath("ziel/eins.log"), eins) &&
+                QFile::link(o.filePath("ziel/zwei.log"), zwei));
+    ASSERT_EQ(&schreiber_von(eins), &schreiber_von(zwei));
+    const auto kanal = std::make_shared<Speicherkanal<Verlaufsspeicher>>();
+    {
+        const Speichersperre andere(o.filePath("ziel/eins.log"));
+        ASSERT_TRUE(andere.gehalten());
+        kanal->gib(eins, oeffnung(1, "A"));
+        kanal->gib(zwei, oeffnung(2, "B"));
+        warte_bis_alles_genommen();
+    }
+    warte_auf_speicher(eins);
+    nimm_antworten();
+    EXPECT_EQ(lies_verlaufseintrag(WString(o.filePath("ziel/eins.log")), 1).titel.qt(), "A");
+    EXPECT_EQ(lies_verlaufseintrag(WString(o.filePath("ziel/zwei.log")), 1).titel.qt(), "B");
+    EXPECT_TRUE(kanal->offen().empty());
+}
+
+// The end's try for a window that stays, where the history can be neither saved nor kept beside (a
+// full disk): its action stays with the writer, so once there is room again the window's next key,
+// or else the end, saves it, as a disk with room all along would have.
+TEST(Verlaufsspeicher, AnActionTheEndCouldNeitherSaveNorKeepBesideIsSavedOnceThereIsRoom) {
+    struct Fall {
+        const char* wie;
+        bool noch_eine_taste;  // else the end comes next
+    };
+    for (const Fall& c : {Fall{"the next key", true}, Fall{"the end", false}}) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir ordner, mit_platz;
+        const QString datei = ordner.filePath(verlaufsdatei_name);
+        const auto kanal = std::make_shared<Speicherkanal<Verlaufsspeicher>>();
+        std::optional<VolleDateien> voll(std::in_place);
+        kanal->gib(datei, oeffnung(1, "A"));
+        warte_auf_speicher(datei);
+        const bool versucht = schreiber_von(datei).versuche_zum_ende(std::chrono::seconds{10});
+        voll.reset();
+        EXPECT_TRUE(versucht);
+        EXPECT_FALSE(QFile::exists(datei));
+        std::vector<Verlaufsaktion> aktionen{oeffnung(1, "A")};
+        if (c.noch_eine_taste) {
+            aktionen.push_back(taste(1, "5"));
+            kanal->gib(datei, aktionen.back());
+            warte_auf_speicher(datei);
+        } else {
+            Speicherschreiber::beende_alle();
+        }
+        nimm_antworten();
+        const QString ohne_stoerung = mit_platz.filePath(verlaufsdatei_name);
+        for (const Verlaufsaktion& aktion : aktionen) kanal->gib(ohne_stoerung, aktion);
+        warte_auf_speicher(ohne_stoerung);
+        nimm_antworten();
+        EXPECT_EQ(inhalt(datei).toStdString(), inhalt(ohne_stoerung).toStdString());
+        EXPECT_TRUE(kanal->offen().empty());
+    }
+}
+
 // A part kept beside is written as today's program wrote it, with the time it was kept after its first
 // line; and a file today's program left, without the time, is taken in as before.
 TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesItWithItsTime) {
@@ -411,6 +499,20 @@ TEST(VerlaufBeiseite, ADamagedLineCostsOnlyWhatFollowsItInItsPart) {
         EXPECT_NE(a.gesagt.find("nmrl_log_beiseite_unlesbar.log"), std::string::npos) << a.gesagt;
         EXPECT_FALSE(a.beiseite_bleibt);
     }
+}
+
+// A part another window keeps beside after this window's first save waits for the next start: a
+// running window looks for kept parts once, at its first save.
+TEST(VerlaufBeiseite, APartKeptWhileTheWindowRunsWaitsForTheNextStart) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    Verlaufsspeicher speicher;
+    mache(speicher, datei, {oeffnung(1, "A")});
+    const QByteArray teil = teil_von({oeffnung(2, "B")});
+    schreibe(verlauf_beiseite_von(datei), teil);
+    mache(speicher, datei, {taste(1, "5")});
+    EXPECT_EQ(inhalt(verlauf_beiseite_von(datei)).toStdString(), teil.toStdString());
+    EXPECT_FALSE(inhalt(datei).contains("Name=B")) << inhalt(datei).toStdString();
 }
 
 // A window's actions that the end could not save, kept beside as its channel hands them over.

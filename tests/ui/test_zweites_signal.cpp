@@ -20,6 +20,7 @@
 #include "app/kern/einstellungen.h"
 #include "platform/ende_auf_signal.h"
 #include "platform/kern/ganze_datei.h"
+#include "platform/kern/schreibarbeit.h"
 #include "platform/kern/speicherschreiber.h"
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/ui/katalog_probe.h"
@@ -31,9 +32,9 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 // How the window's disk hangs: every step of every save for 15 s; the steps before the rename, until
-// the end has kept the history beside, after which the rename would go through; or the folder's sync
-// after the rename.
-enum class Haengen { jeder_schritt, umbenennen_bis_beiseite, ordner_sync };
+// the end has kept the history beside, after which the rename would go through; the folder's sync
+// after the rename; or the rename itself, until the second signal and a moment after it.
+enum class Haengen { jeder_schritt, umbenennen_bis_beiseite, ordner_sync, umbenennen_bis_zum_signal };
 
 constexpr milliseconds schritt_dauer{15000};
 
@@ -95,6 +96,32 @@ int ordner_sync_haengt(Speicherschritt schritt, const QString& ziel) {
     return 0;
 }
 
+// A rename begun before the second signal, as slow as a network disk's, ends after it: the end lets
+// it through, as it keeps beside only what that save does not hold.
+int umbenennen_haengt_bis_zum_signal(Speicherschritt schritt, const QString& ziel) {
+    if (schritt != Speicherschritt::umbenennen || !ist_eine_der_dateien(ziel))
+        return 0;
+    for (const auto bis = steady_clock::now() + schritt_dauer;
+         !ab_jetzt_beiseite_verlangt() && steady_clock::now() < bis;)
+        std::this_thread::sleep_for(milliseconds{1});
+    std::this_thread::sleep_for(milliseconds{100});
+    return 0;
+}
+
+SpeicherStoerung stoerung_bei(Haengen haengen) {
+    switch (haengen) {
+        case Haengen::jeder_schritt:
+            return &jeder_schritt_haengt;
+        case Haengen::umbenennen_bis_beiseite:
+            return &umbenennen_haengt_bis_beiseite;
+        case Haengen::ordner_sync:
+            return &ordner_sync_haengt;
+        case Haengen::umbenennen_bis_zum_signal:
+            return &umbenennen_haengt_bis_zum_signal;
+    }
+    return nullptr;
+}
+
 class ZweitesSignal : public KatalogTest {
   protected:
     // The window's process: a title chosen, a setting given, notes typed, then the window's loop until
@@ -110,9 +137,7 @@ class ZweitesSignal : public KatalogTest {
                     hauptfenster->Close();
             },
             &Speicherschreiber::lege_ab_jetzt_beiseite);
-        speicher_stoerung = haengen == Haengen::jeder_schritt             ? &jeder_schritt_haengt
-                            : haengen == Haengen::umbenennen_bis_beiseite ? &umbenennen_haengt_bis_beiseite
-                                                                          : &ordner_sync_haengt;
+        speicher_stoerung = stoerung_bei(haengen);
         doppelklicke_titel(f, 1, probe_titel_mathematik);
         speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
         f.rtb_notizen->qt_textedit()->setFocus();
@@ -138,6 +163,7 @@ const Fall faelle[] = {
     {SIGINT, Haengen::jeder_schritt, "SIGINT_JederSchritt"},
     {SIGTERM, Haengen::umbenennen_bis_beiseite, "SIGTERM_UmbenennenNachDemBeiseite"},
     {SIGTERM, Haengen::ordner_sync, "SIGTERM_OrdnerSyncNachDemUmbenennen"},
+    {SIGTERM, Haengen::umbenennen_bis_zum_signal, "SIGTERM_UmbenennenUeberDasSignalHinaus"},
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) {
