@@ -120,8 +120,8 @@ bool Form1_Numarel::darf_schliessen() {
     // nor kept beside are not lost unseen. A lock held elsewhere or a slow disk is the end's to wait
     // out: the window goes.
     speichere_notizen(false);
-    const bool versucht =
-        Speicherschreiber::fuer_absolut(notizen_pfad).versuche_zum_ende(std::chrono::seconds{2});
+    const bool versucht = Speicherschreiber::fuer_absolut(notizen_pfad)
+                              .versuche_zum_ende(notizen_pfad, std::chrono::seconds{2});
     nimm_antworten();
     if (!versucht || notizen_kanal->offen().empty())
         return true;

@@ -73,6 +73,9 @@ void Schreibarbeit::tue_alles(Zeitpunkt ab, bool am_ende, const std::shared_ptr<
         warten_.push_back(fertig);
     if (am_ende) {
         am_ende_ = true;
+        // The end itself keeps beside whatever fails; a try for a window that may stay, its file's only.
+        if (fertig)
+            nur_beiseite_.clear();
         for (auto& [pfad, dokument] : std::exchange(gescheitert_, {}))
             offen_.push_back(Speicherauftrag{pfad, std::move(dokument), {}});
     }
@@ -84,6 +87,8 @@ void Schreibarbeit::tue_alles(Zeitpunkt ab, bool am_ende, const std::shared_ptr<
 
 void Schreibarbeit::versuche_zum_ende(const std::shared_ptr<Speicherschreiber::Versuch>& versuch) {
     versuche_.push_back(versuch);
+    if (!am_ende_ || !nur_beiseite_.empty())
+        nur_beiseite_.push_back(versuch->pfad);
     tue_alles(Zeitpunkt::max(), true, {});
 }
 
@@ -127,7 +132,7 @@ void Schreibarbeit::schritt() {
                 break;
             if (dokument->wende_an(gruppe))
                 continue;
-            if (am_ende_)
+            if (am_ende_ && (nur_beiseite_.empty() || nur_beiseite_.contains(gruppe.front().pfad)))
                 beiseite.push_back(Speicherauftrag{gruppe.front().pfad, dokument, {}});
             else
                 gescheitert_.emplace_back(gruppe.front().pfad, dokument);
@@ -160,6 +165,7 @@ void Schreibarbeit::erledigt() {
     wartet_ = Sperrwarten();
     beiseite_ab_ = Zeitpunkt::max();
     am_ende_ = false;
+    nur_beiseite_.clear();
     // Counted before a wait for it ends, so that the count is right by then; without a post, which
     // would wake the window's thread a second time for every save.
     unerledigt_ -= std::exchange(genommen_, 0);

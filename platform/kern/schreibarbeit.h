@@ -5,6 +5,7 @@
 // free for other folders' writers and orders that come meanwhile join the next try. It tells the
 // giving side only by counting down `unerledigt`, the documents' answers by their own posts.
 #include <QSemaphore>
+#include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -52,7 +53,8 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     Sperrwarten wartet_;
     // From when what the lock holds off goes beside (at the end); never while the writer waits.
     Zeitpunkt beiseite_ab_ = Zeitpunkt::max();
-    bool am_ende_ = false;  // a failed save's changes go beside
+    bool am_ende_ = false;      // a failed save's changes go beside
+    QStringList nur_beiseite_;  // where not empty, only these files' (a try for a window that may stay)
     // The documents whose last save failed, with their file: they hold changes no save has held.
     std::vector<std::pair<QString, std::shared_ptr<Speicherdokument>>> gescheitert_;
     std::vector<std::shared_ptr<QSemaphore>> warten_;                    // released once offen_ is done

@@ -156,8 +156,9 @@ void Speicherschreiber::gib(Speicherauftrag auftrag) {
     r.faden.gib(arbeit_.get(), std::bind(&Schreibarbeit::nimm, arbeit_.get(), std::move(auftrag)));
 }
 
-bool Speicherschreiber::versuche_zum_ende(milliseconds hoechstens) {
+bool Speicherschreiber::versuche_zum_ende(const QString& pfad, milliseconds hoechstens) {
     const auto versuch = std::make_shared<Versuch>();
+    versuch->pfad = pfad;
     // Where no thread would start, nothing is tried here: the end does it.
     if (!register_().faden.gib(arbeit_.get(),
                                std::bind(&Schreibarbeit::versuche_zum_ende, arbeit_.get(), versuch)))

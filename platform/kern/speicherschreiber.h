@@ -64,14 +64,17 @@ class Speicherschreiber {
     void warte_auf_alles(std::chrono::milliseconds warten = beiseite_nach);
 
     struct Versuch {
+        QString pfad;  // the file whose changes the window would stay for
         QSemaphore fertig;
         std::atomic<bool> wartet_auf_sperre{false};
     };
-    // The end's save of this writer's orders made now, for a window that stays while its changes
-    // can be neither saved nor kept beside: what fails is tried again and kept beside as at the end.
-    // Whether that is done within `hoechstens`; not where the lock is held elsewhere or the disk is
-    // slow, which the writer then waits out as at the end.
-    bool versuche_zum_ende(std::chrono::milliseconds hoechstens);
+    // The end's save of this writer's orders made now, for a window that stays while the changes of
+    // `pfad` can be neither saved nor kept beside: what fails is tried again, and that file's changes
+    // are kept beside as at the end. The other files' failed changes stay with the writer: the window
+    // may stay, and a change made in it later needs what came before it in the same place. Whether
+    // that is done within `hoechstens`; not where the lock is held elsewhere or the disk is slow,
+    // which the writer then waits out as at the end.
+    bool versuche_zum_ende(const QString& pfad, std::chrono::milliseconds hoechstens);
 
   private:
     std::unique_ptr<Schreibarbeit> arbeit_;

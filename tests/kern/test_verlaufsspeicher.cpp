@@ -372,7 +372,7 @@ TEST(Verlaufsspeicher, AnActionTheEndCouldNeitherSaveNorKeepBesideIsSavedOnceThe
         std::optional<VolleDateien> voll(std::in_place);
         kanal->gib(datei, oeffnung(1, "A"));
         warte_auf_speicher(datei);
-        const bool versucht = schreiber_von(datei).versuche_zum_ende(std::chrono::seconds{10});
+        const bool versucht = schreiber_von(datei).versuche_zum_ende(datei, std::chrono::seconds{10});
         voll.reset();
         EXPECT_TRUE(versucht);
         EXPECT_FALSE(QFile::exists(datei));

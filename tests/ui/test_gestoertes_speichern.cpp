@@ -78,6 +78,8 @@ TEST_F(GestoertesSpeichern, AHistoryEntryFailedOnAFullDiskIsNotLostWhereTheWindo
     const bool geblieben = f.HasWindow();
     speicher_stoerung = nullptr;
     if (geblieben) {
+        // The window stayed: what is typed in it now belongs to the same entry.
+        tippe(box_von(f, 1), "4");
         taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
         verarbeite_ereignisse();
     }
@@ -88,7 +90,8 @@ TEST_F(GestoertesSpeichern, AHistoryEntryFailedOnAFullDiskIsNotLostWhereTheWindo
     EXPECT_TRUE(lies_datei("notizen.txt").contains("Notiz"));
     hauptform();
     schliesse_hauptform();
-    EXPECT_TRUE(lies_datei("nmrl_log.log").contains(probe_titel_mathematik)) << gesagt;
+    EXPECT_TRUE(verlauf().contains(probe_titel_mathematik)) << gesagt;
+    EXPECT_TRUE(verlauf().contains("Parameter1=4\r\n")) << verlauf().toStdString() << gesagt;
 }
 
 }  // namespace
