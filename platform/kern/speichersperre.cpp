@@ -240,10 +240,10 @@ void Speichersperre::nimm_reihe(const QByteArray& ordner) {
         bool neu_dient_nicht = false;
         for (const long long platz : belegt) {
             struct stat st {};
-            const QByteArray name = name_in_reihe(platz, eigene);
-            if (const int fd = oeffne_sperrdatei(ordner + '/' + name, 0, st); fd >= 0) {
+            const QByteArray datei = ordner + '/' + name_in_reihe(platz, eigene);
+            if (const int fd = oeffne_sperrdatei(datei, 0, st); fd >= 0) {
                 if (fds_ordner_.empty())
-                    sperrdatei_ = ordner + '/' + name;
+                    sperrdatei_ = datei;
                 fds_ordner_.push_back(fd);
             } else {
                 neu_dient_nicht = neu_dient_nicht || (platz > 0 && st.st_mode != 0 && ist_eigen(st));
