@@ -64,21 +64,21 @@ std::optional<Arbeitsfaden::Zeitpunkt> Arbeitsfaden::mache(std::unique_lock<std:
             auto [fuer, tue] = std::move(rufe_.front());
             rufe_.pop_front();
             halt.unlock();
-            if (fuer && std::find(getaktete_.begin(), getaktete_.end(), fuer) == getaktete_.end())
+            if (fuer && std::ranges::find(getaktete_, fuer) == getaktete_.end())
                 getaktete_.push_back(fuer);
             tue();
             halt.lock();
             continue;
         }
         std::erase_if(getaktete_, [](const Getaktet* g) { return !g->faellig(); });
-        const auto frueh =
-            std::ranges::min_element(getaktete_, {}, [](const Getaktet* g) { return *g->faellig(); });
-        if (frueh == getaktete_.end())
+        if (getaktete_.empty())
             return std::nullopt;
-        if (*(*frueh)->faellig() > Uhr::now())
-            return (*frueh)->faellig();
+        Getaktet* frueh =
+            *std::ranges::min_element(getaktete_, {}, [](const Getaktet* g) { return *g->faellig(); });
+        if (const Zeitpunkt wann = *frueh->faellig(); wann > Uhr::now())
+            return wann;
         halt.unlock();
-        (*frueh)->schritt();
+        frueh->schritt();
         halt.lock();
     }
 }

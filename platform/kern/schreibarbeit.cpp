@@ -35,20 +35,20 @@ std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag
 // The orders kept beside, or said on stderr as not saved (by `sage`, which says why), where the lock
 // was held elsewhere until the end, none can be had, or the end's save failed.
 void lege_beiseite(std::deque<Speicherauftrag>& auftraege, const std::function<void(const QString&)>& sage) {
-    std::vector<std::pair<QString, QString>> beiseite;  // each file not saved, and what holds it now
+    // Each once: for each file not saved, what holds it now; then each file that kept nothing.
+    QStringList beiseite;
     QStringList verloren;
     for (std::vector<Speicherauftrag>& gruppe : je_dokument(auftraege)) {
         const QString pfad = gruppe.front().pfad;
         const std::optional<QString> wo = gruppe.front().dokument->lege_beiseite(gruppe);
-        if (!wo) {
-            if (!verloren.contains(pfad))
-                verloren.push_back(pfad);
-        } else if (!wo->isEmpty() && std::ranges::find(beiseite, std::pair{pfad, *wo}) == beiseite.end()) {
-            beiseite.emplace_back(pfad, *wo);
-        }
+        if (!wo)
+            verloren.push_back(pfad + " bleibt ohne die letzten Änderungen");
+        else if (!wo->isEmpty())
+            beiseite.push_back("was nicht in " + pfad + " gespeichert ist, steht in " + *wo);
     }
-    for (const auto& [pfad, wo] : beiseite) sage("was nicht in " + pfad + " gespeichert ist, steht in " + wo);
-    for (const QString& pfad : verloren) sage(pfad + " bleibt ohne die letzten Änderungen");
+    beiseite.removeDuplicates();
+    verloren.removeDuplicates();
+    for (const QString& folge : beiseite + verloren) sage(folge);
 }
 
 }  // namespace
@@ -99,17 +99,16 @@ void Schreibarbeit::schritt() {
     if (offen_.empty() || uebergabe_geschlossen())
         return;
     std::optional<Speichersperre> sperre(std::in_place, offen_.front().pfad);
-    const Speichersperre::Grund grund = sperre->grund();
-    // Named only where a lock not had may be said.
-    const QString sperrdatei = grund != Speichersperre::Grund::keiner ? sperre->sperrdatei() : QString();
-    if (grund != Speichersperre::Grund::keiner) {
+    if (!sperre->gehalten()) {
+        const bool keine = sperre->grund() == Speichersperre::Grund::keine_datei;
+        const QString sperrdatei = sperre->sperrdatei();
         const auto jetzt = schreiberuhr();
         const milliseconds pause = wartet_.nach_versuch(*sperre, jetzt);
+        // Gone before anything is kept beside: the looks it keeps serve only saves under the lock.
         sperre.reset();
         // No lock to be had at all waits as one held elsewhere, its orders kept together until one can
         // be had; only at the end does it wait no longer, as no holder will let go of one.
-        const bool bis_zum_ende =
-            grund == Speichersperre::Grund::besetzt ? jetzt < beiseite_ab_ : beiseite_ab_ == Zeitpunkt::max();
+        const bool bis_zum_ende = keine ? beiseite_ab_ == Zeitpunkt::max() : jetzt < beiseite_ab_;
         if (!ab_jetzt_beiseite.load() && bis_zum_ende) {
             const milliseconds bis = std::min(pause, std::chrono::ceil<milliseconds>(beiseite_ab_ - jetzt));
             faellig_ = std::chrono::steady_clock::now() + bis;
@@ -119,45 +118,41 @@ void Schreibarbeit::schritt() {
             }
             return;
         }
-    }
-    if (sperre) {
-        std::deque<Speicherauftrag> beiseite;
-        for (std::vector<Speicherauftrag>& gruppe : je_dokument(offen_)) {
-            const auto dokument = gruppe.front().dokument;
-            const auto gleich = [&](const auto& g) {
-                return g.second == dokument && g.first == gruppe.front().pfad;
-            };
-            std::erase_if(gescheitert_, gleich);
-            if (uebergabe_geschlossen())
-                break;
-            if (dokument->wende_an(gruppe))
-                continue;
-            if (am_ende_ && (nur_beiseite_.empty() || nur_beiseite_.contains(gruppe.front().pfad)))
-                beiseite.push_back(Speicherauftrag{gruppe.front().pfad, dokument, {}});
-            else
-                gescheitert_.emplace_back(gruppe.front().pfad, dokument);
-        }
-        // Let go before the orders count as done: a reader that waited for its saves and then
-        // takes the lock itself finds it free.
-        sperre.reset();
-        // A window that stays goes on: what could be kept nowhere is tried again later, as before.
-        std::vector<std::pair<QString, std::shared_ptr<Speicherdokument>>> bleibt;
-        if (!versuche_.empty())
-            for (const Speicherauftrag& a : beiseite) bleibt.emplace_back(a.pfad, a.dokument);
-        // What the end could not save is kept as where no lock was had.
-        lege_beiseite(beiseite, [](const QString& folge) {
-            std::fprintf(stderr, "numarel: Speichern zum Ende fehlgeschlagen; %s.\n",
-                         folge.toLocal8Bit().constData());
-        });
-        for (auto& [pfad, dokument] : bleibt)
-            if (dokument->haelt_aenderungen())
-                gescheitert_.emplace_back(pfad, std::move(dokument));
-    } else {
         // The end, and the lock still held elsewhere, or no lock to be had at all: never saved
         // without it.
-        const bool keine = grund == Speichersperre::Grund::keine_datei;
         lege_beiseite(offen_, [&](const QString& folge) { sage_ohne_sperre(keine, sperrdatei, folge); });
+        return erledigt();
     }
+    std::deque<Speicherauftrag> beiseite;
+    for (std::vector<Speicherauftrag>& gruppe : je_dokument(offen_)) {
+        const QString pfad = gruppe.front().pfad;
+        const auto dokument = gruppe.front().dokument;
+        std::erase_if(gescheitert_,
+                      [&](const Gescheitert& g) { return g.second == dokument && g.first == pfad; });
+        if (uebergabe_geschlossen())
+            break;
+        if (dokument->wende_an(gruppe))
+            continue;
+        if (am_ende_ && (nur_beiseite_.empty() || nur_beiseite_.contains(pfad)))
+            beiseite.push_back(Speicherauftrag{pfad, dokument, {}});
+        else
+            gescheitert_.emplace_back(pfad, dokument);
+    }
+    // Let go before the orders count as done: a reader that waited for its saves and then
+    // takes the lock itself finds it free.
+    sperre.reset();
+    // A window that stays goes on: what could be kept nowhere is tried again later, as before.
+    std::vector<Gescheitert> bleibt;
+    if (!versuche_.empty())
+        for (const Speicherauftrag& a : beiseite) bleibt.emplace_back(a.pfad, a.dokument);
+    // What the end could not save is kept as where no lock was had.
+    lege_beiseite(beiseite, [](const QString& folge) {
+        std::fprintf(stderr, "numarel: Speichern zum Ende fehlgeschlagen; %s.\n",
+                     folge.toLocal8Bit().constData());
+    });
+    for (auto& [pfad, dokument] : bleibt)
+        if (dokument->haelt_aenderungen())
+            gescheitert_.emplace_back(pfad, std::move(dokument));
     erledigt();
 }
 

@@ -56,7 +56,8 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     bool am_ende_ = false;      // a failed save's changes go beside
     QStringList nur_beiseite_;  // where not empty, only these files' (a try for a window that may stay)
     // The documents whose last save failed, with their file: they hold changes no save has held.
-    std::vector<std::pair<QString, std::shared_ptr<Speicherdokument>>> gescheitert_;
+    using Gescheitert = std::pair<QString, std::shared_ptr<Speicherdokument>>;
+    std::vector<Gescheitert> gescheitert_;
     std::vector<std::shared_ptr<QSemaphore>> warten_;                    // released once offen_ is done
     std::vector<std::shared_ptr<Speicherschreiber::Versuch>> versuche_;  // told at a wait for the lock too
 };

@@ -61,8 +61,8 @@ Speicherschreiber& Speicherschreiber::fuer_absolut(const QString& pfad) {
     Schreiberregister& r = register_();
     {
         const std::lock_guard<std::mutex> halt(r.schutz);
-        if (const auto gefunden = r.nach_datei.constFind(pfad); gefunden != r.nach_datei.cend())
-            return **gefunden;
+        if (Speicherschreiber* gefunden = r.nach_datei.value(pfad))
+            return *gefunden;
     }
     const QString ordner = speicherordner(pfad);
     const std::lock_guard<std::mutex> halt(r.schutz);

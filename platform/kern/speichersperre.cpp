@@ -1,6 +1,5 @@
 #include "platform/kern/speichersperre.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,16 +15,13 @@
 #include <mutex>
 #include <set>
 #include <utility>
-#include <vector>
 
 #include "platform/kern/ganze_datei.h"
 
 namespace {
 
 // The place opened where only the user can make, remove or rename entries in it; else -1.
-int oeffne_ort(const QByteArray& pfad, bool anlegen) {
-    if (anlegen)
-        ::mkdir(pfad.constData(), 0700);
+int oeffne_ort(const QByteArray& pfad) {
     int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != eigener_benutzer() || (st.st_mode & 022) != 0))
@@ -38,26 +34,24 @@ int oeffne_ort(const QByteArray& pfad, bool anlegen) {
 // them, and in /tmp (sticky) nobody else removes them, so every process of the user on the machine
 // finds the same, whatever its environment.
 int finde_eigenen_ordner(QByteArray& pfad) {
-    const QByteArray uid = QByteArray::number(eigener_benutzer());
-    const QByteArray erster = "/tmp/nmrl-" + uid;
+    const QByteArray erster = "/tmp/nmrl-" + QByteArray::number(eigener_benutzer());
     const QByteArray frisch = erster + ".";
-    std::set<int> frische;  // of the user's fresh folders now
+    // Place 0 is the first folder, place n the fresh one n.
+    const auto ort = [&](int n) { return n == 0 ? erster : frisch + QByteArray::number(n); };
+    std::set<int> stehende{0};  // with the user's fresh folders now
     for (const QString& name : namen_im_ordner(QStringLiteral("/tmp")))
         if (const int n = nummer_im_namen(name, QString::fromLatin1(frisch.mid(5)), QString()))
-            frische.insert(n);
-    std::vector<QByteArray> orte{erster};
-    for (const int n : frische) orte.push_back(frisch + QByteArray::number(n));
-    for (const bool anlegen : {false, true})
-        for (const QByteArray& ort : orte)
-            if (const int fd = oeffne_ort(ort, anlegen); fd >= 0) {
-                pfad = ort;
-                return fd;
-            }
-    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
-        pfad = frisch + QByteArray::number(n);
+            stehende.insert(n);
+    for (const int n : stehende) {
+        pfad = ort(n);
+        if (const int fd = oeffne_ort(pfad); fd >= 0)
+            return fd;
+    }
+    for (int n = 0; n < std::numeric_limits<int>::max(); ++n) {
+        pfad = ort(n);
         if (::mkdir(pfad.constData(), 0700) != 0 && errno != EEXIST)
             return -1;
-        if (const int fd = oeffne_ort(pfad, false); fd >= 0)
+        if (const int fd = oeffne_ort(pfad); fd >= 0)
             return fd;
     }
     return -1;
@@ -66,8 +60,8 @@ int finde_eigenen_ordner(QByteArray& pfad) {
 // The user's private lock for the folder `st` (-1: none), named by device and inode, so every name of
 // the folder (a link, a bind mount) takes the same.
 int oeffne_eigene_sperre(const struct stat& st, QByteArray& pfad) {
-    const QByteArray name = "nmrl_sperre_" + QByteArray::number(static_cast<qulonglong>(st.st_dev)) + "_" +
-                            QByteArray::number(static_cast<qulonglong>(st.st_ino));
+    const QByteArray name = "nmrl_sperre_" + QByteArray::number(qulonglong(st.st_dev)) + "_" +
+                            QByteArray::number(qulonglong(st.st_ino));
     // The private locks' folder, opened (-1: none), found once, as every lock must find the same; again
     // once its name leads elsewhere (/tmp cleaned) or in a child of another user.
     static struct {
@@ -101,36 +95,33 @@ int oeffne_eigene_sperre(const struct stat& st, QByteArray& pfad) {
     return -1;
 }
 
-// The place of `name` in the user's row of lock files (0 for sperrdatei_name itself); -1 where it
+// The name at `platz` in the user's row of lock files, which begins with sperrdatei_name (place 0).
+QByteArray name_in_reihe(long long platz, const QByteArray& eigene) {
+    return platz == 0   ? QByteArray(sperrdatei_name)
+           : platz == 1 ? eigene
+                        : eigene + '_' + QByteArray::number(platz);
+}
+// The place of `name` in the row, as the row spells it, so that one file has one place; -1 where it
 // is not in the row.
 long long platz_in_reihe(const QByteArray& name, const QByteArray& eigene) {
     if (name == sperrdatei_name)
         return 0;
     if (name == eigene)
         return 1;
-    if (!name.startsWith(eigene + '_'))
-        return -1;
     bool zahl = false;
-    const long long n = name.mid(eigene.size() + 1).toLongLong(&zahl);
-    return zahl && n >= 2 && name.mid(eigene.size() + 1) == QByteArray::number(n) ? n : -1;
-}
-QByteArray name_in_reihe(long long platz, const QByteArray& eigene) {
-    return platz == 0   ? QByteArray(sperrdatei_name)
-           : platz == 1 ? eigene
-                        : eigene + '_' + QByteArray::number(platz);
+    const long long n = name.startsWith(eigene + '_') ? name.mid(eigene.size() + 1).toLongLong(&zahl) : 0;
+    return zahl && n >= 2 && name == name_in_reihe(n, eigene) ? n : -1;
 }
 
 // The places of the row that `ordner` holds a name at, whoever's, in order; empty where it cannot
-// be read (a folder that may be written but not read).
+// be read (a folder that may be written but not read), which lists not even "." and "..".
 std::set<long long> belegte_plaetze(const QByteArray& ordner, const QByteArray& eigene, bool& gelesen) {
     std::set<long long> belegt;
-    DIR* d = ::opendir(ordner.constData());
-    gelesen = d != nullptr;
-    for (const dirent* e = d ? ::readdir(d) : nullptr; e != nullptr; e = ::readdir(d))
-        if (const long long platz = platz_in_reihe(QByteArray(e->d_name), eigene); platz >= 0)
+    const QStringList namen = namen_im_ordner(QFile::decodeName(ordner));
+    gelesen = !namen.isEmpty();
+    for (const QString& name : namen)
+        if (const long long platz = platz_in_reihe(QFile::encodeName(name), eigene); platz >= 0)
             belegt.insert(platz);
-    if (d != nullptr)
-        ::closedir(d);
     return belegt;
 }
 
@@ -203,8 +194,6 @@ void Speichersperre::nimm(const QByteArray& ordner) {
             fds_ordner_.push_back(fd);
     if (ordner_da && fds_ordner_.empty())
         nimm_reihe(ordner);
-    // Unfit where something else stands there, not where the folder is only read-only.
-    const bool untauglich = sperrdatei_ != pfad && ::lstat(pfad.constData(), &st) == 0;
     // It stays while held only in the user's folder that no one else may write in, or a sticky one:
     // another's folder (the superuser's too) lets its owner remove anything.
     const bool bleibt =
@@ -214,6 +203,11 @@ void Speichersperre::nimm(const QByteArray& ordner) {
         fd_eigen_ = oeffne_eigene_sperre(ordner_st, eigene);
     if (fds_ordner_.empty() && !eigene.isEmpty())
         sperrdatei_ = eigene;
+    // Unfit where it is not taken and something else stands there: not where the folder is only
+    // read-only, nor where it serves in a folder whose names cannot be read, where no row is taken.
+    const bool genommen = !fds_ordner_.empty() && sperrdatei_ == pfad;
+    const bool untauglich =
+        !genommen && ::lstat(pfad.constData(), &st) == 0 && Geoeffnet{oeffne_sperrdatei(pfad, 0, st)}.fd < 0;
     // Said where another of the row serves instead, or the private lock, or none.
     merke_untauglich(pfad, untauglich, sperrdatei_ != pfad ? sperrdatei_ : QByteArray());
     // The private lock first, as every instance does; a file system without flock leaves that one out.
@@ -230,8 +224,8 @@ void Speichersperre::nimm(const QByteArray& ordner) {
     for (int& fd : fds_ordner_)
         if (!versuche(fd))
             return lass_los();
-    const bool im_ordner = std::ranges::any_of(fds_ordner_, [](int fd) { return fd >= 0; });
-    grund_ = !im_ordner && fd_eigen_ < 0 ? Grund::keine_datei : Grund::keiner;
+    fds_ordner_.removeAll(-1);
+    grund_ = fds_ordner_.empty() && fd_eigen_ < 0 ? Grund::keine_datei : Grund::keiner;
 }
 
 void Speichersperre::nimm_reihe(const QByteArray& ordner) {
@@ -246,10 +240,10 @@ void Speichersperre::nimm_reihe(const QByteArray& ordner) {
         bool neu_dient_nicht = false;
         for (const long long platz : belegt) {
             struct stat st {};
-            const QByteArray name = name_in_reihe(platz, eigene);
-            if (const int fd = oeffne_sperrdatei(ordner + '/' + name, 0, st); fd >= 0) {
+            const QByteArray datei = ordner + '/' + name_in_reihe(platz, eigene);
+            if (const int fd = oeffne_sperrdatei(datei, 0, st); fd >= 0) {
                 if (fds_ordner_.empty())
-                    sperrdatei_ = ordner + '/' + name;
+                    sperrdatei_ = datei;
                 fds_ordner_.push_back(fd);
             } else {
                 neu_dient_nicht = neu_dient_nicht || (platz > 0 && st.st_mode != 0 && ist_eigen(st));
@@ -269,9 +263,7 @@ void Speichersperre::nimm_reihe(const QByteArray& ordner) {
 }
 
 void Speichersperre::lass_los() {
-    for (const int fd : fds_ordner_)
-        if (fd >= 0)
-            ::close(fd);
+    for (const int fd : fds_ordner_) ::close(fd);
     fds_ordner_.clear();
     if (fd_eigen_ >= 0)
         ::close(std::exchange(fd_eigen_, -1));

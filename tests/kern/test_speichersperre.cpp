@@ -526,6 +526,51 @@ TEST_F(SpeichersperreTest, WhereTheFolderHasNoLockFileThePrivateOneServes) {
     }
 }
 
+// What stands at the folder's own name and does not serve is said, with the lock taken
+// instead, also where that is the private lock alone; a file of the user's that would serve is not
+// said to be unfit where the folder's names cannot be read (and so no row is looked for there).
+TEST_F(SpeichersperreTest, AnUnfitLockFileIsSaidWhereOnlyThePrivateLockServes) {
+    struct Fall {
+        const char* wie;
+        bool fifo;     // at the folder's own name a FIFO, else the user's file for the user alone
+        mode_t modus;  // the folder's, once that stands there
+        bool untauglich;
+    };
+    const Fall faelle[] = {
+        {"a FIFO in a read-only folder", true, 0500, true},
+        {"a FIFO in a folder the user may write in but not read", true, 0300, true},
+        {"the user's file in a folder that others may write in and the user may not read", false, 01333,
+         false},
+    };
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    for (const Fall& c : faelle) {
+        const QString ordner = pfad(c.wie);
+        ASSERT_TRUE(QDir().mkdir(ordner));
+        ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner)));
+        const QByteArray name = QFile::encodeName(ordner + "/" + sperrdatei_name);
+        // Bit 0: held; 1: with the private lock alone; 2: said unfit; 3: said where the lock lies.
+        const int ergebnis = als_benutzer([&] {
+            const int fd = c.fifo ? -1 : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            const bool steht = c.fifo ? ::mkfifo(name.constData(), 0600) == 0 : fd >= 0 && ::close(fd) == 0;
+            if (!steht || ::chmod(QFile::encodeName(ordner).constData(), c.modus) != 0)
+                return 16;
+            ::testing::internal::CaptureStderr();
+            const Speichersperre sperre(ordner + "/nmrl.ini");
+            const std::string gesagt = ::testing::internal::GetCapturedStderr();
+            const bool privat = !sperre.sperrdatei().startsWith(ordner + "/");
+            const std::string statt = "; die Sperre liegt stattdessen in " +
+                                      QFile::encodeName(sperre.sperrdatei()).toStdString() + ".\n";
+            const bool untauglich =
+                gesagt.find(name.toStdString() + " taugt nicht als Sperre") != std::string::npos;
+            return (sperre.gehalten() ? 1 : 0) | (privat ? 2 : 0) | (untauglich ? 4 : 0) |
+                   (gesagt.ends_with(statt) ? 8 : 0);
+        });
+        ::chmod(QFile::encodeName(ordner).constData(), 0755);
+        EXPECT_EQ(ergebnis, 1 | 2 | (c.untauglich ? 4 | 8 : 0))
+            << c.wie << " (1: held, 2: the private lock alone, 4: said unfit, 8: said where it lies)";
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -692,6 +737,43 @@ TEST(EigeneSperrorte, AFolderMovedAwayIsLeftForTheOneUnderItsName) {
     });
     EXPECT_EQ(ergebnis, 1 | 2 | 8) << "1: had at first, 2: had by the later window, 4: had beside that one, "
                                       "8: had once that one ended";
+}
+
+// Where the folder takes no lock file and no private lock can be had either, what stands at the
+// folder's own name and does not serve is said to be unfit, and that no save is made without a lock.
+TEST(EigeneSperrorte, AnUnfitLockFileIsSaidWhereNoLockCanBeHad) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    const uid_t u = benutzer_ohne_eintrag;
+    const int ergebnis = mit_eigenem_tmp([&] {
+        // A read-only folder of the user's with a FIFO at its lock file's name, and a /tmp the user
+        // may not make the private locks' folder in.
+        const QByteArray ordner = "/tmp/nur_lesen";
+        const QByteArray name = ordner + "/" + sperrdatei_name;
+        const QByteArray ausgabe = "/tmp/gesagt";
+        const int fd = ::open(ausgabe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0 || ::fchown(fd, u, u) != 0 || ::mkdir(ordner.constData(), 0700) != 0 ||
+            ::mkfifo(name.constData(), 0600) != 0 || ::chown(name.constData(), u, u) != 0 ||
+            ::chown(ordner.constData(), u, u) != 0 || ::chmod(ordner.constData(), 0500) != 0 ||
+            ::chmod("/tmp", 0755) != 0)
+            return 100;
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            if (!werde_benutzer(u, u) || ::dup2(fd, STDERR_FILENO) < 0)
+                ::_exit(126);
+            const Speichersperre sperre(QString(ordner + "/nmrl.ini"));
+            ::_exit(sperre.grund() == Speichersperre::Grund::keine_datei ? 1 : 0);
+        }
+        const int gehalten = ergebnis_von(kind);
+        QFile f(QString::fromLatin1(ausgabe));
+        const bool gesagt =
+            f.open(QIODevice::ReadOnly) &&
+            f.readAll() == "numarel: " + name +
+                               " taugt nicht als Sperre (nicht die eigene Datei des Benutzers "
+                               "allein); ohne Sperre wird nicht gespeichert.\n";
+        return gehalten | (gesagt ? 2 : 0);
+    });
+    EXPECT_EQ(ergebnis, 1 | 2) << "1: no lock to be had, 2: said unfit, with no save without a lock";
 }
 
 // The one rule of waiting for another instance's lock, on a clock of the test's: the tries grow
