@@ -29,9 +29,7 @@ class Kanaldokument : public Speicherdokument {
     explicit Kanaldokument(Argumente&&... art) : art_(std::forward<Argumente>(art)...) {}
 
     bool wende_an(std::vector<Speicherauftrag>& auftraege) override {
-        const std::lock_guard<std::mutex> arbeit(arbeit_);
-        nimm(auftraege);
-        const Uebergabe uebergabe(*this, auftraege.front().pfad);
+        const Lauf lauf(*this, auftraege);
         Antwort antwort = art_.wende_an(auftraege.front().pfad, aenderungen_);
         const bool erledigt = !lohnt_wiederholung(antwort.ergebnis);
         antworte(std::move(antwort), erledigt);
@@ -39,13 +37,9 @@ class Kanaldokument : public Speicherdokument {
     }
 
     std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) override {
-        const std::lock_guard<std::mutex> arbeit(arbeit_);
-        nimm(auftraege);
-        if (aenderungen_.empty())
-            return QString();
-        const Uebergabe uebergabe(*this, auftraege.front().pfad);
+        const Lauf lauf(*this, auftraege);
         // The end that waits for no writer keeps them itself.
-        if (!uebergabe_genommen())
+        if (aenderungen_.empty() || !uebergabe_genommen())
             return QString();
         auto antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen_);
         if (!antwort)
@@ -71,15 +65,16 @@ class Kanaldokument : public Speicherdokument {
     long long laufend_bis() const { return laufend_bis_.load(); }
 
   private:
-    // A save or keeping beside under way, for the end's hand-off (uebergabe_beginnt).
-    struct Uebergabe {
-        Uebergabe(Kanaldokument& d, const QString& pfad) {
+    // A save or keeping beside of the orders under way: under the document's lock, with their changes
+    // taken, and for the end's hand-off (uebergabe_beginnt).
+    struct Lauf {
+        Lauf(Kanaldokument& d, std::vector<Speicherauftrag>& auftraege) : arbeit(d.arbeit_) {
+            d.nimm(auftraege);
             d.laufend_bis_.store(d.bis_);
-            uebergabe_beginnt(&d, pfad);
+            uebergabe_beginnt(&d, auftraege.front().pfad);
         }
-        ~Uebergabe() { uebergabe_endet(); }
-        Uebergabe(const Uebergabe&) = delete;
-        Uebergabe& operator=(const Uebergabe&) = delete;
+        ~Lauf() { uebergabe_endet(); }
+        const std::lock_guard<std::mutex> arbeit;
     };
 
     // The orders' changes after those held, each taken once; the channel of the last.
