@@ -120,13 +120,14 @@ using Kanal = Speicherkanal<Einstellungsart>;
 // for every main window. Its values pending, failed ones too, stay in force until a save holds them.
 struct Gesetzt {
     std::shared_ptr<Kanal> kanal = std::make_shared<Kanal>();
-    Einstellungsmeldung gemeldet;                  // of the options window's last OK
-    std::function<void(const QString&)> unlesbar;  // of the take-in's damaged parts
+    Einstellungsmeldung gemeldet;  // of the options window's last OK
+    // Of the take-in's damaged parts: its answer may come after the window that asked is gone.
+    std::weak_ptr<const GehalteneEinstellungen::Unlesbar> unlesbar;
 
     Gesetzt() {
         kanal->bei_antwort([this](const Kanal::Antwort& antwort) {
-            if (unlesbar && !antwort.unlesbar.isEmpty())
-                unlesbar(antwort.unlesbar);
+            if (const auto sage = unlesbar.lock(); sage && !antwort.unlesbar.isEmpty())
+                (*sage)(antwort.unlesbar);
             if (gemeldet)
                 gemeldet(antwort.ergebnis);
         });
@@ -167,18 +168,15 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
     return wert.IsEmpty() ? e.vorgabe : atoi_gesaettigt(wert);
 }
 
-GehalteneEinstellungen::GehalteneEinstellungen(std::function<void(const QString& unlesbar)> unlesbar)
+GehalteneEinstellungen::GehalteneEinstellungen(Unlesbar unlesbar)
     : datei_(globale_texte(text::einstellungsdatei).qt()) {
-    // Before any value this process sets: what an earlier one kept beside. Its answer may come after
-    // the window that asked is gone.
+    // Before any value this process sets: what an earlier one kept beside.
     if (!liegt_beiseite(beiseite_von(datei_.pfad())))
         return;
-    if (unlesbar)
-        gesetzt().unlesbar = [lebt = std::weak_ptr<char>(lebt_),
-                              unlesbar = std::move(unlesbar)](const QString& u) {
-            if (!lebt.expired())
-                unlesbar(u);
-        };
+    if (unlesbar) {
+        unlesbar_ = std::make_shared<const Unlesbar>(std::move(unlesbar));
+        gesetzt().unlesbar = unlesbar_;
+    }
     gesetzt().gib({{}, true});
 }
 

@@ -47,9 +47,10 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
 // written in: a key takes them on its change and again on its release.
 class GehalteneEinstellungen {
   public:
-    // Takes in what an earlier process kept beside the file; `unlesbar`, on the window's thread,
-    // names the file that keeps the damaged parts that take-in skipped.
-    explicit GehalteneEinstellungen(std::function<void(const QString& unlesbar)> unlesbar = {});
+    // Takes in what an earlier process kept beside the file; `unlesbar`, on the window's thread while
+    // this lives, names the file that keeps the damaged parts that take-in skipped.
+    using Unlesbar = std::function<void(const QString& unlesbar)>;
+    explicit GehalteneEinstellungen(Unlesbar unlesbar = {});
     // The decimals and the sound of a calculation, looked up once per state of the file.
     struct Rechenwerte {
         int parameter;
@@ -63,8 +64,7 @@ class GehalteneEinstellungen {
     // The state the values were looked up in: the copy's fassung, the values given and those on their way.
     std::tuple<int, long long, std::size_t> aus_{-1, -1, 0};
     Rechenwerte werte_{};
-    // The take-in's answer may come after the window that asked is gone.
-    std::shared_ptr<char> lebt_ = std::make_shared<char>();
+    std::shared_ptr<const Unlesbar> unlesbar_;
 };
 
 template <class Form>

@@ -182,7 +182,6 @@ bool IniArbeitskopie::speichere() {
         ergebnis_ = *unlesbar_;
         return false;
     }
-    const std::size_t anzahl = zeilen().size() - (speichern_ == Speichern::ohne_letzte ? 1 : 0);
     QByteArray bytes = zu_speichern();
     if (!vorhanden_ || bytes != gelesen_) {
         // A save that failed after its rename (the folder's sync) left the new bytes: as a good one.
@@ -198,7 +197,7 @@ bool IniArbeitskopie::speichere() {
         vorhanden_ = true;
     }
     if (speichern_ != Speichern::puffer)  // whose lines were split from the saved bytes already
-        wie_gelesen(anzahl);
+        wie_gelesen(gespeicherte_zeilen());
     speichern_ = Speichern::nichts;
     return true;
 }
@@ -206,9 +205,7 @@ bool IniArbeitskopie::speichere() {
 QByteArray IniArbeitskopie::zu_speichern() const {
     if (speichern_ == Speichern::nichts)
         return gelesen_;
-    return speichern_ == Speichern::puffer
-               ? puffer_.front()
-               : verbunden(zeilen().size() - (speichern_ == Speichern::ohne_letzte ? 1 : 0));
+    return speichern_ == Speichern::puffer ? puffer_.front() : verbunden(gespeicherte_zeilen());
 }
 
 // The earlier buffers go: a copy held from one save to the next never splits the file again nor grows.

@@ -93,6 +93,9 @@ class IniArbeitskopie {
     // What the coming save writes: nothing, the lines, the lines but the last (the empty one a read of
     // the saved bytes adds), or puffer_'s one buffer, which the lines were read again from whole.
     enum class Speichern { nichts, zeilen, ohne_letzte, puffer } speichern_ = Speichern::nichts;
+    std::size_t gespeicherte_zeilen() const {  // of the lines, those the coming save writes
+        return zeilen().size() - (speichern_ == Speichern::ohne_letzte ? 1 : 0);
+    }
     // Split at first use: a copy taken from the writer's answer (the history's bytes on every key) is
     // mostly never read line by line. One thread at a time, also where const.
     const std::vector<Zeile>& zeilen() const { return zeilen_ ? *zeilen_ : *(zeilen_ = zerlege(0)); }

@@ -22,28 +22,24 @@
 template <class Art, class Kanal>
 class Kanaldokument : public Speicherdokument {
   public:
-    using Gabe = Speichergabe<typename Art::Aenderung, Kanal>;
+    using Aenderung = typename Art::Aenderung;
+    using Antwort = Speicherantwort<typename Art::Zustand>;
+    using Gabe = Speichergabe<Aenderung, Kanal>;
     template <class... Argumente>
     explicit Kanaldokument(Argumente&&... art) : art_(std::forward<Argumente>(art)...) {}
 
     bool wende_an(std::vector<Speicherauftrag>& auftraege) override {
-        const std::lock_guard<std::mutex> arbeit(arbeit_);
-        nimm(auftraege);
-        const Uebergabe uebergabe(*this, auftraege.front().pfad);
-        Speicherantwort<typename Art::Zustand> antwort = art_.wende_an(auftraege.front().pfad, aenderungen_);
+        const Lauf lauf(*this, auftraege);
+        Antwort antwort = art_.wende_an(auftraege.front().pfad, aenderungen_);
         const bool erledigt = !lohnt_wiederholung(antwort.ergebnis);
         antworte(std::move(antwort), erledigt);
         return erledigt;
     }
 
     std::optional<QString> lege_beiseite(std::vector<Speicherauftrag>& auftraege) override {
-        const std::lock_guard<std::mutex> arbeit(arbeit_);
-        nimm(auftraege);
-        if (aenderungen_.empty())
-            return QString();
-        const Uebergabe uebergabe(*this, auftraege.front().pfad);
+        const Lauf lauf(*this, auftraege);
         // The end that waits for no writer keeps them itself.
-        if (!uebergabe_genommen())
+        if (aenderungen_.empty() || !uebergabe_genommen())
             return QString();
         auto antwort = art_.lege_beiseite(auftraege.front().pfad, aenderungen_);
         if (!antwort)
@@ -61,26 +57,24 @@ class Kanaldokument : public Speicherdokument {
     // At an end that waits for no writer, on the window's thread: `aenderungen` kept beside the file at
     // `pfad` while the writer may be stuck in a save of this document, not waiting for it. Only what
     // the document's application reads of itself and the writer leaves alone while a step hangs.
-    std::optional<QString> lege_sofort_beiseite(const QString& pfad,
-                                                const std::vector<typename Art::Aenderung>& aenderungen) {
-        if (aenderungen.empty())
-            return QString();
-        const auto antwort = art_.lege_beiseite(pfad, aenderungen);
-        return antwort ? std::optional<QString>(antwort->beiseite) : std::nullopt;
+    std::optional<Antwort> lege_sofort_beiseite(const QString& pfad,
+                                                const std::vector<Aenderung>& aenderungen) {
+        return art_.lege_beiseite(pfad, aenderungen);
     }
     // The number of the last change that the running save or keeping beside holds, as it began.
     long long laufend_bis() const { return laufend_bis_.load(); }
 
   private:
-    // A save or keeping beside under way, for the end's hand-off (uebergabe_beginnt).
-    struct Uebergabe {
-        Uebergabe(Kanaldokument& d, const QString& pfad) {
-            d.laufend_bis_.store(d.aenderungen_.empty() ? 0 : d.bis_);
-            uebergabe_beginnt(&d, pfad);
+    // A save or keeping beside of the orders under way: under the document's lock, with their changes
+    // taken, and for the end's hand-off (uebergabe_beginnt).
+    struct Lauf {
+        Lauf(Kanaldokument& d, std::vector<Speicherauftrag>& auftraege) : arbeit(d.arbeit_) {
+            d.nimm(auftraege);
+            d.laufend_bis_.store(d.bis_);
+            uebergabe_beginnt(&d, auftraege.front().pfad);
         }
-        ~Uebergabe() { uebergabe_endet(); }
-        Uebergabe(const Uebergabe&) = delete;
-        Uebergabe& operator=(const Uebergabe&) = delete;
+        ~Lauf() { uebergabe_endet(); }
+        const std::lock_guard<std::mutex> arbeit;
     };
 
     // The orders' changes after those held, each taken once; the channel of the last.
@@ -99,10 +93,12 @@ class Kanaldokument : public Speicherdokument {
     }
 
     // To the window's thread, for the changes held up to the last; held no more where `erledigt`.
-    void antworte(Speicherantwort<typename Art::Zustand> antwort, bool erledigt) {
-        antwort.bis = aenderungen_.empty() ? 0 : bis_;
-        if (erledigt)
+    void antworte(Antwort antwort, bool erledigt) {
+        antwort.bis = bis_;
+        if (erledigt) {
             aenderungen_.clear();
+            bis_ = 0;
+        }
         // The application, not the channel: it may be going while the writer posts.
         if (QCoreApplication* anwendung = QCoreApplication::instance())
             QMetaObject::invokeMethod(anwendung, std::bind(&Kanal::antworte, kanal_, std::move(antwort)),
@@ -113,8 +109,8 @@ class Kanaldokument : public Speicherdokument {
     // to another folder's writer, which may work on the giving thread, kept there for want of one.
     std::mutex arbeit_;
     Art art_;
-    std::vector<typename Art::Aenderung> aenderungen_;  // given, and held by no save yet
-    long long bis_ = 0;                                 // the number of the last of them
-    std::atomic<long long> laufend_bis_{0};             // bis_ as the running save began
+    std::vector<Aenderung> aenderungen_;     // given, and held by no save yet
+    long long bis_ = 0;                      // the number of the last of them; 0 while none is held
+    std::atomic<long long> laufend_bis_{0};  // bis_ as the running save began
     std::weak_ptr<Kanal> kanal_;
 };

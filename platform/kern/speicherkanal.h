@@ -53,18 +53,16 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
 
     // Who takes the answers, on the window's thread.
     void bei_antwort(Nehmen nehmen) { nehmen_ = std::move(nehmen); }
-    // A change for the file at `pfad` (absolute), pending from now on; its number.
-    long long gib(const QString& pfad, Aenderung aenderung) {
-        const long long nummer = ++gegeben_;
-        offen_.push_back(Offen{nummer, aenderung, pfad});
-        if (nummer == 1)
+    // A change for the file at `pfad` (absolute), pending from now on.
+    void gib(const QString& pfad, Aenderung aenderung) {
+        offen_.push_back(Offen{++gegeben_, aenderung, pfad});
+        if (gegeben_ == 1)
             Speicherschreiber::melde_an(this->weak_from_this());
-        uebergib(pfad, Gabe{nummer, std::move(aenderung), this->weak_from_this()});
-        return nummer;
+        uebergib(pfad, gegeben_, std::move(aenderung));
     }
     // An order with no change of the window's: what an earlier process kept beside the file taken in,
     // and the changes a failed save left pending applied again.
-    void frage_an(const QString& pfad) { uebergib(pfad, Gabe{0, std::nullopt, this->weak_from_this()}); }
+    void frage_an(const QString& pfad) { uebergib(pfad, 0, std::nullopt); }
     // The changes given and not yet held by the file, oldest first.
     const std::deque<Offen>& offen() const { return offen_; }
     long long gegeben() const { return gegeben_; }
@@ -92,22 +90,25 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
             for (; von != offen_.end() && von->pfad == pfad; ++von)
                 if (von->nummer > gehalten_bis)
                     aenderungen.push_back(von->aenderung);
-            if (const std::optional<QString> wo = dokument_->lege_sofort_beiseite(pfad, aenderungen); !wo)
+            if (aenderungen.empty())
+                continue;
+            if (const std::optional<Antwort> antwort = dokument_->lege_sofort_beiseite(pfad, aenderungen);
+                !antwort)
                 std::fprintf(stderr, "numarel: %s bleibt ohne die letzten Änderungen.\n",
                              qUtf8Printable(pfad));
-            else if (!wo->isEmpty())
+            else if (!antwort->beiseite.isEmpty())
                 std::fprintf(
                     stderr,
                     "numarel: Beenden ohne zu warten; was nicht in %s gespeichert ist, steht in %s.\n",
-                    qUtf8Printable(pfad), qUtf8Printable(*wo));
+                    qUtf8Printable(pfad), qUtf8Printable(antwort->beiseite));
         }
     }
 
   private:
     using Dokument = Kanaldokument<Art, Speicherkanal>;
-    using Gabe = typename Dokument::Gabe;
-    void uebergib(const QString& pfad, Gabe gabe) {
-        Speicherschreiber::fuer_absolut(pfad).gib(Speicherauftrag{pfad, dokument_, std::move(gabe)});
+    void uebergib(const QString& pfad, long long nummer, std::optional<Aenderung> aenderung) {
+        Speicherschreiber::fuer_absolut(pfad).gib(Speicherauftrag{
+            pfad, dokument_, typename Dokument::Gabe{nummer, std::move(aenderung), this->weak_from_this()}});
     }
 
     std::shared_ptr<Dokument> dokument_;

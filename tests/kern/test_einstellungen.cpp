@@ -136,6 +136,11 @@ class BeiseiteEinstellungen : public ::testing::Test {
         ASSERT_EQ(::chmod(QFile::encodeName(ordner_.path()).constData(), 01777), 0);
     }
     QString pfad(const char* name) const { return ordner_.filePath(name); }
+    // "nmrl_beiseite.ini" of these bytes, as an earlier end left it.
+    bool lege_beiseite(const QByteArray& teile) const {
+        QFile f(pfad("nmrl_beiseite.ini"));
+        return f.open(QIODevice::WriteOnly) && f.write(teile) == teile.size();
+    }
     // `schritt` in the folder, as the ordinary user.
     int im_ordner(const std::function<int()>& schritt) {
         return als_benutzer([&] { return QDir::setCurrent(ordner_.path()) ? schritt() : 125; });
@@ -213,14 +218,10 @@ TEST_F(BeiseiteEinstellungen, WhatIsAtTheNameGetsNothingAndTheOwnNameIsTakenIn) 
 // before.
 TEST_F(BeiseiteEinstellungen, ADamagedPartIsSkippedToTheNextAndKeptAsUnreadable) {
     const QByteArray kaputt = "M\xFCll[SOUND]\r\neff[COLOR]\r\nunbekannt=1\r\n";
-    {
-        QFile f(pfad("nmrl_beiseite.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            "M\xFCll[KOMMA]\r\nergebnis=5\r\n[SOUND]\r\neff[KOMMA]\r\nparameter=4\r\n[COLOR]\r\nunbekannt="
-            "1\r\n["
-            "COLOR]\r\ncolor=0\r\n");
-    }
+    ASSERT_TRUE(lege_beiseite(
+        "M\xFCll[KOMMA]\r\nergebnis=5\r\n[SOUND]\r\neff[KOMMA]\r\nparameter=4\r\n[COLOR]\r\nunbekannt="
+        "1\r\n["
+        "COLOR]\r\ncolor=0\r\n"));
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(start_liest(einstellungen::ergebnis), 5);
@@ -262,11 +263,7 @@ TEST_F(BeiseiteEinstellungen, EveryWholeValueLineOfADamagedPartIsTakenIn) {
         SCOPED_TRACE(c.wie);
         QFile::remove(pfad("nmrl_beiseite_unlesbar.ini"));
         QFile::remove(pfad("nmrl.ini"));
-        {
-            QFile f(pfad("nmrl_beiseite.ini"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.beiseite);
-        }
+        ASSERT_TRUE(lege_beiseite(c.beiseite));
         ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(start_liest(einstellungen::ergebnis), c.ergebnis);
@@ -367,11 +364,7 @@ TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
 // file as holding what was not saved.
 TEST_F(BeiseiteEinstellungen, ATakeInHeldOffUntilTheEndKeepsNothingBeside) {
     const QByteArray teil = "[BEISEITE]\r\nzeit=1\r\n[KOMMA]\r\nparameter=4\r\n";
-    {
-        QFile f(pfad("nmrl_beiseite.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(teil);
-    }
+    ASSERT_TRUE(lege_beiseite(teil));
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     ::testing::internal::CaptureStderr();
     const int ende = im_ordner([] {
@@ -394,11 +387,7 @@ TEST_F(BeiseiteEinstellungen, ATakeInHeldOffUntilTheEndKeepsNothingBeside) {
 // A start whose take-in's save fails takes nothing in: what is kept beside stays for the next start,
 // which takes it in.
 TEST_F(BeiseiteEinstellungen, ATakeInWhoseSaveFailsLeavesItsValuesForTheNextStart) {
-    {
-        QFile f(pfad("nmrl_beiseite.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[KOMMA]\r\nparameter=4\r\n");
-    }
+    ASSERT_TRUE(lege_beiseite("[KOMMA]\r\nparameter=4\r\n"));
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     ::testing::internal::CaptureStderr();
     const int ende = im_ordner([] {
@@ -421,11 +410,7 @@ TEST_F(BeiseiteEinstellungen, ATakeInWhoseSaveFailsLeavesItsValuesForTheNextStar
 // Two windows that start while another instance holds the lock give their take-ins to one save:
 // the damaged part is kept once, and both windows have the value.
 TEST_F(BeiseiteEinstellungen, TwoWindowsTakeInsInOneSaveKeepTheDamagedPartOnce) {
-    {
-        QFile f(pfad("nmrl_beiseite.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[SOUND]\r\neff[KOMMA]\r\nparameter=4\r\n");
-    }
+    ASSERT_TRUE(lege_beiseite("[SOUND]\r\neff[KOMMA]\r\nparameter=4\r\n"));
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     ::testing::internal::CaptureStderr();
     const int werte = im_ordner([] {
@@ -458,11 +443,7 @@ TEST_F(BeiseiteEinstellungen, TheTakeInNamesTheFileThatKeepsTheDamagedParts) {
           Fall{"every part whole", "[KOMMA]\r\nparameter=4\r\n", ""}}) {
         SCOPED_TRACE(c.was);
         QFile::remove(pfad("nmrl_beiseite_unlesbar.ini"));
-        {
-            QFile f(pfad("nmrl_beiseite.ini"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.beiseite);
-        }
+        ASSERT_TRUE(lege_beiseite(c.beiseite));
         ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
         ::testing::internal::CaptureStderr();
         const int ende = im_ordner([&] {
