@@ -28,8 +28,7 @@ void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht) {
 
 Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f) {
     // The writer reports only actions handed over, and each is handed over at a scope's end.
-    if (!f.verlauf.nimmt())
-        f.verlauf.bei_bericht([&f](const Verlaufsbericht& bericht) { nimm_verlaufsbericht(f, bericht); });
+    f.verlauf.bei_bericht([&f](const Verlaufsbericht& bericht) { nimm_verlaufsbericht(f, bericht); });
     f.verlauf.beginne_vorgang();
 }
 
@@ -71,9 +70,8 @@ bool verlaufseintrag_steht(Katalogbereich& f) {
 void aktualisiere_verlaufseintrag(Katalogbereich& f) {
     if (!f.verlauf_aktiv)
         return;
-    const Verlaufsboxen boxen = verlaufsboxen(f);
     Verlaufsvorgang vorgang(f);
-    f.verlauf.aktualisiere(f.verlauf_index, f.aktuelle_option, boxen);
+    f.verlauf.aktualisiere(f.verlauf_index, f.aktuelle_option, verlaufsboxen(f));
 }
 
 Verlaufsziel schritt_zurueck(Katalogbereich& f, Verlaufsvorgang& vorgang) {

@@ -18,7 +18,6 @@ class Rechenverlauf {
 
     // On the window's thread: who takes the report of the last action saved; who is told of every
     // answer, and of a take-in that kept what it could not read.
-    bool nimmt() const { return static_cast<bool>(nehmen_); }
     void bei_bericht(std::function<void(const Verlaufsbericht&)> nehmen) { nehmen_ = std::move(nehmen); }
     using Gespeichert = std::function<void(const Verlaufsspeicher::Antwort& antwort)>;
     void bei_speicherung(Gespeichert gespeichert) { gespeichert_ = std::move(gespeichert); }
@@ -51,7 +50,6 @@ class Rechenverlauf {
     int offen_ = 0;                         // the current action's scopes open, nested ones included
     bool angesehen_ = false;                // the file looked at in the current action
     Verlaufsaktion aktion_;                 // what the current action did so far
-    std::optional<int> vorher_;             // the entries before the current action's first opening
     std::optional<Eintragsstand> letzter_;  // what the last update handed over wrote
     std::shared_ptr<Speicherkanal<Verlaufsspeicher>> kanal_;
     std::function<void(const Verlaufsbericht&)> nehmen_;
