@@ -21,11 +21,11 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, Eigen
                                                     const std::vector<Verlaufsaktion>& aktionen) {
     IniArbeitskopie& verlauf = datei.kopie();  // read first where none is held: a new fassung
     const int fassung = datei.fassung();
-    std::vector<Verlaufsbericht> berichte(aktionen.size());
-    for (std::size_t k = 0; k < aktionen.size(); ++k) {
-        Verlaufsbericht& bericht = berichte[k];
+    std::vector<Verlaufsbericht> berichte;
+    for (const Verlaufsaktion& aktion : aktionen) {
+        Verlaufsbericht& bericht = berichte.emplace_back();
         int& nummer = bericht.eigene_nummer;  // as this action's opening or update left it
-        for (const auto& schritt : aktionen[k]) {
+        for (const auto& schritt : aktion) {
             if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
                 const GeoeffneterVerlaufseintrag neu =
                     oeffne_verlaufseintrag(verlauf, oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
