@@ -28,7 +28,8 @@ void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht) {
 
 Verlaufsvorgang::Verlaufsvorgang(Katalogbereich& f) : f_(f) {
     // The writer reports only actions handed over, and each is handed over at a scope's end.
-    f.verlauf.bei_bericht([&f](const Verlaufsbericht& bericht) { nimm_verlaufsbericht(f, bericht); });
+    if (!f.verlauf.nimmt())
+        f.verlauf.bei_bericht([&f](const Verlaufsbericht& bericht) { nimm_verlaufsbericht(f, bericht); });
     f.verlauf.beginne_vorgang();
 }
 

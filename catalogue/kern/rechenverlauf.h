@@ -18,6 +18,7 @@ class Rechenverlauf {
 
     // On the window's thread: who takes the report of the last action saved; who is told of every
     // answer, and of a take-in that kept what it could not read.
+    bool nimmt() const { return static_cast<bool>(nehmen_); }
     void bei_bericht(std::function<void(const Verlaufsbericht&)> nehmen) { nehmen_ = std::move(nehmen); }
     using Gespeichert = std::function<void(const Verlaufsspeicher::Antwort& antwort)>;
     void bei_speicherung(Gespeichert gespeichert) { gespeichert_ = std::move(gespeichert); }

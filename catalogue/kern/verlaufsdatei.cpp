@@ -197,7 +197,7 @@ Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {
         const auto wert = [&](const WString& schluessel) { return verlauf.wert(sektion, schluessel); };
         Verlaufseintrag eintrag{
             wert("Name="), atoi_gesaettigt(wert("Gruppe=")), atoi_gesaettigt(wert("OButton=")), {}};
-        for (int k = 1; WString & parameter : eintrag.parameter)
+        for (int k = 1; auto& parameter : eintrag.parameter)
             parameter = wert(mit_zahl("Parameter", k++, "="));
         return eintrag;
     });
