@@ -7,13 +7,13 @@
 
 namespace {
 
-// What the writer's report of a save tells the window (on its thread). A failed save changes
-// nothing here: its actions stay on their way and reach the file with the next save. Where another
-// instance's save moved the window's own entry, recording follows it, and "<<" is enabled where the
-// file held entries before the window's new one.
+// What the writer's report of a save tells the window (on its thread); only a good save's comes
+// (Rechenverlauf): a failed one's actions stay on their way and reach the file with the next save.
+// Where another instance's save moved the window's own entry, recording follows it, and "<<" is
+// enabled where the file held entries before the window's new one.
 void nimm_verlaufsbericht(Katalogbereich& f, const Verlaufsbericht& bericht) {
     // A step since has left recording, and its position is the step's.
-    if (!f.verlauf_aktiv || !bericht.gespeichert)
+    if (!f.verlauf_aktiv)
         return;
     if (bericht.eigene_nummer != 0)
         f.verlauf_index = bericht.eigene_nummer;
@@ -71,9 +71,8 @@ bool verlaufseintrag_steht(Katalogbereich& f) {
 void aktualisiere_verlaufseintrag(Katalogbereich& f) {
     if (!f.verlauf_aktiv)
         return;
-    const Verlaufsboxen boxen = verlaufsboxen(f);
     Verlaufsvorgang vorgang(f);
-    f.verlauf.aktualisiere(f.verlauf_index, f.aktuelle_option, boxen);
+    f.verlauf.aktualisiere(f.verlauf_index, f.aktuelle_option, verlaufsboxen(f));
 }
 
 Verlaufsziel schritt_zurueck(Katalogbereich& f, Verlaufsvorgang& vorgang) {

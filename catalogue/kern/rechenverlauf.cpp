@@ -1,17 +1,15 @@
 #include "catalogue/kern/rechenverlauf.h"
 
 #include <QDir>
-#include <QStringBuilder>
 #include <utility>
 
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "platform/kern/beiseite_datei.h"
 
 namespace {
-// Where the window works now, whatever the directory is by the save; the system names it clean.
+// Where the window works now, whatever the directory is by the save.
 QString verlaufspfad() {
-    const QString ordner = QDir::currentPath();  // in one allocation of the whole length, by %
-    return ordner % QLatin1String(ordner.endsWith(u'/') ? "" : "/") % QLatin1String(verlaufsdatei_name);
+    return QDir::current().absoluteFilePath(QLatin1String(verlaufsdatei_name));
 }
 }  // namespace
 
@@ -26,7 +24,6 @@ void Rechenverlauf::beende_vorgang() {
     if (--offen_ > 0)
         return;
     angesehen_ = false;
-    vorher_.reset();
     if (aktion_.empty())
         return;
     // The steps stay made on the model: the action only moves to those on their way.
@@ -47,7 +44,7 @@ void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
     if (antwort.bis == 0 || !antwort.ergebnis.gespeichert)
         return;
     datei_.uebernimm(antwort.bytes, antwort.stand);
-    eigen_.merke(antwort.zustand.zuletzt.eigene_nummer, datei_.fassung(), antwort.bytes);
+    eigen_ = {antwort.zustand.zuletzt.eigene_nummer, datei_.fassung(), antwort.bytes};
     baue_neu();
     // A later action still on its way tells what it left.
     if (nehmen_ && antwort.bis == kanal_->gegeben())
@@ -76,9 +73,9 @@ GeoeffneterVerlaufseintrag Rechenverlauf::oeffne(int fachgebiet, const WString& 
     kopie();
     aktion_.emplace_back(Eintragsoeffnung{fachgebiet, titel, option});
     letzter_.reset();
+    // An action opens one entry at most: a list choice or an option click.
     const Verlaufsbericht diese = mache_verlaufsaktionen(datei_, im_modell_, {{aktion_.back()}})[0];
-    vorher_ = vorher_.value_or(*diese.vorher_geoeffnet);  // as the action's first opening left it
-    return {*vorher_, diese.eigene_nummer};
+    return {*diese.vorher_geoeffnet, diese.eigene_nummer};
 }
 
 void Rechenverlauf::aktualisiere(int index, int option, const Verlaufsboxen& boxen) {

@@ -51,7 +51,6 @@ class Rechenverlauf {
     int offen_ = 0;                         // the current action's scopes open, nested ones included
     bool angesehen_ = false;                // the file looked at in the current action
     Verlaufsaktion aktion_;                 // what the current action did so far
-    std::optional<int> vorher_;             // the entries before the current action's first opening
     std::optional<Eintragsstand> letzter_;  // what the last update handed over wrote
     std::shared_ptr<Speicherkanal<Verlaufsspeicher>> kanal_;
     std::function<void(const Verlaufsbericht&)> nehmen_;

@@ -2,6 +2,8 @@
 
 #include <QStringBuilder>
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <utility>
 
 #include "platform/kern/atoi_gesaettigt.h"
@@ -26,12 +28,6 @@ int sektionsnummer(QByteArrayView zeile) {
 bool ist_kastenzeile(QByteArrayView zeile) {
     return zeile.size() >= 11 && zeile.startsWith("Parameter") && zeile[9] >= '1' && zeile[9] <= '7' &&
            zeile[10] == '=';
-}
-
-// A line break would leave the rest as lines of their own (a section, a key), a NUL ends the line for
-// many readers; typed text never holds a control character.
-WString zeilenwert(const WString& text) {
-    return WString(ohne_steuerzeichen(text.qt()));
 }
 
 // Lines `von` to `bis` of the rest of one value; `sektion` when a section line is among them.
@@ -81,15 +77,6 @@ auto bereinigt(const IniArbeitskopie& verlauf, Lesen lies) {
     return lies(std::as_const(kopie));
 }
 
-// Of each number 1 .. grenze - 1, the first line "[n]"; 0 where none.
-std::vector<int> erste_sektionen(const IniArbeitskopie& verlauf, int grenze) {
-    std::vector<int> erste(static_cast<std::size_t>(grenze), 0);
-    for (int z = verlauf.anzahl(); z >= 1; --z)
-        if (const int n = sektionsnummer(verlauf.zeile(z)); n > 0 && n < grenze)
-            erste[static_cast<std::size_t>(n)] = z;
-    return erste;
-}
-
 // The first line from `z` on that ends an entry (an empty one or a section); anzahl() + 1 for none.
 int eintragsende(const IniArbeitskopie& verlauf, int z) {
     for (QByteArrayView zeile; z <= verlauf.anzahl(); ++z)
@@ -101,11 +88,10 @@ int eintragsende(const IniArbeitskopie& verlauf, int z) {
 // Of each entry "[1]", "[2]", ... up to the first missing number: its lines after its first section
 // line (as the lookups find it), each with its break.
 std::vector<QByteArray> eintragstexte(const IniArbeitskopie& verlauf) {
-    const std::vector<int> erste = erste_sektionen(verlauf, verlauf.anzahl() + 2);
     std::vector<QByteArray> texte;
-    for (std::size_t n = 1; erste[n] != 0; ++n) {
+    while (const int sektion = verlauf.finde_zeile(mit_zahl("[", static_cast<int>(texte.size()) + 1, "]"))) {
         QByteArray& text = texte.emplace_back();
-        for (int z = erste[n] + 1, ende = eintragsende(verlauf, z); z < ende; ++z)
+        for (int z = sektion + 1, ende = eintragsende(verlauf, z); z < ende; ++z)
             text.append(verlauf.zeile(z)).append('\n');
     }
     return texte;
@@ -131,11 +117,7 @@ void bereinige_verlauf(IniArbeitskopie& verlauf) {
 }
 
 int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
-    // From the first lines alone: a title choice and each step back or on count, needing no texts.
-    return bereinigt(verlauf, [](const IniArbeitskopie& v) {
-        const std::vector<int> erste = erste_sektionen(v, v.anzahl() + 2);
-        return static_cast<int>(std::find(erste.begin() + 1, erste.end(), 0) - erste.begin()) - 1;
-    });
+    return static_cast<int>(bereinigt(verlauf, eintragstexte).size());
 }
 
 void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
@@ -147,17 +129,10 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     const int ende = eintragsende(verlauf, anfang + 1);
     verlauf.entferne_zeilen(anfang,
                             ende <= verlauf.anzahl() && verlauf.zeile(ende).isEmpty() ? ende : ende - 1);
-    // A save reads back without one empty first line; a second (a hand edit) moves the lines at every
-    // step, so then each step looks for its line. Else the lines stay and each step renames the first
-    // "[i + 1]" (no step makes a line a later one looks for): one pass finds them all.
-    const bool wandern = verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty();
-    const std::vector<int> erste = erste_sektionen(verlauf, hoechstzahl_verlaufseintraege + 1);
-    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
-        if (const int z = erste[static_cast<std::size_t>(i + 1)]; z != 0 && !wandern)
-            verlauf.setze_zeile(z, mit_zahl("[", i, "]"));
-        else
-            verlauf.ersetze_zeile(mit_zahl("[", i + 1, "]"), mit_zahl("[", i, "]"));
-    }
+    // Each step looks for its line: one left empty first by a hand edit goes at the first step, as a
+    // save reads it back, and moves the lines after it.
+    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i)
+        verlauf.ersetze_zeile(mit_zahl("[", i + 1, "]"), mit_zahl("[", i, "]"));
 }
 
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
@@ -169,7 +144,9 @@ GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int 
     const int n = zaehle_verlaufseintraege(verlauf);
     const WString sektion = mit_zahl("[", n + 1, "]");
     verlauf.schreibe_wert(sektion, mit_zahl("Gruppe=", fachgebiet));
-    verlauf.schreibe_wert(sektion, "Name=" + zeilenwert(titel));
+    // A line break would leave the rest as lines of their own (a section, a key), a NUL ends the line
+    // for many readers; typed text never holds a control character.
+    verlauf.schreibe_wert(sektion, WString("Name=" + ohne_steuerzeichen(titel.qt())));
     verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option));
     return {vorher, n + 1};
 }
@@ -179,19 +156,20 @@ Verlaufskennung verlaufskennung(const IniArbeitskopie& roh, int nummer) {
 }
 
 int finde_eigenen_eintrag(const IniArbeitskopie& roh, const Verlaufskennung& eintrag) {
-    if (eintrag.nummer < 1 || eintrag.nummer > static_cast<int>(eintrag.eintraege.size()))
+    const int n = eintrag.nummer;
+    if (n < 1 || n > static_cast<int>(eintrag.eintraege.size()))
         return 0;
     const std::vector<QByteArray> jetzt = bereinigt(roh, eintragstexte);
-    const auto gleich = [&](int m, int k) {
-        return jetzt[static_cast<std::size_t>(m - 1)] == eintrag.eintraege[static_cast<std::size_t>(k - 1)];
-    };
-    int gefunden = 0;  // 0 while two stand equally likely
+    const auto vorher = eintrag.eintraege.begin() + (n - 1);  // the entry as it last left it
+    int gefunden = 0;                                         // 0 while two stand equally likely
     int beste = -1;
-    for (int m = std::min(eintrag.nummer, static_cast<int>(jetzt.size())); m >= 1; --m) {
-        if (!gleich(m, eintrag.nummer))
+    for (int m = std::min(n, static_cast<int>(jetzt.size())); m >= 1; --m) {
+        const auto hier = jetzt.begin() + (m - 1);
+        if (*hier != *vorher)
             continue;
-        int wie_vorher = 0;
-        for (int j = 1; j < m; ++j) wie_vorher += gleich(j, j + eintrag.nummer - m);
+        // Of the entries in front of it, those that stand as they were, moved as far.
+        const int wie_vorher =
+            std::transform_reduce(jetzt.begin(), hier, vorher - (m - 1), 0, std::plus<>(), std::equal_to<>());
         if (wie_vorher > beste) {
             beste = wie_vorher;
             gefunden = m;
@@ -206,9 +184,12 @@ void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option,
     const WString sektion = mit_zahl("[", nummer, "]");
     // An update runs on every keystroke; rewriting a line that reads so would change no byte.
     verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option), true);
-    for (int k = 1; k <= static_cast<int>(boxen.size()); ++k)
-        if (const std::optional<WString>& text = boxen[static_cast<std::size_t>(k - 1)])
-            verlauf.schreibe_wert(sektion, mit_zahl("Parameter", k, "=", zeilenwert(*text).qt()), true);
+    for (int k = 1; const std::optional<WString>& text : boxen) {
+        if (text)
+            verlauf.schreibe_wert(sektion, mit_zahl("Parameter", k, "=", ohne_steuerzeichen(text->qt())),
+                                  true);
+        ++k;
+    }
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {
@@ -216,8 +197,8 @@ Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {
         const auto wert = [&](const WString& schluessel) { return verlauf.wert(sektion, schluessel); };
         Verlaufseintrag eintrag{
             wert("Name="), atoi_gesaettigt(wert("Gruppe=")), atoi_gesaettigt(wert("OButton=")), {}};
-        for (int k = 1; k <= 7; ++k)
-            eintrag.parameter[static_cast<std::size_t>(k - 1)] = wert(mit_zahl("Parameter", k, "="));
+        for (int k = 1; auto& parameter : eintrag.parameter)
+            parameter = wert(mit_zahl("Parameter", k++, "="));
         return eintrag;
     });
 }

@@ -8,11 +8,9 @@
 int EigenerVerlaufseintrag::finde(IniArbeitskopie& kopie, int jetzt) {
     if (nummer == 0 || fassung == jetzt)  // the copy it was left in still held
         return nummer;
-    if (!kennung)
-        kennung = verlaufskennung(IniArbeitskopie(WString(verlaufsdatei_name),
-                                                  GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert}),
-                                  nummer);
-    const int gefunden = finde_eigenen_eintrag(kopie, *kennung);
+    const IniArbeitskopie zuletzt(WString(verlaufsdatei_name),
+                                  GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert});
+    const int gefunden = finde_eigenen_eintrag(kopie, verlaufskennung(zuletzt, nummer));
     // Numbered as the file reads cleaned: in a copy left uncleaned, the update would land elsewhere.
     if (gefunden != 0)
         bereinige_verlauf(kopie);
@@ -23,11 +21,11 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, Eigen
                                                     const std::vector<Verlaufsaktion>& aktionen) {
     IniArbeitskopie& verlauf = datei.kopie();  // read first where none is held: a new fassung
     const int fassung = datei.fassung();
-    std::vector<Verlaufsbericht> berichte(aktionen.size());
-    for (std::size_t k = 0; k < aktionen.size(); ++k) {
-        Verlaufsbericht& bericht = berichte[k];
+    std::vector<Verlaufsbericht> berichte;
+    for (const Verlaufsaktion& aktion : aktionen) {
+        Verlaufsbericht& bericht = berichte.emplace_back();
         int& nummer = bericht.eigene_nummer;  // as this action's opening or update left it
-        for (const auto& schritt : aktionen[k]) {
+        for (const auto& schritt : aktion) {
             if (const auto* oeffnung = std::get_if<Eintragsoeffnung>(&schritt)) {
                 const GeoeffneterVerlaufseintrag neu =
                     oeffne_verlaufseintrag(verlauf, oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
@@ -41,7 +39,7 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, Eigen
                 schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
         }
         if (nummer != 0)
-            eigen.merke(nummer, fassung);
+            eigen = {nummer, fassung, {}};
     }
     return berichte;
 }
@@ -100,7 +98,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     eigen_ = std::move(eigen);
     gesagt.bytes = *gespeichert;
     if (std::ranges::any_of(berichte, [](const auto& b) { return b.eigene_nummer != 0; }))
-        eigen_.merke(eigen_.nummer, datei_->fassung(), gesagt.bytes);
+        eigen_ = {eigen_.nummer, datei_->fassung(), gesagt.bytes};
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
     gesagt.stand = datei_->stand();
     return berichte;

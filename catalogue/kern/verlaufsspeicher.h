@@ -25,9 +25,7 @@ struct EigenerVerlaufseintrag {
     int nummer = 0;
     int fassung = 0;
     QByteArray gespeichert;
-    std::optional<Verlaufskennung> kennung{};  // made the first time another's save makes it looked for
 
-    void merke(int n, int f, QByteArray g = {}) { *this = {n, f, std::move(g)}; }
     int finde(IniArbeitskopie& kopie, int jetzt);
 };
 

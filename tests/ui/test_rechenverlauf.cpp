@@ -38,6 +38,7 @@
 #include "tests/fehlende_speicherung.h"
 #include "tests/schreiberauftraege.h"
 #include "tests/ui/katalog_probe.h"
+#include "tests/ui/meldungszeile.h"
 #include "tests/ui/testprozess.h"
 #include "tests/ui/zweites_fenster.h"
 #include "tests/verlauf_auf_der_platte.h"
@@ -1157,6 +1158,7 @@ namespace {
 // The end of the process cannot save the last actions under the lock (another instance holds it
 // for good): they are kept beside the history and the settings, which keep what they held, and the
 // next start takes them in, the history's in their order, as their own saves would have left it.
+// The window, still open, is not told that the history could not be saved: it was kept.
 TEST_F(Rechenverlauf, WhatTheEndCannotSaveUnderTheLockIsKeptBesideAndTakenInAtTheNextStart) {
     if (const char* rolle = testprozess_rolle())
         halte_die_sperre(rolle);
@@ -1184,6 +1186,10 @@ TEST_F(Rechenverlauf, WhatTheEndCannotSaveUnderTheLockIsKeptBesideAndTakenInAtTh
     klicke(f.fenster_optionen->cb_ok);
     verarbeite_ereignisse();
     Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+    verarbeite_ereignisse();
+    for (const QString& meldung : meldungszeile(f))
+        EXPECT_FALSE(meldung.startsWith("Der Rechenverlauf konnte nicht gespeichert werden"))
+            << meldung.toStdString();
     EXPECT_EQ(lies_datei("nmrl_log.log").toStdString(), vorher.toStdString());
     EXPECT_TRUE(QFile::exists(pfad("nmrl_log_beiseite.log")));
     EXPECT_FALSE(QFile::exists(pfad("nmrl.ini")));
