@@ -177,7 +177,8 @@ TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOw
         EXPECT_EQ(eigen.st_uid, als_root() ? gewoehnlicher_benutzer : ::geteuid());
         EXPECT_NE(gesagt.find("nmrl_log_beiseite_2.log"), std::string::npos) << gesagt;
         // The take-in finds the other name, and only the user's own.
-        EXPECT_EQ(als_benutzer([&] { return eigene_beiseite_dateien(name) == QStringList{zweiter} ? 0 : 1; }),
+        EXPECT_EQ(als_benutzer(
+                      [&] { return eigene_beiseite_dateien(name).values() == QStringList{zweiter} ? 0 : 1; }),
                   0);
     }
 }
@@ -367,10 +368,18 @@ TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
               QStringList{"nmrl_log_beiseite_unlesbar.log"});
 }
 
-// The parts lies_teile cuts `text` into, each read as it stands: first what stands before them.
+// The pieces lies_beiseite cuts `text` into, each read as it stands: first what stands before them.
 std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<QByteArray>& anfaenge) {
+    struct Stueck {
+        long long zeit = 0;
+        QByteArray bytes;
+    };
     std::vector<QByteArray> teile;
-    lies_teile(text, anfaenge, [&](const QByteArray& teil) { teile.push_back(teil); });
+    for (const Stueck& stueck :
+         lies_beiseite<Stueck>({{text}}, anfaenge, {}, [](const QByteArray&teil, std::vector<Stueck>&datei) {
+             datei.push_back({0, teil});
+         }))
+        teile.push_back(stueck.bytes);
     if (teile.empty() ||
         std::ranges::any_of(anfaenge, [&](const QByteArray& a) { return teile[0].startsWith(a); }))
         teile.insert(teile.begin(), "");
