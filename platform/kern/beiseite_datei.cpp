@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
-#include <optional>
 #include <thread>
 
 #include "platform/kern/eigene_dateien.h"
@@ -81,17 +80,6 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
         return fd;
     ::close(fd);
     return -1;
-}
-
-// The bytes of the user's own file at `name`, held while read: an append that opened it before a take-in
-// moved it is done first, or appends anew. None where it is no such file or cannot be read.
-std::optional<QByteArray> lies_eigene(const QString& name) {
-    struct stat st {};
-    QByteArray bytes;
-    const Geoeffnet offen{oeffne_eigene_gesperrt(QFile::encodeName(name), O_RDONLY, st)};
-    if (offen.fd >= 0 && lies_alles(offen.fd, st, bytes))
-        return bytes;
-    return std::nullopt;
 }
 
 // Appends `bytes` to the user's own file at `pfad`, made where the name is free; opened again where a
@@ -203,7 +191,7 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bo
     const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
     quittungen_ = eigene_beiseite_dateien(quittung_von(pfad)).values();
     for (const QString& quittung : quittungen_) {
-        const QList<QByteArray> zeilen = lies_eigene(quittung).value_or(QByteArray()).split('\n');
+        const QList<QByteArray> zeilen = lies_datei(quittung).bytes.split('\n');
         for (const QByteArray& kopie : zeilen.mid(1)) {
             const int n = nummer_in_reihe(privater_name(pfad), QFile::decodeName(kopie));
             naechste = std::max(naechste, n == letzte_nummer ? n : n + 1);
@@ -221,11 +209,17 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bo
             if (errno != EEXIST)
                 break;
         }
-    for (const QString& privat : kopien)
-        if (std::optional<QByteArray> bytes = lies_eigene(privat)) {
-            texte_.push_back({*bytes, schon_drin.contains(QFile::encodeName(QFileInfo(privat).fileName()))});
+    for (const QString& privat : kopien) {
+        // Held while read: an append that opened it before the move is done first, or appends anew.
+        struct stat st {};
+        QByteArray bytes;
+        const Geoeffnet offen{oeffne_eigene_gesperrt(QFile::encodeName(privat), O_RDONLY, st)};
+        if (offen.fd >= 0 && lies_alles(offen.fd, st, bytes)) {
+            texte_.push_back(
+                {std::move(bytes), schon_drin.contains(QFile::encodeName(QFileInfo(privat).fileName()))});
             gelesen_.push_back(privat);
         }
+    }
 }
 
 void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gespeichert) {
@@ -235,7 +229,7 @@ void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
             return;
         const QByteArray jetzt = abdruck(lies_datei(datei_).bytes);
         for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad_))) {
-            const QByteArray text = lies_eigene(quittung).value_or(QByteArray());
+            const QByteArray text = lies_datei(quittung).bytes;
             const qsizetype ende = text.indexOf('\n');
             // Both, replaced whole: a kill before the save finds the one, after it the other.
             if (text.left(ende).split(' ').contains(jetzt))

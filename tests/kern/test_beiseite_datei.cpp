@@ -106,6 +106,24 @@ TEST(BeiseiteName, EachNameIsItsFilesWithItsAdditionWhateverWasAskedBefore) {
     EXPECT_TRUE(dort.empty()) << dort.front();
 }
 
+// A name is taken apart at the last dot of the file's own name: not at a dot of its folder's, not at a
+// dot nothing follows, and a name that begins with its only dot is all extension. A file of the root
+// folder has one slash before its neighbours' names, as before its own.
+TEST(BeiseiteName, ANameIsTakenApartAtTheLastDotOfTheFilesOwnName) {
+    struct Fall {
+        const char *pfad, *zusatz, *name;
+    };
+    const Fall faelle[] = {
+        {"/home/a.b/notizen", "_2", "/home/a.b/notizen_2"},
+        {"/home/a.b/nmrl.ini", "_beiseite", "/home/a.b/nmrl_beiseite.ini"},
+        {"notizen.", "_2", "notizen_2"},
+        {"/home/a/.notizen", "_2", "/home/a/_2.notizen"},
+        {"/nmrl_log.log", "_beiseite", "/nmrl_log_beiseite.log"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(mit_zusatz(QString::fromUtf8(f.pfad), QString::fromUtf8(f.zusatz)).toStdString(), f.name);
+}
+
 TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOwnNameTakesIt) {
     const QByteArray teil = "[Fenster]\nNummer=1\nGespeichert=\n";
     int leser = -1;
