@@ -15,7 +15,7 @@ QByteArray zeile(const QByteArray& schluessel, long long wert) {
     return zeile(schluessel, QByteArray::number(wert));
 }
 QByteArray parameter(std::size_t k) {
-    return "Parameter" + QByteArray::number(static_cast<int>(k) + 1);
+    return "Parameter" + QByteArray::number(k + 1);
 }
 
 QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
@@ -119,7 +119,5 @@ std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const std::vector<Bei
     // Each part begins so, and nothing within a part can: its values are percent-encoded.
     return lies_beiseite<BeiseiteGelegterVerlauf>(
         texte, {QByteArrayLiteral("[Fenster]\n")}, {},
-        [&](const QByteArray& teil, std::vector<BeiseiteGelegterVerlauf>& teile) {
-            lies_teil(teil, unlesbar, teile);
-        });
+        [&](const QByteArray& teil, auto& teile) { lies_teil(teil, unlesbar, teile); });
 }

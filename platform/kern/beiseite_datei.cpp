@@ -55,8 +55,8 @@ QString quittung_von(const QString& pfad) {  // the first name of the receipts' 
 // The number of the folder's `name` in the row of `pfad`: 1 for its own name, n for "name_n.ext"; 0 for
 // no name of the row.
 int nummer_in_reihe(const QString& pfad, const QString& name) {
-    const Dateiname teile = zerlege(pfad);
-    const int n = nummer_im_namen(name, teile.name + "_", teile.endung);
+    const auto [ordner, stamm, endung] = zerlege(pfad);
+    const int n = nummer_im_namen(name, stamm + "_", endung);
     return name == QFileInfo(pfad).fileName() ? 1 : n >= 2 ? n : 0;
 }
 
@@ -142,8 +142,8 @@ long long beiseite_zeit() {
 }
 
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne) {
-    const Dateiname teile = zerlege(pfad);
-    return teile.ordner + vorne + teile.name + zusatz + teile.endung;
+    const auto [ordner, name, endung] = zerlege(pfad);
+    return ordner + vorne + name + zusatz + endung;
 }
 
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
