@@ -38,37 +38,33 @@ struct Einstellungsteil {
 Einstellungszeilen lies_einstellungen_beiseite(const std::vector<BeiseiteText>& texte, QByteArray& unlesbar) {
     std::vector<QByteArray> anfaenge{beiseite_kopf};
     for (const Einstellung* e : bekannte_einstellungen) anfaenge.push_back(QByteArray(e->sektion) + "\r\n");
-    std::vector<std::vector<Einstellungsteil>> dateien;
-    for (const BeiseiteText& text : texte) {
-        std::vector<Einstellungsteil>& teile = dateien.emplace_back(1);
-        lies_teile(text.bytes, anfaenge, [&](const QByteArray& teil) {
-            // Its second line, whole where ended by CR LF.
-            const qsizetype anfang = teil.indexOf("\r\n") + 2;
-            const qsizetype ende = anfang >= 2 ? teil.indexOf("\r\n", anfang) : -1;
-            const QByteArray zeile = teil.mid(anfang, ende - anfang);
-            const bool ganz = ende >= 0 && !zeile.contains('\r') && !zeile.contains('\n');
-            bool gelesen = false;
-            if (teil.startsWith(beiseite_kopf) && ganz) {
-                bool zahl = false;
-                const long long zeit = zeile.mid(qstrlen("zeit=")).toLongLong(&zahl);
-                if (zahl && zeit > 0) {
-                    teile.push_back({zeit, {}});
-                    gelesen = true;
-                }
+    const auto lies = [&](const QByteArray& teil, std::vector<Einstellungsteil>& teile) {
+        // Its second line, whole where ended by CR LF.
+        const qsizetype anfang = teil.indexOf("\r\n") + 2;
+        const qsizetype ende = anfang >= 2 ? teil.indexOf("\r\n", anfang) : -1;
+        const QByteArray zeile = teil.mid(anfang, ende - anfang);
+        const bool ganz = ende >= 0 && !zeile.contains('\r') && !zeile.contains('\n');
+        bool gelesen = false;
+        if (teil.startsWith(beiseite_kopf) && ganz) {
+            bool zahl = false;
+            const long long zeit = zeile.mid(qstrlen("zeit=")).toLongLong(&zahl);
+            if (zahl && zeit > 0) {
+                teile.push_back({zeit, {}});
+                gelesen = true;
             }
-            for (const Einstellung* e : bekannte_einstellungen)
-                if (!gelesen && ganz && teil.startsWith(QByteArray(e->sektion) + "\r\n") &&
-                    zeile.startsWith(e->schluessel)) {
-                    teile.back().zeilen.emplace_back(e, WString(QString::fromUtf8(zeile)));
-                    gelesen = true;
-                }
-            unlesbar += gelesen ? teil.mid(ende + 2) : teil;
-        });
-        if (text.schon_aufgenommen)  // only what it could not read counts
-            teile.clear();
-    }
+        }
+        for (const Einstellung* e : bekannte_einstellungen)
+            if (!gelesen && ganz && teil.startsWith(QByteArray(e->sektion) + "\r\n") &&
+                zeile.startsWith(e->schluessel)) {
+                teile.back().zeilen.emplace_back(e, WString(QString::fromUtf8(zeile)));
+                gelesen = true;
+            }
+        unlesbar += gelesen ? teil.mid(ende + 2) : teil;
+    };
     Einstellungszeilen zeilen;
-    for (Einstellungsteil& teil : nach_der_zeit(std::move(dateien)))
+    // What comes before a file's first time is today's program's: a part of no time.
+    for (Einstellungsteil& teil :
+         lies_beiseite<Einstellungsteil>(texte, anfaenge, {Einstellungsteil{}}, lies))
         zeilen.insert(zeilen.end(), teil.zeilen.begin(), teil.zeilen.end());
     return zeilen;
 }

@@ -11,16 +11,16 @@ namespace {
 QByteArray zeile(const QByteArray& schluessel, const QByteArray& wert) {
     return schluessel + "=" + wert.toPercentEncoding() + "\n";
 }
-QByteArray zeile(const QByteArray& schluessel, int wert) {
+QByteArray zeile(const QByteArray& schluessel, long long wert) {
     return zeile(schluessel, QByteArray::number(wert));
 }
 QByteArray parameter(std::size_t k) {
-    return "Parameter" + QByteArray::number(static_cast<int>(k) + 1);
+    return "Parameter" + QByteArray::number(k + 1);
 }
 
 QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
-    QByteArray text = "[Fenster]\n" + zeile("Zeit", QByteArray::number(gelegt.zeit)) +
-                      zeile("Nummer", gelegt.eigene_nummer) + zeile("Gespeichert", gelegt.gespeichert);
+    QByteArray text = "[Fenster]\n" + zeile("Zeit", gelegt.zeit) + zeile("Nummer", gelegt.eigene_nummer) +
+                      zeile("Gespeichert", gelegt.gespeichert);
     for (const Verlaufsaktion& aktion : gelegt.aktionen) {
         for (const auto& schritt : aktion) {
             if (const auto* o = std::get_if<Eintragsoeffnung>(&schritt)) {
@@ -40,15 +40,17 @@ QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
 }
 
 // The lines of one part, read strictly in the order als_text writes them; a line it does not know, and
-// `gut` is false from there on.
+// `gut` is false from there on. The last piece, after the last line's end, is no line: nothing, or a
+// line cut short.
 struct Leser {
     QList<QByteArray> zeilen;
     qsizetype k = 1;
     bool gut = true;
 
+    bool weiter() const { return k + 1 < zeilen.size(); }  // whether a whole line follows
     // The value of the next line where it names `schluessel`.
     std::optional<QByteArray> kann(const QByteArray& schluessel) {
-        if (k >= zeilen.size() || !zeilen[k].startsWith(schluessel + "="))
+        if (!weiter() || !zeilen[k].startsWith(schluessel + "="))
             return std::nullopt;
         return QByteArray::fromPercentEncoding(zeilen[k++].mid(schluessel.size() + 1));
     }
@@ -57,49 +59,37 @@ struct Leser {
         gut = gut && wert;
         return wert.value_or(QByteArray());
     }
-    WString wort(const QByteArray& schluessel) { return WString(QString::fromUtf8(text(schluessel))); }
-    long long zahl_aus(const std::optional<QByteArray>& wert) {
+    long long zahl_aus(const QByteArray& wert) {
         bool zahl = false;
-        const long long n = wert.value_or(QByteArray()).toLongLong(&zahl);
+        const long long n = wert.toLongLong(&zahl);
         gut = gut && zahl;
         return n;
     }
     int zahl(const QByteArray& schluessel) { return static_cast<int>(zahl_aus(text(schluessel))); }
-    // Where line `zeile` begins in the part.
-    qsizetype anfang_von(qsizetype zeile) const {
-        qsizetype bei = 0;
-        for (qsizetype z = 0; z < zeile; ++z) bei += zeilen[z].size() + 1;
-        return bei;
-    }
 };
 
 // One part: its window's lines, then its actions up to the first that does not read whole (a line it does
 // not know, a part cut short), whose bytes and all after them go to `unlesbar`; so a damaged line costs
-// only what follows it, and no action is applied without those before it. None where its first lines do
-// not read: all of it is unreadable. Parts of today's program carry no time: 0, before any that does.
-std::optional<BeiseiteGelegterVerlauf> lies_teil(const QByteArray& teil, QByteArray& unlesbar) {
+// only what follows it, and no action is applied without those before it. Where its first lines do not
+// read, all of it is unreadable and it gives nothing. Parts of today's program carry no time: 0, before
+// any that does.
+void lies_teil(const QByteArray& teil, QByteArray& unlesbar, std::vector<BeiseiteGelegterVerlauf>& teile) {
     Leser l{teil.split('\n')};
-    l.zeilen.removeLast();  // after the last line's end: nothing, or a line cut short
-    BeiseiteGelegterVerlauf gelegt;
-    if (!l.zeilen.isEmpty() && l.zeilen[0] == "[Fenster]") {
-        const std::optional<QByteArray> zeit = l.kann("Zeit");
-        gelegt = {l.zahl("Nummer"), l.text("Gespeichert"), {}, zeit ? l.zahl_aus(zeit) : 0};
-    }
-    if (l.zeilen.isEmpty() || l.zeilen[0] != "[Fenster]" || !l.gut) {
-        unlesbar += teil;
-        return std::nullopt;
-    }
-    qsizetype ganz = l.k;  // the lines read whole so far: up to the last action's end
+    l.gut = l.zeilen[0] == "[Fenster]";
+    const long long zeit = l.zahl_aus(l.kann("Zeit").value_or("0"));
+    BeiseiteGelegterVerlauf gelegt{l.zahl("Nummer"), l.text("Gespeichert"), {}, zeit};
+    qsizetype ganz = l.gut ? l.k : 0;  // the lines read whole so far: up to the last action's end
     Verlaufsaktion aktion;
-    while (l.gut && l.k < l.zeilen.size()) {
+    while (l.gut && l.weiter()) {
         const QByteArray& kopf = l.zeilen[l.k++];
         if (kopf == "[Oeffnung]") {
-            aktion.emplace_back(Eintragsoeffnung{l.zahl("Gruppe"), l.wort("Name"), l.zahl("OButton")});
+            aktion.emplace_back(
+                Eintragsoeffnung{l.zahl("Gruppe"), QString::fromUtf8(l.text("Name")), l.zahl("OButton")});
         } else if (kopf == "[Stand]") {
             Eintragsstand s{l.zahl("Index"), l.zahl("OButton"), {}};
             for (std::size_t k = 0; k < s.boxen.size(); ++k)
                 if (const std::optional<QByteArray> text = l.kann(parameter(k)))
-                    s.boxen[k] = WString(QString::fromUtf8(*text));
+                    s.boxen[k] = QString::fromUtf8(*text);
             aktion.emplace_back(std::move(s));
         } else if (kopf == "[Ende]") {
             gelegt.aktionen.push_back(std::exchange(aktion, {}));
@@ -108,8 +98,9 @@ std::optional<BeiseiteGelegterVerlauf> lies_teil(const QByteArray& teil, QByteAr
             l.gut = kopf.isEmpty();
         }
     }
-    unlesbar += teil.mid(l.anfang_von(ganz));
-    return gelegt;
+    unlesbar += l.zeilen.mid(ganz).join('\n');
+    if (ganz > 0)
+        teile.push_back(std::move(gelegt));
 }
 
 }  // namespace
@@ -125,15 +116,8 @@ QString lege_verlauf_beiseite(const QString& verlauf, BeiseiteGelegterVerlauf ge
 
 std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const std::vector<BeiseiteText>& texte,
                                                            QByteArray& unlesbar) {
-    std::vector<std::vector<BeiseiteGelegterVerlauf>> dateien;
-    for (const BeiseiteText& text : texte) {
-        // Each part begins so, and nothing within a part can: its values are percent-encoded.
-        std::vector<BeiseiteGelegterVerlauf>& teile = dateien.emplace_back();
-        lies_teile(text.bytes, {QByteArrayLiteral("[Fenster]\n")}, [&](const QByteArray& teil) {
-            std::optional<BeiseiteGelegterVerlauf> gelegt = lies_teil(teil, unlesbar);
-            if (gelegt && !text.schon_aufgenommen)
-                teile.push_back(std::move(*gelegt));
-        });
-    }
-    return nach_der_zeit(std::move(dateien));
+    // Each part begins so, and nothing within a part can: its values are percent-encoded.
+    return lies_beiseite<BeiseiteGelegterVerlauf>(
+        texte, {QByteArrayLiteral("[Fenster]\n")}, {},
+        [&](const QByteArray& teil, auto& teile) { lies_teil(teil, unlesbar, teile); });
 }

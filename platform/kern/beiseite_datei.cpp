@@ -6,18 +6,15 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <limits>
-#include <map>
 #include <thread>
 
 #include "platform/kern/eigene_dateien.h"
@@ -27,8 +24,19 @@ namespace {
 // The row's last number only where an int ends: far beyond any folder's names.
 constexpr int letzte_nummer = std::numeric_limits<int>::max();
 
-QString endung_von(const QFileInfo& info) {
-    return info.suffix().isEmpty() ? QString() : "." + info.suffix();
+// `pfad` taken apart as QFileInfo takes it, by hand: every save of a key asks for the names beside its
+// file, and a QFileInfo costs more than the key's edit of the file.
+struct Dateiname {
+    QString ordner;  // up to its last '/', with it
+    QString name;    // the file's name up to its last dot
+    QString endung;  // from that dot on; none where nothing follows it
+};
+Dateiname zerlege(const QString& pfad) {
+    const qsizetype name = pfad.lastIndexOf('/') + 1;
+    qsizetype endung = pfad.lastIndexOf('.');
+    if (endung < name)
+        endung = pfad.size();
+    return {pfad.left(name), pfad.mid(name, endung - name), endung + 1 < pfad.size() ? pfad.mid(endung) : ""};
 }
 
 // The names of the row of `pfad`: 1 is `pfad` itself, then "name_2.ext", "name_3.ext" ...
@@ -36,7 +44,7 @@ QString beiseite_name(const QString& pfad, int nummer) {
     return nummer <= 1 ? pfad : mit_zusatz(pfad, QStringLiteral("_%1").arg(nummer));
 }
 
-QString privater_name(const QString& pfad, int nummer) {  // of a copy while it is taken in
+QString privater_name(const QString& pfad, int nummer = 1) {  // of a copy while it is taken in
     return beiseite_name(mit_zusatz(pfad, QStringLiteral("_genommen"), QStringLiteral(".")), nummer);
 }
 
@@ -44,43 +52,12 @@ QString quittung_von(const QString& pfad) {  // the first name of the receipts' 
     return mit_zusatz(pfad, QStringLiteral("_quittung"), QStringLiteral("."));
 }
 
-// The bytes of the user's own file at `name`; none where it is no such file or cannot be read.
-QByteArray lies_eigene(const QString& name) {
-    struct stat st {};
-    QByteArray bytes;
-    const Geoeffnet offen{oeffne_eigene_datei(QFile::encodeName(name), O_RDONLY, st)};
-    if (offen.fd >= 0)
-        (void)lies_alles(offen.fd, st, bytes);
-    return bytes;
-}
-
-// The number of `name` in the row of the file `info`: 1 for its own name, n for "name_n.ext"; 0 for
+// The number of the folder's `name` in the row of `pfad`: 1 for its own name, n for "name_n.ext"; 0 for
 // no name of the row.
-int nummer_in_reihe(const QFileInfo& info, const QString& name) {
-    return name == info.fileName() ? 1
-                                   : nummer_im_namen(name, info.completeBaseName() + "_", endung_von(info));
-}
-
-// The names of the folder in the row of `pfad`, by number.
-std::map<int, QString> reihe_von(const QString& pfad) {
-    const QFileInfo info(pfad);
-    std::map<int, QString> reihe;
-    for (const QString& name : namen_im_ordner(info.path()))
-        if (const int n = nummer_in_reihe(info, name); n == 1 ? name == info.fileName() : n >= 2)
-            reihe[n] = beiseite_name(pfad, n);
-    return reihe;
-}
-
-// The user's own regular files of one link in the row of `pfad`: the only kind kept beside or taken in.
-std::map<int, QString> eigene_reihe(const QString& pfad) {
-    std::map<int, QString> eigene;
-    for (const auto& [nummer, name] : reihe_von(pfad)) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st) &&
-            st.st_nlink == 1)
-            eigene[nummer] = name;
-    }
-    return eigene;
+int nummer_in_reihe(const QString& pfad, const QString& name) {
+    const auto [ordner, stamm, endung] = zerlege(pfad);
+    const int n = nummer_im_namen(name, stamm + "_", endung);
+    return name == QFileInfo(pfad).fileName() ? 1 : n >= 2 ? n : 0;
 }
 
 // False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off.
@@ -102,22 +79,19 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
     if (fd < 0 || (st.st_nlink == 1 && sperre_datei(fd)))
         return fd;
     ::close(fd);
-    errno = EPERM;
     return -1;
 }
 
 // Appends `bytes` to the user's own file at `pfad`, made where the name is free; opened again where a
-// take-in moved it away between the open and the lock.
+// take-in moved it away between the open and the lock. Only whether it did, and whether something else
+// is at the name, tell the row what to do next.
 Speicherergebnis haenge_an(const QString& pfad, const QByteArray& bytes) {
     const QByteArray name = QFile::encodeName(pfad);
     for (int versuch = 0; versuch < 100; ++versuch) {
         struct stat st {};
         const int fd = oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, st);
-        if (fd < 0) {
-            const int fehler = errno;  // opened and refused, or something there that cannot be opened
-            const bool da = st.st_mode != 0 || ::lstat(name.constData(), &st) == 0;
-            return da ? Speicherergebnis{false, true, EPERM} : Speicherergebnis{false, false, fehler};
-        }
+        if (fd < 0)  // opened and refused, or something there that cannot be opened
+            return {false, st.st_mode != 0 || ::lstat(name.constData(), &st) == 0, EPERM};
         struct stat jetzt {};
         if (::lstat(name.constData(), &jetzt) != 0 || jetzt.st_dev != st.st_dev ||
             jetzt.st_ino != st.st_ino) {
@@ -127,10 +101,7 @@ Speicherergebnis haenge_an(const QString& pfad, const QByteArray& bytes) {
         if ((st.st_mode & 07777) != 0600)  // an earlier version's was open to all
             (void)::fchmod(fd, 0600);
         const bool geschrieben = schreibe_alles(fd, bytes) && ::fsync(fd) == 0;
-        const int fehler = errno != 0 ? errno : EIO;
-        if (::close(fd) == 0 && geschrieben)
-            return {true, false, 0};
-        return {false, false, geschrieben ? errno : fehler};
+        return {::close(fd) == 0 && geschrieben, false, EIO};
     }
     return {false, false, EAGAIN};
 }
@@ -171,23 +142,8 @@ long long beiseite_zeit() {
 }
 
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne) {
-    // Every save of a key asks for the same few names, and taking a path apart costs more than the
-    // key's edit of the file: each thread keeps the names it built last. The name depends on the
-    // three strings alone, never on the disk.
-    struct Gebaut {
-        QString pfad, zusatz, vorne, name;
-    };
-    thread_local std::array<Gebaut, 4> zuletzt;
-    thread_local std::size_t naechster = 0;
-    for (const Gebaut& g : zuletzt)
-        if (g.pfad == pfad && g.zusatz == zusatz && g.vorne == vorne && !g.name.isNull())
-            return g.name;
-    const QFileInfo info(pfad);
-    const QString name = vorne + info.completeBaseName() + zusatz + endung_von(info);
-    const QString ergebnis = pfad.contains('/') ? info.path() + "/" + name : name;
-    zuletzt[naechster] = {pfad, zusatz, vorne, ergebnis};
-    naechster = (naechster + 1) % zuletzt.size();
-    return ergebnis;
+    const auto [ordner, name, endung] = zerlege(pfad);
+    return ordner + vorne + name + zusatz + endung;
 }
 
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
@@ -201,15 +157,23 @@ Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, 
     return in_der_reihe(pfad, bytes, genommen, &lege_datei_an);
 }
 
-QStringList eigene_beiseite_dateien(const QString& pfad) {
-    QStringList eigene;
-    for (const auto& [nummer, name] : eigene_reihe(pfad)) eigene.push_back(name);
+QMap<int, QString> eigene_beiseite_dateien(const QString& pfad) {
+    // Only the user's own regular files of one link are kept beside or taken in.
+    QMap<int, QString> eigene;
+    for (const QString& name : namen_im_ordner(QFileInfo(pfad).path())) {
+        const int nummer = nummer_in_reihe(pfad, name);
+        const QString datei = beiseite_name(pfad, nummer);
+        struct stat st {};
+        if (nummer > 0 && ::lstat(QFile::encodeName(datei).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ist_eigen(st) && st.st_nlink == 1)
+            eigene[nummer] = datei;
+    }
     return eigene;
 }
 
 bool liegt_beiseite(const QString& pfad) {
     // A receipt alone is left by a take-in killed once its copies were gone: the next one removes it.
-    return !eigene_beiseite_dateien(privater_name(pfad, 1)).isEmpty() ||
+    return !eigene_beiseite_dateien(privater_name(pfad)).isEmpty() ||
            !eigene_beiseite_dateien(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
 }
 
@@ -218,47 +182,41 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bo
     if (!aufnehmen)
         return;
     // Another's names in the private row are passed over, never counted: only the own copies are read.
-    std::map<int, QString> kopien = eigene_reihe(privater_name(pfad, 1));
+    QMap<int, QString> kopien = eigene_beiseite_dateien(privater_name(pfad));
     // After the copies left before, and those a receipt names, each under the next free private name: a
     // receipt's copy gone with its save must not be confused with a new one.
-    int naechste = kopien.empty() ? 1 : kopien.rbegin()->first + 1;
-    // A receipt for the bytes `datei` holds now: its save was done, its copies are in.
-    QStringList schon_drin;
+    int naechste = kopien.isEmpty() ? 1 : kopien.lastKey() + 1;
+    // The copies a receipt for the bytes `datei` holds now names: its save was done, they are in.
+    QList<QByteArray> schon_drin;
     const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
-    const QFileInfo privat_info(privater_name(pfad, 1));
-    for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad))) {
-        quittungen_.push_back(quittung);
-        const QList<QByteArray> zeilen = lies_eigene(quittung).split('\n');
-        const bool gilt = zeilen[0].split(' ').contains(jetzt);
-        for (const QByteArray& name : zeilen.mid(1)) {
-            const QString kopie = QFile::decodeName(name);
-            const int n = nummer_in_reihe(privat_info, kopie);
+    quittungen_ = eigene_beiseite_dateien(quittung_von(pfad)).values();
+    for (const QString& quittung : quittungen_) {
+        const QList<QByteArray> zeilen = lies_datei(quittung).bytes.split('\n');
+        for (const QByteArray& kopie : zeilen.mid(1)) {
+            const int n = nummer_in_reihe(privater_name(pfad), QFile::decodeName(kopie));
             naechste = std::max(naechste, n == letzte_nummer ? n : n + 1);
-            if (gilt && !name.isEmpty())
-                schon_drin.push_back(privat_info.dir().filePath(kopie));
         }
+        if (zeilen[0].split(' ').contains(jetzt))
+            schon_drin += zeilen.mid(1);
     }
-    const Geoeffnet ordner{
-        ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    for (const QString& name : ordner.fd >= 0 ? eigene_beiseite_dateien(pfad) : QStringList()) {
-        const QByteArray alt = QFile::encodeName(QFileInfo(name).fileName());
+    for (const QString& name : eigene_beiseite_dateien(pfad))
         for (; naechste < letzte_nummer; ++naechste) {
             const QString privat = privater_name(pfad, naechste);
-            if (benenne(ordner.fd, alt, QFile::encodeName(QFileInfo(privat).fileName()), false)) {
+            if (benenne(AT_FDCWD, QFile::encodeName(name), QFile::encodeName(privat), false)) {
                 kopien[naechste++] = privat;
                 break;
             }
             if (errno != EEXIST)
                 break;
         }
-    }
-    for (const auto& [nummer, privat] : kopien) {
+    for (const QString& privat : kopien) {
         // Held while read: an append that opened it before the move is done first, or appends anew.
         struct stat st {};
         QByteArray bytes;
         const Geoeffnet offen{oeffne_eigene_gesperrt(QFile::encodeName(privat), O_RDONLY, st)};
         if (offen.fd >= 0 && lies_alles(offen.fd, st, bytes)) {
-            texte_.push_back({std::move(bytes), schon_drin.contains(privat)});
+            texte_.push_back(
+                {std::move(bytes), schon_drin.contains(QFile::encodeName(QFileInfo(privat).fileName()))});
             gelesen_.push_back(privat);
         }
     }
@@ -271,7 +229,7 @@ void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
             return;
         const QByteArray jetzt = abdruck(lies_datei(datei_).bytes);
         for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad_))) {
-            const QByteArray text = lies_eigene(quittung);
+            const QByteArray text = lies_datei(quittung).bytes;
             const qsizetype ende = text.indexOf('\n');
             // Both, replaced whole: a kill before the save finds the one, after it the other.
             if (text.left(ende).split(' ').contains(jetzt))
@@ -298,7 +256,6 @@ QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
                      genommen.isEmpty() ? "konnte nicht aufgehoben werden"
                                         : qUtf8Printable("steht in " + QFileInfo(genommen).fileName()));
     }
-    for (const QString& privat : gelesen_) QFile::remove(privat);
-    for (const QString& quittung : quittungen_) QFile::remove(quittung);
+    for (const QString& kopie_oder_quittung : gelesen_ + quittungen_) QFile::remove(kopie_oder_quittung);
     return genommen;
 }

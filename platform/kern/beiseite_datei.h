@@ -6,9 +6,10 @@
 // file itself, so no part goes into a file already read.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
-#include <cstddef>
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -27,44 +28,13 @@ Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, 
 
 // The user's own regular files of the row of `pfad`, by number (one look at the folder); whether any,
 // or an earlier take-in's copy or receipt, waits to be taken in.
-QStringList eigene_beiseite_dateien(const QString& pfad);
+QMap<int, QString> eigene_beiseite_dateien(const QString& pfad);
 bool liegt_beiseite(const QString& pfad);
-
-// The pieces of `text`, cut before each of `anfaenge` (also mid-line, after a part cut short), each
-// handed to `lies` in order; what precedes the first is a piece too, where there is any.
-template <class Lesen>
-void lies_teile(const QByteArray& text, const std::vector<QByteArray>& anfaenge, Lesen lies) {
-    std::set<qsizetype> schnitte{0, text.size()};
-    for (const QByteArray& anfang : anfaenge)
-        for (qsizetype bei = text.indexOf(anfang); bei >= 0; bei = text.indexOf(anfang, bei + 1))
-            schnitte.insert(bei);
-    for (auto bei = schnitte.begin(); *bei < text.size(); ++bei)
-        if (*std::next(bei) > *bei)
-            lies(text.mid(*bei, *std::next(bei) - *bei));
-}
 
 QByteArray abdruck(const QByteArray& bytes);  // SHA-256, in hex: a receipt's line names bytes so
 
 // When a part is kept, in ns of the system's clock: the order of the parts of several files.
 long long beiseite_zeit();
-// The parts of several files (each a vector in the order appended) as they were made: each file's in
-// its order, merged by their `zeit`, those of the earlier file first where alike.
-template <class Teil>
-std::vector<Teil> nach_der_zeit(std::vector<std::vector<Teil>> dateien) {
-    std::vector<Teil> teile;
-    std::vector<std::size_t> naechster(dateien.size(), 0);
-    for (;;) {
-        std::size_t frueheste = dateien.size();
-        for (std::size_t d = 0; d < dateien.size(); ++d)
-            if (naechster[d] < dateien[d].size() &&
-                (frueheste == dateien.size() ||
-                 dateien[d][naechster[d]].zeit < dateien[frueheste][naechster[frueheste]].zeit))
-                frueheste = d;
-        if (frueheste == dateien.size())
-            return teile;
-        teile.push_back(std::move(dateien[frueheste][naechster[frueheste]++]));
-    }
-}
 
 // One file kept beside as a take-in read it: where an earlier take-in's save holds its parts already (it
 // was killed before the copy went), only what it could not read counts.
@@ -72,6 +42,39 @@ struct BeiseiteText {
     QByteArray bytes;
     bool schon_aufgenommen = false;
 };
+
+// The parts of `texte`, files kept beside, as they were made. Each text is cut before each of `anfaenge`
+// (also mid-line, after a part cut short; what precedes the first is a piece too, where there is any),
+// and each piece handed in order to `lies` with the parts of its file so far, `erste` to begin with:
+// `lies` adds what it reads and keeps what it cannot. A text an earlier save took in gives no part. Each
+// file's parts in its order, merged by their `zeit`, those of the earlier file first where alike.
+template <class Teil, class Lesen>
+std::vector<Teil> lies_beiseite(const std::vector<BeiseiteText>& texte,
+                                const std::vector<QByteArray>& anfaenge, const std::vector<Teil>& erste,
+                                Lesen lies) {
+    std::vector<Teil> teile;
+    for (const BeiseiteText& text : texte) {
+        std::set<qsizetype> schnitte{0, text.bytes.size()};
+        for (const QByteArray& anfang : anfaenge)
+            for (qsizetype bei = text.bytes.indexOf(anfang); bei >= 0;
+                 bei = text.bytes.indexOf(anfang, bei + 1))
+                schnitte.insert(bei);
+        std::vector<Teil> datei = erste;
+        for (auto bei = schnitte.begin(); *bei < text.bytes.size(); ++bei)
+            lies(text.bytes.mid(*bei, *std::next(bei) - *bei), datei);
+        if (text.schon_aufgenommen)
+            continue;
+        std::vector<Teil> davor = std::exchange(teile, {});
+        auto frueher = davor.begin();
+        for (Teil& teil : datei) {
+            for (; frueher != davor.end() && frueher->zeit <= teil.zeit; ++frueher)
+                teile.push_back(std::move(*frueher));
+            teile.push_back(std::move(teil));
+        }
+        std::move(frueher, davor.end(), std::back_inserter(teile));
+    }
+    return teile;
+}
 
 // The files kept beside `pfad`, taken in by the next start's save of `datei` under the folder's lock.
 // Before that save a receipt names the copies and the bytes the save writes, so that a kill at any step
@@ -81,7 +84,7 @@ class BeiseiteAufnahme {
     // With `aufnehmen`, moves each own file of the row to a private name (the first free after the own
     // copies), so that a later append makes a new file, and reads it, after an earlier failed take-in's
     // copies; one an append holds past 5 s stays. Their parts carry the time they were made by:
-    // nach_der_zeit. Without, it takes nothing in and only carries the receipts on.
+    // lies_beiseite. Without, it takes nothing in and only carries the receipts on.
     BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen = true);
     // Each copy's bytes, in the order they were kept.
     const std::vector<BeiseiteText>& texte() const { return texte_; }

@@ -106,6 +106,24 @@ TEST(BeiseiteName, EachNameIsItsFilesWithItsAdditionWhateverWasAskedBefore) {
     EXPECT_TRUE(dort.empty()) << dort.front();
 }
 
+// A name is taken apart at the last dot of the file's own name: not at a dot of its folder's, not at a
+// dot nothing follows, and a name that begins with its only dot is all extension. A file of the root
+// folder has one slash before its neighbours' names, as before its own.
+TEST(BeiseiteName, ANameIsTakenApartAtTheLastDotOfTheFilesOwnName) {
+    struct Fall {
+        const char *pfad, *zusatz, *name;
+    };
+    const Fall faelle[] = {
+        {"/home/a.b/notizen", "_2", "/home/a.b/notizen_2"},
+        {"/home/a.b/nmrl.ini", "_beiseite", "/home/a.b/nmrl_beiseite.ini"},
+        {"notizen.", "_2", "notizen_2"},
+        {"/home/a/.notizen", "_2", "/home/a/_2.notizen"},
+        {"/nmrl_log.log", "_beiseite", "/nmrl_log_beiseite.log"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(mit_zusatz(QString::fromUtf8(f.pfad), QString::fromUtf8(f.zusatz)).toStdString(), f.name);
+}
+
 TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOwnNameTakesIt) {
     const QByteArray teil = "[Fenster]\nNummer=1\nGespeichert=\n";
     int leser = -1;
@@ -177,7 +195,8 @@ TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOw
         EXPECT_EQ(eigen.st_uid, als_root() ? gewoehnlicher_benutzer : ::geteuid());
         EXPECT_NE(gesagt.find("nmrl_log_beiseite_2.log"), std::string::npos) << gesagt;
         // The take-in finds the other name, and only the user's own.
-        EXPECT_EQ(als_benutzer([&] { return eigene_beiseite_dateien(name) == QStringList{zweiter} ? 0 : 1; }),
+        EXPECT_EQ(als_benutzer(
+                      [&] { return eigene_beiseite_dateien(name).values() == QStringList{zweiter} ? 0 : 1; }),
                   0);
     }
 }
@@ -367,10 +386,18 @@ TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
               QStringList{"nmrl_log_beiseite_unlesbar.log"});
 }
 
-// The parts lies_teile cuts `text` into, each read as it stands: first what stands before them.
+// The pieces lies_beiseite cuts `text` into, each read as it stands: first what stands before them.
 std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<QByteArray>& anfaenge) {
+    struct Stueck {
+        long long zeit = 0;
+        QByteArray bytes;
+    };
     std::vector<QByteArray> teile;
-    lies_teile(text, anfaenge, [&](const QByteArray& teil) { teile.push_back(teil); });
+    for (const Stueck& stueck :
+         lies_beiseite<Stueck>({{text}}, anfaenge, {}, [](const QByteArray&teil, std::vector<Stueck>&datei) {
+             datei.push_back({0, teil});
+         }))
+        teile.push_back(stueck.bytes);
     if (teile.empty() ||
         std::ranges::any_of(anfaenge, [&](const QByteArray& a) { return teile[0].startsWith(a); }))
         teile.insert(teile.begin(), "");
