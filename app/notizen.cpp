@@ -35,8 +35,6 @@ std::shared_ptr<Notizkanal> zuletzt;
 }  // namespace
 
 void Form1_Numarel::lade_notizen() {
-    if (!rtb_notizen)
-        return;
     const QString pfad = QFileInfo("notizen.txt").absoluteFilePath();
     // A missing file is the first start; any other failure means notes the box does not hold, which
     // no save may replace. Those, and notes no save could replace (read-only), are shown in a box that
@@ -62,13 +60,11 @@ void Form1_Numarel::lade_notizen() {
         return;
     }
     notizen_pfad = pfad;
-    if (zurueck)
-        rtb_notizen->qt_textedit()->document()->setModified(true);
     notizen_kanal = std::make_shared<Notizkanal>(gelesen, aus_der_datei, std::move(beiseite));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
-                          WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
-                                  "Sie nehmen höchstens 1 MB auf einmal auf."));
+                          "Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
+                          "Sie nehmen höchstens 1 MB auf einmal auf.");
     });
     // A retry saves what the box holds then, as the timer's save does.
     const auto speichern = [this] { speichere_notizen(false); };
@@ -87,8 +83,11 @@ void Form1_Numarel::lade_notizen() {
         if (!zeitgeber->isActive())
             zeitgeber->start();
     });
-    if (zurueck)
+    // Notes that came back stand as typed: changed, and saved within the timer's seconds.
+    if (zurueck) {
+        rtb_notizen->qt_textedit()->document()->setModified(true);
         zeitgeber->start();
+    }
 }
 
 void Form1_Numarel::speichere_notizen(bool beim_ende) {

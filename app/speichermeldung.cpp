@@ -103,7 +103,6 @@ class Meldungszeile : public WFuss {
     static void zeige(QWidget* meldung, bool kurz) {
         for (QWidget* teil : meldung->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             teil->setVisible((teil->objectName() == "kurz") == kurz);
-        meldung->layout()->invalidate();
     }
 
     // It never takes the focus: a click leaves the keys where the user types.

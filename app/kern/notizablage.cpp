@@ -8,7 +8,6 @@
 
 #include "platform/kern/beiseite_datei.h"
 #include "platform/kern/eigene_dateien.h"
-#include "platform/kern/plattenstand.h"
 
 namespace {
 
