@@ -18,7 +18,7 @@ QString name_fuer_andere_notizen(const QString& datei) {
 // The newest content, changed where any it replaces was.
 Notizdatei::Aenderung neueste(const std::vector<Notizdatei::Aenderung>& aenderungen) {
     Notizdatei::Aenderung neu = aenderungen.back();
-    for (const Notizdatei::Aenderung& a : aenderungen) neu.geaendert = neu.geaendert || a.geaendert;
+    for (const Notizdatei::Aenderung& a : aenderungen) neu.geaendert |= a.geaendert;
     return neu;
 }
 
