@@ -80,8 +80,9 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
         const bool fremd = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei)).fremd || jetzt.fremd;
         return {false, fremd, fremd ? EPERM : jetzt.fehler};
     }
-    const bool schon_da = jetzt.zustand == GeleseneDatei::Stand::gelesen && jetzt.bytes == inhalt;
-    if (jetzt.zustand == GeleseneDatei::Stand::gelesen && !schon_da && stand_ != abdruck(jetzt.bytes)) {
+    const bool gelesen = jetzt.zustand == GeleseneDatei::Stand::gelesen;
+    const bool schon_da = gelesen && jetzt.bytes == inhalt;
+    if (gelesen && !schon_da && stand_ != abdruck(jetzt.bytes)) {
         if (const Speicherergebnis kopie = lege_notizen_beiseite(datei, jetzt.bytes, beiseite);
             !kopie.gespeichert)
             return kopie;
