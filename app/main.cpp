@@ -4,7 +4,6 @@
 #include "app/qt_deutsch.h"
 #include "app/schriften_vorladen.h"
 #include "platform/ende_auf_signal.h"
-#include "platform/kern/speicherschreiber.h"
 #include "platform/wqt_einrichtung.h"
 
 int main(int argc, char** argv) {
@@ -23,12 +22,10 @@ int main(int argc, char** argv) {
     // A logout, a shutdown or kill ends the program as the menu's Beenden (Ctrl+Q) does; another
     // signal then ends it at once, with what is not yet saved kept beside its file, also where a
     // save hangs on a slow disk.
-    beende_auf_signal(
-        [] {
-            if (hauptfenster)
-                hauptfenster->Close();
-        },
-        &Speicherschreiber::lege_ab_jetzt_beiseite);
+    beende_auf_signal([] {
+        if (hauptfenster)
+            hauptfenster->Close();
+    });
     const int ergebnis = WinMain(nullptr, nullptr, "", 10);
     // The window is gone; the process ends once its last changes are on disk or kept beside.
     ende_hat_begonnen();

@@ -35,18 +35,15 @@ std::shared_ptr<Notizkanal> zuletzt;
 }  // namespace
 
 void Form1_Numarel::lade_notizen() {
-    if (!rtb_notizen)
-        return;
-    const WFilePath datei("notizen.txt");
+    const QString pfad = QFileInfo("notizen.txt").absoluteFilePath();
     // A missing file is the first start; any other failure means notes the box does not hold, which
     // no save may replace. Those, and notes no save could replace (read-only), are shown in a box that
     // takes no typing, and looks so: nothing typed could be kept.
-    const GeleseneDatei gelesen = lies_datei(datei.qt());
+    const GeleseneDatei gelesen = lies_datei(pfad);
     if (gelesen.zustand == GeleseneDatei::Stand::gelesen)
         rtb_notizen->lade_inhalt(gelesen.bytes, false);
-    const QString pfad = QFileInfo(datei.qt()).absoluteFilePath();
     BeiseiteNotizen beiseite = beiseite_gelegte_notizen(pfad);
-    const bool ersetzbar = gelesen.zustand != GeleseneDatei::Stand::unlesbar && ist_ersetzbar(datei.qt());
+    const bool ersetzbar = gelesen.zustand != GeleseneDatei::Stand::unlesbar && ist_ersetzbar(pfad);
     // Notes kept beside since the file last changed are the newest: they come back into the box, as
     // typed there, and go once a save has put them into the file. A box that takes no typing only
     // names them.
@@ -63,52 +60,53 @@ void Form1_Numarel::lade_notizen() {
         return;
     }
     notizen_pfad = pfad;
-    if (zurueck)
-        rtb_notizen->qt_textedit()->document()->setModified(true);
     notizen_kanal = std::make_shared<Notizkanal>(gelesen, aus_der_datei, std::move(beiseite));
     rtb_notizen->nur_text_einfuegen(groesste_einfuegung, [this] {
         WMessageBox::Info(nullptr, GetText(),
-                          WString("Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
-                                  "Sie nehmen höchstens 1 MB auf einmal auf."));
+                          "Der Text in der Zwischenablage ist zu lang für die Notizen !\n"
+                          "Sie nehmen höchstens 1 MB auf einmal auf.");
     });
-    // Only while the box lives: an outcome may come after the window has gone. A retry saves what the
-    // box holds then.
-    notizen_kanal->bei_antwort(
-        [this, wache = QPointer<QWidget>(rtb_notizen->qt_widget())](const Notizdatei::Antwort& antwort) {
-            if (wache && antwort.zustand)
-                sage_notizsicherung_im_fenster(*this, *antwort.zustand, [this] { speichere_notizen(false); });
-        });
+    // A retry saves what the box holds then, as the timer's save does.
+    const auto speichern = [this] { speichere_notizen(false); };
+    // Only while the box lives: an outcome may come after the window has gone.
+    notizen_kanal->bei_antwort([this, speichern, wache = QPointer<QWidget>(rtb_notizen->qt_widget())](
+                                   const Notizdatei::Antwort& antwort) {
+        if (wache && antwort.zustand)
+            sage_notizsicherung_im_fenster(*this, antwort, speichern);
+    });
     auto* zeitgeber = new QTimer(rtb_notizen->qt_widget());
     zeitgeber->setSingleShot(true);
     zeitgeber->setInterval(speichern_nach_ms);
-    QObject::connect(zeitgeber, &QTimer::timeout, zeitgeber, [this] { speichere_notizen(false); });
+    zeitgeber->callOnTimeout(speichern);
     // Started by the first change after a save and left running by the next ones.
     rtb_notizen->bei_aenderung([zeitgeber] {
         if (!zeitgeber->isActive())
             zeitgeber->start();
     });
-    if (zurueck)
+    // Notes that came back stand as typed: changed, and saved within the timer's seconds.
+    if (zurueck) {
+        rtb_notizen->qt_textedit()->document()->setModified(true);
         zeitgeber->start();
+    }
 }
 
 void Form1_Numarel::speichere_notizen(bool beim_ende) {
     if (!rtb_notizen || !notizen_kanal)
         return;
-    Notizdatei::Aenderung notizen{rtb_notizen->GetContent(false), rtb_notizen->GetModified()};
     // At the end also while a save runs: this one follows it. The answers from then on, also to saves
     // the window can no longer take, are said on stderr.
     if (beim_ende) {
         notizen_kanal->bei_antwort([pfad = notizen_pfad](const Notizdatei::Antwort& antwort) {
-            if (antwort.zustand && !antwort.zustand->beiseite.isEmpty())
+            if (antwort.zustand && !antwort.zustand->isEmpty())
                 std::fprintf(
                     stderr, "numarel: %s\n",
                     qUtf8Printable(QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert; "
                                            "diese Notizen stehen in %1, die des anderen Fensters in %2.")
-                                       .arg(pfad, antwort.zustand->beiseite)));
+                                       .arg(pfad, *antwort.zustand)));
         });
         zuletzt = notizen_kanal;
     }
-    notizen_kanal->gib(notizen_pfad, std::move(notizen));
+    notizen_kanal->gib(notizen_pfad, {rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
 }
 
 bool Form1_Numarel::darf_schliessen() {
@@ -128,13 +126,11 @@ bool Form1_Numarel::darf_schliessen() {
     ohne_notizen_beenden = true;
     // "Ein weiteres Beenden" points at the line's own button: the menu item's command, under the
     // item's name without its key column.
-    Meldungsknopf beenden{globale_texte(130).qt().section(QStringLiteral("  "), 0, 0),
-                          [this] { menue_beenden->Click(); }};
     sage_im_fenster(*this,
-                    WString("Die Notizen konnten weder gespeichert noch daneben abgelegt werden !\n"
-                            "Sie stehen nur noch in der Notizen Box. Ein weiteres Beenden schließt das "
-                            "Fenster ohne sie."),
-                    {}, {}, std::move(beenden));
+                    "Die Notizen konnten weder gespeichert noch daneben abgelegt werden !\n"
+                    "Sie stehen nur noch in der Notizen Box. Ein weiteres Beenden schließt das "
+                    "Fenster ohne sie.",
+                    {}, {globale_texte(130).qt().section("  ", 0, 0), [this] { menue_beenden->Click(); }});
     return false;
 }
 

@@ -1,11 +1,9 @@
 #include "app/speichermeldung.h"
 
 #include <QFileInfo>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSizePolicy>
 #include <QVBoxLayout>
 #include <cerrno>
 #include <utility>
@@ -21,48 +19,38 @@ namespace {
 class Meldungszeile : public WFuss {
   public:
     explicit Meldungszeile(WForm& form) : WFuss(form.qt_widget()), form_(form) {
-        setObjectName(QStringLiteral("speichermeldung"));
+        setObjectName("speichermeldung");
         setFrameShape(QFrame::StyledPanel);
         setAutoFillBackground(true);
+        // Its texts take the tooltip's colour from it.
         setBackgroundRole(QPalette::ToolTipBase);
-        setForegroundRole(QPalette::ToolTipText);
-        new QVBoxLayout(this);
-        hide();
         form.setze_fuss(this);
     }
 
-    void sage(const QString& text, std::function<void()> nochmal, const QString& schluessel,
-              Meldungsknopf weiterer) {
+    void sage(const QString& text, const QString& schluessel, Meldungsknopf weiterer) {
         QWidget* vorige = finde(schluessel);
         auto* meldung = new QWidget(this);
         meldung->setObjectName(schluessel);
         auto* reihe = new QHBoxLayout(meldung);
         reihe->setContentsMargins(0, 0, 0, 0);
-        auto* zeile = new QLabel(text, meldung);
-        zeile->setObjectName(QStringLiteral("ganz"));
-        zeile->setTextFormat(Qt::PlainText);
-        zeile->setWordWrap(true);
-        zeile->setForegroundRole(QPalette::ToolTipText);
-        reihe->addWidget(zeile, 1);
+        auto* ganz = new QLabel(text, meldung);
+        ganz->setTextFormat(Qt::PlainText);
+        ganz->setWordWrap(true);
+        reihe->addWidget(ganz, 1);
         // Its first line alone; it takes no more width than the window gives it.
-        auto* kurz = new QLabel(text.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(" …"), meldung);
-        kurz->setObjectName(QStringLiteral("kurz"));
+        auto* kurz = new QLabel(text.section('\n', 0, 0) + " …", meldung);
+        kurz->setObjectName("kurz");
         kurz->setTextFormat(Qt::PlainText);
-        kurz->setForegroundRole(QPalette::ToolTipText);
         kurz->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         kurz->setToolTip(text);
         kurz->setCursor(Qt::PointingHandCursor);
         kurz->installEventFilter(this);
-        kurz->setVisible(kurz_);
-        zeile->setVisible(!kurz_);
         reihe->addWidget(kurz, 1);
-        if (nochmal)
-            knopf(reihe, QStringLiteral("Wiederholen"), std::move(nochmal));
-        if (!weiterer.text.isEmpty())
+        if (weiterer.danach)
             knopf(reihe, weiterer.text, std::move(weiterer.danach));
-        knopf(reihe, QStringLiteral("OK"), {});
-        auto* spalte = static_cast<QVBoxLayout*>(layout());
-        spalte->insertWidget(vorige ? spalte->indexOf(vorige) : -1, meldung);
+        knopf(reihe, "OK", {});
+        zeige(meldung, kurz_);
+        spalte_->insertWidget(vorige ? spalte_->indexOf(vorige) : -1, meldung);
         schliesse(vorige);
         // Shown now, not once the event loop gets to it: a hidden one would count for no height.
         meldung->show();
@@ -77,30 +65,27 @@ class Meldungszeile : public WFuss {
     void schliesse(QWidget* meldung) {
         if (!meldung)
             return;
-        layout()->removeWidget(meldung);
+        spalte_->removeWidget(meldung);
         meldung->setObjectName({});  // not found while it waits for its deletion
         meldung->hide();
         meldung->deleteLater();
-        if (layout()->count() == 0)
+        if (spalte_->count() == 0)
             hide();
         form_.fuss_geaendert();
     }
 
     void zeige_kurz(bool kurz) override {
         kurz_ = kurz;
-        for (int i = 0; i < layout()->count(); ++i)
-            if (QWidget* meldung = layout()->itemAt(i)->widget())
+        for (int i = 0; i < spalte_->count(); ++i)
+            if (QWidget* meldung = spalte_->itemAt(i)->widget())
                 zeige(meldung, kurz && !meldung->property("aufgeklappt").toBool());
         // Short, the lines stand close: the form has little room then.
-        auto* spalte = static_cast<QVBoxLayout*>(layout());
-        spalte->unsetContentsMargins();
-        spalte->setSpacing(-1);
+        spalte_->unsetContentsMargins();
         if (kurz) {
-            const QMargins raender = spalte->contentsMargins();
-            spalte->setContentsMargins(raender.left(), 1, raender.right(), 1);
-            spalte->setSpacing(0);
+            const QMargins raender = spalte_->contentsMargins();
+            spalte_->setContentsMargins(raender.left(), 1, raender.right(), 1);
         }
-        spalte->invalidate();
+        spalte_->setSpacing(kurz ? 0 : -1);
     }
 
   protected:
@@ -117,8 +102,7 @@ class Meldungszeile : public WFuss {
   private:
     static void zeige(QWidget* meldung, bool kurz) {
         for (QWidget* teil : meldung->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            teil->setVisible((teil->objectName() == QStringLiteral("kurz")) == kurz);
-        meldung->layout()->invalidate();
+            teil->setVisible((teil->objectName() == "kurz") == kurz);
     }
 
     // It never takes the focus: a click leaves the keys where the user types.
@@ -126,7 +110,6 @@ class Meldungszeile : public WFuss {
         QWidget* meldung = reihe->parentWidget();
         auto* k = new QPushButton(text, meldung);
         k->setFocusPolicy(Qt::NoFocus);
-        k->setVisible(!kurz_);
         reihe->addWidget(k, 0, Qt::AlignTop);
         QObject::connect(k, &QPushButton::clicked, this, [this, meldung, danach = std::move(danach)] {
             schliesse(meldung);
@@ -137,6 +120,7 @@ class Meldungszeile : public WFuss {
     }
 
     WForm& form_;
+    QVBoxLayout* spalte_ = new QVBoxLayout(this);
     bool kurz_ = false;
 };
 
@@ -184,25 +168,19 @@ QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
     }
 }
 
-void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QStringList& namen,
-                  bool mit_ordner = false) {
-    QStringList genannt;
-    for (const QString& name : namen)
-        genannt.push_back(mit_ordner ? QFileInfo(name).absoluteFilePath() : QFileInfo(name).fileName());
-    sage_im_fenster(fenster,
-                    "Neben " + name_von(datei) + " liegen " + was_wie + ": " + genannt.join(", ") + ".");
+void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QString& genannt) {
+    sage_im_fenster(fenster, "Neben " + name_von(datei) + " liegen " + was_wie + ": " + genannt + ".");
 }
 
 }  // namespace
 
-void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal, const QString& wovon,
-                     Meldungsknopf weiterer) {
+void sage_im_fenster(WForm& fenster, const QString& text, const QString& wovon, Meldungsknopf knopf) {
     if (!fenster.qt_widget() || !fenster.client())
         return;
     auto* zeile = static_cast<Meldungszeile*>(fenster.fuss());
     if (!zeile)
         zeile = new Meldungszeile(fenster);
-    zeile->sage(text.qt(), std::move(nochmal), wovon.isEmpty() ? text.qt() : wovon, std::move(weiterer));
+    zeile->sage(text, wovon.isEmpty() ? text : wovon, std::move(knopf));
 }
 
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
@@ -218,12 +196,12 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
         return;
     }
     sage_im_fenster(fenster, texte.nicht_gespeichert + speichergrund(ergebnis, datei) + "\n" + texte.danach,
-                    ergebnis.fremd ? std::function<void()>{} : std::move(nochmal), name_von(datei));
+                    name_von(datei), {"Wiederholen", ergebnis.fremd ? nullptr : std::move(nochmal)});
 }
 
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar) {
     if (!unlesbar.isEmpty())
-        sage_daneben(fenster, datei, "Teile, die nicht zu lesen waren", {unlesbar});
+        sage_daneben(fenster, datei, "Teile, die nicht zu lesen waren", QFileInfo(unlesbar).fileName());
 }
 
 void melde_notizdatei_beim_start(WForm& form, bool fremd, const QStringList& daneben) {
@@ -233,15 +211,16 @@ void melde_notizdatei_beim_start(WForm& form, bool fremd, const QStringList& dan
                                   "Datei geladen noch in ihr gespeichert.");
     // With their folder: the user looks for them there, not in the notes box.
     if (!daneben.isEmpty())
-        sage_daneben(form, Gespeichertes::notizen, "Notizen, die dort nicht gespeichert sind", daneben, true);
+        sage_daneben(form, Gespeichertes::notizen, "Notizen, die dort nicht gespeichert sind",
+                     daneben.join(", "));
 }
 
-void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
+void sage_notizsicherung_im_fenster(WForm& form, const Notizdatei::Antwort& antwort,
                                     std::function<void()> nochmal) {
-    if (!sicherung.beiseite.isEmpty())
+    if (!antwort.zustand->isEmpty())
         sage_im_fenster(form,
                         QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert !\nDiese "
                                 "Notizen stehen in %1, die des anderen Fensters in %2.")
-                            .arg(name_von(Gespeichertes::notizen), QFileInfo(sicherung.beiseite).fileName()));
-    sage_speicherung(form, Gespeichertes::notizen, sicherung.ergebnis, std::move(nochmal));
+                            .arg(name_von(Gespeichertes::notizen), QFileInfo(*antwort.zustand).fileName()));
+    sage_speicherung(form, Gespeichertes::notizen, antwort.ergebnis, std::move(nochmal));
 }

@@ -9,33 +9,31 @@
 
 #include "app/kern/notizablage.h"
 #include "platform/kern/ganze_datei.h"
-#include "platform/kern/wstring.h"
 
 class WForm;
 
-// A further button of a message, before its "OK"; none without a text.
+// A further button of a message, before its "OK"; none without what it does.
 struct Meldungsknopf {
     QString text;
     std::function<void()> danach;
 };
 
 // `text` in the line of `fenster`, in the place of the message of `wovon` (a file's name) or of the
-// same text, so failures of one file never stack up; with `nochmal`, "Wiederholen" beside "OK"; with
-// `weiterer`, that button too.
-void sage_im_fenster(WForm& fenster, const WString& text, std::function<void()> nochmal = {},
-                     const QString& wovon = {}, Meldungsknopf weiterer = {});
+// same text, so failures of one file never stack up; with `knopf`, that button beside "OK".
+void sage_im_fenster(WForm& fenster, const QString& text, const QString& wovon = {},
+                     Meldungsknopf knopf = {});
 
 enum class Gespeichertes { verlauf, einstellungen, notizen };
-// A failed save said with its reason and, where a retry can help (not another's file), `nochmal`; the
-// file's message goes once a save of it succeeds.
+// A failed save said with its reason and, where a retry can help (not another's file), `nochmal`
+// behind "Wiederholen"; the file's message goes once a save of it succeeds.
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
                       std::function<void()> nochmal = {});
 // Names the file `unlesbar` that keeps the damaged parts a take-in skipped, where there is one.
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar);
 
 // At the start: the notes file another user's (`fremd`); the notes kept beside it that are not in the box
-// (`daneben`), with their folder.
+// (`daneben`, with their folder).
 void melde_notizdatei_beim_start(WForm& form, bool fremd, const QStringList& daneben);
 // What a save of the notes did: another's notes kept beside, and how the save ended.
-void sage_notizsicherung_im_fenster(WForm& form, const Notizsicherung& sicherung,
+void sage_notizsicherung_im_fenster(WForm& form, const Notizdatei::Antwort& antwort,
                                     std::function<void()> nochmal);

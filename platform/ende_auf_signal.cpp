@@ -12,10 +12,11 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/kern/speicherschreiber.h"
+
 namespace {
 
 volatile sig_atomic_t schreibende = -1;  // the pipe's write end
-void (*sofort_beenden)() noexcept = nullptr;
 // Set by the first signal and by an end without one; lock-free, so the handler may use it.
 std::atomic<bool> begonnen{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -24,7 +25,7 @@ void bei_signal(int) {
     const int alt = errno;
     if (begonnen.exchange(true)) {
         // The loop may run no more (the end waits for the writers): the handler lets it go on.
-        sofort_beenden();
+        Speicherschreiber::lege_ab_jetzt_beiseite();
     } else {
         // A full pipe already holds a byte that says the same.
         [[maybe_unused]] const ssize_t n = ::write(schreibende, "x", 1);
@@ -54,12 +55,11 @@ bool ende_hat_schon_begonnen() noexcept {
     return begonnen.load();
 }
 
-void beende_auf_signal(std::function<void()> beenden, void (*sofort)() noexcept) {
+void beende_auf_signal(std::function<void()> beenden) {
     int rohr[2];
     if (::pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     schreibende = rohr[1];
-    sofort_beenden = sofort;
     auto* melder = new QSocketNotifier(rohr[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(melder, &QSocketNotifier::activated, melder, [beenden, lese = rohr[0]] {
         char puffer[64];

@@ -6,9 +6,10 @@
 
 #include <functional>
 
-// `beenden` runs on the thread of the event loop, `sofort` in the handler (so async-signal-safe).
-// Call once, with the application made.
-void beende_auf_signal(std::function<void()> beenden, void (*sofort)() noexcept);
+// `beenden` runs on the thread of the event loop; at a second signal the writers keep beside at once
+// what they hold (Speicherschreiber::lege_ab_jetzt_beiseite, async-signal-safe). Call once, with the
+// application made.
+void beende_auf_signal(std::function<void()> beenden);
 // The end is on its way without a signal (the window has gone, the display is lost).
 void ende_hat_begonnen() noexcept;
 // Whether it has, by a signal or without one: a window then waits for no user.

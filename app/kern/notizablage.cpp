@@ -8,7 +8,6 @@
 
 #include "platform/kern/beiseite_datei.h"
 #include "platform/kern/eigene_dateien.h"
-#include "platform/kern/plattenstand.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ QString name_fuer_andere_notizen(const QString& datei) {
 // The newest content, changed where any it replaces was.
 Notizdatei::Aenderung neueste(const std::vector<Notizdatei::Aenderung>& aenderungen) {
     Notizdatei::Aenderung neu = aenderungen.back();
-    for (const Notizdatei::Aenderung& a : aenderungen) neu.geaendert = neu.geaendert || a.geaendert;
+    for (const Notizdatei::Aenderung& a : aenderungen) neu.geaendert |= a.geaendert;
     return neu;
 }
 
@@ -60,11 +59,6 @@ Notizdatei::Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld, 
       leer_(stand_ ? QByteArray() : gespeichert_),
       zurueck_(std::move(zurueck)) {}
 
-bool Notizdatei::ist_zu_behalten(const Aenderung& neu) const {
-    const QByteArray neuer = abdruck(neu.inhalt);
-    return neu.geaendert && !neu.inhalt.isEmpty() && neuer != gespeichert_ && neuer != leer_;
-}
-
 Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
     Antwort antwort;
     antwort.ergebnis.gespeichert = true;  // where nothing is to be saved: a retry of none, or nothing new
@@ -74,46 +68,46 @@ Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, const std::vector<
     // Nor content the file got already.
     if (QFileInfo::exists(pfad) && !(neu.geaendert && abdruck(neu.inhalt) != gespeichert_))
         return antwort;
-    antwort.zustand = sichere(pfad, neu.inhalt);
-    antwort.zustand->zu_behalten = ist_zu_behalten(neu);
-    antwort.ergebnis = gescheitert_ = antwort.zustand->ergebnis;
+    antwort.ergebnis = gescheitert_ = sichere(pfad, neu.inhalt, antwort.zustand.emplace());
     return antwort;
 }
 
-Notizsicherung Notizdatei::sichere(const QString& datei, const QByteArray& inhalt) {
-    Notizsicherung sicherung;
+Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inhalt, QString& beiseite) {
     const GeleseneDatei jetzt = lies_datei(datei);
     // What cannot be read now is never saved over; another's file the user may not even open is
     // another's all the same, which no retry can help.
     if (jetzt.zustand == GeleseneDatei::Stand::unlesbar) {
         const bool fremd = ziel_hinter_eigenen_verweisen(QFile::encodeName(datei)).fremd || jetzt.fremd;
-        return {{false, fremd, fremd ? EPERM : jetzt.fehler}, {}, false};
+        return {false, fremd, fremd ? EPERM : jetzt.fehler};
     }
-    const bool schon_da = jetzt.zustand == GeleseneDatei::Stand::gelesen && jetzt.bytes == inhalt;
-    if (jetzt.zustand == GeleseneDatei::Stand::gelesen && !schon_da && stand_ != abdruck(jetzt.bytes)) {
-        sicherung.ergebnis = lege_notizen_beiseite(datei, jetzt.bytes, sicherung.beiseite);
-        if (!sicherung.ergebnis.gespeichert)
-            return sicherung;
+    const bool gelesen = jetzt.zustand == GeleseneDatei::Stand::gelesen;
+    const bool schon_da = gelesen && jetzt.bytes == inhalt;
+    if (gelesen && !schon_da && stand_ != abdruck(jetzt.bytes)) {
+        if (const Speicherergebnis kopie = lege_notizen_beiseite(datei, jetzt.bytes, beiseite);
+            !kopie.gespeichert)
+            return kopie;
         stand_ = abdruck(jetzt.bytes);
     }
-    sicherung.ergebnis = schon_da ? Speicherergebnis{true} : ersetze_datei_mit_ergebnis(datei, inhalt);
-    if (sicherung.ergebnis.gespeichert) {
+    const Speicherergebnis ergebnis =
+        schon_da ? Speicherergebnis{true} : ersetze_datei_mit_ergebnis(datei, inhalt);
+    if (ergebnis.gespeichert) {
         stand_ = gespeichert_ = abdruck(inhalt);
         // Only the copy that came back: a file made at its name since is another's keeping.
         if (const Plattenstand st = plattenstand(QFile::encodeName(zurueck_.zurueck));
-            !zurueck_.zurueck.isEmpty() && st.vorhanden && st.geraet == zurueck_.stand.geraet &&
-            st.inode == zurueck_.stand.inode)
+            st.vorhanden && st.geraet == zurueck_.stand.geraet && st.inode == zurueck_.stand.inode)
             QFile::remove(zurueck_.zurueck);
         zurueck_ = {};
     }
-    return sicherung;
+    return ergebnis;
 }
 
 std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad,
                                                              const std::vector<Aenderung>& aenderungen) {
     const Aenderung neu = neueste(aenderungen);
+    const QByteArray neuer = abdruck(neu.inhalt);
     Antwort antwort;
-    if (!ist_zu_behalten(neu))
+    // Only notes the file never got: typed, and neither emptied nor back to what it holds.
+    if (!neu.geaendert || neu.inhalt.isEmpty() || neuer == gespeichert_ || neuer == leer_)
         return antwort;
     const Speicherergebnis kopie = lege_notizen_beiseite(pfad, neu.inhalt, antwort.beiseite);
     // The reason is the last save's failure, else the lock, which no one let go, not the file.
@@ -126,6 +120,6 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad
                      qPrintable(QFileInfo(pfad).fileName()),
                      gescheitert_.gespeichert ? "unter der Sperre zu speichern" : "zu speichern");
     else
-        antwort.zustand = Notizsicherung{antwort.ergebnis, {}, false};
+        antwort.zustand.emplace();
     return antwort;
 }

@@ -15,11 +15,6 @@
 #include "platform/kern/plattenstand.h"
 #include "platform/kern/speicherkanal.h"
 
-struct Notizsicherung {
-    Speicherergebnis ergebnis;
-    QString beiseite;          // the file that now holds another's notes; empty where none
-    bool zu_behalten = false;  // typed, and never got by the file: the save failed
-};
 // A new file of `inhalt` beside `datei`, for the user alone, named in `name`; empty where none took it.
 Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& inhalt, QString& name);
 // The user's own notes kept beside `datei`, as the start finds them: the newest of those kept since the
@@ -38,7 +33,8 @@ class Notizdatei {
         QByteArray inhalt;
         bool geaendert = false;  // the user changed the box since it was loaded
     };
-    using Zustand = std::optional<Notizsicherung>;  // none where nothing was done or kept
+    // The file that now holds another's notes, empty where none; none where nothing was done or kept.
+    using Zustand = std::optional<QString>;
     using Antwort = Speicherantwort<Zustand>;
 
     // `gelesen` the file the box was loaded from; `im_feld` what the box holds from it. Notes kept beside
@@ -51,8 +47,8 @@ class Notizdatei {
     std::optional<Antwort> lege_beiseite(const QString& pfad, const std::vector<Aenderung>& aenderungen);
 
   private:
-    bool ist_zu_behalten(const Aenderung& neu) const;
-    Notizsicherung sichere(const QString& datei, const QByteArray& inhalt);
+    // Another's notes found in the file are kept beside first, named in `beiseite`.
+    Speicherergebnis sichere(const QString& datei, const QByteArray& inhalt, QString& beiseite);
 
     // The digest of the file's bytes, none where it was missing: after a good save its bytes; after
     // another's notes were kept, theirs, which may then be replaced.

@@ -38,8 +38,10 @@ TEST(NotizenSichern, AFileOfAnotherUsersIsSaidAsTheirsWhetherOrNotTheUserMayRead
         // 0: said as another's and not saved; 1: another reason; 2: saved.
         const int ergebnis = als_benutzer([&] {
             std::vector<Notizdatei::Aenderung> meine{{"{\\rtf1 meine}", true}};
-            const Notizsicherung s = *Notizdatei({}, "").wende_an(datei, meine).zustand;
-            return s.ergebnis.gespeichert ? 2 : s.ergebnis.fremd && s.beiseite.isEmpty() ? 0 : 1;
+            const Notizdatei::Antwort antwort = Notizdatei({}, "").wende_an(datei, meine);
+            return antwort.ergebnis.gespeichert                           ? 2
+                   : antwort.ergebnis.fremd && antwort.zustand->isEmpty() ? 0
+                                                                          : 1;
         });
         EXPECT_EQ(ergebnis, 0) << std::oct << modus;
         QFile f(datei);
@@ -65,9 +67,9 @@ TEST(NotizenSichern, AnothersNotesThatCannotBeKeptBesideAreNeitherReplacedNorNam
     // 0: not saved and nothing named; 1: saved; 2: a file named as holding them.
     const int ergebnis = als_benutzer([&] {
         std::vector<Notizdatei::Aenderung> meine{{"{\\rtf1 meine}", true}};
-        const Notizsicherung s =
-            *Notizdatei({GeleseneDatei::Stand::gelesen, "{\\rtf1 zuvor}"}, "").wende_an(datei, meine).zustand;
-        return s.ergebnis.gespeichert ? 1 : s.beiseite.isEmpty() ? 0 : 2;
+        const Notizdatei::Antwort antwort =
+            Notizdatei({GeleseneDatei::Stand::gelesen, "{\\rtf1 zuvor}"}, "").wende_an(datei, meine);
+        return antwort.ergebnis.gespeichert ? 1 : antwort.zustand->isEmpty() ? 0 : 2;
     });
     ::chmod(QFile::encodeName(ordner.path()).constData(), 0700);
     EXPECT_EQ(ergebnis, 0);

@@ -148,12 +148,11 @@ TEST_F(Meldungszeile, MessagesStandWholeBelowTheControls) {
     const QSize vorher = fenster->size();
     const QRect steuerflaeche = f.client()->geometry();
     const QString lang = QString::fromUtf8("Eine lange Meldung ").repeated(30);
-    sage_im_fenster(
-        f, WString("Erste !\nzweite Zeile\ndritte Zeile"), [] {}, "a.txt");
-    sage_im_fenster(f, WString(lang));
-    sage_im_fenster(f, WString(lang));
-    sage_im_fenster(f, WString("Vierte !\nzweite Zeile"), {}, "b.txt");
-    sage_im_fenster(f, WString("Dritte !\nersetzt die erste"), {}, "a.txt");
+    sage_im_fenster(f, "Erste !\nzweite Zeile\ndritte Zeile", "a.txt", {"Wiederholen", [] {}});
+    sage_im_fenster(f, lang);
+    sage_im_fenster(f, lang);
+    sage_im_fenster(f, "Vierte !\nzweite Zeile", "b.txt");
+    sage_im_fenster(f, "Dritte !\nersetzt die erste", "a.txt");
     ASSERT_EQ(meldungszeile(f), (QStringList{"Dritte !\nersetzt die erste", lang, "Vierte !\nzweite Zeile"}));
 
     const QFrame* zeile = meldungsrahmen(f);

@@ -21,7 +21,6 @@
 #include "platform/ende_auf_signal.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/schreibarbeit.h"
-#include "platform/kern/speicherschreiber.h"
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/testprozess.h"
@@ -131,12 +130,10 @@ class ZweitesSignal : public KatalogTest {
             if (::write(melden, &was, 1) != 1)
                 ::_exit(124);
         };
-        beende_auf_signal(
-            [] {
-                if (hauptfenster)
-                    hauptfenster->Close();
-            },
-            &Speicherschreiber::lege_ab_jetzt_beiseite);
+        beende_auf_signal([] {
+            if (hauptfenster)
+                hauptfenster->Close();
+        });
         speicher_stoerung = stoerung_bei(haengen);
         doppelklicke_titel(f, 1, probe_titel_mathematik);
         speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
