@@ -28,67 +28,63 @@ thread_local Speicherungsumstand* speicherungsumstand = nullptr;
 }  // namespace
 
 Speicherungsumstand::Speicherungsumstand()
-    : uid_(::geteuid()), prozess_(fork_generation.load()), vorher_(speicherungsumstand) {
+    : uid(::geteuid()), prozess(fork_generation.load()), vorher(speicherungsumstand) {
     speicherungsumstand = this;
 }
 
 Speicherungsumstand::~Speicherungsumstand() {
     if (speicherungsumstand == this)
-        speicherungsumstand = vorher_;
-}
-
-bool Speicherungsumstand::in_diesem_prozess() const {
-    return prozess_ == fork_generation.load(std::memory_order_relaxed);
+        speicherungsumstand = vorher;
 }
 
 namespace {
 
-// The save standing on this thread, where it was made in this process.
+// The save standing on this thread, where it was made in this process, not before a fork.
 Speicherungsumstand* stehende_speicherung() {
     Speicherungsumstand* s = speicherungsumstand;
-    return s != nullptr && s->in_diesem_prozess() ? s : nullptr;
+    return s != nullptr && s->prozess == fork_generation.load(std::memory_order_relaxed) ? s : nullptr;
 }
 
 }  // namespace
 
 uid_t eigener_benutzer() {
     const Speicherungsumstand* s = stehende_speicherung();
-    return s != nullptr ? s->uid() : ::geteuid();
+    return s != nullptr ? s->uid : ::geteuid();
 }
 
 void merke_blick(const QByteArray& pfad, const struct stat& st, const timespec& zeit) {
     if (Speicherungsumstand* s = stehende_speicherung(); s != nullptr && !S_ISLNK(st.st_mode)) {
-        s->blick_pfad_ = pfad;
-        s->blick_ = st;
-        s->blick_zeit_ = zeit;
+        s->blick_pfad = pfad;
+        s->blick = st;
+        s->blick_zeit = zeit;
     }
 }
 
 bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit) {
     Speicherungsumstand* s = stehende_speicherung();
-    if (s == nullptr || s->blick_pfad_.isEmpty())
+    if (s == nullptr || s->blick_pfad.isEmpty())
         return false;
-    const bool passt = std::exchange(s->blick_pfad_, {}) == pfad;  // taken out; shared, so never copied
+    const bool passt = std::exchange(s->blick_pfad, {}) == pfad;  // taken out; shared, so never copied
     if (passt) {
-        st = s->blick_;
+        st = s->blick;
         if (zeit != nullptr)
-            *zeit = s->blick_zeit_;
+            *zeit = s->blick_zeit;
     }
     return passt;
 }
 
 void merke_ordnerblick(const QByteArray& ordner, const struct stat& st) {
     if (Speicherungsumstand* s = stehende_speicherung(); s != nullptr) {
-        s->ordner_pfad_ = ordner;
-        s->ordner_ = st;
+        s->ordner_pfad = ordner;
+        s->ordner = st;
     }
 }
 
 bool ordnerblick(const QByteArray& ordner, struct stat& st) {
     const Speicherungsumstand* s = stehende_speicherung();
-    if (s == nullptr || s->ordner_pfad_.isEmpty() || s->ordner_pfad_ != ordner)
+    if (s == nullptr || s->ordner_pfad != ordner)
         return false;
-    st = s->ordner_;
+    st = s->ordner;
     return true;
 }
 
@@ -108,10 +104,9 @@ QByteArray& fremder_ordner() {
 
 // Whether `pfad` names an entry right in the working folder reached through another's link.
 bool im_fremden_ordner(const QByteArray& pfad) {
-    if (!fremder_ordner_gesetzt.load(std::memory_order_acquire))
-        return false;
     const qsizetype schnitt = pfad.lastIndexOf('/');
-    return schnitt < 0 ? true : pfad.left(schnitt) == fremder_ordner();
+    return fremder_ordner_gesetzt.load(std::memory_order_acquire) &&
+           (schnitt < 0 || pfad.left(schnitt) == fremder_ordner());
 }
 
 }  // namespace
@@ -143,10 +138,10 @@ bool arbeitsordner_ueber_fremden_verweis() {
     return false;
 }
 
-Verweisschritt folge_eigenem_verweis(QByteArray& pfad) {
+bool folge_eigenem_verweis(QByteArray& pfad) {
     const int fd = ::open(pfad.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return Verweisschritt::kein;
+        return true;
     struct stat st {};
     char verweis[PATH_MAX];
     ssize_t n = -1;
@@ -154,55 +149,42 @@ Verweisschritt folge_eigenem_verweis(QByteArray& pfad) {
     if (ist_verweis && ist_eigen(st))
         n = ::readlinkat(fd, "", verweis, sizeof verweis);
     ::close(fd);
-    if (!ist_verweis)
-        return Verweisschritt::kein;
-    if (!ist_eigen(st))
-        return Verweisschritt::fremd;
-    // A text as long as the buffer may be cut: not followed, so the way ends at this link.
+    if (ist_verweis && !ist_eigen(st))
+        return false;
+    // Nothing read (no link), or a text as long as the buffer, which may be cut: not followed, so
+    // the way ends at this link.
     if (n < 0 || n == static_cast<ssize_t>(sizeof verweis))
-        return Verweisschritt::kein;
+        return true;
     QByteArray weiter(verweis, n);
     if (!weiter.startsWith('/'))
         weiter.prepend(pfad.left(pfad.lastIndexOf('/') + 1));
     pfad = std::move(weiter);
-    return Verweisschritt::gefolgt;
+    return true;
 }
 
 Verweisziel ziel_hinter_eigenen_verweisen(QByteArray pfad) {
+    if (im_fremden_ordner(pfad))
+        return {.pfad = pfad, .fremd = true};
     Verweisziel ziel;
-    if (im_fremden_ordner(pfad)) {
-        ziel.pfad = pfad;
-        ziel.fremd = true;
-        return ziel;
-    }
     // The save's look at its file where the lock's holder just took one: the first step only, a
     // link's target is always looked at anew.
     const bool gemerkt = nimm_blick(pfad, ziel.st);
     for (int schritt = 0;; ++schritt) {
         ziel.pfad = pfad;
-        if (!(gemerkt && schritt == 0) && ::lstat(pfad.constData(), &ziel.st) != 0) {
-            ziel.da = false;
+        ziel.da = (gemerkt && schritt == 0) || ::lstat(pfad.constData(), &ziel.st) == 0;
+        if (!ziel.da) {
             ziel.fehler = errno == ENOENT ? 0 : errno;
             return ziel;
         }
-        ziel.da = true;
-        if (!ist_eigen(ziel.st)) {
-            ziel.fremd = true;
-            return ziel;
-        }
-        if (!S_ISLNK(ziel.st.st_mode) || schritt == laengste_verweiskette)
+        ziel.fremd = !ist_eigen(ziel.st);
+        if (ziel.fremd || !S_ISLNK(ziel.st.st_mode) || schritt == laengste_verweiskette)
             return ziel;
         // Looked at once more through the link's own descriptor: what is followed is what was judged.
-        switch (folge_eigenem_verweis(pfad)) {
-            case Verweisschritt::gefolgt:
-                break;
-            case Verweisschritt::fremd:
-                ziel.fremd = true;
-                return ziel;
-            case Verweisschritt::kein:
-                // Replaced since the look, or a text too long: taken as it is now.
-                continue;
-        }
+        // Where it names no link now (replaced since the look, or a text too long), it is taken as it
+        // is now, at the next step.
+        ziel.fremd = !folge_eigenem_verweis(pfad);
+        if (ziel.fremd)
+            return ziel;
     }
 }
 

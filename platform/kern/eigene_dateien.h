@@ -31,29 +31,20 @@ bool ist_eigen(const struct stat& st);
 // file under that lock (its state, plattenstand; the save's look along the way,
 // ziel_hinter_eigenen_verweisen), once: nothing of the user's windows changes the file while the
 // lock is held, so that look would see the same entry again.
-class Speicherungsumstand {
-  public:
+// What it keeps is read and kept by the functions below alone, which find it on their thread.
+struct Speicherungsumstand {
     Speicherungsumstand();
     ~Speicherungsumstand();
     Speicherungsumstand(const Speicherungsumstand&) = delete;
     Speicherungsumstand& operator=(const Speicherungsumstand&) = delete;
-    uid_t uid() const { return uid_; }
-    // Whether it was made in this process, not before a fork.
-    bool in_diesem_prozess() const;
-
-  private:
-    friend void merke_blick(const QByteArray& pfad, const struct stat& st, const timespec& zeit);
-    friend bool nimm_blick(const QByteArray& pfad, struct stat& st, timespec* zeit);
-    friend void merke_ordnerblick(const QByteArray& ordner, const struct stat& st);
-    friend bool ordnerblick(const QByteArray& ordner, struct stat& st);
-    uid_t uid_;
-    int prozess_;  // the fork generation it was asked in
-    Speicherungsumstand* vorher_;
-    QByteArray blick_pfad_;  // empty: no look kept
-    struct stat blick_ {};
-    timespec blick_zeit_{};
-    QByteArray ordner_pfad_;  // empty: no look at the folder kept
-    struct stat ordner_ {};
+    const uid_t uid;
+    const int prozess;  // the fork generation it was made in
+    Speicherungsumstand* const vorher;
+    QByteArray blick_pfad;  // empty: no look kept
+    struct stat blick {};
+    timespec blick_zeit{};
+    QByteArray ordner_pfad;  // empty: no look at the folder kept
+    struct stat ordner {};
 };
 // Keeps `st`, an lstat of `pfad` that names no link taken at `zeit` (CLOCK_REALTIME), for the next
 // look at `pfad` of the save that stands on this thread; nothing where none stands.
@@ -71,10 +62,9 @@ bool ordnerblick(const QByteArray& ordner, struct stat& st);
 uid_t eigener_benutzer();
 
 // One step along a link at `pfad`, as the system spells it: where it is the user's, `pfad` becomes
-// what it names (a relative text taken from the link's folder) and the result `gefolgt`; `fremd`
-// where it is another's; `kein` where `pfad` names no link (anything else, or nothing).
-enum class Verweisschritt { kein, gefolgt, fremd };
-Verweisschritt folge_eigenem_verweis(QByteArray& pfad);
+// what it names (a relative text taken from the link's folder); false where it is another's. Where
+// `pfad` names no link (anything else, or nothing), it stays.
+bool folge_eigenem_verweis(QByteArray& pfad);
 
 // The entry that a name leads to once the user's own links are followed: what a save replaces.
 struct Verweisziel {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <memory>
@@ -72,24 +73,22 @@ Uebergabe& uebergabe() {
     return *u;
 }
 
-// Before the rename over `pfad`: false where the end has the running document's changes. Other files
-// (a receipt, another's notes kept beside) take no part.
-bool darf_ersetzen(const QString& pfad) {
+// Every look at the hand-off and every change of it is one step under its mutex.
+template <typename Schritt>
+auto mit_uebergabe(Schritt schritt) {
     Uebergabe& u = uebergabe();
     const std::lock_guard<std::mutex> halt(u.schutz);
-    if (u.am_ende)
-        return false;
-    if (u.dokument != nullptr && u.pfad == pfad)
-        u.genommen = true;
-    return true;
+    return schritt(u);
 }
 
-// A rename refused by the system: its document's changes are not in the file after all.
-void nicht_ersetzt(const QString& pfad) {
-    Uebergabe& u = uebergabe();
-    const std::lock_guard<std::mutex> halt(u.schutz);
-    if (!u.am_ende && u.pfad == pfad)
-        u.genommen = false;
+// Before the rename over `pfad` (`genommen`), and after one the system refused: false where the end
+// has the running document's changes. Other files (a receipt, another's notes kept beside) take no part.
+bool nimm_uebergabe(const QString& pfad, bool genommen) {
+    return mit_uebergabe([&](Uebergabe& u) {
+        if (!u.am_ende && u.dokument != nullptr && u.pfad == pfad)
+            u.genommen = genommen;
+        return !u.am_ende;
+    });
 }
 
 // The new file beside the target until it has replaced it: removed unless renamed (name cleared).
@@ -133,18 +132,15 @@ struct OffenerOrdner {
 };
 std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordner) {
     // Never destroyed: a writer's last save may still run while the process's statics go.
-    static std::mutex* const schutz = new std::mutex;
-    static auto* const zuletzt = new std::shared_ptr<const OffenerOrdner>;
+    static auto* const zuletzt = new std::atomic<std::shared_ptr<const OffenerOrdner>>;
     struct stat gesehen {};
     const bool unter_sperre = ordnerblick(ordner, gesehen);
     const auto ist_gesehen = [&](const OffenerOrdner& o) {
         return o.pfad == ordner && o.st.st_dev == gesehen.st_dev && o.st.st_ino == gesehen.st_ino;
     };
-    if (unter_sperre) {
-        const std::lock_guard<std::mutex> halt(*schutz);
-        if (*zuletzt && ist_gesehen(**zuletzt))
-            return *zuletzt;
-    }
+    if (unter_sperre)
+        if (std::shared_ptr<const OffenerOrdner> offen = zuletzt->load(); offen && ist_gesehen(*offen))
+            return offen;
     // A folder that may be written but not read is still one to save in, opened as a place only.
     int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && errno == EACCES)
@@ -154,10 +150,8 @@ std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordn
     auto neu = std::make_shared<OffenerOrdner>();
     neu->pfad = ordner;
     neu->offen.fd = fd;
-    if (unter_sperre && ::fstat(fd, &neu->st) == 0 && ist_gesehen(*neu)) {
-        const std::lock_guard<std::mutex> halt(*schutz);
-        *zuletzt = neu;
-    }
+    if (unter_sperre && ::fstat(fd, &neu->st) == 0 && ist_gesehen(*neu))
+        zuletzt->store(neu);
     return neu;
 }
 
@@ -209,12 +203,12 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
-    if (ersetzen && !darf_ersetzen(pfad))
+    if (ersetzen && !nimm_uebergabe(pfad, true))
         return fehlgeschlagen(ECANCELED);
     if (!benenne(neu.ordner, neu.name, name, ersetzen)) {
         const int fehler = errno;
         if (ersetzen)
-            nicht_ersetzt(pfad);
+            nimm_uebergabe(pfad, false);
         return fehlgeschlagen(fehler);
     }
     neu.name.clear();
@@ -227,45 +221,37 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
 }  // namespace
 
 void uebergabe_beginnt(const void* dokument, const QString& pfad) {
-    Uebergabe& u = uebergabe();
-    const std::lock_guard<std::mutex> halt(u.schutz);
-    u.dokument = dokument;
-    u.pfad = pfad;
-    u.genommen = false;
+    mit_uebergabe([&](Uebergabe& u) {
+        u.dokument = dokument;
+        u.pfad = pfad;
+        u.genommen = false;
+    });
 }
 
 void uebergabe_endet() {
-    Uebergabe& u = uebergabe();
-    const std::lock_guard<std::mutex> halt(u.schutz);
-    u.dokument = nullptr;
-    u.pfad.clear();
-    u.genommen = false;
+    uebergabe_beginnt(nullptr, QString());
 }
 
 bool uebergabe_genommen() {
-    Uebergabe& u = uebergabe();
-    const std::lock_guard<std::mutex> halt(u.schutz);
-    u.genommen = u.genommen || !u.am_ende;
-    return u.genommen;
+    return mit_uebergabe([](Uebergabe& u) {
+        u.genommen |= !u.am_ende;
+        return u.genommen;
+    });
 }
 
 const void* uebergabe_zum_ende() {
-    Uebergabe& u = uebergabe();
-    const std::lock_guard<std::mutex> halt(u.schutz);
-    u.am_ende = true;
-    return u.genommen ? u.dokument : nullptr;
+    return mit_uebergabe([](Uebergabe& u) {
+        u.am_ende = true;
+        return u.genommen ? u.dokument : nullptr;
+    });
 }
 
 bool uebergabe_laeuft(const void* dokument) {
-    Uebergabe& u = uebergabe();
-    const std::lock_guard<std::mutex> halt(u.schutz);
-    return u.dokument == dokument;
+    return mit_uebergabe([&](Uebergabe& u) { return u.dokument == dokument; });
 }
 
 bool uebergabe_geschlossen() {
-    Uebergabe& u = uebergabe();
-    const std::lock_guard<std::mutex> halt(u.schutz);
-    return u.am_ende;
+    return mit_uebergabe([](Uebergabe& u) { return u.am_ende; });
 }
 
 Geoeffnet::~Geoeffnet() {
@@ -356,9 +342,8 @@ bool lies_alles(int fd, const struct stat& st, QByteArray& bytes) {
     bool blockiert = false;
     // Room for the file and the read that finds its end; a growing file doubles it, up to one byte
     // beyond the bound, which tells it is too large.
-    const qsizetype passt =
-        std::min<qsizetype>(groesste_lesbare_datei + 1, std::max<off_t>(st.st_size, 0) + 1);
-    QByteArray puffer(std::max<qsizetype>(passt, 4096), Qt::Uninitialized);
+    QByteArray puffer(std::clamp<qsizetype>(st.st_size + 1, 4096, groesste_lesbare_datei + 1),
+                      Qt::Uninitialized);
     qsizetype gelesen = 0;
     for (;;) {
         if (gelesen == puffer.size()) {
@@ -391,7 +376,7 @@ GeleseneDatei lies_datei(const QString& pfad) {
     int fd = oeffne_eigene_datei(ziel, O_RDONLY, st);
     bool fremd = false;
     for (int schritt = 0; fd < 0 && errno == ELOOP && !fremd && schritt < laengste_verweiskette; ++schritt) {
-        fremd = folge_eigenem_verweis(ziel) == Verweisschritt::fremd;
+        fremd = !folge_eigenem_verweis(ziel);
         fd = fremd ? -1 : oeffne_eigene_datei(ziel, O_RDONLY, st);
     }
     const Geoeffnet offen{fd};
@@ -402,12 +387,9 @@ GeleseneDatei lies_datei(const QString& pfad) {
     }
     if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
         return {Stand::fehlt, {}};
-    if (fd < 0)
-        return {Stand::unlesbar, {}, false, grund_beim_oeffnen(errno)};
-    GeleseneDatei datei;
-    if (!lies_alles(fd, st, datei.bytes))
-        return {Stand::unlesbar, {}, false, ENODATA};
-    datei.zustand = Stand::gelesen;
+    GeleseneDatei datei{Stand::gelesen, {}};
+    if (fd < 0 || !lies_alles(fd, st, datei.bytes))
+        return {Stand::unlesbar, {}, false, fd < 0 ? grund_beim_oeffnen(errno) : ENODATA};
     return datei;
 }
 
@@ -416,9 +398,8 @@ QStringList namen_im_ordner(const QString& ordner) {
 }
 
 int nummer_im_namen(const QString& name, const QString& anfang, const QString& ende) {
+    // The whole name is compared at the end: what stands before and after the number needs no look.
     bool zahl = false;
-    const int n = name.startsWith(anfang)
-                      ? name.mid(anfang.size(), name.size() - anfang.size() - ende.size()).toInt(&zahl)
-                      : 0;
+    const int n = name.mid(anfang.size(), name.size() - anfang.size() - ende.size()).toInt(&zahl);
     return zahl && n > 0 && name == anfang + QString::number(n) + ende ? n : 0;
 }

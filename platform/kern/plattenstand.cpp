@@ -16,9 +16,8 @@ Plattenstand plattenstand(const QByteArray& pfad) {
             return {};
         ::clock_gettime(CLOCK_REALTIME, &jetzt);
     }
-    if (!S_ISLNK(st.st_mode))
-        merke_blick(pfad, st, jetzt);
-    else if (::stat(pfad.constData(), &st) != 0)
+    merke_blick(pfad, st, jetzt);  // kept only where it is no link
+    if (S_ISLNK(st.st_mode) && ::stat(pfad.constData(), &st) != 0)
         return {};
     const auto nanosekunden = [](const timespec& t) {
         return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
