@@ -99,10 +99,10 @@ STAND_AUF_BEIDEN = {
         "atomics; what was said of another's files, under its mutex; the save's one-shot look, a thread's "
         "own, set only where a lock stands, which the window's thread never takes"),
     "platform/kern/ganze_datei": (
-        {ANONYM + "prozess_umask()::maske", ANONYM + "ordner_zum_speichern(QByteArray const&)::schutz",
-         ANONYM + "ordner_zum_speichern(QByteArray const&)::zuletzt", ANONYM + "uebergabe()::u"},
-        "the process's umask, read once at the first use; the folder last opened under a lock, under its "
-        "mutex; the hand-off between a save's rename and the end at a second signal, under its mutex"),
+        {ANONYM + "prozess_umask()::maske", ANONYM + "ordner_zum_speichern(QByteArray const&)::zuletzt",
+         ANONYM + "uebergabe()::u"},
+        "the process's umask, read once at the first use; the folder last opened under a lock, held in an "
+        "atomic; the hand-off between a save's rename and the end at a second signal, under its mutex"),
     "platform/kern/wstring": (
         {ANONYM + "c_locale()::locale"}, "the C locale, made once at its first use and only read"),
 }
