@@ -1058,8 +1058,20 @@ void systemaufrufe_je_taste(benchmark::State& state) {
         for (const auto& [name, paar] : namen)
             if (paar.first >= 0.5 || paar.second >= 0.5)
                 std::printf(" %s %.1f/%.1f", name.c_str(), paar.first, paar.second);
-        std::printf("\ngoals:\n  keystroke system calls - threaded floor's: %s\n\n",
-                    ziel(taste.gesamt - boden.gesamt, 5).c_str());
+        // The difference of whole calls: each name's calls a key rounded to whole ones, since what
+        // fewer than one key in two makes (the allocator's mmap, a timer's wake) is the run's noise,
+        // and without the futexes, whose number depends on which of two threads comes first, not
+        // on what the key asks of the system (2.9 to 3.3 a key on unchanged code). Either alone
+        // moved the difference across its goal on unchanged code; the futexes are counted beside.
+        double ganze_aufrufe = 0;
+        for (const auto& [name, paar] : namen)
+            if (name != "futex")
+                ganze_aufrufe += std::round(paar.first) - std::round(paar.second);
+        const std::pair<double, double> futex = namen["futex"];
+        std::printf(
+            "\ngoals:\n  keystroke system calls - threaded floor's, whole calls but futex: %s (futex %.1f "
+            "- %.1f, a figure)\n\n",
+            ziel(ganze_aufrufe, 5).c_str(), futex.first, futex.second);
         state.counters["keystroke system calls"] = taste.gesamt;
         state.counters["threaded floor system calls"] = boden.gesamt;
     }
