@@ -283,9 +283,11 @@ int WForm::ganze_fusszeilen(int raum, int breite) const {
             zeile->hasHeightForWidth() ? zeile->heightForWidth(innen) : zeile->sizeHint().height();
         const int bis = unten + (erste ? 0 : l->spacing()) + hoch;
         if (!erste && bis > raum) {
-            // A taller row (a message shown whole) shows its first lines where they fit.
-            if (raum - (bis - hoch) >= fuss_->fontMetrics().lineSpacing())
-                unten = raum;
+            // A taller row (a message shown whole) shows those of its first lines that fit whole.
+            const int zeile_hoch = fuss_->fontMetrics().lineSpacing();
+            const int anfang = bis - hoch;
+            if (raum - anfang >= zeile_hoch)
+                unten = anfang + (raum - anfang) / zeile_hoch * zeile_hoch;
             break;
         }
         unten = bis;
