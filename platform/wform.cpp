@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/wapplication.h"
 #include "platform/wdialogtemplate.h"
@@ -227,19 +229,71 @@ void WForm::lege_aus() {
         menueleiste_->setGeometry(0, 0, widget_->width(), menue);
     if (client_)
         client_->setGeometry(0, menue, widget_->width(), widget_->height() - menue - zuwachs_);
-    if (fuss_) {
-        fuss_->setGeometry(0, widget_->height() - fuss_hoehe_, widget_->width(), fuss_hoehe_);
+    if (fuss_ && fuss_bereich_) {
+        fuss_bereich_->setGeometry(0, widget_->height() - unter_fuss_ - fuss_platz_, widget_->width(),
+                                   fuss_platz_);
+        // The scroll bar only where it scrolls: a foot that fits looks as it would without the rows.
+        const bool rollt = fuss_hoehe_ > fuss_platz_;
+        QScrollBar* leiste = fuss_bereich_->verticalScrollBar();
+        fuss_bereich_->setVerticalScrollBarPolicy(rollt ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        // As wide as the rows beside the scroll bar (what the scroll area gives them once it lays
+        // itself out, which a window not yet shown does later).
+        const int breite = fuss_breite(rollt);
+        fuss_->resize(breite, std::max(fuss_platz_, fuss_hoehe(breite)));
+        leiste->setSingleStep(fuss_->fontMetrics().lineSpacing());
         // Over the client area's free rows where it takes them.
-        fuss_->raise();
+        fuss_bereich_->raise();
     }
 }
 
 int WForm::fuss_hoehe() const {
+    return widget_ ? fuss_hoehe(widget_->width()) : 0;
+}
+
+int WForm::fuss_hoehe(int breite) const {
     if (!fuss_ || fuss_->isHidden() || !widget_)
         return 0;
     if (QLayout* l = fuss_->layout())
         l->activate();
-    return fuss_->hasHeightForWidth() ? fuss_->heightForWidth(widget_->width()) : fuss_->sizeHint().height();
+    return fuss_->hasHeightForWidth() ? fuss_->heightForWidth(breite) : fuss_->sizeHint().height();
+}
+
+// As wide as the window, less the scroll bar where the foot scrolls.
+int WForm::fuss_breite(bool rollt) const {
+    return widget_->width() -
+           (rollt && fuss_bereich_ ? fuss_bereich_->verticalScrollBar()->sizeHint().width() : 0);
+}
+
+// The height of the foot's first rows that fit whole in `raum` at that width, at least its first row,
+// for a foot that scrolls: a line cut across reads as neither, and the foot's lower margin shows once
+// it is scrolled to its end. Where it has no layout, as much of it as fits.
+int WForm::ganze_fusszeilen(int raum, int breite) const {
+    QLayout* l = fuss_ ? fuss_->layout() : nullptr;
+    if (!l)
+        return std::min(raum, fuss_hoehe(breite));
+    const QMargins raender = fuss_->contentsMargins() + l->contentsMargins();
+    const int innen = breite - raender.left() - raender.right();
+    int unten = raender.top();  // of the rows so far
+    bool erste = true;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* zeile = l->itemAt(i);
+        if (zeile->isEmpty())
+            continue;
+        const int hoch =
+            zeile->hasHeightForWidth() ? zeile->heightForWidth(innen) : zeile->sizeHint().height();
+        const int bis = unten + (erste ? 0 : l->spacing()) + hoch;
+        if (!erste && bis > raum) {
+            // A taller row (a message shown whole) shows those of its first lines that fit whole.
+            const int zeile_hoch = fuss_->fontMetrics().lineSpacing();
+            const int anfang = bis - hoch;
+            if (raum - anfang >= zeile_hoch)
+                unten = anfang + (raum - anfang) / zeile_hoch * zeile_hoch;
+            break;
+        }
+        unten = bis;
+        erste = false;
+    }
+    return unten;
 }
 
 // The rows at the foot of a client area of that height that no control shows in. A group box only
@@ -260,6 +314,22 @@ void WForm::setze_fuss(WFuss* fuss) {
     if (!widget_)
         return;
     fuss_ = fuss;
+    if (fuss) {
+        if (!fuss_bereich_) {
+            auto* bereich = new QScrollArea(widget_);
+            bereich->setObjectName(QStringLiteral("fussbereich"));
+            bereich->setFrameShape(QFrame::NoFrame);
+            bereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // Neither it nor its scroll bar takes the focus: the keys stay where the user types.
+            bereich->setFocusPolicy(Qt::NoFocus);
+            bereich->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+            fuss_bereich_ = bereich;
+        }
+        // Taking it in shows it; it shows when it has something to show.
+        const bool verborgen = fuss->isHidden();
+        fuss_bereich_->setWidget(fuss);
+        fuss->setVisible(!verborgen);
+    }
     fuss_geaendert();
 }
 
@@ -269,6 +339,7 @@ void WForm::fuss_geaendert() {
     const int ohne = widget_->height() - zuwachs_;  // the window's height without the foot
     const QRect rahmen = widget_->frameGeometry();
     const int rand = rahmen.height() - widget_->height();
+    const int rand_oben = widget_->geometry().top() - rahmen.top();
     // Where it stands without the foot: where it stood before the foot moved it (a platform may
     // shift a window it moved, so the frame is not read back while it is moved).
     if (verschiebung_ == 0)
@@ -276,38 +347,52 @@ void WForm::fuss_geaendert() {
     const int oben = oben_ohne_fuss_;
     const WRect wf = WApplication().GetWorkArea(widget_);
     const QRect flaeche(wf.left, wf.top, wf.GetWidth(), wf.GetHeight());
-    const int frei = freie_zeilen(ohne - menue_hoehe());
-    // How far the window must move up to end on the work area with that growth.
-    const auto hoch = [&](int zuwachs) {
-        return std::max(0, oben + rand + ohne + zuwachs - flaeche.bottom() - 1);
-    };
-    const auto passt = [&](int zuwachs) {
-        return flaeche.isEmpty() || rand + ohne + zuwachs <= flaeche.height();
-    };
+    const int ueber_frei = ohne - freie_zeilen(ohne - menue_hoehe());  // the rows down to the lowest control
+    const bool ohne_flaeche = flaeche.isEmpty();
+    // A window taller than the work area stands at its top while the foot shows, its menu bar on it;
+    // its rows below the work area are lost to the foot.
+    const bool zu_hoch = !ohne_flaeche && rand + ohne > flaeche.height();
+    // The rows the foot may take on the work area: the free rows and those the window may grow by.
+    const int raum =
+        zu_hoch ? flaeche.height() - rand_oben - ueber_frei : flaeche.height() - rand - ueber_frei;
 
     if (fuss_)
         fuss_->zeige_kurz(false);
     int hoehe = fuss_hoehe();
+    int platz = hoehe;
     int zuwachs = hoehe;  // whole, below the controls
-    if (hoehe > 0 && !passt(zuwachs)) {
-        zuwachs = std::max(0, hoehe - frei);  // whole, over the free rows
-        if (!passt(zuwachs)) {
+    if (hoehe > 0 && !ohne_flaeche && rand + ohne + hoehe > flaeche.height()) {
+        if (hoehe > raum) {
             fuss_->zeige_kurz(true);
             hoehe = fuss_hoehe();
-            zuwachs = std::max(0, hoehe - frei);
         }
+        // Over the free rows; where it is higher than they are, the rows of it that fit whole, which
+        // scroll (its first row over the lowest controls where there is not even room for that).
+        platz = hoehe > raum ? ganze_fusszeilen(raum, fuss_breite(true)) : hoehe;
+        zuwachs = zu_hoch ? 0 : std::clamp(platz - (ohne - ueber_frei), 0, flaeche.height() - rand - ohne);
     }
     fuss_hoehe_ = hoehe;
+    fuss_platz_ = platz;
     zuwachs_ = zuwachs;
-    // Without a foot the window stands where it was put, also where that overhangs the work area;
-    // a window taller than the work area keeps its foot on it.
-    verschiebung_ = hoehe > 0 && !flaeche.isEmpty() ? hoch(zuwachs) : 0;
+    // Without a foot the window stands where it was put, also where that overhangs the work area.
+    int neu_oben = oben;
+    if (hoehe > 0 && !ohne_flaeche)
+        neu_oben = zu_hoch ? flaeche.top()
+                           : std::clamp(oben, flaeche.top(),
+                                        flaeche.top() + flaeche.height() - (rand + ohne + zuwachs));
+    verschiebung_ = oben - neu_oben;
+    unter_fuss_ =
+        ohne_flaeche
+            ? 0
+            : std::max(0, neu_oben + rand_oben + ohne + zuwachs - (flaeche.top() + flaeche.height()));
+    if (fuss_bereich_)
+        fuss_bereich_->setVisible(hoehe > 0);
     if (widget_->height() != ohne + zuwachs)
         widget_->setFixedSize(widget_->width(), ohne + zuwachs);
     // Moved after the resize: a platform may keep a resized window's inner corner on the screen.
     const QRect jetzt = widget_->frameGeometry();
-    if (jetzt.top() != oben - verschiebung_)
-        widget_->move(jetzt.left(), oben - verschiebung_);
+    if (jetzt.top() != neu_oben)
+        widget_->move(jetzt.left(), neu_oben);
     lege_aus();
 }
 

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <optional>
 #include <vector>
 
@@ -24,7 +25,7 @@ class WMenu;
 
 // A widget across the foot of a window (a line of messages) that can also show itself short: a line
 // for each of its messages, the rest of one a click away. The window asks for the short form where
-// the whole one would leave the screen.
+// the whole one would leave the screen, and scrolls it where even that has no room there.
 class WFuss : public QFrame {
   public:
     using QFrame::QFrame;
@@ -69,9 +70,10 @@ class WForm : public WWindow {
     // A widget across the foot of the window, below the client area: the window grows by its
     // height while it shows, so that it covers no control and the controls stay where they are.
     // Where that would leave the work area, the window moves up, then the foot takes the client
-    // area's rows below its lowest control (group boxes aside), then it shows short; a window that
-    // still does not fit keeps its foot on the work area. One per window; fuss_geaendert after its
-    // content changed its height.
+    // area's rows below its lowest control (group boxes aside), then it shows short, then it scrolls
+    // in the rows there are. The window keeps its menu bar and its foot on the work area: one taller
+    // than the work area stands at its top while the foot shows, the foot above the work area's
+    // bottom. One per window; fuss_geaendert after its content changed its height.
     void setze_fuss(WFuss* fuss);
     WFuss* fuss() const { return fuss_; }
     void fuss_geaendert();
@@ -98,11 +100,17 @@ class WForm : public WWindow {
     QPointer<QMenuBar> menueleiste_;
     std::optional<WRect> wunsch_rechteck_;
     QPointer<WFuss> fuss_;
-    int fuss_hoehe_ = 0;      // its height
-    int zuwachs_ = 0;         // the height the window has grown by for it
-    int verschiebung_ = 0;    // how far the window was moved up for it
-    int oben_ohne_fuss_ = 0;  // the top of its frame before that
+    QPointer<QScrollArea> fuss_bereich_;  // the rows it shows in, which scroll it where it is higher
+    int fuss_hoehe_ = 0;                  // its height
+    int fuss_platz_ = 0;                  // the height of the rows it shows in
+    int unter_fuss_ = 0;                  // the window's rows below those, which lie below the work area
+    int zuwachs_ = 0;                     // the height the window has grown by for it
+    int verschiebung_ = 0;                // how far the window was moved up for it (down where negative)
+    int oben_ohne_fuss_ = 0;              // the top of its frame before that
     int fuss_hoehe() const;
+    int fuss_hoehe(int breite) const;
+    int fuss_breite(bool rollt) const;
+    int ganze_fusszeilen(int raum, int breite) const;
     int freie_zeilen(int client_hoehe) const;
     int menue_hoehe() const;
     void lege_aus();

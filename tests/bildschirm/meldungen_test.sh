@@ -3,8 +3,11 @@
 # fail at once (a folder under the history's, the settings' and the notes' names) and a start that
 # names what it could not read, each said in the line. The window stays within the screen; where
 # the screen has room below it, one message leaves it where it stood and adds the line below; a
-# message shown whole by a click keeps the line on the screen. A picture of each screen shows the
-# line. Usage: meldungen_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
+# message shown whole by a click keeps the line and the menu bar on the screen. A panel at the foot
+# or the top of a screen as high as the window leaves a work area lower than the window (set as a
+# panel's desktop sets it, with no window manager to take it): the window then stands at the work
+# area's top, its menu bar on it. A picture of each screen shows the line.
+# Usage: meldungen_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
 set -euo pipefail
 . "$(dirname "$0")/gemeinsam.sh"
 numarel=$1
@@ -12,10 +15,11 @@ foto=$2
 ausgabe=$3
 
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
-    for fall in 1024x768:1:alle 1366x768:1:alle 2560x1600:2:alle 1280x1024:1:eine; do
-        IFS=: read -r groesse skala meldungen <<<"$fall"
-        echo "-- $groesse at scale $skala, messages: $meldungen"
-        (auf_eigenem_x_server "$groesse" "$@" "$skala" "$meldungen")
+    for fall in 1024x768:1:alle 1366x768:1:alle 2560x1600:2:alle 1280x1024:1:eine 1024x768:1:alle:0,0,1024,738 \
+        1024x768:1:alle:0,32,1024,736 2560x1600:2:alle:0,0,2560,1500; do
+        IFS=: read -r groesse skala meldungen flaeche <<<"$fall"
+        echo "-- $groesse at scale $skala, messages: $meldungen${flaeche:+, work area $flaeche}"
+        (auf_eigenem_x_server "$groesse" "$@" "$skala" "$meldungen" "$flaeche")
     done
     exit 0
 fi
@@ -32,6 +36,29 @@ if [ "$5" = alle ]; then
 fi
 
 read -r breite hoehe < <(xwininfo -root | sed -n 's/^ *\(Width\|Height\): *//p' | paste -s -d ' ')
+# The work area in screen pixels: all of the screen, or what a panel leaves.
+read -r fx fy fb fh <<<"0 0 $breite $hoehe"
+name=meldungen_${breite}x${hoehe}
+if [ -n "${6:-}" ]; then
+    IFS=, read -r fx fy fb fh <<<"$6"
+    # The server forgets what is set on its screen once its last client has gone: one holds on.
+    xprop -root -spy _NET_WORKAREA >/dev/null &
+    halter=$!
+    trap 'kill $halter 2>/dev/null; rm -rf "$arbeit"' EXIT
+    sleep 0.5
+    xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$fx, $fy, $fb, $fh"
+    name=${name}_arbeitsflaeche_${fb}x${fh}_ab_${fy}
+fi
+# Its menu bar on the work area; the whole window within it where it is not higher, else standing at
+# its top.
+pruefe_lage() {
+    [ "$oben" -ge "$fy" ] || fehler "the menu bar left the work area ($1): the window at $oben"
+    if [ "$h" -le "$fh" ]; then
+        [ $((oben + h)) -le $((fy + fh)) ] || fehler "the window leaves the work area ($1)"
+    else
+        [ "$oben" = "$fy" ] || fehler "the window higher than the work area stands at $oben, not at its top ($1)"
+    fi
+}
 starte "$titel" "no window titled \"$titel\""
 vorher="$(wert "$id" "Absolute upper-left X"),$(wert "$id" "Absolute upper-left Y") $(wert "$id" Width)x$(wert "$id" Height)"
 # A title chosen (the history's save), and where the settings are in the way the options' OK.
@@ -49,19 +76,20 @@ oben=$(wert "$id" "Absolute upper-left Y")
 w=$(wert "$id" Width)
 h=$(wert "$id" Height)
 echo "screen ${breite}x${hoehe}: window before $vorher, with the messages ${w}x${h} at $links,$oben"
-"$foto" "$id" "$ausgabe/meldungen_${breite}x${hoehe}.png" || fehler "no picture of the window"
-[ "$links" -ge 0 ] && [ "$oben" -ge 0 ] && [ $((links + w)) -le "$breite" ] && [ $((oben + h)) -le "$hoehe" ] ||
-    fehler "the window leaves the ${breite}x${hoehe} screen"
-if [ "$5" = alle ] && [ "$hoehe" -le 800 ]; then
-    # A click on the last short line shows that message whole: the line stays on the screen, the
-    # window moving up where it must.
-    xdotool mousemove --window "$id" $((100 * s)) $((h - 6 * s)) click 1
+"$foto" "$id" "$ausgabe/$name.png" || fehler "no picture of the window"
+[ "$links" -ge 0 ] && [ $((links + w)) -le "$breite" ] || fehler "the window leaves the ${breite}x${hoehe} screen"
+pruefe_lage "with the messages"
+if [ "$5" = alle ] && [ "$fh" -le $((800 * s)) ]; then
+    # A click on the last short line above the work area's foot shows that message whole: the line
+    # stays on the screen, the window moving up where it must, never past the work area's top.
+    unten=$((h < fy + fh - oben ? h : fy + fh - oben))
+    xdotool mousemove --window "$id" $((100 * s)) $((unten - 6 * s)) click 1
     sleep 1
     oben=$(wert "$id" "Absolute upper-left Y")
     h=$(wert "$id" Height)
     echo "one message whole: the window ${h} high at $oben"
-    "$foto" "$id" "$ausgabe/meldungen_${breite}x${hoehe}_ganz.png" || fehler "no picture of the window"
-    [ $((oben + h)) -le "$hoehe" ] || fehler "the line left the screen"
+    "$foto" "$id" "$ausgabe/${name}_ganz.png" || fehler "no picture of the window"
+    pruefe_lage "one message whole"
 fi
 if [ "$5" = eine ]; then
     [ "$links,$oben" = "${vorher%% *}" ] || fehler "one message moved the window from ${vorher%% *}"

@@ -15,6 +15,12 @@ inline const QFrame* meldungsrahmen(const WForm& f) {
     return f.qt_widget() ? f.qt_widget()->findChild<QFrame*>("speichermeldung") : nullptr;
 }
 
+// The part of the line on the screen, in screen pixels: where it scrolls, the rows it shows now.
+inline QRect gezeigter_teil(const QWidget* zeile) {
+    const QRect teil = zeile->visibleRegion().boundingRect();
+    return {zeile->mapToGlobal(teil.topLeft()), teil.size()};
+}
+
 // The messages the window's line shows now, oldest first.
 inline QStringList meldungszeile(const WForm& f) {
     QStringList texte;

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/form2_nmoptionen.h"
 #include "app/kern/einstellungen.h"
@@ -184,10 +186,11 @@ TEST_F(Meldungszeile, MessagesStandWholeBelowTheControls) {
 }
 
 // Three failed saves at once on screens from roomy to a school laptop's, and one with a task bar
-// that the window overhangs: the window stays on the work area (the one it overhangs keeps its foot
-// on it), the controls stay where they were, the line covers none of them, and each message is
-// readable there: whole, or its first line, which a click shows whole with its buttons. Once the
-// messages are closed the window stands where it stood.
+// that the window overhangs: the window stays on the work area (the one it overhangs stands at its
+// top, its menu bar on it), the controls stay where they were, the line covers none of them, and
+// each message is readable there: whole, or its first line, which a click shows whole with its
+// buttons; where the rows there are cannot hold that, the line scrolls in them. Once the messages
+// are closed the window stands where it stood.
 TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
     struct Fall {
         const char* was;
@@ -232,12 +235,27 @@ TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
         const QFrame* zeile = meldungsrahmen(f);
         ASSERT_TRUE(zeile && zeile->isVisible());
         const QRect bereich(zeile->mapToGlobal(QPoint(0, 0)), zeile->size());
-        if (vorher.height() <= fall.hoehe) {
-            EXPECT_TRUE(flaeche.contains(fenster->frameGeometry()))
-                << "window " << text_von(fenster->frameGeometry());
-        }
-        EXPECT_TRUE(flaeche.contains(bereich)) << "line " << text_von(bereich);
-        EXPECT_TRUE(fenster->geometry().contains(bereich));
+        // The window on the work area, or, where it is higher, at its top; the line shown there.
+        const auto auf_der_flaeche = [&](const char* wann) {
+            if (vorher.height() <= fall.hoehe) {
+                EXPECT_TRUE(flaeche.contains(fenster->frameGeometry()))
+                    << wann << ": window " << text_von(fenster->frameGeometry());
+            } else {
+                EXPECT_EQ(fenster->frameGeometry().top(), flaeche.top())
+                    << wann << ": its menu bar off the work area";
+            }
+            const QRect gezeigt = gezeigter_teil(zeile);
+            EXPECT_TRUE(flaeche.contains(gezeigt)) << wann << ": line " << text_von(gezeigt);
+            EXPECT_GE(gezeigt.height(), kurzzeile(f, 0) ? kurzzeile(f, 0)->height() : 1) << wann;
+            // What it does not show is a scroll away.
+            const auto* rollbereich = qobject_cast<const QScrollArea*>(zeile->parentWidget()->parentWidget());
+            ASSERT_TRUE(rollbereich);
+            const QScrollBar* leiste = rollbereich->verticalScrollBar();
+            const int verborgen = zeile->height() - gezeigt.height();
+            EXPECT_EQ(verborgen > 0 ? leiste->maximum() : 0, verborgen) << wann;
+        };
+        auf_der_flaeche("with the messages");
+        EXPECT_TRUE(fenster->geometry().contains(gezeigter_teil(zeile)));
         if (fall.meldungen == 1 && fall.ganz) {
             EXPECT_EQ(fenster->pos(), vorher.topLeft()) << "where there is room, the window stays put";
             EXPECT_EQ(fenster->frameGeometry().height(), vorher.height() + bereich.height());
@@ -261,6 +279,11 @@ TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
                 EXPECT_GE(kurz->width(), kurz->sizeHint().width()) << "its line cut";
                 EXPECT_TRUE(bereich.contains(QRect(kurz->mapToGlobal(QPoint(0, 0)), kurz->size())));
             }
+            if (i == 0 && kurz) {
+                EXPECT_TRUE(
+                    gezeigter_teil(zeile).contains(QRect(kurz->mapToGlobal(QPoint(0, 0)), kurz->size())))
+                    << "the first line shown whole";
+            }
         }
         for (const QLabel* text : zeile->findChildren<QLabel*>())
             if (text->isVisibleTo(zeile) && text->wordWrap()) {
@@ -278,8 +301,8 @@ TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
             QTest::mouseClick(const_cast<QLabel*>(kurz), Qt::LeftButton);
             verarbeite_ereignisse();
             ASSERT_EQ(meldungszeile(f).size(), gezeigt + 1);
+            auf_der_flaeche("a message whole");
             const QRect danach(zeile->mapToGlobal(QPoint(0, 0)), zeile->size());
-            EXPECT_TRUE(flaeche.contains(danach)) << "line " << text_von(danach);
             for (const QPushButton* knopf : zeile->findChildren<QPushButton*>()) {
                 if (knopf->isVisibleTo(zeile)) {
                     EXPECT_TRUE(danach.contains(QRect(knopf->mapToGlobal(QPoint(0, 0)), knopf->size())));
