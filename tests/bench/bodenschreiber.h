@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -67,6 +68,14 @@ class Bodenschreiber : public QObject {
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
 
+    // From now on each step of a save that a slow disk slows (the new file's create, its write, its
+    // sync, the rename) runs `schritt` first, on the writer's thread, as a network home's disk takes
+    // its time: the floor of a program whose saves are slowed so.
+    void verlangsame(std::function<void()> schritt) {
+        const std::lock_guard<std::mutex> halt(schutz_);
+        langsam_ = std::move(schritt);
+    }
+
     // Saves reported back as failed: a floor whose saves fail costs less than it should.
     long long fehlgeschlagen() const { return fehlgeschlagen_; }
 
@@ -80,8 +89,9 @@ class Bodenschreiber : public QObject {
             const QByteArray inhalt = std::move(*offen_);
             offen_.reset();
             am_speichern_ = true;
+            const std::function<void()> langsam = langsam_;
             halt.unlock();
-            const bool gespeichert = speichere(inhalt);
+            const bool gespeichert = speichere(inhalt, langsam);
             QMetaObject::invokeMethod(
                 this, [this, gespeichert] { fehlgeschlagen_ += gespeichert ? 0 : 1; }, Qt::QueuedConnection);
             halt.lock();
@@ -125,27 +135,39 @@ class Bodenschreiber : public QObject {
         return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     }
 
-    bool schreibe(const QByteArray& inhalt) const {
+    static void schritt(const std::function<void()>& langsam) {
+        if (langsam)
+            langsam();
+    }
+
+    bool schreibe(const QByteArray& inhalt, const std::function<void()>& langsam) const {
+        schritt(langsam);
         const int fd =
             ::openat(ordner_, neu_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
             return false;
         bool gut = true;
+        schritt(langsam);
         for (qsizetype geschrieben = 0; gut && geschrieben < inhalt.size();) {
             const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
             gut = n > 0;
             geschrieben += n > 0 ? n : 0;
         }
+        if (gut)
+            schritt(langsam);
         gut = gut && ::fdatasync(fd) == 0;
         return ::close(fd) == 0 && gut;
     }
 
-    bool speichere(const QByteArray& inhalt) {
+    bool speichere(const QByteArray& inhalt, const std::function<void()>& langsam) {
         const int sperre = nimm_sperre();
         if (sperre < 0)
             return false;
         fremd_gespeichert_ += blick() == zuletzt_ ? 0 : 1;
-        bool gut = schreibe(inhalt) && ::renameat(ordner_, neu_.c_str(), ordner_, datei_.c_str()) == 0;
+        bool gut = schreibe(inhalt, langsam);
+        if (gut)
+            schritt(langsam);
+        gut = gut && ::renameat(ordner_, neu_.c_str(), ordner_, datei_.c_str()) == 0;
         if (gut) {
             gut = ::fsync(ordner_) == 0;
             zuletzt_ = blick();
@@ -161,6 +183,7 @@ class Bodenschreiber : public QObject {
     std::optional<QByteArray> offen_;
     bool am_speichern_ = false;
     bool ende_ = false;
+    std::function<void()> langsam_;
     // The thread's own.
     Blick zuletzt_;
     long long fremd_gespeichert_ = 0;

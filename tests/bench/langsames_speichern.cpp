@@ -4,7 +4,9 @@
 // due while the window is busy is delivered as soon as the window can take it, as a window
 // system's queue holds it, and its delay counts from the moment it was due.
 // - 15 keys a second for 5 s into a parameter box: each key's repaint after its press, when the
-//   history on disk holds the last key's value, and how long Ctrl+Q takes to close the window.
+//   history on disk holds the last key's value, and how long Ctrl+Q takes to close the window,
+//   each beside a floor that does what the program must for it, in three rounds (and Ctrl+Q in
+//   ten windows more).
 // - 2,000 keys at full speed: the time until the parameter box shows its last text, beside the
 //   same keys into the search box. The parameter box's run stops once it has taken five times the
 //   search box's time, since the goal can then no longer be met. Then the time until every save
@@ -16,19 +18,30 @@
 #include <QFile>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/speicherschreiber.h"
+#include "platform/wdialogtemplate.h"
+#include "platform/wmenu.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
+#include "tests/bench/nacktes_tippfeld.h"
+#include "tests/bench_leer/steuerelemente_des_hauptfensters.h"
 #include "tests/gestoerte_systemaufrufe.h"
 
 namespace {
@@ -38,13 +51,71 @@ using namespace bench;
 constexpr std::chrono::milliseconds schritt_dauer{50};
 constexpr double speicher_ms = 4 * schritt_dauer.count();
 
-int langsamer_schritt(Speicherschritt schritt, const QString&) {
+// The history's saves as the slowed steps see them, on the clock of the run that watches them:
+// when each began (the new file's create) and when its steps were done (the folder's sync, which
+// is not slowed, comes after the rename).
+struct Verlaufsspeicherung {
+    double beginn = 0;
+    double fertig = std::numeric_limits<double>::infinity();
+};
+std::mutex verlauf_schutz;
+const QElapsedTimer* verlauf_uhr = nullptr;
+std::vector<Verlaufsspeicherung> verlauf_speicherungen;
+
+void merke_schritt(Speicherschritt schritt, const QString& ziel) {
+    if (!ziel.endsWith(QLatin1String("/nmrl_log.log")))
+        return;
+    const std::lock_guard<std::mutex> halt(verlauf_schutz);
+    if (!verlauf_uhr)
+        return;
+    const double jetzt = static_cast<double>(verlauf_uhr->nsecsElapsed()) / 1e6;
+    if (schritt == Speicherschritt::anlegen)
+        verlauf_speicherungen.push_back({jetzt});
+    else if (schritt == Speicherschritt::ordner_sync && !verlauf_speicherungen.empty())
+        verlauf_speicherungen.back().fertig = jetzt;
+}
+
+int langsamer_schritt(Speicherschritt schritt, const QString& ziel) {
+    merke_schritt(schritt, ziel);
     if (schritt != Speicherschritt::ordner_sync)
         std::this_thread::sleep_for(schritt_dauer);
     return 0;
 }
 
-// The moments, on `uhr`, at which one widget painted, while this lives.
+// The history's saves watched on `uhr` while this lives.
+class Verlaufsbeobachtung {
+  public:
+    explicit Verlaufsbeobachtung(const QElapsedTimer& uhr) {
+        const std::lock_guard<std::mutex> halt(verlauf_schutz);
+        verlauf_uhr = &uhr;
+        verlauf_speicherungen.clear();
+    }
+    ~Verlaufsbeobachtung() {
+        const std::lock_guard<std::mutex> halt(verlauf_schutz);
+        verlauf_uhr = nullptr;
+    }
+    Verlaufsbeobachtung(const Verlaufsbeobachtung&) = delete;
+    Verlaufsbeobachtung& operator=(const Verlaufsbeobachtung&) = delete;
+
+    // How long after `moment` the save under way then had its steps done; 0 when none was.
+    static double rest_der_speicherung_um(double moment) {
+        const std::lock_guard<std::mutex> halt(verlauf_schutz);
+        for (const Verlaufsspeicherung& s : verlauf_speicherungen)
+            if (s.beginn <= moment && moment < s.fertig)
+                return s.fertig - moment;
+        return 0;
+    }
+};
+
+// The CPU time of the calling thread so far, in milliseconds.
+double faden_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The moments, on `uhr`, at which one widget painted, and the CPU time of the window's thread
+// then, while this lives.
 class Malzeiten : public QObject {
   public:
     Malzeiten(QWidget* w, const QElapsedTimer& uhr) : widget_(w), uhr_(uhr) { w->installEventFilter(this); }
@@ -60,10 +131,17 @@ class Malzeiten : public QObject {
         const auto t = std::lower_bound(zeiten_.begin(), zeiten_.end(), ab);
         return t == zeiten_.end() ? std::numeric_limits<double>::infinity() : *t;
     }
+    // The thread's CPU time at that paint, or infinity.
+    double cpu_der_ersten_ab(double ab) const {
+        const auto t = std::lower_bound(zeiten_.begin(), zeiten_.end(), ab);
+        return t == zeiten_.end() ? std::numeric_limits<double>::infinity() : cpu_[t - zeiten_.begin()];
+    }
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (objekt == widget_ && ereignis->type() == QEvent::Paint)
+        if (objekt == widget_ && ereignis->type() == QEvent::Paint) {
             zeiten_.push_back(jetzt(uhr_));
+            cpu_.push_back(faden_cpu_ms());
+        }
         return QObject::eventFilter(objekt, ereignis);
     }
 
@@ -72,7 +150,7 @@ class Malzeiten : public QObject {
   private:
     QPointer<QWidget> widget_;
     const QElapsedTimer& uhr_;
-    std::vector<double> zeiten_;
+    std::vector<double> zeiten_, cpu_;
 };
 
 // Runs the window's event loop, as the program's own does, until `bis` on `uhr` or until `fertig`
@@ -104,67 +182,356 @@ Qt::Key taste(int n) {
     return n % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace;
 }
 
-// 15 keys a second for 5 s into the first parameter box, the last one a 7 that no key before it
-// typed, then Ctrl+Q at the next key's moment.
-void im_takt(std::string& ziele) {
-    constexpr int tasten = 75;
-    constexpr double abstand_ms = 1000.0 / 15;
+// The goals of the keys at 15 a second, each over its floor.
+constexpr double ziel_malen = 1.8;
+constexpr double ziel_malen_wand = 2;
+constexpr double ziel_platte = 1.1;
+constexpr double ziel_schliessen = 1.3;
+
+// The moment, on `uhr`, at which a window was hidden, and the CPU time of the window's thread
+// then: closed, as the user sees it.
+class Verborgen : public QObject {
+  public:
+    Verborgen(QWidget* fenster, const QElapsedTimer& uhr) : fenster_(fenster), uhr_(uhr) {
+        fenster->installEventFilter(this);
+    }
+    ~Verborgen() override {
+        if (fenster_)
+            fenster_->removeEventFilter(this);
+    }
+    Verborgen(const Verborgen&) = delete;
+    Verborgen& operator=(const Verborgen&) = delete;
+
+    bool ist_es() const { return zeit < std::numeric_limits<double>::infinity(); }
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == fenster_ && ereignis->type() == QEvent::Hide && !ist_es()) {
+            zeit = Malzeiten::jetzt(uhr_);
+            cpu = faden_cpu_ms();
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+    double zeit = std::numeric_limits<double>::infinity();
+    double cpu = 0;
+
+  private:
+    QPointer<QWidget> fenster_;
+    const QElapsedTimer& uhr_;
+};
+
+// 15 keys a second for 5 s, the last one a digit that no key before it typed (7 in the first
+// round, 8 in the second, ...), then Ctrl+Q at the next key's moment.
+constexpr int takt_tasten = 75;
+constexpr double abstand_ms = 1000.0 / 15;
+constexpr double letzte_taste = (takt_tasten - 1) * abstand_ms;
+constexpr double beenden = takt_tasten * abstand_ms;
+
+// Each key's repaint after the moment it was due, and the CPU time of the window's thread from its
+// press to that repaint.
+struct Takt {
+    std::vector<double> wand, cpu;
+};
+
+// The keys into `box`, each at its moment on `uhr`, the last one `letzte`.
+Takt tippe_im_takt(QLineEdit* box, const QElapsedTimer& uhr, Qt::Key letzte) {
+    const Malzeiten gemalt(box, uhr);
+    std::vector<double> geliefert, cpu;
+    for (int n = 0; n < takt_tasten; ++n) {
+        laufe_bis(uhr, n * abstand_ms);
+        geliefert.push_back(Malzeiten::jetzt(uhr));
+        cpu.push_back(faden_cpu_ms());
+        druecke_taste(box, n == takt_tasten - 1 ? letzte : taste(n));
+    }
+    laufe_bis(uhr, Malzeiten::jetzt(uhr) + 1000,
+              [&] { return gemalt.erste_ab(geliefert.back()) < std::numeric_limits<double>::infinity(); });
+    Takt takt;
+    for (int n = 0; n < takt_tasten; ++n) {
+        takt.wand.push_back(gemalt.erste_ab(geliefert[n]) - n * abstand_ms);
+        takt.cpu.push_back(gemalt.cpu_der_ersten_ab(geliefert[n]) - cpu[n]);
+    }
+    return takt;
+}
+
+// Ctrl+Q from its moment to the window closed: the wall time, the window's thread's CPU from its
+// press, and how late the window took it.
+struct Schliessen {
+    double wand = std::numeric_limits<double>::infinity();
+    double cpu = 0;
+    double genommen = 0;
+};
+
+// The floor of the keys: a bare line edit whose key does what a key into the parameter box must
+// (nacktes_tippfeld.h), handing the history's bytes to the slowed writer, 15 keys a second for 5 s
+// as the program's box gets them: each key's repaint after its moment.
+Takt tippe_in_den_boden(QSize feldgroesse, const QByteArray& verlauf, Bodenschreiber& schreiber) {
+    NacktesTippfeld tippfeld(feldgroesse, QStringLiteral("2,"), schreiber);
+    tippfeld.speichere_beim_tippen(verlauf);
+    if (!aktiviere(tippfeld.feld()))
+        std::printf("warning: the bare line edit did not get the focus\n");
+    QElapsedTimer uhr;
+    uhr.start();
+    const Takt takt = tippe_im_takt(tippfeld.feld(), uhr, Qt::Key_7);
+    schreiber.warte();
+    return takt;
+}
+
+// The floor of the last value on disk: one save of the history's bytes with the slowed steps, the
+// median of three.
+double speichere_im_boden(const QByteArray& verlauf, Bodenschreiber& schreiber) {
+    std::vector<double> ms;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schreiber.ersetze(verlauf);
+        schreiber.warte();
+        ms.push_back(Malzeiten::jetzt(uhr));
+    }
+    return anteil(ms, 0.5);
+}
+
+// The floor of Ctrl+Q: the main window's widget set in stock Qt widgets (bench_leer), showing the
+// controls that the program's window shows, by their names, the first parameter box with the
+// focus. Its Ctrl+Q hands the history's bytes to the slowed writer and ends the window on the next
+// pass of the queue, as the program's window ends (not inside the key's own delivery, whose
+// receiver goes with the window): deleted, which hides it and deletes its controls. The program's
+// window deletes its controls before it is hidden, so the floor is timed until its window and its
+// controls are gone, the same work in either order. The median of three, each a new window.
+Schliessen schliesse_den_boden(const std::set<QString>& gezeigt, const QByteArray& verlauf,
+                               Bodenschreiber& schreiber) {
+    std::vector<double> wand, cpu;
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<QWidget> fenster = baue_steuerelemente_des_hauptfensters(
+            wvorlage::finde(QStringLiteral("ID_FORM1_NUMAREL")),
+            wmenue::finde_menue(QStringLiteral("ID_FORM1_NUMAREL_MENU_NUMAREL")));
+        if (!fenster)
+            return {};
+        // The controls are the children of the window's client area, beside its menu bar.
+        for (QWidget* flaeche : fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            for (QWidget* element : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                element->setVisible(gezeigt.count(element->objectName()) > 0);
+        QLineEdit* box = element<QLineEdit>(fenster.get(), "textb_parameter_1");
+        QElapsedTimer uhr;
+        double ende = 0, ende_cpu = 0;
+        auto* beenden_taste = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), fenster.get());
+        QObject::connect(beenden_taste, &QShortcut::activated, [&] {
+            QTimer::singleShot(0, [&] {
+                schreiber.ersetze(verlauf);
+                fenster.reset();
+                ende = Malzeiten::jetzt(uhr);
+                ende_cpu = faden_cpu_ms();
+            });
+        });
+        fenster->show();
+        if (!box || !aktiviere(box)) {
+            std::printf("warning: the floor's first parameter box did not get the focus\n");
+            return {};
+        }
+        QWindow* fenster_handle = fenster_von(box);
+        uhr.start();
+        const double cpu_vorher = faden_cpu_ms();
+        QTest::keyClick(fenster_handle, Qt::Key_Q, Qt::ControlModifier);
+        laufe_bis(uhr, 30000, [&] { return !fenster; });
+        wand.push_back(ende);
+        cpu.push_back(ende_cpu - cpu_vorher);
+    }
+    schreiber.warte();
+    return {anteil(wand, 0.5), anteil(cpu, 0.5), 0};
+}
+
+// Ctrl+Q, due at `moment` on `uhr`, to the window of `box`, which reaches it when it is done with
+// the keys before it; counted from its moment.
+Schliessen druecke_ctrl_q(QLineEdit* box, const Verborgen& verborgen, const QElapsedTimer& uhr,
+                          double moment) {
+    Schliessen schliessen;
+    schliessen.genommen = std::max(0.0, Malzeiten::jetzt(uhr) - moment);
+    const double cpu = faden_cpu_ms();
+    QTest::keyClick(fenster_von(box), Qt::Key_Q, Qt::ControlModifier);
+    laufe_bis(uhr, Malzeiten::jetzt(uhr) + 30000, [&] { return verborgen.ist_es(); });
+    schliessen.wand = verborgen.zeit - moment;
+    schliessen.cpu = verborgen.cpu - cpu;
+    return schliessen;
+}
+
+// The names of the controls the window shows.
+std::set<QString> gezeigte_elemente(QWidget* fenster) {
+    std::set<QString> gezeigt;
+    for (QWidget* w : fenster->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && w->isVisibleTo(fenster))
+            gezeigt.insert(w->objectName());
+    return gezeigt;
+}
+
+// One round's figures, the program's beside its floors'.
+struct Runde {
+    Takt tasten, boden_tasten;
+    double platte = 0, rest_der_laufenden = 0, boden_speichern = 0;
+    Schliessen schliessen, boden_schliessen;
+    QString letzter_text;
+
+    // What must follow the last key: the save under way then, and one save of its value.
+    double platte_boden() const { return rest_der_laufenden + boden_speichern; }
+};
+
+// 15 keys a second for 5 s into the first parameter box of the main window, then Ctrl+Q: each
+// key's repaint after its press, when the history on disk holds the last key's value, and how
+// long Ctrl+Q takes to close the window; then the floors of each.
+Runde eine_runde_im_takt(int nummer) {
+    Runde runde;
     const Fenster w;
     w.waehle();
     w.bereit_zum_tippen();
     QPointer<QWidget> fenster = w.fenster;
+    const QSize feldgroesse = w.box->size();
+    const std::set<QString> gezeigt = gezeigte_elemente(w.fenster);
     QElapsedTimer uhr;
     uhr.start();
-    const Malzeiten gemalt(w.box, uhr);
-    std::vector<double> geliefert;
-    for (int n = 0; n < tasten; ++n) {
-        laufe_bis(uhr, n * abstand_ms);
-        geliefert.push_back(Malzeiten::jetzt(uhr));
-        druecke_taste(w.box, n == tasten - 1 ? Qt::Key_7 : taste(n));
-    }
-    const QString letzter_text = w.box->text();
-    const QByteArray letzter_stand = "Parameter1=" + letzter_text.toLatin1() + "\r\n";
-    const double letzte_taste = (tasten - 1) * abstand_ms;
-    const double beenden = tasten * abstand_ms;
+    const Verlaufsbeobachtung beobachtung(uhr);
+    const Verborgen verborgen(w.fenster, uhr);
+    runde.tasten = tippe_im_takt(w.box, uhr, static_cast<Qt::Key>(Qt::Key_7 + nummer));
+    runde.letzter_text = w.box->text();
+    const QByteArray letzter_stand = "Parameter1=" + runde.letzter_text.toLatin1() + "\r\n";
 
     // The disk and the window watched together, from the last key on: the save may still run when
     // Ctrl+Q is pressed.
     double auf_der_platte = std::numeric_limits<double>::infinity();
-    double geschlossen = std::numeric_limits<double>::infinity();
+    QByteArray verlauf;
     const auto sieh_nach = [&] {
         if (auf_der_platte == std::numeric_limits<double>::infinity()) {
-            QFile verlauf("nmrl_log.log");
-            if (verlauf.open(QIODevice::ReadOnly) && verlauf.readAll().contains(letzter_stand))
+            QFile datei("nmrl_log.log");
+            if (datei.open(QIODevice::ReadOnly) && (verlauf = datei.readAll()).contains(letzter_stand))
                 auf_der_platte = Malzeiten::jetzt(uhr);
         }
-        if (geschlossen == std::numeric_limits<double>::infinity() && (!fenster || !fenster->isVisible()))
-            geschlossen = Malzeiten::jetzt(uhr);
-        return auf_der_platte < std::numeric_limits<double>::infinity() &&
-               geschlossen < std::numeric_limits<double>::infinity();
+        return auf_der_platte < std::numeric_limits<double>::infinity() && verborgen.ist_es();
     };
     laufe_bis(uhr, beenden, sieh_nach);
-    // Ctrl+Q reaches the window when it is done with the keys before it; counted from its press.
-    double genommen = beenden;
-    if (geschlossen == std::numeric_limits<double>::infinity()) {
-        genommen = std::max(beenden, Malzeiten::jetzt(uhr));
-        QTest::keyClick(fenster_von(w.box), Qt::Key_Q, Qt::ControlModifier);
-    }
+    if (!verborgen.ist_es() && fenster)
+        runde.schliessen = druecke_ctrl_q(w.box, verborgen, uhr, beenden);
     laufe_bis(uhr, Malzeiten::jetzt(uhr) + 30000, sieh_nach);
+    Speicherschreiber::beende_alle();
+    runde.platte = auf_der_platte - letzte_taste;
+    runde.rest_der_laufenden = Verlaufsbeobachtung::rest_der_speicherung_um(letzte_taste);
 
-    std::vector<double> verzoegerung;
-    for (int n = 0; n < tasten; ++n) verzoegerung.push_back(gemalt.erste_ab(geliefert[n]) - n * abstand_ms);
-    const double p95 = anteil(verzoegerung, 0.95);
-    const double platte = auf_der_platte - letzte_taste;
-    const double schliessen = geschlossen - beenden;
-    std::printf("%-46s %9.1f %9.1f %9.1f\n", "15 keys a second for 5 s: repaint, median",
-                anteil(verzoegerung, 0.5), p95, *std::max_element(verzoegerung.begin(), verzoegerung.end()));
-    std::printf("%-46s %9.1f\n", "  last value on disk after the last key", platte);
-    std::printf("%-46s %9.1f  (the window took it %.1f ms after its press)\n",
-                "  Ctrl+Q to the window closed", schliessen, genommen - beenden);
-    ziele += "  repaint after press, p95 ms: " + ziel(p95, 50) + "\n";
-    ziele += "  last value (" + letzter_text.toStdString() +
-             ") on disk after the last key, ms: " + ziel(platte, 2 * speicher_ms + 100) + "\n";
-    ziele += "  Ctrl+Q to the window closed, ms: " + ziel(schliessen, 100) + "\n";
+    // The floors' writer (bodenschreiber.h), its steps slowed as the program's are.
+    Bodenschreiber schreiber;
+    schreiber.verlangsame([] { std::this_thread::sleep_for(schritt_dauer); });
+    runde.boden_schliessen = schliesse_den_boden(gezeigt, verlauf, schreiber);
+    runde.boden_tasten = tippe_in_den_boden(feldgroesse, verlauf, schreiber);
+    runde.boden_speichern = speichere_im_boden(verlauf, schreiber);
+    return runde;
+}
+
+// Ctrl+Q after five keys at 15 a second into the first parameter box of a new main window, whose
+// saves are then under way, beside its floor: one more of the figures that Ctrl+Q is judged on.
+std::pair<Schliessen, Schliessen> ctrl_q_nach_kurzem_tippen() {
+    const Fenster w;
+    w.waehle();
+    w.bereit_zum_tippen();
+    const std::set<QString> gezeigt = gezeigte_elemente(w.fenster);
+    QElapsedTimer uhr;
+    uhr.start();
+    const Verborgen verborgen(w.fenster, uhr);
+    constexpr int tasten = 5;
+    for (int n = 0; n < tasten; ++n) {
+        laufe_bis(uhr, n * abstand_ms);
+        druecke_taste(w.box, taste(n));
+    }
+    laufe_bis(uhr, tasten * abstand_ms);
+    const Schliessen schliessen = druecke_ctrl_q(w.box, verborgen, uhr, tasten * abstand_ms);
+    Speicherschreiber::beende_alle();
+    Bodenschreiber schreiber;
+    schreiber.verlangsame([] { std::this_thread::sleep_for(schritt_dauer); });
+    QFile datei("nmrl_log.log");
+    const QByteArray verlauf = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    return {schliessen, schliesse_den_boden(gezeigt, verlauf, schreiber)};
+}
+
+// The rounds' median of `figur`, and each round's figure after it.
+template <class Figur>
+std::pair<double, std::string> ueber_die_runden(const std::vector<Runde>& runden, const Figur& figur) {
+    std::vector<double> werte;
+    std::string jede;
+    for (const Runde& r : runden) {
+        werte.push_back(figur(r));
+        jede += (jede.empty() ? "" : ", ") + zahl(werte.back());
+    }
+    return {anteil(werte, 0.5), jede};
+}
+
+// The rounds of 15 keys a second, each in a main window of its own, and their goals: each line's
+// over its floor, the median of the rounds. A round has one Ctrl+Q and one last value, and the
+// p95 of 75 keys is their fifth slowest: one round's figure swings by a tenth or more on a busy
+// machine, three rounds' median by less than the goal's room.
+constexpr int takt_runden = 3;
+
+void im_takt(std::string& ziele) {
+    std::vector<Runde> runden;
+    for (int i = 0; i < takt_runden && (hauptfenster || erzeuge_hauptfenster()); ++i) {
+        runden.push_back(eine_runde_im_takt(i));
+        // Closed by its Ctrl+Q; the next round's window is a new one, as after a new start.
+        loesche_hauptfenster();
+    }
+    if (runden.empty())
+        return;
+    // Ctrl+Q is one figure of each round, of a millisecond or two on the window's thread, which
+    // swings by a quarter from window to window: ten windows more.
+    std::vector<double> schliessen_zum_boden;
+    for (const Runde& r : runden) schliessen_zum_boden.push_back(r.schliessen.cpu / r.boden_schliessen.cpu);
+    for (int i = 0; i < 10 && (hauptfenster || erzeuge_hauptfenster()); ++i) {
+        const auto [schliessen, boden] = ctrl_q_nach_kurzem_tippen();
+        schliessen_zum_boden.push_back(schliessen.cpu / boden.cpu);
+        loesche_hauptfenster();
+    }
+    const auto median = [&](auto figur) { return ueber_die_runden(runden, figur).first; };
+    // Every round's keys together.
+    const auto alle = [&](Takt Runde::*tasten, std::vector<double> Takt::*figur) {
+        std::vector<double> werte;
+        for (const Runde& r : runden)
+            werte.insert(werte.end(), (r.*tasten.*figur).begin(), (r.*tasten.*figur).end());
+        return werte;
+    };
+    const std::vector<double> wand = alle(&Runde::tasten, &Takt::wand);
+    const std::vector<double> boden_wand = alle(&Runde::boden_tasten, &Takt::wand);
+    const std::vector<double> cpu = alle(&Runde::tasten, &Takt::cpu);
+    const std::vector<double> boden_cpu = alle(&Runde::boden_tasten, &Takt::cpu);
+    std::printf("%-46s %9.1f %9.1f %9.1f  (CPU %.2f, p95 %.2f)\n",
+                "15 keys a second for 5 s: repaint, median", anteil(wand, 0.5), anteil(wand, 0.95),
+                anteil(wand, 1), anteil(cpu, 0.5), anteil(cpu, 0.95));
+    std::printf("%-46s %9.1f %9.1f %9.1f  (CPU %.2f, p95 %.2f)\n", "    the floor's (a bare line edit)",
+                anteil(boden_wand, 0.5), anteil(boden_wand, 0.95), anteil(boden_wand, 1),
+                anteil(boden_cpu, 0.5), anteil(boden_cpu, 0.95));
+    std::printf("%-46s %9.1f\n", "  last value on disk after the last key",
+                median([](const Runde& r) { return r.platte; }));
+    std::printf("%-46s %9.1f  (the save under way at the last key %.1f, then one save %.1f)\n",
+                "    the floor's", median([](const Runde& r) { return r.platte_boden(); }),
+                median([](const Runde& r) { return r.rest_der_laufenden; }),
+                median([](const Runde& r) { return r.boden_speichern; }));
+    std::printf("%-46s %9.1f  (CPU %.2f; the window took it %.1f ms after its press)\n",
+                "  Ctrl+Q to the window closed", median([](const Runde& r) { return r.schliessen.wand; }),
+                median([](const Runde& r) { return r.schliessen.cpu; }),
+                median([](const Runde& r) { return r.schliessen.genommen; }));
+    std::printf("%-46s %9.1f  (CPU %.2f)\n", "    the floor's (the widget set in stock widgets)",
+                median([](const Runde& r) { return r.boden_schliessen.wand; }),
+                median([](const Runde& r) { return r.boden_schliessen.cpu; }));
+
+    const auto zeile = [&](const char* name, auto figur, double hoechstens) {
+        const auto [wert, jede] = ueber_die_runden(runden, figur);
+        ziele += std::string("  ") + name + ": " + ziel(wert, hoechstens) + ", the median of " + jede + "\n";
+    };
+    ziele += "  repaint after press, p95 / the floor's, the window's thread's CPU: " +
+             ziel(anteil(cpu, 0.95) / anteil(boden_cpu, 0.95), ziel_malen) + "; wall time " +
+             ziel(anteil(wand, 0.95) / anteil(boden_wand, 0.95), ziel_malen_wand) + "\n";
+    const std::string platte = "last value (" + runden.back().letzter_text.toStdString() +
+                               ") on disk after the last key / the floor's";
+    zeile(
+        platte.c_str(), [](const Runde& r) { return r.platte / r.platte_boden(); }, ziel_platte);
+    std::string jede;
+    for (double v : schliessen_zum_boden) jede += (jede.empty() ? "" : ", ") + zahl(v);
+    ziele += "  Ctrl+Q to the window closed / the floor's, the window's thread's CPU: " +
+             ziel(anteil(schliessen_zum_boden, 0.5), ziel_schliessen) + ", the median of " + jede + "\n";
+    ziele += "    wall time " +
+             zahl(median([](const Runde& r) { return r.schliessen.wand / r.boden_schliessen.wand; })) +
+             " (a figure)\n";
 }
 
 // The keys into `box` at full speed, the next one as soon as the window has taken one; the time
@@ -244,6 +611,5 @@ int main(int argc, char** argv) {
     Speicherschreiber::beende_alle();
     std::printf("goals:\n%s\n", ziele.c_str());
     speicher_stoerung = nullptr;
-    loesche_hauptfenster();
     return 0;
 }

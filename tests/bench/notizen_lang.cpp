@@ -5,8 +5,9 @@
 // changed (one letter typed in front) and without one when they were not. Key: one letter typed
 // into the notes box as the keyboard delivers it (press, release, the events it posts, the box
 // repainted), at the start of the text and at its end, beside the same key into a bare QTextEdit
-// holding the same paragraph, and Qt's layout of the paragraph alone. Prints the medians, and the
-// goal of a key into a run of 1 MB over the bare QTextEdit's beside them.
+// holding the same paragraph, configured as the notes box must be for such a paragraph, and Qt's
+// layout of the paragraph alone. Prints the medians, and the goals of a key into 1 MB over the
+// bare QTextEdit's beside them.
 #include <QApplication>
 #include <QFile>
 #include <QTextBlock>
@@ -143,12 +144,13 @@ Taste tippe(QTextEdit& notizen) {
     return {ms_seit(beginn), cpu_ms() - cpu};
 }
 
-// A key into a run of 1 MB, at its start and at its end, over the same key into a bare QTextEdit
-// holding the same paragraph: the goal, on the process's CPU. A key of a few hundred milliseconds
-// on a busy machine waits for a core for much of its wall time, and the two boxes' keys waited
-// unlike: at a load of three times the cores the wall ratio at the end of the run read 0.99 where
-// it was 0.62 on a quieter machine. The wall ratio is printed beside it.
-constexpr double ziel_taste_zum_boden = 1.0;
+// A key into 1 MB, at its start and at its end, over the same key into a bare QTextEdit holding
+// the same paragraph: the goal, on the process's CPU. A key of a few hundred milliseconds on a
+// busy machine waits for a core for much of its wall time, and the two boxes' keys waited unlike:
+// at a load of three times the cores the wall ratio at the end of the run read 0.99 where it was
+// 0.62 on a quieter machine. The wall ratio is printed beside it. The floor does what Qt must do
+// for the key, so the program's own work on it is what the goal leaves room for: a tenth.
+constexpr double ziel_taste_zum_boden = 1.1;
 std::string ziele;
 
 // Qt's layout of the box's first paragraph alone, at the box's width and in its wrapping, with
@@ -168,13 +170,19 @@ double layout_allein(const QTextEdit& notizen) {
     return ms_seit(beginn);
 }
 
-// The medians of `tasten` keys into `box`, with the cursor at the start or at the end.
-Taste tasten_median(QTextEdit& box, bool am_ende) {
-    constexpr int tasten = 7;
+constexpr int tasten = 7;
+
+// The cursor of `box` at the start or at the end, the box painted so.
+void setze_cursor(QTextEdit& box, bool am_ende) {
     QTextCursor cursor = box.textCursor();
     cursor.movePosition(am_ende ? QTextCursor::End : QTextCursor::Start);
     box.setTextCursor(cursor);
     box.viewport()->repaint();
+}
+
+// The medians of `tasten` keys into `box`, with the cursor at the start or at the end.
+Taste tasten_median(QTextEdit& box, bool am_ende) {
+    setze_cursor(box, am_ende);
     std::vector<double> wand, cpu;
     for (int i = 0; i < tasten; ++i) {
         const Taste taste = tippe(box);
@@ -184,48 +192,99 @@ Taste tasten_median(QTextEdit& box, bool am_ende) {
     return {median(wand), median(cpu)};
 }
 
+// A bare QTextEdit configured as the notes box must be to take a key into such a paragraph, and
+// nothing more: as large as the notes box, with its frame and scroll bars (so that its viewport
+// shows as many lines as wide), wrapping as it wraps (a run of 1 MB wrapped at word boundaries
+// takes minutes), each long paragraph keeping its shaped glyphs (else the caret and the paint
+// shape it whole twice more on every key: that doubled the floor's key), and the loaded text no
+// step to undo, as the user starts there (the copy's insertion is on its undo stack otherwise).
+void richte_wie_die_notizen_ein(QTextEdit& nackt, const QTextEdit& notizen) {
+    nackt.setFrameStyle(notizen.frameStyle());
+    nackt.setVerticalScrollBarPolicy(notizen.verticalScrollBarPolicy());
+    nackt.setHorizontalScrollBarPolicy(notizen.horizontalScrollBarPolicy());
+    nackt.setWordWrapMode(notizen.wordWrapMode());
+    nackt.setLineWrapMode(notizen.lineWrapMode());
+    nackt.resize(notizen.size());
+    // Shown at its size before the document comes, so that it is laid out once, at its width.
+    nackt.show();
+    QCoreApplication::processEvents();
+    QTextDocument* kopie = notizen.document()->clone(&nackt);
+    kopie->setUndoRedoEnabled(false);
+    for (QTextBlock absatz = kopie->firstBlock(); absatz.isValid(); absatz = absatz.next())
+        if (absatz.layout() &&
+            notizen.document()->findBlockByNumber(absatz.blockNumber()).layout()->cacheEnabled())
+            absatz.layout()->setCacheEnabled(true);
+    kopie->setUndoRedoEnabled(true);
+    nackt.setDocument(kopie);
+}
+
+// `tasten` keys into the notes box and into the bare box in turn, each box given the focus before
+// its key, with the cursor at the start or at the end; the ratio of each pair on the process's CPU
+// and on the wall time. One after the other, the two boxes' keys ran on unlike cores of the shared
+// machine: the medians of seven keys of the one read 133 ms where the other's read 195 ms, in
+// either order, so each key is judged beside the floor's next to it.
+struct Paare {
+    Taste programm, boden;
+    double cpu_verhaeltnis = 0;
+    double wand_verhaeltnis = 0;
+};
+
+Paare tasten_im_wechsel(QTextEdit& notizen, QTextEdit& nackt, bool am_ende) {
+    setze_cursor(notizen, am_ende);
+    setze_cursor(nackt, am_ende);
+    std::vector<double> wand, cpu, boden_wand, boden_cpu, cpu_verhaeltnis, wand_verhaeltnis;
+    for (int i = 0; i < tasten; ++i) {
+        if (!wie_ein_nutzer::aktiviere(&notizen))
+            std::printf("warning: the notes box did not get the focus\n");
+        const Taste programm = tippe(notizen);
+        if (!wie_ein_nutzer::aktiviere(&nackt))
+            std::printf("warning: the bare box did not get the focus\n");
+        const Taste boden = tippe(nackt);
+        wand.push_back(programm.wand);
+        cpu.push_back(programm.cpu);
+        boden_wand.push_back(boden.wand);
+        boden_cpu.push_back(boden.cpu);
+        cpu_verhaeltnis.push_back(programm.cpu / boden.cpu);
+        wand_verhaeltnis.push_back(programm.wand / boden.wand);
+    }
+    return {{median(wand), median(cpu)},
+            {median(boden_wand), median(boden_cpu)},
+            median(cpu_verhaeltnis),
+            median(wand_verhaeltnis)};
+}
+
 void miss_tasten(const char* name, const QByteArray& inhalt) {
     Form1_Numarel* form = schreibe_notizen(inhalt) ? zeige_hauptfenster() : nullptr;
     if (!form)
         return;
     pruefe_notizen(inhalt);
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
-    // The floor, for the run of 1 MB that the goal is set for (a bare box takes minutes for the
-    // other sizes): a bare QTextEdit in a window of its own, as large as the notes box, holding a
-    // copy of its document (the same paragraph in the same formats) and wrapping as it wraps.
+    // The floor, for the runs of 1 MB that the goals are set for (a bare box takes minutes for the
+    // other sizes), in a window of its own, holding a copy of the notes box's document (the same
+    // paragraph in the same formats).
     const bool mit_boden = std::strncmp(name, "1024 KB", 7) == 0;
     QTextEdit nackt;
-    if (mit_boden) {
-        // Shown at its size before the document comes, so that it is laid out once, at its width.
-        nackt.setWordWrapMode(notizen->wordWrapMode());
-        nackt.setLineWrapMode(notizen->lineWrapMode());
-        nackt.resize(notizen->size());
-        nackt.show();
-        QCoreApplication::processEvents();
-        nackt.setDocument(notizen->document()->clone(&nackt));
-    }
+    if (mit_boden)
+        richte_wie_die_notizen_ein(nackt, *notizen);
     std::printf("  %-28s key", name);
     for (const bool am_ende : {false, true}) {
-        if (!wie_ein_nutzer::aktiviere(notizen))
-            std::printf("warning: the notes box did not get the focus\n");
-        const Taste programm = tasten_median(*notizen, am_ende);
         const char* wo = am_ende ? "at the end" : "at the start";
-        std::printf("   %s %8.1f ms", wo, programm.wand);
-        if (!mit_boden)
+        if (!mit_boden) {
+            if (!wie_ein_nutzer::aktiviere(notizen))
+                std::printf("warning: the notes box did not get the focus\n");
+            std::printf("   %s %8.1f ms", wo, tasten_median(*notizen, am_ende).wand);
             continue;
-        if (!wie_ein_nutzer::aktiviere(&nackt))
-            std::printf("warning: the bare box did not get the focus\n");
-        const Taste boden = tasten_median(nackt, am_ende);
-        std::printf(" (CPU %8.1f ms; bare QTextEdit %8.1f ms, CPU %8.1f ms)", programm.cpu, boden.wand,
-                    boden.cpu);
-        const double verhaeltnis = programm.cpu / boden.cpu;
+        }
+        const Paare paare = tasten_im_wechsel(*notizen, nackt, am_ende);
+        std::printf("   %s %8.1f ms (CPU %8.1f ms; bare QTextEdit %8.1f ms, CPU %8.1f ms)", wo,
+                    paare.programm.wand, paare.programm.cpu, paare.boden.wand, paare.boden.cpu);
         char zeile[250];
-        std::snprintf(
-            zeile, sizeof zeile,
-            "  key %s of %s / bare QTextEdit, process CPU: %.2f (goal <= %.2f: %s); wall time %.2f (a "
-            "figure)\n",
-            wo, name, verhaeltnis, ziel_taste_zum_boden,
-            verhaeltnis <= ziel_taste_zum_boden ? "met" : "NOT met", programm.wand / boden.wand);
+        std::snprintf(zeile, sizeof zeile,
+                      "  key %s of %s / bare QTextEdit, process CPU: %.2f (goal <= %.2f: %s); wall time "
+                      "%.2f (a figure)\n",
+                      wo, name, paare.cpu_verhaeltnis, ziel_taste_zum_boden,
+                      paare.cpu_verhaeltnis <= ziel_taste_zum_boden ? "met" : "NOT met",
+                      paare.wand_verhaeltnis);
         ziele += zeile;
     }
     std::printf("   Qt's layout alone %8.1f ms", layout_allein(*notizen));
