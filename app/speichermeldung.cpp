@@ -96,6 +96,7 @@ class Meldungszeile : public WFuss {
         meldung->setProperty("aufgeklappt", true);
         zeige(meldung, false);
         form_.fuss_geaendert();
+        form_.zeige_im_fuss(meldung);
         return true;
     }
 

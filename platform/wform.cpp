@@ -246,6 +246,17 @@ void WForm::lege_aus() {
     }
 }
 
+void WForm::zeige_im_fuss(const QWidget* teil) {
+    if (!fuss_ || !fuss_bereich_ || !teil || !fuss_->isAncestorOf(teil))
+        return;
+    QScrollBar* leiste = fuss_bereich_->verticalScrollBar();
+    const int oben = teil->mapTo(fuss_, QPoint(0, 0)).y();
+    const int sichtbar = fuss_bereich_->viewport()->height();
+    // Moved only where it is not in sight from its top: a message above stays where the user saw it.
+    if (oben < leiste->value() || oben + std::min(teil->height(), sichtbar) > leiste->value() + sichtbar)
+        leiste->setValue(oben);
+}
+
 int WForm::fuss_hoehe() const {
     return widget_ ? fuss_hoehe(widget_->width()) : 0;
 }

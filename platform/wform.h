@@ -77,6 +77,9 @@ class WForm : public WWindow {
     void setze_fuss(WFuss* fuss);
     WFuss* fuss() const { return fuss_; }
     void fuss_geaendert();
+    // Where the foot scrolls: brings `teil` of it (a message the user opened) into sight from its
+    // top, with the buttons beside its first line.
+    void zeige_im_fuss(const QWidget* teil);
     const DialogEinheiten& einheiten() const { return einheiten_; }
     // The widget of a template item, null when there is none.
     QWidget* vorlagen_widget(int dialog_id) const override { return elemente_.value(dialog_id); }

@@ -297,11 +297,17 @@ TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
             const QLabel* kurz = kurzzeile(f, i);
             if (!kurz)
                 continue;
+            const QWidget* meldung = kurz->parentWidget();
             const int gezeigt = meldungszeile(f).size();
             QTest::mouseClick(const_cast<QLabel*>(kurz), Qt::LeftButton);
             verarbeite_ereignisse();
             ASSERT_EQ(meldungszeile(f).size(), gezeigt + 1);
             auf_der_flaeche("a message whole");
+            // The message clicked is in sight with its buttons, where the rest scrolls.
+            for (const QPushButton* knopf : meldung->findChildren<QPushButton*>())
+                EXPECT_TRUE(
+                    gezeigter_teil(zeile).contains(QRect(knopf->mapToGlobal(QPoint(0, 0)), knopf->size())))
+                    << "message " << i << ": " << knopf->text().toStdString() << " out of sight";
             const QRect danach(zeile->mapToGlobal(QPoint(0, 0)), zeile->size());
             for (const QPushButton* knopf : zeile->findChildren<QPushButton*>()) {
                 if (knopf->isVisibleTo(zeile)) {
