@@ -8,6 +8,7 @@
 // them on, as the program runs, where the shutter plays meanwhile. Beside it the picture's own cost: one
 // picture made for a screen of each density, drawn or decoded, none kept before.
 #include "tests/bench/bodenschreiber.h"
+#include "tests/bench/cpu_zeit.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/nackter_formelbereich.h"
@@ -195,12 +196,6 @@ void titelwahl_wie_der_nutzer_wartet(benchmark::State& state) {
     drucke_titelwahlen(state, w, "on, as a user waits", "Mathematik");
 }
 BENCHMARK(titelwahl_wie_der_nutzer_wartet)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-double cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // As a user gets it: the pauses on, two titles chosen in turn (their pictures kept after the first
 // choice, so that the shutter is what the choice shows), on each screen of 1, 1.75 and 2 there is,

@@ -38,6 +38,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "platform/wdialogtemplate.h"
 #include "platform/wmenu.h"
+#include "tests/bench/cpu_zeit.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/nacktes_tippfeld.h"
@@ -107,13 +108,6 @@ class Verlaufsbeobachtung {
     }
 };
 
-// The CPU time of the calling thread so far, in milliseconds.
-double faden_cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // The moments, on `uhr`, at which one widget painted, and the CPU time of the window's thread
 // then, while this lives.
 class Malzeiten : public QObject {
@@ -140,7 +134,7 @@ class Malzeiten : public QObject {
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (objekt == widget_ && ereignis->type() == QEvent::Paint) {
             zeiten_.push_back(jetzt(uhr_));
-            cpu_.push_back(faden_cpu_ms());
+            cpu_.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID));
         }
         return QObject::eventFilter(objekt, ereignis);
     }
@@ -207,7 +201,7 @@ class Verborgen : public QObject {
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (objekt == fenster_ && ereignis->type() == QEvent::Hide && !ist_es()) {
             zeit = Malzeiten::jetzt(uhr_);
-            cpu = faden_cpu_ms();
+            cpu = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
         }
         return QObject::eventFilter(objekt, ereignis);
     }
@@ -240,7 +234,7 @@ Takt tippe_im_takt(QLineEdit* box, const QElapsedTimer& uhr, Qt::Key letzte) {
     for (int n = 0; n < takt_tasten; ++n) {
         laufe_bis(uhr, n * abstand_ms);
         geliefert.push_back(Malzeiten::jetzt(uhr));
-        cpu.push_back(faden_cpu_ms());
+        cpu.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID));
         druecke_taste(box, n == takt_tasten - 1 ? letzte : taste(n));
     }
     laufe_bis(uhr, Malzeiten::jetzt(uhr) + 1000,
@@ -319,7 +313,7 @@ Schliessen schliesse_den_boden(const std::set<QString>& gezeigt, const QByteArra
                 schreiber.ersetze(verlauf);
                 fenster.reset();
                 ende = Malzeiten::jetzt(uhr);
-                ende_cpu = faden_cpu_ms();
+                ende_cpu = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
             });
         });
         fenster->show();
@@ -329,7 +323,7 @@ Schliessen schliesse_den_boden(const std::set<QString>& gezeigt, const QByteArra
         }
         QWindow* fenster_handle = fenster_von(box);
         uhr.start();
-        const double cpu_vorher = faden_cpu_ms();
+        const double cpu_vorher = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
         QTest::keyClick(fenster_handle, Qt::Key_Q, Qt::ControlModifier);
         laufe_bis(uhr, 30000, [&] { return !fenster; });
         wand.push_back(ende);
@@ -345,7 +339,7 @@ Schliessen druecke_ctrl_q(QLineEdit* box, const Verborgen& verborgen, const QEla
                           double moment) {
     Schliessen schliessen;
     schliessen.genommen = std::max(0.0, Malzeiten::jetzt(uhr) - moment);
-    const double cpu = faden_cpu_ms();
+    const double cpu = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
     QTest::keyClick(fenster_von(box), Qt::Key_Q, Qt::ControlModifier);
     laufe_bis(uhr, Malzeiten::jetzt(uhr) + 30000, [&] { return verborgen.ist_es(); });
     schliessen.wand = verborgen.zeit - moment;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/kern/speicherschreiber.h"
+#include "tests/bench/cpu_zeit.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/wie_ein_nutzer.h"
 #include "tests/schreiberauftraege.h"
@@ -119,13 +120,6 @@ void miss(const char* name, const QByteArray& inhalt) {
         std::printf("  %-28s %-10s start %8.1f ms   quit %8.1f ms\n", name, aendern ? "changed" : "unchanged",
                     median(start), median(ende));
     }
-}
-
-// The process's CPU time so far, every thread's, in milliseconds.
-double cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // A key's milliseconds from its press to the box painted with its letter: the wall time, and the

@@ -51,6 +51,7 @@
 #include "platform/wdialogtemplate.h"
 #include "platform/wmenu.h"
 #include "platform/wqt_einrichtung.h"
+#include "tests/bench/cpu_zeit.h"
 #include "tests/bench/in_kindprozess.h"
 #include "tests/bench_leer/steuerelemente_des_hauptfensters.h"
 
@@ -83,9 +84,7 @@ Messung im_kind(Start start) {
         rusage nutzung{};
         getrusage(RUSAGE_SELF, &nutzung);
         m.speicher_kb = nutzung.ru_maxrss;
-        timespec cpu{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        m.cpu_ms = static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6;
+        m.cpu_ms = cpu_ms();
         return m;
     });
 }

@@ -7,6 +7,7 @@
 // floor's. The figures come from whatever platform QT_QPA_PLATFORM names (offscreen when it names
 // none); each table says which, and prints its goals, met or not.
 #include "tests/bench/bodenschreiber.h"
+#include "tests/bench/cpu_zeit.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/nackter_formelbereich.h"
@@ -112,12 +113,6 @@ struct Dauer {
     double cpu = 0;
     double cpu_faden = 0;
 };
-
-double cpu_ms(clockid_t uhr = CLOCK_PROCESS_CPUTIME_ID) {
-    timespec t{};
-    clock_gettime(uhr, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // The floors' writer, which saves on a thread of its own as the program's folder writer does.
 Bodenschreiber& bodenschreiber() {
