@@ -18,6 +18,17 @@ MODULE = [
 ]
 
 
+def ist_ziffertrenner(text, i):
+    """Whether the quote at i separates digits of a number, as in 1'000: the word it stands in begins
+    with a digit (u8'0' begins with a letter and stays a character literal)."""
+    if i + 1 >= len(text) or not text[i + 1].isalnum():
+        return False
+    anfang = i
+    while anfang > 0 and (text[anfang - 1].isalnum() or text[anfang - 1] in "'._"):
+        anfang -= 1
+    return anfang < i and text[anfang].isdigit()
+
+
 def code_zeichen(text):
     """Characters of code: comments dropped, whitespace outside literals dropped."""
     n, i, laenge = 0, 0, len(text)
@@ -29,6 +40,9 @@ def code_zeichen(text):
         elif text.startswith("/*", i):
             i = text.find("*/", i + 2)
             i = laenge if i < 0 else i + 2
+        elif c == "'" and ist_ziffertrenner(text, i):
+            n += 1
+            i += 1
         elif c in "\"'":
             # A raw string R"(...)" is not used in these files; an escaped quote stays inside.
             j = i + 1
