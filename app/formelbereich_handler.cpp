@@ -30,8 +30,9 @@ WBitmap AnbindungDerForm::formelbild(int bildtyp, const WString& schluessel) {
     }
 }
 
-Rechenvorgaben AnbindungDerForm::vorgaben() {
-    const GehalteneEinstellungen::Rechenwerte& werte = einstellungen_.rechenwerte();
+Rechenvorgaben AnbindungDerForm::vorgaben(Vorgabenblick blick) {
+    const GehalteneEinstellungen::Rechenwerte& werte =
+        einstellungen_.rechenwerte(blick == Vorgabenblick::nachsehen);
     return {werte.parameter, werte.ergebnis, werte.effekt};
 }
 

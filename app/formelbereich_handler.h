@@ -17,7 +17,7 @@ class AnbindungDerForm final : public Formelanbindung {
   public:
     explicit AnbindungDerForm(Form1_Numarel& f);
     WBitmap formelbild(int bildtyp, const WString& schluessel) override;
-    Rechenvorgaben vorgaben() override;
+    Rechenvorgaben vorgaben(Vorgabenblick blick) override;
 
   private:
     Form1_Numarel& f_;

@@ -48,6 +48,9 @@ class Katalogbereich : public Formelbereich, public Katalogstand {
     Rechenverlauf verlauf;
     // What the last change of a box left, for its key's release (catalogue/rechne_nach_aktion.cpp).
     Eingabestand nach_eingabe;
+    // Whether that change looked at the settings file and no key's release has come since: the
+    // release takes the values the change found, so that a key looks once.
+    bool vorgaben_der_eingabe_gesehen = false;
 
   protected:
     Katalogbereich();

@@ -1,6 +1,7 @@
 #include "catalogue/rechne_nach_aktion.h"
 
 #include <optional>
+#include <utility>
 
 #include "catalogue/katalogbereich.h"
 #include "catalogue/kern/titeltabellen.h"
@@ -128,15 +129,19 @@ void rechne_nach_eingabe(Katalogbereich& f, int zeile) {
         lauf.schreibe_verlauf({});
     }
     f.nach_eingabe = eingabestand(f, zeile);
+    f.vorgaben_der_eingabe_gesehen = true;
     // A run that changed what it reads has not settled: the key's release runs it again.
     if (!liest_dasselbe(vorher, f.nach_eingabe))
         f.nach_eingabe.zeile = 0;
 }
 
 bool eingabe_steht(Katalogbereich& f, int zeile) {
+    // The release of the key whose change looked a moment ago: a settings file another instance
+    // changed meanwhile shows at the next key's look, the values this process set at once.
+    const bool gesehen = std::exchange(f.vorgaben_der_eingabe_gesehen, false);
     if (zeile == 0 || f.nach_eingabe.zeile != zeile)
         return false;
-    lies_vorgaben(f);
+    lies_vorgaben(f, gesehen ? Vorgabenblick::wie_zuletzt_gesehen : Vorgabenblick::nachsehen);
     return eingabestand(f, zeile) == f.nach_eingabe && (!f.verlauf_aktiv || verlaufseintrag_steht(f));
 }
 

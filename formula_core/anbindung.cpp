@@ -8,7 +8,7 @@ namespace {
 class KeineAnbindung final : public Formelanbindung {
   public:
     WBitmap formelbild(int, const WString&) override { return WBitmap(); }
-    Rechenvorgaben vorgaben() override { return {}; }
+    Rechenvorgaben vorgaben(Vorgabenblick) override { return {}; }
 };
 }  // namespace
 
@@ -21,10 +21,10 @@ WBitmap formelbild_aus_bibliothek(Formelbereich& f, int bildtyp, const WString& 
     return anbindung_von(f).formelbild(bildtyp, schluessel);
 }
 
-void lies_vorgaben(Formelbereich& f) {
+void lies_vorgaben(Formelbereich& f, Vorgabenblick blick) {
     if (f.anbindung == nullptr)
         return;
-    const Rechenvorgaben v = f.anbindung->vorgaben();
+    const Rechenvorgaben v = f.anbindung->vorgaben(blick);
     f.nachkomma_parameter = v.nachkomma_parameter;
     f.nachkomma_ergebnis = v.nachkomma_ergebnis;
     f.sound_effekt = v.sound_effekt;

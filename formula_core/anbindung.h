@@ -17,13 +17,18 @@ struct Rechenvorgaben {
     int sound_effekt = 1;
 };
 
+// How a calculation takes the settings: with a look at whether the settings file changed, or with
+// the values the last look found (and those this process set since), where one looked a moment ago
+// for the same key.
+enum class Vorgabenblick { nachsehen, wie_zuletzt_gesehen };
+
 class Formelanbindung {
   public:
     virtual ~Formelanbindung() = default;
     // The picture `schluessel` of library `bildtyp` (1..3); the empty bitmap for a key it lacks.
     virtual WBitmap formelbild(int bildtyp, const WString& schluessel) = 0;
-    // The settings as the program's settings file holds them now.
-    virtual Rechenvorgaben vorgaben() = 0;
+    // The settings as the program's settings file holds them now, or at the last look.
+    virtual Rechenvorgaben vorgaben(Vorgabenblick blick) = 0;
 };
 
 // The area's supply; an area that no form connected gets one that supplies no pictures.
@@ -33,4 +38,4 @@ WBitmap formelbild_aus_bibliothek(Formelbereich& f, int bildtyp, const WString& 
 // Takes the settings from the area's supply into nachkomma_parameter, nachkomma_ergebnis and
 // sound_effekt: once per user action, before its calculation. An area that no form connected keeps
 // the settings it holds.
-void lies_vorgaben(Formelbereich& f);
+void lies_vorgaben(Formelbereich& f, Vorgabenblick blick = Vorgabenblick::nachsehen);

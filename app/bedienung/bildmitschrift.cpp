@@ -17,6 +17,6 @@ WBitmap Bildmitschrift::formelbild(int bildtyp, const WString& schluessel) {
     return letztes_bild_;
 }
 
-Rechenvorgaben Bildmitschrift::vorgaben() {
-    return weiter_.vorgaben();
+Rechenvorgaben Bildmitschrift::vorgaben(Vorgabenblick blick) {
+    return weiter_.vorgaben(blick);
 }

@@ -22,7 +22,7 @@ class Bildmitschrift final : public Formelanbindung {
     const WBitmap& letztes_bild() const { return letztes_bild_; }
 
     WBitmap formelbild(int bildtyp, const WString& schluessel) override;
-    Rechenvorgaben vorgaben() override;
+    Rechenvorgaben vorgaben(Vorgabenblick blick) override;
 
   private:
     Formelbereich& f_;

@@ -176,9 +176,12 @@ GehalteneEinstellungen::GehalteneEinstellungen(Unlesbar unlesbar)
     gesetzt().gib({{}, true});
 }
 
-const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte() {
-    datei_.sieh_nach();
+const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte(bool nachsehen) {
     const Gesetzt& g = gesetzt();
+    // Values given or saved since the last look: the file may hold them now, the held copy not.
+    if (nachsehen || std::tuple{std::get<1>(aus_), std::get<2>(aus_)} !=
+                         std::tuple{g.kanal->gegeben(), g.kanal->offen().size()})
+        datei_.sieh_nach();
     if (const std::tuple aus{datei_.fassung(), g.kanal->gegeben(), g.kanal->offen().size()}; aus != aus_) {
         aus_ = aus;
         IniArbeitskopie jetzt(WString(datei_.pfad()),

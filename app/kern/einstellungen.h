@@ -43,21 +43,22 @@ std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt();  // the file with 
 // One value: the default when it is missing or empty, else its atoi value (saturated).
 int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
 
-// The settings file held from one use to the next (one stat per use), with the values not yet saved
-// written in: a key takes them on its change and again on its release.
+// The settings file held from one use to the next (one stat per look), with the values not yet saved
+// written in: a key takes them on its change and again on its release, which takes the change's look.
 class GehalteneEinstellungen {
   public:
     // Takes in what an earlier process kept beside the file; `unlesbar`, on the window's thread while
     // this lives, names the file that keeps the damaged parts that take-in skipped.
     using Unlesbar = std::function<void(const QString& unlesbar)>;
     explicit GehalteneEinstellungen(Unlesbar unlesbar = {});
-    // The decimals and the sound of a calculation, looked up once per state of the file.
+    // The decimals and the sound of a calculation, looked up once per state of the file; without
+    // `nachsehen`, in the state the last look found it, with the values this process set since.
     struct Rechenwerte {
         int parameter;
         int ergebnis;
         int effekt;
     };
-    const Rechenwerte& rechenwerte();
+    const Rechenwerte& rechenwerte(bool nachsehen = true);
 
   private:
     GehalteneDatei datei_;

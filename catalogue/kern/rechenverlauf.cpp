@@ -6,18 +6,14 @@
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "platform/kern/beiseite_datei.h"
 
-namespace {
-// Where the window works now, whatever the directory is by the save.
-QString verlaufspfad() {
-    return QDir::current().absoluteFilePath(QLatin1String(verlaufsdatei_name));
-}
-}  // namespace
-
+// The file in the folder the window started in, named whole once for the writer, which saves on a
+// thread of its own: the program keeps its folder, and asking for it on every key cost a call.
 Rechenverlauf::Rechenverlauf()
-    : datei_(QString(verlaufsdatei_name)), kanal_(std::make_shared<Speicherkanal<Verlaufsspeicher>>()) {
+    : datei_(QDir::current().absoluteFilePath(QLatin1String(verlaufsdatei_name))),
+      kanal_(std::make_shared<Speicherkanal<Verlaufsspeicher>>()) {
     kanal_->bei_antwort([this](const Verlaufsspeicher::Antwort& antwort) { nimm(antwort); });
     // What an earlier process kept beside is taken in at the start, not at the first action.
-    if (liegt_beiseite(verlauf_beiseite_von(verlaufspfad())))
+    if (liegt_beiseite(verlauf_beiseite_von(datei_.pfad())))
         wiederhole();
 }
 void Rechenverlauf::beende_vorgang() {
@@ -27,11 +23,11 @@ void Rechenverlauf::beende_vorgang() {
     if (aktion_.empty())
         return;
     // The steps stay made on the model: the action only moves to those on their way.
-    kanal_->gib(verlaufspfad(), std::exchange(aktion_, {}));
+    kanal_->gib(datei_.pfad(), std::exchange(aktion_, {}));
 }
 
 void Rechenverlauf::wiederhole() {
-    kanal_->frage_an(verlaufspfad());
+    kanal_->frage_an(datei_.pfad());
 }
 
 void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {

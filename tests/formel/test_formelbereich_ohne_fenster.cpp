@@ -48,7 +48,7 @@ class Anbindungsattrappe final : public Formelanbindung {
         bilder.push_back(std::to_string(bildtyp) + ":" + schluessel.qt().toStdString());
         return WBitmap();
     }
-    Rechenvorgaben vorgaben() override { return {.sound_effekt = 0}; }
+    Rechenvorgaben vorgaben(Vorgabenblick) override { return {.sound_effekt = 0}; }
 
     std::vector<std::string> bilder;
 };

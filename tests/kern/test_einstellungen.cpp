@@ -120,6 +120,23 @@ TEST_F(Einstellungen, ReadingNeverCreatesTheFile) {
     EXPECT_FALSE(QFile::exists("nmrl.ini"));
 }
 
+// Without a look, as a key's release takes them: the values the last look found, with those this
+// process set since; another instance's file shows at the next look.
+TEST_F(Einstellungen, WithoutALookTheValuesFoundServeWithThoseSetSince) {
+    EXPECT_EQ(lies("[KOMMA]\r\nparameter=3").parameter, 3);
+    QFile anderer("nmrl.ini");
+    ASSERT_TRUE(anderer.open(QIODevice::WriteOnly));
+    anderer.write("[KOMMA]\r\nparameter=45");
+    anderer.close();
+    EXPECT_EQ(gehalten_.rechenwerte(false).parameter, 3) << "a release looked at the file";
+    EXPECT_EQ(gehalten_.rechenwerte().parameter, 45) << "the next look missed another's file";
+    speichere_einstellungen({{&einstellungen::parameter, WString("parameter=7")}});
+    EXPECT_EQ(gehalten_.rechenwerte(false).parameter, 7) << "this process's values waited for a look";
+    warte_auf_speicher("nmrl.ini");
+    nimm_antworten();
+    EXPECT_EQ(gehalten_.rechenwerte(false).parameter, 7) << "the saved values were lost without a look";
+}
+
 TEST(Farbdesign, ColourOfEachDesign) {
     EXPECT_EQ(farbe_des_designs(1), WColor(255, 255, 204));
     EXPECT_EQ(farbe_des_designs(0), WColor(WColor::AktiverRahmen));

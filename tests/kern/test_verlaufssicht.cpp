@@ -200,6 +200,23 @@ TEST_F(Verlaufssicht, AStepReadsTheFileAsTheActionsOnTheirWayWillLeaveIt) {
 
 }  // namespace
 
+// The history stays in the folder its window started in, whatever folder the process is in by
+// its keys: the model and the saves name one file.
+TEST_F(Verlaufssicht, TheHistoryStaysInTheFolderItsWindowStartedIn) {
+    Rechenverlauf verlauf;
+    const QString hier = QDir(ordner_.path()).filePath(QString(verlaufsdatei_name));
+    QTemporaryDir anderswo;
+    ASSERT_TRUE(QDir::setCurrent(anderswo.path()));
+    verlauf.beginne_vorgang();
+    verlauf.oeffne(1, WString("A"), 1);
+    verlauf.beende_vorgang();
+    warte_auf_speicher(hier);
+    nimm_antworten();
+    EXPECT_FALSE(QFile::exists(QString(verlaufsdatei_name))) << "saved in the folder of the moment";
+    EXPECT_TRUE(QFile::exists(hier));
+    ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
+}
+
 // What a take-in could not read reaches the window on the answer, under the name it is kept
 // under (the next of its row where the first is taken): at the start, and where the file beside
 // turns up only before the first action. A good file names none.

@@ -88,8 +88,8 @@ TEST_F(Formelhandler, AKeyPutsTheCaretsOfTheOtherBoxesAtTheStart) {
 }
 
 // A key's release runs the box's change again wherever that run would change something: after a
-// key that moved the caret or selected, and after a settings change between the key's change and
-// its release.
+// key that moved the caret or selected. A settings file another instance writes between a key's
+// change and its release is the next key's to see: the release takes what its change looked up.
 TEST_F(Formelhandler, AKeysReleaseRunsAgainWhereTheRunWouldChangeSomething) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
     tippe(box_von(f, 1), "10");
@@ -107,7 +107,9 @@ TEST_F(Formelhandler, AKeysReleaseRunsAgainWhereTheRunWouldChangeSomething) {
     einstellungen.write("[KOMMA]\r\nergebnis=3\r\nparameter=2");
     einstellungen.close();
     QTest::keyRelease(box_von(f, 3)->qt_widget(), '0');
-    EXPECT_EQ(text(f.textb_ergebnis), "49,033");
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03") << "the release looked at the settings file again";
+    taste(box_von(f, 3), Qt::Key_Right);
+    EXPECT_EQ(text(f.textb_ergebnis), "49,033") << "the next key did not look at the settings file";
 }
 
 // A key's release runs the change again when anything a run reads changed after the change ran:

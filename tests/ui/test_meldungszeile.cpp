@@ -39,7 +39,7 @@ class Meldungszeile : public KatalogTest {
         verarbeite_ereignisse();
     }
     static int ergebnisstellen(Form1_Numarel& f) {
-        return f.anbindung_der_form.vorgaben().nachkomma_ergebnis;
+        return f.anbindung_der_form.vorgaben(Vorgabenblick::nachsehen).nachkomma_ergebnis;
     }
 };
 
