@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <cstring>
 
 #include "platform/kern/wsortierung.h"
@@ -173,6 +174,13 @@ bool WListBox::SetTopIndex(int index) {
     QListWidget* l = liste();
     if (!l || index < 0 || index >= l->count())
         return false;
+    // Rows one below the other with no space above the first: at the scroll's start the first row
+    // is on top. A press in a subject's list puts the five others back to their top on every press,
+    // where a scroll would work out the row's place in the layout each time.
+    const QScrollBar* bildlauf = l->verticalScrollBar();
+    if (index == 0 && bildlauf->value() == bildlauf->minimum() && l->flow() == QListView::TopToBottom &&
+        !l->isWrapping() && l->spacing() == 0)
+        return true;
     l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
     return true;
 }

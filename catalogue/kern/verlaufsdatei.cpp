@@ -97,6 +97,14 @@ std::vector<QByteArray> eintragstexte(const IniArbeitskopie& verlauf) {
     return texte;
 }
 
+// How many entries eintragstexte finds, without copying their lines: an entry's opening counts them
+// on the window's thread on every choice, twice where the oldest goes.
+int eintragszahl(const IniArbeitskopie& verlauf) {
+    int n = 0;
+    while (verlauf.finde_zeile(mit_zahl("[", n + 1, "]"))) ++n;
+    return n;
+}
+
 }  // namespace
 
 void bereinige_verlauf(IniArbeitskopie& verlauf) {
@@ -117,7 +125,7 @@ void bereinige_verlauf(IniArbeitskopie& verlauf) {
 }
 
 int zaehle_verlaufseintraege(const IniArbeitskopie& verlauf) {
-    return static_cast<int>(bereinigt(verlauf, eintragstexte).size());
+    return bereinigt(verlauf, eintragszahl);
 }
 
 void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
