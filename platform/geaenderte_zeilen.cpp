@@ -20,10 +20,11 @@ std::optional<Zeilenlaeufe> geaenderte_zeilen(const QImage& alt, const QImage& n
     return laeufe;
 }
 
-std::optional<Zeilenlaeufe> Zeilenvergleiche::zwischen(const QImage& alt, const QImage& neu) {
+const std::optional<Zeilenlaeufe>& Zeilenvergleiche::zwischen(const QImage& alt, const QImage& neu) {
     // A null picture has no key of its own, and there is nothing to compare.
+    static const std::optional<Zeilenlaeufe> keine;
     if (alt.isNull() || neu.isNull())
-        return std::nullopt;
+        return keine;
     const qint64 a = alt.cacheKey(), n = neu.cacheKey();
     for (const Verglichen& v : verglichen_)
         if (v.alt == a && v.neu == n)

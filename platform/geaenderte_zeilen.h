@@ -19,10 +19,11 @@ std::optional<Zeilenlaeufe> geaenderte_zeilen(const QImage& alt, const QImage& n
 // The same, kept for the pairs of pictures compared lately: the shutter shows the same frames after
 // each other on every title choice, and comparing two of them reads every byte of both, more than
 // painting the few rows that differ costs. A pair is known by the images' cache keys, which change
-// with every change of their pixels.
+// with every change of their pixels. The answer is the one kept, valid until the next question: a
+// copy of it cost an allocation on each of the shutter's frames.
 class Zeilenvergleiche {
   public:
-    std::optional<Zeilenlaeufe> zwischen(const QImage& alt, const QImage& neu);
+    const std::optional<Zeilenlaeufe>& zwischen(const QImage& alt, const QImage& neu);
 
   private:
     struct Verglichen {

@@ -160,11 +160,13 @@ void WPictureBox::bildschirm_gewechselt() {
 bool WPictureBox::zeigt(const QImage& bild) const {
     // The label still holds the pixmap made last, and that was made of this very image (a copy
     // shares its data and key): comparing pixels would cost more than it saves, as the pictures
-    // come from caches.
-    auto* l = qobject_cast<QLabel*>(widget_.data());
+    // come from caches. The keys are compared first: each of the shutter's frames is another
+    // picture, and asking the label for its pixmap costs more than that.
     const QImage& vorher = bild_.IsEmpty() ? symbol_.qt() : bild_.qt();
-    return l && l->pixmap().cacheKey() == gezeigt_ && vorher.isNull() == bild.isNull() &&
-           (bild.isNull() || vorher.cacheKey() == bild.cacheKey());
+    if (vorher.isNull() != bild.isNull() || (!bild.isNull() && vorher.cacheKey() != bild.cacheKey()))
+        return false;
+    auto* l = qobject_cast<QLabel*>(widget_.data());
+    return l && l->pixmap().cacheKey() == gezeigt_;
 }
 
 void WPictureBox::zeige(const QImage& bild) {
@@ -195,13 +197,20 @@ void WPictureBox::zeige(const QImage& bild) {
 }
 
 QPixmap WPictureBox::pixmap_fuer(const QImage& bild) {
+    const qint64 schluessel = bild.cacheKey();
     for (const Umgewandelt& u : umgewandelt_)
-        if (u.bild == bild.cacheKey())
+        if (u.bild == schluessel)
             return u.pixmap;
+    for (const Umgewandelt& g : geteilt_)
+        if (g.bild == schluessel)
+            return g.pixmap;
     QPixmap pixmap = QPixmap::fromImage(bild);
     if (std::as_const(pixmap).toImage().constBits() != bild.constBits()) {
-        umgewandelt_[naechstes_umgewandelt_] = {bild.cacheKey(), pixmap};
+        umgewandelt_[naechstes_umgewandelt_] = {schluessel, pixmap};
         naechstes_umgewandelt_ = (naechstes_umgewandelt_ + 1) % umgewandelt_.size();
+    } else {
+        geteilt_[naechstes_geteilt_] = {schluessel, pixmap};
+        naechstes_geteilt_ = (naechstes_geteilt_ + 1) % geteilt_.size();
     }
     return pixmap;
 }
@@ -213,7 +222,7 @@ std::optional<QRegion> WPictureBox::neu_zu_malen(const QImage& neu) const {
     if (!l || !l->isVisible() || !l->updatesEnabled() || l->pixmap().cacheKey() != gezeigt_ ||
         l->hasScaledContents() || !l->text().isEmpty())
         return std::nullopt;
-    const std::optional<Zeilenlaeufe> zeilen = zeilenvergleiche_.zwischen(gezeigtes_bild_, neu);
+    const std::optional<Zeilenlaeufe>& zeilen = zeilenvergleiche_.zwischen(gezeigtes_bild_, neu);
     if (!zeilen)
         return std::nullopt;
     const qreal dichte = neu.devicePixelRatio();

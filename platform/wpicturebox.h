@@ -66,14 +66,19 @@ class WPictureBox : public WWindow {
     qreal gezeigt_dichte_ = 1.0;      // the density the bitmap shown was made for
     QPointer<QWindow> gefolgt_;       // the window whose screen changes it follows
     std::unique_ptr<QObject> wache_;  // the receiver of those changes, which dies with the box
-    // The pixmaps converted lately, by the cache key of the image each was made of; a pixmap that
-    // shares its image's pixels is made again at no cost and not kept.
+    // The pixmaps converted lately, by the cache key of the image each was made of.
     struct Umgewandelt {
         qint64 bild = 0;
         QPixmap pixmap;
     };
     std::array<Umgewandelt, 3> umgewandelt_{};
     std::size_t naechstes_umgewandelt_ = 0;  // the place the next one takes, the oldest one's
+    // The pixmaps made lately that share their image's pixels, which hold no pixels of their own:
+    // making one anew, and asking whether it shares them, took a platform pixmap and two image
+    // copies on each of the shutter's fifteen frames. Room for the shutter's eight frames and the
+    // pictures shown between them.
+    std::array<Umgewandelt, 10> geteilt_{};
+    std::size_t naechstes_geteilt_ = 0;
     // The pictures that neu_zu_malen compared lately, and the rows in which they differ.
     mutable Zeilenvergleiche zeilenvergleiche_;
     struct Vorbereitet {

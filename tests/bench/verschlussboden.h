@@ -1,17 +1,19 @@
 #pragma once
 // The floor of a title choice with its pauses on, as a user gets it: a bare label of the picture's
-// size in a window of its own plays the same shutter of fifteen frames, 100 .. 107 .. 100 (white,
-// a white band between black bars that grow, black, and open again), each frame a pixmap of the
-// label's device size made once for the screen's density and repainted, 10 ms each; then it shows the
-// title's picture, waits the 200 ms that the option row waits without a paint, and does what a
-// keystroke's floor does (nacktes_tippfeld.h): a label, the 7 icons and the threaded save. The label
-// is laid out as the window's picture box is: framed, filled with its colour, and under the group box
-// that stands above it in the stacking order, whose faint tint lies over the picture on the screen, so
-// that every frame repaints that group box too, as it must wherever a window is laid out so; the
-// window shows the whole label, where it reaches out of the group box too. Each frame is set as a new
-// pixmap with the label's updates held, and then only the rows in which it differs from the frame
-// before are repainted (the band's edges), as a program must that does not repaint a whole picture
-// for a few rows. Stock Qt widgets, no code of the program.
+// size in a window of its own looks for the shutter's sound and plays the same fifteen frames,
+// 100 .. 107 .. 100 (white, a white band between black bars that grow, black, and open again), each
+// frame a pixmap of the label's device size made once for the screen's density and repainted, 10 ms
+// each; then it shows the title's picture, waits the 200 ms that the option row waits without a
+// paint, and does what a keystroke's floor does (nacktes_tippfeld.h): a label, the 7 icons and the
+// threaded save. The label is laid out as the window's picture box is: framed, filled with its
+// colour, and under the group box that stands above it in the stacking order, whose faint tint lies
+// over the picture on the screen, so that every frame repaints that group box too, as it must
+// wherever a window is laid out so; the window shows the whole label, where it reaches out of the
+// group box too. Each frame is set as a new pixmap with the label's updates held, and then only the
+// rows in which it differs from the frame before are repainted (the band's edges), as a program
+// must that does not repaint a whole picture for a few rows. Stock Qt widgets, no code of the
+// program.
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -60,6 +62,11 @@ class Verschlussboden {
     // The choice of a title whose picture is `bild`, saving `inhalt`.
     void waehle(const QPixmap& bild, const QByteArray& inhalt) {
         const Rahmen& rahmen = rahmen_fuer(fenster_.devicePixelRatio());
+        // The shutter's sound is on unless the user turns it off: its file is looked for in the
+        // working folder on every choice, as one put there later plays from the next choice on.
+        QFile klang(QStringLiteral(".\\camera.wav"));
+        if (klang.open(QIODevice::ReadOnly))
+            klang.read(12);
         using Uhr = std::chrono::steady_clock;
         for (int schritt = 0; schritt < 15; ++schritt) {
             const Uhr::time_point ende = Uhr::now() + std::chrono::milliseconds(10);

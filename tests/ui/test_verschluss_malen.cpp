@@ -1,6 +1,7 @@
 // The shutter as the window shows it: each pause repaints only the rows its frame changed, and that
 // must leave every pixel of the window as a repaint of the whole window from nothing would, at
 // whatever scale the screen has (ctest runs this at 1 and at the scales that desktops offer).
+#include <QLabel>
 #include <QTest>
 #include <cstdlib>
 
@@ -33,9 +34,17 @@ TEST_F(VerschlussMalen, EachFramePaintedAsTheWholeWindowPaintedAgain) {
     // the change effect paints it, and the last one the title's picture again.
     const WBitmap bild = f.pictb_1->GetBitmap();
     ASSERT_FALSE(bild.IsEmpty());
+    auto* box = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
+    ASSERT_NE(box, nullptr);
     for (int schritt = 0; schritt <= 15; ++schritt) {
         const int nummer = 107 - std::abs(7 - schritt);
-        f.pictb_1->SetBitmap(schritt < 15 ? effektbild(nummer) : bild);
+        const WBitmap gesetzt = schritt < 15 ? effektbild(nummer) : bild;
+        f.pictb_1->SetBitmap(gesetzt);
+        // The box keeps the pixmaps it made of the frames: each frame shows its own pixels.
+        if (schritt < 15) {
+            EXPECT_EQ(box->pixmap().toImage(), gesetzt.fuer_bildschirm(fenster.devicePixelRatio()))
+                << "frame " << schritt << " at " << fenster.devicePixelRatio();
+        }
         WSetPausesOffForTests(false);
         WPause(1);
         WSetPausesOffForTests(true);
