@@ -121,6 +121,9 @@ bool WForm::Close() {
 bool WForm::zerstoere_fenster() {
     if (!widget_)
         return false;
+    // Off the screen first: the window the user closed goes at once, and the DestroyEvent's work
+    // (the main window's last save, the deletion of its controls) comes after.
+    widget_->hide();
     WEventData daten;
     CallEventHandler(WDestroyEvent, &daten);
     if (!widget_)
@@ -129,7 +132,6 @@ bool WForm::zerstoere_fenster() {
     widget_ = nullptr;
     client_ = nullptr;
     elemente_.clear();
-    fenster->hide();
     fenster->deleteLater();
     return true;
 }

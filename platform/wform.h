@@ -5,7 +5,7 @@
 // Events of a form: CreateEvent (synchronously inside CreateFromTemplate, after the template's
 // widgets exist), ActivateEvent (the window became the active one), CloseEvent (the close box,
 // the window manager's close, or a posted Close; when no handler handles it the window is
-// destroyed), DestroyEvent (inside Destroy, before the window goes).
+// destroyed), DestroyEvent (inside Destroy, once the window is hidden, before it goes).
 
 #include <QFrame>
 #include <QHash>
