@@ -19,6 +19,22 @@
 #include "platform/wknopftasten.h"
 #include "platform/wmenu.h"
 
+namespace {
+
+// Rows of a window that scroll up and down, with no frame. Neither they nor their scroll bar take the
+// focus: the keys stay where the user types.
+QScrollArea* rollende_zeilen(QWidget* fenster, const QString& name) {
+    auto* bereich = new QScrollArea(fenster);
+    bereich->setObjectName(name);
+    bereich->setFrameShape(QFrame::NoFrame);
+    bereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bereich->setFocusPolicy(Qt::NoFocus);
+    bereich->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    return bereich;
+}
+
+}  // namespace
+
 WForm::WForm() = default;
 
 WForm::~WForm() {
@@ -121,6 +137,9 @@ bool WForm::Close() {
 bool WForm::zerstoere_fenster() {
     if (!widget_)
         return false;
+    // Off the screen first: the window the user closed goes at once, and the DestroyEvent's work
+    // (the main window's last save, the deletion of its controls) comes after.
+    widget_->hide();
     WEventData daten;
     CallEventHandler(WDestroyEvent, &daten);
     if (!widget_)
@@ -129,7 +148,6 @@ bool WForm::zerstoere_fenster() {
     widget_ = nullptr;
     client_ = nullptr;
     elemente_.clear();
-    fenster->hide();
     fenster->deleteLater();
     return true;
 }
@@ -227,8 +245,17 @@ void WForm::lege_aus() {
     const int menue = menue_hoehe();
     if (menueleiste_)
         menueleiste_->setGeometry(0, 0, widget_->width(), menue);
-    if (client_)
-        client_->setGeometry(0, menue, widget_->width(), widget_->height() - menue - zuwachs_);
+    if (client_) {
+        const int client_hoehe = widget_->height() - menue - zuwachs_;
+        if (steuerung_rollt_ && steuer_bereich_) {
+            // Its rows end where the foot begins; the scroll area places the client area in them.
+            const int fuss = fuss_bereich_ && fuss_hoehe_ > 0 ? fuss_platz_ : 0;
+            steuer_bereich_->setGeometry(0, menue, widget_->width(), widget_->height() - menue - fuss);
+            client_->resize(widget_->width(), client_hoehe);
+        } else {
+            client_->setGeometry(0, menue, widget_->width(), client_hoehe);
+        }
+    }
     if (fuss_ && fuss_bereich_) {
         fuss_bereich_->setGeometry(0, widget_->height() - unter_fuss_ - fuss_platz_, widget_->width(),
                                    fuss_platz_);
@@ -327,14 +354,7 @@ void WForm::setze_fuss(WFuss* fuss) {
     fuss_ = fuss;
     if (fuss) {
         if (!fuss_bereich_) {
-            auto* bereich = new QScrollArea(widget_);
-            bereich->setObjectName(QStringLiteral("fussbereich"));
-            bereich->setFrameShape(QFrame::NoFrame);
-            bereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            // Neither it nor its scroll bar takes the focus: the keys stay where the user types.
-            bereich->setFocusPolicy(Qt::NoFocus);
-            bereich->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
-            fuss_bereich_ = bereich;
+            fuss_bereich_ = rollende_zeilen(widget_, QStringLiteral("fussbereich"));
         }
         // Taking it in shows it; it shows when it has something to show.
         const bool verborgen = fuss->isHidden();
@@ -363,31 +383,41 @@ void WForm::fuss_geaendert() {
     // A window taller than the work area stands at its top while the foot shows, its menu bar on it;
     // its rows below the work area are lost to the foot.
     const bool zu_hoch = !ohne_flaeche && rand + ohne > flaeche.height();
-    // The rows the foot may take on the work area: the free rows and those the window may grow by.
-    const int raum =
-        zu_hoch ? flaeche.height() - rand_oben - ueber_frei : flaeche.height() - rand - ueber_frei;
+    // Even at the work area's top its lowest control would stand below the work area (a netbook's
+    // screen): the window is as high as the work area, foot or none, and its controls scroll.
+    const bool rollt = zu_hoch && rand_oben + ueber_frei > flaeche.height();
+    const int auf_der_flaeche = flaeche.height() - rand;  // the window's height there
+    // The rows the foot may take on the work area: the free rows and those the window may grow by;
+    // where the controls scroll, every row it takes is one of theirs: half of those below the menu bar.
+    const int raum = rollt     ? (auf_der_flaeche - menue_hoehe()) / 2
+                     : zu_hoch ? flaeche.height() - rand_oben - ueber_frei
+                               : flaeche.height() - rand - ueber_frei;
 
     if (fuss_)
         fuss_->zeige_kurz(false);
     int hoehe = fuss_hoehe();
     int platz = hoehe;
-    int zuwachs = hoehe;  // whole, below the controls
+    // Whole, below the controls; where they scroll, as high as the work area.
+    int zuwachs = rollt ? auf_der_flaeche - ohne : hoehe;
     if (hoehe > 0 && !ohne_flaeche && rand + ohne + hoehe > flaeche.height()) {
-        if (hoehe > raum) {
+        // Short where the controls scroll: the fewer rows it takes, the more of them are in sight.
+        if (rollt || hoehe > raum) {
             fuss_->zeige_kurz(true);
             hoehe = fuss_hoehe();
         }
         // Over the free rows; where it is higher than they are, the rows of it that fit whole, which
         // scroll (its first row over the lowest controls where there is not even room for that).
         platz = hoehe > raum ? ganze_fusszeilen(raum, fuss_breite(true)) : hoehe;
-        zuwachs = zu_hoch ? 0 : std::clamp(platz - (ohne - ueber_frei), 0, flaeche.height() - rand - ohne);
+        if (!rollt)
+            zuwachs =
+                zu_hoch ? 0 : std::clamp(platz - (ohne - ueber_frei), 0, flaeche.height() - rand - ohne);
     }
     fuss_hoehe_ = hoehe;
     fuss_platz_ = platz;
     zuwachs_ = zuwachs;
     // Without a foot the window stands where it was put, also where that overhangs the work area.
     int neu_oben = oben;
-    if (hoehe > 0 && !ohne_flaeche)
+    if ((hoehe > 0 || rollt) && !ohne_flaeche)
         neu_oben = zu_hoch ? flaeche.top()
                            : std::clamp(oben, flaeche.top(),
                                         flaeche.top() + flaeche.height() - (rand + ohne + zuwachs));
@@ -398,6 +428,7 @@ void WForm::fuss_geaendert() {
             : std::max(0, neu_oben + rand_oben + ohne + zuwachs - (flaeche.top() + flaeche.height()));
     if (fuss_bereich_)
         fuss_bereich_->setVisible(hoehe > 0);
+    lass_steuerung_rollen(rollt);
     if (widget_->height() != ohne + zuwachs)
         widget_->setFixedSize(widget_->width(), ohne + zuwachs);
     // Moved after the resize: a platform may keep a resized window's inner corner on the screen.
@@ -434,9 +465,50 @@ void WForm::SetRectangle(const WRect& r, bool) {
     widget_->setFixedSize(std::max(1, r.GetWidth() - rand_b), std::max(1, r.GetHeight() - rand_h) + zuwachs_);
     oben_ohne_fuss_ = r.top;
     widget_->move(r.left, r.top - verschiebung_);
-    // The foot's room depends on where the window now stands.
-    if (fuss_hoehe_ > 0)
-        fuss_geaendert();
+    // The foot's room depends on where the window now stands, and so does whether its controls scroll.
+    fuss_geaendert();
+}
+
+// The client area into rows of its own that scroll, and back into the window where it has room again:
+// on a work area with room for the controls nothing is laid out anew.
+void WForm::lass_steuerung_rollen(bool rollen) {
+    if (rollen == steuerung_rollt_ || !client_ || !widget_)
+        return;
+    steuerung_rollt_ = rollen;
+    if (!rollen) {
+        QWidget* client = steuer_bereich_->takeWidget();
+        client->setParent(widget_);
+        client->show();
+        steuer_bereich_->hide();
+        return;
+    }
+    if (!steuer_bereich_) {
+        QScrollArea* bereich = rollende_zeilen(widget_, QStringLiteral("steuerbereich"));
+        bereich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // The scroll bar lies over the client area's right margin: the controls stay where they are
+        // laid out across, also where a control given the focus would bring its right edge into sight.
+        QScrollBar* quer = bereich->horizontalScrollBar();
+        QObject::connect(quer, &QScrollBar::valueChanged, quer, [quer] { quer->setValue(0); });
+        // A control given the focus by a key comes into sight: every one can be reached so too.
+        QObject::connect(qApp, &QApplication::focusChanged, bereich, [bereich](QWidget*, QWidget* jetzt) {
+            const QWidget* client = bereich->widget();
+            if (!jetzt || !client || !client->isAncestorOf(jetzt))
+                return;
+            const int oben = jetzt->mapTo(client, QPoint(0, 0)).y();
+            const int unten = oben + jetzt->height();
+            QScrollBar* leiste = bereich->verticalScrollBar();
+            const int sichtbar = bereich->viewport()->height();
+            if (oben < leiste->value())
+                leiste->setValue(oben);
+            else if (unten > leiste->value() + sichtbar)
+                leiste->setValue(std::min(oben, unten - sichtbar));
+        });
+        steuer_bereich_ = bereich;
+    }
+    const QSize groesse = client_->size();
+    steuer_bereich_->setWidget(client_);
+    client_->resize(groesse);
+    steuer_bereich_->show();
 }
 
 WRect WForm::GetRectangle() const {

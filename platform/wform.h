@@ -5,7 +5,7 @@
 // Events of a form: CreateEvent (synchronously inside CreateFromTemplate, after the template's
 // widgets exist), ActivateEvent (the window became the active one), CloseEvent (the close box,
 // the window manager's close, or a posted Close; when no handler handles it the window is
-// destroyed), DestroyEvent (inside Destroy, before the window goes).
+// destroyed), DestroyEvent (inside Destroy, once the window is hidden, before it goes).
 
 #include <QFrame>
 #include <QHash>
@@ -73,7 +73,9 @@ class WForm : public WWindow {
     // area's rows below its lowest control (group boxes aside), then it shows short, then it scrolls
     // in the rows there are. The window keeps its menu bar and its foot on the work area: one taller
     // than the work area stands at its top while the foot shows, the foot above the work area's
-    // bottom. One per window; fuss_geaendert after its content changed its height.
+    // bottom. Where even there the work area ends above the lowest control, the window is as high
+    // as the work area, foot or none, and its client area scrolls in the rows above the foot, which
+    // shows short there. One per window; fuss_geaendert after its content changed its height.
     void setze_fuss(WFuss* fuss);
     WFuss* fuss() const { return fuss_; }
     void fuss_geaendert();
@@ -107,9 +109,12 @@ class WForm : public WWindow {
     int fuss_hoehe_ = 0;                  // its height
     int fuss_platz_ = 0;                  // the height of the rows it shows in
     int unter_fuss_ = 0;                  // the window's rows below those, which lie below the work area
-    int zuwachs_ = 0;                     // the height the window has grown by for it
+    int zuwachs_ = 0;                     // the height the window has grown by for it (shrunk: negative)
     int verschiebung_ = 0;                // how far the window was moved up for it (down where negative)
     int oben_ohne_fuss_ = 0;              // the top of its frame before that
+    // The rows the client area scrolls in where the work area is lower than its controls; null till then.
+    QPointer<QScrollArea> steuer_bereich_;
+    bool steuerung_rollt_ = false;  // the client area in those rows
     int fuss_hoehe() const;
     int fuss_hoehe(int breite) const;
     int fuss_breite(bool rollt) const;
@@ -117,6 +122,7 @@ class WForm : public WWindow {
     int freie_zeilen(int client_hoehe) const;
     int menue_hoehe() const;
     void lege_aus();
+    void lass_steuerung_rollen(bool rollen);
 };
 
 class WModelessDialog : public WForm {

@@ -286,11 +286,11 @@ double speichere_im_boden(const QByteArray& verlauf, Bodenschreiber& schreiber) 
 
 // The floor of Ctrl+Q: the main window's widget set in stock Qt widgets (bench_leer), showing the
 // controls that the program's window shows, by their names, the first parameter box with the
-// focus. Its Ctrl+Q hands the history's bytes to the slowed writer and ends the window on the next
-// pass of the queue, as the program's window ends (not inside the key's own delivery, whose
-// receiver goes with the window): deleted, which hides it and deletes its controls. The program's
-// window deletes its controls before it is hidden, so the floor is timed until its window and its
-// controls are gone, the same work in either order. The median of three, each a new window.
+// focus. Its Ctrl+Q ends the window on the next pass of the queue, as the program's window ends (not
+// inside the key's own delivery, whose receiver goes with the window), in the program's order: the
+// window hidden, then the history's bytes handed to the slowed writer and the window deleted with its
+// controls. It is timed until its window is hidden, as the program's is. The median of three, each a
+// new window.
 Schliessen schliesse_den_boden(const std::set<QString>& gezeigt, const QByteArray& verlauf,
                                Bodenschreiber& schreiber) {
     std::vector<double> wand, cpu;
@@ -310,10 +310,11 @@ Schliessen schliesse_den_boden(const std::set<QString>& gezeigt, const QByteArra
         auto* beenden_taste = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), fenster.get());
         QObject::connect(beenden_taste, &QShortcut::activated, [&] {
             QTimer::singleShot(0, [&] {
-                schreiber.ersetze(verlauf);
-                fenster.reset();
+                fenster->hide();
                 ende = Malzeiten::jetzt(uhr);
                 ende_cpu = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
+                schreiber.ersetze(verlauf);
+                fenster.reset();
             });
         });
         fenster->show();

@@ -6,7 +6,9 @@
 # message shown whole by a click keeps the line and the menu bar on the screen. A panel at the foot
 # or the top of a screen as high as the window leaves a work area lower than the window (set as a
 # panel's desktop sets it, with no window manager to take it): the window then stands at the work
-# area's top, its menu bar on it. A picture of each screen shows the line.
+# area's top, its menu bar on it. A screen lower than the window (a netbook's) holds all of it, foot
+# and menu bar, with three messages or none: its controls scroll there, and the lowest of them, the
+# notes box, takes what is typed into it once scrolled to. A picture of each screen shows the line.
 # Usage: meldungen_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
 set -euo pipefail
 . "$(dirname "$0")/gemeinsam.sh"
@@ -16,7 +18,8 @@ ausgabe=$3
 
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     for fall in 1024x768:1:alle 1366x768:1:alle 2560x1600:2:alle 1280x1024:1:eine 1024x768:1:alle:0,0,1024,738 \
-        1024x768:1:alle:0,32,1024,736 2560x1600:2:alle:0,0,2560,1500; do
+        1024x768:1:alle:0,32,1024,736 2560x1600:2:alle:0,0,2560,1500 1024x600:1:alle 1024x600:1:keine \
+        1024x700:1:alle 1024x700:1:keine 2048x1200:2:alle 2048x1200:2:keine; do
         IFS=: read -r groesse skala meldungen flaeche <<<"$fall"
         echo "-- $groesse at scale $skala, messages: $meldungen${flaeche:+, work area $flaeche}"
         (auf_eigenem_x_server "$groesse" "$@" "$skala" "$meldungen" "$flaeche")
@@ -29,16 +32,22 @@ export QT_SCALE_FACTOR=$4
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 cd "$arbeit"
-mkdir nmrl_log.log
+[ "$5" = keine ] || mkdir nmrl_log.log
 if [ "$5" = alle ]; then
     mkdir nmrl.ini notizen.txt
     echo "kein Teil eines Fensters" >nmrl_log_beiseite.log
 fi
 
 read -r breite hoehe < <(xwininfo -root | sed -n 's/^ *\(Width\|Height\): *//p' | paste -s -d ' ')
+s=$4
+# Lower than the window the program lays out (768 pixels at scale 1).
+niedrig=$([ "$hoehe" -lt $((768 * s)) ] && echo 1 || true)
 # The work area in screen pixels: all of the screen, or what a panel leaves.
 read -r fx fy fb fh <<<"0 0 $breite $hoehe"
 name=meldungen_${breite}x${hoehe}
+if [ "$5" = keine ]; then
+    name=${name}_ohne_meldungen
+fi
 if [ -n "${6:-}" ]; then
     IFS=, read -r fx fy fb fh <<<"$6"
     # The server forgets what is set on its screen once its last client has gone: one holds on.
@@ -53,6 +62,7 @@ fi
 # its top.
 pruefe_lage() {
     [ "$oben" -ge "$fy" ] || fehler "the menu bar left the work area ($1): the window at $oben"
+    [ -z "$niedrig" ] || [ "$h" -le "$fh" ] || fehler "the window ${h} high leaves the ${breite}x${hoehe} screen ($1)"
     if [ "$h" -le "$fh" ]; then
         [ $((oben + h)) -le $((fy + fh)) ] || fehler "the window leaves the work area ($1)"
     else
@@ -62,7 +72,6 @@ pruefe_lage() {
 starte "$titel" "no window titled \"$titel\""
 vorher="$(wert "$id" "Absolute upper-left X"),$(wert "$id" "Absolute upper-left Y") $(wert "$id" Width)x$(wert "$id" Height)"
 # A title chosen (the history's save), and where the settings are in the way the options' OK.
-s=$4
 xdotool mousemove --window "$id" $((120 * s)) $((175 * s)) click --repeat 2 1
 sleep 1
 if [ "$5" = alle ]; then
@@ -95,5 +104,20 @@ if [ "$5" = eine ]; then
     [ "$links,$oben" = "${vorher%% *}" ] || fehler "one message moved the window from ${vorher%% *}"
     [ "$h" -gt "${vorher##*x}" ] || fehler "the line took no room below the controls"
 fi
+if [ -n "$niedrig" ] && [ "$5" = keine ]; then
+    # The wheel over the scroll bar at the window's right edge takes the controls to their end, where
+    # the notes box stands above the window's foot; a click into it and the keys typed are its notes.
+    xdotool mousemove --window "$id" $((w - 4 * s)) $((h / 2))
+    xdotool click --repeat 40 --delay 20 5
+    sleep 0.5
+    "$foto" "$id" "$ausgabe/${name}_gerollt.png" || fehler "no picture of the window"
+    xdotool mousemove --window "$id" $((100 * s)) $((h - 120 * s)) click 1
+    sleep 0.5
+    xdotool type --delay 50 unten
+    sleep 0.5
+fi
 xdotool windowfocus --sync "$id" key --clearmodifiers ctrl+q
 warte_auf_ende $pid "Ctrl+Q did not end the program"
+if [ -n "$niedrig" ] && [ "$5" = keine ]; then
+    grep -q unten notizen.txt || fehler "the notes box below the screen's edge took no keys"
+fi

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <map>
 
 #include "app/form2_nmoptionen.h"
 #include "app/kern/einstellungen.h"
@@ -324,6 +325,76 @@ TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
         if (vorher.top() >= 0) {
             EXPECT_EQ(fenster->frameGeometry().topLeft(), vorher.topLeft());
         }
+        schliesse_hauptform();
+    }
+}
+
+// A work area lower than the window's controls (a netbook's), with three failed saves and with none:
+// the window is as high as the work area, its menu bar on it; the controls, as they are laid out on a
+// roomy screen, scroll in the rows above the line, which shows a row a message there; a control given
+// the focus, the lowest (the notes box) and the highest, comes into sight.
+TEST_F(Meldungszeile, OnAWorkAreaLowerThanTheControlsTheyScrollAboveTheLine) {
+    struct Fall {
+        const char* was;
+        int hoehe;  // of the work area, 1024 wide
+        int meldungen;
+    };
+    const Fall faelle[] = {
+        {"1024 x 600", 600, 3},
+        {"1024 x 600, no message", 600, 0},
+        {"1024 x 700", 700, 3},
+    };
+    const Speicherergebnis voll{false, false, ENOSPC};
+    const Gespeichertes saves[] = {Gespeichertes::verlauf, Gespeichertes::einstellungen,
+                                   Gespeichertes::notizen};
+    // Where each control stands in the client area with room for all of them.
+    std::map<QString, QRect> geraeumig;
+    WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
+    for (const QWidget* w : hauptform().client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        geraeumig[w->objectName()] = w->geometry();
+    schliesse_hauptform();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const QRect flaeche(0, 0, 1024, fall.hoehe);
+        WApplication::SetWorkAreaForTests(WRect{0, 0, 1024, fall.hoehe});
+        Form1_Numarel& f = hauptform();
+        for (int i = 0; i < fall.meldungen; ++i) sage_speicherung(f, saves[i], voll, [] {});
+        verarbeite_ereignisse();
+
+        QWidget* fenster = f.qt_widget();
+        EXPECT_TRUE(flaeche.contains(fenster->frameGeometry())) << text_von(fenster->frameGeometry());
+        EXPECT_EQ(fenster->frameGeometry().height(), fall.hoehe);
+        const auto* rollbereich = fenster->findChild<QScrollArea*>("steuerbereich");
+        ASSERT_TRUE(rollbereich && rollbereich->isVisible());
+        ASSERT_EQ(rollbereich->widget(), f.client());
+        for (const QWidget* w : f.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_EQ(w->geometry(), geraeumig[w->objectName()]) << w->objectName().toStdString();
+        const QWidget* sicht = rollbereich->viewport();
+        const QRect steuerzeilen(sicht->mapToGlobal(QPoint(0, 0)), sicht->size());
+        EXPECT_GE(steuerzeilen.top(), fenster->geometry().top() + f.GetMenu()->qt_menubar()->height());
+        if (const QFrame* zeile = meldungsrahmen(f); fall.meldungen > 0) {
+            ASSERT_TRUE(zeile && zeile->isVisible());
+            const QRect gezeigt = gezeigter_teil(zeile);
+            EXPECT_TRUE(flaeche.contains(gezeigt)) << "line " << text_von(gezeigt);
+            EXPECT_FALSE(gezeigt.intersects(steuerzeilen)) << "line " << text_von(gezeigt);
+            for (int i = 0; i < fall.meldungen; ++i) EXPECT_TRUE(kurzzeile(f, i)) << i;
+        } else {
+            EXPECT_EQ(steuerzeilen.bottom(), fenster->geometry().bottom())
+                << "the controls' rows to the foot";
+        }
+
+        // In sight: what the rows show of it is all of it.
+        const auto in_sicht = [&](WWindow* element) {
+            const QWidget* w = element->qt_widget();
+            return steuerzeilen.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        };
+        EXPECT_FALSE(in_sicht(f.rtb_notizen)) << "the notes box in sight before it was scrolled to";
+        f.rtb_notizen->SetFocus();
+        verarbeite_ereignisse();
+        EXPECT_TRUE(in_sicht(f.rtb_notizen));
+        f.cb_mathematik->SetFocus();
+        verarbeite_ereignisse();
+        EXPECT_TRUE(in_sicht(f.cb_mathematik));
         schliesse_hauptform();
     }
 }
