@@ -178,6 +178,9 @@ bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
             CallEventHandler(WActivateEvent, &daten);
             return false;
         }
+        case QEvent::Show:
+            folge_bildschirm();
+            return false;
         case QEvent::Resize:
             // A new width can wrap the foot's lines otherwise.
             if (fuss_hoehe() != fuss_hoehe_)
@@ -509,6 +512,36 @@ void WForm::lass_steuerung_rollen(bool rollen) {
     steuer_bereich_->setWidget(client_);
     client_->resize(groesse);
     steuer_bereich_->show();
+}
+
+// The window fitted at its start may not fit the screen it is moved to, nor its screen once a panel
+// takes rows of it: its foot would leave the work area, or its lowest controls, with no scroll bar.
+void WForm::folge_bildschirm() {
+    QWindow* fenster = widget_ ? widget_->windowHandle() : nullptr;
+    if (!fenster || fenster == gefolgt_)
+        return;
+    gefolgt_ = fenster;
+    // Receivers that die with the form: a window deleted after it does not call it.
+    bildschirm_wache_ = std::make_unique<QObject>();
+    // Fitted once the move that took it there is done: the platform sets the size it moved with last.
+    // The screen is asked for then, as one unplugged meanwhile is gone.
+    QObject::connect(
+        fenster, &QWindow::screenChanged, bildschirm_wache_.get(),
+        [this, fenster = QPointer<QWindow>(fenster)] {
+            if (!fenster || fenster != gefolgt_)
+                return;
+            folge_flaeche(fenster->screen());
+            fuss_geaendert();
+        },
+        Qt::QueuedConnection);
+    folge_flaeche(fenster->screen());
+}
+
+void WForm::folge_flaeche(QScreen* bildschirm) {
+    flaechen_wache_ = std::make_unique<QObject>();
+    if (bildschirm)
+        QObject::connect(bildschirm, &QScreen::availableGeometryChanged, flaechen_wache_.get(),
+                         [this] { fuss_geaendert(); });
 }
 
 WRect WForm::GetRectangle() const {

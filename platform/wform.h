@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QWindow>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -75,7 +77,8 @@ class WForm : public WWindow {
     // than the work area stands at its top while the foot shows, the foot above the work area's
     // bottom. Where even there the work area ends above the lowest control, the window is as high
     // as the work area, foot or none, and its client area scrolls in the rows above the foot, which
-    // shows short there. One per window; fuss_geaendert after its content changed its height.
+    // shows short there. All this is fitted again when the window goes to another screen or its
+    // screen's work area changes. One per window; fuss_geaendert after its content changed its height.
     void setze_fuss(WFuss* fuss);
     WFuss* fuss() const { return fuss_; }
     void fuss_geaendert();
@@ -114,7 +117,10 @@ class WForm : public WWindow {
     int oben_ohne_fuss_ = 0;              // the top of its frame before that
     // The rows the client area scrolls in where the work area is lower than its controls; null till then.
     QPointer<QScrollArea> steuer_bereich_;
-    bool steuerung_rollt_ = false;  // the client area in those rows
+    bool steuerung_rollt_ = false;               // the client area in those rows
+    QPointer<QWindow> gefolgt_;                  // the window whose screen it follows, once shown
+    std::unique_ptr<QObject> bildschirm_wache_;  // the receiver of its screen changes
+    std::unique_ptr<QObject> flaechen_wache_;    // that of its screen's work area's changes
     int fuss_hoehe() const;
     int fuss_hoehe(int breite) const;
     int fuss_breite(bool rollt) const;
@@ -123,6 +129,8 @@ class WForm : public WWindow {
     int menue_hoehe() const;
     void lege_aus();
     void lass_steuerung_rollen(bool rollen);
+    void folge_bildschirm();
+    void folge_flaeche(QScreen* bildschirm);
 };
 
 class WModelessDialog : public WForm {

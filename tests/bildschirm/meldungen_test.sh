@@ -19,10 +19,11 @@ ausgabe=$3
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     for fall in 1024x768:1:alle 1366x768:1:alle 2560x1600:2:alle 1280x1024:1:eine 1024x768:1:alle:0,0,1024,738 \
         1024x768:1:alle:0,32,1024,736 2560x1600:2:alle:0,0,2560,1500 1024x600:1:alle 1024x600:1:keine \
-        1024x700:1:alle 1024x700:1:keine 2048x1200:2:alle 2048x1200:2:keine; do
-        IFS=: read -r groesse skala meldungen flaeche <<<"$fall"
-        echo "-- $groesse at scale $skala, messages: $meldungen${flaeche:+, work area $flaeche}"
-        (auf_eigenem_x_server "$groesse" "$@" "$skala" "$meldungen" "$flaeche")
+        1024x700:1:alle 1024x700:1:keine 2048x1200:2:alle 2048x1200:2:keine 1024x768:1:alle::0,0,1024,600 \
+        1024x700:1:keine::0,0,1024,660 2048x1200:2:alle::0,0,2048,1100; do
+        IFS=: read -r groesse skala meldungen flaeche spaeter <<<"$fall"
+        echo "-- $groesse at scale $skala, messages: $meldungen${flaeche:+, work area $flaeche}${spaeter:+, later $spaeter}"
+        (auf_eigenem_x_server "$groesse" "$@" "$skala" "$meldungen" "$flaeche" "$spaeter")
     done
     exit 0
 fi
@@ -48,15 +49,20 @@ name=meldungen_${breite}x${hoehe}
 if [ "$5" = keine ]; then
     name=${name}_ohne_meldungen
 fi
-if [ -n "${6:-}" ]; then
-    IFS=, read -r fx fy fb fh <<<"$6"
+if [ -n "${6:-}${7:-}" ]; then
     # The server forgets what is set on its screen once its last client has gone: one holds on.
     xprop -root -spy _NET_WORKAREA >/dev/null &
     halter=$!
     trap 'kill $halter 2>/dev/null; rm -rf "$arbeit"' EXIT
     sleep 0.5
+fi
+if [ -n "${6:-}" ]; then
+    IFS=, read -r fx fy fb fh <<<"$6"
     xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$fx, $fy, $fb, $fh"
     name=${name}_arbeitsflaeche_${fb}x${fh}_ab_${fy}
+fi
+if [ -n "${7:-}" ]; then
+    name=${name}_spaeter_${7//,/_}
 fi
 # Its menu bar on the work area; the whole window within it where it is not higher, else standing at
 # its top.
@@ -115,6 +121,19 @@ if [ -n "$niedrig" ] && [ "$5" = keine ]; then
     sleep 0.5
     xdotool type --delay 50 unten
     sleep 0.5
+fi
+if [ -n "${7:-}" ]; then
+    # A panel taking rows of the screen while the window shows: the window is fitted to what it leaves.
+    IFS=, read -r fx fy fb fh <<<"$7"
+    niedrig=$([ "$fh" -lt $((768 * s)) ] && echo 1 || true)
+    xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$fx, $fy, $fb, $fh"
+    sleep 1.5
+    oben=$(wert "$id" "Absolute upper-left Y")
+    h=$(wert "$id" Height)
+    echo "work area now $7: the window ${h} high at $oben"
+    "$foto" "$id" "$ausgabe/${name}_danach.png" || fehler "no picture of the window"
+    [ -z "$niedrig" ] || [ "$h" -le "$fh" ] || fehler "the window ${h} high leaves the work area $7"
+    pruefe_lage "the work area changed"
 fi
 xdotool windowfocus --sync "$id" key --clearmodifiers ctrl+q
 warte_auf_ende $pid "Ctrl+Q did not end the program"

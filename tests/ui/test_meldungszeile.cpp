@@ -3,8 +3,10 @@
 // saves and said again when a retry fails; the line takes room of its own below the controls and
 // shows every message whole. Run at scale 1 and 2 (ctest's ui_tests_skaliert_2).
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <map>
@@ -396,6 +398,56 @@ TEST_F(Meldungszeile, OnAWorkAreaLowerThanTheControlsTheyScrollAboveTheLine) {
         verarbeite_ereignisse();
         EXPECT_TRUE(in_sicht(f.cb_mathematik));
         schliesse_hauptform();
+    }
+}
+
+// The window moved, with three failed saves, to a screen lower than its controls and of another
+// density, and back: there it is fitted anew, within the work area, its controls scrolling above the
+// line, which is in sight; back on the roomy screen it is as high as it was and its controls lie in
+// the window again.
+class NiedrigerBildschirm : public Meldungszeile {};
+
+TEST_F(NiedrigerBildschirm, AWindowMovedToALowerScreenIsFittedThereAndAsBeforeBack) {
+    QScreen* geraeumig = nullptr;
+    QScreen* niedrig = nullptr;
+    for (QScreen* schirm : QGuiApplication::screens())
+        (schirm->availableGeometry().height() >= 1024 ? geraeumig : niedrig) = schirm;
+    if (!geraeumig || !niedrig)
+        GTEST_SKIP() << "needs the screens of niedriger_bildschirm.json";
+    // The work areas of the screens themselves.
+    WApplication::SetWorkAreaForTests(std::nullopt);
+    Form1_Numarel& f = hauptform();
+    QWidget* fenster = f.qt_widget();
+    ASSERT_EQ(fenster->screen(), geraeumig);
+    const Speicherergebnis voll{false, false, ENOSPC};
+    for (const Gespeichertes save :
+         {Gespeichertes::verlauf, Gespeichertes::einstellungen, Gespeichertes::notizen})
+        sage_speicherung(f, save, voll, [] {});
+    verarbeite_ereignisse();
+    const int hoehe = fenster->frameGeometry().height();
+    ASSERT_GT(hoehe, niedrig->availableGeometry().height());
+
+    for (QScreen* schirm : {niedrig, geraeumig}) {
+        SCOPED_TRACE(schirm->name().toStdString());
+        fenster->move(schirm->geometry().topLeft() + QPoint(0, 20));
+        verarbeite_ereignisse();
+        ASSERT_EQ(fenster->screen(), schirm);
+        const QRect flaeche = schirm->availableGeometry();
+        const QRect rahmen = fenster->frameGeometry();
+        EXPECT_GE(rahmen.top(), flaeche.top()) << text_von(rahmen) << " on " << text_von(flaeche);
+        EXPECT_LE(rahmen.bottom(), flaeche.bottom()) << text_von(rahmen) << " on " << text_von(flaeche);
+        const auto* rollbereich = fenster->findChild<QScrollArea*>("steuerbereich");
+        const bool rollt = rollbereich && rollbereich->isVisible() && rollbereich->widget() == f.client();
+        EXPECT_EQ(rollt, schirm == niedrig);
+        const QFrame* zeile = meldungsrahmen(f);
+        ASSERT_TRUE(zeile && zeile->isVisible());
+        const QRect gezeigt = gezeigter_teil(zeile);
+        EXPECT_FALSE(gezeigt.isEmpty());
+        EXPECT_TRUE(flaeche.contains(gezeigt)) << "line " << text_von(gezeigt);
+        if (schirm == geraeumig) {
+            EXPECT_EQ(rahmen.height(), hoehe);
+            EXPECT_EQ(f.client()->parentWidget(), fenster);
+        }
     }
 }
 

@@ -84,6 +84,17 @@ class Notizen : public FensterTest {
         c.movePosition(QTextCursor::NextCharacter);
         EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
     }
+
+    // The user's ways of closing the main window.
+    struct Schliessweg {
+        const char* name;
+        std::function<void(Form1_Numarel&)> schliessen;
+    };
+    static inline const Schliessweg schliesswege[] = {
+        {"Beenden", [](Form1_Numarel& f) { f.menue_beenden->Click(); }},
+        {"Ctrl+Q", [](Form1_Numarel& f) { taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier); }},
+        {"close box", [](Form1_Numarel& f) { f.qt_widget()->close(); }},
+    };
 };
 
 TEST_F(Notizen, AFirstStartShowsNoNotesAndTheEndWritesRichText) {
@@ -94,16 +105,7 @@ TEST_F(Notizen, AFirstStartShowsNoNotesAndTheEndWritesRichText) {
 }
 
 TEST_F(Notizen, FormattedNotesSurviveBeendenAndTheCloseBox) {
-    struct Weg {
-        const char* name;
-        std::function<void(Form1_Numarel&)> schliessen;
-    };
-    const Weg wege[] = {
-        {"Beenden", [](Form1_Numarel& f) { f.menue_beenden->Click(); }},
-        {"Ctrl+Q", [](Form1_Numarel& f) { taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier); }},
-        {"close box", [](Form1_Numarel& f) { f.qt_widget()->close(); }},
-    };
-    for (const Weg& weg : wege) {
+    for (const Schliessweg& weg : schliesswege) {
         QFile::remove(pfad("notizen.txt"));
         Form1_Numarel& f = hauptform();
         schreibe_formatiert(f);
@@ -116,6 +118,44 @@ TEST_F(Notizen, FormattedNotesSurviveBeendenAndTheCloseBox) {
 
         pruefe_formatiert(hauptform());
         schliesse_hauptform();
+    }
+}
+
+// The window the user closed leaves the screen before anything else its close does: hidden, it still
+// holds its controls, and only then is the notes' last save given, read from the box the hidden
+// window keeps; the file holds what was typed last.
+TEST_F(Notizen, AClosedWindowIsHiddenBeforeItsLastSaveIsGivenAndItsControlsGo) {
+    // What the form had done when its window was hidden.
+    struct BeimVerbergen : QObject {
+        explicit BeimVerbergen(Form1_Numarel& form) : f(form) {}
+        Form1_Numarel& f;
+        std::optional<long long> gegeben;  // the notes' saves given by then
+        bool mit_notizen_box = false;
+        bool eventFilter(QObject*, QEvent* ereignis) override {
+            if (ereignis->type() == QEvent::Hide && !gegeben) {
+                gegeben = f.notizen_kanal->gegeben();
+                mit_notizen_box = f.rtb_notizen && f.rtb_notizen->qt_widget();
+            }
+            return false;
+        }
+    };
+    for (const Schliessweg& weg : schliesswege) {
+        SCOPED_TRACE(weg.name);
+        QFile::remove(pfad("notizen.txt"));
+        Form1_Numarel& f = hauptform();
+        tippe(f.rtb_notizen, QString("zuletzt ") + weg.name);
+        BeimVerbergen verbergen(f);
+        f.qt_widget()->installEventFilter(&verbergen);
+        weg.schliessen(f);
+        verarbeite_ereignisse();
+        ASSERT_FALSE(f.HasWindow());
+        ASSERT_TRUE(verbergen.gegeben) << "the window was never hidden";
+        EXPECT_TRUE(verbergen.mit_notizen_box) << "the controls went before the window was hidden";
+        EXPECT_EQ(f.notizen_kanal->gegeben(), *verbergen.gegeben + 1)
+            << "the last save given before the window was hidden";
+        loesche_hauptfenster();
+        sichere_zum_ende();
+        EXPECT_TRUE(lies_datei("notizen.txt").contains(QByteArray("zuletzt ") + weg.name));
     }
 }
 
