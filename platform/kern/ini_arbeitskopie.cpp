@@ -1,7 +1,5 @@
 #include "platform/kern/ini_arbeitskopie.h"
 
-#include <cerrno>
-
 #include "platform/kern/cp1252.h"
 
 namespace {
