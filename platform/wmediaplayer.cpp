@@ -33,13 +33,26 @@ bool WMediaPlayer::anbinden(QWidget* widget, const char* klasse) {
 
 bool WMediaPlayer::Open(const WFilePath& datei, bool) {
     offen_ = false;
-    QFile f(datei.qt());
-    if (!f.open(QIODevice::ReadOnly))
+    const QString name = datei.qt();
+    // A file that is not there is not read; one whose entry shows no change since the last Open read
+    // it holds what it held then, unless it was written too lately for its times to tell.
+    const Plattenstand stand = plattenstand(QFile::encodeName(name));
+    if (!stand.vorhanden)
         return false;
-    const QByteArray kopf = f.read(12);
-    if (kopf.size() < 12 || !kopf.startsWith("RIFF") || kopf.mid(8, 4) != "WAVE")
+    if (!gefunden_ || gefunden_->datei != name || !gefunden_->stand.gleich(stand) ||
+        gefunden_->stand.unsicher || stand.unsicher) {
+        gefunden_.reset();
+        QFile f(name);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray kopf = f.read(12);
+        gefunden_ =
+            Gefunden{name, stand, kopf.size() >= 12 && kopf.startsWith("RIFF") && kopf.mid(8, 4) == "WAVE",
+                     QFileInfo(name).absoluteFilePath()};
+    }
+    if (!gefunden_->ist_wav)
         return false;
-    pfad_ = QFileInfo(datei.qt()).absoluteFilePath();
+    pfad_ = gefunden_->pfad;
     if (!klang_ && klang_modul())
         klang_ = klang_modul()->erzeuge();
     if (klang_)

@@ -2,9 +2,11 @@
 
 #include <QStringBuilder>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/einzeiliger_text.h"
@@ -98,10 +100,18 @@ std::vector<QByteArray> eintragstexte(const IniArbeitskopie& verlauf) {
 }
 
 // How many entries eintragstexte finds, without copying their lines: an entry's opening counts them
-// on the window's thread on every choice, twice where the oldest goes.
+// on the window's thread and again on the writer's on every choice, twice where the oldest goes. One
+// pass over the lines marks each section number as the lookups would find its line (any piece that
+// reads "[n]"), where looking for "[1]", "[2]", ... one at a time read the file from its top for each.
 int eintragszahl(const IniArbeitskopie& verlauf) {
+    const int zeilen = verlauf.anzahl();
+    // Numbers from 1 up without a gap: none beyond the number of lines can count.
+    std::vector<bool> da(static_cast<std::size_t>(zeilen) + 2, false);
+    for (int z = 1; z <= zeilen; ++z)
+        if (const int n = sektionsnummer(verlauf.zeile(z)); n > 0 && n <= zeilen)
+            da[static_cast<std::size_t>(n)] = true;
     int n = 0;
-    while (verlauf.finde_zeile(mit_zahl("[", n + 1, "]"))) ++n;
+    while (da[static_cast<std::size_t>(n + 1)]) ++n;
     return n;
 }
 
@@ -137,10 +147,33 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     const int ende = eintragsende(verlauf, anfang + 1);
     verlauf.entferne_zeilen(anfang,
                             ende <= verlauf.anzahl() && verlauf.zeile(ende).isEmpty() ? ende : ende - 1);
-    // Each step looks for its line: one left empty first by a hand edit goes at the first step, as a
-    // save reads it back, and moves the lines after it.
-    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i)
-        verlauf.ersetze_zeile(mit_zahl("[", i + 1, "]"), mit_zahl("[", i, "]"));
+    // Each step renumbers the first line that reads "[i + 1]": one left empty first by a hand edit
+    // goes at the first step, as a save reads it back, and moves the lines after it. Where the first
+    // line is not empty, a step only rewrites its own line (to a number no later step looks for), so
+    // the lines are looked through once for all the steps, not from the top for each.
+    std::array<int, hoechstzahl_verlaufseintraege + 1> wo{};  // the line of "[n]", 0 for none
+    bool gefunden = false;                                    // wo holds the lines as they stand now
+    for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
+        const WString neu = mit_zahl("[", i, "]");
+        const auto alt = [i] { return mit_zahl("[", i + 1, "]"); };
+        if (verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty()) {
+            verlauf.ersetze_zeile(alt(), neu);  // the lines read again: each may stand elsewhere now
+            gefunden = false;
+            continue;
+        }
+        if (!gefunden) {
+            wo.fill(0);
+            for (int z = verlauf.anzahl(); z >= 1; --z)
+                if (const int n = sektionsnummer(verlauf.zeile(z));
+                    n > i && n <= hoechstzahl_verlaufseintraege)
+                    wo[static_cast<std::size_t>(n)] = z;
+            gefunden = true;
+        }
+        if (const int z = wo[static_cast<std::size_t>(i + 1)])
+            verlauf.setze_zeile(z, neu);
+        else
+            verlauf.ersetze_zeile(alt(), neu);  // none there: the copy as that step leaves it
+    }
 }
 
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,

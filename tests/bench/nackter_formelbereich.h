@@ -9,9 +9,11 @@
 // size, handed to the floors' writer by the benchmark (bodenschreiber.h). Where the benchmark asks
 // for it, also the shutter's fifteen frames set on the picture's label before the picture, each a
 // pixmap made once from the program's own frames, as the window sets them while its pauses are off
-// (no frame paints then, in either). Its list repaints on a change of the focus only the rows that
+// (no frame paints then, in either), after the shutter's sound looked for in the working folder, as
+// the window looks for it on every choice. Its list repaints on a change of the focus only the rows that
 // show it, as the window's list does. No code of the program's window runs in it.
 #include <QAbstractButton>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
@@ -188,11 +190,16 @@ class NackterFormelbereich {
         nackt->setGeometry(QRect(vorbild->mapTo(vorbild->window(), QPoint(0, 0)), vorbild->size()));
     }
 
-    // The frames 100 .. 107 .. 100 on the picture's label, each a new pixmap, made once from the
-    // program's own frames at the screen's density.
+    // The shutter's sound looked for, then the frames 100 .. 107 .. 100 on the picture's label, each
+    // a new pixmap, made once from the program's own frames at the screen's density.
     void spiele_verschluss() {
         if (!verschluss_)
             return;
+        // The shutter's sound is on unless the user turns it off: its file is looked for in the
+        // working folder on every choice, as one put there later plays from the next choice on.
+        QFile klang(QStringLiteral("./camera.wav"));
+        if (klang.open(QIODevice::ReadOnly))
+            klang.read(12);
         const qreal dichte = verschluss_->devicePixelRatio();
         if (rahmen_dichte_ != dichte) {
             for (int n = erstes_effektbild; n <= letztes_effektbild; ++n)

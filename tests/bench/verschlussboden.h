@@ -64,7 +64,7 @@ class Verschlussboden {
         const Rahmen& rahmen = rahmen_fuer(fenster_.devicePixelRatio());
         // The shutter's sound is on unless the user turns it off: its file is looked for in the
         // working folder on every choice, as one put there later plays from the next choice on.
-        QFile klang(QStringLiteral(".\\camera.wav"));
+        QFile klang(QStringLiteral("./camera.wav"));
         if (klang.open(QIODevice::ReadOnly))
             klang.read(12);
         using Uhr = std::chrono::steady_clock;

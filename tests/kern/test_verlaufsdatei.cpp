@@ -232,6 +232,13 @@ TEST_F(Verlaufsdatei, DamagedFilesReadSafely) {
         {"lone LF line breaks", "[1]\nParameter1=4,5\nName=A\nGruppe=1\n", 1, 1, "A", 1, 0, "4,5"},
         {"entry that is not there", "[1]\r\nName=A\r\n", 1, 2, "", 0, 0, ""},
         {"section line with blanks is no section", "[1] \r\nName=A\r\n", 0, 1, "", 0, 0, ""},
+        // The count goes as far as the numbers from 1 up each have a section line, wherever it stands.
+        {"sections out of order", "[2]\r\nName=B\r\n\r\n[3]\r\nName=C\r\n\r\n[1]\r\nName=A\r\n", 3, 1, "A", 0,
+         0, ""},
+        {"a number twice", "[1]\r\nName=A\r\n\r\n[1]\r\nName=B\r\n\r\n[2]\r\nName=C\r\n", 2, 2, "C", 0, 0,
+         ""},
+        {"a leading zero is no section", "[1]\r\nName=A\r\n\r\n[02]\r\nName=B\r\n", 1, 1, "A", 0, 0, ""},
+        {"a section beyond the file's lines", "[1]\r\nName=A\r\n\r\n[9]\r\nName=B\r\n", 1, 9, "B", 0, 0, ""},
     };
     for (const Fall& f : faelle) {
         schreibe(f.datei);
