@@ -27,7 +27,10 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
         std::exit(1);
     }
 
-    // 2. The window: 1024 x 768 with its frame, centred in the work area (may overhang it).
+    // 2. The window: 1024 x 768 with its frame, centred in the work area (may overhang it). A work
+    //    area narrower than the program starts on, which the window can only come to later (moved
+    //    to a projector's screen), would leave its right column out of reach: there it is fitted.
+    passe_breite_an_unter(1000);
     const WRect flaeche = WApplication().GetWorkArea();
     const int links = (flaeche.right - 1024) / 2;
     const int oben = (flaeche.bottom - 768) / 2;

@@ -193,7 +193,7 @@ bool WForm::qt_ereignis(QObject* objekt, QEvent* ereignis) {
             // includes the frame, so the window is fitted again once the frame is known.
             const QRect rahmen = widget_->frameGeometry();
             if (wunsch_rechteck_ && widget_->isVisible() &&
-                (rahmen.width() != wunsch_rechteck_->GetWidth() ||
+                (rahmen.width() + schmaler_ != wunsch_rechteck_->GetWidth() ||
                  rahmen.height() != wunsch_rechteck_->GetHeight() + zuwachs_))
                 QTimer::singleShot(0, widget_, [this] {
                     if (wunsch_rechteck_)
@@ -239,7 +239,7 @@ void WForm::lege_menue_an() {
     if (menueleiste_)
         menueleiste_->show();
     const int alt = client_->y();
-    widget_->setFixedSize(client_groesse.width(), widget_->height() - alt + menue_hoehe());
+    widget_->setFixedSize(client_groesse.width() - schmaler_, widget_->height() - alt + menue_hoehe());
     QResizeEvent e(widget_->size(), widget_->size());
     qt_ereignis(widget_, &e);
 }
@@ -254,7 +254,7 @@ void WForm::lege_aus() {
             // Its rows end where the foot begins; the scroll area places the client area in them.
             const int fuss = fuss_bereich_ && fuss_hoehe_ > 0 ? fuss_platz_ : 0;
             steuer_bereich_->setGeometry(0, menue, widget_->width(), widget_->height() - menue - fuss);
-            client_->resize(widget_->width(), client_hoehe);
+            client_->resize(widget_->width() + schmaler_, client_hoehe);
         } else {
             client_->setGeometry(0, menue, widget_->width(), client_hoehe);
         }
@@ -268,7 +268,7 @@ void WForm::lege_aus() {
         fuss_bereich_->setVerticalScrollBarPolicy(rollt ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         // As wide as the rows beside the scroll bar (what the scroll area gives them once it lays
         // itself out, which a window not yet shown does later).
-        const int breite = fuss_breite(rollt);
+        const int breite = fuss_breite(rollt, widget_->width());
         fuss_->resize(breite, std::max(fuss_platz_, fuss_hoehe(breite)));
         leiste->setSingleStep(fuss_->fontMetrics().lineSpacing());
         // Over the client area's free rows where it takes them.
@@ -299,9 +299,9 @@ int WForm::fuss_hoehe(int breite) const {
     return fuss_->hasHeightForWidth() ? fuss_->heightForWidth(breite) : fuss_->sizeHint().height();
 }
 
-// As wide as the window, less the scroll bar where the foot scrolls.
-int WForm::fuss_breite(bool rollt) const {
-    return widget_->width() -
+// As wide as a window that wide, less the scroll bar where the foot scrolls.
+int WForm::fuss_breite(bool rollt, int fenster_breite) const {
+    return fenster_breite -
            (rollt && fuss_bereich_ ? fuss_bereich_->verticalScrollBar()->sizeHint().width() : 0);
 }
 
@@ -374,6 +374,7 @@ void WForm::fuss_geaendert() {
     const QRect rahmen = widget_->frameGeometry();
     const int rand = rahmen.height() - widget_->height();
     const int rand_oben = widget_->geometry().top() - rahmen.top();
+    const int rand_seiten = rahmen.width() - widget_->width();
     // Where it stands without the foot: where it stood before the foot moved it (a platform may
     // shift a window it moved, so the frame is not read back while it is moved).
     if (verschiebung_ == 0)
@@ -383,6 +384,20 @@ void WForm::fuss_geaendert() {
     const QRect flaeche(wf.left, wf.top, wf.GetWidth(), wf.GetHeight());
     const int ueber_frei = ohne - freie_zeilen(ohne - menue_hoehe());  // the rows down to the lowest control
     const bool ohne_flaeche = flaeche.isEmpty();
+    // On a work area narrower than the window (a projector's) and than the narrowest it is laid out
+    // across as it is (passe_breite_an_unter), the window is as wide as the work area, at its left
+    // edge, and its controls scroll sideways; the foot's lines wrap to that width. Elsewhere it is as
+    // wide as its controls and stands where it was put; back from being narrower, it is kept on the
+    // work area, or centred over one it overhangs, as it was laid out at its start.
+    const int voll = widget_->width() + schmaler_;  // as wide as its controls
+    const bool zu_breit =
+        !ohne_flaeche && flaeche.width() < quer_unter_ && rand_seiten + voll > flaeche.width();
+    const int breite = zu_breit ? flaeche.width() - rand_seiten : voll;
+    const bool seitlich = zu_breit || (schmaler_ > 0 && !ohne_flaeche);
+    const int ueber = rand_seiten + voll - flaeche.width();  // how far it overhangs the work area
+    const int neu_links = zu_breit    ? flaeche.left()
+                          : ueber > 0 ? flaeche.left() - ueber / 2
+                                      : std::clamp(rahmen.left(), flaeche.left(), flaeche.left() - ueber);
     // A window taller than the work area stands at its top while the foot shows, its menu bar on it;
     // its rows below the work area are lost to the foot.
     const bool zu_hoch = !ohne_flaeche && rand + ohne > flaeche.height();
@@ -398,7 +413,7 @@ void WForm::fuss_geaendert() {
 
     if (fuss_)
         fuss_->zeige_kurz(false);
-    int hoehe = fuss_hoehe();
+    int hoehe = fuss_hoehe(breite);
     int platz = hoehe;
     // Whole, below the controls; where they scroll, as high as the work area.
     int zuwachs = rollt ? auf_der_flaeche - ohne : hoehe;
@@ -406,11 +421,11 @@ void WForm::fuss_geaendert() {
         // Short where the controls scroll: the fewer rows it takes, the more of them are in sight.
         if (rollt || hoehe > raum) {
             fuss_->zeige_kurz(true);
-            hoehe = fuss_hoehe();
+            hoehe = fuss_hoehe(breite);
         }
         // Over the free rows; where it is higher than they are, the rows of it that fit whole, which
         // scroll (its first row over the lowest controls where there is not even room for that).
-        platz = hoehe > raum ? ganze_fusszeilen(raum, fuss_breite(true)) : hoehe;
+        platz = hoehe > raum ? ganze_fusszeilen(raum, fuss_breite(true, breite)) : hoehe;
         if (!rollt)
             zuwachs =
                 zu_hoch ? 0 : std::clamp(platz - (ohne - ueber_frei), 0, flaeche.height() - rand - ohne);
@@ -431,13 +446,15 @@ void WForm::fuss_geaendert() {
             : std::max(0, neu_oben + rand_oben + ohne + zuwachs - (flaeche.top() + flaeche.height()));
     if (fuss_bereich_)
         fuss_bereich_->setVisible(hoehe > 0);
-    lass_steuerung_rollen(rollt);
-    if (widget_->height() != ohne + zuwachs)
-        widget_->setFixedSize(widget_->width(), ohne + zuwachs);
+    lass_steuerung_rollen(rollt, zu_breit);
+    schmaler_ = voll - breite;
+    if (widget_->width() != breite || widget_->height() != ohne + zuwachs)
+        widget_->setFixedSize(breite, ohne + zuwachs);
     // Moved after the resize: a platform may keep a resized window's inner corner on the screen.
     const QRect jetzt = widget_->frameGeometry();
-    if (jetzt.top() != neu_oben)
-        widget_->move(jetzt.left(), neu_oben);
+    const int links = seitlich ? neu_links : jetzt.left();
+    if (jetzt.top() != neu_oben || jetzt.left() != links)
+        widget_->move(links, neu_oben);
     lege_aus();
 }
 
@@ -465,53 +482,71 @@ void WForm::SetRectangle(const WRect& r, bool) {
     const QRect innen = widget_->geometry();
     const int rand_b = rahmen.width() - innen.width();
     const int rand_h = rahmen.height() - innen.height();
-    widget_->setFixedSize(std::max(1, r.GetWidth() - rand_b), std::max(1, r.GetHeight() - rand_h) + zuwachs_);
+    widget_->setFixedSize(std::max(1, r.GetWidth() - rand_b - schmaler_),
+                          std::max(1, r.GetHeight() - rand_h) + zuwachs_);
     oben_ohne_fuss_ = r.top;
     widget_->move(r.left, r.top - verschiebung_);
     // The foot's room depends on where the window now stands, and so does whether its controls scroll.
     fuss_geaendert();
 }
 
-// The client area into rows of its own that scroll, and back into the window where it has room again:
-// on a work area with room for the controls nothing is laid out anew.
-void WForm::lass_steuerung_rollen(bool rollen) {
-    if (rollen == steuerung_rollt_ || !client_ || !widget_)
+// The client area into rows of its own that scroll, up and down where the work area is lower than
+// its controls (`hoch`), sideways where it is narrower than the window (`quer`), and back into the
+// window where it has room again: on a work area with room for the controls nothing is laid out anew.
+void WForm::lass_steuerung_rollen(bool hoch, bool quer) {
+    if (!client_ || !widget_)
         return;
-    steuerung_rollt_ = rollen;
-    if (!rollen) {
-        QWidget* client = steuer_bereich_->takeWidget();
-        client->setParent(widget_);
-        client->show();
-        steuer_bereich_->hide();
+    const bool rollen = hoch || quer;
+    if (rollen != steuerung_rollt_) {
+        steuerung_rollt_ = rollen;
+        if (!rollen) {
+            QWidget* client = steuer_bereich_->takeWidget();
+            client->setParent(widget_);
+            client->show();
+            steuer_bereich_->hide();
+            return;
+        }
+        if (!steuer_bereich_) {
+            QScrollArea* bereich = rollende_zeilen(widget_, QStringLiteral("steuerbereich"));
+            // Where it scrolls only up and down, its scroll bar lies over the client area's right
+            // margin: the controls stay where they are laid out across, also where a control given
+            // the focus would bring its right edge into sight.
+            QScrollBar* quer_leiste = bereich->horizontalScrollBar();
+            QObject::connect(quer_leiste, &QScrollBar::valueChanged, quer_leiste, [bereich, quer_leiste] {
+                if (bereich->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                    quer_leiste->setValue(0);
+            });
+            // A control given the focus by a key comes into sight: every one can be reached so too.
+            QObject::connect(qApp, &QApplication::focusChanged, bereich, [bereich](QWidget*, QWidget* jetzt) {
+                const QWidget* client = bereich->widget();
+                if (!jetzt || !client || !client->isAncestorOf(jetzt))
+                    return;
+                const QPoint ecke = jetzt->mapTo(client, QPoint(0, 0));
+                const auto in_sicht = [](QScrollBar* leiste, int anfang, int laenge, int sichtbar) {
+                    const int ende = anfang + laenge;
+                    if (anfang < leiste->value())
+                        leiste->setValue(anfang);
+                    else if (ende > leiste->value() + sichtbar)
+                        leiste->setValue(std::min(anfang, ende - sichtbar));
+                };
+                in_sicht(bereich->verticalScrollBar(), ecke.y(), jetzt->height(),
+                         bereich->viewport()->height());
+                if (bereich->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                    in_sicht(bereich->horizontalScrollBar(), ecke.x(), jetzt->width(),
+                             bereich->viewport()->width());
+            });
+            steuer_bereich_ = bereich;
+        }
+        const QSize groesse = client_->size();
+        steuer_bereich_->setWidget(client_);
+        client_->resize(groesse);
+        steuer_bereich_->show();
+    }
+    if (!rollen)
         return;
-    }
-    if (!steuer_bereich_) {
-        QScrollArea* bereich = rollende_zeilen(widget_, QStringLiteral("steuerbereich"));
-        bereich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        // The scroll bar lies over the client area's right margin: the controls stay where they are
-        // laid out across, also where a control given the focus would bring its right edge into sight.
-        QScrollBar* quer = bereich->horizontalScrollBar();
-        QObject::connect(quer, &QScrollBar::valueChanged, quer, [quer] { quer->setValue(0); });
-        // A control given the focus by a key comes into sight: every one can be reached so too.
-        QObject::connect(qApp, &QApplication::focusChanged, bereich, [bereich](QWidget*, QWidget* jetzt) {
-            const QWidget* client = bereich->widget();
-            if (!jetzt || !client || !client->isAncestorOf(jetzt))
-                return;
-            const int oben = jetzt->mapTo(client, QPoint(0, 0)).y();
-            const int unten = oben + jetzt->height();
-            QScrollBar* leiste = bereich->verticalScrollBar();
-            const int sichtbar = bereich->viewport()->height();
-            if (oben < leiste->value())
-                leiste->setValue(oben);
-            else if (unten > leiste->value() + sichtbar)
-                leiste->setValue(std::min(oben, unten - sichtbar));
-        });
-        steuer_bereich_ = bereich;
-    }
-    const QSize groesse = client_->size();
-    steuer_bereich_->setWidget(client_);
-    client_->resize(groesse);
-    steuer_bereich_->show();
+    // Sideways only: a scroll bar up and down where the one across covers the lowest controls.
+    steuer_bereich_->setVerticalScrollBarPolicy(hoch ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    steuer_bereich_->setHorizontalScrollBarPolicy(quer ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 // The window fitted at its start may not fit the screen it is moved to, nor its screen once a panel

@@ -77,11 +77,16 @@ class WForm : public WWindow {
     // than the work area stands at its top while the foot shows, the foot above the work area's
     // bottom. Where even there the work area ends above the lowest control, the window is as high
     // as the work area, foot or none, and its client area scrolls in the rows above the foot, which
-    // shows short there. All this is fitted again when the window goes to another screen or its
-    // screen's work area changes. One per window; fuss_geaendert after its content changed its height.
+    // shows short there. On a work area narrower than the window and than passe_breite_an_unter's
+    // width it is as wide as the work area and its client area scrolls sideways in those rows. All this is fitted again when the window goes to
+    // another screen or its screen's work area changes. One per window; fuss_geaendert after its
+    // content changed its height.
     void setze_fuss(WFuss* fuss);
     WFuss* fuss() const { return fuss_; }
     void fuss_geaendert();
+    // The narrowest work area the window is laid out across as it is, overhanging it where it is
+    // wider; on a narrower one it is fitted to the work area's width. None till this is called.
+    void passe_breite_an_unter(int breite) { quer_unter_ = breite; }
     // Where the foot scrolls: brings `teil` of it (a message the user opened) into sight from its
     // top, with the buttons beside its first line.
     void zeige_im_fuss(const QWidget* teil);
@@ -113,6 +118,8 @@ class WForm : public WWindow {
     int fuss_platz_ = 0;                  // the height of the rows it shows in
     int unter_fuss_ = 0;                  // the window's rows below those, which lie below the work area
     int zuwachs_ = 0;                     // the height the window has grown by for it (shrunk: negative)
+    int schmaler_ = 0;                    // how much narrower than its controls the work area made it
+    int quer_unter_ = 0;                  // the work area's width below which that may be
     int verschiebung_ = 0;                // how far the window was moved up for it (down where negative)
     int oben_ohne_fuss_ = 0;              // the top of its frame before that
     // The rows the client area scrolls in where the work area is lower than its controls; null till then.
@@ -123,12 +130,12 @@ class WForm : public WWindow {
     std::unique_ptr<QObject> flaechen_wache_;    // that of its screen's work area's changes
     int fuss_hoehe() const;
     int fuss_hoehe(int breite) const;
-    int fuss_breite(bool rollt) const;
+    int fuss_breite(bool rollt, int fenster_breite) const;
     int ganze_fusszeilen(int raum, int breite) const;
     int freie_zeilen(int client_hoehe) const;
     int menue_hoehe() const;
     void lege_aus();
-    void lass_steuerung_rollen(bool rollen);
+    void lass_steuerung_rollen(bool hoch, bool quer);
     void folge_bildschirm();
     void folge_flaeche(QScreen* bildschirm);
 };

@@ -8,7 +8,10 @@
 # panel's desktop sets it, with no window manager to take it): the window then stands at the work
 # area's top, its menu bar on it. A screen lower than the window (a netbook's) holds all of it, foot
 # and menu bar, with three messages or none: its controls scroll there, and the lowest of them, the
-# notes box, takes what is typed into it once scrolled to. A picture of each screen shows the line.
+# notes box, takes what is typed into it once scrolled to. A work area narrower than the program
+# starts on (a projector's 800 x 600, a dense 1920 x 1080 at scale 2), set while the window shows,
+# holds all of it across: its controls scroll sideways there too, and a value box of its right column
+# takes what is typed into it once scrolled to. A picture of each screen shows the line.
 # Usage: meldungen_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
 set -euo pipefail
 . "$(dirname "$0")/gemeinsam.sh"
@@ -20,7 +23,8 @@ if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
     for fall in 1024x768:1:alle 1366x768:1:alle 2560x1600:2:alle 1280x1024:1:eine 1024x768:1:alle:0,0,1024,738 \
         1024x768:1:alle:0,32,1024,736 2560x1600:2:alle:0,0,2560,1500 1024x600:1:alle 1024x600:1:keine \
         1024x700:1:alle 1024x700:1:keine 2048x1200:2:alle 2048x1200:2:keine 1024x768:1:alle::0,0,1024,600 \
-        1024x700:1:keine::0,0,1024,660 2048x1200:2:alle::0,0,2048,1100; do
+        1024x700:1:keine::0,0,1024,660 2048x1200:2:alle::0,0,2048,1100 1024x768:1:alle::0,0,800,600 \
+        1024x768:1:keine::0,0,800,600 2048x1536:2:alle::0,0,1920,1080 2048x1536:2:keine::0,0,1920,1080; do
         IFS=: read -r groesse skala meldungen flaeche spaeter <<<"$fall"
         echo "-- $groesse at scale $skala, messages: $meldungen${flaeche:+, work area $flaeche}${spaeter:+, later $spaeter}"
         (auf_eigenem_x_server "$groesse" "$@" "$skala" "$meldungen" "$flaeche" "$spaeter")
@@ -68,6 +72,8 @@ fi
 # its top.
 pruefe_lage() {
     [ "$oben" -ge "$fy" ] || fehler "the menu bar left the work area ($1): the window at $oben"
+    [ "$links" -ge "$fx" ] && [ $((links + w)) -le $((fx + fb)) ] ||
+        fehler "the window ${w} wide at $links leaves the work area across ($1)"
     [ -z "$niedrig" ] || [ "$h" -le "$fh" ] || fehler "the window ${h} high leaves the ${breite}x${hoehe} screen ($1)"
     if [ "$h" -le "$fh" ]; then
         [ $((oben + h)) -le $((fy + fh)) ] || fehler "the window leaves the work area ($1)"
@@ -100,9 +106,11 @@ if [ "$5" = alle ] && [ "$fh" -le $((800 * s)) ]; then
     unten=$((h < fy + fh - oben ? h : fy + fh - oben))
     xdotool mousemove --window "$id" $((100 * s)) $((unten - 6 * s)) click 1
     sleep 1
+    links=$(wert "$id" "Absolute upper-left X")
     oben=$(wert "$id" "Absolute upper-left Y")
+    w=$(wert "$id" Width)
     h=$(wert "$id" Height)
-    echo "one message whole: the window ${h} high at $oben"
+    echo "one message whole: the window ${w}x${h} at $links,$oben"
     "$foto" "$id" "$ausgabe/${name}_ganz.png" || fehler "no picture of the window"
     pruefe_lage "one message whole"
 fi
@@ -121,6 +129,7 @@ if [ -n "$niedrig" ] && [ "$5" = keine ]; then
     sleep 0.5
     xdotool type --delay 50 unten
     sleep 0.5
+    notiert=1
 fi
 if [ -n "${7:-}" ]; then
     # A panel taking rows of the screen while the window shows: the window is fitted to what it leaves.
@@ -128,15 +137,37 @@ if [ -n "${7:-}" ]; then
     niedrig=$([ "$fh" -lt $((768 * s)) ] && echo 1 || true)
     xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$fx, $fy, $fb, $fh"
     sleep 1.5
+    links=$(wert "$id" "Absolute upper-left X")
     oben=$(wert "$id" "Absolute upper-left Y")
+    w=$(wert "$id" Width)
     h=$(wert "$id" Height)
-    echo "work area now $7: the window ${h} high at $oben"
+    echo "work area now $7: the window ${w}x${h} at $links,$oben"
     "$foto" "$id" "$ausgabe/${name}_danach.png" || fehler "no picture of the window"
     [ -z "$niedrig" ] || [ "$h" -le "$fh" ] || fehler "the window ${h} high leaves the work area $7"
     pruefe_lage "the work area changed"
+    schmal=$([ "$fb" -lt $((1000 * s)) ] && echo 1 || true)
+    if [ -n "$schmal" ] && [ "$5" = keine ]; then
+        # Narrower than the program starts on: back to the controls' top, then the wheel over the
+        # scroll bar across the window's foot takes them to their right end, where the first value
+        # box stands left of the scroll bar up and down; a click into it and the digits typed are a
+        # value of the history.
+        xdotool mousemove --window "$id" $((w - 4 * s)) $((h / 2))
+        xdotool click --repeat 40 --delay 20 4
+        xdotool mousemove --window "$id" $((w / 2)) $((h - 5 * s))
+        xdotool click --repeat 40 --delay 20 5
+        sleep 0.5
+        "$foto" "$id" "$ausgabe/${name}_rechts.png" || fehler "no picture of the window"
+        xdotool mousemove --window "$id" $((w - 183 * s)) $((475 * s)) click 1
+        sleep 0.5
+        xdotool type --delay 50 4711
+        sleep 0.5
+    fi
 fi
 xdotool windowfocus --sync "$id" key --clearmodifiers ctrl+q
 warte_auf_ende $pid "Ctrl+Q did not end the program"
-if [ -n "$niedrig" ] && [ "$5" = keine ]; then
+if [ -n "${notiert:-}" ]; then
     grep -q unten notizen.txt || fehler "the notes box below the screen's edge took no keys"
+fi
+if [ -n "${schmal:-}" ] && [ "$5" = keine ]; then
+    grep -q 4711 nmrl_log.log || fehler "the value box right of the screen's edge took no keys"
 fi

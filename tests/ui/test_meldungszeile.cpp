@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <map>
 
 #include "app/form2_nmoptionen.h"
@@ -334,17 +335,20 @@ TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
 // A work area lower than the window's controls (a netbook's), with three failed saves and with none:
 // the window is as high as the work area, its menu bar on it; the controls, as they are laid out on a
 // roomy screen, scroll in the rows above the line, which shows a row a message there; a control given
-// the focus, the lowest (the notes box) and the highest, comes into sight.
+// the focus, the lowest (the notes box), the highest and the rightmost (a value box), comes into
+// sight. One narrower than the program starts on too (a projector's, which the window comes to after
+// its start) makes it as wide as the work area, the controls scrolling sideways, the line as wide as
+// the window; on one it starts on it is as wide as on a roomy screen.
 TEST_F(Meldungszeile, OnAWorkAreaLowerThanTheControlsTheyScrollAboveTheLine) {
     struct Fall {
         const char* was;
-        int hoehe;  // of the work area, 1024 wide
+        int breite;  // of the work area
+        int hoehe;
         int meldungen;
     };
     const Fall faelle[] = {
-        {"1024 x 600", 600, 3},
-        {"1024 x 600, no message", 600, 0},
-        {"1024 x 700", 700, 3},
+        {"1024 x 600", 1024, 600, 3}, {"1024 x 600, no message", 1024, 600, 0}, {"1024 x 700", 1024, 700, 3},
+        {"800 x 600", 800, 600, 3},   {"960 x 540, no message", 960, 540, 0},
     };
     const Speicherergebnis voll{false, false, ENOSPC};
     const Gespeichertes saves[] = {Gespeichertes::verlauf, Gespeichertes::einstellungen,
@@ -354,18 +358,24 @@ TEST_F(Meldungszeile, OnAWorkAreaLowerThanTheControlsTheyScrollAboveTheLine) {
     WApplication::SetWorkAreaForTests(WRect{0, 0, 1280, 1024});
     for (const QWidget* w : hauptform().client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         geraeumig[w->objectName()] = w->geometry();
+    const int fensterbreite = hauptform().qt_widget()->frameGeometry().width();
+    ASSERT_GT(fensterbreite, 960);
     schliesse_hauptform();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        const QRect flaeche(0, 0, 1024, fall.hoehe);
+        const QRect flaeche(0, 0, fall.breite, fall.hoehe);
         WApplication::SetWorkAreaForTests(WRect{0, 0, 1024, fall.hoehe});
         Form1_Numarel& f = hauptform();
         for (int i = 0; i < fall.meldungen; ++i) sage_speicherung(f, saves[i], voll, [] {});
+        // Then its work area, as a change of it fits the window again.
+        WApplication::SetWorkAreaForTests(WRect{0, 0, fall.breite, fall.hoehe});
+        f.fuss_geaendert();
         verarbeite_ereignisse();
 
         QWidget* fenster = f.qt_widget();
         EXPECT_TRUE(flaeche.contains(fenster->frameGeometry())) << text_von(fenster->frameGeometry());
         EXPECT_EQ(fenster->frameGeometry().height(), fall.hoehe);
+        EXPECT_EQ(fenster->frameGeometry().width(), std::min(fall.breite, fensterbreite));
         const auto* rollbereich = fenster->findChild<QScrollArea*>("steuerbereich");
         ASSERT_TRUE(rollbereich && rollbereich->isVisible());
         ASSERT_EQ(rollbereich->widget(), f.client());
@@ -379,9 +389,12 @@ TEST_F(Meldungszeile, OnAWorkAreaLowerThanTheControlsTheyScrollAboveTheLine) {
             const QRect gezeigt = gezeigter_teil(zeile);
             EXPECT_TRUE(flaeche.contains(gezeigt)) << "line " << text_von(gezeigt);
             EXPECT_FALSE(gezeigt.intersects(steuerzeilen)) << "line " << text_von(gezeigt);
+            EXPECT_EQ(zeile->width(), fenster->width()) << "line " << text_von(gezeigt);
             for (int i = 0; i < fall.meldungen; ++i) EXPECT_TRUE(kurzzeile(f, i)) << i;
         } else {
-            EXPECT_EQ(steuerzeilen.bottom(), fenster->geometry().bottom())
+            // The scroll bar across, where there is one, at the foot below them.
+            EXPECT_EQ(rollbereich->mapToGlobal(QPoint(0, rollbereich->height() - 1)).y(),
+                      fenster->geometry().bottom())
                 << "the controls' rows to the foot";
         }
 
@@ -397,6 +410,29 @@ TEST_F(Meldungszeile, OnAWorkAreaLowerThanTheControlsTheyScrollAboveTheLine) {
         f.cb_mathematik->SetFocus();
         verarbeite_ereignisse();
         EXPECT_TRUE(in_sicht(f.cb_mathematik));
+        // A title chosen, the value boxes of the right column take the focus; the first of them
+        // comes into sight from the left edge.
+        waehle_in_liste(f, 4, WString("Umrechnung - Binär zu Dezimal"));
+        f.cb_mathematik->SetFocus();
+        verarbeite_ereignisse();
+        box_von(f, 1)->SetFocus();
+        verarbeite_ereignisse();
+        ASSERT_TRUE(box_von(f, 1)->qt_widget()->hasFocus());
+        EXPECT_TRUE(in_sicht(box_von(f, 1)));
+        // Scrolled to its ends, the rows show the rightmost control's right edge and the lowest one's
+        // foot: there is no part of the window that cannot be reached.
+        rollbereich->horizontalScrollBar()->setValue(rollbereich->horizontalScrollBar()->maximum());
+        rollbereich->verticalScrollBar()->setValue(rollbereich->verticalScrollBar()->maximum());
+        for (const QWidget* w : f.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // What of it lies in the client area (a few controls lie below it, never shown); a group
+            // box only frames controls, its right edge under the scroll bar.
+            const QRect teil = w->geometry() & f.client()->rect();
+            if (!w->isVisibleTo(f.client()) || teil.isEmpty() || qobject_cast<const QGroupBox*>(w))
+                continue;
+            const QPoint ecke = f.client()->mapToGlobal(teil.bottomRight());
+            EXPECT_LE(ecke.x(), steuerzeilen.right()) << w->objectName().toStdString();
+            EXPECT_LE(ecke.y(), steuerzeilen.bottom()) << w->objectName().toStdString();
+        }
         schliesse_hauptform();
     }
 }
