@@ -78,9 +78,9 @@ class WForm : public WWindow {
     // bottom. Where even there the work area ends above the lowest control, the window is as high
     // as the work area, foot or none, and its client area scrolls in the rows above the foot, which
     // shows short there. On a work area narrower than the window and than passe_breite_an_unter's
-    // width it is as wide as the work area and its client area scrolls sideways in those rows. All this is fitted again when the window goes to
-    // another screen or its screen's work area changes. One per window; fuss_geaendert after its
-    // content changed its height.
+    // width it is as wide as the work area and its client area scrolls sideways in those rows. All
+    // this is fitted again when the window goes to another screen or its screen's work area changes.
+    // One per window; fuss_geaendert after its content changed its height.
     void setze_fuss(WFuss* fuss);
     WFuss* fuss() const { return fuss_; }
     void fuss_geaendert();
