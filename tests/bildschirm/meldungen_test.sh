@@ -81,6 +81,13 @@ pruefe_lage() {
         [ "$oben" = "$fy" ] || fehler "the window higher than the work area stands at $oben, not at its top ($1)"
     fi
 }
+# Where the window stands and how large it is now, into links, oben, w and h.
+miss_fenster() {
+    links=$(wert "$id" "Absolute upper-left X")
+    oben=$(wert "$id" "Absolute upper-left Y")
+    w=$(wert "$id" Width)
+    h=$(wert "$id" Height)
+}
 starte "$titel" "no window titled \"$titel\""
 vorher="$(wert "$id" "Absolute upper-left X"),$(wert "$id" "Absolute upper-left Y") $(wert "$id" Width)x$(wert "$id" Height)"
 # A title chosen (the history's save), and where the settings are in the way the options' OK.
@@ -92,10 +99,7 @@ if [ "$5" = alle ]; then
     xdotool key Return
 fi
 sleep 1.5
-links=$(wert "$id" "Absolute upper-left X")
-oben=$(wert "$id" "Absolute upper-left Y")
-w=$(wert "$id" Width)
-h=$(wert "$id" Height)
+miss_fenster
 echo "screen ${breite}x${hoehe}: window before $vorher, with the messages ${w}x${h} at $links,$oben"
 "$foto" "$id" "$ausgabe/$name.png" || fehler "no picture of the window"
 [ "$links" -ge 0 ] && [ $((links + w)) -le "$breite" ] || fehler "the window leaves the ${breite}x${hoehe} screen"
@@ -106,10 +110,7 @@ if [ "$5" = alle ] && [ "$fh" -le $((800 * s)) ]; then
     unten=$((h < fy + fh - oben ? h : fy + fh - oben))
     xdotool mousemove --window "$id" $((100 * s)) $((unten - 6 * s)) click 1
     sleep 1
-    links=$(wert "$id" "Absolute upper-left X")
-    oben=$(wert "$id" "Absolute upper-left Y")
-    w=$(wert "$id" Width)
-    h=$(wert "$id" Height)
+    miss_fenster
     echo "one message whole: the window ${w}x${h} at $links,$oben"
     "$foto" "$id" "$ausgabe/${name}_ganz.png" || fehler "no picture of the window"
     pruefe_lage "one message whole"
@@ -137,10 +138,7 @@ if [ -n "${7:-}" ]; then
     niedrig=$([ "$fh" -lt $((768 * s)) ] && echo 1 || true)
     xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$fx, $fy, $fb, $fh"
     sleep 1.5
-    links=$(wert "$id" "Absolute upper-left X")
-    oben=$(wert "$id" "Absolute upper-left Y")
-    w=$(wert "$id" Width)
-    h=$(wert "$id" Height)
+    miss_fenster
     echo "work area now $7: the window ${w}x${h} at $links,$oben"
     "$foto" "$id" "$ausgabe/${name}_danach.png" || fehler "no picture of the window"
     [ -z "$niedrig" ] || [ "$h" -le "$fh" ] || fehler "the window ${h} high leaves the work area $7"
