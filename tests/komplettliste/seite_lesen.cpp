@@ -33,9 +33,10 @@ GeleseneZeile lies_zeile(QXmlStreamReader& r) {
     return z;
 }
 
-// The page as its script builds it: a comment in a subject's section is markup that the script puts
-// in its place. Empty where the page is no well-formed markup or a comment is not found where the
-// reader says it ends; the page itself is then read, and refused.
+// The page as its script builds it: a comment in a subject's section is packed markup (zlib's
+// stream behind its size, in Base64) that the script unpacks and puts in its place. Empty where the
+// page is no well-formed markup, a comment is not found where the reader says it ends or does not
+// unpack; the page itself is then read, and refused.
 QString mit_nachtraegen(const QByteArray& inhalt) {
     const QString text = QString::fromUtf8(inhalt);
     QXmlStreamReader r(text);
@@ -53,8 +54,13 @@ QString mit_nachtraegen(const QByteArray& inhalt) {
             const qsizetype anfang = ende - r.text().size() - 7;
             if (anfang < bis || QStringView(text).mid(anfang, 4) != QStringLiteral("<!--"))
                 return {};
+            const QByteArray::FromBase64Result gepackt =
+                QByteArray::fromBase64Encoding(r.text().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            const QByteArray markup = gepackt ? qUncompress(*gepackt) : QByteArray();
+            if (markup.isEmpty())
+                return {};
             gebaut += QStringView(text).mid(bis, anfang - bis);
-            gebaut += r.text();
+            gebaut += QString::fromUtf8(markup);
             bis = ende;
         }
     }
@@ -68,6 +74,7 @@ QString mit_nachtraegen(const QByteArray& inhalt) {
 GeleseneSeite lies_seite(const QByteArray& inhalt) {
     GeleseneSeite s;
     const QString gebaut = mit_nachtraegen(inhalt);
+    s.gebaut_bytes = gebaut.toUtf8().size();
     QXmlStreamReader r;
     if (gebaut.isEmpty())
         r.addData(inhalt);

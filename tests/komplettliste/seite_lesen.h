@@ -2,7 +2,8 @@
 // The generated formula list read back as a reader's browser would build it, reduced to what the
 // tests look at. The page is polyglot markup (every element closed, attributes quoted), so an XML
 // reader builds the same tree as an HTML parser and refuses any markup slip; the comments in each
-// subject's section are read as the markup that the page's script builds from them there.
+// subject's section are unpacked and read as the markup that the page's script builds from them
+// there.
 
 #include <QMap>
 #include <QString>
@@ -44,7 +45,8 @@ struct GelesenesFach {
 };
 
 struct GeleseneSeite {
-    QString fehler;  // the reader's complaint, empty for a well-formed page
+    QString fehler;              // the reader's complaint, empty for a well-formed page
+    qsizetype gebaut_bytes = 0;  // the markup that the page's script builds, in UTF-8
     QString sprache, zeichensatz, generator, seitentitel;
     std::vector<GelesenesFach> faecher;
     QStringList ids;            // every id, in page order

@@ -118,6 +118,13 @@ TEST_F(Komplettliste, TheContentComesFirstAndEachGlyphOutlineStandsOnce) {
     EXPECT_GT(seite().glyphklassen.size(), 10 * seite().glyphregeln.size()) << "outlines are shared";
 }
 
+// WebKit paints nothing before it has parsed the whole file: what follows the first screen stands
+// packed, and the file is a small part of the markup it builds.
+TEST_F(Komplettliste, TheFileIsASmallPartOfWhatItBuilds) {
+    const qsizetype datei = lies_datei(QStringLiteral(NUMAREL_KOMPLETTLISTE)).size();
+    EXPECT_GT(seite().gebaut_bytes, 4 * datei) << datei << " bytes in the file";
+}
+
 // Each picture is named by its formula as text, and the same text stands beneath it for the search;
 // a drawing by what it shows and the quantities it names.
 TEST_F(Komplettliste, EveryPictureIsNamedByItsFormulaAsText) {

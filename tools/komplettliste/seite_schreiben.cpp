@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include "entpacken_js.h"
 #include "tools/komplettliste/bildvorrat.h"
 
 namespace {
@@ -44,16 +45,18 @@ nav.titel li { break-inside: avoid; }
 }
 )";
 
-// What stands below the first screen comes as comments in each subject's section (see
-// als_nachtrag), so that a browser paints the first screen before it builds the rest: this script
-// builds it and puts it in place a few titles at a time, each step short enough to leave the page
-// responsive, and marks the page with data-vollstaendig once all is there. A print, a link into the
-// page and the address's own anchor get the whole list first. A browser without the CSS `d` property
-// (WebKit) draws a glyph's path without an outline: there each path takes its class's outline from
-// the glyph rules as its own attribute before it is shown, which costs such a browser a parsed copy
-// per glyph; the others keep one per outline. Written without the two characters that the page's
-// markup would read as its own.
-const char* const nachtrag_setzen = R"js(<script>
+// What stands below the first screen comes packed, as a comment in each subject's section (see
+// als_nachtrag), so that a browser paints the first screen before it builds the rest: WebKit paints
+// nothing before it has parsed the whole file, and packed the markup is a twelfth of its size.
+// This script unpacks it a section at a time, builds it and puts it in place a few titles at a time,
+// each step short enough to leave the page responsive, and marks the page with data-vollstaendig
+// once all is there. A print, a link into the page and the address's own anchor get the whole list
+// first. A browser without the CSS `d` property (WebKit) draws a glyph's path without an outline:
+// there each path takes its class's outline from the glyph rules as its own attribute before it is
+// shown, which costs such a browser a parsed copy per glyph; the others keep one per outline. The
+// script stands in a CDATA section, which an XML reader of the page takes as text and the browser's
+// script as two line comments.
+const char* const nachtrag_anfang = R"js(<script>//<![CDATA[
 (() => {
   // Nothing here before the first paint that can wait until after it: the outlines and the parts
   // are read at the first step.
@@ -69,13 +72,17 @@ const char* const nachtrag_setzen = R"js(<script>
     for (const glyph of wurzel.querySelectorAll('svg.formelbild path[class]'))
       glyph.setAttribute('d', umrisse.get(glyph.getAttribute('class')));
   };
+)js";
+// Then the unpacking (entpacken.js, as the build reads it), then the rest.
+const char* const nachtrag_ende = R"js(
+  // Each part a title or a subject's heading with its list of titles, with the comment it stands
+  // in; a comment stands for all of its parts until the first of them is due.
   let teile;
   const zerlege = () => {
     teile = [];
     for (const fach of document.querySelectorAll('section.fach'))
       for (const knoten of fach.childNodes)
-        if (knoten.nodeType === Node.COMMENT_NODE)
-          for (const text of knoten.data.split(/(?=\x3carticle )/)) teile.push([knoten, text]);
+        if (knoten.nodeType === Node.COMMENT_NODE) teile.push([knoten]);
   };
   const bereich = document.createRange();
   const anker = decodeURIComponent(location.hash.slice(1));
@@ -85,6 +92,10 @@ const char* const nachtrag_setzen = R"js(<script>
     if (!teile) zerlege();
     for (; teile.length > gesetzt; ++gesetzt) {
       if (performance.now() > bis) return false;
+      if (teile[gesetzt].length === 1) {
+        const [platz] = teile[gesetzt];
+        teile.splice(gesetzt, 1, ...entpacke(platz.data).split(/(?=<article )/).map((text) => [platz, text]));
+      }
       const [platz, text] = teile[gesetzt];
       const stueck = bereich.createContextualFragment(text);
       umreisse(stueck);
@@ -105,7 +116,7 @@ const char* const nachtrag_setzen = R"js(<script>
   // The first screen paints before the first step.
   requestAnimationFrame(() => setTimeout(weiter));
 })();
-</script>
+//]]></script>
 )js";
 
 QString html(const QString& text) {
@@ -194,15 +205,16 @@ QString option_html(const OptionEintrag& o, const QString& anker, Bildvorrat& bi
     return text + QStringLiteral("</div>\n");
 }
 
-// Markup that the browser is to build only after its first paint, as a comment for the page's
-// script to take up. A comment holds no "--": the pictures' own comments go, and a "--" in a text
-// becomes "-&#45;", which reads as the same text once the markup is built.
+// Markup that the browser is to build only after its first paint, packed as a comment for the
+// page's script to unpack and take up: zlib's stream behind its unpacked size, as qCompress writes
+// it, in Base64, which holds no "--". The pictures' own comments go, as they did when the markup
+// stood in the comment as it is, so that the page builds the same tree.
 QString als_nachtrag(QString markup) {
     static const QRegularExpression kommentar(QStringLiteral("<!--.*?-->"),
                                               QRegularExpression::DotMatchesEverythingOption);
     markup.remove(kommentar);
-    markup.replace(QStringLiteral("--"), QStringLiteral("-&#45;"));
-    return QStringLiteral("<!--\n") + markup + QStringLiteral("-->\n");
+    const QByteArray gepackt = qCompress((QStringLiteral("\n") + markup).toUtf8(), 9).toBase64();
+    return QStringLiteral("<!--") + QString::fromLatin1(gepackt) + QStringLiteral("-->\n");
 }
 
 // A subject's heading with the list of its titles.
@@ -281,7 +293,8 @@ QByteArray schreibe_seite(const std::vector<FachEintrag>& faecher, Bildvorrat& b
             "und den Zeilen der Parametereingabe.</p>\n</header>\n")
             .arg(anzahl) +
         inhalt + QStringLiteral("<main>\n") + rumpf + QStringLiteral("</main>\n") +
-        QString::fromUtf8(nachtrag_setzen) + QStringLiteral("</body>\n</html>\n");
+        QString::fromUtf8(nachtrag_anfang) + QString::fromUtf8(entpacken_js) +
+        QString::fromUtf8(nachtrag_ende) + QStringLiteral("</body>\n</html>\n");
     const QByteArray stand =
         QCryptographicHash::hash(kopf_und_koerper.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     const QString anfang = QStringLiteral(
