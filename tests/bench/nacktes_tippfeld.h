@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "tests/bench/bodenschreiber.h"
 
@@ -40,16 +41,37 @@ class NacktesTippfeld {
             for (QLabel* icon : icons_)
                 if (icon->pixmap().cacheKey() != bild.cacheKey())
                     icon->setPixmap(bild);
-            schreiber_.ersetze(inhalt_);
+            schreiber_.ersetze(mit_getipptem(text));
         });
         fenster_.show();
     }
 
     QLineEdit* feld() { return feld_; }
-    // The bytes each key hands over from now on.
-    void speichere_beim_tippen(QByteArray inhalt) { inhalt_ = std::move(inhalt); }
+    // The bytes each key hands over from now on. With `wert`, where a value of theirs begins, each key
+    // puts the box's text there in place of that line's value, as a program's key must make its
+    // file's new bytes hold what was typed: in the bytes held, which the writer shares only while it
+    // saves the key before.
+    void speichere_beim_tippen(QByteArray inhalt, std::optional<qsizetype> wert = std::nullopt) {
+        inhalt_ = std::move(inhalt);
+        wert_ = wert;
+        if (wert_) {
+            // Room for a longer value, as bytes edited in place keep it once they grew.
+            inhalt_.reserve(inhalt_.size() + 64);
+            const qsizetype ende = inhalt_.indexOf("\r\n", *wert_);
+            wertlaenge_ = (ende < 0 ? inhalt_.size() : ende) - *wert_;
+        }
+    }
 
   private:
+    const QByteArray& mit_getipptem(const QString& text) {
+        if (wert_) {
+            const QByteArray getippt = text.toLatin1();
+            inhalt_.replace(*wert_, wertlaenge_, getippt);
+            wertlaenge_ = getippt.size();
+        }
+        return inhalt_;
+    }
+
     Bodenschreiber& schreiber_;
     QWidget fenster_;
     QLineEdit* feld_ = nullptr;
@@ -57,4 +79,6 @@ class NacktesTippfeld {
     std::array<QLabel*, 7> icons_{};
     QPixmap leer_{16, 16}, gefuellt_{16, 16};
     QByteArray inhalt_;
+    std::optional<qsizetype> wert_;
+    qsizetype wertlaenge_ = 0;
 };

@@ -809,9 +809,13 @@ BENCHMARK(wie_ein_nutzer_gemessen)->Unit(benchmark::kMillisecond)->Iterations(1)
 constexpr int grosser_verlauf = 3000;
 constexpr const char* grosser_tastenlauf_schalter = "--tastenlauf-3000";
 
+// The line of an entry's first box in the history.
+constexpr char erste_box[] = "\r\nParameter1=";
+
 // The 3,000-entry key and its floor as the samples take them, in a main window started on that
 // history: a title chosen, the focus in the first box; beside it the floor's box, which hands over a
-// save of the very bytes the history holds, read anew before each key.
+// save of the very bytes the history holds, read anew before each key, made anew on each key with
+// its text in the first box's line, as the window's key makes them.
 struct TastenBeimGrossenVerlauf {
     const Fenster w = zum_tippen();
     Malzaehler zaehler;
@@ -821,14 +825,19 @@ struct TastenBeimGrossenVerlauf {
     Messung messung() {
         Nutzeraktion taste = taste_in(w.box, ziffer);
         taste.name = "3000: keystroke";
-        const Nutzeraktion boden{"threaded floor saving the history's bytes",
-                                 [this] {
-                                     aktiviere(tippfeld.feld());
-                                     QFile datei("nmrl_log.log");
-                                     tippfeld.speichere_beim_tippen(
-                                         datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray());
-                                 },
-                                 [this] { tippe_im_wechsel(tippfeld.feld(), boden_ziffer); }};
+        const Nutzeraktion boden{
+            "threaded floor saving the history's bytes",
+            [this] {
+                aktiviere(tippfeld.feld());
+                QFile datei("nmrl_log.log");
+                const QByteArray bytes = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+                // The key's text goes where the window's key puts it: into its entry's first box, the
+                // last such line of the file.
+                const qsizetype zeile = bytes.lastIndexOf(erste_box);
+                tippfeld.speichere_beim_tippen(
+                    bytes, zeile < 0 ? std::nullopt : std::optional(zeile + qsizetype(sizeof erste_box) - 1));
+            },
+            [this] { tippe_im_wechsel(tippfeld.feld(), boden_ziffer); }};
         Messung m{taste, {boden}, false, 1.1, true};
         m.in_frischem_prozess = [] { return in_frischem_prozess(grosser_tastenlauf_schalter); };
         return m;
