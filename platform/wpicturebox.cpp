@@ -88,14 +88,31 @@ void WPictureBox::bereite_vor(const WBitmap& bild) {
     // A picture still to be taken is the one the box holds: it is shown before another is begun.
     zeige_vorbereitetes();
     const qreal jetzt = dichte();
-    if (bild.IsEmpty() || jetzt == 1.0)
+    if (bild.IsEmpty() || jetzt == 1.0 || schon_gemacht(bild, jetzt))
         return;
     vorbereitet_ = Vorbereitet{bild.qt().cacheKey(), jetzt, im_voraus(bild, jetzt)};
 }
 
+const QImage* WPictureBox::schon_gemacht(const WBitmap& bild, qreal dichte) const {
+    const qint64 schluessel = bild.qt().cacheKey();
+    for (const Gemacht& g : gemacht_)
+        if (g.bild == schluessel && g.dichte == dichte && !g.form.isNull())
+            return &g.form;
+    return nullptr;
+}
+
+QImage WPictureBox::nimm_vorbereitetes() {
+    const QImage form = vorbereitet_->form.get();
+    gemacht_[naechstes_gemacht_] = {vorbereitet_->bild, vorbereitet_->dichte, form};
+    naechstes_gemacht_ = (naechstes_gemacht_ + 1) % gemacht_.size();
+    return form;
+}
+
 QImage WPictureBox::form_fuer(const WBitmap& bild, qreal dichte) {
+    if (const QImage* form = schon_gemacht(bild, dichte))
+        return *form;
     if (vorbereitet_ && vorbereitet_->bild == bild.qt().cacheKey() && vorbereitet_->dichte == dichte) {
-        const QImage form = vorbereitet_->form.get();
+        const QImage form = nimm_vorbereitetes();
         vorbereitet_.reset();
         return form;
     }
@@ -107,8 +124,7 @@ void WPictureBox::zeige_vorbereitetes() {
     // finds nothing left.
     if (!zeigt_vorbereitetes_)
         return;
-    const QImage form = vorbereitet_->form.get();
-    zeige(form);
+    zeige(nimm_vorbereitetes());
 }
 
 void WPictureBox::zeige_vorbereitetes_wenn_fertig() {

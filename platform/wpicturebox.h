@@ -87,6 +87,19 @@ class WPictureBox : public WWindow {
         std::shared_future<QImage> form;
     };
     std::optional<Vorbereitet> vorbereitet_;
+    // The forms the worker made lately, by the bitmap's cache key and the density: a title chosen
+    // again finds its form here, where asking the worker for it again woke its thread on every choice
+    // only to take the form from the picture caches. A bitmap changed since is another key.
+    struct Gemacht {
+        qint64 bild = 0;
+        qreal dichte = 0;
+        QImage form;
+    };
+    std::array<Gemacht, 3> gemacht_{};
+    std::size_t naechstes_gemacht_ = 0;  // the place the next one takes, the oldest one's
+    const QImage* schon_gemacht(const WBitmap& bild, qreal dichte) const;
+    // The form the worker made for the bitmap of `vorbereitet_`, kept among those made lately.
+    QImage nimm_vorbereitetes();
     // SetBitmap took the form made ahead while it was still being drawn: the box shows it by
     // zeige_vorbereitetes, at the label's next paint or by the call that the event loop makes
     // through `bote_` once the caller's action has ended, whichever comes first.

@@ -219,6 +219,54 @@ TEST_F(Bildschaerfe, APictureStillBeingDrawnIsShownOnceTheActionHasEnded) {
     EXPECT_EQ(stand->gemalt, 2) << "painted once ahead and not again";
 }
 
+// A picture made ahead once is shown at once when it is chosen again, from the form made then, while
+// the worker is still busy with another picture: its form is not asked of the worker again, where a
+// choice would have waited for the worker's queue. Pictures that change are other pictures.
+TEST_F(Bildschaerfe, APictureMadeAheadBeforeIsShownAtOnceWhileTheWorkerIsBusy) {
+    Form1_Numarel& f = hauptform();
+    const qreal dichte = dichte_von(*f.pictb_1);
+    if (dichte == 1.0)
+        GTEST_SKIP() << "at 1 no picture is made ahead";
+    auto* label = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
+    ASSERT_NE(label, nullptr);
+    const auto einfarbig = [](Qt::GlobalColor farbe) {
+        return WBitmap(QSize(40, 20),
+                       [farbe](QPainter& maler) { maler.fillRect(QRect(0, 0, 40, 20), farbe); });
+    };
+    const WBitmap bild = einfarbig(Qt::darkGreen), anderes = einfarbig(Qt::darkRed);
+    f.pictb_1->bereite_vor(bild);
+    f.pictb_1->SetBitmap(bild);
+    ASSERT_TRUE(warte_bis(
+        [&] { return label->pixmap().size() == QSize(qRound(40 * dichte), qRound(20 * dichte)); }, 5000))
+        << "the picture made ahead never reached the label";
+    const qint64 erstes = label->pixmap().cacheKey();
+    // The worker held by a picture whose drawing waits for the test.
+    const auto weiter = std::make_shared<std::atomic<bool>>(false);
+    const auto gemalt = std::make_shared<std::atomic<int>>(0);
+    const WBitmap haelt(QSize(40, 20), [weiter, gemalt](QPainter& maler) {
+        if ((*gemalt)++ > 0)
+            while (!*weiter) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        maler.fillRect(QRect(0, 0, 40, 20), Qt::darkBlue);
+    });
+    f.pictb_1->bereite_vor(haelt);
+    ASSERT_TRUE(warte_bis([&] { return *gemalt == 2; }, 5000)) << "the worker never began the held picture";
+    f.pictb_1->SetBitmap(anderes);
+    f.pictb_1->bereite_vor(bild);
+    f.pictb_1->SetBitmap(bild);
+    const qint64 wieder = label->pixmap().cacheKey();
+    *weiter = true;
+    EXPECT_EQ(wieder, erstes) << "the picture chosen again waited for the worker";
+    EXPECT_EQ(label->pixmap().toImage().pixel(5, 5), QColor(Qt::darkGreen).rgb());
+    // A picture changed since is made anew, with its own pixels.
+    QImage geaendert = bild.qt();
+    geaendert.fill(Qt::darkYellow);
+    const WBitmap neu(geaendert);
+    f.pictb_1->bereite_vor(neu);
+    f.pictb_1->SetBitmap(neu);
+    EXPECT_TRUE(warte_bis([&] { return label->pixmap().cacheKey() != wieder; }, 5000));
+    EXPECT_EQ(label->pixmap().toImage().pixel(5, 5), QColor(Qt::darkYellow).rgb());
+}
+
 TEST_F(Bildschaerfe, TheInfoWindowsPictureIsPaintedAtTheScreensDensity) {
     Form1_Numarel& f = hauptform();
     f.bei_klick_menue_info(nullptr, nullptr);
