@@ -1,7 +1,7 @@
 #pragma once
 // The title choice's floor: a bare Qt window laid out like the main window's list and formula area
 // (the same stock widgets at the same places, in the same fonts, its labels and boxes framed,
-// filled, aligned and coloured as the window's), that on a double click on a row of its list sets
+// aligned and coloured as the window's), that on a double click on a row of its list sets
 // every widget of the formula area to what the main window showed for that title (texts,
 // visibility, the checked option, the boxes that only show, a new pixmap from the picture's image,
 // the group box's title), runs the formula on the rows it then shows, as the window's formula
@@ -218,9 +218,11 @@ class NackterFormelbereich {
         return beste;
     }
 
-    // A label or box drawn as the template draws its own: a label's frame, its fill and where its
-    // text stands (the picture box is framed and filled, which each of its paints draws), a box's
-    // frame and where its text stands; and the colours of both.
+    // A label or box drawn as the template draws its own: a label's frame and where its text stands
+    // (the picture box's frame is drawn on each of its paints), a box's frame and where its text
+    // stands; and the colours of both. Not the picture box's fill: in the window the group box
+    // stands above it and paints its part over it, where here it lies beneath the controls, so a
+    // filled label here would spare the group box's paint that the window makes.
     static void gezeichnet_wie(QWidget* nackt, const QWidget* vorbild) {
         if (auto* l = qobject_cast<QLabel*>(nackt)) {
             const auto* v = qobject_cast<const QLabel*>(vorbild);
@@ -236,7 +238,6 @@ class NackterFormelbereich {
         } else {
             return;
         }
-        nackt->setAutoFillBackground(vorbild->autoFillBackground());
         nackt->setPalette(vorbild->palette());
     }
 
