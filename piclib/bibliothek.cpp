@@ -3,6 +3,9 @@
 // libraries never bind to each other's tables or module handles.
 #include NMRL_KOPF
 
+#include <QHash>
+#include <QString>
+
 #include "piclib/bibliothek_daten.h"
 #include "platform/wdllapplication.h"
 
@@ -30,18 +33,19 @@ struct ModulStart {
     ~ModulStart() { bibliothek_eintritt(&piclib::modul, 0, nullptr); }
 } start;
 
-// Whether the text equals a row's key, without making a text of the key: a lookup compares
-// every row. An ASCII key is compared character by character; any other is decoded first.
-bool gleich(const QString& text, const char* schluessel) {
-    qsizetype i = 0;
-    for (; schluessel[i] != '\0'; ++i) {
-        const auto byte = static_cast<unsigned char>(schluessel[i]);
-        if (byte >= 0x80)
-            return text == QString::fromUtf8(schluessel);
-        if (i >= text.size() || text[i].unicode() != byte)
-            return false;
-    }
-    return i == text.size();
+// Each key's id, made once from the table: a choice looks its picture up among a thousand rows and
+// more, and comparing them all cost more than the rest of the lookup. A key standing twice keeps
+// its later row, as a pass over the rows that let each match replace the one before would.
+const QHash<QString, int>& ids_der_schluessel() {
+    static const QHash<QString, int> ids = [] {
+        QHash<QString, int> je_schluessel;
+        je_schluessel.reserve(static_cast<qsizetype>(piclib::schluessel_zeilen));
+        for (std::size_t i = 0; i < piclib::schluessel_zeilen; ++i)
+            je_schluessel.insert(QString::fromUtf8(piclib::schluessel_tabelle[i].schluessel),
+                                 piclib::schluessel_tabelle[i].id);
+        return je_schluessel;
+    }();
+    return ids;
 }
 
 }  // namespace
@@ -55,15 +59,8 @@ NMRL_KLASSE::NMRL_KLASSE() = default;
 NMRL_KLASSE::~NMRL_KLASSE() = default;
 
 WBitmap NMRL_KLASSE::setze_formel(WString bildschluessel) {
-    WBitmap ergebnis;
-    // Every row is compared, also after a match: if a key stood twice, the later row would decide.
-    for (std::size_t i = 0; i < piclib::schluessel_zeilen; ++i) {
-        const piclib::TabellenEintrag& zeile = piclib::schluessel_tabelle[i];
-        if (gleich(bildschluessel.qt(), zeile.schluessel)) {
-            const WResourceID id(zeile.id);
-            const WBitmap geladen(id, modul_instanz);
-            ergebnis = geladen;
-        }
-    }
-    return ergebnis;
+    const auto zeile = ids_der_schluessel().constFind(bildschluessel.qt());
+    if (zeile == ids_der_schluessel().constEnd())
+        return {};
+    return WBitmap(WResourceID(*zeile), modul_instanz);
 }

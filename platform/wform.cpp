@@ -68,10 +68,17 @@ bool WForm::CreateFromTemplate(WWindow* parent, const WString& vorlagen_name, co
     fenster->setWindowTitle(QString::fromUtf8(v->titel));
     fenster->setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* client = new QFrame(fenster);
-    // Without a title bar the window manager draws no frame: the thin border is ours.
-    if (!(v->fensterstil & wvorlage::titelleiste) && (v->fensterstil & wvorlage::duenner_rahmen))
-        client->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // Without a title bar the window manager draws no frame: the thin border is ours. A client
+    // without one is a plain widget: a frame that draws nothing still began a painter and asked
+    // the style for its frame on every repaint of a control, a press of a button or a key.
+    QWidget* client = nullptr;
+    if (!(v->fensterstil & wvorlage::titelleiste) && (v->fensterstil & wvorlage::duenner_rahmen)) {
+        auto* gerahmt = new QFrame(fenster);
+        gerahmt->setFrameStyle(QFrame::Box | QFrame::Plain);
+        client = gerahmt;
+    } else {
+        client = new QWidget(fenster);
+    }
     client->setObjectName(QStringLiteral("client"));
     client_ = client;
     const QSize groesse(einheiten_.x(v->breite), einheiten_.y(v->hoehe));

@@ -144,8 +144,10 @@ bool WPictureBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         folge_bildschirm();
     // The label paints with the pixmap it is given here; the update that its change asks for inside
     // the paint comes after it and paints the same.
-    if (objekt == widget_ && ereignis->type() == QEvent::Paint)
+    if (objekt == widget_ && ereignis->type() == QEvent::Paint) {
+        ganz_zu_malen_ = false;
         zeige_vorbereitetes();
+    }
     return WWindow::qt_ereignis(objekt, ereignis);
 }
 
@@ -194,7 +196,10 @@ void WPictureBox::zeige(const QImage& bild) {
     auto* l = qobject_cast<QLabel*>(widget_.data());
     if (!l)
         return;
-    const std::optional<QRegion> teil = neu_zu_malen(bild);
+    // While all of the label waits to be painted, no rows of it need be found: with the pauses off
+    // the shutter's frames follow each other with no paint between them, the first of them (or the
+    // picture before) having asked for all of the label.
+    const std::optional<QRegion> teil = ganz_zu_malen_ ? std::nullopt : neu_zu_malen(bild);
     const QPixmap neu = bild.isNull() ? QPixmap() : pixmap_fuer(bild);
     if (teil) {
         // A new pixmap makes the label repaint all of itself, and the group box above it with it:
@@ -207,6 +212,9 @@ void WPictureBox::zeige(const QImage& bild) {
         l->update(*teil);
     } else {
         l->setPixmap(neu);
+        // A label that is shown paints all of itself next, up to its next paint event (a hidden
+        // one when it is shown again).
+        ganz_zu_malen_ = true;
     }
     gezeigt_ = l->pixmap().cacheKey();
     gezeigtes_bild_ = bild;

@@ -64,6 +64,7 @@ class WPictureBox : public WWindow {
     qint64 gezeigt_ = 0;              // the cache key of the pixmap it gave the label last
     QImage gezeigtes_bild_;           // the picture that pixmap was made of
     qreal gezeigt_dichte_ = 1.0;      // the density the bitmap shown was made for
+    bool ganz_zu_malen_ = false;      // all of the label asked to be painted since its last paint
     QPointer<QWindow> gefolgt_;       // the window whose screen changes it follows
     std::unique_ptr<QObject> wache_;  // the receiver of those changes, which dies with the box
     // The pixmaps converted lately, by the cache key of the image each was made of.

@@ -1,17 +1,19 @@
 #pragma once
 // The title choice's floor: a bare Qt window laid out like the main window's list and formula area
-// (the same stock widgets at the same places, in the same fonts), that on a double click on a row
-// of its list sets every widget of the formula area to what the main window showed for that title
-// (texts, visibility, the checked option, a new pixmap from the picture's image, the group box's
-// title), runs the formula on the rows it then shows, as the window's formula does, through the same
-// plain functions of the formula machinery (each row's text read as a number, the product of rows 1
-// and 2, the result's text where every row shown holds one), and makes the one save of the history's
-// size, handed to the floors' writer by the benchmark (bodenschreiber.h). Where the benchmark asks
-// for it, also the shutter's fifteen frames set on the picture's label before the picture, each a
-// pixmap made once from the program's own frames, as the window sets them while its pauses are off
-// (no frame paints then, in either), after the shutter's sound looked for in the working folder, as
-// the window looks for it on every choice. Its list repaints on a change of the focus only the rows that
-// show it, as the window's list does. No code of the program's window runs in it.
+// (the same stock widgets at the same places, in the same fonts, its labels and boxes framed,
+// aligned and coloured as the window's), that on a double click on a row of its list sets
+// every widget of the formula area to what the main window showed for that title (texts,
+// visibility, the checked option, the boxes that only show, a new pixmap from the picture's image,
+// the group box's title), runs the formula on the rows it then shows, as the window's formula
+// does, through the same plain functions of the formula machinery (each row's text read as a
+// number, the product of rows 1 and 2, the result's text where every row shown holds one), and
+// makes the one save of the history's size, handed to the floors' writer by the benchmark
+// (bodenschreiber.h). Where the benchmark asks for it, also the shutter's fifteen frames set on the
+// picture's label before the picture, each a pixmap made once from the program's own frames, as the
+// window sets them while its pauses are off (no frame paints then, in either), after the shutter's
+// sound looked for in the working folder, as the window looks for it on every choice. Its list
+// repaints on a change of the focus only the rows that show it, as the window's list does. No code
+// of the program's window runs in it.
 #include <QAbstractButton>
 #include <QFile>
 #include <QFocusEvent>
@@ -110,6 +112,7 @@ class NackterFormelbereich {
             if (!nackt)
                 continue;
             nach_vorbild(nackt, w);
+            gezeichnet_wie(nackt, w);
             nackt->setObjectName(w->objectName());
             // Each option on its own, as the template's buttons are not grouped by their parent.
             if (auto* knopf = qobject_cast<QAbstractButton*>(nackt))
@@ -139,7 +142,16 @@ class NackterFormelbereich {
     QListWidget* liste() { return liste_; }
     // The subject's button laid out as `vorbild` (the window's), which the user clicks before the
     // title: its press and release repaint it and take the focus from the box, as the window's do.
+    // Where the window's button stands on a group box, a group box laid out and titled as that one
+    // lies beneath it: the button's corners show what is behind it, so each of its repaints paints
+    // the group box's part there too, on the screen as in the window.
     QPushButton* mit_fachknopf(const QWidget* vorbild) {
+        if (const QGroupBox* rahmen = gruppe_unter(vorbild)) {
+            fachgruppe_ = new QGroupBox(rahmen->title(), &fenster_);
+            nach_vorbild(fachgruppe_, rahmen);
+            fachgruppe_->lower();  // beneath the area's controls too, which it may reach under
+            fachgruppe_->show();
+        }
         fachknopf_ = new QPushButton(vorbild->property("text").toString(), &fenster_);
         nach_vorbild(fachknopf_, vorbild);
         fachknopf_->show();
@@ -152,18 +164,21 @@ class NackterFormelbereich {
                 return nackt;
         return nullptr;
     }
-    int widgets() const { return static_cast<int>(paare_.size()) + (fachknopf_ ? 2 : 1); }
+    int widgets() const {
+        return static_cast<int>(paare_.size()) + 1 + (fachknopf_ ? 1 : 0) + (fachgruppe_ ? 1 : 0);
+    }
 
     // What the main window shows now, to be shown on a double click on row `zeile`.
     void merke(int zeile) {
         Zustand z{vorbild_gruppe_->title(), {}};
         for (const auto& [vorbild, nackt] : paare_) {
-            Widgetzustand w{vorbild->isVisibleTo(vorbild->window()), {}, {}, false};
+            Widgetzustand w{vorbild->isVisibleTo(vorbild->window()), {}, {}, false, false};
             if (auto* l = qobject_cast<QLabel*>(vorbild)) {
                 w.text = l->text();
                 w.bild = l->pixmap().toImage();
             } else if (auto* e = qobject_cast<QLineEdit*>(vorbild)) {
                 w.text = e->text();
+                w.nur_lesen = e->isReadOnly();
             } else if (auto* b = qobject_cast<QAbstractButton*>(vorbild)) {
                 w.text = b->text();
                 w.an = b->isChecked();
@@ -179,11 +194,52 @@ class NackterFormelbereich {
         QString text;
         QImage bild;
         bool an;
+        bool nur_lesen;  // a box the formula fills, which the style draws otherwise
     };
     struct Zustand {
         QString titel;
         std::vector<Widgetzustand> widgets;
     };
+
+    static QRect im_fenster(const QWidget* w) {
+        return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    }
+
+    // The smallest group box shown in the window that holds all of `vorbild` (its parent or a sibling
+    // beneath it, as the window lays its controls beside their group boxes); none where none does.
+    static const QGroupBox* gruppe_unter(const QWidget* vorbild) {
+        const QGroupBox* beste = nullptr;
+        for (const QGroupBox* g : vorbild->window()->findChildren<QGroupBox*>()) {
+            const QRect ort = im_fenster(g);
+            if (g->isVisibleTo(vorbild->window()) && ort.contains(im_fenster(vorbild)) &&
+                (!beste || ort.width() * ort.height() < beste->width() * beste->height()))
+                beste = g;
+        }
+        return beste;
+    }
+
+    // A label or box drawn as the template draws its own: a label's frame and where its text stands
+    // (the picture box's frame is drawn on each of its paints), a box's frame and where its text
+    // stands; and the colours of both. Not the picture box's fill: in the window the group box
+    // stands above it and paints its part over it, where here it lies beneath the controls, so a
+    // filled label here would spare the group box's paint that the window makes.
+    static void gezeichnet_wie(QWidget* nackt, const QWidget* vorbild) {
+        if (auto* l = qobject_cast<QLabel*>(nackt)) {
+            const auto* v = qobject_cast<const QLabel*>(vorbild);
+            l->setFrameShape(v->frameShape());
+            l->setFrameShadow(v->frameShadow());
+            l->setLineWidth(v->lineWidth());
+            l->setMidLineWidth(v->midLineWidth());
+            l->setAlignment(v->alignment());
+        } else if (auto* e = qobject_cast<QLineEdit*>(nackt)) {
+            const auto* v = qobject_cast<const QLineEdit*>(vorbild);
+            e->setFrame(v->hasFrame());
+            e->setAlignment(v->alignment());
+        } else {
+            return;
+        }
+        nackt->setPalette(vorbild->palette());
+    }
 
     static void nach_vorbild(QWidget* nackt, const QWidget* vorbild) {
         nackt->setFont(vorbild->font());
@@ -250,6 +306,7 @@ class NackterFormelbereich {
                     l->setPixmap(QPixmap::fromImage(w.bild));
             } else if (auto* e = qobject_cast<QLineEdit*>(nackt)) {
                 e->setText(w.text);
+                e->setReadOnly(w.nur_lesen);
             } else if (auto* b = qobject_cast<QAbstractButton*>(nackt)) {
                 b->setText(w.text);
                 b->setChecked(w.an);
@@ -267,6 +324,7 @@ class NackterFormelbereich {
     std::map<int, Zustand> zustaende_;
     QLabel* verschluss_ = nullptr;
     QPushButton* fachknopf_ = nullptr;
+    QGroupBox* fachgruppe_ = nullptr;
     std::array<QPixmap, letztes_effektbild - erstes_effektbild + 1> rahmen_;
     qreal rahmen_dichte_ = 0;
 };

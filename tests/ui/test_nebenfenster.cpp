@@ -2,10 +2,12 @@
 // and colour designs, and "Schließen".
 #include <QFile>
 #include <QFontInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <cmath>
 #include <set>
 
 #include "app/kern/globale_texte.h"
@@ -101,9 +103,15 @@ TEST_F(Nebenfenster_, CaptionsAndTheirButtonSchliessenWhichClosesOnlyItsWindow) 
     }
     EXPECT_TRUE(f.HasWindow());
     EXPECT_EQ(offen(f), "");
-    // The legend has no title bar at all.
+    // The legend has no title bar at all, and draws its thin border itself: the window's outermost
+    // pixels are the border's, not its back colour's as those a little further in are.
     befehle(f, "L");
-    EXPECT_TRUE(f.fenster_legende->qt_widget()->windowFlags() & Qt::FramelessWindowHint);
+    QWidget* legende = f.fenster_legende->qt_widget();
+    EXPECT_TRUE(legende->windowFlags() & Qt::FramelessWindowHint);
+    const QImage bild = legende->grab().toImage();
+    const int mitte = bild.height() / 2, innen = static_cast<int>(std::ceil(2 * bild.devicePixelRatio()));
+    ASSERT_GT(bild.width(), innen);
+    EXPECT_NE(bild.pixel(0, mitte), bild.pixel(innen, mitte));
 }
 
 // Enter and Escape close the help, info and legend window as their one button does, from whichever

@@ -2,8 +2,10 @@
 // must leave every pixel of the window as a repaint of the whole window from nothing would, at
 // whatever scale the screen has (ctest runs this at 1 and at the scales that desktops offer).
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTest>
 #include <cstdlib>
+#include <vector>
 
 #include "formula_core/effektbilder.h"
 #include "platform/wpause.h"
@@ -53,6 +55,65 @@ TEST_F(VerschlussMalen, EachFramePaintedAsTheWholeWindowPaintedAgain) {
         EXPECT_EQ(unterschiede(gezeigt(fenster), gemalt), "")
             << "frame " << schritt << " at " << fenster.devicePixelRatio();
     }
+    QApplication::setCursorFlashTime(blinken);
+}
+
+// The rects each paint of a widget covered, as they come.
+struct Malbereiche : QObject {
+    explicit Malbereiche(QWidget* w) : widget(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget && e->type() == QEvent::Paint)
+            bereiche.push_back(static_cast<QPaintEvent*>(e)->region().boundingRect());
+        return false;
+    }
+    QWidget* widget;
+    std::vector<QRect> bereiche;
+};
+
+// A frame that follows one already painted asks for its changed rows alone, also after frames that
+// were set with no paint between them (the pauses off), which ask for the whole picture box at once;
+// and the window painted after those shows what a repaint of it from nothing shows.
+TEST_F(VerschlussMalen, AFrameAfterAPaintedOneAsksForItsRowsAloneAlsoAfterUnpaintedOnes) {
+    const int blinken = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    Form1_Numarel& f = hauptform();
+    QWidget& fenster = *f.qt_widget()->window();
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    doppelklicke_titel(f, 1, "Dreieck gleichseitig - Fläche");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    verarbeite_ereignisse();
+    const WBitmap bild = f.pictb_1->GetBitmap();
+    ASSERT_FALSE(bild.IsEmpty());
+    auto* box = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
+    ASSERT_NE(box, nullptr);
+    const auto gemalt_nach = [&](const WBitmap& gesetzt) {
+        Malbereiche malen(box);
+        f.pictb_1->SetBitmap(gesetzt);
+        WSetPausesOffForTests(false);
+        WPause(1);
+        WSetPausesOffForTests(true);
+        return malen.bereiche;
+    };
+    // The picture, then the first frames unpainted, then one painted and the next after it.
+    for (const int nummer : {100, 101, 102}) f.pictb_1->SetBitmap(effektbild(nummer));
+    const std::vector<QRect> nach_ungemalten = gemalt_nach(effektbild(103));
+    ASSERT_FALSE(nach_ungemalten.empty());
+    EXPECT_TRUE(nach_ungemalten.front().contains(box->contentsRect()));
+    const QImage gemalt = gezeigt(fenster).copy();
+    neu_gemalt(fenster);
+    EXPECT_EQ(unterschiede(gezeigt(fenster), gemalt), "") << "at " << fenster.devicePixelRatio();
+    for (const int nummer : {104, 105}) {
+        const std::vector<QRect> bereiche = gemalt_nach(effektbild(nummer));
+        ASSERT_FALSE(bereiche.empty()) << "frame " << nummer;
+        EXPECT_LT(bereiche.front().height(), box->contentsRect().height()) << "frame " << nummer;
+    }
+    // Two frames with no paint between them after a painted one: the rows of both.
+    f.pictb_1->SetBitmap(effektbild(106));
+    const std::vector<QRect> zwei = gemalt_nach(effektbild(107));
+    ASSERT_FALSE(zwei.empty());
+    EXPECT_LT(zwei.front().height(), box->contentsRect().height());
+    f.pictb_1->SetBitmap(bild);
     QApplication::setCursorFlashTime(blinken);
 }
 
