@@ -18,26 +18,46 @@ using bildvergleich::gezeigt;
 using bildvergleich::neu_gemalt;
 using bildvergleich::unterschiede;
 
-class VerschlussMalen : public FormelTest {};
+class VerschlussMalen : public FormelTest {
+  protected:
+    // The window shown and active with "Dreieck gleichseitig - Fläche" chosen and painted; its
+    // picture and the label that shows it.
+    void waehle_dreieck() {
+        // The caret of the first box blinks by the clock, not by the frames.
+        QApplication::setCursorFlashTime(0);
+        Form1_Numarel& f = hauptform();
+        fenster_ = f.qt_widget()->window();
+        fenster_->show();
+        QApplication::setActiveWindow(fenster_);
+        doppelklicke_titel(f, 1, "Dreieck gleichseitig - Fläche");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_));
+        verarbeite_ereignisse();
+        bild_ = f.pictb_1->GetBitmap();
+        ASSERT_FALSE(bild_.IsEmpty());
+        box_ = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
+        ASSERT_NE(box_, nullptr);
+    }
+
+    void TearDown() override {
+        QApplication::setCursorFlashTime(blinken_);
+        FormelTest::TearDown();
+    }
+
+    const int blinken_ = QApplication::cursorFlashTime();
+    QWidget* fenster_ = nullptr;
+    WBitmap bild_;
+    QLabel* box_ = nullptr;
+};
 
 TEST_F(VerschlussMalen, EachFramePaintedAsTheWholeWindowPaintedAgain) {
-    // The caret of the first box blinks by the clock, not by the frames.
-    const int blinken = QApplication::cursorFlashTime();
-    QApplication::setCursorFlashTime(0);
+    ASSERT_NO_FATAL_FAILURE(waehle_dreieck());
     Form1_Numarel& f = hauptform();
-    QWidget& fenster = *f.qt_widget()->window();
-    fenster.show();
-    QApplication::setActiveWindow(&fenster);
-    doppelklicke_titel(f, 1, "Dreieck gleichseitig - Fläche");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    verarbeite_ereignisse();
+    QWidget& fenster = *fenster_;
+    const WBitmap& bild = bild_;
+    QLabel* box = box_;
     ASSERT_FALSE(gezeigt(fenster).isNull());
     // The title's picture, then the frames closing and opening again, each painted by a pause as
     // the change effect paints it, and the last one the title's picture again.
-    const WBitmap bild = f.pictb_1->GetBitmap();
-    ASSERT_FALSE(bild.IsEmpty());
-    auto* box = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
-    ASSERT_NE(box, nullptr);
     for (int schritt = 0; schritt <= 15; ++schritt) {
         const int nummer = 107 - std::abs(7 - schritt);
         const WBitmap gesetzt = schritt < 15 ? effektbild(nummer) : bild;
@@ -55,7 +75,6 @@ TEST_F(VerschlussMalen, EachFramePaintedAsTheWholeWindowPaintedAgain) {
         EXPECT_EQ(unterschiede(gezeigt(fenster), gemalt), "")
             << "frame " << schritt << " at " << fenster.devicePixelRatio();
     }
-    QApplication::setCursorFlashTime(blinken);
 }
 
 // The rects each paint of a widget covered, as they come.
@@ -74,19 +93,11 @@ struct Malbereiche : QObject {
 // were set with no paint between them (the pauses off), which ask for the whole picture box at once;
 // and the window painted after those shows what a repaint of it from nothing shows.
 TEST_F(VerschlussMalen, AFrameAfterAPaintedOneAsksForItsRowsAloneAlsoAfterUnpaintedOnes) {
-    const int blinken = QApplication::cursorFlashTime();
-    QApplication::setCursorFlashTime(0);
+    ASSERT_NO_FATAL_FAILURE(waehle_dreieck());
     Form1_Numarel& f = hauptform();
-    QWidget& fenster = *f.qt_widget()->window();
-    fenster.show();
-    QApplication::setActiveWindow(&fenster);
-    doppelklicke_titel(f, 1, "Dreieck gleichseitig - Fläche");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    verarbeite_ereignisse();
-    const WBitmap bild = f.pictb_1->GetBitmap();
-    ASSERT_FALSE(bild.IsEmpty());
-    auto* box = qobject_cast<QLabel*>(f.pictb_1->qt_widget());
-    ASSERT_NE(box, nullptr);
+    QWidget& fenster = *fenster_;
+    const WBitmap& bild = bild_;
+    QLabel* box = box_;
     const auto gemalt_nach = [&](const WBitmap& gesetzt) {
         Malbereiche malen(box);
         f.pictb_1->SetBitmap(gesetzt);
@@ -114,7 +125,6 @@ TEST_F(VerschlussMalen, AFrameAfterAPaintedOneAsksForItsRowsAloneAlsoAfterUnpain
     ASSERT_FALSE(zwei.empty());
     EXPECT_LT(zwei.front().height(), box->contentsRect().height());
     f.pictb_1->SetBitmap(bild);
-    QApplication::setCursorFlashTime(blinken);
 }
 
 }  // namespace
