@@ -237,10 +237,11 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
     klick(fach, QPoint(fach->width() / 2, 5));
     // One title chosen before the floors copy the window's layout: the first choice gives the picture
     // box the picture's size, at which the shutter plays on every choice; copied before it, the
-    // floor's label kept the template's smaller size and played fewer rows than the program must.
-    liste->scrollToItem(zeilen[0]);
+    // floor's label kept the template's smaller size and played fewer rows than the program must. The
+    // second title, so that the first choice that follows changes the picture as every later one does.
+    liste->scrollToItem(zeilen[1]);
     QCoreApplication::processEvents();
-    doppelklick(liste->viewport(), liste->visualItemRect(zeilen[0]).center());
+    doppelklick(liste->viewport(), liste->visualItemRect(zeilen[1]).center());
     QCoreApplication::processEvents();
     Bodenschreiber schreiber;
     Verschlussboden boden(*bildfeld, gruppe->geometry().translated(-bildfeld->pos()), gruppe->title(),
