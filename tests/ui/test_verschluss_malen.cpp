@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "formula_core/effektbilder.h"
@@ -38,6 +39,20 @@ class VerschlussMalen : public FormelTest {
         ASSERT_NE(box_, nullptr);
     }
 
+    // One pause, which paints what the frames asked for as the change effect's pauses do.
+    static void eine_pause() {
+        WSetPausesOffForTests(false);
+        WPause(1);
+        WSetPausesOffForTests(true);
+    }
+
+    // What the window shows now, beside what a repaint of it from nothing shows: empty where alike.
+    std::string anders_als_neu_gemalt() {
+        const QImage gemalt = gezeigt(*fenster_).copy();
+        neu_gemalt(*fenster_);
+        return unterschiede(gezeigt(*fenster_), gemalt);
+    }
+
     void TearDown() override {
         QApplication::setCursorFlashTime(blinken_);
         FormelTest::TearDown();
@@ -52,28 +67,21 @@ class VerschlussMalen : public FormelTest {
 TEST_F(VerschlussMalen, EachFramePaintedAsTheWholeWindowPaintedAgain) {
     ASSERT_NO_FATAL_FAILURE(waehle_dreieck());
     Form1_Numarel& f = hauptform();
-    QWidget& fenster = *fenster_;
-    const WBitmap& bild = bild_;
-    QLabel* box = box_;
-    ASSERT_FALSE(gezeigt(fenster).isNull());
+    ASSERT_FALSE(gezeigt(*fenster_).isNull());
     // The title's picture, then the frames closing and opening again, each painted by a pause as
     // the change effect paints it, and the last one the title's picture again.
     for (int schritt = 0; schritt <= 15; ++schritt) {
         const int nummer = 107 - std::abs(7 - schritt);
-        const WBitmap gesetzt = schritt < 15 ? effektbild(nummer) : bild;
+        const WBitmap gesetzt = schritt < 15 ? effektbild(nummer) : bild_;
         f.pictb_1->SetBitmap(gesetzt);
         // The box keeps the pixmaps it made of the frames: each frame shows its own pixels.
         if (schritt < 15) {
-            EXPECT_EQ(box->pixmap().toImage(), gesetzt.fuer_bildschirm(fenster.devicePixelRatio()))
-                << "frame " << schritt << " at " << fenster.devicePixelRatio();
+            EXPECT_EQ(box_->pixmap().toImage(), gesetzt.fuer_bildschirm(fenster_->devicePixelRatio()))
+                << "frame " << schritt << " at " << fenster_->devicePixelRatio();
         }
-        WSetPausesOffForTests(false);
-        WPause(1);
-        WSetPausesOffForTests(true);
-        const QImage gemalt = gezeigt(fenster).copy();
-        neu_gemalt(fenster);
-        EXPECT_EQ(unterschiede(gezeigt(fenster), gemalt), "")
-            << "frame " << schritt << " at " << fenster.devicePixelRatio();
+        eine_pause();
+        EXPECT_EQ(anders_als_neu_gemalt(), "")
+            << "frame " << schritt << " at " << fenster_->devicePixelRatio();
     }
 }
 
@@ -95,36 +103,29 @@ struct Malbereiche : QObject {
 TEST_F(VerschlussMalen, AFrameAfterAPaintedOneAsksForItsRowsAloneAlsoAfterUnpaintedOnes) {
     ASSERT_NO_FATAL_FAILURE(waehle_dreieck());
     Form1_Numarel& f = hauptform();
-    QWidget& fenster = *fenster_;
-    const WBitmap& bild = bild_;
-    QLabel* box = box_;
     const auto gemalt_nach = [&](const WBitmap& gesetzt) {
-        Malbereiche malen(box);
+        Malbereiche malen(box_);
         f.pictb_1->SetBitmap(gesetzt);
-        WSetPausesOffForTests(false);
-        WPause(1);
-        WSetPausesOffForTests(true);
+        eine_pause();
         return malen.bereiche;
     };
     // The picture, then the first frames unpainted, then one painted and the next after it.
     for (const int nummer : {100, 101, 102}) f.pictb_1->SetBitmap(effektbild(nummer));
     const std::vector<QRect> nach_ungemalten = gemalt_nach(effektbild(103));
     ASSERT_FALSE(nach_ungemalten.empty());
-    EXPECT_TRUE(nach_ungemalten.front().contains(box->contentsRect()));
-    const QImage gemalt = gezeigt(fenster).copy();
-    neu_gemalt(fenster);
-    EXPECT_EQ(unterschiede(gezeigt(fenster), gemalt), "") << "at " << fenster.devicePixelRatio();
+    EXPECT_TRUE(nach_ungemalten.front().contains(box_->contentsRect()));
+    EXPECT_EQ(anders_als_neu_gemalt(), "") << "at " << fenster_->devicePixelRatio();
     for (const int nummer : {104, 105}) {
         const std::vector<QRect> bereiche = gemalt_nach(effektbild(nummer));
         ASSERT_FALSE(bereiche.empty()) << "frame " << nummer;
-        EXPECT_LT(bereiche.front().height(), box->contentsRect().height()) << "frame " << nummer;
+        EXPECT_LT(bereiche.front().height(), box_->contentsRect().height()) << "frame " << nummer;
     }
     // Two frames with no paint between them after a painted one: the rows of both.
     f.pictb_1->SetBitmap(effektbild(106));
     const std::vector<QRect> zwei = gemalt_nach(effektbild(107));
     ASSERT_FALSE(zwei.empty());
-    EXPECT_LT(zwei.front().height(), box->contentsRect().height());
-    f.pictb_1->SetBitmap(bild);
+    EXPECT_LT(zwei.front().height(), box_->contentsRect().height());
+    f.pictb_1->SetBitmap(bild_);
 }
 
 }  // namespace
