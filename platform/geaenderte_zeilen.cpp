@@ -26,11 +26,8 @@ const std::optional<Zeilenlaeufe>& Zeilenvergleiche::zwischen(const QImage& alt,
     if (alt.isNull() || neu.isNull())
         return keine;
     const qint64 a = alt.cacheKey(), n = neu.cacheKey();
-    for (const Verglichen& v : verglichen_)
-        if (v.alt == a && v.neu == n)
-            return v.zeilen;
-    Verglichen& platz = verglichen_[naechster_];
-    naechster_ = (naechster_ + 1) % verglichen_.size();
-    platz = Verglichen{a, n, geaenderte_zeilen(alt, neu)};
-    return platz.zeilen;
+    if (const Verglichen* v =
+            verglichen_.finde([&](const Verglichen& v) { return v.alt == a && v.neu == n; }))
+        return v->zeilen;
+    return verglichen_.merke(Verglichen{a, n, geaenderte_zeilen(alt, neu)}).zeilen;
 }

@@ -3,11 +3,12 @@
 // picture that differs from the one before in a few rows only (a frame of the shutter from the next),
 // those rows are all that must be painted again.
 #include <QImage>
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/zuletzt_gemerkt.h"
 
 using Zeilenlaeufe = std::vector<std::pair<int, int>>;
 
@@ -31,6 +32,5 @@ class Zeilenvergleiche {
         std::optional<Zeilenlaeufe> zeilen;
     };
     // Room for the shutter's fourteen steps at a few densities, and the pictures between them.
-    std::array<Verglichen, 64> verglichen_{};
-    std::size_t naechster_ = 0;  // the place the next pair takes, the oldest one's
+    ZuletztGemerkt<Verglichen, 64> verglichen_;
 };

@@ -95,16 +95,14 @@ void WPictureBox::bereite_vor(const WBitmap& bild) {
 
 const QImage* WPictureBox::schon_gemacht(const WBitmap& bild, qreal dichte) const {
     const qint64 schluessel = bild.qt().cacheKey();
-    for (const Gemacht& g : gemacht_)
-        if (g.bild == schluessel && g.dichte == dichte && !g.form.isNull())
-            return &g.form;
-    return nullptr;
+    const Gemacht* gemacht = gemacht_.finde(
+        [&](const Gemacht& g) { return g.bild == schluessel && g.dichte == dichte && !g.form.isNull(); });
+    return gemacht ? &gemacht->form : nullptr;
 }
 
 QImage WPictureBox::nimm_vorbereitetes() {
     const QImage form = vorbereitet_->form.get();
-    gemacht_[naechstes_gemacht_] = {vorbereitet_->bild, vorbereitet_->dichte, form};
-    naechstes_gemacht_ = (naechstes_gemacht_ + 1) % gemacht_.size();
+    gemacht_.merke({vorbereitet_->bild, vorbereitet_->dichte, form});
     return form;
 }
 
@@ -222,20 +220,16 @@ void WPictureBox::zeige(const QImage& bild) {
 
 QPixmap WPictureBox::pixmap_fuer(const QImage& bild) {
     const qint64 schluessel = bild.cacheKey();
-    for (const Umgewandelt& u : umgewandelt_)
-        if (u.bild == schluessel)
-            return u.pixmap;
-    for (const Umgewandelt& g : geteilt_)
-        if (g.bild == schluessel)
-            return g.pixmap;
+    const auto von_diesem = [schluessel](const Umgewandelt& u) { return u.bild == schluessel; };
+    if (const Umgewandelt* u = umgewandelt_.finde(von_diesem))
+        return u->pixmap;
+    if (const Umgewandelt* g = geteilt_.finde(von_diesem))
+        return g->pixmap;
     QPixmap pixmap = QPixmap::fromImage(bild);
-    if (std::as_const(pixmap).toImage().constBits() != bild.constBits()) {
-        umgewandelt_[naechstes_umgewandelt_] = {schluessel, pixmap};
-        naechstes_umgewandelt_ = (naechstes_umgewandelt_ + 1) % umgewandelt_.size();
-    } else {
-        geteilt_[naechstes_geteilt_] = {schluessel, pixmap};
-        naechstes_geteilt_ = (naechstes_geteilt_ + 1) % geteilt_.size();
-    }
+    if (std::as_const(pixmap).toImage().constBits() != bild.constBits())
+        umgewandelt_.merke({schluessel, pixmap});
+    else
+        geteilt_.merke({schluessel, pixmap});
     return pixmap;
 }
 

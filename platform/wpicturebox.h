@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
-#include <array>
 #include <future>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "platform/geaenderte_zeilen.h"
 #include "platform/wbitmap.h"
 #include "platform/wwindow.h"
+#include "platform/zuletzt_gemerkt.h"
 
 class QWindow;
 
@@ -72,14 +72,12 @@ class WPictureBox : public WWindow {
         qint64 bild = 0;
         QPixmap pixmap;
     };
-    std::array<Umgewandelt, 3> umgewandelt_{};
-    std::size_t naechstes_umgewandelt_ = 0;  // the place the next one takes, the oldest one's
+    ZuletztGemerkt<Umgewandelt, 3> umgewandelt_;
     // The pixmaps made lately that share their image's pixels, which hold no pixels of their own:
     // making one anew, and asking whether it shares them, took a platform pixmap and two image
     // copies on each of the shutter's fifteen frames. Room for the shutter's eight frames and the
     // pictures shown between them.
-    std::array<Umgewandelt, 10> geteilt_{};
-    std::size_t naechstes_geteilt_ = 0;
+    ZuletztGemerkt<Umgewandelt, 10> geteilt_;
     // The pictures that neu_zu_malen compared lately, and the rows in which they differ.
     mutable Zeilenvergleiche zeilenvergleiche_;
     struct Vorbereitet {
@@ -96,8 +94,7 @@ class WPictureBox : public WWindow {
         qreal dichte = 0;
         QImage form;
     };
-    std::array<Gemacht, 3> gemacht_{};
-    std::size_t naechstes_gemacht_ = 0;  // the place the next one takes, the oldest one's
+    ZuletztGemerkt<Gemacht, 3> gemacht_;
     const QImage* schon_gemacht(const WBitmap& bild, qreal dichte) const;
     // The form the worker made for the bitmap of `vorbereitet_`, kept among those made lately.
     QImage nimm_vorbereitetes();
