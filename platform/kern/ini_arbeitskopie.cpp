@@ -1,5 +1,7 @@
 #include "platform/kern/ini_arbeitskopie.h"
 
+#include <utility>
+
 #include "platform/kern/cp1252.h"
 
 namespace {
@@ -51,17 +53,24 @@ std::vector<IniArbeitskopie::Zeile> IniArbeitskopie::zerlege(std::uint32_t puffe
     return zeilen;
 }
 
-QByteArray IniArbeitskopie::verbunden(std::size_t anzahl) const {
+QByteArray IniArbeitskopie::verbunden(std::size_t anzahl, QByteArray platz, qsizetype gleich) const {
     const std::vector<Zeile>& z = zeilen();
     // Lines unchanged since the save go in one piece: a key into a long history joins none of them.
     const std::size_t ab = wie_gespeichert_bis(anzahl);
+    const qsizetype unveraendert = wie_gespeichert_vorn(anzahl);
     const QByteArrayView vorn =
-        ab == 0 ? QByteArrayView() : QByteArrayView(puffer_.front()).first(z[ab].anfang);
+        unveraendert == 0 ? QByteArrayView() : QByteArrayView(puffer_.front()).first(unveraendert);
     qsizetype groesse = vorn.size();
     for (std::size_t i = ab; i < anzahl; ++i) groesse += z[i].laenge + (bricht_um(i, anzahl) ? 2 : 0);
     QByteArray bytes;
-    bytes.reserve(groesse);
-    bytes.append(vorn);
+    // A buffer shared still would be copied whole before it is changed: then a new one, as the first.
+    if (platz.isDetached()) {
+        bytes = std::move(platz);
+        bytes.resize(std::min(gleich, vorn.size()));
+    }
+    // With room for a value typed longer, so that the buffer serves again two saves later.
+    bytes.reserve(groesse + groesse / 64);
+    bytes.append(vorn.sliced(bytes.size()));
     for (std::size_t i = ab; i < anzahl; ++i) {
         bytes.append(inhalt(z[i]));
         if (bricht_um(i, anzahl))
@@ -180,7 +189,11 @@ bool IniArbeitskopie::speichere() {
         ergebnis_ = *unlesbar_;
         return false;
     }
-    QByteArray bytes = zu_speichern();
+    const qsizetype gleich =
+        speichern_ == Speichern::puffer ? 0 : wie_gespeichert_vorn(gespeicherte_zeilen());
+    QByteArray bytes = speichern_ == Speichern::puffer
+                           ? puffer_.front()
+                           : verbunden(gespeicherte_zeilen(), std::exchange(frueher_, {}), frueher_gleich_);
     if (!vorhanden_ || bytes != gelesen_) {
         // A save that failed after its rename (the folder's sync) left the new bytes: as a good one.
         const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
@@ -191,7 +204,8 @@ bool IniArbeitskopie::speichere() {
                 return false;
             }
         }
-        gelesen_ = std::move(bytes);
+        frueher_ = std::exchange(gelesen_, std::move(bytes));
+        frueher_gleich_ = gleich;
         vorhanden_ = true;
     }
     if (speichern_ != Speichern::puffer)  // whose lines were split from the saved bytes already

@@ -69,7 +69,15 @@ class IniArbeitskopie {
         return QByteArrayView(puffer_[z.puffer].constData() + z.anfang, z.laenge);
     }
     std::vector<Zeile> zerlege(std::uint32_t puffer) const;
-    QByteArray verbunden(std::size_t anzahl) const;  // the first `anzahl` lines as the file holds them
+    // The first `anzahl` lines as the file holds them. Built in `platz` where no one else holds it and
+    // its first `gleich` bytes are gelesen_'s: those of them in front of the first change stay where
+    // they stand.
+    QByteArray verbunden(std::size_t anzahl, QByteArray platz = {}, qsizetype gleich = 0) const;
+    // How many bytes of gelesen_ the first `anzahl` lines begin with as the last save laid them out.
+    qsizetype wie_gespeichert_vorn(std::size_t anzahl) const {
+        const std::size_t ab = wie_gespeichert_bis(anzahl);
+        return ab == 0 ? 0 : zeilen()[ab].anfang;
+    }
     bool bricht_um(std::size_t i, std::size_t anzahl) const {
         return i + 1 < anzahl && !zeilen()[i].abgeschnitten;
     }
@@ -107,4 +115,10 @@ class IniArbeitskopie {
     // The first lines unchanged since the last save, as it laid them out in gelesen_; 0 after a read,
     // whose breaks may differ from a save's.
     std::size_t unveraendert_ = 0;
+    // The bytes gelesen_ held before the last save, whose first `frueher_gleich_` bytes it shares: the
+    // next save is built in them where no one else holds them any more (the copy a reader took of the
+    // last save but one), so that a key into a long file copies what follows its line only, not the
+    // whole file in front of it.
+    QByteArray frueher_;
+    qsizetype frueher_gleich_ = 0;
 };

@@ -35,6 +35,10 @@ std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag
 // The orders kept beside, or said on stderr as not saved (by `sage`, which says why), where the lock
 // was held elsewhere until the end, none can be had, or the end's save failed.
 void lege_beiseite(std::deque<Speicherauftrag>& auftraege, const std::function<void(const QString&)>& sage) {
+    // Every save ends here with nothing to keep: its lists and their checks for twice said are made
+    // for none.
+    if (auftraege.empty())
+        return;
     // Each once: for each file not saved, what holds it now; then each file that kept nothing.
     QStringList beiseite;
     QStringList verloren;

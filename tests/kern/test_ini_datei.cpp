@@ -355,3 +355,36 @@ TEST_F(IniDatei, ACopyWrittenBeforeAnyReadOrHeldAcrossSavesSavesItsLines) {
     ASSERT_TRUE(kopie.speichere());
     EXPECT_EQ(inhalt(), Bytes("[X]\r\nk=9\r\n[C]\r\nk=3\r\n"));
 }
+
+// Each save is built in the buffer of the save before the last, where the copy alone holds it, and
+// keeps of its bytes only those in front of the first line changed in either of the two saves since:
+// a change far ahead of the last one, one behind it again and one in the middle each give the file
+// line by line, and the buffers of two saves back are the ones written into.
+TEST_F(IniDatei, SavesInTurnGiveTheFileLineByLineInTheBufferOfTwoSavesBack) {
+    QByteArrayList zeilen;
+    for (int i = 1; i <= 300; ++i)
+        zeilen.push_back("k" + QByteArray::number(i) + "=" + QByteArray::number(i));
+    lege_an(zeilen.join("\r\n"));
+    IniArbeitskopie kopie(pfad());
+    struct Schritt {
+        int zeile;
+        const char* neu;
+    };
+    // Late, early, late again, in the middle, early, late, later, late.
+    const Schritt schritte[] = {
+        {290, "k290=neu"}, {2, "k2=viel laenger als vorher"}, {291, "k291=x"}, {150, "k150="},
+        {2, "k2=2"},       {289, "k289=langer Wert"},         {300, "k300=z"}, {290, "k290=1"}};
+    std::vector<const char*> puffer;
+    for (const auto& [zeile, neu] : schritte) {
+        kopie.setze_zeile(zeile, neu);
+        zeilen[zeile - 1] = neu;
+        ASSERT_TRUE(kopie.speichere()) << zeile;
+        const QByteArray erwartet = zeilen.join("\r\n") + "\r\n";
+        EXPECT_EQ(inhalt(), Bytes(erwartet)) << zeile;
+        EXPECT_EQ(kopie.auf_der_platte(), erwartet) << zeile;
+        puffer.push_back(kopie.auf_der_platte().constData());
+    }
+    // Where the file grew by no more than the room its buffer was made with.
+    EXPECT_EQ(puffer[7], puffer[5]);
+    EXPECT_EQ(puffer[6], puffer[4]);
+}
