@@ -89,9 +89,24 @@ bool WOptionButton::anbinden(QWidget* widget, const char* klasse) {
 }
 
 std::vector<QAbstractButton*> WOptionButton::gruppe() const {
+    QAbstractButton* ich_selbst = knopf();
+    std::vector<QAbstractButton*> mitglieder;
+    bool gehalten = false;
+    for (const QPointer<QAbstractButton>& k : gruppe_) {
+        if (k.isNull()) {
+            mitglieder.clear();
+            break;
+        }
+        mitglieder.push_back(k.data());
+        gehalten = gehalten || k.data() == ich_selbst;
+    }
+    if (gehalten && mitglieder.size() == gruppe_.size())
+        return mitglieder;
+    mitglieder.clear();
+    gruppe_.clear();
     const WWindow* form = eltern();
     if (!form || !form->vorlage() || !widget_)
-        return {knopf()};
+        return {ich_selbst};
     const int meine_id = widget_->property("wid").toInt();
     const auto& elemente = form->vorlage()->elemente;
     std::size_t anfang = 0;
@@ -104,7 +119,7 @@ std::vector<QAbstractButton*> WOptionButton::gruppe() const {
             break;
         }
     }
-    std::vector<QAbstractButton*> mitglieder;
+    bool alle_da = true;
     for (std::size_t i = anfang; i < elemente.size(); ++i) {
         if (i > ich && (elemente[i].stil & wvorlage::gruppe))
             break;
@@ -112,7 +127,11 @@ std::vector<QAbstractButton*> WOptionButton::gruppe() const {
             continue;
         if (auto* k = qobject_cast<QAbstractButton*>(form->vorlagen_widget(elemente[i].id)))
             mitglieder.push_back(k);
+        else
+            alle_da = false;
     }
+    if (alle_da)
+        gruppe_.assign(mitglieder.begin(), mitglieder.end());
     return mitglieder;
 }
 

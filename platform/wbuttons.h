@@ -7,6 +7,9 @@
 // unchecks the other option buttons of its group, then reports; SetChecked(true) does the same
 // without the report.
 
+#include <QPointer>
+#include <vector>
+
 #include "platform/wwindow.h"
 
 class QAbstractButton;
@@ -53,6 +56,13 @@ class WOptionButton : public WCheckButton {
   protected:
     bool anbinden(QWidget* widget, const char* klasse) override;
     void geklickt() override;
+
+  private:
+    // The group as last found with every option button of its items there. A form's template and
+    // its widgets stay for the form's life, and finding the group walked the template's items and
+    // looked up each member's widget on every check: a title choice checks three times. A member
+    // gone (or this button's own widget not among them) has it looked for again.
+    mutable std::vector<QPointer<QAbstractButton>> gruppe_;
 };
 
 class WCheckBox : public WCheckButton {

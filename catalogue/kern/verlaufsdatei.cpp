@@ -1,8 +1,8 @@
 #include "catalogue/kern/verlaufsdatei.h"
 
-#include <QStringBuilder>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -14,8 +14,16 @@
 namespace {
 
 // "[n]", "Parameter7=", "OButton=3" (and `rest`, made in one piece): numbers as sprintf's "%d" writes them.
+// The digits go straight into the one text: an entry's opening makes some twenty of these, and a
+// number made as a text of its own first cost a text more each.
 WString mit_zahl(const char* vorn, int zahl, const char* hinten = "", const QString& rest = {}) {
-    return WString(QLatin1String(vorn) % QString::number(zahl) % QLatin1String(hinten) % rest);
+    std::array<char, 12> ziffern{};  // "-2147483648" and more fit
+    const char* ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl).ptr;
+    const QLatin1String vor(vorn), zahltext(ziffern.data(), ende), nach(hinten);
+    QString text;
+    text.reserve(vor.size() + zahltext.size() + nach.size() + rest.size());
+    text.append(vor).append(zahltext).append(nach).append(rest);
+    return WString(std::move(text));
 }
 
 // The n of a line "[n]" as mit_zahl writes it (no sign, no leading zero, at most 9 digits), else 0.

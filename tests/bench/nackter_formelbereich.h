@@ -6,9 +6,10 @@
 // visibility, the checked option, the boxes that only show, a new pixmap from the picture's image,
 // the group box's title), runs the formula on the rows it then shows, as the window's formula
 // does, through the same plain functions of the formula machinery (each row's text read as a
-// number, the product of rows 1 and 2, the result's text where every row shown holds one), and
-// makes the one save of the history's size, handed to the floors' writer by the benchmark
-// (bodenschreiber.h). Where the benchmark asks for it, also the shutter's fifteen frames set on the
+// number, the product of rows 1 and 2, the result's text where every row shown holds one), makes
+// the one save of the history's size, handed to the floors' writer by the benchmark
+// (bodenschreiber.h), and then puts the focus into the first box, as the window does after every
+// choice. Where the benchmark asks for it, also the shutter's fifteen frames set on the
 // picture's label before the picture, each a pixmap made once from the program's own frames, as the
 // window sets them while its pauses are off (no frame paints then, in either), after the shutter's
 // sound looked for in the working folder, as the window looks for it on every choice. Its list
@@ -119,6 +120,7 @@ class NackterFormelbereich {
                 knopf->setAutoExclusive(false);
             paare_.push_back({w, nackt});
         }
+        erstes_feld_ = nackt_wie("textb_parameter_1");
         QObject::connect(liste_, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* zeile) {
             const auto gemerkt = zustaende_.find(liste_->row(zeile));
             if (gemerkt != zustaende_.end()) {
@@ -127,6 +129,10 @@ class NackterFormelbereich {
                 rechne();
             }
             speichern_();
+            // Then the caret into the first box, where the user types next, as the window puts it
+            // after every choice: the list loses the focus and the box shows it.
+            if (gemerkt != zustaende_.end() && erstes_feld_ && erstes_feld_->isVisibleTo(&fenster_))
+                erstes_feld_->setFocus(Qt::OtherFocusReason);
         });
         fenster_.show();
     }
@@ -322,6 +328,7 @@ class NackterFormelbereich {
     QGroupBox* gruppe_ = nullptr;
     std::vector<std::pair<QWidget*, QWidget*>> paare_;
     std::map<int, Zustand> zustaende_;
+    QWidget* erstes_feld_ = nullptr;  // the first parameter box, which takes the focus after a choice
     QLabel* verschluss_ = nullptr;
     QPushButton* fachknopf_ = nullptr;
     QGroupBox* fachgruppe_ = nullptr;

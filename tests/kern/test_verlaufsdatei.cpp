@@ -102,6 +102,22 @@ TEST_F(Verlaufsdatei, UnchangedLinesAreNotWrittenAgain) {
     EXPECT_EQ(inhalt(), "[1]\r\nParameter2=\r\nParameter1=5\r\nOButton=2\r\nName=T\r\nGruppe=1\r\n");
 }
 
+// An option number that a hand edit left in an entry goes back into the file as "%d" writes it,
+// sign and all: restoring the entry updates it with that option, and a new entry opens with it.
+TEST_F(Verlaufsdatei, OptionNumbersAreWrittenAsPrintfWritesThem) {
+    for (const int option : {-3, 0, 15, INT_MAX, INT_MIN}) {
+        const QByteArray zahl = QByteArray::number(option);
+        schreibe("[1]\r\nOButton=1\r\nName=T\r\nGruppe=1\r\n");
+        Verlaufskennung t = verlaufskennung(datei, 1);
+        schreibe_verlaufsstand(datei, t, option, boxen({}));
+        EXPECT_EQ(inhalt(), "[1]\r\nOButton=" + zahl + "\r\nName=T\r\nGruppe=1\r\n") << option;
+        oeffne_verlaufseintrag(datei, 1, "U", option);
+        EXPECT_EQ(inhalt(),
+                  "[1]\r\nOButton=" + zahl + "\r\nName=T\r\nGruppe=1\r\n\r\n" + eintrag(2, "U", 1, option))
+            << option;
+    }
+}
+
 TEST_F(Verlaufsdatei, TitleWithEqualsSignRoundTrips) {
     oeffne_verlaufseintrag(datei, 1, "Umformungen nach x - Variante:  a * x = b", 1);
     EXPECT_EQ(lies_verlaufseintrag(datei, 1).titel, WString("Umformungen nach x - Variante:  a * x = b"));
