@@ -12,7 +12,10 @@
 # starts on (a projector's 800 x 600, a dense 1920 x 1080 at scale 2), set while the window shows,
 # holds all of it across: its controls scroll sideways there too, and a value box of its right column
 # takes what is typed into it once scrolled to. A picture of each screen shows the line.
-# Usage: meldungen_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR
+# Usage: meldungen_test.sh NUMAREL BILDSCHIRMFOTO OUTPUT-DIR [PART PARTS]
+# With PART and PARTS, only every PARTS-th case from the PART-th on (0 the first): the cases run one
+# after the other, each with a server and a program of its own, which under the sanitizers on a
+# loaded machine took longer than one test may; in parts they run side by side.
 set -euo pipefail
 . "$(dirname "$0")/gemeinsam.sh"
 numarel=$1
@@ -20,11 +23,17 @@ foto=$2
 ausgabe=$3
 
 if [ -z "${NUMAREL_IM_XVFB:-}" ]; then
+    teil=${4:-0}
+    teile=${5:-1}
+    set -- "$1" "$2" "$3"
+    nummer=-1
     for fall in 1024x768:1:alle 1366x768:1:alle 2560x1600:2:alle 1280x1024:1:eine 1024x768:1:alle:0,0,1024,738 \
         1024x768:1:alle:0,32,1024,736 2560x1600:2:alle:0,0,2560,1500 1024x600:1:alle 1024x600:1:keine \
         1024x700:1:alle 1024x700:1:keine 2048x1200:2:alle 2048x1200:2:keine 1024x768:1:alle::0,0,1024,600 \
         1024x700:1:keine::0,0,1024,660 2048x1200:2:alle::0,0,2048,1100 1024x768:1:alle::0,0,800,600 \
         1024x768:1:keine::0,0,800,600 2048x1536:2:alle::0,0,1920,1080 2048x1536:2:keine::0,0,1920,1080; do
+        nummer=$((nummer + 1))
+        [ $((nummer % teile)) -eq "$teil" ] || continue
         IFS=: read -r groesse skala meldungen flaeche spaeter <<<"$fall"
         echo "-- $groesse at scale $skala, messages: $meldungen${flaeche:+, work area $flaeche}${spaeter:+, later $spaeter}"
         (auf_eigenem_x_server "$groesse" "$@" "$skala" "$meldungen" "$flaeche" "$spaeter")
