@@ -1,8 +1,9 @@
 #pragma once
 // The keystroke's floor: a bare line edit in a window of its own whose key does what a key into a
-// parameter box must: it sets a result label, sets the icons beside the 7 parameter boxes, and
-// hands the history's new bytes to the floor's writer (bodenschreiber.h), which saves them on its
-// own thread. Stock Qt widgets, no code of the program.
+// parameter box must: it shows the result in a read-only line edit, as the window's result box
+// shows it, where the title's result changes with the key; it sets the icons beside the 7
+// parameter boxes, and hands the history's new bytes to the floor's writer (bodenschreiber.h),
+// which saves them on its own thread. Stock Qt widgets, no code of the program.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -14,15 +15,21 @@
 
 #include "tests/bench/bodenschreiber.h"
 
+// Whether a key shows a new result: not where the title's other boxes are still empty, where the
+// window's result box stays empty as well.
+enum class Ergebnisanzeige { mit_jeder_taste, keine };
+
 class NacktesTippfeld {
   public:
     // The line edit as large as `feldgroesse`, the box it stands for, holding `text` as the user
     // left it to type.
-    NacktesTippfeld(QSize feldgroesse, const QString& text, Bodenschreiber& schreiber)
+    NacktesTippfeld(QSize feldgroesse, const QString& text, Bodenschreiber& schreiber,
+                    Ergebnisanzeige ergebnis = Ergebnisanzeige::mit_jeder_taste)
         : schreiber_(schreiber) {
         feld_ = new QLineEdit(text, &fenster_);
         feld_->setGeometry(QRect(QPoint(0, 0), feldgroesse));
-        ergebnis_ = new QLabel(&fenster_);
+        ergebnis_ = new QLineEdit(&fenster_);
+        ergebnis_->setReadOnly(true);
         ergebnis_->setGeometry(0, feldgroesse.height() + 4, feldgroesse.width(), feldgroesse.height());
         leer_.fill(Qt::white);
         gefuellt_.fill(Qt::darkGreen);
@@ -31,10 +38,14 @@ class NacktesTippfeld {
             icons_[k]->setGeometry(feldgroesse.width() + 4, static_cast<int>(k) * 20, 16, 16);
         }
         fenster_.resize(feldgroesse.width() + 24, static_cast<int>(icons_.size()) * 20);
-        QObject::connect(feld_, &QLineEdit::textChanged, [this](const QString& text) {
-            QString zahl = text;
-            ergebnis_->setText(
-                QString::number(zahl.replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 9.80665));
+        QObject::connect(feld_, &QLineEdit::textChanged, [this, ergebnis](const QString& text) {
+            if (ergebnis == Ergebnisanzeige::mit_jeder_taste) {
+                QString zahl = text;
+                ergebnis_->setText(
+                    QString::number(zahl.replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 9.80665));
+                // A result longer than the box shows its beginning.
+                ergebnis_->setCursorPosition(0);
+            }
             // Each icon decided on every key, and set where it changes: QLabel repaints on every
             // setPixmap, and a floor paints no more than the key changed.
             const QPixmap& bild = text.isEmpty() ? leer_ : gefuellt_;
@@ -75,7 +86,7 @@ class NacktesTippfeld {
     Bodenschreiber& schreiber_;
     QWidget fenster_;
     QLineEdit* feld_ = nullptr;
-    QLabel* ergebnis_ = nullptr;
+    QLineEdit* ergebnis_ = nullptr;
     std::array<QLabel*, 7> icons_{};
     QPixmap leer_{16, 16}, gefuellt_{16, 16};
     QByteArray inhalt_;

@@ -287,8 +287,9 @@ BENCHMARK(verlauf_im_verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(1);
 // the least that the same events cost in bare Qt widgets plus the one durable save of a file of
 // the history's size that the action makes, handed as the program hands it to a thread of its own
 // that saves under a lock (bodenschreiber.h):
-// - a keystroke beside the threaded floor, a key into a bare line edit that sets a result label
-//   and 7 icons and hands its save over (nacktes_tippfeld.h); apart from it, beside R2, a key
+// - a keystroke beside the threaded floor, a key into a bare line edit that sets 7 icons and hands
+//   its save over, and shows no result, as the window's result box stays empty for the title typed
+//   into (nacktes_tippfeld.h); apart from it, beside R2, a key
 //   into a bare line edit with the save made on the window's thread, once with both of the save's
 //   flushes (the file's and the folder's) and once without the folder's;
 // - a title choice as a user makes it, a click on the subject's button and a double click on the
@@ -493,7 +494,8 @@ int tastenlauf() {
     w.bereit_zum_tippen();
     bool ziffer = false, boden_ziffer = false;
     QByteArray gleich_gross;
-    NacktesTippfeld tippfeld(w.box->size(), QStringLiteral("2,"), bodenschreiber());
+    // The second row's other boxes are empty: its result box stays empty with every key.
+    NacktesTippfeld tippfeld(w.box->size(), QStringLiteral("2,"), bodenschreiber(), Ergebnisanzeige::keine);
     return zeige_cpu_zum_boden(
         miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, taste_in(w.box, ziffer),
                             {gefaedelter_boden(tippfeld, gleich_gross, boden_ziffer)}));
@@ -622,7 +624,8 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     QLineEdit nacktes_feld;
     nacktes_feld.resize(box->size());
     nacktes_feld.show();
-    NacktesTippfeld tippfeld(box->size(), QStringLiteral("2,"), bodenschreiber());
+    // The key comes after the second row's choice, whose result box stays empty with every key.
+    NacktesTippfeld tippfeld(box->size(), QStringLiteral("2,"), bodenschreiber(), Ergebnisanzeige::keine);
 
     bool wahl = false;
     const auto doppelklicke_titel = [&] {
