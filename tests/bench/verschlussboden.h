@@ -3,16 +3,17 @@
 // size in a window of its own looks for the shutter's sound and plays the same fifteen frames,
 // 100 .. 107 .. 100 (white, a white band between black bars that grow, black, and open again), each
 // frame a pixmap of the label's device size made once for the screen's density and repainted, 10 ms
-// each; then it shows the title's picture, waits the 200 ms that the option row waits without a
-// paint, and does what a keystroke's floor does (nacktes_tippfeld.h): a label, the 7 icons and the
-// threaded save. The label is laid out as the window's picture box is: framed, filled with its
-// colour, and under the group box that stands above it in the stacking order, whose faint tint lies
-// over the picture on the screen, so that every frame repaints that group box too, as it must
-// wherever a window is laid out so; the window shows the whole label, where it reaches out of the
-// group box too. Each frame is set as a new pixmap with the label's updates held, and then only the
-// rows in which it differs from the frame before are repainted (the band's edges), as a program
-// must that does not repaint a whole picture for a few rows. Stock Qt widgets, no code of the
-// program.
+// each, and each frame paints whatever any window has waiting, as the program's pauses do (the
+// formula area's controls that the choice set before the shutter show on its first frame); then it
+// shows the title's picture, waits the 200 ms that the option row waits without a paint, and does
+// what a keystroke's floor does (nacktes_tippfeld.h): a label, the 7 icons and the threaded save.
+// The label is laid out as the window's picture box is: framed, filled with its colour, and under
+// the group box that stands above it in the stacking order, whose faint tint lies over the picture
+// on the screen, so that every frame repaints that group box too, as it must wherever a window is
+// laid out so; the window shows the whole label, where it reaches out of the group box too. Each
+// frame is set as a new pixmap with the label's updates held, and then only the rows in which it
+// differs from the frame before are repainted (the band's edges), as a program must that does not
+// repaint a whole picture for a few rows. Stock Qt widgets, no code of the program.
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,7 +82,11 @@ class Verschlussboden {
                 bild_->update(rahmen.zwischen[schritt <= 7 ? n - 1 : n].translated(0, pixmap_ort().top()) &
                               bild_->rect());
             }
-            QCoreApplication::sendPostedEvents(&fenster_, QEvent::UpdateRequest);
+            // Every window's pending repaints, not this window's alone: what the choice changed
+            // before the shutter (the list's row, the options' row, the title) shows on its first
+            // frame, as it must for the screen to show the choice while the shutter plays. Left to
+            // the event loop, it was painted after the choice, with the rest, in one paint.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
             std::this_thread::sleep_until(ende);
         }
         bild_->setPixmap(bild);
