@@ -24,19 +24,21 @@ namespace {
 // The row's last number only where an int ends: far beyond any folder's names.
 constexpr int letzte_nummer = std::numeric_limits<int>::max();
 
-// `pfad` taken apart as QFileInfo takes it, by hand: every save of a key asks for the names beside its
-// file, and a QFileInfo costs more than the key's edit of the file.
+// `pfad` taken apart as QFileInfo takes it, by hand, as views into it: every save of a key asks for the
+// names beside its file, and a QFileInfo, or each part a text of its own, costs more than the key's edit
+// of the file.
 struct Dateiname {
-    QString ordner;  // up to its last '/', with it
-    QString name;    // the file's name up to its last dot
-    QString endung;  // from that dot on; none where nothing follows it
+    QStringView ordner;  // up to its last '/', with it
+    QStringView name;    // the file's name up to its last dot
+    QStringView endung;  // from that dot on; none where nothing follows it
 };
-Dateiname zerlege(const QString& pfad) {
+Dateiname zerlege(QStringView pfad) {
     const qsizetype name = pfad.lastIndexOf('/') + 1;
     qsizetype endung = pfad.lastIndexOf('.');
     if (endung < name)
         endung = pfad.size();
-    return {pfad.left(name), pfad.mid(name, endung - name), endung + 1 < pfad.size() ? pfad.mid(endung) : ""};
+    return {pfad.first(name), pfad.sliced(name, endung - name),
+            endung + 1 < pfad.size() ? pfad.sliced(endung) : QStringView()};
 }
 
 // The names of the row of `pfad`: 1 is `pfad` itself, then "name_2.ext", "name_3.ext" ...
@@ -56,7 +58,7 @@ QString quittung_von(const QString& pfad) {  // the first name of the receipts' 
 // no name of the row.
 int nummer_in_reihe(const QString& pfad, const QString& name) {
     const auto [ordner, stamm, endung] = zerlege(pfad);
-    const int n = nummer_im_namen(name, stamm + "_", endung);
+    const int n = nummer_im_namen(name, stamm.toString() + u'_', endung.toString());
     return name == QFileInfo(pfad).fileName() ? 1 : n >= 2 ? n : 0;
 }
 
@@ -143,7 +145,10 @@ long long beiseite_zeit() {
 
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne) {
     const auto [ordner, name, endung] = zerlege(pfad);
-    return ordner + vorne + name + zusatz + endung;
+    QString text;
+    text.reserve(pfad.size() + vorne.size() + zusatz.size());
+    text.append(ordner).append(vorne).append(name).append(zusatz).append(endung);
+    return text;
 }
 
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {

@@ -102,9 +102,11 @@ void IniArbeitskopie::aendert_ab(std::size_t index) {
 
 int IniArbeitskopie::finde_schluessel(const WString& schluessel, int start) const {
     const std::optional<QByteArray> kodiert = cp1252::kodiere_umkehrbar(schluessel.qt());
-    if (!kodiert)
-        return 0;
-    const QByteArrayView gesucht = schluesselteil(*kodiert);
+    return kodiert ? finde_kodierten_schluessel(*kodiert, start) : 0;
+}
+
+int IniArbeitskopie::finde_kodierten_schluessel(QByteArrayView kodiert, int start) const {
+    const QByteArrayView gesucht = schluesselteil(kodiert);
     for (int i = std::max(start, 1); i <= anzahl() && !zeile(i).isEmpty(); ++i)
         if (schluesselteil(zeile(i)) == gesucht)
             return i;
@@ -148,9 +150,12 @@ void IniArbeitskopie::entferne_zeilen(int von, int bis) {
 void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schluesselzeile,
                                     bool nur_wenn_neu) {
     const int s = finde_zeile(sektion);
-    const int k = s == 0 ? 0 : finde_schluessel(schluesselzeile, s);
-    // A key line found is one the code page holds.
-    if (k != 0 && nur_wenn_neu && zeile(k) == *cp1252::kodiere_umkehrbar(schluesselzeile.qt()))
+    // The line's bytes made once, for the key's search and for the line found: every key writes its
+    // entry's lines so.
+    const std::optional<QByteArray> kodiert =
+        s == 0 ? std::nullopt : cp1252::kodiere_umkehrbar(schluesselzeile.qt());
+    const int k = kodiert ? finde_kodierten_schluessel(*kodiert, s) : 0;
+    if (k != 0 && nur_wenn_neu && zeile(k) == *kodiert)
         return;
     if (s == 0) {
         const std::size_t n = zeilen().size();

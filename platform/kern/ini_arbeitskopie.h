@@ -56,6 +56,8 @@ class IniArbeitskopie {
     const Speicherergebnis& speicherergebnis() const { return ergebnis_; }
 
   private:
+    // finde_schluessel for the key line's bytes in the file's code page.
+    int finde_kodierten_schluessel(QByteArrayView kodiert, int start) const;
     // Where a line stands in puffer_, not a pointer: after a save the lines in front of the first change
     // stand at the same places in the saved bytes, so only those after it are pointed anew.
     struct Zeile {
