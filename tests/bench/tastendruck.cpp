@@ -1077,11 +1077,12 @@ void systemaufrufe_je_taste(benchmark::State& state) {
         const std::pair<double, double> futex = namen["futex"];
         // The key's calls the floor does not make: its one look at the settings file, the save's look
         // for a take-in's receipt, its look at the file it saved and the stamp of the clock's time on
-        // it (plattenstand.h), less a write.
+        // it (plattenstand.h). Every other call a key makes the floor makes as well, the writes that
+        // wake an event loop included.
         std::printf(
             "\ngoals:\n  keystroke system calls - threaded floor's, whole calls but futex: %s (futex %.1f "
             "- %.1f, a figure)\n\n",
-            ziel(ganze_aufrufe, 3).c_str(), futex.first, futex.second);
+            ziel(ganze_aufrufe, 4).c_str(), futex.first, futex.second);
         state.counters["keystroke system calls"] = taste.gesamt;
         state.counters["threaded floor system calls"] = boden.gesamt;
     }
