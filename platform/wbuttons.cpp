@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/wdialogtemplate.h"
@@ -90,17 +91,10 @@ bool WOptionButton::anbinden(QWidget* widget, const char* klasse) {
 
 std::vector<QAbstractButton*> WOptionButton::gruppe() const {
     QAbstractButton* ich_selbst = knopf();
-    std::vector<QAbstractButton*> mitglieder;
-    bool gehalten = false;
-    for (const QPointer<QAbstractButton>& k : gruppe_) {
-        if (k.isNull()) {
-            mitglieder.clear();
-            break;
-        }
-        mitglieder.push_back(k.data());
-        gehalten = gehalten || k.data() == ich_selbst;
-    }
-    if (gehalten && mitglieder.size() == gruppe_.size())
+    // A member gone reads as nullptr.
+    std::vector<QAbstractButton*> mitglieder(gruppe_.begin(), gruppe_.end());
+    if (std::find(mitglieder.begin(), mitglieder.end(), nullptr) == mitglieder.end() &&
+        std::find(mitglieder.begin(), mitglieder.end(), ich_selbst) != mitglieder.end())
         return mitglieder;
     mitglieder.clear();
     gruppe_.clear();
