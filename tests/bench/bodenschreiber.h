@@ -3,7 +3,7 @@
 // to a thread of its own and made there under a lock that only the user's windows share. The lock
 // file opened without following a link and taken only when it is the user's own, `flock`, the file's
 // entry looked at (lstat) and compared with the look taken after the last save, the new bytes written
-// beside it, synced, renamed over it, the folder synced through a descriptor kept open, the new
+// beside it, stamped with the clock's time, synced, renamed over it, the folder synced through a descriptor kept open, the new
 // entry looked at; then a report queued back to the thread that handed the save over. Plain
 // system calls, no code of the program, so that the floor stays what it is whatever the program's
 // saves become.
@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -153,6 +154,12 @@ class Bodenschreiber : public QObject {
             gut = n > 0;
             geschrieben += n > 0 ? n : 0;
         }
+        // The clock's own time on the contents: else the rename's stamp would be the same step of the
+        // file system's clock, and a look at the entry could not tell another's later write of the
+        // same size within that step from this one.
+        timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
+        if (gut && ::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
+            (void)::futimens(fd, zeiten);
         if (gut)
             schritt(langsam);
         gut = gut && ::fdatasync(fd) == 0;

@@ -445,14 +445,28 @@ void tippe_im_wechsel(QWidget* feld, bool& ziffer) {
     druecke_taste(feld, (ziffer = !ziffer) ? Qt::Key_5 : Qt::Key_Backspace);
 }
 
+// The line of an entry's first box in the history.
+constexpr char erste_box[] = "\r\nParameter1=";
+
+// What the floor's key saves from now on: the very bytes the history holds, read anew, each key
+// putting its text in place of the value of its entry's first box, the last such line of the file,
+// as the window's key makes its file's new bytes. A floor that saved the bytes as they were wrote
+// what no key may, and left out the edit that every key's save makes.
+void speichere_den_verlauf_beim_tippen(NacktesTippfeld& tippfeld) {
+    QFile datei("nmrl_log.log");
+    const QByteArray bytes = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    const qsizetype zeile = bytes.lastIndexOf(erste_box);
+    tippfeld.speichere_beim_tippen(
+        bytes, zeile < 0 ? std::nullopt : std::optional(zeile + qsizetype(sizeof erste_box) - 1));
+}
+
 // The threaded floor's key: a digit after "2," and the backspace in turn in a bare line edit, each
-// handing over a save of the history's size to the floors' writer.
-Nutzeraktion gefaedelter_boden(NacktesTippfeld& tippfeld, QByteArray& gleich_gross, bool& ziffer) {
+// handing over a save of the history's bytes to the floors' writer.
+Nutzeraktion gefaedelter_boden(NacktesTippfeld& tippfeld, bool& ziffer) {
     return {"threaded floor",
             [&] {
                 aktiviere(tippfeld.feld());
-                gleich_gross = so_gross_wie_der_verlauf();
-                tippfeld.speichere_beim_tippen(gleich_gross);
+                speichere_den_verlauf_beim_tippen(tippfeld);
             },
             [&] { tippe_im_wechsel(tippfeld.feld(), ziffer); }};
 }
@@ -493,12 +507,10 @@ int tastenlauf() {
     doppelklick(w.liste->viewport(), w.liste->visualItemRect(w.liste->item(zweite)).center());
     w.bereit_zum_tippen();
     bool ziffer = false, boden_ziffer = false;
-    QByteArray gleich_gross;
     // The second row's other boxes are empty: its result box stays empty with every key.
     NacktesTippfeld tippfeld(w.box->size(), QStringLiteral("2,"), bodenschreiber(), Ergebnisanzeige::keine);
-    return zeige_cpu_zum_boden(
-        miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, taste_in(w.box, ziffer),
-                            {gefaedelter_boden(tippfeld, gleich_gross, boden_ziffer)}));
+    return zeige_cpu_zum_boden(miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, taste_in(w.box, ziffer),
+                                                   {gefaedelter_boden(tippfeld, boden_ziffer)}));
 }
 
 // The figure of one fresh process started with `schalter`; NaN where it did not end well or
@@ -699,7 +711,7 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
         fuer_die_speicherung();
     };
     bool boden_ziffer = false;
-    const Nutzeraktion gefaedelt = gefaedelter_boden(tippfeld, gleich_gross, boden_ziffer);
+    const Nutzeraktion gefaedelt = gefaedelter_boden(tippfeld, boden_ziffer);
     const Nutzeraktion r2{"R2", am_nackten_feld, [&] {
                               r1();
                               speichere(gleich_gross);
@@ -812,9 +824,6 @@ BENCHMARK(wie_ein_nutzer_gemessen)->Unit(benchmark::kMillisecond)->Iterations(1)
 constexpr int grosser_verlauf = 3000;
 constexpr const char* grosser_tastenlauf_schalter = "--tastenlauf-3000";
 
-// The line of an entry's first box in the history.
-constexpr char erste_box[] = "\r\nParameter1=";
-
 // The 3,000-entry key and its floor as the samples take them, in a main window started on that
 // history: a title chosen, the focus in the first box; beside it the floor's box, which hands over a
 // save of the very bytes the history holds, read anew before each key, made anew on each key with
@@ -828,19 +837,8 @@ struct TastenBeimGrossenVerlauf {
     Messung messung() {
         Nutzeraktion taste = taste_in(w.box, ziffer);
         taste.name = "3000: keystroke";
-        const Nutzeraktion boden{
-            "threaded floor saving the history's bytes",
-            [this] {
-                aktiviere(tippfeld.feld());
-                QFile datei("nmrl_log.log");
-                const QByteArray bytes = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-                // The key's text goes where the window's key puts it: into its entry's first box, the
-                // last such line of the file.
-                const qsizetype zeile = bytes.lastIndexOf(erste_box);
-                tippfeld.speichere_beim_tippen(
-                    bytes, zeile < 0 ? std::nullopt : std::optional(zeile + qsizetype(sizeof erste_box) - 1));
-            },
-            [this] { tippe_im_wechsel(tippfeld.feld(), boden_ziffer); }};
+        Nutzeraktion boden = gefaedelter_boden(tippfeld, boden_ziffer);
+        boden.name = "threaded floor saving the history's bytes";
         Messung m{taste, {boden}, false, 1.1, true};
         m.in_frischem_prozess = [] { return in_frischem_prozess(grosser_tastenlauf_schalter); };
         return m;
@@ -958,7 +956,7 @@ int zaehllauf(const std::string& was, int tasten) {
     w.waehle();
     w.bereit_zum_tippen();
     NacktesTippfeld tippfeld(w.box->size(), QStringLiteral("2,"), bodenschreiber());
-    tippfeld.speichere_beim_tippen(so_gross_wie_der_verlauf());
+    speichere_den_verlauf_beim_tippen(tippfeld);
     QLineEdit* feld = was == "floor" ? tippfeld.feld() : w.box;
     if (!aktiviere(feld))
         return 2;
@@ -1076,13 +1074,13 @@ void systemaufrufe_je_taste(benchmark::State& state) {
                 ganze_aufrufe += std::round(paar.first) - std::round(paar.second);
         const std::pair<double, double> futex = namen["futex"];
         // The key's calls the floor does not make: its one look at the settings file, the save's look
-        // for a take-in's receipt, its look at the file it saved and the stamp of the clock's time on
-        // it (plattenstand.h). Every other call a key makes the floor makes as well, the writes that
-        // wake an event loop included.
+        // for a take-in's receipt, and the lock's look at the folder it guards, whose device and inode
+        // name the user's own lock. Every other call a key makes the floor makes as well, the writes
+        // that wake an event loop and the stamp of the clock's time on the saved file included.
         std::printf(
             "\ngoals:\n  keystroke system calls - threaded floor's, whole calls but futex: %s (futex %.1f "
             "- %.1f, a figure)\n\n",
-            ziel(ganze_aufrufe, 4).c_str(), futex.first, futex.second);
+            ziel(ganze_aufrufe, 3).c_str(), futex.first, futex.second);
         state.counters["keystroke system calls"] = taste.gesamt;
         state.counters["threaded floor system calls"] = boden.gesamt;
     }
