@@ -40,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -529,6 +530,11 @@ double in_frischem_prozess(const char* schalter) {
     return gelesen ? wert : std::nan("");
 }
 
+// The figure that the goal of `m` judges in `reihe`: the action over its first floor.
+double zum_ersten_boden(const Messung& m, const Nutzerreihe& reihe) {
+    return anteil(m.cpu_ziel ? reihe.boeden[0].cpu_zu_boden : reihe.boeden[0].zu_boden, 0.5);
+}
+
 // Measures one action beside its floors and prints its rows; its goals go into `ziele`, the
 // ratios of each order alone into `reihenfolgen`.
 void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::State& state, std::string& ziele,
@@ -562,7 +568,7 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
                         zahl(anteil(boden.boden_zuerst, 0.5)) + "; ";
     }
     if (m.hoechstens > 0) {
-        const double hier = anteil(m.cpu_ziel ? aus.boeden[0].cpu_zu_boden : aus.boeden[0].zu_boden, 0.5);
+        const double hier = zum_ersten_boden(m, aus);
         std::vector<double> werte{hier};
         std::string woher;
         for (int i = 0; m.in_frischem_prozess && i < frische_tastenlaeufe; ++i) {
@@ -609,7 +615,18 @@ void miss_und_zeige(const Messung& m, const Malzaehler& zaehler, benchmark::Stat
                  " (a figure)\n";
 }
 
-void wie_ein_nutzer_gemessen(benchmark::State& state) {
+// The title choice measured in a process of its own, as the key is: its figure keeps a leaning of its
+// own through all of a process's samples as well, 1.05 to 1.12 from run to run on a quiet machine
+// for an unchanged program (1.21 offscreen beside a load of three times the cores), about as large as
+// the goal's room. So the goal takes the median of this process's figure and of fresh processes'
+// ones, each with the same window, floors and samples, built by the table's own setup.
+constexpr const char* titellauf_schalter = "--titellauf";
+
+// The table's actions and floors, built on the main window; `weiter` gets every row's measurement
+// and, apart, the title choice's, with the paints' counter, while they live. What was missing to build
+// them, nullptr when nothing was.
+const char* mit_nutzertabelle(const std::function<void(std::span<const Messung>, const Messung& titelwahl,
+                                                       const Malzaehler&)>& weiter) {
     const Fenster w;
     Malzaehler zaehler;
 
@@ -665,20 +682,16 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     QByteArray gleich_gross;
     // The group box that frames the formula area.
     auto* formelbereich = element<QGroupBox>(w.fenster, "groupb_2");
-    if (!formelbereich) {
-        state.SkipWithError("no group box groupb_2");
-        return;
-    }
+    if (!formelbereich)
+        return "no group box groupb_2";
     NackterFormelbereich nackter_bereich(liste, formelbereich,
                                          [&] { bodenschreiber().ersetze(gleich_gross); });
     // The shutter's frames go onto the picture's label before the picture, as the window sets them.
     nackter_bereich.mit_verschluss(element(w.fenster, "pictb_1"));
     QPushButton* nackter_fachknopf = nackter_bereich.mit_fachknopf(w.fach);
     QWidget* nacktes_erstes_feld = nackter_bereich.nackt_wie("textb_parameter_1");
-    if (!nacktes_erstes_feld) {
-        state.SkipWithError("no box textb_parameter_1 in the formula area");
-        return;
-    }
+    if (!nacktes_erstes_feld)
+        return "no box textb_parameter_1 in the formula area";
     nackter_bereich.liste()->scrollToItem(nackter_bereich.liste()->item(oben),
                                           QAbstractItemView::PositionAtTop);
     bool bereich_wahl = false;
@@ -748,10 +761,8 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
     // The pauses' floor: the shutter's fifteen frames, 10 ms each, the picture and the 200 ms after
     // it on a bare label laid out as the picture box, and the save handed over (verschlussboden.h).
     auto* bildfeld = element<QLabel>(w.fenster, "pictb_1");
-    if (!bildfeld) {
-        state.SkipWithError("no picture box pictb_1");
-        return;
-    }
+    if (!bildfeld)
+        return "no picture box pictb_1";
     Verschlussboden verschluss(*bildfeld, formelbereich->geometry().translated(-bildfeld->pos()),
                                formelbereich->title(), bodenschreiber());
     const Malwache verschluss_gemalt(verschluss.bild());
@@ -767,6 +778,19 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
                                        warte_auf_malen(verschluss_gemalt, vorher);
                                    }};
 
+    const Messung titelwahl{{"title choice", im_ersten_feld,
+                             [&] {
+                                 klicke_fach();
+                                 doppelklicke_titel();
+                             }},
+                            {bereich_wahl_, liste_wahl},
+                            true,
+                            // Within a tenth of a floor that does the same work, as the other choices'
+                            // lines are.
+                            1.1,
+                            false,
+                            [] { return in_frischem_prozess(titellauf_schalter); },
+                            pausenboden};
     const Messung messungen[] = {
         // The CPU goal beside the threaded floor alone, as a user's keys follow keys: between the R2
         // floors' saves on the window's thread the threaded floor's CPU rises more than the key's,
@@ -778,36 +802,53 @@ void wie_ein_nutzer_gemessen(benchmark::State& state) {
          true,
          [] { return in_frischem_prozess(tastenlauf_schalter); }},
         {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 0, false},
-        {{"title choice", im_ersten_feld,
-          [&] {
-              klicke_fach();
-              doppelklicke_titel();
-          }},
-         {bereich_wahl_, liste_wahl},
-         true,
-         // Within a tenth of a floor that does the same work, as the other choices' lines are.
-         1.1,
-         false,
-         {},
-         pausenboden},
+        titelwahl,
         {{"subject click", im_ersten_feld, klicke_fach}, {liste_klick}, false, 0, false},
         {{"double click", im_ersten_feld, doppelklicke_titel}, {liste_doppelklick}, true, 0, false},
         {{"option click", im_ersten_feld, klicke_option}, {gefaedelt}, true, 0, false},
     };
 
-    zeige_tabellenkopf();
-    std::string reihenfolgen, ziele;
-    for (auto _ : state) {
-        for (const Messung& m : messungen) miss_und_zeige(m, zaehler, state, ziele, reihenfolgen);
-        std::printf("/ floor per sample, action first and floor first (medians): %s\n", reihenfolgen.c_str());
-    }
-    sage_fehlgeschlagene_bodenspeicherungen();
-    std::printf("goals (medians):\n%s\n", ziele.c_str());
+    weiter(messungen, titelwahl, zaehler);
+    return nullptr;
+}
+
+void wie_ein_nutzer_gemessen(benchmark::State& state) {
+    const char* fehlt =
+        mit_nutzertabelle([&](std::span<const Messung> messungen, const Messung&, const Malzaehler& zaehler) {
+            zeige_tabellenkopf();
+            std::string reihenfolgen, ziele;
+            for (auto _ : state) {
+                for (const Messung& m : messungen) miss_und_zeige(m, zaehler, state, ziele, reihenfolgen);
+                std::printf("/ floor per sample, action first and floor first (medians): %s\n",
+                            reihenfolgen.c_str());
+            }
+            sage_fehlgeschlagene_bodenspeicherungen();
+            std::printf("goals (medians):\n%s\n", ziele.c_str());
+        });
+    if (fehlt)
+        state.SkipWithError(fehlt);
     WSetPausesOffForTests(true);
     QFile::remove("nmrl_log.log");
     QFile::remove("referenz.log");
 }
 BENCHMARK(wie_ein_nutzer_gemessen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The title choice of wie_ein_nutzer_gemessen in the process started with titellauf_schalter, its
+// samples with the pauses off as the goal takes them. Its figure goes to stdout.
+int titellauf() {
+    int status = 0;
+    const char* fehlt =
+        mit_nutzertabelle([&](std::span<const Messung>, const Messung& titelwahl, const Malzaehler& zaehler) {
+            const Nutzerreihe reihe =
+                miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, titelwahl.was, titelwahl.boeden);
+            if (bodenschreiber().fehlgeschlagen() > 0) {
+                status = 3;
+                return;
+            }
+            std::printf("%.6f\n", zum_ersten_boden(titelwahl, reihe));
+        });
+    return fehlt ? 2 : status;
+}
 
 // A keystroke with 3,000 entries in the history, in a main window of its own started on that
 // history in a working folder of its own, as a user's program starts on its file, so that each key
@@ -1112,6 +1153,8 @@ int main(int argc, char** argv) {
             return mit_hauptfenster(argc, argv, tastenlauf);
         if (schalter == grosser_tastenlauf_schalter)
             return mit_hauptfenster(argc, argv, grosser_tastenlauf, grosser_verlauf);
+        if (schalter == titellauf_schalter)
+            return mit_hauptfenster(argc, argv, titellauf);
         if (schalter.compare(0, laenge, zaehllauf_schalter) != 0)
             continue;
         const std::size_t trenner = schalter.find(':', laenge);
