@@ -3,10 +3,10 @@
 // to a thread of its own and made there under a lock that only the user's windows share. The lock
 // file opened without following a link and taken only when it is the user's own, `flock`, the file's
 // entry looked at (lstat) and compared with the look taken after the last save, the new bytes written
-// beside it, stamped with the clock's time, synced, renamed over it, the folder synced through a descriptor kept open, the new
-// entry looked at; then a report queued back to the thread that handed the save over. Plain
-// system calls, no code of the program, so that the floor stays what it is whatever the program's
-// saves become.
+// beside it, stamped with the clock's time, synced, renamed over it, the folder synced through a
+// descriptor kept open, the new entry looked at; then a report queued back to the thread that handed
+// the save over. Plain system calls, no code of the program, so that the floor stays what it is
+// whatever the program's saves become.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -486,12 +486,18 @@ Nutzeraktion taste_in(QLineEdit* box, bool& ziffer) {
     return {"keystroke", [box] { aktiviere(box); }, [box, &ziffer] { tippe_im_wechsel(box, ziffer); }};
 }
 
-// A fresh process's figure, the key's CPU over its floor's, on stdout; its status.
-int zeige_cpu_zum_boden(const Nutzerreihe& reihe) {
+// A fresh process's figure on stdout, its status 0; none and 3 where a floor's save failed, since
+// such a floor cost less than it should.
+int zeige_frische_zahl(double wert) {
     if (bodenschreiber().fehlgeschlagen() > 0)
         return 3;
-    std::printf("%.6f\n", anteil(reihe.boeden[0].cpu_zu_boden, 0.5));
+    std::printf("%.6f\n", wert);
     return 0;
+}
+
+// A fresh process's figure, the key's CPU over its floor's.
+int zeige_cpu_zum_boden(const Nutzerreihe& reihe) {
+    return zeige_frische_zahl(anteil(reihe.boeden[0].cpu_zu_boden, 0.5));
 }
 
 // The key of the table's line in the process started with tastenlauf_schalter: the Physik list's
@@ -841,11 +847,7 @@ int titellauf() {
         mit_nutzertabelle([&](std::span<const Messung>, const Messung& titelwahl, const Malzaehler& zaehler) {
             const Nutzerreihe reihe =
                 miss_wie_ein_nutzer(proben_ohne_pausen, zaehler, titelwahl.was, titelwahl.boeden);
-            if (bodenschreiber().fehlgeschlagen() > 0) {
-                status = 3;
-                return;
-            }
-            std::printf("%.6f\n", zum_ersten_boden(titelwahl, reihe));
+            status = zeige_frische_zahl(zum_ersten_boden(titelwahl, reihe));
         });
     return fehlt ? 2 : status;
 }
