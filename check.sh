@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, once more under a German locale, then the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+# What the program's build needs, as start.sh installs it, and what only the tests need.
+tools/setup.sh --pruefungen
 
 # Qt wants a private runtime folder and warns on every start without one; a CI shell has none, and
 # hundreds of those lines would bury the figures below.

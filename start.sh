@@ -63,7 +63,10 @@ zeige_fortschritt() {
 }
 
 schritt "installing what the build needs (tools/setup.sh)" "$protokolle/einrichten.log" "$quelle/tools/setup.sh"
-schritt "configuring the build (cmake)" "$protokolle/konfiguration.log" cmake --preset default -S "$quelle"
+# The program's build without the tests, which need libraries that only check.sh installs; check.sh and
+# `cmake --preset default` configure the same folder with them again.
+schritt "configuring the build (cmake)" "$protokolle/konfiguration.log" cmake --preset default -S "$quelle" \
+  -DNUMAREL_TESTS=OFF
 : >"$protokolle/bau.log"
 beginn=$SECONDS
 status=0

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 format=${CLANG_FORMAT:-clang-format}
 if ! command -v "$format" >/dev/null 2>&1; then
-  echo "pruefe_format: $format not found (tools/setup.sh installs it)" >&2
+  echo "pruefe_format: $format not found (tools/setup.sh --pruefungen installs it)" >&2
   exit 2
 fi
 

@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
-# Installs what building and testing Numarel needs on Debian 12, and nothing when all is there.
+# Installs what Numarel needs on Debian 12, and nothing when all is there.
+#   tools/setup.sh               what building and running the program needs (start.sh)
+#   tools/setup.sh --pruefungen  that, and what only the tests and benchmarks need (check.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+pruefungen=""
+case "${1:-}" in
+  "") ;;
+  --pruefungen) pruefungen=1 ;;
+  *) echo "setup: unknown argument '$1' (only --pruefungen)" >&2; exit 2 ;;
+esac
+
+# The build: compiler, CMake and Ninja, Qt (its Test module, which app/bedienung drives the window
+# with, comes with qt6-base-dev), librsvg for the pictures, Python for the layer checks; the window:
+# Qt's German texts and the fonts it lays out with.
 pakete=(
   cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev qt6-translations-l10n libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils xdotool poppler-utils dbus-daemon strace valgrind
-  chromium firefox-esr gir1.2-webkit2-4.1 python3-gi python3-gi-cairo
   librsvg2-dev
-  locales
-  clang-format
 )
+# The tests and benchmarks: their libraries, the virtual X server and what drives and watches the
+# program there, the three browsers of the complete list's tests and its printout's reader, the
+# locale the suite runs once more under, and the formatting check.
+if [ -n "$pruefungen" ]; then
+  pakete+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth x11-utils xdotool poppler-utils dbus-daemon strace valgrind
+    chromium firefox-esr gir1.2-webkit2-4.1 python3-gi python3-gi-cairo
+    locales
+    clang-format
+  )
+fi
 
 fehlend=()
 for p in "${pakete[@]}"; do
@@ -35,14 +54,15 @@ if [ ${#fehlend[@]} -gt 0 ]; then
 fi
 
 # The test suite runs once under a German locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if [ -n "$pruefungen" ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   echo "setup: generating de_DE.UTF-8"
   als_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | als_root tee -a /etc/locale.gen >/dev/null
   als_root locale-gen >/dev/null
 fi
 
-# The picture pipeline's Node packages, pinned by their lockfile; installed again only when it changes.
+# The picture pipeline's Node packages, pinned by their lockfile (MathJax for the pictures, fflate
+# for the complete list's unpacking); installed again only when it changes.
 for dir in tools/*/; do
   [ -f "$dir/package-lock.json" ] || continue
   stempel="$dir/node_modules/.lock-stempel"

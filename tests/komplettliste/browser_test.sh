@@ -181,7 +181,7 @@ pruefe_druck() {
 # Chromium: a fresh profile, no network of its own; the sandbox only where it can run (not as root).
 chromium_pruefen() {
   local chromium
-  chromium="$(command -v chromium || command -v chromium-browser)" || { echo "FAIL: no chromium (tools/setup.sh installs it)"; return 1; }
+  chromium="$(command -v chromium || command -v chromium-browser)" || { echo "FAIL: no chromium (tools/setup.sh --pruefungen installs it)"; return 1; }
   local schalter=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
                   --disable-component-update --disable-sync --user-data-dir="$wegwerf/profil")
   [ "$(id -u)" -eq 0 ] && schalter+=(--no-sandbox)
@@ -210,7 +210,7 @@ chromium_pruefen() {
 # headless; the print on a virtual display, which printing wants.
 firefox_pruefen() {
   local firefox profil="$wegwerf/profil" drucker=print.printer_Mozilla_Save_to_PDF pid
-  firefox="$(command -v firefox-esr || command -v firefox)" || { echo "FAIL: no firefox (tools/setup.sh installs it)"; return 1; }
+  firefox="$(command -v firefox-esr || command -v firefox)" || { echo "FAIL: no firefox (tools/setup.sh --pruefungen installs it)"; return 1; }
   mkdir -p "$profil"
   {
     for p in browser.dom.window.dump.enabled print.always_print_silent "$drucker.print_to_file"; do
@@ -249,7 +249,7 @@ firefox_pruefen() {
 # once the check page has written it.
 webkit_pruefen() {
   if ! /usr/bin/python3 -c 'import gi; gi.require_version("WebKit2", "4.1"); from gi.repository import WebKit2' 2>/dev/null; then
-    echo "FAIL: no WebKitGTK for Python (tools/setup.sh installs gir1.2-webkit2-4.1 and python3-gi)"
+    echo "FAIL: no WebKitGTK for Python (tools/setup.sh --pruefungen installs gir1.2-webkit2-4.1 and python3-gi)"
     return 1
   fi
   local geladen="" wert=""

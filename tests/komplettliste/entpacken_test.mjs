@@ -1,8 +1,9 @@
-// The list's unpacking (tools/komplettliste/entpacken.js) against Node.js's own zlib: every kind of
+// The list's unpacking as the page holds it (fflate's inflate in front of
+// tools/komplettliste/entpacken.js, put together by the build) against Node.js's own zlib: every kind of
 // deflate block (stored, with fixed codes, with codes of its own) over texts that take each of its
 // ways (no repeat, long runs, far repeats, characters beyond ASCII), and every packed part of the
 // generated list as it stands there.
-//   node entpacken_test.mjs ENTPACKEN.JS LIST
+//   node entpacken_test.mjs BUILT_ENTPACKEN.JS LIST
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 

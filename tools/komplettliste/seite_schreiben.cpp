@@ -73,7 +73,7 @@ const char* const nachtrag_anfang = R"js(<script>//<![CDATA[
       glyph.setAttribute('d', umrisse.get(glyph.getAttribute('class')));
   };
 )js";
-// Then the unpacking (entpacken.js, as the build reads it), then the rest.
+// Then the unpacking (fflate and entpacken.js, as the build puts them together), then the rest.
 const char* const nachtrag_ende = R"js(
   // Each part a title or a subject's heading with its list of titles, with the comment it stands
   // in; a comment stands for all of its parts until the first of them is due.
