@@ -1,6 +1,8 @@
 // The menu commands of the frame that open no window of the program: the complete formula list
 // in the browser, the calculator and the end.
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
@@ -28,15 +30,28 @@ void fuehre_aus(const char* datei, int fehlertext, bool& box_offen) {
 }
 
 const char komplettliste[] = "nmrl_alle_formeln.html";
+
+// A folder's name as a shell takes it in a command: as it is where no character means something to
+// the shell, else in single quotes (a quote in it closed, escaped and opened again).
+QString fuer_die_shell(const QString& name) {
+    static const QRegularExpression harmlos(QStringLiteral("^[A-Za-z0-9_./+,:@%-]+$"));
+    if (harmlos.match(name).hasMatch())
+        return name;
+    return '\'' + QString(name).replace('\'', QStringLiteral("'\\''")) + '\'';
+}
 }  // namespace
 
 bool Form1_Numarel::bei_klick_menue_komplettliste(WObject*, WEventData*) {
     static bool box_offen = false;
-    // A working folder that start.sh did not set up has no list: no browser could help there.
+    // A working folder that start.sh did not set up has no list: no browser could help there. The box
+    // names the folder and the command that puts the list into it, as the program may have been
+    // started anywhere by hand.
     if (!QFileInfo(QString::fromLatin1(komplettliste)).isFile()) {
-        melde(QString::fromUtf8("Die Liste aller Formeln (%1) fehlt im Arbeitsordner !\n"
-                                "Sie wird mit ./start.sh erstellt.")
-                  .arg(QString::fromLatin1(komplettliste)),
+        const QString ordner = QDir::currentPath();
+        melde(QString::fromUtf8("Die Liste aller Formeln (%1) fehlt im Arbeitsordner\n%2 !\n"
+                                "Sie wird dort mit diesem Befehl im Ordner von Numarel erstellt:\n"
+                                "NUMAREL_ORDNER=%3 ./start.sh")
+                  .arg(QString::fromLatin1(komplettliste), ordner, fuer_die_shell(ordner)),
               box_offen);
         return false;
     }

@@ -363,6 +363,10 @@ void WForm::setze_fuss(WFuss* fuss) {
         return;
     fuss_ = fuss;
     if (fuss) {
+        // In the template's font, as the controls: the rows the template leaves free at its foot
+        // were laid out for it, and a desktop's larger font would leave a message there a scroll away.
+        if (vorlage_)
+            fuss->setFont(WFont(vorlage_->schrift, vorlage_->schriftgrad).qt());
         if (!fuss_bereich_) {
             fuss_bereich_ = rollende_zeilen(widget_, QStringLiteral("fussbereich"));
         }

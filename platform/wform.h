@@ -69,11 +69,11 @@ class WForm : public WWindow {
 
     // The client area (below the menu bar) in which the controls lie.
     QWidget* client() const { return client_; }
-    // A widget across the foot of the window, below the client area: the window grows by its
-    // height while it shows, so that it covers no control and the controls stay where they are.
-    // Where that would leave the work area, the window moves up, then the foot takes the client
-    // area's rows below its lowest control (group boxes aside), then it shows short, then it scrolls
-    // in the rows there are. The window keeps its menu bar and its foot on the work area: one taller
+    // A widget across the foot of the window, below the client area, in the template's font: the
+    // window grows by its height while it shows, so that it covers no control and the controls stay
+    // where they are. Where that would leave the work area, the window moves up, then the foot takes
+    // the client area's rows below its lowest control (group boxes aside), then it shows short, then
+    // it scrolls in the rows there are. The window keeps its menu bar and its foot on the work area: one taller
     // than the work area stands at its top while the foot shows, the foot above the work area's
     // bottom. Where even there the work area ends above the lowest control, the window is as high
     // as the work area, foot or none, and its client area scrolls in the rows above the foot, which

@@ -67,7 +67,11 @@ int WMessageBox::Message(const WObject* owner, const WString& text, const WStrin
         return WMBResultCancel;
 
     const std::vector<Knopf> auswahl = knoepfe(style);
-    QMessageBox box(symbol(style), caption.qt(), text.qt(), QMessageBox::NoButton,
+    // The texts set their "!" apart by a blank: where a line wraps, it stays with its last word
+    // rather than standing on a line of its own.
+    QString gezeigt = text.qt();
+    gezeigt.replace(QStringLiteral(" !"), QStringLiteral("\u00a0!"));
+    QMessageBox box(symbol(style), caption.qt(), gezeigt, QMessageBox::NoButton,
                     owner ? owner->qt_widget() : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextLayout>
 #include <QTimer>
 #include <vector>
 
@@ -54,6 +56,50 @@ TEST(WMessageBox, ShowsCaptionTextAndGivesTheChosenButton) {
         druecke_spaeter(f.knopf);
         EXPECT_EQ(WMessageBox::Message(nullptr, "t", "c", f.stil | WMBIconQuestion), f.ergebnis) << f.stil;
     }
+}
+
+// The lines the open box shows of its text, as its label wraps them at its width.
+QStringList gezeigte_zeilen(const QMessageBox& box) {
+    QStringList zeilen;
+    const auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text)
+        return zeilen;
+    QTextOption umbruch;
+    umbruch.setWrapMode(text->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    for (const QString& absatz : text->text().split('\n')) {
+        QTextLayout lage(absatz, text->font());
+        lage.setTextOption(umbruch);
+        lage.beginLayout();
+        for (QTextLine zeile = lage.createLine(); zeile.isValid(); zeile = lage.createLine()) {
+            zeile.setLineWidth(text->contentsRect().width());
+            zeilen << absatz.mid(zeile.textStart(), zeile.textLength()).trimmed();
+        }
+        lage.endLayout();
+    }
+    return zeilen;
+}
+
+// A text's "!" set apart by a blank, at the end of a line too long for the box, in every place the
+// wrap can fall: it stays on the line of the word before it, and the text reads as it was given.
+TEST(WMessageBox, AWrappedLinesExclamationMarkStaysWithItsLastWord) {
+    int umbrochen = 0;
+    for (int woerter = 1; woerter <= 80; ++woerter) {
+        const QString text = QString("ab ").repeated(woerter) + "Arbeitsordner !\nSie wird erstellt.";
+        QStringList zeilen;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    zeilen = gezeigte_zeilen(*box);
+                    box->button(QMessageBox::Ok)->click();
+                }
+        });
+        EXPECT_EQ(WMessageBox::Info(nullptr, "Fehler", text), WMBResultOK);
+        ASSERT_FALSE(zeilen.isEmpty()) << woerter;
+        umbrochen += zeilen.size() > 2;
+        EXPECT_FALSE(zeilen.contains("!")) << woerter << ": " << zeilen.join('|').toStdString();
+        EXPECT_EQ(zeilen.join(' ').replace(QChar(0xa0), ' ').simplified(), text.simplified()) << woerter;
+    }
+    EXPECT_GT(umbrochen, 40) << "the long lines wrap";
 }
 
 TEST(WMessageBox, InfoHasCaptionFirstAndTheHookReplacesTheBox) {

@@ -113,6 +113,13 @@ class FensterTest : public ::testing::Test {
     void erwarte_meldung(const WString& caption, const WString& text, int antwort = WMBResultOK) {
         erwartete_.push_back({{caption, text, 0}, antwort});
     }
+    // The text of Ctrl+K's box in a working folder without the complete list: that folder, and the
+    // command that puts the list there, with the folder as the command names it.
+    static QString ohne_komplettliste(const QString& ordner, const QString& im_befehl) {
+        return "Die Liste aller Formeln (nmrl_alle_formeln.html) fehlt im Arbeitsordner\n" + ordner +
+               " !\nSie wird dort mit diesem Befehl im Ordner von Numarel erstellt:\nNUMAREL_ORDNER=" +
+               im_befehl + " ./start.sh";
+    }
     // Whether every box announced has appeared.
     bool alle_meldungen_erschienen() const { return erwartete_.empty(); }
     const std::vector<WMessageBoxRequest>& meldungen() const { return meldungen_; }

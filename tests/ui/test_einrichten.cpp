@@ -158,9 +158,7 @@ TEST_F(Einrichten, AcceleratorsRunTheFirstMatchingCommandFromAnyControl) {
         for (const Fall& fall : faelle) {
             for (Befehl& b : befehle) b.zaehler.anzahl = 0;
             if (fall.erwartet == f.menue_komplettliste)
-                erwarte_meldung("Fehler",
-                                "Die Liste aller Formeln (nmrl_alle_formeln.html) fehlt im Arbeitsordner !\n"
-                                "Sie wird mit ./start.sh erstellt.");
+                erwarte_meldung("Fehler", ohne_komplettliste(QDir::currentPath(), QDir::currentPath()));
             if (fall.erwartet == f.menue_rechner)
                 erwarte_meldung("Fehler", "Der Windows Rechner ist nicht installiert !");
             taste(fokus, fall.taste, Qt::ControlModifier);

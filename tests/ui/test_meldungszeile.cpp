@@ -332,6 +332,68 @@ TEST_F(Meldungszeile, EveryMessageIsReadableOnTheScreenAndCoversNoControl) {
     }
 }
 
+// Three failed saves on the screens of school laptops, with the desktop's font as it comes and set
+// larger, as desktops offer: each message's line lies whole in the rows the line shows, on the work
+// area, with no scroll; a click shows a message whole there, every line of it. The foot's rows are
+// those the window's template leaves free: in the desktop's larger font, two of the three fitted.
+TEST_F(Meldungszeile, EachLineOfThreeMessagesLiesOnTheScreenInFull) {
+    // The desktop's font again after the test, also after a failed assertion.
+    const struct Schrift {
+        QFont desktop = QApplication::font();
+        ~Schrift() { QApplication::setFont(desktop); }
+    } schrift_vorher;
+    const QFont& desktop = schrift_vorher.desktop;
+    struct Fall {
+        int breite, hoehe;  // of the work area
+        int punkte;         // of the desktop's font, 0 as it is
+    };
+    const Fall faelle[] = {{1024, 768, 0}, {1366, 768, 0}, {1024, 768, 10}, {1366, 768, 10}, {1024, 768, 12}};
+    const Speicherergebnis voll{false, false, ENOSPC};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(
+            QString("%1 x %2, font %3").arg(fall.breite).arg(fall.hoehe).arg(fall.punkte).toStdString());
+        QFont schrift = desktop;
+        if (fall.punkte > 0)
+            schrift.setPointSize(fall.punkte);
+        QApplication::setFont(schrift);
+        const QRect flaeche(0, 0, fall.breite, fall.hoehe);
+        WApplication::SetWorkAreaForTests(WRect{0, 0, fall.breite, fall.hoehe});
+        Form1_Numarel& f = hauptform();
+        for (const Gespeichertes datei :
+             {Gespeichertes::verlauf, Gespeichertes::einstellungen, Gespeichertes::notizen})
+            sage_speicherung(f, datei, voll, [] {});
+        verarbeite_ereignisse();
+        const QFrame* zeile = meldungsrahmen(f);
+        ASSERT_TRUE(zeile && zeile->isVisible());
+        // Whole in sight: in the rows the line shows, and on the work area.
+        const auto in_sicht = [&](const QWidget* teil) {
+            const QRect ort(teil->mapToGlobal(QPoint(0, 0)), teil->size());
+            return gezeigter_teil(zeile).contains(ort) && flaeche.contains(ort);
+        };
+        for (int i = 0; i < 3; ++i) {
+            const QLabel* kurz = kurzzeile(f, i);
+            ASSERT_TRUE(kurz) << i;
+            EXPECT_TRUE(in_sicht(kurz)) << "message " << i << " of 3: " << text_von(gezeigter_teil(zeile));
+        }
+        for (int i = 0; i < 3; ++i) {
+            const QLabel* kurz = kurzzeile(f, i);
+            ASSERT_TRUE(kurz) << i;
+            const QWidget* meldung = kurz->parentWidget();
+            QTest::mouseClick(const_cast<QLabel*>(kurz), Qt::LeftButton);
+            verarbeite_ereignisse();
+            const QLabel* ganz = meldung->findChild<QLabel*>();
+            ASSERT_TRUE(ganz && ganz->isVisibleTo(zeile)) << i;
+            EXPECT_EQ(ganz->text().count('\n'), 2) << i;
+            EXPECT_GE(ganz->height(), ganz->heightForWidth(ganz->width())) << i;
+            EXPECT_TRUE(in_sicht(ganz)) << "message " << i << " opened: its lines at "
+                                        << text_von(QRect(ganz->mapToGlobal(QPoint(0, 0)), ganz->size()))
+                                        << ", the line shows " << text_von(gezeigter_teil(zeile));
+        }
+        for (const QString& text : meldungszeile(f)) ASSERT_TRUE(klicke_bei(f, text, "OK"));
+        schliesse_hauptform();
+    }
+}
+
 // A work area lower than the window's controls (a netbook's), with three failed saves and with none:
 // the window is as high as the work area, its menu bar on it; the controls, as they are laid out on a
 // roomy screen, scroll in the rows above the line, which shows a row a message there; a control given

@@ -137,23 +137,37 @@ TEST_F(Menuebefehle, AFailedOpenerOrCalculatorShowsItsBoxWithoutBlockingTheWindo
 }
 
 // Ctrl+K in a working folder without the list, or with something else under its name: the box
-// names the missing list and what makes it, and no opener starts.
-TEST_F(Menuebefehle, WithoutTheListTheBoxNamesIt) {
+// names the missing list, the folder it looked in and the command that puts the list there, with the
+// folder's name as a shell reads it; no opener starts.
+TEST_F(Menuebefehle, WithoutTheListTheBoxNamesItsFolderAndTheCommandThatMakesIt) {
     Form1_Numarel& f = hauptform();
     lege_programm_an("pfad", "xdg-open");
     qputenv("PATH", pfad("pfad").toUtf8());
-    const std::function<void()> faelle[] = {
-        [] {},
-        [this] { QDir().mkdir(pfad("nmrl_alle_formeln.html")); },
+    const QString hier = QDir::currentPath();
+    struct Fall {
+        const char* was;
+        const char* unterordner;  // the working folder below the test's, "" for that one
+        bool ordner_statt_liste;
+        QString im_befehl;  // the folder as the command names it
     };
-    for (const auto& lege_an : faelle) {
-        lege_an();
-        erwarte_meldung("Fehler",
-                        "Die Liste aller Formeln (nmrl_alle_formeln.html) fehlt im Arbeitsordner !\n"
-                        "Sie wird mit ./start.sh erstellt.");
+    const Fall faelle[] = {
+        {"no list", "", false, hier},
+        {"a folder under its name", "", true, hier},
+        {"a folder with a blank and a quote", "Klasse 7'b", false, "'" + hier + "/Klasse 7'\\''b'"},
+        {"a folder with umlauts and a dollar", "Physik $HOME ä", false,
+         "'" + hier + QString::fromUtf8("/Physik $HOME ä'")},
+    };
+    for (const Fall& fall : faelle) {
+        const QString ordner = *fall.unterordner ? hier + "/" + QString::fromUtf8(fall.unterordner) : hier;
+        ASSERT_TRUE(QDir().mkpath(ordner)) << fall.was;
+        ASSERT_TRUE(QDir::setCurrent(ordner)) << fall.was;
+        if (fall.ordner_statt_liste)
+            QDir().mkdir("nmrl_alle_formeln.html");
+        erwarte_meldung("Fehler", ohne_komplettliste(ordner, fall.im_befehl));
         taste(f.lb_mathematik, Qt::Key_K, Qt::ControlModifier);
         lass_laufen(300);
-        EXPECT_FALSE(QFile::exists(pfad("gestartet")));
+        EXPECT_FALSE(QFile::exists(pfad("gestartet"))) << fall.was;
+        QDir::setCurrent(hier);
     }
 }
 

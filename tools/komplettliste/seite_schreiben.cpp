@@ -18,8 +18,10 @@ h3 { font-size: 1.1em; margin: .7em 0 0; flex: 0 0 100%; }
 h4 { font-size: 1em; font-weight: normal; margin: 0 0 .2em; color: #234; }
 a { color: #1a4d80; }
 nav ol { padding-left: 1.6em; }
-nav.titel ol { columns: 22em; column-gap: 2em; margin: .4em 0 1em; }
-nav.titel li { break-inside: avoid; }
+/* Each title holds its number inside its own column: a right column's stood in the gap, on the
+   left column's text. */
+nav.titel ol { columns: 22em; column-gap: 2em; margin: .4em 0 1em; padding-left: 0; }
+nav.titel li { break-inside: avoid; margin-left: 2.5em; }
 .optionen { display: flex; flex-wrap: wrap; gap: .7em 1em; align-items: flex-start; }
 .anfang { display: contents; }
 .option { border: 1px solid #bbc; border-radius: 4px; padding: .45em .7em .5em; max-width: 100%;
