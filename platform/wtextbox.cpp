@@ -175,6 +175,9 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         return false;
     if (ereignis->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
+        // Ctrl may come up before the letter: its release is judged by this press.
+        if (taste->matches(QKeySequence::SelectAll))
+            alles_waehlende_taste_ = taste->key();
         WKeyEventData unten;
         unten.key = WVirtualKeyFromQt(taste->key());
         unten.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
@@ -210,9 +213,13 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         oben.key = WVirtualKeyFromQt(taste->key());
         oben.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
         // Tab into the box and Ctrl+A select its text; the handler of the release must not undo
-        // that. A selection by other keys ends there as ever.
-        const bool waehlt = taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab ||
-                            taste->matches(QKeySequence::SelectAll);
+        // that, nor that of Shift or Ctrl coming up after them. A selection by other keys ends
+        // there as ever.
+        const int k = taste->key();
+        const bool waehlt = k == Qt::Key_Tab || k == Qt::Key_Backtab || k == alles_waehlende_taste_ ||
+                            k == Qt::Key_Shift || k == Qt::Key_Control;
+        if (k == alles_waehlende_taste_)
+            alles_waehlende_taste_ = 0;
         const Auswahl vorher = waehlt ? auswahl() : Auswahl{};
         // The widget dies with the box: a handler that deleted the box leaves nothing to touch.
         const QPointer<QWidget> lebt = widget_;

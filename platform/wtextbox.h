@@ -73,5 +73,6 @@ class WTextBox : public WWindow {
     bool nur_ziffern_ = false;
     bool programm_setzt_ = false;
     bool schreibmarke_bleibt_ = false;
+    int alles_waehlende_taste_ = 0;  // the key of the last Ctrl+A pressed here, until it comes up
     Pruefer* pruefer_ = nullptr;
 };

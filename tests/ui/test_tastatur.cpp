@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <vector>
 
 #include "formula_core/formularzugriff.h"
 #include "platform/wmenu.h"
@@ -96,7 +97,21 @@ TEST_F(Tastatur, TabIntoABoxSelectsItsTextAndCtrlASelectsAll) {
         {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, box_2, "2,5", "7", "7"},
     };
     for (const Schritt& s : schritte) {
-        sende_taste(s.key, s.key == Qt::Key_A ? QString("\x01") : QString("\t"), s.mod);
+        // As X sends a combination: the modifier goes down first and comes up last, or (as
+        // xdotool sends Ctrl+A) before the letter.
+        const int umschalter = s.mod == Qt::ShiftModifier ? Qt::Key_Shift : Qt::Key_Control;
+        const bool vorher_los = s.key == Qt::Key_A;
+        const QString text = vorher_los ? QString("\x01") : QString("\t");
+        QKeyEvent umschalter_runter(QEvent::KeyPress, umschalter, Qt::NoModifier);
+        QKeyEvent runter(QEvent::KeyPress, s.key, s.mod, text);
+        QKeyEvent umschalter_los(QEvent::KeyRelease, umschalter, s.mod);
+        QKeyEvent los(QEvent::KeyRelease, s.key, vorher_los ? Qt::NoModifier : s.mod, text);
+        std::vector<QKeyEvent*> folge = {&runter, &los};
+        if (s.mod != Qt::NoModifier) {
+            folge.insert(folge.begin(), &umschalter_runter);
+            folge.insert(vorher_los ? folge.end() - 1 : folge.end(), &umschalter_los);
+        }
+        for (QKeyEvent* e : folge) QApplication::sendEvent(QApplication::focusWidget(), e);
         ASSERT_EQ(QApplication::focusWidget(), s.fokus) << s.was;
         EXPECT_EQ(s.fokus->selectedText().toStdString(), s.gewaehlt) << s.was;
         EXPECT_EQ(s.fokus->selectedText(), s.fokus->text()) << s.was;
