@@ -3,8 +3,8 @@
 // window and are shown on demand.
 //
 // WFindReplaceDialog is modeless: PromptForFind opens it (or brings the open one forward), the
-// last text kept and selected. "Weitersuchen" raises FindReplaceEvent, "Abbrechen" and the close box raise
-// DestroyEvent and close it.
+// last text kept and selected. "Weitersuchen" raises FindReplaceEvent, "Abbrechen" and the close
+// box raise DestroyEvent and close it.
 
 #include <QDialog>
 #include <QLineEdit>
