@@ -86,5 +86,9 @@ void suche_in_liste(Katalogbereich& f) {
 }
 
 void beende_listensuche(Katalogbereich& f) {
+    // The keyboard goes back to the list searched (a hit left the focus on the hidden search text),
+    // so the arrow keys and Space go on from the title found.
+    if (WListBox* liste = fachliste(f, gesuchtes_fachgebiet(f)))
+        liste->SetFocus();
     setze_suchmarken(f, 0);
 }

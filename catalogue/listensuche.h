@@ -13,7 +13,7 @@ void oeffne_listensuche(Katalogbereich& f, int fachgebiet);
 void oeffne_listensuche_vom_anfang(Katalogbereich& f, int fachgebiet);
 // One find-next of the dialog.
 void suche_in_liste(Katalogbereich& f);
-// The dialog was closed: no search is open.
+// The dialog was closed: no search is open, and the list searched has the focus.
 void beende_listensuche(Katalogbereich& f);
 // The subject of the open search, 0 when none is open.
 int gesuchtes_fachgebiet(const Katalogbereich& f);

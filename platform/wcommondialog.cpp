@@ -47,6 +47,7 @@ bool WFindReplaceDialog::PromptForFind() {
         dialog_->show();
         dialog_->raise();
         dialog_->activateWindow();
+        waehle_suchtext();
         return true;
     }
     QWidget* eltern = besitzer_ ? besitzer_->qt_widget() : nullptr;
@@ -80,7 +81,17 @@ bool WFindReplaceDialog::PromptForFind() {
     dialog_ = d;
     feld_ = feld;
     d->show();
+    waehle_suchtext();
     return true;
+}
+
+// The last text stands selected in the field: what the user types replaces it, as in a find
+// dialog of the desktop, and is not appended to it.
+void WFindReplaceDialog::waehle_suchtext() {
+    if (!feld_)
+        return;
+    feld_->setFocus(Qt::OtherFocusReason);
+    feld_->selectAll();
 }
 
 void WFindReplaceDialog::schliesse() {

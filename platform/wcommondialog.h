@@ -2,9 +2,9 @@
 // The platform's common dialogs: the find dialog and the print dialog. They belong to an owner
 // window and are shown on demand.
 //
-// WFindReplaceDialog is modeless: PromptForFind opens it (or brings the open one forward, the
-// last text kept). "Weitersuchen" raises FindReplaceEvent, "Abbrechen" and the close box raise
-// DestroyEvent and close it.
+// WFindReplaceDialog is modeless: PromptForFind opens it (or brings the open one forward), the
+// last text kept and selected. "Weitersuchen" raises FindReplaceEvent, "Abbrechen" and the close
+// box raise DestroyEvent and close it.
 
 #include <QDialog>
 #include <QLineEdit>
@@ -50,6 +50,7 @@ class WFindReplaceDialog : public WCommonDialog {
 
   private:
     void schliesse();
+    void waehle_suchtext();
     QPointer<QDialog> dialog_;
     QPointer<QLineEdit> feld_;
     WString text_ = "";

@@ -199,6 +199,11 @@ QWidget* erzeuge(const Element& element, QWidget* client, const DialogEinheiten&
         !std::strcmp(element.klasse, "WFrame") || !std::strcmp(element.klasse, "WPictureBox") ||
         !std::strcmp(element.klasse, "WMediaPlayer"))
         w->setFocusPolicy(Qt::NoFocus);
+    // A control that lies outside the client area is still loaded and saved, but no one sees it:
+    // Tab must not stop on it, or a key would change a setting that nothing on screen shows.
+    // (QRect::intersects counts a rectangle without height as meeting one it lies in.)
+    if (client->rect().intersected(w->geometry()).isEmpty())
+        w->setFocusPolicy(Qt::NoFocus);
     w->setEnabled(!(element.stil & gesperrt));
     w->setVisible(!(element.stil & versteckt));
     return w;

@@ -10,7 +10,8 @@
 
 namespace welemente {
 
-// The widget, a child of `client`; null for a class the layer does not know.
+// The widget, a child of `client` (already at its template size); null for a class the layer does
+// not know. One outside the client area takes no focus.
 QWidget* erzeuge(const wvorlage::Element& element, QWidget* client, const DialogEinheiten& einheiten,
                  const QFont& vorlagen_schrift);
 

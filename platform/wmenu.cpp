@@ -107,13 +107,20 @@ class WMenu::Filter : public QObject {
     explicit Filter(WMenu* menue) : menue_(menue) {}
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (ereignis->type() != QEvent::KeyPress)
+        const QEvent::Type typ = ereignis->type();
+        // Alt alone is a press and a release of Alt with nothing between: a click, another key or
+        // a switch to another window (Alt+Tab) makes it part of something else.
+        if (typ == QEvent::MouseButtonPress || typ == QEvent::ApplicationDeactivate)
+            alt_allein_ = false;
+        if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease)
             return false;
         auto* widget = qobject_cast<QWidget*>(objekt);
         if (!widget || !menue_->verbunden_ || !gehoert_zur_form(widget))
             return false;
         auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->key() < Qt::Key_A || taste->key() > Qt::Key_Z)
+        if (menue_tasten(widget, *taste))
+            return true;
+        if (typ != QEvent::KeyPress || taste->key() < Qt::Key_A || taste->key() > Qt::Key_Z)
             return false;
         unsigned mod = 0;
         const Qt::KeyboardModifiers m = taste->modifiers() & ~Qt::KeypadModifier;
@@ -132,6 +139,41 @@ class WMenu::Filter : public QObject {
     }
 
   private:
+    // F10 and Alt alone open the menu bar's first menu, as on the desktop the program came from;
+    // the arrow keys then walk the menus and their items (Qt's own handling), and Escape or F10
+    // leaves the bar with the keyboard back where it was. Only keys of the form's own window and
+    // of its menus count, not those of a window it owns. True when the key was the menu bar's.
+    bool menue_tasten(QWidget* widget, const QKeyEvent& taste) {
+        QMenuBar* leiste = menue_->leiste_;
+        if (!leiste || taste.isAutoRepeat())
+            return false;
+        QMenu* offen = qobject_cast<QMenu*>(widget->window());
+        if (widget->window() != menue_->fenster_ && !(offen && menue_->ist_eigenes_popup(offen)))
+            return false;
+        const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
+        if (taste.type() == QEvent::KeyPress) {
+            const bool alt = taste.key() == Qt::Key_Alt && (mod & ~Qt::AltModifier) == Qt::NoModifier;
+            // A press of Alt seen again on its way to the parents is still the same press.
+            alt_allein_ = alt || (alt_allein_ && taste.key() == Qt::Key_Alt);
+            if (taste.key() == Qt::Key_Escape && mod == Qt::NoModifier && offen) {
+                offen->hide();
+                return true;
+            }
+            if (taste.key() != Qt::Key_F10 || mod != Qt::NoModifier)
+                return false;
+        } else {
+            if (taste.key() != Qt::Key_Alt || !alt_allein_)
+                return false;
+            alt_allein_ = false;
+        }
+        w_tasten_fuer_befehl(taste.key());
+        if (offen)
+            offen->hide();
+        else if (!leiste->actions().isEmpty() && leiste->isVisible())
+            leiste->setActiveAction(leiste->actions().constFirst());
+        return true;
+    }
+
     // The form's window or a window it owns.
     bool gehoert_zur_form(QWidget* widget) const {
         QWidget* form_fenster = menue_->fenster_;
@@ -144,7 +186,15 @@ class WMenu::Filter : public QObject {
     }
 
     WMenu* menue_;
+    bool alt_allein_ = false;
 };
+
+bool WMenu::ist_eigenes_popup(const QMenu* menue) const {
+    for (const auto& p : popups_)
+        if (p->qt_menu() == menue)
+            return true;
+    return false;
+}
 
 WMenu::WMenu(const WString& name, const void*) : filter_(std::make_unique<Filter>(this)) {
     auto* leiste = new QMenuBar;

@@ -3,7 +3,8 @@
 // from it also loads the accelerator table of the same name, writes each item's shortcut behind
 // a tab into its text, and while the menu is set on a form its accelerators run the commands:
 // a Ctrl+letter typed anywhere in that form (or a window it owns) looks the table up from the
-// top and the first matching entry runs its item's ClickEvent. The key is then not typed.
+// top and the first matching entry runs its item's ClickEvent. The key is then not typed. F10 and
+// Alt pressed and released alone open the bar's first menu; Escape closes it.
 
 #include <QAction>
 #include <QMenu>
@@ -121,6 +122,8 @@ class WMenu : public WEventGenerator {
 
   private:
     class Filter;
+    // Whether `menue` is one of the bar's menus.
+    bool ist_eigenes_popup(const QMenu* menue) const;
     QPointer<QMenuBar> leiste_;
     std::vector<std::unique_ptr<WPopupMenu>> popups_;
     std::vector<std::unique_ptr<WMenuItem>> eintraege_;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QValidator>
 #include <cstring>
 
@@ -174,6 +175,9 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         return false;
     if (ereignis->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
+        // Ctrl may come up before the letter: its release is judged by this press.
+        if (taste->matches(QKeySequence::SelectAll))
+            alles_waehlende_taste_ = taste->key();
         WKeyEventData unten;
         unten.key = WVirtualKeyFromQt(taste->key());
         unten.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
@@ -208,9 +212,47 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         WKeyEventData oben;
         oben.key = WVirtualKeyFromQt(taste->key());
         oben.keyState = WKeyStateFromQt(taste->modifiers(), QGuiApplication::mouseButtons());
-        return CallEventHandler(WKeyUpEvent, &oben);
+        // Tab into the box and Ctrl+A select its text; the handler of the release must not undo
+        // that, nor that of Shift or Ctrl coming up after them. A selection by other keys ends
+        // there as ever.
+        const int k = taste->key();
+        const bool waehlt = k == Qt::Key_Tab || k == Qt::Key_Backtab || k == alles_waehlende_taste_ ||
+                            k == Qt::Key_Shift || k == Qt::Key_Control;
+        if (k == alles_waehlende_taste_)
+            alles_waehlende_taste_ = 0;
+        const Auswahl vorher = waehlt ? auswahl() : Auswahl{};
+        // The widget dies with the box: a handler that deleted the box leaves nothing to touch.
+        const QPointer<QWidget> lebt = widget_;
+        const bool geschluckt = CallEventHandler(WKeyUpEvent, &oben);
+        if (lebt)
+            stelle_auswahl_wieder_her(vorher);
+        return geschluckt;
     }
     return fuege_ein(ereignis);
+}
+
+WTextBox::Auswahl WTextBox::auswahl() const {
+    const QLineEdit* f = feld();
+    if (!f || !f->hasSelectedText())
+        return {};
+    return {f->text(), f->selectionStart(), f->selectionLength(), f->cursorPosition()};
+}
+
+// A release handler that calculates puts the caret at the end of the box it changed, and sets
+// texts there again. What Tab or Ctrl+A selected (as Tab into the result box does) stays selected
+// where the text is as it was and the box kept the focus: a value typed then replaces the old one
+// instead of joining it.
+void WTextBox::stelle_auswahl_wieder_her(const Auswahl& vorher) {
+    QLineEdit* f = feld();
+    if (!f || vorher.laenge == 0 || f->text() != vorher.text || f->window()->focusWidget() != f)
+        return;
+    if (f->selectionStart() == vorher.anfang && f->selectionLength() == vorher.laenge)
+        return;
+    // Qt keeps the caret at the end of a selection it was drawn towards.
+    if (vorher.schreibmarke == vorher.anfang)
+        f->setSelection(vorher.anfang + vorher.laenge, -vorher.laenge);
+    else
+        f->setSelection(vorher.anfang, vorher.laenge);
 }
 
 // While its widget is being destroyed the box is no line edit any more (feld() gives none), yet

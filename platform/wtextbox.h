@@ -59,10 +59,20 @@ class WTextBox : public WWindow {
     QLineEdit* feld() const;
     // A paste or a drop into the box, as weinzeilig::fuege_ein handles it.
     bool fuege_ein(QEvent* ereignis);
+    // The selected part of the text, and the text it is part of; none (laenge 0) without one.
+    struct Auswahl {
+        QString text;
+        int anfang = 0;
+        int laenge = 0;
+        int schreibmarke = 0;
+    };
+    Auswahl auswahl() const;
+    void stelle_auswahl_wieder_her(const Auswahl& vorher);
     unsigned long grenze_ = 30000;
     int laenge_vorher_ = 0;
     bool nur_ziffern_ = false;
     bool programm_setzt_ = false;
     bool schreibmarke_bleibt_ = false;
+    int alles_waehlende_taste_ = 0;  // the key of the last Ctrl+A pressed here, until it comes up
     Pruefer* pruefer_ = nullptr;
 };

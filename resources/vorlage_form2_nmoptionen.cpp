@@ -1,7 +1,7 @@
 // Dialog template of the options window. The design pair lies below the window's 103 units and the
 // language controls right of its 163 units or without height: only the decimals, the sound box
-// and the two buttons show, yet all of them are loaded and saved. Enter presses "OK" and Escape
-// "Abbrechen".
+// and the two buttons show and take the Tab, yet all of them are loaded and saved. Enter presses
+// "OK" and Escape "Abbrechen".
 #include "platform/wdialogtemplate.h"
 
 namespace {

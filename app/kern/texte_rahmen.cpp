@@ -187,6 +187,7 @@ const std::vector<GlobalerText>& rahmentexte() {
         {1620, "Schließen"},
         {1622, "Numarel Programmhilfe"},
         {1623, "BEDIENUNG"},
+        // The help names only the settings its options window shows: the colour pair lies outside it.
         {1624,
          "Klicken Sie in der Listbox auf der linken Seite, um eine Berechnung auszuwählen (Doppelklick links "
          "oder Leertaste). Durch Doppelklick auf eine Zeile öffnet sich rechts die bildliche Ansicht der "
@@ -203,7 +204,7 @@ const std::vector<GlobalerText>& rahmentexte() {
          "\n"
          "OPTIONEN\n"
          "Unter dem Menüpunkt Optionen lässt sich die Genauigkeit der Kommastellen ändern. Desweiteren "
-         "können Sie das akkustische Signal ab- und anschalten sowie das Farbprofil ändern.\n"
+         "können Sie das akkustische Signal ab- und anschalten.\n"
          "\n"
          "SUCHFUNKTION\n"
          "Starten Sie die integrierte Suchfunktion im Menü bzw. durch Doppelklick auf den Namen der zu "

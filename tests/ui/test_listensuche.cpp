@@ -119,4 +119,38 @@ TEST_F(Listensuche, ClosingTheDialogEndsTheSearch) {
     EXPECT_EQ(f.suchposition, position);
 }
 
+// The dialog opens again with its last text selected, so a new word typed replaces it rather
+// than joining it ("WellenKraft" is in no title); after it closes, by its button or by Escape,
+// the keyboard is back on the list searched.
+TEST_F(Listensuche, OpensWithItsTextSelectedAndClosesBackToTheList) {
+    Form1_Numarel& f = hauptform();
+    f.qt_widget()->show();
+    QApplication::setActiveWindow(f.qt_widget());
+    f.bei_klick_menue_suchen_phys(nullptr, nullptr);
+    weitersuchen(f, "Wellen");
+    ASSERT_GE(f.lb_physik->GetSelected(), 0);
+    for (const char* schliessen : {"Abbrechen", "Escape"}) {
+        QWidget* dialog = f.suchdialog->qt_widget();
+        ASSERT_NE(dialog, nullptr) << schliessen;
+        QApplication::setActiveWindow(dialog);
+        if (schliessen == std::string("Escape"))
+            QTest::keyClick(dialog->findChild<QLineEdit*>("suchtext"), Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton*>("abbrechen")->click();
+        verarbeite_ereignisse();
+        ASSERT_FALSE(f.suchdialog->IsOpen()) << schliessen;
+        QApplication::setActiveWindow(f.qt_widget());
+        EXPECT_EQ(QApplication::focusWidget(), f.lb_physik->qt_widget()) << schliessen;
+
+        f.bei_klick_menue_suchen_phys(nullptr, nullptr);
+        QApplication::setActiveWindow(f.suchdialog->qt_widget());
+        auto* feld = f.suchdialog->qt_widget()->findChild<QLineEdit*>("suchtext");
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->selectedText(), feld->text()) << schliessen;
+        EXPECT_EQ(QApplication::focusWidget(), feld) << schliessen;
+        QTest::keyClicks(feld, "Wellen");
+        EXPECT_EQ(f.suchdialog->GetFindText(), WString("Wellen")) << schliessen;
+    }
+}
+
 }  // namespace

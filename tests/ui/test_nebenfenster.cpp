@@ -270,7 +270,7 @@ TEST_F(Nebenfenster_, TheHelpShowsItsTenRowsReadOnly) {
         "OPTIONEN",
         "Unter dem Menüpunkt Optionen lässt sich die Genauigkeit der Kommastellen ändern. Desweiteren können "
         "Sie das "
-        "akkustische Signal ab- und anschalten sowie das Farbprofil ändern.",
+        "akkustische Signal ab- und anschalten.",
         "",
         "SUCHFUNKTION",
         "Starten Sie die integrierte Suchfunktion im Menü bzw. durch Doppelklick auf den Namen der zu "

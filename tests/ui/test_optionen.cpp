@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <random>
+#include <set>
 
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/ini_arbeitskopie.h"
@@ -250,6 +251,40 @@ TEST_F(Optionen, EnterPressesOkOrTheFocusedButtonAndEscapeAbbrechen) {
     verarbeite_ereignisse();
     EXPECT_FALSE(o.HasWindow());
     EXPECT_FALSE(QFile::exists(pfad("nmrl.ini")));
+}
+
+// Tab walks only what the window shows: the design and language pairs lie outside it (loaded and
+// saved all the same), so no key meant for a control on screen changes a setting no one can see.
+// Tab three times, Space, Tab, Space, Enter once ticked the unseen "Standard" and saved color=0.
+TEST_F(Optionen, TabStopsOnlyOnTheControlsTheWindowShows) {
+    Form2_NMoptionen& o = oeffne();
+    QApplication::setActiveWindow(o.qt_widget());
+    o.textb_nachkomma_parameter->SetFocus();
+    const QRect sichtbar = o.client()->rect();
+    std::set<std::string> erreicht;
+    for (int i = 0; i < 10; ++i) {
+        sende_taste(Qt::Key_Tab, "\t");
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr) << i;
+        EXPECT_TRUE(sichtbar.contains(fokus->geometry())) << fokus->objectName().toStdString();
+        erreicht.insert(fokus->objectName().toStdString());
+    }
+    const std::set<std::string> gezeigt = {"textb_nachkomma_parameter", "textb_nachkomma_ergebnis",
+                                           "checkbox_sound", "cb_ok", "cb_abbrechen"};
+    EXPECT_EQ(erreicht, gezeigt);
+
+    o.textb_nachkomma_parameter->SetFocus();
+    const std::pair<int, const char*> tasten[] = {
+        {Qt::Key_Tab, "\t"}, {Qt::Key_Tab, "\t"},  {Qt::Key_Tab, "\t"},   {Qt::Key_Space, " "},
+        {Qt::Key_Tab, "\t"}, {Qt::Key_Space, " "}, {Qt::Key_Return, "\r"}};
+    for (const auto& [schluessel, text] : tasten) {
+        if (!o.HasWindow())
+            break;
+        sende_taste(schluessel, QString::fromLatin1(text));
+        verarbeite_ereignisse();
+    }
+    EXPECT_FALSE(o.HasWindow());
+    EXPECT_TRUE(lies_ini().contains("[COLOR]\r\ncolor=1\r\n")) << lies_ini().toStdString();
 }
 
 // "OK" writes its five values in one save; the file then holds the bytes that the store's five
