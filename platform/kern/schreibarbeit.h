@@ -44,12 +44,14 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     void schritt() override;
 
   private:
-    void erledigt();
+    void erledigt();      // the lock let go, what was taken done
+    void fange_neu_an();  // after a try at every order: the next waits and ends afresh
 
     std::atomic<long long>& unerledigt_;
     std::optional<Zeitpunkt> faellig_;
     std::deque<Speicherauftrag> offen_;
     long long genommen_ = 0;  // since `unerledigt_` was last counted down
+    Sperrplatz platz_;        // the lock's files found once, held through a burst of saves
     Sperrwarten wartet_;
     // From when what the lock holds off goes beside (at the end); never while the writer waits.
     Zeitpunkt beiseite_ab_ = Zeitpunkt::max();
