@@ -160,11 +160,11 @@ void Schreibarbeit::schritt() {
     for (auto& [pfad, dokument] : bleibt)
         if (dokument->haelt_aenderungen())
             gescheitert_.emplace_back(pfad, std::move(dokument));
-    // Where nobody waits for these saves, the lock stays held for orders that came meanwhile, and a
-    // step at once lets it go where none did.
-    if (!warten_.empty() || !versuche_.empty())
+    // Where nobody waits for these saves, nor for the end, the lock stays held for orders that came
+    // meanwhile, and a step at once lets it go where none did; a wait after those starts afresh.
+    if (am_ende_ || !warten_.empty() || !versuche_.empty())
         return erledigt();
-    fange_neu_an();
+    wartet_ = Sperrwarten();
     faellig_ = std::chrono::steady_clock::now();
 }
 
@@ -172,17 +172,13 @@ void Schreibarbeit::erledigt() {
     // Let go before the orders count as done: a reader that waited for its saves and then
     // takes the lock itself finds it free.
     platz_.lass_los();
-    fange_neu_an();
+    wartet_ = Sperrwarten();
+    beiseite_ab_ = Zeitpunkt::max();
+    am_ende_ = false;
+    nur_beiseite_.clear();
     // Counted before a wait for it ends, so that the count is right by then; without a post, which
     // would wake the window's thread a second time for every save.
     unerledigt_ -= std::exchange(genommen_, 0);
     for (const std::shared_ptr<QSemaphore>& f : std::exchange(warten_, {})) f->release();
     for (const auto& v : std::exchange(versuche_, {})) v->fertig.release();
-}
-
-void Schreibarbeit::fange_neu_an() {
-    wartet_ = Sperrwarten();
-    beiseite_ab_ = Zeitpunkt::max();
-    am_ende_ = false;
-    nur_beiseite_.clear();
 }

@@ -44,8 +44,7 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     void schritt() override;
 
   private:
-    void erledigt();      // the lock let go, what was taken done
-    void fange_neu_an();  // after a try at every order: the next waits and ends afresh
+    void erledigt();  // the lock let go, what was taken done
 
     std::atomic<long long>& unerledigt_;
     std::optional<Zeitpunkt> faellig_;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringBuilder>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -58,39 +59,23 @@ int finde_eigenen_ordner(QByteArray& pfad) {
 }
 
 // The user's private lock for the folder `st` (-1: none), named by device and inode, so every name of
-// the folder (a link, a bind mount) takes the same.
+// the folder (a link, a bind mount) takes the same. Looked for where a place is found, not kept:
+// every lock must find the folder under its name now, which /tmp's cleaning may have made anew.
 int oeffne_eigene_sperre(const struct stat& st, QByteArray& pfad) {
     const QByteArray name = "nmrl_sperre_" + QByteArray::number(qulonglong(st.st_dev)) + "_" +
                             QByteArray::number(qulonglong(st.st_ino));
-    // The private locks' folder, opened (-1: none), found once, as every lock must find the same; again
-    // once its name leads elsewhere (/tmp cleaned) or in a child of another user.
-    static struct {
-        std::mutex schutz;
-        int fd = -1;
-        QByteArray pfad;
-        struct stat st {};
-        uid_t fuer = 0;
-    } o;
-    const std::lock_guard<std::mutex> halt(o.schutz);
-    struct stat jetzt {};
-    if (o.fd >= 0 && (o.fuer != eigener_benutzer() || ::stat(o.pfad.constData(), &jetzt) != 0 ||
-                      jetzt.st_dev != o.st.st_dev || jetzt.st_ino != o.st.st_ino))
-        ::close(std::exchange(o.fd, -1));
     // Twice: the folder found may be gone by the time the lock is made in it.
     for (int versuch = 0; versuch < 2; ++versuch) {
-        if (o.fd < 0) {
-            o.fd = finde_eigenen_ordner(o.pfad);
-            o.fuer = eigener_benutzer();
-            if (o.fd < 0 || ::fstat(o.fd, &o.st) != 0)
-                return -1;
-        }
-        const int fd =
-            ::openat(o.fd, name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        QByteArray ort;
+        const Geoeffnet ordner{finde_eigenen_ordner(ort)};
+        if (ordner.fd < 0)
+            return -1;
+        const int fd = ::openat(ordner.fd, name.constData(),
+                                O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd >= 0)
-            pfad = o.pfad + '/' + name;
+            pfad = ort + '/' + name;
         if (fd >= 0 || errno != ENOENT)
             return fd;
-        ::close(std::exchange(o.fd, -1));
     }
     return -1;
 }
@@ -125,13 +110,13 @@ std::set<long long> belegte_plaetze(const QByteArray& ordner, const QByteArray& 
     return belegt;
 }
 
-// The user's lock file at `pfad`, open read-only (one without write permission serves) and
-// close-on-exec (a program started meanwhile holds no lock); -1 for another's, one others may open
-// (they could hold it), anything else there, or nothing (`st` then all zero).
 // Whether the user's file `st` describes serves as a lock: none but the user may open it.
 bool taugt(const struct stat& st) {
     return (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
+// The user's lock file at `pfad`, open read-only (one without write permission serves) and
+// close-on-exec (a program started meanwhile holds no lock); -1 for another's, one others may open
+// (they could hold it), anything else there, or nothing (`st` then all zero).
 int oeffne_sperrdatei(const QByteArray& pfad, int art, struct stat& st) {
     int fd = oeffne_eigene_datei(pfad, O_RDONLY | art, st);
     if (fd >= 0 && !taugt(st)) {
@@ -159,6 +144,12 @@ void merke_untauglich(const QByteArray& pfad, bool ja, const QByteArray& eigene)
              eigene.isEmpty() ? QStringLiteral("ohne Sperre wird nicht gespeichert")
                               : "die Sperre liegt stattdessen in " + QFile::decodeName(eigene));
 }
+
+// The lock files every place of the process keeps open between its tries. Beyond these, a place is
+// closed as it is let go and found anew at its next try: a process saving in a thousand folders
+// (a test's) would use up a user's descriptors, often 1024, where the program saves in a few.
+constexpr int hoechstens_behalten = 64;
+std::atomic<int> behaltene_dateien{0};
 
 }  // namespace
 
@@ -189,7 +180,7 @@ void Speichersperre::nimm(const QByteArray& ordner) {
     const bool ordner_da = ::stat(ordner.constData(), &ordner_st) == 0;
     if (ordner_da)
         merke_ordnerblick(ordner, ordner_st);
-    if (!platz_.haelt(ordner, ordner_st, ordner_da))
+    if (!platz_.haelt(ordner, ordner_st))
         platz_.finde(ordner, ordner_st, ordner_da);
     // Held still where the place's owner kept it from the last try; else each in the place's order,
     // all together or none (let go as a whole where one is busy).
@@ -205,16 +196,17 @@ void Speichersperre::nimm(const QByteArray& ordner) {
             // A file system without flock leaves that one out.
             ::close(d->fd);
             d = dateien.erase(d);
+            --behaltene_dateien;
         }
     platz_.gehalten_ = !dateien.empty();
     grund_ = platz_.gehalten_ ? Grund::keiner : Grund::keine_datei;
 }
 
-bool Sperrplatz::haelt(const QByteArray& ordner, const struct stat& ordner_st, bool da) const {
+bool Sperrplatz::haelt(const QByteArray& ordner, const struct stat& ordner_st) const {
     const auto gleich = [](const struct stat& a, const struct stat& b) {
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     };
-    if (!da || dateien_.empty() || ordner != ordner_ || fuer_ != eigener_benutzer() ||
+    if (dateien_.empty() || ordner != ordner_ || fuer_ != eigener_benutzer() ||
         !gleich(ordner_st, ordner_st_) || ordner_st.st_uid != ordner_st_.st_uid ||
         ordner_st.st_mode != ordner_st_.st_mode)
         return false;
@@ -227,7 +219,7 @@ bool Sperrplatz::haelt(const QByteArray& ordner, const struct stat& ordner_st, b
 }
 
 void Sperrplatz::finde(const QByteArray& ordner, const struct stat& ordner_st, bool ordner_da) {
-    vergiss();
+    lass_los(true);
     const QByteArray pfad = ordner % '/' % sperrdatei_name;
     const bool eigener_ordner = S_ISDIR(ordner_st.st_mode) && ordner_st.st_uid == eigener_benutzer();
     // Where only the user makes names, the one name serves while it is fit: no look at the folder.
@@ -259,11 +251,10 @@ void Sperrplatz::finde(const QByteArray& ordner, const struct stat& ordner_st, b
         !genommen && ::lstat(pfad.constData(), &st) == 0 && Geoeffnet{oeffne_sperrdatei(pfad, 0, st)}.fd < 0;
     // Said where another of the row serves instead, or the private lock, or none.
     merke_untauglich(pfad, untauglich, sperrdatei_ != pfad ? sperrdatei_ : QByteArray());
-    if (ordner_da) {
-        ordner_ = ordner;
-        ordner_st_ = ordner_st;
-        fuer_ = eigener_benutzer();
-    }
+    behaltene_dateien += static_cast<int>(dateien_.size());
+    ordner_ = ordner;
+    ordner_st_ = ordner_st;
+    fuer_ = eigener_benutzer();
 }
 
 void Sperrplatz::nimm_reihe(const QByteArray& ordner) {
@@ -300,16 +291,14 @@ void Sperrplatz::nimm_reihe(const QByteArray& ordner) {
     }
 }
 
-void Sperrplatz::lass_los() {
+void Sperrplatz::lass_los(bool schliessen) {
     if (std::exchange(gehalten_, false))
         for (const Datei& d : dateien_) ::flock(d.fd, LOCK_UN);
-}
-
-void Sperrplatz::vergiss() {
-    lass_los();
+    if (!schliessen && behaltene_dateien.load() <= hoechstens_behalten)
+        return;
+    behaltene_dateien -= static_cast<int>(dateien_.size());
     for (const Datei& d : dateien_) ::close(d.fd);
     dateien_.clear();
-    ordner_.clear();
 }
 
 std::chrono::milliseconds Sperrwarten::nach_versuch(const Speichersperre& sperre, Uhr::time_point jetzt) {

@@ -42,10 +42,12 @@ inline constexpr const char* sperrdatei_name = ".nmrl_sperre";
 class Sperrplatz {
   public:
     Sperrplatz() = default;
-    ~Sperrplatz() { vergiss(); }
+    ~Sperrplatz() { lass_los(true); }
     Sperrplatz(const Sperrplatz&) = delete;
     Sperrplatz& operator=(const Sperrplatz&) = delete;
-    void lass_los();  // the lock, where it is held; its files stay open
+    // The lock, where it is held; its files stay open but where `schliessen` is asked or the process
+    // keeps many.
+    void lass_los(bool schliessen = false);
 
   private:
     friend class Speichersperre;
@@ -54,13 +56,12 @@ class Sperrplatz {
         QByteArray pfad;
         struct stat st;  // the descriptor's when found: its device and inode tell it by its name
     };
-    // `ordner_st` the folder now (`da`: it stands): whether the place found holds for it.
-    bool haelt(const QByteArray& ordner, const struct stat& ordner_st, bool da) const;
+    // `ordner_st` the folder now (all zero where none stands): whether the place found holds for it.
+    bool haelt(const QByteArray& ordner, const struct stat& ordner_st) const;
     void finde(const QByteArray& ordner, const struct stat& ordner_st, bool da);
     void nimm_reihe(const QByteArray& ordner);  // every file of the user's row in the folder
-    void vergiss();
 
-    QByteArray ordner_;  // found for; empty where none is kept
+    QByteArray ordner_;  // found for
     struct stat ordner_st_ {};
     uid_t fuer_ = 0;
     // In the order they are taken: the private lock first, where one can be had, then the folder's
