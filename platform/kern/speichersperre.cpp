@@ -21,13 +21,23 @@
 
 namespace {
 
-// The place opened where only the user can make, remove or rename entries in it; else -1.
+// The place opened where only the user can make, remove or rename entries in it; else -1, with
+// errno EPERM where it is not such a folder.
 int oeffne_ort(const QByteArray& pfad) {
     int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != eigener_benutzer() || (st.st_mode & 022) != 0))
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != eigener_benutzer() || (st.st_mode & 022) != 0)) {
         ::close(std::exchange(fd, -1));
+        errno = EPERM;
+    }
     return fd;
+}
+
+// Whether a place that could not be opened is passed over: where nothing stands or something not
+// the user's alone, not where descriptors or memory ran out, which would pass over every place and
+// make new ones without end.
+bool uebergangen() {
+    return errno == EPERM || errno == EACCES || errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
 }
 
 // The private locks' folder: /tmp/nmrl-<uid>, or where another took that, the lowest of the user's
@@ -45,14 +55,14 @@ int finde_eigenen_ordner(QByteArray& pfad) {
             stehende.insert(n);
     for (const int n : stehende) {
         pfad = ort(n);
-        if (const int fd = oeffne_ort(pfad); fd >= 0)
+        if (const int fd = oeffne_ort(pfad); fd >= 0 || !uebergangen())
             return fd;
     }
     for (int n = 0; n < std::numeric_limits<int>::max(); ++n) {
         pfad = ort(n);
         if (::mkdir(pfad.constData(), 0700) != 0 && errno != EEXIST)
             return -1;
-        if (const int fd = oeffne_ort(pfad); fd >= 0)
+        if (const int fd = oeffne_ort(pfad); fd >= 0 || !uebergangen())
             return fd;
     }
     return -1;

@@ -539,6 +539,27 @@ TEST_F(SpeicherschreiberTest, AThousandFoldersOneAfterTheOtherKeepNoThreads) {
     EXPECT_LE(faeden(), vorher + 2);
 }
 
+// A process saving in a thousand folders one after the other with few descriptors to open: every
+// save is made, as the writers keep only a few folders' lock files open between their saves.
+TEST_F(SpeicherschreiberTest, AThousandFoldersSaveWithFewDescriptors) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const struct rlimit wenige { 256, 256 };
+        if (::setrlimit(RLIMIT_NOFILE, &wenige) != 0)
+            ::_exit(126);
+        int verloren = 0;
+        for (int i = 0; i < 1000; ++i) {
+            QTemporaryDir ordner;
+            const QString datei = ordner.filePath("nmrl.ini");
+            ersetze(schreiber_von(datei), datei, "x");
+            warte_auf_speicher(datei);
+            verloren += inhalt(datei) != "x";
+        }
+        ::_exit(std::min(verloren, 125));
+    }
+    EXPECT_EQ(ergebnis_von(kind), 0) << "saves lost";
+}
+
 // A process killed at a random moment while its writer saves, in bursts of states with rests
 // between them: the file is one of the states given, whole, and once the writer has said a burst's
 // newest state is saved, no kill loses it. The writer says so during the rest, without more input.
