@@ -160,6 +160,8 @@ int openat(int ordner, const char* name, int art, ...) {
         va_end(rest);
     }
     const auto weiter = naechster(naechstes_openat, "openat");
+    if (const VorDemOeffnen vor = vor_dem_oeffnen.load(std::memory_order_relaxed); vor != nullptr)
+        vor(ordner, name);
     const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
     if (stoerung == nullptr || (art & (O_CREAT | O_EXCL)) != (O_CREAT | O_EXCL) ||
         !merke_ziel(ordner, ziel_der_neuen_datei(name)))

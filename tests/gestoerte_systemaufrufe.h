@@ -16,6 +16,11 @@ enum class Speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync }
 using SpeicherStoerung = int (*)(Speicherschritt schritt, const QString& ziel);
 inline std::atomic<SpeicherStoerung> speicher_stoerung{nullptr};
 
+// A stand-in asked before every openat with its folder and name, which may change what is there
+// first, as another process could between a look and the open (a cleaning of /tmp, say).
+using VorDemOeffnen = void (*)(int ordner, const char* name);
+inline std::atomic<VorDemOeffnen> vor_dem_oeffnen{nullptr};
+
 // A stand-in for the fsync of any other file, asked with its descriptor (an append to a file kept
 // beside, which has no new file): a result other than 0 fails it with that errno.
 using SyncStoerung = int (*)(int fd);

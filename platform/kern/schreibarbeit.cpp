@@ -98,11 +98,15 @@ void Schreibarbeit::versuche_zum_ende(const std::shared_ptr<Speicherschreiber::V
 
 void Schreibarbeit::schritt() {
     faellig_.reset();
+    // A burst ends where no order came while the last step saved: the lock is let go then, not
+    // between its saves, and its orders count as done.
+    if (offen_.empty())
+        return erledigt();
     // The end keeps what is pending beside and leaves: a take-in begun now would move kept parts
     // about, or leave its receipt half made, while the process goes.
-    if (offen_.empty() || uebergabe_geschlossen())
-        return;
-    std::optional<Speichersperre> sperre(std::in_place, offen_.front().pfad);
+    if (uebergabe_geschlossen())
+        return platz_.lass_los();
+    std::optional<Speichersperre> sperre(std::in_place, offen_.front().pfad, platz_);
     if (!sperre->gehalten()) {
         const bool keine = sperre->grund() == Speichersperre::Grund::keine_datei;
         const QString sperrdatei = sperre->sperrdatei();
@@ -142,8 +146,7 @@ void Schreibarbeit::schritt() {
         else
             gescheitert_.emplace_back(pfad, dokument);
     }
-    // Let go before the orders count as done: a reader that waited for its saves and then
-    // takes the lock itself finds it free.
+    // The save's looks gone; the lock stays held for orders that came meanwhile.
     sperre.reset();
     // A window that stays goes on: what could be kept nowhere is tried again later, as before.
     std::vector<Gescheitert> bleibt;
@@ -157,10 +160,18 @@ void Schreibarbeit::schritt() {
     for (auto& [pfad, dokument] : bleibt)
         if (dokument->haelt_aenderungen())
             gescheitert_.emplace_back(pfad, std::move(dokument));
-    erledigt();
+    // Where nobody waits for these saves, nor for the end, the lock stays held for orders that came
+    // meanwhile, and a step at once lets it go where none did; a wait after those starts afresh.
+    if (am_ende_ || !warten_.empty() || !versuche_.empty())
+        return erledigt();
+    wartet_ = Sperrwarten();
+    faellig_ = std::chrono::steady_clock::now();
 }
 
 void Schreibarbeit::erledigt() {
+    // Let go before the orders count as done: a reader that waited for its saves and then
+    // takes the lock itself finds it free.
+    platz_.lass_los();
     wartet_ = Sperrwarten();
     beiseite_ab_ = Zeitpunkt::max();
     am_ende_ = false;

@@ -44,12 +44,13 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     void schritt() override;
 
   private:
-    void erledigt();
+    void erledigt();  // the lock let go, what was taken done
 
     std::atomic<long long>& unerledigt_;
     std::optional<Zeitpunkt> faellig_;
     std::deque<Speicherauftrag> offen_;
     long long genommen_ = 0;  // since `unerledigt_` was last counted down
+    Sperrplatz platz_;        // the lock's files found once, held through a burst of saves
     Sperrwarten wartet_;
     // From when what the lock holds off goes beside (at the end); never while the writer waits.
     Zeitpunkt beiseite_ab_ = Zeitpunkt::max();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringBuilder>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -20,13 +21,23 @@
 
 namespace {
 
-// The place opened where only the user can make, remove or rename entries in it; else -1.
+// The place opened where only the user can make, remove or rename entries in it; else -1, with
+// errno EPERM where it is not such a folder.
 int oeffne_ort(const QByteArray& pfad) {
     int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != eigener_benutzer() || (st.st_mode & 022) != 0))
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != eigener_benutzer() || (st.st_mode & 022) != 0)) {
         ::close(std::exchange(fd, -1));
+        errno = EPERM;
+    }
     return fd;
+}
+
+// Whether a place that could not be opened is passed over: where nothing stands or something not
+// the user's alone, not where descriptors or memory ran out, which would pass over every place and
+// make new ones without end.
+bool uebergangen() {
+    return errno == EPERM || errno == EACCES || errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
 }
 
 // The private locks' folder: /tmp/nmrl-<uid>, or where another took that, the lowest of the user's
@@ -44,53 +55,37 @@ int finde_eigenen_ordner(QByteArray& pfad) {
             stehende.insert(n);
     for (const int n : stehende) {
         pfad = ort(n);
-        if (const int fd = oeffne_ort(pfad); fd >= 0)
+        if (const int fd = oeffne_ort(pfad); fd >= 0 || !uebergangen())
             return fd;
     }
     for (int n = 0; n < std::numeric_limits<int>::max(); ++n) {
         pfad = ort(n);
         if (::mkdir(pfad.constData(), 0700) != 0 && errno != EEXIST)
             return -1;
-        if (const int fd = oeffne_ort(pfad); fd >= 0)
+        if (const int fd = oeffne_ort(pfad); fd >= 0 || !uebergangen())
             return fd;
     }
     return -1;
 }
 
 // The user's private lock for the folder `st` (-1: none), named by device and inode, so every name of
-// the folder (a link, a bind mount) takes the same.
+// the folder (a link, a bind mount) takes the same. Looked for where a place is found, not kept:
+// every lock must find the folder under its name now, which /tmp's cleaning may have made anew.
 int oeffne_eigene_sperre(const struct stat& st, QByteArray& pfad) {
     const QByteArray name = "nmrl_sperre_" + QByteArray::number(qulonglong(st.st_dev)) + "_" +
                             QByteArray::number(qulonglong(st.st_ino));
-    // The private locks' folder, opened (-1: none), found once, as every lock must find the same; again
-    // once its name leads elsewhere (/tmp cleaned) or in a child of another user.
-    static struct {
-        std::mutex schutz;
-        int fd = -1;
-        QByteArray pfad;
-        struct stat st {};
-        uid_t fuer = 0;
-    } o;
-    const std::lock_guard<std::mutex> halt(o.schutz);
-    struct stat jetzt {};
-    if (o.fd >= 0 && (o.fuer != eigener_benutzer() || ::stat(o.pfad.constData(), &jetzt) != 0 ||
-                      jetzt.st_dev != o.st.st_dev || jetzt.st_ino != o.st.st_ino))
-        ::close(std::exchange(o.fd, -1));
     // Twice: the folder found may be gone by the time the lock is made in it.
     for (int versuch = 0; versuch < 2; ++versuch) {
-        if (o.fd < 0) {
-            o.fd = finde_eigenen_ordner(o.pfad);
-            o.fuer = eigener_benutzer();
-            if (o.fd < 0 || ::fstat(o.fd, &o.st) != 0)
-                return -1;
-        }
-        const int fd =
-            ::openat(o.fd, name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        QByteArray ort;
+        const Geoeffnet ordner{finde_eigenen_ordner(ort)};
+        if (ordner.fd < 0)
+            return -1;
+        const int fd = ::openat(ordner.fd, name.constData(),
+                                O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd >= 0)
-            pfad = o.pfad + '/' + name;
+            pfad = ort + '/' + name;
         if (fd >= 0 || errno != ENOENT)
             return fd;
-        ::close(std::exchange(o.fd, -1));
     }
     return -1;
 }
@@ -125,12 +120,16 @@ std::set<long long> belegte_plaetze(const QByteArray& ordner, const QByteArray& 
     return belegt;
 }
 
+// Whether the user's file `st` describes serves as a lock: none but the user may open it.
+bool taugt(const struct stat& st) {
+    return (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
 // The user's lock file at `pfad`, open read-only (one without write permission serves) and
 // close-on-exec (a program started meanwhile holds no lock); -1 for another's, one others may open
 // (they could hold it), anything else there, or nothing (`st` then all zero).
 int oeffne_sperrdatei(const QByteArray& pfad, int art, struct stat& st) {
     int fd = oeffne_eigene_datei(pfad, O_RDONLY | art, st);
-    if (fd >= 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    if (fd >= 0 && !taugt(st)) {
         ::close(std::exchange(fd, -1));
         errno = EPERM;
     }
@@ -156,9 +155,15 @@ void merke_untauglich(const QByteArray& pfad, bool ja, const QByteArray& eigene)
                               : "die Sperre liegt stattdessen in " + QFile::decodeName(eigene));
 }
 
+// The lock files every place of the process keeps open between its tries. Beyond these, a place is
+// closed as it is let go and found anew at its next try: a process saving in a thousand folders
+// (a test's) would use up a user's descriptors, often 1024, where the program saves in a few.
+constexpr int hoechstens_behalten = 64;
+std::atomic<int> behaltene_dateien{0};
+
 }  // namespace
 
-Speichersperre::Speichersperre(const QString& datei) {
+Speichersperre::Speichersperre(const QString& datei, Sperrplatz& platz) : platz_(platz) {
     // The name's own folder first, the look along the user's links under its lock (also the save's
     // first look where the name is no link); where it leads elsewhere, that folder's instead, thrice.
     // In the system's spelling throughout: a key's save takes the lock, and it is read only when said.
@@ -170,7 +175,8 @@ Speichersperre::Speichersperre(const QString& datei) {
         ziel = ziel_hinter_eigenen_verweisen(name);
         if (ordner_von(ziel.pfad) == ordner || versuch == 2)
             break;
-        lass_los();
+        platz_.lass_los();
+        grund_ = Grund::besetzt;
     }
     if (gehalten() && ziel.da && !ziel.fremd && ziel.pfad == name) {
         timespec jetzt{};
@@ -180,55 +186,88 @@ Speichersperre::Speichersperre(const QString& datei) {
 }
 
 void Speichersperre::nimm(const QByteArray& ordner) {
-    const QByteArray pfad = ordner % '/' % sperrdatei_name;  // in one piece: it is made per key
     struct stat ordner_st {};
     const bool ordner_da = ::stat(ordner.constData(), &ordner_st) == 0;
     if (ordner_da)
         merke_ordnerblick(ordner, ordner_st);
+    if (!platz_.haelt(ordner, ordner_st))
+        platz_.finde(ordner, ordner_st, ordner_da);
+    // Held still where the place's owner kept it from the last try; else each in the place's order,
+    // all together or none (let go as a whole where one is busy).
+    auto& dateien = platz_.dateien_;
+    if (!std::exchange(platz_.gehalten_, true))
+        for (auto d = dateien.begin(); d != dateien.end();) {
+            if (::flock(d->fd, LOCK_EX | LOCK_NB) == 0) {
+                ++d;
+                continue;
+            }
+            if (errno == EWOULDBLOCK || errno == EINTR)
+                return platz_.lass_los();
+            // A file system without flock leaves that one out.
+            ::close(d->fd);
+            d = dateien.erase(d);
+            --behaltene_dateien;
+        }
+    platz_.gehalten_ = !dateien.empty();
+    grund_ = platz_.gehalten_ ? Grund::keiner : Grund::keine_datei;
+}
+
+bool Sperrplatz::haelt(const QByteArray& ordner, const struct stat& ordner_st) const {
+    const auto gleich = [](const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    };
+    if (dateien_.empty() || ordner != ordner_ || fuer_ != eigener_benutzer() ||
+        !gleich(ordner_st, ordner_st_) || ordner_st.st_uid != ordner_st_.st_uid ||
+        ordner_st.st_mode != ordner_st_.st_mode)
+        return false;
+    // The name's look is the descriptor's file's, as long as it leads there: one look for each.
+    return std::all_of(dateien_.begin(), dateien_.end(), [&](const Datei& d) {
+        struct stat name {};
+        return ::lstat(d.pfad.constData(), &name) == 0 && gleich(name, d.st) && name.st_nlink > 0 &&
+               ist_eigen(name) && taugt(name);
+    });
+}
+
+void Sperrplatz::finde(const QByteArray& ordner, const struct stat& ordner_st, bool ordner_da) {
+    lass_los(true);
+    const QByteArray pfad = ordner % '/' % sperrdatei_name;
     const bool eigener_ordner = S_ISDIR(ordner_st.st_mode) && ordner_st.st_uid == eigener_benutzer();
-    // Where only the user makes names, the one name serves while it is fit: no look at the folder per key.
+    // Where only the user makes names, the one name serves while it is fit: no look at the folder.
     sperrdatei_ = pfad;
     struct stat st {};
     if (eigener_ordner && (ordner_st.st_mode & 022) == 0)
         if (const int fd = oeffne_sperrdatei(pfad, O_CREAT, st); fd >= 0)
-            fds_ordner_.push_back(fd);
-    if (ordner_da && fds_ordner_.empty())
+            dateien_.push_back(Datei{fd, pfad, st});
+    if (ordner_da && dateien_.empty())
         nimm_reihe(ordner);
     // It stays while held only in the user's folder that no one else may write in, or a sticky one:
     // another's folder (the superuser's too) lets its owner remove anything.
     const bool bleibt =
         eigener_ordner && ((ordner_st.st_mode & 022) == 0 || (ordner_st.st_mode & S_ISVTX) != 0);
+    const bool im_ordner = !dateien_.empty();
     QByteArray eigene;
-    if (ordner_da && (fds_ordner_.empty() || !bleibt))
-        fd_eigen_ = oeffne_eigene_sperre(ordner_st, eigene);
-    if (fds_ordner_.empty() && !eigene.isEmpty())
+    if (ordner_da && (!im_ordner || !bleibt))
+        if (const int fd = oeffne_eigene_sperre(ordner_st, eigene); fd >= 0) {
+            st = {};  // where it cannot be looked at, the next try finds the place anew
+            ::fstat(fd, &st);
+            dateien_.insert(dateien_.begin(), Datei{fd, eigene, st});
+        }
+    if (!im_ordner && !eigene.isEmpty())
         sperrdatei_ = eigene;
     // Unfit where it is not taken and something else stands there: not where the folder is only
     // read-only, nor where it serves in a folder whose names cannot be read, where no row is taken.
-    const bool genommen = !fds_ordner_.empty() && sperrdatei_ == pfad;
+    const bool genommen = im_ordner && sperrdatei_ == pfad;
     const bool untauglich =
         !genommen && ::lstat(pfad.constData(), &st) == 0 && Geoeffnet{oeffne_sperrdatei(pfad, 0, st)}.fd < 0;
     // Said where another of the row serves instead, or the private lock, or none.
     merke_untauglich(pfad, untauglich, sperrdatei_ != pfad ? sperrdatei_ : QByteArray());
-    // The private lock first, as every instance does; a file system without flock leaves that one out.
-    const auto versuche = [](int& fd) {
-        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if (errno == EWOULDBLOCK || errno == EINTR)
-            return false;
-        ::close(std::exchange(fd, -1));
-        return true;
-    };
-    if (!versuche(fd_eigen_))
-        return lass_los();
-    for (int& fd : fds_ordner_)
-        if (!versuche(fd))
-            return lass_los();
-    fds_ordner_.removeAll(-1);
-    grund_ = fds_ordner_.empty() && fd_eigen_ < 0 ? Grund::keine_datei : Grund::keiner;
+    behaltene_dateien += static_cast<int>(dateien_.size());
+    ordner_ = ordner;
+    ordner_st_ = ordner_st;
+    fuer_ = eigener_benutzer();
 }
 
-void Speichersperre::nimm_reihe(const QByteArray& ordner) {
+void Sperrplatz::nimm_reihe(const QByteArray& ordner) {
     const QByteArray eigene = QByteArray(sperrdatei_name) + '_' + QByteArray::number(eigener_benutzer());
     // Until the folder's look finds a file of the user's in the row: where none stands, one is made at
     // the first free place, and looked for again with any that another window made meanwhile.
@@ -242,14 +281,14 @@ void Speichersperre::nimm_reihe(const QByteArray& ordner) {
             struct stat st {};
             const QByteArray datei = ordner + '/' + name_in_reihe(platz, eigene);
             if (const int fd = oeffne_sperrdatei(datei, 0, st); fd >= 0) {
-                if (fds_ordner_.empty())
+                if (dateien_.empty())
                     sperrdatei_ = datei;
-                fds_ordner_.push_back(fd);
+                dateien_.push_back(Datei{fd, datei, st});
             } else {
                 neu_dient_nicht = neu_dient_nicht || (platz > 0 && st.st_mode != 0 && ist_eigen(st));
             }
         }
-        if (!fds_ordner_.empty() || !gelesen || neu_dient_nicht)
+        if (!dateien_.empty() || !gelesen || neu_dient_nicht)
             return;
         long long frei = 0;
         while (belegt.contains(frei)) ++frei;
@@ -262,12 +301,14 @@ void Speichersperre::nimm_reihe(const QByteArray& ordner) {
     }
 }
 
-void Speichersperre::lass_los() {
-    for (const int fd : fds_ordner_) ::close(fd);
-    fds_ordner_.clear();
-    if (fd_eigen_ >= 0)
-        ::close(std::exchange(fd_eigen_, -1));
-    grund_ = Grund::besetzt;
+void Sperrplatz::lass_los(bool schliessen) {
+    if (std::exchange(gehalten_, false))
+        for (const Datei& d : dateien_) ::flock(d.fd, LOCK_UN);
+    if (!schliessen && behaltene_dateien.load() <= hoechstens_behalten)
+        return;
+    behaltene_dateien -= static_cast<int>(dateien_.size());
+    for (const Datei& d : dateien_) ::close(d.fd);
+    dateien_.clear();
 }
 
 std::chrono::milliseconds Sperrwarten::nach_versuch(const Speichersperre& sperre, Uhr::time_point jetzt) {

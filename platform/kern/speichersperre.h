@@ -30,11 +30,53 @@
 inline constexpr std::chrono::milliseconds sperre_gesagt_nach{5000};
 inline constexpr const char* sperrdatei_name = ".nmrl_sperre";
 
+// A user's place in a folder's lock row, found once and kept while it holds, with its lock files
+// open: a try then neither opens a file nor lists the folder, so the names others made there (planted
+// ones, or their own windows' lock files) cost the try that finds the place, not every save. It holds
+// while each kept file's name still leads to its descriptor, still linked and the user's alone, and
+// the folder is the one it was found in, of the same owner and mode, for the same user; else it is
+// found anew. Nothing else can have changed what it takes: a window makes a file of the row only
+// where it finds none of the user's, and a kept one stands in the row for it to find. Its files are
+// its owner's alone, as a lock's are (two owners in one process exclude each other); let go, they
+// stay open for the next try.
+class Sperrplatz {
+  public:
+    Sperrplatz() = default;
+    ~Sperrplatz() { lass_los(true); }
+    Sperrplatz(const Sperrplatz&) = delete;
+    Sperrplatz& operator=(const Sperrplatz&) = delete;
+    // The lock, where it is held; its files stay open but where `schliessen` is asked or the process
+    // keeps many.
+    void lass_los(bool schliessen = false);
+
+  private:
+    friend class Speichersperre;
+    struct Datei {
+        int fd;
+        QByteArray pfad;
+        struct stat st;  // the descriptor's when found: its device and inode tell it by its name
+    };
+    // `ordner_st` the folder now (all zero where none stands): whether the place found holds for it.
+    bool haelt(const QByteArray& ordner, const struct stat& ordner_st) const;
+    void finde(const QByteArray& ordner, const struct stat& ordner_st, bool da);
+    void nimm_reihe(const QByteArray& ordner);  // every file of the user's row in the folder
+
+    QByteArray ordner_;  // found for
+    struct stat ordner_st_ {};
+    uid_t fuer_ = 0;
+    // In the order they are taken: the private lock first, where one can be had, then the folder's
+    // files of the user's, in the row's order.
+    QVarLengthArray<Datei, 2> dateien_;
+    bool gehalten_ = false;
+    QByteArray sperrdatei_;
+};
+
 class Speichersperre {
   public:
-    // One try at the lock of the folder a save of `datei` renames in.
-    explicit Speichersperre(const QString& datei);
-    ~Speichersperre() { lass_los(); }
+    // One try at the lock of the folder a save of `datei` renames in, let go at its end.
+    explicit Speichersperre(const QString& datei) : Speichersperre(datei, eigener_) {}
+    // The same with a place kept from try to try, held beyond this one's end until platz.lass_los().
+    Speichersperre(const QString& datei, Sperrplatz& platz);
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;
     bool gehalten() const { return grund_ == Grund::keiner; }
@@ -43,20 +85,17 @@ class Speichersperre {
     enum class Grund { keiner, besetzt, keine_datei };
     Grund grund() const { return grund_; }
     // The lock file tried, for what is said: the private one where only it serves, else the folder's.
-    QString sperrdatei() const { return QFile::decodeName(sperrdatei_); }
+    QString sperrdatei() const { return QFile::decodeName(platz_.sperrdatei_); }
 
   private:
     void nimm(const QByteArray& ordner);
-    void nimm_reihe(const QByteArray& ordner);  // every file of the user's row in the folder
-    void lass_los();                            // closing its only descriptors releases the lock
 
     // The user the lock's and its save's looks judge by, and the save's last look at its file: first,
     // so that it stands before the lock's own looks and until the lock is let go.
     Speicherungsumstand umstand_;
-    QVarLengthArray<int, 2> fds_ordner_;  // the folder's files of the user's, in the row's order
-    int fd_eigen_ = -1;                   // the private lock, where one can be had
+    Sperrplatz eigener_;  // the place of a try of its own, let go with it
+    Sperrplatz& platz_;
     Grund grund_ = Grund::besetzt;
-    QByteArray sperrdatei_;
 };
 
 // The one rule for waiting on another instance's lock: tries that grow rarer, up to a few a second (a

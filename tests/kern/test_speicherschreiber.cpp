@@ -539,6 +539,27 @@ TEST_F(SpeicherschreiberTest, AThousandFoldersOneAfterTheOtherKeepNoThreads) {
     EXPECT_LE(faeden(), vorher + 2);
 }
 
+// A process saving in a thousand folders one after the other with few descriptors to open: every
+// save is made, as the writers keep only a few folders' lock files open between their saves.
+TEST_F(SpeicherschreiberTest, AThousandFoldersSaveWithFewDescriptors) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const struct rlimit wenige { 256, 256 };
+        if (::setrlimit(RLIMIT_NOFILE, &wenige) != 0)
+            ::_exit(126);
+        int verloren = 0;
+        for (int i = 0; i < 1000; ++i) {
+            QTemporaryDir ordner;
+            const QString datei = ordner.filePath("nmrl.ini");
+            ersetze(schreiber_von(datei), datei, "x");
+            warte_auf_speicher(datei);
+            verloren += inhalt(datei) != "x";
+        }
+        ::_exit(std::min(verloren, 125));
+    }
+    EXPECT_EQ(ergebnis_von(kind), 0) << "saves lost";
+}
+
 // A process killed at a random moment while its writer saves, in bursts of states with rests
 // between them: the file is one of the states given, whole, and once the writer has said a burst's
 // newest state is saved, no kill loses it. The writer says so during the rest, without more input.
@@ -916,6 +937,82 @@ TEST_F(SpeicherschreiberTest, WindowsOnTwoMachinesShareTheLockOfTheirFolder) {
         }));
     for (const pid_t m : maschinen) EXPECT_EQ(warte_auf_tmp_schritt(m), je_fenster);
     EXPECT_EQ(behaltene_eintraege(datei, 2, je_fenster), 2 * je_fenster);
+}
+
+// Another user planted 100,000 names in the user's row of lock files in a class folder before the
+// user's window saved there: the writer's first save finds the user's place past them, once, and
+// each key after it is on disk at once, as the place is kept and the folder not looked through again.
+TEST_F(SpeicherschreiberTest, NamesPlantedInTheLockRowCostTheFirstSaveNotEachKey) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    constexpr int gepflanzt = 100000;
+    constexpr int tasten = 20;
+    const uid_t u = benutzer_ohne_eintrag;
+    const int ergebnis = mit_eigenem_tmp([&] {
+        // The folder's own name another's already; then the user's row, each of its places.
+        const QString ordner = klassenordner_mit_fremder_sperrdatei();
+        const QByteArray reihe =
+            QFile::encodeName(ordner + "/" + sperrdatei_name) + "_" + QByteArray::number(u);
+        for (int n = 1; n < gepflanzt && !ordner.isEmpty(); ++n) {
+            const QByteArray name = n == 1 ? reihe : reihe + "_" + QByteArray::number(n);
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (fd < 0 || ::close(fd) != 0)
+                return 100;
+        }
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            if (!werde_benutzer(u, u))
+                ::_exit(126);
+            const QString datei = ordner + "/nmrl.ini";
+            Speicherschreiber schreiber;
+            ersetze(schreiber, datei, "0");
+            schreiber.warte_auf_alles();
+            // A guard, not a measure: far above what a key's save takes, also on a loaded machine.
+            int langsam = 0;
+            for (int k = 1; k <= tasten; ++k) {
+                const auto anfang = Uhr::now();
+                ersetze(schreiber, datei, QByteArray::number(k));
+                schreiber.warte_auf_alles();
+                langsam += Uhr::now() - anfang > milliseconds{200} || inhalt(datei) != QByteArray::number(k);
+            }
+            ::_exit(langsam);
+        }
+        return ergebnis_von(kind);
+    });
+    EXPECT_EQ(ergebnis, 0) << "keys not on disk within 0.2 s of " << tasten;
+}
+
+// The lock file a writer keeps open between its saves is removed or replaced meanwhile, and another
+// window takes the lock by the file at its name now: the writer's next save waits for that window
+// and loses none of its count, and so does the one after, as the writer finds its lock again by
+// what the name leads to, not by the file it kept open.
+TEST_F(SpeicherschreiberTest, ALockFileRemovedOrReplacedMeanwhileIsFoundAgain) {
+    struct Fall {
+        const char* wie;
+        bool ersetzt;  // another file renamed over it; else removed
+    };
+    const Fall faelle[] = {{"removed", false}, {"replaced", true}};
+    for (const Fall& c : faelle) {
+        QTemporaryDir o;
+        const QString datei = o.filePath("nmrl.ini");
+        const QByteArray sperre = QFile::encodeName(o.filePath(sperrdatei_name));
+        Speicherschreiber schreiber;
+        aendere(schreiber, datei, zaehle_hoch);
+        schreiber.warte_auf_alles();
+        const QByteArray neu = sperre + ".neu";
+        const int fd = c.ersetzt ? ::open(neu.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600) : -1;
+        ASSERT_TRUE(c.ersetzt
+                        ? fd >= 0 && ::close(fd) == 0 && ::rename(neu.constData(), sperre.constData()) == 0
+                        : ::unlink(sperre.constData()) == 0)
+            << c.wie;
+        for (int mal = 0; mal < 2; ++mal) {
+            const pid_t anderer = halte_und_zaehle(datei, milliseconds{300});
+            aendere(schreiber, datei, zaehle_hoch);
+            schreiber.warte_auf_alles();
+            EXPECT_EQ(ergebnis_von(anderer), 0) << c.wie;
+        }
+        EXPECT_EQ(zaehler(datei), 5) << c.wie;
+    }
 }
 
 // A save under the lock through a link of the user's own saves into the file the link names: the

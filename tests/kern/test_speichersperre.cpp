@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/kern/atoi_gesaettigt.h"
@@ -737,6 +739,67 @@ TEST(EigeneSperrorte, AFolderMovedAwayIsLeftForTheOneUnderItsName) {
     });
     EXPECT_EQ(ergebnis, 1 | 2 | 8) << "1: had at first, 2: had by the later window, 4: had beside that one, "
                                       "8: had once that one ended";
+}
+
+// The private locks' folder removed between the look that found it and the making of the lock in it
+// (a cleaning of /tmp): the lock is made in the folder made afresh, and is had, in a folder of the
+// user's that takes no lock file, where the private lock alone keeps the windows apart.
+TEST(EigeneSperrorte, AFolderRemovedBeforeTheLockIsMadeInItIsMadeAfresh) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    const uid_t u = benutzer_ohne_eintrag;
+    const int ergebnis = mit_eigenem_tmp([&] {
+        const QByteArray ordner = "/tmp/nur_lesen";
+        if (::mkdir(ordner.constData(), 0500) != 0 || ::chown(ordner.constData(), u, u) != 0)
+            return 100;
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            if (!werde_benutzer(u, u))
+                ::_exit(126);
+            // Once, as the private lock is opened in it.
+            vor_dem_oeffnen = [](int, const char* name) {
+                if (std::string_view(name).starts_with("nmrl_sperre_")) {
+                    vor_dem_oeffnen = nullptr;
+                    ::rmdir("/tmp/nmrl-4242");
+                }
+            };
+            const bool gehalten = Speichersperre(QString(ordner + "/nmrl.ini")).gehalten();
+            const bool entfernt = vor_dem_oeffnen.load() == nullptr;
+            ::_exit((gehalten ? 1 : 0) | (entfernt ? 2 : 0));
+        }
+        return ergebnis_von(kind);
+    });
+    EXPECT_EQ(ergebnis, 1 | 2) << "1: had, 2: its folder removed before the lock was made in it";
+}
+
+// A process with no descriptor left to open: where only the private lock could serve, none is had,
+// and no more than one folder is made for it in /tmp, where a look that passed over every place it
+// could not open made new ones without end.
+TEST(EigeneSperrorte, NoDescriptorLeftMakesNoFoldersWithoutEnd) {
+    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+        GTEST_SKIP() << "needs the superuser and a mount namespace";
+    const uid_t u = benutzer_ohne_eintrag;
+    const int ergebnis = mit_eigenem_tmp([&] {
+        const QByteArray ordner = "/tmp/nur_lesen";
+        if (::mkdir(ordner.constData(), 0500) != 0 || ::chown(ordner.constData(), u, u) != 0)
+            return 100;
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            // The lowest free descriptor, every one below it in use: none to be had from it on.
+            const int frei = ::dup(0);
+            const struct rlimit keine { static_cast<rlim_t>(frei), static_cast<rlim_t>(frei) };
+            if (!werde_benutzer(u, u) || frei < 0 || ::close(frei) != 0 ||
+                ::setrlimit(RLIMIT_NOFILE, &keine) != 0)
+                ::_exit(126);
+            ::alarm(20);  // a look that makes folders without end ends the step
+            const Speichersperre sperre(QString(ordner + "/nmrl.ini"));
+            ::_exit(sperre.grund() == Speichersperre::Grund::keine_datei ? 1 : 0);
+        }
+        const int keine = ergebnis_von(kind);
+        const qsizetype gemacht = QDir("/tmp").entryList({"nmrl-4242*"}, QDir::Dirs).size();
+        return keine | (gemacht <= 1 ? 2 : 0);
+    });
+    EXPECT_EQ(ergebnis, 1 | 2) << "1: no lock to be had, 2: at most one folder made";
 }
 
 // Where the folder takes no lock file and no private lock can be had either, what stands at the
