@@ -468,6 +468,43 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
     EXPECT_FALSE(QFile::exists(datei));
 }
 
+// The lock held elsewhere through the end in two folders (a window of each), with a try for the
+// notes made first, as Ctrl+Q does: what the lock holds off goes beside for every file once the end's
+// one wait has passed, not only the notes tried for, and the folders wait at once, not in turn.
+TEST_F(SpeicherschreiberTest, TheEndAfterATryForTheNotesKeepsEveryFileOfEveryFolderBesideAfterOneWait) {
+    QTemporaryDir zweiter;
+    ASSERT_TRUE(zweiter.isValid());
+    const QString ini = pfad("nmrl.ini");
+    const QString notizen = pfad("notizen.txt");
+    const QString anderes_ini = zweiter.filePath("nmrl.ini");
+    std::optional<Speichersperre> hier(std::in_place, ini);
+    std::optional<Speichersperre> dort(std::in_place, anderes_ini);
+    ASSERT_TRUE(hier->gehalten());
+    ASSERT_TRUE(dort->gehalten());
+    std::vector<std::string> beiseite;
+    std::mutex schutz;
+    const auto lege = [&](const char* was) {
+        return [&, was] {
+            const std::lock_guard<std::mutex> halt(schutz);
+            beiseite.emplace_back(was);
+            return QString("beiseite");
+        };
+    };
+    aendere(schreiber_von(ini), ini, &zaehle_hoch, {}, lege("settings"));
+    ersetze(schreiber_von(notizen), notizen, "neu", {}, lege("notes"));
+    aendere(schreiber_von(anderes_ini), anderes_ini, &zaehle_hoch, {}, lege("other folder's settings"));
+    EXPECT_FALSE(schreiber_von(notizen).versuche_zum_ende(notizen, milliseconds{2000}));
+    ::testing::internal::CaptureStderr();
+    const auto anfang = Uhr::now();
+    Speicherschreiber::beende_alle(milliseconds{1000});
+    const auto gewartet = Uhr::now() - anfang;
+    ::testing::internal::GetCapturedStderr();
+    std::sort(beiseite.begin(), beiseite.end());
+    EXPECT_EQ(beiseite, (std::vector<std::string>{"notes", "other folder's settings", "settings"}));
+    EXPECT_LT(gewartet, milliseconds{1800});
+    EXPECT_FALSE(QFile::exists(ini)) << "saved without the lock";
+}
+
 // Three windows, each with a save of 6 s, quitting together: each waits for the others under the
 // lock and keeps its entry.
 TEST_F(SpeicherschreiberTest, ThreeWindowsWithSlowSavesQuittingTogetherKeepEveryEntry) {
