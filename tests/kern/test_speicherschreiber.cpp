@@ -469,18 +469,19 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
 }
 
 // The lock held elsewhere through the end in two folders (a window of each), with a try for the
-// notes made first, as Ctrl+Q does: what the lock holds off goes beside for every file once the end's
-// one wait has passed, not only the notes tried for, and the folders wait at once, not in turn.
-TEST_F(SpeicherschreiberTest, TheEndAfterATryForTheNotesKeepsEveryFileOfEveryFolderBesideAfterOneWait) {
+// notes made first that finds it so, as Ctrl+Q does: what the lock holds off goes beside for every
+// file once the end's one wait has passed, not only the notes tried for, and the folders wait at
+// once, not in turn.
+TEST_F(SpeicherschreiberTest, TheEndAfterATryForTheNotesKeepsEveryFileOfEveryFolderBeside) {
     QTemporaryDir zweiter;
     ASSERT_TRUE(zweiter.isValid());
     const QString ini = pfad("nmrl.ini");
     const QString notizen = pfad("notizen.txt");
     const QString anderes_ini = zweiter.filePath("nmrl.ini");
-    std::optional<Speichersperre> hier(std::in_place, ini);
-    std::optional<Speichersperre> dort(std::in_place, anderes_ini);
-    ASSERT_TRUE(hier->gehalten());
-    ASSERT_TRUE(dort->gehalten());
+    const Speichersperre hier(ini);
+    const Speichersperre dort(anderes_ini);
+    ASSERT_TRUE(hier.gehalten());
+    ASSERT_TRUE(dort.gehalten());
     std::vector<std::string> beiseite;
     std::mutex schutz;
     const auto lege = [&](const char* was) {

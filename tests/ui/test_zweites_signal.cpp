@@ -220,10 +220,20 @@ INSTANTIATE_TEST_SUITE_P(JedesSignal, ZweitesSignalFall, ::testing::ValuesIn(fae
 // files, until the test lets the disk go on; or that, with the notes' steps hanging on after it, so
 // that the history's save is done and its answer not yet taken when the second signal comes.
 enum class Warten { sperre_gehalten, speichern_haengt, notizen_haengen_laenger };
-// What follows the first signal in the end's wait: the lock or the disk let go, or a second signal.
-enum class Danach { freigegeben, zweites_signal };
+// What follows the first signal in the end's wait: the lock or the disk let go, the lock let go with
+// the disk then full, or a second signal.
+enum class Danach { freigegeben, frei_und_voll, zweites_signal };
 
 constexpr char platte_frei[] = "platte_frei";
+constexpr char platte_voll[] = "platte_voll";
+
+// The three files' saves find the disk full once the test says so; what is kept beside still fits.
+int voll_wenn_gesagt(Speicherschritt schritt, const QString& ziel) {
+    const QString voll = QFileInfo(ziel).absolutePath() + "/" + platte_voll;
+    return schritt == Speicherschritt::schreiben && ist_eine_der_dateien(ziel) && QFileInfo::exists(voll)
+               ? ENOSPC
+               : 0;
+}
 
 int haengt_bis_frei(Speicherschritt, const QString& ziel) {
     if (!ist_eine_der_dateien(ziel))
@@ -254,6 +264,7 @@ const EndeFall ende_faelle[] = {
     {SIGHUP, Warten::sperre_gehalten, Danach::freigegeben, "SIGHUP_SperreGehalten_Freigegeben"},
     {SIGINT, Warten::sperre_gehalten, Danach::freigegeben, "SIGINT_SperreGehalten_Freigegeben"},
     {SIGTERM, Warten::speichern_haengt, Danach::freigegeben, "SIGTERM_SpeichernHaengt_Freigegeben"},
+    {SIGTERM, Warten::sperre_gehalten, Danach::frei_und_voll, "SIGTERM_SperreGehalten_FreiUndVoll"},
     {SIGTERM, Warten::sperre_gehalten, Danach::zweites_signal, "SIGTERM_SperreGehalten_ZweitesSignal"},
     {SIGHUP, Warten::sperre_gehalten, Danach::zweites_signal, "SIGHUP_SperreGehalten_ZweitesSignal"},
     {SIGINT, Warten::speichern_haengt, Danach::zweites_signal, "SIGINT_SpeichernHaengt_ZweitesSignal"},
@@ -284,6 +295,8 @@ class SignalNachBeenden : public ZweitesSignal, public ::testing::WithParamInter
             speicher_stoerung = &haengt_bis_frei;
         else if (warten == Warten::notizen_haengen_laenger)
             speicher_stoerung = &notizen_haengen_laenger;
+        else
+            speicher_stoerung = &voll_wenn_gesagt;
         doppelklicke_titel(f, 1, probe_titel_mathematik);
         tippe(box_von(f, 1), "4711");
         speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
@@ -345,6 +358,11 @@ TEST_P(SignalNachBeenden, IsTheEndsFirstSignalAndNoTypedValueIsLost) {
         }
         ::kill(kind, fall.signal);
         EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
+    } else if (fall.danach == Danach::frei_und_voll) {
+        // The end's save fails: each file's changes go beside, not only the notes' of Ctrl+Q's try.
+        QFile(pfad(platte_voll)).open(QIODevice::WriteOnly);
+        andere.reset();
+        EXPECT_TRUE(geht_binnen(kind, milliseconds{30000}));
     } else {
         andere.reset();
         QFile(pfad(platte_frei)).open(QIODevice::WriteOnly);
@@ -356,11 +374,13 @@ TEST_P(SignalNachBeenden, IsTheEndsFirstSignalAndNoTypedValueIsLost) {
     }
     andere.reset();
     QFile::remove(pfad(platte_frei));
+    QFile::remove(pfad(platte_voll));
 
     // The next start takes in what was kept beside; its end saves the notes that came back.
     hauptform();
     schliesse_hauptform();
-    EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Parameter1=4711"), 1) << lies_datei("nmrl_log.log").toStdString();
+    EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Parameter1=4711"), 1)
+        << lies_datei("nmrl_log.log").toStdString();
     EXPECT_EQ(zaehle(lies_datei("nmrl.ini"), "ergebnis=5"), 1);
     EXPECT_EQ(zaehle(lies_datei("notizen.txt"), "Notiz 4711"), 1);
     const QStringList uebrig =
