@@ -1088,6 +1088,46 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     EXPECT_EQ(zaehler(gehalten), 2);
 }
 
+// The second signal while the end waits for a lock held elsewhere, with no thread to be had (the
+// lock's pauses waited out on the end's own thread): the wait sees it, and the order goes beside at
+// once rather than after the end's minute.
+TEST_F(SpeicherschreiberTest, NoThreadToBeHadTheSecondSignalEndsTheEndsWait) {
+    const int ende = als_benutzer([] {
+        ::alarm(20);  // a wait that misses the signal
+        QTemporaryDir eigener;
+        const QString datei = eigener.filePath("notizen.txt");
+        // Held past the alarm, and let go by itself where the alarm ended the step first.
+        const pid_t halter = halte_und_zaehle(eigener.filePath("nmrl.ini"), milliseconds{30000});
+        ::signal(SIGUSR1, [](int) { Speicherschreiber::lege_ab_jetzt_beiseite(); });
+        // Forked before the limit is set: the second signal, half a second into the end's wait.
+        const pid_t selbst = ::getpid();
+        const pid_t signal = ::fork();
+        if (signal == 0) {
+            std::this_thread::sleep_for(milliseconds{500});
+            ::kill(selbst, SIGUSR1);
+            ::_exit(0);
+        }
+        const int ohne_ausgabe = ::open("/dev/null", O_WRONLY);
+        const rlimit keine{0, 0};
+        if (halter <= 0 || signal < 0 || ohne_ausgabe < 0 || ::dup2(ohne_ausgabe, STDERR_FILENO) < 0 ||
+            ::setrlimit(RLIMIT_NPROC, &keine) != 0)
+            return 1;
+        bool beiseite = false;
+        ersetze(schreiber_von(datei), datei, "neu", {}, [&] {
+            beiseite = true;
+            return QString("beiseite");
+        });
+        const auto anfang = Uhr::now();
+        Speicherschreiber::beende_alle();
+        const bool bald = Uhr::now() - anfang < milliseconds{5000};
+        ::kill(halter, SIGKILL);
+        ergebnis_von(halter);
+        ergebnis_von(signal);
+        return beiseite && bald && !QFile::exists(datei) ? 0 : 2;
+    });
+    EXPECT_EQ(ende, 0) << "1: the child could not be set up, 2: not kept beside at once";
+}
+
 // A process at its limit of threads: no writer's thread starts, from the first save on or once the
 // thread has rested, and the saves are made all the same, on the giving thread, in order, and
 // answered there; also where another instance holds the lock as they are given, which the end then

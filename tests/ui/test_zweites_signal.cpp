@@ -109,6 +109,11 @@ int umbenennen_haengt_bis_zum_signal(Speicherschritt schritt, const QString& zie
     return 0;
 }
 
+// No hang: the disk full for every file, also for what would be kept beside.
+int platte_ist_voll(Speicherschritt schritt, const QString&) {
+    return schritt == Speicherschritt::schreiben ? ENOSPC : 0;
+}
+
 SpeicherStoerung stoerung_bei(Haengen haengen) {
     switch (haengen) {
         case Haengen::jeder_schritt:
@@ -125,9 +130,33 @@ SpeicherStoerung stoerung_bei(Haengen haengen) {
 
 class ZweitesSignal : public KatalogTest {
   protected:
-    // The window's process: a title chosen, a setting given, notes typed, then the window's loop until
-    // the first signal closes it, and the end. Tells `melden` 'g' once all is given, 'e' at the end.
-    [[noreturn]] static void fenster(Form1_Numarel& f, int melden, Haengen haengen) {
+    // The window's process started in this folder, with a pipe on which it tells how far it is; the
+    // pipe's read end in `meldungen`.
+    static pid_t starte_fenster(int& meldungen) {
+        int rohr[2];
+        if (::pipe2(rohr, O_CLOEXEC) != 0 || ::fcntl(rohr[1], F_SETFD, 0) != 0)
+            return -1;
+        const pid_t kind =
+            starte_testprozess(QByteArray::number(rohr[1]) + " " + QFile::encodeName(QDir::currentPath()));
+        ::close(rohr[1]);
+        meldungen = rohr[0];
+        return kind;
+    }
+    // In the window's process: the test's folder its own, and where it tells (starte_fenster).
+    static int uebernimm_rolle(const char* rolle) {
+        int melden = -1, ordner = 0;
+        if (std::sscanf(rolle, "%d %n", &melden, &ordner) != 1)
+            ::_exit(125);
+        QDir().rmdir(QDir::currentPath());
+        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle + ordner)))
+            ::_exit(125);
+        return melden;
+    }
+    // The window's process: a title chosen with a value typed into its entry, a setting given, notes
+    // typed, then Ctrl+Q where `strg_q`, the window's loop until it is closed, and the program's end
+    // (app/anwendung.cpp, app/main.cpp): the window deleted, with the history's channel, and the end
+    // marked begun before it waits. Tells `melden` 'g' once all is given, 'e' at the end.
+    [[noreturn]] static void fenster(Form1_Numarel& f, int melden, SpeicherStoerung stoerung, bool strg_q) {
         const auto melde = [melden](char was) {
             if (::write(melden, &was, 1) != 1)
                 ::_exit(124);
@@ -136,16 +165,19 @@ class ZweitesSignal : public KatalogTest {
             if (hauptfenster)
                 hauptfenster->Close();
         });
-        speicher_stoerung = stoerung_bei(haengen);
+        speicher_stoerung = stoerung;
         doppelklicke_titel(f, 1, probe_titel_mathematik);
+        tippe(box_von(f, 1), "4711");
         speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
         f.rtb_notizen->qt_textedit()->setFocus();
         tippe(f.rtb_notizen, "Notiz 4711");
         melde('g');
+        if (strg_q)
+            taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
         while (hauptfenster != nullptr && hauptfenster->HasWindow())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        // As the program's end: the window deleted, with the history's channel.
         loesche_hauptfenster();
+        ende_hat_begonnen();
         melde('e');
         sichere_zum_ende();
         // Only once the hung saves are through: too late for a logout.
@@ -176,27 +208,18 @@ class ZweitesSignalFall : public ZweitesSignal, public ::testing::WithParamInter
 TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachChangeInOnce) {
     const Fall& fall = GetParam();
     if (const char* rolle = testprozess_rolle()) {
-        int melden = -1, ordner = 0;
-        if (std::sscanf(rolle, "%d %n", &melden, &ordner) != 1)
-            ::_exit(125);
-        QDir().rmdir(QDir::currentPath());
-        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle + ordner)))
-            ::_exit(125);
-        fenster(hauptform(), melden, fall.haengen);
+        const int melden = uebernimm_rolle(rolle);
+        fenster(hauptform(), melden, stoerung_bei(fall.haengen), false);
     }
-    int rohr[2];
-    ASSERT_EQ(::pipe(rohr), 0);
-    ::fcntl(rohr[0], F_SETFD, FD_CLOEXEC);
-    const pid_t kind =
-        starte_testprozess(QByteArray::number(rohr[1]) + " " + QFile::encodeName(QDir::currentPath()));
-    ::close(rohr[1]);
+    int meldungen = -1;
+    const pid_t kind = starte_fenster(meldungen);
     ASSERT_GT(kind, 0);
-    EXPECT_EQ(lies_meldung(rohr[0], 60000), 'g');
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
     ::kill(kind, fall.signal);
-    EXPECT_EQ(lies_meldung(rohr[0], 60000), 'e');
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'e');
     ::kill(kind, fall.signal);
     EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
-    ::close(rohr[0]);
+    ::close(meldungen);
 
     // The next start takes in what was kept beside; its end saves the notes that came back.
     hauptform();
@@ -209,6 +232,27 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     const QStringList uebrig =
         QDir().entryList({"*beiseite*", "notizen_aus_anderem_fenster*"}, QDir::Files | QDir::Hidden);
     EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(' ').toStdString();
+}
+
+// The notes neither to be saved nor to be kept beside: Ctrl+Q would keep the window for them, but at
+// a logout no one answers, so the first signal closes it and the end goes on without waiting.
+TEST_F(ZweitesSignal, TheFirstSignalClosesAWindowWhoseNotesCanBeKeptNowhere) {
+    if (const char* rolle = testprozess_rolle()) {
+        const int melden = uebernimm_rolle(rolle);
+        // What the end could not keep is said on stderr: not into the test's output.
+        const int nichts = ::open("/dev/null", O_WRONLY);
+        if (nichts < 0 || ::dup2(nichts, STDERR_FILENO) < 0)
+            ::_exit(125);
+        fenster(hauptform(), melden, &platte_ist_voll, false);
+    }
+    int meldungen = -1;
+    const pid_t kind = starte_fenster(meldungen);
+    ASSERT_GT(kind, 0);
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
+    ::kill(kind, SIGTERM);
+    EXPECT_EQ(lies_meldung(meldungen, 10000), 'e') << "the window stayed at the signal";
+    EXPECT_TRUE(geht_binnen(kind, milliseconds{10000}));
+    ::close(meldungen);
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesSignal, ZweitesSignalFall, ::testing::ValuesIn(faelle),
@@ -277,76 +321,42 @@ void PrintTo(const EndeFall& fall, std::ostream* os) {
     *os << fall.was;
 }
 
-class SignalNachBeenden : public ZweitesSignal, public ::testing::WithParamInterface<EndeFall> {
-  protected:
-    // The window's process: a value typed into an entry, a setting given, notes typed, then Ctrl+Q and
-    // the program's end; tells `melden` 'q' at Ctrl+Q and 'e' once the window is gone and the end has
-    // begun.
-    [[noreturn]] static void fenster_bis_zum_ende(Form1_Numarel& f, int melden, Warten warten) {
-        beende_auf_signal([] {
-            if (hauptfenster)
-                hauptfenster->Close();
-        });
-        const auto melde = [melden](char was) {
-            if (::write(melden, &was, 1) != 1)
-                ::_exit(124);
-        };
-        if (warten == Warten::speichern_haengt)
-            speicher_stoerung = &haengt_bis_frei;
-        else if (warten == Warten::notizen_haengen_laenger)
-            speicher_stoerung = &notizen_haengen_laenger;
-        else
-            speicher_stoerung = &voll_wenn_gesagt;
-        doppelklicke_titel(f, 1, probe_titel_mathematik);
-        tippe(box_von(f, 1), "4711");
-        speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
-        f.rtb_notizen->qt_textedit()->setFocus();
-        tippe(f.rtb_notizen, "Notiz 4711");
-        melde('q');
-        taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
-        while (hauptfenster != nullptr && hauptfenster->HasWindow())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        // As the program's end (app/anwendung.cpp, app/main.cpp): the window deleted, with the
-        // history's channel, and the end marked begun before it waits.
-        loesche_hauptfenster();
-        ende_hat_begonnen();
-        melde('e');
-        sichere_zum_ende();
-        ::_exit(0);
+SpeicherStoerung stoerung_bei(Warten warten) {
+    switch (warten) {
+        case Warten::sperre_gehalten:
+            return &voll_wenn_gesagt;
+        case Warten::speichern_haengt:
+            return &haengt_bis_frei;
+        case Warten::notizen_haengen_laenger:
+            return &notizen_haengen_laenger;
     }
-};
+    return nullptr;
+}
+
+class SignalNachBeenden : public ZweitesSignal, public ::testing::WithParamInterface<EndeFall> {};
 
 TEST_P(SignalNachBeenden, IsTheEndsFirstSignalAndNoTypedValueIsLost) {
     const EndeFall& fall = GetParam();
     if (const char* rolle = testprozess_rolle()) {
-        int melden = -1, ordner = 0;
-        if (std::sscanf(rolle, "%d %n", &melden, &ordner) != 1)
-            ::_exit(125);
-        QDir().rmdir(QDir::currentPath());
-        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle + ordner)))
-            ::_exit(125);
-        fenster_bis_zum_ende(hauptform(), melden, fall.warten);
+        const int melden = uebernimm_rolle(rolle);
+        fenster(hauptform(), melden, stoerung_bei(fall.warten), true);
     }
     std::optional<Speichersperre> andere;
     if (fall.warten == Warten::sperre_gehalten) {
         andere.emplace(pfad("nmrl_log.log"));
         ASSERT_TRUE(andere->gehalten());
     }
-    int rohr[2];
-    ASSERT_EQ(::pipe(rohr), 0);
-    ::fcntl(rohr[0], F_SETFD, FD_CLOEXEC);
-    const pid_t kind =
-        starte_testprozess(QByteArray::number(rohr[1]) + " " + QFile::encodeName(QDir::currentPath()));
-    ::close(rohr[1]);
+    int meldungen = -1;
+    const pid_t kind = starte_fenster(meldungen);
     ASSERT_GT(kind, 0);
-    EXPECT_EQ(lies_meldung(rohr[0], 60000), 'q');
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
     const auto beendet = steady_clock::now();
-    EXPECT_EQ(lies_meldung(rohr[0], 60000), 'e');
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'e');
     // The notes' try at Ctrl+Q lets the window go as soon as it finds the lock held elsewhere.
     if (fall.warten == Warten::sperre_gehalten) {
         EXPECT_LT(steady_clock::now() - beendet, milliseconds{1500});
     }
-    ::close(rohr[0]);
+    ::close(meldungen);
     ::kill(kind, fall.signal);
     // The end waits on, as it did before the signal.
     std::this_thread::sleep_for(milliseconds{500});
