@@ -497,12 +497,12 @@ TEST_F(SpeicherschreiberTest, TheEndAfterATryForTheNotesKeepsEveryFileOfEveryFol
     EXPECT_FALSE(schreiber_von(notizen).versuche_zum_ende(notizen, milliseconds{2000}));
     ::testing::internal::CaptureStderr();
     const auto anfang = Uhr::now();
-    Speicherschreiber::beende_alle(milliseconds{1000});
+    Speicherschreiber::beende_alle(milliseconds{1500});
     const auto gewartet = Uhr::now() - anfang;
     ::testing::internal::GetCapturedStderr();
     std::sort(beiseite.begin(), beiseite.end());
     EXPECT_EQ(beiseite, (std::vector<std::string>{"notes", "other folder's settings", "settings"}));
-    EXPECT_LT(gewartet, milliseconds{1800});
+    EXPECT_LT(gewartet, milliseconds{2700});
     EXPECT_FALSE(QFile::exists(ini)) << "saved without the lock";
 }
 

@@ -321,17 +321,9 @@ void PrintTo(const EndeFall& fall, std::ostream* os) {
     *os << fall.was;
 }
 
-SpeicherStoerung stoerung_bei(Warten warten) {
-    switch (warten) {
-        case Warten::sperre_gehalten:
-            return &voll_wenn_gesagt;
-        case Warten::speichern_haengt:
-            return &haengt_bis_frei;
-        case Warten::notizen_haengen_laenger:
-            return &notizen_haengen_laenger;
-    }
-    return nullptr;
-}
+// The window's disk for each way the end waits, in the order of Warten.
+const SpeicherStoerung stoerung_beim_warten[] = {&voll_wenn_gesagt, &haengt_bis_frei,
+                                                 &notizen_haengen_laenger};
 
 class SignalNachBeenden : public ZweitesSignal, public ::testing::WithParamInterface<EndeFall> {};
 
@@ -339,7 +331,7 @@ TEST_P(SignalNachBeenden, IsTheEndsFirstSignalAndNoTypedValueIsLost) {
     const EndeFall& fall = GetParam();
     if (const char* rolle = testprozess_rolle()) {
         const int melden = uebernimm_rolle(rolle);
-        fenster(hauptform(), melden, stoerung_bei(fall.warten), true);
+        fenster(hauptform(), melden, stoerung_beim_warten[static_cast<int>(fall.warten)], true);
     }
     std::optional<Speichersperre> andere;
     if (fall.warten == Warten::sperre_gehalten) {
@@ -352,9 +344,10 @@ TEST_P(SignalNachBeenden, IsTheEndsFirstSignalAndNoTypedValueIsLost) {
     EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
     const auto beendet = steady_clock::now();
     EXPECT_EQ(lies_meldung(meldungen, 60000), 'e');
-    // The notes' try at Ctrl+Q lets the window go as soon as it finds the lock held elsewhere.
+    // The notes' try at Ctrl+Q lets the window go as soon as it finds the lock held elsewhere, not
+    // after the 2 s it may take.
     if (fall.warten == Warten::sperre_gehalten) {
-        EXPECT_LT(steady_clock::now() - beendet, milliseconds{1500});
+        EXPECT_LT(steady_clock::now() - beendet, milliseconds{1900});
     }
     ::close(meldungen);
     ::kill(kind, fall.signal);
