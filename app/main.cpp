@@ -8,14 +8,16 @@
 
 int main(int argc, char** argv) {
     SchriftkonfigurationVorladen schriften;
-    // The X server gone, no window can close any more: the notes go to the writer as the window's
-    // end gives them, and the end waits for them before Qt ends the process.
-    const auto anwendung = anwendung_an_der_anzeige(argc, argv, [] {
+    // Every end but the one at once that a second signal asks for goes here: the window's notes given
+    // where it is still there (the X server gone, it can close no more), then every document's pending
+    // changes, the history's of a window gone too, saved or kept beside (sichere_zum_ende).
+    const auto beende = [] {
         ende_hat_begonnen();
         if (hauptfenster)
             hauptfenster->speichere_notizen(true);
         sichere_zum_ende();
-    });
+    };
+    const auto anwendung = anwendung_an_der_anzeige(argc, argv, beende);
     schriften.abwarten();
     lade_qt_deutsch();
     w_richte_qt_ein();
@@ -28,7 +30,6 @@ int main(int argc, char** argv) {
     });
     const int ergebnis = WinMain(nullptr, nullptr, "", 10);
     // The window is gone; the process ends once its last changes are on disk or kept beside.
-    ende_hat_begonnen();
-    sichere_zum_ende();
+    beende();
     return ergebnis;
 }

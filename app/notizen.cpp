@@ -28,10 +28,6 @@ constexpr int speichern_nach_ms = 2000;
 // a paste of many megabytes leaves the window unresponsive for minutes.
 constexpr qsizetype groesste_einfuegung = 1024 * 1024;
 
-// The channel of the notes that the window's end gave, process-wide by design: the window is gone
-// when the end's answers come, and they still come while it lives.
-std::shared_ptr<Notizkanal> zuletzt;
-
 }  // namespace
 
 void Form1_Numarel::lade_notizen() {
@@ -93,10 +89,11 @@ void Form1_Numarel::lade_notizen() {
 void Form1_Numarel::speichere_notizen(bool beim_ende) {
     if (!rtb_notizen || !notizen_kanal)
         return;
+    notizen_kanal->gib(notizen_pfad, {rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
     // At the end also while a save runs: this one follows it. The answers from then on, also to saves
     // the window can no longer take, are said on stderr.
-    if (beim_ende) {
-        notizen_kanal->bei_antwort([pfad = notizen_pfad](const Notizdatei::Antwort& antwort) {
+    if (beim_ende)
+        notizen_kanal->ueberlebe_den_besitzer([pfad = notizen_pfad](const Notizdatei::Antwort& antwort) {
             if (antwort.zustand && !antwort.zustand->isEmpty())
                 std::fprintf(
                     stderr, "numarel: %s\n",
@@ -104,9 +101,6 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
                                            "diese Notizen stehen in %1, die des anderen Fensters in %2.")
                                        .arg(pfad, *antwort.zustand)));
         });
-        zuletzt = notizen_kanal;
-    }
-    notizen_kanal->gib(notizen_pfad, {rtb_notizen->GetContent(false), rtb_notizen->GetModified()});
 }
 
 bool Form1_Numarel::darf_schliessen() {
@@ -138,5 +132,4 @@ void sichere_zum_ende() {
     // No box asks whether to try again: at a logout no one would answer, and the process would wait.
     Speicherschreiber::beende_alle();
     nimm_antworten();
-    zuletzt.reset();
 }

@@ -16,6 +16,11 @@ Rechenverlauf::Rechenverlauf()
     if (liegt_beiseite(verlauf_beiseite_von(datei_.pfad())))
         wiederhole();
 }
+// The window gone, the end still saves its actions on their way, or keeps them beside.
+Rechenverlauf::~Rechenverlauf() {
+    kanal_->ueberlebe_den_besitzer();
+}
+
 void Rechenverlauf::beende_vorgang() {
     if (--offen_ > 0)
         return;

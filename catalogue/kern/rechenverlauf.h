@@ -13,6 +13,7 @@
 class Rechenverlauf {
   public:
     Rechenverlauf();
+    ~Rechenverlauf();
     Rechenverlauf(const Rechenverlauf&) = delete;
     Rechenverlauf& operator=(const Rechenverlauf&) = delete;
 

@@ -53,6 +53,14 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
 
     // Who takes the answers, on the window's thread.
     void bei_antwort(Nehmen nehmen) { nehmen_ = std::move(nehmen); }
+    // Its owner going (the window closed): the channel lives on, its answers taken by `nehmen`, until
+    // the file or what is kept beside holds each change given, so that the end saves what is pending
+    // or keeps it beside, also at once (Sofortablage), and no answer is taken twice.
+    void ueberlebe_den_besitzer(Nehmen nehmen = {}) {
+        nehmen_ = std::move(nehmen);
+        if (!offen_.empty())
+            selbst_ = this->shared_from_this();
+    }
     // A change for the file at `pfad` (absolute), pending from now on.
     void gib(const QString& pfad, Aenderung aenderung) {
         offen_.push_back(Offen{++gegeben_, aenderung, pfad});
@@ -73,6 +81,9 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
             while (!offen_.empty() && offen_.front().nummer <= antwort.bis) offen_.pop_front();
         if (nehmen_)
             nehmen_(antwort);
+        // The caller (antworte) holds the channel through this call.
+        if (offen_.empty())
+            selbst_.reset();
     }
     // The writer's answer, on the window's thread: to the channel while it lives.
     static void antworte(const std::weak_ptr<Speicherkanal>& kanal, const Antwort& antwort) {
@@ -112,6 +123,7 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
     }
 
     std::shared_ptr<Dokument> dokument_;
+    std::shared_ptr<Speicherkanal> selbst_;  // while its owner is gone and changes are pending
     std::deque<Offen> offen_;
     long long gegeben_ = 0;
     Nehmen nehmen_;

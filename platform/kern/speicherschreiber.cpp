@@ -3,7 +3,6 @@
 #include <pthread.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QHash>
 #include <cstdio>
 #include <map>
@@ -15,6 +14,7 @@
 #include "platform/kern/arbeitsfaden.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/schreibarbeit.h"
+#include "platform/kern/speicherkanal.h"
 
 using std::chrono::milliseconds;
 
@@ -93,8 +93,7 @@ constexpr milliseconds uebergabe_hoechstens{300};
          gehalten != nullptr && uebergabe_laeuft(gehalten) && std::chrono::steady_clock::now() < bis;)
         std::this_thread::sleep_for(milliseconds{5});
     // The answers of saves done, so that what a file holds is pending no more.
-    if (QCoreApplication* anwendung = QCoreApplication::instance())
-        QCoreApplication::sendPostedEvents(anwendung, QEvent::MetaCall);
+    nimm_antworten();
     Schreiberregister& r = register_();
     std::vector<std::shared_ptr<Sofortablage>> ablagen;
     {

@@ -468,6 +468,44 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
     EXPECT_FALSE(QFile::exists(datei));
 }
 
+// The lock held elsewhere through the end in two folders (a window of each), with a try for the
+// notes made first that finds it so, as Ctrl+Q does: what the lock holds off goes beside for every
+// file once the end's one wait has passed, not only the notes tried for, and the folders wait at
+// once, not in turn.
+TEST_F(SpeicherschreiberTest, TheEndAfterATryForTheNotesKeepsEveryFileOfEveryFolderBeside) {
+    QTemporaryDir zweiter;
+    ASSERT_TRUE(zweiter.isValid());
+    const QString ini = pfad("nmrl.ini");
+    const QString notizen = pfad("notizen.txt");
+    const QString anderes_ini = zweiter.filePath("nmrl.ini");
+    const Speichersperre hier(ini);
+    const Speichersperre dort(anderes_ini);
+    ASSERT_TRUE(hier.gehalten());
+    ASSERT_TRUE(dort.gehalten());
+    std::vector<std::string> beiseite;
+    std::mutex schutz;
+    const auto lege = [&](const char* was) {
+        return [&, was] {
+            const std::lock_guard<std::mutex> halt(schutz);
+            beiseite.emplace_back(was);
+            return QString("beiseite");
+        };
+    };
+    aendere(schreiber_von(ini), ini, &zaehle_hoch, {}, lege("settings"));
+    ersetze(schreiber_von(notizen), notizen, "neu", {}, lege("notes"));
+    aendere(schreiber_von(anderes_ini), anderes_ini, &zaehle_hoch, {}, lege("other folder's settings"));
+    EXPECT_FALSE(schreiber_von(notizen).versuche_zum_ende(notizen, milliseconds{2000}));
+    ::testing::internal::CaptureStderr();
+    const auto anfang = Uhr::now();
+    Speicherschreiber::beende_alle(milliseconds{1500});
+    const auto gewartet = Uhr::now() - anfang;
+    ::testing::internal::GetCapturedStderr();
+    std::sort(beiseite.begin(), beiseite.end());
+    EXPECT_EQ(beiseite, (std::vector<std::string>{"notes", "other folder's settings", "settings"}));
+    EXPECT_LT(gewartet, milliseconds{2700});
+    EXPECT_FALSE(QFile::exists(ini)) << "saved without the lock";
+}
+
 // Three windows, each with a save of 6 s, quitting together: each waits for the others under the
 // lock and keeps its entry.
 TEST_F(SpeicherschreiberTest, ThreeWindowsWithSlowSavesQuittingTogetherKeepEveryEntry) {
@@ -1145,6 +1183,46 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     EXPECT_EQ(ergebnis_von(halter), 0);
     warte_auf_speicher(gehalten);
     EXPECT_EQ(zaehler(gehalten), 2);
+}
+
+// The second signal while the end waits for a lock held elsewhere, with no thread to be had (the
+// lock's pauses waited out on the end's own thread): the wait sees it, and the order goes beside at
+// once rather than after the end's minute.
+TEST_F(SpeicherschreiberTest, NoThreadToBeHadTheSecondSignalEndsTheEndsWait) {
+    const int ende = als_benutzer([] {
+        ::alarm(20);  // a wait that misses the signal
+        QTemporaryDir eigener;
+        const QString datei = eigener.filePath("notizen.txt");
+        // Held past the alarm, and let go by itself where the alarm ended the step first.
+        const pid_t halter = halte_und_zaehle(eigener.filePath("nmrl.ini"), milliseconds{30000});
+        ::signal(SIGUSR1, [](int) { Speicherschreiber::lege_ab_jetzt_beiseite(); });
+        // Forked before the limit is set: the second signal, half a second into the end's wait.
+        const pid_t selbst = ::getpid();
+        const pid_t signal = ::fork();
+        if (signal == 0) {
+            std::this_thread::sleep_for(milliseconds{500});
+            ::kill(selbst, SIGUSR1);
+            ::_exit(0);
+        }
+        const int ohne_ausgabe = ::open("/dev/null", O_WRONLY);
+        const rlimit keine{0, 0};
+        if (halter <= 0 || signal < 0 || ohne_ausgabe < 0 || ::dup2(ohne_ausgabe, STDERR_FILENO) < 0 ||
+            ::setrlimit(RLIMIT_NPROC, &keine) != 0)
+            return 1;
+        bool beiseite = false;
+        ersetze(schreiber_von(datei), datei, "neu", {}, [&] {
+            beiseite = true;
+            return QString("beiseite");
+        });
+        const auto anfang = Uhr::now();
+        Speicherschreiber::beende_alle();
+        const bool bald = Uhr::now() - anfang < milliseconds{5000};
+        ::kill(halter, SIGKILL);
+        ergebnis_von(halter);
+        ergebnis_von(signal);
+        return beiseite && bald && !QFile::exists(datei) ? 0 : 2;
+    });
+    EXPECT_EQ(ende, 0) << "1: the child could not be set up, 2: not kept beside at once";
 }
 
 // A process at its limit of threads: no writer's thread starts, from the first save on or once the

@@ -1,7 +1,8 @@
 // A second SIGTERM, SIGHUP or SIGINT ends the program within a second also while a save hangs on a
 // slow disk (a network home that stalls), after keeping beside what is pending: the history, the
 // settings and the notes. The next start takes in every change once: a save that hung never lands
-// on top of what the end kept beside.
+// on top of what the end kept beside. A signal while the end of Ctrl+Q waits (a logout then) is the
+// end's first: it waits on, and a second one ends it at once, the history's value kept beside too.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,6 +22,7 @@
 #include "platform/ende_auf_signal.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/schreibarbeit.h"
+#include "platform/kern/speichersperre.h"
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/testprozess.h"
@@ -107,6 +109,11 @@ int umbenennen_haengt_bis_zum_signal(Speicherschritt schritt, const QString& zie
     return 0;
 }
 
+// No hang: the disk full for every file, also for what would be kept beside.
+int platte_ist_voll(Speicherschritt schritt, const QString&) {
+    return schritt == Speicherschritt::schreiben ? ENOSPC : 0;
+}
+
 SpeicherStoerung stoerung_bei(Haengen haengen) {
     switch (haengen) {
         case Haengen::jeder_schritt:
@@ -123,9 +130,33 @@ SpeicherStoerung stoerung_bei(Haengen haengen) {
 
 class ZweitesSignal : public KatalogTest {
   protected:
-    // The window's process: a title chosen, a setting given, notes typed, then the window's loop until
-    // the first signal closes it, and the end. Tells `melden` 'g' once all is given, 'e' at the end.
-    [[noreturn]] static void fenster(Form1_Numarel& f, int melden, Haengen haengen) {
+    // The window's process started in this folder, with a pipe on which it tells how far it is; the
+    // pipe's read end in `meldungen`.
+    static pid_t starte_fenster(int& meldungen) {
+        int rohr[2];
+        if (::pipe2(rohr, O_CLOEXEC) != 0 || ::fcntl(rohr[1], F_SETFD, 0) != 0)
+            return -1;
+        const pid_t kind =
+            starte_testprozess(QByteArray::number(rohr[1]) + " " + QFile::encodeName(QDir::currentPath()));
+        ::close(rohr[1]);
+        meldungen = rohr[0];
+        return kind;
+    }
+    // In the window's process: the test's folder its own, and where it tells (starte_fenster).
+    static int uebernimm_rolle(const char* rolle) {
+        int melden = -1, ordner = 0;
+        if (std::sscanf(rolle, "%d %n", &melden, &ordner) != 1)
+            ::_exit(125);
+        QDir().rmdir(QDir::currentPath());
+        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle + ordner)))
+            ::_exit(125);
+        return melden;
+    }
+    // The window's process: a title chosen with a value typed into its entry, a setting given, notes
+    // typed, then Ctrl+Q where `strg_q`, the window's loop until it is closed, and the program's end
+    // (app/anwendung.cpp, app/main.cpp): the window deleted, with the history's channel, and the end
+    // marked begun before it waits. Tells `melden` 'g' once all is given, 'e' at the end.
+    [[noreturn]] static void fenster(Form1_Numarel& f, int melden, SpeicherStoerung stoerung, bool strg_q) {
         const auto melde = [melden](char was) {
             if (::write(melden, &was, 1) != 1)
                 ::_exit(124);
@@ -134,14 +165,19 @@ class ZweitesSignal : public KatalogTest {
             if (hauptfenster)
                 hauptfenster->Close();
         });
-        speicher_stoerung = stoerung_bei(haengen);
+        speicher_stoerung = stoerung;
         doppelklicke_titel(f, 1, probe_titel_mathematik);
+        tippe(box_von(f, 1), "4711");
         speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
         f.rtb_notizen->qt_textedit()->setFocus();
         tippe(f.rtb_notizen, "Notiz 4711");
         melde('g');
+        if (strg_q)
+            taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
         while (hauptfenster != nullptr && hauptfenster->HasWindow())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        loesche_hauptfenster();
+        ende_hat_begonnen();
         melde('e');
         sichere_zum_ende();
         // Only once the hung saves are through: too late for a logout.
@@ -172,27 +208,18 @@ class ZweitesSignalFall : public ZweitesSignal, public ::testing::WithParamInter
 TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachChangeInOnce) {
     const Fall& fall = GetParam();
     if (const char* rolle = testprozess_rolle()) {
-        int melden = -1, ordner = 0;
-        if (std::sscanf(rolle, "%d %n", &melden, &ordner) != 1)
-            ::_exit(125);
-        QDir().rmdir(QDir::currentPath());
-        if (!QDir::setCurrent(QString::fromLocal8Bit(rolle + ordner)))
-            ::_exit(125);
-        fenster(hauptform(), melden, fall.haengen);
+        const int melden = uebernimm_rolle(rolle);
+        fenster(hauptform(), melden, stoerung_bei(fall.haengen), false);
     }
-    int rohr[2];
-    ASSERT_EQ(::pipe(rohr), 0);
-    ::fcntl(rohr[0], F_SETFD, FD_CLOEXEC);
-    const pid_t kind =
-        starte_testprozess(QByteArray::number(rohr[1]) + " " + QFile::encodeName(QDir::currentPath()));
-    ::close(rohr[1]);
+    int meldungen = -1;
+    const pid_t kind = starte_fenster(meldungen);
     ASSERT_GT(kind, 0);
-    EXPECT_EQ(lies_meldung(rohr[0], 60000), 'g');
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
     ::kill(kind, fall.signal);
-    EXPECT_EQ(lies_meldung(rohr[0], 60000), 'e');
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'e');
     ::kill(kind, fall.signal);
     EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
-    ::close(rohr[0]);
+    ::close(meldungen);
 
     // The next start takes in what was kept beside; its end saves the notes that came back.
     hauptform();
@@ -207,8 +234,165 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(' ').toStdString();
 }
 
+// The notes neither to be saved nor to be kept beside: Ctrl+Q would keep the window for them, but at
+// a logout no one answers, so the first signal closes it and the end goes on without waiting.
+TEST_F(ZweitesSignal, TheFirstSignalClosesAWindowWhoseNotesCanBeKeptNowhere) {
+    if (const char* rolle = testprozess_rolle()) {
+        const int melden = uebernimm_rolle(rolle);
+        // What the end could not keep is said on stderr: not into the test's output.
+        const int nichts = ::open("/dev/null", O_WRONLY);
+        if (nichts < 0 || ::dup2(nichts, STDERR_FILENO) < 0)
+            ::_exit(125);
+        fenster(hauptform(), melden, &platte_ist_voll, false);
+    }
+    int meldungen = -1;
+    const pid_t kind = starte_fenster(meldungen);
+    ASSERT_GT(kind, 0);
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
+    ::kill(kind, SIGTERM);
+    EXPECT_EQ(lies_meldung(meldungen, 10000), 'e') << "the window stayed at the signal";
+    EXPECT_TRUE(geht_binnen(kind, milliseconds{10000}));
+    ::close(meldungen);
+}
+
 INSTANTIATE_TEST_SUITE_P(JedesSignal, ZweitesSignalFall, ::testing::ValuesIn(faelle),
                          [](const ::testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.was);
+                         });
+
+// What keeps the end of Ctrl+Q waiting: another window's lock, or every step of a save of the three
+// files, until the test lets the disk go on; or that, with the notes' steps hanging on after it, so
+// that the history's save is done and its answer not yet taken when the second signal comes.
+enum class Warten { sperre_gehalten, speichern_haengt, notizen_haengen_laenger };
+// What follows the first signal in the end's wait: the lock or the disk let go, the lock let go with
+// the disk then full, or a second signal.
+enum class Danach { freigegeben, frei_und_voll, zweites_signal };
+
+constexpr char platte_frei[] = "platte_frei";
+constexpr char platte_voll[] = "platte_voll";
+
+// The three files' saves find the disk full once the test says so; what is kept beside still fits.
+int voll_wenn_gesagt(Speicherschritt schritt, const QString& ziel) {
+    const QString voll = QFileInfo(ziel).absolutePath() + "/" + platte_voll;
+    return schritt == Speicherschritt::schreiben && ist_eine_der_dateien(ziel) && QFileInfo::exists(voll)
+               ? ENOSPC
+               : 0;
+}
+
+int haengt_bis_frei(Speicherschritt, const QString& ziel) {
+    if (!ist_eine_der_dateien(ziel))
+        return 0;
+    const QString frei = QFileInfo(ziel).absolutePath() + "/" + platte_frei;
+    for (const auto bis = steady_clock::now() + schritt_dauer; steady_clock::now() < bis;) {
+        if (QFileInfo::exists(frei))
+            return 0;
+        std::this_thread::sleep_for(milliseconds{5});
+    }
+    return 0;
+}
+
+int notizen_haengen_laenger(Speicherschritt schritt, const QString& ziel) {
+    if (QFileInfo(ziel).fileName() == "notizen.txt")
+        return jeder_schritt_haengt(schritt, ziel);
+    return haengt_bis_frei(schritt, ziel);
+}
+
+struct EndeFall {
+    int signal;
+    Warten warten;
+    Danach danach;
+    const char* was;
+};
+const EndeFall ende_faelle[] = {
+    {SIGTERM, Warten::sperre_gehalten, Danach::freigegeben, "SIGTERM_SperreGehalten_Freigegeben"},
+    {SIGHUP, Warten::sperre_gehalten, Danach::freigegeben, "SIGHUP_SperreGehalten_Freigegeben"},
+    {SIGINT, Warten::sperre_gehalten, Danach::freigegeben, "SIGINT_SperreGehalten_Freigegeben"},
+    {SIGTERM, Warten::speichern_haengt, Danach::freigegeben, "SIGTERM_SpeichernHaengt_Freigegeben"},
+    {SIGTERM, Warten::sperre_gehalten, Danach::frei_und_voll, "SIGTERM_SperreGehalten_FreiUndVoll"},
+    {SIGTERM, Warten::sperre_gehalten, Danach::zweites_signal, "SIGTERM_SperreGehalten_ZweitesSignal"},
+    {SIGHUP, Warten::sperre_gehalten, Danach::zweites_signal, "SIGHUP_SperreGehalten_ZweitesSignal"},
+    {SIGINT, Warten::speichern_haengt, Danach::zweites_signal, "SIGINT_SpeichernHaengt_ZweitesSignal"},
+    {SIGTERM, Warten::speichern_haengt, Danach::zweites_signal, "SIGTERM_SpeichernHaengt_ZweitesSignal"},
+    {SIGTERM, Warten::notizen_haengen_laenger, Danach::zweites_signal,
+     "SIGTERM_NotizenHaengenLaenger_ZweitesSignal"},
+};
+
+void PrintTo(const EndeFall& fall, std::ostream* os) {
+    *os << fall.was;
+}
+
+// The window's disk for each way the end waits, in the order of Warten.
+const SpeicherStoerung stoerung_beim_warten[] = {&voll_wenn_gesagt, &haengt_bis_frei,
+                                                 &notizen_haengen_laenger};
+
+class SignalNachBeenden : public ZweitesSignal, public ::testing::WithParamInterface<EndeFall> {};
+
+TEST_P(SignalNachBeenden, IsTheEndsFirstSignalAndNoTypedValueIsLost) {
+    const EndeFall& fall = GetParam();
+    if (const char* rolle = testprozess_rolle()) {
+        const int melden = uebernimm_rolle(rolle);
+        fenster(hauptform(), melden, stoerung_beim_warten[static_cast<int>(fall.warten)], true);
+    }
+    std::optional<Speichersperre> andere;
+    if (fall.warten == Warten::sperre_gehalten) {
+        andere.emplace(pfad("nmrl_log.log"));
+        ASSERT_TRUE(andere->gehalten());
+    }
+    int meldungen = -1;
+    const pid_t kind = starte_fenster(meldungen);
+    ASSERT_GT(kind, 0);
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
+    const auto beendet = steady_clock::now();
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'e');
+    // The notes' try at Ctrl+Q lets the window go as soon as it finds the lock held elsewhere, not
+    // after the 2 s it may take.
+    if (fall.warten == Warten::sperre_gehalten) {
+        EXPECT_LT(steady_clock::now() - beendet, milliseconds{1900});
+    }
+    ::close(meldungen);
+    ::kill(kind, fall.signal);
+    // The end waits on, as it did before the signal.
+    std::this_thread::sleep_for(milliseconds{500});
+    EXPECT_EQ(::waitpid(kind, nullptr, WNOHANG), 0) << "the first signal ended the program at once";
+    if (fall.danach == Danach::zweites_signal) {
+        if (fall.warten == Warten::notizen_haengen_laenger) {
+            QFile(pfad(platte_frei)).open(QIODevice::WriteOnly);
+            std::this_thread::sleep_for(milliseconds{500});
+        }
+        ::kill(kind, fall.signal);
+        EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
+    } else if (fall.danach == Danach::frei_und_voll) {
+        // The end's save fails: each file's changes go beside, not only the notes' of Ctrl+Q's try.
+        QFile(pfad(platte_voll)).open(QIODevice::WriteOnly);
+        andere.reset();
+        EXPECT_TRUE(geht_binnen(kind, milliseconds{30000}));
+    } else {
+        andere.reset();
+        QFile(pfad(platte_frei)).open(QIODevice::WriteOnly);
+        EXPECT_TRUE(geht_binnen(kind, milliseconds{30000}));
+        // Saved by that end itself, nothing kept beside.
+        EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Parameter1=4711"), 1);
+        EXPECT_EQ(zaehle(lies_datei("nmrl.ini"), "ergebnis=5"), 1);
+        EXPECT_EQ(zaehle(lies_datei("notizen.txt"), "Notiz 4711"), 1);
+    }
+    andere.reset();
+    QFile::remove(pfad(platte_frei));
+    QFile::remove(pfad(platte_voll));
+
+    // The next start takes in what was kept beside; its end saves the notes that came back.
+    hauptform();
+    schliesse_hauptform();
+    EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Parameter1=4711"), 1)
+        << lies_datei("nmrl_log.log").toStdString();
+    EXPECT_EQ(zaehle(lies_datei("nmrl.ini"), "ergebnis=5"), 1);
+    EXPECT_EQ(zaehle(lies_datei("notizen.txt"), "Notiz 4711"), 1);
+    const QStringList uebrig =
+        QDir().entryList({"*beiseite*", "notizen_aus_anderem_fenster*"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(NachStrgQ, SignalNachBeenden, ::testing::ValuesIn(ende_faelle),
+                         [](const ::testing::TestParamInfo<EndeFall>& info) {
                              return std::string(info.param.was);
                          });
 
