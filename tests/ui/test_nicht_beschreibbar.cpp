@@ -2,7 +2,6 @@
 // in force in the window, its line says once per file why, Ctrl+Q keeps the window while its notes
 // can go nowhere, and a save that succeeds later holds them all. A save whose folder's sync failed
 // after the rename is one outcome for the three files: saved, not yet durable, and said.
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -75,9 +74,11 @@ class NichtBeschreibbar : public KatalogTest {
 
     // A child's part, as the ordinary user in the case's folder `ordner`: the fixture's own, still
     // empty, is not its.
+    // Its /tmp its own: the private lock's names there are no other test's.
     static void werde_benutzer_in(const char* ordner) {
         QDir().rmdir(QDir::currentPath());
-        if (!werde_gewoehnlicher_benutzer() || !QDir::setCurrent(QString::fromLocal8Bit(ordner)))
+        if (!QDir::setCurrent(QString::fromLocal8Bit(ordner)) || (als_root() && !nimm_eigenes_tmp()) ||
+            !werde_gewoehnlicher_benutzer())
             ::_exit(126);
     }
 
@@ -107,8 +108,8 @@ TEST_F(NichtBeschreibbar, AFileSystemTurnedReadOnlyKeepsWhatWasTypedInForceAndTh
             return ::mount(nullptr, hier.constData(), nullptr, MS_REMOUNT | (ja ? MS_RDONLY : 0), nullptr) ==
                    0;
         };
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        // Its own /tmp, which holds the folder: nothing of it is another test's.
+        if (::chdir(hier.constData()) != 0 || !nimm_eigenes_tmp() ||
             ::mount("tmpfs", hier.constData(), "tmpfs", 0, "mode=0755") != 0 ||
             ::chdir(hier.constData()) != 0)
             ::_exit(126);
