@@ -139,7 +139,7 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     // 16. The caption for the whole run.
     setze_fenstertitel();
     // With the window's caption, as the notes' other boxes have it.
-    melde_notizdatei_beim_start(*this, notizen_fremd, notizen_daneben);
+    melde_notizdatei_beim_start(*this, notizen_nicht_ersetzbar, notizen_daneben);
     // A failed save of the history is said in the window's line, whose retry saves the actions it
     // left on their way, and goes once one succeeds; the parts its take-in could not read are named
     // there too.

@@ -34,8 +34,9 @@ class Form1_Numarel : public __Form1_Numarel_Base {
     int scroll_position = 0;
     int listen_position = 0;
     int farb_design = 1;
-    // The notes file is another user's (or behind another's link): said once the caption is set.
-    bool notizen_fremd = false;
+    // Why the notes box takes no typing (another user's file, a folder that cannot be written, ...):
+    // said once the caption is set.
+    Speicherergebnis notizen_nicht_ersetzbar{true};
     // Notes kept beside the notes file that did not come back into the box: named at the start.
     QStringList notizen_daneben;
     // The notes file with its folder, and its way to the folder's writer; none while the box is

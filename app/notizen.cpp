@@ -39,7 +39,11 @@ void Form1_Numarel::lade_notizen() {
     if (gelesen.zustand == GeleseneDatei::Stand::gelesen)
         rtb_notizen->lade_inhalt(gelesen.bytes, false);
     BeiseiteNotizen beiseite = beiseite_gelegte_notizen(pfad);
-    const bool ersetzbar = gelesen.zustand != GeleseneDatei::Stand::unlesbar && ist_ersetzbar(pfad);
+    // Why not, said at the start but for a file the user made read-only.
+    const Speicherergebnis ersetzbarkeit_jetzt = gelesen.zustand == GeleseneDatei::Stand::unlesbar
+                                                     ? Speicherergebnis{false, gelesen.fremd, gelesen.fehler}
+                                                     : ersetzbarkeit(pfad);
+    const bool ersetzbar = ersetzbarkeit_jetzt.gespeichert;
     // Notes kept beside since the file last changed are the newest: they come back into the box, as
     // typed there, and go once a save has put them into the file. A box that takes no typing only
     // names them.
@@ -52,7 +56,7 @@ void Form1_Numarel::lade_notizen() {
     if (!ersetzbar) {
         rtb_notizen->SetReadOnly(true);
         rtb_notizen->SetBackColor(WColor(10));
-        notizen_fremd = gelesen.fremd;
+        notizen_nicht_ersetzbar = ersetzbarkeit_jetzt;
         return;
     }
     notizen_pfad = pfad;

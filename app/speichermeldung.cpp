@@ -29,8 +29,12 @@ class Meldungszeile : public WFuss {
 
     void sage(const QString& text, const QString& schluessel, Meldungsknopf weiterer) {
         QWidget* vorige = finde(schluessel);
+        // Said once: a failure of every key leaves the message as the user sees it.
+        if (vorige && vorige->property("text").toString() == text)
+            return;
         auto* meldung = new QWidget(this);
         meldung->setObjectName(schluessel);
+        meldung->setProperty("text", text);
         auto* reihe = new QHBoxLayout(meldung);
         reihe->setContentsMargins(0, 0, 0, 0);
         auto* ganz = new QLabel(text, meldung);
@@ -128,19 +132,26 @@ class Meldungszeile : public WFuss {
 struct Dateitexte {  // of each Gespeichertes, in its order
     int name;        // of globale_texte
     const char* nicht_gespeichert;
-    const char* danach;
+    const char* danach;   // where a later save may hold them
+    const char* bleiben;  // where no retry can help
 };
 
 const Dateitexte dateitexte[] = {
     {text::verlaufsdatei, "Der Rechenverlauf konnte nicht gespeichert werden !\n",
-     "Die Werte bleiben im Fenster stehen; die nächste Rechnung wird wieder gespeichert."},
+     "Die Werte bleiben im Fenster stehen; die nächste Rechnung wird wieder gespeichert.",
+     "Die Werte bleiben im Fenster stehen."},
     {text::einstellungsdatei, "Die Einstellungen konnten nicht gespeichert werden !\n",
      "Sie gelten weiter und werden mit Wiederholen oder dem nächsten OK in den Optionen wieder "
-     "gespeichert."},
+     "gespeichert.",
+     "Sie gelten weiter."},
     {text::notizdatei, "Die Notizen konnten nicht gespeichert werden !\n",
      "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
-     "gespeichert."},
+     "gespeichert.",
+     "Sie bleiben in der Notizen Box."},
 };
+
+// What the user can do where no retry can help: another's file, a folder the user may not write.
+constexpr char eigener_ordner[] = " Arbeiten Sie in einem eigenen Ordner.";
 
 QString name_von(Gespeichertes datei) {
     return globale_texte(dateitexte[static_cast<int>(datei)].name).qt();
@@ -155,9 +166,11 @@ QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
         case EDQUOT:
             return "Auf dem Datenträger ist kein Platz mehr frei.";
         case EROFS:
+            return "Der Datenträger ist schreibgeschützt.";
         case EACCES:
         case EPERM:
-            return "Die Datei oder ihr Ordner ist schreibgeschützt.";
+            return "In den Ordner " + speicherordner(QFileInfo(name_von(datei)).absoluteFilePath()) +
+                   " darf nicht geschrieben werden.";
         case EISDIR:
             return name_von(datei) + " ist ein Ordner und keine Datei.";
         case EINVAL:
@@ -167,6 +180,16 @@ QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
         default:
             return "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.";
     }
+}
+
+// Another's file, or a folder the user may not write: no later try of this window saves there.
+bool fuer_immer(const Speicherergebnis& ergebnis) {
+    return ergebnis.fremd || ergebnis.fehler == EACCES || ergebnis.fehler == EPERM;
+}
+
+// What follows the reason: what happens to the changes, and what the user can do.
+QString danach(const Dateitexte& texte, const Speicherergebnis& ergebnis) {
+    return fuer_immer(ergebnis) ? texte.bleiben + QString(eigener_ordner) : texte.danach;
 }
 
 void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QString& genannt) {
@@ -187,17 +210,25 @@ void sage_im_fenster(WForm& fenster, const QString& text, const QString& wovon, 
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
                       std::function<void()> nochmal) {
     const Dateitexte& texte = dateitexte[static_cast<int>(datei)];
-    // A file the user made read-only keeps its content by choice: not said on every key. The notes
-    // box shows such notes read-only from the start, so theirs came later.
-    if (datei != Gespeichertes::notizen && !ergebnis.fremd && ergebnis.fehler == EACCES)
+    // A file the user made read-only keeps its content by choice: not said.
+    if (ergebnis.nur_lesbar)
         return;
-    if (ergebnis.gespeichert) {
+    if (ergebnis.gespeichert && ergebnis.fehler == 0) {
         if (auto* zeile = static_cast<Meldungszeile*>(fenster.fuss()))
             zeile->schliesse(zeile->finde(name_von(datei)));
         return;
     }
-    sage_im_fenster(fenster, texte.nicht_gespeichert + speichergrund(ergebnis, datei) + "\n" + texte.danach,
-                    name_von(datei), {"Wiederholen", ergebnis.fremd ? nullptr : std::move(nochmal)});
+    // The folder's sync failed after the rename: the file holds the changes, which go on from there.
+    if (ergebnis.gespeichert) {
+        sage_im_fenster(fenster,
+                        name_von(datei) + " ist gespeichert, aber noch nicht sicher auf dem Datenträger !\n" +
+                            speichergrund(ergebnis, datei) + "\nDie nächste Speicherung versucht es wieder.",
+                        name_von(datei));
+        return;
+    }
+    sage_im_fenster(fenster,
+                    texte.nicht_gespeichert + speichergrund(ergebnis, datei) + "\n" + danach(texte, ergebnis),
+                    name_von(datei), {"Wiederholen", fuer_immer(ergebnis) ? nullptr : std::move(nochmal)});
 }
 
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar) {
@@ -205,11 +236,20 @@ void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesba
         sage_daneben(fenster, datei, "Teile, die nicht zu lesen waren", QFileInfo(unlesbar).fileName());
 }
 
-void melde_notizdatei_beim_start(WForm& form, bool fremd, const QStringList& daneben) {
-    if (fremd)
+void melde_notizdatei_beim_start(WForm& form, const Speicherergebnis& nicht_ersetzbar,
+                                 const QStringList& daneben) {
+    if (nicht_ersetzbar.fremd)
         sage_im_fenster(form, name_von(Gespeichertes::notizen) +
                                   " gehört einem anderen Benutzer !\nDie Notizen werden weder aus dieser "
                                   "Datei geladen noch in ihr gespeichert.");
+    // The box that takes no typing is grey: said why, but for a file the user made read-only.
+    else if (!nicht_ersetzbar.gespeichert && !nicht_ersetzbar.nur_lesbar)
+        sage_im_fenster(form,
+                        "Die Notizen können nicht gespeichert werden !\n" +
+                            speichergrund(nicht_ersetzbar, Gespeichertes::notizen) +
+                            "\nDie Notizen Box nimmt darum nichts auf." +
+                            (fuer_immer(nicht_ersetzbar) ? eigener_ordner : ""),
+                        name_von(Gespeichertes::notizen));
     // With their folder: the user looks for them there, not in the notes box.
     if (!daneben.isEmpty())
         sage_daneben(form, Gespeichertes::notizen, "Notizen, die dort nicht gespeichert sind",

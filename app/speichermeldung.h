@@ -24,16 +24,20 @@ void sage_im_fenster(WForm& fenster, const QString& text, const QString& wovon =
                      Meldungsknopf knopf = {});
 
 enum class Gespeichertes { verlauf, einstellungen, notizen };
-// A failed save said with its reason and, where a retry can help (not another's file), `nochmal`
-// behind "Wiederholen"; the file's message goes once a save of it succeeds.
+// A failed save said with its reason, what becomes of the changes and, where a retry can help (not
+// another's file nor a folder the user may not write), `nochmal` behind "Wiederholen"; a save not yet
+// durable said too; the file's message goes once a save of it succeeds. Silent for a file the user
+// made read-only.
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
                       std::function<void()> nochmal = {});
 // Names the file `unlesbar` that keeps the damaged parts a take-in skipped, where there is one.
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar);
 
-// At the start: the notes file another user's (`fremd`); the notes kept beside it that are not in the box
+// At the start: why the notes box takes no typing (`nicht_ersetzbar`, as ersetzbarkeit says; silent
+// where it does, or the user made the file read-only); the notes kept beside it that are not in the box
 // (`daneben`, with their folder).
-void melde_notizdatei_beim_start(WForm& form, bool fremd, const QStringList& daneben);
+void melde_notizdatei_beim_start(WForm& form, const Speicherergebnis& nicht_ersetzbar,
+                                 const QStringList& daneben);
 // What a save of the notes did: another's notes kept beside, and how the save ended.
 void sage_notizsicherung_im_fenster(WForm& form, const Notizdatei::Antwort& antwort,
                                     std::function<void()> nochmal);

@@ -117,25 +117,29 @@ inline bool behalte_arbeitsordner(const QByteArray& hier, int hier_fd) {
     return ::mount(quelle.constData(), hier.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0 &&
            ::chdir(hier.constData()) == 0;
 }
+// Those places for this process itself, as root, in the folder it works in; false where the system
+// gives none.
+inline bool nimm_eigenes_tmp() {
+    struct stat st {};
+    char hier[PATH_MAX];
+    int hier_fd = -1;  // opened in the new namespace: a bind takes no mount of another one
+    if (!::getcwd(hier, sizeof hier) || ::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        (hier_fd = ::open(hier, O_PATH | O_DIRECTORY | O_CLOEXEC)) < 0 ||
+        ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0 || !behalte_arbeitsordner(hier, hier_fd) ||
+        (::stat("/run/user", &st) == 0 && ::mount("tmpfs", "/run/user", "tmpfs", 0, "mode=0755") != 0))
+        return false;
+    ::close(hier_fd);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::unsetenv("TMPDIR");
+    return true;
+}
 inline pid_t starte_mit_eigenem_tmp(const std::function<int()>& schritt) {
     if (!als_root())
         return -1;
     const pid_t kind = ::fork();
-    if (kind == 0) {
-        struct stat st {};
-        char hier[PATH_MAX];
-        int hier_fd = -1;  // opened in the new namespace: a bind takes no mount of another one
-        if (!::getcwd(hier, sizeof hier) || ::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            (hier_fd = ::open(hier, O_PATH | O_DIRECTORY | O_CLOEXEC)) < 0 ||
-            ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0 || !behalte_arbeitsordner(hier, hier_fd) ||
-            (::stat("/run/user", &st) == 0 && ::mount("tmpfs", "/run/user", "tmpfs", 0, "mode=0755") != 0))
-            ::_exit(ohne_eigenes_tmp);
-        ::close(hier_fd);
-        ::unsetenv("XDG_RUNTIME_DIR");
-        ::unsetenv("TMPDIR");
-        ::_exit(schritt());
-    }
+    if (kind == 0)
+        ::_exit(nimm_eigenes_tmp() ? schritt() : ohne_eigenes_tmp);
     return kind;
 }
 // The result of a step started so, as it returned it; ohne_eigenes_tmp where none could start, -1

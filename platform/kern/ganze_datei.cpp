@@ -54,6 +54,12 @@ int nicht_ersetzbar(const Verweisziel& ziel) {
     return ::faccessat(AT_FDCWD, ziel.pfad.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// A save refused before its first step: an EACCES of a file that is there comes of its own mode
+// (nicht_ersetzbar), the user's choice.
+Speicherergebnis nicht_ersetzt(const Verweisziel& ziel, int fehler) {
+    return {false, ziel.fremd, fehler, ziel.da && fehler == EACCES};
+}
+
 Speicherergebnis fehlgeschlagen(int fehler) {
     return {false, false, fehler != 0 ? fehler : EIO};
 }
@@ -175,7 +181,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     if (ziel.fremd)
         sage_fremd(pfad);
     if (const int fehler = !ersetzen && ziel.da && !ziel.fremd ? EEXIST : nicht_ersetzbar(ziel))
-        return {false, ziel.fremd, fehler};
+        return nicht_ersetzt(ziel, fehler);
     const std::shared_ptr<const OffenerOrdner> offen = ordner_zum_speichern(ordner_von(ziel.pfad));
     if (!offen)
         return fehlgeschlagen(errno);
@@ -214,7 +220,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     neu.name.clear();
     // A file system that cannot sync a folder, or one opened as a place only, offers no more.
     if (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF)
-        return fehlgeschlagen(errno);
+        return {true, false, errno};
     return {true, false, 0};
 }
 
@@ -292,10 +298,13 @@ Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt) {
     return speichere(pfad, inhalt, false);
 }
 
-bool ist_ersetzbar(const QString& pfad) {
+Speicherergebnis ersetzbarkeit(const QString& pfad) {
     const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
-    return nicht_ersetzbar(ziel) == 0 &&
-           ::faccessat(AT_FDCWD, ordner_von(ziel.pfad).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    if (const int fehler = nicht_ersetzbar(ziel))
+        return nicht_ersetzt(ziel, fehler);
+    if (::faccessat(AT_FDCWD, ordner_von(ziel.pfad).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return fehlgeschlagen(errno);
+    return {true};
 }
 
 QString speicherordner(const QString& pfad) {

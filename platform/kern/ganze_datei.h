@@ -11,7 +11,10 @@
 struct Speicherergebnis {
     bool gespeichert = false;
     bool fremd = false;  // another's link or file: nothing was touched
-    int fehler = 0;      // the errno of the failure
+    // The errno of the failure; where saved, of the folder's sync after the rename: the file holds the
+    // new bytes, not yet durable against a power loss.
+    int fehler = 0;
+    bool nur_lesbar = false;  // the user's own file, read-only by its mode: by choice, not a fault
 };
 // Replaces the file with `inhalt` by a new file beside it, renamed over it once every byte is on disk,
 // then syncs the folder against a power loss. A failure leaves the old file, a failed folder sync the
@@ -20,8 +23,9 @@ struct Speicherergebnis {
 Speicherergebnis ersetze_datei_mit_ergebnis(const QString& pfad, const QByteArray& inhalt);
 // The same for a new file of the user's alone (0600), only where the name is free (else EEXIST).
 Speicherergebnis lege_datei_an(const QString& pfad, const QByteArray& inhalt);
-// Whether a save could replace the file now: the save's own checks, and the folder's.
-bool ist_ersetzbar(const QString& pfad);
+// What a save would find now before its first step, the save's own checks and the folder's:
+// `gespeichert` where it could replace the file, else why not.
+Speicherergebnis ersetzbarkeit(const QString& pfad);
 // The folder a save of `pfad` renames in: that of the file a link of the user's names.
 QString speicherordner(const QString& pfad);
 QByteArray ordner_von(const QByteArray& ziel);  // the folder a path names, as the system spells it

@@ -200,15 +200,10 @@ bool IniArbeitskopie::speichere() {
                            ? puffer_.front()
                            : verbunden(gespeicherte_zeilen(), std::exchange(frueher_, {}), frueher_gleich_);
     if (!vorhanden_ || bytes != gelesen_) {
-        // A save that failed after its rename (the folder's sync) left the new bytes: as a good one.
-        const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
-        if (!ergebnis.gespeichert) {
-            const GeleseneDatei jetzt = lies_datei(datei_.qt());
-            if (jetzt.zustand != GeleseneDatei::Stand::gelesen || jetzt.bytes != bytes) {
-                ergebnis_ = ergebnis;
-                return false;
-            }
-        }
+        // Saved also where the folder's sync failed after the rename, and said so (ergebnis_).
+        ergebnis_ = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
+        if (!ergebnis_.gespeichert)
+            return false;
         frueher_ = std::exchange(gelesen_, std::move(bytes));
         frueher_gleich_ = gleich;
         vorhanden_ = true;

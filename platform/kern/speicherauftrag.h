@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <any>
-#include <cerrno>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,10 +46,12 @@ struct Speichergabe {
     std::weak_ptr<Kanal> kanal;  // where the answer goes
 };
 
-// Whether a later save may hold what this one failed to: not where it was saved, nor where the
-// user protects the file or its folder (read-only by choice, which keeps its content).
+// Whether a later save, or the end, is to hold what this one failed to: every failure but a file
+// the user made read-only, whose changes stay in force for the session and go nowhere else. A change
+// stays pending until a save holds it, whatever failed: a folder or file system that cannot be
+// written now may be written again before the end.
 inline bool lohnt_wiederholung(const Speicherergebnis& e) {
-    return !e.gespeichert && (e.fremd || (e.fehler != EACCES && e.fehler != EPERM && e.fehler != EROFS));
+    return !e.gespeichert && !e.nur_lesbar;
 }
 
 // The one result of a document's save.

@@ -77,7 +77,7 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
     // An answer, on the window's thread: the pending changes it covers are done where the file or what
     // is kept beside holds them.
     void nimm(const Antwort& antwort) {
-        if (!lohnt_wiederholung(antwort.ergebnis) || !antwort.beiseite.isEmpty())
+        if (antwort.ergebnis.gespeichert || !antwort.beiseite.isEmpty())
             while (!offen_.empty() && offen_.front().nummer <= antwort.bis) offen_.pop_front();
         if (nehmen_)
             nehmen_(antwort);

@@ -147,9 +147,11 @@ TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside
         for (const char* datei : dateien) {
             for (const char* d : dateien) lege_an(d, alt + d);
             const FehlendeSpeicherung stoerung(datei, schritt);
-            EXPECT_FALSE(ersetze_datei_mit_ergebnis(pfad(datei), neu).gespeichert) << was << " " << datei;
-            // Once renamed, the new bytes stand complete although the save failed.
+            // Once renamed, the new bytes stand complete: saved, with the folder's sync's failure.
             const bool neu_steht = schritt == Speicherschritt::ordner_sync;
+            const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(pfad(datei), neu);
+            EXPECT_EQ(ergebnis.gespeichert, neu_steht) << was << " " << datei;
+            EXPECT_EQ(ergebnis.fehler, EIO) << was << " " << datei;
             EXPECT_EQ(inhalt(datei), neu_steht ? neu : alt + datei) << was << " " << datei;
             EXPECT_EQ(namen(), QStringList({"nmrl.ini", "nmrl_log.log", "notizen.txt"}))
                 << was << " " << datei;
@@ -418,7 +420,7 @@ TEST_F(Speichern, AFileTheUserMayNotWriteIsNeverReplaced) {
 
         // Bit 0: the save reported success; bit 1: the check said it could.
         const int ergebnis = als_benutzer([&] {
-            const bool moeglich = ist_ersetzbar(name);
+            const bool moeglich = ersetzbarkeit(name).gespeichert;
             return (ersetze_datei_mit_ergebnis(name, neu).gespeichert ? 1 : 0) | (moeglich ? 2 : 0);
         });
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);

@@ -1,5 +1,6 @@
 // Settings, history or notes that are no regular file (a FIFO, a link to a device, a socket, a
-// folder): the window comes up, takes a choice and keys, ends, and leaves the name as it was.
+// folder): the window comes up, says why its notes box takes no typing where the notes are such,
+// takes a choice and keys, ends, and leaves the name as it was.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include "platform/kern/speichersperre.h"
 #include "tests/besondere_dateien.h"
 #include "tests/ui/katalog_probe.h"
+#include "tests/ui/meldungszeile.h"
 
 namespace {
 
@@ -25,6 +27,11 @@ TEST_F(BesondereDateien, TheWindowWorksAndEndsAndNothingReplacesThem) {
             const Dateistand vorher = stand_von(p);
             Form1_Numarel& f = hauptform();
             EXPECT_EQ(f.rtb_notizen->GetReadOnly(), name == "notizen.txt") << fall;
+            // The box that takes no typing says why.
+            EXPECT_EQ(meldungszeile(f).join('\n').contains(
+                          QString::fromUtf8("Die Notizen können nicht gespeichert werden !\nnotizen.txt ")),
+                      name == "notizen.txt")
+                << fall << ": " << meldungszeile(f).join('|').toStdString();
             doppelklicke_titel(f, 2, "Referenz - schiefe Ebene");
             tippe(box_von(f, 1), "10");
             f.menue_beenden->Click();

@@ -1050,8 +1050,7 @@ TEST_F(Notizen, NotesFileOfAnotherUserMeanwhileIsSaidAsSuchWithoutARetry) {
     const QString gesagt = QString::fromUtf8(
         "Die Notizen konnten nicht gespeichert werden !\n"
         "notizen.txt gehört einem anderen Benutzer.\n"
-        "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
-        "gespeichert.");
+        "Sie bleiben in der Notizen Box. Arbeiten Sie in einem eigenen Ordner.");
     const std::string am_ende =
         QFile::encodeName("numarel: Speichern zum Ende fehlgeschlagen; was nicht in " + pfad("notizen.txt") +
                           " gespeichert ist, steht in " + pfad("notizen_aus_anderem_fenster.txt") + ".\n")

@@ -1,7 +1,8 @@
 // Files the user made read-only, or keeps in a folder they may not write, as an ordinary user sees
 // them: the window comes up, takes a title choice, keys, notes and the options' OK, ends with
-// Ctrl+Q, and leaves every such file byte for byte as it was, without a word; notes it could not
-// keep open read-only. Files of another user's are left so too, and the notes say why.
+// Ctrl+Q, and leaves every such file byte for byte as it was, the files made read-only without a
+// word; notes it could not keep open read-only. A folder that cannot be written is said, and files
+// of another user's are left so too, and the notes say why.
 #include <sys/stat.h>
 
 #include <QDir>
@@ -9,9 +10,11 @@
 #include <QFrame>
 
 #include "app/form2_nmoptionen.h"
+#include "app/kern/einstellungen.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
+#include "tests/schreiberauftraege.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/testprozess.h"
 
@@ -35,6 +38,7 @@ mode_t modus_von(const QString& pfad) {
 constexpr int notizen_gesperrt = 1;
 constexpr int meldung_erschienen = 2;
 constexpr int fenster_fehlt = 4;
+constexpr int nicht_in_kraft = 8;
 
 TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
     // The window's part, in a process of its own, as the ordinary user in the case's folder.
@@ -56,8 +60,14 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
             tippe(f.rtb_notizen, "Neu ");
             f.menue_optionen->Click();
             verarbeite_ereignisse();
+            f.fenster_optionen->textb_nachkomma_ergebnis->SetText("5");
             klicke(f.fenster_optionen->cb_ok);
             verarbeite_ereignisse();
+            // Saved or not, the decimals chosen are in force for the session.
+            warte_auf_speicher("nmrl.ini");
+            verarbeite_ereignisse();
+            if (lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis) != 5)
+                gefunden |= nicht_in_kraft;
             taste(box_von(f, 1), Qt::Key_Q, Qt::ControlModifier);
             verarbeite_ereignisse();
             if (f.HasWindow())
@@ -80,12 +90,13 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         mode_t ordner;
         bool fremd;  // the files belong to another user (only the superuser can set that up)
         bool geschuetzt;
+        bool gesagt;  // a folder that cannot be written, or another's files: the user is told
     };
     const Fall faelle[] = {
-        {"history, notes and settings at 444", 0444, 0755, false, true},
-        {"a read-only folder, the files at 644", 0644, 0555, false, true},
-        {"another user's files at 644 in the user's folder", 0644, 0755, true, true},
-        {"files and folder the user may write", 0644, 0755, false, false},
+        {"history, notes and settings at 444", 0444, 0755, false, true, false},
+        {"a read-only folder, the files at 644", 0644, 0555, false, true, true},
+        {"another user's files at 644 in the user's folder", 0644, 0755, true, true, true},
+        {"files and folder the user may write", 0644, 0755, false, false, false},
     };
     const QByteArray alt_ini = "[KOMMA]\r\nergebnis=3\r\n";
     const QByteArray alt_verlauf = "[1]\r\nParameter1=5\r\nOButton=2\r\nName=Alt\r\nGruppe=3\r\n";
@@ -118,7 +129,8 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
         ASSERT_GE(ergebnis, 0) << c.wie << ": the window did not run as an ordinary user";
         EXPECT_EQ(ergebnis & fenster_fehlt, 0) << c.wie << ": the window did not come up or end";
-        EXPECT_EQ((ergebnis & meldung_erschienen) != 0, c.fremd) << c.wie << ": a message";
+        EXPECT_EQ(ergebnis & nicht_in_kraft, 0) << c.wie << ": the decimals chosen";
+        EXPECT_EQ((ergebnis & meldung_erschienen) != 0, c.gesagt) << c.wie << ": a message";
         EXPECT_EQ((ergebnis & notizen_gesperrt) != 0, c.geschuetzt) << c.wie;
         for (int i = 0; i < 3; ++i) {
             const QString datei = ordner + "/" + dateinamen[i];
@@ -139,7 +151,7 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         if (!c.geschuetzt) {
             // Where the user may write, the same steps leave the complete new version of each.
             EXPECT_EQ(inhalt_von(ordner + "/nmrl.ini").toStdString(),
-                      "[KOMMA]\r\nparameter=2\r\nergebnis=3\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\n"
+                      "[KOMMA]\r\nparameter=2\r\nergebnis=5\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\n"
                       "color=1\r\n\r\n[SPRACHE]\r\ndeutsch=1");
             EXPECT_EQ(inhalt_von(ordner + "/nmrl_log.log").toStdString(),
                       (alt_verlauf + "\r\n[2]\r\nParameter3=\r\nParameter2=\r\nParameter1=77\r\nOButton=1\r\n"
