@@ -26,10 +26,10 @@ bool ist_ersetzbar(const QString& pfad);
 QString speicherordner(const QString& pfad);
 QByteArray ordner_von(const QByteArray& ziel);  // the folder a path names, as the system spells it
 
-// Removes from `ordner` the new files that killed saves of `namen` left: regular files of the saves'
-// pattern only, older than any save takes, as another instance may be saving now. Silent.
+// Removes from `ordner` the new files that killed saves of `namen` left: the user's own regular files of
+// the saves' pattern only, and only under the folder's lock, as another instance may be saving now.
+// Silent.
 void entferne_speicherreste(const QString& ordner, const QStringList& namen);
-inline constexpr int laengste_speicherung_sekunden = 60 * 60;
 
 // A save's new file: its target's name, this and random letters, a pattern that tells left-overs.
 inline constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
