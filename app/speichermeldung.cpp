@@ -200,9 +200,12 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
                     name_von(datei), {"Wiederholen", ergebnis.fremd ? nullptr : std::move(nochmal)});
 }
 
-void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar) {
+void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar, const QString& ueberholt) {
     if (!unlesbar.isEmpty())
         sage_daneben(fenster, datei, "Teile, die nicht zu lesen waren", QFileInfo(unlesbar).fileName());
+    if (!ueberholt.isEmpty())
+        sage_daneben(fenster, datei, "Werte, die ein anderes Fenster danach anders gespeichert hat",
+                     QFileInfo(ueberholt).fileName());
 }
 
 void melde_notizdatei_beim_start(WForm& form, bool fremd, const QStringList& daneben) {

@@ -28,8 +28,10 @@ enum class Gespeichertes { verlauf, einstellungen, notizen };
 // behind "Wiederholen"; the file's message goes once a save of it succeeds.
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
                       std::function<void()> nochmal = {});
-// Names the file `unlesbar` that keeps the damaged parts a take-in skipped, where there is one.
-void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar);
+// Names the file `unlesbar` that keeps the damaged parts a take-in skipped, and `ueberholt`, the one that
+// keeps the values it left as another window saved after them, where there are.
+void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar,
+                     const QString& ueberholt = {});
 
 // At the start: the notes file another user's (`fremd`); the notes kept beside it that are not in the box
 // (`daneben`, with their folder).

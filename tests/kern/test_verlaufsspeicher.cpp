@@ -394,44 +394,56 @@ TEST(Verlaufsspeicher, AnActionTheEndCouldNeitherSaveNorKeepBesideIsSavedOnceThe
     }
 }
 
-// A part kept beside is written as today's program wrote it, with the time it was kept after its first
-// line; and a file today's program left, without the time, is taken in as before.
-TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesItWithItsTime) {
+// A part kept beside is written as earlier programs wrote it, with its number after its first line,
+// one above the part kept before it; and files earlier programs left, with the time it was kept there
+// or with nothing, are taken in as before, before any numbered part.
+TEST(VerlaufBeiseite, APartIsWrittenAsEarlierProgramsWroteItWithItsNumber) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
     BeiseiteGelegterVerlauf gelegt{2, "[1]\r\nName=x", {oeffnung(1, "Ä b", 3), taste(4, "1,5")}};
-    const QByteArray heute =
+    const QByteArray frueher =
         "[Fenster]\nNummer=2\nGespeichert=%5B1%5D%0D%0AName%3Dx\n[Oeffnung]\nGruppe=1\nName=%C3%84%20b\n"
         "OButton=3\n[Ende]\n[Stand]\nIndex=4\nOButton=1\nParameter1=1%2C5\nParameter2=\n[Ende]\n";
-    const long long vorher = beiseite_zeit();
+    const QByteArray mit_zeit = "[Fenster]\nZeit=1798000000000000000\n" + frueher.mid(qstrlen("[Fenster]\n"));
+    ASSERT_EQ(lege_verlauf_beiseite(datei, gelegt), verlauf_beiseite_von(datei));
     ASSERT_EQ(lege_verlauf_beiseite(datei, gelegt), verlauf_beiseite_von(datei));
     const QByteArray geschrieben = inhalt(verlauf_beiseite_von(datei));
-    const qsizetype zeit_ende = geschrieben.indexOf('\n', qstrlen("[Fenster]\n")) + 1;
-    EXPECT_EQ((geschrieben.left(qstrlen("[Fenster]\n")) + geschrieben.mid(zeit_ende)).toStdString(),
-              heute.toStdString());
-    for (const QByteArray& text : {geschrieben, heute}) {
+    const QByteArray erster = "[Fenster]\nFolge=1\n" + frueher.mid(qstrlen("[Fenster]\n"));
+    const QByteArray zweiter = "[Fenster]\nFolge=2\n" + frueher.mid(qstrlen("[Fenster]\n"));
+    EXPECT_EQ(geschrieben.toStdString(), (erster + zweiter).toStdString());
+    struct Fall {
+        QByteArray text;
+        long long folge, zeit;
+    };
+    for (const Fall& c : {Fall{erster, 1, 0}, Fall{frueher, 0, 0}, Fall{mit_zeit, 0, 1798000000000000000}}) {
         QByteArray unlesbar;
-        const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite({{text}}, unlesbar);
+        const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite({{c.text}}, unlesbar);
         EXPECT_EQ(unlesbar, "");
         ASSERT_EQ(gelesen.size(), 1u);
         EXPECT_EQ(gelesen[0].eigene_nummer, 2);
         EXPECT_EQ(gelesen[0].gespeichert, gelegt.gespeichert);
         EXPECT_EQ(gelesen[0].aktionen.size(), 2u);
-        if (text == geschrieben) {
-            EXPECT_GE(gelesen[0].zeit, vorher);
-            EXPECT_LE(gelesen[0].zeit, beiseite_zeit());
-        } else {
-            EXPECT_EQ(gelesen[0].zeit, 0);
-        }
+        EXPECT_EQ(gelesen[0].folge, c.folge);
+        EXPECT_EQ(gelesen[0].zeit, c.zeit);
     }
+    // An earlier program's part in a second file comes before a numbered one, whatever the files' order.
+    QByteArray unlesbar;
+    const QByteArray spaeter = QByteArray(zweiter).replace("Nummer=2", "Nummer=5");
+    const std::vector<BeiseiteGelegterVerlauf> beide =
+        lies_verlauf_beiseite({{spaeter}, {mit_zeit}}, unlesbar);
+    ASSERT_EQ(beide.size(), 2u);
+    EXPECT_EQ(beide[0].eigene_nummer, 2);
+    EXPECT_EQ(beide[1].eigene_nummer, 5);
 }
 
 // The bytes of one window's part as the end keeps it beside.
+// Kept in one folder, each numbered after those made before it, as windows that end one after another.
 QByteArray teil_von(std::vector<Verlaufsaktion> aktionen) {
-    QTemporaryDir ordner;
+    static QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
+    const qsizetype davor = inhalt(verlauf_beiseite_von(datei)).size();
     EXPECT_EQ(lege_verlauf_beiseite(datei, {0, {}, std::move(aktionen)}), verlauf_beiseite_von(datei));
-    return inhalt(verlauf_beiseite_von(datei));
+    return inhalt(verlauf_beiseite_von(datei)).mid(davor);
 }
 
 // The history after the next start took in `beiseite`, and what it kept as unreadable.
