@@ -138,6 +138,23 @@ TEST_F(Einstellungen, WithoutALookTheValuesFoundServeWithThoseSetSince) {
     EXPECT_EQ(gehalten_.rechenwerte(false).parameter, 7) << "the saved values were lost without a look";
 }
 
+// A value given once the one before was saved, the file unchanged by that save (it held the value) and
+// as many values on their way as at the last look: the values without a look take the new one.
+TEST_F(Einstellungen, AValueGivenAfterASaveThatChangedNothingIsInForceWithoutALook) {
+    EXPECT_EQ(lies("[KOMMA]\r\nparameter=7\r\n").parameter, 7);
+    speichere_einstellungen({{&einstellungen::parameter, WString("parameter=7")}});
+    EXPECT_EQ(gehalten_.rechenwerte(false).parameter, 7);
+    warte_auf_speicher("nmrl.ini");
+    nimm_antworten();
+    {
+        const Speichersperre andere("nmrl.ini");  // the save of the next waits
+        speichere_einstellungen({{&einstellungen::parameter, WString("parameter=8")}});
+        EXPECT_EQ(gehalten_.rechenwerte(false).parameter, 8);
+    }
+    warte_auf_speicher("nmrl.ini");
+    nimm_antworten();
+}
+
 TEST(Farbdesign, ColourOfEachDesign) {
     EXPECT_EQ(farbe_des_designs(1), WColor(255, 255, 204));
     EXPECT_EQ(farbe_des_designs(0), WColor(WColor::AktiverRahmen));
@@ -287,6 +304,8 @@ TEST_F(BeiseiteEinstellungen, EveryWholeValueLineOfADamagedPartIsTakenIn) {
         {"a part with its time, damaged", kopf + "[KOMMA]\r\nergebnis=6\r\nM\xFCll\r\n", 6, 2, "M\xFCll\r\n"},
         {"a time no number", "[BEISEITE]\r\nzeit=x\r\n[KOMMA]\r\nergebnis=7\r\n", 7, 2,
          "[BEISEITE]\r\nzeit=x\r\n"},
+        {"a value line cut before its line's end", "[KOMMA]\r\nergebnis=5\r\n[KOMMA]\r\nparameter=3", 5, 2,
+         "[KOMMA]\r\nparameter=3"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
@@ -364,8 +383,8 @@ TEST_F(BeiseiteEinstellungen, AKeptValueGivesWayToALaterSaveOfItsKey) {
     ::testing::internal::CaptureStderr();
     ASSERT_EQ(im_ordner([] {
                   const Speichersperre andere("nmrl.ini");
-                  speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=3")},
-                                           {&einstellungen::effekt, WString("effekt=0")}});
+                  speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=3")}});
+                  speichere_einstellungen({{&einstellungen::effekt, WString("effekt=0")}});
                   Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
                   return 0;
               }),

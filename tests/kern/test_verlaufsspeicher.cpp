@@ -492,7 +492,15 @@ TEST(VerlaufBeiseite, ADamagedLineCostsOnlyWhatFollowsItInItsPart) {
     const QByteArray im_wert = zweiter.left(zweiter.indexOf("Index=") + 3);
     const QByteArray nach_schritt = zweiter.left(zweiter.lastIndexOf("[Ende]"));
     const QByteArray vor_zeilenende = zweiter.chopped(1);
+    const qsizetype oeffnung_c = zweiter.indexOf("[Oeffnung]");
+    const QByteArray ohne_name = QByteArray(zweiter).replace("Name=C\n", "");
+    const QByteArray ohne_gespeichert = QByteArray(zweiter).replace("Gespeichert=\n", "");
+    const QByteArray kopf_kaputt = QByteArray(zweiter).replace("[Fenster]\n", "[Fen\xFCster]\n");
     const Fall faelle[] = {
+        {"a step's key missing", erster, ohne_name, gut.verlauf, ohne_name.mid(oeffnung_c)},
+        {"a window's key missing", erster, ohne_gespeichert, gut.verlauf, ohne_gespeichert},
+        {"a damaged first line before the first part", "", kopf_kaputt, nimm_auf(dritter).verlauf,
+         kopf_kaputt},
         {"a line no part has", erster, staat, mit_c, staat.mid(stand)},
         {"a value that is no number", erster, index_x, mit_c, index_x.mid(stand)},
         {"cut short in a line", erster, im_wert, mit_c, im_wert.mid(stand)},
@@ -510,6 +518,44 @@ TEST(VerlaufBeiseite, ADamagedLineCostsOnlyWhatFollowsItInItsPart) {
         EXPECT_NE(a.gesagt.find("nmrl_log_beiseite.log"), std::string::npos) << a.gesagt;
         EXPECT_NE(a.gesagt.find("nmrl_log_beiseite_unlesbar.log"), std::string::npos) << a.gesagt;
         EXPECT_FALSE(a.beiseite_bleibt);
+    }
+}
+
+// Ends the process at the folder's sync after the history's rename: a take-in killed once its save was
+// done, its copies and receipt left.
+int endet_nach_dem_umbenennen(Speicherschritt schritt, const QString& ziel) {
+    if (schritt == Speicherschritt::ordner_sync && ziel.endsWith(verlaufsdatei_name))
+        ::_exit(0);
+    return 0;
+}
+
+// A take-in killed once its save was done, then a window that ran meanwhile saving a key, killed at each
+// of its steps: the receipt holds for what the file holds at each, so the next start takes nothing in twice.
+TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
+    const QByteArray teil = teil_von({oeffnung(1, "A"), taste(1, "1")});
+    bool getoetet = true;
+    for (int schritt = 1; getoetet; ++schritt) {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(verlaufsdatei_name);
+        Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
+        mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
+        schreibe(verlauf_beiseite_von(datei), teil);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            speicher_stoerung = endet_nach_dem_umbenennen;
+            Verlaufsspeicher start;
+            mache(start, datei, {});
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(inhalt(datei).count("Name=A"), 1);
+        getoetet = toete_vor_schritt(schritt, [&] { mache(laeuft, datei, {taste(1, "44")}); });
+        Verlaufsspeicher naechster;
+        mache(naechster, datei, {});
+        EXPECT_EQ(inhalt(datei).count("Name=A"), 1) << "killed before step " << schritt;
+        EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei))) << schritt;
     }
 }
 
