@@ -19,7 +19,7 @@ QString name_fuer_andere_notizen(const QString& datei) {
 }
 
 // Beside the notes a window's end kept, by the same number in a row of its own: what that window last
-// saw of the file ("gesehen=", the digest of its bytes, empty where it was missing), the digest of the
+// saw of the file ("gesehen=", the digest of its bytes, "-" where it was missing), the digest of the
 // notes kept (so that a leftover at the number names no other notes), and the part's number.
 QString name_fuer_gesehenes(const QString& datei) {
     return mit_zusatz(datei, QStringLiteral("_aus_anderem_fenster_gesehen"), QStringLiteral("."));

@@ -52,8 +52,7 @@ QString quittung_von(const QString& pfad) {  // the first name of the receipts' 
 // no name of the row.
 int nummer_in_reihe(const QString& pfad, const QString& name) {
     const auto [ordner, stamm, endung] = zerlege(pfad);
-    const int n = nummer_im_namen(name, stamm.toString() + u'_', endung.toString());
-    return name == QFileInfo(pfad).fileName() ? 1 : n >= 2 ? n : 0;
+    return nummer_in_reihe(name, stamm.toString(), endung.toString());
 }
 
 // False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off.
@@ -152,7 +151,10 @@ long long naechste_folge(const QString& pfad) {
 }
 
 QString name_in_reihe(const QString& pfad, int nummer) {
-    return nummer <= 1 ? pfad : mit_zusatz(pfad, QStringLiteral("_%1").arg(nummer));
+    if (nummer <= 1)
+        return pfad;
+    const auto [ordner, name, endung] = zerlege(pfad);
+    return name_in_reihe(QString().append(ordner).append(name), endung.toString(), nummer);
 }
 
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne) {

@@ -410,3 +410,12 @@ int nummer_im_namen(const QString& name, const QString& anfang, const QString& e
     const int n = name.mid(anfang.size(), name.size() - anfang.size() - ende.size()).toInt(&zahl);
     return zahl && n > 0 && name == anfang + QString::number(n) + ende ? n : 0;
 }
+
+QString name_in_reihe(const QString& anfang, const QString& ende, int nummer) {
+    return nummer <= 1 ? anfang + ende : anfang + u'_' + QString::number(nummer) + ende;
+}
+
+int nummer_in_reihe(const QString& name, const QString& anfang, const QString& ende) {
+    const int n = nummer_im_namen(name, anfang + u'_', ende);
+    return name == anfang + ende ? 1 : n >= 2 ? n : 0;
+}

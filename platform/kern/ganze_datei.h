@@ -89,3 +89,7 @@ bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ers
 // QString::number spells n, so that one file has one number; else 0.
 QStringList namen_im_ordner(const QString& ordner);
 int nummer_im_namen(const QString& name, const QString& anfang, const QString& ende);
+// The one row of names that a file taken by another passes over: `anfang` `ende` at 1, then
+// `anfang`_2`ende`, `anfang`_3`ende` ...; and the number of `name` in it as the row spells it, 0 for none.
+QString name_in_reihe(const QString& anfang, const QString& ende, int nummer);
+int nummer_in_reihe(const QString& name, const QString& anfang, const QString& ende);
