@@ -10,10 +10,10 @@
 #include "platform/wevents.h"
 
 // The settings' take-in at the start names in the window's line the file that keeps what it could
-// not read, as the history's does.
+// not read, as the history's does, and the one that keeps what a later save overtook.
 AnbindungDerForm::AnbindungDerForm(Form1_Numarel& f)
-    : f_(f), einstellungen_([&f](const QString& unlesbar) {
-          sage_unlesbares(f, Gespeichertes::einstellungen, unlesbar);
+    : f_(f), einstellungen_([&f](const QString& unlesbar, const QString& ueberholt) {
+          sage_unlesbares(f, Gespeichertes::einstellungen, unlesbar, ueberholt);
       }) {}
 
 // The formula pictures come from the three picture-library objects the main form holds for its life.

@@ -231,9 +231,12 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
                     name_von(datei), {"Wiederholen", fuer_immer(ergebnis) ? nullptr : std::move(nochmal)});
 }
 
-void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar) {
+void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar, const QString& ueberholt) {
     if (!unlesbar.isEmpty())
         sage_daneben(fenster, datei, "Teile, die nicht zu lesen waren", QFileInfo(unlesbar).fileName());
+    if (!ueberholt.isEmpty())
+        sage_daneben(fenster, datei, "Werte, die ein anderes Fenster danach anders gespeichert hat",
+                     QFileInfo(ueberholt).fileName());
 }
 
 void melde_notizdatei_beim_start(WForm& form, const Speicherergebnis& nicht_ersetzbar,

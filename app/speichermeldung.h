@@ -30,8 +30,10 @@ enum class Gespeichertes { verlauf, einstellungen, notizen };
 // made read-only.
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
                       std::function<void()> nochmal = {});
-// Names the file `unlesbar` that keeps the damaged parts a take-in skipped, where there is one.
-void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar);
+// Names the file `unlesbar` that keeps the damaged parts a take-in skipped, and `ueberholt`, the one that
+// keeps the values it left as another window saved after them, where there are.
+void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar,
+                     const QString& ueberholt = {});
 
 // At the start: why the notes box takes no typing (`nicht_ersetzbar`, as ersetzbarkeit says; silent
 // where it does, or the user made the file read-only); the notes kept beside it that are not in the box

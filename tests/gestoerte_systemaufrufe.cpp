@@ -249,6 +249,12 @@ int fstat(int fd, struct stat* st) noexcept {
 int clock_gettime(clockid_t uhr, struct timespec* zeit) noexcept {
     const int ergebnis = naechster(naechstes_clock_gettime, "clock_gettime")(uhr, zeit);
     const std::int64_t schritt = dateizeit_schritt.load(std::memory_order_relaxed).count();
+    if (const std::int64_t vor = uhr_vor.load(std::memory_order_relaxed).count();
+        ergebnis == 0 && vor != 0 && uhr == CLOCK_REALTIME) {
+        const std::int64_t ns = static_cast<std::int64_t>(zeit->tv_sec) * 1'000'000'000 + zeit->tv_nsec + vor;
+        zeit->tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+        zeit->tv_nsec = static_cast<long>(ns % 1'000'000'000);
+    }
     if (ergebnis == 0 && schritt > 0 && uhr == CLOCK_REALTIME)
         schneide(*zeit, schritt);
     return ergebnis;

@@ -30,3 +30,7 @@ inline std::atomic<SyncStoerung> sync_stoerung{nullptr};
 // and the wall clock (CLOCK_REALTIME) cut to whole steps, so that a state within a step of its write
 // is one the holders compare bytes for.
 inline std::atomic<std::chrono::nanoseconds> dateizeit_schritt{};
+
+// A machine whose clock is set this far ahead (behind where negative): the wall clock (CLOCK_REALTIME)
+// it gives, as a dual-boot PC's clock in local time does.
+inline std::atomic<std::chrono::nanoseconds> uhr_vor{};

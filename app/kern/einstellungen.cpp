@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
@@ -24,19 +25,37 @@ QString beiseite_von(const QString& datei) {
     return QFileInfo(datei).absoluteDir().filePath(QStringLiteral("nmrl_beiseite.ini"));
 }
 
-// Each part the end keeps begins so, with the time it was kept: the order of the parts of several files.
-constexpr const char* beiseite_kopf = "[BEISEITE]\r\nzeit=";
+// Each part the end keeps begins so, with its number (folge_schluessel): the order of the parts of
+// several files. Earlier programs wrote the time it was kept there ("zeit="), or no such line.
+constexpr const char* beiseite_kopf = "[BEISEITE]\r\n";
+// After a value's line, what the file held for its key when the window gave the value: the key's line
+// as the file read then ("parameter=" where it had none). Parts of earlier programs carry none.
+constexpr const char* gesehen_kopf = "[GESEHEN]\r\n";
 
+// One value kept beside: its line, and the line its window saw in the file (none: take it in as found).
+struct BeiseiteWert {
+    const Einstellung* e;
+    WString zeile;
+    std::optional<WString> gesehen;
+};
 struct Einstellungsteil {
-    long long zeit = 0;  // 0 for a part of today's program, which carries none: before any that does
-    Einstellungszeilen zeilen;
+    long long folge = 0;  // 0 for a part of an earlier program: before any that has one
+    long long zeit = 0;   // of a part of an earlier program, which ordered by it
+    std::vector<BeiseiteWert> werte;
 };
 
+// The key's line as `datei` holds it, or its key alone where it holds none.
+WString gesehene_zeile(const IniArbeitskopie& datei, const Einstellung& e) {
+    return WString(QString::fromLatin1(e.schluessel) + datei.wert(e.sektion, e.schluessel).qt());
+}
+
 // The values of the files kept beside, in the order kept. Each section's line takes the value line that
-// follows it where that is whole and of its section; any other line (damaged, cut short, garbage) is
-// skipped to the next section's line, its bytes to `unlesbar`, so a damaged line costs no whole one.
-Einstellungszeilen lies_einstellungen_beiseite(const std::vector<BeiseiteText>& texte, QByteArray& unlesbar) {
-    std::vector<QByteArray> anfaenge{beiseite_kopf};
+// follows it where that is whole and of its section, a [GESEHEN] line the line of its key after it; any
+// other line (damaged, cut short, garbage) is skipped to the next section's line, its bytes to
+// `unlesbar`, so a damaged line costs no whole one.
+std::vector<BeiseiteWert> lies_einstellungen_beiseite(const std::vector<BeiseiteText>& texte,
+                                                      QByteArray& unlesbar) {
+    std::vector<QByteArray> anfaenge{beiseite_kopf, gesehen_kopf};
     for (const Einstellung* e : bekannte_einstellungen) anfaenge.push_back(QByteArray(e->sektion) + "\r\n");
     const auto lies = [&](const QByteArray& teil, std::vector<Einstellungsteil>& teile) {
         // Its second line, whole where ended by CR LF.
@@ -47,33 +66,48 @@ Einstellungszeilen lies_einstellungen_beiseite(const std::vector<BeiseiteText>& 
         bool gelesen = false;
         if (teil.startsWith(beiseite_kopf) && ganz) {
             bool zahl = false;
-            const long long zeit = zeile.mid(qstrlen("zeit=")).toLongLong(&zahl);
-            if (zahl && zeit > 0) {
-                teile.push_back({zeit, {}});
+            const bool mit_folge = zeile.startsWith(folge_schluessel);
+            const long long n = zeile.mid(qstrlen(mit_folge ? folge_schluessel : "zeit=")).toLongLong(&zahl);
+            if (zahl && n > 0 && (mit_folge || zeile.startsWith("zeit="))) {
+                teile.push_back(mit_folge ? Einstellungsteil{n, 0, {}} : Einstellungsteil{0, n, {}});
                 gelesen = true;
             }
+        }
+        std::vector<BeiseiteWert>& werte = teile.back().werte;
+        if (teil.startsWith(gesehen_kopf) && ganz && !werte.empty() && !werte.back().gesehen &&
+            zeile.startsWith(werte.back().e->schluessel)) {
+            werte.back().gesehen = WString(QString::fromUtf8(zeile));
+            gelesen = true;
         }
         for (const Einstellung* e : bekannte_einstellungen)
             if (!gelesen && ganz && teil.startsWith(QByteArray(e->sektion) + "\r\n") &&
                 zeile.startsWith(e->schluessel)) {
-                teile.back().zeilen.emplace_back(e, WString(QString::fromUtf8(zeile)));
+                werte.push_back({e, WString(QString::fromUtf8(zeile)), std::nullopt});
                 gelesen = true;
             }
         unlesbar += gelesen ? teil.mid(ende + 2) : teil;
     };
-    Einstellungszeilen zeilen;
-    // What comes before a file's first time is today's program's: a part of no time.
+    std::vector<BeiseiteWert> werte;
+    // What comes before a file's first number or time is an earlier program's: a part of neither.
     for (Einstellungsteil& teil :
          lies_beiseite<Einstellungsteil>(texte, anfaenge, {Einstellungsteil{}}, lies))
-        zeilen.insert(zeilen.end(), teil.zeilen.begin(), teil.zeilen.end());
-    return zeilen;
+        werte.insert(werte.end(), teil.werte.begin(), teil.werte.end());
+    return werte;
+}
+
+// One value kept beside as a part holds it, after its section's line.
+QByteArray als_teil(const Einstellung& e, const WString& zeile, const WString& gesehen) {
+    return QByteArray(e.sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n" + gesehen_kopf +
+           gesehen.qt().toUtf8() + "\r\n";
 }
 
 struct Einstellungsart {
-    // One change: its lines; or a take-in of what is kept beside, removed once its lines are saved.
+    // One change: its lines, each with the line of its key the file held when it was given; or a take-in
+    // of what is kept beside, removed once its lines are saved.
     struct Aenderung {
         Einstellungszeilen zeilen;
         bool aufnehmen = false;
+        std::vector<WString> gesehen;
     };
     struct Zustand {};
     using Antwort = Speicherantwort<Zustand>;
@@ -85,28 +119,42 @@ struct Einstellungsart {
         const auto erste = std::ranges::find_if(aenderungen, &Aenderung::aufnehmen);
         BeiseiteAufnahme aufnahme(beiseite_von(pfad), pfad, erste != aenderungen.end());
         QByteArray unlesbar;
+        // A kept value goes in only where the file, as found now, still holds what its window saw: else
+        // another window saved the key after it, and that later save stands; the value stays beside.
+        Einstellungszeilen aufgenommen;
+        QByteArray ueberholt;
+        for (const BeiseiteWert& w : lies_einstellungen_beiseite(aufnahme.texte(), unlesbar)) {
+            if (!w.gesehen || *w.gesehen == gesehene_zeile(kopie, *w.e))
+                aufgenommen.emplace_back(w.e, w.zeile);
+            else
+                ueberholt += als_teil(*w.e, w.zeile, *w.gesehen);
+        }
         for (auto a = aenderungen.begin(); a != aenderungen.end(); ++a) {
             schreibe_zeilen(kopie, a->zeilen);
             if (a == erste)
-                schreibe_zeilen(kopie, lies_einstellungen_beiseite(aufnahme.texte(), unlesbar));
+                schreibe_zeilen(kopie, aufgenommen);
         }
         aufnahme.vor_dem_speichern([&kopie] { return kopie.zu_speichern(); });
         kopie.speichere();
         Antwort antwort;
         antwort.ergebnis = kopie.speicherergebnis();
         if (antwort.ergebnis.gespeichert)
-            antwort.unlesbar = aufnahme.erledigt(unlesbar);
+            std::tie(antwort.unlesbar, antwort.ueberholt) = aufnahme.erledigt(unlesbar, ueberholt);
         return antwort;
     }
     // A take-in takes nothing at the end: what is kept beside stays. Each value follows its section's line.
     std::optional<Antwort> lege_beiseite(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
-        QByteArray text = beiseite_kopf + QByteArray::number(beiseite_zeit()) + "\r\n";
-        const qsizetype kopf = text.size();
+        QByteArray werte;
         for (const Aenderung& a : aenderungen)
-            for (const auto& [e, zeile] : a.zeilen)
-                text += QByteArray(e->sektion) + "\r\n" + zeile.qt().toUtf8() + "\r\n";
+            for (std::size_t k = 0; k < a.zeilen.size(); ++k)
+                werte += als_teil(*a.zeilen[k].first, a.zeilen[k].second, a.gesehen[k]);
         Antwort antwort;
-        antwort.beiseite = text.size() == kopf ? QString() : lege_zum_ende_beiseite(beiseite_von(pfad), text);
+        const QString beiseite = beiseite_von(pfad);
+        if (!werte.isEmpty())
+            antwort.beiseite = lege_zum_ende_beiseite(beiseite, [&] {
+                return beiseite_kopf + (folge_schluessel + QByteArray::number(naechste_folge(beiseite))) +
+                       "\r\n" + werte;
+            });
         return antwort;
     }
 };
@@ -122,8 +170,9 @@ struct Gesetzt {
 
     Gesetzt() {
         kanal->bei_antwort([this](const Kanal::Antwort& antwort) {
-            if (const auto sage = unlesbar.lock(); sage && !antwort.unlesbar.isEmpty())
-                (*sage)(antwort.unlesbar);
+            if (const auto sage = unlesbar.lock();
+                sage && !(antwort.unlesbar.isEmpty() && antwort.ueberholt.isEmpty()))
+                (*sage)(antwort.unlesbar, antwort.ueberholt);
             if (gemeldet)
                 gemeldet(antwort.ergebnis);
         });
@@ -150,7 +199,13 @@ Gesetzt& gesetzt() {
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet) {
     if (gemeldet)
         gesetzt().gemeldet = std::move(gemeldet);
-    gesetzt().gib({std::move(zeilen)});
+    // What this window saw of each key, for a take-in of the value should the end keep it beside.
+    std::vector<WString> gesehen;
+    if (!zeilen.empty()) {
+        const IniArbeitskopie datei(globale_texte(text::einstellungsdatei));
+        for (const auto& [e, zeile] : zeilen) gesehen.push_back(gesehene_zeile(datei, *e));
+    }
+    gesetzt().gib({std::move(zeilen), false, std::move(gesehen)});
 }
 
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt() {
@@ -173,7 +228,7 @@ GehalteneEinstellungen::GehalteneEinstellungen(Unlesbar unlesbar)
         unlesbar_ = std::make_shared<const Unlesbar>(std::move(unlesbar));
         gesetzt().unlesbar = unlesbar_;
     }
-    gesetzt().gib({{}, true});
+    gesetzt().gib({{}, true, {}});
 }
 
 const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte(bool nachsehen) {

@@ -48,8 +48,9 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
 class GehalteneEinstellungen {
   public:
     // Takes in what an earlier process kept beside the file; `unlesbar`, on the window's thread while
-    // this lives, names the file that keeps the damaged parts that take-in skipped.
-    using Unlesbar = std::function<void(const QString& unlesbar)>;
+    // this lives, names the file that keeps the damaged parts that take-in skipped, and the one that
+    // keeps the values another window saved differently after they were given (`ueberholt`).
+    using Unlesbar = std::function<void(const QString& unlesbar, const QString& ueberholt)>;
     explicit GehalteneEinstellungen(Unlesbar unlesbar = {});
     // The decimals and the sound of a calculation, looked up once per state of the file; without
     // `nachsehen`, in the state the last look found it, with the values this process set since.

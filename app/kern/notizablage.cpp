@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QMap>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -13,6 +16,31 @@ namespace {
 
 QString name_fuer_andere_notizen(const QString& datei) {
     return mit_zusatz(datei, QStringLiteral("_aus_anderem_fenster"));
+}
+
+// Beside the notes a window's end kept, by the same number in a row of its own: what that window last
+// saw of the file ("gesehen=", the digest of its bytes, "-" where it was missing), the digest of the
+// notes kept (so that a leftover at the number names no other notes), and the part's number.
+QString name_fuer_gesehenes(const QString& datei) {
+    return mit_zusatz(datei, QStringLiteral("_aus_anderem_fenster_gesehen"), QStringLiteral("."));
+}
+QByteArray als_gesehenes(const std::optional<QByteArray>& stand, const QByteArray& notizen, long long folge) {
+    return "gesehen=" + stand.value_or("-") + "\nnotizen=" + abdruck(notizen) + "\n" + folge_schluessel +
+           QByteArray::number(folge) + "\n";
+}
+
+// The number of the part whose window saw the file as `jetzt` holds it (none: missing) and that keeps
+// `notizen`; 0 where it saw another file, -1 where it says nothing (kept by an earlier program, or as
+// another window's notes found in the file).
+long long folge_wenn_gesehen(const QString& gesehenes, const QByteArray& notizen,
+                             const std::optional<QByteArray>& jetzt) {
+    const GeleseneDatei gelesen = gesehenes.isEmpty() ? GeleseneDatei{} : lies_datei(gesehenes);
+    const QList<QByteArray> zeilen = gelesen.bytes.split('\n');
+    if (gelesen.zustand != GeleseneDatei::Stand::gelesen || zeilen.size() != 4 ||
+        zeilen[1] != "notizen=" + abdruck(notizen))
+        return -1;
+    const long long folge = zeilen[2].mid(qstrlen(folge_schluessel)).toLongLong();
+    return zeilen[0] == "gesehen=" + jetzt.value_or("-") ? std::max(folge, 1LL) : 0;
 }
 
 // The newest content, changed where any it replaces was.
@@ -34,17 +62,34 @@ Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& i
 BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei) {
     BeiseiteNotizen beiseite;
     const Plattenstand notizen = plattenstand(QFile::encodeName(datei));
-    for (const QString& name : eigene_beiseite_dateien(name_fuer_andere_notizen(datei))) {
+    const QMap<int, QString> gesehen = eigene_beiseite_dateien(name_fuer_gesehenes(datei));
+    std::optional<QByteArray> jetzt;  // the file's digest, read where a part can be judged by it
+    if (const GeleseneDatei d = gesehen.isEmpty() ? GeleseneDatei{} : lies_datei(datei);
+        d.zustand != GeleseneDatei::Stand::fehlt)
+        jetzt = d.zustand == GeleseneDatei::Stand::gelesen ? abdruck(d.bytes) : QByteArray("?");
+    // The one that comes back: the last kept of those whose window saw the file as it is, else, of
+    // those that say nothing of it, the newest kept since the file last changed.
+    std::pair<long long, long long> bester{0, 0};
+    const QMap<int, QString> kopien = eigene_beiseite_dateien(name_fuer_andere_notizen(datei));
+    for (auto kopie = kopien.begin(); kopie != kopien.end(); ++kopie) {
+        const QString& name = kopie.value();
         const Plattenstand st = plattenstand(QFile::encodeName(name));
         if (!st.vorhanden)
             continue;
+        GeleseneDatei gelesen = lies_datei(name);
+        const long long folge = gelesen.zustand == GeleseneDatei::Stand::gelesen
+                                    ? folge_wenn_gesehen(gesehen.value(kopie.key()), gelesen.bytes, jetzt)
+                                    : 0;
         const bool seitdem = !notizen.vorhanden || st.geaendert_ns > notizen.geaendert_ns;
-        GeleseneDatei gelesen;
-        if (seitdem && (beiseite.zurueck.isEmpty() || st.geaendert_ns > beiseite.stand.geaendert_ns) &&
-            (gelesen = lies_datei(name)).zustand == GeleseneDatei::Stand::gelesen) {
+        const std::pair<long long, long long> rang{folge > 0 ? 1 : 0, folge > 0              ? folge
+                                                                      : folge < 0 && seitdem ? st.geaendert_ns
+                                                                                             : 0};
+        if (rang > bester && gelesen.zustand == GeleseneDatei::Stand::gelesen) {
             if (!beiseite.zurueck.isEmpty())
                 beiseite.andere.push_back(beiseite.zurueck);
-            beiseite = {name, st, std::move(gelesen.bytes), std::move(beiseite.andere)};
+            bester = rang;
+            beiseite = {name, st, std::move(gelesen.bytes), std::move(beiseite.andere),
+                        gesehen.value(kopie.key())};
         } else {
             beiseite.andere.push_back(name);
         }
@@ -94,8 +139,11 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
         stand_ = gespeichert_ = abdruck(inhalt);
         // Only the copy that came back: a file made at its name since is another's keeping.
         if (const Plattenstand st = plattenstand(QFile::encodeName(zurueck_.zurueck));
-            st.vorhanden && st.geraet == zurueck_.stand.geraet && st.inode == zurueck_.stand.inode)
+            st.vorhanden && st.geraet == zurueck_.stand.geraet && st.inode == zurueck_.stand.inode) {
             QFile::remove(zurueck_.zurueck);
+            if (!zurueck_.gesehen.isEmpty())
+                QFile::remove(zurueck_.gesehen);
+        }
         zurueck_ = {};
     }
     return ergebnis;
@@ -110,6 +158,15 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad
     if (!neu.geaendert || neu.inhalt.isEmpty() || neuer == gespeichert_ || neuer == leer_)
         return antwort;
     const Speicherergebnis kopie = lege_notizen_beiseite(pfad, neu.inhalt, antwort.beiseite);
+    // What this window saw of the file, for the start that finds them: where it fails to be kept, they
+    // come back as an earlier program's do.
+    const QString gesehen = name_fuer_gesehenes(pfad);
+    if (const int nummer = eigene_beiseite_dateien(name_fuer_andere_notizen(pfad)).key(antwort.beiseite);
+        kopie.gespeichert && nummer > 0) {
+        const QString name = name_in_reihe(gesehen, nummer);
+        QFile::remove(name);
+        (void)lege_datei_an(name, als_gesehenes(stand_, neu.inhalt, naechste_folge(gesehen)));
+    }
     // The reason is the last save's failure, else the lock, which no one let go, not the file.
     const Speicherergebnis grund =
         gescheitert_.gespeichert ? Speicherergebnis{false, false, EWOULDBLOCK} : gescheitert_;

@@ -17,13 +17,15 @@
 
 // A new file of `inhalt` beside `datei`, for the user alone, named in `name`; empty where none took it.
 Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& inhalt, QString& name);
-// The user's own notes kept beside `datei`, as the start finds them: the newest of those kept since the
-// file last changed (any where it is missing) come back into the box; the others the start names.
+// The user's own notes kept beside `datei`, as the start finds them: the last kept by a window that saw
+// the file as it is now comes back into the box, else, of those kept by earlier programs, the newest
+// kept since the file last changed (any where it is missing); the others the start names.
 struct BeiseiteNotizen {
     QString zurueck;  // empty where none were kept since
     Plattenstand stand;
     QByteArray inhalt;
     QStringList andere;
+    QString gesehen;  // what the window that kept `zurueck` saw, where it said: goes with it
 };
 BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei);
 

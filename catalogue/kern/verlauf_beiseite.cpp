@@ -19,8 +19,8 @@ QByteArray parameter(std::size_t k) {
 }
 
 QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
-    QByteArray text = "[Fenster]\n" + zeile("Zeit", gelegt.zeit) + zeile("Nummer", gelegt.eigene_nummer) +
-                      zeile("Gespeichert", gelegt.gespeichert);
+    QByteArray text = "[Fenster]\n" + zeile(QByteArray(folge_schluessel).chopped(1), gelegt.folge) +
+                      zeile("Nummer", gelegt.eigene_nummer) + zeile("Gespeichert", gelegt.gespeichert);
     for (const Verlaufsaktion& aktion : gelegt.aktionen) {
         for (const auto& schritt : aktion) {
             if (const auto* o = std::get_if<Eintragsoeffnung>(&schritt)) {
@@ -71,13 +71,14 @@ struct Leser {
 // One part: its window's lines, then its actions up to the first that does not read whole (a line it does
 // not know, a part cut short), whose bytes and all after them go to `unlesbar`; so a damaged line costs
 // only what follows it, and no action is applied without those before it. Where its first lines do not
-// read, all of it is unreadable and it gives nothing. Parts of today's program carry no time: 0, before
-// any that does.
+// read, all of it is unreadable and it gives nothing. Parts of earlier programs carry a time or nothing
+// in the place of the number: 0, before any that has one.
 void lies_teil(const QByteArray& teil, QByteArray& unlesbar, std::vector<BeiseiteGelegterVerlauf>& teile) {
     Leser l{teil.split('\n')};
     l.gut = l.zeilen[0] == "[Fenster]";
     const long long zeit = l.zahl_aus(l.kann("Zeit").value_or("0"));
-    BeiseiteGelegterVerlauf gelegt{l.zahl("Nummer"), l.text("Gespeichert"), {}, zeit};
+    const long long folge = l.zahl_aus(l.kann(QByteArray(folge_schluessel).chopped(1)).value_or("0"));
+    BeiseiteGelegterVerlauf gelegt{l.zahl("Nummer"), l.text("Gespeichert"), {}, folge, zeit};
     qsizetype ganz = l.gut ? l.k : 0;  // the lines read whole so far: up to the last action's end
     Verlaufsaktion aktion;
     while (l.gut && l.weiter()) {
@@ -110,8 +111,11 @@ QString verlauf_beiseite_von(const QString& verlauf) {
 }
 
 QString lege_verlauf_beiseite(const QString& verlauf, BeiseiteGelegterVerlauf gelegt) {
-    gelegt.zeit = beiseite_zeit();
-    return lege_zum_ende_beiseite(verlauf_beiseite_von(verlauf), als_text(gelegt));
+    const QString beiseite = verlauf_beiseite_von(verlauf);
+    return lege_zum_ende_beiseite(beiseite, [&] {
+        gelegt.folge = naechste_folge(beiseite);
+        return als_text(gelegt);
+    });
 }
 
 std::vector<BeiseiteGelegterVerlauf> lies_verlauf_beiseite(const std::vector<BeiseiteText>& texte,

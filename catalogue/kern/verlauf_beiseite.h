@@ -15,12 +15,13 @@ struct BeiseiteGelegterVerlauf {  // one window's actions set aside
     int eigene_nummer = 0;        // the window's own entry in `gespeichert`; 0 none
     QByteArray gespeichert;       // the history as the writer last saved it for the window
     std::vector<Verlaufsaktion> aktionen;
-    long long zeit = 0;  // when it was kept (beiseite_zeit)
+    long long folge = 0;  // its place among the parts kept (naechste_folge); 0 for an earlier program's
+    long long zeit = 0;   // the time an earlier program kept it at, which ordered its parts
 };
 
 QString verlauf_beiseite_von(const QString& verlauf);  // the file beside the history at `verlauf`
-// Appends `gelegt` there (lege_zum_ende_beiseite), stamped with the time, so what other windows set aside
-// stays.
+// Appends `gelegt` there (lege_zum_ende_beiseite), numbered after every part kept, so what other windows
+// set aside stays and comes before it.
 QString lege_verlauf_beiseite(const QString& verlauf, BeiseiteGelegterVerlauf gelegt);
 // The parts of `texte`, files kept beside, in the order they were made. What does not read as written
 // (a damaged line, a part cut short by a full disk, garbage before the first) goes to `unlesbar`, from its

@@ -94,7 +94,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     if (!gespeichert)
         return berichte;
     beiseite_gesehen_ = pfad;
-    gesagt.unlesbar = aufnahme.erledigt(unlesbare_teile);
+    gesagt.unlesbar = aufnahme.erledigt(unlesbare_teile).first;
     eigen_ = std::move(eigen);
     gesagt.bytes = *gespeichert;
     if (std::ranges::any_of(berichte, [](const auto& b) { return b.eigene_nummer != 0; }))

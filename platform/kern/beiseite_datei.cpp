@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <limits>
 #include <thread>
 
@@ -41,13 +40,8 @@ Dateiname zerlege(QStringView pfad) {
             endung + 1 < pfad.size() ? pfad.sliced(endung) : QStringView()};
 }
 
-// The names of the row of `pfad`: 1 is `pfad` itself, then "name_2.ext", "name_3.ext" ...
-QString beiseite_name(const QString& pfad, int nummer) {
-    return nummer <= 1 ? pfad : mit_zusatz(pfad, QStringLiteral("_%1").arg(nummer));
-}
-
 QString privater_name(const QString& pfad, int nummer = 1) {  // of a copy while it is taken in
-    return beiseite_name(mit_zusatz(pfad, QStringLiteral("_genommen"), QStringLiteral(".")), nummer);
+    return name_in_reihe(mit_zusatz(pfad, QStringLiteral("_genommen"), QStringLiteral(".")), nummer);
 }
 
 QString quittung_von(const QString& pfad) {  // the first name of the receipts' row
@@ -58,8 +52,7 @@ QString quittung_von(const QString& pfad) {  // the first name of the receipts' 
 // no name of the row.
 int nummer_in_reihe(const QString& pfad, const QString& name) {
     const auto [ordner, stamm, endung] = zerlege(pfad);
-    const int n = nummer_im_namen(name, stamm.toString() + u'_', endung.toString());
-    return name == QFileInfo(pfad).fileName() ? 1 : n >= 2 ? n : 0;
+    return nummer_in_reihe(name, stamm.toString(), endung.toString());
 }
 
 // False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off.
@@ -87,7 +80,7 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
 // Appends `bytes` to the user's own file at `pfad`, made where the name is free; opened again where a
 // take-in moved it away between the open and the lock. Only whether it did, and whether something else
 // is at the name, tell the row what to do next.
-Speicherergebnis haenge_an(const QString& pfad, const QByteArray& bytes) {
+Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()>& bytes) {
     const QByteArray name = QFile::encodeName(pfad);
     for (int versuch = 0; versuch < 100; ++versuch) {
         struct stat st {};
@@ -102,26 +95,28 @@ Speicherergebnis haenge_an(const QString& pfad, const QByteArray& bytes) {
         }
         if ((st.st_mode & 07777) != 0600)  // an earlier version's was open to all
             (void)::fchmod(fd, 0600);
-        const bool geschrieben = schreibe_alles(fd, bytes) && ::fsync(fd) == 0;
+        const bool geschrieben = schreibe_alles(fd, bytes()) && ::fsync(fd) == 0;
         return {::close(fd) == 0 && geschrieben, false, EIO};
     }
     return {false, false, EAGAIN};
 }
 
-// `versuch` with `bytes` at each name of the row in turn, until one finds no other's or taken name.
-Speicherergebnis in_der_reihe(const QString& pfad, const QByteArray& bytes, QString& genommen,
-                              Speicherergebnis (*versuch)(const QString&, const QByteArray&)) {
+// `versuch` at each name of the row in turn, until one finds no other's or taken name.
+Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen,
+                              const std::function<Speicherergebnis(const QString&)>& versuch) {
     for (int nummer = 1;; ++nummer) {
-        genommen = beiseite_name(pfad, nummer);
-        const Speicherergebnis ergebnis = versuch(genommen, bytes);
+        genommen = name_in_reihe(pfad, nummer);
+        const Speicherergebnis ergebnis = versuch(genommen);
         if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) || nummer == letzte_nummer)
             return ergebnis;
     }
 }
 
-QString haenge_beiseite_an(const QString& pfad, const QByteArray& bytes) {
+QString haenge_beiseite_an(const QString& pfad, const std::function<QByteArray()>& bytes) {
     QString name;
-    if (!in_der_reihe(pfad, bytes, name, &haenge_an).gespeichert)
+    if (!in_der_reihe(pfad, name, [&](const QString& versuch) {
+             return haenge_an(versuch, bytes);
+         }).gespeichert)
         return {};
     if (name != pfad)
         std::fprintf(
@@ -137,10 +132,29 @@ QByteArray abdruck(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-long long beiseite_zeit() {
-    struct timespec jetzt {};
-    ::clock_gettime(CLOCK_REALTIME, &jetzt);
-    return static_cast<long long>(jetzt.tv_sec) * 1'000'000'000 + jetzt.tv_nsec;
+long long naechste_folge(const QString& pfad) {
+    const QByteArray schluessel = QByteArray("\n") + folge_schluessel;
+    long long hoechste = 0;
+    for (const QMap<int, QString>& reihe :
+         {eigene_beiseite_dateien(pfad), eigene_beiseite_dateien(privater_name(pfad))})
+        for (const QString& datei : reihe) {
+            const QByteArray bytes = lies_datei(datei).bytes;
+            for (qsizetype bei = bytes.indexOf(schluessel); bei >= 0;
+                 bei = bytes.indexOf(schluessel, bei + 1)) {
+                const qsizetype anfang = bei + schluessel.size();
+                qsizetype ende = anfang;
+                while (ende < bytes.size() && bytes[ende] >= '0' && bytes[ende] <= '9') ++ende;
+                hoechste = std::max(hoechste, bytes.mid(anfang, ende - anfang).toLongLong());
+            }
+        }
+    return hoechste == std::numeric_limits<long long>::max() ? hoechste : hoechste + 1;
+}
+
+QString name_in_reihe(const QString& pfad, int nummer) {
+    if (nummer <= 1)
+        return pfad;
+    const auto [ordner, name, endung] = zerlege(pfad);
+    return name_in_reihe(QString().append(ordner).append(name), endung.toString(), nummer);
 }
 
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne) {
@@ -152,6 +166,10 @@ QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vo
 }
 
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
+    return lege_zum_ende_beiseite(pfad, [&bytes] { return bytes; });
+}
+
+QString lege_zum_ende_beiseite(const QString& pfad, const std::function<QByteArray()>& bytes) {
     const QString genommen = haenge_beiseite_an(pfad, bytes);
     if (genommen.isEmpty())
         std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(pfad));
@@ -159,7 +177,8 @@ QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
 }
 
 Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, QString& genommen) {
-    return in_der_reihe(pfad, bytes, genommen, &lege_datei_an);
+    return in_der_reihe(pfad, genommen,
+                        [&](const QString& versuch) { return lege_datei_an(versuch, bytes); });
 }
 
 QMap<int, QString> eigene_beiseite_dateien(const QString& pfad) {
@@ -167,7 +186,7 @@ QMap<int, QString> eigene_beiseite_dateien(const QString& pfad) {
     QMap<int, QString> eigene;
     for (const QString& name : namen_im_ordner(QFileInfo(pfad).path())) {
         const int nummer = nummer_in_reihe(pfad, name);
-        const QString datei = beiseite_name(pfad, nummer);
+        const QString datei = name_in_reihe(pfad, nummer);
         struct stat st {};
         if (nummer > 0 && ::lstat(QFile::encodeName(datei).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
             ist_eigen(st) && st.st_nlink == 1)
@@ -251,16 +270,31 @@ void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
         quittungen_.push_back(quittung);
 }
 
-QString BeiseiteAufnahme::erledigt(const QByteArray& unlesbar) {
-    QString genommen;
-    if (!unlesbar.isEmpty()) {
-        genommen = haenge_beiseite_an(mit_zusatz(pfad_, QStringLiteral("_unlesbar")), unlesbar);
-        std::fprintf(stderr,
-                     "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest %s.\n",
-                     qUtf8Printable(QFileInfo(pfad_).fileName()),
-                     genommen.isEmpty() ? "konnte nicht aufgehoben werden"
-                                        : qUtf8Printable("steht in " + QFileInfo(genommen).fileName()));
-    }
+namespace {
+
+// `bytes` kept beside `pfad` with `zusatz`, said on stderr with what they were (`was`) and what was taken
+// in (`uebrig`); the file that keeps them.
+QString hebe_auf(const QString& pfad, const char* zusatz, const QByteArray& bytes, const char* was,
+                 const char* uebrig) {
+    if (bytes.isEmpty())
+        return {};
+    const QString genommen =
+        haenge_beiseite_an(mit_zusatz(pfad, QString::fromLatin1(zusatz)), [&] { return bytes; });
+    std::fprintf(stderr, "Numarel: In %s war %s; %s ist übernommen, der Rest %s.\n",
+                 qUtf8Printable(QFileInfo(pfad).fileName()), was, uebrig,
+                 genommen.isEmpty() ? "konnte nicht aufgehoben werden"
+                                    : qUtf8Printable("steht in " + QFileInfo(genommen).fileName()));
+    return genommen;
+}
+
+}  // namespace
+
+std::pair<QString, QString> BeiseiteAufnahme::erledigt(const QByteArray& unlesbar,
+                                                       const QByteArray& ueberholt) {
+    std::pair<QString, QString> genommen{
+        hebe_auf(pfad_, "_unlesbar", unlesbar, "nicht alles zu lesen", "das Lesbare"),
+        hebe_auf(pfad_, "_ueberholt", ueberholt,
+                 "manches, das ein anderes Fenster danach anders gespeichert hat", "das Übrige")};
     for (const QString& kopie_oder_quittung : gelesen_ + quittungen_) QFile::remove(kopie_oder_quittung);
     return genommen;
 }

@@ -20,8 +20,13 @@
 
 // `pfad` with `zusatz` between its name and its extension, `vorne` before its name.
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne = {});
+// The names of the row of `pfad`: 1 is `pfad` itself, then "name_2.ext", "name_3.ext" ...
+QString name_in_reihe(const QString& pfad, int nummer);
 // Appends `bytes` to the file kept beside at `pfad` (or the next of its row), synced, at the end, which
 // has no window to tell: a failure is said on stderr. The file that holds them, empty where none could.
+// `bytes` is asked for once the file is held, so that a part's number (naechste_folge) is one above
+// each part another window appended before.
+QString lege_zum_ende_beiseite(const QString& pfad, const std::function<QByteArray()>& bytes);
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes);
 // A new file of `bytes` (lege_datei_an) under the first free name of the row, named in `genommen`.
 Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, QString& genommen);
@@ -33,8 +38,12 @@ bool liegt_beiseite(const QString& pfad);
 
 QByteArray abdruck(const QByteArray& bytes);  // SHA-256, in hex: a receipt's line names bytes so
 
-// When a part is kept, in ns of the system's clock: the order of the parts of several files.
-long long beiseite_zeit();
+// A part's number line, after a line's end: its place in the order of the parts of several files. One
+// above every part kept beside `pfad` now (its row and the copies a take-in has not removed), so that
+// no clock set wrong on one machine can turn two parts round. Parts of earlier programs carry the
+// time they were kept instead, or nothing: they come first.
+inline constexpr char folge_schluessel[] = "Folge=";
+long long naechste_folge(const QString& pfad);
 
 // One file kept beside as a take-in read it: where an earlier take-in's save holds its parts already (it
 // was killed before the copy went), only what it could not read counts.
@@ -47,7 +56,8 @@ struct BeiseiteText {
 // (also mid-line, after a part cut short; what precedes the first is a piece too, where there is any),
 // and each piece handed in order to `lies` with the parts of its file so far, `erste` to begin with:
 // `lies` adds what it reads and keeps what it cannot. A text an earlier save took in gives no part. Each
-// file's parts in its order, merged by their `zeit`, those of the earlier file first where alike.
+// file's parts in its order, merged by their `folge`, then `zeit`, those of the earlier file first where
+// alike.
 template <class Teil, class Lesen>
 std::vector<Teil> lies_beiseite(const std::vector<BeiseiteText>& texte,
                                 const std::vector<QByteArray>& anfaenge, const std::vector<Teil>& erste,
@@ -67,7 +77,9 @@ std::vector<Teil> lies_beiseite(const std::vector<BeiseiteText>& texte,
         std::vector<Teil> davor = std::exchange(teile, {});
         auto frueher = davor.begin();
         for (Teil& teil : datei) {
-            for (; frueher != davor.end() && frueher->zeit <= teil.zeit; ++frueher)
+            for (; frueher != davor.end() &&
+                   std::pair{frueher->folge, frueher->zeit} <= std::pair{teil.folge, teil.zeit};
+                 ++frueher)
                 teile.push_back(std::move(*frueher));
             teile.push_back(std::move(teil));
         }
@@ -94,9 +106,10 @@ class BeiseiteAufnahme {
     // receipt one look at a name is all.
     void vor_dem_speichern(const std::function<QByteArray()>& gespeichert);
     // Their parts are saved: `unlesbar`, what no part could be read from, is kept as
-    // nmrl_x_unlesbar.ext (its row), said on stderr, and the copies go, then the receipts. The file that
-    // keeps it, or empty.
-    QString erledigt(const QByteArray& unlesbar);
+    // nmrl_x_unlesbar.ext (its row), `ueberholt`, the parts not taken in as another window saved their
+    // file after theirs saw it, as nmrl_x_ueberholt.ext, each said on stderr; and the copies go, then the
+    // receipts. The files that keep them, or empty.
+    std::pair<QString, QString> erledigt(const QByteArray& unlesbar, const QByteArray& ueberholt = {});
 
   private:
     QString pfad_;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "platform/kern/eigene_dateien.h"
+#include "platform/kern/speichersperre.h"
 
 namespace {
 
@@ -317,15 +319,20 @@ QByteArray ordner_von(const QByteArray& ziel) {
 }
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
-    const time_t jetzt = ::time(nullptr);
-    for (const QString& name : namen_im_ordner(ordner)) {
-        if (std::none_of(namen.begin(), namen.end(),
-                         [&](const QString& ziel) { return ist_zwischendatei(name, ziel); }))
-            continue;
-        const QByteArray pfad = QFile::encodeName(ordner + u'/' + name);
+    QList<QByteArray> reste;
+    for (const QString& name : namen_im_ordner(ordner))
+        if (std::any_of(namen.begin(), namen.end(),
+                        [&](const QString& ziel) { return ist_zwischendatei(name, ziel); }))
+            reste.push_back(QFile::encodeName(ordner + u'/' + name));
+    if (reste.isEmpty())
+        return;
+    // Every save of the user's, on any machine, holds the folder's lock from its new file's making to its
+    // rename: while this one is held none is running, however its machine's clock stands. Another
+    // user's saves take a lock of their own, so their new files are theirs to clear.
+    const Speichersperre sperre(ordner + u'/' + namen.value(0));
+    for (const QByteArray& pfad : reste) {
         struct stat st {};
-        if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-            jetzt - st.st_mtime > laengste_speicherung_sekunden)
+        if (sperre.gehalten() && ::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st))
             ::unlink(pfad.constData());
     }
 }
@@ -411,4 +418,13 @@ int nummer_im_namen(const QString& name, const QString& anfang, const QString& e
     bool zahl = false;
     const int n = name.mid(anfang.size(), name.size() - anfang.size() - ende.size()).toInt(&zahl);
     return zahl && n > 0 && name == anfang + QString::number(n) + ende ? n : 0;
+}
+
+QString name_in_reihe(const QString& anfang, const QString& ende, int nummer) {
+    return nummer <= 1 ? anfang + ende : anfang + u'_' + QString::number(nummer) + ende;
+}
+
+int nummer_in_reihe(const QString& name, const QString& anfang, const QString& ende) {
+    const int n = nummer_im_namen(name, anfang + u'_', ende);
+    return name == anfang + ende ? 1 : n >= 2 ? n : 0;
 }

@@ -30,10 +30,10 @@ Speicherergebnis ersetzbarkeit(const QString& pfad);
 QString speicherordner(const QString& pfad);
 QByteArray ordner_von(const QByteArray& ziel);  // the folder a path names, as the system spells it
 
-// Removes from `ordner` the new files that killed saves of `namen` left: regular files of the saves'
-// pattern only, older than any save takes, as another instance may be saving now. Silent.
+// Removes from `ordner` the new files that killed saves of `namen` left: the user's own regular files of
+// the saves' pattern only, and only under the folder's lock, as another instance may be saving now.
+// Silent.
 void entferne_speicherreste(const QString& ordner, const QStringList& namen);
-inline constexpr int laengste_speicherung_sekunden = 60 * 60;
 
 // A save's new file: its target's name, this and random letters, a pattern that tells left-overs.
 inline constexpr char zwischendatei_zusatz[] = ".nmrl_neu_";
@@ -93,3 +93,7 @@ bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ers
 // QString::number spells n, so that one file has one number; else 0.
 QStringList namen_im_ordner(const QString& ordner);
 int nummer_im_namen(const QString& name, const QString& anfang, const QString& ende);
+// The one row of names that a file taken by another passes over: `anfang` `ende` at 1, then
+// `anfang`_2`ende`, `anfang`_3`ende` ...; and the number of `name` in it as the row spells it, 0 for none.
+QString name_in_reihe(const QString& anfang, const QString& ende, int nummer);
+int nummer_in_reihe(const QString& name, const QString& anfang, const QString& ende);

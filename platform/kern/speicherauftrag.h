@@ -61,7 +61,8 @@ struct Speicherantwort {
     Speicherergebnis ergebnis;          // whether the file holds them, and why not
     QByteArray bytes;                   // the file's after a good save, where the document keeps them
     std::optional<Plattenstand> stand;  // the file's state then
-    QString beiseite;  // at the end: the file that holds what was kept beside; empty where none
-    QString unlesbar;  // the file that now keeps damaged parts found while taking in; empty where none
+    QString beiseite;   // at the end: the file that holds what was kept beside; empty where none
+    QString unlesbar;   // the file that now keeps damaged parts found while taking in; empty where none
+    QString ueberholt;  // the file that keeps parts not taken in as a later save changed their file
     Zustand zustand{};
 };

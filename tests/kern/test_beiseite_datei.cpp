@@ -247,7 +247,7 @@ TEST_F(BeiseiteDatei, AnotherUsersFilesAtNamesOfTheRowArePassedOver) {
             for (const BeiseiteText& text : aufnahme.texte()) alles += text.bytes;
             if (alles != "eins\nzwei\ndrei\nvier\n")
                 return 3;
-            const QString unlesbar = aufnahme.erledigt("kaputt");
+            const QString unlesbar = aufnahme.erledigt("kaputt").first;
             QFile f(unlesbar);
             return f.open(QIODevice::ReadOnly) && f.readAll() == "kaputt" && !liegt_beiseite(name) ? 0 : 4;
         });
@@ -389,13 +389,13 @@ TEST_F(BeiseiteDatei, ACopyWhoseSaveFailedIsTakenInFirstNextTime) {
 // The pieces lies_beiseite cuts `text` into, each read as it stands: first what stands before them.
 std::vector<QByteArray> schneide_vor(const QByteArray& text, const std::vector<QByteArray>& anfaenge) {
     struct Stueck {
-        long long zeit = 0;
+        long long folge = 0, zeit = 0;
         QByteArray bytes;
     };
     std::vector<QByteArray> teile;
     for (const Stueck& stueck :
          lies_beiseite<Stueck>({{text}}, anfaenge, {}, [](const QByteArray&teil, std::vector<Stueck>&datei) {
-             datei.push_back({0, teil});
+             datei.push_back({0, 0, teil});
          }))
         teile.push_back(stueck.bytes);
     if (teile.empty() ||

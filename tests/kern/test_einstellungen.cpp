@@ -17,6 +17,7 @@
 
 #include "app/kern/einstellungen.h"
 #include "platform/kern/atoi_gesaettigt.h"
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherkanal.h"
 #include "platform/kern/speicherschreiber.h"
@@ -137,6 +138,23 @@ TEST_F(Einstellungen, WithoutALookTheValuesFoundServeWithThoseSetSince) {
     EXPECT_EQ(gehalten_.rechenwerte(false).parameter, 7) << "the saved values were lost without a look";
 }
 
+// A value given once the one before was saved, the file unchanged by that save (it held the value) and
+// as many values on their way as at the last look: the values without a look take the new one.
+TEST_F(Einstellungen, AValueGivenAfterASaveThatChangedNothingIsInForceWithoutALook) {
+    EXPECT_EQ(lies("[KOMMA]\r\nparameter=7\r\n").parameter, 7);
+    speichere_einstellungen({{&einstellungen::parameter, WString("parameter=7")}});
+    EXPECT_EQ(gehalten_.rechenwerte(false).parameter, 7);
+    warte_auf_speicher("nmrl.ini");
+    nimm_antworten();
+    {
+        const Speichersperre andere("nmrl.ini");  // the save of the next waits
+        speichere_einstellungen({{&einstellungen::parameter, WString("parameter=8")}});
+        EXPECT_EQ(gehalten_.rechenwerte(false).parameter, 8);
+    }
+    warte_auf_speicher("nmrl.ini");
+    nimm_antworten();
+}
+
 TEST(Farbdesign, ColourOfEachDesign) {
     EXPECT_EQ(farbe_des_designs(1), WColor(255, 255, 204));
     EXPECT_EQ(farbe_des_designs(0), WColor(WColor::AktiverRahmen));
@@ -161,6 +179,17 @@ class BeiseiteEinstellungen : public ::testing::Test {
     // `schritt` in the folder, as the ordinary user.
     int im_ordner(const std::function<int()>& schritt) {
         return als_benutzer([&] { return QDir::setCurrent(ordner_.path()) ? schritt() : 125; });
+    }
+    // A window that ends while another instance holds the lock, on a machine whose clock runs `vor`
+    // ahead: its value is kept beside.
+    int ende_haelt(int wert, std::chrono::nanoseconds vor = {}) {
+        return im_ordner([wert, vor] {
+            uhr_vor = vor;
+            const Speichersperre andere("nmrl.ini");
+            speichere_einstellungen({{&einstellungen::ergebnis, WString(QString("ergebnis=%1").arg(wert))}});
+            Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+            return 0;
+        });
     }
     // The next start: what it took in, as the file holds it then.
     int start_liest(const Einstellung& e) {
@@ -275,6 +304,8 @@ TEST_F(BeiseiteEinstellungen, EveryWholeValueLineOfADamagedPartIsTakenIn) {
         {"a part with its time, damaged", kopf + "[KOMMA]\r\nergebnis=6\r\nM\xFCll\r\n", 6, 2, "M\xFCll\r\n"},
         {"a time no number", "[BEISEITE]\r\nzeit=x\r\n[KOMMA]\r\nergebnis=7\r\n", 7, 2,
          "[BEISEITE]\r\nzeit=x\r\n"},
+        {"a value line cut before its line's end", "[KOMMA]\r\nergebnis=5\r\n[KOMMA]\r\nparameter=3", 5, 2,
+         "[KOMMA]\r\nparameter=3"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
@@ -299,14 +330,6 @@ TEST_F(BeiseiteEinstellungen, EveryWholeValueLineOfADamagedPartIsTakenIn) {
 // two files, the first in the row's second name (a FIFO was at the first then): the next start takes
 // them in in the order they were kept, whatever the names, so the later value is in force.
 TEST_F(BeiseiteEinstellungen, ValuesKeptByTwoWindowsInTwoFilesAreTakenInAsKept) {
-    const auto ende_haelt = [this](int wert) {
-        return im_ordner([wert] {
-            const Speichersperre andere("nmrl.ini");
-            speichere_einstellungen({{&einstellungen::ergebnis, WString(QString("ergebnis=%1").arg(wert))}});
-            Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
-            return 0;
-        });
-    };
     const QByteArray name = QFile::encodeName(pfad("nmrl_beiseite.ini"));
     const QByteArray weg = QFile::encodeName(pfad("weg"));
     for (const bool umgekehrt : {false, true}) {
@@ -329,6 +352,70 @@ TEST_F(BeiseiteEinstellungen, ValuesKeptByTwoWindowsInTwoFilesAreTakenInAsKept) 
         EXPECT_EQ(start_liest(einstellungen::ergebnis), 8);
         EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_2.ini")));
     }
+}
+
+// Two windows' values kept beside, one after the other, the first in the row's second name (a FIFO was
+// at the first then), one of them on a machine whose clock runs an hour ahead of the other's: the next
+// start puts the later in force.
+TEST_F(BeiseiteEinstellungen, KeptValuesGoInInTheOrderKeptWhateverTheClocks) {
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    const QByteArray name = QFile::encodeName(pfad("nmrl_beiseite.ini"));
+    using std::chrono::hours;
+    for (const auto& [erster, zweiter] : {std::pair{hours{1}, hours{0}}, std::pair{hours{0}, hours{-1}}}) {
+        SCOPED_TRACE(erster.count() - zweiter.count());
+        QFile::remove(pfad("nmrl.ini"));
+        ::testing::internal::CaptureStderr();
+        ASSERT_EQ(::mkfifo(name.constData(), 0666), 0);
+        ASSERT_EQ(ende_haelt(3, erster), 0);
+        ASSERT_EQ(::unlink(name.constData()), 0);
+        ASSERT_EQ(ende_haelt(8, zweiter), 0);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(QFile::exists(pfad("nmrl_beiseite_2.ini")));
+        EXPECT_EQ(start_liest(einstellungen::ergebnis), 8);
+    }
+}
+
+// Window A's value kept beside while another instance held the lock, then window B's value of the key
+// saved: the next start leaves B's in force, keeps A's beside and names that file; a key B did not
+// save is taken in. A value whose window saw the file as it still is goes in.
+TEST_F(BeiseiteEinstellungen, AKeptValueGivesWayToALaterSaveOfItsKey) {
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(im_ordner([] {
+                  const Speichersperre andere("nmrl.ini");
+                  speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=3")}});
+                  speichere_einstellungen({{&einstellungen::effekt, WString("effekt=0")}});
+                  Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+                  return 0;
+              }),
+              0);
+    ASSERT_EQ(im_ordner([] {
+                  speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
+                  warte_auf_speicher("nmrl.ini");
+                  return 0;
+              }),
+              0);
+    const int genannt = im_ordner([] {
+        QString ueberholt;
+        {
+            const GehalteneEinstellungen gehalten(
+                [&](const QString&, const QString& name) { ueberholt = QFileInfo(name).fileName(); });
+            warte_auf_speicher("nmrl.ini");
+            nimm_antworten();
+        }
+        return ueberholt == "nmrl_beiseite_ueberholt.ini" ? 0 : 1;
+    });
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(genannt, 0);
+    EXPECT_NE(gesagt.find("nmrl_beiseite_ueberholt.ini"), std::string::npos) << gesagt;
+    EXPECT_EQ(
+        im_ordner([] { return lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis); }), 5);
+    EXPECT_EQ(im_ordner([] { return lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::effekt); }),
+              0);
+    QFile ueberholt(pfad("nmrl_beiseite_ueberholt.ini"));
+    ASSERT_TRUE(ueberholt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ueberholt.readAll().toStdString(), "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n");
+    EXPECT_FALSE(liegt_beiseite(pfad("nmrl_beiseite.ini")));
 }
 
 // A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
@@ -467,7 +554,7 @@ TEST_F(BeiseiteEinstellungen, TheTakeInNamesTheFileThatKeepsTheDamagedParts) {
             QString genannt;
             int antworten = 0;
             {
-                const GehalteneEinstellungen gehalten([&](const QString& unlesbar) {
+                const GehalteneEinstellungen gehalten([&](const QString& unlesbar, const QString&) {
                     genannt = unlesbar;
                     ++antworten;
                 });

@@ -447,7 +447,7 @@ int bricht_vor_dem_umbenennen_ab(Speicherschritt schritt, const QString&) {
     return 0;
 }
 
-TEST_F(GanzeDatei, TheStartRemovesOnlyOldLeftOversOfItsOwnSaves) {
+TEST_F(GanzeDatei, TheStartRemovesOnlyLeftOversOfItsOwnSaves) {
     for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
         lege_an(name, "alt");
         const pid_t kind = ::fork();
@@ -470,11 +470,10 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyOldLeftOversOfItsOwnSaves) {
                   0)
             << name.toStdString();
     };
-    // Another instance's save may still be running: a new file younger than the longest save stays.
-    const QString junger = reste.takeLast();
-    altere(junger, laengste_speicherung_sekunden - 60);
-    const int alt = laengste_speicherung_sekunden + 60;
-    for (const QString& rest : reste) altere(rest, alt);
+    // However old or young: no save of the user's is running while the lock is had.
+    const int alt = 2 * 60 * 60;
+    altere(reste[0], alt);
+    altere(reste[1], -alt);
 
     // Names like the pattern that the saves do not make, or that are not regular files, are not theirs.
     const char* const fremde[] = {
@@ -498,10 +497,55 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyOldLeftOversOfItsOwnSaves) {
     entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
     QStringList erwartet = vorher;
     for (const QString& rest : reste) erwartet.removeOne(rest);
-    EXPECT_EQ(namen(), erwartet);
-    EXPECT_TRUE(namen().contains(junger));
+    erwartet.push_back(sperrdatei_name);
+    erwartet.sort();
+    QStringList danach = namen();
+    danach.sort();
+    EXPECT_EQ(danach, erwartet);
     for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"})
         EXPECT_EQ(inhalt(name), "alt") << name;
+}
+
+int halt_an[2] = {-1, -1}, weiter_an[2] = {-1, -1};  // the held save says it is held, and is let go
+
+// Holds a save before its rename, until the test lets it go.
+int haelt_vor_dem_umbenennen(Speicherschritt schritt, const QString&) {
+    char byte = 'x';
+    if (schritt == Speicherschritt::umbenennen &&
+        (::write(halt_an[1], &byte, 1) != 1 || ::read(weiter_an[0], &byte, 1) != 1))
+        ::_exit(3);
+    return 0;
+}
+
+// Another machine's save in progress, under its lock, whose new file looks an hour and more old to this
+// machine, whose clock runs ahead: the start beside it leaves it, and the save holds, nothing said.
+TEST_F(GanzeDatei, AStartBesideASaveInProgressLeavesItWhateverTheClocks) {
+    lege_an("nmrl.ini", "alt");
+    ASSERT_EQ(::pipe(halt_an) + ::pipe(weiter_an), 0);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const Speichersperre sperre(pfad("nmrl.ini"));
+        if (!sperre.gehalten())
+            ::_exit(2);
+        speicher_stoerung = haelt_vor_dem_umbenennen;
+        ::_exit(ersetze_datei_mit_ergebnis(pfad("nmrl.ini"), "neu").gespeichert ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(halt_an[0], &byte, 1), 1);
+    const QStringList neue = namen().filter(".nmrl_neu_");
+    ASSERT_EQ(neue.size(), 1);
+    const timespec zeiten[2] = {{::time(nullptr) - 62 * 60, 0}, {::time(nullptr) - 62 * 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad(qPrintable(neue[0]))).constData(), zeiten, 0), 0);
+    ::testing::internal::CaptureStderr();
+    entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
+    EXPECT_EQ(namen().filter(".nmrl_neu_"), neue);
+    ASSERT_EQ(::write(weiter_an[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(inhalt("nmrl.ini"), "neu");
+    for (int fd : {halt_an[0], halt_an[1], weiter_an[0], weiter_an[1]}) ::close(fd);
 }
 
 // The number in a name of a numbered row, only as it is spelled when made: any other spelling

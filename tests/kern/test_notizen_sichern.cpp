@@ -1,6 +1,7 @@
 // The notes' save: another user's file in a shared class folder, notes another window saved kept beside
 // once, only notes worth it kept beside at the end, and of the notes kept beside only the copy that came
 // back into the box removed with the save.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -152,7 +154,8 @@ TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
         ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(antwort);
         EXPECT_EQ(antwort->beiseite.isEmpty(), !c.beiseite);
-        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), c.beiseite ? 2 : 1);
+        // Kept beside with what the window saw of the file.
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), c.beiseite ? 3 : 1);
     }
 }
 
@@ -190,6 +193,55 @@ TEST(NotizenSichern, OnlyTheCopyThatCameBackGoesWithTheSave) {
         EXPECT_TRUE(dokument.wende_an(datei, {{"{\\rtf1 beiseite, weiter}", true}}).ergebnis.gespeichert);
         EXPECT_EQ(inhalt(datei), "{\\rtf1 beiseite, weiter}");
         EXPECT_EQ(inhalt(kopie), c.neu_an_ihrem_namen ? "{\\rtf1 des anderen Fensters}" : "(fehlt)");
+    }
+}
+
+// Windows A and B load the same notes; B saves its own, then A's end keeps A's beside (the lock held
+// elsewhere): the next start keeps both, B's in the box, and names A's. Where the file still holds
+// what A saw, A's come back, whatever the clocks made of the files' times; of two such, the later kept.
+TEST(NotizenSichern, KeptNotesComeBackOnlyWhereTheFileHoldsWhatTheirWindowSaw) {
+    struct Fall {
+        const char* wie;
+        bool b_speichert;
+        bool datei_juenger;  // the file's time after the copy's, as a clock behind leaves it
+        bool zweites;        // another window C, which saw the same file, keeps its notes after A
+        const char* zurueck;
+    };
+    const Fall faelle[] = {
+        {"B saved after A saw the file", true, false, false, ""},
+        {"the file as A saw it, stamped after the copy", false, true, false, "{\\rtf1 A}"},
+        {"the file as A and C saw it", false, false, true, "{\\rtf1 C}"},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        const QString datei = ordner.filePath("notizen.txt");
+        ASSERT_TRUE(schreibe(datei, "{\\rtf1 alt}"));
+        const GeleseneDatei geladen = lies_datei(datei);
+        Notizdatei a(geladen, geladen.bytes), b(geladen, geladen.bytes), c_fenster(geladen, geladen.bytes);
+        if (c.b_speichert) {
+            ASSERT_TRUE(b.wende_an(datei, {{"{\\rtf1 B}", true}}).ergebnis.gespeichert);
+        }
+        ::testing::internal::CaptureStderr();
+        const std::optional<Notizdatei::Antwort> gelegt = a.lege_beiseite(datei, {{"{\\rtf1 A}", true}});
+        if (c.zweites) {
+            ASSERT_TRUE(c_fenster.lege_beiseite(datei, {{"{\\rtf1 C}", true}}));
+        }
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(gelegt && !gelegt->beiseite.isEmpty());
+        if (c.datei_juenger) {
+            const timespec spaeter[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(datei).constData(), spaeter, 0), 0);
+        }
+        const BeiseiteNotizen start = beiseite_gelegte_notizen(datei);
+        EXPECT_EQ(start.inhalt.toStdString(), c.zurueck);
+        if (*c.zurueck == '\0') {
+            EXPECT_EQ(start.zurueck, "");
+            EXPECT_EQ(start.andere, QStringList{gelegt->beiseite});
+            EXPECT_EQ(inhalt(datei), "{\\rtf1 B}");
+        }
+        EXPECT_EQ(inhalt(gelegt->beiseite), "{\\rtf1 A}");
     }
 }
 

@@ -394,44 +394,56 @@ TEST(Verlaufsspeicher, AnActionTheEndCouldNeitherSaveNorKeepBesideIsSavedOnceThe
     }
 }
 
-// A part kept beside is written as today's program wrote it, with the time it was kept after its first
-// line; and a file today's program left, without the time, is taken in as before.
-TEST(VerlaufBeiseite, APartIsWrittenAsTodaysProgramWritesItWithItsTime) {
+// A part kept beside is written as earlier programs wrote it, with its number after its first line,
+// one above the part kept before it; and files earlier programs left, with the time it was kept there
+// or with nothing, are taken in as before, before any numbered part.
+TEST(VerlaufBeiseite, APartIsWrittenAsEarlierProgramsWroteItWithItsNumber) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
     BeiseiteGelegterVerlauf gelegt{2, "[1]\r\nName=x", {oeffnung(1, "Ä b", 3), taste(4, "1,5")}};
-    const QByteArray heute =
+    const QByteArray frueher =
         "[Fenster]\nNummer=2\nGespeichert=%5B1%5D%0D%0AName%3Dx\n[Oeffnung]\nGruppe=1\nName=%C3%84%20b\n"
         "OButton=3\n[Ende]\n[Stand]\nIndex=4\nOButton=1\nParameter1=1%2C5\nParameter2=\n[Ende]\n";
-    const long long vorher = beiseite_zeit();
+    const QByteArray mit_zeit = "[Fenster]\nZeit=1798000000000000000\n" + frueher.mid(qstrlen("[Fenster]\n"));
+    ASSERT_EQ(lege_verlauf_beiseite(datei, gelegt), verlauf_beiseite_von(datei));
     ASSERT_EQ(lege_verlauf_beiseite(datei, gelegt), verlauf_beiseite_von(datei));
     const QByteArray geschrieben = inhalt(verlauf_beiseite_von(datei));
-    const qsizetype zeit_ende = geschrieben.indexOf('\n', qstrlen("[Fenster]\n")) + 1;
-    EXPECT_EQ((geschrieben.left(qstrlen("[Fenster]\n")) + geschrieben.mid(zeit_ende)).toStdString(),
-              heute.toStdString());
-    for (const QByteArray& text : {geschrieben, heute}) {
+    const QByteArray erster = "[Fenster]\nFolge=1\n" + frueher.mid(qstrlen("[Fenster]\n"));
+    const QByteArray zweiter = "[Fenster]\nFolge=2\n" + frueher.mid(qstrlen("[Fenster]\n"));
+    EXPECT_EQ(geschrieben.toStdString(), (erster + zweiter).toStdString());
+    struct Fall {
+        QByteArray text;
+        long long folge, zeit;
+    };
+    for (const Fall& c : {Fall{erster, 1, 0}, Fall{frueher, 0, 0}, Fall{mit_zeit, 0, 1798000000000000000}}) {
         QByteArray unlesbar;
-        const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite({{text}}, unlesbar);
+        const std::vector<BeiseiteGelegterVerlauf> gelesen = lies_verlauf_beiseite({{c.text}}, unlesbar);
         EXPECT_EQ(unlesbar, "");
         ASSERT_EQ(gelesen.size(), 1u);
         EXPECT_EQ(gelesen[0].eigene_nummer, 2);
         EXPECT_EQ(gelesen[0].gespeichert, gelegt.gespeichert);
         EXPECT_EQ(gelesen[0].aktionen.size(), 2u);
-        if (text == geschrieben) {
-            EXPECT_GE(gelesen[0].zeit, vorher);
-            EXPECT_LE(gelesen[0].zeit, beiseite_zeit());
-        } else {
-            EXPECT_EQ(gelesen[0].zeit, 0);
-        }
+        EXPECT_EQ(gelesen[0].folge, c.folge);
+        EXPECT_EQ(gelesen[0].zeit, c.zeit);
     }
+    // An earlier program's part in a second file comes before a numbered one, whatever the files' order.
+    QByteArray unlesbar;
+    const QByteArray spaeter = QByteArray(zweiter).replace("Nummer=2", "Nummer=5");
+    const std::vector<BeiseiteGelegterVerlauf> beide =
+        lies_verlauf_beiseite({{spaeter}, {mit_zeit}}, unlesbar);
+    ASSERT_EQ(beide.size(), 2u);
+    EXPECT_EQ(beide[0].eigene_nummer, 2);
+    EXPECT_EQ(beide[1].eigene_nummer, 5);
 }
 
 // The bytes of one window's part as the end keeps it beside.
+// Kept in one folder, each numbered after those made before it, as windows that end one after another.
 QByteArray teil_von(std::vector<Verlaufsaktion> aktionen) {
-    QTemporaryDir ordner;
+    static QTemporaryDir ordner;
     const QString datei = ordner.filePath(verlaufsdatei_name);
+    const qsizetype davor = inhalt(verlauf_beiseite_von(datei)).size();
     EXPECT_EQ(lege_verlauf_beiseite(datei, {0, {}, std::move(aktionen)}), verlauf_beiseite_von(datei));
-    return inhalt(verlauf_beiseite_von(datei));
+    return inhalt(verlauf_beiseite_von(datei)).mid(davor);
 }
 
 // The history after the next start took in `beiseite`, and what it kept as unreadable.
@@ -480,7 +492,15 @@ TEST(VerlaufBeiseite, ADamagedLineCostsOnlyWhatFollowsItInItsPart) {
     const QByteArray im_wert = zweiter.left(zweiter.indexOf("Index=") + 3);
     const QByteArray nach_schritt = zweiter.left(zweiter.lastIndexOf("[Ende]"));
     const QByteArray vor_zeilenende = zweiter.chopped(1);
+    const qsizetype oeffnung_c = zweiter.indexOf("[Oeffnung]");
+    const QByteArray ohne_name = QByteArray(zweiter).replace("Name=C\n", "");
+    const QByteArray ohne_gespeichert = QByteArray(zweiter).replace("Gespeichert=\n", "");
+    const QByteArray kopf_kaputt = QByteArray(zweiter).replace("[Fenster]\n", "[Fen\xFCster]\n");
     const Fall faelle[] = {
+        {"a step's key missing", erster, ohne_name, gut.verlauf, ohne_name.mid(oeffnung_c)},
+        {"a window's key missing", erster, ohne_gespeichert, gut.verlauf, ohne_gespeichert},
+        {"a damaged first line before the first part", "", kopf_kaputt, nimm_auf(dritter).verlauf,
+         kopf_kaputt},
         {"a line no part has", erster, staat, mit_c, staat.mid(stand)},
         {"a value that is no number", erster, index_x, mit_c, index_x.mid(stand)},
         {"cut short in a line", erster, im_wert, mit_c, im_wert.mid(stand)},
@@ -498,6 +518,44 @@ TEST(VerlaufBeiseite, ADamagedLineCostsOnlyWhatFollowsItInItsPart) {
         EXPECT_NE(a.gesagt.find("nmrl_log_beiseite.log"), std::string::npos) << a.gesagt;
         EXPECT_NE(a.gesagt.find("nmrl_log_beiseite_unlesbar.log"), std::string::npos) << a.gesagt;
         EXPECT_FALSE(a.beiseite_bleibt);
+    }
+}
+
+// Ends the process at the folder's sync after the history's rename: a take-in killed once its save was
+// done, its copies and receipt left.
+int endet_nach_dem_umbenennen(Speicherschritt schritt, const QString& ziel) {
+    if (schritt == Speicherschritt::ordner_sync && ziel.endsWith(verlaufsdatei_name))
+        ::_exit(0);
+    return 0;
+}
+
+// A take-in killed once its save was done, then a window that ran meanwhile saving a key, killed at each
+// of its steps: the receipt holds for what the file holds at each, so the next start takes nothing in twice.
+TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
+    const QByteArray teil = teil_von({oeffnung(1, "A"), taste(1, "1")});
+    bool getoetet = true;
+    for (int schritt = 1; getoetet; ++schritt) {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(verlaufsdatei_name);
+        Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
+        mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
+        schreibe(verlauf_beiseite_von(datei), teil);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            speicher_stoerung = endet_nach_dem_umbenennen;
+            Verlaufsspeicher start;
+            mache(start, datei, {});
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(inhalt(datei).count("Name=A"), 1);
+        getoetet = toete_vor_schritt(schritt, [&] { mache(laeuft, datei, {taste(1, "44")}); });
+        Verlaufsspeicher naechster;
+        mache(naechster, datei, {});
+        EXPECT_EQ(inhalt(datei).count("Name=A"), 1) << "killed before step " << schritt;
+        EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei))) << schritt;
     }
 }
 
