@@ -90,22 +90,20 @@ int oeffne_eigene_sperre(const struct stat& st, QByteArray& pfad) {
     return -1;
 }
 
-// The name at `platz` in the user's row of lock files, which begins with sperrdatei_name (place 0).
+// The name at `platz` in the user's row of lock files, which begins with sperrdatei_name (place 0)
+// and goes on as the row of names every file taken by another passes over (ganze_datei.h).
 QByteArray name_in_reihe(long long platz, const QByteArray& eigene) {
-    return platz == 0   ? QByteArray(sperrdatei_name)
-           : platz == 1 ? eigene
-                        : eigene + '_' + QByteArray::number(platz);
+    return platz == 0 ? QByteArray(sperrdatei_name)
+                      : QFile::encodeName(
+                            name_in_reihe(QFile::decodeName(eigene), QString(), static_cast<int>(platz)));
 }
 // The place of `name` in the row, as the row spells it, so that one file has one place; -1 where it
 // is not in the row.
-long long platz_in_reihe(const QByteArray& name, const QByteArray& eigene) {
-    if (name == sperrdatei_name)
+long long platz_in_reihe(const QString& name, const QString& eigene) {
+    if (name == QLatin1String(sperrdatei_name))
         return 0;
-    if (name == eigene)
-        return 1;
-    bool zahl = false;
-    const long long n = name.startsWith(eigene + '_') ? name.mid(eigene.size() + 1).toLongLong(&zahl) : 0;
-    return zahl && n >= 2 && name == name_in_reihe(n, eigene) ? n : -1;
+    const int n = nummer_in_reihe(name, eigene, QString());
+    return n > 0 ? n : -1;
 }
 
 // The places of the row that `ordner` holds a name at, whoever's, in order; empty where it cannot
@@ -114,8 +112,9 @@ std::set<long long> belegte_plaetze(const QByteArray& ordner, const QByteArray& 
     std::set<long long> belegt;
     const QStringList namen = namen_im_ordner(QFile::decodeName(ordner));
     gelesen = !namen.isEmpty();
+    const QString eigene_reihe = QFile::decodeName(eigene);
     for (const QString& name : namen)
-        if (const long long platz = platz_in_reihe(QFile::encodeName(name), eigene); platz >= 0)
+        if (const long long platz = platz_in_reihe(name, eigene_reihe); platz >= 0)
             belegt.insert(platz);
     return belegt;
 }
