@@ -63,12 +63,47 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL numarel_pruefe_schichtli
 # program's link would find the symbol. Further arguments are what the layer may link besides its
 # own dependencies. Shared with the sample tree of tests/schichten/, which shows the refusals.
 function(numarel_schicht_allein schicht)
-  # A library needs a source of its own; the layer's objects all come from its archive.
-  set(leer ${CMAKE_BINARY_DIR}/schichten/leer.cpp)
-  file(CONFIGURE OUTPUT ${leer} CONTENT "// A layer linked alone: its objects come from the layer's archive.\n")
-  add_library(${schicht}_allein SHARED ${leer})
+  # The layer's objects all come from its archive. Its own unit holds the headers beside the
+  # library's sources, every inline function of theirs emitted: one that only a layer above calls is
+  # compiled into that layer's object alone, and a call up in it would never meet this link.
+  get_target_property(quellen ${schicht} SOURCES)
+  get_target_property(quellordner ${schicht} SOURCE_DIR)
+  set(kopfordner "")
+  foreach(quelle IN LISTS quellen)
+    if(NOT quelle MATCHES "^\\$<")
+      cmake_path(ABSOLUTE_PATH quelle BASE_DIRECTORY ${quellordner} NORMALIZE OUTPUT_VARIABLE pfad)
+      cmake_path(GET pfad PARENT_PATH ordner)
+      cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${ordner} im_baum)
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${ordner} im_bau)
+      if(im_baum AND NOT im_bau)
+        list(APPEND kopfordner ${ordner})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES kopfordner)
+  set(einheit "// A layer linked alone: its objects come from the layer's archive, its headers' inline functions from here.\n")
+  foreach(ordner IN LISTS kopfordner)
+    file(GLOB koepfe CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${ordner}/*.h)
+    foreach(kopf IN LISTS koepfe)
+      string(APPEND einheit "#include \"${kopf}\"\n")
+    endforeach()
+  endforeach()
+  set(quelle ${CMAKE_BINARY_DIR}/schichten/${schicht}_allein.cpp)
+  file(CONFIGURE OUTPUT ${quelle} CONTENT "${einheit}")
+  add_library(${schicht}_allein SHARED ${quelle})
+  target_compile_options(${schicht}_allein PRIVATE -fkeep-inline-functions)
+  # All inline functions means the toolchain's too: one of <filesystem> calls a function that its
+  # library keeps to itself. That name, the toolchain's own, is the only one left unresolved.
+  target_link_options(${schicht}_allein PRIVATE
+                      -Wl,--ignore-unresolved-symbol=_ZNSt10filesystem7__cxx114path5_List4typeENS1_5_TypeE)
+  set_target_properties(${schicht}_allein PROPERTIES AUTOMOC OFF)
   target_link_libraries(${schicht}_allein PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${schicht}>" ${ARGN})
   target_link_options(${schicht}_allein PRIVATE -Wl,--no-undefined)
+  # The linker drops an unused section unseen, with the undefined reference in it: the lone link
+  # keeps them all, its last word, after any --gc-sections that a library passes on. A deferred
+  # call reads its variables when it runs, so the target's name is written into it now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL target_link_libraries
+                 ${schicht}_allein PRIVATE -Wl,--no-gc-sections)")
   set_target_properties(${schicht}_allein PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/schichten)
   numarel_ohne_schwache_verweise(${schicht}_allein $<TARGET_FILE:${schicht}>)
   numarel_linkkarte(${schicht}_allein)

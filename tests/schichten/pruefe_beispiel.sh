@@ -7,8 +7,9 @@
 # tree and every #line directive, a header asked for by __has_include (split at a line's end too) as
 # one included, a header the build writes as a part of the file that includes it, and one that is a
 # header of ours with a line changed as that header; and nothing else.
-# A call upward that no include shows, plain or weak (to a function or an object), fails the
-# layer's link alone, though the program's link finds it.
+# A call upward that no include shows, plain or weak (to a function or an object), in an inline
+# function of a header that only a layer above calls, or in an unused function where the layer's
+# links drop unused sections, fails the layer's link alone, though the program's link finds it.
 # ./pruefe_beispiel.sh [C++ COMPILER]
 # The sample files turn formatting off: the order and layout of their includes are what is read.
 set -uo pipefail
@@ -91,6 +92,8 @@ for aufwaerts in 'CMakeLists.txt:35: beispiel_formel links beispiel_app_kern of 
 done
 
 allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_anzahl()'" "plainly"
+allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_teile()'" "in an inline function of its header that only app/ calls"
+allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_verborgen()'" "in an unused hidden function, where its links drop unused sections"
 allein piclib/ beispiel_bilder_allein "refers weakly to formel_anzahl()" "through a weak declaration"
 allein piclib/ beispiel_bilder_allein "refers weakly to __formel_summe" "through a weak declaration of a name that begins with __"
 allein piclib/ beispiel_bilder_allein "refers weakly to formel_stand" "through a weak reference to an object"
