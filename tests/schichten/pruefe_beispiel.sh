@@ -5,8 +5,10 @@
 # layer, in whatever spelling the compiler resolves, through a link or after a #line directive, also
 # in a header that no source includes; every header of ours in angle brackets or linked out of the
 # tree and every #line directive, a header asked for by __has_include (split at a line's end too) as
-# one included, a header the build writes as a part of the file that includes it, and one that is a
-# header of ours with a line changed as that header; and nothing else.
+# one included, a header the build writes as a part of the file that includes it, and one that
+# declares what a header of ours declares as that header (a line changed, a comment after each
+# line); a header of a layer that declares what a header of a layer it may not use declares (a copy
+# with a line added); and nothing else.
 # A call upward that no include shows, plain or weak (to a function or an object), in an inline
 # function of a header that only a layer above calls, or in an unused function where the layer's
 # links drop unused sections, fails the layer's link alone, though the program's link finds it.
@@ -34,7 +36,9 @@ formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h (written <cat
 formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h in angle brackets: a header of ours is included in quotes
 formula_core/frage.cpp:9: has a __has_include whose header a macro names: a header of ours is named as it is
 formula_core/frage.cpp:16: asks __has_include for app/drucken.h: layer formula_core may not use layer app
-formula_core/geaendert.cpp:3: includes app/fenster.h (written "fenster_geaendert.h") (as geaendert/fenster_geaendert.h of the build folder, a copy of it with 1 line changed): layer formula_core may not use layer app
+formula_core/geaendert.cpp:3: includes app/fenster.h (written "fenster_geaendert.h") (as geaendert/fenster_geaendert.h of the build folder, a copy of it declaring fenster_breite() as it does): layer formula_core may not use layer app
+formula_core/kern/notizen_kopie.h:5: declares notizen::Notiz, as app/kern/notizen.h:5 does: layer formula_core/kern may not use layer app/kern
+formula_core/kommentiert.cpp:3: includes app/kern/notizen.h (written "notizen_kommentiert.h") (as kommentiert/notizen_kommentiert.h of the build folder, a copy of it declaring notizen::Notiz and 1 more of its names as it does): layer formula_core may not use layer app/kern
 formula_core/register.cpp:4: includes app/anwendung.h (written "../app/anwendung.h"): layer formula_core may not use layer app
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h (written <catalogue/katalogbereich.h>): layer formula_core may not use layer catalogue
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h in angle brackets: a header of ours is included in quotes
