@@ -38,7 +38,7 @@ import subprocess
 
 import linkkarte
 from pruefe_gebrauch import ausgeschrieben, eingaben, ninja, ort, unter
-from pruefe_schichtlinks import cmake_dateien
+from pruefe_schichtlinks import cmake_dateien, ohne_kommentare
 from schichtregeln import darf, name_der_schicht
 
 # Linker options whose value is no input file.
@@ -259,7 +259,12 @@ class Gelinktes:
                 if gefunden:
                     return gefunden
             pfad = os.path.normpath(os.path.join(verzeichnis, wort))
-            return spuren.get(wort, quellen.get(pfad, ziel.get("backtrace")))
+            spur = spuren.get(wort, quellen.get(pfad, ziel.get("backtrace")))
+            if wort in spuren and spur is None:
+                # A fragment of no command's (a target's LINK_FLAGS, a variable's flags): named where
+                # a CMake file spells it.
+                return self.ort_des_worts(wort) or spur
+            return spur
 
         for wort, option in offene_symbole(befehl, teile, langoptionen(befehl[0])):
             wie = "with no --no-undefined" if wort is None else f"with {option}"
@@ -292,13 +297,16 @@ class Gelinktes:
             echt = os.path.realpath(pfad)
             if echt in genannt:
                 # The files a linker script names follow it in the map.
-                skript = genannt[echt] if linkkarte.art(echt) == "skript" else None
+                skript = (*genannt[echt], echt) if linkkarte.art(echt) == "skript" else None
                 continue
             if not os.path.isfile(echt) or linkkarte.art(echt) == "skript":
                 continue
             if skript:
-                name = os.path.relpath(os.path.realpath(os.path.join(verzeichnis, skript[0])), verzeichnis)
-                self.urteile(ziel, von, pfad, ausgabe, spur_von(skript[0]), f" (through the linker script {name})")
+                # Named by its file, however the link found it (-l, a response file).
+                wort, gegeben, datei = skript
+                name = os.path.relpath(datei, verzeichnis) if unter(datei, verzeichnis) else datei
+                antwort = gegeben if gegeben.startswith(" (in the response file") else ""
+                self.urteile(ziel, von, pfad, ausgabe, spur_von(wort), f" (through the linker script {name}{antwort})")
             else:
                 self.urteile(ziel, von, pfad, ausgabe, ziel.get("backtrace"), " (which no word of its link names)")
         for archiv, namen in sorted(genommen.items()):
@@ -433,6 +441,19 @@ class Gelinktes:
             treffer = muster.search(text)
             if treffer:
                 return os.path.relpath(datei, self.g.quelle), text.count("\n", 0, treffer.start()) + 1, ""
+        return None
+
+    def ort_des_worts(self, wort):
+        """The first place in the CMake files whose argument, its variables read as anything and a
+        quoted one split at its blanks, spells the link's word `wort`: as (file, line, "") or None."""
+        for datei in cmake_dateien(self.g.quelle):
+            with open(datei, encoding="utf-8", errors="replace") as f:
+                text = ohne_kommentare(f.read())
+            for argument in re.finditer(r'[^\s"()]+', text):
+                muster = "".join(".*" if t.startswith("${") else re.escape(t)
+                                 for t in re.split(r"(\$\{[^}]*\})", argument.group(0)))
+                if re.fullmatch(muster, wort) and muster != ".*":
+                    return os.path.relpath(datei, self.g.quelle), text.count("\n", 0, argument.start()) + 1, ""
         return None
 
     def ort_der_option(self, ziel, wort):

@@ -78,13 +78,16 @@ allein() {
   grep -F "$3" "$bau/$2.log"
   echo "$1 calling formula_core/ $4 runs in the program, but does not link alone"
 }
-# A link up in CMake, and a layer's library not linked alone, end the configuration, naming the
-# file and line of the link and of the library.
+# A link up in CMake (also one set as a link property once the library is made), and a layer's
+# library not linked alone, end the configuration, naming the file and line of the link and of the
+# library.
 if cmake -S baum -B "$bau/aufwaerts" -G Ninja -DBEISPIEL_AUFWAERTS=ON ${1:+"-DCMAKE_CXX_COMPILER=$1"} >"$bau/aufwaerts.log" 2>&1; then
   echo "the configuration did not fail" >>"$bau/aufwaerts.log"
 fi
 for aufwaerts in 'CMakeLists.txt:35: beispiel_formel links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
-  'CMakeLists.txt:37: beispiel_formel_danach links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
+  'CMakeLists.txt:45: beispiel_formel_danach links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
+  'CMakeLists.txt:41: beispiel_formel_eigenschaft links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
+  'CMakeLists.txt:43: beispiel_formel_eigenschaften links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
   'CMakeLists.txt:33: beispiel_app_kern of layer app/kern is not linked alone (numarel_schicht_allein), so a call upward from it would link'; do
   if grep -q "did not fail" "$bau/aufwaerts.log" || ! tr -s ' \n' ' ' <"$bau/aufwaerts.log" | grep -qF "$aufwaerts"; then
     echo "the configuration with a link up from formula_core/ gave:"
