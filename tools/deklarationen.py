@@ -33,8 +33,8 @@ KLASSENWOERTER = ("class", "struct", "union", "enum")
 
 
 def woerter(text):
-    """The tokens of a text as (token, line), comments and blanks left out; each directive as one
-    token ("#", its words), since a directive ends at its line's end."""
+    """The tokens of a text as (token, None, line), comments and blanks left out; each directive as
+    one token ("#", its words, line), since a directive ends at its line's end."""
     woerter, zeile, anfang, anweisung = [], 1, True, None
     for teil in TEILE.finditer(text):
         stueck = teil.group(0)
