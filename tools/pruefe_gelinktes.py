@@ -13,8 +13,11 @@ For each linked target of a layer (its lone link X_allein, a shared library or m
 - a file of the build folder counts by what it is: the target's artifact or the object it is by
   its inode or its bytes (a copied archive), and one that is none of them is refused;
 - no option may leave a symbol undefined (-z undefs after --no-undefined, --unresolved-symbols=
-  ignore-..., --warn-unresolved-symbols, --noinhibit-exec), and a shared library or module must ask
-  for none (--no-undefined or -z defs);
+  ignore-..., --warn-unresolved-symbols, --noinhibit-exec, --ignore-unresolved-symbol but for a name
+  of namespace std, in any spelling ld takes: one dash or two,
+  a unique abbreviation, its value joined or apart), nor hide one (--gc-sections that no
+  --no-gc-sections follows), and a shared library or module must ask for none (--no-undefined or
+  -z defs);
 - no object of a layer but platform/ refers to the functions that load a library or look a
   function up by name while the program runs (dlopen, dlsym, QLibrary's load and resolve);
 - no object of a layer defines weakly a name that an object of a layer it may not use defines for
@@ -35,7 +38,7 @@ import subprocess
 
 import linkkarte
 from pruefe_gebrauch import ausgeschrieben, eingaben, ninja, ort, unter
-from pruefe_schichtlinks import cmake_dateien
+from pruefe_schichtlinks import cmake_dateien, ohne_kommentare
 from schichtregeln import darf, name_der_schicht
 
 # Linker options whose value is no input file.
@@ -115,17 +118,54 @@ def gelinkte_dateien(befehl, teile, verzeichnis):
     return funde
 
 
-def offene_symbole(befehl, teile):
+def langoptionen(treiber):
+    """The names of the long options of the linker that the driver `treiber` runs, from its own help
+    (without their dashes): ld takes each by any unique abbreviation, after one dash or two."""
+    if treiber not in LANGOPTIONEN:
+        linker = subprocess.run([treiber, "-print-prog-name=ld"], capture_output=True, text=True).stdout.strip()
+        hilfe = subprocess.run([linker or "ld", "--help"], capture_output=True, text=True).stdout
+        namen = set()
+        for zeile in hilfe.splitlines():
+            optionen = re.match(r"^\s{2}(-\S.*?)(?:\s{2,}|$)", zeile)
+            for option in optionen.group(1).split(", ") if optionen else []:
+                wort = re.split(r"[=\[<\s]", option)[0]
+                if wort.startswith("--"):
+                    namen.add(wort[2:])
+                elif len(wort) > 2:
+                    namen.add(wort[1:])
+        LANGOPTIONEN[treiber] = namen
+    return LANGOPTIONEN[treiber]
+
+
+LANGOPTIONEN = {}
+
+
+def als_langoption(stueck, namen):
+    """A word given to the linker as the long option ld reads it, (its full name, its value or None),
+    ld's way: after one dash or two, its name in full or by a prefix that only one of `namen` has;
+    else (None, None)."""
+    if not stueck.startswith("-") or len(stueck) < 3 or stueck.startswith("-z"):
+        return None, None
+    name, gleich, wert = stueck[2 if stueck.startswith("--") else 1:].partition("=")
+    if name not in namen:
+        passend = [n for n in namen if n.startswith(name)]
+        name = passend[0] if len(passend) == 1 else None
+    return name, (wert if gleich else None)
+
+
+def offene_symbole(befehl, teile, namen):
     """The options of a link that let it leave a symbol undefined, as (the command's word that gives
-    it, the option as the linker reads it); a shared object's link that never refuses one gives (None,
-    None). Of --no-undefined, -z defs and -z undefs (or --unresolved-symbols) the last holds."""
+    it, the option as the linker reads it), in any spelling ld takes (`namen`, langoptionen); a shared
+    object's link that never refuses one gives (None, None). Of --no-undefined, -z defs and -z undefs
+    (or --unresolved-symbols) the last holds. --gc-sections, where --no-gc-sections does not follow
+    it, counts too: the linker drops an unused section with the undefined reference in it unseen."""
     geteilt = any(w in ("-shared", "-Bshareable") for w, _, _, an_den_linker in teile if not an_den_linker)
-    offen, zuletzt, funde = geteilt, (None, None), []
+    offen, zuletzt, funde, verworfen = geteilt, (None, None), [], None
     for k, (stueck, i, _, an_den_linker) in enumerate(teile):
         if not an_den_linker:
             continue
-        name, _, wert = stueck.lstrip("-").partition("=")
         folgt = teile[k + 1][0] if k + 1 < len(teile) else ""
+        name, wert = als_langoption(stueck, namen)
         if stueck.startswith("-z") and not stueck.startswith("-z-"):
             wert = stueck[2:] or folgt
             if wert in ("defs", "undefs"):
@@ -133,12 +173,21 @@ def offene_symbole(befehl, teile):
         elif name == "no-undefined":
             offen, zuletzt = False, (None, None)
         elif name == "unresolved-symbols":
-            wert = wert or folgt
+            wert = wert if wert is not None else folgt
             offen, zuletzt = wert in ("ignore-all", "ignore-in-object-files"), (befehl[1 + i], f"--{name}={wert}")
         elif name in ("warn-unresolved-symbols", "noinhibit-exec"):
             funde.append((befehl[1 + i], f"--{name}"))
+        elif name == "ignore-unresolved-symbol":
+            # Only a name of the toolchain's own namespace std may stay unresolved: no layer defines one.
+            wert = wert if wert is not None else folgt
+            if not wert.startswith(("_ZNSt", "_ZNKSt", "_ZSt")):
+                funde.append((befehl[1 + i], f"--{name}={wert}"))
+        elif name in ("gc-sections", "no-gc-sections"):
+            verworfen = (befehl[1 + i], "--gc-sections") if name == "gc-sections" else None
     if offen:
         funde.append(zuletzt)
+    if verworfen:
+        funde.append(verworfen)
     return funde
 
 
@@ -210,12 +259,21 @@ class Gelinktes:
                 if gefunden:
                     return gefunden
             pfad = os.path.normpath(os.path.join(verzeichnis, wort))
-            return spuren.get(wort, quellen.get(pfad, ziel.get("backtrace")))
+            spur = spuren.get(wort, quellen.get(pfad, ziel.get("backtrace")))
+            if wort in spuren and spur is None:
+                # A fragment of no command's (a target's LINK_FLAGS, a variable's flags): named where
+                # a CMake file spells it.
+                return self.ort_des_worts(wort) or spur
+            return spur
 
-        for wort, option in offene_symbole(befehl, teile):
+        for wort, option in offene_symbole(befehl, teile, langoptionen(befehl[0])):
             wie = "with no --no-undefined" if wort is None else f"with {option}"
             if wort is not None and wort != option:
                 wie += f" (given as {wort})"
+            if option == "--gc-sections":
+                self.melde(ziel, spur_von(wort), f"drops unused sections {wie}, and an undefined reference in one "
+                           "unseen: a link of a layer keeps them all, so that a call upward fails it")
+                continue
             self.melde(ziel, spur_von(wort) if wort else ziel.get("backtrace"),
                        f"allows undefined symbols {wie}: a link of a layer leaves none, so that a call upward fails it")
         for wort, wert, name, datei in self.gesetzte_symbole(befehl, teile, von):
@@ -239,13 +297,16 @@ class Gelinktes:
             echt = os.path.realpath(pfad)
             if echt in genannt:
                 # The files a linker script names follow it in the map.
-                skript = genannt[echt] if linkkarte.art(echt) == "skript" else None
+                skript = (*genannt[echt], echt) if linkkarte.art(echt) == "skript" else None
                 continue
             if not os.path.isfile(echt) or linkkarte.art(echt) == "skript":
                 continue
             if skript:
-                name = os.path.relpath(os.path.realpath(os.path.join(verzeichnis, skript[0])), verzeichnis)
-                self.urteile(ziel, von, pfad, ausgabe, spur_von(skript[0]), f" (through the linker script {name})")
+                # Named by its file, however the link found it (-l, a response file).
+                wort, gegeben, datei = skript
+                name = os.path.relpath(datei, verzeichnis) if unter(datei, verzeichnis) else datei
+                antwort = gegeben if gegeben.startswith(" (in the response file") else ""
+                self.urteile(ziel, von, pfad, ausgabe, spur_von(wort), f" (through the linker script {name}{antwort})")
             else:
                 self.urteile(ziel, von, pfad, ausgabe, ziel.get("backtrace"), " (which no word of its link names)")
         for archiv, namen in sorted(genommen.items()):
@@ -380,6 +441,19 @@ class Gelinktes:
             treffer = muster.search(text)
             if treffer:
                 return os.path.relpath(datei, self.g.quelle), text.count("\n", 0, treffer.start()) + 1, ""
+        return None
+
+    def ort_des_worts(self, wort):
+        """The first place in the CMake files whose argument, its variables read as anything and a
+        quoted one split at its blanks, spells the link's word `wort`: as (file, line, "") or None."""
+        for datei in cmake_dateien(self.g.quelle):
+            with open(datei, encoding="utf-8", errors="replace") as f:
+                text = ohne_kommentare(f.read())
+            for argument in re.finditer(r'[^\s"()]+', text):
+                muster = "".join(".*" if t.startswith("${") else re.escape(t)
+                                 for t in re.split(r"(\$\{[^}]*\})", argument.group(0)))
+                if re.fullmatch(muster, wort) and muster != ".*":
+                    return os.path.relpath(datei, self.g.quelle), text.count("\n", 0, argument.start()) + 1, ""
         return None
 
     def ort_der_option(self, ziel, wort):

@@ -24,9 +24,11 @@ Then, unless --nur-einbindungen is given (a tree configured, not built), tools/p
 judges what the build used: the headers the compiler opened, however they came in, the sources and
 objects of each layer's library; and tools/pruefe_gelinktes.py what each layer's link took, by its
 link line and the linker's own map, each refusal with the CMake line that caused it. A file of the
-build folder that is a file of the tree (its hard link, its copy, or a copy with a few lines
-changed) is judged as that file; a translation unit the build writes, by the files of ours it
-includes, which the use check judges where its object goes.
+build folder that is a file of the tree (its hard link, its copy, a header that declares what it
+declares, a source with a few lines changed) is judged as that file; a translation unit the build
+writes, by the files of ours it includes, which the use check judges where its object goes. A
+header of a layer that declares what a header of a layer it may not use declares is refused as a
+copy of it (tools/deklarationen.py), however its lines were changed.
 
 The layers, from the ground up, stand once, in tools/schichten.txt (read by tools/schichtregeln.py,
 the rules the checks share); the README's table of them is checked against it. A layer uses only its own folder and the layers below it; a kern/ folder only
@@ -47,6 +49,7 @@ from functools import partial
 
 import pruefe_gebrauch
 import pruefe_gelinktes
+from deklarationen import deklarationen
 from linkkarte import Gleiche
 from schichtregeln import DARUEBER, SCHICHTFOLGE, benennung, erlaubt, schicht
 
@@ -109,7 +112,8 @@ def textfunde(pfad):
 
 
 # The sources and headers of the tree, which a file of the build folder may be an edited copy of.
-QUELLTEXTE = (".h", ".hh", ".hpp", ".hxx", ".inc", ".ipp", ".tcc", ".c", ".cc", ".cpp", ".cxx")
+KOEPFE = (".h", ".hh", ".hpp", ".hxx", ".inc", ".ipp", ".tcc")
+QUELLTEXTE = KOEPFE + (".c", ".cc", ".cpp", ".cxx")
 
 
 # A letter or a digit: a line without one says nothing of what a file is.
@@ -140,38 +144,75 @@ class Baum:
         self.baue = {os.path.normpath(bau), os.path.realpath(bau)}
         self.dateien, self.gleich_gefunden = None, {}
         # The tree's sources and headers, each line of theirs with the files that hold it, and how
-        # many lines each file has.
+        # many lines each file has; and what its headers declare, each with the headers that do.
         self.quelltexte, self.zeilenindex, self.zeilen_im_baum = [], None, {}
+        self.deklarationsindex = None
 
     def __getstate__(self):
         # Each helper process finds the tree's files itself, when it first needs them.
         return {**self.__dict__, "dateien": None, "gleich_gefunden": {}, "quelltexte": [], "zeilenindex": None,
-                "zeilen_im_baum": {}}
+                "zeilen_im_baum": {}, "deklarationsindex": None}
+
+    def finde_dateien(self):
+        """The tree's files, each by its path below the tree (for Gleiche), and its sources and headers."""
+        if self.dateien is None:
+            bekannte = {}
+            for ordner, unter, namen in os.walk(self.wurzel):
+                # Not the tree's build folders (this one, or another beside it), nor what npm put there.
+                if "CMakeCache.txt" in namen:
+                    unter[:] = []
+                    continue
+                unter[:] = sorted(u for u in unter if not u.startswith(".") and u != "node_modules")
+                for name in sorted(namen):
+                    bekannte[os.path.join(ordner, name)] = os.path.relpath(os.path.join(ordner, name), self.wurzel)
+                    if name.endswith(QUELLTEXTE):
+                        self.quelltexte.append(os.path.join(ordner, name))
+            self.dateien = Gleiche(bekannte)
+        return self.dateien
+
+    def deklariert(self):
+        """What the tree's headers declare: for each declaration's key, the headers that declare it,
+        each as (path below the tree, line, the name as shown)."""
+        if self.deklarationsindex is None:
+            self.finde_dateien()
+            self.deklarationsindex = {}
+            for quelle in self.quelltexte:
+                # A link is what it links to: that file is indexed itself where it is of the tree.
+                if quelle.endswith(KOEPFE) and not os.path.islink(quelle):
+                    relativ = os.path.relpath(quelle, self.wurzel)
+                    for schluessel, gezeigt, zeile in deklarationen(quelle):
+                        self.deklarationsindex.setdefault(schluessel, []).append((relativ, zeile, gezeigt))
+        return self.deklarationsindex
 
     def gleich(self, pfad):
         """For a file of the build folder that is a file of the tree, its hard link, its copy or a copy
         with a few lines changed (aehnlich): that file's path below the tree, which of them it is and
         how many lines differ; else None."""
         if pfad not in self.gleich_gefunden:
-            if self.dateien is None:
-                bekannte = {}
-                for ordner, unter, namen in os.walk(self.wurzel):
-                    # Not the tree's build folders (this one, or another beside it), nor what npm put there.
-                    if "CMakeCache.txt" in namen:
-                        unter[:] = []
-                        continue
-                    unter[:] = [u for u in unter if not u.startswith(".") and u != "node_modules"]
-                    for name in namen:
-                        bekannte[os.path.join(ordner, name)] = os.path.relpath(os.path.join(ordner, name), self.wurzel)
-                        if name.endswith(QUELLTEXTE):
-                            self.quelltexte.append(os.path.join(ordner, name))
-                self.dateien = Gleiche(bekannte)
             gefunden = None
             if self.im_bau(pfad) is not None:
-                gefunden = self.dateien.von(pfad)
-                gefunden = (*gefunden, 0) if gefunden else self.aehnlich(pfad)
+                gefunden = self.finde_dateien().von(pfad)
+                if gefunden:
+                    gefunden = (*gefunden, 0)
+                elif pfad.endswith(KOEPFE):
+                    gefunden = self.deklariert_wie(pfad)
+                else:
+                    gefunden = self.aehnlich(pfad)
             self.gleich_gefunden[pfad] = gefunden
         return self.gleich_gefunden[pfad]
+
+    def deklariert_wie(self, pfad):
+        """The header of the tree that the header at `pfad` declares what it declares, however its
+        lines read, as (its path below the tree, "deklariert", (the first name they share as shown,
+        how many more)), or None. Of several, the one that shares most."""
+        geteilt = collections.defaultdict(list)
+        for schluessel, gezeigt, _ in deklarationen(pfad):
+            for kopf in {ort[0] for ort in self.deklariert().get(schluessel, ())}:
+                geteilt[kopf].append(gezeigt)
+        if not geteilt:
+            return None
+        kopf = min(geteilt, key=lambda k: (-len(geteilt[k]), k))
+        return kopf, "deklariert", (geteilt[kopf][0], len(geteilt[kopf]) - 1)
 
     def aehnlich(self, pfad):
         """The file of the tree that the file at `pfad` is with a few lines changed, as (its path below
@@ -300,7 +341,10 @@ def pruefe_einheit(baum, eintrag):
             geschrieben += f" (through the link {genannt})"
         if gleich:
             wie_gleich = {"link": "a hard link to it", "copy": "a copy of it"}.get(gleich[1])
-            if wie_gleich is None:
+            if gleich[1] == "deklariert":
+                gezeigt, mehr = gleich[2]
+                wie_gleich = f"a copy of it declaring {gezeigt}{f' and {mehr} more of its names' if mehr else ''} as it does"
+            elif wie_gleich is None:
                 wie_gleich = f"a copy of it with {gleich[2]} line{'s' if gleich[2] > 1 else ''} changed"
             geschrieben += f" (as {baum.im_bau(echt)} of the build folder, {wie_gleich})"
         von_schicht, nach_schicht = schicht(von), schicht(nach)
@@ -407,6 +451,24 @@ def pruefe_einheit(baum, eintrag):
     return os.path.normpath(os.path.join(verzeichnis, eintrag["file"])), funde, verworfen, sorted(ursprung)
 
 
+def kopierte_koepfe(baum):
+    """The headers of a layer that declare what a header of a layer it may not use declares: a copy
+    of that header, however its lines were changed. Each (file, line, text), at the first
+    declaration they share."""
+    funde = {}
+    for orte in baum.deklariert().values():
+        for kopie, zeile, gezeigt in orte:
+            for urbild, urzeile, _ in orte:
+                von, nach = schicht(kopie), schicht(urbild)
+                if von is None or nach is None or von in DARUEBER or nach in DARUEBER or erlaubt(von, nach):
+                    continue
+                fund = (kopie, zeile, f"declares {gezeigt}, as {urbild}:{urzeile} does: layer {von} may not use "
+                        f"{benennung(nach)}")
+                if (kopie, urbild) not in funde or fund[1] < funde[(kopie, urbild)][1]:
+                    funde[(kopie, urbild)] = fund
+    return list(funde.values())
+
+
 def pruefe_readme(wurzel):
     """The README's table of the layers against tools/schichten.txt: its rows of folders, the kern/
     rows left out, in the same order. A tree without a README (the sample tree) has nothing to check."""
@@ -459,7 +521,7 @@ def main():
         erklaert, ursprung = {}, {}
         # Processes, not threads: reading the preprocessed text is as much work as writing it.
         with ProcessPoolExecutor(int(os.environ.get("NUMAREL_JOBS", "4"))) as helfer:
-            funde = set(readme)
+            funde = set(readme) | set(kopierte_koepfe(baum))
             for einheit, einheit_funde, verworfen, teile in helfer.map(partial(pruefe_einheit, baum), eintraege,
                                                                        chunksize=4):
                 funde.update(einheit_funde)

@@ -10,7 +10,8 @@ links, privately or for its users, in whatever spelling (a generator expression,
 library that brings others), must be of its own layer or one it may use; a target of ours of no
 layer is refused too. Every static library of a layer is linked alone as well
 (numarel_schicht_allein in tools/schicht_allein.cmake). Each refusal names the CMake file and line
-of the link, or where the library is made.
+of the link (a target_link_libraries, a link property set, a link_libraries), or where the library
+is made.
 """
 
 import os
@@ -65,7 +66,29 @@ def cmake_dateien(wurzel):
                 yield os.path.join(ordner, datei)
 
 
-AUFRUF = re.compile(r"\b(target_link_libraries|link_libraries|add_library|add_executable)\s*\(([^)]*)\)", re.I)
+AUFRUF = re.compile(r"\b(target_link_libraries|link_libraries|add_library|add_executable|set_property|"
+                    r"set_target_properties)\s*\(([^)]*)\)", re.I)
+# The properties that hold a target's links, which set_property and set_target_properties may set.
+LINKEIGENSCHAFTEN = ("LINK_LIBRARIES", "INTERFACE_LINK_LIBRARIES")
+
+
+def gesetzte_links(art, worte):
+    """Of a set_property or set_target_properties call's words, the targets it sets a link property
+    of and the words of the values it gives them."""
+    namen = [w.group(0) for w in worte]
+    if art == "set_property":
+        if namen[:1] != ["TARGET"] or "PROPERTY" not in namen:
+            return [], []
+        stelle = namen.index("PROPERTY")
+        if stelle + 1 >= len(namen) or namen[stelle + 1] not in LINKEIGENSCHAFTEN:
+            return [], []
+        return [n for n in namen[1:stelle] if n not in ("APPEND", "APPEND_STRING")], worte[stelle + 2:]
+    if "PROPERTIES" not in namen:
+        return [], []
+    # The values from the first link property on: the words of a property set after it count too.
+    stelle = namen.index("PROPERTIES")
+    eigenschaft = next((k for k in range(stelle + 1, len(namen)) if namen[k] in LINKEIGENSCHAFTEN), None)
+    return namen[:stelle], worte[eigenschaft + 1:] if eigenschaft is not None else []
 
 
 def ohne_kommentare(text):
@@ -76,7 +99,8 @@ def ohne_kommentare(text):
 
 
 def ort(ziel, name, wurzel, ordner=None):
-    """Where `ziel` links `name`: the first target_link_libraries of it that names it, else a
+    """Where `ziel` links `name`: the first target_link_libraries of it that names it (or the first
+    set_property or set_target_properties that names it in a link property of it), else a
     link_libraries naming it in the CMake file of the target's folder, or of a folder above it, that
     comes before the target is made (it links every target made after it in that folder and below);
     else where the target is made; as (file, line)."""
@@ -93,6 +117,13 @@ def ort(ziel, name, wurzel, ordner=None):
                     for wort in worte:
                         if wort.group(0) == name:
                             fuer_alle = (relativ, text.count("\n", 0, aufruf.start(2) + wort.start()) + 1)
+                continue
+            if aufruf.group(1).lower() in ("set_property", "set_target_properties"):
+                # A link set as a property, maybe long after the target was made: named at its value.
+                gesetzt, werte = gesetzte_links(aufruf.group(1).lower(), worte)
+                for wort in werte if ziel in gesetzt else []:
+                    if wort.group(0) == name:
+                        return relativ, text.count("\n", 0, aufruf.start(2) + wort.start()) + 1
                 continue
             if not worte or worte[0].group(0) != ziel:
                 continue

@@ -63,15 +63,73 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL numarel_pruefe_schichtli
 # program's link would find the symbol. Further arguments are what the layer may link besides its
 # own dependencies. Shared with the sample tree of tests/schichten/, which shows the refusals.
 function(numarel_schicht_allein schicht)
-  # A library needs a source of its own; the layer's objects all come from its archive.
-  set(leer ${CMAKE_BINARY_DIR}/schichten/leer.cpp)
-  file(CONFIGURE OUTPUT ${leer} CONTENT "// A layer linked alone: its objects come from the layer's archive.\n")
-  add_library(${schicht}_allein SHARED ${leer})
+  # The layer's objects all come from its archive, its headers' inline functions from its own unit.
+  numarel_kopfeinheit(${schicht} ${schicht}_allein quelle)
+  add_library(${schicht}_allein SHARED ${quelle})
   target_link_libraries(${schicht}_allein PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${schicht}>" ${ARGN})
-  target_link_options(${schicht}_allein PRIVATE -Wl,--no-undefined)
-  set_target_properties(${schicht}_allein PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/schichten)
+  numarel_ganz_gelinkt(${schicht}_allein)
   numarel_ohne_schwache_verweise(${schicht}_allein $<TARGET_FILE:${schicht}>)
-  numarel_linkkarte(${schicht}_allein)
+endfunction()
+
+# A shared library of a layer links as it is, allowing no undefined symbol, but the inline functions
+# of its headers are not in it: each is compiled into the objects that call it. They are linked
+# beside it, in a shared object of their own against it and what it links, so that a call up in one
+# that only a layer above calls fails the build too.
+function(numarel_koepfe_gelinkt bibliothek)
+  numarel_kopfeinheit(${bibliothek} ${bibliothek}_koepfe quelle)
+  add_library(${bibliothek}_koepfe SHARED ${quelle})
+  target_link_libraries(${bibliothek}_koepfe PRIVATE ${bibliothek} ${ARGN})
+  numarel_ganz_gelinkt(${bibliothek}_koepfe)
+endfunction()
+
+# The unit `ergebnis` (a path, for the target `einheit`) that includes the headers beside the
+# sources of `bibliothek`, every inline function of theirs emitted where it is compiled with
+# -fkeep-inline-functions (numarel_ganz_gelinkt): one that only a layer above calls is compiled into
+# that layer's object alone, and a call up in it would never meet a link of the layer.
+function(numarel_kopfeinheit bibliothek einheit ergebnis)
+  get_target_property(quellen ${bibliothek} SOURCES)
+  get_target_property(quellordner ${bibliothek} SOURCE_DIR)
+  set(kopfordner "")
+  foreach(quelle IN LISTS quellen)
+    if(NOT quelle MATCHES "^\\$<")
+      cmake_path(ABSOLUTE_PATH quelle BASE_DIRECTORY ${quellordner} NORMALIZE OUTPUT_VARIABLE pfad)
+      cmake_path(GET pfad PARENT_PATH ordner)
+      cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${ordner} im_baum)
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${ordner} im_bau)
+      if(im_baum AND NOT im_bau)
+        list(APPEND kopfordner ${ordner})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES kopfordner)
+  set(text "// A layer linked alone: its objects come from the layer's library, its headers' inline functions from here.\n")
+  foreach(ordner IN LISTS kopfordner)
+    file(GLOB koepfe CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${ordner}/*.h)
+    foreach(kopf IN LISTS koepfe)
+      string(APPEND text "#include \"${kopf}\"\n")
+    endforeach()
+  endforeach()
+  set(datei ${CMAKE_BINARY_DIR}/schichten/${einheit}.cpp)
+  file(CONFIGURE OUTPUT ${datei} CONTENT "${text}")
+  set(${ergebnis} ${datei} PARENT_SCOPE)
+endfunction()
+
+# The guards of a link that must see every call of the layer: no undefined symbol, every section
+# kept, every inline function of its unit emitted, and a map of what it took.
+function(numarel_ganz_gelinkt ziel)
+  target_compile_options(${ziel} PRIVATE -fkeep-inline-functions)
+  # All inline functions means the toolchain's too: one of <filesystem> calls a function that its
+  # library keeps to itself. That name, the toolchain's own, is the only one left unresolved.
+  target_link_options(${ziel} PRIVATE -Wl,--ignore-unresolved-symbol=_ZNSt10filesystem7__cxx114path5_List4typeENS1_5_TypeE)
+  set_target_properties(${ziel} PROPERTIES AUTOMOC OFF)
+  target_link_options(${ziel} PRIVATE -Wl,--no-undefined)
+  # The linker drops an unused section unseen, with the undefined reference in it: the link keeps
+  # them all, its last word, after any --gc-sections that a library passes on. A deferred call reads
+  # its variables when it runs, so the target's name is written into it now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL target_link_libraries
+                 ${ziel} PRIVATE -Wl,--no-gc-sections)")
+  set_target_properties(${ziel} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/schichten)
+  numarel_linkkarte(${ziel})
 endfunction()
 
 # The linker of `ziel` writes a map of what it took, every file it loaded (a linker script's too)

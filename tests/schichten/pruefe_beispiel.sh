@@ -5,9 +5,13 @@
 # layer, in whatever spelling the compiler resolves, through a link or after a #line directive, also
 # in a header that no source includes; every header of ours in angle brackets or linked out of the
 # tree and every #line directive, a header asked for by __has_include (split at a line's end too) as
-# one included, a header the build writes as a part of the file that includes it, and one that is a
-# header of ours with a line changed as that header; and nothing else.
-# A call upward that no include shows, plain or weak (to a function or an object), fails the
+# one included, a header the build writes as a part of the file that includes it, and one that
+# declares what a header of ours declares as that header (a line changed, a comment after each
+# line); a header of a layer that declares what a header of a layer it may not use declares (a copy
+# with a line added); and nothing else.
+# A call upward that no include shows, plain or weak (to a function or an object), in an inline
+# function of a header that only a layer above calls (also of a shared library's header, linked
+# beside it), or in an unused function where the layer's links drop unused sections, fails the
 # layer's link alone, though the program's link finds it.
 # ./pruefe_beispiel.sh [C++ COMPILER]
 # The sample files turn formatting off: the order and layout of their includes are what is read.
@@ -33,7 +37,9 @@ formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h (written <cat
 formula_core/frage.cpp:6: asks __has_include for catalogue/liste.h in angle brackets: a header of ours is included in quotes
 formula_core/frage.cpp:9: has a __has_include whose header a macro names: a header of ours is named as it is
 formula_core/frage.cpp:16: asks __has_include for app/drucken.h: layer formula_core may not use layer app
-formula_core/geaendert.cpp:3: includes app/fenster.h (written "fenster_geaendert.h") (as geaendert/fenster_geaendert.h of the build folder, a copy of it with 1 line changed): layer formula_core may not use layer app
+formula_core/geaendert.cpp:3: includes app/fenster.h (written "fenster_geaendert.h") (as geaendert/fenster_geaendert.h of the build folder, a copy of it declaring fenster_breite() as it does): layer formula_core may not use layer app
+formula_core/kern/notizen_kopie.h:5: declares notizen::Notiz, as app/kern/notizen.h:5 does: layer formula_core/kern may not use layer app/kern
+formula_core/kommentiert.cpp:3: includes app/kern/notizen.h (written "notizen_kommentiert.h") (as kommentiert/notizen_kommentiert.h of the build folder, a copy of it declaring notizen::Notiz and 1 more of its names as it does): layer formula_core may not use layer app/kern
 formula_core/register.cpp:4: includes app/anwendung.h (written "../app/anwendung.h"): layer formula_core may not use layer app
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h (written <catalogue/katalogbereich.h>): layer formula_core may not use layer catalogue
 formula_core/register.cpp:5: includes catalogue/katalogbereich.h in angle brackets: a header of ours is included in quotes
@@ -73,13 +79,16 @@ allein() {
   grep -F "$3" "$bau/$2.log"
   echo "$1 calling formula_core/ $4 runs in the program, but does not link alone"
 }
-# A link up in CMake, and a layer's library not linked alone, end the configuration, naming the
-# file and line of the link and of the library.
+# A link up in CMake (also one set as a link property once the library is made), and a layer's
+# library not linked alone, end the configuration, naming the file and line of the link and of the
+# library.
 if cmake -S baum -B "$bau/aufwaerts" -G Ninja -DBEISPIEL_AUFWAERTS=ON ${1:+"-DCMAKE_CXX_COMPILER=$1"} >"$bau/aufwaerts.log" 2>&1; then
   echo "the configuration did not fail" >>"$bau/aufwaerts.log"
 fi
 for aufwaerts in 'CMakeLists.txt:35: beispiel_formel links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
-  'CMakeLists.txt:37: beispiel_formel_danach links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
+  'CMakeLists.txt:45: beispiel_formel_danach links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
+  'CMakeLists.txt:41: beispiel_formel_eigenschaft links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
+  'CMakeLists.txt:43: beispiel_formel_eigenschaften links beispiel_app_kern of layer app/kern: layer formula_core may not use layer app/kern' \
   'CMakeLists.txt:33: beispiel_app_kern of layer app/kern is not linked alone (numarel_schicht_allein), so a call upward from it would link'; do
   if grep -q "did not fail" "$bau/aufwaerts.log" || ! tr -s ' \n' ' ' <"$bau/aufwaerts.log" | grep -qF "$aufwaerts"; then
     echo "the configuration with a link up from formula_core/ gave:"
@@ -91,6 +100,9 @@ for aufwaerts in 'CMakeLists.txt:35: beispiel_formel links beispiel_app_kern of 
 done
 
 allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_anzahl()'" "plainly"
+allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_teile()'" "in an inline function of its header that only app/ calls"
+allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_verborgen()'" "in an unused hidden function, where its links drop unused sections"
+allein platform/kern/ beispiel_plattform_kern_koepfe "undefined reference to \`formel_zeichen()'" "in an inline function of the header of its shared library that only app/ calls"
 allein piclib/ beispiel_bilder_allein "refers weakly to formel_anzahl()" "through a weak declaration"
 allein piclib/ beispiel_bilder_allein "refers weakly to __formel_summe" "through a weak declaration of a name that begins with __"
 allein piclib/ beispiel_bilder_allein "refers weakly to formel_stand" "through a weak reference to an object"

@@ -9,8 +9,12 @@
 # judge; and a library of app/ that a lone link of formula_core/ takes, linked by its archive's
 # path, through an alias or an imported target, as a link option or in a response file given as one
 # (to the compiler's driver or to the linker, from a response file inside one), through a linker
-# script, as a copy of its archive, by -l in a folder given to the linker, and a library of the
-# tests linked by its path; an option that leaves the call upward undefined; an object of app/kern/
+# script (also one found by -l for a library's plain name or in a target's LINK_FLAGS, which no
+# command of CMake's records: named by its file, at the line that gives it), as a copy of its
+# archive, by -l in a folder given to the linker, and a library of the tests linked by its path; an option that leaves the call upward undefined, also in ld's
+# abbreviations, after one dash or through -Xlinker, or lets its name stay unresolved (a name of
+# namespace std passes), and one that drops unused sections after the lone link's --no-gc-sections
+# (before it, it passes); an object of app/kern/
 # added to a library of formula_core/ after its archive is made; a header of app/ hard-linked into
 # the build folder; a function of app/ looked up by name (dlsym); a shared library of formula_core/
 # made without the guards of a layer's link; an object of app/ that a custom command compiles; the
@@ -64,6 +68,14 @@ CMakeLists.txt:127: the link of beispiel_erzeugt_gelinkt_allein takes the object
 CMakeLists.txt:131: the object of formula_core/schwach.cpp defines app_zahl() weakly, which the object of app/oben.cpp defines: the link of the program takes that one in its place; layer formula_core may not use layer app
 CMakeLists.txt:137: the link of beispiel_gesetzt_allein defines app_zahl() itself by --defsym _Z8app_zahlv=0 (given as -Wl,--defsym=_Z8app_zahlv=0), a name that the object of app/oben.cpp defines: layer formula_core may not use layer app
 CMakeLists.txt:138: the link of beispiel_getrennt_allein defines app_zahl() itself by --defsym _Z8app_zahlv=0 (given as -Wl,--defsym,_Z8app_zahlv=0), a name that the object of app/oben.cpp defines: layer formula_core may not use layer app
+CMakeLists.txt:145: the link of beispiel_warnen_allein allows undefined symbols with --warn-unresolved-symbols (given as -Wl,--warn-unres): a link of a layer leaves none, so that a call upward fails it
+CMakeLists.txt:146: the link of beispiel_einstrich_allein allows undefined symbols with --warn-unresolved-symbols (given as -Wl,-warn-unresolved-symbols): a link of a layer leaves none, so that a call upward fails it
+CMakeLists.txt:147: the link of beispiel_ignorieren_allein allows undefined symbols with --unresolved-symbols=ignore-all (given as --unresolved=ignore-all): a link of a layer leaves none, so that a call upward fails it
+CMakeLists.txt:148: the link of beispiel_getrennt_ignoriert_allein allows undefined symbols with --unresolved-symbols=ignore-in-object-files (given as -Wl,--unres,ignore-in-object-files): a link of a layer leaves none, so that a call upward fails it
+CMakeLists.txt:157: the link of beispiel_zuletzt_aufgeraeumt_allein drops unused sections with --gc-sections (given as -Wl,--gc-s), and an undefined reference in one unseen: a link of a layer keeps them all, so that a call upward fails it
+CMakeLists.txt:163: the link of beispiel_ein_name_allein allows undefined symbols with --ignore-unresolved-symbol=_Z8app_zahlv (given as -Wl,--ignore-unresolved-symbol,_Z8app_zahlv): a link of a layer leaves none, so that a call upward fails it
+CMakeLists.txt:174: the link of beispiel_skriptname_allein takes libbeispiel_app.a of beispiel_app (through the linker script skripte/libskript.a): layer formula_core may not use layer app
+CMakeLists.txt:176: the link of beispiel_skriptflaggen_allein takes libbeispiel_app.a of beispiel_app (through the linker script skripte/libskript.a): layer formula_core may not use layer app
 app/CMakeLists.txt:1: beispiel_formel of layer formula_core takes app/kern/anderswo.cpp: layer formula_core may not use layer app/kern
 formula_core/anfuehrung.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
 formula_core/aufwaerts.cpp:2: includes app/fenster.h: layer formula_core may not use layer app

@@ -4,3 +4,4 @@
 #include "formulas/physik/groessen.h"
   #  include "app/kern/einstellungen.h"
 #include <string>
+int fenster_breite();

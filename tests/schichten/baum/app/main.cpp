@@ -1,4 +1,6 @@
 // clang-format off
+#include "platform/kern/zeichen.h"
+#include "resources/symbol_teile.h"
 int symbol_anzahl();
 int bild_anzahl();
-int main() { return symbol_anzahl() == 1 && bild_anzahl() == 1 ? 0 : 1; }
+int main() { return symbol_anzahl() == 1 && bild_anzahl() == 1 && symbol_teile() == 3 && zeichen_anzahl() == 5 ? 0 : 1; }

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""What the layer check reads a header to declare (tools/deklarationen.py): each header's names as
+the check shows them, and copies edited around their declarations keyed as the original, while a
+header that declares something else is not.
+./pruefe_deklarationen.py"""
+
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from deklarationen import deklarationen  # noqa: E402
+
+# (what, header text, the names it declares as shown, in order)
+NAMEN = [
+    ("namespaces nest, a class's members and an enum's values are its own",
+     "namespace a { namespace b {\nstruct S { int feld; void tu(); };\nenum class E : int { x, y };\n} }\n",
+     ["a::b::S", "a::b::E"]),
+    ("a function keeps its parameters' types, not their names or defaults",
+     "int f(const std::string& text, int stufe = 3);\ninline double g(double x) { return x; }\n",
+     ["f(const std::string&, int)", "g(double)"]),
+    ("a class only named declares nothing; an extern \"C\" block adds no namespace",
+     "class QWidget;\nstruct Vorwaerts;\nextern \"C\" {\nint c_funktion(void);\n}\n",
+     ["c_funktion(void)"]),
+    ("variables, aliases, typedefs and macros; a using-declaration declares nothing",
+     "#define GRENZE 4\ninline constexpr int tiefe = 2;\nextern const char* const namen[];\n"
+     "using Zeilen = std::vector<int>;\ntypedef int (*Rueckruf)(int);\nusing std::swap;\n",
+     ["GRENZE", "tiefe", "namen", "Zeilen", "Rueckruf"]),
+    ("a template's head, attributes and a lambda's body are stepped over",
+     "template <typename T, int N = (1 > 2)>\n[[nodiscard]] T erstes(const std::array<T, N>& feld);\n"
+     "inline auto verdoppelt = [](int x) { return 2 * x; };\nclass [[deprecated]] Alt final : public Basis {\n};\n",
+     ["erstes(const std::array<T,N>&)", "verdoppelt", "Alt"]),
+    ("operators and out-of-class members are named in full",
+     "bool operator==(const Punkt& a, const Punkt& b);\ninline int Punkt::laenge() const { return 0; }\n",
+     ["operator==(const Punkt&, const Punkt&)", "Punkt::laenge() const"]),
+]
+
+ORIGINAL = """#pragma once
+#include <string>
+namespace notizen {
+struct Notiz { int zeile; };
+int notiz_anzahl(const Notiz& notiz, int stufe = 1);
+}
+"""
+# (what, header text, whether it declares what ORIGINAL declares)
+KOPIEN = [
+    ("a comment after each line", ORIGINAL.replace("\n", " // kopiert\n"), True),
+    ("a line added", ORIGINAL.replace("}\n", "inline int mehr() { return 1; }\n}\n"), True),
+    ("blanks moved, a line split, a parameter renamed", ORIGINAL.replace("int notiz_anzahl(const Notiz& notiz,",
+                                                                         "int\nnotiz_anzahl( const Notiz &n ,\\\n"),
+     True),
+    ("comments in a block around each declaration", ORIGINAL.replace("struct", "/* a */ struct"), True),
+    ("other parameter types", ORIGINAL.replace("int stufe", "double stufe").replace("struct Notiz", "struct Zettel"),
+     False),
+    ("another namespace", ORIGINAL.replace("namespace notizen", "namespace zettel"), False),
+    ("the class only named", "namespace notizen { struct Notiz; }\n", False),
+]
+
+
+def lies(text):
+    with tempfile.NamedTemporaryFile("w", suffix=".h", delete=False) as datei:
+        datei.write(text)
+    try:
+        return deklarationen(datei.name)
+    finally:
+        os.unlink(datei.name)
+
+
+def main():
+    fehler = []
+    for was, text, erwartet in NAMEN:
+        gefunden = [gezeigt for _, gezeigt, _ in lies(text)]
+        if gefunden != erwartet:
+            fehler.append(f"{was}: read {gefunden}, expected {erwartet}")
+    original = {schluessel for schluessel, _, _ in lies(ORIGINAL)}
+    for was, text, gleich in KOPIEN:
+        kopie = {schluessel for schluessel, _, _ in lies(text)}
+        if (original <= kopie) != gleich:
+            fehler.append(f"{was}: declares {sorted(kopie)}, the original {sorted(original)}; "
+                          f"expected {'all of them' if gleich else 'not all of them'}")
+    for zeile in fehler:
+        print(zeile)
+    if fehler:
+        return 1
+    print("each header declares what it names, and a copy declares what its original does however its lines read")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

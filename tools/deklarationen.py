@@ -1,0 +1,318 @@
+"""What a header declares at namespace scope, read from its text: the names of its classes, enums,
+type aliases, variables and functions (a function with its parameters' types), and of its macros.
+
+A copy of a header declares what the header declares, however its lines were changed around the
+declarations (comments added, lines added, blanks moved), so the layer check takes a file that
+declares what a header of the tree declares as a copy of it (tools/pruefe_schichten.py).
+
+Not a parser: what the layer check needs of a header's outline. Class and function bodies are
+stepped over, so a member counts as a part of its class; a class declared and not defined (a
+forward declaration) declares nothing, since a header may name a class of the toolkit that another
+header names too; a parameter's name and default value are not a part of its function.
+"""
+
+import functools
+import re
+
+# Comments, literals (raw ones too) and spliced line ends, each one token; names, numbers and the
+# punctuators whose parts would mean something else alone.
+TEILE = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s"\\]{0,16})\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\''
+                   r"|\\\n|\n|[ \t\f\v\r]+|[A-Za-z_$][\w$]*|\.?\d(?:[eEpP][+-]|[\w.'])*|::|->|\.\.\.|.", re.S)
+NAME = re.compile(r"[A-Za-z_$][\w$]*\Z")
+
+# Words that are never the name a declaration declares.
+SCHLUESSELWOERTER = frozenset("""
+    alignas alignof asm auto bool break case catch char char8_t char16_t char32_t class const consteval
+    constexpr constinit const_cast continue decltype default delete do double dynamic_cast else enum
+    explicit export extern false final float for friend goto if inline int long mutable namespace new
+    noexcept nullptr operator override private protected public register reinterpret_cast requires
+    return short signed sizeof static static_assert static_cast struct switch template this
+    thread_local throw true try typedef typeid typename union unsigned using virtual void volatile
+    wchar_t while __attribute__ __declspec __extension__""".split())
+KLASSENWOERTER = ("class", "struct", "union", "enum")
+
+
+def woerter(text):
+    """The tokens of a text as (token, None, line), comments and blanks left out; each directive as
+    one token ("#", its words, line), since a directive ends at its line's end."""
+    woerter, zeile, anfang, anweisung = [], 1, True, None
+    for teil in TEILE.finditer(text):
+        stueck = teil.group(0)
+        if stueck == "\n":
+            if anweisung is not None:
+                woerter.append(("#", tuple(anweisung[1]), anweisung[0]))
+                anweisung = None
+            zeile, anfang = zeile + 1, True
+            continue
+        zeile_hier = zeile
+        zeile += stueck.count("\n")
+        if stueck.isspace() or stueck == "\\\n" or stueck.startswith(("//", "/*")):
+            continue
+        if anfang and stueck == "#":
+            anweisung = (zeile_hier, [])
+        elif anweisung is not None:
+            anweisung[1].append(stueck)
+        else:
+            woerter.append((stueck, None, zeile_hier))
+        anfang = False
+    if anweisung is not None:
+        woerter.append(("#", tuple(anweisung[1]), anweisung[0]))
+    return woerter
+
+
+def als_text(woerter):
+    """Tokens as one text, a blank only between two words: as the same tokens always read."""
+    text = ""
+    for wort in woerter:
+        if text and (text[-1].isalnum() or text[-1] in "_$") and (wort[0].isalnum() or wort[0] in "_$"):
+            text += " "
+        text += wort
+    return text
+
+
+def ohne_zusaetze(aussage):
+    """A declaration's tokens without its attributes ([[...]], __attribute__((...)), alignas(...))
+    and the template heads before it (template <...>)."""
+    ergebnis, k = [], 0
+    while k < len(aussage):
+        wort = aussage[k][0]
+        if wort == "[" and k + 1 < len(aussage) and aussage[k + 1][0] == "[":
+            k = ende_der_klammer(aussage, k, "[", "]")
+            continue
+        if wort in ("__attribute__", "alignas", "__declspec") and k + 1 < len(aussage) and aussage[k + 1][0] == "(":
+            k = ende_der_klammer(aussage, k + 1, "(", ")")
+            continue
+        if wort == "template" and k + 1 < len(aussage) and aussage[k + 1][0] == "<":
+            k = ende_der_klammer(aussage, k + 1, "<", ">")
+            continue
+        ergebnis.append(aussage[k])
+        k += 1
+    return ergebnis
+
+
+def ende_der_klammer(aussage, k, auf, zu):
+    """The index after the bracket that closes the one opened at `k` (a `>>` closes two angles, and
+    none closes in parentheses: template <int N = (1 > 2)>)."""
+    tiefe, klammern = 0, 0
+    while k < len(aussage):
+        wort = aussage[k][0]
+        if auf == "<" and wort in ("(", ")"):
+            klammern += 1 if wort == "(" else -1
+        elif klammern:
+            pass
+        elif wort == auf:
+            tiefe += 1
+        elif wort == zu or auf == "<" and wort == ">>":
+            tiefe -= 2 if wort == ">>" else 1
+            if tiefe <= 0:
+                return k + 1
+        k += 1
+    return k
+
+
+def parametertypen(aussage, auf, zu):
+    """The types of the parameters between the parentheses at `auf` and `zu`, each without its name
+    and default value, as one text."""
+    typen, aktuell, tiefe = [], [], 0
+    for wort, _, _ in aussage[auf + 1:zu]:
+        if wort in ("(", "<", "[", "{"):
+            tiefe += 1
+        elif wort in (")", ">", "]", "}"):
+            tiefe -= 1
+        if wort == "," and tiefe == 0:
+            typen.append(aktuell)
+            aktuell = []
+        else:
+            aktuell.append(wort)
+    if aktuell:
+        typen.append(aktuell)
+    texte = []
+    for typ in typen:
+        if "=" in typ:
+            typ = typ[:typ.index("=")]
+        if len(typ) > 1 and NAME.match(typ[-1]) and typ[-1] not in SCHLUESSELWOERTER and typ[-2] != "::":
+            typ = typ[:-1]
+        texte.append(als_text(typ))
+    return ", ".join(texte)
+
+
+def name_davor(aussage, ende):
+    """The qualified name that ends just before index `ende` (A::b, ~A), with the index of its first
+    token, or (None, ende)."""
+    k = ende - 1
+    if k < 0 or not NAME.match(aussage[k][0]) or aussage[k][0] in SCHLUESSELWOERTER:
+        return None, ende
+    anfang = k
+    while anfang >= 1 and aussage[anfang - 1][0] in ("::", "~"):
+        if aussage[anfang - 1][0] == "~":
+            anfang -= 1
+            continue
+        if anfang >= 2 and NAME.match(aussage[anfang - 2][0]):
+            anfang -= 2
+        else:
+            anfang -= 1
+            break
+    return "".join(w for w, _, _ in aussage[anfang:ende]), anfang
+
+
+def funktion(aussage, anfang, auf=None):
+    """The function whose name begins at index `anfang` (its qualification before it is added) and
+    whose parameters open at `auf`: an operator's name runs from `operator` to its parameters."""
+    if auf is None:
+        auf = anfang + 1
+        if auf < len(aussage) and aussage[auf][0] == "(":
+            auf = ende_der_klammer(aussage, auf, "(", ")")  # operator()
+        while auf < len(aussage) and aussage[auf][0] != "(":
+            auf += 1
+        name = als_text(w for w, _, _ in aussage[anfang:auf])
+        vorher, vorn = name_davor(aussage, anfang - 1) if anfang >= 1 and aussage[anfang - 1][0] == "::" else (None, 0)
+        if vorher:
+            name, anfang = f"{vorher}::{name}", vorn
+    else:
+        name = "".join(w for w, _, _ in aussage[anfang:auf])
+    zu = ende_der_klammer(aussage, auf, "(", ")") - 1
+    typen = parametertypen(aussage, auf, zu)
+    danach = " const" if zu + 1 < len(aussage) and aussage[zu + 1][0] == "const" else ""
+    return ("funktion", name, typen + danach), f"{name}({typen}){danach}", aussage[anfang][2]
+
+
+def deklaration(aussage, mit_rumpf):
+    """What one declaration at namespace scope declares, as (key, shown name, line), or None. The
+    declaration's tokens end before its ';' or the '{' of its body (mit_rumpf)."""
+    aussage = ohne_zusaetze(aussage)
+    if not aussage:
+        return None
+    erstes = aussage[0][0]
+    if erstes in ("static_assert", "friend", "namespace", "template", "asm") or erstes == "extern" and \
+            len(aussage) > 1 and aussage[1][0] == "template":
+        return None
+    if erstes == "using":
+        if len(aussage) > 2 and aussage[2][0] == "=" and NAME.match(aussage[1][0]):
+            return ("typ", aussage[1][0]), aussage[1][0], aussage[1][2]
+        return None
+    if erstes == "typedef":
+        for k in range(len(aussage) - 2):
+            if aussage[k][0] == "(" and aussage[k + 1][0] in ("*", "&") and NAME.match(aussage[k + 2][0]):
+                return ("typ", aussage[k + 2][0]), aussage[k + 2][0], aussage[k + 2][2]
+        name, anfang = name_davor(aussage, len(aussage))
+        return (("typ", name), name, aussage[anfang][2]) if name else None
+    klasse = next((k for k, (w, _, _) in enumerate(aussage) if w in KLASSENWOERTER), None)
+    if klasse is not None and klasse <= 2 and "(" not in (w for w, _, _ in aussage):
+        k = klasse + 1
+        if k < len(aussage) and aussage[k][0] in ("class", "struct"):
+            k += 1
+        ende = k
+        while ende < len(aussage) and (NAME.match(aussage[ende][0]) or aussage[ende][0] == "::") and \
+                aussage[ende][0] != "final":
+            ende += 1
+        if ende < len(aussage) and aussage[ende][0] == "<":
+            ende = ende_der_klammer(aussage, ende, "<", ">")
+        rest = aussage[ende:]
+        if k == ende or not mit_rumpf and not rest:
+            return None  # nameless, or declared and not defined
+        if mit_rumpf or rest[0][0] in (":",):
+            name = als_text(w for w, _, _ in aussage[k:ende])
+            return ("klasse", name), name, aussage[k][2]
+    # A function (its name before the first parenthesis at the top) or a variable (its name
+    # before its initializer, its array bounds or the end).
+    winkel = 0
+    for k, (wort, _, _) in enumerate(aussage):
+        if wort == "<":
+            winkel += 1
+        elif wort in (">", ">>") and winkel:
+            winkel = max(0, winkel - len(wort))
+        elif winkel:
+            continue
+        elif wort == "operator":
+            return funktion(aussage, k)
+        elif wort == "(":
+            name, anfang = name_davor(aussage, k)
+            if name is None:
+                if k + 2 < len(aussage) and aussage[k + 1][0] in ("*", "&") and NAME.match(aussage[k + 2][0]):
+                    return ("variable", aussage[k + 2][0]), aussage[k + 2][0], aussage[k + 2][2]
+                return None
+            return funktion(aussage, anfang, k)
+        elif wort in ("=", "[", "{"):
+            name, anfang = name_davor(aussage, k)
+            return (("variable", name), name, aussage[anfang][2]) if name else None
+    name, anfang = name_davor(aussage, len(aussage))
+    if name is None or len(aussage) == 1:
+        return None  # a lone word: a macro that stands for a declaration, not one
+    return ("variable", name), name, aussage[anfang][2]
+
+
+@functools.lru_cache(maxsize=None)
+def deklarationen(pfad):
+    """What the file at `pfad` declares at namespace scope, in the order it stands, each as (key,
+    shown name, line): a key names the same thing in every file. A file with a zero byte (an object,
+    an archive) declares nothing."""
+    try:
+        with open(pfad, "rb") as datei:
+            inhalt = datei.read()
+    except OSError:
+        return ()
+    if b"\0" in inhalt:
+        return ()
+    funde, bereiche, aussage, k = [], [], [], 0
+    liste = woerter(inhalt.decode("utf-8", errors="replace"))
+    erledigt = False  # the declaration's name is found; what follows up to its ';' declares no more
+    while k < len(liste):
+        wort, anweisung, zeile = liste[k]
+        if wort == "#":
+            if len(anweisung) > 1 and anweisung[0] == "define":
+                funde.append((("makro", anweisung[1]), anweisung[1], zeile))
+            k += 1
+            continue
+        offen = sum(1 if w == "(" else -1 if w == ")" else 0 for w, _, _ in aussage)
+        if wort == "{" and offen > 0:
+            # A brace in parentheses (a default argument's braces): a part of the declaration.
+            ende = ende_der_klammer(liste, k, "{", "}")
+            aussage.append(("{}", None, zeile))
+            k = ende
+            continue
+        if wort == "{":
+            worte = [w for w, _, _ in ohne_zusaetze(aussage)]
+            if "namespace" in worte[:2] and "=" not in worte:
+                bereiche.append("::".join(w for w in worte if w not in ("namespace", "inline", "::")) or "(anonymous)")
+                aussage, erledigt, k = [], False, k + 1
+                continue
+            if worte[:1] == ["extern"] and len(worte) == 2 and worte[1].startswith('"'):
+                bereiche.append(None)
+                aussage, erledigt, k = [], False, k + 1
+                continue
+            if not erledigt:
+                gefunden = deklaration(aussage, True)
+                if gefunden:
+                    funde.append(mit_bereich(gefunden, bereiche))
+            k = ende_der_klammer(liste, k, "{", "}")
+            # A function's body ends it; after a class's or an initializer's, its ';' follows.
+            klasse = any(w in KLASSENWOERTER for w in worte[:3]) and "(" not in worte
+            if klasse or "=" in worte:
+                aussage, erledigt = aussage + [("{}", None, zeile)], True
+            else:
+                aussage, erledigt = [], False
+            continue
+        if wort == "}":
+            if bereiche:
+                bereiche.pop()
+            aussage, erledigt, k = [], False, k + 1
+            continue
+        if wort == ";":
+            if aussage and not erledigt:
+                gefunden = deklaration(aussage, False)
+                if gefunden:
+                    funde.append(mit_bereich(gefunden, bereiche))
+            aussage, erledigt, k = [], False, k + 1
+            continue
+        aussage.append((wort, None, zeile))
+        k += 1
+    return tuple(funde)
+
+
+def mit_bereich(gefunden, bereiche):
+    """A declaration's key and name within its namespaces (an extern "C" block adds none)."""
+    (art, name, *rest), gezeigt, zeile = gefunden
+    vorn = "::".join(b for b in bereiche if b is not None)
+    if vorn:
+        name, gezeigt = f"{vorn}::{name}", f"{vorn}::{gezeigt}"
+    return (art, name, *rest), gezeigt, zeile
