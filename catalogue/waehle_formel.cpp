@@ -10,6 +10,7 @@ void waehle_formel(Katalogbereich& f, int fachgebiet, WString titel) {
         return;
     zeige_formelbereich(f);
     setze_textlaenge(f, 16);
+    f.gefundene_formel = {};
     const Titelzeile* zeile = finde_titelzeile(fachgebiet, titel);
     if (!zeile)
         return;
@@ -18,7 +19,17 @@ void waehle_formel(Katalogbereich& f, int fachgebiet, WString titel) {
         return;
     if (fachgebiet == 4)
         f.eingabeart = zeile->eingabeart;
+    f.gefundene_formel = {fachgebiet, titel, routine};
     routine(f);
+}
+
+void rechne_gewaehlte_formel(Katalogbereich& f) {
+    const Katalogbereich::GefundeneFormel& gefunden = f.gefundene_formel;
+    if (gefunden.routine != nullptr && gefunden.fachgebiet == f.fachgebiet &&
+        gefunden.titel == f.aktueller_titel)
+        gefunden.routine(f);
+    else
+        waehle_formel(f, f.fachgebiet, f.aktueller_titel);
 }
 
 void waehle_berufsformel(Katalogbereich& f, WString titel) {
