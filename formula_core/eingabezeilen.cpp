@@ -191,3 +191,6 @@ bool symbole_neu_von(const Formelbereich& f) {
 bool zeilen_neu_von(const Formelbereich& f) {
     return f.zeilen_neu;
 }
+bool einrichtung_steht_von(const Formelbereich& f) {
+    return f.einrichtung_steht;
+}
