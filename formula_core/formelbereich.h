@@ -103,7 +103,8 @@ struct Formelbereich : Formelstand {
 
     // Set while a key runs the routine that its title's choice ran (catalogue/waehle_formel.h):
     // the option row with its captions, the row labels and the fixed values stand as that run set
-    // them, since nothing but another choice, an option or a history step changes them, and each of
-    // those runs the routine with its set-up. The compact form's driver then leaves them alone.
+    // them, since nothing but another choice, an option, a sign or a history step changes them, and
+    // each of those runs the routine with its set-up. The compact form's driver then leaves them
+    // alone.
     bool einrichtung_steht = false;
 };

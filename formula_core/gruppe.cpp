@@ -74,7 +74,7 @@ void rechne_mit_labels(Formelbereich& f, const Berechnung& b, std::span<const La
         schreibe_label(f, l);
     }
     schreibe_festwerte(f, b.festwerte);
-    // A hint is written on every run, a key's too: a hook may have given its row another text.
+    // A hint is written on every run, a key's too: a hook may have hidden its row.
     for (const Hinweis& h : b.hinweise) {
         if (h.im_block && !block.laeuft())
             continue;
