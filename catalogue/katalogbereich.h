@@ -10,6 +10,7 @@
 #include "catalogue/katalogstand.h"
 #include "catalogue/kern/rechenverlauf.h"
 #include "formula_core/formelbereich.h"
+#include "formula_core/schritte.h"
 
 class WFindReplaceDialog;
 class WListBox;
@@ -51,6 +52,14 @@ class Katalogbereich : public Formelbereich, public Katalogstand {
     // Whether that change looked at the settings file and no key's release has come since: the
     // release takes the values the change found, so that a key looks once.
     bool vorgaben_der_eingabe_gesehen = false;
+    // The routine the last run through the title lookup found, with the subject and title it was
+    // found for (catalogue/waehle_formel.h). A key of that title runs it without its set-up again.
+    struct GefundeneFormel {
+        int fachgebiet = 0;
+        WString titel;
+        Routine routine = nullptr;
+    };
+    GefundeneFormel gefundene_formel;
 
   protected:
     Katalogbereich();

@@ -25,11 +25,15 @@ struct Verlaufsauftrag {
     bool aktualisieren = true;
 };
 
-// One user action's runs of the current formula, each through the title lookup.
+// How an action runs the current formula: through the title lookup with the title's set-up, or
+// as a key runs it, the routine its choice found (rechne_gewaehlte_formel).
+enum class Formelaufruf { mit_titelwahl, wie_gewaehlt };
+
+// One user action's runs of the current formula.
 class Aktionslauf {
   public:
-    explicit Aktionslauf(Katalogbereich& f)
-        : f_(f), lauf_(f, [&k = f](Formelbereich&) { rechne_formel_neu(k); }) {
+    explicit Aktionslauf(Katalogbereich& f, Formelaufruf aufruf = Formelaufruf::mit_titelwahl)
+        : f_(f), lauf_(f, [&k = f, aufruf](Formelbereich&) { rechne_formel_neu(k, aufruf); }) {
         f.nach_eingabe.zeile = 0;
         lies_vorgaben(f);
     }
@@ -55,9 +59,13 @@ class Aktionslauf {
     }
 
   private:
-    // The current formula through the title lookup; outside the six subjects nothing runs.
-    static void rechne_formel_neu(Katalogbereich& f) {
-        if (f.fachgebiet >= 1 && f.fachgebiet <= anzahl_fachgebiete)
+    // The current formula; outside the six subjects nothing runs.
+    static void rechne_formel_neu(Katalogbereich& f, Formelaufruf aufruf) {
+        if (f.fachgebiet < 1 || f.fachgebiet > anzahl_fachgebiete)
+            return;
+        if (aufruf == Formelaufruf::wie_gewaehlt)
+            rechne_gewaehlte_formel(f);
+        else
             waehle_formel(f, f.fachgebiet, f.aktueller_titel);
     }
 
@@ -124,7 +132,7 @@ void rechne_nach_eingabe(Katalogbereich& f, int zeile) {
         return;
     const Eingabestand vorher = eingabestand(f, zeile);
     {
-        Aktionslauf lauf(f);
+        Aktionslauf lauf(f, Formelaufruf::wie_gewaehlt);
         lauf.aendere(zeile);
         lauf.schreibe_verlauf({});
     }

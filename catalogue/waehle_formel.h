@@ -14,3 +14,10 @@ class Katalogbereich;
 // is not registered, runs nothing. The title is a copy, so a routine may change `aktueller_titel`.
 void waehle_formel(Katalogbereich& f, int fachgebiet, WString titel);
 void waehle_berufsformel(Katalogbereich& f, WString titel);
+
+// A key's run of the formula shown: the routine that the choice's run found for the current subject
+// and title, without that run's set-up (the area shown, the text limit, the row and the routine
+// looked up, an Informatik row's key filter; in the routine the option row and its captions, the
+// row labels and the fixed values), all of which the choice left as a key finds them. Where no run
+// found a routine for them, the key takes the lookup as waehle_formel does, set-up included.
+void rechne_gewaehlte_formel(Katalogbereich& f);

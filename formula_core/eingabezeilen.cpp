@@ -104,21 +104,30 @@ void verwirf_ergebnis(Formelbereich& f) {
 }
 
 namespace {
-// The text of the fixed value a row was given last. A formula sets its constants again on every
-// key, and festwerttext depends on the value's bits alone: the text kept for the same bits is the
-// one it would make again.
+// The text of the fixed value a row was given last, as the box takes it. A formula sets its
+// constants again on every key, and festwerttext depends on the value's bits alone: the text kept
+// for the same bits is the one it would make again.
 struct Festwerttext {
     std::uint64_t bits = 0;
-    std::string text;  // empty until made: festwerttext never gives an empty text
+    WString text;  // empty until made: festwerttext never gives an empty text
 };
 
-std::string festwerttext_der_zeile(int zeile, double wert) {
+const WString& festwerttext_der_zeile(int zeile, double wert) {
     thread_local std::array<Festwerttext, anzahl_parameterzeilen> zuletzt;
     Festwerttext& gemerkt = zuletzt[static_cast<std::size_t>(zeile - 1)];
     const auto bits = std::bit_cast<std::uint64_t>(wert);
-    if (gemerkt.text.empty() || gemerkt.bits != bits)
-        gemerkt = {bits, festwerttext(wert)};
+    if (gemerkt.text.IsEmpty() || gemerkt.bits != bits)
+        gemerkt = {bits, als_wstring(festwerttext(wert))};
     return gemerkt.text;
+}
+
+// A fixed text into parameter row `zeile`'s box, which it locks.
+void setze_festen_text(Formelbereich& f, int zeile, const WString& text) {
+    WTextBox* box = box_von(f, zeile);
+    if (box == nullptr || zeile == ergebniszeile)
+        return;
+    box->SetText(text);
+    box->SetReadOnly(true);
 }
 }  // namespace
 
@@ -126,15 +135,11 @@ void setze_festwert(Formelbereich& f, int zeile, double wert) {
     // Only a parameter row takes a fixed value: setze_festtext sets no other.
     if (zeile < 1 || zeile > anzahl_parameterzeilen)
         return;
-    setze_festtext(f, zeile, festwerttext_der_zeile(zeile, wert));
+    setze_festen_text(f, zeile, festwerttext_der_zeile(zeile, wert));
 }
 
 void setze_festtext(Formelbereich& f, int zeile, std::string_view text) {
-    WTextBox* box = box_von(f, zeile);
-    if (box == nullptr || zeile == ergebniszeile)
-        return;
-    box->SetText(als_wstring(text));
-    box->SetReadOnly(true);
+    setze_festen_text(f, zeile, als_wstring(text));
 }
 
 void setze_textlaenge(Formelbereich& f, int n) {
@@ -185,4 +190,7 @@ bool symbole_neu_von(const Formelbereich& f) {
 }
 bool zeilen_neu_von(const Formelbereich& f) {
     return f.zeilen_neu;
+}
+bool einrichtung_steht_von(const Formelbereich& f) {
+    return f.einrichtung_steht;
 }

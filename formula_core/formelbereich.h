@@ -100,4 +100,11 @@ struct Formelbereich : Formelstand {
 
     // --- What the form supplies (formula_core/anbindung.h); the form sets it when it is made --------
     Formelanbindung* anbindung = nullptr;
+
+    // Set while a key runs the routine that its title's choice ran (catalogue/waehle_formel.h):
+    // the option row with its captions, the row labels and the fixed values stand as that run set
+    // them, since nothing but another choice, an option, a sign or a history step changes them, and
+    // each of those runs the routine with its set-up. The compact form's driver then leaves them
+    // alone.
+    bool einrichtung_steht = false;
 };

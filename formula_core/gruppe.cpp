@@ -45,6 +45,19 @@ void schreibe_hinweis(Formelbereich& f, const Hinweis& h) {
     setze_label(f, h.zeile, h.text);
 }
 
+// The constants in their read-only rows; a key's run finds them standing (einrichtung_steht).
+void schreibe_festwerte(Formelbereich& f, std::initializer_list<Festwert> festwerte) {
+    if (einrichtung_steht_von(f))
+        return;
+    for (const Festwert& w : festwerte) {
+        if (w.text != nullptr) {
+            setze_festtext(f, w.zeile, w.text);
+        } else {
+            setze_festwert(f, w.zeile, w.wert);
+        }
+    }
+}
+
 // The common course of a calculation, with its labels given apart so that they may come from a
 // list built at run time (rechne_zeilen) as well as from the group's own braces.
 void rechne_mit_labels(Formelbereich& f, const Berechnung& b, std::span<const Label> labels) {
@@ -60,13 +73,8 @@ void rechne_mit_labels(Formelbereich& f, const Berechnung& b, std::span<const La
             continue;
         schreibe_label(f, l);
     }
-    for (const Festwert& w : b.festwerte) {
-        if (w.text != nullptr) {
-            setze_festtext(f, w.zeile, w.text);
-        } else {
-            setze_festwert(f, w.zeile, w.wert);
-        }
-    }
+    schreibe_festwerte(f, b.festwerte);
+    // A hint is written on every run, a key's too: a hook may have hidden its row.
     for (const Hinweis& h : b.hinweise) {
         if (h.im_block && !block.laeuft())
             continue;
@@ -130,6 +138,11 @@ Eingaben lies_eingaben(Formelbereich& f) {
 }
 
 void rechne(Formelbereich& f, const Berechnung& b) {
+    // A key's run finds the labels standing as the choice's run wrote them (einrichtung_steht).
+    if (einrichtung_steht_von(f)) {
+        rechne_mit_labels(f, b, {});
+        return;
+    }
     if (b.zeilen.size() == 0 && b.ergebnis.name == nullptr) {
         rechne_mit_labels(f, b, std::span<const Label>(b.labels.begin(), b.labels.size()));
         return;
@@ -196,6 +209,22 @@ void zeige_bild(Formelbereich& f, Bild bild) {
     verberge_eingabezeilen(f);
 }
 
+namespace {
+// The options' captions, a Greek letter drawn over its blanks where an option has one.
+void schreibe_optionen(Formelbereich& f, std::initializer_list<Option> optionen) {
+    int k = 1;
+    for (const Option& o : optionen) {
+        if (o.symbol != nullptr) {
+            std::string beschriftung = o.beschriftung;
+            setze_option_mit_symbol(f, k, beschriftung, o.symbol);
+        } else {
+            setze_optionstext(f, k, o.beschriftung);
+        }
+        ++k;
+    }
+}
+}  // namespace
+
 void waehle(Formelbereich& f, const Auswahl& a) {
     const int option = option_von(f);
     const int anzahl = static_cast<int>(a.optionen.size());
@@ -208,20 +237,12 @@ void waehle(Formelbereich& f, const Auswahl& a) {
             zeilen = a.zeilen_je_option.begin()[option - 1];
         richte_eingabezeilen_ein(f, zeilen);
     }
-    bereite_optionen_vor(f, anzahl);
+    if (!einrichtung_steht_von(f))
+        bereite_optionen_vor(f, anzahl);
     if (a.vorzeichen_alle)
         zeige_vorzeichen(f, true);
-
-    int k = 1;
-    for (const Option& o : a.optionen) {
-        if (o.symbol != nullptr) {
-            std::string beschriftung = o.beschriftung;
-            setze_option_mit_symbol(f, k, beschriftung, o.symbol);
-        } else {
-            setze_optionstext(f, k, o.beschriftung);
-        }
-        ++k;
-    }
+    if (!einrichtung_steht_von(f))
+        schreibe_optionen(f, a.optionen);
     if (!gueltig)
         return;
 

@@ -19,6 +19,10 @@
 //   and a · (b / c) can differ in the last digit, which the case tables pin.
 // - A constant in a read-only row is never read back: the formula computes with its own double (PI
 //   with all its digits, not the twelve decimals of PI_TEXT).
+// - A key runs the group on what its title's choice set up: the option row and its captions, the
+//   row labels and the constants stand as that run wrote them, so none of them may depend on what
+//   the rows hold. The hints, the hook before reading, the rows' check and the result run on every
+//   key.
 //
 // Shared pieces: the laws many groups have in common (a three-quantity law solved for each quantity,
 // the per-cent relations, a relation of row values as a formula, a constant on the row of its

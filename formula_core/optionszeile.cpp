@@ -3,6 +3,7 @@
 
 #include "formula_core/eingabezeilen.h"
 #include "formula_core/formularzugriff.h"
+#include "formula_core/kern/zahltexte.h"
 #include "formula_core/schritte.h"
 #include "platform/wpause.h"
 
@@ -69,6 +70,8 @@ void setze_option_mit_symbol(Formelbereich& f, int option, std::string& beschrif
 }
 
 void setze_optionstext(Formelbereich& f, int option, std::string_view beschriftung) {
-    if (WOptionButton* knopf = optionsknopf_von(f, option))
+    // A caption that stands already is left as it is, as the button itself would leave it.
+    WOptionButton* knopf = optionsknopf_von(f, option);
+    if (knopf != nullptr && !ist_als_wstring(knopf->GetText(), beschriftung))
         knopf->SetText(std::string(beschriftung).c_str());
 }

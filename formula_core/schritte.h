@@ -78,6 +78,8 @@ int option_von(const Formelbereich& f);
 bool vorzeichen_plus_von(const Formelbereich& f);
 bool symbole_neu_von(const Formelbereich& f);
 bool zeilen_neu_von(const Formelbereich& f);
+// Whether a key runs the routine on the set-up its title's choice left (Formelbereich::einrichtung_steht).
+bool einrichtung_steht_von(const Formelbereich& f);
 
 // --- Running a routine -------------------------------------------------------------------------------
 // Asks for the change handler of box `zeile` to run once the routine has finished, as after a

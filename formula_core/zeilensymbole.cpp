@@ -48,7 +48,10 @@ void zeige_vorzeichen(Formelbereich& f, bool sichtbar) {
 }
 
 void setze_label(Formelbereich& f, int zeile, std::string_view text) {
-    if (WLabel* label = label_von(f, zeile))
+    // A label that shows the text already would only be given it again: no size or letter of the
+    // row depends on that set.
+    WLabel* label = label_von(f, zeile);
+    if (label != nullptr && !ist_als_wstring(label->GetText(), text))
         label->SetText(als_wstring(text));
 }
 

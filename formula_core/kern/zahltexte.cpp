@@ -182,6 +182,12 @@ WString als_wstring(std::string_view text) {
     return WString(QString::fromUtf8(text.empty() ? "" : text.data(), static_cast<qsizetype>(text.size())));
 }
 
+bool ist_als_wstring(const WString& text, std::string_view utf8) {
+    utf8 = utf8.substr(0, utf8.find('\0'));
+    return QtPrivate::equalStrings(QStringView(text.qt()),
+                                   QUtf8StringView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 WString kuerze_nachkomma(WString& text, int n) {
     return schneide_nachkomma(text, n, false);
 }

@@ -29,6 +29,9 @@ std::string festwerttext(double wert);
 // A text of our own code (UTF-8) as a box takes it: up to a NUL, where a C string of it would end,
 // and "" rather than a null string where it is empty.
 WString als_wstring(std::string_view text);
+// Whether `text` is what als_wstring makes of `utf8`, found without making it: a formula sets its
+// captions again on every run, and one that stands already is left as it is.
+bool ist_als_wstring(const WString& text, std::string_view utf8);
 
 // Cuts `text` n characters after a decimal comma, without rounding; the exponent stays. The text is
 // changed in place and returned. A negative n cuts nothing.

@@ -6,6 +6,7 @@
 
 #include "catalogue/fachlisten.h"
 #include "catalogue/kern/titeltabellen.h"
+#include "catalogue/rechne_nach_aktion.h"
 #include "catalogue/waehle_formel.h"
 #include "formula_core/formularzugriff.h"
 #include "platform/kern/wsortierung.h"
@@ -205,6 +206,29 @@ TEST_F(Fachlisten, LookupRunsOnlyTheExactTitleOfItsSubject) {
     EXPECT_EQ(f.eingabeart, 4);
     waehle_formel(f, 4, probe_titel_informatik);
     EXPECT_EQ(f.eingabeart, 5);
+}
+
+// A key runs the routine its title's choice found: with the probe's rows gone from the title
+// tables, a lookup would find nothing and run nothing; the keys still run the probe. A choice runs
+// the lookup again and finds nothing.
+TEST_F(Fachlisten, AKeyRunsTheRoutineItsChoiceFoundWithoutALookup) {
+    Form1_Numarel& f = hauptform();
+    doppelklicke_titel(f, 2, probe_titel_physik);
+    ASSERT_EQ(probe_aufrufe().size(), 1u);
+    entferne_testtitel();
+    probe_aufrufe().clear();
+    tippe(box_von(f, 1), "78");
+    ASSERT_FALSE(probe_aufrufe().empty());
+    for (const ProbeAufruf& aufruf : probe_aufrufe()) {
+        EXPECT_EQ(aufruf.fachgebiet, 2);
+        EXPECT_EQ(aufruf.titel, WString(probe_titel_physik));
+    }
+    EXPECT_EQ(box_von(f, 1)->GetText(), WString("78"));
+    probe_aufrufe().clear();
+    rechne_nach_option(f, 1);
+    EXPECT_TRUE(probe_aufrufe().empty());
+    tippe(box_von(f, 1), "9");
+    EXPECT_TRUE(probe_aufrufe().empty()) << "the key ran what the last lookup no longer found";
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 // The common course of a formula group, run by the shared driver on the real controls.
+#include <functional>
+#include <string>
+
+#include "catalogue/rechne_nach_aktion.h"
 #include "formula_core/formularzugriff.h"
 #include "tests/ui/formel_test.h"
 
@@ -96,6 +100,65 @@ TEST_F(Formelablauf, RecalculationLeavesGuardedGreekLabelsAlone) {
     rechne_neu();
     EXPECT_EQ(text(overlay_von(f, 3)), "x");               // guarded: set once per renewal
     EXPECT_EQ(text(label_von(f, 1)), "m - Masse ( kg )");  // plain: written on every run
+}
+
+// What the choice set up, each given a text of its own: a key leaves it so and still writes the
+// hint rows and the result; every other action runs the set-up again.
+class AufgebauteZeilen {
+  public:
+    explicit AufgebauteZeilen(Form1_Numarel& f) : f_(f) {}
+    void markiere() {
+        label_von(f_, 1)->SetText("anders");
+        f_.label_ergebnis_2->SetText("anders");
+        label_von(f_, 4)->SetText("anders");
+        optionsknopf_von(f_, 2)->SetText("anders");
+        optionssymbol_von(f_, 3)->SetText("x");
+        box_von(f_, 2)->SetText("1");
+    }
+    // The texts of label 1, the result's label, option 2's caption, option 3's letter and the
+    // constant's box; the hint row apart, since every run writes it.
+    std::string aufbau() const {
+        return inhalt(label_von(f_, 1)) + "|" + inhalt(f_.label_ergebnis_2) + "|" +
+               inhalt(optionsknopf_von(f_, 2)) + "|" + inhalt(optionssymbol_von(f_, 3)) + "|" +
+               inhalt(box_von(f_, 2));
+    }
+    std::string hinweis() const { return inhalt(label_von(f_, 4)); }
+
+  private:
+    static std::string inhalt(WWindow* fenster) { return fenster->GetText().qt().toStdString(); }
+    Form1_Numarel& f_;
+};
+
+TEST_F(Formelablauf, AKeyLeavesTheChoicesSetUpAndEveryOtherActionMakesItAgain) {
+    const std::string gewaehlt = "m - Masse ( kg )|F - Hangabtriebskraft ( N )|nach m|a|9,806650";
+    const std::string markiert = "anders|anders|anders|x|1";
+    const std::string hinweis = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
+    Form1_Numarel& f = waehle_gruppe(SCHIEFE_EBENE);
+    AufgebauteZeilen zeilen(f);
+    ASSERT_EQ(zeilen.aufbau(), gewaehlt);
+    zeilen.markiere();
+    tippe(box_von(f, 3), "30");
+    tippe(box_von(f, 1), "10");
+    EXPECT_EQ(zeilen.aufbau(), markiert) << "a key set up the title again";
+    EXPECT_EQ(zeilen.hinweis(), hinweis);
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");  // computed with g, not with the box's text
+
+    struct Fall {
+        const char* was;
+        std::function<void()> aktion;
+    };
+    const Fall faelle[] = {
+        {"the option clicked", [&] { rechne_nach_option(f, 1); }},
+        {"the sign clicked", [&] { rechne_nach_vorzeichen(f, true); }},
+        {"the title chosen again", [&] { waehle_in_liste(f, 2, SCHIEFE_EBENE); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        zeilen.markiere();
+        fall.aktion();
+        EXPECT_EQ(zeilen.aufbau(), gewaehlt);
+        EXPECT_EQ(zeilen.hinweis(), hinweis);
+    }
 }
 
 TEST_F(Formelablauf, GreekResultRowAndUndefinedArcSine) {
