@@ -123,7 +123,7 @@ std::string pruefe_unverschoben(const std::string& svg) {
             if (t.name == "marker" || t.name == "pattern")
                 melde(t, "draws its shapes where another shape refers to it");
             if (t.name == "style" && !t.selbst) {
-                const std::string css = svg.substr(t.ende, svg.find("</style>", t.ende) - t.ende);
+                const std::string& css = t.inhalt;
                 if (css.find("transform") != std::string::npos)
                     melde(t, "gives shapes a transform");
                 if (const std::string name = geometrie_im_stil(css); !name.empty())
