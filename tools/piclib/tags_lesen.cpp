@@ -6,7 +6,14 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
+
+#include "tools/piclib/css_regeln.h"
 
 namespace {
 
@@ -80,6 +87,160 @@ void pruefe_element(const QXmlStreamReader& leser) {
                        "and MathJax's glyphs)");
 }
 
+struct Eigenschaft {
+    const char* name;
+    bool geerbt;
+    const char* anfangswert;
+};
+// The properties the checks read, as attributes: what paints a shape, hides it, moves it or clips it.
+constexpr Eigenschaft gelesene[] = {
+    {"stroke", true, "none"},          {"fill", true, "#000"},
+    {"visibility", true, "visible"},   {"stroke-dasharray", true, "none"},
+    {"stroke-dashoffset", true, "0"},  {"stroke-width", true, "1"},
+    {"stroke-opacity", true, "1"},     {"fill-opacity", true, "1"},
+    {"stroke-linecap", true, "butt"},  {"stroke-linejoin", true, "miter"},
+    {"color", true, "#000"},           {"opacity", false, "1"},
+    {"transform", false, "none"},      {"display", false, "inline"},
+    {"clip-path", false, "none"},      {"mask", false, "none"},
+    {"filter", false, "none"},
+};
+
+const Eigenschaft* gelesen(const std::string& name) {
+    for (const Eigenschaft& e : gelesene)
+        if (name == e.name)
+            return &e;
+    return nullptr;
+}
+
+std::string klein(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A value as the checks compare it: CSS's keywords in any case, "inherit" and its kin resolved to
+// what the element then takes (nothing: its parent's, for an inherited property).
+std::optional<std::string> als_attribut(const Eigenschaft& e, const std::string& wert) {
+    const std::string k = klein(wert);
+    if (k == "inherit" || (k == "unset" && e.geerbt))
+        return std::nullopt;
+    if (k == "initial" || k == "unset")
+        return std::string(e.anfangswert);
+    if (k == "none" && std::string_view(e.name) == "transform")
+        return std::nullopt;
+    if (k == "none" || k == "hidden" || k == "visible" || k == "collapse")
+        return k;
+    return wert;
+}
+
+void setze(Tag& t, const std::string& name, const std::optional<std::string>& wert) {
+    const auto stelle = std::find_if(t.attribute.begin(), t.attribute.end(),
+                                     [&](const auto& a) { return a.first == name; });
+    if (!wert) {
+        if (stelle != t.attribute.end())
+            t.attribute.erase(stelle);
+    } else if (stelle != t.attribute.end()) {
+        stelle->second = *wert;
+    } else {
+        t.attribute.emplace_back(name, *wert);
+    }
+}
+
+std::string wert_von(const Tag& t, const std::string& name) {
+    for (const auto& [n, w] : t.attribute)
+        if (n == name)
+            return w;
+    return {};
+}
+
+std::vector<std::string> woerter(const std::string& text) {
+    std::vector<std::string> aus;
+    std::string wort;
+    for (const char c : text + " ") {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+            if (!wort.empty())
+                aus.push_back(std::move(wort));
+            wort.clear();
+        } else {
+            wort += c;
+        }
+    }
+    return aus;
+}
+
+// Each element's properties after its presentation attributes, the style sheets and its style
+// attribute, in CSS's order: a rule outweighs an attribute, the style attribute a rule, and a rule
+// marked important the style attribute, rules among themselves by specificity and then by place.
+void wende_stile_an(std::vector<Tag>& liste, const std::vector<int>& eltern) {
+    std::vector<Stilblatt> blaetter;
+    std::vector<int> erste_regel;
+    int regeln = 0;
+    bool stilattribut = false;
+    for (const Tag& t : liste) {
+        if (t.schliessend)
+            continue;
+        stilattribut = stilattribut || std::any_of(t.attribute.begin(), t.attribute.end(), [](const auto& a) { return a.first == "style"; });
+        if (t.name != "style")
+            continue;
+        if (const std::string typ = klein(wert_von(t, "type")); !typ.empty() && typ != "text/css")
+            nicht_schlicht("its <style type=\"" + typ + "\"> is a sheet the checks do not read");
+        blaetter.emplace_back(t.inhalt);
+        erste_regel.push_back(regeln);
+        regeln += blaetter.back().regeln();
+    }
+    if (blaetter.empty() && !stilattribut) {
+        for (Tag& t : liste)
+            for (auto& [name, wert] : t.attribute)
+                if (const Eigenschaft* e = gelesen(name))
+                    if (const auto w = als_attribut(*e, wert); w && *w != wert)
+                        wert = *w;
+        return;
+    }
+    std::vector<StilKnoten> baum;
+    std::vector<int> knoten_von(liste.size(), -1);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const Tag& t = liste[i];
+        if (t.schliessend)
+            continue;
+        StilKnoten k;
+        k.name = t.name;
+        k.id = wert_von(t, "id");
+        k.klassen = woerter(wert_von(t, "class"));
+        k.attribute = t.attribute;
+        k.eltern = eltern[i] < 0 ? -1 : knoten_von[std::size_t(eltern[i])];
+        knoten_von[i] = int(baum.size());
+        baum.push_back(std::move(k));
+    }
+    std::vector<StilTreffer> treffer;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        Tag& t = liste[i];
+        if (t.schliessend)
+            continue;
+        treffer.clear();
+        for (std::size_t b = 0; b < blaetter.size(); ++b)
+            blaetter[b].treffer(baum, knoten_von[i], erste_regel[b], treffer);
+        // The style attribute after every rule of its weight, as its place in the cascade.
+        const Spezifitaet ueber_allen{1 << 20, 0, 0};
+        for (Deklaration& d : lies_deklarationen(wert_von(t, "style"))) {
+            if (d.wichtig)
+                nicht_schlicht("<" + t.name + "> marks \"" + d.eigenschaft +
+                               "\" important in its style attribute, which outweighs the checks' own rules");
+            treffer.push_back({std::move(d), ueber_allen, regeln});
+        }
+        std::stable_sort(treffer.begin(), treffer.end(), [](const StilTreffer& a, const StilTreffer& b) {
+            return std::tie(a.d.wichtig, a.s, a.reihenfolge) < std::tie(b.d.wichtig, b.s, b.reihenfolge);
+        });
+        std::map<std::string, std::string> gewonnen;
+        for (const StilTreffer& g : treffer)
+            if (gelesen(g.d.eigenschaft))
+                gewonnen[g.d.eigenschaft] = g.d.wert;
+        for (auto& [name, wert] : t.attribute)
+            if (const Eigenschaft* e = gelesen(name); e && !gewonnen.count(name))
+                if (const auto w = als_attribut(*e, wert); w && *w != wert)
+                    wert = *w;
+        for (const auto& [name, wert] : gewonnen) setze(t, name, als_attribut(*gelesen(name), wert));
+    }
+}
+
 }  // namespace
 
 std::vector<Tag> tags(const std::string& svg) {
@@ -88,6 +249,7 @@ std::vector<Tag> tags(const std::string& svg) {
     const Versatz versatz(svg);
     std::vector<Tag> liste;
     std::vector<std::size_t> offen;  // the open elements' opening tags, by index
+    std::vector<int> eltern;         // per tag: its parent's opening tag, by index; -1 at the root
     qint64 letzter_anfang = -1;      // the parser's offset after the last opening tag
     while (!leser.atEnd()) {
         switch (leser.readNext()) {
@@ -109,6 +271,7 @@ std::vector<Tag> tags(const std::string& svg) {
             t.name = text(leser.name());
             lies_attribute(leser, t);
             letzter_anfang = leser.characterOffset();
+            eltern.push_back(offen.empty() ? -1 : int(offen.back()));
             offen.push_back(liste.size());
             liste.push_back(std::move(t));
             break;
@@ -128,6 +291,7 @@ std::vector<Tag> tags(const std::string& svg) {
             t.name_ende = t.anfang + 2 + leser.qualifiedName().toUtf8().size();
             t.name = text(leser.name());
             t.schliessend = true;
+            eltern.push_back(int(auf));
             liste.push_back(std::move(t));
             break;
         }
@@ -142,6 +306,7 @@ std::vector<Tag> tags(const std::string& svg) {
     if (leser.hasError())
         nicht_schlicht("its XML is not well-formed (line " + std::to_string(leser.lineNumber()) + ", column " +
                        std::to_string(leser.columnNumber()) + ": " + leser.errorString().toStdString() + ")");
+    wende_stile_an(liste, eltern);
     return liste;
 }
 
