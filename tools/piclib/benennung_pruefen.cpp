@@ -48,6 +48,10 @@ std::string messbar(const std::string& svg, const Benennungen& g, const std::vec
               [](const Aenderung& a, const Aenderung& b) { return a.anfang < b.anfang; });
     std::string aus;
     std::size_t bis = 0;
+    // The same colours and visibility by rules above any of the drawing's own style sheets and style
+    // attributes, which would outweigh the attributes.
+    std::string vorrang;
+    const int ueberwiegend = ueberwiegende_ids(svg);
     for (const Aenderung& a : liste) {
         aus.append(svg, bis, a.anfang - bis);
         bis = a.ende;
@@ -71,11 +75,18 @@ std::string messbar(const std::string& svg, const Benennungen& g, const std::vec
             text = ohne_attribut(text, "fill");
             neu += " fill=\"#000\"";
         }
-        const std::size_t nach_name = 1 + e->oeffnend.name.size();
+        const std::size_t nach_name = e->oeffnend.name_ende - e->oeffnend.anfang;
         aus += text.substr(0, nach_name) + neu + text.substr(nach_name);
+        const std::string wahl = id_waehler(a.form->id, ueberwiegend);
+        if (a.form->benannt)
+            vorrang += wahl + "{visibility:visible!important}";
+        if (const std::string strich = attribut(svg, e->oeffnend, "stroke"); !strich.empty() && strich != "none")
+            vorrang += wahl + "{stroke:#000!important}";
+        if (flaechen_fuellen && e->art == ElementArt::flaeche)
+            vorrang += wahl + "{fill:#000!important}";
     }
     aus.append(svg, bis, std::string::npos);
-    return aus;
+    return vorrang.empty() ? aus : mit_stil(aus, vorrang);
 }
 
 // The ink of element `id`, drawn alone in the fine raster: only over its own box, which is far quicker

@@ -174,10 +174,11 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
     const GrauBild linien = zeichne_svg(nur_linien, breite, hoehe, raster.als_bild_rahmen());
     const RsvgDokument dokument = lies_dokument(mit_ids);
     // The labels' glyphs whole and in black, by rules that outweigh any of the drawing's own: each
-    // label's id thrice.
+    // label's id more often than any selector of the drawing counts ids.
     std::string schwarz;
+    const int ueberwiegend = ueberwiegende_ids(svg);
     for (const std::string& id : ids) {
-        const std::string wahl = id_waehler(id) + id_waehler(id) + id_waehler(id);
+        const std::string wahl = id_waehler(id, ueberwiegend);
         schwarz += (schwarz.empty() ? "" : ",") + wahl + "," + wahl + " *";
     }
     const RsvgDokument gezeigt = lies_dokument(

@@ -336,3 +336,11 @@ std::string attribut(const std::string&, const Tag& t, std::string_view name) {
             return w;
     return {};
 }
+
+int ueberwiegende_ids(const std::string& svg) {
+    int meiste = 0;
+    for (const Tag& t : tags(svg))
+        if (!t.schliessend && t.name == "style")
+            meiste = std::max(meiste, Stilblatt(t.inhalt).meiste_ids());
+    return std::max(3, meiste + 1);
+}

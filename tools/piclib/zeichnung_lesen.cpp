@@ -91,6 +91,19 @@ std::string id_waehler(const std::string& id) {
     return w;
 }
 
+std::string id_waehler(const std::string& id, int ids) {
+    const std::string einmal = id_waehler(id);
+    std::string w;
+    for (int i = 0; i < ids; ++i) w += einmal;
+    return w;
+}
+
+std::string jedes_element(int ids) {
+    std::string w = ":not(";
+    for (int i = 0; i < ids; ++i) w += "#nmrl_keines_" + std::to_string(i);
+    return w + ")";
+}
+
 std::string mit_stil(const std::string& svg, const std::string& css) {
     const std::size_t nach_wurzel = wurzel_ende(svg);
     if (nach_wurzel == 0)
@@ -102,13 +115,16 @@ std::string mit_stil(const std::string& svg, const std::string& css) {
 
 std::string alles_gezeigt(const std::string& svg) {
     // A style sheet rule marked important outranks both the presentation attributes and a style
-    // attribute. A label's glyphs are judged by their fill: a stroke over them is what may hide them.
-    return mit_stil(svg,
-                    "*{opacity:1!important;visibility:visible!important;display:inline!important;"
-                    "fill-opacity:1!important;stroke-opacity:1!important;clip-path:none!important;"
-                    "mask:none!important;filter:none!important;overflow:visible!important;"
-                    "mix-blend-mode:normal!important}"
-                    "[data-tex],[data-tex] *{fill:#000!important;stroke:none!important}");
+    // attribute, and by its ids every rule of the drawing's own. A label's glyphs are judged by their
+    // fill: a stroke over them is what may hide them.
+    const std::string alle = jedes_element(ueberwiegende_ids(svg));
+    return mit_stil(svg, alle +
+                             "{opacity:1!important;visibility:visible!important;display:inline!important;"
+                             "fill-opacity:1!important;stroke-opacity:1!important;clip-path:none!important;"
+                             "mask:none!important;filter:none!important;overflow:visible!important;"
+                             "mix-blend-mode:normal!important}"
+                             "[data-tex]" +
+                             alle + ",[data-tex] " + alle + "{fill:#000!important;stroke:none!important}");
 }
 
 GrauBild zeichne_ausschnitt(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster, int x0,

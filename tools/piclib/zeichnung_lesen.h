@@ -88,6 +88,14 @@ std::string alles_gezeigt(const std::string& svg);
 // selects the element itself and not nothing.
 std::string id_waehler(const std::string& id);
 
+// How many ids the checks' own rules count to outweigh every rule of svg's style sheets, whatever
+// their importance: one more than the most any of its selectors counts, and at least three.
+int ueberwiegende_ids(const std::string& svg);
+// A selector of element `id` (as id_waehler takes it) that counts `ids` ids: the id that often.
+std::string id_waehler(const std::string& id, int ids);
+// A selector of every element that counts `ids` ids: no element has two different ids.
+std::string jedes_element(int ids);
+
 // svg with a style sheet of `css` first in its root, where its rules marked important outrank the
 // drawing's own.
 std::string mit_stil(const std::string& svg, const std::string& css);
