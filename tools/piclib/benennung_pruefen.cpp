@@ -80,7 +80,8 @@ std::string messbar(const std::string& svg, const Benennungen& g, const std::vec
         const std::string wahl = id_waehler(a.form->id, ueberwiegend);
         if (a.form->benannt)
             vorrang += wahl + "{visibility:visible!important}";
-        if (const std::string strich = attribut(svg, e->oeffnend, "stroke"); !strich.empty() && strich != "none")
+        if (const std::string strich = attribut(svg, e->oeffnend, "stroke");
+            !strich.empty() && strich != "none")
             vorrang += wahl + "{stroke:#000!important}";
         if (flaechen_fuellen && e->art == ElementArt::flaeche)
             vorrang += wahl + "{fill:#000!important}";

@@ -66,8 +66,7 @@ std::vector<Beschriftung> finde_beschriftungen(const std::string& svg, const std
         int innen = stapel.back().second;
         if (t.name == "g" && hat_attribut(svg, t, "data-tex")) {
             innen = int(gefunden.size());
-            gefunden.push_back(
-                {t, attribut(svg, t, "data-tex"), attribut(svg, t, "id"), 0, massstab});
+            gefunden.push_back({t, attribut(svg, t, "data-tex"), attribut(svg, t, "id"), 0, massstab});
         }
         if (innen >= 0 && t.name == "path" && hat_attribut(svg, t, "data-c")) {
             double& k = gefunden[std::size_t(innen)].kleinste;

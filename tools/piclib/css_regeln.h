@@ -30,7 +30,7 @@ struct StilKnoten {
     std::string name, id;
     std::vector<std::string> klassen;
     std::vector<std::pair<std::string, std::string>> attribute;  // name and value
-    int eltern = -1;                              // index in the tree; -1 at the root
+    int eltern = -1;                                             // index in the tree; -1 at the root
 };
 
 struct StilTreffer {
@@ -46,7 +46,7 @@ struct WaehlerVerbund {
     std::string typ;
     std::vector<std::string> ids, klassen;
     std::vector<std::pair<std::string, std::optional<std::string>>> attribute;  // [name] or [name=value]
-    std::vector<std::vector<WaehlerKomplex>> nicht;  // each :not()'s selector list
+    std::vector<std::vector<WaehlerKomplex>> nicht;                             // each :not()'s selector list
 };
 
 // Compound selectors from the leftmost on, each after its combinator (' ' descendant, '>' child).
@@ -56,7 +56,7 @@ struct WaehlerKomplex {
 };
 
 class Stilblatt {
-public:
+  public:
     // Throws std::runtime_error naming what it cannot read: an at-rule, a selector beyond the part
     // above, a block that does not close.
     explicit Stilblatt(std::string_view css);
@@ -69,7 +69,7 @@ public:
     int meiste_ids() const;
     int regeln() const { return int(regeln_.size()); }
 
-private:
+  private:
     struct Regel {
         std::vector<WaehlerKomplex> waehler;
         std::vector<Deklaration> deklarationen;

@@ -23,7 +23,7 @@ const QString xml_namensraum = QStringLiteral("http://www.w3.org/XML/1998/namesp
 
 // The parser counts UTF-16 units; the checks cut and insert by bytes of the UTF-8 text.
 class Versatz {
-public:
+  public:
     explicit Versatz(const std::string& svg) {
         bool nur_ascii = true;
         for (const char c : svg)
@@ -46,7 +46,7 @@ public:
         return bytes_.empty() ? std::size_t(einheit) : bytes_.at(std::size_t(einheit));
     }
 
-private:
+  private:
     std::vector<std::size_t> bytes_;  // empty: ASCII, where both count alike
 };
 
@@ -94,14 +94,14 @@ struct Eigenschaft {
 };
 // The properties the checks read, as attributes: what paints a shape, hides it, moves it or clips it.
 constexpr Eigenschaft gelesene[] = {
-    {"stroke", true, "none"},          {"fill", true, "#000"},
-    {"visibility", true, "visible"},   {"stroke-dasharray", true, "none"},
-    {"stroke-dashoffset", true, "0"},  {"stroke-width", true, "1"},
-    {"stroke-opacity", true, "1"},     {"fill-opacity", true, "1"},
-    {"stroke-linecap", true, "butt"},  {"stroke-linejoin", true, "miter"},
-    {"color", true, "#000"},           {"opacity", false, "1"},
-    {"transform", false, "none"},      {"display", false, "inline"},
-    {"clip-path", false, "none"},      {"mask", false, "none"},
+    {"stroke", true, "none"},         {"fill", true, "#000"},
+    {"visibility", true, "visible"},  {"stroke-dasharray", true, "none"},
+    {"stroke-dashoffset", true, "0"}, {"stroke-width", true, "1"},
+    {"stroke-opacity", true, "1"},    {"fill-opacity", true, "1"},
+    {"stroke-linecap", true, "butt"}, {"stroke-linejoin", true, "miter"},
+    {"color", true, "#000"},          {"opacity", false, "1"},
+    {"transform", false, "none"},     {"display", false, "inline"},
+    {"clip-path", false, "none"},     {"mask", false, "none"},
     {"filter", false, "none"},
 };
 
@@ -133,8 +133,8 @@ std::optional<std::string> als_attribut(const Eigenschaft& e, const std::string&
 }
 
 void setze(Tag& t, const std::string& name, const std::optional<std::string>& wert) {
-    const auto stelle = std::find_if(t.attribute.begin(), t.attribute.end(),
-                                     [&](const auto& a) { return a.first == name; });
+    const auto stelle =
+        std::find_if(t.attribute.begin(), t.attribute.end(), [&](const auto& a) { return a.first == name; });
     if (!wert) {
         if (stelle != t.attribute.end())
             t.attribute.erase(stelle);
@@ -178,7 +178,8 @@ void wende_stile_an(std::vector<Tag>& liste, const std::vector<int>& eltern) {
     for (const Tag& t : liste) {
         if (t.schliessend)
             continue;
-        stilattribut = stilattribut || std::any_of(t.attribute.begin(), t.attribute.end(), [](const auto& a) { return a.first == "style"; });
+        stilattribut = stilattribut || std::any_of(t.attribute.begin(), t.attribute.end(),
+                                                   [](const auto& a) { return a.first == "style"; });
         if (t.name != "style")
             continue;
         if (const std::string typ = klein(wert_von(t, "type")); !typ.empty() && typ != "text/css")
@@ -253,59 +254,61 @@ std::vector<Tag> tags(const std::string& svg) {
     qint64 letzter_anfang = -1;      // the parser's offset after the last opening tag
     while (!leser.atEnd()) {
         switch (leser.readNext()) {
-        case QXmlStreamReader::DTD:
-            if (!leser.entityDeclarations().isEmpty() || leser.text().contains(u"ENTITY"))
-                nicht_schlicht("its DOCTYPE declares entities");
-            break;
-        case QXmlStreamReader::EntityReference:
-            nicht_schlicht("it refers to the entity &" + text(leser.name()) + "; that it does not declare");
-        case QXmlStreamReader::ProcessingInstruction:
-            nicht_schlicht("it holds the processing instruction <?" + text(leser.processingInstructionTarget()) +
-                           "?>");
-        case QXmlStreamReader::StartElement: {
-            pruefe_element(leser);
-            Tag t;
-            t.ende = versatz.byte(leser.characterOffset());
-            t.anfang = svg.rfind('<', t.ende - 1);
-            t.name_ende = t.anfang + 1 + leser.qualifiedName().toUtf8().size();
-            t.name = text(leser.name());
-            lies_attribute(leser, t);
-            letzter_anfang = leser.characterOffset();
-            eltern.push_back(offen.empty() ? -1 : int(offen.back()));
-            offen.push_back(liste.size());
-            liste.push_back(std::move(t));
-            break;
-        }
-        case QXmlStreamReader::EndElement: {
-            const std::size_t auf = offen.back();
-            offen.pop_back();
-            // An empty-element tag is one tag, read as an opening and a closing one at the same place.
-            if (leser.characterOffset() == letzter_anfang && auf + 1 == liste.size()) {
-                liste[auf].selbst = true;
-                letzter_anfang = -1;
+            case QXmlStreamReader::DTD:
+                if (!leser.entityDeclarations().isEmpty() || leser.text().contains(u"ENTITY"))
+                    nicht_schlicht("its DOCTYPE declares entities");
+                break;
+            case QXmlStreamReader::EntityReference:
+                nicht_schlicht("it refers to the entity &" + text(leser.name()) +
+                               "; that it does not declare");
+            case QXmlStreamReader::ProcessingInstruction:
+                nicht_schlicht("it holds the processing instruction <?" +
+                               text(leser.processingInstructionTarget()) + "?>");
+            case QXmlStreamReader::StartElement: {
+                pruefe_element(leser);
+                Tag t;
+                t.ende = versatz.byte(leser.characterOffset());
+                t.anfang = svg.rfind('<', t.ende - 1);
+                t.name_ende = t.anfang + 1 + leser.qualifiedName().toUtf8().size();
+                t.name = text(leser.name());
+                lies_attribute(leser, t);
+                letzter_anfang = leser.characterOffset();
+                eltern.push_back(offen.empty() ? -1 : int(offen.back()));
+                offen.push_back(liste.size());
+                liste.push_back(std::move(t));
                 break;
             }
-            Tag t;
-            t.ende = versatz.byte(leser.characterOffset());
-            t.anfang = svg.rfind('<', t.ende - 1);
-            t.name_ende = t.anfang + 2 + leser.qualifiedName().toUtf8().size();
-            t.name = text(leser.name());
-            t.schliessend = true;
-            eltern.push_back(int(auf));
-            liste.push_back(std::move(t));
-            break;
-        }
-        case QXmlStreamReader::Characters:
-            if (!offen.empty() && liste[offen.back()].name == "style")
-                liste[offen.back()].inhalt += text(leser.text());
-            break;
-        default:
-            break;
+            case QXmlStreamReader::EndElement: {
+                const std::size_t auf = offen.back();
+                offen.pop_back();
+                // An empty-element tag is one tag, read as an opening and a closing one at the same place.
+                if (leser.characterOffset() == letzter_anfang && auf + 1 == liste.size()) {
+                    liste[auf].selbst = true;
+                    letzter_anfang = -1;
+                    break;
+                }
+                Tag t;
+                t.ende = versatz.byte(leser.characterOffset());
+                t.anfang = svg.rfind('<', t.ende - 1);
+                t.name_ende = t.anfang + 2 + leser.qualifiedName().toUtf8().size();
+                t.name = text(leser.name());
+                t.schliessend = true;
+                eltern.push_back(int(auf));
+                liste.push_back(std::move(t));
+                break;
+            }
+            case QXmlStreamReader::Characters:
+                if (!offen.empty() && liste[offen.back()].name == "style")
+                    liste[offen.back()].inhalt += text(leser.text());
+                break;
+            default:
+                break;
         }
     }
     if (leser.hasError())
-        nicht_schlicht("its XML is not well-formed (line " + std::to_string(leser.lineNumber()) + ", column " +
-                       std::to_string(leser.columnNumber()) + ": " + leser.errorString().toStdString() + ")");
+        nicht_schlicht("its XML is not well-formed (line " + std::to_string(leser.lineNumber()) +
+                       ", column " + std::to_string(leser.columnNumber()) + ": " +
+                       leser.errorString().toStdString() + ")");
     wende_stile_an(liste, eltern);
     return liste;
 }
