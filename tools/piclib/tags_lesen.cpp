@@ -242,9 +242,8 @@ void wende_stile_an(std::vector<Tag>& liste, const std::vector<int>& eltern) {
     }
 }
 
-}  // namespace
-
-std::vector<Tag> tags(const std::string& svg) {
+// The tags as the parser reads them, the styles applied.
+std::vector<Tag> tags_geparst(const std::string& svg) {
     const QByteArray daten = QByteArray::fromRawData(svg.data(), qsizetype(svg.size()));
     QXmlStreamReader leser(daten);
     const Versatz versatz(svg);
@@ -311,6 +310,19 @@ std::vector<Tag> tags(const std::string& svg) {
                        leser.errorString().toStdString() + ")");
     wende_stile_an(liste, eltern);
     return liste;
+}
+
+}  // namespace
+
+std::vector<Tag> tags(const std::string& svg) {
+    // Every rule reads the same drawing again: it is parsed once.
+    thread_local std::string gelesen_aus;
+    thread_local std::vector<Tag> gelesen;
+    if (svg == gelesen_aus && !gelesen.empty())
+        return gelesen;
+    gelesen = tags_geparst(svg);
+    gelesen_aus = svg;
+    return gelesen;
 }
 
 std::size_t wurzel_ende(const std::string& svg) {
