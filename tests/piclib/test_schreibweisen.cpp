@@ -11,6 +11,8 @@
 #include <stdexcept>
 
 #include "bilddaten.h"
+#include "tools/piclib/benennung_pruefen.h"
+#include "tools/piclib/einmal_gezeichnet_pruefen.h"
 #include "tools/piclib/linien_gezeigt_pruefen.h"
 #include "tools/piclib/unverschoben_pruefen.h"
 #include "tools/piclib/winkelmarken_pruefen.h"
@@ -36,6 +38,20 @@ const Pruefung unverschoben = gefangen(pruefe_unverschoben);
 const Pruefung linien = gefangen(
     [](const std::string& svg) { return pruefe_gezeigte_linien(svg, vorlage_groesse, vorlage_grenzen); });
 const Pruefung beschriftung = gefangen(beschriftungs_befund);
+// Every rule above, and the naming rule, together.
+const Pruefung alle = gefangen([](const std::string& svg) {
+    pruefe_benennungen(svg, vorlage_groesse, vorlage_grenzen);
+    return beschriftungs_befund(svg) + pruefe_winkelmarken(svg) + pruefe_unverschoben(svg) +
+           pruefe_einmal_gezeichnet(svg) + pruefe_gezeigte_linien(svg, vorlage_groesse, vorlage_grenzen);
+});
+
+// text with every double quote a single one.
+std::string in_einfachen_anfuehrungszeichen(std::string text) {
+    for (char& c : text)
+        if (c == '"')
+            c = '\'';
+    return text;
+}
 
 struct Fall {
     const char* name;
@@ -54,7 +70,6 @@ std::string mit(const std::string& text, const std::string& kopf = {}) {
 
 TEST(Schreibweisen, JedeSchreibweiseWirdGelesenWieDerRendererSieLiest) {
     const std::string marke = "<polyline fill=\"none\" stroke=\"#000\" points=\"16,50 16,44 10,44\"/>";
-    const std::string hoehe = "<line id=\"h\" stroke=\"#000\"";
     const std::string kante = zeichnung("kante_blass");
     const std::string kante_strich = "<line stroke=\"#eee\"";
     const std::string winkel = zeichnung("winkel_innen");
@@ -135,7 +150,10 @@ TEST(Schreibweisen, JedeSchreibweiseWirdGelesenWieDerRendererSieLiest) {
          beschriftung, "does not show: "},
         // The correct variants pass: attributes reordered and quoted otherwise, a black class stroke.
         {"a passing drawing with its attributes reordered",
-         ersetzt(zeichnung("rechter_winkel"), hoehe, "<line stroke='#000' id='h'"), winkelmarken, ""},
+         ersetzt(winkel, "<path id=\"alpha\" fill=\"none\" stroke=\"#000\"",
+                 "<path stroke='#000' fill='none' id='alpha'"),
+         alle, ""},
+        {"a passing drawing in single quotes", in_einfachen_anfuehrungszeichen(winkel), alle, ""},
         {"a black class stroke",
          ersetzt(kante, kante_strich, "<style>.dach{stroke:#000}</style><line class=\"dach\""), linien, ""},
     };

@@ -17,14 +17,6 @@
 
 namespace {
 
-std::string ohne_attribut(std::string text, const std::string& name) {
-    const std::string muster = " " + name + "=\"";
-    const std::size_t a = text.find(muster);
-    if (a != std::string::npos)
-        text.erase(a, text.find('"', a + muster.size()) + 1 - a);
-    return text;
-}
-
 // A shape as the measurement draws it: under its own id or, without one, under "nmrl_form_N".
 struct Gemessen {
     const Element* e;
@@ -48,8 +40,8 @@ std::string messbar(const std::string& svg, const Benennungen& g, const std::vec
               [](const Aenderung& a, const Aenderung& b) { return a.anfang < b.anfang; });
     std::string aus;
     std::size_t bis = 0;
-    // The same colours and visibility by rules above any of the drawing's own style sheets and style
-    // attributes, which would outweigh the attributes.
+    // Black and visible by rules above any of the drawing's own style sheets and style attributes, which
+    // would outweigh attributes written into the tag.
     std::string vorrang;
     const int ueberwiegend = ueberwiegende_ids(svg);
     for (const Aenderung& a : liste) {
@@ -58,25 +50,10 @@ std::string messbar(const std::string& svg, const Benennungen& g, const std::vec
         if (!a.form)
             continue;
         const Element* e = a.form->e;
-        std::string text(text_von(svg, e->oeffnend));
-        std::string neu;
-        if (e->id.empty())
-            neu += " id=\"" + a.form->id + "\"";
-        if (a.form->benannt) {
-            text = ohne_attribut(text, "visibility");
-            neu += " visibility=\"visible\"";
-        }
-        if (const std::string strich = attribut(svg, e->oeffnend, "stroke");
-            !strich.empty() && strich != "none") {
-            text = ohne_attribut(text, "stroke");
-            neu += " stroke=\"#000\"";
-        }
-        if (flaechen_fuellen && e->art == ElementArt::flaeche) {
-            text = ohne_attribut(text, "fill");
-            neu += " fill=\"#000\"";
-        }
+        const std::string text(text_von(svg, e->oeffnend));
         const std::size_t nach_name = e->oeffnend.name_ende - e->oeffnend.anfang;
-        aus += text.substr(0, nach_name) + neu + text.substr(nach_name);
+        aus += text.substr(0, nach_name) + (e->id.empty() ? " id=\"" + a.form->id + "\"" : "") +
+               text.substr(nach_name);
         const std::string wahl = id_waehler(a.form->id, ueberwiegend);
         if (a.form->benannt)
             vorrang += wahl + "{visibility:visible!important}";
