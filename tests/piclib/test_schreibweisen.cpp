@@ -1,7 +1,8 @@
 // The drawing checks read a drawing as the renderer reads it, whatever the XML or the CSS spelling: a
 // square mark at a corner of 53 degrees is named in single quotes, under a namespace prefix, with its
 // stroke from a style attribute, a class or an escaped property, as it is with plain attributes; a
-// group's transform after a tab and a <use> under a prefix still move what they hold; a faint edge or
+// group's transform after a tab and a <use> under a prefix still move what they hold, and an escaped
+// CSS geometry property still sets a shape's geometry; a faint edge or
 // label stays faint however a style sheet makes it so; and what is not plain SVG (an entity, a
 // foreign namespace, text, an image) is refused by name. Each fixture is a passing drawing with one
 // edit; the plain spelling of each is the control.
@@ -120,6 +121,9 @@ TEST(Schreibweisen, JedeSchreibweiseWirdGelesenWieDerRendererSieLiest) {
              "xmlns:l=\"http://www.w3.org/1999/xlink\" "
              "l:href=\"#q\"/>"),
          unverschoben, "draws a copy elsewhere"},
+        {"a geometry property by an escape",
+         mit("<circle style=\"c\\78 : 20px\" cx=\"46\" cy=\"50\" r=\"1.5\"/>"), unverschoben,
+         "sets its geometry by the CSS property cx"},
         {"a group's transform after a tab",
          ersetzt(ersetzt(zeichnung("rechter_winkel"), "<polyline id=\"marke_c\"",
                          "<g\ttransform=\"translate(6,0)\"><polyline id=\"marke_c\""),
