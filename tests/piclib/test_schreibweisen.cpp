@@ -2,10 +2,10 @@
 // square mark at a corner of 53 degrees is named in single quotes, under a namespace prefix, with its
 // stroke from a style attribute, a class or an escaped property, as it is with plain attributes; a
 // group's transform after a tab and a <use> under a prefix still move what they hold, and an escaped
-// CSS geometry property still sets a shape's geometry; a faint edge or
-// label stays faint however a style sheet makes it so; and what is not plain SVG (an entity, a
-// foreign namespace, text, an image) is refused by name. Each fixture is a passing drawing with one
-// edit; the plain spelling of each is the control.
+// CSS geometry property still sets a shape's geometry; a faint edge or label stays faint however a
+// style sheet makes it so; and what is not plain SVG (an entity, a foreign namespace, text, an image)
+// is refused by name. Each fixture is a passing drawing with one edit; the plain spelling of each is
+// the control.
 #include <gtest/gtest.h>
 
 #include <functional>
