@@ -54,6 +54,10 @@ const abgelehnt = [
     'figuren/m_39_bild.svg': '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">' +
       '<image href="foto.png" width="10" height="10"/></svg>'},
   /a\.bilder:1: .*figuren\/m_39_bild\.svg: <image href="foto\.png" width="10" height="10"\/> is not allowed/],
+  ['a label in single quotes, which would stay empty', {'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n',
+    'figuren/m_39_bild.svg': '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">' +
+      '<g data-tex="A" transform="translate(5,40)"/><g data-tex=\'B\' transform="translate(50,40)"/></svg>'},
+  /m_39_bild\.svg writes 1 of its labels in a form that is not filled/],
 ];
 
 for (const [name, dateien, muster] of abgelehnt) {
@@ -77,6 +81,17 @@ test('writes glyph paths for TeX and lists every picture with its size', () => {
     assert.doesNotMatch(svg, /<text|currentColor/);
     assert.match(svg, /<path /);
   }
+});
+
+// The TeX the checks read from data-tex, through an XML parser, is the TeX that was set.
+test('sets a label\'s TeX as XML reads its attribute', () => {
+  const figur = '<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60" data-ex="9">' +
+    '<g data-tex="&#92;alpha" transform="translate(20,45)"/><g data-tex="&#x3c;" transform="translate(60,45)"/></svg>';
+  const r = rendere({'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n', 'figuren/m_39_bild.svg': figur});
+  assert.equal(r.ok, true, r.meldung);
+  const svg = fs.readFileSync(path.join(r.ordner, 'aus', 'svg', 'm_39_bild.svg'), 'utf8');
+  assert.match(svg, /data-c="1D6FC"/);  // the glyph of alpha
+  assert.match(svg, /data-c="3C"/);  // the less-than sign, by its hexadecimal reference
 });
 
 test('fills the TeX labels of a figure with glyphs', () => {

@@ -183,8 +183,9 @@ TEST(TinteDerZeichnung, EineBeschriftungLaesstSichNichtUeberstimmen) {
          "does not show: "},
         {ersetzt(svg, vor, "<style>[data-nennt=\"alpha\"] path{stroke:#000;stroke-width:160}</style>" + vor),
          "is blotted: the drawing adds "},
+        // Marked important in a style attribute, which no rule of the check's could outweigh: refused.
         {ersetzt(svg, "<path data-c=\"1D6FC\"", "<path style=\"fill:#fff!important\" data-c=\"1D6FC\""),
-         "does not show: "},
+         "<path> marks \"fill\" important in its style attribute"},
         // Its glyphs made to draw nothing even where it must show: it does not show.
         {ersetzt(svg, vor, "<style>[data-nennt=\"alpha\"] path{fill-opacity:0!important}</style>" + vor),
          "does not show: "},

@@ -17,14 +17,6 @@
 
 namespace {
 
-std::string ohne_attribut(std::string text, const std::string& name) {
-    const std::string muster = " " + name + "=\"";
-    const std::size_t a = text.find(muster);
-    if (a != std::string::npos)
-        text.erase(a, text.find('"', a + muster.size()) + 1 - a);
-    return text;
-}
-
 // A shape as the measurement draws it: under its own id or, without one, under "nmrl_form_N".
 struct Gemessen {
     const Element* e;
@@ -48,34 +40,31 @@ std::string messbar(const std::string& svg, const Benennungen& g, const std::vec
               [](const Aenderung& a, const Aenderung& b) { return a.anfang < b.anfang; });
     std::string aus;
     std::size_t bis = 0;
+    // Black and visible by rules above any of the drawing's own style sheets and style attributes, which
+    // would outweigh attributes written into the tag.
+    std::string vorrang;
+    const int ueberwiegend = ueberwiegende_ids(svg);
     for (const Aenderung& a : liste) {
         aus.append(svg, bis, a.anfang - bis);
         bis = a.ende;
         if (!a.form)
             continue;
         const Element* e = a.form->e;
-        std::string text(text_von(svg, e->oeffnend));
-        std::string neu;
-        if (e->id.empty())
-            neu += " id=\"" + a.form->id + "\"";
-        if (a.form->benannt) {
-            text = ohne_attribut(text, "visibility");
-            neu += " visibility=\"visible\"";
-        }
+        const std::string text(text_von(svg, e->oeffnend));
+        const std::size_t nach_name = e->oeffnend.name_ende - e->oeffnend.anfang;
+        aus += text.substr(0, nach_name) + (e->id.empty() ? " id=\"" + a.form->id + "\"" : "") +
+               text.substr(nach_name);
+        const std::string wahl = id_waehler(a.form->id, ueberwiegend);
+        if (a.form->benannt)
+            vorrang += wahl + "{visibility:visible!important}";
         if (const std::string strich = attribut(svg, e->oeffnend, "stroke");
-            !strich.empty() && strich != "none") {
-            text = ohne_attribut(text, "stroke");
-            neu += " stroke=\"#000\"";
-        }
-        if (flaechen_fuellen && e->art == ElementArt::flaeche) {
-            text = ohne_attribut(text, "fill");
-            neu += " fill=\"#000\"";
-        }
-        const std::size_t nach_name = 1 + e->oeffnend.name.size();
-        aus += text.substr(0, nach_name) + neu + text.substr(nach_name);
+            !strich.empty() && strich != "none")
+            vorrang += wahl + "{stroke:#000!important}";
+        if (flaechen_fuellen && e->art == ElementArt::flaeche)
+            vorrang += wahl + "{fill:#000!important}";
     }
     aus.append(svg, bis, std::string::npos);
-    return aus;
+    return vorrang.empty() ? aus : mit_stil(aus, vorrang);
 }
 
 // The ink of element `id`, drawn alone in the fine raster: only over its own box, which is far quicker

@@ -124,7 +124,7 @@ Benennungen lies_benennungen(const std::string& svg) {
         if (doppelt)
             g.fehler += "\n  id \"" + id + "\" stands twice";
         if (t.name == "g" && hat_attribut(svg, t, "data-tex")) {
-            g.beschriftungen.push_back({t, t.ende, lesbar(attribut(svg, t, "data-tex")),
+            g.beschriftungen.push_back({t, t.ende, attribut(svg, t, "data-tex"),
                                         attribut(svg, t, "data-nennt"), hat_attribut(svg, t, "data-nennt")});
             if (!t.selbst)
                 in_beschriftung = 1;

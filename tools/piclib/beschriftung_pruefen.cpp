@@ -66,8 +66,7 @@ std::vector<Beschriftung> finde_beschriftungen(const std::string& svg, const std
         int innen = stapel.back().second;
         if (t.name == "g" && hat_attribut(svg, t, "data-tex")) {
             innen = int(gefunden.size());
-            gefunden.push_back(
-                {t, lesbar(attribut(svg, t, "data-tex")), attribut(svg, t, "id"), 0, massstab});
+            gefunden.push_back({t, attribut(svg, t, "data-tex"), attribut(svg, t, "id"), 0, massstab});
         }
         if (innen >= 0 && t.name == "path" && hat_attribut(svg, t, "data-c")) {
             double& k = gefunden[std::size_t(innen)].kleinste;
@@ -174,10 +173,11 @@ double pruefe_beschriftungen(const std::string& svg, BildGroesse groesse, const 
     const GrauBild linien = zeichne_svg(nur_linien, breite, hoehe, raster.als_bild_rahmen());
     const RsvgDokument dokument = lies_dokument(mit_ids);
     // The labels' glyphs whole and in black, by rules that outweigh any of the drawing's own: each
-    // label's id thrice.
+    // label's id more often than any selector of the drawing counts ids.
     std::string schwarz;
+    const int ueberwiegend = ueberwiegende_ids(svg);
     for (const std::string& id : ids) {
-        const std::string wahl = id_waehler(id) + id_waehler(id) + id_waehler(id);
+        const std::string wahl = id_waehler(id, ueberwiegend);
         schwarz += (schwarz.empty() ? "" : ",") + wahl + "," + wahl + " *";
     }
     const RsvgDokument gezeigt = lies_dokument(

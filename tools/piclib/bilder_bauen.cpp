@@ -35,6 +35,7 @@
 #include "tools/piclib/tabellen.h"
 #include "tools/piclib/unverschoben_pruefen.h"
 #include "tools/piclib/winkelmarken_pruefen.h"
+#include "tools/piclib/zeichnung_lesen.h"
 
 namespace fs = std::filesystem;
 
@@ -152,6 +153,13 @@ GrauBild gespeichert(GrauBild bild, DibFormat format) {
 void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, const std::string& figuren,
                       BildGroesse groesse, const GroessenGrenzen& g, std::string& befunde) {
     const bool ausfuehrlich = std::getenv("VERBOSE") != nullptr;
+    // Every rule reads the drawing as plain SVG: one that is not is named once, not by each rule.
+    try {
+        tags(svg);
+    } catch (const std::exception& e) {
+        befunde += "\npicture " + schluessel + ": " + e.what();
+        return;
+    }
     try {
         if (ausfuehrlich)
             pruefe_und_melde_beschriftungen(schluessel, svg, groesse, g);

@@ -44,7 +44,7 @@ std::string pruefe_einmal_gezeichnet(const std::string& svg) {
         }
         const std::string id = attribut(svg, t, "id");
         if (ist_beschriftung(svg, t)) {
-            const std::string tex = lesbar(attribut(svg, t, "data-tex"));
+            const std::string tex = attribut(svg, t, "data-tex");
             for (const Offen& o : stapel)
                 if (nur_verwiesen.count(o.name)) {
                     fehler += "\n  label \"" + tex + "\" stands inside <" + o.name +

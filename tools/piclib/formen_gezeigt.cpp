@@ -24,10 +24,11 @@ void GezeigteFormen::zeichne() {
     const std::set<std::size_t> gestrichen = gestrichene(svg_), gefuellt = gefuellte(svg_);
     std::vector<std::pair<std::size_t, std::string>> einschuebe;  // text inserted after a tag's name
     std::string schwarz;  // the shapes' own colours set to black, above any rule of the drawing's
+    const int ueberwiegend = ueberwiegende_ids(svg_);
     for (const Tag& t : tags(svg_)) {
         if (t.schliessend)
             continue;
-        const std::size_t nach_name = t.anfang + 1 + t.name.size();
+        const std::size_t nach_name = t.name_ende;
         if (t.name == "g" && hat_attribut(svg_, t, "data-tex")) {
             einschuebe.push_back({nach_name, " display=\"none\""});
             continue;
@@ -41,7 +42,7 @@ void GezeigteFormen::zeichne() {
         }
         ids_[t.anfang] = id;
         // An id repeated outweighs whatever selector the drawing's own style sheet uses.
-        const std::string wahl = id_waehler(id) + id_waehler(id) + id_waehler(id);
+        const std::string wahl = id_waehler(id, ueberwiegend);
         // A stroke as the check draws it, of its own width and solid: a hairline or a sparse dash
         // pattern shows a small part of it, not the whole of its own faint ink.
         if (gestrichen.count(t.anfang))

@@ -576,8 +576,10 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     // dashes, how much of its length they draw at all (a dimension line is broken for its label).
     // The hidden elements (sides, markers, faces) and the labels stay out of it.
     std::string verbergen;
+    const int ueberwiegend = ueberwiegende_ids(svg);
     const auto verberge = [&](const std::string& id) {
-        verbergen += (verbergen.empty() ? "" : ",") + id_waehler(id);
+        // One id more than the rules that show every element: hidden above them.
+        verbergen += (verbergen.empty() ? "" : ",") + id_waehler(id, ueberwiegend + 1);
     };
     for (const auto& [id, e] : g.elemente)
         if (attribut(svg, e.oeffnend, "visibility") == "hidden")
@@ -587,14 +589,16 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     // Each shape darkening what lies under it and never lightening it: what the shapes draw along a
     // side, before a later one covers it. Blending each shape is slow: at the bitmap's scale it is
     // drawn once.
-    const GrauBild soll = zeichne_svg(mit_stil(voll, "svg *{mix-blend-mode:darken!important}"), eins.breite,
-                                      eins.hoehe, eins.als_bild_rahmen());
+    const GrauBild soll = zeichne_svg(
+        mit_stil(voll, "svg " + jedes_element(ueberwiegend) + "{mix-blend-mode:darken!important}"),
+        eins.breite, eins.hoehe, eins.als_bild_rahmen());
     fehler += pruefe_gezeichnete_seiten(svg, g, eins, soll, ganz_eins, ganz, luecken_eins);
     // A triangle's named sides are drawn in one stroke, whether or not a hidden side names one of them.
     const std::string geschwister = pruefe_geschwister(svg, g, benannt, verborgen, fein, ganz, ganz_eins);
     if (verborgen.empty())
         return fehler + geschwister;
-    const RsvgDokument ohne_striche = lies_dokument(mit_stil(voll, "*{stroke-dasharray:none!important}"));
+    const RsvgDokument ohne_striche =
+        lies_dokument(mit_stil(voll, jedes_element(ueberwiegend) + "{stroke-dasharray:none!important}"));
     for (const std::string& id : verborgen) {
         const Gerade l = gerade_in(svg, g, g.elemente.at(id), fein.f);
         const Gerade l_eins = gerade_in(svg, g, g.elemente.at(id), eins.f);

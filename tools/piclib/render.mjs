@@ -131,6 +131,19 @@ export function tex_bild(setzer, quelle, ort) {
   return {svg: ohne_stil, breite, hoehe, einheit: 'ex'};
 }
 
+const XML_ZEICHEN = {quot: '"', lt: '<', gt: '>', amp: '&', apos: "'"};
+
+// An attribute's value as an XML parser reads it: its character references and XML's own entities
+// resolved in one pass, so that "&amp;#65;" stays "&#65;".
+export function als_xml_liest(wert) {
+  return wert.replace(/&(#x[0-9a-fA-F]+|#[0-9]+|quot|lt|gt|amp|apos);/g, (ganz, name) => {
+    if (!name.startsWith('#')) return XML_ZEICHEN[name];
+    const zeichen = name.startsWith('#x') ? Number.parseInt(name.slice(2), 16) : Number.parseInt(name.slice(1), 10);
+    // Beyond Unicode the XML is not well-formed, which the drawing checks refuse.
+    return zeichen <= 0x10ffff ? String.fromCodePoint(zeichen) : ganz;
+  });
+}
+
 // A drawing is plain SVG; its labels are <g data-tex="..."/> elements that receive MathJax's glyphs,
 // scaled so that 1 ex is `ex` user units, with the label's baseline at the element's own origin.
 export function figur_bild(setzer, datei, ort) {
@@ -148,9 +161,10 @@ export function figur_bild(setzer, datei, ort) {
   // Before the labels are filled, so that the message names the drawing's own file.
   pruefe_svg(svg, `${ort}: ${datei}`);
   const ex = zahl(attribut(wurzel[0], 'data-ex') ?? '9');
+  let gefuellte = 0;
   const gefuellt = svg.replace(/<g\s([^>]*?)data-tex="([^"]*)"([^>]*?)\/>/g, (ganz, vor, tex, nach) => {
-    const quelle = tex.replaceAll('&quot;', '"').replaceAll('&lt;', '<').replaceAll('&gt;', '>')
-      .replaceAll('&amp;', '&');
+    ++gefuellte;
+    const quelle = als_xml_liest(tex);
     const teil = tex_bild(setzer, quelle, `${ort} label "${quelle}"`);
     const innen = teil.svg.match(/^<svg[^>]*>/)[0];
     const vb = attribut(innen, 'viewBox').split(/\s+/).map(zahl);
@@ -160,6 +174,12 @@ export function figur_bild(setzer, datei, ort) {
     // The label keeps its data-tex: the build's label check finds the labels by it.
     return `<g ${vor}data-tex="${tex}"${nach}><g transform="scale(${massstab.toFixed(5)})">${koerper}</g></g>`;
   });
+  // A label in another spelling would stay empty, and the checks would read a TeX it never drew.
+  const beschriftungen = (svg.match(/\sdata-tex\s*=/g) ?? []).length;
+  if (beschriftungen !== gefuellte) {
+    throw new Fehler(`${ort}: ${datei} writes ${beschriftungen - gefuellte} of its labels in a form that is not ` +
+      'filled: a label is <g data-tex="..."/>, in double quotes and empty');
+  }
   pruefe_svg(gefuellt, ort);
   return {svg: gefuellt, breite, hoehe, einheit: 'px'};
 }

@@ -1,13 +1,13 @@
 #include "tools/piclib/unverschoben_pruefen.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <set>
 #include <string_view>
 #include <vector>
 
+#include "tools/piclib/css_regeln.h"
 #include "tools/piclib/formen.h"
 #include "tools/piclib/zeichnung_lesen.h"
 
@@ -21,21 +21,11 @@ bool ist_geometrie(const std::string& name) {
 }
 
 // The first geometry property that the declarations `text` set (a style attribute's, or a rule
-// block's), or empty.
+// block's), or empty; read as CSS reads a property's name, in any case and with its escapes.
 std::string geometrie_in(std::string_view text) {
-    for (std::size_t anfang = 0; anfang < text.size();) {
-        const std::size_t ende = std::min(text.find(';', anfang), text.size());
-        const std::string_view erklaerung = text.substr(anfang, ende - anfang);
-        if (const std::size_t doppelpunkt = erklaerung.find(':'); doppelpunkt != std::string_view::npos) {
-            std::string name;
-            for (const char c : erklaerung.substr(0, doppelpunkt))
-                if (!std::isspace(static_cast<unsigned char>(c)))
-                    name += char(std::tolower(static_cast<unsigned char>(c)));
-            if (ist_geometrie(name))
-                return name;
-        }
-        anfang = ende + 1;
-    }
+    for (const Deklaration& d : lies_deklarationen(text))
+        if (ist_geometrie(d.eigenschaft))
+            return d.eigenschaft;
     return {};
 }
 
@@ -123,7 +113,7 @@ std::string pruefe_unverschoben(const std::string& svg) {
             if (t.name == "marker" || t.name == "pattern")
                 melde(t, "draws its shapes where another shape refers to it");
             if (t.name == "style" && !t.selbst) {
-                const std::string css = svg.substr(t.ende, svg.find("</style>", t.ende) - t.ende);
+                const std::string& css = t.inhalt;
                 if (css.find("transform") != std::string::npos)
                     melde(t, "gives shapes a transform");
                 if (const std::string name = geometrie_im_stil(css); !name.empty())

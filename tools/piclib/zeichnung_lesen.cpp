@@ -7,65 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-std::vector<Tag> tags(const std::string& svg) {
-    std::vector<Tag> liste;
-    for (std::size_t i = svg.find('<'); i != std::string::npos; i = svg.find('<', i)) {
-        if (svg.compare(i, 4, "<!--") == 0) {
-            const std::size_t e = svg.find("-->", i);
-            i = e == std::string::npos ? svg.size() : e + 3;
-            continue;
-        }
-        const std::size_t e = svg.find('>', i);
-        if (e == std::string::npos)
-            throw std::runtime_error("unterminated tag in the rendered drawing");
-        if (svg[i + 1] != '!' && svg[i + 1] != '?') {
-            Tag t;
-            t.anfang = i;
-            t.ende = e + 1;
-            t.schliessend = svg[i + 1] == '/';
-            t.selbst = svg[e - 1] == '/';
-            const std::size_t n = i + (t.schliessend ? 2 : 1);
-            t.name = svg.substr(n, svg.find_first_of(" \t\r\n/>", n) - n);
-            liste.push_back(t);
-        }
-        i = e + 1;
-    }
-    return liste;
-}
-
-std::string_view text_von(const std::string& svg, const Tag& t) {
-    return std::string_view(svg).substr(t.anfang, t.ende - t.anfang);
-}
-
-bool hat_attribut(const std::string& svg, const Tag& t, std::string_view name) {
-    const std::string_view text = text_von(svg, t);
-    for (std::size_t a = text.find(name); a != std::string_view::npos; a = text.find(name, a + 1))
-        if (text[a - 1] == ' ' && text.substr(a + name.size(), 2) == "=\"")
-            return true;
-    return false;
-}
-
-std::string attribut(const std::string& svg, const Tag& t, std::string_view name) {
-    const std::string_view text = text_von(svg, t);
-    // Appended, not " " + a temporary string: that inserts at its front, which GCC 12 at -O3 takes
-    // for an overlapping copy (a false -Wrestrict).
-    const std::string muster = std::string(" ").append(name).append("=\"");
-    const std::size_t a = text.find(muster);
-    if (a == std::string_view::npos)
-        return {};
-    const std::size_t wert = a + muster.size();
-    return std::string(text.substr(wert, text.find('"', wert) - wert));
-}
-
-std::string lesbar(std::string tex) {
-    for (const auto& [zeichen, text] :
-         {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
-        for (std::size_t p = tex.find(zeichen); p != std::string::npos; p = tex.find(zeichen, p + 1))
-            tex.replace(p, std::string(zeichen).size(), text);
-    }
-    return tex;
-}
-
 Kasten glyphen_kasten(RsvgHandle* dokument, const std::string& id, const RsvgRectangle& rahmen, double f) {
     RsvgRectangle tinte{}, logisch{};
     GError* fehler = nullptr;
@@ -115,7 +56,7 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
     std::string aus;
     std::size_t bis = 0;
     for (std::size_t i = 0; i < beschriftungen.size(); ++i) {
-        const std::size_t nach_name = beschriftungen[i].anfang + 2;
+        const std::size_t nach_name = beschriftungen[i].name_ende;
         aus.append(svg, bis, nach_name - bis);
         if (ids[i].empty()) {
             ids[i] = "nmrl_beschriftung_" + std::to_string(i);
@@ -130,7 +71,7 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
 }
 
 std::string id_waehler(const std::string& id) {
-    const std::string wert = lesbar(id);
+    const std::string& wert = id;
     std::string w = "#";
     for (std::size_t i = 0; i < wert.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(wert[i]);
@@ -150,22 +91,40 @@ std::string id_waehler(const std::string& id) {
     return w;
 }
 
+std::string id_waehler(const std::string& id, int ids) {
+    const std::string einmal = id_waehler(id);
+    std::string w;
+    for (int i = 0; i < ids; ++i) w += einmal;
+    return w;
+}
+
+std::string jedes_element(int ids) {
+    std::string w = ":not(";
+    for (int i = 0; i < ids; ++i) w += "#nmrl_keines_" + std::to_string(i);
+    return w + ")";
+}
+
 std::string mit_stil(const std::string& svg, const std::string& css) {
-    const std::size_t wurzel = svg.find('>', svg.find("<svg"));
-    if (wurzel == std::string::npos)
+    const std::size_t nach_wurzel = wurzel_ende(svg);
+    if (nach_wurzel == 0)
         return svg;
-    return svg.substr(0, wurzel + 1) + "<style>" + css + "</style>" + svg.substr(wurzel + 1);
+    // In SVG's namespace whatever prefix the drawing writes its elements with.
+    return svg.substr(0, nach_wurzel) + "<style xmlns=\"http://www.w3.org/2000/svg\">" + css + "</style>" +
+           svg.substr(nach_wurzel);
 }
 
 std::string alles_gezeigt(const std::string& svg) {
     // A style sheet rule marked important outranks both the presentation attributes and a style
-    // attribute. A label's glyphs are judged by their fill: a stroke over them is what may hide them.
-    return mit_stil(svg,
-                    "*{opacity:1!important;visibility:visible!important;display:inline!important;"
-                    "fill-opacity:1!important;stroke-opacity:1!important;clip-path:none!important;"
-                    "mask:none!important;filter:none!important;overflow:visible!important;"
-                    "mix-blend-mode:normal!important}"
-                    "[data-tex],[data-tex] *{fill:#000!important;stroke:none!important}");
+    // attribute, and by its ids every rule of the drawing's own. A label's glyphs are judged by their
+    // fill: a stroke over them is what may hide them.
+    const std::string alle = jedes_element(ueberwiegende_ids(svg));
+    return mit_stil(svg, alle +
+                             "{opacity:1!important;visibility:visible!important;display:inline!important;"
+                             "fill-opacity:1!important;stroke-opacity:1!important;clip-path:none!important;"
+                             "mask:none!important;filter:none!important;overflow:visible!important;"
+                             "mix-blend-mode:normal!important}"
+                             "[data-tex]" +
+                             alle + ",[data-tex] " + alle + "{fill:#000!important;stroke:none!important}");
 }
 
 GrauBild zeichne_ausschnitt(RsvgHandle* dokument, const std::string& id, const FeinesRaster& raster, int x0,

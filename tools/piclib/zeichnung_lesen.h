@@ -21,20 +21,31 @@ constexpr int tinte_ab = 127;
 
 struct Tag {
     std::size_t anfang = 0, ende = 0;  // '<' and one past '>'
-    std::string name;
+    std::size_t name_ende = 0;         // one past the name as written, where an attribute may go
+    std::string name;                  // the element's local name, whatever prefix writes it
     bool schliessend = false, selbst = false;
+    // An opening tag's attributes as the XML parser reads them: quotes, entities, character references
+    // and whitespace resolved. A plain attribute goes by its name, an XLink or XML one as "xlink:..." or
+    // "xml:...", whatever prefix the drawing binds to its namespace.
+    std::vector<std::pair<std::string, std::string>> attribute;
+    std::string inhalt;  // a <style>'s text, CDATA sections and references resolved
 };
 
-// The element tags of svg in order; comments, declarations and processing instructions are skipped.
-// Throws std::runtime_error at a tag without its '>'.
+// The element tags of svg in order, read by an XML parser as the renderer reads them. Throws
+// std::runtime_error, naming what it meets, at what is not plain SVG: XML that is not well-formed, a
+// DOCTYPE that declares entities or an entity it does not declare, a processing instruction, an element
+// outside SVG's namespace, an attribute in a namespace other than XLink's or XML's, and the elements
+// that would draw what is not the drawing's own shapes (text in a host font, an image, a script, a
+// foreign object).
 std::vector<Tag> tags(const std::string& svg);
+
+// One past the '>' of svg's root tag, read as tags() reads it; 0 where it has none.
+std::size_t wurzel_ende(const std::string& svg);
 
 std::string_view text_von(const std::string& svg, const Tag& t);
 bool hat_attribut(const std::string& svg, const Tag& t, std::string_view name);
-// The attribute's value as written (entities kept); empty when the tag has none.
+// The attribute's value as the parser reads it; empty when the tag has none.
 std::string attribut(const std::string& svg, const Tag& t, std::string_view name);
-// A label's TeX as its author wrote it: the XML entities of an attribute resolved.
-std::string lesbar(std::string tex);
 
 struct Kasten {
     int links = 0, rechts = -1, oben = 0, unten = -1;  // pixels of the fine raster, inclusive
@@ -72,10 +83,18 @@ std::string mit_beschriftungs_ids(const std::string& svg, const std::vector<Tag>
 // drawing would draw, to compare with what it does draw. Nothing is hidden, transparent, clipped (by a
 // clip path or a nested viewport), masked or filtered.
 std::string alles_gezeigt(const std::string& svg);
-// The CSS selector ("#..." form) of the element whose id attribute is `id` as written: its entities
-// resolved and every character CSS gives a meaning escaped, so that an id with a dot, a colon or a
-// leading digit selects the element itself and not nothing.
+// The CSS selector ("#..." form) of the element whose id attribute is `id` (as the parser reads it):
+// every character CSS gives a meaning escaped, so that an id with a dot, a colon or a leading digit
+// selects the element itself and not nothing.
 std::string id_waehler(const std::string& id);
+
+// How many ids the checks' own rules count to outweigh every rule of svg's style sheets, whatever
+// their importance: one more than the most any of its selectors counts, and at least three.
+int ueberwiegende_ids(const std::string& svg);
+// A selector of element `id` (as id_waehler takes it) that counts `ids` ids: the id that often.
+std::string id_waehler(const std::string& id, int ids);
+// A selector of every element that counts `ids` ids: no element has two different ids.
+std::string jedes_element(int ids);
 
 // svg with a style sheet of `css` first in its root, where its rules marked important outrank the
 // drawing's own.

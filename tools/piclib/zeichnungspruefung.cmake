@@ -2,7 +2,7 @@
 # the benchmark of the checks run the same ones, so that the three cannot drift apart.
 set(zeichnungspruefung_quellen
     raster.cpp dib.cpp tabellen.cpp schriftgroesse.cpp beschriftung_pruefen.cpp zeichnung_lesen.cpp
-    benennung_pruefen.cpp benennungen_lesen.cpp bogen_geometrie.cpp lage_pruefen.cpp tinte.cpp formen.cpp
+    tags_lesen.cpp css_regeln.cpp benennung_pruefen.cpp benennungen_lesen.cpp bogen_geometrie.cpp lage_pruefen.cpp tinte.cpp formen.cpp
     formen_gezeigt.cpp striche_pruefen.cpp seiten_pruefen.cpp masslinien_pruefen.cpp arten_pruefen.cpp
     beschriftung_ausrichtung.cpp einmal_gezeichnet_pruefen.cpp linien_gezeigt_pruefen.cpp
     winkelmarken_pruefen.cpp unverschoben_pruefen.cpp figuren_pruefen.cpp)
