@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/kern/speicherschreiber.h"
+#include "tests/bench/bremse.h"
 #include "tests/bench/cpu_zeit.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/wie_ein_nutzer.h"
@@ -89,6 +90,7 @@ Lauf starte_und_beende(const QByteArray& inhalt, bool aendern) {
     if (!form)
         return {};
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
+    Bremse::setze_auf(notizen, QEvent::KeyPress);
     notizen->viewport()->repaint();
     lauf.start_ms = ms_seit(beginn);
     pruefe_notizen(inhalt);
@@ -135,7 +137,9 @@ Taste tippe(QTextEdit& notizen) {
     const Uhr::time_point beginn = Uhr::now();
     wie_ein_nutzer::druecke_taste(&notizen, Qt::Key_Y);
     wie_ein_nutzer::warte_auf_malen(wache, 0);
-    return {ms_seit(beginn), cpu_ms() - cpu};
+    const Taste taste{ms_seit(beginn), cpu_ms() - cpu};
+    Bremse::probe(taste.cpu);
+    return taste;
 }
 
 // A key into 1 MB, at its start and at its end, over the same key into a bare QTextEdit holding

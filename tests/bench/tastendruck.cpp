@@ -7,6 +7,7 @@
 // floor's. The figures come from whatever platform QT_QPA_PLATFORM names (offscreen when it names
 // none); each table says which, and prints its goals, met or not.
 #include "tests/bench/bodenschreiber.h"
+#include "tests/bench/bremse.h"
 #include "tests/bench/cpu_zeit.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
@@ -142,7 +143,15 @@ Dauer miss_einmal(const std::function<void()>& was) {
     was();
     const double wand = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
     bis_gespeichert();
-    return {wand, cpu_ms() - cpu, cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu_faden};
+    const Dauer dauer{wand, cpu_ms() - cpu, cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu_faden};
+    Bremse::probe(dauer.cpu);
+    return dauer;
+}
+
+// Where the benchmark is asked to slow the program (bremse.h): its key and its title's double click.
+void bremse_die_gemessenen(const Fenster& w) {
+    Bremse::setze_auf(w.box, QEvent::KeyPress);
+    Bremse::setze_auf(w.liste->viewport(), QEvent::MouseButtonDblClick);
 }
 
 // The action with a folder in the history's place, so that it neither reads nor writes it; the
@@ -504,6 +513,7 @@ int zeige_cpu_zum_boden(const Nutzerreihe& reihe) {
 // second row chosen, then "2," in the first box with the focus. The figure goes to stdout.
 int tastenlauf() {
     const Fenster w;
+    bremse_die_gemessenen(w);
     Malzaehler zaehler;
     lege_verlauf_an(20);
     w.klicke_fach();
@@ -634,6 +644,7 @@ constexpr const char* titellauf_schalter = "--titellauf";
 const char* mit_nutzertabelle(const std::function<void(std::span<const Messung>, const Messung& titelwahl,
                                                        const Malzaehler&)>& weiter) {
     const Fenster w;
+    bremse_die_gemessenen(w);
     Malzaehler zaehler;
 
     QWidget* box = w.box;
@@ -878,6 +889,7 @@ struct TastenBeimGrossenVerlauf {
     NacktesTippfeld tippfeld{w.box->size(), QStringLiteral("2,"), bodenschreiber()};
 
     Messung messung() {
+        bremse_die_gemessenen(w);
         Nutzeraktion taste = taste_in(w.box, ziffer);
         taste.name = "3000: keystroke";
         Nutzeraktion boden = gefaedelter_boden(tippfeld, boden_ziffer);
@@ -1035,7 +1047,7 @@ Systemaufrufe zaehle_systemaufrufe(const std::string& was, int tasten) {
                {"-f", "-qq", "-c", "-o", zusammenfassung, QCoreApplication::applicationFilePath(),
                 QString::fromStdString(zaehllauf_schalter + was + ":" + std::to_string(tasten))});
     if (!lauf.waitForStarted()) {
-        aufrufe.fehler = "strace did not start (tools/setup.sh installs it)";
+        aufrufe.fehler = "strace did not start (tools/setup.sh --pruefungen installs it)";
         return aufrufe;
     }
     if (!lauf.waitForFinished(300000) || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0) {
