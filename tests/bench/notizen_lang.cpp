@@ -90,7 +90,6 @@ Lauf starte_und_beende(const QByteArray& inhalt, bool aendern) {
     if (!form)
         return {};
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
-    Bremse::setze_auf(notizen, QEvent::KeyPress);
     notizen->viewport()->repaint();
     lauf.start_ms = ms_seit(beginn);
     pruefe_notizen(inhalt);
@@ -257,6 +256,7 @@ void miss_tasten(const char* name, const QByteArray& inhalt) {
         return;
     pruefe_notizen(inhalt);
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
+    Bremse::setze_auf(notizen, QEvent::KeyPress);
     // The floor, for the runs of 1 MB that the goals are set for (a bare box takes minutes for the
     // other sizes), in a window of its own, holding a copy of the notes box's document (the same
     // paragraph in the same formats).
