@@ -8,6 +8,7 @@
 // them on, as the program runs, where the shutter plays meanwhile. Beside it the picture's own cost: one
 // picture made for a screen of each density, drawn or decoded, none kept before.
 #include "tests/bench/bodenschreiber.h"
+#include "tests/bench/bremse.h"
 #include "tests/bench/cpu_zeit.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
@@ -234,6 +235,7 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
         return;
     }
     fenster->show();
+    Bremse::setze_auf(liste->viewport(), QEvent::MouseButtonDblClick);
     klick(fach, QPoint(fach->width() / 2, 5));
     // One title chosen before the floors copy the window's layout: the first choice gives the picture
     // box the picture's size, at which the shutter plays on every choice; copied before it, the
@@ -292,6 +294,7 @@ void titelwahl_mit_pausen_gegen_den_verschluss(benchmark::State& state) {
             std::printf("warning: the picture box did not paint the title's picture after a choice\n");
         bis_gespeichert();
         p.cpu = cpu_ms() - cpu;
+        Bremse::probe(p.cpu);
         p.pausen = double(WPausedMillisecondsTotal() - pausen);
         return p;
     };

@@ -38,6 +38,7 @@
 #include "platform/kern/speicherschreiber.h"
 #include "platform/wdialogtemplate.h"
 #include "platform/wmenu.h"
+#include "tests/bench/bremse.h"
 #include "tests/bench/cpu_zeit.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
@@ -176,7 +177,10 @@ Qt::Key taste(int n) {
     return n % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace;
 }
 
-// The goals of the keys at 15 a second, each over its floor.
+// The goals of the keys at 15 a second, each over its floor. The repaint's CPU read 1.28 to 1.54 on
+// unchanged code (1.54 while other builds filled the machine's shared cache; a load of busy loops
+// that touch no memory moved it less), and 1.56 to 1.57 with a fifth of the key's own CPU spun into
+// its path (bremse.h): no goal parts the two, so it stays where unchanged code holds.
 constexpr double ziel_malen = 1.8;
 constexpr double ziel_malen_wand = 2;
 constexpr double ziel_platte = 1.1;
@@ -233,6 +237,10 @@ Takt tippe_im_takt(QLineEdit* box, const QElapsedTimer& uhr, Qt::Key letzte) {
     std::vector<double> geliefert, cpu;
     for (int n = 0; n < takt_tasten; ++n) {
         laufe_bis(uhr, n * abstand_ms);
+        // The key before, painted by now, as the line measures it: where the benchmark is asked to
+        // slow the program (bremse.h), what its key costs.
+        if (n > 0 && gemalt.erste_ab(geliefert.back()) < std::numeric_limits<double>::infinity())
+            Bremse::probe(gemalt.cpu_der_ersten_ab(geliefert.back()) - cpu.back());
         geliefert.push_back(Malzeiten::jetzt(uhr));
         cpu.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID));
         druecke_taste(box, n == takt_tasten - 1 ? letzte : taste(n));
@@ -374,6 +382,7 @@ struct Runde {
 Runde eine_runde_im_takt(int nummer) {
     Runde runde;
     const Fenster w;
+    Bremse::setze_auf(w.box, QEvent::KeyPress);
     w.waehle();
     w.bereit_zum_tippen();
     QPointer<QWidget> fenster = w.fenster;

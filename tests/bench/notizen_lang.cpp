@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/kern/speicherschreiber.h"
+#include "tests/bench/bremse.h"
 #include "tests/bench/cpu_zeit.h"
 #include "tests/bench/mit_hauptfenster.h"
 #include "tests/bench/wie_ein_nutzer.h"
@@ -135,7 +136,9 @@ Taste tippe(QTextEdit& notizen) {
     const Uhr::time_point beginn = Uhr::now();
     wie_ein_nutzer::druecke_taste(&notizen, Qt::Key_Y);
     wie_ein_nutzer::warte_auf_malen(wache, 0);
-    return {ms_seit(beginn), cpu_ms() - cpu};
+    const Taste taste{ms_seit(beginn), cpu_ms() - cpu};
+    Bremse::probe(taste.cpu);
+    return taste;
 }
 
 // A key into 1 MB, at its start and at its end, over the same key into a bare QTextEdit holding
@@ -253,6 +256,7 @@ void miss_tasten(const char* name, const QByteArray& inhalt) {
         return;
     pruefe_notizen(inhalt);
     QTextEdit* notizen = form->rtb_notizen->qt_textedit();
+    Bremse::setze_auf(notizen, QEvent::KeyPress);
     // The floor, for the runs of 1 MB that the goals are set for (a bare box takes minutes for the
     // other sizes), in a window of its own, holding a copy of the notes box's document (the same
     // paragraph in the same formats).

@@ -7,6 +7,7 @@
 // floor's. The figures come from whatever platform QT_QPA_PLATFORM names (offscreen when it names
 // none); each table says which, and prints its goals, met or not.
 #include "tests/bench/bodenschreiber.h"
+#include "tests/bench/bremse.h"
 #include "tests/bench/cpu_zeit.h"
 #include "tests/bench/hauptfenster_bedienen.h"
 #include "tests/bench/mit_hauptfenster.h"
@@ -135,14 +136,76 @@ void bis_gespeichert() {
     QCoreApplication::sendPostedEvents();
 }
 
-Dauer miss_einmal(const std::function<void()>& was) {
+// The wait for one action's save: the window's event loop runs, as it does between a user's keys,
+// until the report that ends the save has reached the window's thread (`ist_bericht` names its
+// receiver); what the loop did not see within 10 s, bis_gespeichert then waits for. So the program
+// and its floor each wait for their own save in the same way, by a wake of the loop that the save's
+// report causes anyway. A wait that asked the folder's writer for an answer of its own
+// (warte_auf_speicher hands it a task and a semaphore) costs the writer's thread and the window's a
+// hand-over that the program's action alone would pay, in system calls and in CPU time, as the
+// floor's writer is only watched.
+class Berichtwache : public QObject {
+  public:
+    explicit Berichtwache(std::function<bool(QObject*)> ist_bericht) : ist_bericht_(std::move(ist_bericht)) {
+        QCoreApplication::instance()->installEventFilter(this);
+        uhr_.setSingleShot(true);
+        connect(&uhr_, &QTimer::timeout, &schleife_, &QEventLoop::quit);
+    }
+    // The report that came since the last wait, or the next one, handled; for 10 s at most.
+    void warte_auf_bericht() {
+        if (!gesehen_) {
+            uhr_.start(10000);
+            schleife_.exec();
+            uhr_.stop();
+        }
+        gesehen_ = false;
+    }
+    // From now on only a report that comes later counts.
+    void vergiss() { gesehen_ = false; }
+
+  private:
+    bool eventFilter(QObject* an, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::MetaCall && ist_bericht_(an)) {
+            gesehen_ = true;
+            // A quit wakes the loop: only the running one, so that a report that came during the
+            // key costs nothing of its own.
+            if (schleife_.isRunning())
+                schleife_.quit();
+        }
+        return false;
+    }
+
+    std::function<bool(QObject*)> ist_bericht_;
+    QEventLoop schleife_;
+    QTimer uhr_;
+    bool gesehen_ = false;
+};
+
+// With `bericht`, the action's end is its writer's report (Berichtwache): what bis_gespeichert then
+// still finds is waited for outside the measure.
+Dauer miss_einmal(const std::function<void()>& was, Berichtwache* bericht = nullptr) {
+    if (bericht)
+        bericht->vergiss();
     QElapsedTimer uhr;
     const double cpu = cpu_ms(), cpu_faden = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
     uhr.start();
     was();
     const double wand = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-    bis_gespeichert();
-    return {wand, cpu_ms() - cpu, cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu_faden};
+    if (bericht)
+        bericht->warte_auf_bericht();
+    else
+        bis_gespeichert();
+    const Dauer dauer{wand, cpu_ms() - cpu, cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu_faden};
+    if (bericht)
+        bis_gespeichert();
+    Bremse::probe(dauer.cpu);
+    return dauer;
+}
+
+// Where the benchmark is asked to slow the program (bremse.h): its key and its title's double click.
+void bremse_die_gemessenen(const Fenster& w) {
+    Bremse::setze_auf(w.box, QEvent::KeyPress);
+    Bremse::setze_auf(w.liste->viewport(), QEvent::MouseButtonDblClick);
 }
 
 // The action with a folder in the history's place, so that it neither reads nor writes it; the
@@ -318,11 +381,12 @@ struct Nutzerprobe {
     long long malereignisse = 0, pausen_ms = 0;
 };
 
-Nutzerprobe miss_mit_malen(const Malzaehler& zaehler, const std::function<void()>& was) {
+Nutzerprobe miss_mit_malen(const Malzaehler& zaehler, const std::function<void()>& was,
+                           Berichtwache* bericht = nullptr) {
     const long long ereignisse = zaehler.ereignisse;
     const double pixel = zaehler.pixel;
     const long long pausen = WPausedMillisecondsTotal();
-    const Dauer d = miss_einmal(was);
+    const Dauer d = miss_einmal(was, bericht);
     return {d.wand,
             d.cpu,
             d.cpu_faden,
@@ -354,10 +418,16 @@ void speichere_ohne_ordner_sync(const QByteArray& inhalt) {
 
 // One action of the main window or one floor: `vorher` prepares it untimed (the window active,
 // the focus where the user left it, the save's bytes), then `aktion` is timed.
+// Whose writer reports the action's save to the window's thread: the program's folder writer (to the
+// application) or the floors' writer (to itself); none where the action saves nothing through a
+// writer.
+enum class Bericht { keiner, programm, boden };
+
 struct Nutzeraktion {
     const char* name;
     std::function<void()> vorher;
     std::function<void()> aktion;
+    Bericht bericht = Bericht::keiner;
 };
 
 struct Nutzerreihe {
@@ -374,11 +444,18 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
                                 const std::vector<Nutzeraktion>& boeden) {
     Nutzerreihe reihe;
     reihe.boeden.resize(boeden.size());
+    Berichtwache vom_programm([](QObject* an) { return an == QCoreApplication::instance(); });
+    Berichtwache vom_boden([](QObject* an) { return an == &bodenschreiber(); });
+    const auto wache = [&](const Nutzeraktion& a) {
+        return a.bericht == Bericht::programm ? &vom_programm
+               : a.bericht == Bericht::boden  ? &vom_boden
+                                              : nullptr;
+    };
     for (int i = 0; i < proben; ++i) {
         const auto miss_boeden = [&] {
             for (std::size_t b = 0; b < boeden.size(); ++b) {
                 boeden[b].vorher();
-                const Nutzerprobe t = miss_mit_malen(zaehler, boeden[b].aktion);
+                const Nutzerprobe t = miss_mit_malen(zaehler, boeden[b].aktion, wache(boeden[b]));
                 reihe.boeden[b].wand.push_back(t.wand);
                 reihe.boeden[b].cpu.push_back(t.cpu);
                 reihe.boeden[b].cpu_faden.push_back(t.cpu_faden);
@@ -387,7 +464,7 @@ Nutzerreihe miss_wie_ein_nutzer(int proben, const Malzaehler& zaehler, const Nut
         if (i % 2 == 1)
             miss_boeden();
         was.vorher();
-        const Nutzerprobe t = miss_mit_malen(zaehler, was.aktion);
+        const Nutzerprobe t = miss_mit_malen(zaehler, was.aktion, wache(was));
         if (i % 2 == 0)
             miss_boeden();
         reihe.wand.push_back(t.wand);
@@ -469,7 +546,7 @@ Nutzeraktion gefaedelter_boden(NacktesTippfeld& tippfeld, bool& ziffer) {
                 aktiviere(tippfeld.feld());
                 speichere_den_verlauf_beim_tippen(tippfeld);
             },
-            [&] { tippe_im_wechsel(tippfeld.feld(), ziffer); }};
+            [&] { tippe_im_wechsel(tippfeld.feld(), ziffer); }, Bericht::boden};
 }
 
 // The key's CPU beside the threaded floor as the table measures it, in a process of its own: a
@@ -483,7 +560,8 @@ constexpr int frische_tastenlaeufe = 8;
 
 // The key as the samples type it into the main window's box `box`, which gets the focus first.
 Nutzeraktion taste_in(QLineEdit* box, bool& ziffer) {
-    return {"keystroke", [box] { aktiviere(box); }, [box, &ziffer] { tippe_im_wechsel(box, ziffer); }};
+    return {"keystroke", [box] { aktiviere(box); }, [box, &ziffer] { tippe_im_wechsel(box, ziffer); },
+            Bericht::programm};
 }
 
 // A fresh process's figure on stdout, its status 0; none and 3 where a floor's save failed, since
@@ -504,6 +582,7 @@ int zeige_cpu_zum_boden(const Nutzerreihe& reihe) {
 // second row chosen, then "2," in the first box with the focus. The figure goes to stdout.
 int tastenlauf() {
     const Fenster w;
+    bremse_die_gemessenen(w);
     Malzaehler zaehler;
     lege_verlauf_an(20);
     w.klicke_fach();
@@ -634,6 +713,7 @@ constexpr const char* titellauf_schalter = "--titellauf";
 const char* mit_nutzertabelle(const std::function<void(std::span<const Messung>, const Messung& titelwahl,
                                                        const Malzaehler&)>& weiter) {
     const Fenster w;
+    bremse_die_gemessenen(w);
     Malzaehler zaehler;
 
     QWidget* box = w.box;
@@ -801,13 +881,13 @@ const char* mit_nutzertabelle(const std::function<void(std::span<const Messung>,
         // The CPU goal beside the threaded floor alone, as a user's keys follow keys: between the R2
         // floors' saves on the window's thread the threaded floor's CPU rises more than the key's,
         // which brought the ratio down by about a seventh.
-        {{"keystroke", im_ersten_feld, tippe},
+        {{"keystroke", im_ersten_feld, tippe, Bericht::programm},
          {gefaedelt},
          false,
          1.1,
          true,
          [] { return in_frischem_prozess(tastenlauf_schalter); }},
-        {{"keystroke", im_ersten_feld, tippe}, {r2, r2_ohne}, false, 0, false},
+        {{"keystroke", im_ersten_feld, tippe, Bericht::programm}, {r2, r2_ohne}, false, 0, false},
         titelwahl,
         {{"subject click", im_ersten_feld, klicke_fach}, {liste_klick}, false, 0, false},
         {{"double click", im_ersten_feld, doppelklicke_titel}, {liste_doppelklick}, true, 0, false},
@@ -878,6 +958,7 @@ struct TastenBeimGrossenVerlauf {
     NacktesTippfeld tippfeld{w.box->size(), QStringLiteral("2,"), bodenschreiber()};
 
     Messung messung() {
+        bremse_die_gemessenen(w);
         Nutzeraktion taste = taste_in(w.box, ziffer);
         taste.name = "3000: keystroke";
         Nutzeraktion boden = gefaedelter_boden(tippfeld, boden_ziffer);
@@ -948,47 +1029,6 @@ BENCHMARK(tastendruck_mit_grossem_verlauf)->Unit(benchmark::kMillisecond)->Itera
 constexpr const char* zaehllauf_schalter = "--zaehllauf=";
 constexpr int tasten_gezaehlt = 200;
 
-// The wait of a counting run for one key's save: the window's event loop runs, as it does between
-// a user's keys, until the report that ends the save has reached the window's thread (`ist_bericht`
-// names its receiver); what the loop did not see within 10 s, bis_gespeichert then waits for. So
-// each run waits for its own save in the same way, by a wake of the loop that the save's report
-// causes anyway: a wait that asked a writer for an answer of its own would cost system calls in one
-// run alone, as the other's writer has nothing to answer.
-class Berichtwache : public QObject {
-  public:
-    explicit Berichtwache(std::function<bool(QObject*)> ist_bericht) : ist_bericht_(std::move(ist_bericht)) {
-        QCoreApplication::instance()->installEventFilter(this);
-        uhr_.setSingleShot(true);
-        connect(&uhr_, &QTimer::timeout, &schleife_, &QEventLoop::quit);
-    }
-    void warte() {
-        if (!gesehen_) {
-            uhr_.start(10000);
-            schleife_.exec();
-            uhr_.stop();
-        }
-        gesehen_ = false;
-        bis_gespeichert();
-    }
-
-  private:
-    bool eventFilter(QObject* an, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::MetaCall && ist_bericht_(an)) {
-            gesehen_ = true;
-            // A quit wakes the loop: only the running one, so that a report that came during the
-            // key costs nothing of its own.
-            if (schleife_.isRunning())
-                schleife_.quit();
-        }
-        return false;
-    }
-
-    std::function<bool(QObject*)> ist_bericht_;
-    QEventLoop schleife_;
-    QTimer uhr_;
-    bool gesehen_ = false;
-};
-
 // In a counting run: `tasten` keys into the main window's first box (`was` "keystroke") or into
 // the threaded floor (`was` "floor"), after the same preparation for both.
 int zaehllauf(const std::string& was, int tasten) {
@@ -1012,7 +1052,8 @@ int zaehllauf(const std::string& was, int tasten) {
     });
     for (int n = 0; n < tasten; ++n) {
         druecke_taste(feld, n % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace);
-        wache.warte();
+        wache.warte_auf_bericht();
+        bis_gespeichert();
     }
     return bodenschreiber().fehlgeschlagen() > 0 ? 3 : 0;
 }
@@ -1035,7 +1076,7 @@ Systemaufrufe zaehle_systemaufrufe(const std::string& was, int tasten) {
                {"-f", "-qq", "-c", "-o", zusammenfassung, QCoreApplication::applicationFilePath(),
                 QString::fromStdString(zaehllauf_schalter + was + ":" + std::to_string(tasten))});
     if (!lauf.waitForStarted()) {
-        aufrufe.fehler = "strace did not start (tools/setup.sh installs it)";
+        aufrufe.fehler = "strace did not start (tools/setup.sh --pruefungen installs it)";
         return aufrufe;
     }
     if (!lauf.waitForFinished(300000) || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0) {
