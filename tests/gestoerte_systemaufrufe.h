@@ -25,3 +25,7 @@ inline std::atomic<SyncStoerung> sync_stoerung{nullptr};
 // and the wall clock (CLOCK_REALTIME) cut to whole steps, so that a state within a step of its write
 // is one the holders compare bytes for.
 inline std::atomic<std::chrono::nanoseconds> dateizeit_schritt{};
+
+// A machine whose clock runs this far ahead (or, negative, behind) of the others that share its folder,
+// as a dual-boot PC's with its hardware clock in local time: added to the wall clock (CLOCK_REALTIME).
+inline std::atomic<std::chrono::nanoseconds> uhr_versatz{};
