@@ -224,11 +224,8 @@ class Lauf {
                            .arg(geschaltet(an_))
                            .arg(ablauf_.join("\n  "));
         for (const Fenster& f : fenster_) {
-            QFile p(f.protokoll);
-            if (!p.open(QIODevice::ReadOnly))
-                continue;
             // Without the offscreen platform's and Qt's own notes, which carry nothing of the saves.
-            QStringList gesagt = QString::fromUtf8(p.readAll()).split('\n', Qt::SkipEmptyParts);
+            QStringList gesagt = gesagt_von(f);
             gesagt.removeIf([](const QString& z) {
                 return z.startsWith("This plugin") || z.startsWith("QStandardPaths");
             });
@@ -336,14 +333,15 @@ class Lauf {
         if (wie == zufallsbefehl::beenden) {
             weg = "Strg+Q";
             sende(f, {zufallsbefehl::beenden, 0, 0, 0});
-            status = ende_binnen_von(f.pid, milliseconds{4000});
-            if (!status) {
-                // The window stays where its notes can be neither saved nor kept beside: a second Ctrl+Q ends.
-                std::this_thread::sleep_for(milliseconds{200});
-                sende_ohne_warten(f, {zufallsbefehl::beenden, 0, 0, 0});
-                f.zweimal_q = true;
-                weg += " zweimal";
-                status = ende_binnen_von(f.pid, ende_binnen);
+            // The window stays where its notes can be neither saved nor kept beside, and says so:
+            // a second Ctrl+Q ends.
+            for (const auto bis = steady_clock::now() + ende_binnen; !status && steady_clock::now() < bis;) {
+                status = ende_binnen_von(f.pid, milliseconds{100});
+                if (!status && !f.zweimal_q && hat_gesagt(f, "weder gespeichert noch daneben abgelegt")) {
+                    sende_ohne_warten(f, {zufallsbefehl::beenden, 0, 0, 0});
+                    f.zweimal_q = true;
+                    weg += " zweimal";
+                }
             }
         } else if (wie == zufallsbefehl::x_ende) {
             weg = "X-Server weg";
@@ -497,6 +495,14 @@ class Lauf {
                 break;
             case Art::haengen:
                 stoere(f, 0, static_cast<Speicherschritt>(zahl(0, 4)));
+                // A save that hangs, and a start beside it on a machine whose clock may run ahead.
+                if (f.eintrag >= 0 && zahl(0, 1) == 0) {
+                    const int wert = neuer_wert(f.eintrag);
+                    ablauf_ << QString("Fenster %1: Taste, %2").arg(f.nummer).arg(wert);
+                    sende(f, {zufallsbefehl::taste, wert, 0, 0});
+                    if (zahl(0, 1) == 0 && lebende().size() < 3 && fenster_.size() < 8)
+                        starte();
+                }
                 break;
             case Art::sperre_woanders:
                 halte_sperre(zahl(300, 3000));
@@ -570,16 +576,22 @@ class Lauf {
         return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     }
 
+    // What window `f` has said by now, line by line: on stderr, and its line's messages as "zeile: ...".
+    static QStringList gesagt_von(const Fenster& f) {
+        QFile p(f.protokoll);
+        return p.open(QIODevice::ReadOnly) ? QString::fromUtf8(p.readAll()).split('\n', Qt::SkipEmptyParts)
+                                           : QStringList();
+    }
+    static bool hat_gesagt(const Fenster& f, const QString& text) {
+        return gesagt_von(f).join('\n').contains(text);
+    }
+
     // Which of its files window `f` said it lost changes of (stderr or its line), or the last start
     // said it left kept parts beside.
     bool sagte_verloren(const Fenster& f, const QString& datei) const {
-        QFile p(f.protokoll);
-        if (!p.open(QIODevice::ReadOnly))
-            return false;
-        const QStringList zeilen = QString::fromUtf8(p.readAll()).split('\n');
         static const QStringList verloren = {"bleibt ohne die letzten Änderungen",
                                              "konnte nicht beiseite gelegt", "war bis zum Ende nicht"};
-        for (const QString& zeile : zeilen)
+        for (const QString& zeile : gesagt_von(f))
             if (zeile.contains(datei))
                 for (const QString& v : verloren)
                     if (zeile.contains(v))
@@ -587,13 +599,9 @@ class Lauf {
         return false;
     }
     bool letzter_start_liess_beiseite(const QString& datei) const {
-        QFile p(fenster_.back().protokoll);
-        if (!p.open(QIODevice::ReadOnly))
-            return false;
-        for (const QString& zeile : QString::fromUtf8(p.readAll()).split('\n'))
-            if (zeile.startsWith("zeile: Neben " + datei))
-                return true;
-        return false;
+        const QStringList zeilen = gesagt_von(fenster_.back());
+        return std::any_of(zeilen.begin(), zeilen.end(),
+                           [&](const QString& zeile) { return zeile.startsWith("zeile: Neben " + datei); });
     }
     // Whether what window `f` changed in `datei` must be in the file.
     bool muss_stehen(const Fenster& f, const QString& datei) const {
@@ -611,10 +619,9 @@ class Lauf {
     // a false message.
     void pruefe_meldungen() {
         for (const Fenster& f : fenster_) {
-            QFile p(f.protokoll);
-            if (f.gestoert || !p.open(QIODevice::ReadOnly))
+            if (f.gestoert)
                 continue;
-            for (const QString& zeile : QString::fromUtf8(p.readAll()).split('\n'))
+            for (const QString& zeile : gesagt_von(f))
                 if (zeile.startsWith("zeile: ") && zeile.contains("konnte nicht gespeichert werden"))
                     befund(QString("Fenster %1 sagt ohne Störung: %2").arg(f.nummer).arg(zeile));
         }
