@@ -77,6 +77,7 @@ enum class Art {
     uhr_vor,
     uhr_nach,
     gepflanzte_namen,
+    zweiter_benutzer,
 };
 struct Familie {
     Art art;
@@ -115,6 +116,7 @@ const Familie familien[] = {
     {Art::uhr_vor, "uhr_vor", false, "a machine's clock an hour ahead"},
     {Art::uhr_nach, "uhr_nach", false, "a machine's clock an hour behind"},
     {Art::gepflanzte_namen, "gepflanzte_namen", true, "another user's names at the lock's and the kept parts' names"},
+    {Art::zweiter_benutzer, "zweiter_benutzer", true, "a classmate's windows in the same class folder"},
 };
 // clang-format on
 
@@ -146,6 +148,7 @@ constexpr milliseconds sofort_binnen{3000};  // a second signal's "within a seco
 
 struct Fenster {
     int nummer = 0;
+    unsigned uid = benutzer;
     pid_t pid = -1;
     int hin = -1;
     int her = -1;
@@ -247,9 +250,9 @@ class Lauf {
         const QByteArray o = QFile::encodeName(ordner_);
         ::chown(o.constData(), benutzer, benutzer);
         // A class folder where another user may make names, or the user's own.
-        const bool geteilt = an(Art::gepflanzte_namen) && zahl(0, 1) == 1;
-        ::chmod(o.constData(), geteilt ? 0777 : 0700);
-        if (!geteilt)
+        geteilt_ = an(Art::gepflanzte_namen) && zahl(0, 1) == 1;
+        ::chmod(o.constData(), geteilt_ ? 0777 : 0700);
+        if (!geteilt_)
             return;
         const char* namen[] = {".nmrl_sperre",
                                ".nmrl_sperre_4242",
@@ -274,14 +277,15 @@ class Lauf {
         ablauf_ << "geteilter Ordner, gepflanzt: " + gepflanzt.join(' ');
     }
 
-    // A new window; where a clock runs wrong, on a machine whose clock does so at times.
-    Fenster& starte() {
+    // A new window of `uid`; where a clock runs wrong, on a machine whose clock does so at times.
+    Fenster& starte(unsigned uid = benutzer) {
         int uhr_vor = 0;
         if (an(Art::uhr_vor) && zahl(0, 2) == 0)
             uhr_vor = 3600 + 120;
         else if (an(Art::uhr_nach) && zahl(0, 2) == 0)
             uhr_vor = -3600 - 120;
         Fenster f;
+        f.uid = uid;
         f.nummer = static_cast<int>(fenster_.size());
         f.protokoll = ordner_ + QString(".fenster_%1.txt").arg(f.nummer);
         int hin[2], her[2];
@@ -297,7 +301,7 @@ class Lauf {
                                O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const int fehler = ::dup(STDERR_FILENO);
         ::dup2(log, STDERR_FILENO);
-        f.pid = starte_testprozess(zufallsfenster_rolle(hin[0], her[1], benutzer, uhr_vor, ordner_));
+        f.pid = starte_testprozess(zufallsfenster_rolle(hin[0], her[1], uid, uhr_vor, ordner_));
         ::dup2(fehler, STDERR_FILENO);
         ::close(fehler);
         ::close(log);
@@ -306,8 +310,9 @@ class Lauf {
         f.hin = hin[1];
         f.her = her[0];
         f.lebt = f.pid > 0;
-        ablauf_ << QString("Fenster %1 gestartet%2")
+        ablauf_ << QString("Fenster %1 gestartet%2%3")
                        .arg(f.nummer)
+                       .arg(uid == benutzer ? QString() : QString(" als %1").arg(uid))
                        .arg(uhr_vor == 0 ? QString() : QString(", Uhr %1 s").arg(uhr_vor));
         fenster_.push_back(f);
         // Up, its signals caught, before anything else happens to it.
@@ -423,6 +428,11 @@ class Lauf {
             case Art::neustart:
                 if (fenster_.size() < 8)
                     starte();
+                break;
+            case Art::zweiter_benutzer:
+                // A classmate's window: the user's files are not its own, nor its files the user's.
+                if (geteilt_ && fenster_.size() < 8 && lebende().size() < 3)
+                    starte(gewoehnlicher_benutzer);
                 break;
             case Art::titel:
             case Art::taste:
@@ -590,7 +600,8 @@ class Lauf {
     // said it left kept parts beside.
     bool sagte_verloren(const Fenster& f, const QString& datei) const {
         static const QStringList verloren = {"bleibt ohne die letzten Änderungen",
-                                             "konnte nicht beiseite gelegt", "war bis zum Ende nicht"};
+                                             "konnte nicht beiseite gelegt", "war bis zum Ende nicht",
+                                             "gehört einem anderen Benutzer"};
         for (const QString& zeile : gesagt_von(f))
             if (zeile.contains(datei))
                 for (const QString& v : verloren)
@@ -616,13 +627,14 @@ class Lauf {
     }
 
     // A failed save said by a window none of whose saves was made to fail, nor the disk filled, is
-    // a false message.
+    // a false message; another user's file is a true one.
     void pruefe_meldungen() {
         for (const Fenster& f : fenster_) {
             if (f.gestoert)
                 continue;
             for (const QString& zeile : gesagt_von(f))
-                if (zeile.startsWith("zeile: ") && zeile.contains("konnte nicht gespeichert werden"))
+                if (zeile.startsWith("zeile: ") && zeile.contains("konnte nicht gespeichert werden") &&
+                    !zeile.contains("gehört einem anderen Benutzer"))
                     befund(QString("Fenster %1 sagt ohne Störung: %2").arg(f.nummer).arg(zeile));
         }
     }
@@ -699,12 +711,11 @@ class Lauf {
     }
 
     void pruefe_notizen() {
-        // The notes file and every copy of the user's kept beside it.
+        // The notes file and every copy kept beside it (those planted are empty).
         QStringList dateien{"notizen.txt"};
         for (const QFileInfo& kopie :
              QDir(ordner_).entryInfoList({"notizen_aus_anderem_fenster*"}, QDir::Files))
-            if (kopie.ownerId() == benutzer)
-                dateien << kopie.fileName();
+            dateien << kopie.fileName();
         std::vector<QString> inhalte;
         for (const QString& d : dateien) inhalte.push_back(QString::fromLatin1(lies(d)));
         for (const QString& inhalt : inhalte)
@@ -736,6 +747,7 @@ class Lauf {
     std::vector<Eintrag> eintraege_;
     std::vector<Einstellungswert> einstellungen_;
     int notizzahl_ = 0;
+    bool geteilt_ = false;  // a class folder where another user may make names
     std::vector<pid_t> halter_;
     QStringList ablauf_;
     QStringList befunde_;
