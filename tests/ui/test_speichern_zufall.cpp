@@ -100,9 +100,9 @@ const Familie familien[] = {
     {Art::sigkill, "sigkill", true, "a kill at any moment leaves whole files and takes nothing in twice"},
     // Waits for one end: a signal after Ctrl+Q is the end's first, and the history's change not lost.
     {Art::signal_nach_strg_q, "signal_nach_strg_q", false, "a logout while Ctrl+Q's end waits"},
-    // Waits for one take-in judged by what the window saw: what a window kept beside, or held while
-    // another instance held the lock, must not overwrite what another window saved after it. Off,
-    // only the first window changes the settings and the notes.
+    // Waits for one take-in judged by what the window saw: what a window kept beside, held while
+    // another instance held the lock, or tries again after a failed save, must not overwrite what
+    // another window saved after it. Off, only the first window changes the settings and the notes.
     {Art::zwei_fenster_aendern, "zwei_fenster_aendern", false, "two windows change the settings and the notes"},
     {Art::eio, "eio", true, "a disk error at a save's write or sync"},
     {Art::enospc, "enospc", true, "a full disk at a save's write"},
@@ -112,7 +112,8 @@ const Familie familien[] = {
     {Art::eacces, "eacces", false, "a folder the user may not write"},
     {Art::haengen, "haengen", true, "a step of a save that hangs, as on a stalling network home"},
     {Art::sperre_woanders, "sperre_woanders", true, "another instance holds the lock for seconds"},
-    // Wait for the order of kept parts by a number, not a clock.
+    // Wait for the order of kept parts by a number, not a clock, and for left-over new files told
+    // from a save in progress by something other than the clock.
     {Art::uhr_vor, "uhr_vor", false, "a machine's clock an hour ahead"},
     {Art::uhr_nach, "uhr_nach", false, "a machine's clock an hour behind"},
     {Art::gepflanzte_namen, "gepflanzte_namen", true, "another user's names at the lock's and the kept parts' names"},
@@ -120,15 +121,19 @@ const Familie familien[] = {
 };
 // clang-format on
 
-// The table with what NUMAREL_ZUFALL_FAMILIEN switches for this run.
-std::map<Art, bool> geschaltete_familien() {
+// The table with what NUMAREL_ZUFALL_FAMILIEN switches for this run; a name it does not know goes
+// into `unbekannt`.
+std::map<Art, bool> geschaltete_familien(QStringList& unbekannt) {
     std::map<Art, bool> an;
     for (const Familie& f : familien) an[f.art] = f.an;
     for (const QString& teil :
          qEnvironmentVariable("NUMAREL_ZUFALL_FAMILIEN").split(',', Qt::SkipEmptyParts)) {
-        for (const Familie& f : familien)
-            if (teil.mid(1) == f.name)
-                an[f.art] = teil.startsWith('+');
+        const auto f = std::find_if(std::begin(familien), std::end(familien),
+                                    [&](const Familie& f) { return teil.mid(1) == f.name; });
+        if (f == std::end(familien) || (!teil.startsWith('+') && !teil.startsWith('-')))
+            unbekannt << teil;
+        else
+            an[f->art] = teil.startsWith('+');
     }
     return an;
 }
@@ -760,7 +765,10 @@ TEST_F(SpeichernZufall, EveryChangeIsInItsFileOrSaidLostAfterRandomActionsAndFau
         bediene_zufallsfenster(rolle);
     if (!als_root())
         GTEST_SKIP() << "needs the superuser, for an ordinary user and another beside";
-    const std::map<Art, bool> an = geschaltete_familien();
+    QStringList unbekannt;
+    const std::map<Art, bool> an = geschaltete_familien(unbekannt);
+    ASSERT_TRUE(unbekannt.isEmpty()) << "NUMAREL_ZUFALL_FAMILIEN names no family: "
+                                     << unbekannt.join(',').toStdString();
     std::vector<std::uint64_t> saaten = feste_saaten;
     const bool eine_saat = qEnvironmentVariableIsSet("NUMAREL_ZUFALL_SAAT");
     if (eine_saat)
