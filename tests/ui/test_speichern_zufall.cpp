@@ -51,7 +51,11 @@ using std::chrono::steady_clock;
 constexpr std::chrono::seconds zeit_fuer_saaten{100};
 
 // Seeds that once found a fault, run first on every run.
-const std::vector<std::uint64_t> feste_saaten = {};
+const std::vector<std::uint64_t> feste_saaten = {
+    // A window's second decimals given while its first were being saved, kept beside at the end: the
+    // next start took them for overtaken by another window.
+    18155481319213030921ULL,
+};
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
 // mend is not made yet: each names the behaviour it waits for.
@@ -632,8 +636,19 @@ class Lauf {
     }
 
     // A failed save said by a window none of whose saves was made to fail, nor the disk filled, is
-    // a false message; another user's file is a true one.
+    // a false message; another user's file is a true one. Settings said overtaken where no window
+    // changed them after another's did are a false message too.
     void pruefe_meldungen() {
+        bool zwei_aendernde = false;
+        for (std::size_t i = 1; i < einstellungen_.size(); ++i)
+            zwei_aendernde = zwei_aendernde || einstellungen_[i].fenster != einstellungen_[i - 1].fenster;
+        // In its line or on stderr, whichever the window's end let it say.
+        const QStringList zuletzt = gesagt_von(fenster_.back());
+        const bool ueberholt = std::any_of(zuletzt.begin(), zuletzt.end(), [](const QString& zeile) {
+            return zeile.contains("nmrl_beiseite") && zeile.contains("danach anders gespeichert");
+        });
+        if (!zwei_aendernde && ueberholt)
+            befund("Der letzte Start nennt Einstellungen überholt, die kein anderes Fenster danach setzte");
         for (const Fenster& f : fenster_) {
             if (f.gestoert)
                 continue;
