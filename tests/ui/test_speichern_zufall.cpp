@@ -50,11 +50,28 @@ using std::chrono::steady_clock;
 // seed begun before this is over.
 constexpr std::chrono::seconds zeit_fuer_saaten{100};
 
-// Seeds that once found a fault, run first on every run.
-const std::vector<std::uint64_t> feste_saaten = {
+// Seeds that once found a fault, run first on every run, each with the families that were on then:
+// the families on decide what a seed draws.
+struct FesteSaat {
+    std::uint64_t saat;
+    const char* familien;
+};
+const std::vector<FesteSaat> feste_saaten = {
     // A window's second decimals given while its first were being saved, kept beside at the end: the
     // next start took them for overtaken by another window.
-    18155481319213030921ULL,
+    {18155481319213030921ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,eio,enospc,haengen,sperre_woanders,"
+     "gepflanzte_namen,zweiter_benutzer"},
+    // A classmate's window saved the history first while the user's save hung, then two signals kept
+    // the user's entries beside: the last start said the history is another user's.
+    {14856408948049203567ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,eio,enospc,haengen,"
+     "sperre_woanders,gepflanzte_namen,zweiter_benutzer"},
+    // A classmate's key kept beside at its end as the disk was full: only a start of the classmate's
+    // takes it in.
+    {16403751128800497160ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,eio,enospc,haengen,sperre_woanders,"
+     "uhr_vor,gepflanzte_namen,zweiter_benutzer"},
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
@@ -98,28 +115,23 @@ const Familie familien[] = {
     {Art::notizen, "notizen", true, "notes typed are saved at the end or kept beside"},
     {Art::strg_q, "strg_q", true, "Ctrl+Q, the user's end"},
     {Art::signal, "signal", true, "SIGTERM, SIGHUP or SIGINT with the window open ends it as Ctrl+Q"},
-    // Waits for one end: a second signal once the window is gone keeps the history's change beside.
-    {Art::zweites_signal, "zweites_signal", false, "a second signal ends at once, keeping beside what is pending"},
+    {Art::zweites_signal, "zweites_signal", true, "a second signal ends at once, keeping beside what is pending"},
     {Art::x_ende, "x_ende", true, "the X server's end saves as Ctrl+Q"},
     {Art::sigkill, "sigkill", true, "a kill at any moment leaves whole files and takes nothing in twice"},
-    // Waits for one end: a signal after Ctrl+Q is the end's first, and the history's change not lost.
-    {Art::signal_nach_strg_q, "signal_nach_strg_q", false, "a logout while Ctrl+Q's end waits"},
-    // Waits for one take-in judged by what the window saw: what a window kept beside, held while
-    // another instance held the lock, or tries again after a failed save, must not overwrite what
-    // another window saved after it. Off, only the first window changes the settings and the notes.
+    {Art::signal_nach_strg_q, "signal_nach_strg_q", true, "a logout while Ctrl+Q's end waits"},
+    // Waits for a rule between changes of two windows neither saw of the other's: a change held while
+    // another instance held the lock, or tried again after a failed save, is applied at its save over
+    // what another window saved after it was given, and which of two such changes the file is to keep
+    // the model does not know yet. Off, only the first window changes the settings and the notes.
     {Art::zwei_fenster_aendern, "zwei_fenster_aendern", false, "two windows change the settings and the notes"},
     {Art::eio, "eio", true, "a disk error at a save's write or sync"},
     {Art::enospc, "enospc", true, "a full disk at a save's write"},
-    // Waits for one rule for a failed save: a folder or file system that cannot be written keeps the
-    // changes pending and says so.
-    {Art::erofs, "erofs", false, "the file system turned read-only"},
-    {Art::eacces, "eacces", false, "a folder the user may not write"},
+    {Art::erofs, "erofs", true, "the file system turned read-only"},
+    {Art::eacces, "eacces", true, "a folder the user may not write"},
     {Art::haengen, "haengen", true, "a step of a save that hangs, as on a stalling network home"},
     {Art::sperre_woanders, "sperre_woanders", true, "another instance holds the lock for seconds"},
-    // Wait for the order of kept parts by a number, not a clock, and for left-over new files told
-    // from a save in progress by something other than the clock.
-    {Art::uhr_vor, "uhr_vor", false, "a machine's clock an hour ahead"},
-    {Art::uhr_nach, "uhr_nach", false, "a machine's clock an hour behind"},
+    {Art::uhr_vor, "uhr_vor", true, "a machine's clock an hour ahead"},
+    {Art::uhr_nach, "uhr_nach", true, "a machine's clock an hour behind"},
     {Art::gepflanzte_namen, "gepflanzte_namen", true, "another user's names at the lock's and the kept parts' names"},
     {Art::zweiter_benutzer, "zweiter_benutzer", true, "a classmate's windows in the same class folder"},
 };
@@ -140,6 +152,19 @@ std::map<Art, bool> geschaltete_familien(QStringList& unbekannt) {
             an[f->art] = teil.startsWith('+');
     }
     return an;
+}
+// Every family as NUMAREL_ZUFALL_FAMILIEN switches it, so that a run is repeated whatever the table holds.
+QString als_schalter(const std::map<Art, bool>& an) {
+    QStringList schalter;
+    for (const Familie& f : familien) schalter << (an.at(f.art) ? "+" : "-") + QString(f.name);
+    return schalter.join(',');
+}
+// The table's families with those named on and the rest off, as a kept seed was found.
+std::map<Art, bool> familien_von(const char* namen) {
+    const QStringList an = QString(namen).split(',');
+    std::map<Art, bool> geschaltet;
+    for (const Familie& f : familien) geschaltet[f.art] = an.contains(f.name);
+    return geschaltet;
 }
 QString geschaltet(const std::map<Art, bool>& an) {
     QStringList namen;
@@ -213,6 +238,15 @@ class Lauf {
             if (f.lebt)
                 beende(f, zufallsbefehl::beenden);
         lass_sperren_los();
+        // A classmate's last start too, which takes in what its windows kept beside: no start of the
+        // user's may take another user's parts in.
+        const bool mitschueler =
+            std::any_of(fenster_.begin(), fenster_.end(), [](const Fenster& f) { return f.uid != benutzer; });
+        if (befunde_.isEmpty() && mitschueler) {
+            Fenster& seines = starte(gewoehnlicher_benutzer);
+            if (seines.lebt)
+                beende(seines, zufallsbefehl::beenden);
+        }
         // The last start in a healthy folder, and its end.
         if (befunde_.isEmpty()) {
             Fenster& letztes = starte();
@@ -229,6 +263,8 @@ class Lauf {
             pruefe();
         return befunde_;
     }
+
+    const std::map<Art, bool>& geschaltete() const { return an_; }
 
     QString bericht() const {
         QString text = QString("Saat %1, Familien %2\nAblauf:\n  %3\n")
@@ -623,9 +659,18 @@ class Lauf {
         return std::any_of(zeilen.begin(), zeilen.end(),
                            [&](const QString& zeile) { return zeile.startsWith("zeile: Neben " + datei); });
     }
+    // Whether the last start said `datei` is another user's: then none of the user's changes is in it.
+    bool letzter_start_sagte_fremd(const QString& datei) const {
+        const QStringList zeilen = gesagt_von(fenster_.back());
+        return std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& zeile) {
+            return zeile.contains("/" + datei + " gehört einem anderen Benutzer") ||
+                   zeile.contains(" " + datei + " gehört einem anderen Benutzer");
+        });
+    }
     // Whether what window `f` changed in `datei` must be in the file.
     bool muss_stehen(const Fenster& f, const QString& datei) const {
-        return !f.getoetet && !sagte_verloren(f, datei) && !letzter_start_liess_beiseite(datei);
+        return !f.getoetet && !sagte_verloren(f, datei) && !letzter_start_liess_beiseite(datei) &&
+               !letzter_start_sagte_fremd(datei);
     }
 
     void pruefe() {
@@ -784,10 +829,10 @@ TEST_F(SpeichernZufall, EveryChangeIsInItsFileOrSaidLostAfterRandomActionsAndFau
     const std::map<Art, bool> an = geschaltete_familien(unbekannt);
     ASSERT_TRUE(unbekannt.isEmpty()) << "NUMAREL_ZUFALL_FAMILIEN names no family: "
                                      << unbekannt.join(',').toStdString();
-    std::vector<std::uint64_t> saaten = feste_saaten;
+    std::vector<FesteSaat> saaten = feste_saaten;
     const bool eine_saat = qEnvironmentVariableIsSet("NUMAREL_ZUFALL_SAAT");
     if (eine_saat)
-        saaten = {qEnvironmentVariable("NUMAREL_ZUFALL_SAAT").toULongLong()};
+        saaten = {{qEnvironmentVariable("NUMAREL_ZUFALL_SAAT").toULongLong(), nullptr}};
     const std::chrono::seconds zeit{qEnvironmentVariableIntValue("NUMAREL_ZUFALL_SEKUNDEN") > 0
                                         ? qEnvironmentVariableIntValue("NUMAREL_ZUFALL_SEKUNDEN")
                                         : zeit_fuer_saaten.count()};
@@ -800,16 +845,18 @@ TEST_F(SpeichernZufall, EveryChangeIsInItsFileOrSaidLostAfterRandomActionsAndFau
         const auto bis = steady_clock::now() + zeit;
         for (std::size_t i = 0; eine_saat ? i < saaten.size() : steady_clock::now() < bis; ++i) {
             const std::uint64_t saat =
-                i < saaten.size() ? saaten[i] : (std::uint64_t{quelle()} << 32 | quelle());
-            Lauf lauf(saat, hier + QString("/saat_%1").arg(saat), an);
+                i < saaten.size() ? saaten[i].saat : (std::uint64_t{quelle()} << 32 | quelle());
+            Lauf lauf(saat, hier + QString("/saat_%1").arg(saat),
+                      i < saaten.size() && saaten[i].familien ? familien_von(saaten[i].familien) : an);
             const QStringList befunde = lauf.laufe();
             ++gelaufen;
             if (!befunde.isEmpty()) {
                 std::fprintf(stderr,
-                             "%s\nBefunde:\n  %s\nWiederholen: NUMAREL_ZUFALL_SAAT=%llu ui_tests "
-                             "--gtest_filter='SpeichernZufall.*'\n",
+                             "%s\nBefunde:\n  %s\nWiederholen: NUMAREL_ZUFALL_SAAT=%llu "
+                             "NUMAREL_ZUFALL_FAMILIEN=%s ui_tests --gtest_filter='SpeichernZufall.*'\n",
                              qUtf8Printable(lauf.bericht()), qUtf8Printable(befunde.join("\n  ")),
-                             static_cast<unsigned long long>(saat));
+                             static_cast<unsigned long long>(saat),
+                             qUtf8Printable(als_schalter(lauf.geschaltete())));
                 return 1;
             }
             if (eine_saat)
