@@ -72,6 +72,12 @@ const std::vector<FesteSaat> feste_saaten = {
     {16403751128800497160ULL,
      "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,eio,enospc,haengen,sperre_woanders,"
      "uhr_vor,gepflanzte_namen,zweiter_benutzer"},
+    // Two signals while the history's save hung in the folder's sync after its rename: the keys after
+    // it were kept beside with no entry to go in.
+    {12413989293567841775ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
+     "eio,"
+     "enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,zweiter_benutzer"},
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
