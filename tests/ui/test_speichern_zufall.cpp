@@ -866,12 +866,12 @@ TEST_F(SpeichernZufall, EveryChangeIsInItsFileOrSaidLostAfterRandomActionsAndFau
             const QStringList befunde = lauf.laufe();
             ++gelaufen;
             if (!befunde.isEmpty()) {
-                std::fprintf(stderr,
-                             "%s\nBefunde:\n  %s\nWiederholen: NUMAREL_ZUFALL_SAAT=%llu "
-                             "NUMAREL_ZUFALL_FAMILIEN=%s ui_tests --gtest_filter='SpeichernZufall.*'\n",
-                             qUtf8Printable(lauf.bericht()), qUtf8Printable(befunde.join("\n  ")),
-                             static_cast<unsigned long long>(saat),
-                             qUtf8Printable(als_schalter(lauf.geschaltete())));
+                std::fprintf(
+                    stderr,
+                    "%s\nBefunde (Saat %d dieses Laufs):\n  %s\nWiederholen: NUMAREL_ZUFALL_SAAT=%llu "
+                    "NUMAREL_ZUFALL_FAMILIEN=%s ui_tests --gtest_filter='SpeichernZufall.*'\n",
+                    qUtf8Printable(lauf.bericht()), gelaufen, qUtf8Printable(befunde.join("\n  ")),
+                    static_cast<unsigned long long>(saat), qUtf8Printable(als_schalter(lauf.geschaltete())));
                 return 1;
             }
             if (eine_saat)
