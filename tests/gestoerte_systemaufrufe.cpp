@@ -248,16 +248,27 @@ int fstat(int fd, struct stat* st) noexcept {
 
 int clock_gettime(clockid_t uhr, struct timespec* zeit) noexcept {
     const int ergebnis = naechster(naechstes_clock_gettime, "clock_gettime")(uhr, zeit);
-    const std::int64_t schritt = dateizeit_schritt.load(std::memory_order_relaxed).count();
-    if (const std::int64_t vor = uhr_vor.load(std::memory_order_relaxed).count();
-        ergebnis == 0 && vor != 0 && uhr == CLOCK_REALTIME) {
-        const std::int64_t ns = static_cast<std::int64_t>(zeit->tv_sec) * 1'000'000'000 + zeit->tv_nsec + vor;
+    if (ergebnis != 0 || uhr != CLOCK_REALTIME)
+        return ergebnis;
+    if (const std::int64_t versatz = uhr_vor.load(std::memory_order_relaxed).count(); versatz != 0) {
+        const std::int64_t ns =
+            static_cast<std::int64_t>(zeit->tv_sec) * 1'000'000'000 + zeit->tv_nsec + versatz;
         zeit->tv_sec = static_cast<time_t>(ns / 1'000'000'000);
         zeit->tv_nsec = static_cast<long>(ns % 1'000'000'000);
     }
-    if (ergebnis == 0 && schritt > 0 && uhr == CLOCK_REALTIME)
+    const std::int64_t schritt = dateizeit_schritt.load(std::memory_order_relaxed).count();
+    if (schritt > 0)
         schneide(*zeit, schritt);
     return ergebnis;
+}
+
+// The seconds of the same wall clock, for what asks for them alone.
+time_t time(time_t* sekunden) noexcept {
+    struct timespec jetzt {};
+    clock_gettime(CLOCK_REALTIME, &jetzt);
+    if (sekunden != nullptr)
+        *sekunden = jetzt.tv_sec;
+    return jetzt.tv_sec;
 }
 
 }  // extern "C"

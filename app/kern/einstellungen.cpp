@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -37,6 +38,7 @@ struct BeiseiteWert {
     const Einstellung* e;
     WString zeile;
     std::optional<WString> gesehen;
+    std::size_t teil = 0;  // the part it was kept in, counted in the order kept
 };
 struct Einstellungsteil {
     long long folge = 0;  // 0 for a part of an earlier program: before any that has one
@@ -89,9 +91,13 @@ std::vector<BeiseiteWert> lies_einstellungen_beiseite(const std::vector<Beiseite
     };
     std::vector<BeiseiteWert> werte;
     // What comes before a file's first number or time is an earlier program's: a part of neither.
+    std::size_t nummer = 0;
     for (Einstellungsteil& teil :
-         lies_beiseite<Einstellungsteil>(texte, anfaenge, {Einstellungsteil{}}, lies))
+         lies_beiseite<Einstellungsteil>(texte, anfaenge, {Einstellungsteil{}}, lies)) {
+        for (BeiseiteWert& w : teil.werte) w.teil = nummer;
         werte.insert(werte.end(), teil.werte.begin(), teil.werte.end());
+        ++nummer;
+    }
     return werte;
 }
 
@@ -121,13 +127,22 @@ struct Einstellungsart {
         QByteArray unlesbar;
         // A kept value goes in only where the file, as found now, still holds what its window saw: else
         // another window saved the key after it, and that later save stands; the value stays beside.
+        // A window saw its own earlier value of the key, given before: where that stands kept in the
+        // same part and goes in, so does the later.
         Einstellungszeilen aufgenommen;
         QByteArray ueberholt;
-        for (const BeiseiteWert& w : lies_einstellungen_beiseite(aufnahme.texte(), unlesbar)) {
-            if (!w.gesehen || *w.gesehen == gesehene_zeile(kopie, *w.e))
+        std::map<const Einstellung*, const BeiseiteWert*> eigener_davor;
+        const std::vector<BeiseiteWert> werte = lies_einstellungen_beiseite(aufnahme.texte(), unlesbar);
+        for (const BeiseiteWert& w : werte) {
+            const auto davor = eigener_davor.find(w.e);
+            const bool sah_eigenen = w.gesehen && davor != eigener_davor.end() &&
+                                     davor->second->teil == w.teil && *w.gesehen == davor->second->zeile;
+            if (!w.gesehen || *w.gesehen == gesehene_zeile(kopie, *w.e) || sah_eigenen) {
                 aufgenommen.emplace_back(w.e, w.zeile);
-            else
+                eigener_davor[w.e] = &w;
+            } else {
                 ueberholt += als_teil(*w.e, w.zeile, *w.gesehen);
+            }
         }
         for (auto a = aenderungen.begin(); a != aenderungen.end(); ++a) {
             schreibe_zeilen(kopie, a->zeilen);
@@ -199,11 +214,12 @@ Gesetzt& gesetzt() {
 void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung gemeldet) {
     if (gemeldet)
         gesetzt().gemeldet = std::move(gemeldet);
-    // What this window saw of each key, for a take-in of the value should the end keep it beside.
+    // What this window saw of each key, for a take-in of the value should the end keep it beside: the
+    // file with the window's own values still pending, which its saves put in before this one.
     std::vector<WString> gesehen;
     if (!zeilen.empty()) {
-        const IniArbeitskopie datei(globale_texte(text::einstellungsdatei));
-        for (const auto& [e, zeile] : zeilen) gesehen.push_back(gesehene_zeile(datei, *e));
+        const std::unique_ptr<IniArbeitskopie> datei = einstellungen_wie_gesetzt();
+        for (const auto& [e, zeile] : zeilen) gesehen.push_back(gesehene_zeile(*datei, *e));
     }
     gesetzt().gib({std::move(zeilen), false, std::move(gesehen)});
 }

@@ -43,6 +43,18 @@ long long folge_wenn_gesehen(const QString& gesehenes, const QByteArray& notizen
     return zeilen[0] == "gesehen=" + jetzt.value_or("-") ? std::max(folge, 1LL) : 0;
 }
 
+// Beside the notes kept at `beiseite`, what their window saw of `datei` (`stand`).
+void lege_gesehenes_an(const QString& datei, const QString& beiseite, const std::optional<QByteArray>& stand,
+                       const QByteArray& notizen) {
+    const QString gesehen = name_fuer_gesehenes(datei);
+    if (const int nummer = eigene_beiseite_dateien(name_fuer_andere_notizen(datei)).key(beiseite);
+        nummer > 0) {
+        const QString name = name_in_reihe(gesehen, nummer);
+        QFile::remove(name);
+        (void)lege_datei_an(name, als_gesehenes(stand, notizen, naechste_folge(gesehen)));
+    }
+}
+
 // The newest content, changed where any it replaces was.
 Notizdatei::Aenderung neueste(const std::vector<Notizdatei::Aenderung>& aenderungen) {
     Notizdatei::Aenderung neu = aenderungen.back();
@@ -132,6 +144,9 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
             !kopie.gespeichert)
             return kopie;
         stand_ = abdruck(jetzt.bytes);
+        // Another window's notes, saved before these replace them: they come back only into a file
+        // that holds them still, never by the clocks' stamps.
+        lege_gesehenes_an(datei, beiseite, stand_, jetzt.bytes);
     }
     const Speicherergebnis ergebnis =
         schon_da ? Speicherergebnis{true} : ersetze_datei_mit_ergebnis(datei, inhalt);
@@ -160,13 +175,8 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad
     const Speicherergebnis kopie = lege_notizen_beiseite(pfad, neu.inhalt, antwort.beiseite);
     // What this window saw of the file, for the start that finds them: where it fails to be kept, they
     // come back as an earlier program's do.
-    const QString gesehen = name_fuer_gesehenes(pfad);
-    if (const int nummer = eigene_beiseite_dateien(name_fuer_andere_notizen(pfad)).key(antwort.beiseite);
-        kopie.gespeichert && nummer > 0) {
-        const QString name = name_in_reihe(gesehen, nummer);
-        QFile::remove(name);
-        (void)lege_datei_an(name, als_gesehenes(stand_, neu.inhalt, naechste_folge(gesehen)));
-    }
+    if (kopie.gespeichert)
+        lege_gesehenes_an(pfad, antwort.beiseite, stand_, neu.inhalt);
     // The reason is the last save's failure, else the lock, which no one let go, not the file.
     const Speicherergebnis grund =
         gescheitert_.gespeichert ? Speicherergebnis{false, false, EWOULDBLOCK} : gescheitert_;

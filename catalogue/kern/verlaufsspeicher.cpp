@@ -68,6 +68,17 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(
     return antwort;
 }
 
+std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_nach_laufendem_beiseite(
+    const QString& pfad, const std::vector<Aenderung>& aktionen) {
+    // The own entry as last saved knows nothing of an opening in the running save: the actions after
+    // it would find no entry at the next start.
+    BeiseiteGelegterVerlauf gelegt{laufend_eigen_.load(), lies_datei(pfad).bytes, aktionen};
+    Antwort antwort;
+    antwort.zustand.beiseite = true;
+    antwort.beiseite = lege_verlauf_beiseite(pfad, gelegt);
+    return antwort;
+}
+
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      const std::vector<Verlaufsaktion>& aktionen,
                                                      Antwort& gesagt) {
@@ -86,6 +97,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     }
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
     std::vector<Verlaufsbericht> berichte = mache_verlaufsaktionen(*datei_, eigen, aktionen);
+    laufend_eigen_.store(eigen.nummer);
     aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); });
     const std::optional<QByteArray> gespeichert = datei_->speichere();
     gesagt.ergebnis = datei_->speicherergebnis();

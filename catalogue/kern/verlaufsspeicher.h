@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,6 +48,10 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
     Antwort wende_an(const QString& pfad, const std::vector<Aenderung>& aktionen);  // mache, and what it left
     // At the end, with no lock: the actions kept beside, with the own entry as last saved.
     std::optional<Antwort> lege_beiseite(const QString& pfad, const std::vector<Aenderung>& aktionen);
+    // The same at an end that waits for no writer, while the writer's save, renamed over the file, may
+    // hang after: the actions after it kept with the own entry as that save left it, the file's bytes.
+    std::optional<Antwort> lege_nach_laufendem_beiseite(const QString& pfad,
+                                                        const std::vector<Aenderung>& aktionen);
 
     // Under the folder's lock: a read where the held copy is not the file's, what is kept beside, the
     // actions, one save (told in `gesagt`); then what was taken in goes.
@@ -55,6 +60,7 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
 
   private:
     std::optional<GehalteneDatei> datei_;
-    EigenerVerlaufseintrag eigen_;  // as the last saved opening or update left it
-    QString beiseite_gesehen_;      // the file whose file beside was taken in or not found
+    EigenerVerlaufseintrag eigen_;       // as the last saved opening or update left it
+    std::atomic<int> laufend_eigen_{0};  // the own entry as the running save leaves it
+    QString beiseite_gesehen_;           // the file whose file beside was taken in or not found
 };

@@ -57,8 +57,13 @@ class Kanaldokument : public Speicherdokument {
     // At an end that waits for no writer, on the window's thread: `aenderungen` kept beside the file at
     // `pfad` while the writer may be stuck in a save of this document, not waiting for it. Only what
     // the document's application reads of itself and the writer leaves alone while a step hangs.
+    // `nach_laufendem`: the running save of this document holds the changes before them.
     std::optional<Antwort> lege_sofort_beiseite(const QString& pfad,
-                                                const std::vector<Aenderung>& aenderungen) {
+                                                const std::vector<Aenderung>& aenderungen,
+                                                bool nach_laufendem) {
+        if constexpr (requires { art_.lege_nach_laufendem_beiseite(pfad, aenderungen); })
+            if (nach_laufendem)
+                return art_.lege_nach_laufendem_beiseite(pfad, aenderungen);
         return art_.lege_beiseite(pfad, aenderungen);
     }
     // The number of the last change that the running save or keeping beside holds, as it began.

@@ -103,7 +103,8 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
                     aenderungen.push_back(von->aenderung);
             if (aenderungen.empty())
                 continue;
-            if (const std::optional<Antwort> antwort = dokument_->lege_sofort_beiseite(pfad, aenderungen);
+            if (const std::optional<Antwort> antwort =
+                    dokument_->lege_sofort_beiseite(pfad, aenderungen, gehalten_bis > 0);
                 !antwort)
                 std::fprintf(stderr, "numarel: %s bleibt ohne die letzten Änderungen.\n",
                              qUtf8Printable(pfad));

@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/kern/einstellungen.h"
 #include "platform/kern/atoi_gesaettigt.h"
@@ -416,6 +418,66 @@ TEST_F(BeiseiteEinstellungen, AKeptValueGivesWayToALaterSaveOfItsKey) {
     ASSERT_TRUE(ueberholt.open(QIODevice::ReadOnly));
     EXPECT_EQ(ueberholt.readAll().toStdString(), "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n");
     EXPECT_FALSE(liegt_beiseite(pfad("nmrl_beiseite.ini")));
+}
+
+// A window's value of a key kept beside after an earlier value of its own, which the window gave first:
+// that earlier value saved while the later was given, or kept beside in the same part. The window saw
+// its own earlier value, so no other window overtook the later: the next start puts it in force and
+// keeps nothing beside as overtaken.
+std::atomic<bool> erster_speicher_haengt{false};
+std::atomic<bool> erster_speicher_weiter{false};
+// The settings' first save waits at its new file until let go; once the file is there, their saves find
+// the disk full.
+int erster_haengt_dann_voll(Speicherschritt schritt, const QString& ziel) {
+    if (!ziel.endsWith("/nmrl.ini"))
+        return 0;
+    if (schritt == Speicherschritt::anlegen && !erster_speicher_haengt.exchange(true)) {
+        while (!erster_speicher_weiter) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        return 0;
+    }
+    return schritt == Speicherschritt::schreiben && QFileInfo::exists(ziel) ? ENOSPC : 0;
+}
+TEST_F(BeiseiteEinstellungen, AWindowsLaterValueKeptBesideItsOwnEarlierOneGoesIn) {
+    struct Fall {
+        const char* wie;
+        int (*ende)();
+    };
+    const Fall faelle[] = {
+        {"the earlier saved while the later was given, the later's save failing",
+         [] {
+             erster_speicher_haengt = false;
+             erster_speicher_weiter = false;
+             speicher_stoerung = &erster_haengt_dann_voll;
+             speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=0")}});
+             while (!erster_speicher_haengt) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+             speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=6")}});
+             erster_speicher_weiter = true;
+             Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+             speicher_stoerung = nullptr;
+             return lies_einstellung(IniArbeitskopie(WString("nmrl.ini")), einstellungen::ergebnis) == 0 ? 0
+                                                                                                         : 1;
+         }},
+        {"both kept in one part while another instance held the lock",
+         [] {
+             const Speichersperre andere("nmrl.ini");
+             speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=0")}});
+             speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=6")}});
+             Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+             return 0;
+         }},
+    };
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        for (const QString& rest : QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(pfad(qPrintable(rest)));
+        ::testing::internal::CaptureStderr();
+        ASSERT_EQ(im_ordner(fall.ende), 0) << "the earlier value was not saved alone";
+        ASSERT_TRUE(QFile::exists(pfad("nmrl_beiseite.ini")));
+        EXPECT_EQ(start_liest(einstellungen::ergebnis), 6);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_ueberholt.ini")));
+    }
 }
 
 // A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then

@@ -110,7 +110,9 @@ bool schreibe(const QString& datei, const QByteArray& bytes) {
 }
 
 // Another window's notes are kept beside once: where this window's save of its own then fails and is
-// tried again, they are what the window now replaces, not kept a second time.
+// tried again, they are what the window now replaces, not kept a second time. With what they replaced
+// noted beside them, they never come back over the notes saved after them, also where a clock behind
+// stamped the file before the copy.
 TEST(NotizenSichern, AnothersNotesAreKeptBesideOnceAlsoWhereTheSaveIsTriedAgain) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
@@ -126,7 +128,13 @@ TEST(NotizenSichern, AnothersNotesAreKeptBesideOnceAlsoWhereTheSaveIsTriedAgain)
     EXPECT_EQ(inhalt(datei), "{\\rtf1 meine}");
     EXPECT_EQ(inhalt(ordner.filePath("notizen_aus_anderem_fenster.txt")), "{\\rtf1 des anderen Fensters}");
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"notizen.txt", "notizen_aus_anderem_fenster.txt"}));
+              (QStringList{".notizen_aus_anderem_fenster_gesehen.txt", "notizen.txt",
+                           "notizen_aus_anderem_fenster.txt"}));
+    const timespec frueher[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(datei).constData(), frueher, 0), 0);
+    const BeiseiteNotizen start = beiseite_gelegte_notizen(datei);
+    EXPECT_EQ(start.zurueck, "");
+    EXPECT_EQ(start.andere, QStringList{ordner.filePath("notizen_aus_anderem_fenster.txt")});
 }
 
 // The end that cannot have the lock keeps beside only notes that hold something the file does not:

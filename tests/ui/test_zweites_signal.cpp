@@ -226,6 +226,9 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     schliesse_hauptform();
     EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Name=" + QByteArray(probe_titel_mathematik)), 1)
         << lies_datei("nmrl_log.log").toStdString();
+    // The keys after a save whose rename is through go in its entry, the last one in force.
+    EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Parameter1=4711\r\n"), 1)
+        << lies_datei("nmrl_log.log").toStdString();
     EXPECT_EQ(zaehle(lies_datei("nmrl.ini"), "ergebnis=5"), 1);
     EXPECT_EQ(zaehle(lies_datei("notizen.txt"), "Notiz 4711"), 1);
     // Nothing kept beside is left over.
