@@ -134,13 +134,19 @@ TEST(NotizenSichern, AnothersNotesAreKeptBesideOnceAlsoWhereTheSaveIsTriedAgain)
 TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
     struct Fall {
         const char* wie;
-        QByteArray im_feld;
+        QByteArray gespeichert;  // what a save of the window's put in the file before; none: nothing
+        std::vector<Notizdatei::Aenderung> aenderungen;  // as the window gave them since, the last the newest
         bool beiseite;
     };
     const Fall faelle[] = {
-        {"notes changed", "{\\rtf1 neu}", true},
-        {"notes emptied", "", false},
-        {"notes changed back to the file's", "{\\rtf1 zuvor}", false},
+        {"notes changed", "", {{"{\\rtf1 neu}", true}}, true},
+        {"notes emptied", "", {{"", true}}, false},
+        {"notes changed back to the file's", "", {{"{\\rtf1 zuvor}", true}}, false},
+        // Undone to what the box loaded, the box counts as unchanged; the file holds the saved notes.
+        {"notes saved, changed, then undone to what the box loaded",
+         "{\\rtf1 gespeichert}",
+         {{"{\\rtf1 neu}", true}, {"{\\rtf1 zuvor}", false}},
+         true},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
@@ -149,8 +155,11 @@ TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
         const QString datei = ordner.filePath("notizen.txt");
         ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
         Notizdatei dokument(lies_datei(datei), "{\\rtf1 zuvor}");
+        if (!c.gespeichert.isEmpty()) {
+            ASSERT_TRUE(dokument.wende_an(datei, {{c.gespeichert, true}}).ergebnis.gespeichert);
+        }
         ::testing::internal::CaptureStderr();
-        const std::optional<Notizdatei::Antwort> antwort = dokument.lege_beiseite(datei, {{c.im_feld, true}});
+        const std::optional<Notizdatei::Antwort> antwort = dokument.lege_beiseite(datei, c.aenderungen);
         ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(antwort);
         EXPECT_EQ(antwort->beiseite.isEmpty(), !c.beiseite);
