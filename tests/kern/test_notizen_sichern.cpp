@@ -147,6 +147,10 @@ TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
          "{\\rtf1 gespeichert}",
          {{"{\\rtf1 neu}", true}, {"{\\rtf1 zuvor}", false}},
          true},
+        {"notes saved, then undone to what the box loaded",
+         "{\\rtf1 gespeichert}",
+         {{"{\\rtf1 zuvor}", false}},
+         true},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
@@ -166,6 +170,19 @@ TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
         // Kept beside with what the window saw of the file.
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), c.beiseite ? 3 : 1);
     }
+}
+
+// Notes saved and then undone in the box to what it loaded: the box counts itself unchanged, but the
+// file holds the notes undone, so the next save puts the box's notes in.
+TEST(NotizenSichern, NotesUndoneAfterASaveToWhatTheBoxLoadedAreSaved) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("notizen.txt");
+    ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
+    Notizdatei dokument(lies_datei(datei), "{\\rtf1 zuvor}");
+    ASSERT_TRUE(dokument.wende_an(datei, {{"{\\rtf1 gespeichert}", true}}).ergebnis.gespeichert);
+    EXPECT_TRUE(dokument.wende_an(datei, {{"{\\rtf1 zuvor}", false}}).ergebnis.gespeichert);
+    EXPECT_EQ(lies_datei(datei).bytes, "{\\rtf1 zuvor}");
 }
 
 // Notes kept beside that came back into the box go once the box is saved; a file put at their name
