@@ -1238,6 +1238,8 @@ TEST_F(Rechenverlauf, WhatIsTypedWhereNoLockCanBeHadIsTakenInAtTheNextStartWithO
     if (const char* rolle = testprozess_rolle()) {
         const QString ausgabe = QDir::tempPath() + "/stderr_ohne_sperre_" + QString::number(::getpid());
         const int fd = ::open(QFile::encodeName(ausgabe).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // The folder this process's own fixture made, empty: it ends with _exit, which removes nothing.
+        QDir().rmdir(QDir::currentPath());
         if (!QDir::setCurrent(QString::fromLocal8Bit(rolle)) || fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 ||
             !ohne_flock())
             ::_exit(120);
