@@ -123,7 +123,8 @@ Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, const std::vector<
         return antwort;
     const Aenderung neu = neueste(aenderungen);
     // Nor content the file got already.
-    if (QFileInfo::exists(pfad) && !(neu.geaendert && abdruck(neu.inhalt) != gespeichert_))
+    if (QFileInfo::exists(pfad) &&
+        !((neu.geaendert || selbst_gespeichert_) && abdruck(neu.inhalt) != gespeichert_))
         return antwort;
     antwort.ergebnis = gescheitert_ = sichere(pfad, neu.inhalt, antwort.zustand.emplace());
     return antwort;
@@ -152,6 +153,7 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
         schon_da ? Speicherergebnis{true} : ersetze_datei_mit_ergebnis(datei, inhalt);
     if (ergebnis.gespeichert) {
         stand_ = gespeichert_ = abdruck(inhalt);
+        selbst_gespeichert_ = true;
         // Only the copy that came back: a file made at its name since is another's keeping.
         if (const Plattenstand st = plattenstand(QFile::encodeName(zurueck_.zurueck));
             st.vorhanden && st.geraet == zurueck_.stand.geraet && st.inode == zurueck_.stand.inode) {
@@ -170,7 +172,8 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad
     const QByteArray neuer = abdruck(neu.inhalt);
     Antwort antwort;
     // Only notes the file never got: typed, and neither emptied nor back to what it holds.
-    if (!neu.geaendert || neu.inhalt.isEmpty() || neuer == gespeichert_ || neuer == leer_)
+    if (!(neu.geaendert || selbst_gespeichert_) || neu.inhalt.isEmpty() || neuer == gespeichert_ ||
+        neuer == leer_)
         return antwort;
     const Speicherergebnis kopie = lege_notizen_beiseite(pfad, neu.inhalt, antwort.beiseite);
     // What this window saw of the file, for the start that finds them: where it fails to be kept, they

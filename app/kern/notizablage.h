@@ -58,6 +58,9 @@ class Notizdatei {
     QByteArray gespeichert_;  // the digest of what the file holds from this window
     QByteArray leer_;         // the digest of the box's first content where no file was there; empty else
     BeiseiteNotizen zurueck_;
+    // Once this window saved notes of its own, what the box holds is the user's, whatever its flag says:
+    // an undo back to what the box loaded clears it, and the file would keep the notes undone.
+    bool selbst_gespeichert_ = false;
     Speicherergebnis gescheitert_{
         true};  // how the last save ended: the reason where the end keeps them beside
 };

@@ -142,13 +142,23 @@ TEST(NotizenSichern, AnothersNotesAreKeptBesideOnceAlsoWhereTheSaveIsTriedAgain)
 TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
     struct Fall {
         const char* wie;
-        QByteArray im_feld;
+        QByteArray gespeichert;  // what a save of the window's put in the file before; none: nothing
+        std::vector<Notizdatei::Aenderung> aenderungen;  // as the window gave them since, the last the newest
         bool beiseite;
     };
     const Fall faelle[] = {
-        {"notes changed", "{\\rtf1 neu}", true},
-        {"notes emptied", "", false},
-        {"notes changed back to the file's", "{\\rtf1 zuvor}", false},
+        {"notes changed", "", {{"{\\rtf1 neu}", true}}, true},
+        {"notes emptied", "", {{"", true}}, false},
+        {"notes changed back to the file's", "", {{"{\\rtf1 zuvor}", true}}, false},
+        // Undone to what the box loaded, the box counts as unchanged; the file holds the saved notes.
+        {"notes saved, changed, then undone to what the box loaded",
+         "{\\rtf1 gespeichert}",
+         {{"{\\rtf1 neu}", true}, {"{\\rtf1 zuvor}", false}},
+         true},
+        {"notes saved, then undone to what the box loaded",
+         "{\\rtf1 gespeichert}",
+         {{"{\\rtf1 zuvor}", false}},
+         true},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
@@ -157,14 +167,30 @@ TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
         const QString datei = ordner.filePath("notizen.txt");
         ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
         Notizdatei dokument(lies_datei(datei), "{\\rtf1 zuvor}");
+        if (!c.gespeichert.isEmpty()) {
+            ASSERT_TRUE(dokument.wende_an(datei, {{c.gespeichert, true}}).ergebnis.gespeichert);
+        }
         ::testing::internal::CaptureStderr();
-        const std::optional<Notizdatei::Antwort> antwort = dokument.lege_beiseite(datei, {{c.im_feld, true}});
+        const std::optional<Notizdatei::Antwort> antwort = dokument.lege_beiseite(datei, c.aenderungen);
         ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(antwort);
         EXPECT_EQ(antwort->beiseite.isEmpty(), !c.beiseite);
         // Kept beside with what the window saw of the file.
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), c.beiseite ? 3 : 1);
     }
+}
+
+// Notes saved and then undone in the box to what it loaded: the box counts itself unchanged, but the
+// file holds the notes undone, so the next save puts the box's notes in.
+TEST(NotizenSichern, NotesUndoneAfterASaveToWhatTheBoxLoadedAreSaved) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("notizen.txt");
+    ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
+    Notizdatei dokument(lies_datei(datei), "{\\rtf1 zuvor}");
+    ASSERT_TRUE(dokument.wende_an(datei, {{"{\\rtf1 gespeichert}", true}}).ergebnis.gespeichert);
+    EXPECT_TRUE(dokument.wende_an(datei, {{"{\\rtf1 zuvor}", false}}).ergebnis.gespeichert);
+    EXPECT_EQ(lies_datei(datei).bytes, "{\\rtf1 zuvor}");
 }
 
 // Notes kept beside that came back into the box go once the box is saved; a file put at their name

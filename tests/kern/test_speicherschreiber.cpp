@@ -270,6 +270,12 @@ TEST_F(SpeicherschreiberTest, ALockFileNotFitHoldsNoSaveOff) {
              const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
              return fd >= 0 && ::close(fd) == 0 && ::chmod(s.constData(), 0644) == 0;
          }},
+        // A classmate of the group could hold it as long as it likes.
+        {"open to the group",
+         [](const QByteArray& s, const QString&) {
+             const int fd = ::open(s.constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
+             return fd >= 0 && ::close(fd) == 0 && ::chmod(s.constData(), 0640) == 0;
+         }},
     };
     for (const Fall& c : faelle) {
         QTemporaryDir ordner;

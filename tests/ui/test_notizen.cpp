@@ -936,16 +936,37 @@ TEST_F(Notizen, NotesNeitherSavedNorKeptBesideAtCtrlQKeepTheWindowUntilASecondOn
 }
 
 // Notes the user never typed into, whose file the end cannot make (a full disk at the first end):
-// nothing is lost, so nothing is kept beside and stderr says nothing of notes.
+// nothing is lost, so nothing is kept beside and stderr says nothing of notes; each of the user's
+// ways of closing closes the window, which no try for such notes keeps.
 TEST_F(Notizen, AFailedEndSaveOfUntouchedNotesKeepsAndSaysNothing) {
     for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
-    const FehlendeSpeicherung stoerung("notizen.txt", Speicherschritt::schreiben, 2);
-    hauptform();
-    ::testing::internal::CaptureStderr();
-    schliesse_hauptform();
-    const std::string gesagt = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(gesagt.find("Notizen"), std::string::npos) << gesagt;
-    EXPECT_EQ(QDir(".").entryList({"notizen*"}, QDir::Files), QStringList{});
+    {
+        const FehlendeSpeicherung stoerung("notizen.txt", Speicherschritt::schreiben, 2);
+        hauptform();
+        ::testing::internal::CaptureStderr();
+        schliesse_hauptform();
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gesagt.find("Notizen"), std::string::npos) << gesagt;
+        EXPECT_EQ(QDir(".").entryList({"notizen*"}, QDir::Files), QStringList{});
+    }
+    for (const Schliessweg& weg : schliesswege) {
+        for (const QString& rest : QDir(".").entryList(QDir::Files)) QFile::remove(rest);
+        const FehlendeSpeicherung stoerung("notizen.txt", Speicherschritt::schreiben, 2);
+        Form1_Numarel& f = hauptform();
+        ::testing::internal::CaptureStderr();
+        weg.schliessen(f);
+        verarbeite_ereignisse();
+        const bool geblieben = f.HasWindow();
+        // A window still there goes as at a test's end: the case fails, not the whole run.
+        if (geblieben)
+            f.Destroy();
+        loesche_hauptfenster();
+        sichere_zum_ende();
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(geblieben) << weg.name << ": the window stayed for untouched notes";
+        EXPECT_EQ(gesagt.find("Notizen"), std::string::npos) << weg.name << ": " << gesagt;
+        EXPECT_EQ(QDir(".").entryList({"notizen*"}, QDir::Files), QStringList{}) << weg.name;
+    }
 }
 
 // Another window (or program) saved the notes after this window read them: this window's save

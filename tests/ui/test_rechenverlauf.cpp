@@ -1238,6 +1238,8 @@ TEST_F(Rechenverlauf, WhatIsTypedWhereNoLockCanBeHadIsTakenInAtTheNextStartWithO
     if (const char* rolle = testprozess_rolle()) {
         const QString ausgabe = QDir::tempPath() + "/stderr_ohne_sperre_" + QString::number(::getpid());
         const int fd = ::open(QFile::encodeName(ausgabe).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // The folder this process's own fixture made, empty: it ends with _exit, which removes nothing.
+        QDir().rmdir(QDir::currentPath());
         if (!QDir::setCurrent(QString::fromLocal8Bit(rolle)) || fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 ||
             !ohne_flock())
             ::_exit(120);
@@ -1253,9 +1255,13 @@ TEST_F(Rechenverlauf, WhatIsTypedWhereNoLockCanBeHadIsTakenInAtTheNextStartWithO
                            "gespeichert wird, sobald eine zu haben ist.");
             },
             static_cast<int>(sperre_gesagt_nach.count() / 2));
+        // No holder will let go of a lock that none can take: the end keeps beside at once, not after
+        // the wait it gives a lock held elsewhere.
+        const auto ende = std::chrono::steady_clock::now();
         schliesse_hauptform();
+        const bool sofort = std::chrono::steady_clock::now() - ende < std::chrono::seconds{10};
         QFile::remove(ausgabe);
-        ::_exit((QFile::exists("nmrl_log.log") ? 1 : 0) | (gesagt ? 0 : 2));
+        ::_exit((QFile::exists("nmrl_log.log") ? 1 : 0) | (gesagt ? 0 : 2) | (sofort ? 0 : 4));
     }
     handle(hauptform());
     schliesse_hauptform();
@@ -1264,7 +1270,7 @@ TEST_F(Rechenverlauf, WhatIsTypedWhereNoLockCanBeHadIsTakenInAtTheNextStartWithO
     ASSERT_TRUE(QFile::remove(pfad("nmrl_log.log")));
 
     EXPECT_EQ(ergebnis_von(starte_testprozess(QFile::encodeName(QDir::currentPath()))), 0)
-        << "1: saved without a lock, 2: no lock not said";
+        << "1: saved without a lock, 2: no lock not said, 4: the end waited for a lock";
     EXPECT_TRUE(QFile::exists(pfad("nmrl_log_beiseite.log")));
     hauptform();
     EXPECT_EQ(verlauf().toStdString(), gut.toStdString());

@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextEdit>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
@@ -155,8 +157,10 @@ class ZweitesSignal : public KatalogTest {
     // The window's process: a title chosen with a value typed into its entry, a setting given, notes
     // typed, then Ctrl+Q where `strg_q`, the window's loop until it is closed, and the program's end
     // (app/anwendung.cpp, app/main.cpp): the window deleted, with the history's channel, and the end
-    // marked begun before it waits. Tells `melden` 'g' once all is given, 'e' at the end.
-    [[noreturn]] static void fenster(Form1_Numarel& f, int melden, SpeicherStoerung stoerung, bool strg_q) {
+    // marked begun before it waits. Tells `melden` 'g' once all is given, 'e' at the end; where `mit_box`,
+    // a modal dialog is open after that, as the options window is, and 'b' is told from its loop.
+    [[noreturn]] static void fenster(Form1_Numarel& f, int melden, SpeicherStoerung stoerung, bool strg_q,
+                                     bool mit_box = false) {
         const auto melde = [melden](char was) {
             if (::write(melden, &was, 1) != 1)
                 ::_exit(124);
@@ -174,6 +178,12 @@ class ZweitesSignal : public KatalogTest {
         melde('g');
         if (strg_q)
             taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
+        if (mit_box)
+            QTimer::singleShot(0, [melde] {
+                QDialog box;
+                QTimer::singleShot(0, &box, [melde] { melde('b'); });
+                box.exec();
+            });
         while (hauptfenster != nullptr && hauptfenster->HasWindow())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         loesche_hauptfenster();
@@ -256,6 +266,26 @@ TEST_F(ZweitesSignal, TheFirstSignalClosesAWindowWhoseNotesCanBeKeptNowhere) {
     EXPECT_EQ(lies_meldung(meldungen, 10000), 'e') << "the window stayed at the signal";
     EXPECT_TRUE(geht_binnen(kind, milliseconds{10000}));
     ::close(meldungen);
+}
+
+// A modal dialog open at a logout: no one answers it, so the signal answers it as its Escape would, and
+// the window closes and the end saves what was typed, as without it.
+TEST_F(ZweitesSignal, TheFirstSignalAnswersAModalDialogAndTheEndSavesTheTypedValue) {
+    if (const char* rolle = testprozess_rolle()) {
+        const int melden = uebernimm_rolle(rolle);
+        fenster(hauptform(), melden, nullptr, false, true);
+    }
+    int meldungen = -1;
+    const pid_t kind = starte_fenster(meldungen);
+    ASSERT_GT(kind, 0);
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'b');
+    ::kill(kind, SIGTERM);
+    EXPECT_EQ(lies_meldung(meldungen, 10000), 'e') << "the dialog kept the window at the signal";
+    EXPECT_TRUE(geht_binnen(kind, milliseconds{10000}));
+    ::close(meldungen);
+    EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Parameter1=4711"), 1);
+    EXPECT_EQ(zaehle(lies_datei("notizen.txt"), "Notiz 4711"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesSignal, ZweitesSignalFall, ::testing::ValuesIn(faelle),
