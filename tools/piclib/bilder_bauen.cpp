@@ -23,6 +23,7 @@
 #include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/dib.h"
 #include "tools/piclib/einmal_gezeichnet_pruefen.h"
+#include "tools/piclib/benannte_geometrie_pruefen.h"
 #include "tools/piclib/figuren_pruefen.h"
 #include "tools/piclib/kontaktbogen.h"
 #include "tools/piclib/linien_gezeigt_pruefen.h"
@@ -174,6 +175,8 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, con
         befunde += "\npicture " + schluessel + ": side labels:" + fehler;
     if (const std::string fehler = pruefe_figuren(svg, figuren); !fehler.empty())
         befunde += "\npicture " + schluessel + ": figures:" + fehler;
+    if (const std::string fehler = pruefe_benannte_geometrie(svg, figuren); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": what the figures' letters measure:" + fehler;
     if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": line ends:" + fehler;
     if (const std::string fehler = pruefe_unverschoben(svg); !fehler.empty())
