@@ -7,8 +7,6 @@
 // and a dimension line written from its other end.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bilddaten.h"
@@ -17,13 +15,6 @@
 #include "zeichnung_aendern.h"
 
 namespace {
-
-std::string quelle(const std::string& name) {
-    std::ifstream ein(quellpfad("resources/piclib/figuren/" + name + ".svg"), std::ios::binary);
-    std::ostringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
 
 TEST(BenannteGeometrie, WasEinBuchstabeNenntMisstWasDieTabelleIhmGibt) {
     const struct {
@@ -90,8 +81,8 @@ TEST(BenannteGeometrie, WasEinBuchstabeNenntMisstWasDieTabelleIhmGibt) {
          "but it spans 112.00 units of it from 0.00 to 112.00, where it is 125.00 long"},
     };
     for (const auto& f : faelle) {
-        const std::string svg =
-            f.alt.empty() ? quelle(f.zeichnung) : ersetzt(quelle(f.zeichnung), f.alt, f.neu);
+        const std::string svg = f.alt.empty() ? ausgelieferte_zeichnung(f.zeichnung)
+                                              : ersetzt(ausgelieferte_zeichnung(f.zeichnung), f.alt, f.neu);
         const std::string tabelle =
             figurentabelle(quellpfad(std::string("resources/piclib/figuren/") + f.zeichnung + ".svg"));
         ASSERT_FALSE(tabelle.empty()) << f.zeichnung;
