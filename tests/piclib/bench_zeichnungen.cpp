@@ -17,6 +17,7 @@
 #include "tools/piclib/einmal_gezeichnet_pruefen.h"
 #include "tools/piclib/benannte_geometrie_pruefen.h"
 #include "tools/piclib/figuren_pruefen.h"
+#include "tools/piclib/mittelpunkt_pruefen.h"
 #include "tools/piclib/pfeilrichtung_pruefen.h"
 #include "tools/piclib/linien_gezeigt_pruefen.h"
 #include "tools/piclib/masslinien_pruefen.h"
@@ -46,7 +47,8 @@ std::size_t pruefe(const Zeichnung& z) {
             laenge += std::string(e.what()).size();
         }
     for (const auto rufe : {pruefe_striche, pruefe_seiten, pruefe_masslinien, pruefe_unverschoben,
-                            pruefe_einmal_gezeichnet, pruefe_winkelmarken, pruefe_pfeilrichtung})
+                            pruefe_einmal_gezeichnet, pruefe_winkelmarken, pruefe_pfeilrichtung,
+                            pruefe_mittelpunkte})
         laenge += rufe(z.svg).size();
     laenge += pruefe_figuren(z.svg, z.figuren).size() + pruefe_benannte_geometrie(z.svg, z.figuren).size();
     return laenge + pruefe_gezeigte_linien(z.svg, z.groesse, z.grenzen).size();

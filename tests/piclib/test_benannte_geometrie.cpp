@@ -81,8 +81,7 @@ TEST(BenannteGeometrie, WasEinBuchstabeNenntMisstWasDieTabelleIhmGibt) {
          "but it spans 112.00 units of it from 0.00 to 112.00, where it is 125.00 long"},
     };
     for (const auto& f : faelle) {
-        const std::string svg = f.alt.empty() ? ausgelieferte_zeichnung(f.zeichnung)
-                                              : ersetzt(ausgelieferte_zeichnung(f.zeichnung), f.alt, f.neu);
+        const std::string svg = geaenderte_zeichnung(f.zeichnung, f.alt, f.neu);
         const std::string tabelle =
             figurentabelle(quellpfad(std::string("resources/piclib/figuren/") + f.zeichnung + ".svg"));
         ASSERT_FALSE(tabelle.empty()) << f.zeichnung;

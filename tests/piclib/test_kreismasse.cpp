@@ -2,7 +2,8 @@
 // shipped drawing, judged with the rows of a title that shows it. A radius 11 units short of the rim, a
 // "diameter" that is a chord above the centre and a diameter's dimension line longer than the circle
 // beside it are refused; the shipped drawings pass, and so do a radius to another point of a
-// perspective circle's rim and a diameter drawn through the centre.
+// perspective circle's rim and a diameter drawn through the centre. A centre M drawn 6 units off the
+// sphere's centre is refused; a polygon's centre M, in a drawing of no circle, is not judged.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "bilddaten.h"
 #include "tools/piclib/kreismasse_pruefen.h"
+#include "tools/piclib/mittelpunkt_pruefen.h"
 #include "zeichnung_aendern.h"
 
 namespace {
@@ -45,9 +47,28 @@ TEST(Kreismasse, RadiusUndDurchmesserMessenEinenGezeichnetenKreis) {
          "label \"d\" names \"d\""},
     };
     for (const auto& f : faelle) {
-        const std::string svg = f.alt.empty() ? ausgelieferte_zeichnung(f.zeichnung)
-                                              : ersetzt(ausgelieferte_zeichnung(f.zeichnung), f.alt, f.neu);
+        const std::string svg = geaenderte_zeichnung(f.zeichnung, f.alt, f.neu);
         erwarte_befund(pruefe_kreismasse(svg, f.zeilen), f.meldung, f.zeichnung + (": " + f.neu));
+    }
+}
+
+TEST(Kreismasse, DerMittelpunktStehtImMittelpunkt) {
+    const struct {
+        const char* zeichnung;
+        std::string alt, neu;  // the edit; both empty: the drawing as shipped
+        const char* meldung;   // empty: passes
+    } faelle[] = {
+        {"m_156_bild", "", "", ""},
+        // A hexagon's centre; its central angle's arc is no circle.
+        {"m_102_bild", "", "", ""},
+        {"m_156_bild", "<circle id=\"M\" cx=\"195\"", "<circle id=\"M\" cx=\"201\"",
+         "label \"M\" names \"M\", a point at 201.00,54.00, 6.00 units from the nearest centre of a drawn "
+         "circle "
+         "or arc (195.00,54.00): a centre's letter stands at its centre"},
+    };
+    for (const auto& f : faelle) {
+        const std::string svg = geaenderte_zeichnung(f.zeichnung, f.alt, f.neu);
+        erwarte_befund(pruefe_mittelpunkte(svg), f.meldung, f.zeichnung + (": " + f.neu));
     }
 }
 

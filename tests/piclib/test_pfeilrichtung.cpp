@@ -29,9 +29,8 @@ TEST(Pfeilrichtung, EinePfeilspitzeZeigtZurHilfslinieHinaus) {
         {"<polygon fill=\"#000\" points=\"261,92 258.5,85 263.5,85\"/>",
          "<polygon fill=\"#000\" points=\"261,85 258.5,92 263.5,92\"/>", "points inwards"},
     };
-    const std::string svg = ausgelieferte_zeichnung("m_113_bild");
     for (const auto& f : faelle)
-        erwarte_befund(pruefe_pfeilrichtung(f.alt.empty() ? svg : ersetzt(svg, f.alt, f.neu)), f.meldung,
+        erwarte_befund(pruefe_pfeilrichtung(geaenderte_zeichnung("m_113_bild", f.alt, f.neu)), f.meldung,
                        f.neu);
 }
 

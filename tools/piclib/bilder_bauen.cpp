@@ -25,6 +25,7 @@
 #include "tools/piclib/einmal_gezeichnet_pruefen.h"
 #include "tools/piclib/benannte_geometrie_pruefen.h"
 #include "tools/piclib/figuren_pruefen.h"
+#include "tools/piclib/mittelpunkt_pruefen.h"
 #include "tools/piclib/pfeilrichtung_pruefen.h"
 #include "tools/piclib/kontaktbogen.h"
 #include "tools/piclib/linien_gezeigt_pruefen.h"
@@ -180,6 +181,8 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, con
         befunde += "\npicture " + schluessel + ": what the figures' letters measure:" + fehler;
     if (const std::string fehler = pruefe_pfeilrichtung(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": arrowheads:" + fehler;
+    if (const std::string fehler = pruefe_mittelpunkte(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": centres:" + fehler;
     if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": line ends:" + fehler;
     if (const std::string fehler = pruefe_unverschoben(svg); !fehler.empty())

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <utility>
@@ -12,17 +11,12 @@
 #include "tools/piclib/arten_pruefen.h"
 #include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/formen.h"
+#include "tools/piclib/kreise.h"
 
 namespace {
 
 // How far an end may lie from a circle's centre or rim, in user units: the figure rules' nearness.
 constexpr double nah = 2.0;
-
-// A circle, or an ellipse with its axes along x and y: a circle drawn in perspective, whose radius
-// runs from its centre to any point of the ellipse.
-struct Kreis {
-    double x = 0, y = 0, rx = 0, ry = 0;
-};
 
 // How far a dimension line may stand beside the circle it measures, as in the figure rules.
 constexpr double daneben_hoechstens = 40.0;
@@ -31,26 +25,6 @@ std::string zahl(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", v);
     return text;
-}
-
-// The circles a shape draws: a <circle> or an <ellipse> larger than a dot, and every arc of a path
-// with its axes along x and y (a semicircle or a sector's rim counts by its centre and radii). An
-// angle's arc, which a label names, is no circle whose radius the drawing measures.
-void kreise_von(const std::string& svg, const Element& e, bool benannter_bogen, std::vector<Kreis>& kreise) {
-    const auto zahl_von = [&](const char* name) {
-        return std::atof(attribut(svg, e.oeffnend, name).c_str());
-    };
-    if (e.art == ElementArt::punkt || benannter_bogen)
-        return;
-    if (e.oeffnend.name == "circle") {
-        kreise.push_back({zahl_von("cx"), zahl_von("cy"), zahl_von("r"), zahl_von("r")});
-    } else if (e.oeffnend.name == "ellipse") {
-        kreise.push_back({zahl_von("cx"), zahl_von("cy"), zahl_von("rx"), zahl_von("ry")});
-    } else if (e.oeffnend.name == "path") {
-        for (const BogenStueck& b : e.pfad.boegen)
-            if (!b.gerade && std::abs(std::sin(b.phi)) < 1e-6)
-                kreise.push_back({b.cx, b.cy, b.rx, b.ry});
-    }
 }
 
 enum class Mass { keines, radius, durchmesser };
@@ -128,12 +102,7 @@ std::string pruefe_kreismasse(const std::string& svg, const std::vector<std::str
     if (masse.empty())
         return fehler;
     const Benennungen g = lies_benennungen(svg);
-    std::vector<Kreis> kreise;
-    std::set<std::string> benannt;
-    for (const Beschriftung& b : g.beschriftungen) benannt.insert(b.nennt);
-    for (const auto& [id, e] : g.elemente)
-        kreise_von(svg, e, e.art == ElementArt::bogen && benannt.count(id) != 0, kreise);
-    for (const Element& e : g.unbenannt) kreise_von(svg, e, false, kreise);
+    const std::vector<Kreis> kreise = gezeichnete_kreise(svg, g);
     if (kreise.empty())
         return fehler;
     for (const Beschriftung& b : g.beschriftungen) {

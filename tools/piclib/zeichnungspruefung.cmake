@@ -6,5 +6,6 @@ set(zeichnungspruefung_quellen
     formen_gezeigt.cpp striche_pruefen.cpp seiten_pruefen.cpp masslinien_pruefen.cpp arten_pruefen.cpp
     beschriftung_ausrichtung.cpp einmal_gezeichnet_pruefen.cpp linien_gezeigt_pruefen.cpp
     winkelmarken_pruefen.cpp unverschoben_pruefen.cpp figuren_pruefen.cpp
-    benannte_geometrie_pruefen.cpp pfeilrichtung_pruefen.cpp)
+    benannte_geometrie_pruefen.cpp pfeilrichtung_pruefen.cpp
+    kreise.cpp mittelpunkt_pruefen.cpp)
 list(TRANSFORM zeichnungspruefung_quellen PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
