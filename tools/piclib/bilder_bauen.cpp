@@ -24,6 +24,7 @@
 #include "tools/piclib/dib.h"
 #include "tools/piclib/einmal_gezeichnet_pruefen.h"
 #include "tools/piclib/benannte_geometrie_pruefen.h"
+#include "tools/piclib/doppelt_gezogen_pruefen.h"
 #include "tools/piclib/figuren_pruefen.h"
 #include "tools/piclib/mittelpunkt_pruefen.h"
 #include "tools/piclib/pfeilrichtung_pruefen.h"
@@ -183,6 +184,8 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, con
         befunde += "\npicture " + schluessel + ": arrowheads:" + fehler;
     if (const std::string fehler = pruefe_mittelpunkte(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": centres:" + fehler;
+    if (const std::string fehler = pruefe_doppelt_gezogen(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": lines drawn once:" + fehler;
     if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": line ends:" + fehler;
     if (const std::string fehler = pruefe_unverschoben(svg); !fehler.empty())
