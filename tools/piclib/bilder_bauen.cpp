@@ -28,6 +28,7 @@
 #include "tools/piclib/figuren_pruefen.h"
 #include "tools/piclib/mittelpunkt_pruefen.h"
 #include "tools/piclib/pfeilrichtung_pruefen.h"
+#include "tools/piclib/stueckweise_pruefen.h"
 #include "tools/piclib/kontaktbogen.h"
 #include "tools/piclib/linien_gezeigt_pruefen.h"
 #include "tools/piclib/masslinien_pruefen.h"
@@ -186,6 +187,8 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, con
         befunde += "\npicture " + schluessel + ": centres:" + fehler;
     if (const std::string fehler = pruefe_doppelt_gezogen(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": lines drawn once:" + fehler;
+    if (const std::string fehler = pruefe_stueckweise(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": lines in one stroke:" + fehler;
     if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": line ends:" + fehler;
     if (const std::string fehler = pruefe_unverschoben(svg); !fehler.empty())
